@@ -1,3 +1,4 @@
+#include "app/AllWindows.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quelvorant"));
     QApplication::setApplicationName(QStringLiteral("Quelvorant"));
+    qv::registerAllWindows();
     qv::frmMain w;
     if (!w.startup()) return 0;
     w.show();

@@ -11,6 +11,7 @@
 #include "login/clsUsuario.h"
 #include "login/frmLogIn.h"
 #include "migrations.h"
+#include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDate>
@@ -44,6 +45,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(m_mdi, 1);
     layout->addWidget(Picture2);
     setCentralWidget(central);
+    WindowRegistry::instance().setMdiArea(m_mdi);
 
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName(QStringLiteral("mnArchivo"));

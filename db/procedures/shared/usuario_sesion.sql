@@ -23,4 +23,21 @@ BEGIN
                    JOIN vel_usuarios u ON u.usuUsuarioId = ur.usuUsuarioId
                   WHERE u.usuUserName = fnLoginSesion() AND u.usuActivo = 1 AND r.rolNombre = pRol);
 END$$
+
+-- Whether one of the connected account's roles is granted the menu code (the permission tree
+-- the administrator edits). The administrator holds every code. A procedure that changes data
+-- answers -20 when the caller lacks the menu code of its operation.
+CREATE OR REPLACE FUNCTION fnSesionTieneMenu(pCodigo VARCHAR(100)) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  IF fnSesionTieneRol('Administrador') THEN
+    RETURN 1;
+  END IF;
+  RETURN EXISTS (SELECT 1 FROM vel_menu m
+                   JOIN vel_menuroles mr ON mr.menMenuId = m.menMenuId
+                   JOIN vel_usuariosroles ur ON ur.rolRolId = mr.rolRolId
+                   JOIN vel_usuarios u ON u.usuUsuarioId = ur.usuUsuarioId
+                  WHERE u.usuUserName = fnLoginSesion() AND u.usuActivo = 1
+                    AND m.menNombreCodigo = pCodigo AND BINARY m.menNombreCodigo = BINARY pCodigo);
+END$$
 DELIMITER ;

@@ -1,0 +1,10 @@
+#include "app/AllWindows.h"
+
+namespace qv {
+
+void registerAllWindows()
+{
+    // One line per module: its registerXxxWindows() function.
+}
+
+} // namespace qv

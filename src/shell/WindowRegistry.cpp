@@ -1,0 +1,170 @@
+#include "shell/WindowRegistry.h"
+#include "core/Error.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaProperty>
+#include <QWidget>
+
+namespace qv {
+
+namespace {
+
+// Ends a local event loop when the watched window is hidden, closed or destroyed.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget* w, QEventLoop* loop) : QObject(w), m_loop(loop) { w->installEventFilter(this); }
+    ~CloseWatcher() override { m_loop->quit(); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close) m_loop->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* m_loop;
+};
+
+} // namespace
+
+WindowRegistry& WindowRegistry::instance()
+{
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::registerWindow(const QString& className, Factory factory)
+{
+    m_factories[className] = std::move(factory);
+}
+
+bool WindowRegistry::isRegistered(const QString& className) const
+{
+    return m_factories.count(className) != 0;
+}
+
+QStringList WindowRegistry::registeredClasses() const
+{
+    QStringList names;
+    for (const auto& entry : m_factories) names << entry.first;
+    return names;
+}
+
+QWidget* WindowRegistry::create(const QString& className)
+{
+    auto it = m_factories.find(className);
+    if (it == m_factories.end()) return nullptr;
+    QWidget* w = it->second();
+    if (w->objectName().isEmpty()) w->setObjectName(className);
+    return w;
+}
+
+QWidget* WindowRegistry::shared(const QString& className)
+{
+    if (QWidget* w = existingShared(className)) return w;
+    QWidget* w = create(className);
+    if (w) m_shared[className] = w;
+    return w;
+}
+
+QWidget* WindowRegistry::existingShared(const QString& className) const
+{
+    auto it = m_shared.find(className);
+    return it == m_shared.end() ? nullptr : it->second.data();
+}
+
+void WindowRegistry::applySettings(QWidget* window, const QList<WindowSetting>& settings)
+{
+    for (const WindowSetting& s : settings) {
+        if (s.property == "caption") {
+            window->setWindowTitle(s.value.toString());
+            continue;
+        }
+        const QMetaObject* meta = window->metaObject();
+        const int index = meta->indexOfProperty(s.property.constData());
+        if (index < 0 || !meta->property(index).write(window, s.value))
+            throw Error(-1, QStringLiteral("La ventana %1 no tiene la propiedad %2")
+                                .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(s.property)));
+    }
+}
+
+QPointer<QWidget> WindowRegistry::open(const QString& className, bool sharedInstance,
+                                       const QList<WindowSetting>& settings, Show how)
+{
+    QWidget* w = sharedInstance ? shared(className) : create(className);
+    if (!w) return nullptr;
+    if (!sharedInstance) w->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> guard(w);
+    applySettings(w, settings);
+    show(w, how);
+    return guard;
+}
+
+void WindowRegistry::show(QWidget* window, Show how)
+{
+    if (how == Show::Modal) {
+        runModal(window);
+        return;
+    }
+    if (m_mdi && !qobject_cast<QDialog*>(window)) {
+        QMdiSubWindow* sub = nullptr;
+        for (QMdiSubWindow* s : m_mdi->subWindowList())
+            if (s->widget() == window) sub = s;
+        if (!sub) {
+            sub = m_mdi->addSubWindow(window);
+            sub->setAttribute(Qt::WA_DeleteOnClose, window->testAttribute(Qt::WA_DeleteOnClose));
+            // A window that keeps its instance hides with its frame instead of being deleted.
+            QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
+        }
+        sub->show();
+        window->show();
+        m_mdi->setActiveSubWindow(sub);
+        return;
+    }
+    if (m_mdi && !window->parent()) {
+        // A dialog shown modeless stays above the main window.
+        window->setParent(m_mdi->window(), window->windowFlags() | Qt::Dialog);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void WindowRegistry::runModal(QWidget* window)
+{
+    if (m_modalRunner) {
+        QPointer<QWidget> guard(window);
+        window->show();
+        m_modalRunner(window);
+        if (guard) guard->close();
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        if (m_mdi && !dialog->parent()) dialog->setParent(m_mdi->window(), dialog->windowFlags() | Qt::Dialog);
+        dialog->exec();
+        return;
+    }
+    if (m_mdi && !window->parent()) window->setParent(m_mdi->window(), window->windowFlags() | Qt::Dialog);
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QPointer<CloseWatcher> watcher = new CloseWatcher(window, &loop);
+    window->show();
+    loop.exec(QEventLoop::DialogExec);
+    delete watcher.data(); // gone already when the window was destroyed
+}
+
+void WindowRegistry::setMdiArea(QMdiArea* area) { m_mdi = area; }
+
+void WindowRegistry::setModalRunner(ModalRunner runner) { m_modalRunner = std::move(runner); }
+
+void WindowRegistry::clear()
+{
+    m_factories.clear();
+    m_shared.clear();
+    m_modalRunner = nullptr;
+}
+
+} // namespace qv

@@ -1,0 +1,90 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <map>
+
+class QMdiArea;
+class QWidget;
+
+namespace qv {
+
+// One value set on a window before it is shown, by property name, in order. The name is a
+// Q_PROPERTY of the window's class ("vAccion", "rptName"...); "caption" sets the window title.
+struct WindowSetting {
+    QByteArray property;
+    QVariant value;
+};
+
+// The one way to open a window by its class name. Each module registers its window classes
+// here (a factory per class, from the module's registerXxxWindows function); openers ask for a
+// new instance or the class's shared instance, set its properties by name and show it in the
+// main window's MDI area or modally. A window loads itself when it is first shown.
+//
+// A shared instance lives until the window itself is destroyed: a window that releases its
+// shared instance when it closes sets Qt::WA_DeleteOnClose, one that keeps it (and the values
+// of its properties) hides instead. New instances are always deleted when they close.
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget*()>;
+    enum class Show { Modal, Modeless };
+
+    static WindowRegistry& instance();
+
+    void registerWindow(const QString& className, Factory factory);
+    bool isRegistered(const QString& className) const;
+    QStringList registeredClasses() const;
+
+    // A fresh window of the class, not shown; nullptr when the class is not registered.
+    QWidget* create(const QString& className);
+    // The class's shared instance, created at first use; nullptr when not registered.
+    QWidget* shared(const QString& className);
+    // The shared instance if one is alive, without creating it.
+    QWidget* existingShared(const QString& className) const;
+
+    // Sets each value by property name, in order. An unknown property is a programming error
+    // and throws qv::Error naming the class and the property.
+    static void applySettings(QWidget* window, const QList<WindowSetting>& settings);
+
+    // New or shared instance, settings applied, shown as asked. A modal window has closed when
+    // this returns. Returns the window (it may already be deleted after a modal show: use the
+    // QPointer), or nullptr when the class is not registered.
+    QPointer<QWidget> open(const QString& className, bool sharedInstance,
+                           const QList<WindowSetting>& settings, Show how);
+    // Shows an existing window modally (exec for a dialog, a local loop otherwise) or
+    // modeless in the MDI area (top-level when there is none).
+    void show(QWidget* window, Show how);
+
+    // The main window's MDI area, parent of modeless windows; none in most tests.
+    void setMdiArea(QMdiArea* area);
+    QMdiArea* mdiArea() const { return m_mdi; }
+
+    // Tests: who runs a modal window. The default shows it and waits until it closes; a test
+    // responder inspects the window, drives it, and returns (the window is closed afterwards).
+    using ModalRunner = std::function<void(QWidget*)>;
+    void setModalRunner(ModalRunner runner);
+
+    // Forgets every registration and shared instance (tests).
+    void clear();
+
+private:
+    WindowRegistry() = default;
+    void runModal(QWidget* window);
+
+    std::map<QString, Factory> m_factories;
+    std::map<QString, QPointer<QWidget>> m_shared;
+    QPointer<QMdiArea> m_mdi;
+    ModalRunner m_modalRunner;
+};
+
+// Registers a window class whose default constructor builds it: registerWindowClass<frmX>("frmX").
+template <class T>
+void registerWindowClass(const QString& className)
+{
+    WindowRegistry::instance().registerWindow(className, [] { return static_cast<QWidget*>(new T); });
+}
+
+} // namespace qv
