@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QWidget>
 
@@ -27,6 +28,21 @@ public:
 private:
     QEventLoop* m_loop;
 };
+
+// A setting that names a public method of one argument (Q_INVOKABLE or a slot) calls it with
+// the value converted to the argument's type.
+bool invokeSetting(QWidget* window, const WindowSetting& s)
+{
+    const QMetaObject* meta = window->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.name() != s.property || m.parameterCount() != 1) continue;
+        QVariant arg = s.value;
+        if (!arg.convert(m.parameterMetaType(0))) return false;
+        return m.invoke(window, Qt::DirectConnection, QGenericArgument(m.parameterMetaType(0).name(), arg.constData()));
+    }
+    return false;
+}
 
 } // namespace
 
@@ -85,9 +101,13 @@ void WindowRegistry::applySettings(QWidget* window, const QList<WindowSetting>& 
         }
         const QMetaObject* meta = window->metaObject();
         const int index = meta->indexOfProperty(s.property.constData());
-        if (index < 0 || !meta->property(index).write(window, s.value))
-            throw Error(-1, QStringLiteral("La ventana %1 no tiene la propiedad %2")
-                                .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(s.property)));
+        if (index >= 0) {
+            if (meta->property(index).write(window, s.value)) continue;
+        } else if (invokeSetting(window, s)) {
+            continue;
+        }
+        throw Error(-1, QStringLiteral("La ventana %1 no tiene la propiedad %2")
+                            .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(s.property)));
     }
 }
 

@@ -12,8 +12,9 @@ class QWidget;
 
 namespace qv {
 
-// One value set on a window before it is shown, by property name, in order. The name is a
-// Q_PROPERTY of the window's class ("vAccion", "rptName"...); "caption" sets the window title.
+// One value set on a window before it is shown, by name, in order. The name is a Q_PROPERTY of
+// the window's class ("vAccion", "rptName"...), or else a public method of one argument
+// (Q_INVOKABLE, "pasarParametros") called with the value; "caption" sets the window title.
 struct WindowSetting {
     QByteArray property;
     QVariant value;
