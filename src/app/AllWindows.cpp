@@ -1,10 +1,12 @@
 #include "app/AllWindows.h"
+#include "shell/ShellWindows.h"
 
 namespace qv {
 
 void registerAllWindows()
 {
     // One line per module: its registerXxxWindows() function.
+    registerShellWindows();
 }
 
 } // namespace qv
