@@ -52,6 +52,9 @@ BEGIN
     ROLLBACK;
     RESIGNAL;
   END;
+  -- Without gap locks: workstations preparing at once write disjoint keys and must not wait
+  -- on (or deadlock with) each other.
+  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
   START TRANSACTION;
   DELETE FROM vel_rptstockvalorizado WHERE rptSesion = pSesion;
   INSERT INTO vel_rptstockvalorizado
