@@ -1,4 +1,5 @@
 #include "app/AllWindows.h"
+#include "reports/ReportsWindows.h"
 #include "shell/ShellWindows.h"
 
 namespace qv {
@@ -7,6 +8,7 @@ void registerAllWindows()
 {
     // One line per module: its registerXxxWindows() function.
     registerShellWindows();
+    registerReportsWindows();
 }
 
 } // namespace qv
