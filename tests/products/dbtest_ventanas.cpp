@@ -1,6 +1,7 @@
 #include "ProductsFixture.h"
 #include "products/ProductsWindows.h"
 #include "products/frmHerrCargarDeposito.h"
+#include "products/frmHerrCargarMarca.h"
 #include "products/frmHerrCargarRubro.h"
 #include "products/frmHerrMantenimiento.h"
 #include "products/frmStockCargarBulto.h"
@@ -323,6 +324,54 @@ TEST_F(Ventanas, RequiredFields)
         }
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_bultos WHERE bulDescrip IN ('Pallet', 'Tambor')")), 2);
     }
+}
+
+// Opened from the product family form (vOrigen 1), the brand dialog refills that form's combo,
+// selects the first item whose whole text matches the typed one, letter case ignored, and closes.
+TEST_F(Ventanas, QuickAddSelectsTheNewEntryInTheOpener)
+{
+    marca(QStringLiteral("ACME"));
+    const struct {
+        const char* typed;
+        const char* selected;
+    } cases[] = {{"acme", "ACME"}, {"Zeta ", ""}};
+    for (const auto& k : cases) {
+        QWidget opener;
+        auto* cbo = new QComboBox(&opener);
+        cbo->setObjectName(QStringLiteral("cboMarca"));
+        int chosen = -2;
+        QObject::connect(cbo, &QComboBox::activated, cbo, [&chosen](int i) { chosen = i; });
+        frmHerrCargarMarca dlg;
+        dlg.setParent(&opener, Qt::Dialog);
+        dlg.vAccion = 1;
+        dlg.vOrigen = 1;
+        dlg.show();
+        type(&dlg, "txtCategoria", QString::fromLatin1(k.typed));
+        click(&dlg, "cmdGuardar");
+        EXPECT_FALSE(dlg.isVisible()) << k.typed;
+        EXPECT_EQ(cbo->currentText().toStdString(), k.selected) << k.typed;
+        EXPECT_EQ(chosen, *k.selected ? cbo->currentIndex() : -2) << k.typed;
+        EXPECT_GT(cbo->count(), 1);
+    }
+}
+
+TEST_F(Ventanas, WarehouseChangeKeepsItsBranch)
+{
+    const int suc = insert(QStringLiteral("INSERT INTO vel_sucursales (sucDescript) VALUES ('Sucursal Norte')"));
+    const int d = insert(QStringLiteral("INSERT INTO vel_depositos (depNombre, sucSucursalId) VALUES ('  Norte  ', ?)"), {suc});
+    frmHerrCargarDeposito dlg;
+    dlg.vAccion = 2;
+    dlg.intDepositoId = d;
+    dlg.show();
+    EXPECT_EQ(child<QLineEdit>(&dlg, "txtCategoria")->text().toStdString(), "Norte");
+    EXPECT_EQ(child<QComboBox>(&dlg, "cboSucursal")->currentText().toStdString(), "Sucursal Norte");
+    EXPECT_FALSE(child<QComboBox>(&dlg, "cboSucursal")->isEnabled());
+    type(&dlg, "txtCategoria", QStringLiteral("Norte 2"));
+    click(&dlg, "cmdGuardar");
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(depNombre, '|', sucSucursalId) FROM vel_depositos WHERE depDepositoId = ?"), {d})
+                  .toString().toStdString(),
+              QStringLiteral("Norte 2|%1").arg(suc).toStdString());
 }
 
 } // namespace
