@@ -1,6 +1,7 @@
 #include "app/AllWindows.h"
 #include "reports/ReportsWindows.h"
 #include "shell/ShellWindows.h"
+#include "products/ProductsWindows.h"
 
 namespace qv {
 
@@ -9,6 +10,7 @@ void registerAllWindows()
     // One line per module: its registerXxxWindows() function.
     registerShellWindows();
     registerReportsWindows();
+    registerProductsWindows();
 }
 
 } // namespace qv
