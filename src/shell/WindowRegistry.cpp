@@ -36,14 +36,18 @@ bool convertArgument(QVariant& arg, QMetaType type)
     if (type.id() == QMetaType::QVariant) return true;
     const QVariant original = arg;
     if (arg.convert(type)) return true;
-    const bool zero = !original.isValid() || (original.canConvert<double>() && original.toDouble() == 0.0);
+    const int id = original.typeId();
+    const bool number = id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong ||
+                        id == QMetaType::ULongLong || id == QMetaType::Double;
+    const bool zero = !original.isValid() || (number && original.toDouble() == 0.0);
     if (!zero) return false;
     arg = QVariant(type);
     return arg.isValid();
 }
 
 // A setting that names a public method (Q_INVOKABLE or a slot) calls it: with the value when the
-// method has one argument, with the values of a QVariantList when it has as many.
+// method has one argument, with the values of a QVariantList when it has as many. Among
+// overloads, the first whose parameters take the values is called.
 bool invokeSetting(QWidget* window, const WindowSetting& s)
 {
     const bool isList = s.value.typeId() == QMetaType::QVariantList;
@@ -55,12 +59,14 @@ bool invokeSetting(QWidget* window, const WindowSetting& s)
         QVariantList args = values;
         const QList<QByteArray> typeNames = m.parameterTypes();
         QGenericArgument g[10];
-        for (int a = 0; a < args.size(); ++a) {
+        bool converted = true;
+        for (int a = 0; a < args.size() && converted; ++a) {
             const QMetaType t = m.parameterMetaType(a);
-            if (!convertArgument(args[a], t)) return false;
+            converted = convertArgument(args[a], t);
             g[a] = QGenericArgument(typeNames[a].constData(),
                                     t.id() == QMetaType::QVariant ? static_cast<const void*>(&args[a]) : args[a].constData());
         }
+        if (!converted) continue; // another overload may take the values
         return m.invoke(window, Qt::DirectConnection, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9]);
     }
     return false;

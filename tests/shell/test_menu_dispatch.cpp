@@ -324,6 +324,9 @@ TEST_F(Dispatch, RegistryNewAndSharedInstances)
     EXPECT_THROW(WindowRegistry::applySettings(f, {{"vAccion", QStringLiteral("abc")}}), Error);
     EXPECT_THROW(WindowRegistry::applySettings(f, {{"cmdNoExiste", true, WindowSetting::ShowControl}}), Error);
     EXPECT_THROW(WindowRegistry::applySettings(f, {{"pasarParametros", QVariantList{1, 2}}}), Error);
+    EXPECT_THROW(WindowRegistry::applySettings(f, {{"setOrigen", QStringLiteral("abc")}}), Error);
+    WindowRegistry::applySettings(f, {{"setOrigen", QStringLiteral("3")}});
+    EXPECT_EQ(f->log.last(), QStringLiteral("setOrigen=3"));
     delete again;
 }
 
