@@ -10,6 +10,10 @@ namespace qv::reports {
 
 class ReportViewer;
 
+// Applies the user's skin (a style sheet in the "Skins" folder next to the program), as every
+// window does when it loads; a missing skin file leaves the window as designed.
+void applyUserSkin(QWidget* window);
+
 // The part every report window shares: the report opened for the window, its loaded flag and
 // its session key. load() opens the report with the hourglass pointer, shows it in the viewer
 // and, on failure, shows the message of the report windows; a window whose load failed closes

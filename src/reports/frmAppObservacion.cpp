@@ -1,5 +1,6 @@
 #include "reports/frmAppObservacion.h"
 #include "core/modConect.h"
+#include "reports/ReportWindowCore.h"
 #include "shell/WindowRegistry.h"
 #include "ui_frmAppObservacion.h"
 
@@ -31,6 +32,7 @@ void frmAppObservacion::showEvent(QShowEvent* e)
 
 void frmAppObservacion::load()
 {
+    reports::applyUserSkin(this);
     m_boolExito = false;
     m_strMsg.clear();
     if (!m_opener) m_opener = parent();

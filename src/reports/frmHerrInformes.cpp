@@ -1,5 +1,6 @@
 #include "reports/frmHerrInformes.h"
 #include "core/clsMainFunctions.h"
+#include "reports/ReportWindowCore.h"
 #include "reports/clsAppHerramientas.h"
 #include "shell/WindowRegistry.h"
 #include "ui_frmHerrInformes.h"
@@ -28,6 +29,7 @@ void frmHerrInformes::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (m_loaded) return;
     m_loaded = true;
+    reports::applyUserSkin(this);
     ui->lblDescripcion->clear();
 }
 
