@@ -20,6 +20,16 @@ void applyUserSkin(QWidget* window)
     if (f.open(QIODevice::ReadOnly)) window->setStyleSheet(QString::fromUtf8(f.readAll()));
 }
 
+void runGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& e) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        MsgBox(e.text(), vbCritical);
+    }
+}
+
 ReportWindowCore::ReportWindowCore(QWidget* window, ReportViewer* viewer)
     : m_window(window), m_viewer(viewer), m_session(newSessionKey())
 {
@@ -64,7 +74,9 @@ void ReportWindowCore::closeIfFailed()
 bool ReportWindowCore::printStep()
 {
     if (!m_doc) return false;
-    return m_viewer->printReport(m_window);
+    bool printed = false;
+    runGuarded([&] { printed = m_viewer->printReport(m_window); });
+    return printed;
 }
 
 void ReportWindowCore::release()

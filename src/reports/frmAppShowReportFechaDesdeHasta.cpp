@@ -25,7 +25,7 @@ frmAppShowReportFechaDesdeHasta::frmAppShowReportFechaDesdeHasta(QWidget* parent
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdImprimir_Click(); }); });
 }
 
 frmAppShowReportFechaDesdeHasta::~frmAppShowReportFechaDesdeHasta() = default;

@@ -16,9 +16,9 @@ frmHerrInformes::frmHerrInformes(QWidget* parent) : QWidget(parent), ui(std::mak
     // Item data of the designed modules: 1 to 7, in list order.
     for (int i = 0; i < ui->cboModulos->count(); ++i) ui->cboModulos->setItemData(i, i + 1);
     ui->cboModulos->setCurrentIndex(-1);
-    connect(ui->cboModulos, &QComboBox::currentIndexChanged, this, [this] { cboModulos_Click(); });
-    connect(ui->List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(ui->cboModulos, &QComboBox::currentIndexChanged, this, [this] { reports::runGuarded([this] { cboModulos_Click(); }); });
+    connect(ui->List1, &QListWidget::currentRowChanged, this, [this] { reports::runGuarded([this] { List1_Click(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdImprimir_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, [this] { close(); });
 }
 

@@ -9,6 +9,7 @@
 #include "core/MessageBox.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "core/Currency.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportRuntime.h"
@@ -19,6 +20,7 @@
 #include "reports/frmAppShowReportById.h"
 #include "shell/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -480,6 +482,71 @@ TEST_F(ReportsDb, DocumentWindowPrintsAfterTheStepItsDocumentNeeds)
     openInvoice(1);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(printed, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportsDb, SalesOrderOverItsCreditAsksForAnAuthorisationInsteadOfPrinting)
+{
+    qvtest::MessageRecorder msgs;
+    int printed = 0;
+    reports::ReportViewer::setPrintResponder([&](QPrinter&) { return ++printed, false; });
+    std::vector<reports::NoteRequest> notes;
+    reports::setNoteResponder([&](const reports::NoteRequest& r) {
+        notes.push_back(r);
+        return reports::NoteAnswer{true, QStringLiteral("por favor")};
+    });
+    reports::SalesOrderInfo order;
+    order.odvOrdenVentaId = 9;
+    order.cliClienteId = 1;
+    order.odvMonto = Currency(500);
+    order.cliPlazoDias = 30;
+    order.cliDeudaMaxima = Currency(1000);
+    auto& hooks = reports::reportPrintHooks();
+    hooks.loadSalesOrder = [&](int id) -> std::optional<reports::SalesOrderInfo> {
+        EXPECT_EQ(id, 9);
+        return order;
+    };
+    hooks.customerDebt = [](int) { return Currency(600); };
+    hooks.checkCustomer = [](int) { return reports::CreditCheckResult{false, QStringLiteral("EL CLIENTE POSEE DEUDAS VENCIDAS"), 3}; };
+    SessionSettings().BOOL_AUTORIZACION = true;
+    const char* button = "cmdVisorImprimir";
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr);
+        b->setVisible(true);
+        b->click();
+    });
+    auto open = [] {
+        WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                        {{"strReportName", QStringLiteral("rptClientesLista.rpt")},
+                                         {"pasarParametros", 9},
+                                         {"strDocumento", 4},
+                                         {"strFormCaption", QStringLiteral("Nota de Pedido")}},
+                                        WindowRegistry::Show::Modal);
+    };
+    open(); // viewer's print: debt 600 + order 500 over the limit of 1000
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].origin, 17);
+    EXPECT_EQ(notes[0].facturaId, 9);
+    EXPECT_EQ(notes[0].motive, 0);
+    EXPECT_EQ(notes[0].message, QStringLiteral("EL IMPORTE TOTAL DE LA DEUDA SUPERA EL IMPORTE DEL LÍMITE DE CRÉDITO ASIGNADO"));
+    button = "cmdImprimir";
+    open(); // "Imprimir": the customer's credit check fails
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1].message, QStringLiteral("EL CLIENTE POSEE DEUDAS VENCIDAS"));
+    EXPECT_EQ(notes[1].motive, 3);
+    EXPECT_EQ(printed, 0);
+    // A server failure inside a button is shown, not fatal: state 3 would print, step 2
+    // stamps first, and the stamp's procedure belongs to the sales orders.
+    order.odvPasoAutorizacion = 2;
+    open();
+    EXPECT_EQ(printed, 0);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().icon, vbCritical);
+    SessionSettings().BOOL_AUTORIZACION = false;
 }
 
 } // namespace
