@@ -18,6 +18,8 @@
 #include "reports/frmAppShowReport.h"
 #include "reports/frmAppShowReportAll.h"
 #include "reports/frmAppShowReportById.h"
+#include "reports/frmAppShowReportParams.h"
+#include "reports/frmAppShowReportWhitSeleccionFormula.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -547,6 +549,77 @@ TEST_F(ReportsDb, SalesOrderOverItsCreditAsksForAnAuthorisationInsteadOfPrinting
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_EQ(msgs.shown.back().icon, vbCritical);
     SessionSettings().BOOL_AUTORIZACION = false;
+}
+
+} // namespace
+
+namespace {
+
+void writeFile(const QString& path, const QString& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+QStringList allTexts(const reports::ReportDocument* doc)
+{
+    QStringList t;
+    for (int p = 0; doc && p < doc->pageCount(); ++p) t += doc->pageTexts(p);
+    return t;
+}
+
+TEST_F(ReportsDb, ListWindowsFillTheirOwnParameterNames)
+{
+    qvtest::MessageRecorder msgs;
+    const QString folder = s_dir->filePath(QStringLiteral("reportes1/"));
+    writeFile(folder + QStringLiteral("rptPruebaParametros.rpt"), QStringLiteral(
+        "param strTitulo text \"sin\"\nparam fechaDesde date\nparam FechaDesdeTotal date 20200101\n"
+        "param strMoneda text\nparam dblcotizacion double\nparam intId int\nparam cant_decimales int\n"
+        "query\n  SELECT 1 AS uno FROM DUAL WHERE {selection}\nend\n"
+        "[D height=10]\n"
+        "text 0 0 190 5 \"[{?strTitulo}] {?fechaDesde} {?FechaDesdeTotal} {?strMoneda} {?dblcotizacion} {?intId} {?cant_decimales}\"\n"
+        "subreport 0 5 190 0 file=\"rptPruebaParametrosSub.rpt\"\n"));
+    writeFile(folder + QStringLiteral("rptPruebaParametrosSub.rpt"), QStringLiteral(
+        "param FechaDesdeTotal date\nparam FechaHastaDetalle date\nparam IdProvincia int 7\nparam fechaDesde date 20200101\n"
+        "[RH height=5]\ntext 0 0 190 5 \"sub {?FechaDesdeTotal} {?FechaHastaDetalle} {?IdProvincia} {?fechaDesde}\"\n"));
+    QStringList texts;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        if (auto* a = qobject_cast<frmAppShowReport*>(w)) texts = allTexts(a->document());
+        else if (auto* b = qobject_cast<frmAppShowReportWhitSeleccionFormula*>(w)) texts = allTexts(b->document());
+        else if (auto* c = qobject_cast<frmAppShowReportParams*>(w)) texts = allTexts(c->document());
+    });
+    const QDate d1(2026, 3, 1), d2(2026, 3, 31);
+    auto& reg = WindowRegistry::instance();
+    // frmAppShowReport: title, dates, id; subreports get nothing.
+    QPointer<QWidget> w = reg.create(QStringLiteral("frmAppShowReport"));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMetaObject::invokeMethod(w, "pasarParametros", Q_ARG(QString, QStringLiteral("T")), Q_ARG(QDate, d1), Q_ARG(QDate, d2),
+                              Q_ARG(int, 5), Q_ARG(double, 1.5), Q_ARG(int, 2));
+    w->setProperty("reporte", QStringLiteral("rptPruebaParametros.rpt"));
+    reg.show(w, WindowRegistry::Show::Modal);
+    EXPECT_TRUE(texts.contains(QStringLiteral("[T] 01/03/2026 01/01/2020  0 5 2"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("sub 30/12/1899 30/12/1899 7 01/01/2020"))) << texts.join(QLatin1Char('|')).toStdString();
+    // frmAppShowReportWhitSeleccionFormula: dates also to the subreports' Total/Detalle names,
+    // IdProvincia 0, an empty title; "FechaDesdeTotal" of the main report receives nothing.
+    w = reg.create(QStringLiteral("frmAppShowReportWhitSeleccionFormula"));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMetaObject::invokeMethod(w, "SetParametrosFechasDesdeHasta", Q_ARG(QDate, d1), Q_ARG(QDate, d2));
+    QMetaObject::invokeMethod(w, "SetParametrosMonedaExtranjera", Q_ARG(QString, QStringLiteral("DOLAR")), Q_ARG(double, 1050.25));
+    w->setProperty("reporte", QStringLiteral("rptPruebaParametros.rpt"));
+    w->setProperty("strSelectFormula", QString());
+    reg.show(w, WindowRegistry::Show::Modal);
+    EXPECT_TRUE(texts.contains(QStringLiteral("[] 01/03/2026 01/01/2020 DOLAR 1050,25 0 2"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("sub 01/03/2026 31/03/2026 0 01/01/2020"))) << texts.join(QLatin1Char('|')).toStdString();
+    // frmAppShowReportParams: the list's values, as yyyymmdd texts, in the order of the
+    // report's parameters (cant_decimales aside).
+    w = reg.create(QStringLiteral("frmAppShowReportParams"));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setProperty("reporte", QStringLiteral("rptPruebaParametros.rpt"));
+    w->setProperty("arrParams", QVariantList{QStringLiteral("X"), d1});
+    reg.show(w, WindowRegistry::Show::Modal);
+    EXPECT_TRUE(texts.contains(QStringLiteral("[X] 01/03/2026 01/01/2020  0 0 2"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 } // namespace
