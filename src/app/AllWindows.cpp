@@ -1,12 +1,16 @@
 #include "app/AllWindows.h"
 #include "reports/ReportsWindows.h"
+#include "shell/ShellWindows.h"
+#include "products/ProductsWindows.h"
 
 namespace qv {
 
 void registerAllWindows()
 {
     // One line per module: its registerXxxWindows() function.
+    registerShellWindows();
     registerReportsWindows();
+    registerProductsWindows();
 }
 
 } // namespace qv

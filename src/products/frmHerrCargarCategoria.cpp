@@ -1,0 +1,59 @@
+#include "products/frmHerrCargarCategoria.h"
+#include "ui_frmHerrCargarCategoria.h"
+#include "core/clsMainFunctions.h"
+#include "products/ProductForms.h"
+
+namespace qv {
+
+frmHerrCargarCategoria::frmHerrCargarCategoria(QWidget* parent) : QDialog(parent)
+{
+    ui = std::make_unique<Ui::frmHerrCargarCategoria>();
+    ui->setupUi(this);
+    setButtonPicture(ui->cmdGuardar, Picture::Save);
+    setButtonPicture(ui->cmdSalir, Picture::Close);
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runAction([this] { cmdGuardar_Click(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+frmHerrCargarCategoria::~frmHerrCargarCategoria() = default;
+
+void frmHerrCargarCategoria::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runAction([this] { initForm(); });
+}
+
+void frmHerrCargarCategoria::initForm()
+{
+    applyUserSkin(this);
+    m_obj = std::make_unique<clsAppStockProducto>();
+    MainFunctions().llenacbo(ui->cboRubro, QStringLiteral("getCategorias"));
+    ui->cboRubro->setCurrentIndex(intRubroId < ui->cboRubro->count() ? intRubroId : -1);
+    ui->cboRubro->setEnabled(false);
+    if (vAccion == 2) m_obj->setCateToEdit(intCateId, ui->txtCategoria, ui->txtNombre);
+}
+
+void frmHerrCargarCategoria::cmdGuardar_Click()
+{
+    const QString typed = ui->txtCategoria->text();
+    if (vAccion == 1) {
+        const int r = m_obj->addSubCategoria(typed, ui->txtNombre->text(), MainFunctions().GetCboValor(ui->cboRubro));
+        if (!checkSaveResult(r, QStringLiteral("la sub-categoría"))) return;
+        MainFunctions().LimpiaCtlForm(this);
+        initForm();
+        ui->txtCategoria->setFocus();
+    } else if (vAccion == 2) {
+        const int r = m_obj->updateCategoria(intCateId, typed, ui->txtNombre->text());
+        if (!checkSaveResult(r, QStringLiteral("la sub-categoría"))) return;
+        close();
+    }
+    if (vOrigen == 1) {
+        refillOpenerCombo(this, "cboSubCategoria", QStringLiteral("getSubCategorias"),
+                          QVariantList{MainFunctions().GetCboValor(ui->cboRubro)}, typed);
+        close();
+    }
+}
+
+} // namespace qv
