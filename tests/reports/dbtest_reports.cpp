@@ -20,7 +20,9 @@
 #include "reports/frmAppShowReportById.h"
 #include "reports/frmAppShowReportParams.h"
 #include "reports/frmAppShowReportWhitSeleccionFormula.h"
+#include "shell/MenuDispatcher.h"
 #include "shell/WindowRegistry.h"
+#include "shell/modMenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -620,6 +622,39 @@ TEST_F(ReportsDb, ListWindowsFillTheirOwnParameterNames)
     reg.show(w, WindowRegistry::Show::Modal);
     EXPECT_TRUE(texts.contains(QStringLiteral("[X] 01/03/2026 01/01/2020  0 0 2"))) << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The menu dispatcher's own rows: the customer list from the customers' menu, the valued
+// stock from the general table.
+TEST_F(ReportsDb, ListReportsOpenFromTheirMenuCodes)
+{
+    qvtest::MessageRecorder msgs;
+    QString title;
+    int rows = -1;
+    QStringList first;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* win = qobject_cast<frmAppShowReport*>(w);
+        ASSERT_NE(win, nullptr);
+        title = w->windowTitle();
+        rows = win->document() ? win->document()->rowCount() : -1;
+        first = win->document() ? win->document()->pageTexts(0) : QStringList();
+    });
+    CurrentModule() = 1;
+    ExecuteMenuCode(QStringLiteral("mnListaClientes"));
+    EXPECT_EQ(title, QStringLiteral("Listado de Clientes"));
+    EXPECT_EQ(rows, 81);
+    EXPECT_TRUE(first.contains(QStringLiteral("Catálogo")));
+    CurrentModule() = 5;
+    ExecuteMenuCode(QStringLiteral("mnStockValorizado"));
+    EXPECT_EQ(title, QStringLiteral("Catálogo de Stock Valorizado"));
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(first.contains(QStringLiteral("Catálogo de Stock Valorizado")));
+    EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+    CurrentModule() = 0;
 }
 
 } // namespace
