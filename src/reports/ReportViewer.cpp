@@ -63,7 +63,11 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     addButton(QStringLiteral("cmdVisorAncho"), QStringLiteral("Ancho"), [this] { m_preview->fitToWidth(); });
 
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        if (m_doc) m_doc->print(*printer);
+        try {
+            if (m_doc) m_doc->print(*printer);
+        } catch (const Error&) {
+            // A preview that cannot paint stays empty; printing and PDF report their own failures.
+        }
     });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, [this] { updatePageLabel(); });
 }

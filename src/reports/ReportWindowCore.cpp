@@ -1,13 +1,34 @@
 #include "reports/ReportWindowCore.h"
+#include "core/AppPaths.h"
 #include "core/Error.h"
+#include "core/Session.h"
 #include "core/MessageBox.h"
 #include "reports/ReportViewer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
 namespace qv::reports {
+
+void applyUserSkin(QWidget* window)
+{
+    const QString skin = SessionSettings().UserSkin;
+    if (skin.isEmpty() || !window) return;
+    QFile f(programPath(QStringLiteral("Skins/") + skin));
+    if (f.open(QIODevice::ReadOnly)) window->setStyleSheet(QString::fromUtf8(f.readAll()));
+}
+
+void runGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& e) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        MsgBox(e.text(), vbCritical);
+    }
+}
 
 ReportWindowCore::ReportWindowCore(QWidget* window, ReportViewer* viewer)
     : m_window(window), m_viewer(viewer), m_session(newSessionKey())
@@ -21,6 +42,7 @@ ReportWindowCore::~ReportWindowCore()
 
 bool ReportWindowCore::load(const ReportRequest& request)
 {
+    applyUserSkin(m_window);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_loaded = true;
     // A preparation procedure may have written rows before a later step failed.
@@ -52,7 +74,9 @@ void ReportWindowCore::closeIfFailed()
 bool ReportWindowCore::printStep()
 {
     if (!m_doc) return false;
-    return m_viewer->printReport(m_window);
+    bool printed = false;
+    runGuarded([&] { printed = m_viewer->printReport(m_window); });
+    return printed;
 }
 
 void ReportWindowCore::release()

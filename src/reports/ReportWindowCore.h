@@ -2,6 +2,7 @@
 #include "reports/ReportRuntime.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -9,6 +10,14 @@ class QWidget;
 namespace qv::reports {
 
 class ReportViewer;
+
+// Applies the user's skin (a style sheet in the "Skins" folder next to the program), as every
+// window does when it loads; a missing skin file leaves the window as designed.
+void applyUserSkin(QWidget* window);
+
+// Runs a button's action; a failure it does not handle itself (a server error, a printer that
+// cannot start) is shown with its number and text instead of ending the program.
+void runGuarded(const std::function<void()>& action);
 
 // The part every report window shares: the report opened for the window, its loaded flag and
 // its session key. load() opens the report with the hourglass pointer, shows it in the viewer

@@ -1,5 +1,6 @@
 #include "reports/frmAppObservacion.h"
 #include "core/modConect.h"
+#include "reports/ReportWindowCore.h"
 #include "shell/WindowRegistry.h"
 #include "ui_frmAppObservacion.h"
 
@@ -31,6 +32,7 @@ void frmAppObservacion::showEvent(QShowEvent* e)
 
 void frmAppObservacion::load()
 {
+    reports::applyUserSkin(this);
     m_boolExito = false;
     m_strMsg.clear();
     if (!m_opener) m_opener = parent();
@@ -65,10 +67,15 @@ frmAppObservacion::Outcome frmAppObservacion::deliver(int origin, const QString&
 
 void frmAppObservacion::cmdGuardar_Click()
 {
-    const Outcome o = deliver(m_vOrigen, ui->txtObservacion->toPlainText(), m_opener, m_FacturaId, m_vmavMotivoId);
-    m_boolExito = o.boolExito;
-    m_strMsg = o.strMsg;
-    accept();
+    // A failed authorisation request is shown and the dialog stays open with the typed note.
+    bool done = false;
+    reports::runGuarded([&] {
+        const Outcome o = deliver(m_vOrigen, ui->txtObservacion->toPlainText(), m_opener, m_FacturaId, m_vmavMotivoId);
+        m_boolExito = o.boolExito;
+        m_strMsg = o.strMsg;
+        done = true;
+    });
+    if (done) accept();
 }
 
 namespace reports {

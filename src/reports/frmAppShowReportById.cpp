@@ -25,11 +25,11 @@ frmAppShowReportById::frmAppShowReportById(QWidget* parent)
     ui->cmdNotaCompraCerrar->setVisible(false);
     ui->cmdCobrarDocumento->setVisible(false);
     m_core = std::make_unique<reports::ReportWindowCore>(this, ui->crViewer);
-    connect(ui->crViewer, &reports::ReportViewer::printRequested, this, [this] { imprimirDocumento(); });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
-    connect(ui->cmdTemp, &QPushButton::clicked, this, [this] { cmdTemp_Click(); });
-    connect(ui->cmdNotaCompraCerrar, &QPushButton::clicked, this, [this] { cmdNotaCompraCerrar_Click(); });
-    connect(ui->cmdCobrarDocumento, &QPushButton::clicked, this, [this] { cmdCobrarDocumento_Click(); });
+    connect(ui->crViewer, &reports::ReportViewer::printRequested, this, [this] { reports::runGuarded([this] { imprimirDocumento(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdImprimir_Click(); }); });
+    connect(ui->cmdTemp, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdTemp_Click(); }); });
+    connect(ui->cmdNotaCompraCerrar, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdNotaCompraCerrar_Click(); }); });
+    connect(ui->cmdCobrarDocumento, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdCobrarDocumento_Click(); }); });
 }
 
 frmAppShowReportById::~frmAppShowReportById() = default;

@@ -1,6 +1,7 @@
 #include "reports/frmAppShowReportFechaDesdeHasta.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "reports/ReportWindowCore.h"
 #include "shell/WindowRegistry.h"
 #include "ui_frmAppShowReportFechaDesdeHasta.h"
 
@@ -24,7 +25,7 @@ frmAppShowReportFechaDesdeHasta::frmAppShowReportFechaDesdeHasta(QWidget* parent
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdImprimir_Click(); }); });
 }
 
 frmAppShowReportFechaDesdeHasta::~frmAppShowReportFechaDesdeHasta() = default;
@@ -39,6 +40,7 @@ void frmAppShowReportFechaDesdeHasta::showEvent(QShowEvent* e)
 
 void frmAppShowReportFechaDesdeHasta::load()
 {
+    reports::applyUserSkin(this);
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);

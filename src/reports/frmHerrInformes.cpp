@@ -1,5 +1,6 @@
 #include "reports/frmHerrInformes.h"
 #include "core/clsMainFunctions.h"
+#include "reports/ReportWindowCore.h"
 #include "reports/clsAppHerramientas.h"
 #include "shell/WindowRegistry.h"
 #include "ui_frmHerrInformes.h"
@@ -15,9 +16,9 @@ frmHerrInformes::frmHerrInformes(QWidget* parent) : QWidget(parent), ui(std::mak
     // Item data of the designed modules: 1 to 7, in list order.
     for (int i = 0; i < ui->cboModulos->count(); ++i) ui->cboModulos->setItemData(i, i + 1);
     ui->cboModulos->setCurrentIndex(-1);
-    connect(ui->cboModulos, &QComboBox::currentIndexChanged, this, [this] { cboModulos_Click(); });
-    connect(ui->List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(ui->cboModulos, &QComboBox::currentIndexChanged, this, [this] { reports::runGuarded([this] { cboModulos_Click(); }); });
+    connect(ui->List1, &QListWidget::currentRowChanged, this, [this] { reports::runGuarded([this] { List1_Click(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdImprimir_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -28,6 +29,7 @@ void frmHerrInformes::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (m_loaded) return;
     m_loaded = true;
+    reports::applyUserSkin(this);
     ui->lblDescripcion->clear();
 }
 

@@ -9,6 +9,7 @@
 #include "core/MessageBox.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "core/Currency.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportRuntime.h"
@@ -17,8 +18,13 @@
 #include "reports/frmAppShowReport.h"
 #include "reports/frmAppShowReportAll.h"
 #include "reports/frmAppShowReportById.h"
+#include "reports/frmAppShowReportParams.h"
+#include "reports/frmAppShowReportWhitSeleccionFormula.h"
+#include "shell/MenuDispatcher.h"
 #include "shell/WindowRegistry.h"
+#include "shell/modMenu.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -480,6 +486,175 @@ TEST_F(ReportsDb, DocumentWindowPrintsAfterTheStepItsDocumentNeeds)
     openInvoice(1);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(printed, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportsDb, SalesOrderOverItsCreditAsksForAnAuthorisationInsteadOfPrinting)
+{
+    qvtest::MessageRecorder msgs;
+    int printed = 0;
+    reports::ReportViewer::setPrintResponder([&](QPrinter&) { return ++printed, false; });
+    std::vector<reports::NoteRequest> notes;
+    reports::setNoteResponder([&](const reports::NoteRequest& r) {
+        notes.push_back(r);
+        return reports::NoteAnswer{true, QStringLiteral("por favor")};
+    });
+    reports::SalesOrderInfo order;
+    order.odvOrdenVentaId = 9;
+    order.cliClienteId = 1;
+    order.odvMonto = Currency(500);
+    order.cliPlazoDias = 30;
+    order.cliDeudaMaxima = Currency(1000);
+    auto& hooks = reports::reportPrintHooks();
+    hooks.loadSalesOrder = [&](int id) -> std::optional<reports::SalesOrderInfo> {
+        EXPECT_EQ(id, 9);
+        return order;
+    };
+    hooks.customerDebt = [](int) { return Currency(600); };
+    hooks.checkCustomer = [](int) { return reports::CreditCheckResult{false, QStringLiteral("EL CLIENTE POSEE DEUDAS VENCIDAS"), 3}; };
+    SessionSettings().BOOL_AUTORIZACION = true;
+    const char* button = "cmdVisorImprimir";
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr);
+        b->setVisible(true);
+        b->click();
+    });
+    auto open = [] {
+        WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                        {{"strReportName", QStringLiteral("rptClientesLista.rpt")},
+                                         {"pasarParametros", 9},
+                                         {"strDocumento", 4},
+                                         {"strFormCaption", QStringLiteral("Nota de Pedido")}},
+                                        WindowRegistry::Show::Modal);
+    };
+    open(); // viewer's print: debt 600 + order 500 over the limit of 1000
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].origin, 17);
+    EXPECT_EQ(notes[0].facturaId, 9);
+    EXPECT_EQ(notes[0].motive, 0);
+    EXPECT_EQ(notes[0].message, QStringLiteral("EL IMPORTE TOTAL DE LA DEUDA SUPERA EL IMPORTE DEL LÍMITE DE CRÉDITO ASIGNADO"));
+    button = "cmdImprimir";
+    open(); // "Imprimir": the customer's credit check fails
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1].message, QStringLiteral("EL CLIENTE POSEE DEUDAS VENCIDAS"));
+    EXPECT_EQ(notes[1].motive, 3);
+    EXPECT_EQ(printed, 0);
+    // A server failure inside a button is shown, not fatal: state 3 would print, step 2
+    // stamps first, and the stamp's procedure belongs to the sales orders.
+    order.odvPasoAutorizacion = 2;
+    open();
+    EXPECT_EQ(printed, 0);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().icon, vbCritical);
+    SessionSettings().BOOL_AUTORIZACION = false;
+}
+
+} // namespace
+
+namespace {
+
+void writeFile(const QString& path, const QString& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+QStringList allTexts(const reports::ReportDocument* doc)
+{
+    QStringList t;
+    for (int p = 0; doc && p < doc->pageCount(); ++p) t += doc->pageTexts(p);
+    return t;
+}
+
+TEST_F(ReportsDb, ListWindowsFillTheirOwnParameterNames)
+{
+    qvtest::MessageRecorder msgs;
+    const QString folder = s_dir->filePath(QStringLiteral("reportes1/"));
+    writeFile(folder + QStringLiteral("rptPruebaParametros.rpt"), QStringLiteral(
+        "param strTitulo text \"sin\"\nparam fechaDesde date\nparam FechaDesdeTotal date 20200101\n"
+        "param strMoneda text\nparam dblcotizacion double\nparam intId int\nparam cant_decimales int\n"
+        "query\n  SELECT 1 AS uno FROM DUAL WHERE {selection}\nend\n"
+        "[D height=10]\n"
+        "text 0 0 190 5 \"[{?strTitulo}] {?fechaDesde} {?FechaDesdeTotal} {?strMoneda} {?dblcotizacion} {?intId} {?cant_decimales}\"\n"
+        "subreport 0 5 190 0 file=\"rptPruebaParametrosSub.rpt\"\n"));
+    writeFile(folder + QStringLiteral("rptPruebaParametrosSub.rpt"), QStringLiteral(
+        "param FechaDesdeTotal date\nparam FechaHastaDetalle date\nparam IdProvincia int 7\nparam fechaDesde date 20200101\n"
+        "[RH height=5]\ntext 0 0 190 5 \"sub {?FechaDesdeTotal} {?FechaHastaDetalle} {?IdProvincia} {?fechaDesde}\"\n"));
+    QStringList texts;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        if (auto* a = qobject_cast<frmAppShowReport*>(w)) texts = allTexts(a->document());
+        else if (auto* b = qobject_cast<frmAppShowReportWhitSeleccionFormula*>(w)) texts = allTexts(b->document());
+        else if (auto* c = qobject_cast<frmAppShowReportParams*>(w)) texts = allTexts(c->document());
+    });
+    const QDate d1(2026, 3, 1), d2(2026, 3, 31);
+    auto& reg = WindowRegistry::instance();
+    // frmAppShowReport: title, dates, id; subreports get nothing.
+    QPointer<QWidget> w = reg.create(QStringLiteral("frmAppShowReport"));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMetaObject::invokeMethod(w, "pasarParametros", Q_ARG(QString, QStringLiteral("T")), Q_ARG(QDate, d1), Q_ARG(QDate, d2),
+                              Q_ARG(int, 5), Q_ARG(double, 1.5), Q_ARG(int, 2));
+    w->setProperty("reporte", QStringLiteral("rptPruebaParametros.rpt"));
+    reg.show(w, WindowRegistry::Show::Modal);
+    EXPECT_TRUE(texts.contains(QStringLiteral("[T] 01/03/2026 01/01/2020  0 5 2"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("sub 30/12/1899 30/12/1899 7 01/01/2020"))) << texts.join(QLatin1Char('|')).toStdString();
+    // frmAppShowReportWhitSeleccionFormula: dates also to the subreports' Total/Detalle names,
+    // IdProvincia 0, an empty title; "FechaDesdeTotal" of the main report receives nothing.
+    w = reg.create(QStringLiteral("frmAppShowReportWhitSeleccionFormula"));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMetaObject::invokeMethod(w, "SetParametrosFechasDesdeHasta", Q_ARG(QDate, d1), Q_ARG(QDate, d2));
+    QMetaObject::invokeMethod(w, "SetParametrosMonedaExtranjera", Q_ARG(QString, QStringLiteral("DOLAR")), Q_ARG(double, 1050.25));
+    w->setProperty("reporte", QStringLiteral("rptPruebaParametros.rpt"));
+    w->setProperty("strSelectFormula", QString());
+    reg.show(w, WindowRegistry::Show::Modal);
+    EXPECT_TRUE(texts.contains(QStringLiteral("[] 01/03/2026 01/01/2020 DOLAR 1050,25 0 2"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("sub 01/03/2026 31/03/2026 0 01/01/2020"))) << texts.join(QLatin1Char('|')).toStdString();
+    // frmAppShowReportParams: the list's values, as yyyymmdd texts, in the order of the
+    // report's parameters (cant_decimales aside).
+    w = reg.create(QStringLiteral("frmAppShowReportParams"));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setProperty("reporte", QStringLiteral("rptPruebaParametros.rpt"));
+    w->setProperty("arrParams", QVariantList{QStringLiteral("X"), d1});
+    reg.show(w, WindowRegistry::Show::Modal);
+    EXPECT_TRUE(texts.contains(QStringLiteral("[X] 01/03/2026 01/01/2020  0 0 2"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The menu dispatcher's own rows: the customer list from the customers' menu, the valued
+// stock from the general table.
+TEST_F(ReportsDb, ListReportsOpenFromTheirMenuCodes)
+{
+    qvtest::MessageRecorder msgs;
+    QString title;
+    int rows = -1;
+    QStringList first;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* win = qobject_cast<frmAppShowReport*>(w);
+        ASSERT_NE(win, nullptr);
+        title = w->windowTitle();
+        rows = win->document() ? win->document()->rowCount() : -1;
+        first = win->document() ? win->document()->pageTexts(0) : QStringList();
+    });
+    CurrentModule() = 1;
+    ExecuteMenuCode(QStringLiteral("mnListaClientes"));
+    EXPECT_EQ(title, QStringLiteral("Listado de Clientes"));
+    EXPECT_EQ(rows, 81);
+    EXPECT_TRUE(first.contains(QStringLiteral("Catálogo")));
+    CurrentModule() = 5;
+    ExecuteMenuCode(QStringLiteral("mnStockValorizado"));
+    EXPECT_EQ(title, QStringLiteral("Catálogo de Stock Valorizado"));
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(first.contains(QStringLiteral("Catálogo de Stock Valorizado")));
+    EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+    CurrentModule() = 0;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "reports/ReportEngine.h"
 #include "reports/ReportRuntime.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -232,6 +234,36 @@ TEST(Barcode, TaxAgencyCheckDigit)
     int dark = 0;
     for (int x = 0; x < 400; ++x) dark += qGray(img.pixel(x, 50)) < 128;
     EXPECT_GT(dark, 100);
+}
+
+} // namespace
+
+namespace {
+
+// Every shipped definition, and the documented example, parse.
+TEST(ReportDefinition, ShippedDefinitionsAndTheDocumentedExampleParse)
+{
+    const QString root = qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes");
+    QDirIterator it(root, {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+    int n = 0;
+    while (it.hasNext()) {
+        const QString f = it.next();
+        EXPECT_NO_THROW(loadDefinition(f)) << f.toStdString();
+        ++n;
+    }
+    EXPECT_GE(n, 7);
+    QFile readme(root + QStringLiteral("/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int start = text.indexOf(QStringLiteral("```\n"), text.indexOf(QStringLiteral("## A complete example"))) + 4;
+    const QString example = text.mid(start, text.indexOf(QStringLiteral("```"), start) - start);
+    try {
+        const ReportDefinition def = parseDefinition(example, QStringLiteral("README.md"));
+        EXPECT_EQ(def.sections.size(), 7u);
+        EXPECT_EQ(def.groups, QStringList{QStringLiteral("zonNombre")});
+    } catch (const qv::Error& e) {
+        ADD_FAILURE() << e.description().toStdString();
+    }
 }
 
 } // namespace
