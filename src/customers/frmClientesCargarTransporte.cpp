@@ -21,6 +21,15 @@ frmClientesCargarTransporte::frmClientesCargarTransporte(QWidget* parent) : QDia
     // Only an entry picked from a list gives an id; typed text does not.
     for (QComboBox* c : findChildren<QComboBox*>()) c->setInsertPolicy(QComboBox::NoInsert);
     installEnterAsTab(this);
+    // The observation holds what its parameter carries: 2000 characters.
+    connect(ui->txtObservacion, &QPlainTextEdit::textChanged, this, [this] {
+        constexpr int MaxObservacion = 2000;
+        const QString t = ui->txtObservacion->toPlainText();
+        if (t.size() <= MaxObservacion) return;
+        const QSignalBlocker b(ui->txtObservacion);
+        ui->txtObservacion->setPlainText(t.left(MaxObservacion));
+        ui->txtObservacion->moveCursor(QTextCursor::End);
+    });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
         try {
             cmdGuardar_Click();
