@@ -66,7 +66,9 @@ ALTER TABLE vel_clientes
   MODIFY cliContNro VARCHAR(100) NULL,
   MODIFY cliNroIngBrutos VARCHAR(100) NULL,
   MODIFY cliHabilitacionMuni VARCHAR(100) NULL,
-  ADD KEY ix_cli_direccion (cliDireccion);
+  -- The customer search matches names and addresses on these indexes alone.
+  ADD KEY ix_cli_nombre_desh (cliNombre, cliDeshabilitar),
+  ADD KEY ix_cli_direccion_desh (cliDireccion, cliDeshabilitar);
 
 -- The identification type a VAT condition requires of its customers ("getClientesTipoDocBYTipoCliId");
 -- NULL accepts any type.

@@ -139,9 +139,10 @@ BEGIN
   RETURN REPLACE(REPLACE(REPLACE(IFNULL(pTexto, ''), '\\', '\\\\'), '%', '\\%'), '_', '\\_');
 END$$
 
--- Customer search of the search window (kind 1 code, 3 name, 4 identification number,
--- 5 address); pFiltro 1 leaves out disabled customers, any other value lists them all. At most
--- 500 rows, by name.
+-- Customer search of the search window (kind 1 code, 3 part of the name, 4 start of the
+-- identification number, 5 part of the address); pFiltro 1 leaves out disabled customers, any
+-- other value lists them all. At most 500 rows. The matching runs on the name and address indexes
+-- alone (index-only scans, in index order, stopping at 500 matches); the rows are read afterwards.
 CREATE OR REPLACE PROCEDURE getClientesDatosLike(IN pFiltro INT, IN pTipo INT, IN pTexto VARCHAR(100))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -158,14 +159,18 @@ BEGIN
      ORDER BY c.cliCuit LIMIT 500;
   ELSEIF pTipo = 5 THEN
     SELECT c.cliClienteId AS `Código`, c.cliNombre AS Nombre, c.cliCuit AS `Nro Doc`, c.cliDireccion AS Direccion
-      FROM vel_clientes c
-     WHERE c.cliDireccion LIKE CONCAT('%', vPatron, '%') AND (pFiltro <> 1 OR c.cliDeshabilitar = 0)
-     ORDER BY c.cliNombre LIMIT 500;
+      FROM (SELECT k.cliClienteId FROM vel_clientes k FORCE INDEX (ix_cli_direccion_desh)
+             WHERE k.cliDireccion LIKE CONCAT('%', vPatron, '%') AND (pFiltro <> 1 OR k.cliDeshabilitar = 0)
+             ORDER BY k.cliDireccion LIMIT 500) m
+      JOIN vel_clientes c ON c.cliClienteId = m.cliClienteId
+     ORDER BY c.cliDireccion, c.cliNombre;
   ELSE
     SELECT c.cliClienteId AS `Código`, c.cliNombre AS Nombre, c.cliCuit AS `Nro Doc`, c.cliDireccion AS Direccion
-      FROM vel_clientes c
-     WHERE c.cliNombre LIKE CONCAT('%', vPatron, '%') AND (pFiltro <> 1 OR c.cliDeshabilitar = 0)
-     ORDER BY c.cliNombre LIMIT 500;
+      FROM (SELECT k.cliClienteId FROM vel_clientes k FORCE INDEX (ix_cli_nombre_desh)
+             WHERE k.cliNombre LIKE CONCAT('%', vPatron, '%') AND (pFiltro <> 1 OR k.cliDeshabilitar = 0)
+             ORDER BY k.cliNombre LIMIT 500) m
+      JOIN vel_clientes c ON c.cliClienteId = m.cliClienteId
+     ORDER BY c.cliNombre;
   END IF;
 END$$
 
