@@ -255,6 +255,86 @@ TEST_F(Formularios, DeleteModeReportsWhatTheServerAnswered)
     EXPECT_FALSE(g.isVisible());
 }
 
+TEST_F(Formularios, AuthorisingTheAccountNeedsAnActionAndTheCreditRole)
+{
+    auto alta = nuevoFormulario(QStringLiteral("Cuenta a autorizar"));
+    click(alta.get(), "cmdGuardar");
+    const int id = idOf(QStringLiteral("Cuenta a autorizar"));
+    ASSERT_GT(id, 0);
+    auto abrir = [&](frmClientesCargar& f) {
+        f.vAccion = 8;
+        f.intClienteId = id;
+        f.show();
+        EXPECT_TRUE(c(&f, "cmdAutorizar")->isVisible());
+        EXPECT_TRUE(c(&f, "cboActualizar")->isVisible());
+        EXPECT_FALSE(c(&f, "cmdLimpiar")->isVisible());
+        EXPECT_TRUE(c(&f, "txtLimiteCredito")->isEnabled());
+        EXPECT_EQ(c<QLineEdit>(&f, "txtCliEstado")->text(), QStringLiteral("PENDIENTE DE AUTORIZAR"));
+    };
+    TestDb::connectAs(QStringLiteral("qvt_cli_vend"), QStringLiteral("clave"));
+    frmClientesCargar f;
+    abrir(f);
+    messages.shown.clear();
+    click(&f, "cmdAutorizar");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("El campo ACCIÓN es obligatorio"));
+    selectId(c<QComboBox>(&f, "cboActualizar"), 2);
+    messages.shown.clear();
+    click(&f, "cmdAutorizar");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("No tiene permiso")));
+    EXPECT_TRUE(f.isVisible());
+
+    TestDb::connectAs(QStringLiteral("qvt_cli_cred"), QStringLiteral("clave"));
+    frmClientesCargar g;
+    abrir(g);
+    selectId(c<QComboBox>(&g, "cboActualizar"), 2);
+    c<QPlainTextEdit>(&g, "txtMotivoAutorizacion")->setPlainText(QStringLiteral("Referencias buenas"));
+    c<QLineEdit>(&g, "txtLimiteCredito")->setText(QStringLiteral("250000"));
+    click(&g, "cmdAutorizar");
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(cesClienteEstadoId, '|', cliDeudaMaxima, '|', cliMotivoAutorizacion) "
+                                            "FROM vel_clientes WHERE cliClienteId = ?"), {id}).toString(),
+              QStringLiteral("2|250000.0000|Referencias buenas"));
+    // An authorised account opened to modify keeps its limit and term locked.
+    frmClientesCargar m;
+    m.vAccion = 2;
+    m.intClienteId = id;
+    m.show();
+    EXPECT_FALSE(c(&m, "txtLimiteCredito")->isEnabled());
+    EXPECT_FALSE(c(&m, "txtPlazo")->isEnabled());
+    EXPECT_TRUE(c(&m, "txtLimiteCreditoPedido")->isEnabled());
+    EXPECT_EQ(c<QLineEdit>(&m, "txtCliEstado")->text(), QStringLiteral("CUENTA CORRIENTE AUTORIZADA"));
+}
+
+TEST_F(Formularios, PerceptionAndCommissionTypesSetTheirBoxes)
+{
+    frmClientesCargar f;
+    f.vAccion = 1;
+    f.show();
+    auto* alic = c<QLineEdit>(&f, "txtAlicPerc");
+    selectId(c<QComboBox>(&f, "cboPercep"), 1);
+    EXPECT_FALSE(alic->isEnabled());
+    selectId(c<QComboBox>(&f, "cboPercep"), 2);
+    EXPECT_TRUE(alic->isEnabled());
+    EXPECT_EQ(alic->text(), QStringLiteral("0"));
+    auto* tipo = c<QComboBox>(&f, "cboTipoCom");
+    auto* porc = c<QLineEdit>(&f, "txtPorcenCom");
+    tipo->setCurrentIndex(tipo->findData(2));
+    EXPECT_TRUE(porc->isEnabled());
+    EXPECT_EQ(porc->text(), QStringLiteral("0"));
+    EXPECT_FALSE(c(&f, "cboListaCom")->isEnabled());
+    tipo->setCurrentIndex(tipo->findData(3));
+    EXPECT_TRUE(c(&f, "cboListaCom")->isEnabled());
+    porc->setText(QStringLiteral("5"));
+    f.setClienteComision(1);
+    EXPECT_EQ(c<QLineEdit>(&f, "txtNombreCom")->text(), QStringLiteral("SIN CLIENTE"));
+    click(&f, "Command11");
+    EXPECT_EQ(c<QLineEdit>(&f, "cliClienteComisionId")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(c<QLineEdit>(&f, "txtNombreCom")->text().isEmpty());
+    EXPECT_EQ(porc->text(), QStringLiteral("5"));
+}
+
 TEST_F(Formularios, QuickModeLeavesOnlyTheQuickFieldsAndHandsBackTheId)
 {
     frmClientesCargar f;
