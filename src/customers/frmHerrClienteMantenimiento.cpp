@@ -158,7 +158,7 @@ void frmHerrClienteMantenimiento::listado(const Tabla& t)
         return;
     }
     reg.open(QStringLiteral("frmAppShowReport"), false,
-             {{"pasarParametros", QVariantList{QString::fromUtf8("Catálogo"), 0, 0, 0, 0, 0}},
+             {{"pasarParametros", QString::fromUtf8("Catálogo")},
               {"reporte", QString::fromLatin1(t.reporte)},
               {"caption", QString::fromUtf8(t.tituloReporte)}},
              WindowRegistry::Show::Modal);

@@ -17,11 +17,6 @@ void prepareCustomerLogins()
 {
     TestDb::reset();
     Connection& a = TestDb::admin();
-    a.executeStatement(QStringLiteral(
-        "INSERT INTO vel_menu (mdlModuloId, menNombreVisible, menNombreCodigo) VALUES "
-        "(1, 'Cargar', 'mnClientesCargar'), (1, 'Modificar', 'mnClienteModificar'), "
-        "(1, 'Eliminar', 'mnClienteEliminar'), (1, 'Autorizar', 'mnClientesOtrasGestionesAutorizar'), "
-        "(8, 'Mantenimiento', 'mnsHerrMantenimientoClientes')"));
     a.executeStatement(QStringLiteral("INSERT IGNORE INTO vel_roles (rolNombre) VALUES ('Vendedores'), ('Cuentas Corrientes')"));
     a.executeStatement(QStringLiteral(
         "INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m JOIN vel_roles r "
