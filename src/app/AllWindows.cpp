@@ -2,6 +2,7 @@
 #include "reports/ReportsWindows.h"
 #include "shell/ShellWindows.h"
 #include "products/ProductsWindows.h"
+#include "customers/CustomersWindows.h"
 
 namespace qv {
 
@@ -11,6 +12,7 @@ void registerAllWindows()
     registerShellWindows();
     registerReportsWindows();
     registerProductsWindows();
+    registerCustomersWindows();
 }
 
 } // namespace qv

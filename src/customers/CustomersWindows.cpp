@@ -1,0 +1,26 @@
+#include "customers/CustomersWindows.h"
+#include "customers/frmClientesBuscar.h"
+#include "customers/frmClientesCargar.h"
+#include "customers/frmClientesCargarFormaPago.h"
+#include "customers/frmClientesCargarTipo.h"
+#include "customers/frmClientesCargarTransporte.h"
+#include "customers/frmClientesCargarVendedor.h"
+#include "customers/frmClientesCargarZona.h"
+#include "customers/frmHerrClienteMantenimiento.h"
+#include "shell/WindowRegistry.h"
+
+namespace qv {
+
+void registerCustomersWindows()
+{
+    registerWindowClass<frmClientesCargar>(QStringLiteral("frmClientesCargar"));
+    registerWindowClass<frmClientesBuscar>(QStringLiteral("frmClientesBuscar"));
+    registerWindowClass<frmClientesCargarZona>(QStringLiteral("frmClientesCargarZona"));
+    registerWindowClass<frmClientesCargarTipo>(QStringLiteral("frmClientesCargarTipo"));
+    registerWindowClass<frmClientesCargarFormaPago>(QStringLiteral("frmClientesCargarFormaPago"));
+    registerWindowClass<frmClientesCargarVendedor>(QStringLiteral("frmClientesCargarVendedor"));
+    registerWindowClass<frmClientesCargarTransporte>(QStringLiteral("frmClientesCargarTransporte"));
+    registerWindowClass<frmHerrClienteMantenimiento>(QStringLiteral("frmHerrClienteMantenimiento"));
+}
+
+} // namespace qv
