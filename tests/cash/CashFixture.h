@@ -6,8 +6,13 @@
 #include "core/modConect.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <memory>
 #include <vector>
+
+namespace qv {
+inline void PrintTo(const Currency& c, std::ostream* os) { *os << c.toString().toStdString(); }
+}
 
 // The cash tests' world: a treasurer whose role holds the cash menu codes, a salesman whose
 // role holds none, two cash boxes and a bank account bound to the treasurer, and another cash

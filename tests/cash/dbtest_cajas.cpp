@@ -1,5 +1,6 @@
 #include "CashFixture.h"
 #include "cash/clsAppCajaBancos.h"
+#include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 
@@ -426,7 +427,7 @@ TEST_F(Balances, BothReadsAgreeAndTheRebuildRestoresTheStoredRows)
     EXPECT_EQ(detalle.topLevelItemCount(), 4);
     EXPECT_EQ(detalle.topLevelItem(0)->data(0, Qt::UserRole).toString().toStdString(), "DIS-0");
     const Currency pesos = obj.setGrillaDisponibilidadResumen(caja, &resumen);
-    EXPECT_EQ(pesos, Currency::fromUnits(10495000));
+    EXPECT_EQ(pesos, Currency::fromUnits(15495000)); // cash and cheques in pesos
     ASSERT_EQ(resumen.topLevelItemCount(), 3);
     EXPECT_EQ(resumen.topLevelItem(0)->text(1).toStdString(), "");
     EXPECT_EQ(resumen.topLevelItem(0)->text(2).toStdString(), "1.049,50");
