@@ -22,6 +22,8 @@ frmCajaBancoControl::frmCajaBancoControl(QWidget* parent) : CashDialog(parent), 
     connect(ui->Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(ui->DataGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { cellClicked(i); });
     connect(ui->Check1, &QCheckBox::clicked, this, [this](bool on) { markCell(on); });
+    // The mark editor goes away when the grid scrolls or a key is released in it.
+    ui->DataGrid1->installEventFilter(this);
     connect(ui->DataGrid1->verticalScrollBar(), &QScrollBar::valueChanged, ui->Check1, &QWidget::hide);
     connect(ui->DataGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, ui->Check1, &QWidget::hide);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
@@ -30,6 +32,12 @@ frmCajaBancoControl::frmCajaBancoControl(QWidget* parent) : CashDialog(parent), 
 }
 
 frmCajaBancoControl::~frmCajaBancoControl() = default;
+
+bool frmCajaBancoControl::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->DataGrid1 && e->type() == QEvent::KeyRelease) ui->Check1->hide();
+    return CashDialog::eventFilter(o, e);
+}
 
 void frmCajaBancoControl::load()
 {

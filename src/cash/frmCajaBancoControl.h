@@ -20,6 +20,7 @@ public:
 
 protected:
     void load() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void search();

@@ -445,11 +445,11 @@ TEST_F(Balances, BothReadsAgreeAndTheRebuildRestoresTheStoredRows)
 
 TEST_F(CashBox, ControlWeekAndRanges)
 {
-    const struct { QDate hoy, lunes; } weeks[] = {
-        {QDate(2026, 3, 2), QDate(2026, 3, 2)}, {QDate(2026, 3, 4), QDate(2026, 3, 2)}, {QDate(2026, 3, 7), QDate(2026, 3, 2)},
-        {QDate(2026, 3, 8), QDate(2026, 3, 9)}, {QDate(2026, 3, 3), QDate(2026, 3, 2)},
-    };
-    for (const auto& w : weeks) EXPECT_EQ(clsAppCajaBancos::lunesDeLaSemana(w.hoy), w.lunes) << w.hoy.toString().toStdString();
+    // From every weekday of the week of Monday 2 March 2026; the Sunday proposes the next week.
+    for (int d = 0; d < 7; ++d) {
+        const QDate hoy = QDate(2026, 3, 2).addDays(d);
+        EXPECT_EQ(clsAppCajaBancos::lunesDeLaSemana(hoy), d == 6 ? QDate(2026, 3, 9) : QDate(2026, 3, 2)) << d;
+    }
 
     clsAppCajaBancos obj;
     obj.IniciaGrillaControlCajas(nullptr);

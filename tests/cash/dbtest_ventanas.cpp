@@ -217,6 +217,13 @@ TEST_F(CashWindows, SupplierPaymentAndPurchaseFormulas)
     ASSERT_EQ(reports->requests.size(), 4u);
     EXPECT_EQ(reports->requests[3].reportName.toStdString(), "rptCompraCompraMotivoDetallado.rpt");
     EXPECT_EQ(reports->requests[3].selectFormula.toStdString(), QStringLiteral(" AND {vel_categoria.catServicio} = %1").arg(tipo).toStdString());
+    choose(p, "cboTipo", 0);
+    choose(p, "cboCentro", 2);
+    child<QCheckBox>(p, "Check1")->setChecked(false);
+    click(p, "cmdImprimir");
+    ASSERT_EQ(reports->requests.size(), 5u);
+    EXPECT_EQ(reports->requests[4].reportName.toStdString(), "rptCompraCompraMotivo.rpt");
+    EXPECT_EQ(reports->requests[4].selectFormula.toStdString(), " AND {vel_centrocostotipofactura.cenCentroCostoId} = 2");
     p->close();
 }
 
@@ -257,10 +264,22 @@ TEST_F(CashWindows, PortfolioAndMovementFilters)
     EXPECT_EQ(r.fechaHasta, first.addMonths(1).addDays(-1));
     m->close();
 
+    adminExec(QStringLiteral("INSERT INTO vel_grupotipomovimiento (gtmNombre, gtmEgreso) VALUES ('Ingresos varios', 0)"));
+    const int grupo = adminScalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
     auto* g = open<frmCajaBancoGrupoTipoMoviento>();
     click(g, "cmdImprimir");
     EXPECT_EQ(lastMessage().toStdString(), "El campo GRUPO es obligatorio");
     EXPECT_EQ(reports->requests.size(), 3u);
+    child<QRadioButton>(g, "Option2")->setChecked(true); // "Ingreso": the income groups
+    auto* grupos = child<QListWidget>(g, "lstGrupos");
+    ASSERT_EQ(grupos->count(), 1);
+    grupos->setCurrentRow(0);
+    child<QCheckBox>(g, "Check1")->setChecked(true);
+    click(g, "cmdImprimir");
+    ASSERT_EQ(reports->requests.size(), 4u);
+    EXPECT_EQ(reports->requests[3].reportName.toStdString(), "rptCajaBancosMovimientosTotalizadoPorGrupoIngresosDetallados.rpt");
+    EXPECT_EQ(reports->requests[3].id, grupo);
+    EXPECT_EQ(reports->requests[3].desde, QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
     g->close();
 }
 
@@ -287,6 +306,11 @@ TEST_F(CashWindows, QuickQueryShowsBalancesAndPrints)
     EXPECT_EQ(reports->requests[0].reportName.toStdString(), "rptCajaBancosMovimientos.rpt");
     EXPECT_EQ(reports->requests[0].saldoAnterior, 100.0);
     EXPECT_EQ(reports->requests[0].selectFormula.toStdString(), " and {vel_centrocostotipofactura.cenCentroCostoId} = 1");
+    choose(f, "cboCentro", 0);
+    click(f, "cmdImprimir");
+    ASSERT_EQ(reports->requests.size(), 2u);
+    EXPECT_TRUE(reports->requests[1].selectFormula.isEmpty()); // every centre: no clause
+    reports->requests.pop_back();
     auto* grid = child<QTableView>(f, "grdMov");
     const QModelIndex button = grid->model()->index(0, grid->model()->columnCount() - 1);
     emit grid->clicked(button);
