@@ -1,4 +1,6 @@
 #include "app/AllWindows.h"
+#include "reports/ReportsWindows.h"
+#include "shell/ShellWindows.h"
 #include "cash/CashWindows.h"
 
 namespace qv {
@@ -6,6 +8,8 @@ namespace qv {
 void registerAllWindows()
 {
     // One line per module: its registerXxxWindows() function.
+    registerShellWindows();
+    registerReportsWindows();
     registerCashWindows();
 }
 

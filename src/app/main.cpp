@@ -8,6 +8,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quelvorant"));
     QApplication::setApplicationName(QStringLiteral("Quelvorant"));
+    QApplication::setApplicationVersion(QStringLiteral("0.1"));
     qv::registerAllWindows();
     qv::frmMain w;
     if (!w.startup()) return 0;

@@ -29,17 +29,39 @@ private:
     QEventLoop* m_loop;
 };
 
-// A setting that names a public method of one argument (Q_INVOKABLE or a slot) calls it with
-// the value converted to the argument's type.
+// Converts a setting's value to a method parameter's type; a 0 (or nothing) that has no
+// conversion to the type gives the type's default value.
+bool convertArgument(QVariant& arg, QMetaType type)
+{
+    if (type.id() == QMetaType::QVariant) return true;
+    const QVariant original = arg;
+    if (arg.convert(type)) return true;
+    const bool zero = !original.isValid() || (original.canConvert<double>() && original.toDouble() == 0.0);
+    if (!zero) return false;
+    arg = QVariant(type);
+    return arg.isValid();
+}
+
+// A setting that names a public method (Q_INVOKABLE or a slot) calls it: with the value when the
+// method has one argument, with the values of a QVariantList when it has as many.
 bool invokeSetting(QWidget* window, const WindowSetting& s)
 {
+    const bool isList = s.value.typeId() == QMetaType::QVariantList;
+    const QVariantList values = isList ? s.value.toList() : QVariantList{s.value};
     const QMetaObject* meta = window->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
-        if (m.name() != s.property || m.parameterCount() != 1) continue;
-        QVariant arg = s.value;
-        if (!arg.convert(m.parameterMetaType(0))) return false;
-        return m.invoke(window, Qt::DirectConnection, QGenericArgument(m.parameterMetaType(0).name(), arg.constData()));
+        if (m.name() != s.property || m.parameterCount() != values.size() || values.size() > 10) continue;
+        QVariantList args = values;
+        const QList<QByteArray> typeNames = m.parameterTypes();
+        QGenericArgument g[10];
+        for (int a = 0; a < args.size(); ++a) {
+            const QMetaType t = m.parameterMetaType(a);
+            if (!convertArgument(args[a], t)) return false;
+            g[a] = QGenericArgument(typeNames[a].constData(),
+                                    t.id() == QMetaType::QVariant ? static_cast<const void*>(&args[a]) : args[a].constData());
+        }
+        return m.invoke(window, Qt::DirectConnection, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9]);
     }
     return false;
 }
@@ -94,20 +116,33 @@ QWidget* WindowRegistry::existingShared(const QString& className) const
 
 void WindowRegistry::applySettings(QWidget* window, const QList<WindowSetting>& settings)
 {
+    const QMetaObject* meta = window->metaObject();
+    auto fail = [&](const QByteArray& name) {
+        return Error(-1, QStringLiteral("La ventana %1 no tiene la propiedad %2")
+                             .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(name)));
+    };
     for (const WindowSetting& s : settings) {
+        if (s.kind == WindowSetting::AppendCaption) {
+            window->setWindowTitle(window->windowTitle() + s.value.toString());
+            continue;
+        }
+        if (s.kind == WindowSetting::ShowControl) {
+            QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(s.property));
+            if (!control) throw fail(s.property);
+            control->setVisible(s.value.isValid() ? s.value.toBool() : true);
+            continue;
+        }
         if (s.property == "caption") {
             window->setWindowTitle(s.value.toString());
             continue;
         }
-        const QMetaObject* meta = window->metaObject();
         const int index = meta->indexOfProperty(s.property.constData());
         if (index >= 0) {
             if (meta->property(index).write(window, s.value)) continue;
         } else if (invokeSetting(window, s)) {
             continue;
         }
-        throw Error(-1, QStringLiteral("La ventana %1 no tiene la propiedad %2")
-                            .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(s.property)));
+        throw fail(s.property);
     }
 }
 
@@ -118,7 +153,12 @@ QPointer<QWidget> WindowRegistry::open(const QString& className, bool sharedInst
     if (!w) return nullptr;
     if (!sharedInstance) w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QWidget> guard(w);
-    applySettings(w, settings);
+    try {
+        applySettings(w, settings);
+    } catch (...) {
+        if (!sharedInstance) delete w; // a new window that could not be set up is not left behind
+        throw;
+    }
     show(w, how);
     return guard;
 }
@@ -178,11 +218,14 @@ void WindowRegistry::runModal(QWidget* window)
 
 void WindowRegistry::setMdiArea(QMdiArea* area) { m_mdi = area; }
 
+QMdiArea* WindowRegistry::mdiArea() const { return m_mdi; }
+
 void WindowRegistry::setModalRunner(ModalRunner runner) { m_modalRunner = std::move(runner); }
 
 void WindowRegistry::clear()
 {
     m_factories.clear();
+    for (auto& entry : m_shared) delete entry.second.data();
     m_shared.clear();
     m_modalRunner = nullptr;
 }

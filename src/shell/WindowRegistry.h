@@ -13,11 +13,19 @@ class QWidget;
 namespace qv {
 
 // One value set on a window before it is shown, by name, in order. The name is a Q_PROPERTY of
-// the window's class ("vAccion", "rptName"...), or else a public method of one argument
-// (Q_INVOKABLE, "pasarParametros") called with the value; "caption" sets the window title.
+// the window's class ("vAccion", "rptName"...), or else a public method (Q_INVOKABLE or slot,
+// "pasarParametros") called with the value: a method of one argument takes the value itself, a
+// method of several takes a QVariantList of as many values, each converted to its parameter's
+// type (a 0 for a type without such a conversion, such as an amount, gives that type's default
+// value). "caption" sets the window title.
+// Two other kinds: AppendCaption adds the value to the window's current title; ShowControl makes
+// the child control named `property` visible (a window hides such controls when it is built,
+// not when it loads, so that the opener's choice stands).
 struct WindowSetting {
+    enum Kind { Value, AppendCaption, ShowControl };
     QByteArray property;
     QVariant value;
+    Kind kind = Value;
 };
 
 // The one way to open a window by its class name. Each module registers its window classes
@@ -61,14 +69,14 @@ public:
 
     // The main window's MDI area, parent of modeless windows; none in most tests.
     void setMdiArea(QMdiArea* area);
-    QMdiArea* mdiArea() const { return m_mdi; }
+    QMdiArea* mdiArea() const;
 
     // Tests: who runs a modal window. The default shows it and waits until it closes; a test
     // responder inspects the window, drives it, and returns (the window is closed afterwards).
     using ModalRunner = std::function<void(QWidget*)>;
     void setModalRunner(ModalRunner runner);
 
-    // Forgets every registration and shared instance (tests).
+    // Forgets every registration and deletes the shared instances (tests).
     void clear();
 
 private:

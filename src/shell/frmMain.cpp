@@ -12,6 +12,8 @@
 #include "login/frmLogIn.h"
 #include "migrations.h"
 #include "shell/WindowRegistry.h"
+#include "shell/modMenu.h"
+#include "ui_frmMain.h"
 
 #include <QApplication>
 #include <QDate>
@@ -27,31 +29,29 @@
 
 namespace qv {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>())
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Quelvorant - Sistema de Gestión Comercial"));
+    ui->setupUi(this);
+    ui->mnSalir->setSeparator(true);
+    WindowRegistry::instance().setMdiArea(ui->mdiArea);
 
-    auto* central = new QWidget(this);
-    auto* layout = new QHBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Picture1 = new QWidget(central);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture2 = new QWidget(central);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    m_mdi = new QMdiArea(central);
-    m_mdi->setObjectName(QStringLiteral("mdiArea"));
-    layout->addWidget(Picture1);
-    layout->addWidget(m_mdi, 1);
-    layout->addWidget(Picture2);
-    setCentralWidget(central);
-    WindowRegistry::instance().setMdiArea(m_mdi);
+    const std::pair<QPushButton*, int> buttons[] = {
+        {ui->cmdClinetes, 1}, {ui->cmdProveedores, 2}, {ui->cmdVentas, 3}, {ui->cmdCompras, 4},
+        {ui->cmdStock, 5},    {ui->cmdCajaBancos, 6},  {ui->cmdContabilidad, 7}, {ui->cmdHerramientas, 8},
+    };
+    for (const auto& [button, module] : buttons) {
+        QPushButton* b = button;
+        const int m = module;
+        connect(b, &QPushButton::clicked, this, [this, b, m] {
+            try {
+                selectModule(m, b);
+            } catch (const Error& e) {
+                MsgBox(e.text(), vbCritical);
+            }
+        });
+    }
 
-    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    archivo->setObjectName(QStringLiteral("mnArchivo"));
-    QAction* salir = archivo->addSeparator();
-    salir->setObjectName(QStringLiteral("mnSalir"));
-
+    // The status bar's three panels: the date, the user, the roles.
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     m_panelDate = new QLabel(bar);
@@ -64,10 +64,18 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     bar->addWidget(m_panelUser, 1);
     bar->addWidget(m_panelRoles, 1);
     setStatusBar(bar);
-    resize(1024, 700);
 }
 
-frmMain::~frmMain() { delete m_sistema; }
+frmMain::~frmMain()
+{
+    if (MainWindowHook().window == this) {
+        ClearModuleMenu();
+        HookMainWindow(nullptr, false);
+    }
+    delete m_sistema;
+}
+
+QMdiArea* frmMain::mdiArea() const { return ui->mdiArea; }
 
 bool frmMain::startup()
 {
@@ -148,6 +156,120 @@ void frmMain::loadSession()
     s.UserSkin = f.getGetSkinByUser();
     applySkin();
     m_sistema->loadDepositos();
+
+    // Menu commands reach the dispatcher from now on; no module's menus yet.
+    if (MainWindowHook().window == this) ClearModuleMenu();
+    HookMainWindow(this, true);
+    resetMenuTable();
+}
+
+void frmMain::selectModule(int module, QPushButton* button)
+{
+    ClearModuleMenu();
+    CurrentModule() = module;
+    int root = 1, item = 0, item3 = 0;
+    // The caption changes even when building fails half way: the menus built so far stay.
+    struct Caption {
+        frmMain* w;
+        QString text;
+        ~Caption() { w->setWindowTitle(QStringLiteral("Quelvorant - ") + text); }
+    } caption{this, button->text()};
+    dibujaMenu(module, 0, root, menuBar(), true, item, item3, 0);
+    button->setFocus();
+}
+
+QAction* frmMain::addMenuItem(QWidget* parent, const QString& caption, int commandId)
+{
+    QAction* action = nullptr;
+    if (auto* bar = qobject_cast<QMenuBar*>(parent)) action = bar->addAction(caption);
+    else action = static_cast<QMenu*>(parent)->addAction(caption);
+    connect(action, &QAction::triggered, this, [this, commandId] { onMenuCommand(commandId); });
+    return action;
+}
+
+QMenu* frmMain::addMenuBranch(QWidget* parent, const QString& caption)
+{
+    auto* menu = new QMenu(caption, parent);
+    if (auto* bar = qobject_cast<QMenuBar*>(parent)) bar->addMenu(menu);
+    else static_cast<QMenu*>(parent)->addMenu(menu);
+    return menu;
+}
+
+void frmMain::onMenuCommand(int commandId)
+{
+    // A failure while a window opens is shown here: nothing above the event loop would catch it.
+    try {
+        MainWindowProc(commandId);
+    } catch (const Error& e) {
+        MsgBox(e.text(), vbCritical);
+    }
+}
+
+bool frmMain::tieneHijos(int idMenu)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getHerrHijosMenu"), {idMenu});
+    if (rs.RecordCount() == 0) return false;
+    rs.MoveFirst();
+    const QVariant v = rs.value(0);
+    return !v.isNull() && v.toLongLong() != 0;
+}
+
+void frmMain::dibujaMenu(int intModulo, int intPadre, int& Rootvalue, QWidget* phwnd, bool isRoot, int& ItemValue,
+                         int& ItemValueNivel2, int pNivel)
+{
+    std::vector<MenuEntry>& table = MenuTable();
+    auto growTo = [](auto& v, int index) {
+        if (int(v.size()) <= index) v.resize(index + 1);
+    };
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getHerrMenuModuloPadre"),
+                                          {intModulo, intPadre, CurrentUser().usuUsuarioId});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QString caption = rs.value(QStringLiteral("menNombreVisible")).toString().trimmed();
+        const QString code = rs.value(QStringLiteral("menNombreCodigo")).toString().trimmed();
+        const int menuId = rs.value(QStringLiteral("menMenuId")).toInt();
+        // A third-level entry has no place for children: it stays a plain item.
+        const bool children = tieneHijos(menuId) && !(!isRoot && pNivel == 1);
+        if (children && isRoot) {
+            growTo(table, Rootvalue);
+            MenuEntry& e = table[Rootvalue];
+            e = MenuEntry{true, {}, newMenuCommandId(), code};
+            e.menu = addMenuBranch(phwnd, caption);
+            int fresh = 0;
+            dibujaMenu(intModulo, menuId, Rootvalue, e.menu, false, ItemValue, fresh, 0);
+            ++Rootvalue;
+            ItemValue = 0;
+            ItemValueNivel2 = 0;
+        } else if (children) {
+            growTo(table[Rootvalue].children, ItemValue);
+            MenuEntryNivel2& e = table[Rootvalue].children[ItemValue];
+            e = MenuEntryNivel2{true, {}, code, newMenuCommandId()};
+            e.menu = addMenuBranch(phwnd, caption);
+            int fresh = 0;
+            dibujaMenu(intModulo, menuId, Rootvalue, e.menu, false, ItemValue, fresh, 1);
+            ++ItemValue;
+            ItemValueNivel2 = 0;
+        } else if (isRoot) {
+            ItemValue = 0;
+            growTo(table, Rootvalue);
+            MenuEntry& e = table[Rootvalue];
+            e = MenuEntry{false, {}, newMenuCommandId(), code};
+            e.action = addMenuItem(phwnd, caption, e.commandId);
+            ++Rootvalue;
+        } else if (pNivel == 0) {
+            growTo(table[Rootvalue].children, ItemValue);
+            MenuEntryNivel2& e = table[Rootvalue].children[ItemValue];
+            e = MenuEntryNivel2{false, {}, code, newMenuCommandId()};
+            e.action = addMenuItem(phwnd, caption, e.commandId);
+            ++ItemValue;
+        } else {
+            MenuEntryNivel2& parent = table[Rootvalue].children[ItemValue];
+            growTo(parent.children, ItemValueNivel2);
+            MenuEntryNivel3& e = parent.children[ItemValueNivel2];
+            e = MenuEntryNivel3{code, newMenuCommandId()};
+            e.action = addMenuItem(phwnd, caption, e.commandId);
+            ++ItemValueNivel2;
+        }
+    }
 }
 
 void frmMain::applySkin()

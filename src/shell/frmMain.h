@@ -1,9 +1,17 @@
 #pragma once
 #include <QMainWindow>
+#include <memory>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QMdiArea;
+class QPushButton;
 class QWidget;
+
+namespace Ui {
+class frmMain;
+}
 
 namespace qv {
 
@@ -23,15 +31,27 @@ public:
     // read once for the run. Throws qv::Error.
     void loadSession();
 
-    QMdiArea* mdiArea() const { return m_mdi; }
+    QMdiArea* mdiArea() const;
+
+    // Builds the menus of the module under parent menu id intPadre from "getHerrMenuModuloPadre"
+    // (the items the session's roles may see) into phwnd (the menu bar at the top level, else the
+    // branch's QMenu), filling MenuTable: Rootvalue indexes its top level, ItemValue the second
+    // level, ItemValueNivel2 the third; pNivel 0 builds the second level, 1 the third.
+    void dibujaMenu(int intModulo, int intPadre, int& Rootvalue, QWidget* phwnd, bool isRoot, int& ItemValue,
+                    int& ItemValueNivel2, int pNivel);
+    // Whether the menu entry has children, whatever the user may see of them.
+    bool tieneHijos(int idMenu);
+    // A module button: the module's menus replace the run-time menus, the caption names it.
+    void selectModule(int module, QPushButton* button);
 
 private:
     void checkMigrations();
     void applySkin();
+    void onMenuCommand(int commandId);
+    QAction* addMenuItem(QWidget* parent, const QString& caption, int commandId);
+    QMenu* addMenuBranch(QWidget* parent, const QString& caption);
 
-    QMdiArea* m_mdi;
-    QWidget* Picture1; // module buttons
-    QWidget* Picture2; // task board
+    std::unique_ptr<Ui::frmMain> ui;
     QLabel* m_panelDate;
     QLabel* m_panelUser;
     QLabel* m_panelRoles;

@@ -1,0 +1,71 @@
+DELIMITER $$
+
+-- The report catalogue: the reports of a module, for its list (id, name).
+CREATE OR REPLACE PROCEDURE getHerrInformesByModId(IN pmdlModuloId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT ifoInformeId, ifoNombre
+    FROM vel_informes
+   WHERE mdlModuloId = pmdlModuloId
+   ORDER BY ifoNombre;
+END$$
+
+-- One report of the catalogue: its description and file name.
+CREATE OR REPLACE PROCEDURE getHerrInformesDescripByInformeId(IN pifoInformeId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT ifoInformeId, ifoNombre, ifoDescripcion, ifoNombreArchivo
+    FROM vel_informes
+   WHERE ifoInformeId = pifoInformeId;
+END$$
+
+-- Clears the rows a report window kept under its session key in every work table, and the
+-- rows of sessions older than two days (a workstation that ended without closing its window).
+CREATE OR REPLACE PROCEDURE delRptSesion(IN pSesion VARCHAR(36))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE done INT DEFAULT 0;
+  DECLARE vTabla VARCHAR(64);
+  DECLARE cur CURSOR FOR SELECT rttTabla FROM vel_rpttablastrabajo;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = 1;
+  OPEN cur;
+  tablas: LOOP
+    FETCH cur INTO vTabla;
+    IF done THEN LEAVE tablas; END IF;
+    -- The table name comes from the list above, never from the caller; the key is bound.
+    SET @qvRptSql = CONCAT('DELETE FROM `', REPLACE(vTabla, '`', ''), '` WHERE rptSesion = ? OR rptFecha < NOW() - INTERVAL 2 DAY');
+    SET @qvRptSesion = pSesion;
+    PREPARE st FROM @qvRptSql;
+    EXECUTE st USING @qvRptSesion;
+    DEALLOCATE PREPARE st;
+  END LOOP;
+  CLOSE cur;
+END$$
+
+-- Valued stock for the report "rptStockStockValorizadoProductos.rpt": each product's stock in
+-- each warehouse at its purchase price with discounts, under the caller's session key.
+CREATE OR REPLACE PROCEDURE RptStockValorizado(IN pSesion VARCHAR(36))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    RESIGNAL;
+  END;
+  -- Without gap locks: workstations preparing at once write disjoint keys and must not wait
+  -- on (or deadlock with) each other.
+  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+  START TRANSACTION;
+  DELETE FROM vel_rptstockvalorizado WHERE rptSesion = pSesion;
+  INSERT INTO vel_rptstockvalorizado
+         (rptSesion, prdProductoId, depDepositoId, prdCodigo, prdNombre, depNombre, rsvCantidad, rsvCosto, rsvValor)
+  SELECT pSesion, p.prdProductoId, d.depDepositoId, p.prdCodigo, p.prdNombre, d.depNombre, s.stoCantidad,
+         p.prdPrecioCompraConDto, ROUND(s.stoCantidad * p.prdPrecioCompraConDto, 2)
+    FROM vel_stock s
+    JOIN vel_productos p ON p.prdProductoId = s.prdProductoId
+    JOIN vel_depositos d ON d.depDepositoId = s.depDepositoId
+   WHERE p.prdDeshabilitar = 0;
+  COMMIT;
+END$$
+
+DELIMITER ;

@@ -1,0 +1,22 @@
+#pragma once
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace qv::reports {
+
+// The tax agency's check digit of the electronic-invoice bar code: the digits in odd places
+// (from the left) summed and tripled, plus the digits in even places; the digit that takes
+// that sum to the next multiple of ten. Returns -1 for a text that is not all digits.
+int afipCheckDigit(const QString& digits);
+
+// The 39 digits that the report window receives (CUIT, voucher type, point of sale, CAE and
+// its due date) followed by their check digit; the text unchanged when it is not 39 digits.
+QString afipBarcodeText(const QString& digits);
+
+// Draws `digits` as Interleaved 2 of 5 (libzint) filling `rect`, in the painter's units.
+// Returns false, drawing nothing, when the text cannot be encoded (empty, not digits).
+bool drawInterleaved2of5(QPainter& painter, const QRectF& rect, const QString& digits);
+
+} // namespace qv::reports

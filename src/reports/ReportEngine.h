@@ -1,0 +1,125 @@
+#pragma once
+#include "core/Recordset.h"
+#include "reports/ReportDefinition.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPageLayout>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace qv::reports {
+
+// Where a report's rows come from. The program's source reads queries through the report
+// account's own connection and calls procedures on the main connection; tests may give
+// rows of their own.
+class ReportDataSource {
+public:
+    virtual ~ReportDataSource() = default;
+    virtual Recordset query(const QString& sql, const QVariantList& binds) = 0;
+    virtual Recordset procedure(const QString& name, const QVariantList& args) = 0;
+    virtual void prepare(const QString& name, const QVariantList& args) = 0;
+    // Whether a table has a column, for the selection formula's check (true when unknown).
+    virtual bool columnExists(const QString& table, const QString& column) = 0;
+};
+
+// One item placed on a page, in millimetres from the page's top left.
+struct PlacedItem {
+    ObjectKind kind = ObjectKind::Text;
+    QRectF rect;
+    QString text;              // texts and fields: what is printed ({#pages} resolved at paint)
+    const ReportObject* object = nullptr;
+    QImage image;              // pictures
+};
+
+struct ReportPage {
+    std::vector<PlacedItem> items;
+};
+
+// A report ready to run: its definition, the values of its parameters, the selection fragment
+// of the window and the decoration; run() reads the rows and lays out every page, which can
+// then be painted on a preview, a printer or a PDF file.
+class ReportDocument {
+public:
+    explicit ReportDocument(ReportDefinition def);
+
+    const ReportDefinition& definition() const { return m_def; }
+
+    // Fills a declared parameter whose name is exactly `name` (letter case included) with a
+    // value converted to the parameter's type. Returns false, changing nothing, when the
+    // report declares no such parameter.
+    bool setParameter(const QString& name, const QVariant& value);
+    QVariant parameter(const QString& name) const;
+
+    // Values for every subreport's parameters (exact names), applied before its links.
+    void setSubreportParameters(const std::vector<std::pair<QString, QVariant>>& values) { m_subParams = values; }
+
+    // The formula the report runs with: the stored one followed by this fragment.
+    void setSelectionFragment(const QString& fragment) { m_fragment = fragment; }
+    QString selectionFormula() const;
+
+    // The session key that keys the rows of work tables (made by the runtime).
+    void setSessionKey(const QString& key) { m_session = key; }
+    const QString& sessionKey() const { return m_session; }
+    bool usesWorkTables() const { return m_usedPrepare; }
+
+    // Decoration: the logo goes into the last picture of "RH" or, when "PH" holds one, the last
+    // picture of "PH" (only "PH" when reportHeader is false); the footer text into the last text
+    // of "PF". A logo that cannot be read leaves the picture as designed.
+    void decorate(bool reportHeader, const QString& logoPath, const QString& footerText);
+    const ReportObject* logoObject() const { return m_logoObject; }
+    const ReportObject* footerObject() const { return m_footerObject; }
+
+    // Reads the rows (preparation procedure, then query or procedure) and lays out the pages.
+    // Throws qv::Error (a refused formula, a database failure, a definition error).
+    void run(ReportDataSource& source);
+
+    int pageCount() const { return int(m_pages.size()); }
+    const ReportPage& page(int i) const { return m_pages.at(size_t(i)); }
+    // Every text placed on a page, in order (tests and searches).
+    QStringList pageTexts(int i) const;
+    QPageLayout pageLayout() const;
+    // Rows the main data source returned.
+    int rowCount() const { return m_rows.RecordCount(); }
+
+    // Paints page i (0-based) on a painter whose device is a page of this report's size.
+    void paintPage(QPainter& painter, int i) const;
+    // Paints every page on a printer or PDF writer (new page between pages). `from`/`to`
+    // are 1-based and inclusive; 0 for all.
+    void print(QPagedPaintDevice& device, int from = 0, int to = 0) const;
+    // Writes the report as a PDF file; throws qv::Error when the file cannot be written.
+    void writePdf(const QString& path) const;
+
+private:
+    friend class LayoutRun;
+    void fetch(ReportDataSource& source);
+    QString evaluateText(const QString& text, int row, int page) const;
+    QString referenceText(const QString& ref, int row, int page) const;
+    QVariant referenceValue(const QString& ref, int row) const;
+    QString formatValue(const QVariant& v, const QString& format) const;
+    ReportDocument* subreport(const QString& file);
+
+    ReportDefinition m_def;
+    std::map<QString, QVariant> m_params;
+    std::vector<std::pair<QString, QVariant>> m_subParams;
+    QString m_fragment;
+    QString m_session;
+    bool m_usedPrepare = false;
+    const ReportObject* m_logoObject = nullptr;
+    const ReportObject* m_footerObject = nullptr;
+    QImage m_logo;
+    QString m_footerText;
+    Recordset m_rows;
+    std::vector<ReportPage> m_pages;
+    std::map<QString, std::unique_ptr<ReportDocument>> m_subreports;
+    ReportDataSource* m_source = nullptr;
+};
+
+} // namespace qv::reports

@@ -1,0 +1,119 @@
+#include "reports/ReportRuntime.h"
+#include "core/AppPaths.h"
+#include "core/Error.h"
+#include "core/Session.h"
+
+#include <QSettings>
+#include <QUuid>
+
+namespace qv::reports {
+
+namespace {
+QString& passwordOverride()
+{
+    static QString p;
+    return p;
+}
+bool& passwordOverridden()
+{
+    static bool b = false;
+    return b;
+}
+} // namespace
+
+QString reportUser() { return QStringLiteral("reporte"); }
+
+QString reportPassword()
+{
+    if (passwordOverridden()) return passwordOverride();
+    QSettings ini(programPath(QStringLiteral("Quelvorant.ini")), QSettings::IniFormat);
+    return ini.value(QStringLiteral("Reportes/PASSWORD")).toString();
+}
+
+void setReportPassword(const QString& password)
+{
+    passwordOverride() = password;
+    passwordOverridden() = true;
+}
+
+ConnectionSettingsType reportConnectionSettings()
+{
+    ConnectionSettingsType s = ConnectionSettings();
+    s.user = reportUser();
+    s.password = reportPassword();
+    return s;
+}
+
+Connection& DbReportSource::connection()
+{
+    if (!m_conn) {
+        auto c = std::make_unique<Connection>();
+        c->open(reportConnectionSettings());
+        m_conn = std::move(c);
+    }
+    return *m_conn;
+}
+
+Recordset DbReportSource::query(const QString& sql, const QVariantList& binds) { return connection().query(sql, binds); }
+
+Recordset DbReportSource::procedure(const QString& name, const QVariantList& args)
+{
+    return MainConnection().callRecordset(name, args);
+}
+
+void DbReportSource::prepare(const QString& name, const QVariantList& args) { MainConnection().callExecute(name, args); }
+
+bool DbReportSource::columnExists(const QString& table, const QString& column)
+{
+    auto it = m_columns.find(table);
+    if (it == m_columns.end()) {
+        QSet<QString> cols;
+        Recordset rs = connection().query(QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                                         "WHERE table_schema = DATABASE() AND table_name = ?"),
+                                          {table});
+        for (int r = 0; r < rs.RecordCount(); ++r) cols.insert(rs.at(r, 0).toString().toLower());
+        it = m_columns.emplace(table, cols).first;
+    }
+    return it->second.contains(column.toLower());
+}
+
+QString newSessionKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+void clearSession(const QString& key)
+{
+    if (key.isEmpty() || !MainConnection().isOpen()) return;
+    MainConnection().callExecute(QStringLiteral("delRptSesion"), {key});
+}
+
+QString reportPath(const ReportRequest& request)
+{
+    QString file = request.file;
+    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString folder = request.folder;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return programPath(folder + file);
+}
+
+std::unique_ptr<ReportDocument> openReport(const ReportRequest& request, ReportDataSource& source, const QString& sessionKey)
+{
+    auto doc = std::make_unique<ReportDocument>(loadDefinition(reportPath(request)));
+    for (const auto& [name, value] : request.parameters) doc->setParameter(name, value);
+    doc->setSubreportParameters(request.subreportParameters);
+    doc->setSelectionFragment(request.selectionFragment);
+    const SessionSettingsType& s = SessionSettings();
+    doc->decorate(request.decorateReportHeader, programPath(QStringLiteral("logo.JPG")),
+                  s.STR_LINEA1_REPORTE + QLatin1Char('\r') + s.STR_LINEA2_REPORTE);
+    doc->setSessionKey(sessionKey);
+    doc->run(source);
+    return doc;
+}
+
+QString loadFailureMessage(int number, const QString& description)
+{
+    if (number == kReportFileNotFound)
+        return QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación");
+    return description;
+}
+
+} // namespace qv::reports

@@ -1,0 +1,281 @@
+#include "reports/frmAppShowReportById.h"
+#include "core/MessageBox.h"
+#include "core/Session.h"
+#include "core/modConect.h"
+#include "reports/Barcode.h"
+#include "reports/ReportHooks.h"
+#include "reports/frmAppObservacion.h"
+#include "ui_frmAppShowReportById.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+namespace qv {
+
+using reports::reportPrintHooks;
+
+frmAppShowReportById::frmAppShowReportById(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmAppShowReportById>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowState(Qt::WindowMaximized);
+    ui->cmdImprimir->setVisible(false);
+    ui->cmdTemp->setVisible(false);
+    ui->cmdNotaCompraCerrar->setVisible(false);
+    ui->cmdCobrarDocumento->setVisible(false);
+    m_core = std::make_unique<reports::ReportWindowCore>(this, ui->crViewer);
+    connect(ui->crViewer, &reports::ReportViewer::printRequested, this, [this] { imprimirDocumento(); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { cmdImprimir_Click(); });
+    connect(ui->cmdTemp, &QPushButton::clicked, this, [this] { cmdTemp_Click(); });
+    connect(ui->cmdNotaCompraCerrar, &QPushButton::clicked, this, [this] { cmdNotaCompraCerrar_Click(); });
+    connect(ui->cmdCobrarDocumento, &QPushButton::clicked, this, [this] { cmdCobrarDocumento_Click(); });
+}
+
+frmAppShowReportById::~frmAppShowReportById() = default;
+
+void frmAppShowReportById::SetParametrosFechasDesdeHasta(const QDate& desde, const QDate& hasta)
+{
+    SetParametroDate(desde);
+    SetParametroDateHasta(hasta);
+}
+
+void frmAppShowReportById::SetParametroDate(const QDate& desde) { m_desde = desde.isValid() ? desde : dayZero(); }
+
+void frmAppShowReportById::SetParametroDateHasta(const QDate& hasta) { m_hasta = hasta.isValid() ? hasta : dayZero(); }
+
+void frmAppShowReportById::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_loadedOnce) return;
+    m_loadedOnce = true;
+    load();
+    m_core->closeIfFailed();
+}
+
+void frmAppShowReportById::closeEvent(QCloseEvent* e)
+{
+    m_core->release();
+    QWidget::closeEvent(e);
+}
+
+void frmAppShowReportById::Actualizar()
+{
+    m_loadedOnce = true;
+    load();
+}
+
+void frmAppShowReportById::load()
+{
+    reports::ReportRequest r;
+    r.folder = SessionSettings().ReportFolder;
+    // A purchase order's report comes from the folder of the order's branch, for this load only.
+    if (m_strReportName == QLatin1String("rptCompraOrdenDeCompra.rpt")) {
+        ui->cmdNotaCompraCerrar->setVisible(true);
+        if (reportPrintHooks().purchaseOrderBranch)
+            r.folder = QStringLiteral("reportes%1/").arg(reportPrintHooks().purchaseOrderBranch(m_id));
+    }
+    if (m_bolCargarCobro) ui->cmdCobrarDocumento->setVisible(true);
+    setWindowTitle(m_strFormCaption);
+    r.file = m_strReportName;
+    const int dec = SessionSettings().CANT_DECIMALES;
+    const QString barcode = reports::afipBarcodeText(m_barcode);
+    r.parameters = {{QStringLiteral("CentroId"), m_strTipoDoc},
+                    {QStringLiteral("intPedidoId"), m_id},
+                    {QStringLiteral("IdProvincia"), m_id},
+                    {QStringLiteral("fechaDesde"), m_desde},
+                    {QStringLiteral("fechaHasta"), m_hasta},
+                    {QStringLiteral("FechaDesdeTotal"), m_desde},
+                    {QStringLiteral("FechaHastaTotal"), m_hasta},
+                    {QStringLiteral("cant_decimales"), dec},
+                    {QStringLiteral("barcode"), barcode}};
+    r.subreportParameters = {{QStringLiteral("FechaDesdeTotal"), m_desde},
+                             {QStringLiteral("FechaDesdeDetalle"), m_desde},
+                             {QStringLiteral("FechaHastaTotal"), m_hasta},
+                             {QStringLiteral("FechaHastaDetalle"), m_hasta},
+                             {QStringLiteral("idProvinciaDetalle"), m_id},
+                             {QStringLiteral("IdProvincia"), m_id},
+                             {QStringLiteral("intPedidoId"), m_id},
+                             {QStringLiteral("cant_decimales"), dec},
+                             {QStringLiteral("CodPostalDetalle"), m_texto},
+                             {QStringLiteral("CodPostal"), m_texto},
+                             {QStringLiteral("barcode"), barcode},
+                             {QStringLiteral("CentroId"), m_strTipoDoc}};
+    r.selectionFragment = m_strSelectFormula;
+    m_core->load(r);
+}
+
+bool frmAppShowReportById::print() { return m_core->printStep(); }
+
+bool frmAppShowReportById::unavailable(bool present, const QString& what)
+{
+    if (present) return false;
+    MsgBox(QStringLiteral("No se puede imprimir: %1 todavía no está disponible en este sistema.").arg(what), vbExclamation);
+    return true;
+}
+
+void frmAppShowReportById::stampOrder(int orderId)
+{
+    CallProcedureExecute(QStringLiteral("setFechaImpresionNotaPedido"), {orderId});
+}
+
+void frmAppShowReportById::requestAuthorisation(const QString& message, int motive, int orderId)
+{
+    reports::NoteRequest n;
+    n.origin = 17;
+    n.opener = this;
+    n.message = message;
+    n.facturaId = orderId;
+    n.motive = motive;
+    reports::askNote(n);
+}
+
+void frmAppShowReportById::imprimirDocumento()
+{
+    auto& hooks = reportPrintHooks();
+    switch (m_strDocumento) {
+    case 1:
+    case 2:
+    case 3:
+        if (m_strTipoDoc >= 1 && m_strTipoDoc <= 3) {
+            if (unavailable(bool(hooks.issueDocument), QStringLiteral("la emisión de comprobantes"))) return;
+            bool electronic = false;
+            if (!hooks.issueDocument(this, m_strTipoDoc, m_strDocumento, m_id, &electronic)) return;
+        }
+        print();
+        return;
+    case 4: {
+        if (unavailable(bool(hooks.loadSalesOrder) && bool(hooks.customerDebt), QStringLiteral("la nota de venta")))
+            return;
+        const auto order = hooks.loadSalesOrder(m_id);
+        if (!order) return;
+        const bool open = order->odvEstadoId == 0 || order->odvEstadoId == 1 || order->odvEstadoId == 4;
+        if (open && order->odvPasoAutorizacion == 0 && order->cliPlazoDias != 0) {
+            if (hooks.customerDebt(order->cliClienteId) + order->odvMonto > order->cliDeudaMaxima) {
+                requestAuthorisation(QStringLiteral("EL IMPORTE TOTAL DE LA DEUDA SUPERA EL IMPORTE DEL LÍMITE DE CRÉDITO ASIGNADO"),
+                                     0, order->odvOrdenVentaId);
+                return;
+            }
+        }
+        stampOrder(order->odvOrdenVentaId);
+        print();
+        return;
+    }
+    case 5:
+        if (unavailable(bool(hooks.numberDeliveryNote), QStringLiteral("la numeración de remitos"))) return;
+        if (!hooks.numberDeliveryNote(this, m_strTipoDoc, 5, m_id)) return;
+        print();
+        return;
+    default:
+        print();
+        return;
+    }
+}
+
+void frmAppShowReportById::cmdImprimir_Click()
+{
+    if (m_strDocumento != 4) {
+        print();
+        return;
+    }
+    auto& hooks = reportPrintHooks();
+    if (unavailable(hooks.loadSalesOrder && hooks.customerDebt && hooks.checkCustomer, QStringLiteral("la nota de venta")))
+        return;
+    const auto order = hooks.loadSalesOrder(m_id);
+    if (!order) return;
+    const int id = order->odvOrdenVentaId;
+    if (order->odvPasoAutorizacion == 1 || !SessionSettings().BOOL_AUTORIZACION) {
+        stampOrder(id);
+        Actualizar();
+        print();
+        return;
+    }
+    if (order->odvPasoAutorizacion != 0) {
+        stampOrder(id);
+        print();
+        return;
+    }
+    if (order->odvEstadoId != 0) {
+        if (order->odvEstadoId == 3) {
+            print();
+            return;
+        }
+        requestAuthorisation(QStringLiteral("LA NOTA DE VENTA REQUIERE DE UNA AUTORIZACIÓN"), order->mavMotivoId, id);
+        MsgBox(QStringLiteral("NO SE PUEDE IMPRIMIR ESTA NOTA DE VENTA\rLA NOTA DE VENTA REQUIERE AUTORIZACION"), vbCritical);
+        return;
+    }
+    if (order->cliDeudaMaxima.isZero() && order->cliPlazoDias == 0) {
+        stampOrder(id);
+        Actualizar();
+        print();
+        return;
+    }
+    const reports::CreditCheckResult check = hooks.checkCustomer(order->cliClienteId);
+    if (!check.passed) {
+        requestAuthorisation(check.message, check.motive, id);
+        return;
+    }
+    if (hooks.customerDebt(order->cliClienteId) + order->odvMonto > order->cliDeudaMaxima)
+        MsgBox(QStringLiteral("CON ESTA VENTA, EL IMPORTE TOTAL DE LA DEUDA, SUPERARÍA EL LÍMITE \r"
+                              "DE CRÉDITO ASIGNADO, LA VENTA REQUIERE UN PAGO AL CONTADO"),
+               vbCritical);
+    stampOrder(id);
+    print();
+}
+
+void frmAppShowReportById::cmdTemp_Click()
+{
+    auto& hooks = reportPrintHooks();
+    if (unavailable(bool(hooks.issueDocument), QStringLiteral("la emisión de comprobantes"))) return;
+    bool electronic = false;
+    if (!hooks.issueDocument(this, m_strTipoDoc, m_strDocumento, m_id, &electronic)) return;
+    if (electronic) {
+        struct Layout { const char* current; int voucher; const char* electronic; };
+        static const Layout table[] = {
+            {"rptVentasFactura.rpt", 1, "rptVentasFacturaElectronicaA.rpt"},
+            {"rptVentasFacturaB.rpt", 6, "rptVentasFacturaElectronicaB.rpt"},
+            {"rptVentasNotaCredito.rpt", 3, "rptVentasNotaCreditoElectronicaA.rpt"},
+            {"rptVentasNotaCreditoB.rpt", 8, "rptVentasNotaCreditoElectronicaB.rpt"},
+            {"rptVentasNotaDebito.rpt", 2, "rptVentasNotaDebitoElectronica.rpt"},
+            {"rptVentasNotaDebitoB.rpt", 7, "rptVentasNotaDebitoElectronicaB.rpt"},
+        };
+        for (const Layout& l : table) {
+            if (m_strReportName != QLatin1String(l.current)) continue;
+            if (unavailable(bool(hooks.barcodeWSFEv1), QStringLiteral("el código de barras de la factura electrónica"))) return;
+            m_barcode = hooks.barcodeWSFEv1(m_id, l.voucher);
+            m_strReportName = QString::fromLatin1(l.electronic);
+            break;
+        }
+    }
+    Actualizar();
+    print();
+}
+
+void frmAppShowReportById::cmdNotaCompraCerrar_Click()
+{
+    if (m_strDocumento == 21) {
+        auto& hooks = reportPrintHooks();
+        if (unavailable(bool(hooks.numberDeliveryNote), QStringLiteral("la numeración de remitos"))) return;
+        if (hooks.numberDeliveryNote(this, m_strTipoDoc, 21, m_id)) MsgBox(QStringLiteral("REMITO CERRADO"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Desea cerrar esta nota de compra?"), vbYesNo) != vbYes) return;
+    CallProcedureExecute(CurrentSession().usuSucursal == 1 ? QStringLiteral("setCompraFechaImpresionNotaPedido")
+                                                           : QStringLiteral("setCompraEnviarCasaCentralNotaPedido"),
+                         {m_id});
+    Actualizar();
+    print();
+}
+
+void frmAppShowReportById::cmdCobrarDocumento_Click()
+{
+    imprimirDocumento();
+    static const char* kinds[] = {"", "FV", "ND", "NC"};
+    const QString strDoc = m_strDocumento >= 1 && m_strDocumento <= 3 ? QString::fromLatin1(kinds[m_strDocumento]) : QString();
+    auto& hooks = reportPrintHooks();
+    if (!unavailable(bool(hooks.openCollection), QStringLiteral("la carga de cobranzas")))
+        hooks.openCollection(this, strDoc, m_id);
+    close();
+}
+
+} // namespace qv

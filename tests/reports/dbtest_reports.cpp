@@ -1,0 +1,485 @@
+// Report windows against the real server: reports read through the report account, opened by
+// menu settings, printed and saved as PDF; the missing-file path; work tables keyed by session;
+// the note prompt's origins; the catalogue and the date-range prompt.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/AppPaths.h"
+#include "core/Error.h"
+#include "core/MessageBox.h"
+#include "core/Session.h"
+#include "core/modConect.h"
+#include "reports/ReportEngine.h"
+#include "reports/ReportHooks.h"
+#include "reports/ReportRuntime.h"
+#include "reports/ReportViewer.h"
+#include "reports/frmAppObservacion.h"
+#include "reports/frmAppShowReport.h"
+#include "reports/frmAppShowReportAll.h"
+#include "reports/frmAppShowReportById.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QString fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+void processEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class ReportsDb : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_informes"), QStringLiteral("clave1"), {QStringLiteral("Administrador")});
+        TestDb::connectAs(QStringLiteral("qvt_informes"), QStringLiteral("clave1"));
+        reports::setReportPassword(fileText(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password"))));
+        WindowRegistry::instance().clear();
+        registerAllWindows();
+        // The shipped definitions, where the program looks for them: reportes1 of the program folder.
+        s_dir = new QTemporaryDir;
+        const QString src = qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes");
+        QDirIterator it(src, {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString to = s_dir->filePath(QStringLiteral("reportes1/") + QDir(src).relativeFilePath(f));
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(f, to);
+        }
+        setProgramFolder(s_dir->path());
+        SessionSettings().ReportFolder = QStringLiteral("reportes1/");
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().STR_LINEA1_REPORTE = QStringLiteral("Firma de prueba S.A.");
+        SessionSettings().STR_LINEA2_REPORTE = QStringLiteral("Av. Siempreviva 742");
+        CurrentSession().usuSucursal = 1;
+        Connection& a = TestDb::admin();
+        a.executeStatement(QStringLiteral("INSERT INTO vel_zonas (zonNombre) VALUES ('NORTE'), ('SUR')"));
+        for (int i = 1; i <= 80; ++i)
+            a.query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, cliCuit, zonZonaId, cliDeudaMaxima) "
+                                   "SELECT ?, '20-12345678-9', zonZonaId, ? FROM vel_zonas WHERE zonNombre = ?"),
+                    {QStringLiteral("CLIENTE %1").arg(i, 3, 10, QLatin1Char('0')), 100 * i,
+                     i % 2 ? QStringLiteral("NORTE") : QStringLiteral("SUR")});
+        a.executeStatement(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecioCompraConDto) "
+                                          "VALUES ('AA', 1, 'CABLE 2,5 MM', 10.5), ('AA', 2, 'TERMICA 20A', 1000)"));
+        a.executeStatement(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) "
+                                          "SELECT prdProductoId, 1, 4 FROM vel_productos WHERE prdCodigo = 'AA'"));
+    }
+    static void TearDownTestSuite()
+    {
+        WindowRegistry::instance().clear();
+        setProgramFolder(QString());
+        delete s_dir;
+        s_dir = nullptr;
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().setModalRunner({});
+        reports::ReportViewer::setPrintResponder({});
+        reports::setNoteResponder({});
+        setFileDialogResponder({});
+        reports::reportPrintHooks() = reports::ReportPrintHooks();
+        processEvents();
+    }
+    static QTemporaryDir* s_dir;
+};
+QTemporaryDir* ReportsDb::s_dir = nullptr;
+
+TEST_F(ReportsDb, ListReportOpensFromMenuSettingsPrintsAndSavesPdf)
+{
+    qvtest::MessageRecorder msgs;
+    QTemporaryDir out;
+    const QString printed = out.filePath(QStringLiteral("impreso.pdf"));
+    const QString saved = out.filePath(QStringLiteral("guardado.pdf"));
+    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(printed);
+        return true;
+    });
+    setFileDialogResponder([&](const FileDialogRequest& r) { return r.save ? saved : QString(); });
+    QStringList pageOne, lastPage;
+    int pages = 0;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* win = qobject_cast<frmAppShowReport*>(w);
+        ASSERT_NE(win, nullptr);
+        EXPECT_EQ(win->windowTitle(), QStringLiteral("Listado de Clientes"));
+        ASSERT_NE(win->document(), nullptr);
+        pages = win->document()->pageCount();
+        pageOne = win->document()->pageTexts(0);
+        lastPage = win->document()->pageTexts(pages - 1);
+        w->findChild<QToolButton*>(QStringLiteral("cmdVisorImprimir"))->click();
+        w->findChild<QToolButton*>(QStringLiteral("cmdVisorPdf"))->click();
+    });
+    // The menu dispatcher's row for "mnListaClientes".
+    WindowRegistry::instance().open(QStringLiteral("frmAppShowReport"), false,
+                                    {{"pasarParametros", QStringLiteral("Catálogo")},
+                                     {"reporte", QStringLiteral("rptClientesLista.rpt")},
+                                     {"caption", QStringLiteral("Listado de Clientes")}},
+                                    WindowRegistry::Show::Modal);
+    EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+    ASSERT_GE(pages, 2); // 81 customers
+    EXPECT_TRUE(pageOne.contains(QStringLiteral("Catálogo")));
+    EXPECT_TRUE(pageOne.contains(QStringLiteral("CLIENTE 001")));
+    EXPECT_TRUE(pageOne.contains(QStringLiteral("100,00")));
+    EXPECT_TRUE(pageOne.contains(QStringLiteral("Firma de prueba S.A.\rAv. Siempreviva 742")));
+    EXPECT_TRUE(pageOne.contains(QStringLiteral("Página 1 de %1").arg(pages)));
+    EXPECT_TRUE(lastPage.contains(QStringLiteral("CLIENTE 080")));
+    EXPECT_TRUE(lastPage.contains(QStringLiteral("81")));        // count, with "SIN CLIENTE"
+    EXPECT_TRUE(lastPage.contains(QStringLiteral("324.000,00"))); // 100 * (1 + ... + 80)
+    for (const QString& pdf : {printed, saved}) {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        EXPECT_TRUE(bytes.contains(QByteArray("/Count ") + QByteArray::number(pages)));
+    }
+}
+
+TEST_F(ReportsDb, SelectionFragmentIsBoundAndForeignFieldsRefused)
+{
+    qvtest::MessageRecorder msgs;
+    int rows = -1;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* win = qobject_cast<frmAppShowReport*>(w);
+        rows = win->document() ? win->document()->rowCount() : -1;
+    });
+    auto open = [](const QString& fragment) {
+        WindowRegistry::instance().open(QStringLiteral("frmAppShowReport"), false,
+                                        {{"reporte", QStringLiteral("rptClientesLista.rpt")}, {"strSelectFormula", fragment}},
+                                        WindowRegistry::Show::Modal);
+    };
+    open(QStringLiteral(" and {vel_zonas.zonNombre} = 'SUR'"));
+    EXPECT_EQ(rows, 40);
+    open(QStringLiteral(" and {vel_clientes.cliNombre} = 'x'' OR ''1''=''1'"));
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(msgs.shown.empty());
+    open(QStringLiteral(" and {vel_usuarios.usuPassword} = 'x'"));
+    EXPECT_EQ(rows, -1);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Fórmula de selección no admitida")));
+    EXPECT_EQ(msgs.shown[0].icon, vbCritical);
+}
+
+TEST_F(ReportsDb, MissingReportFileShowsTheMessageAndTheWindowCloses)
+{
+    qvtest::MessageRecorder msgs;
+    QPointer<QWidget> window;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        window = w;
+        processEvents();
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+    });
+    WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                    {{"strReportName", QStringLiteral("rptVentasFacturaNoExiste.rpt")}, {"pasarParametros", 5}},
+                                    WindowRegistry::Show::Modal);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"));
+    EXPECT_EQ(msgs.shown[0].icon, vbCritical);
+    processEvents();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ReportsDb, ReportAccountReadsNoSecretsAndWritesNothing)
+{
+    Connection c;
+    c.open(reports::reportConnectionSettings());
+    EXPECT_GE(c.query(QStringLiteral("SELECT COUNT(*) FROM vel_clientes")).at(0, 0).toInt(), 81);
+    EXPECT_NO_THROW(c.query(QStringLiteral("SELECT usuUserName, usuSucursal FROM vel_usuarios")));
+    EXPECT_NO_THROW(c.query(QStringLiteral("SELECT parNombre, parValor FROM vel_parametrosinforme")));
+    const char* refused[] = {
+        "SELECT usuPassword FROM vel_usuarios",
+        "SELECT * FROM vel_parametros",
+        "SELECT * FROM vel_wsfecertificando",
+        "SELECT * FROM vel_clientecuentaweb",
+        "SELECT * FROM vel_auditoria",
+        "INSERT INTO vel_zonas (zonNombre) VALUES ('X')",
+        "CALL getHerrInformesByModId(1)",
+    };
+    for (const char* sql : refused) EXPECT_THROW(c.query(QString::fromLatin1(sql)), DbError) << sql;
+    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_parametros SET parSecreto = 1 WHERE parNombre = 'TOKEN'"));
+    EXPECT_EQ(c.query(QStringLiteral("SELECT COUNT(*) FROM vel_parametrosinforme WHERE parNombre = 'TOKEN'")).at(0, 0).toInt(), 0);
+}
+
+// Prepares "rptStockStockValorizadoProductos.rpt" on its own connection, as a workstation does.
+class WorkstationSource : public reports::DbReportSource {
+public:
+    explicit WorkstationSource(Connection& main) : m_main(main) {}
+    void prepare(const QString& name, const QVariantList& args) override { m_main.callExecute(name, args); }
+
+private:
+    Connection& m_main;
+};
+
+TEST_F(ReportsDb, TwoWorkstationsPreparingTheSameReportSeeOnlyTheirRows)
+{
+    ConnectionSettingsType s = ConnectionSettings();
+    Connection mainA, mainB;
+    mainA.open(s);
+    mainB.open(s);
+    const QString path = s_dir->filePath(QStringLiteral("reportes1/rptStockStockValorizadoProductos.rpt"));
+    reports::ReportDocument a(reports::loadDefinition(path)), b(reports::loadDefinition(path));
+    a.setSessionKey(reports::newSessionKey());
+    b.setSessionKey(reports::newSessionKey());
+    WorkstationSource sa(mainA), sb(mainB);
+    // Both prepare at the same moment, each on its connection.
+    std::thread ta([&] { sa.prepare(QStringLiteral("RptStockValorizado"), {a.sessionKey()}); });
+    std::thread tb([&] { sb.prepare(QStringLiteral("RptStockValorizado"), {b.sessionKey()}); });
+    ta.join();
+    tb.join();
+    a.run(sa); // prepares again under the same key: rows are replaced, not doubled
+    b.run(sb);
+    EXPECT_EQ(a.rowCount(), 2);
+    EXPECT_EQ(b.rowCount(), 2);
+    QStringList texts;
+    for (int p = 0; p < a.pageCount(); ++p) texts += a.pageTexts(p);
+    EXPECT_TRUE(texts.contains(QStringLiteral("4.042,00"))); // 4 * 10,50 + 4 * 1000
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM vel_rptstockvalorizado WHERE rptSesion = ?");
+    reports::clearSession(a.sessionKey());
+    EXPECT_EQ(TestDb::scalar(count, {a.sessionKey()}).toInt(), 0);
+    EXPECT_EQ(TestDb::scalar(count, {b.sessionKey()}).toInt(), 2);
+    reports::clearSession(b.sessionKey());
+    EXPECT_EQ(TestDb::scalar(count, {b.sessionKey()}).toInt(), 0);
+}
+
+TEST_F(ReportsDb, ClosingTheWindowClearsItsWorkRows)
+{
+    qvtest::MessageRecorder msgs;
+    int during = -1;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* win = qobject_cast<frmAppShowReport*>(w);
+        ASSERT_NE(win->document(), nullptr);
+        during = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptstockvalorizado WHERE rptSesion = ?"),
+                                {win->document()->sessionKey()}).toInt();
+    });
+    WindowRegistry::instance().open(QStringLiteral("frmAppShowReport"), false,
+                                    {{"pasarParametros", QStringLiteral("Catálogo de Stock Valorizado")},
+                                     {"reporte", QStringLiteral("rptStockStockValorizadoProductos.rpt")}},
+                                    WindowRegistry::Show::Modal);
+    processEvents();
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(during, 2);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptstockvalorizado")).toInt(), 0);
+}
+
+TEST_F(ReportsDb, NotePromptSendsTheTextWhereItsOriginSays)
+{
+    struct Case {
+        int origin;
+        const char* openerProperty; // nullptr: the text comes back in strMsg
+        bool exito;
+        bool inStrMsg;
+    };
+    const Case cases[] = {
+        {4, nullptr, true, true},       {7, "strObservacion", false, false}, {11, "vObservacion", true, false},
+        {12, nullptr, true, true},      {13, "strNotaLog", true, false},     {14, nullptr, true, true},
+        {15, "strLos", true, false},    {16, "strLos", true, false},         {18, "strNota", false, false},
+        {19, nullptr, true, true},      {20, nullptr, false, true},          {5, nullptr, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.origin);
+        QObject opener;
+        reports::setNoteResponder([](const reports::NoteRequest& r) { return reports::NoteAnswer{true, QStringLiteral("nota %1").arg(r.origin)}; });
+        reports::NoteRequest r;
+        r.origin = c.origin;
+        r.opener = &opener;
+        const auto out = reports::askNote(r);
+        const QString text = QStringLiteral("nota %1").arg(c.origin);
+        EXPECT_EQ(out.boolExito, c.exito);
+        EXPECT_EQ(out.strMsg, c.inStrMsg ? text : QString());
+        if (c.openerProperty) EXPECT_EQ(opener.property(c.openerProperty).toString(), text);
+        // Leaving stores nothing, whatever an earlier opening returned.
+        reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{false, QStringLiteral("x")}; });
+        QObject other;
+        r.opener = &other;
+        const auto left = reports::askNote(r);
+        EXPECT_FALSE(left.boolExito);
+        EXPECT_TRUE(left.strMsg.isEmpty());
+        if (c.openerProperty) EXPECT_FALSE(other.property(c.openerProperty).isValid());
+    }
+}
+
+TEST_F(ReportsDb, NotePromptDialogPresetsTheNoteOfOrigin7AndRecordsOrigin17)
+{
+    // Origin 7: the box starts with the opener's note; saving an edited text replaces it.
+    QWidget opener;
+    opener.setProperty("strObservacion", QStringLiteral("nota anterior"));
+    QString shown;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* box = w->findChild<QPlainTextEdit*>(QStringLiteral("txtObservacion"));
+        shown = box->toPlainText();
+        box->setPlainText(QStringLiteral("nota nueva"));
+        w->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+    });
+    reports::NoteRequest r;
+    r.origin = 7;
+    r.opener = &opener;
+    const auto out = reports::askNote(r);
+    EXPECT_EQ(shown, QStringLiteral("nota anterior"));
+    EXPECT_EQ(opener.property("strObservacion").toString(), QStringLiteral("nota nueva"));
+    EXPECT_FALSE(out.boolExito);
+
+    // Origin 17 records the sales order's authorisation request, also with an empty note.
+    // The order's procedure belongs to the sales orders; a stand-in records the call when it
+    // is not there yet.
+    const bool real = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.routines WHERE routine_schema = "
+                                                    "DATABASE() AND routine_name = 'setNotaVentaSolicitarAutorizacion'")).toInt() > 0;
+    if (real) GTEST_SKIP() << "the sales orders' own procedure is tested with them";
+    Connection& a = TestDb::admin();
+    a.executeStatement(QStringLiteral("CREATE TABLE IF NOT EXISTS qvt_solicitudes (id INT, nota TEXT, motivo INT)"));
+    a.executeStatement(QStringLiteral("DELETE FROM qvt_solicitudes"));
+    a.executeStatement(QStringLiteral("CREATE PROCEDURE setNotaVentaSolicitarAutorizacion(IN p1 INT, IN p2 TEXT, IN p3 INT) "
+                                      "SQL SECURITY DEFINER INSERT INTO qvt_solicitudes VALUES (p1, p2, p3)"));
+    a.executeStatement(QStringLiteral("GRANT EXECUTE ON PROCEDURE qv_test.setNotaVentaSolicitarAutorizacion TO 'qvt_informes'@'%'"));
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbMensaje"))->text(), QStringLiteral("MENSAJE"));
+        w->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+    });
+    reports::NoteRequest o17;
+    o17.origin = 17;
+    o17.facturaId = 42;
+    o17.motive = 3;
+    o17.message = QStringLiteral("MENSAJE");
+    const auto out17 = reports::askNote(o17);
+    a.executeStatement(QStringLiteral("DROP PROCEDURE setNotaVentaSolicitarAutorizacion"));
+    EXPECT_FALSE(out17.boolExito);
+    Recordset rs = a.query(QStringLiteral("SELECT id, nota, motivo FROM qvt_solicitudes"));
+    a.executeStatement(QStringLiteral("DROP TABLE qvt_solicitudes"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.at(0, 0).toInt(), 42);
+    EXPECT_EQ(rs.at(0, 1).toString(), QString());
+    EXPECT_EQ(rs.at(0, 2).toInt(), 3);
+}
+
+TEST_F(ReportsDb, CatalogueRunsAModuleReportInItsOwnWindow)
+{
+    qvtest::MessageRecorder msgs;
+    QPointer<QWidget> cat = WindowRegistry::instance().open(QStringLiteral("frmHerrInformes"), false, {}, WindowRegistry::Show::Modeless);
+    ASSERT_FALSE(cat.isNull());
+    auto* modules = cat->findChild<QComboBox*>(QStringLiteral("cboModulos"));
+    auto* list = cat->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* description = cat->findChild<QLabel*>(QStringLiteral("lblDescripcion"));
+    auto* print = cat->findChild<QPushButton*>(QStringLiteral("cmdImprimir"));
+    print->click(); // no report chosen: nothing
+    modules->setCurrentIndex(0); // CLIENTES
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Clientes por zona"));
+    list->setCurrentRow(0);
+    EXPECT_TRUE(description->text().startsWith(QStringLiteral("Los clientes agrupados por zona")));
+    modules->setCurrentIndex(4); // STOCK - PRODUCTOS
+    EXPECT_TRUE(description->text().isEmpty());
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Stock por depósito"));
+    modules->setCurrentIndex(0);
+    list->setCurrentRow(0);
+    print->click();
+    print->click(); // each press opens one more window
+    QList<frmAppShowReportAll*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<frmAppShowReportAll*>(w); r && r->isVisible()) windows << r;
+    ASSERT_EQ(windows.size(), 2);
+    ASSERT_NE(windows[0]->document(), nullptr);
+    EXPECT_TRUE(windows[0]->document()->definition().fileName.endsWith(QStringLiteral("reportes1/1/rptClientesPorZona.rpt")));
+    QStringList texts;
+    for (int p = 0; p < windows[0]->document()->pageCount(); ++p) texts += windows[0]->document()->pageTexts(p);
+    EXPECT_TRUE(texts.contains(QStringLiteral("NORTE")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("40")));  // customers of a zone
+    EXPECT_TRUE(texts.contains(QStringLiteral("81")));  // all of them
+    EXPECT_TRUE(msgs.shown.empty());
+    for (auto* w : windows) w->close();
+    cat->close();
+}
+
+TEST_F(ReportsDb, DateRangePromptOpensTheDocumentWindowWithTheMonth)
+{
+    qvtest::MessageRecorder msgs;
+    QString reportName, desde, hasta;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        if (w->objectName() == QLatin1String("frmAppShowReportFechaDesdeHasta")) {
+            desde = w->findChild<QLineEdit*>(QStringLiteral("txtFecDesde"))->text();
+            hasta = w->findChild<QLineEdit*>(QStringLiteral("txtFecHasta"))->text();
+            w->findChild<QPushButton*>(QStringLiteral("cmdImprimir"))->click();
+            return;
+        }
+        reportName = w->property("strReportName").toString();
+    });
+    WindowRegistry::instance().open(QStringLiteral("frmAppShowReportFechaDesdeHasta"), true,
+                                    {{"strNombreReporte", QStringLiteral("rptVentasFletes.rpt")}}, WindowRegistry::Show::Modal);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(desde, formatDate(QDate(today.year(), today.month(), 1)));
+    EXPECT_EQ(hasta, formatDate(QDate(today.year(), today.month(), today.daysInMonth())));
+    EXPECT_EQ(reportName, QStringLiteral("rptVentasFletes.rpt"));
+}
+
+TEST_F(ReportsDb, DocumentWindowPrintsAfterTheStepItsDocumentNeeds)
+{
+    qvtest::MessageRecorder msgs;
+    int printed = 0;
+    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(s_dir->filePath(QStringLiteral("doc.pdf")));
+        ++printed;
+        return true;
+    });
+    auto openInvoice = [&](int tipo) {
+        WindowRegistry::instance().setModalRunner([](QWidget* w) {
+            w->findChild<QToolButton*>(QStringLiteral("cmdVisorImprimir"))->click();
+        });
+        WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                        {{"strReportName", QStringLiteral("rptClientesLista.rpt")},
+                                         {"pasarParametros", 7},
+                                         {"strTipoDoc", tipo},
+                                         {"strDocumento", 1},
+                                         {"strFormCaption", QStringLiteral("Factura de Venta")}},
+                                        WindowRegistry::Show::Modal);
+    };
+    openInvoice(4); // type X: prints at once, without the issuing dialog
+    EXPECT_EQ(printed, 1);
+    openInvoice(1); // no issuing dialog in this build yet: said so, nothing printed
+    EXPECT_EQ(printed, 1);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("emisión de comprobantes")));
+    int asked = 0;
+    bool assign = false;
+    reports::reportPrintHooks().issueDocument = [&](QWidget*, int tipo, int doc, int id, bool* electronic) {
+        ++asked;
+        EXPECT_EQ(tipo, 1);
+        EXPECT_EQ(doc, 1);
+        EXPECT_EQ(id, 7);
+        *electronic = false;
+        return assign;
+    };
+    openInvoice(1); // cancelled: nothing printed
+    EXPECT_EQ(printed, 1);
+    assign = true;
+    openInvoice(1);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(printed, 2);
+}
+
+} // namespace

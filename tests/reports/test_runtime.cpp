@@ -1,0 +1,237 @@
+// The report definition, its parameters, the renderer and the bar code, without the database.
+#include "core/AppPaths.h"
+#include "core/Currency.h"
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "reports/Barcode.h"
+#include "reports/ReportDefinition.h"
+#include "reports/ReportEngine.h"
+#include "reports/ReportRuntime.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qv::reports;
+using qv::Currency;
+using qv::Recordset;
+
+namespace {
+
+QString dataDir() { return qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/tests/reports/data/"); }
+
+// Rows of the two test tables: zones A and B, and two detail lines under every even id.
+class FakeSource : public ReportDataSource {
+public:
+    explicit FakeSource(int rows) : m_rows(rows) {}
+    Recordset query(const QString& sql, const QVariantList& binds) override
+    {
+        queries << sql;
+        bindLists << binds;
+        Recordset rs;
+        if (sql.contains(QLatin1String("vel_pruebadetalle"))) {
+            rs.open({QStringLiteral("padre"), QStringLiteral("detalle")}, {QMetaType::fromType<int>(), QMetaType::fromType<QString>()});
+            const int padre = binds.value(0).toInt();
+            if (padre % 2 == 0)
+                for (int k = 1; k <= 2; ++k) rs.appendRow(QVariantList{padre, QStringLiteral("det %1.%2").arg(padre).arg(k)});
+            return rs;
+        }
+        rs.open({QStringLiteral("id"), QStringLiteral("zona"), QStringLiteral("nombre"), QStringLiteral("importe")},
+                {QMetaType::fromType<int>(), QMetaType::fromType<QString>(), QMetaType::fromType<QString>(),
+                 QMetaType::fromType<Currency>()});
+        for (int i = 1; i <= m_rows; ++i)
+            rs.appendRow(QVariantList{i, i <= m_rows / 2 ? QStringLiteral("A") : QStringLiteral("B"),
+                                      QStringLiteral("Cliente %1").arg(i), QVariant::fromValue(Currency::fromUnits(i * 15000))});
+        return rs;
+    }
+    Recordset procedure(const QString&, const QVariantList&) override { return {}; }
+    void prepare(const QString& name, const QVariantList& args) override { prepared << name + QLatin1Char(':') + args.value(0).toString(); }
+    bool columnExists(const QString& table, const QString& column) override
+    {
+        return table == QLatin1String("vel_prueba") || column == QLatin1String("padre");
+    }
+    QStringList queries;
+    QList<QVariantList> bindLists;
+    QStringList prepared;
+
+private:
+    int m_rows;
+};
+
+TEST(ReportDefinition, ParseErrorsNameTheFileAndLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"tables vel_x\n[D height=5]\nfield 0 0 10 5 {a}\n", "línea 1: el reporte tiene detalle pero no tiene consulta"},
+        {"query\nSELECT 1\n", "línea 1: la consulta no termina con «end»"},
+        {"# comentario\nfoo bar\n", "línea 2: instrucción desconocida «foo»"},
+        {"query\nSELECT {selection}\nend\n[D height=5]\nfield 0 0 10 {a}\n", "línea 5: se esperan cuatro medidas"},
+        {"query\nSELECT 1\nend\n[D]\ntext 0 0 10 5 \"abierto\n", "línea 5: falta cerrar las comillas"},
+        {"param fecha fecha\n", "línea 1: param nombre tipo"},
+        {"query\nSELECT 1\nend\n[GH1 height=5]\n", "la sección de grupo 1 no tiene su «group»"},
+        {"[XX height=5]\n", "línea 1: sección desconocida «XX»"},
+        {"query\nSELECT 1\nend\n[D height=5]\nsum 0 0 10 5 reset=semana {a}\n", "línea 5: reset inválido «semana»"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            parseDefinition(QString::fromUtf8(text), QStringLiteral("rptMalo.rpt"));
+            ADD_FAILURE() << "parsed";
+        } catch (const qv::Error& e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("rptMalo.rpt"))) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(message))) << e.description().toStdString();
+        }
+    }
+    try {
+        loadDefinition(QStringLiteral("/no/existe/rptNada.rpt"));
+        ADD_FAILURE();
+    } catch (const qv::Error& e) {
+        EXPECT_EQ(e.number(), kReportFileNotFound);
+        EXPECT_EQ(loadFailureMessage(e.number(), e.description()),
+                  QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación"));
+    }
+}
+
+TEST(ReportDocument, ParametersMatchByExactName)
+{
+    ReportDocument doc(loadDefinition(dataDir() + QStringLiteral("rptPrueba.rpt")));
+    EXPECT_EQ(doc.parameter(QStringLiteral("strTitulo")), QVariant(QStringLiteral("Sin título"))); // the file's default
+    EXPECT_EQ(doc.parameter(QStringLiteral("fechaDesde")).toDate(), QDate(2024, 1, 1));
+    EXPECT_FALSE(doc.setParameter(QStringLiteral("FechaDesde"), QDate(2025, 5, 5)));
+    EXPECT_FALSE(doc.setParameter(QStringLiteral("strtitulo"), QStringLiteral("x")));
+    EXPECT_EQ(doc.parameter(QStringLiteral("fechaDesde")).toDate(), QDate(2024, 1, 1));
+    EXPECT_TRUE(doc.setParameter(QStringLiteral("fechaDesde"), qv::dayZero()));
+    EXPECT_EQ(doc.parameter(QStringLiteral("fechaDesde")).toDate(), QDate(1899, 12, 30));
+    EXPECT_TRUE(doc.setParameter(QStringLiteral("cant_decimales"), QStringLiteral("3")));
+    EXPECT_EQ(doc.parameter(QStringLiteral("cant_decimales")), QVariant(3));
+}
+
+TEST(ReportDocument, RendersEverySectionAndObjectToPdf)
+{
+    QTemporaryDir dir;
+    qv::setProgramFolder(dir.path());
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(dir.filePath(QStringLiteral("logo.JPG")), "JPG"));
+
+    ReportDocument doc(loadDefinition(dataDir() + QStringLiteral("rptPrueba.rpt")));
+    doc.setParameter(QStringLiteral("strTitulo"), QStringLiteral("de prueba"));
+    doc.setParameter(QStringLiteral("barcode"), afipBarcodeText(QStringLiteral("201234567890010001612345678901234202401")));
+    doc.setSelectionFragment(QStringLiteral(" and {vel_prueba.id} > 0"));
+    doc.decorate(true, dir.filePath(QStringLiteral("logo.JPG")), QStringLiteral("Línea uno\rLínea dos"));
+    FakeSource source(60);
+    doc.run(source);
+
+    // The fragment reached the query as a bound value; each subreport ran with its link.
+    ASSERT_GE(source.queries.size(), 61);
+    EXPECT_TRUE(source.queries[0].contains(QStringLiteral("(`vel_prueba`.`id` > ?)")));
+    EXPECT_EQ(source.bindLists[0], (QVariantList{1LL, 1LL, 0LL})); // "1=1" before a fragment with no stored formula
+    EXPECT_EQ(source.bindLists[1], QVariantList{1});
+
+    // 60 rows of 6 mm, 30 subreport blocks, groups and footers: several pages, each with its
+    // page header and "Página n de N".
+    const int pages = doc.pageCount();
+    ASSERT_GE(pages, 3);
+    QStringList all;
+    for (int p = 0; p < pages; ++p) {
+        const QStringList t = doc.pageTexts(p);
+        EXPECT_TRUE(t.contains(QStringLiteral("Encabezado de página"))) << p;
+        EXPECT_TRUE(t.contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages))) << p;
+        EXPECT_TRUE(t.contains(QStringLiteral("Línea uno\rLínea dos"))) << p;
+        all += t;
+    }
+    EXPECT_TRUE(doc.pageTexts(0).contains(QStringLiteral("Informe de prueba")));
+    EXPECT_TRUE(doc.pageTexts(0).contains(QStringLiteral("01/01/2024")));
+    EXPECT_FALSE(doc.pageTexts(1).contains(QStringLiteral("Informe de prueba"))); // report header once
+    // Details, formats, running totals, group and report totals (importe = id * 1,50).
+    EXPECT_TRUE(all.contains(QStringLiteral("0007")));
+    EXPECT_TRUE(all.contains(QStringLiteral("10,50")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Total zona A:")));
+    EXPECT_TRUE(all.contains(QStringLiteral("697,50")));   // zone A: 1..30 -> 465 * 1,50
+    EXPECT_TRUE(all.contains(QStringLiteral("2.047,50"))); // zone B: 31..60 -> 1365 * 1,50
+    EXPECT_TRUE(all.contains(QStringLiteral("2.745,00"))); // report: 1830 * 1,50
+    EXPECT_TRUE(all.contains(QStringLiteral("45,75")));    // average
+    EXPECT_TRUE(all.contains(QStringLiteral("90,00")));    // maximum
+    EXPECT_EQ(all.count(QStringLiteral("30")), 2);         // count per zone
+    EXPECT_TRUE(all.contains(QStringLiteral("det 4.2")));  // subreport rows and their total
+    EXPECT_TRUE(all.contains(QStringLiteral("hijo de 4")));
+    EXPECT_EQ(all.count(QStringLiteral("Renglones:")), 60);
+
+    // The logo went into the page header's picture (the last picture of RH and PH), not the
+    // report header's, which keeps its designed (missing) file.
+    ASSERT_NE(doc.logoObject(), nullptr);
+    EXPECT_EQ(doc.logoObject()->rect, QRectF(0, 0, 20, 8));
+    int logos = 0;
+    bool barcode = false;
+    for (int p = 0; p < pages; ++p)
+        for (const PlacedItem& it : doc.page(p).items) {
+            if (it.kind == ObjectKind::Picture && !it.image.isNull()) ++logos;
+            if (it.kind == ObjectKind::Barcode) barcode = it.text.size() == 40;
+        }
+    EXPECT_EQ(logos, pages);
+    EXPECT_TRUE(barcode);
+
+    const QString pdf = dir.filePath(QStringLiteral("prueba.pdf"));
+    doc.writePdf(pdf);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.contains(QByteArray("/Count ") + QByteArray::number(pages)));
+    qv::setProgramFolder(QString());
+}
+
+TEST(ReportDocument, EmptyReportStillHasItsPageAndFooter)
+{
+    ReportDocument doc(loadDefinition(dataDir() + QStringLiteral("rptPrueba.rpt")));
+    doc.decorate(true, QStringLiteral("/no/existe/logo.JPG"), QStringLiteral("\rSegunda"));
+    FakeSource source(0);
+    doc.run(source);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QStringList t = doc.pageTexts(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("\rSegunda")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Página 1 de 1")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Total general:")));
+    for (const PlacedItem& it : doc.page(0).items)
+        if (it.kind == ObjectKind::Picture) EXPECT_TRUE(it.image.isNull()); // no logo, no message
+    QImage page(800, 1100, QImage::Format_RGB32);
+    QPainter p(&page);
+    doc.paintPage(p, 0); // paints without data
+}
+
+TEST(Barcode, TaxAgencyCheckDigit)
+{
+    // Odd places (1st, 3rd...) times three plus even places, completed to a multiple of ten.
+    EXPECT_EQ(afipCheckDigit(QStringLiteral("0")), 0);
+    EXPECT_EQ(afipCheckDigit(QStringLiteral("1")), 7);   // 3 -> 7
+    EXPECT_EQ(afipCheckDigit(QStringLiteral("12")), 5);  // 3 + 2 = 5 -> 5
+    EXPECT_EQ(afipCheckDigit(QStringLiteral("19")), 8);  // 3 + 9 = 12 -> 8
+    // The worked example of the tax agency's specification: 85 -> 5.
+    EXPECT_EQ(afipCheckDigit(QStringLiteral("01234567890")), 5);
+    EXPECT_EQ(afipCheckDigit(QStringLiteral("12a")), -1);
+    EXPECT_EQ(afipCheckDigit(QString()), -1);
+    // A document's 39 digits: CUIT, voucher type, point of sale, CAE, due date.
+    const QString code = QStringLiteral("201111111120100015512345678901234202401");
+    ASSERT_EQ(code.size(), 39);
+    int odd = 0, even = 0;
+    for (int i = 0; i < code.size(); ++i) (i % 2 ? even : odd) += code[i].digitValue();
+    const int expected = (10 - (odd * 3 + even) % 10) % 10;
+    EXPECT_EQ(afipBarcodeText(code), code + QString::number(expected));
+    // Only the 39 digits of the document get their digit; anything else stays as it came.
+    EXPECT_EQ(afipBarcodeText(QStringLiteral("123")), QStringLiteral("123"));
+    EXPECT_EQ(afipBarcodeText(code + QLatin1Char('7')), code + QLatin1Char('7'));
+
+    QImage img(400, 100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    EXPECT_TRUE(drawInterleaved2of5(p, QRectF(0, 0, 400, 100), afipBarcodeText(code)));
+    EXPECT_FALSE(drawInterleaved2of5(p, QRectF(0, 0, 400, 100), QStringLiteral("12AB")));
+    p.end();
+    int dark = 0;
+    for (int x = 0; x < 400; ++x) dark += qGray(img.pixel(x, 50)) < 128;
+    EXPECT_GT(dark, 100);
+}
+
+} // namespace
