@@ -53,41 +53,45 @@ CREATE TABLE vel_cajacontrol (
 ) ENGINE=InnoDB;
 
 -- Working rows of the box control and general summary reports ("RptInformeControlCajas"): the
--- movements of one box over a date range with the box's balance before it, per report session.
+-- movements of one box over a date range with the box's balance before it, kept under the report
+-- window's session key (rptSesion) and cleared with it ("delRptSesion").
 CREATE TABLE vel_rptinformecontrolcajas (
-  ricId               INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  ricSesion           VARCHAR(64) NOT NULL,
+  rptSesion           CHAR(36) CHARACTER SET ascii NOT NULL,
+  ricRenglon          INT NOT NULL,
+  rptFecha            DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   cajCajaId           INT NOT NULL,
+  cajDescripcion      VARCHAR(100) NOT NULL,
   ricFechaDesde       DATE NOT NULL,
   ricFechaHasta       DATE NOT NULL,
   ricSaldoAnterior    DECIMAL(19,4) NOT NULL DEFAULT 0,
   movMovimientosId    INT NULL,
   movFecha            DATETIME NULL,
   cenCentroCostoId    INT NULL,
-  fcoFormaCobroId     INT NULL,
-  monMonedasId        INT NULL,
-  tmoTipoMovimientoId INT NULL,
+  cenNombre           VARCHAR(100) NULL,
+  fcoDescripcion      VARCHAR(100) NULL,
+  monDescrip          VARCHAR(100) NULL,
+  tmoDescripcion      VARCHAR(50) NULL,
   movDebe             DECIMAL(19,4) NOT NULL DEFAULT 0,
   movHaber            DECIMAL(19,4) NOT NULL DEFAULT 0,
   movDescripcion      VARCHAR(4000) NULL,
-  ricCreado           DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
-  KEY ix_ric_sesion (ricSesion, movFecha),
-  KEY ix_ric_creado (ricCreado)
+  PRIMARY KEY (rptSesion, ricRenglon),
+  KEY ix_ric_fecha (rptFecha)
 ) ENGINE=InnoDB;
 
 -- Working rows of the daily control report ("RptCajaBancoControlCajas"): each cash box and
--- working day of a range with its mark, per report session.
+-- working day of a range with its mark, under the report window's session key.
 CREATE TABLE vel_rptcajabancocontrol (
-  rcbId        INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  rcbSesion    VARCHAR(64) NOT NULL,
-  cajCajaId    INT NOT NULL,
+  rptSesion      CHAR(36) CHARACTER SET ascii NOT NULL,
+  cajCajaId      INT NOT NULL,
+  rcbFecha       DATE NOT NULL,
+  rptFecha       DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   cajDescripcion VARCHAR(100) NOT NULL,
-  rcbFecha     DATE NOT NULL,
-  rcbControlo  TINYINT NOT NULL DEFAULT 0,
-  rcbCreado    DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
-  KEY ix_rcb_sesion (rcbSesion, rcbFecha, cajCajaId),
-  KEY ix_rcb_creado (rcbCreado)
+  rcbControlo    TINYINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (rptSesion, rcbFecha, cajCajaId),
+  KEY ix_rcb_fecha (rptFecha)
 ) ENGINE=InnoDB;
+
+INSERT INTO vel_rpttablastrabajo (rttTabla) VALUES ('vel_rptinformecontrolcajas'), ('vel_rptcajabancocontrol');
 
 -- A box's balance per cost centre, form of payment and currency summed from this index alone.
 ALTER TABLE vel_movimientos

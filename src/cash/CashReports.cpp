@@ -4,7 +4,6 @@
 
 #include <QMetaMethod>
 #include <QPointer>
-#include <QUuid>
 #include <QWidget>
 
 namespace qv {
@@ -58,12 +57,6 @@ void openCashReport(const ReportRequest& request)
 {
     if (opener()) opener()(request);
     else openWithReportWindows(request);
-}
-
-QString reportSessionKey()
-{
-    static const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return key;
 }
 
 } // namespace qv

@@ -36,8 +36,4 @@ void openCashReport(const ReportRequest& request);
 using ReportOpener = std::function<void(const ReportRequest&)>;
 void setReportOpener(ReportOpener opener);
 
-// The key under which this workstation's report preparations store their working rows, so
-// that two workstations preparing the same report never share rows.
-QString reportSessionKey();
-
 } // namespace qv

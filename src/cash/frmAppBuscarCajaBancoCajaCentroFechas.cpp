@@ -5,7 +5,6 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
-#include "core/modConect.h"
 
 namespace qv {
 
@@ -93,9 +92,9 @@ void frmAppBuscarCajaBancoCajaCentroFechas::print()
             r.selectFormula += QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.cenCentroCostoId} = ") + QString::number(centro);
         r.id = ingresos ? 1 : 0;
     } else {
-        // Control and general summary: the server prepares this session's rows first; a failure
-        // stops here, so the report never opens on rows it did not prepare.
-        CallProcedureExecute(QStringLiteral("RptInformeControlCajas"), {toYmd(desde), toYmd(hasta), caja, reportSessionKey()});
+        // Control and general summary: their definitions prepare the rows ("RptInformeControlCajas")
+        // under the report window's session key before reading them; a failed preparation stops
+        // the report, which never opens on rows it did not prepare.
         r.id = caja;
         r.secondaryId = centro;
     }

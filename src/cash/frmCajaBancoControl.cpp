@@ -4,7 +4,6 @@
 #include "cash/CashReports.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
-#include "core/modConect.h"
 
 #include <QScrollBar>
 
@@ -94,8 +93,8 @@ void frmCajaBancoControl::print()
     QDate desde, hasta;
     if (!readDateBox(ui->txtFecDesde, QStringLiteral("Fecha Desde"), &desde)) return;
     if (!readDateBox(ui->txtFecHasta, QStringLiteral("Fecha Hasta"), &hasta)) return;
-    // The report reads the rows the server prepares for this workstation's report session.
-    CallProcedureExecute(QStringLiteral("RptCajaBancoControlCajas"), {toYmd(desde), toYmd(hasta), reportSessionKey()});
+    // The report's definition prepares its rows ("RptCajaBancoControlCajas") under the report
+    // window's session key, for the dates of the boxes, not those of the rows on screen.
     ReportRequest r;
     r.desde = desde;
     r.hasta = hasta;

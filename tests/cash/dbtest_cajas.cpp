@@ -504,15 +504,22 @@ TEST_F(CashBox, ControlMarksAreSavedForEveryBoxKeyedByItsId)
 
 TEST_F(CashBox, ReportPreparationsKeepEachSessionsRows)
 {
+    const QString s1 = QStringLiteral("11111111-1111-1111-1111-111111111111");
+    const QString s2 = QStringLiteral("22222222-2222-2222-2222-222222222222");
     addMovement(world.cajaB, QStringLiteral("2026-05-04 10:00:00"), QStringLiteral("10"), QStringLiteral("0"));
-    CallProcedureExecute(QStringLiteral("RptInformeControlCajas"), {QStringLiteral("20260504"), QStringLiteral("20260505"), world.cajaB, QStringLiteral("s1")});
-    CallProcedureExecute(QStringLiteral("RptInformeControlCajas"), {QStringLiteral("20260601"), QStringLiteral("20260601"), world.cajaB, QStringLiteral("s2")});
-    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptinformecontrolcajas WHERE ricSesion = 's1' AND movMovimientosId IS NOT NULL")).toInt(), 1);
-    EXPECT_EQ(adminScalar(QStringLiteral("SELECT ricSaldoAnterior FROM vel_rptinformecontrolcajas WHERE ricSesion = 's2'")).toString().toStdString(), "10.0000");
-    CallProcedureExecute(QStringLiteral("RptCajaBancoControlCajas"), {QStringLiteral("20260504"), QStringLiteral("20260510"), QStringLiteral("s1")});
+    CallProcedureExecute(QStringLiteral("RptInformeControlCajas"), {s1, QStringLiteral("20260504"), QStringLiteral("20260505"), world.cajaB});
+    CallProcedureExecute(QStringLiteral("RptInformeControlCajas"), {s2, QStringLiteral("20260601"), QStringLiteral("20260601"), world.cajaB});
+    CallProcedureExecute(QStringLiteral("RptInformeControlCajas"), {s1, QStringLiteral("20260504"), QStringLiteral("20260505"), world.cajaB});
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptinformecontrolcajas WHERE rptSesion = ? AND movMovimientosId IS NOT NULL"), {s1}).toInt(), 1);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT ricSaldoAnterior FROM vel_rptinformecontrolcajas WHERE rptSesion = ?"), {s2}).toString().toStdString(), "10.0000");
+    CallProcedureExecute(QStringLiteral("RptCajaBancoControlCajas"), {s1, QStringLiteral("20260504"), QStringLiteral("20260510")});
     const int cajas = adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cajas WHERE cajTipo = 1")).toInt();
-    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptcajabancocontrol WHERE rcbSesion = 's1'")).toInt(), 6 * cajas);
-    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptinformecontrolcajas WHERE ricSesion = 's2'")).toInt(), 1);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptcajabancocontrol WHERE rptSesion = ?"), {s1}).toInt(), 6 * cajas);
+    // Closing a report window clears its session's rows in both work tables.
+    CallProcedureExecute(QStringLiteral("delRptSesion"), {s1});
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptcajabancocontrol WHERE rptSesion = ?"), {s1}).toInt(), 0);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptinformecontrolcajas WHERE rptSesion = ?"), {s1}).toInt(), 0);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptinformecontrolcajas WHERE rptSesion = ?"), {s2}).toInt(), 1);
 }
 
 } // namespace

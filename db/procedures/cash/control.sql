@@ -36,49 +36,67 @@ proc: BEGIN
   SELECT pCajaId AS Resultado;
 END$$
 
--- Working rows of a report session are replaced on every preparation; rows older than a day
--- (sessions that ended) are swept at the same time.
-CREATE OR REPLACE PROCEDURE RptCajaBancoControlCajas(IN pDesde DATE, IN pHasta DATE, IN pSesion VARCHAR(64))
+-- Report preparations: the report runtime calls them with its window's session key first; they
+-- replace that key's rows in one transaction, without gap locks, so that workstations preparing
+-- at once never wait on each other.
+CREATE OR REPLACE PROCEDURE RptCajaBancoControlCajas(IN pSesion VARCHAR(36), IN pDesde DATE, IN pHasta DATE)
   MODIFIES SQL DATA SQL SECURITY DEFINER
-proc: BEGIN
-  IF fnUsuarioSesion() IS NULL OR IFNULL(pSesion, '') = '' THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
-  DELETE FROM vel_rptcajabancocontrol WHERE rcbSesion = pSesion OR rcbCreado < NOW() - INTERVAL 1 DAY;
-  INSERT INTO vel_rptcajabancocontrol (rcbSesion, cajCajaId, cajDescripcion, rcbFecha, rcbControlo)
+BEGIN
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    RESIGNAL;
+  END;
+  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+  START TRANSACTION;
+  DELETE FROM vel_rptcajabancocontrol WHERE rptSesion = pSesion;
+  INSERT INTO vel_rptcajabancocontrol (rptSesion, cajCajaId, cajDescripcion, rcbFecha, rcbControlo)
     WITH RECURSIVE dias (d) AS (
-      SELECT pDesde WHERE pDesde <= pHasta
+      SELECT pDesde FROM DUAL WHERE pDesde <= pHasta
       UNION ALL SELECT d + INTERVAL 1 DAY FROM dias WHERE d < pHasta)
     SELECT pSesion, c.cajCajaId, c.cajDescripcion, dias.d, IFNULL(cc.ccoControlo, 0)
       FROM dias
       CROSS JOIN vel_cajas c
       LEFT JOIN vel_cajacontrol cc ON cc.cajCajaId = c.cajCajaId AND cc.ccoFecha = dias.d
      WHERE c.cajTipo = 1 AND DAYOFWEEK(dias.d) <> 1;
-  SELECT ROW_COUNT() AS Resultado;
+  COMMIT;
 END$$
 
 -- The box control and general summary reports: the box's balance before the range and its
--- movements within it, per report session.
-CREATE OR REPLACE PROCEDURE RptInformeControlCajas(IN pDesde DATE, IN pHasta DATE, IN pCajaId INT, IN pSesion VARCHAR(64))
+-- confirmed movements within it; a range without movements keeps one row with the balance.
+CREATE OR REPLACE PROCEDURE RptInformeControlCajas(IN pSesion VARCHAR(36), IN pDesde DATE, IN pHasta DATE, IN pCajaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
-proc: BEGIN
+BEGIN
   DECLARE vSaldo DECIMAL(19,4);
-  IF fnUsuarioSesion() IS NULL OR IFNULL(pSesion, '') = '' THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
-  DELETE FROM vel_rptinformecontrolcajas WHERE ricSesion = pSesion OR ricCreado < NOW() - INTERVAL 1 DAY;
+  DECLARE vCaja VARCHAR(100);
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    RESIGNAL;
+  END;
+  SELECT cajDescripcion INTO vCaja FROM vel_cajas WHERE cajCajaId = pCajaId;
   SELECT IFNULL(SUM(movDebe - movHaber), 0) INTO vSaldo
     FROM vel_movimientos WHERE cajCajaId = pCajaId AND movConfirmado = 1 AND movFecha < pDesde;
-  INSERT INTO vel_rptinformecontrolcajas (ricSesion, cajCajaId, ricFechaDesde, ricFechaHasta, ricSaldoAnterior,
-                                          movMovimientosId, movFecha, cenCentroCostoId, fcoFormaCobroId, monMonedasId,
-                                          tmoTipoMovimientoId, movDebe, movHaber, movDescripcion)
-    SELECT pSesion, pCajaId, pDesde, pHasta, vSaldo, m.movMovimientosId, m.movFecha, m.cenCentroCostoId,
-           m.fcoFormaCobroId, m.monMonedasId, m.tmoTipoMovimientoId, m.movDebe, m.movHaber, m.movDescripcion
+  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+  START TRANSACTION;
+  DELETE FROM vel_rptinformecontrolcajas WHERE rptSesion = pSesion;
+  INSERT INTO vel_rptinformecontrolcajas (rptSesion, ricRenglon, cajCajaId, cajDescripcion, ricFechaDesde, ricFechaHasta,
+                                          ricSaldoAnterior, movMovimientosId, movFecha, cenCentroCostoId, cenNombre,
+                                          fcoDescripcion, monDescrip, tmoDescripcion, movDebe, movHaber, movDescripcion)
+    SELECT pSesion, ROW_NUMBER() OVER (ORDER BY m.movFecha, m.movMovimientosId), pCajaId, IFNULL(vCaja, ''), pDesde, pHasta,
+           vSaldo, m.movMovimientosId, m.movFecha, m.cenCentroCostoId, ce.cenNombre, f.fcoDescripcion, mo.monDescrip,
+           t.tmoDescripcion, m.movDebe, m.movHaber, m.movDescripcion
       FROM vel_movimientos m
+      JOIN vel_centrocosto ce ON ce.cenCentroCostoId = m.cenCentroCostoId
+      JOIN vel_formacobro f ON f.fcoFormaCobroId = m.fcoFormaCobroId
+      LEFT JOIN vel_monedas mo ON mo.monMonedasId = m.monMonedasId
+      LEFT JOIN vel_tipomovimiento t ON t.tmoTipoMovimientoId = m.tmoTipoMovimientoId
      WHERE m.cajCajaId = pCajaId AND m.movConfirmado = 1
-       AND m.movFecha >= pDesde AND m.movFecha < pHasta + INTERVAL 1 DAY
-     ORDER BY m.movFecha, m.movMovimientosId;
-  -- A range without movements still prints the opening balance.
+       AND m.movFecha >= pDesde AND m.movFecha < pHasta + INTERVAL 1 DAY;
   IF ROW_COUNT() = 0 THEN
-    INSERT INTO vel_rptinformecontrolcajas (ricSesion, cajCajaId, ricFechaDesde, ricFechaHasta, ricSaldoAnterior)
-      VALUES (pSesion, pCajaId, pDesde, pHasta, vSaldo);
+    INSERT INTO vel_rptinformecontrolcajas (rptSesion, ricRenglon, cajCajaId, cajDescripcion, ricFechaDesde, ricFechaHasta, ricSaldoAnterior)
+      VALUES (pSesion, 1, pCajaId, IFNULL(vCaja, ''), pDesde, pHasta, vSaldo);
   END IF;
-  SELECT 1 AS Resultado;
+  COMMIT;
 END$$
 DELIMITER ;
