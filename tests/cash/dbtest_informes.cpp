@@ -1,5 +1,6 @@
 #include "CashFixture.h"
 #include "core/AppPaths.h"
+#include "core/Error.h"
 #include "core/Numbers.h"
 #include "reports/ReportRuntime.h"
 
@@ -28,6 +29,9 @@ protected:
         reports::setReportPassword(fileText(QFileInfo(qvtest::TestDb::socket()).dir().filePath(QStringLiteral("report-password"))));
         loginAs(QStringLiteral("qvt_tesorero"), world.tesorero);
         setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+        // The report account is granted the vel_ tables by the installation; the cheque-movements
+        // view keeps the name its reports' formulas use, so it is granted here by name.
+        adminExec(QStringLiteral("GRANT SELECT ON view_caja_y_bancos_cheques_movimientos TO 'reporte'@'%'"));
         addMovement(world.cajaA, QStringLiteral("2026-03-01 10:00:00"), QStringLiteral("100"), QStringLiteral("0"), 1, 0, 1, 1, world.tipoIngreso);
         addMovement(world.cajaA, QStringLiteral("2026-03-02 11:00:00"), QStringLiteral("0"), QStringLiteral("40"), 1, 0, 1, 1, world.tipoEgreso);
         addMovement(world.cajaA, QStringLiteral("2026-03-03 12:00:00"), QStringLiteral("0"), QStringLiteral("5"), 1, 0, 2, 1, world.tipoEgreso);
@@ -112,7 +116,9 @@ TEST_F(CashReportDefinitions, EveryCashReportRunsWithItsWindowsParametersAndFrag
         }
         ASSERT_TRUE(doc);
         EXPECT_GE(doc->pageCount(), 1);
-        if (c.rows >= 0) EXPECT_EQ(doc->rowCount(), c.rows);
+        if (c.rows >= 0) {
+            EXPECT_EQ(doc->rowCount(), c.rows);
+        }
         reports::clearSession(key);
     }
 }
