@@ -3,6 +3,7 @@
 #include "shell/ShellWindows.h"
 #include "products/ProductsWindows.h"
 #include "customers/CustomersWindows.h"
+#include "cash/CashWindows.h"
 
 namespace qv {
 
@@ -13,6 +14,7 @@ void registerAllWindows()
     registerReportsWindows();
     registerProductsWindows();
     registerCustomersWindows();
+    registerCashWindows();
 }
 
 } // namespace qv

@@ -1,0 +1,157 @@
+#include "cash/CashForms.h"
+#include "cash/clsAppCajaBancos.h"
+#include "core/AppPaths.h"
+#include "core/Error.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/clsMainFunctions.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qv {
+
+void applyUserSkin(QWidget* window)
+{
+    const QString skin = SessionSettings().UserSkin;
+    if (skin.isEmpty()) return;
+    QFile f(QDir(programFolder()).filePath(QStringLiteral("Skins/") + skin));
+    if (f.open(QIODevice::ReadOnly)) window->setStyleSheet(QString::fromUtf8(f.readAll()));
+}
+
+void setDateBox(QLineEdit* box, QCalendarWidget* calendar, const QDate& date)
+{
+    if (calendar) calendar->setSelectedDate(date);
+    box->setText(formatDate(date));
+}
+
+void wireDatePicker(QLineEdit* box, QPushButton* button, QCalendarWidget* calendar)
+{
+    calendar->hide();
+    if (button) QObject::connect(button, &QPushButton::clicked, calendar, [calendar] { calendar->setVisible(calendar->isHidden()); });
+    if (box)
+        QObject::connect(calendar, &QCalendarWidget::clicked, box, [box, calendar](const QDate& d) {
+            box->setText(formatDate(d));
+            calendar->hide();
+        });
+}
+
+bool refuseRequired(QWidget* control, const QString& campo)
+{
+    MsgBox(QStringLiteral("El campo ") + campo.toUpper() + QStringLiteral(" es obligatorio"), vbCritical,
+           QStringLiteral("Campo Obligatorio"));
+    if (control) control->setFocus();
+    return false;
+}
+
+bool readDateBox(QLineEdit* box, const QString& campo, QDate* out)
+{
+    QDate d;
+    if (!parseDate(box->text().trimmed(), &d)) return refuseRequired(box, campo);
+    *out = d;
+    return true;
+}
+
+bool readChoice(QComboBox* combo, const QString& campo, int* out)
+{
+    int index = combo->currentIndex();
+    if (combo->isEditable() && index >= 0 && combo->currentText().compare(combo->itemText(index), Qt::CaseInsensitive) != 0)
+        index = combo->findText(combo->currentText(), Qt::MatchFixedString);
+    if (index < 0) return refuseRequired(combo, campo);
+    *out = combo->itemData(index).toInt();
+    return true;
+}
+
+void addAllItem(QComboBox* combo, const QString& text)
+{
+    combo->addItem(text, 0);
+    combo->setCurrentIndex(combo->count() - 1);
+}
+
+void guarded(const std::function<void()>& action)
+{
+    QApplication::restoreOverrideCursor();
+    try {
+        action();
+    } catch (const Error& e) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        showError(e.number(), e.description());
+    } catch (const std::exception& e) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        showError(-1, QString::fromUtf8(e.what()));
+    }
+}
+
+bool acceptResult(int result)
+{
+    if (result > 0) return true;
+    MsgBox(clsAppCajaBancos::textoResultado(result), vbCritical);
+    return false;
+}
+
+namespace {
+
+class BoxFilter : public QObject {
+public:
+    BoxFilter(QObject* parent, bool whole, std::function<QString()> restore)
+        : QObject(parent), m_whole(whole), m_restore(std::move(restore)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(o);
+        if (!box) return false;
+        if (e->type() == QEvent::KeyPress && m_whole) {
+            const QString t = static_cast<QKeyEvent*>(e)->text();
+            if (t == QLatin1String(".") || t == QLatin1String(",")) {
+                QApplication::beep();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut && m_restore) {
+            if (!IsNumeric(box->text())) box->setText(m_restore());
+        }
+        return false;
+    }
+
+private:
+    bool m_whole;
+    std::function<QString()> m_restore;
+};
+
+} // namespace
+
+void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText)
+{
+    wireTxtNumber(box);
+    // Installed last, so it sees the events first.
+    if (restoreText) box->installEventFilter(new BoxFilter(box, false, std::move(restoreText)));
+}
+
+void wireWholeNumberBox(QLineEdit* box)
+{
+    wireTxtNumber(box);
+    box->installEventFilter(new BoxFilter(box, true, {}));
+}
+
+} // namespace qv
+
+#include <QShowEvent>
+
+namespace qv {
+
+CashDialog::CashDialog(QWidget* parent) : QDialog(parent) {}
+
+void CashDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    applyUserSkin(this);
+    guarded([this] { load(); });
+}
+
+} // namespace qv

@@ -1,0 +1,69 @@
+#pragma once
+#include <QDate>
+#include <QDialog>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QCalendarWidget;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace qv {
+
+// Small pieces every cash window shares.
+
+// Applies the user's skin (a style sheet in the "Skins" folder next to the program), if any.
+void applyUserSkin(QWidget* window);
+
+// A date box with its "..." button and pop-up calendar: the button shows a hidden calendar and
+// hides a shown one; a click on a day writes the date into the box and hides the calendar.
+void wireDatePicker(QLineEdit* box, QPushButton* button, QCalendarWidget* calendar);
+void setDateBox(QLineEdit* box, QCalendarWidget* calendar, const QDate& date);
+
+// The required-field message ("El campo X es obligatorio", critical, "Campo Obligatorio") with
+// the focus on the control; always false.
+bool refuseRequired(QWidget* control, const QString& campo);
+// A date read from a box; a blank or a text that is not a date gets the required-field message.
+bool readDateBox(QLineEdit* box, const QString& campo, QDate* out);
+// A choice of a list (a non-editable combo, or an editable one whose text matches an item):
+// the item data, or the required-field message.
+bool readChoice(QComboBox* combo, const QString& campo, int* out);
+
+// Appends the "all" item (item data 0) to a list and selects it.
+void addAllItem(QComboBox* combo, const QString& text);
+
+// Runs a window's handler: a database or conversion failure is shown as the usual error message
+// (number and description) and the window stays as it was.
+void guarded(const std::function<void()>& action);
+
+// The result of a save: true for an id; otherwise its message with the critical icon.
+bool acceptResult(int result);
+
+// Amount boxes: whole text selected on focus, keys filtered as numbers (a "." typed becomes ","),
+// a text that is not a number on leaving becomes "0" (or the text restoreText gives).
+void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText = {});
+// Whole-number boxes: the same, "." and "," refused.
+void wireWholeNumberBox(QLineEdit* box);
+
+} // namespace qv
+
+class QShowEvent;
+
+namespace qv {
+
+// Base of the cash windows: the window loads itself (skin, lists, its business object) each
+// time it is opened, after its opener set its properties, inside the usual error handler.
+class CashDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CashDialog(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    virtual void load() = 0;
+};
+
+} // namespace qv

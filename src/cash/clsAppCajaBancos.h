@@ -1,0 +1,163 @@
+#pragma once
+#include "cash/CashTableModel.h"
+#include "core/Currency.h"
+#include "core/Recordset.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QTableView;
+class QTreeWidget;
+
+namespace qv {
+
+// The cash-box business object: everything the program does with cash boxes and bank accounts.
+// This part holds the set-up (boxes and accounts with their chequebooks, banks, currencies and
+// the invoicing dollar rate, cards, movement types and the groups of types and boxes), the
+// daily control, the movement and balance queries and the availability lists; the movement
+// documents, transfers and cheque crediting add their members to the same class.
+//
+// Each window makes its own instance. Every value comes from the server on each call; the
+// instance keeps only its public totals and in-memory tables. Saves answer the record's id or a
+// negative code: textoResultado() gives the message the window shows (and the window keeps the
+// user's entries). Database failures reach the caller as DbError.
+class clsAppCajaBancos {
+public:
+    // Totals of the last movement query; running totals of the movement documents.
+    Currency dblDebe;
+    Currency dblHaber;
+    Currency dblImporteIngresosCaja;
+    double dblMonto = 0;
+
+    // Result codes of the cash procedures and the message of each.
+    enum Resultado {
+        ErrorGuardar = -1, TextoLargo = -2, ConMovimientos = -3, ChequeraConCheques = -4, NoExiste = -5,
+        EnUso = -6, ChequeraInvalida = -7, FaltaDato = -8, NombreRepetido = -9, SinPermiso = -20,
+        FondosInsuficientes = -21,
+    };
+    static QString textoResultado(int code);
+    // The longest movement-type description the server keeps.
+    static constexpr int LargoDescripcionMovimiento = 50;
+
+    // --- Boxes and bank accounts --------------------------------------------------------------
+    int addCaja(const QString& nombre, int tipo, int bancoId, int sucursalId, const QString& titular,
+                const QString& localidad, const QString& cbu, const QString& nroCta);
+    int updateCaja(int cajaId, const QString& nombre, int bancoId, int sucursalId, const QString& titular,
+                   const QString& localidad, const QString& cbu, const QString& nroCta);
+    // Fills the edit window's controls and the chequebook table; false when the box is gone.
+    bool setCajaToEdit(int cajaId, QLineEdit* txtNombre, QComboBox* cboBanco, QComboBox* cboSucursal, QLineEdit* txtTitular,
+                       QLineEdit* txtLocalidad, QLineEdit* txtCBU, QLineEdit* txtNroCta);
+    int checkCajaDelete(int cajaId);
+    int deleteCaja(int cajaId);
+
+    // --- Chequebooks (ChequebookTable) ----------------------------------------------------------
+    void IniciaGrillaChequeras(QTableView* grid);
+    void addChequera(const QString& nro, int cantCheques, int nroInicial, int deshabilitada, const QDate& fecha, int cheId);
+    void updateChequera(const QString& nro, int cantCheques, int deshabilitada, int index);
+    // Deletes the table's current row (setChequeraActual, the row of the grid's button).
+    void delChequera();
+    void setChequeraActual(int row) { m_chequeraActual = row; }
+    int checkDeleteChequera(int chequeraId);
+    int getProximoNroCheque(const QVariant& chequeraId);
+    RecordsetPtr ChequebookTable() const { return m_chequeras; }
+    QString chequerasXml();
+
+    // --- Banks, currencies, the dollar rate, cards, movement types --------------------------
+    int addBanco(const QString& nombre);
+    int updateBanco(int bancoId, const QString& nombre);
+    int delBanco(int bancoId);
+    bool setBancoToEdit(int bancoId, QLineEdit* txtNombre);
+    // A rate as the server takes it: a decimal point, up to four decimals, none for a whole rate.
+    static QString rateText(const Currency& rate);
+    int addMoneda(const QString& nombre, const Currency& cotizacion);
+    int updateMoneda(int monedaId, const QString& nombre, const Currency& cotizacion);
+    bool setMonedaToEdit(int monedaId, QLineEdit* txtNombre, QLineEdit* txtCotizacion);
+    int updateCotizDolarFactura(const Currency& cotizacion);
+    int addTarjeta(const QString& nombre, int cajaId, int deshabilitada);
+    int updateTarjeta(int tarjetaId, const QString& nombre, int cajaId, int deshabilitada);
+    bool setTarjetaToEdit(int tarjetaId, QLineEdit* txtNombre, QComboBox* cboCuenta, QCheckBox* chkDeshabilitada);
+    int addCajaBancoTipoMovimientoByTipo(const QString& descripcion, int debe, int caja, int adelanto);
+    int updateTipoMovimiento(int tipoId, const QString& descripcion, int adelanto);
+    bool setTipoMovimientoToEdit(int tipoId, QLineEdit* txtDescripcion, QCheckBox* chkAdelanto);
+    int checkMotivoDelete(int tipoId);
+    int deleteTipoMovimiento(int tipoId);
+
+    // --- Groups -----------------------------------------------------------------------------------
+    // GroupMembersXml of the marked (checked, or else selected) items, in list order.
+    QString getMovimientosXML(const QListWidget* lst);
+    int addEditGrupoMotivos(int grupoId, const QString& nombre, const QListWidget* lst, bool egreso);
+    int addEditGrupoCajas(int grupoId, const QString& nombre, const QListWidget* lst, bool cajas);
+    int delGrupoTipoMovimientos(int grupoId);
+    int delGrupoCajas(int grupoId);
+
+    // --- Movement queries and balances (CashMovementsTable) -------------------------------------
+    void IniciaGrillaMovimientos(QTableView* grid);
+    double getSaldoHastaFecha(int cajaId, const QDate& fecha, int centroId);
+    void getConsultaMovimiento(int cajaId, const QDate& desde, const QDate& hasta, double saldoAnterior);
+    void getConsultaMovimientoByCentro(int cajaId, const QDate& desde, const QDate& hasta, double saldoAnterior, int centroId);
+    Currency getCajaBancoSaldo(int cajaId, int centroId, int formaCobroId, int monedaId);
+    Currency getCajaBancoSaldoV2(int cajaId, int centroId, int formaCobroId, int monedaId);
+    int getCentroCostoByTipoDocId(int tipoDocId);
+    // Asks the server to rebuild the box's stored balances.
+    void setSaldosCaja(int cajaId);
+    RecordsetPtr CashMovementsTable() const { return m_movimientos; }
+
+    // --- Availability -----------------------------------------------------------------------------
+    void IniciaListaDisponibilidad(QTreeWidget* lst);
+    void IniciaListaDisponibilidadResumen(QTreeWidget* lst);
+    void setGrillaDisponibilidad(int cajaId, QTreeWidget* lst);
+    // Returns the total in pesos; the total of every currency is in TotalesPorMoneda (amounts
+    // of different currencies are never added together).
+    Currency setGrillaDisponibilidadResumen(int cajaId, QTreeWidget* lst);
+    struct TotalMoneda {
+        int monedaId = 0;
+        QString moneda; // empty for pesos
+        Currency total;
+    };
+    QList<TotalMoneda> TotalesPorMoneda;
+    // "1.234,00" for pesos alone; otherwise each currency's total after its name.
+    QString textoTotales() const;
+
+    // --- Daily control (CashControlTable) ---------------------------------------------------------
+    // Columns "Fecha" and one yes/no column per cash box, named "C" + the box id and captioned
+    // with its description, so that boxes of the same name keep their own columns.
+    void IniciaGrillaControlCajas(QTableView* grid);
+    void setGrillaControlCajas(const QDate& desde, const QDate& hasta);
+    bool getCajaControlada(int cajaId, const QDate& fecha);
+    // Stores every box's marks in one transaction: the result of the last box, or the first
+    // failure (nothing stored then); 0 with no cash boxes.
+    int updateControlCajas();
+    QString getXMLRenglonesControlCajas(int cajaId);
+    RecordsetPtr CashControlTable() const { return m_control; }
+    CashTableModel* controlModel() const { return m_controlModel; }
+    // The boxes of the control table's columns, in column order (column i + 1).
+    const QList<int>& cajasControl() const { return m_cajasControl; }
+
+    // The Monday to Saturday of the week of a day (a Sunday proposes the next six days).
+    static QDate lunesDeLaSemana(const QDate& hoy);
+
+private:
+    int firstInt(const Recordset& rs) const;
+    RecordsetPtr m_movimientos;
+    RecordsetPtr m_chequeras;
+    RecordsetPtr m_control;
+    QPointer<CashTableModel> m_movimientosModel;
+    QPointer<CashTableModel> m_chequerasModel;
+    QPointer<CashTableModel> m_controlModel;
+    QList<int> m_cajasControl;
+    int m_chequeraActual = -1;
+    int m_siguienteIndex = 1;
+};
+
+// The amount format of the session ("###,###,##0.00" when none was read).
+QString cashNumberFormat();
+
+} // namespace qv

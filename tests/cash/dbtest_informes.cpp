@@ -1,0 +1,123 @@
+#include "CashFixture.h"
+#include "core/AppPaths.h"
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "reports/ReportRuntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace qv;
+using namespace cashtest;
+
+namespace {
+
+QString fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+// Every cash report the windows open, run through the report runtime against the test server
+// with the parameters its window fills and the selection fragment its filter sends.
+class CashReportDefinitions : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        world = makeWorld();
+        reports::setReportPassword(fileText(QFileInfo(qvtest::TestDb::socket()).dir().filePath(QStringLiteral("report-password"))));
+        loginAs(QStringLiteral("qvt_tesorero"), world.tesorero);
+        setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+        addMovement(world.cajaA, QStringLiteral("2026-03-01 10:00:00"), QStringLiteral("100"), QStringLiteral("0"), 1, 0, 1, 1, world.tipoIngreso);
+        addMovement(world.cajaA, QStringLiteral("2026-03-02 11:00:00"), QStringLiteral("0"), QStringLiteral("40"), 1, 0, 1, 1, world.tipoEgreso);
+        addMovement(world.cajaA, QStringLiteral("2026-03-03 12:00:00"), QStringLiteral("0"), QStringLiteral("5"), 1, 0, 2, 1, world.tipoEgreso);
+    }
+    static void TearDownTestSuite() { setProgramFolder(QString()); }
+    static World world;
+};
+World CashReportDefinitions::world;
+
+TEST_F(CashReportDefinitions, EveryCashReportRunsWithItsWindowsParametersAndFragments)
+{
+    const QDate desde(2026, 3, 1), hasta(2026, 3, 31);
+    const QString user = QString::number(world.tesorero);
+    const QString caja = QString::number(world.cajaA);
+    auto byId = [&](int id, int centro = 0) {
+        return reports::ParameterList{{QStringLiteral("intPedidoId"), id}, {QStringLiteral("CentroId"), centro},
+                                      {QStringLiteral("fechaDesde"), desde}, {QStringLiteral("fechaHasta"), hasta}};
+    };
+    auto list = [&](int id, double saldo, int mov) {
+        return reports::ParameterList{{QStringLiteral("strTitulo"), QStringLiteral("Informe de Caja")}, {QStringLiteral("fechaDesde"), desde},
+                                      {QStringLiteral("fechaHasta"), hasta}, {QStringLiteral("intId"), id},
+                                      {QStringLiteral("dblSaldoAnterior"), saldo}, {QStringLiteral("intMovimiento"), mov}};
+    };
+    const QString centro = QStringLiteral(" and {vel_centrocostotipofactura.cenCentroCostoId} = 1");
+    struct Case {
+        const char* file;
+        reports::ParameterList params;
+        QString fragment;
+        int rows; // -1: not checked
+    };
+    const std::vector<Case> cases = {
+        {"rptCajaBancosMovimientos.rpt", list(world.cajaA, 0, 0), centro, 2},
+        {"rptCajaBancosMovimientos.rpt", list(world.cajaA, 0, 0), QString(), 3},
+        {"rptCajaBancosConstanciaMovimiento.rpt", byId(1), QString(), -1},
+        {"rptCajaBancosDisponibilidad.rpt", byId(world.cajaA), QString(), -1},
+        {"rptCajaBancosCarteraCheques.rpt", byId(world.cajaA), centro, 0},
+        {"rptCajaBancosCarteraChequesTodasLasCajas.rpt", byId(world.tesorero), QString(), 0},
+        {"rptCajaBancosControl.rpt", byId(0), QString(), -1},
+        {"rptCajaBancosMovimientosPorTipo.rpt", list(world.cajaA, 0, world.tipoEgreso), QString(), 2},
+        {"rptCajaBancosMovimientosTotalizadoPorGrupo.rpt", byId(1), QString(), 0},
+        {"rptCajaBancosMovimientosTotalizadoPorGrupoIngreso.rpt", byId(1), QString(), 0},
+        {"rptCajaBancosMovimientosTotalizadoPorGrupoDetallado.rpt", byId(1), QString(), 0},
+        {"rptCajaBancosMovimientosTotalizadoPorGrupoIngresosDetallados.rpt", byId(1), QString(), 0},
+        {"rptCajaBancosMovimientosPorGruposCajas.rpt", byId(1), QString(), 0},
+        {"rptCajaBancosMovimientoDeCheques.rpt", byId(world.cuenta), QString(), 0},
+        {"rptCajaBancosSaldosConciliados.rpt", byId(world.cuenta), QString(), 0},
+        {"rptCajaBancosControlCaja.rpt", byId(world.cajaA, 0), QString(), 3},
+        {"rptCajaBancosControlCaja.rpt", byId(world.cajaA, 2), QString(), 1},
+        {"rptCajaBancosMovimientosResumenGeneral.rpt", byId(world.cajaA, 0), QString(), 3},
+        {"rptCajaBancosMovimientosResumidos.rpt", list(0, 0, 0), QStringLiteral(" and {vel_cajausuarios.usuUsuarioId} = ") + user + centro, 2},
+        {"rptCajaBancosMovimientosResumidos.rpt", list(0, 0, 0), QStringLiteral(" and {vel_movimientos.cajCajaId} = ") + caja, 3},
+        {"rptVentasCobroPeriodo.rpt", byId(0), QStringLiteral(" and {vel_cajausuarios.usuUsuarioId} = ") + user + centro, 0},
+        {"rptCajaBancosChequesMovimientos.rpt", byId(1),
+         QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.CAJAINGRESO} = ") + caja +
+             QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.cenCentroCostoId} = 1"),
+         0},
+        {"rptCajaBancosChequesMovimientos.rpt", byId(0), QStringLiteral(" and {vel_cajausuarios.usuUsuarioId} = ") + user, 0},
+        {"rptComprasInformePagos.rpt", list(0, 0, 0),
+         QStringLiteral(" AND {vel_proveedores.proTipoProveedor}  = 1 AND {vel_pago.cajCajaId}  = ") + caja +
+             QStringLiteral(" AND {vel_centrocostotipofactura.cenCentroCostoId} = 1"),
+         0},
+        {"rptComprasInformePagos.rpt", list(0, 0, 0),
+         QStringLiteral(" AND {vel_proveedores.proProveedorId}  = 1 AND {vel_cajausuarios.usuUsuarioId} = ") + user, 0},
+        {"rptCompraCompraMotivo.rpt", list(0, 0, 0), QStringLiteral(" AND {vel_categoria.catServicio} = 1") + centro, 0},
+        {"rptCompraCompraMotivoDetallado.rpt", list(0, 0, 0), QString(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        reports::ReportRequest r;
+        r.folder = QStringLiteral("reportes/");
+        r.file = QString::fromLatin1(c.file);
+        r.parameters = c.params;
+        r.selectionFragment = c.fragment;
+        reports::DbReportSource source;
+        const QString key = reports::newSessionKey();
+        std::unique_ptr<reports::ReportDocument> doc;
+        try {
+            doc = reports::openReport(r, source, key);
+        } catch (const Error& e) {
+            ADD_FAILURE() << e.text().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(doc);
+        EXPECT_GE(doc->pageCount(), 1);
+        if (c.rows >= 0) {
+            EXPECT_EQ(doc->rowCount(), c.rows);
+        }
+        reports::clearSession(key);
+    }
+}
+
+} // namespace
