@@ -18,14 +18,6 @@
 
 namespace qv {
 
-void applyUserSkin(QWidget* window)
-{
-    const QString skin = SessionSettings().UserSkin;
-    if (skin.isEmpty()) return;
-    QFile f(QDir(programFolder()).filePath(QStringLiteral("Skins/") + skin));
-    if (f.open(QIODevice::ReadOnly)) window->setStyleSheet(QString::fromUtf8(f.readAll()));
-}
-
 void setDateBox(QLineEdit* box, QCalendarWidget* calendar, const QDate& date)
 {
     if (calendar) calendar->setSelectedDate(date);

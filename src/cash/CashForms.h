@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Skin.h"
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -14,9 +15,6 @@ class QWidget;
 namespace qv {
 
 // Small pieces every cash window shares.
-
-// Applies the user's skin (a style sheet in the "Skins" folder next to the program), if any.
-void applyUserSkin(QWidget* window);
 
 // A date box with its "..." button and pop-up calendar: the button shows a hidden calendar and
 // hides a shown one; a click on a day writes the date into the box and hides the calendar.

@@ -16,14 +16,6 @@ namespace {
 constexpr int kServerRefusal = 1644; // an error a procedure raised on purpose (SIGNAL)
 }
 
-void applyUserSkin(QWidget* form)
-{
-    const QString skin = SessionSettings().UserSkin;
-    if (skin.isEmpty()) return;
-    QFile f(programPath(QStringLiteral("Skins/") + skin));
-    if (f.open(QIODevice::ReadOnly)) form->setStyleSheet(QString::fromUtf8(f.readAll()));
-}
-
 bool runAction(const std::function<void()>& action)
 {
     try {

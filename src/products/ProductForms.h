@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Skin.h"
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -10,9 +11,6 @@ class QWidget;
 namespace qv {
 
 // What the stock tables window and its dialogs share.
-
-// Applies the logged-in user's skin (a style sheet in "Skins" next to the program), if any.
-void applyUserSkin(QWidget* form);
 
 // Runs a user action; a server refusal (an error the procedure raised with its message) is
 // shown as that message with the information icon, any other failure as the standard error box.

@@ -12,14 +12,6 @@
 
 namespace qv::reports {
 
-void applyUserSkin(QWidget* window)
-{
-    const QString skin = SessionSettings().UserSkin;
-    if (skin.isEmpty() || !window) return;
-    QFile f(programPath(QStringLiteral("Skins/") + skin));
-    if (f.open(QIODevice::ReadOnly)) window->setStyleSheet(QString::fromUtf8(f.readAll()));
-}
-
 void runGuarded(const std::function<void()>& action)
 {
     try {

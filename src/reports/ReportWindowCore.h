@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Skin.h"
 #include "reports/ReportRuntime.h"
 
 #include <QPointer>
@@ -11,9 +12,7 @@ namespace qv::reports {
 
 class ReportViewer;
 
-// Applies the user's skin (a style sheet in the "Skins" folder next to the program), as every
-// window does when it loads; a missing skin file leaves the window as designed.
-void applyUserSkin(QWidget* window);
+using qv::applyUserSkin;
 
 // Runs a button's action; a failure it does not handle itself (a server error, a printer that
 // cannot start) is shown with its number and text instead of ending the program.

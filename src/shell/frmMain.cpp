@@ -5,6 +5,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "login/clsSistema.h"
@@ -274,11 +275,7 @@ void frmMain::dibujaMenu(int intModulo, int intPadre, int& Rootvalue, QWidget* p
 
 void frmMain::applySkin()
 {
-    // Skins are Qt style sheets in the "Skins" folder next to the program.
-    const QString skin = SessionSettings().UserSkin;
-    if (skin.isEmpty()) return;
-    QFile f(programPath(QStringLiteral("Skins/") + skin));
-    if (f.open(QIODevice::ReadOnly)) setStyleSheet(QString::fromUtf8(f.readAll()));
+    applyUserSkin(this);
 }
 
 } // namespace qv
