@@ -1,0 +1,160 @@
+// Data layer against the bare client library: the same procedures on the same server, in one
+// run, the bare side with a CALL statement prepared once (the best the library offers). The run
+// prints the two ratios at its end (targets: 1.3 for a call without rows, 1.6 for a recordset of
+// 10,000 rows by 10 columns).
+#include "BenchRatios.h"
+#include "TestDb.h"
+#include "core/modConect.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <mysql.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+const QString kLogin = QStringLiteral("qvt_bench_conect");
+
+// Procedures and rows once per run; the login again whenever another benchmark's reset of the
+// test database dropped it; MainConnection as that login for every benchmark.
+void prepare()
+{
+    static bool done = false;
+    Connection& a = TestDb::admin();
+    if (!done) {
+        done = true;
+        a.executeStatement(QStringLiteral("CREATE OR REPLACE PROCEDURE qvt_nada() BEGIN END"));
+        a.executeStatement(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS qvt_bench_filas (id INT PRIMARY KEY, nombre VARCHAR(60), codigo VARCHAR(20), "
+            "monto DECIMAL(19,4), cantidad DECIMAL(19,4), fecha DATE, estado INT, detalle VARCHAR(100), "
+            "iva DECIMAL(19,4), activo TINYINT)"));
+        a.executeStatement(QStringLiteral(
+            "INSERT IGNORE INTO qvt_bench_filas SELECT seq, CONCAT('Producto ', seq), CONCAT('P', seq), seq * 1.25, "
+            "seq % 17, DATE('2026-01-01') + INTERVAL (seq % 365) DAY, seq % 3, REPEAT('x', 40), 21, seq % 2 "
+            "FROM seq_1_to_10000"));
+        a.executeStatement(QStringLiteral("CREATE OR REPLACE PROCEDURE qvt_bench_10k() SELECT * FROM qvt_bench_filas ORDER BY id"));
+    }
+    if (TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_usuarios WHERE usuUserName = ?"), {kLogin}).toInt() == 0)
+        TestDb::createLogin(kLogin, QStringLiteral("clave"));
+    TestDb::connectAs(kLogin, QStringLiteral("clave"));
+}
+
+// A session of the bare client library with the settings that MainConnection used.
+struct BareSession {
+    MYSQL* db = nullptr;
+    MYSQL_STMT* st = nullptr;
+    explicit BareSession(const char* sql)
+    {
+        const ConnectionSettingsType& s = ConnectionSettings();
+        const QByteArray sock = s.server.toUtf8(), user = s.user.toUtf8(), pass = s.password.toUtf8(),
+                         base = s.database.toUtf8();
+        db = mysql_init(nullptr);
+        mysql_optionsv(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        if (!mysql_real_connect(db, nullptr, user.constData(), pass.constData(), base.constData(), 0,
+                                sock.constData(), CLIENT_MULTI_RESULTS))
+            throw std::runtime_error(mysql_error(db));
+        st = mysql_stmt_init(db);
+        if (mysql_stmt_prepare(st, sql, static_cast<unsigned long>(std::strlen(sql))))
+            throw std::runtime_error(mysql_stmt_error(st));
+    }
+    ~BareSession()
+    {
+        mysql_stmt_close(st);
+        mysql_close(db);
+    }
+    void drain()
+    {
+        for (;;) {
+            mysql_stmt_free_result(st);
+            if (mysql_stmt_next_result(st) != 0) break;
+        }
+    }
+};
+
+void BM_CallWithoutRows(benchmark::State& state)
+{
+    prepare();
+    for (auto _ : state) CallProcedureExecute(QStringLiteral("qvt_nada"), {});
+}
+BENCHMARK(BM_CallWithoutRows)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
+void BM_CallWithoutRowsBare(benchmark::State& state)
+{
+    prepare();
+    BareSession b("CALL qvt_nada()");
+    for (auto _ : state) {
+        if (mysql_stmt_execute(b.st)) state.SkipWithError(mysql_stmt_error(b.st));
+        b.drain();
+    }
+}
+BENCHMARK(BM_CallWithoutRowsBare)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+
+void BM_Recordset10000x10(benchmark::State& state)
+{
+    prepare();
+    for (auto _ : state) {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("qvt_bench_10k"));
+        if (rs.RecordCount() != 10000 || rs.fieldCount() != 10) state.SkipWithError("unexpected shape");
+        benchmark::DoNotOptimize(rs);
+    }
+}
+BENCHMARK(BM_Recordset10000x10)->Unit(benchmark::kMillisecond)->Repetitions(7);
+
+// The same rows read with the library alone: typed buffers bound once per execution, every row
+// fetched into them (integers as integers, DECIMAL as its text, dates as MYSQL_TIME).
+void BM_Recordset10000x10Bare(benchmark::State& state)
+{
+    prepare();
+    BareSession b("CALL qvt_bench_10k()");
+    for (auto _ : state) {
+        if (mysql_stmt_execute(b.st) || mysql_stmt_store_result(b.st)) {
+            state.SkipWithError(mysql_stmt_error(b.st));
+            break;
+        }
+        MYSQL_RES* meta = mysql_stmt_result_metadata(b.st);
+        const unsigned nf = mysql_num_fields(meta);
+        MYSQL_FIELD* f = mysql_fetch_fields(meta);
+        std::vector<MYSQL_BIND> bind(nf, MYSQL_BIND{});
+        std::vector<long long> ints(nf);
+        std::vector<MYSQL_TIME> times(nf);
+        std::vector<std::vector<char>> texts(nf);
+        std::vector<unsigned long> lengths(nf);
+        std::vector<my_bool> nulls(nf);
+        for (unsigned c = 0; c < nf; ++c) {
+            bind[c].length = &lengths[c];
+            bind[c].is_null = &nulls[c];
+            switch (f[c].type) {
+            case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_LONGLONG:
+                bind[c].buffer_type = MYSQL_TYPE_LONGLONG; bind[c].buffer = &ints[c];
+                break;
+            case MYSQL_TYPE_DATE:
+                bind[c].buffer_type = MYSQL_TYPE_DATE; bind[c].buffer = &times[c];
+                break;
+            default:
+                texts[c].resize(f[c].length + 1);
+                bind[c].buffer_type = MYSQL_TYPE_STRING; bind[c].buffer = texts[c].data();
+                bind[c].buffer_length = f[c].length + 1;
+                break;
+            }
+        }
+        mysql_free_result(meta);
+        mysql_stmt_bind_result(b.st, bind.data());
+        long long rows = 0, sum = 0;
+        while (mysql_stmt_fetch(b.st) == 0) {
+            ++rows;
+            sum += ints[0] + long(lengths[1]);
+        }
+        if (rows != 10000 || nf != 10) state.SkipWithError("unexpected shape");
+        benchmark::DoNotOptimize(sum);
+        b.drain();
+    }
+}
+BENCHMARK(BM_Recordset10000x10Bare)->Unit(benchmark::kMillisecond)->Repetitions(7);
+
+const bool ratios = qvbench::addRatio({"llamada sin filas / cliente preparado", "BM_CallWithoutRows", "BM_CallWithoutRowsBare", 1.3})
+                    && qvbench::addRatio({"recordset 10.000x10 / lectura del cliente", "BM_Recordset10000x10",
+                                          "BM_Recordset10000x10Bare", 1.6});
+
+} // namespace
