@@ -1,29 +1,23 @@
 #pragma once
-// Pairs of benchmarks whose ratio the run prints at its end: the program's own call against the
-// bare client library doing the same work on the same server, so that the figure compared is a
-// ratio measured in one run, not two absolute times from different moments.
+// Ratios that the run prints at its end: the program's own call against the bare client library
+// doing the same work on the same server, measured side by side in one run.
+#include <map>
 #include <string>
-#include <vector>
 
 namespace qvbench {
 
 struct Ratio {
-    std::string label;
-    std::string ours; // benchmark function names
-    std::string bare;
-    double target;    // the ratio the program's call must stay within
+    double value = 0;   // median time of the program's call / median time of the bare call
+    double target = 0;  // the ratio the program's call must stay within
+    size_t pairs = 0;   // calls measured on each side
 };
 
-inline std::vector<Ratio>& ratios()
+// By label; a benchmark run again (the framework re-runs it until its time is long enough)
+// replaces its earlier figure.
+inline std::map<std::string, Ratio>& ratios()
 {
-    static std::vector<Ratio> r;
+    static std::map<std::string, Ratio> r;
     return r;
-}
-
-inline bool addRatio(Ratio r)
-{
-    ratios().push_back(std::move(r));
-    return true;
 }
 
 } // namespace qvbench

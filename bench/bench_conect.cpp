@@ -1,12 +1,16 @@
 // Data layer against the bare client library: the same procedures on the same server, in one
-// run, the bare side with a CALL statement prepared once (the best the library offers). The run
-// prints the two ratios at its end (targets: 1.3 for a call without rows, 1.6 for a recordset of
-// 10,000 rows by 10 columns).
+// run, the bare side with a CALL statement prepared once (the best the library offers). Each side
+// on its own gives the absolute figures; the paired benchmarks alternate the two sides call by
+// call, so that both meet the same load on the machine, and the run prints their ratios at its
+// end (targets: 1.3 for a call without rows, 1.6 for a recordset of 10,000 rows by 10 columns).
 #include "BenchRatios.h"
 #include "TestDb.h"
+#include "core/Error.h"
 #include "core/modConect.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstring>
 #include <mysql.h>
 
@@ -26,19 +30,25 @@ void prepare()
     if (!done) {
         done = true;
         a.executeStatement(QStringLiteral("CREATE OR REPLACE PROCEDURE qvt_nada() BEGIN END"));
+        // Its own schema: the test database's reset knows only the tables of the database.
+        a.executeStatement(QStringLiteral("CREATE DATABASE IF NOT EXISTS qv_bench_datos"));
         a.executeStatement(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS qvt_bench_filas (id INT PRIMARY KEY, nombre VARCHAR(60), codigo VARCHAR(20), "
+            "CREATE TABLE IF NOT EXISTS qv_bench_datos.filas (id INT PRIMARY KEY, nombre VARCHAR(60), codigo VARCHAR(20), "
             "monto DECIMAL(19,4), cantidad DECIMAL(19,4), fecha DATE, estado INT, detalle VARCHAR(100), "
             "iva DECIMAL(19,4), activo TINYINT)"));
         a.executeStatement(QStringLiteral(
-            "INSERT IGNORE INTO qvt_bench_filas SELECT seq, CONCAT('Producto ', seq), CONCAT('P', seq), seq * 1.25, "
+            "INSERT IGNORE INTO qv_bench_datos.filas SELECT seq, CONCAT('Producto ', seq), CONCAT('P', seq), seq * 1.25, "
             "seq % 17, DATE('2026-01-01') + INTERVAL (seq % 365) DAY, seq % 3, REPEAT('x', 40), 21, seq % 2 "
             "FROM seq_1_to_10000"));
-        a.executeStatement(QStringLiteral("CREATE OR REPLACE PROCEDURE qvt_bench_10k() SELECT * FROM qvt_bench_filas ORDER BY id"));
+        a.executeStatement(QStringLiteral("CREATE OR REPLACE PROCEDURE qvt_bench_10k() SELECT * FROM qv_bench_datos.filas ORDER BY id"));
     }
-    if (TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_usuarios WHERE usuUserName = ?"), {kLogin}).toInt() == 0)
+    try {
+        TestDb::connectAs(kLogin, QStringLiteral("clave"));
+    } catch (const DbError&) {
+        a.query(QStringLiteral("DELETE FROM vel_usuarios WHERE usuUserName = ?"), {kLogin});
         TestDb::createLogin(kLogin, QStringLiteral("clave"));
-    TestDb::connectAs(kLogin, QStringLiteral("clave"));
+        TestDb::connectAs(kLogin, QStringLiteral("clave"));
+    }
 }
 
 // A session of the bare client library with the settings that MainConnection used.
@@ -73,88 +83,145 @@ struct BareSession {
     }
 };
 
+void oursCall() { CallProcedureExecute(QStringLiteral("qvt_nada"), {}); }
+
+void bareCall(BareSession& b)
+{
+    if (mysql_stmt_execute(b.st)) throw std::runtime_error(mysql_stmt_error(b.st));
+    b.drain();
+}
+
+void oursRead()
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("qvt_bench_10k"));
+    if (rs.RecordCount() != 10000 || rs.fieldCount() != 10) throw std::runtime_error("unexpected shape");
+    benchmark::DoNotOptimize(rs);
+}
+
+// The same rows read with the library alone: typed buffers bound once per execution, every row
+// fetched into them (integers as integers, DECIMAL as its text, dates as MYSQL_TIME).
+void bareRead(BareSession& b)
+{
+    if (mysql_stmt_execute(b.st) || mysql_stmt_store_result(b.st)) throw std::runtime_error(mysql_stmt_error(b.st));
+    MYSQL_RES* meta = mysql_stmt_result_metadata(b.st);
+    const unsigned nf = mysql_num_fields(meta);
+    MYSQL_FIELD* f = mysql_fetch_fields(meta);
+    std::vector<MYSQL_BIND> bind(nf, MYSQL_BIND{});
+    std::vector<long long> ints(nf);
+    std::vector<MYSQL_TIME> times(nf);
+    std::vector<std::vector<char>> texts(nf);
+    std::vector<unsigned long> lengths(nf);
+    std::vector<my_bool> nulls(nf);
+    for (unsigned c = 0; c < nf; ++c) {
+        bind[c].length = &lengths[c];
+        bind[c].is_null = &nulls[c];
+        switch (f[c].type) {
+        case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_LONGLONG:
+            bind[c].buffer_type = MYSQL_TYPE_LONGLONG; bind[c].buffer = &ints[c];
+            break;
+        case MYSQL_TYPE_DATE:
+            bind[c].buffer_type = MYSQL_TYPE_DATE; bind[c].buffer = &times[c];
+            break;
+        default:
+            texts[c].resize(f[c].length + 1);
+            bind[c].buffer_type = MYSQL_TYPE_STRING; bind[c].buffer = texts[c].data();
+            bind[c].buffer_length = f[c].length + 1;
+            break;
+        }
+    }
+    mysql_free_result(meta);
+    mysql_stmt_bind_result(b.st, bind.data());
+    long long rows = 0, sum = 0;
+    while (mysql_stmt_fetch(b.st) == 0) {
+        ++rows;
+        sum += ints[0] + long(lengths[1]);
+    }
+    if (rows != 10000 || nf != 10) throw std::runtime_error("unexpected shape");
+    benchmark::DoNotOptimize(sum);
+    b.drain();
+}
+
 void BM_CallWithoutRows(benchmark::State& state)
 {
     prepare();
-    for (auto _ : state) CallProcedureExecute(QStringLiteral("qvt_nada"), {});
+    for (auto _ : state) oursCall();
 }
-BENCHMARK(BM_CallWithoutRows)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(BM_CallWithoutRows)->Unit(benchmark::kMicrosecond);
 
 void BM_CallWithoutRowsBare(benchmark::State& state)
 {
     prepare();
     BareSession b("CALL qvt_nada()");
-    for (auto _ : state) {
-        if (mysql_stmt_execute(b.st)) state.SkipWithError(mysql_stmt_error(b.st));
-        b.drain();
-    }
+    for (auto _ : state) bareCall(b);
 }
-BENCHMARK(BM_CallWithoutRowsBare)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(BM_CallWithoutRowsBare)->Unit(benchmark::kMicrosecond);
 
 void BM_Recordset10000x10(benchmark::State& state)
 {
     prepare();
-    for (auto _ : state) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("qvt_bench_10k"));
-        if (rs.RecordCount() != 10000 || rs.fieldCount() != 10) state.SkipWithError("unexpected shape");
-        benchmark::DoNotOptimize(rs);
-    }
+    for (auto _ : state) oursRead();
 }
-BENCHMARK(BM_Recordset10000x10)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_Recordset10000x10)->Unit(benchmark::kMillisecond);
 
-// The same rows read with the library alone: typed buffers bound once per execution, every row
-// fetched into them (integers as integers, DECIMAL as its text, dates as MYSQL_TIME).
 void BM_Recordset10000x10Bare(benchmark::State& state)
 {
     prepare();
     BareSession b("CALL qvt_bench_10k()");
-    for (auto _ : state) {
-        if (mysql_stmt_execute(b.st) || mysql_stmt_store_result(b.st)) {
-            state.SkipWithError(mysql_stmt_error(b.st));
-            break;
-        }
-        MYSQL_RES* meta = mysql_stmt_result_metadata(b.st);
-        const unsigned nf = mysql_num_fields(meta);
-        MYSQL_FIELD* f = mysql_fetch_fields(meta);
-        std::vector<MYSQL_BIND> bind(nf, MYSQL_BIND{});
-        std::vector<long long> ints(nf);
-        std::vector<MYSQL_TIME> times(nf);
-        std::vector<std::vector<char>> texts(nf);
-        std::vector<unsigned long> lengths(nf);
-        std::vector<my_bool> nulls(nf);
-        for (unsigned c = 0; c < nf; ++c) {
-            bind[c].length = &lengths[c];
-            bind[c].is_null = &nulls[c];
-            switch (f[c].type) {
-            case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_LONGLONG:
-                bind[c].buffer_type = MYSQL_TYPE_LONGLONG; bind[c].buffer = &ints[c];
-                break;
-            case MYSQL_TYPE_DATE:
-                bind[c].buffer_type = MYSQL_TYPE_DATE; bind[c].buffer = &times[c];
-                break;
-            default:
-                texts[c].resize(f[c].length + 1);
-                bind[c].buffer_type = MYSQL_TYPE_STRING; bind[c].buffer = texts[c].data();
-                bind[c].buffer_length = f[c].length + 1;
-                break;
-            }
-        }
-        mysql_free_result(meta);
-        mysql_stmt_bind_result(b.st, bind.data());
-        long long rows = 0, sum = 0;
-        while (mysql_stmt_fetch(b.st) == 0) {
-            ++rows;
-            sum += ints[0] + long(lengths[1]);
-        }
-        if (rows != 10000 || nf != 10) state.SkipWithError("unexpected shape");
-        benchmark::DoNotOptimize(sum);
-        b.drain();
-    }
+    for (auto _ : state) bareRead(b);
 }
-BENCHMARK(BM_Recordset10000x10Bare)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_Recordset10000x10Bare)->Unit(benchmark::kMillisecond);
 
-const bool ratios = qvbench::addRatio({"llamada sin filas / cliente preparado", "BM_CallWithoutRows", "BM_CallWithoutRowsBare", 1.3})
-                    && qvbench::addRatio({"recordset 10.000x10 / lectura del cliente", "BM_Recordset10000x10",
-                                          "BM_Recordset10000x10Bare", 1.6});
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One iteration is one call of each side, the side that goes first alternating; the ratio is
+// of the medians of the two sides' times (robust to the spikes of a busy machine).
+template <class Ours, class Bare>
+void pairedRatio(benchmark::State& state, const char* label, double target, Ours ours, Bare bare)
+{
+    using clock = std::chrono::steady_clock;
+    std::vector<double> a, b;
+    bool oursFirst = true;
+    try {
+        for (auto _ : state) {
+            const auto t0 = clock::now();
+            oursFirst ? ours() : bare();
+            const auto t1 = clock::now();
+            oursFirst ? bare() : ours();
+            const auto t2 = clock::now();
+            const double first = std::chrono::duration<double>(t1 - t0).count();
+            const double second = std::chrono::duration<double>(t2 - t1).count();
+            a.push_back(oursFirst ? first : second);
+            b.push_back(oursFirst ? second : first);
+            oursFirst = !oursFirst;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const double r = median(a) / median(b);
+    state.counters["relacion"] = r;
+    qvbench::ratios()[label] = qvbench::Ratio{r, target, a.size()};
+}
+
+void BM_RatioCallWithoutRows(benchmark::State& state)
+{
+    prepare();
+    BareSession b("CALL qvt_nada()");
+    pairedRatio(state, "llamada sin filas / llamada preparada del cliente", 1.3, oursCall, [&] { bareCall(b); });
+}
+BENCHMARK(BM_RatioCallWithoutRows)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+void BM_RatioRecordset10000x10(benchmark::State& state)
+{
+    prepare();
+    BareSession b("CALL qvt_bench_10k()");
+    pairedRatio(state, "recordset 10.000x10 / lectura del cliente", 1.6, oursRead, [&] { bareRead(b); });
+}
+BENCHMARK(BM_RatioRecordset10000x10)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace

@@ -49,15 +49,12 @@ public:
     void open(QStringList names, std::vector<QMetaType> types);
     void reserveRows(int n) { m_data.reserve(size_t(n) * m_names.size()); }
     void appendRow(std::vector<QVariant>&& values);
-    // Appends a row of nulls and returns its first cell, for the data layer to fill in place
-    // (each value is then copied once, straight into the recordset).
-    QVariant* appendBlankRow()
-    {
-        const size_t w = size_t(m_names.size());
-        m_data.resize(m_data.size() + w);
-        ++m_rowCount;
-        return m_data.data() + (m_data.size() - w);
-    }
+    // Filling in place (the data layer): each row's cells constructed straight in the
+    // recordset, in column order, then the row closed; every value is copied once.
+    template <typename... A>
+    void emplaceCell(A&&... a) { m_data.emplace_back(std::forward<A>(a)...); }
+    void endRow() { ++m_rowCount; }
+    QVariant& lastCell() { return m_data.back(); }
     void appendRow(const QVariantList& values);
     void removeRow(int row);
 

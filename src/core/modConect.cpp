@@ -161,6 +161,8 @@ bool decimalUnits(const char* p, unsigned long n, int64_t* out)
     return true;
 }
 
+constexpr unsigned long kTextBuffer = 65536;
+
 // Reads the statement's current result set (already stored) into rs: the values go from the
 // client library's bound buffers straight into the recordset's cells.
 void fetchInto(MYSQL_STMT* st, Recordset& rs)
@@ -235,8 +237,9 @@ void fetchInto(MYSQL_STMT* st, Recordset& rs)
         default: {
             const bool binary = f[c].charsetnr == 63 && f[c].type != MYSQL_TYPE_NULL;
             kinds[c] = binary ? Kind::Bytes : Kind::Text;
-            // max_length is the longest value of the stored result set, so nothing is truncated.
-            textBuffer(std::max<unsigned long>(f[c].max_length, 1) + 1);
+            // The declared length when it is modest; a longer value (TEXT columns) is read
+            // whole on its own when the row arrives truncated.
+            textBuffer((f[c].length > 0 && f[c].length <= kTextBuffer ? f[c].length : 1024) + 1);
             types.push_back(binary ? QMetaType::fromType<QByteArray>() : QMetaType::fromType<QString>());
             break;
         }
@@ -247,25 +250,38 @@ void fetchInto(MYSQL_STMT* st, Recordset& rs)
 
     rs.open(std::move(names), std::move(types));
     rs.reserveRows(int(mysql_stmt_num_rows(st)));
+    QByteArray whole;
     for (;;) {
         const int r = mysql_stmt_fetch(st);
         if (r == MYSQL_NO_DATA) break;
         if (r == 1) stmtFail(st);
-        QVariant* cell = rs.appendBlankRow();
-        for (unsigned c = 0; c < nf; ++c, ++cell) {
-            if (nulls[c]) continue;
+        if (r == MYSQL_DATA_TRUNCATED)
+            for (unsigned c = 0; c < nf; ++c) {
+                if (nulls[c] || out[c].buffer_type != MYSQL_TYPE_STRING || lengths[c] < out[c].buffer_length) continue;
+                whole.resize(qsizetype(lengths[c]) + 1);
+                MYSQL_BIND b{};
+                unsigned long n = 0;
+                b.buffer_type = MYSQL_TYPE_STRING; b.buffer = whole.data(); b.buffer_length = lengths[c] + 1; b.length = &n;
+                if (mysql_stmt_fetch_column(st, &b, c, 0)) stmtFail(st);
+                bufs[c] = whole; // the column's buffer grows to its longest value so far
+                out[c].buffer = bufs[c].data(); out[c].buffer_length = lengths[c] + 1;
+                if (mysql_stmt_bind_result(st, out.data())) stmtFail(st);
+            }
+        for (unsigned c = 0; c < nf; ++c) {
+            if (nulls[c]) { rs.emplaceCell(); continue; }
             const MYSQL_TIME& t = times[c];
             const char* text = bufs[c].constData();
             switch (kinds[c]) {
-            case Kind::Int: *cell = QVariant(int(ints[c])); break;
+            case Kind::Int: rs.emplaceCell(int(ints[c])); break;
             case Kind::BigInt:
-                *cell = out[c].is_unsigned ? QVariant(qulonglong(ints[c])) : QVariant(qlonglong(ints[c]));
+                if (out[c].is_unsigned) rs.emplaceCell(qulonglong(ints[c]));
+                else rs.emplaceCell(qlonglong(ints[c]));
                 break;
-            case Kind::Double: *cell = QVariant(doubles[c]); break;
+            case Kind::Double: rs.emplaceCell(doubles[c]); break;
             case Kind::DecimalDouble: {
                 double d = 0;
                 std::from_chars(text, text + lengths[c], d);
-                *cell = QVariant(d);
+                rs.emplaceCell(d);
                 break;
             }
             case Kind::Decimal: {
@@ -273,19 +289,24 @@ void fetchInto(MYSQL_STMT* st, Recordset& rs)
                 const Currency v = decimalUnits(text, lengths[c], &units)
                                        ? Currency::fromUnits(units)
                                        : Currency::fromString(QString::fromLatin1(text, qsizetype(lengths[c])));
-                *cell = QVariant::fromValue(v);
+                rs.emplaceCell(QMetaType::fromType<Currency>(), &v);
                 break;
             }
-            case Kind::Date: *cell = QVariant(QDate(int(t.year), int(t.month), int(t.day))); break;
+            case Kind::Date: rs.emplaceCell(QDate(int(t.year), int(t.month), int(t.day))); break;
             case Kind::DateTime:
-                *cell = QVariant(QDateTime(QDate(int(t.year), int(t.month), int(t.day)),
-                                           QTime(int(t.hour), int(t.minute), int(t.second))));
+                rs.emplaceCell(QDateTime(QDate(int(t.year), int(t.month), int(t.day)),
+                                         QTime(int(t.hour), int(t.minute), int(t.second))));
                 break;
-            case Kind::Time: *cell = QVariant(QTime(int(t.hour), int(t.minute), int(t.second))); break;
-            case Kind::Text: *cell = QVariant(QString::fromUtf8(text, qsizetype(lengths[c]))); break;
-            case Kind::Bytes: *cell = QVariant(QByteArray(text, qsizetype(lengths[c]))); break;
+            case Kind::Time: rs.emplaceCell(QTime(int(t.hour), int(t.minute), int(t.second))); break;
+            case Kind::Text:
+                // Moved into a QString cell, not copied (a copy costs two atomic operations).
+                rs.emplaceCell(QMetaType::fromType<QString>());
+                *static_cast<QString*>(rs.lastCell().data()) = QString::fromUtf8(text, qsizetype(lengths[c]));
+                break;
+            case Kind::Bytes: rs.emplaceCell(QByteArray(text, qsizetype(lengths[c]))); break;
             }
         }
+        rs.endRow();
     }
 }
 
@@ -350,9 +371,6 @@ MYSQL_STMT* prepareStatement(MYSQL* db, const QString& sql)
         mysql_stmt_close(st);
         throw e;
     }
-    // Exact text buffers: the stored result set reports each column's longest value.
-    const my_bool update = 1;
-    mysql_stmt_attr_set(st, STMT_ATTR_UPDATE_MAX_LENGTH, &update);
     return st;
 }
 

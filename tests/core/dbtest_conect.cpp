@@ -46,6 +46,10 @@ protected:
             "CAST(12345678901.2345 AS DECIMAL(19,4)) AS b, CAST(92233720368547.7580 AS DECIMAL(19,4)) AS c, "
             "CAST(1.5 AS DECIMAL(10,2)) AS d, CAST(-2.125 AS DECIMAL(20,6)) AS e, CAST(7 AS DECIMAL(10,0)) AS f, "
             "CAST(0.0001 AS DECIMAL(19,4)) AS g"));
+        a.executeStatement(QStringLiteral(
+            "CREATE OR REPLACE PROCEDURE qvt_textos() SELECT seq AS id, "
+            "REPEAT(_utf8mb4'ñ', CASE seq WHEN 2 THEN 5000 WHEN 3 THEN 10 ELSE 600 END) AS t, "
+            "CAST(REPEAT('b', seq * 300) AS BINARY) AS bin, 'fin' AS f FROM seq_1_to_4"));
         for (int i = 1; i <= 8; ++i)
             a.executeStatement(QStringLiteral("CREATE OR REPLACE PROCEDURE qvt_n%1(IN pX INT) SELECT %1 * 100 + pX AS n").arg(i));
         TestDb::createLogin(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
@@ -174,6 +178,19 @@ TEST_F(Conect, DecimalsReadExactly)
     // More than four decimals: a floating value.
     EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("e"))).metaType().id(), QMetaType::Double);
     EXPECT_DOUBLE_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("e"))).toDouble(), -2.125);
+}
+
+TEST_F(Conect, LongTextsReadWhole)
+{
+    // Values longer than the first buffer, shorter ones after them, bytes as bytes.
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("qvt_textos"));
+    ASSERT_EQ(rs.RecordCount(), 4);
+    const int lengths[] = {600, 5000, 10, 600};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(rs.at(r, 1).toString(), QString(lengths[r], QChar(0xF1))) << r;
+        EXPECT_EQ(rs.at(r, 2).toByteArray(), QByteArray((r + 1) * 300, 'b')) << r;
+        EXPECT_EQ(rs.at(r, 3).toString().toStdString(), "fin") << r;
+    }
 }
 
 // Prepared statements executed so far by this session (the statement that reads it included).
