@@ -8,6 +8,7 @@ namespace qvbench {
 
 struct Ratio {
     double value = 0;   // median time of the program's call / median time of the bare call
+    double low = 0;     // the same with the tenth percentiles (the cost without the machine's spikes)
     double target = 0;  // the ratio the program's call must stay within
     size_t pairs = 0;   // calls measured on each side
 };

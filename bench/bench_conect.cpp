@@ -171,15 +171,16 @@ void BM_Recordset10000x10Bare(benchmark::State& state)
 }
 BENCHMARK(BM_Recordset10000x10Bare)->Unit(benchmark::kMillisecond);
 
-double median(std::vector<double> v)
+double quantile(std::vector<double> v, double p)
 {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return v[size_t(p * double(v.size() - 1) + 0.5)];
 }
 
 // One iteration is one call of each side, the side that goes first alternating; the ratio is
-// of the medians of the two sides' times (robust to the spikes of a busy machine).
+// of the medians of the two sides' times (robust to the spikes of a busy machine), with that of
+// the tenth percentiles beside it. QV_BENCH_DETALLE=1 prints the spread of each side.
 template <class Ours, class Bare>
 void pairedRatio(benchmark::State& state, const char* label, double target, Ours ours, Bare bare)
 {
@@ -203,9 +204,13 @@ void pairedRatio(benchmark::State& state, const char* label, double target, Ours
         state.SkipWithError(e.what());
         return;
     }
-    const double r = median(a) / median(b);
+    if (qEnvironmentVariableIsSet("QV_BENCH_DETALLE"))
+        std::printf("%s: percentiles 10/50/90 propio %.0f/%.0f/%.0f, cliente %.0f/%.0f/%.0f us\n", label,
+                    quantile(a, .1) * 1e6, quantile(a, .5) * 1e6, quantile(a, .9) * 1e6, quantile(b, .1) * 1e6,
+                    quantile(b, .5) * 1e6, quantile(b, .9) * 1e6);
+    const double r = quantile(a, .5) / quantile(b, .5);
     state.counters["relacion"] = r;
-    qvbench::ratios()[label] = qvbench::Ratio{r, target, a.size()};
+    qvbench::ratios()[label] = qvbench::Ratio{r, quantile(a, .1) / quantile(b, .1), target, a.size()};
 }
 
 void BM_RatioCallWithoutRows(benchmark::State& state)

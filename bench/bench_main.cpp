@@ -14,8 +14,9 @@ namespace {
 void printRatios()
 {
     for (const auto& [label, r] : qvbench::ratios())
-        std::printf("Relación %s: %.2f (%zu pares de llamadas alternadas); objetivo <= %.2f: %s\n", label.c_str(),
-                    r.value, r.pairs, r.target, r.value <= r.target ? "cumple" : "NO CUMPLE");
+        std::printf("Relación %s: %.2f (medianas; %.2f con los percentiles 10; %zu pares de llamadas alternadas); "
+                    "objetivo <= %.2f: %s\n",
+                    label.c_str(), r.value, r.low, r.pairs, r.target, r.value <= r.target ? "cumple" : "NO CUMPLE");
 }
 
 } // namespace
