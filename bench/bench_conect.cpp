@@ -51,29 +51,19 @@ void prepare()
     }
 }
 
-// A session of the bare client library with the settings that MainConnection used.
+// A statement of the bare client library, prepared once on MainConnection's own session: the
+// two sides then share the session, its server thread and its place on the machine, and differ
+// only in what the program adds to the library.
 struct BareSession {
     MYSQL* db = nullptr;
     MYSQL_STMT* st = nullptr;
-    explicit BareSession(const char* sql)
+    explicit BareSession(const char* sql) : db(MainConnection().handle())
     {
-        const ConnectionSettingsType& s = ConnectionSettings();
-        const QByteArray sock = s.server.toUtf8(), user = s.user.toUtf8(), pass = s.password.toUtf8(),
-                         base = s.database.toUtf8();
-        db = mysql_init(nullptr);
-        mysql_optionsv(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-        if (!mysql_real_connect(db, nullptr, user.constData(), pass.constData(), base.constData(), 0,
-                                sock.constData(), CLIENT_MULTI_RESULTS))
-            throw std::runtime_error(mysql_error(db));
         st = mysql_stmt_init(db);
         if (mysql_stmt_prepare(st, sql, static_cast<unsigned long>(std::strlen(sql))))
             throw std::runtime_error(mysql_stmt_error(st));
     }
-    ~BareSession()
-    {
-        mysql_stmt_close(st);
-        mysql_close(db);
-    }
+    ~BareSession() { mysql_stmt_close(st); }
     void drain()
     {
         for (;;) {
