@@ -340,8 +340,10 @@ Recordset runStatement(MYSQL* db, MYSQL_STMT* st, InputBinds& in, bool wantRows,
         // column count of its last result set when this execution returns none.
         if (mysql_field_count(db) > 0) {
             const bool outParams = db->server_status & SERVER_PS_OUT_PARAMS;
+            // Every result set is read whole, also those that nobody wants: a failure while
+            // the server produces their rows must reach the caller, not pass for success.
+            if (mysql_stmt_store_result(st)) stmtFail(st);
             if (outParams ? outputs != nullptr : (wantRows && !got)) {
-                if (mysql_stmt_store_result(st)) stmtFail(st);
                 if (outParams) {
                     Recordset o;
                     fetchInto(st, o);

@@ -35,9 +35,14 @@ protected:
         a.executeStatement(QStringLiteral(
             "CREATE OR REPLACE PROCEDURE qvt_falla() SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla adrede'"));
         a.executeStatement(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION qvt_fn_falla() RETURNS INT BEGIN "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla en una fila'; RETURN 0; END"));
+        a.executeStatement(QStringLiteral(
             "CREATE OR REPLACE PROCEDURE qvt_quizas(IN pFalla INT) BEGIN "
             "SELECT 'antes' AS etapa; IF pFalla = 1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla a mitad'; END IF; "
-            "IF pFalla = 2 THEN SELECT * FROM qvt_tabla_que_no_existe; END IF; SELECT 'despues' AS etapa; END"));
+            "IF pFalla = 2 THEN SELECT * FROM qvt_tabla_que_no_existe; END IF; "
+            "IF pFalla = 3 THEN SELECT seq, IF(seq = 500, qvt_fn_falla(), seq) AS v FROM seq_1_to_1000; END IF; "
+            "SELECT 'despues' AS etapa; END"));
         a.executeStatement(QStringLiteral(
             "CREATE OR REPLACE PROCEDURE qvt_salida_filas(IN pA INT, OUT pR INT, OUT pNada VARCHAR(10)) "
             "BEGIN SELECT pA * 2 AS doble; SET pR = pA + 1; END"));
@@ -247,9 +252,11 @@ TEST_F(Conect, ErrorInsideACachedCallLeavesTheNextCallWorking)
 {
     const QString p = QStringLiteral("qvt_quizas");
     EXPECT_EQ(CallProcedureRecordset(p, {0}).value(0).toString().toStdString(), "antes");
-    // Failing after a first result set, and through an error of the server itself.
-    for (int how : {1, 2, 1}) {
+    // Failing after a first result set, through an error of the server itself, and while the
+    // server produces the rows of a later result set (which a plain execute reads too).
+    for (int how : {1, 2, 3, 1}) {
         EXPECT_THROW(CallProcedureRecordset(p, {how}), DbError) << how;
+        EXPECT_THROW(CallProcedureExecute(p, {how}), DbError) << how;
         EXPECT_EQ(CallProcedureRecordset(p, {0}).value(0).toString().toStdString(), "antes") << how;
         EXPECT_NO_THROW(CallProcedureExecute(p, {0})) << how;
         EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_sinargs")).value(0).toInt(), 42) << how;
