@@ -1,5 +1,6 @@
 // Entry point of the benchmarks: an offscreen QApplication and a private database server
 // (the test harness's), started here unless QV_TEST_SOCKET names one already running.
+#include "BenchRatios.h"
 #include "TestDb.h"
 
 #include <QApplication>
@@ -7,6 +8,18 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+
+namespace {
+
+void printRatios()
+{
+    for (const auto& [label, r] : qvbench::ratios())
+        std::printf("Relación %s: %.2f (medianas; %.2f con los percentiles 10; %zu pares de llamadas alternadas); "
+                    "objetivo <= %.2f: %s\n",
+                    label.c_str(), r.value, r.low, r.pairs, r.target, r.value <= r.target ? "cumple" : "NO CUMPLE");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +37,7 @@ int main(int argc, char** argv)
     }
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
+    printRatios();
     ::benchmark::Shutdown();
     if (own) QProcess::execute(script, {QStringLiteral("stop"), dir.path()});
     return 0;

@@ -49,6 +49,12 @@ public:
     void open(QStringList names, std::vector<QMetaType> types);
     void reserveRows(int n) { m_data.reserve(size_t(n) * m_names.size()); }
     void appendRow(std::vector<QVariant>&& values);
+    // Filling in place (the data layer): each row's cells constructed straight in the
+    // recordset, in column order, then the row closed; every value is copied once.
+    template <typename... A>
+    void emplaceCell(A&&... a) { m_data.emplace_back(std::forward<A>(a)...); }
+    void endRow() { ++m_rowCount; }
+    QVariant& lastCell() { return m_data.back(); }
     void appendRow(const QVariantList& values);
     void removeRow(int row);
 

@@ -5,9 +5,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
+#include <charconv>
 #include <cstring>
+#include <errmsg.h>
+#include <list>
 #include <mysql.h>
+#include <mysqld_error.h>
 
 namespace qv {
 
@@ -40,11 +45,6 @@ QString callText(const QString& procedure, int argc)
     for (int i = 0; i < argc; ++i) sql += (i ? QStringLiteral(", ?") : QStringLiteral("?"));
     return sql + QLatin1Char(')');
 }
-
-struct StmtGuard {
-    MYSQL_STMT* st;
-    ~StmtGuard() { if (st) mysql_stmt_close(st); }
-};
 
 // Storage for bound input values; it must outlive mysql_stmt_execute.
 struct InputBinds {
@@ -128,9 +128,43 @@ struct InputBinds {
     }
 };
 
-enum class Kind { Int, BigInt, Double, Decimal, Date, DateTime, Time, Text, Bytes };
+enum class Kind { Int, BigInt, Double, DecimalDouble, Decimal, Date, DateTime, Time, Text, Bytes };
 
-// Reads the statement's current result set (already stored) into rs.
+[[noreturn]] void stmtFail(MYSQL_STMT* st)
+{
+    throw DbError(int(mysql_stmt_errno(st)), QString::fromUtf8(mysql_stmt_error(st)));
+}
+
+// DECIMAL text of the server (optional '-', digits, '.', at most four decimals) straight into
+// ten-thousandths; false when it does not fit, and the general parser decides.
+bool decimalUnits(const char* p, unsigned long n, int64_t* out)
+{
+    const char* end = p + n;
+    bool neg = false;
+    if (p < end && *p == '-') { neg = true; ++p; }
+    if (p == end) return false;
+    int64_t v = 0;
+    int frac = -1;
+    for (; p < end; ++p) {
+        const char ch = *p;
+        if (ch == '.' && frac < 0) { frac = 0; continue; }
+        if (ch < '0' || ch > '9') return false;
+        if (frac >= 0 && ++frac > 4) return false;
+        if (v > 92233720368547LL) return false; // keeps v * 10 + 9 and the scaling below in range
+        v = v * 10 + (ch - '0');
+    }
+    for (int i = frac < 0 ? 0 : frac; i < 4; ++i) {
+        if (v > INT64_MAX / 10) return false;
+        v *= 10;
+    }
+    *out = neg ? -v : v;
+    return true;
+}
+
+constexpr unsigned long kTextBuffer = 65536;
+
+// Reads the statement's current result set (already stored) into rs: the values go from the
+// client library's bound buffers straight into the recordset's cells.
 void fetchInto(MYSQL_STMT* st, Recordset& rs)
 {
     MYSQL_RES* meta = mysql_stmt_result_metadata(st);
@@ -139,7 +173,9 @@ void fetchInto(MYSQL_STMT* st, Recordset& rs)
     MYSQL_FIELD* f = mysql_fetch_fields(meta);
 
     QStringList names;
+    names.reserve(int(nf));
     std::vector<QMetaType> types;
+    types.reserve(nf);
     std::vector<Kind> kinds(nf);
     std::vector<MYSQL_BIND> out(nf, MYSQL_BIND{});
     std::vector<unsigned long> lengths(nf);
@@ -155,6 +191,10 @@ void fetchInto(MYSQL_STMT* st, Recordset& rs)
         b.length = &lengths[c];
         b.is_null = &nulls[c];
         const bool isUnsigned = f[c].flags & UNSIGNED_FLAG;
+        auto textBuffer = [&](unsigned long cap) {
+            bufs[c].resize(qsizetype(cap));
+            b.buffer_type = MYSQL_TYPE_STRING; b.buffer = bufs[c].data(); b.buffer_length = cap;
+        };
         switch (f[c].type) {
         case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_INT24: case MYSQL_TYPE_YEAR:
         case MYSQL_TYPE_LONG:
@@ -173,9 +213,10 @@ void fetchInto(MYSQL_STMT* st, Recordset& rs)
             types.push_back(QMetaType::fromType<double>());
             break;
         case MYSQL_TYPE_DECIMAL: case MYSQL_TYPE_NEWDECIMAL:
-            kinds[c] = f[c].decimals <= 4 ? Kind::Decimal : Kind::Double;
-            bufs[c].resize(80);
-            b.buffer_type = MYSQL_TYPE_STRING; b.buffer = bufs[c].data(); b.buffer_length = 80;
+            // The binary protocol sends DECIMAL as its decimal text (at most 65 digits, a sign
+            // and a point): it is parsed from the bound buffer, with no QString in between.
+            kinds[c] = f[c].decimals <= 4 ? Kind::Decimal : Kind::DecimalDouble;
+            textBuffer(80);
             types.push_back(kinds[c] == Kind::Decimal ? QMetaType::fromType<Currency>() : QMetaType::fromType<double>());
             break;
         case MYSQL_TYPE_DATE: case MYSQL_TYPE_NEWDATE:
@@ -196,55 +237,151 @@ void fetchInto(MYSQL_STMT* st, Recordset& rs)
         default: {
             const bool binary = f[c].charsetnr == 63 && f[c].type != MYSQL_TYPE_NULL;
             kinds[c] = binary ? Kind::Bytes : Kind::Text;
-            const unsigned long cap = std::max<unsigned long>(f[c].max_length, 1) + 1;
-            bufs[c].resize(qsizetype(cap));
-            b.buffer_type = MYSQL_TYPE_STRING; b.buffer = bufs[c].data(); b.buffer_length = cap;
+            // The declared length when it is modest; a longer value (TEXT columns) is read
+            // whole on its own when the row arrives truncated.
+            textBuffer((f[c].length > 0 && f[c].length <= kTextBuffer ? f[c].length : 1024) + 1);
             types.push_back(binary ? QMetaType::fromType<QByteArray>() : QMetaType::fromType<QString>());
             break;
         }
         }
     }
     mysql_free_result(meta);
-    if (mysql_stmt_bind_result(st, out.data()))
-        throw DbError(int(mysql_stmt_errno(st)), QString::fromUtf8(mysql_stmt_error(st)));
+    if (mysql_stmt_bind_result(st, out.data())) stmtFail(st);
 
-    rs.open(names, types);
+    rs.open(std::move(names), std::move(types));
     rs.reserveRows(int(mysql_stmt_num_rows(st)));
+    QByteArray whole;
     for (;;) {
         const int r = mysql_stmt_fetch(st);
         if (r == MYSQL_NO_DATA) break;
-        if (r == 1) throw DbError(int(mysql_stmt_errno(st)), QString::fromUtf8(mysql_stmt_error(st)));
-        std::vector<QVariant> row(nf);
+        if (r == 1) stmtFail(st);
+        if (r == MYSQL_DATA_TRUNCATED)
+            for (unsigned c = 0; c < nf; ++c) {
+                if (nulls[c] || out[c].buffer_type != MYSQL_TYPE_STRING || lengths[c] < out[c].buffer_length) continue;
+                whole.resize(qsizetype(lengths[c]) + 1);
+                MYSQL_BIND b{};
+                unsigned long n = 0;
+                b.buffer_type = MYSQL_TYPE_STRING; b.buffer = whole.data(); b.buffer_length = lengths[c] + 1; b.length = &n;
+                if (mysql_stmt_fetch_column(st, &b, c, 0)) stmtFail(st);
+                bufs[c] = whole; // the column's buffer grows to its longest value so far
+                out[c].buffer = bufs[c].data(); out[c].buffer_length = lengths[c] + 1;
+                if (mysql_stmt_bind_result(st, out.data())) stmtFail(st);
+            }
         for (unsigned c = 0; c < nf; ++c) {
-            if (nulls[c]) continue;
+            if (nulls[c]) { rs.emplaceCell(); continue; }
             const MYSQL_TIME& t = times[c];
+            const char* text = bufs[c].constData();
             switch (kinds[c]) {
-            case Kind::Int: row[c] = int(ints[c]); break;
+            case Kind::Int: rs.emplaceCell(int(ints[c])); break;
             case Kind::BigInt:
-                row[c] = out[c].is_unsigned ? QVariant(qulonglong(ints[c])) : QVariant(qlonglong(ints[c]));
+                if (out[c].is_unsigned) rs.emplaceCell(qulonglong(ints[c]));
+                else rs.emplaceCell(qlonglong(ints[c]));
                 break;
-            case Kind::Double:
-                // A DECIMAL column with more than four decimals arrives as text.
-                row[c] = out[c].buffer_type == MYSQL_TYPE_STRING
-                             ? QString::fromLatin1(bufs[c].constData(), int(lengths[c])).toDouble()
-                             : doubles[c];
+            case Kind::Double: rs.emplaceCell(doubles[c]); break;
+            case Kind::DecimalDouble: {
+                double d = 0;
+                std::from_chars(text, text + lengths[c], d);
+                rs.emplaceCell(d);
                 break;
-            case Kind::Decimal:
-                row[c] = QVariant::fromValue(Currency::fromString(QString::fromLatin1(bufs[c].constData(), int(lengths[c]))));
+            }
+            case Kind::Decimal: {
+                int64_t units;
+                const Currency v = decimalUnits(text, lengths[c], &units)
+                                       ? Currency::fromUnits(units)
+                                       : Currency::fromString(QString::fromLatin1(text, qsizetype(lengths[c])));
+                rs.emplaceCell(QMetaType::fromType<Currency>(), &v);
                 break;
-            case Kind::Date: row[c] = QDate(int(t.year), int(t.month), int(t.day)); break;
+            }
+            case Kind::Date: rs.emplaceCell(QDate(int(t.year), int(t.month), int(t.day))); break;
             case Kind::DateTime:
-                row[c] = QDateTime(QDate(int(t.year), int(t.month), int(t.day)),
-                                   QTime(int(t.hour), int(t.minute), int(t.second)));
+                rs.emplaceCell(QDateTime(QDate(int(t.year), int(t.month), int(t.day)),
+                                         QTime(int(t.hour), int(t.minute), int(t.second))));
                 break;
-            case Kind::Time: row[c] = QTime(int(t.hour), int(t.minute), int(t.second)); break;
-            case Kind::Text: row[c] = QString::fromUtf8(bufs[c].constData(), int(lengths[c])); break;
-            case Kind::Bytes: row[c] = QByteArray(bufs[c].constData(), int(lengths[c])); break;
+            case Kind::Time: rs.emplaceCell(QTime(int(t.hour), int(t.minute), int(t.second))); break;
+            case Kind::Text:
+                // Moved into a QString cell, not copied (a copy costs two atomic operations).
+                rs.emplaceCell(QMetaType::fromType<QString>());
+                *static_cast<QString*>(rs.lastCell().data()) = QString::fromUtf8(text, qsizetype(lengths[c]));
+                break;
+            case Kind::Bytes: rs.emplaceCell(QByteArray(text, qsizetype(lengths[c]))); break;
             }
         }
-        rs.appendRow(std::move(row));
+        rs.endRow();
     }
 }
+
+// Errors after which a statement may simply be prepared again: the server no longer knows it,
+// or wants it re-prepared. Both come before the procedure runs.
+bool isStaleStatement(int number)
+{
+    return number == ER_NEED_REPREPARE || number == ER_UNKNOWN_STMT_HANDLER;
+}
+
+bool isConnectionLost(int number)
+{
+    return number == CR_SERVER_LOST || number == CR_SERVER_GONE_ERROR || number == ER_CONNECTION_KILLED;
+}
+
+// Executes a prepared statement with its arguments bound. The first ordinary result set goes
+// into the returned recordset when wantRows; the output parameters' row (a result set of its
+// own that the server flags) into *outputs when given; everything else is read and dropped.
+Recordset runStatement(MYSQL* db, MYSQL_STMT* st, InputBinds& in, bool wantRows, QVariantList* outputs)
+{
+    if (mysql_stmt_param_count(st) != static_cast<unsigned long>(in.binds.size()))
+        throw DbError(1318, QStringLiteral("Cantidad de argumentos incorrecta."));
+    if (!in.binds.empty() && mysql_stmt_bind_param(st, in.binds.data())) stmtFail(st);
+    if (mysql_stmt_execute(st)) stmtFail(st);
+
+    Recordset rs;
+    rs.open({}, {});
+    bool got = false;
+    for (;;) {
+        // The connection's count, not the statement's: a statement executed again keeps the
+        // column count of its last result set when this execution returns none.
+        if (mysql_field_count(db) > 0) {
+            const bool outParams = db->server_status & SERVER_PS_OUT_PARAMS;
+            // Every result set is read whole, also those that nobody wants: a failure while
+            // the server produces their rows must reach the caller, not pass for success.
+            if (mysql_stmt_store_result(st)) stmtFail(st);
+            if (outParams ? outputs != nullptr : (wantRows && !got)) {
+                if (outParams) {
+                    Recordset o;
+                    fetchInto(st, o);
+                    outputs->clear();
+                    for (int c = 0; c < o.fieldCount(); ++c) *outputs << (o.RecordCount() ? o.at(0, c) : QVariant());
+                } else {
+                    fetchInto(st, rs);
+                    got = true;
+                }
+            }
+            mysql_stmt_free_result(st);
+        }
+        const int r = mysql_stmt_next_result(st);
+        if (r == -1) break;
+        if (r > 0) stmtFail(st);
+    }
+    return rs;
+}
+
+MYSQL_STMT* prepareStatement(MYSQL* db, const QString& sql)
+{
+    MYSQL_STMT* st = mysql_stmt_init(db);
+    if (!st) throw DbError(int(mysql_errno(db)), QString::fromUtf8(mysql_error(db)));
+    const QByteArray q = sql.toUtf8();
+    if (mysql_stmt_prepare(st, q.constData(), static_cast<unsigned long>(q.size()))) {
+        const DbError e(int(mysql_stmt_errno(st)), QString::fromUtf8(mysql_stmt_error(st)));
+        mysql_stmt_close(st);
+        throw e;
+    }
+    return st;
+}
+
+struct StmtKey {
+    QString name;
+    int argc;
+    bool operator==(const StmtKey& o) const { return argc == o.argc && name == o.name; }
+};
+size_t qHash(const StmtKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.argc); }
 
 } // namespace
 
@@ -254,13 +391,73 @@ ConnectionSettingsType& ConnectionSettings()
     return s;
 }
 
-Connection::Connection() = default;
+// Least recently used first out; the statements belong to the connection's current session.
+struct Connection::StatementCache {
+    struct Entry {
+        StmtKey key;
+        MYSQL_STMT* st;
+    };
+    std::list<Entry> lru; // most recently used first
+    QHash<StmtKey, std::list<Entry>::iterator> index;
+    int limit = DefaultStatementCacheLimit;
+
+    MYSQL_STMT* find(const StmtKey& key)
+    {
+        const auto it = index.constFind(key);
+        if (it == index.constEnd()) return nullptr;
+        lru.splice(lru.begin(), lru, *it);
+        return (*it)->st;
+    }
+    void insert(const StmtKey& key, MYSQL_STMT* st)
+    {
+        lru.push_front(Entry{key, st});
+        index.insert(key, lru.begin());
+        trim();
+    }
+    void trim()
+    {
+        while (int(lru.size()) > limit) {
+            index.remove(lru.back().key);
+            mysql_stmt_close(lru.back().st);
+            lru.pop_back();
+        }
+    }
+    // Closing a statement also reads whatever the server still had to send for it.
+    void drop(MYSQL_STMT* st)
+    {
+        for (auto it = lru.begin(); it != lru.end(); ++it)
+            if (it->st == st) {
+                index.remove(it->key);
+                lru.erase(it);
+                break;
+            }
+        mysql_stmt_close(st);
+    }
+    void clear()
+    {
+        for (Entry& e : lru) mysql_stmt_close(e.st);
+        lru.clear();
+        index.clear();
+    }
+};
+
+Connection::Connection() : m_cache(std::make_unique<StatementCache>()) {}
 Connection::~Connection() { close(); }
 
 void Connection::close()
 {
+    m_cache->clear();
     if (m_db) { mysql_close(m_db); m_db = nullptr; }
 }
+
+void Connection::setStatementCacheLimit(int limit)
+{
+    m_cache->limit = std::max(1, limit);
+    m_cache->trim();
+}
+
+int Connection::statementCacheLimit() const { return m_cache->limit; }
+int Connection::cachedStatementCount() const { return int(m_cache->lru.size()); }
 
 void Connection::fail()
 {
@@ -297,49 +494,46 @@ void Connection::open(const ConnectionSettingsType& s)
     m_db = db;
 }
 
-Recordset Connection::run(const QString& sql, const QVariantList& args, bool wantRows)
+Recordset Connection::call(const QString& procedure, const QVariantList& args, bool wantRows, QVariantList* outputs)
 {
     if (!m_db) throw DbError(3709, QStringLiteral("La conexión con la base de datos no está abierta."));
-    StmtGuard g{mysql_stmt_init(m_db)};
-    if (!g.st) fail();
-    const QByteArray q = sql.toUtf8();
-    auto stmtFail = [&]() { throw DbError(int(mysql_stmt_errno(g.st)), QString::fromUtf8(mysql_stmt_error(g.st))); };
-    if (mysql_stmt_prepare(g.st, q.constData(), static_cast<unsigned long>(q.size()))) stmtFail();
-    if (mysql_stmt_param_count(g.st) != static_cast<unsigned long>(args.size()))
-        throw DbError(1318, QStringLiteral("Cantidad de argumentos incorrecta para: %1").arg(sql));
     InputBinds in(args);
-    if (!args.isEmpty() && mysql_stmt_bind_param(g.st, in.binds.data())) stmtFail();
-    if (mysql_stmt_execute(g.st)) stmtFail();
-
-    Recordset rs;
-    rs.open({}, {});
-    bool got = false;
-    for (;;) {
-        if (mysql_stmt_field_count(g.st) > 0) {
-            const my_bool update = 1;
-            mysql_stmt_attr_set(g.st, STMT_ATTR_UPDATE_MAX_LENGTH, &update);
-            if (mysql_stmt_store_result(g.st)) stmtFail();
-            if (!got && wantRows) {
-                fetchInto(g.st, rs);
-                got = true;
+    const StmtKey key{procedure, int(args.size())};
+    for (int attempt = 0;; ++attempt) {
+        MYSQL_STMT* st = m_cache->find(key);
+        const bool cached = st != nullptr;
+        if (!st) {
+            const QString sql = callText(procedure, key.argc);
+            try {
+                st = prepareStatement(m_db, sql);
+            } catch (const DbError& e) {
+                // The server's limit of prepared statements: this session's cache gives way.
+                if (e.number() != ER_MAX_PREPARED_STMT_COUNT_REACHED || m_cache->lru.empty()) throw;
+                m_cache->clear();
+                st = prepareStatement(m_db, sql);
             }
-            mysql_stmt_free_result(g.st);
+            m_cache->insert(key, st);
         }
-        const int r = mysql_stmt_next_result(g.st);
-        if (r == -1) break;
-        if (r > 0) stmtFail();
+        try {
+            return runStatement(m_db, st, in, wantRows, outputs);
+        } catch (const DbError& e) {
+            // A statement that failed is not trusted again; after a lost session none is.
+            m_cache->drop(st);
+            if (isConnectionLost(e.number())) m_cache->clear();
+            if (cached && attempt == 0 && isStaleStatement(e.number())) continue;
+            throw;
+        }
     }
-    return rs;
 }
 
 Recordset Connection::callRecordset(const QString& procedure, const QVariantList& args)
 {
-    return run(callText(procedure, int(args.size())), args, true);
+    return call(procedure, args, true, nullptr);
 }
 
 void Connection::callExecute(const QString& procedure, const QVariantList& args)
 {
-    run(callText(procedure, int(args.size())), args, false);
+    call(procedure, args, false, nullptr);
 }
 
 void Connection::executeStatement(const QString& sql)
@@ -356,7 +550,17 @@ void Connection::executeStatement(const QString& sql)
 
 Recordset Connection::query(const QString& sql, const QVariantList& args)
 {
-    return run(sql, args, true);
+    if (!m_db) throw DbError(3709, QStringLiteral("La conexión con la base de datos no está abierta."));
+    MYSQL_STMT* st = prepareStatement(m_db, sql);
+    InputBinds in(args);
+    try {
+        Recordset rs = runStatement(m_db, st, in, true, nullptr);
+        mysql_stmt_close(st);
+        return rs;
+    } catch (...) {
+        mysql_stmt_close(st);
+        throw;
+    }
 }
 
 void Command::addParameter(const QString& name, int type, int direction, int size, const QVariant& value)
@@ -373,47 +577,30 @@ void Command::setValue(const QString& name, const QVariant& value)
 
 Recordset Command::execute()
 {
-    // Outputs become session variables that a second statement reads back.
-    QString sql = QStringLiteral("CALL `") + checkedName(m_procedure) + QStringLiteral("`(");
+    // Every parameter has its placeholder; the server sends the outputs back as a row of
+    // their own after the procedure's result sets, in the same round trip.
     QVariantList args;
-    QStringList outVars;
-    for (size_t i = 0; i < m_params.size(); ++i) {
-        const Param& p = m_params[i];
-        if (i) sql += QStringLiteral(", ");
-        if (p.direction == adParamInput) {
-            sql += QLatin1Char('?');
-            QVariant v = p.value;
-            if (!v.isNull() && v.isValid()) {
-                switch (p.type) {
-                case adInteger: v = v.toLongLong(); break;
-                case adCurrency: v = QVariant::fromValue(Currency::fromVariant(v)); break;
-                case adDouble: v = v.toDouble(); break;
-                case adVarChar: case adLongVarWChar: v = v.toString(); break;
-                default: break;
-                }
+    args.reserve(qsizetype(m_params.size()));
+    for (const Param& p : m_params) {
+        QVariant v = p.value;
+        if (p.direction != adParamInput) v = QVariant();
+        else if (!v.isNull() && v.isValid()) {
+            switch (p.type) {
+            case adInteger: v = v.toLongLong(); break;
+            case adCurrency: v = QVariant::fromValue(Currency::fromVariant(v)); break;
+            case adDouble: v = v.toDouble(); break;
+            case adVarChar: case adLongVarWChar: v = v.toString(); break;
+            default: break;
             }
-            args << v;
-        } else {
-            const QString var = QStringLiteral("@qv_out_%1").arg(i);
-            sql += var;
-            outVars << var;
         }
+        args << v;
     }
-    sql += QLatin1Char(')');
-    if (!outVars.isEmpty()) {
-        // Cleared first, so that an output the procedure leaves unset reads as Null.
-        QStringList clear;
-        for (const QString& v : outVars) clear << v + QStringLiteral(" = NULL");
-        m_conn->executeStatement(QStringLiteral("SET ") + clear.join(QStringLiteral(", ")));
-    }
-    Recordset rs = m_conn->query(sql, args);
+    QVariantList outs;
+    Recordset rs = m_conn->call(m_procedure, args, true, &outs);
     m_outputs.clear();
-    if (!outVars.isEmpty()) {
-        Recordset o = m_conn->query(QStringLiteral("SELECT ") + outVars.join(QStringLiteral(", ")));
-        int k = 0;
-        for (const Param& p : m_params)
-            if (p.direction != adParamInput) m_outputs.insert(p.name.toLower(), o.RecordCount() ? o.at(0, k++) : QVariant());
-    }
+    int k = 0;
+    for (const Param& p : m_params)
+        if (p.direction != adParamInput) m_outputs.insert(p.name.toLower(), outs.value(k++));
     rs.MoveFirst();
     return rs;
 }

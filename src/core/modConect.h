@@ -27,8 +27,14 @@ enum ParamDirection { adParamInput = 1, adParamOutput = 2 };
 
 // One open session with the database server (MariaDB Connector/C). Procedures are called as
 // prepared CALL statements with every argument bound, never spliced into the statement text.
+// Each connection keeps its prepared CALL statements, keyed by procedure name and argument
+// count, so that a repeated call costs one round trip; the least recently used statement is
+// dropped beyond the cache's bound, a statement that fails is dropped (and prepared again, once,
+// when the server calls it stale), and closing or re-opening the connection empties the cache.
 class Connection {
 public:
+    static constexpr int DefaultStatementCacheLimit = 64;
+
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -47,18 +53,30 @@ public:
     void callExecute(const QString& procedure, const QVariantList& args);
     // Runs a plain statement without arguments (administration and tests only).
     void executeStatement(const QString& sql);
+    // A statement with bound arguments, prepared for this one use (administration and tests).
     Recordset query(const QString& sql, const QVariantList& args = {});
+
+    // The bound of the statement cache (at least 1); lowering it drops the oldest statements.
+    void setStatementCacheLimit(int limit);
+    int statementCacheLimit() const;
+    int cachedStatementCount() const;
 
     st_mysql* handle() const { return m_db; }
 
 private:
-    Recordset run(const QString& sql, const QVariantList& args, bool wantRows);
+    friend class Command;
+    struct StatementCache;
+    // A cached CALL of `procedure` with args.size() placeholders. When outputs is given, the
+    // values of the procedure's output parameters (bound to their placeholders) land there.
+    Recordset call(const QString& procedure, const QVariantList& args, bool wantRows, QVariantList* outputs);
     [[noreturn]] void fail();
     st_mysql* m_db = nullptr;
+    std::unique_ptr<StatementCache> m_cache;
 };
 
 // A procedure call with named, typed parameters, prepared by a business object and executed
-// by the data layer; output parameters are read back by name after execute().
+// by the data layer; output parameters are read back by name after execute(). The call goes
+// through the connection's statement cache and brings its outputs back in the same round trip.
 class Command {
 public:
     Command(Connection& conn, QString procedure) : m_conn(&conn), m_procedure(std::move(procedure)) {}

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <mysql.h>
 
 using namespace qv;
 using qvtest::TestDb;
@@ -33,6 +34,29 @@ protected:
             "SET pR = pA + CHAR_LENGTH(pB)"));
         a.executeStatement(QStringLiteral(
             "CREATE OR REPLACE PROCEDURE qvt_falla() SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla adrede'"));
+        a.executeStatement(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION qvt_fn_falla() RETURNS INT BEGIN "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla en una fila'; RETURN 0; END"));
+        a.executeStatement(QStringLiteral(
+            "CREATE OR REPLACE PROCEDURE qvt_quizas(IN pFalla INT) BEGIN "
+            "SELECT 'antes' AS etapa; IF pFalla = 1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla a mitad'; END IF; "
+            "IF pFalla = 2 THEN SELECT * FROM qvt_tabla_que_no_existe; END IF; "
+            "IF pFalla = 3 THEN SELECT seq, IF(seq = 500, qvt_fn_falla(), seq) AS v FROM seq_1_to_1000; END IF; "
+            "SELECT 'despues' AS etapa; END"));
+        a.executeStatement(QStringLiteral(
+            "CREATE OR REPLACE PROCEDURE qvt_salida_filas(IN pA INT, OUT pR INT, OUT pNada VARCHAR(10)) "
+            "BEGIN SELECT pA * 2 AS doble; SET pR = pA + 1; END"));
+        a.executeStatement(QStringLiteral(
+            "CREATE OR REPLACE PROCEDURE qvt_decimales() SELECT CAST(-0.5 AS DECIMAL(19,4)) AS a, "
+            "CAST(12345678901.2345 AS DECIMAL(19,4)) AS b, CAST(92233720368547.7580 AS DECIMAL(19,4)) AS c, "
+            "CAST(1.5 AS DECIMAL(10,2)) AS d, CAST(-2.125 AS DECIMAL(20,6)) AS e, CAST(7 AS DECIMAL(10,0)) AS f, "
+            "CAST(0.0001 AS DECIMAL(19,4)) AS g"));
+        a.executeStatement(QStringLiteral(
+            "CREATE OR REPLACE PROCEDURE qvt_textos() SELECT seq AS id, "
+            "REPEAT(_utf8mb4'ñ', CASE seq WHEN 2 THEN 5000 WHEN 3 THEN 10 ELSE 600 END) AS t, "
+            "CAST(REPEAT('b', seq * 300) AS BINARY) AS bin, 'fin' AS f FROM seq_1_to_4"));
+        for (int i = 1; i <= 8; ++i)
+            a.executeStatement(QStringLiteral("CREATE OR REPLACE PROCEDURE qvt_n%1(IN pX INT) SELECT %1 * 100 + pX AS n").arg(i));
         TestDb::createLogin(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
         TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
     }
@@ -110,6 +134,22 @@ TEST_F(Conect, CommandWithOutputParameter)
                                             {adParamInput, adParamInput, adParamOutput}, {QVariant(), 100, QVariant()},
                                             QStringLiteral("pR"));
     EXPECT_EQ(r.toInt(), 13);
+
+    // A command whose procedure also returns rows: the rows are its result, the outputs are
+    // read by name, an output left unset is Null; the same command again gives the same.
+    Command cmd(MainConnection(), QStringLiteral("qvt_salida_filas"));
+    cmd.addParameter(QStringLiteral("pA"), adInteger, adParamInput, 0, 20);
+    cmd.addParameter(QStringLiteral("pR"), adInteger, adParamOutput, 0);
+    cmd.addParameter(QStringLiteral("pNada"), adVarChar, adParamOutput, 10);
+    for (int i = 0; i < 2; ++i) {
+        Recordset rs = cmd.execute();
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.fieldName(0).toStdString(), "doble");
+        EXPECT_EQ(rs.value(0).toInt(), 40);
+        EXPECT_EQ(cmd.outputValue(QStringLiteral("PR")).toInt(), 21);
+        EXPECT_TRUE(cmd.outputValue(QStringLiteral("pNada")).isNull());
+        EXPECT_THROW(cmd.outputValue(QStringLiteral("pOtro")), Error);
+    }
 }
 
 TEST_F(Conect, FailuresReachTheCallerWithNumberAndText)
@@ -127,6 +167,146 @@ TEST_F(Conect, FailuresReachTheCallerWithNumberAndText)
     EXPECT_THROW(CallProcedureExecute(QStringLiteral("qvt_sinargs`; DROP TABLE x; --"), {}), DbError);
     // The account may only execute procedures.
     EXPECT_THROW(MainConnection().executeStatement(QStringLiteral("DELETE FROM vel_usuarios")), DbError);
+}
+
+TEST_F(Conect, DecimalsReadExactly)
+{
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("qvt_decimales"));
+    const struct { const char* col; int64_t units; } amounts[] = {
+        {"a", -5000}, {"b", 123456789012345LL}, {"c", 922337203685477580LL}, {"d", 15000}, {"f", 70000}, {"g", 1},
+    };
+    for (const auto& t : amounts) {
+        const int c = rs.fieldIndex(QString::fromLatin1(t.col));
+        EXPECT_EQ(rs.fieldType(c), QMetaType::fromType<Currency>()) << t.col;
+        EXPECT_EQ(rs.at(0, c).value<Currency>().units(), t.units) << t.col;
+    }
+    // More than four decimals: a floating value.
+    EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("e"))).metaType().id(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("e"))).toDouble(), -2.125);
+}
+
+TEST_F(Conect, LongTextsReadWhole)
+{
+    // Values longer than the first buffer, shorter ones after them, bytes as bytes.
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("qvt_textos"));
+    ASSERT_EQ(rs.RecordCount(), 4);
+    const int lengths[] = {600, 5000, 10, 600};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(rs.at(r, 1).toString(), QString(lengths[r], QChar(0xF1))) << r;
+        EXPECT_EQ(rs.at(r, 2).toByteArray(), QByteArray((r + 1) * 300, 'b')) << r;
+        EXPECT_EQ(rs.at(r, 3).toString().toStdString(), "fin") << r;
+    }
+}
+
+// Prepared statements executed so far by this session (the statement that reads it included).
+int sessionPrepares()
+{
+    return MainConnection().query(QStringLiteral("SHOW SESSION STATUS LIKE 'Com_stmt_prepare'")).value(1).toInt();
+}
+
+TEST_F(Conect, RepeatedCallsArePreparedOnce)
+{
+    TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
+    const int before = sessionPrepares();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n1"), {i}).value(0).toInt(), 100 + i);
+        CallProcedureExecute(QStringLiteral("qvt_n1"), {i});
+    }
+    // One for the first call, one for the status query itself.
+    EXPECT_EQ(sessionPrepares() - before, 2);
+    EXPECT_EQ(MainConnection().cachedStatementCount(), 1);
+}
+
+TEST_F(Conect, ProcedureRecreatedBetweenCallsGivesItsNewColumns)
+{
+    Connection& a = TestDb::admin();
+    auto recreate = [&](const char* body) {
+        a.executeStatement(QStringLiteral("CREATE OR REPLACE PROCEDURE qvt_cambia(IN pX INT) ") + QString::fromLatin1(body));
+    };
+    recreate("SELECT pX AS uno, 'a' AS dos");
+    Recordset rs = CallProcedureRecordset(QStringLiteral("qvt_cambia"), {1});
+    ASSERT_EQ(rs.fieldCount(), 2);
+    // Same name and argument count, other columns, then no result set at all, then rows again.
+    recreate("SELECT CONCAT('x', pX) AS otra, pX * 2 AS doble, NOW() AS cuando");
+    rs = CallProcedureRecordset(QStringLiteral("qvt_cambia"), {4});
+    EXPECT_EQ(rs.fieldNames(), (QStringList{QStringLiteral("otra"), QStringLiteral("doble"), QStringLiteral("cuando")}));
+    EXPECT_EQ(rs.value(0).toString().toStdString(), "x4");
+    EXPECT_EQ(rs.value(1).toInt(), 8);
+    recreate("BEGIN END");
+    rs = CallProcedureRecordset(QStringLiteral("qvt_cambia"), {4});
+    EXPECT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.fieldCount(), 0);
+    EXPECT_EQ(rs.RecordCount(), 0);
+    recreate("SELECT pX AS solo");
+    rs = CallProcedureRecordset(QStringLiteral("qvt_cambia"), {9});
+    EXPECT_EQ(rs.fieldNames(), QStringList{QStringLiteral("solo")});
+    EXPECT_EQ(rs.value(0).toInt(), 9);
+    // Dropped: the caller hears of it; created again: it works again.
+    a.executeStatement(QStringLiteral("DROP PROCEDURE qvt_cambia"));
+    EXPECT_THROW(CallProcedureRecordset(QStringLiteral("qvt_cambia"), {1}), DbError);
+    recreate("SELECT pX + 1 AS siguiente");
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_cambia"), {1}).value(0).toInt(), 2);
+}
+
+TEST_F(Conect, ErrorInsideACachedCallLeavesTheNextCallWorking)
+{
+    const QString p = QStringLiteral("qvt_quizas");
+    EXPECT_EQ(CallProcedureRecordset(p, {0}).value(0).toString().toStdString(), "antes");
+    // Failing after a first result set, through an error of the server itself, and while the
+    // server produces the rows of a later result set (which a plain execute reads too).
+    for (int how : {1, 2, 3, 1}) {
+        EXPECT_THROW(CallProcedureRecordset(p, {how}), DbError) << how;
+        EXPECT_THROW(CallProcedureExecute(p, {how}), DbError) << how;
+        EXPECT_EQ(CallProcedureRecordset(p, {0}).value(0).toString().toStdString(), "antes") << how;
+        EXPECT_NO_THROW(CallProcedureExecute(p, {0})) << how;
+        EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_sinargs")).value(0).toInt(), 42) << how;
+    }
+    try {
+        CallProcedureExecute(p, {1});
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.description().toStdString(), "falla a mitad");
+    }
+    EXPECT_NO_THROW(CallProcedureExecute(p, {0}));
+}
+
+TEST_F(Conect, MoreProceduresThanTheCacheHolds)
+{
+    Connection& c = MainConnection();
+    c.setStatementCacheLimit(3);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 1; i <= 8; ++i) {
+            // Forwards, then backwards: every call of a round finds its statement evicted.
+            const int n = round == 1 ? 9 - i : i;
+            EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n%1").arg(n), {round}).value(0).toInt(), n * 100 + round);
+            EXPECT_LE(c.cachedStatementCount(), 3);
+        }
+    c.setStatementCacheLimit(1);
+    EXPECT_EQ(c.cachedStatementCount(), 1);
+    c.setStatementCacheLimit(Connection::DefaultStatementCacheLimit);
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n2"), {5}).value(0).toInt(), 205);
+}
+
+TEST_F(Conect, LostConnectionIsReportedAndReopened)
+{
+    TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
+    Connection& c = MainConnection();
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n3"), {1}).value(0).toInt(), 301);
+    TestDb::admin().executeStatement(QStringLiteral("KILL CONNECTION %1").arg(mysql_thread_id(c.handle())));
+    // The caller hears of the lost session; its statements are gone with it.
+    EXPECT_THROW(CallProcedureRecordset(QStringLiteral("qvt_n3"), {2}), DbError);
+    EXPECT_EQ(c.cachedStatementCount(), 0);
+    // Re-opened (the same object here): the calls are prepared afresh on the new session.
+    c.open(ConnectionSettings());
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n3"), {3}).value(0).toInt(), 303);
+    EXPECT_EQ(c.cachedStatementCount(), 1);
+    c.open(ConnectionSettings());
+    EXPECT_EQ(c.cachedStatementCount(), 0);
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n3"), {4}).value(0).toInt(), 304);
+    c.close();
+    EXPECT_EQ(c.cachedStatementCount(), 0);
+    EXPECT_THROW(CallProcedureExecute(QStringLiteral("qvt_n3"), {5}), DbError);
+    TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
 }
 
 TEST_F(Conect, SecondOpenReplacesBothConnections)
