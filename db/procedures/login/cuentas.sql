@@ -47,7 +47,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Operación reservada al administrador';
   END IF;
   IF NOT fnLoginValido(pLogin) OR (pEsHash = 0 AND NOT fnDigestoValido(pClave))
-     OR (pEsHash = 1 AND CAST(pClave AS BINARY) NOT REGEXP '^(\\*[0-9A-F]{40})?$') THEN
+     OR (pEsHash = 1 AND CAST(pClave AS BINARY) NOT REGEXP '^\\*[0-9A-F]{40}$') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nombre de usuario o clave inválidos';
   END IF;
   IF pEsHash = 1 THEN
@@ -96,7 +96,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Operación no permitida';
   END IF;
   IF NOT fnLoginValido(pLogin) OR (pEsHash = 0 AND NOT fnDigestoValido(pClave))
-     OR (pEsHash = 1 AND CAST(pClave AS BINARY) NOT REGEXP '^(\\*[0-9A-F]{40})?$') THEN
+     OR (pEsHash = 1 AND CAST(pClave AS BINARY) NOT REGEXP '^\\*[0-9A-F]{40}$') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nombre de usuario o clave inválidos';
   END IF;
   IF pEsHash = 1 THEN

@@ -196,8 +196,9 @@ proc: BEGIN
     SELECT -6 AS Resultado;
     LEAVE proc;
   END IF;
-  IF fnLoginValido(pname) AND fnCuentaExiste(pname) THEN
-    SELECT authentication_string INTO vHash FROM mysql.user WHERE User = pname AND Host = '%';
+  -- The account is dropped only when it can be put back as it was (its password hash is known).
+  SELECT authentication_string INTO vHash FROM mysql.user WHERE User = pname AND Host = '%';
+  IF fnLoginValido(pname) AND IFNULL(vHash, '') <> '' THEN
     CALL setCuentaBorrar(pname);
     SET vBorrada = 1;
   END IF;
