@@ -4,6 +4,7 @@
 #include "products/ProductsWindows.h"
 #include "customers/CustomersWindows.h"
 #include "cash/CashWindows.h"
+#include "login/LoginWindows.h"
 
 namespace qv {
 
@@ -15,6 +16,7 @@ void registerAllWindows()
     registerProductsWindows();
     registerCustomersWindows();
     registerCashWindows();
+    registerLoginWindows();
 }
 
 } // namespace qv

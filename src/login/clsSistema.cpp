@@ -1,5 +1,6 @@
 #include "login/clsSistema.h"
 #include "core/MD5.h"
+#include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/Session.h"
 #include "core/modConect.h"
@@ -19,6 +20,16 @@ bool clsSistema::loginUserId(const QString& user, const QString& password, int u
     Recordset rs = CallProcedureRecordset(QStringLiteral("getUserToLoginUserId"),
                                           {user, md5.DigestStrToHexStr(password), userId});
     return rs.RecordCount() > 0 && rs[QStringLiteral("qty")].toInt() == 1;
+}
+
+int clsSistema::CambiarPassword(int idUser, const QString& strPass, const QString& strOldPass)
+{
+    MD5 md5;
+    const QString passsys = md5.DigestStrToHexStr(strPass);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("usuCambiarPasswordByUserID"),
+                                          {idUser, passsys, md5.DigestStrToHexStr(passsys),
+                                           md5.DigestStrToHexStr(strOldPass)});
+    return rs.RecordCount() ? CLng(rs.at(0, 0)) : 0;
 }
 
 void clsSistema::loadDepositos()

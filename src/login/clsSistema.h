@@ -12,6 +12,9 @@ public:
     // of the typed password) as stored password.
     bool login(const QString& user, const QString& password);
     bool loginUserId(const QString& user, const QString& password, int userId);
+    // Changes the connected user's password ("usuCambiarPasswordByUserID") and answers what
+    // the server said: 1 changed, -1 wrong current password, another negative code a refusal.
+    int CambiarPassword(int idUser, const QString& strPass, const QString& strOldPass);
     // Fills DepositList from "getStockDepositos".
     void loadDepositos();
     // Generic save of a simple master-data form: every text box and combo of frm (named as

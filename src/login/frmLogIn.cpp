@@ -7,59 +7,22 @@
 #include "core/modConect.h"
 #include "login/clsSistema.h"
 #include "login/clsUsuario.h"
+#include "ui_frmLogIn.h"
 
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace qv {
 
-frmLogIn::frmLogIn(QWidget* parent) : QDialog(parent), m_sistema(new clsSistema)
+frmLogIn::frmLogIn(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmLogIn>()), m_sistema(new clsSistema)
 {
-    setObjectName(QStringLiteral("frmLogIn"));
-    setWindowTitle(QStringLiteral("Quelvorant ERP - R&V"));
-    setModal(true);
-
-    auto* frame = new QGroupBox(this);
-    auto* grid = new QGridLayout(frame);
-    auto* lblUser = new QLabel(QStringLiteral("Usuario:"), frame);
-    auto* lblPass = new QLabel(QStringLiteral("Contraseña:"), frame);
-    txtUser = new QLineEdit(frame);
-    txtUser->setObjectName(QStringLiteral("txtUser"));
-    txtPass = new QLineEdit(frame);
-    txtPass->setObjectName(QStringLiteral("txtPass"));
-    txtPass->setEchoMode(QLineEdit::Password);
-    txtUser->setMinimumWidth(123); // 1845 twips
-    txtPass->setMinimumWidth(123);
-    lblUser->setBuddy(txtUser);
-    lblPass->setBuddy(txtPass);
-    cmdLogIn = new QPushButton(QStringLiteral("&Login"), frame);
-    cmdLogIn->setObjectName(QStringLiteral("cmdLogIn"));
-    cmdLogIn->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancelar"), frame);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    grid->addWidget(lblUser, 0, 0);
-    grid->addWidget(txtUser, 0, 1);
-    grid->addWidget(lblPass, 1, 0);
-    grid->addWidget(txtPass, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdLogIn);
-    buttons->addWidget(cmdCancel);
-    grid->addLayout(buttons, 2, 1);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(frame);
-    setMinimumSize(270, 97); // 4050 x 1455 twips
-
-    setTabOrder(txtUser, txtPass);
-    setTabOrder(txtPass, cmdLogIn);
-    setTabOrder(cmdLogIn, cmdCancel);
+    ui->setupUi(this);
+    txtUser = ui->txtUser;
+    txtPass = ui->txtPass;
+    cmdLogIn = ui->cmdLogIn;
+    cmdCancel = ui->cmdCancel;
 
     txtUser->installEventFilter(this);
     txtPass->installEventFilter(this);

@@ -1,8 +1,13 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class frmLogIn;
+}
 
 namespace qv {
 
@@ -28,6 +33,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    std::unique_ptr<Ui::frmLogIn> ui;
     QLineEdit* txtUser;
     QLineEdit* txtPass;
     QPushButton* cmdLogIn;

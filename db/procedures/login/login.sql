@@ -39,7 +39,8 @@ END$$
 CREATE OR REPLACE PROCEDURE getUserById(IN pId INT)
   SQL SECURITY DEFINER
 BEGIN
-  SELECT usuUsuarioId, usuApellido, usuNombre, usuUserName, usuPassword, usuSucursal, usuCaja
+  SELECT usuUsuarioId, usuApellido, usuNombre, usuUserName, usuPassword, usuSucursal, usuCaja,
+         IFNULL(usuDeposito, 0) AS usuDeposito
     FROM vel_usuarios
    WHERE usuUsuarioId = pId;
 END$$

@@ -1,0 +1,80 @@
+#include "login/frmHerrCargarRol.h"
+#include "core/Numbers.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "login/LoginWindows.h"
+#include "login/clsUsuario.h"
+#include "ui_frmHerrCargarRol.h"
+
+namespace qv {
+
+frmHerrCargarRol::frmHerrCargarRol(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmHerrCargarRol>())
+{
+    ui->setupUi(this);
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, &frmHerrCargarRol::cmdGuardar_Click);
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmHerrCargarRol::~frmHerrCargarRol() = default;
+
+QString frmHerrCargarRol::nombre() const { return ui->txtNombre->text(); }
+void frmHerrCargarRol::setNombre(const QString& text) { ui->txtNombre->setText(text); }
+
+void frmHerrCargarRol::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_loaded) {
+        m_loaded = true;
+        runGuarded([this] { initForm(); });
+    }
+    ui->txtNombre->setFocus();
+}
+
+void frmHerrCargarRol::initForm()
+{
+    MainFunctions().llenaLst(ui->lstTaskboard, QStringLiteral("getHerrTaskboard"));
+    for (int i = 0; i < ui->lstTaskboard->count(); ++i) {
+        QListWidgetItem* it = ui->lstTaskboard->item(i);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+    }
+    if (vAccion != 2) return;
+    // The panels of the stored role are ticked; none is unticked.
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getHerrTaskboardByRolId"), {intMarcaId});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const int id = CLng(rs.value(0));
+        for (int i = 0; i < ui->lstTaskboard->count(); ++i)
+            if (ui->lstTaskboard->item(i)->data(Qt::UserRole).toInt() == id)
+                ui->lstTaskboard->item(i)->setCheckState(Qt::Checked);
+    }
+}
+
+QString frmHerrCargarRol::RolePanelsXml() const
+{
+    QString rows;
+    for (int i = 0; i < ui->lstTaskboard->count(); ++i) {
+        const QListWidgetItem* it = ui->lstTaskboard->item(i);
+        if (it->checkState() != Qt::Checked) continue;
+        rows += QStringLiteral("<File  ImpID=\"") + QString::number(it->data(Qt::UserRole).toInt()) + QStringLiteral("\"  />");
+    }
+    return QStringLiteral("<ROOT>") + rows + QStringLiteral("</ROOT>");
+}
+
+void frmHerrCargarRol::cmdGuardar_Click()
+{
+    runGuarded([this] {
+        if (!MainFunctions().ValidarTxt(ui->txtNombre, QStringLiteral("nombre"))) return;
+        const QString xml = RolePanelsXml();
+        if (vAccion == 1) {
+            if (CurrentUser().addRol(ui->txtNombre->text(), xml) < 1) return;
+            MainFunctions().LimpiaCtlForm(this);
+            ui->txtNombre->setFocus();
+            initForm();
+        } else if (vAccion == 2) {
+            if (CurrentUser().updateRol(intMarcaId, ui->txtNombre->text(), xml) < 1) return;
+            accept();
+        }
+    });
+}
+
+} // namespace qv

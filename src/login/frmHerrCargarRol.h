@@ -1,0 +1,43 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class frmHerrCargarRol;
+}
+
+namespace qv {
+
+// The role entry form: a new role (vAccion 1, the form stays open for the next one) or the
+// role intMarcaId (vAccion 2), its name and its task-board panels.
+class frmHerrCargarRol : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int vAccion MEMBER vAccion)
+    Q_PROPERTY(int intMarcaId MEMBER intMarcaId)
+    // The name box, which the opener fills with the role's name in change mode.
+    Q_PROPERTY(QString txtNombre READ nombre WRITE setNombre)
+public:
+    explicit frmHerrCargarRol(QWidget* parent = nullptr);
+    ~frmHerrCargarRol() override;
+
+    int vAccion = 0;
+    int intMarcaId = 0;
+    QString nombre() const;
+    void setNombre(const QString& text);
+
+    Q_INVOKABLE void initForm();
+    // "<ROOT>" + "<File  ImpID=\"id\"  />" per ticked panel in list order + "</ROOT>".
+    QString RolePanelsXml() const;
+
+public slots:
+    void cmdGuardar_Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::frmHerrCargarRol> ui;
+    bool m_loaded = false;
+};
+
+} // namespace qv
