@@ -257,12 +257,6 @@ BEGIN
   SELECT cenCentroCostoId, cenNombre FROM vel_centrocosto ORDER BY cenCentroCostoId;
 END$$
 
-CREATE OR REPLACE PROCEDURE getHerrSucursales()
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT sucSucursalId, sucDescript FROM vel_sucursales ORDER BY sucSucursalId;
-END$$
-
 CREATE OR REPLACE PROCEDURE getTipoProveedor()
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN

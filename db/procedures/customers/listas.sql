@@ -56,12 +56,6 @@ BEGIN
   SELECT tliTipoClienteId, tliDesc FROM vel_tipocliente ORDER BY tliDesc;
 END$$
 
-CREATE OR REPLACE PROCEDURE getBancos()
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT banBancoId, banNombre FROM vel_bancos ORDER BY banNombre;
-END$$
-
 -- The forms of payment a current-account customer may be given.
 CREATE OR REPLACE PROCEDURE getVentasFormaDeCobroCuentaCorriente()
   READS SQL DATA SQL SECURITY DEFINER

@@ -3,12 +3,6 @@ DELIMITER $$
 -- electronic one, the reasons of other delivery notes a user may use, and the switch that
 -- allows free lines in quotes.
 
-CREATE OR REPLACE PROCEDURE getCentrosCostos()
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT cenCentroCostoId, cenNombre FROM vel_centrocosto ORDER BY cenCentroCostoId;
-END$$
-
 -- The user's point of sale for a cost centre, ordinary (pElectronico 0) or electronic (1).
 CREATE OR REPLACE PROCEDURE getVentasPuntoVentaByUsuIdCentroId(IN pUsuId INT, IN pCentroId INT, IN pElectronico INT)
   READS SQL DATA SQL SECURITY DEFINER
@@ -68,15 +62,6 @@ proc: BEGIN
   END IF;
   COMMIT;
   SELECT intUsr AS Resultado;
-END$$
-
--- Every reason of other delivery notes of one kind (0 incoming, 1 outgoing).
-CREATE OR REPLACE PROCEDURE getMotivosRemitosByTipo(IN pTipo INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT motMotivoOtrosRemitoId, motDescrip FROM vel_motivosotrosremitos
-   WHERE motIngresoEgreso = pTipo
-   ORDER BY motDescrip;
 END$$
 
 CREATE OR REPLACE PROCEDURE getUsuariosStockMotivosOtrosRemitosByUserId(IN pUsuId INT)

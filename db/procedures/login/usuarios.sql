@@ -310,19 +310,13 @@ END$$
 CREATE OR REPLACE PROCEDURE getHerrSucursales()
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT sucSucursalId, sucDescript FROM vel_sucursales ORDER BY sucDescript;
+  SELECT sucSucursalId, sucDescript FROM vel_sucursales ORDER BY sucDescript, sucSucursalId;
 END$$
 
 CREATE OR REPLACE PROCEDURE getAllCajaBanco()
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT cajCajaId, cajDescripcion FROM vel_cajas WHERE cajDeshabilitar = 0 ORDER BY cajTipo DESC, cajDescripcion;
-END$$
-
-CREATE OR REPLACE PROCEDURE getCatalogos()
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT cloCatalogoId, cloNombre FROM vel_catalogo WHERE cloDeshabilitar = 0 ORDER BY cloNombre;
 END$$
 
 CREATE OR REPLACE PROCEDURE getVentasTiposFactura()

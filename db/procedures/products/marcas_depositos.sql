@@ -139,12 +139,6 @@ END$$
 
 -- Warehouses -------------------------------------------------------------------------------------
 
-CREATE OR REPLACE PROCEDURE getHerrSucursales()
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT sucSucursalId, sucDescript FROM vel_sucursales ORDER BY sucDescript, sucSucursalId;
-END$$
-
 CREATE OR REPLACE PROCEDURE getDepositoById(IN pdepDepositoId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN

@@ -33,12 +33,6 @@ BEGIN
   SELECT usuUsuarioId, usuUserName FROM vel_usuarios WHERE usuActivo = 1 ORDER BY usuUserName;
 END$$
 
-CREATE OR REPLACE PROCEDURE getUserRolesList()
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT rolRolId, rolNombre FROM vel_roles ORDER BY rolNombre;
-END$$
-
 CREATE OR REPLACE PROCEDURE getUserByRolId(IN prolRolId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
