@@ -116,11 +116,13 @@ TEST_F(Permisos, TreeKeysAndCheckPropagation)
 
 TEST_F(Permisos, RolePermissionsAreLoadedBeforeTheyAreStored)
 {
+    // A role of its own, so that the seeded grants of the menu tree do not mix with the fixture's.
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_roles (rolNombre) VALUES ('qvt Permisos')"));
+    const int ventas = TestDb::scalar(QStringLiteral("SELECT rolRolId FROM vel_roles WHERE rolNombre = 'qvt Permisos'")).toInt();
     frmHerrUsuariosRoles f;
     f.show();
     auto* cbo = child<QComboBox>(&f, "cboRoles");
     auto* tree = child<QTreeWidget>(&f, "tvMenu");
-    const int ventas = TestDb::scalar(QStringLiteral("SELECT rolRolId FROM vel_roles WHERE rolNombre = 'Facturación Electrónica'")).toInt();
     cbo->setCurrentIndex(cbo->findData(ventas));
     QTest::mouseClick(child<QPushButton>(&f, "Command6"), Qt::LeftButton);
     ASSERT_EQ(shown().size(), 1u);
@@ -281,7 +283,10 @@ TEST_F(Permisos, PointsOfSaleOfAUser)
 TEST_F(Permisos, DeliveryNoteReasonsOfAUser)
 {
     const int id = TestDb::createLogin(QStringLiteral("qvt_motivos"), kPass);
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_motivosremitosusuarios VALUES (10, ?)"), {id});
+    // A reason of the firm's own: the reasons the system itself uses are granted to nobody.
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_motivosotrosremitos (motMotivoOtrosRemitoId, motDescrip, motIngresoEgreso) "
+                                         "VALUES (90, 'MUESTRAS', 0), (91, 'ROTURAS', 1), (92, 'PRÉSTAMO', 1)"));
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_motivosremitosusuarios VALUES (90, ?)"), {id});
     TestDb::connectAs(kAdmin, kPass);
     auto stored = [&] {
         return TestDb::scalar(QStringLiteral("SELECT GROUP_CONCAT(motMotivoOtrosRemitoId ORDER BY motMotivoOtrosRemitoId) "
@@ -296,7 +301,7 @@ TEST_F(Permisos, DeliveryNoteReasonsOfAUser)
     for (int i = 0; i < in->count(); ++i)
         if (in->item(i)->checkState() == Qt::Checked) {
             ++ticked;
-            EXPECT_EQ(in->item(i)->data(Qt::UserRole).toInt(), 10);
+            EXPECT_EQ(in->item(i)->data(Qt::UserRole).toInt(), 90);
         }
     EXPECT_EQ(ticked, 1);
     QTest::mouseClick(child<QPushButton>(&f, "Command2"), Qt::LeftButton); // none incoming
@@ -304,6 +309,7 @@ TEST_F(Permisos, DeliveryNoteReasonsOfAUser)
     QStringList expected;
     for (int i = 0; i < out->count(); ++i) expected << out->item(i)->data(Qt::UserRole).toString();
     std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    ASSERT_EQ(expected.join(QLatin1Char(',')).toStdString(), "91,92");
     QTest::mouseClick(child<QPushButton>(&f, "Command3"), Qt::LeftButton);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(stored(), expected.join(QLatin1Char(',')).toStdString());

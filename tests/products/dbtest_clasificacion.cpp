@@ -268,4 +268,25 @@ TEST_F(Clasificacion, ReasonsWithTheirUsers)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_motivosremitosusuarios WHERE motMotivoOtrosRemitoId = ?"), {id}), 0);
 }
 
+TEST_F(Clasificacion, StockNotesOfferTheReasonsGrantedToTheSessionUser)
+{
+    const int ana = TestDb::createLogin(QStringLiteral("qvt_ana"), QStringLiteral("x"));
+    const int beto = TestDb::createLogin(QStringLiteral("qvt_beto"), QStringLiteral("x"));
+    auto reason = [](const QString& name, int kind) {
+        return insert(QStringLiteral("INSERT INTO vel_motivosotrosremitos (motDescrip, motIngresoEgreso) VALUES (?, ?)"), {name, kind});
+    };
+    const int mine = reason(QStringLiteral("Muestras"), 1);
+    const int incoming = reason(QStringLiteral("Devolución"), 0);
+    const int betos = reason(QStringLiteral("Roturas"), 1);
+    for (const auto& [m, u] : {std::pair{mine, ana}, std::pair{incoming, ana}, std::pair{betos, beto}})
+        TestDb::admin().query(QStringLiteral("INSERT INTO vel_motivosremitosusuarios VALUES (?, ?)"), {m, u});
+
+    TestDb::connectAs(QStringLiteral("qvt_ana"), QStringLiteral("x"));
+    for (int sentUser : {ana, beto}) { // the id sent grants nothing: the session's login decides
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getMotivosRemitosByTipoByUser"), {1, sentUser});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.value(0).toInt(), mine);
+    }
+}
+
 } // namespace

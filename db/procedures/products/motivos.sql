@@ -163,4 +163,30 @@ proc: BEGIN
   COMMIT;
   SELECT pmotMotivoOtrosRemitoId AS Resultado;
 END$$
+
+-- The reasons of one kind (0 incoming, 1 outgoing) that the stock note forms offer the calling
+-- user: those granted to the session's login (the user id the program sends grants nothing).
+CREATE OR REPLACE PROCEDURE getMotivosRemitosByTipoByUser(IN pmotIngresoEgreso INT, IN pusuUsuarioId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT m.motMotivoOtrosRemitoId, m.motDescrip
+    FROM vel_motivosotrosremitos m
+    JOIN vel_motivosremitosusuarios mu ON mu.motMotivoOtrosRemitoId = m.motMotivoOtrosRemitoId
+   WHERE m.motIngresoEgreso = pmotIngresoEgreso AND m.motMotivoSistema = 0 AND m.motDeshabilitar = 0
+     AND mu.usuUsuarioId = fnUsuarioSesion()
+   ORDER BY m.motDescrip, m.motMotivoOtrosRemitoId;
+END$$
+
+-- Package types and packing units, as the document forms fill their combos.
+CREATE OR REPLACE PROCEDURE getVentasBultos()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT bulBultoId, bulDescrip FROM vel_bultos ORDER BY bulDescrip, bulBultoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasUnidadEmpaques()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT uemUnidadEmpaqueId, uemDescrip FROM vel_unidadempaque ORDER BY uemDescrip, uemUnidadEmpaqueId;
+END$$
 DELIMITER ;
