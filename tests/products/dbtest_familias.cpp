@@ -4,6 +4,12 @@
 #include "products/clsAppStockProducto.h"
 #include "core/Numbers.h"
 #include "products/clsCalculoPrecios.h"
+#include "products/frmStockCopiarFlia.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <QDomDocument>
 
@@ -240,6 +246,52 @@ TEST_F(Familias, RightsAreCheckedOnTheServer)
     EXPECT_EQ(obj.addFliaProductos(rub, cla, sub, mar), -20);
     EXPECT_EQ(storedCount(), 0);
     EXPECT_EQ(obj.moveFliaProductos({producto(sub, cla)}, cla, sub, 0, 0), -20);
+}
+
+TEST_F(Familias, CopyFormMovesTickedRowsOnlyAfterTheServerAgrees)
+{
+    const int p1 = producto(sub, cla, mar);
+    const int p2 = producto(sub, cla, mar);
+    producto(sub, cla, mar);
+    const int cla2 = clasif(sub, QStringLiteral("Destino"));
+    frmStockCopiarFlia frm;
+    frm.setProperty("intcategoria", rub);
+    frm.setProperty("intSubCategoria", sub);
+    frm.setProperty("intClasificacion", cla);
+    frm.setProperty("intMarca", mar);
+    frm.show();
+    auto* lv = frm.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    auto* cboSub = frm.findChild<QComboBox*>(QStringLiteral("cboSubCategoria"));
+    auto* cboCla = frm.findChild<QComboBox*>(QStringLiteral("cboClasificacion"));
+    auto* cboMarca = frm.findChild<QComboBox*>(QStringLiteral("cboMarca"));
+    auto* guardar = frm.findChild<QPushButton*>(QStringLiteral("cmdGuardar"));
+    ASSERT_EQ(lv->topLevelItemCount(), 3);
+    EXPECT_EQ(frm.findChild<QGroupBox*>(QStringLiteral("fraDestino"))->title().toStdString(), "DESTINO: Electricidad");
+
+    // Nothing ticked: refused, nothing sent.
+    cboSub->setCurrentIndex(cboSub->findData(sub));
+    emit cboSub->activated(cboSub->currentIndex());
+    cboCla->setCurrentIndex(cboCla->findData(cla2));
+    cboMarca->setCurrentIndex(cboMarca->findData(mar));
+    guardar->click();
+    EXPECT_EQ(lv->topLevelItemCount(), 3);
+    ASSERT_FALSE(shown().empty());
+
+    // The same family: refused.
+    cboCla->setCurrentIndex(cboCla->findData(cla));
+    lv->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    guardar->click();
+    EXPECT_EQ(shown().back().text.toStdString(), "Estos productos ya pertenecen a la familia destino");
+    EXPECT_EQ(lv->topLevelItemCount(), 3);
+
+    // Two adjacent ticked rows move; the third stays listed.
+    cboCla->setCurrentIndex(cboCla->findData(cla2));
+    lv->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    guardar->click();
+    EXPECT_EQ(shown().back().text.toStdString(), "Los productos se movieron de familia de producto");
+    EXPECT_EQ(lv->topLevelItemCount(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE claClasificacionId = ? AND prdProductoId IN (?, ?)"),
+                    {cla2, p1, p2}), 2);
 }
 
 } // namespace
