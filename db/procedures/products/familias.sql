@@ -185,10 +185,10 @@ proc: BEGIN
       LEAVE proc;
     END IF;
     UPDATE vel_productos SET
-      prdNombre = TRIM(fnXmlTexto(vFila, 'Descripcion')),
-      prdDesc = fnXmlTexto(vFila, 'prdDesc'),
-      prdNota = fnXmlTexto(vFila, 'Nota'),
-      prdBarcode = NULLIF(fnXmlTexto(vFila, 'prdBarcode'), ''),
+      prdNombre = TRIM(fnXmlElemento(vFila, 'Descripcion')),
+      prdDesc = fnXmlElemento(vFila, 'prdDesc'),
+      prdNota = fnXmlElemento(vFila, 'Nota'),
+      prdBarcode = NULLIF(fnXmlElemento(vFila, 'prdBarcode'), ''),
       prdPorc = IFNULL(fnXmlDecimal(vFila, 'Comision'), 0),
       prdComision = IFNULL(fnXmlDecimal(vFila, 'Comision'), 0),
       prdStockMinimo = IFNULL(fnXmlDecimal(vFila, 'StockMin'), 0),
@@ -207,21 +207,21 @@ proc: BEGIN
       lnaLineaId = vLinea,
       prdIva = NULLIF(IFNULL(fnXmlEntero(vFila, 'idIVA'), 0), 0),
       uniUnidadesId = NULLIF(IFNULL(fnXmlEntero(vFila, 'idUnidad'), 0), 0),
-      prdCantidad = fnXmlTexto(vFila, 'vCantidad'),
+      prdCantidad = fnXmlElemento(vFila, 'vCantidad'),
       prdCantxBulto = IFNULL(fnXmlDecimal(vFila, 'vCantXBulto'), 1),
       prdCantVta = IFNULL(fnXmlDecimal(vFila, 'vCVta'), 1),
       prdBobina = IFNULL(fnXmlEntero(vFila, 'idBobina'), 0) <> 0,
       prdImportado = IFNULL(fnXmlEntero(vFila, 'vboolImportado'), 0) <> 0,
       prdOcultar = IFNULL(fnXmlEntero(vFila, 'Ocultar'), 0) <> 0,
       prdDeshabilitar = IFNULL(fnXmlEntero(vFila, 'Facturacion'), 0) <> 0,
-      prdDolar = fnXmlTexto(vFila, 'vprdDolar'),
-      prdCMB = fnXmlTexto(vFila, 'vprdCMB'),
-      prdNroDespacho = fnXmlTexto(vFila, 'vprdNroDespacho'),
-      prdNroOrden = fnXmlTexto(vFila, 'vprdNroOrden')
+      prdDolar = fnXmlElemento(vFila, 'vprdDolar'),
+      prdCMB = fnXmlElemento(vFila, 'vprdCMB'),
+      prdNroDespacho = fnXmlElemento(vFila, 'vprdNroDespacho'),
+      prdNroOrden = fnXmlElemento(vFila, 'vprdNroOrden')
     WHERE prdProductoId = vId;
 
     -- Suppliers: only when the row carries them (a stored row never opened sends none).
-    SET vProv = fnXmlTexto(vFila, 'CodPov');
+    SET vProv = fnXmlElemento(vFila, 'CodPov');
     IF IFNULL(vProv, '') <> '' THEN
       CALL setXmlFilas('flProv', vProv, 'Proveedor');
       INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, prpMonedaId,
@@ -246,7 +246,7 @@ proc: BEGIN
     END IF;
 
     -- Other taxes: the text names them all.
-    SET vImp = fnXmlTexto(vFila, 'Impuestos');
+    SET vImp = fnXmlElemento(vFila, 'Impuestos');
     IF IFNULL(vImp, '') <> '' THEN
       CALL setXmlFilas('flImp', vImp, 'Impuesto');
       DELETE FROM vel_productoimpuesto WHERE prdProductoId = vId;
@@ -255,7 +255,7 @@ proc: BEGIN
     END IF;
 
     -- Warehouses: added ones get a stock row; an empty stock row of one not listed goes.
-    SET vDep = fnXmlTexto(vFila, 'strDepositos');
+    SET vDep = fnXmlElemento(vFila, 'strDepositos');
     IF IFNULL(vDep, '') <> '' THEN
       CALL setXmlFilas('flDep', vDep, 'Deposito');
       INSERT IGNORE INTO vel_stock (prdProductoId, depDepositoId)
@@ -265,7 +265,7 @@ proc: BEGIN
     END IF;
 
     -- List prices.
-    SET vListas = fnXmlTexto(vFila, 'strListas');
+    SET vListas = fnXmlElemento(vFila, 'strListas');
     IF IFNULL(vListas, '') <> '' THEN
       CALL setXmlFilas('flLst', vListas, 'Lista');
       INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, cprDescuento, cprRecargo, crpPrecioBase,
