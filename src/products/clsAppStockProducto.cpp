@@ -929,3 +929,98 @@ bool clsAppStockProducto::setProductToEdit(int rowKey, ProductoEnEdicion* out)
 }
 
 } // namespace qv
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include "core/Error.h"
+
+#include <QImageWriter>
+#include <QLabel>
+#include <QPixmap>
+
+namespace qv {
+
+int clsAppStockProducto::SaveImage(int intSubCategoria, int intClasificacion, int intMarca, int intLinea,
+                                   const QString& vStrPhat)
+{
+    QFile f(vStrPhat);
+    if (!f.open(QIODevice::ReadOnly)) {
+        MsgBox(QStringLiteral("No se puede leer el archivo ") + vStrPhat, vbCritical);
+        return -1;
+    }
+    if (f.size() > kMaxImagenBytes) {
+        MsgBox(QStringLiteral("La imagen supera el tamaño máximo permitido (5 MB)"), vbExclamation);
+        return -2;
+    }
+    const QByteArray bytes = f.readAll();
+    if (QImage::fromData(bytes).isNull()) {
+        MsgBox(QStringLiteral("El archivo no es una imagen válida"), vbExclamation);
+        return -3;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("setImagenProducto"),
+                                          {intSubCategoria, intClasificacion, intMarca, intLinea, bytes});
+    const int rta = rs.RecordCount() > 0 ? rs.at(0, 0).toInt() : -1;
+    if (rta < 0) MsgBox(messageForResult(rta), vbCritical);
+    return rta;
+}
+
+void clsAppStockProducto::LoadImage(int intSubCategoria, int intClasificacion, int intMarca, int intLinea,
+                                    QLabel* picFoto)
+{
+    picFoto->clear();
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImagenProducto"),
+                                          {intSubCategoria, intClasificacion, intMarca, intLinea});
+    if (rs.RecordCount() == 0 || rs.at(0, 0).isNull()) return;
+    const QImage img = QImage::fromData(rs.at(0, 0).toByteArray());
+    if (img.isNull()) {
+        MsgBox(QStringLiteral("Se ha producido el siguiente error:\n") + QStringLiteral("La imagen guardada no se puede mostrar"),
+               vbOKOnly, QStringLiteral("Error"));
+        return;
+    }
+    picFoto->setAlignment(Qt::AlignCenter);
+    picFoto->setPixmap(QPixmap::fromImage(img.scaled(picFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+int clsAppStockProducto::deleteImagen(int intSubCategoria, int intClasificacion, int intMarca, int intLinea,
+                                      QLabel* picFoto)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("deleteImagenProducto"),
+                                          {intSubCategoria, intClasificacion, intMarca, intLinea});
+    const int rta = rs.RecordCount() > 0 ? rs.at(0, 0).toInt() : -1;
+    if (rta < 0) {
+        MsgBox(messageForResult(rta), vbCritical);
+        return rta;
+    }
+    if (picFoto) picFoto->clear();
+    return rta;
+}
+
+QString clsAppStockProducto::exportarImagenesWeb(int pscaSubCategoriaId, int pclaClasificacionId, int pmarMarcaId,
+                                                 int plnaLineaId, const QString& strPach)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getAllImgProducto"),
+                                          {pscaSubCategoriaId, pclaClasificacionId, pmarMarcaId, plnaLineaId});
+    QString nombre;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        nombre = QStringLiteral("img_%1_%2_%3_%4_mini.JPG")
+                     .arg(pscaSubCategoriaId).arg(pclaClasificacionId).arg(pmarMarcaId).arg(plnaLineaId);
+        const QImage img = QImage::fromData(rs.at(r, 0).toByteArray());
+        if (img.isNull()) throw Error(481, QStringLiteral("La imagen guardada no se puede leer"));
+        QImageWriter w(QDir(strPach).filePath(nombre), "jpeg");
+        w.setQuality(75);
+        w.setProgressiveScanWrite(false);
+        if (!w.write(img.convertToFormat(QImage::Format_RGB32))) throw Error(75, w.errorString());
+    }
+    return nombre;
+}
+
+int clsAppStockProducto::getExportarImagenesWebCount(int pintRubId, int pintSubRubroId, int pintClasificacionId,
+                                                     int pMarcaId, int pintLineaId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getExportarImagenesWebCount"),
+                                          {pintRubId, pintSubRubroId, pintClasificacionId, pMarcaId, pintLineaId});
+    return rs.RecordCount() > 0 ? rs.at(0, 0).toInt() : 0;
+}
+
+} // namespace qv

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QAbstractItemView;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -159,6 +160,22 @@ public:
     int moveFliaProductos(const QList<int>& productIds, int claClasificacionId, int scaSubCategoriaId,
                           int marMarcaId, int intLineaId);
     static QString messageForResult(int result);
+
+    // Family pictures. A picture is decoded in memory; one that does not decode, or is larger
+    // than kMaxImagenBytes, is refused with a message before anything is stored (negative answer).
+    static constexpr qint64 kMaxImagenBytes = 5 * 1024 * 1024;
+    int SaveImage(int intSubCategoria, int intClasificacion, int intMarca, int intLinea, const QString& vStrPhat);
+    // Shows the family's picture fitted to the box on both sides and centred; clears the box
+    // when the family has none.
+    void LoadImage(int intSubCategoria, int intClasificacion, int intMarca, int intLinea, QLabel* picFoto);
+    // Removes the stored picture and clears the box.
+    int deleteImagen(int intSubCategoria, int intClasificacion, int intMarca, int intLinea, QLabel* picFoto);
+    // Writes the family's picture as the baseline JPEG "img_<ids>_mini.JPG" (quality 75) into the
+    // folder and answers that name; empty when the family has no picture.
+    QString exportarImagenesWeb(int pscaSubCategoriaId, int pclaClasificacionId, int pmarMarcaId, int plnaLineaId,
+                                const QString& strPach);
+    int getExportarImagenesWebCount(int pintRubId, int pintSubRubroId, int pintClasificacionId, int pMarcaId,
+                                    int pintLineaId);
 
 private:
     int m_nextKey = 0;

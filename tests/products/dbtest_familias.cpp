@@ -7,6 +7,12 @@
 #include "products/frmStockCopiarFlia.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -292,6 +298,73 @@ TEST_F(Familias, CopyFormMovesTickedRowsOnlyAfterTheServerAgrees)
     EXPECT_EQ(lv->topLevelItemCount(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE claClasificacionId = ? AND prdProductoId IN (?, ?)"),
                     {cla2, p1, p2}), 2);
+}
+
+} // namespace
+
+namespace {
+
+class FamiliaImagen : public Familias {};
+
+QString pictureFile(const QTemporaryDir& dir, const char* name, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    img.save(path, "PNG");
+    return path;
+}
+
+TEST_F(FamiliaImagen, StoredShownRemovedAndExported)
+{
+    QTemporaryDir dir;
+    const QString wide = pictureFile(dir, "ancha.png", 40, 20);
+    const QString tall = pictureFile(dir, "alta.png", 10, 30);
+    const QString fam = QStringLiteral("SELECT COUNT(*) FROM vel_familiaproducto WHERE scaSubCategoriaId = ?");
+
+    EXPECT_EQ(obj.SaveImage(sub, 0, mar, 0, wide), 1);
+    EXPECT_EQ(obj.SaveImage(sub, 0, mar, 0, tall), 1);
+    EXPECT_EQ(count(fam, {sub}), 1); // the new picture replaces the old one
+
+    // Fitted to the box on both sides, whichever side is longer.
+    QLabel box;
+    box.resize(90, 60);
+    obj.LoadImage(sub, 0, mar, 0, &box);
+    EXPECT_EQ(box.pixmap().size(), QSize(20, 60));
+    obj.SaveImage(sub, 0, mar, 0, wide);
+    obj.LoadImage(sub, 0, mar, 0, &box);
+    EXPECT_EQ(box.pixmap().size(), QSize(90, 45));
+
+    // Refused before anything is stored: not a picture, or too large.
+    QFile junk(dir.filePath(QStringLiteral("nota.jpg")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("esto no es una imagen");
+    junk.close();
+    EXPECT_EQ(obj.SaveImage(sub, 0, mar, 0, junk.fileName()), -3);
+    QFile big(dir.filePath(QStringLiteral("grande.png")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(int(clsAppStockProducto::kMaxImagenBytes) + 1, 'x'));
+    big.close();
+    EXPECT_EQ(obj.SaveImage(sub, 0, mar, 0, big.fileName()), -2);
+    EXPECT_EQ(count(fam, {sub}), 1);
+
+    // Web export: the reduced baseline JPEG named from the family key, and nothing else.
+    QTemporaryDir out;
+    EXPECT_EQ(obj.getExportarImagenesWebCount(rub, 0, 0, 0, 0), 1);
+    const QString name = obj.exportarImagenesWeb(sub, 0, mar, 0, out.path());
+    EXPECT_EQ(name, QStringLiteral("img_%1_0_%2_0_mini.JPG").arg(sub).arg(mar));
+    QImageReader reader(QDir(out.path()).filePath(name));
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    EXPECT_EQ(reader.size(), QSize(40, 20));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 1);
+
+    // Removing the picture removes the stored one.
+    box.setText(QStringLiteral("x"));
+    obj.deleteImagen(sub, 0, mar, 0, &box);
+    EXPECT_EQ(count(fam, {sub}), 0);
+    obj.LoadImage(sub, 0, mar, 0, &box);
+    EXPECT_TRUE(box.pixmap().isNull());
+    EXPECT_TRUE(obj.exportarImagenesWeb(sub, 0, mar, 0, out.path()).isEmpty());
 }
 
 } // namespace

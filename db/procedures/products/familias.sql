@@ -347,4 +347,75 @@ proc: BEGIN
   SELECT @flMovidos AS Resultado;
 END$$
 
+-- Family pictures: one per family; 0 in an id stands for a level not chosen.
+CREATE OR REPLACE PROCEDURE getImagenProducto(IN pscaSubCategoriaId INT, IN pclaClasificacionId INT,
+                                              IN pmarMarcaId INT, IN plnaLineaId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT fliImagen FROM vel_familiaproducto
+   WHERE scaSubCategoriaId = pscaSubCategoriaId AND IFNULL(claClasificacionId, 0) = IFNULL(pclaClasificacionId, 0)
+     AND IFNULL(marMarcaId, 0) = IFNULL(pmarMarcaId, 0) AND IFNULL(lnaLineaId, 0) = IFNULL(plnaLineaId, 0)
+   ORDER BY fliFamiliaId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getAllImgProducto(IN pscaSubCategoriaId INT, IN pclaClasificacionId INT,
+                                              IN pmarMarcaId INT, IN plnaLineaId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  CALL getImagenProducto(pscaSubCategoriaId, pclaClasificacionId, pmarMarcaId, plnaLineaId);
+END$$
+
+-- Pictures to export for the web shop; 0 in a filter takes every value.
+CREATE OR REPLACE PROCEDURE getExportarImagenesWebCount(IN pcatCategoriaId INT, IN pscaSubCategoriaId INT,
+    IN pclaClasificacionId INT, IN pmarMarcaId INT, IN plnaLineaId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT COUNT(*) AS Cantidad FROM vel_familiaproducto f
+    JOIN vel_subcategoria s ON s.scaSubCategoriaId = f.scaSubCategoriaId
+   WHERE f.fliImagen IS NOT NULL
+     AND (IFNULL(pcatCategoriaId, 0) = 0 OR s.catCategoriaId = pcatCategoriaId)
+     AND (IFNULL(pscaSubCategoriaId, 0) = 0 OR f.scaSubCategoriaId = pscaSubCategoriaId)
+     AND (IFNULL(pclaClasificacionId, 0) = 0 OR f.claClasificacionId = pclaClasificacionId)
+     AND (IFNULL(pmarMarcaId, 0) = 0 OR f.marMarcaId = pmarMarcaId)
+     AND (IFNULL(plnaLineaId, 0) = 0 OR f.lnaLineaId = plnaLineaId);
+END$$
+
+CREATE OR REPLACE PROCEDURE deleteImagenProducto(IN pscaSubCategoriaId INT, IN pclaClasificacionId INT,
+                                                 IN pmarMarcaId INT, IN plnaLineaId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  IF NOT fnSesionTieneMenu('mnCargarProducto') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  DELETE FROM vel_familiaproducto
+   WHERE scaSubCategoriaId = pscaSubCategoriaId AND IFNULL(claClasificacionId, 0) = IFNULL(pclaClasificacionId, 0)
+     AND IFNULL(marMarcaId, 0) = IFNULL(pmarMarcaId, 0) AND IFNULL(lnaLineaId, 0) = IFNULL(plnaLineaId, 0);
+  SELECT ROW_COUNT() AS Resultado;
+END$$
+
+-- Replaces the family's picture with the given bytes, in one transaction.
+CREATE OR REPLACE PROCEDURE setImagenProducto(IN pscaSubCategoriaId INT, IN pclaClasificacionId INT,
+    IN pmarMarcaId INT, IN plnaLineaId INT, IN pImagen LONGBLOB)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    SELECT -1 AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnCargarProducto') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  START TRANSACTION;
+  DELETE FROM vel_familiaproducto
+   WHERE scaSubCategoriaId = pscaSubCategoriaId AND IFNULL(claClasificacionId, 0) = IFNULL(pclaClasificacionId, 0)
+     AND IFNULL(marMarcaId, 0) = IFNULL(pmarMarcaId, 0) AND IFNULL(lnaLineaId, 0) = IFNULL(plnaLineaId, 0);
+  INSERT INTO vel_familiaproducto (scaSubCategoriaId, claClasificacionId, marMarcaId, lnaLineaId, fliImagen)
+    VALUES (pscaSubCategoriaId, NULLIF(pclaClasificacionId, 0), NULLIF(pmarMarcaId, 0), NULLIF(plnaLineaId, 0), pImagen);
+  COMMIT;
+  SELECT 1 AS Resultado;
+END$$
+
 DELIMITER ;
