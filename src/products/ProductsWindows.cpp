@@ -9,6 +9,7 @@
 #include "products/frmStockCargarBulto.h"
 #include "products/frmStockCargarEmpaque.h"
 #include "products/frmStockCargarMotivo.h"
+#include "products/frmStockCopiarFlia.h"
 #include "shell/WindowRegistry.h"
 
 namespace qv {
@@ -26,6 +27,8 @@ void registerProductsWindows()
     registerWindowClass<frmStockCargarBulto>(QStringLiteral("frmStockCargarBulto"));
     registerWindowClass<frmStockCargarEmpaque>(QStringLiteral("frmStockCargarEmpaque"));
     registerWindowClass<frmStockCargarMotivo>(QStringLiteral("frmStockCargarMotivo"));
+    // Product families.
+    registerWindowClass<frmStockCopiarFlia>(QStringLiteral("frmStockCopiarFlia"));
 }
 
 } // namespace qv

@@ -1,7 +1,15 @@
 #pragma once
-#include <QString>
+#include "core/Currency.h"
+#include "core/Recordset.h"
 
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAbstractItemView;
+class QLabel;
 class QLineEdit;
+class QListWidget;
 
 namespace qv {
 
@@ -58,6 +66,120 @@ public:
     // Warehouses (added and changed through clsAppStock).
     int checkDepositoDelete(int id);
     void deleteDeposito(int id);
+
+    // --- Product families ------------------------------------------------------------------
+    // The working tables of the product family form: the family's product rows, the suppliers
+    // and list prices of the product being edited, and the removals the next save sends.
+    RecordsetPtr rsProductos, rsProveedores, rsListas, rsProductosToDel, rsProveeToDel;
+
+    // Create the tables (a grid, when given, shows the table). The price-lists table starts with
+    // one row per price list ("getCatalogos"), prices 0 and "Fijo" without a value.
+    void IniciaGrillaProductos(QAbstractItemView* grid = nullptr);
+    void IniciaGrillaProveedores(QAbstractItemView* grid = nullptr, bool Consulta = false);
+    void IniciaGrillaListas(QAbstractItemView* grid = nullptr);
+    void iniciaProductosBorrados();
+    void iniciaProveeBorrados();
+    void addPrductoToDel(int PrdId);
+    void addProveeToDel(int prodId, int provId);
+    // Remove a row by its key ("ID"), not by its name.
+    void delProducFromForm(int rowKey);
+    void delProveeFromForm(int provId);
+
+    // The values of one product row as the entry form hands them over.
+    struct DatosProducto {
+        QString nombre, descripcion, codigo, nota, barcode, codProveedor;
+        QString unidad, cantidad, iva, dolar, cmb, despacho, orden;
+        Currency comision, precioCompra, renta, precioProd, precioVentaFinal, stockMin, stockMax;
+        int cantXBulto = 1, cantVenta = 1;
+        int ivaId = 0, unidadId = 0, subCategoriaId = 0, clasificacionId = 0, marcaId = 0, lineaId = 0;
+        bool subCateInName = false, clasifInName = false, marcaInName = false, lineaInName = false;
+        bool bobina = false, importado = false, ocultar = false, deshabilitar = false;
+        QString impuestosXml, depositosXml, listasXml, proveedoresXml;
+    };
+    // Appends a new product row (product id 0) and answers its row key.
+    int addProducto(const DatosProducto& d, int productId = 0);
+    // Changes the row with that key; the row keeps its product id, its hidden and
+    // not-invoiceable flags, and its unit when none is chosen. False when no row has the key.
+    bool updProducto(int rowKey, const DatosProducto& d);
+    // Adds the supplier's row or replaces its values; an empty name is looked up.
+    void addProveedor(int provId, const QString& codigo, bool consultOnly, const QString& nombre, int monedaId,
+                      const QString& moneda, Currency precioMoneda, Currency cotiz, Currency bruto,
+                      Currency dto1, Currency dto2, Currency dto3, Currency dto4, Currency dto5, Currency neto);
+    bool checkProductExiste(int productId, const QString& nombre);
+    bool checkProductExisteGrilla(int rowKey, const QString& nombre, bool adding);
+    int checkProveeExiste(int provId);
+    QString getNombreProveedorByProvId(int provId);
+    Currency getCotizacionByMonedaId(int monedaId);
+    int getProductosCount() const;
+    int getProveedoresCount() const;
+
+    // The four per-product texts.
+    static QString getImpuestoXML(const QList<int>& ids);
+    static QString getDepositoXML(const QList<int>& ids);
+    static QString getImpuestoXML(const QListWidget* lst);
+    static QString getDepositoXML(const QListWidget* lst);
+    QString getListasXML() const;
+    QString getProveedoresXML() const;
+    QString getImpuestoXMLByProdId(int productId);
+    QString getDepositosXMLByProdId(int productId);
+    QString getListasXMLByProdId(int productId);
+
+    // Recomputes the list prices that are not fixed from a base price and a VAT rate's id.
+    void calculaPrecioListas(Currency pPrecioBase, int alicId);
+
+    // The batch text of up to batchSize product rows from row `*desde` on; moves *desde past it.
+    // Empty sub-list texts of stored products are read from the server first.
+    QString getXMLProductos(int* desde, int batchSize = 50);
+    // Stores the whole family in one transaction, in batches of 50 rows. Answers the result of
+    // the last batch; on a failure everything is undone, the message is shown, the tables keep
+    // every row and the negative code is answered.
+    int addFliaProductos(int categoriaId, int clasificacionId, int subCategoriaId, int marcaId);
+
+    // Replaces the product rows with the stored products of a family.
+    void setFormToEdit(int intSubCatId, int intClaId, int intMarcaId, int intLinea);
+
+    // What loading a product for edit puts into the entry fields.
+    struct ProductoEnEdicion {
+        DatosProducto datos;
+        int productId = 0;
+        QList<int> impuestos, depositos;
+    };
+    // Loads the row with that key: its fields, and its suppliers, taxes, warehouses and list
+    // prices (from the server the first time a stored row is opened, else from its texts),
+    // then rewrites the row's texts. False when no row has the key or a text does not parse.
+    bool setProductToEdit(int rowKey, ProductoEnEdicion* out);
+
+    // A price with the product's taxes for a document type applied one after another.
+    Currency getPrecioConImpProducto(int productId, int tipoDocId, Currency precio);
+
+    // Families: delete and move.
+    int chekDeleteFliaProducto(int intClaId, int intSubCatId, int intMarcaId, int intLinea);
+    // Answers the server's result (negative: refused).
+    int deleteFliaProducto(int intClaId, int intSubCatId, int intMarcaId, int intLinea);
+    // Moves the listed products; an empty list is refused (-3) without calling the server.
+    int moveFliaProductos(const QList<int>& productIds, int claClasificacionId, int scaSubCategoriaId,
+                          int marMarcaId, int intLineaId);
+    static QString messageForResult(int result);
+
+    // Family pictures. A picture is decoded in memory; one that does not decode, or is larger
+    // than kMaxImagenBytes, is refused with a message before anything is stored (negative answer).
+    static constexpr qint64 kMaxImagenBytes = 5 * 1024 * 1024;
+    int SaveImage(int intSubCategoria, int intClasificacion, int intMarca, int intLinea, const QString& vStrPhat);
+    // Shows the family's picture fitted to the box on both sides and centred; clears the box
+    // when the family has none.
+    void LoadImage(int intSubCategoria, int intClasificacion, int intMarca, int intLinea, QLabel* picFoto);
+    // Removes the stored picture and clears the box.
+    int deleteImagen(int intSubCategoria, int intClasificacion, int intMarca, int intLinea, QLabel* picFoto);
+    // Writes the family's picture as the baseline JPEG "img_<ids>_mini.JPG" (quality 75) into the
+    // folder and answers that name; empty when the family has no picture.
+    QString exportarImagenesWeb(int pscaSubCategoriaId, int pclaClasificacionId, int pmarMarcaId, int plnaLineaId,
+                                const QString& strPach);
+    int getExportarImagenesWebCount(int pintRubId, int pintSubRubroId, int pintClasificacionId, int pMarcaId,
+                                    int pintLineaId);
+
+private:
+    int m_nextKey = 0;
+    void setRowFromDatos(int row, const DatosProducto& d);
 };
 
 } // namespace qv

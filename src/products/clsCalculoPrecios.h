@@ -1,0 +1,43 @@
+#pragma once
+#include "core/Currency.h"
+
+#include <array>
+#include <optional>
+
+namespace qv {
+
+// The price arithmetic of the product family form, apart from its widgets: the supplier's
+// currency and peso prices, the five chained supplier discounts, the sale price from the
+// purchase price and margin, the final price with VAT, and one price-list row.
+// Every chained step rounds to two decimals (halves away from zero) before the next one reads
+// it, as the form shows and reads back each intermediate value.
+class clsCalculoPrecios {
+public:
+    // Gross peso price from the supplier's currency price: R2(price x rate).
+    static Currency precioBrutoDesdeMoneda(Currency precioMoneda, Currency cotiz);
+    // Currency price from the gross peso price: R2(gross / rate). A rate of 0 is set to 1 first
+    // (the caller shows the repaired rate).
+    static Currency precioMonedaDesdeBruto(Currency bruto, Currency* cotiz);
+    // The discount cascade: F = R2(B - B x D1 / 100), then F = R2(F - F x Dn / 100) for D2..D5.
+    // No bound on a discount: over 100 gives a negative cost.
+    static Currency calculaDtoProveedor(Currency bruto, const std::array<Currency, 5>& dtos);
+    // Sale price without VAT: P + P x M / 100, not rounded to two decimals.
+    static Currency precioVenta(Currency compra, Currency margen);
+    // Final price: S + R x S / 100, rounded to `decimales` decimals.
+    static Currency precioFinal(Currency venta, Currency alicuota, int decimales);
+
+    // One row of the price-lists table.
+    struct FilaLista {
+        Currency dtoL, recL, dtoP, recP;
+        Currency precioCD, precio, precioCI;
+        std::optional<bool> fijo; // no value until the row was loaded or set
+    };
+    // Recomputes a row that is not fixed (a fixed row, or one whose flag has no value, is left
+    // as it is). A product discount or surcharge for the list replaces the list's own pair.
+    static void calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota);
+    // Price with VAT of a list price: R2(Q + (Q x R) / 100), each product and quotient held to
+    // four decimals.
+    static Currency precioConIva(Currency precio, Currency alicuota);
+};
+
+} // namespace qv

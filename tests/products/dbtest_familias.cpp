@@ -1,0 +1,370 @@
+// Product families against the server: entry tables, the batch save in one transaction, the
+// load of a family and of one product for edit, move and delete.
+#include "ProductsFixture.h"
+#include "products/clsAppStockProducto.h"
+#include "core/Numbers.h"
+#include "products/clsCalculoPrecios.h"
+#include "products/frmStockCopiarFlia.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <QDomDocument>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+Currency c(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
+
+class Familias : public qvtest::ProductsTest {
+protected:
+    void SetUp() override
+    {
+        ProductsTest::SetUp();
+        rub = rubro(QStringLiteral("Electricidad"));
+        sub = subcat(rub, QStringLiteral("Cables"));
+        cla = clasif(sub, QStringLiteral("Unipolares"));
+        mar = marca(QStringLiteral("Marca A"));
+        prov = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Proveedor Uno  ')"));
+        lista2 = insert(QStringLiteral("INSERT INTO vel_catalogo (cloNombre, cloDto, cloRecargo) VALUES ('MAYORISTA', 10, 20)"));
+        obj.IniciaGrillaProductos();
+        obj.IniciaGrillaProveedores();
+        obj.IniciaGrillaListas();
+        obj.iniciaProductosBorrados();
+        obj.iniciaProveeBorrados();
+    }
+
+    clsAppStockProducto::DatosProducto datos(const QString& nombre)
+    {
+        clsAppStockProducto::DatosProducto d;
+        d.nombre = nombre;
+        d.descripcion = nombre;
+        d.subCategoriaId = sub;
+        d.clasificacionId = cla;
+        d.marcaId = mar;
+        d.ivaId = 1;
+        d.unidadId = 1;
+        d.impuestosXml = clsAppStockProducto::getImpuestoXML(QList<int>{});
+        d.depositosXml = clsAppStockProducto::getDepositoXML(QList<int>{1});
+        d.listasXml = obj.getListasXML();
+        d.proveedoresXml = obj.getProveedoresXML();
+        return d;
+    }
+    int storedCount() { return count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE scaSubCategoriaId = ?"), {sub}); }
+
+    clsAppStockProducto obj;
+    int rub = 0, sub = 0, cla = 0, mar = 0, prov = 0, lista2 = 0;
+};
+
+int fileCount(const QString& xml)
+{
+    QDomDocument doc;
+    EXPECT_TRUE(doc.setContent(xml));
+    return doc.documentElement().elementsByTagName(QStringLiteral("File")).count();
+}
+
+TEST_F(Familias, FamilyOfOneHundredTwentyGoesInBatchesOfFiftyAndIsStoredWhole)
+{
+    for (int i = 0; i < 120; ++i) obj.addProducto(datos(QStringLiteral("Cable %1 mm").arg(i)));
+    int desde = 0;
+    std::vector<int> batches;
+    while (desde < obj.getProductosCount()) batches.push_back(fileCount(obj.getXMLProductos(&desde, 50)));
+    EXPECT_EQ(batches, (std::vector<int>{50, 50, 20}));
+
+    EXPECT_EQ(obj.addFliaProductos(rub, cla, sub, mar), 20); // the last batch's answer
+    EXPECT_EQ(storedCount(), 120);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT prdNroCodigo) FROM vel_productos WHERE prdCodigo = 'XX'")), 120);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(Familias, ProductWithSupplierPricesTaxesAndWarehousesIsStored)
+{
+    // Supplier cost: 1.000 with 10, 5 and 2 gives 837,90; margin 35 and VAT 21 give the prices.
+    const Currency neto = clsCalculoPrecios::calculaDtoProveedor(c("1000"), {c("10"), c("5"), c("2"), {}, {}});
+    obj.addProveedor(prov, QStringLiteral("A&B <1>"), false, QString(), 1, QStringLiteral("DOLAR"), c("1000"), c("1"),
+                     c("1000"), c("10"), c("5"), c("2"), {}, {}, neto);
+    EXPECT_EQ(obj.rsProveedores->at(0, 1).toString().toStdString(), "Proveedor Uno"); // looked up, trimmed
+    const Currency venta = clsCalculoPrecios::precioVenta(neto, c("35"));
+    obj.calculaPrecioListas(venta, 1);
+    // "Fijo" has no value yet: nothing is recomputed until the rows are set.
+    EXPECT_EQ(CCur(obj.rsListas->at(0, 6)), Currency());
+    for (int r = 0; r < obj.rsListas->RecordCount(); ++r) obj.rsListas->setAt(r, 8, false);
+    obj.calculaPrecioListas(venta, 1);
+
+    auto d = datos(QStringLiteral("Cable, rojo"));
+    d.nota = QStringLiteral("uso 1,5 mm");
+    d.precioCompra = neto;
+    d.renta = c("35");
+    d.precioProd = venta;
+    d.impuestosXml = clsAppStockProducto::getImpuestoXML(QList<int>{5});
+    d.listasXml = obj.getListasXML();
+    d.proveedoresXml = obj.getProveedoresXML();
+    obj.addProducto(d);
+    ASSERT_GE(obj.addFliaProductos(rub, cla, sub, mar), 0);
+
+    const int id = count(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE scaSubCategoriaId = ?"), {sub});
+    // Names and notes keep their commas; numbers arrive with the decimal point.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prdNombre FROM vel_productos WHERE prdProductoId = ?"), {id}).toString().toStdString(),
+              "Cable, rojo");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prdNota FROM vel_productos WHERE prdProductoId = ?"), {id}).toString().toStdString(),
+              "uso 1,5 mm");
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prdPrecioCompraConDto FROM vel_productos WHERE prdProductoId = ?"), {id})), c("837.90"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?"), {id})), c("1131.165"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prpPrecioCosto FROM vel_productoproveedor WHERE prdProductoId = ?"), {id})), c("837.90"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prpCodigoProveedor FROM vel_productoproveedor WHERE prdProductoId = ?"), {id}).toString().toStdString(),
+              "A&B <1>");
+    EXPECT_EQ(count(QStringLiteral("SELECT impImpuestoId FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT depDepositoId FROM vel_stock WHERE prdProductoId = ?"), {id}), 1);
+    // List MAYORISTA: 1131,17 less 10 % is 1018,05, plus 20 % is 1221,66; with VAT 21: 1478,21.
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT crpPrecio FROM vel_catalogoproducto WHERE prdProductoId = ? AND cloCatalogoId = ?"),
+                          {id, lista2})), c("1221.66"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT crpPrecioFinal FROM vel_catalogoproducto WHERE prdProductoId = ? AND cloCatalogoId = ?"),
+                          {id, lista2})), c("1478.21"));
+}
+
+TEST_F(Familias, FailedBatchStoresNothingAndKeepsEveryRow)
+{
+    for (int i = 0; i < 60; ++i) {
+        auto d = datos(QStringLiteral("Cable %1").arg(i));
+        if (i == 55) d.ivaId = 9999; // no such VAT rate: the second batch fails on the server
+        obj.addProducto(d);
+    }
+    EXPECT_LT(obj.addFliaProductos(rub, cla, sub, mar), 0);
+    EXPECT_EQ(storedCount(), 0); // the first batch is undone with the second
+    EXPECT_EQ(obj.getProductosCount(), 60);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text.toStdString(), "ERROR EN LA CARGA DE PRODUCTOS");
+
+    // Mended, the same rows are stored.
+    obj.rsProductos->setAt(55, obj.rsProductos->fieldIndex("idIVA"), 1);
+    EXPECT_EQ(obj.addFliaProductos(rub, cla, sub, mar), 10);
+    EXPECT_EQ(storedCount(), 60);
+}
+
+TEST_F(Familias, ResultCodesGiveTheirMessages)
+{
+    EXPECT_EQ(clsAppStockProducto::messageForResult(-3).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS");
+    EXPECT_EQ(clsAppStockProducto::messageForResult(-11).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS");
+    EXPECT_EQ(clsAppStockProducto::messageForResult(-8).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS: -8");
+    EXPECT_EQ(clsAppStockProducto::messageForResult(-13).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS: -13");
+}
+
+TEST_F(Familias, EditedProductKeepsUnitHiddenAndNotInvoiceableFlags)
+{
+    const int id = producto(sub, cla, mar, 0, 2);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdOcultar = 1, prdDeshabilitar = 1, prdIva = 1, "
+                                         "prdPrecio = 100, prdNombre = 'Cable viejo  ' WHERE prdProductoId = ?"), {id});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, "
+                                         "prpPrecio, prpPrecioCosto) VALUES (?, ?, 'P-1', 50, 50)"), {id, prov});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (?, 7)"), {id});
+
+    obj.setFormToEdit(sub, cla, mar, 0);
+    ASSERT_EQ(obj.getProductosCount(), 1);
+    EXPECT_EQ(obj.rsProductos->at(0, obj.rsProductos->fieldIndex("Descripcion")).toString().toStdString(), "Cable viejo");
+    EXPECT_TRUE(obj.rsProductos->at(0, obj.rsProductos->fieldIndex("strListas")).toString().isEmpty());
+    const int key = obj.rsProductos->at(0, obj.rsProductos->fieldIndex("ID")).toInt();
+
+    clsAppStockProducto::ProductoEnEdicion e;
+    ASSERT_TRUE(obj.setProductToEdit(key, &e));
+    EXPECT_EQ(e.productId, id);
+    EXPECT_EQ(e.datos.unidadId, 2);
+    EXPECT_EQ(e.impuestos, QList<int>{7});
+    ASSERT_EQ(obj.getProveedoresCount(), 1);
+    // No stored price on a list: 100 less the list's 10 % plus its 20 % is 108; with VAT 21, 130,68
+    // (tax 7 is not one the document type applies).
+    const int r2 = 1;
+    EXPECT_EQ(CCur(obj.rsListas->at(r2, 6)), c("108"));
+    EXPECT_EQ(CCur(obj.rsListas->at(r2, 7)), c("130.68"));
+    EXPECT_EQ(CCur(obj.rsListas->at(0, 6)), c("100")); // the general list starts again from 100
+
+    // The form changes the name; it has no fields for the flags and no unit chosen.
+    auto d = e.datos;
+    d.nombre = QStringLiteral("Cable nuevo");
+    d.unidadId = 0;
+    d.ocultar = d.deshabilitar = false;
+    d.proveedoresXml = obj.getProveedoresXML();
+    ASSERT_TRUE(obj.updProducto(key, d));
+    EXPECT_FALSE(obj.updProducto(key + 1000, d));
+    ASSERT_GE(obj.addFliaProductos(rub, cla, sub, mar), 0);
+
+    EXPECT_EQ(count(QStringLiteral("SELECT uniUnidadesId FROM vel_productos WHERE prdProductoId = ?"), {id}), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT prdOcultar FROM vel_productos WHERE prdProductoId = ?"), {id}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT prdDeshabilitar FROM vel_productos WHERE prdProductoId = ?"), {id}), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prdNombre FROM vel_productos WHERE prdProductoId = ?"), {id}).toString().toStdString(),
+              "Cable nuevo");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoproveedor WHERE prdProductoId = ?"), {id}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT impImpuestoId FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 7);
+}
+
+TEST_F(Familias, StoredRowNeverOpenedKeepsItsSubListsOnSave)
+{
+    const int id = producto(sub, cla, mar);
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (?, 5)"), {id});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, cprDescuento, crpPrecio) "
+                                         "VALUES (?, ?, 12.5, 1234.5)"), {lista2, id});
+    obj.setFormToEdit(sub, cla, mar, 0);
+    ASSERT_GE(obj.addFliaProductos(rub, cla, sub, mar), 0);
+    const QString listas = obj.rsProductos->at(0, obj.rsProductos->fieldIndex("strListas")).toString();
+    EXPECT_TRUE(listas.contains(QStringLiteral("DtoP=\"12.5\""))) << listas.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT impImpuestoId FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 5);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT crpPrecio FROM vel_catalogoproducto WHERE prdProductoId = ? AND cloCatalogoId = ?"),
+                          {id, lista2})), c("1234.5"));
+}
+
+TEST_F(Familias, MoveAndDeleteFamilies)
+{
+    const int p1 = producto(sub, cla, mar);
+    const int p2 = producto(sub, cla, mar);
+    const int p3 = producto(sub, cla, mar);
+    const int cla2 = clasif(sub, QStringLiteral("Tipo taller"));
+    const int lin = linea(mar, QStringLiteral("Línea 1"));
+
+    EXPECT_EQ(obj.moveFliaProductos({}, cla2, sub, mar, lin), -3); // nothing ticked: refused
+    EXPECT_EQ(obj.moveFliaProductos({p1, p2}, cla2, sub, mar, lin), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE claClasificacionId = ? AND lnaLineaId = ?"), {cla2, lin}), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT claClasificacionId FROM vel_productos WHERE prdProductoId = ?"), {p3}), cla);
+
+    // A family with a used product is refused on the server, whatever the program checked.
+    enOrdenVenta(p1);
+    EXPECT_EQ(obj.chekDeleteFliaProducto(cla2, sub, mar, lin), 1);
+    EXPECT_EQ(obj.deleteFliaProducto(cla2, sub, mar, lin), -7);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE claClasificacionId = ?"), {cla2}), 2);
+    // A free family goes.
+    EXPECT_EQ(obj.chekDeleteFliaProducto(cla, sub, mar, 0), 0);
+    EXPECT_EQ(obj.deleteFliaProducto(cla, sub, mar, 0), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE prdProductoId = ?"), {p3}), 0);
+}
+
+TEST_F(Familias, RightsAreCheckedOnTheServer)
+{
+    loginWithMenus(QStringLiteral("qvt_sinstock"), {QStringLiteral("mnOtraCosa")});
+    obj.addProducto(datos(QStringLiteral("Cable")));
+    EXPECT_EQ(obj.addFliaProductos(rub, cla, sub, mar), -20);
+    EXPECT_EQ(storedCount(), 0);
+    EXPECT_EQ(obj.moveFliaProductos({producto(sub, cla)}, cla, sub, 0, 0), -20);
+}
+
+TEST_F(Familias, CopyFormMovesTickedRowsOnlyAfterTheServerAgrees)
+{
+    const int p1 = producto(sub, cla, mar);
+    const int p2 = producto(sub, cla, mar);
+    producto(sub, cla, mar);
+    const int cla2 = clasif(sub, QStringLiteral("Destino"));
+    frmStockCopiarFlia frm;
+    frm.setProperty("intcategoria", rub);
+    frm.setProperty("intSubCategoria", sub);
+    frm.setProperty("intClasificacion", cla);
+    frm.setProperty("intMarca", mar);
+    frm.show();
+    auto* lv = frm.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    auto* cboSub = frm.findChild<QComboBox*>(QStringLiteral("cboSubCategoria"));
+    auto* cboCla = frm.findChild<QComboBox*>(QStringLiteral("cboClasificacion"));
+    auto* cboMarca = frm.findChild<QComboBox*>(QStringLiteral("cboMarca"));
+    auto* guardar = frm.findChild<QPushButton*>(QStringLiteral("cmdGuardar"));
+    ASSERT_EQ(lv->topLevelItemCount(), 3);
+    EXPECT_EQ(frm.findChild<QGroupBox*>(QStringLiteral("fraDestino"))->title().toStdString(), "DESTINO: Electricidad");
+
+    // Nothing ticked: refused, nothing sent.
+    cboSub->setCurrentIndex(cboSub->findData(sub));
+    emit cboSub->activated(cboSub->currentIndex());
+    cboCla->setCurrentIndex(cboCla->findData(cla2));
+    cboMarca->setCurrentIndex(cboMarca->findData(mar));
+    guardar->click();
+    EXPECT_EQ(lv->topLevelItemCount(), 3);
+    ASSERT_FALSE(shown().empty());
+
+    // The same family: refused.
+    cboCla->setCurrentIndex(cboCla->findData(cla));
+    lv->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    guardar->click();
+    EXPECT_EQ(shown().back().text.toStdString(), "Estos productos ya pertenecen a la familia destino");
+    EXPECT_EQ(lv->topLevelItemCount(), 3);
+
+    // Two adjacent ticked rows move; the third stays listed.
+    cboCla->setCurrentIndex(cboCla->findData(cla2));
+    lv->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    guardar->click();
+    EXPECT_EQ(shown().back().text.toStdString(), "Los productos se movieron de familia de producto");
+    EXPECT_EQ(lv->topLevelItemCount(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE claClasificacionId = ? AND prdProductoId IN (?, ?)"),
+                    {cla2, p1, p2}), 2);
+}
+
+} // namespace
+
+namespace {
+
+class FamiliaImagen : public Familias {};
+
+QString pictureFile(const QTemporaryDir& dir, const char* name, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    img.save(path, "PNG");
+    return path;
+}
+
+TEST_F(FamiliaImagen, StoredShownRemovedAndExported)
+{
+    QTemporaryDir dir;
+    const QString wide = pictureFile(dir, "ancha.png", 40, 20);
+    const QString tall = pictureFile(dir, "alta.png", 10, 30);
+    const QString fam = QStringLiteral("SELECT COUNT(*) FROM vel_familiaproducto WHERE scaSubCategoriaId = ?");
+
+    EXPECT_EQ(obj.SaveImage(sub, 0, mar, 0, wide), 1);
+    EXPECT_EQ(obj.SaveImage(sub, 0, mar, 0, tall), 1);
+    EXPECT_EQ(count(fam, {sub}), 1); // the new picture replaces the old one
+
+    // Fitted to the box on both sides, whichever side is longer.
+    QLabel box;
+    box.resize(90, 60);
+    obj.LoadImage(sub, 0, mar, 0, &box);
+    EXPECT_EQ(box.pixmap().size(), QSize(20, 60));
+    obj.SaveImage(sub, 0, mar, 0, wide);
+    obj.LoadImage(sub, 0, mar, 0, &box);
+    EXPECT_EQ(box.pixmap().size(), QSize(90, 45));
+
+    // Refused before anything is stored: not a picture, or too large.
+    QFile junk(dir.filePath(QStringLiteral("nota.jpg")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("esto no es una imagen");
+    junk.close();
+    EXPECT_EQ(obj.SaveImage(sub, 0, mar, 0, junk.fileName()), -3);
+    QFile big(dir.filePath(QStringLiteral("grande.png")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(int(clsAppStockProducto::kMaxImagenBytes) + 1, 'x'));
+    big.close();
+    EXPECT_EQ(obj.SaveImage(sub, 0, mar, 0, big.fileName()), -2);
+    EXPECT_EQ(count(fam, {sub}), 1);
+
+    // Web export: the reduced baseline JPEG named from the family key, and nothing else.
+    QTemporaryDir out;
+    EXPECT_EQ(obj.getExportarImagenesWebCount(rub, 0, 0, 0, 0), 1);
+    const QString name = obj.exportarImagenesWeb(sub, 0, mar, 0, out.path());
+    EXPECT_EQ(name, QStringLiteral("img_%1_0_%2_0_mini.JPG").arg(sub).arg(mar));
+    QImageReader reader(QDir(out.path()).filePath(name));
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    EXPECT_EQ(reader.size(), QSize(40, 20));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 1);
+
+    // Removing the picture removes the stored one.
+    box.setText(QStringLiteral("x"));
+    obj.deleteImagen(sub, 0, mar, 0, &box);
+    EXPECT_EQ(count(fam, {sub}), 0);
+    obj.LoadImage(sub, 0, mar, 0, &box);
+    EXPECT_TRUE(box.pixmap().isNull());
+    EXPECT_TRUE(obj.exportarImagenesWeb(sub, 0, mar, 0, out.path()).isEmpty());
+}
+
+} // namespace

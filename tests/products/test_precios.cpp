@@ -1,0 +1,76 @@
+// The price arithmetic of the product family form, without a window.
+#include "products/clsCalculoPrecios.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+Currency c(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
+}
+
+TEST(CalculoPrecios, DiscountCascadeRoundsEachStep)
+{
+    struct Case { const char* bruto; const char* d[5]; const char* neto; };
+    const Case cases[] = {
+        {"2.01", {"50", "0", "0", "0", "0"}, "1.01"},       // the half goes away from zero
+        {"1000", {"10", "5", "2", "0", "0"}, "837.90"},     // 900, 855, 837,90
+        {"99.99", {"12.5", "3", "0", "0", "0"}, "84.87"},   // 87,49 (87,49125), 84,87 (84,8653)
+        {"0.25", {"50", "0", "0", "0", "0"}, "0.13"},
+        {"123.456", {"0", "0", "0", "0", "0"}, "123.46"},   // no discount: the gross rounded
+        {"100", {"150", "0", "0", "0", "0"}, "-50"},        // no bound on a discount
+        {"100", {"10", "10", "10", "10", "10"}, "59.05"},
+    };
+    for (const Case& k : cases) {
+        std::array<Currency, 5> d;
+        for (int i = 0; i < 5; ++i) d[i] = c(k.d[i]);
+        EXPECT_EQ(clsCalculoPrecios::calculaDtoProveedor(c(k.bruto), d), c(k.neto)) << k.bruto;
+    }
+}
+
+TEST(CalculoPrecios, CurrencyAndPesoPricesFollowTheRate)
+{
+    EXPECT_EQ(clsCalculoPrecios::precioBrutoDesdeMoneda(c("10.555"), c("350.25")), c("3696.89"));
+    Currency rate = c("0");
+    EXPECT_EQ(clsCalculoPrecios::precioMonedaDesdeBruto(c("80"), &rate), c("80"));
+    EXPECT_EQ(rate, Currency(1)); // a rate of 0 becomes 1 before dividing
+    rate = c("3");
+    EXPECT_EQ(clsCalculoPrecios::precioMonedaDesdeBruto(c("100"), &rate), c("33.33"));
+}
+
+TEST(CalculoPrecios, SaleAndFinalPrice)
+{
+    const Currency venta = clsCalculoPrecios::precioVenta(c("84.87"), c("35"));
+    EXPECT_EQ(venta, c("114.5745")); // not rounded to two decimals
+    EXPECT_EQ(clsCalculoPrecios::precioFinal(venta, c("21"), 2), c("138.64"));
+    EXPECT_EQ(clsCalculoPrecios::precioFinal(venta, c("0"), 2), c("114.57"));
+    EXPECT_EQ(clsCalculoPrecios::precioVenta(c("0"), c("35")), c("0"));
+}
+
+TEST(CalculoPrecios, ListPriceRows)
+{
+    struct Case { const char* base; const char* dtoL; const char* recL; const char* dtoP; const char* recP;
+                  const char* iva; const char* cd; const char* precio; const char* ci; };
+    const Case cases[] = {
+        {"100", "10", "0", "0", "0", "21", "90", "90", "108.90"},
+        {"100", "10", "0", "5", "0", "21", "100", "95", "114.95"},     // product discount replaces the list's
+        {"100", "10", "20", "0", "0", "10.5", "108", "108", "119.34"},
+        {"33.33", "0", "10", "0", "0", "21", "36.66", "36.66", "44.36"},
+        {"200", "10", "5", "0", "15", "0", "200", "230", "230"},       // a surcharge alone also replaces
+    };
+    for (const Case& k : cases) {
+        clsCalculoPrecios::FilaLista f{c(k.dtoL), c(k.recL), c(k.dtoP), c(k.recP), {}, {}, {}, false};
+        clsCalculoPrecios::calculaFilaLista(f, c(k.base), c(k.iva));
+        EXPECT_EQ(f.precioCD, c(k.cd)) << k.base;
+        EXPECT_EQ(f.precio, c(k.precio)) << k.base;
+        EXPECT_EQ(f.precioCI, c(k.ci)) << k.base;
+    }
+    // Fixed rows and rows never set keep their prices.
+    for (std::optional<bool> fijo : {std::optional<bool>(true), std::optional<bool>()}) {
+        clsCalculoPrecios::FilaLista f{c("10"), {}, {}, {}, c("1"), c("2"), c("3"), fijo};
+        clsCalculoPrecios::calculaFilaLista(f, c("100"), c("21"));
+        EXPECT_EQ(f.precioCD, c("1"));
+        EXPECT_EQ(f.precio, c("2"));
+        EXPECT_EQ(f.precioCI, c("3"));
+    }
+}
