@@ -67,19 +67,6 @@ void addAllItem(QComboBox* combo, const QString& text)
     combo->setCurrentIndex(combo->count() - 1);
 }
 
-void guarded(const std::function<void()>& action)
-{
-    QApplication::restoreOverrideCursor();
-    try {
-        action();
-    } catch (const Error& e) {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        showError(e.number(), e.description());
-    } catch (const std::exception& e) {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        showError(-1, QString::fromUtf8(e.what()));
-    }
-}
 
 bool acceptResult(int result)
 {
@@ -143,7 +130,7 @@ void CashDialog::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     applyUserSkin(this);
-    guarded([this] { load(); });
+    runGuarded([this] { load(); });
 }
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/MessageBox.h"
 #include "core/Skin.h"
 #include <QDate>
 #include <QDialog>
@@ -33,9 +34,6 @@ bool readChoice(QComboBox* combo, const QString& campo, int* out);
 // Appends the "all" item (item data 0) to a list and selects it.
 void addAllItem(QComboBox* combo, const QString& text);
 
-// Runs a window's handler: a database or conversion failure is shown as the usual error message
-// (number and description) and the window stays as it was.
-void guarded(const std::function<void()>& action);
 
 // The result of a save: true for an id; otherwise its message with the critical icon.
 bool acceptResult(int result);

@@ -15,14 +15,14 @@ namespace qv {
 GroupListController::GroupListController(QWidget* window, GroupListSpec spec, QListWidget* lstTrue, QListWidget* lstFalse)
     : m_window(window), m_spec(std::move(spec)), m_true(lstTrue), m_false(lstFalse)
 {
-    QObject::connect(m_true, &QListWidget::itemDoubleClicked, m_window, [this] { guarded([this] { edit(true); }); });
-    QObject::connect(m_false, &QListWidget::itemDoubleClicked, m_window, [this] { guarded([this] { edit(false); }); });
+    QObject::connect(m_true, &QListWidget::itemDoubleClicked, m_window, [this] { runGuarded([this] { edit(true); }); });
+    QObject::connect(m_false, &QListWidget::itemDoubleClicked, m_window, [this] { runGuarded([this] { edit(false); }); });
 }
 
 void GroupListController::connectButtons(QPushButton* newTrue, QPushButton* newFalse, QPushButton* editTrue, QPushButton* editFalse,
                                          QPushButton* delTrue, QPushButton* delFalse)
 {
-    auto on = [this](QPushButton* b, std::function<void()> fn) { QObject::connect(b, &QPushButton::clicked, m_window, [fn] { guarded(fn); }); };
+    auto on = [this](QPushButton* b, std::function<void()> fn) { QObject::connect(b, &QPushButton::clicked, m_window, [fn] { runGuarded(fn); }); };
     on(newTrue, [this] { openNew(true); });
     on(newFalse, [this] { openNew(false); });
     on(editTrue, [this] { edit(true); });

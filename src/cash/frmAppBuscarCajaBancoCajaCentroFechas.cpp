@@ -29,7 +29,7 @@ frmAppBuscarCajaBancoCajaCentroFechas::frmAppBuscarCajaBancoCajaCentroFechas(QWi
     setAttribute(Qt::WA_DeleteOnClose);
     wireDatePicker(ui->txtFechaDesde, ui->cmdFecEmision, ui->calFecDesde);
     wireDatePicker(ui->txtFechaHasta, ui->Command4, ui->calFechaHasta);
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -19,7 +19,7 @@ frmAppBuscarProveedorTipoCajaCentro::frmAppBuscarProveedorTipoCajaCentro(QWidget
         ui->frmTipoProveedor->setVisible(tipo);
         ui->frmProvee->setVisible(!tipo);
     });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -15,7 +15,7 @@ frmAppBuscarfecDesdeFecHastaCaja::frmAppBuscarfecDesdeFecHastaCaja(QWidget* pare
     wireComboFilter(ui->cboFiltrar);
     wireDatePicker(ui->txtFechaDesde, ui->cmdFecEmision, ui->calFecDesde);
     wireDatePicker(ui->txtFechaHasta, ui->Command4, ui->calFechaHasta);
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -11,7 +11,7 @@ frmCajaBancoBuscarCaja::frmCajaBancoBuscarCaja(QWidget* parent) : CashDialog(par
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

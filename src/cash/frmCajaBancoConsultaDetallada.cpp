@@ -16,10 +16,10 @@ frmCajaBancoConsultaDetallada::frmCajaBancoConsultaDetallada(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->frmMsg->hide();
     connect(ui->Command5, &QPushButton::clicked, this, [this] {
-        guarded([this] { search(); });
+        runGuarded([this] { search(); });
         ui->frmMsg->hide();
     });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -18,9 +18,9 @@ frmCajaBancoConsultaRapida::frmCajaBancoConsultaRapida(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     wireDatePicker(ui->txtFechaDesde, ui->cmdFecEmision, ui->calFecDesde);
     wireDatePicker(ui->txtFechaHasta, ui->Command4, ui->calFechaHasta);
-    connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
-    connect(ui->grdMov, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { guarded([&] { printReceipt(i); }); });
+    connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { search(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
+    connect(ui->grdMov, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { runGuarded([&] { printReceipt(i); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

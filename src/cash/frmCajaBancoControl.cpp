@@ -18,15 +18,15 @@ frmCajaBancoControl::frmCajaBancoControl(QWidget* parent) : CashDialog(parent), 
     ui->Check1->hide();
     wireDatePicker(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
     wireDatePicker(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { search(); }); });
     connect(ui->DataGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { cellClicked(i); });
     connect(ui->Check1, &QCheckBox::clicked, this, [this](bool on) { markCell(on); });
     // The mark editor goes away when the grid scrolls or a key is released in it.
     ui->DataGrid1->installEventFilter(this);
     connect(ui->DataGrid1->verticalScrollBar(), &QScrollBar::valueChanged, ui->Check1, &QWidget::hide);
     connect(ui->DataGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, ui->Check1, &QWidget::hide);
-    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

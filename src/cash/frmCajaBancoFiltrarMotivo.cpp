@@ -26,8 +26,8 @@ frmCajaBancoFiltrarMotivo::frmCajaBancoFiltrarMotivo(QWidget* parent)
         (calOrigen == 1 ? ui->txtFechaDesde : ui->txtFechaHasta)->setText(formatDate(d));
         ui->calFecha->hide();
     });
-    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool) { guarded([this] { fillReasons(); }); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool) { runGuarded([this] { fillReasons(); }); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -13,8 +13,8 @@ frmCajaBancoGrupoCajas::frmCajaBancoGrupoCajas(QWidget* parent) : CashDialog(par
     setAttribute(Qt::WA_DeleteOnClose);
     wireDatePicker(ui->txtFechaDesde, ui->cmdFechaDesde, ui->calFecDesde);
     wireDatePicker(ui->txtFechaHasta, ui->cmdFechaHasta, ui->calFechaHasta);
-    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool) { guarded([this] { fillGroups(); }); });
-    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
+    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool) { runGuarded([this] { fillGroups(); }); });
+    connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -9,10 +9,10 @@ frmHerrCargarBanco::frmHerrCargarBanco(QWidget* parent) : CashDialog(parent), ui
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
     connect(ui->cmdGuarSali, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        guarded([&] { ok = save(); });
+        runGuarded([&] { ok = save(); });
         if (ok) close();
     });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { ui->txtNombre->clear(); ui->txtNombre->setFocus(); });

@@ -13,16 +13,16 @@ frmHerrCargarCaja::frmHerrCargarCaja(QWidget* parent) : CashDialog(parent), ui(s
     setAttribute(Qt::WA_DeleteOnClose);
     wireComboFilter(ui->cboBancos);
     for (QLineEdit* box : {ui->txtNroChequera, ui->txtCantCheques, ui->txtNroIncial}) wireWholeNumberBox(box);
-    connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { guarded([this] { addOrRewriteChequebook(); }); });
-    connect(ui->grdChequeras, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { guarded([&] { chequebookClicked(i); }); });
+    connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { runGuarded([this] { addOrRewriteChequebook(); }); });
+    connect(ui->grdChequeras, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { runGuarded([&] { chequebookClicked(i); }); });
     connect(ui->grdChequeras, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { chequebookDoubleClicked(i); });
-    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
     connect(ui->cmdGuarSali, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        guarded([&] { ok = save(); });
+        runGuarded([&] { ok = save(); });
         if (ok && vAccion == 1) close(); // mode 2 closed already
     });
-    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { guarded([this] { clearForNext(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { clearForNext(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

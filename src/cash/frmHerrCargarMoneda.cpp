@@ -12,7 +12,7 @@ frmHerrCargarMoneda::frmHerrCargarMoneda(QWidget* parent) : CashDialog(parent), 
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     wireAmountBox(ui->txtCotizacion);
-    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

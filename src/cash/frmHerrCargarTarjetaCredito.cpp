@@ -11,10 +11,10 @@ frmHerrCargarTarjetaCredito::frmHerrCargarTarjetaCredito(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     wireComboFilter(ui->cboBancos);
-    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
     connect(ui->cmdGuarSali, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        guarded([&] { ok = save(); });
+        runGuarded([&] { ok = save(); });
         if (ok) close();
     });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {

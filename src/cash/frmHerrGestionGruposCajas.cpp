@@ -11,7 +11,7 @@ frmHerrGestionGruposCajas::frmHerrGestionGruposCajas(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
     // "Cancelar" leaves without saving, as "Salir" does.
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);

@@ -12,8 +12,8 @@ frmHerrGestionGruposMovimientos::frmHerrGestionGruposMovimientos(QWidget* parent
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     for (QRadioButton* o : {ui->Option1, ui->Option2, ui->Option3})
-        connect(o, &QRadioButton::toggled, this, [this](bool on) { if (on && objCaja) guarded([this] { fillCandidates(); }); });
-    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+        connect(o, &QRadioButton::toggled, this, [this](bool on) { if (on && objCaja) runGuarded([this] { fillCandidates(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

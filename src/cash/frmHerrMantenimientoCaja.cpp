@@ -22,7 +22,7 @@ frmHerrMantenimientoCaja::frmHerrMantenimientoCaja(QWidget* parent) : CashDialog
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     wireAmountBox(ui->txtDolarFactura, [this] { return m_dolarGuardado; });
-    auto on = [this](QPushButton* b, auto fn) { connect(b, &QPushButton::clicked, this, [fn] { guarded(fn); }); };
+    auto on = [this](QPushButton* b, auto fn) { connect(b, &QPushButton::clicked, this, [fn] { runGuarded(fn); }); };
     on(ui->Command4, [this] { openBox(true, false); });
     on(ui->Command3, [this] { openBox(true, true); });
     on(ui->Command7, [this] { deleteBox(ui->lstCajas); });

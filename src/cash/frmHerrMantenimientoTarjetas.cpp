@@ -14,9 +14,9 @@ frmHerrMantenimientoTarjetas::frmHerrMantenimientoTarjetas(QWidget* parent)
     // Cards are not deleted and there is no help page: those two buttons stay disabled.
     ui->Command22->setEnabled(false);
     ui->cmdAyuda->setEnabled(false);
-    connect(ui->Command16, &QPushButton::clicked, this, [this] { guarded([this] { openCard(false); }); });
-    connect(ui->Command19, &QPushButton::clicked, this, [this] { guarded([this] { openCard(true); }); });
-    connect(ui->lstTarjetas, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { openCard(true); }); });
+    connect(ui->Command16, &QPushButton::clicked, this, [this] { runGuarded([this] { openCard(false); }); });
+    connect(ui->Command19, &QPushButton::clicked, this, [this] { runGuarded([this] { openCard(true); }); });
+    connect(ui->lstTarjetas, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { openCard(true); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

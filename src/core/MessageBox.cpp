@@ -1,4 +1,5 @@
 #include "core/MessageBox.h"
+#include "core/Error.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -87,6 +88,19 @@ void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
 void showError(int number, const QString& description)
 {
     MsgBox(QString::number(number) + QLatin1Char(' ') + description, vbCritical);
+}
+
+void runGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& e) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        showError(e.number(), e.description());
+    } catch (const std::exception& e) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        showError(-1, QString::fromUtf8(e.what()));
+    }
 }
 
 static QString fileDialog(bool save, QWidget* parent, const QString& title, const QString& dir, const QString& filter)

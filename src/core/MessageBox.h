@@ -37,6 +37,10 @@ void setMessageResponder(MessageResponder responder);
 // Shows an error trapped by a handler: its number and description, critical icon.
 void showError(int number, const QString& description);
 
+// Runs a window's handler as the forms' error handlers do: a qv::Error (or any other exception)
+// is shown with showError, after the wait cursor is put back; the window stays as it was.
+void runGuarded(const std::function<void()>& action);
+
 // File dialogs through one replaceable service, for the same reason.
 struct FileDialogRequest {
     bool save = false;

@@ -29,16 +29,6 @@ struct frmHerrClienteMantenimiento::Tabla {
 namespace {
 
 
-void guarded(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        showError(e.number(), e.description());
-    } catch (const std::exception& e) {
-        showError(-1, QString::fromLocal8Bit(e.what()));
-    }
-}
 
 } // namespace
 
@@ -76,10 +66,10 @@ frmHerrClienteMantenimiento::frmHerrClienteMantenimiento(QWidget* parent)
             for (QPushButton* p : {b.nuevo, b.modificar, b.eliminar, b.listado}) p->setEnabled(false);
             continue;
         }
-        connect(b.nuevo, &QPushButton::clicked, this, [this, &t] { guarded([&] { nuevo(t); }); });
-        connect(b.modificar, &QPushButton::clicked, this, [this, &t] { guarded([&] { modificar(t); }); });
-        connect(b.eliminar, &QPushButton::clicked, this, [this, &t] { guarded([&] { eliminar(t); }); });
-        if (t.reporte) connect(b.listado, &QPushButton::clicked, this, [this, &t] { guarded([&] { listado(t); }); });
+        connect(b.nuevo, &QPushButton::clicked, this, [this, &t] { runGuarded([&] { nuevo(t); }); });
+        connect(b.modificar, &QPushButton::clicked, this, [this, &t] { runGuarded([&] { modificar(t); }); });
+        connect(b.eliminar, &QPushButton::clicked, this, [this, &t] { runGuarded([&] { eliminar(t); }); });
+        if (t.reporte) connect(b.listado, &QPushButton::clicked, this, [this, &t] { runGuarded([&] { listado(t); }); });
         else b.listado->setEnabled(false);
     }
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
@@ -92,7 +82,7 @@ void frmHerrClienteMantenimiento::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (m_loaded) return;
     m_loaded = true;
-    guarded([this] { initForm(); });
+    runGuarded([this] { initForm(); });
 }
 
 void frmHerrClienteMantenimiento::closeEvent(QCloseEvent* e)

@@ -25,14 +25,5 @@ void registerLoginWindows()
     registerWindowClass<frmHerrVentasMantenimiento>(QStringLiteral("frmHerrVentasMantenimiento"));
 }
 
-void runGuarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const Error& e) {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        showError(e.number(), e.description());
-    }
-}
 
 } // namespace qv

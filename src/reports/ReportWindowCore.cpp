@@ -12,15 +12,6 @@
 
 namespace qv::reports {
 
-void runGuarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Error& e) {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-        MsgBox(e.text(), vbCritical);
-    }
-}
 
 ReportWindowCore::ReportWindowCore(QWidget* window, ReportViewer* viewer)
     : m_window(window), m_viewer(viewer), m_session(newSessionKey())

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/MessageBox.h"
 #include "core/Skin.h"
 #include "reports/ReportRuntime.h"
 
@@ -14,9 +15,7 @@ class ReportViewer;
 
 using qv::applyUserSkin;
 
-// Runs a button's action; a failure it does not handle itself (a server error, a printer that
-// cannot start) is shown with its number and text instead of ending the program.
-void runGuarded(const std::function<void()>& action);
+using qv::runGuarded;
 
 // The part every report window shares: the report opened for the window, its loaded flag and
 // its session key. load() opens the report with the hourglass pointer, shows it in the viewer
