@@ -9,7 +9,7 @@
 // feed, and writes its database password (the MD5 hex of its Windows-1252 bytes, as the login
 // computes it) and, with --almacenada, the stored digest (the MD5 hex of that text) on a
 // second line. The password never travels on the command line.
-int qvDigestToolMain(int argc, char** argv)
+int main(int argc, char** argv)
 {
     const bool stored = argc > 1 && std::string(argv[1]) == "--almacenada";
     if (argc > 2 || (argc == 2 && !stored)) {
