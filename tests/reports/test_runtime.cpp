@@ -210,7 +210,7 @@ TEST(Barcode, TaxAgencyCheckDigit)
     EXPECT_EQ(afipCheckDigit(QStringLiteral("1")), 7);   // 3 -> 7
     EXPECT_EQ(afipCheckDigit(QStringLiteral("12")), 5);  // 3 + 2 = 5 -> 5
     EXPECT_EQ(afipCheckDigit(QStringLiteral("19")), 8);  // 3 + 9 = 12 -> 8
-    // The worked example of the tax agency's specification: 85 -> 5.
+    // The tax agency's published worked example: 85 -> 5.
     EXPECT_EQ(afipCheckDigit(QStringLiteral("01234567890")), 5);
     EXPECT_EQ(afipCheckDigit(QStringLiteral("12a")), -1);
     EXPECT_EQ(afipCheckDigit(QString()), -1);
