@@ -139,13 +139,7 @@ frmClientesCargar::~frmClientesCargar() = default;
 void frmClientesCargar::guard(const std::function<void()>& f)
 {
     // A failing server call is reported and the form stays as it is.
-    try {
-        f();
-    } catch (const Error& e) {
-        showError(e.number(), e.description());
-    } catch (const std::exception& e) {
-        showError(-1, QString::fromLocal8Bit(e.what()));
-    }
+    runGuarded(f);
 }
 
 void frmClientesCargar::showEvent(QShowEvent* e)

@@ -12,11 +12,7 @@ frmClientesCargarFormaPago::frmClientesCargarFormaPago(QWidget* parent) : QDialo
 {
     ui->setupUi(this);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
-        try {
-            cmdGuardar_Click();
-        } catch (const Error& e) {
-            showError(e.number(), e.description());
-        }
+        runGuarded([&] { cmdGuardar_Click(); });
     });
     // The exit button has no action: the dialog closes through its close box.
 }
@@ -28,11 +24,7 @@ void frmClientesCargarFormaPago::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (m_loaded) return;
     m_loaded = true;
-    try {
-        initForm();
-    } catch (const Error& err) {
-        showError(err.number(), err.description());
-    }
+    runGuarded([&] { initForm(); });
 }
 
 void frmClientesCargarFormaPago::initForm()

@@ -12,11 +12,7 @@ frmClientesCargarZona::frmClientesCargarZona(QWidget* parent) : QDialog(parent),
 {
     ui->setupUi(this);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
-        try {
-            cmdGuardar_Click();
-        } catch (const Error& e) {
-            showError(e.number(), e.description());
-        }
+        runGuarded([&] { cmdGuardar_Click(); });
     });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -28,11 +24,7 @@ void frmClientesCargarZona::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (m_loaded) return;
     m_loaded = true;
-    try {
-        initForm();
-    } catch (const Error& err) {
-        showError(err.number(), err.description());
-    }
+    runGuarded([&] { initForm(); });
 }
 
 void frmClientesCargarZona::initForm()
