@@ -9,6 +9,7 @@
 #include "products/frmStockCargarBulto.h"
 #include "products/frmStockCargarEmpaque.h"
 #include "products/frmStockCargarMotivo.h"
+#include "products/frmStockCargarProducto.h"
 #include "products/frmStockCopiarFlia.h"
 #include "shell/WindowRegistry.h"
 
@@ -27,7 +28,8 @@ void registerProductsWindows()
     registerWindowClass<frmStockCargarBulto>(QStringLiteral("frmStockCargarBulto"));
     registerWindowClass<frmStockCargarEmpaque>(QStringLiteral("frmStockCargarEmpaque"));
     registerWindowClass<frmStockCargarMotivo>(QStringLiteral("frmStockCargarMotivo"));
-    // Product families.
+    // Product families (menu code "mnCargarProducto").
+    registerWindowClass<frmStockCargarProducto>(QStringLiteral("frmStockCargarProducto"));
     registerWindowClass<frmStockCopiarFlia>(QStringLiteral("frmStockCopiarFlia"));
 }
 

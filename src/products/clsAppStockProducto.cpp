@@ -222,7 +222,8 @@ RecordsetPtr newTable(const QStringList& cols, const QMap<QString, QMetaType>& t
     return rs;
 }
 
-void bind(QAbstractItemView* grid, const RecordsetPtr& rs)
+// Not "bind": std::bind, found through the shared pointer, would take these calls.
+void bindGrid(QAbstractItemView* grid, const RecordsetPtr& rs)
 {
     if (grid) grid->setModel(new RecordsetModel(rs, grid));
 }
@@ -301,7 +302,7 @@ bool fijoValue(const QVariant& v) { return !v.isNull() && v.toBool(); }
 void clsAppStockProducto::IniciaGrillaProductos(QAbstractItemView* grid)
 {
     rsProductos = newTable(kColsProductos);
-    bind(grid, rsProductos);
+    bindGrid(grid, rsProductos);
 }
 
 void clsAppStockProducto::IniciaGrillaProveedores(QAbstractItemView* grid, bool Consulta)
@@ -311,7 +312,7 @@ void clsAppStockProducto::IniciaGrillaProveedores(QAbstractItemView* grid, bool 
         cols << "Moneda" << "MonedaId" << "P. Moneda" << "Cotiz." << "Nuevo P." << "Dto1." << "Dto2." << "Dto3."
              << "Dto4." << "Dto5." << "P. Final";
     rsProveedores = newTable(cols);
-    bind(grid, rsProveedores);
+    bindGrid(grid, rsProveedores);
 }
 
 void clsAppStockProducto::IniciaGrillaListas(QAbstractItemView* grid)
@@ -325,7 +326,7 @@ void clsAppStockProducto::IniciaGrillaListas(QAbstractItemView* grid)
                                          QVariant::fromValue(Currency()), QVariant::fromValue(Currency()),
                                          QVariant::fromValue(Currency()), QVariant(), QVariant()});
     }
-    bind(grid, rsListas);
+    bindGrid(grid, rsListas);
 }
 
 void clsAppStockProducto::iniciaProductosBorrados() { rsProductosToDel = newTable({"idProd"}); }
@@ -468,6 +469,38 @@ Currency clsAppStockProducto::getCotizacionByMonedaId(int monedaId)
     Recordset rs = CallProcedureRecordset(QStringLiteral("getCotizacionByMonedaId"), {monedaId});
     return rs.RecordCount() > 0 ? CCur(rs.at(0, 0)) : Currency(1);
 }
+
+int clsAppStockProducto::getBookMarkProductos() const
+{
+    if (!rsProductos || rsProductos->eof() || rsProductos->AbsolutePosition() < 0) return 0;
+    return get(rsProductos, rsProductos->AbsolutePosition(), "ID").toInt();
+}
+
+void clsAppStockProducto::movenext()
+{
+    if (rsProductos && !rsProductos->eof()) rsProductos->MoveNext();
+}
+
+RecordsetPtr clsAppStockProducto::setRsProduct() const
+{
+    static const QStringList cols = {"Descripcion", "Comision", "Stock", "Stock Min", "Stock Max", "Cantidad",
+                                     "Unidad", "Precio", "Ocultar", "prdSubCateInName", "prdClasifInName",
+                                     "prdMarcaInName", "intUnidadId", "claClasificacionId", "scaSubCategoriaId",
+                                     "marMarcaId", "prdDesc", "prdProductoId"};
+    static const QStringList copied = {"Descripcion", "Comision", "Stock Min", "Stock Max", "Precio",
+                                       "prdSubCateInName", "prdClasifInName", "prdMarcaInName",
+                                       "claClasificacionId", "scaSubCategoriaId", "marMarcaId", "prdDesc",
+                                       "prdProductoId"};
+    RecordsetPtr rs = newTable(cols);
+    for (int r = 0; rsProductos && r < rsProductos->RecordCount(); ++r) {
+        QVariantList row(cols.size());
+        for (const QString& c : copied) row[cols.indexOf(c)] = rsProductos->at(r, rsProductos->fieldIndex(c));
+        rs->appendRow(row);
+    }
+    return rs;
+}
+
+RecordsetPtr clsAppStockProducto::setRsProvee() const { return newTable({"ID"}); }
 
 int clsAppStockProducto::getProductosCount() const { return rsProductos ? rsProductos->RecordCount() : 0; }
 int clsAppStockProducto::getProveedoresCount() const { return rsProveedores ? rsProveedores->RecordCount() : 0; }
@@ -783,6 +816,72 @@ Currency amountAttr(const QDomElement& e, const char* name)
 }
 } // namespace
 
+void clsAppStockProducto::setRstListas(int prodId, Currency base)
+{
+    for (int k = 0; rsListas && k < rsListas->RecordCount(); ++k) {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getStockListaPreciosByProdIDListaId"),
+                                              {prodId, get(rsListas, k, "ID").toInt()});
+        if (rs.RecordCount() > 0) {
+            const auto v = [&](const char* c) { return rs.at(0, rs.fieldIndex(QString::fromLatin1(c))); };
+            put(rsListas, k, "DtoP", QVariant::fromValue(CCur(v("cprDescuento"))));
+            put(rsListas, k, "RecP", QVariant::fromValue(CCur(v("cprRecargo"))));
+            put(rsListas, k, "PrecioCD", QVariant::fromValue(CCur(v("crpPrecioSinDto"))));
+            put(rsListas, k, "Precio", QVariant::fromValue(CCur(v("crpPrecio"))));
+            put(rsListas, k, "Precio C/I", QVariant::fromValue(CCur(v("crpPrecioFinal"))));
+            put(rsListas, k, "Fijo", v("crpPrecioFijo").toInt() != 0);
+        } else {
+            Currency p = (base - base * CCur(get(rsListas, k, "DtoL")) / Currency(100)).rounded(2);
+            p = (p + p * CCur(get(rsListas, k, "RecL")) / Currency(100)).rounded(2);
+            put(rsListas, k, "DtoP", QVariant::fromValue(Currency()));
+            put(rsListas, k, "RecP", QVariant::fromValue(Currency()));
+            put(rsListas, k, "PrecioCD", QVariant::fromValue(p));
+            put(rsListas, k, "Precio", QVariant::fromValue(p));
+            put(rsListas, k, "Fijo", false);
+            put(rsListas, k, "Precio C/I", QVariant::fromValue(getPrecioConImpProducto(prodId, 1, p)));
+        }
+    }
+}
+
+bool clsAppStockProducto::setXmlLista(const QString& text)
+{
+    QDomDocument doc;
+    if (!parseLista(text, &doc)) return false;
+    const QDomNodeList rows = doc.documentElement().elementsByTagName(QStringLiteral("Lista"));
+    for (int k = 0; k < rows.count(); ++k) {
+        const QDomElement e = rows.at(k).toElement();
+        const int lr = findRow(rsListas, "ID", e.attribute("ListaID").toInt());
+        if (lr < 0) continue;
+        put(rsListas, lr, "DtoL", QVariant::fromValue(amountAttr(e, "DtoL")));
+        put(rsListas, lr, "RecL", QVariant::fromValue(amountAttr(e, "RecL")));
+        put(rsListas, lr, "DtoP", QVariant::fromValue(amountAttr(e, "DtoP")));
+        put(rsListas, lr, "RecP", QVariant::fromValue(amountAttr(e, "RecP")));
+        put(rsListas, lr, "Precio", QVariant::fromValue(amountAttr(e, "Precio")));
+        put(rsListas, lr, "Precio C/I", QVariant::fromValue(amountAttr(e, "PrecioCI")));
+        put(rsListas, lr, "PrecioCD", QVariant::fromValue(amountAttr(e, "PrecioCD")));
+        put(rsListas, lr, "Fijo", e.attribute("Fijo") == QLatin1String("1"));
+    }
+    return true;
+}
+
+void clsAppStockProducto::selectIds(QListWidget* lst, const QList<int>& ids)
+{
+    for (int i = 0; lst && i < lst->count(); ++i)
+        lst->item(i)->setSelected(ids.contains(lst->item(i)->data(Qt::UserRole).toInt()));
+}
+
+void clsAppStockProducto::setLstDepositos(QListWidget* lst, int productId)
+{
+    selectIds(lst, idsFromProc(QStringLiteral("getStockDepositosByProdID"), productId, "depDepositoId"));
+}
+
+bool clsAppStockProducto::setXmlDepositos(QListWidget* lst, const QString& text)
+{
+    QDomDocument doc;
+    if (!parseLista(text, &doc)) return false;
+    selectIds(lst, idsFromText(doc, "Deposito", "DepID"));
+    return true;
+}
+
 bool clsAppStockProducto::setProductToEdit(int rowKey, ProductoEnEdicion* out)
 {
     const int r = findRow(rsProductos, "ID", rowKey);
@@ -877,49 +976,8 @@ bool clsAppStockProducto::setProductToEdit(int rowKey, ProductoEnEdicion* out)
     put(rsProductos, r, "strDeposito", getDepositoXML(out->depositos));
 
     // List prices.
-    if (s("strListas").isEmpty() && prodId != 0) {
-        const Currency base = d.precioProd;
-        for (int k = 0; k < rsListas->RecordCount(); ++k) {
-            Recordset rs = CallProcedureRecordset(QStringLiteral("getStockListaPreciosByProdIDListaId"),
-                                                  {prodId, get(rsListas, k, "ID").toInt()});
-            if (rs.RecordCount() > 0) {
-                const auto v = [&](const char* c) { return rs.at(0, rs.fieldIndex(QString::fromLatin1(c))); };
-                put(rsListas, k, "DtoP", QVariant::fromValue(CCur(v("cprDescuento"))));
-                put(rsListas, k, "RecP", QVariant::fromValue(CCur(v("cprRecargo"))));
-                put(rsListas, k, "PrecioCD", QVariant::fromValue(CCur(v("crpPrecioSinDto"))));
-                put(rsListas, k, "Precio", QVariant::fromValue(CCur(v("crpPrecio"))));
-                put(rsListas, k, "Precio C/I", QVariant::fromValue(CCur(v("crpPrecioFinal"))));
-                put(rsListas, k, "Fijo", v("crpPrecioFijo").toInt() != 0);
-            } else {
-                Currency p = (base - base * CCur(get(rsListas, k, "DtoL")) / Currency(100)).rounded(2);
-                p = (p + p * CCur(get(rsListas, k, "RecL")) / Currency(100)).rounded(2);
-                put(rsListas, k, "DtoP", QVariant::fromValue(Currency()));
-                put(rsListas, k, "RecP", QVariant::fromValue(Currency()));
-                put(rsListas, k, "PrecioCD", QVariant::fromValue(p));
-                put(rsListas, k, "Precio", QVariant::fromValue(p));
-                put(rsListas, k, "Fijo", false);
-                put(rsListas, k, "Precio C/I", QVariant::fromValue(getPrecioConImpProducto(prodId, 1, p)));
-            }
-        }
-    } else {
-        QDomDocument doc;
-        if (parseLista(s("strListas"), &doc)) {
-            const QDomNodeList rows = doc.documentElement().elementsByTagName(QStringLiteral("Lista"));
-            for (int k = 0; k < rows.count(); ++k) {
-                const QDomElement e = rows.at(k).toElement();
-                const int lr = findRow(rsListas, "ID", e.attribute("ListaID").toInt());
-                if (lr < 0) continue;
-                put(rsListas, lr, "DtoL", QVariant::fromValue(amountAttr(e, "DtoL")));
-                put(rsListas, lr, "RecL", QVariant::fromValue(amountAttr(e, "RecL")));
-                put(rsListas, lr, "DtoP", QVariant::fromValue(amountAttr(e, "DtoP")));
-                put(rsListas, lr, "RecP", QVariant::fromValue(amountAttr(e, "RecP")));
-                put(rsListas, lr, "Precio", QVariant::fromValue(amountAttr(e, "Precio")));
-                put(rsListas, lr, "Precio C/I", QVariant::fromValue(amountAttr(e, "PrecioCI")));
-                put(rsListas, lr, "PrecioCD", QVariant::fromValue(amountAttr(e, "PrecioCD")));
-                put(rsListas, lr, "Fijo", e.attribute("Fijo") == QLatin1String("1"));
-            }
-        }
-    }
+    if (s("strListas").isEmpty() && prodId != 0) setRstListas(prodId, d.precioProd);
+    else setXmlLista(s("strListas"));
     put(rsProductos, r, "strListas", getListasXML());
     d.impuestosXml = s("strImpuesto");
     d.depositosXml = s("strDeposito");

@@ -112,6 +112,10 @@ public:
     Currency getCotizacionByMonedaId(int monedaId);
     int getProductosCount() const;
     int getProveedoresCount() const;
+    // The row key of the products table's current row; 0 when it stands past the last row.
+    int getBookMarkProductos() const;
+    // Moves the products table to its next row, unless it already stands past the last one.
+    void movenext();
 
     // The four per-product texts.
     static QString getImpuestoXML(const QList<int>& ids);
@@ -123,6 +127,24 @@ public:
     QString getImpuestoXMLByProdId(int productId);
     QString getDepositosXMLByProdId(int productId);
     QString getListasXMLByProdId(int productId);
+
+    // The product's list prices into the price-lists table: stored prices from the server, and
+    // for a list without one, the base price with the list's own discount and surcharge.
+    void setRstListas(int productId, Currency basePrice);
+    // The same from a list-prices text; false (after the parser's reason) when it does not parse,
+    // and the rows stay as they were.
+    bool setXmlLista(const QString& text);
+    // Selects in the list the product's stored warehouses, or those a warehouses text names (a
+    // text that does not parse shows the parser's reason and leaves the list as it was).
+    void setLstDepositos(QListWidget* lst, int productId);
+    bool setXmlDepositos(QListWidget* lst, const QString& text);
+    // Selects exactly the items whose item data is one of the ids.
+    static void selectIds(QListWidget* lst, const QList<int>& ids);
+
+    // The family's rows as the copy form lists them (name, prices, family ids, product id) and
+    // an empty table of supplier ids.
+    RecordsetPtr setRsProduct() const;
+    RecordsetPtr setRsProvee() const;
 
     // Recomputes the list prices that are not fixed from a base price and a VAT rate's id.
     void calculaPrecioListas(Currency pPrecioBase, int alicId);

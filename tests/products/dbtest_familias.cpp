@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <QDomDocument>
@@ -149,6 +150,15 @@ TEST_F(Familias, FailedBatchStoresNothingAndKeepsEveryRow)
     obj.rsProductos->setAt(55, obj.rsProductos->fieldIndex("idIVA"), 1);
     EXPECT_EQ(obj.addFliaProductos(rub, cla, sub, mar), 10);
     EXPECT_EQ(storedCount(), 60);
+}
+
+TEST_F(Familias, GridGivenToATableShowsIt)
+{
+    QTableView view;
+    obj.IniciaGrillaListas(&view);
+    ASSERT_NE(view.model(), nullptr);
+    EXPECT_EQ(view.model()->rowCount(), obj.rsListas->RecordCount());
+    EXPECT_EQ(view.model()->rowCount(), 2); // the seeded list and MAYORISTA
 }
 
 TEST_F(Familias, ResultCodesGiveTheirMessages)

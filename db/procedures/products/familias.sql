@@ -418,4 +418,40 @@ proc: BEGIN
   SELECT 1 AS Resultado;
 END$$
 
+-- Lists of the product family form.
+CREATE OR REPLACE PROCEDURE getImpuestoIvaAll()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT impImpuestoId, impDesc FROM vel_impuestos
+   WHERE impEsIva = 1 AND impDeshabilitar = 0 ORDER BY impImpuestoId;
+END$$
+
+-- Taxes other than VAT that a product may carry.
+CREATE OR REPLACE PROCEDURE getImpuestoOtrosAll()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT impImpuestoId, impDesc FROM vel_impuestos
+   WHERE impEsIva = 0 AND impDeshabilitar = 0 ORDER BY impDesc, impImpuestoId;
+END$$
+
+-- The warehouses a product may be kept in.
+CREATE OR REPLACE PROCEDURE getStockDepositosAlmacen()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT depDepositoId, depNombre FROM vel_depositos ORDER BY depDepositoId;
+END$$
+
+-- The word a sub-category or a classification puts into its products' names (NULL: none).
+CREATE OR REPLACE PROCEDURE getSubCategoriaToName(IN pscaSubCategoriaId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT NULLIF(TRIM(scaNomProd), '') AS scaNomProd FROM vel_subcategoria WHERE scaSubCategoriaId = pscaSubCategoriaId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getClasificacionToName(IN pclaClasificacionId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT NULLIF(TRIM(claNomProd), '') AS claNomProd FROM vel_clasificacion WHERE claClasificacionId = pclaClasificacionId;
+END$$
+
 DELIMITER ;

@@ -1,0 +1,515 @@
+// The product family form driven offscreen against the server: start-up, the header and the
+// product name, the supplier cost and price chain, storing rows and the family, editing a
+// stored family, grid buttons, the price grid, quick-add, copy and the family picture.
+#include "ProductsFixture.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "products/ProductsWindows.h"
+#include "products/frmStockCargarProducto.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <map>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+class CargarProducto : public qvtest::ProductsTest {
+protected:
+    void SetUp() override
+    {
+        ProductsTest::SetUp();
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().CODIGO_MANUAL = false;
+        WindowRegistry::instance().clear();
+        registerProductsWindows();
+        WindowRegistry::instance().setModalRunner([this](QWidget* dlg) {
+            opened.push_back(dlg->objectName().toStdString());
+            auto it = handlers.find(dlg->objectName().toStdString());
+            if (it != handlers.end()) it->second(dlg);
+        });
+        rub = rubro(QStringLiteral("Electricidad"));
+        sub = subcat(rub, QStringLiteral("Cables"), QStringLiteral("Cable"));
+        cla = clasif(sub, QStringLiteral("Unipolares"));
+        mar = marca(QStringLiteral("Acme"));
+        prov = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Proveedor Uno')"));
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().clear();
+        setFileDialogResponder({});
+        ProductsTest::TearDown();
+    }
+
+    std::unique_ptr<frmStockCargarProducto> open(int vAccion = 1, int linea = 0)
+    {
+        auto f = std::make_unique<frmStockCargarProducto>();
+        f->setProperty("vAccion", vAccion);
+        if (vAccion == 2) {
+            f->setProperty("intIndexCategoriaId", rub);
+            f->setProperty("intIndexSubCategoriaId", sub);
+            f->setProperty("intIndexClasificacionId", cla);
+            f->setProperty("intIndexMarcaId", mar);
+            f->setProperty("intLineaId", linea);
+        }
+        f->show();
+        return f;
+    }
+    template <class T = QWidget>
+    static T* child(QWidget* w, const char* name)
+    {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        if (!c) throw std::runtime_error(std::string("no control ") + name);
+        return c;
+    }
+    static void click(QWidget* w, const char* name) { QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton); }
+    static QString text(QWidget* w, const char* name) { return child<QLineEdit>(w, name)->text(); }
+    // Types into a field and leaves it, as Tab would.
+    static void type(QWidget* w, const char* name, const QString& t, bool leave = true)
+    {
+        auto* e = child<QLineEdit>(w, name);
+        e->setText(t);
+        if (!leave) return;
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &out);
+        QCoreApplication::processEvents();
+    }
+    static void choose(QWidget* w, const char* name, const QString& item)
+    {
+        auto* c = child<QComboBox>(w, name);
+        const int i = c->findText(item);
+        ASSERT_GE(i, 0) << name << " " << item.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static int rows(QWidget* w, const char* grid) { return child<QTableView>(w, grid)->model()->rowCount(); }
+    static QVariant cell(QWidget* w, const char* grid, int row, const char* column)
+    {
+        auto* m = child<QTableView>(w, grid)->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(column)) return m->index(row, c).data(Qt::EditRole);
+        throw std::runtime_error(std::string("no column ") + column);
+    }
+    static void setCell(QWidget* w, const char* grid, int row, const char* column, const QString& value)
+    {
+        auto* m = child<QTableView>(w, grid)->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(column)) {
+                ASSERT_TRUE(m->setData(m->index(row, c), value));
+                return;
+            }
+        FAIL() << "no column " << column;
+    }
+    static void gridClick(QWidget* w, const char* grid, int row, const char* column, bool twice = false)
+    {
+        auto* g = child<QTableView>(w, grid);
+        auto* m = g->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(column)) {
+                g->setCurrentIndex(m->index(row, c));
+                if (twice) emit g->doubleClicked(m->index(row, c));
+                else emit g->clicked(m->index(row, c));
+                return;
+            }
+        FAIL() << "no column " << column;
+    }
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : shown()) out.push_back(m.text.toStdString());
+        return out;
+    }
+    // Header chosen, a supplier added and the description typed: ready for the row button.
+    void entrada(QWidget* f, const QString& desc)
+    {
+        // A list chosen again would load the stored family over the rows not yet stored.
+        const std::pair<const char*, const char*> header[] = {{"cboCategoria", "Electricidad"}, {"cboSubCategoria", "Cables"},
+                                                              {"cboClasificacion", "Unipolares"}, {"cboMarca", "Acme"}};
+        for (const auto& [combo, item] : header)
+            if (child<QComboBox>(f, combo)->currentText() != QString::fromUtf8(item)) choose(f, combo, QString::fromUtf8(item));
+        if (rows(f, "grdProvee") == 0) {
+            choose(f, "cboProveedor", QStringLiteral("Proveedor Uno"));
+            type(f, "PrvPrecioBruto", QStringLiteral("100"));
+            click(f, "cmdAdd");
+        }
+        type(f, "txtDesc", desc, false);
+    }
+    int stored(const QString& where = QStringLiteral("1"))
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE scaSubCategoriaId = ? AND ") + where, {sub});
+    }
+
+    std::map<std::string, std::function<void(QWidget*)>> handlers;
+    std::vector<std::string> opened;
+    int rub = 0, sub = 0, cla = 0, mar = 0, prov = 0;
+};
+
+TEST_F(CargarProducto, OpenedFromTheMenuStartsEmpty)
+{
+    auto f = open();
+    auto* iva = child<QComboBox>(f.get(), "cboIva");
+    EXPECT_EQ(iva->itemText(iva->count() - 1).toStdString(), "-- SIN IVA --");
+    EXPECT_EQ(iva->currentIndex(), 0);
+    EXPECT_EQ(iva->currentText().toStdString(), "IVA 21%");
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboMoneda")->currentText().toStdString(), "PESOS");
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboCategoria")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboSubCategoria")->count(), 0);
+    EXPECT_EQ(text(f.get(), "txtCantVenta").toStdString(), "1");
+    EXPECT_EQ(rows(f.get(), "grdProd"), 0);
+    EXPECT_EQ(rows(f.get(), "grdProvee"), 0);
+    ASSERT_EQ(rows(f.get(), "grdPrecios"), count(QStringLiteral("SELECT COUNT(*) FROM vel_catalogo WHERE cloDeshabilitar = 0")));
+    EXPECT_EQ(CCur(cell(f.get(), "grdPrecios", 0, "Precio")), Currency());
+    EXPECT_GT(child<QListWidget>(f.get(), "lstAlmacen")->count(), 0);
+    EXPECT_TRUE(child<QLineEdit>(f.get(), "txtCodigo")->isReadOnly()); // the server numbers codes
+    EXPECT_FALSE(child<QPushButton>(f.get(), "cmdAddFoto")->isEnabled());
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(CargarProducto, ProductNameFollowsTheHeaderBoxes)
+{
+    auto f = open();
+    choose(f.get(), "cboCategoria", QStringLiteral("Electricidad"));
+    choose(f.get(), "cboSubCategoria", QStringLiteral("Cables"));
+    choose(f.get(), "cboMarca", QStringLiteral("Acme"));
+    type(f.get(), "txtDesc", QStringLiteral(" unipolar 2,5 mm "), false);
+    EXPECT_EQ(text(f.get(), "txtProductoNombre").toStdString(), " unipolar 2,5 mm "); // no box: as typed
+    click(f.get(), "Check2");
+    click(f.get(), "Check3");
+    type(f.get(), "txtDesc", QStringLiteral("unipolar 2,5 mm"), false);
+    EXPECT_EQ(text(f.get(), "txtProductoNombre").toStdString(), "Cable unipolar 2,5 mm Acme");
+    // No classification chosen: its box adds nothing; a quote typed becomes an apostrophe.
+    click(f.get(), "Check1");
+    type(f.get(), "txtDesc", QStringLiteral("de 3\""), false);
+    EXPECT_EQ(text(f.get(), "txtDesc").toStdString(), "de 3'");
+    EXPECT_EQ(text(f.get(), "txtProductoNombre").toStdString(), "Cable de 3' Acme");
+}
+
+TEST_F(CargarProducto, EntersAProductWithItsSupplierCostAndStoresTheFamily)
+{
+    auto f = open();
+    choose(f.get(), "cboCategoria", QStringLiteral("Electricidad"));
+    choose(f.get(), "cboSubCategoria", QStringLiteral("Cables"));
+    choose(f.get(), "cboClasificacion", QStringLiteral("Unipolares"));
+    choose(f.get(), "cboMarca", QStringLiteral("Acme"));
+    click(f.get(), "Check2");
+    type(f.get(), "txtDesc", QStringLiteral("rojo"), false);
+
+    // Supplier cost: 1.000 with 10, 5 and 2 gives 837,90, which becomes the purchase price.
+    choose(f.get(), "cboProveedor", QStringLiteral("Proveedor Uno"));
+    type(f.get(), "txtCodProv", QString());
+    EXPECT_EQ(text(f.get(), "txtCodProv").toStdString(), "0");
+    type(f.get(), "txtCodProv", QStringLiteral("P-1"));
+    type(f.get(), "PrvPrecioBruto", QStringLiteral("1000"));
+    EXPECT_EQ(text(f.get(), "txtMoneda").toStdString(), "1.000,00"); // pesos: rate 1
+    type(f.get(), "PrvDto1", QStringLiteral("10"));
+    type(f.get(), "PrvDto2", QStringLiteral("5"));
+    type(f.get(), "PrvDto3", QStringLiteral("2"));
+    EXPECT_EQ(text(f.get(), "PrvPrecioFinal").toStdString(), "837,90");
+    click(f.get(), "cmdAdd");
+    EXPECT_EQ(rows(f.get(), "grdProvee"), 1);
+    EXPECT_EQ(text(f.get(), "txtPrecioCompra").toStdString(), "837,90");
+    EXPECT_EQ(text(f.get(), "PrvPrecioFinal").toStdString(), "0"); // the entry starts again
+
+    // Margin 35 and VAT 21: sale price 1131,165 (not rounded) and final price 1.368,71.
+    type(f.get(), "txtRenta", QStringLiteral("35"));
+    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1131,165");
+    EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal").toStdString(), "1.368,71");
+    type(f.get(), "txtCantxBulto", QStringLiteral("2,5"));
+    EXPECT_EQ(text(f.get(), "txtCantxBulto").toStdString(), "2"); // whole, halves to even
+    child<QListWidget>(f.get(), "lstAlmacen")->item(0)->setSelected(true);
+    child<QComboBox>(f.get(), "cboUnidad")->setCurrentIndex(child<QComboBox>(f.get(), "cboUnidad")->findText("METRO"));
+
+    click(f.get(), "Command1");
+    EXPECT_TRUE(shown().empty()) << texts().front();
+    ASSERT_EQ(rows(f.get(), "grdProd"), 1);
+    EXPECT_EQ(cell(f.get(), "grdProd", 0, "Descripcion").toString().toStdString(), "Cable rojo");
+    // The next product starts with the same supplier and warehouse, prices at 0.
+    EXPECT_EQ(text(f.get(), "txtDesc").toStdString(), "");
+    EXPECT_EQ(text(f.get(), "txtCantxBulto").toStdString(), "1");
+    EXPECT_EQ(text(f.get(), "txtPrecioCompra").toStdString(), "0");
+    EXPECT_EQ(rows(f.get(), "grdProvee"), 1);
+    EXPECT_TRUE(child<QListWidget>(f.get(), "lstAlmacen")->item(0)->isSelected());
+
+    click(f.get(), "cmdGuardar");
+    EXPECT_TRUE(shown().empty()) << texts().front();
+    EXPECT_FALSE(child<QFrame>(f.get(), "fraProgreso")->isVisible());
+    const int id = count(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdNombre = 'Cable rojo'"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prdPrecioCompraConDto FROM vel_productos WHERE prdProductoId = ?"), {id})),
+              Currency::fromString(QStringLiteral("837.9")));
+    EXPECT_EQ(count(QStringLiteral("SELECT uniUnidadesId FROM vel_productos WHERE prdProductoId = ?"), {id}), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT prdCantxBulto FROM vel_productos WHERE prdProductoId = ?"), {id}), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prpCodigoProveedor FROM vel_productoproveedor WHERE prdProductoId = ?"), {id})
+                  .toString().toStdString(),
+              "P-1");
+    const std::pair<const char*, const char*> costo[] = {
+        {"prpPrecio", "1000"}, {"prpDto", "10"}, {"prpDto1", "5"}, {"prpDto2", "2"}, {"prpPrecioCosto", "837.9"}};
+    for (const auto& [column, value] : costo)
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT %1 FROM vel_productoproveedor WHERE prdProductoId = ?").arg(QLatin1String(column)),
+                              {id})),
+                  Currency::fromString(QString::fromLatin1(value)))
+            << column;
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_stock WHERE prdProductoId = ?"), {id}), 1);
+    // The form starts again on the same header and shows the stored product.
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboSubCategoria")->currentText().toStdString(), "Cables");
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboClasificacion")->currentText().toStdString(), "Unipolares");
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboLinea")->currentIndex(), -1);
+    ASSERT_EQ(rows(f.get(), "grdProd"), 1);
+    EXPECT_EQ(cell(f.get(), "grdProd", 0, "prdProductoId").toInt(), id);
+    EXPECT_EQ(text(f.get(), "txtCantxBulto").toStdString(), "0");
+    EXPECT_TRUE(child<QPushButton>(f.get(), "cmdAddFoto")->isEnabled());
+}
+
+TEST_F(CargarProducto, RowAndSaveRefusals)
+{
+    auto f = open();
+    const struct {
+        std::function<void()> prepare;
+        const char* message;
+    } cases[] = {
+        {[] {}, "El campo CATEGORIA es obligatorio"},
+        {[&] {
+             choose(f.get(), "cboCategoria", QStringLiteral("Electricidad"));
+             choose(f.get(), "cboSubCategoria", QStringLiteral("Cables"));
+             type(f.get(), "txtDesc", QStringLiteral("rojo"), false);
+         },
+         "Debe ingresar un proveedor para guardar"},
+        {[&] {
+             entrada(f.get(), QStringLiteral("rojo"));
+             click(f.get(), "Command1");
+             entrada(f.get(), QStringLiteral(" rojo "));
+         },
+         "El nombre de producto ya existe"},
+    };
+    for (const auto& k : cases) {
+        messages->shown.clear();
+        k.prepare();
+        click(f.get(), "Command1");
+        ASSERT_FALSE(shown().empty()) << k.message;
+        EXPECT_EQ(shown().back().text.toStdString(), k.message);
+    }
+    EXPECT_EQ(rows(f.get(), "grdProd"), 1);
+    // Another letter case is another name.
+    entrada(f.get(), QStringLiteral("ROJO"));
+    click(f.get(), "Command1");
+    EXPECT_EQ(rows(f.get(), "grdProd"), 2);
+
+    // An empty family is not stored; the copy needs rows too.
+    click(f.get(), "cmdLimpiar");
+    messages->shown.clear();
+    click(f.get(), "cmdGuardar");
+    click(f.get(), "cmdCopiar");
+    click(f.get(), "cmdEliminar");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Debe ingresar un producto para guardar",
+                                                 "No hay productos cargados para copiar", "No hay productos a eliminar"}));
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(CargarProducto, RefusedSaveKeepsEveryRowTyped)
+{
+    auto f = open();
+    entrada(f.get(), QStringLiteral("rojo"));
+    click(f.get(), "Command1");
+    entrada(f.get(), QStringLiteral("azul"));
+    click(f.get(), "Command1");
+    // A login without the right to enter products: the server refuses the save.
+    loginWithMenus(QStringLiteral("qvt_sinproductos"), {QStringLiteral("mnOtraCosa")});
+    click(f.get(), "cmdGuardar");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text.toStdString(), "No tiene permiso para cargar productos.");
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(rows(f.get(), "grdProd"), 2);
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboClasificacion")->currentText().toStdString(), "Unipolares");
+    EXPECT_FALSE(child<QFrame>(f.get(), "fraProgreso")->isVisible());
+}
+
+TEST_F(CargarProducto, EditOfAStoredFamilyKeepsUnitAndFlags)
+{
+    const int p = producto(sub, cla, mar, 0, 2);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdNombre = 'Cable viejo', prdOcultar = 1, prdDeshabilitar = 1, "
+                                         "prdIva = 1 WHERE prdProductoId = ?"), {p});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpPrecio, prpPrecioCosto) "
+                                         "VALUES (?, ?, 50, 50)"), {p, prov});
+    auto f = open(2);
+    EXPECT_FALSE(child<QGroupBox>(f.get(), "fraFamilia")->isEnabled());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboMarca")->currentText().toStdString(), "Acme");
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboLinea")->currentIndex(), -1);
+    ASSERT_EQ(rows(f.get(), "grdProd"), 1);
+
+    gridClick(f.get(), "grdProd", 0, "Descripcion", true);
+    EXPECT_EQ(text(f.get(), "txtDesc").toStdString(), "desc");
+    EXPECT_EQ(rows(f.get(), "grdProvee"), 1);
+    EXPECT_TRUE(child<QCheckBox>(f.get(), "Check8")->isEnabled());
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboUnidad")->currentText().toStdString(), "METRO");
+    type(f.get(), "txtDesc", QStringLiteral("Cable nuevo"), false);
+    click(f.get(), "Command1");
+    ASSERT_EQ(rows(f.get(), "grdProd"), 1); // changed in place, not added
+    EXPECT_EQ(cell(f.get(), "grdProd", 0, "Descripcion").toString().toStdString(), "Cable nuevo");
+    click(f.get(), "cmdGuardar");
+    EXPECT_TRUE(shown().empty()) << texts().front();
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT_WS('|', prdNombre, uniUnidadesId, prdOcultar, prdDeshabilitar) FROM vel_productos "
+                                    "WHERE prdProductoId = ?"), {p}).toString().toStdString(),
+              "Cable nuevo|2|1|1");
+    // After the save the same family is loaded again and stays locked.
+    EXPECT_FALSE(child<QGroupBox>(f.get(), "fraFamilia")->isEnabled());
+    EXPECT_EQ(rows(f.get(), "grdProd"), 1);
+}
+
+TEST_F(CargarProducto, GridButtonsRemoveRowsAndSupplierLinks)
+{
+    const int usado = producto(sub, cla, mar), libre = producto(sub, cla, mar);
+    enOrdenVenta(usado);
+    const int prov2 = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Proveedor Dos')"));
+    for (int pr : {prov, prov2})
+        TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId) VALUES (?, ?)"),
+                              {usado, pr});
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdNombre = CONCAT('Prod ', prdProductoId)"));
+    auto f = open(2);
+    ASSERT_EQ(rows(f.get(), "grdProd"), 2);
+
+    // The used product stays; the free one leaves the grid and is deleted at save.
+    gridClick(f.get(), "grdProd", 0, "B");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"No se puede borrar el artículo porque es usado en el sistema"}));
+    EXPECT_EQ(rows(f.get(), "grdProd"), 2);
+    gridClick(f.get(), "grdProd", 1, "B");
+    EXPECT_EQ(rows(f.get(), "grdProd"), 1);
+
+    // A supplier removed and the row confirmed: its link goes at save.
+    gridClick(f.get(), "grdProd", 0, "E");
+    ASSERT_EQ(rows(f.get(), "grdProvee"), 2);
+    gridClick(f.get(), "grdProvee", 1, "B");
+    EXPECT_EQ(rows(f.get(), "grdProvee"), 1);
+    click(f.get(), "Command1");
+    click(f.get(), "cmdGuardar");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE prdProductoId = ?"), {libre}), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT GROUP_CONCAT(proProveedorId) FROM vel_productoproveedor WHERE prdProductoId = ?"), {usado}),
+              prov);
+    // Double-clicking an empty suppliers grid does nothing.
+    click(f.get(), "cmdLimpiar");
+    emit child<QTableView>(f.get(), "grdProvee")->doubleClicked(QModelIndex());
+}
+
+TEST_F(CargarProducto, PriceGridRecomputesRowsNotFixed)
+{
+    // The general list with its own 10 % discount; VAT 21 %.
+    TestDb::admin().query(QStringLiteral("UPDATE vel_catalogo SET cloDto = 10"));
+    auto f = open();
+    type(f.get(), "txtPrecioProd", QStringLiteral("100"));
+    click(f.get(), "Command4"); // the prices frame in place of the suppliers one
+    ASSERT_TRUE(child<QGroupBox>(f.get(), "fraPrecios")->isVisible());
+    EXPECT_FALSE(child<QGroupBox>(f.get(), "fraProveedores")->isVisible());
+    auto* check7 = child<QCheckBox>(f.get(), "Check7");
+    gridClick(f.get(), "grdPrecios", 0, "Fijo");
+    EXPECT_TRUE(check7->isVisible());
+    check7->click(); // fixed
+    check7->click(); // and free again: the row now has a value
+    EXPECT_EQ(cell(f.get(), "grdPrecios", 0, "Fijo").toString().toStdString(), "0");
+    const struct {
+        const char* column;
+        const char* typed;
+        const char* precioCD;
+        const char* precio;
+        const char* conIva;
+    } cases[] = {
+        {"DtoP", "0", "90", "90", "108.9"},  // the list's own discount
+        {"DtoP", "5", "100", "95", "114.95"}, // the product's discount replaces it
+        {"DtoP", "xx", "90", "90", "108.9"}, // not a number: 0
+    };
+    for (const auto& k : cases) {
+        setCell(f.get(), "grdPrecios", 0, k.column, QString::fromLatin1(k.typed));
+        EXPECT_EQ(CCur(cell(f.get(), "grdPrecios", 0, "PrecioCD")), Currency::fromString(QString::fromLatin1(k.precioCD))) << k.typed;
+        EXPECT_EQ(CCur(cell(f.get(), "grdPrecios", 0, "Precio")), Currency::fromString(QString::fromLatin1(k.precio))) << k.typed;
+        EXPECT_EQ(CCur(cell(f.get(), "grdPrecios", 0, "Precio C/I")), Currency::fromString(QString::fromLatin1(k.conIva))) << k.typed;
+    }
+    // A fixed price stays as typed.
+    gridClick(f.get(), "grdPrecios", 0, "Lista");
+    EXPECT_FALSE(check7->isVisible());
+    gridClick(f.get(), "grdPrecios", 0, "Fijo");
+    check7->click();
+    setCell(f.get(), "grdPrecios", 0, "Precio", QStringLiteral("80"));
+    EXPECT_EQ(CCur(cell(f.get(), "grdPrecios", 0, "Precio")), Currency(80));
+}
+
+TEST_F(CargarProducto, QuickAddButtonsAndCopy)
+{
+    auto f = open();
+    click(f.get(), "cmdClasificacion");
+    click(f.get(), "Command2"); // no brand: nothing at all
+    choose(f.get(), "cboCategoria", QStringLiteral("Electricidad"));
+    click(f.get(), "cmdClasificacion");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Seleccione un rubro", "Seleccione una categoria"}));
+    EXPECT_TRUE(opened.empty());
+
+    handlers["frmHerrCargarMarca"] = [](QWidget* dlg) {
+        child<QLineEdit>(dlg, "txtCategoria")->setText(QStringLiteral("Zeta"));
+        click(dlg, "cmdGuardar");
+    };
+    click(f.get(), "cmdAddMarca");
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboMarca")->currentText().toStdString(), "Zeta");
+
+    // Copy: the form gets the family's ids; a move starts this form again.
+    producto(sub, cla, mar);
+    choose(f.get(), "cboSubCategoria", QStringLiteral("Cables"));
+    choose(f.get(), "cboClasificacion", QStringLiteral("Unipolares"));
+    choose(f.get(), "cboMarca", QStringLiteral("Acme"));
+    ASSERT_EQ(rows(f.get(), "grdProd"), 1);
+    std::vector<int> ids;
+    handlers["frmStockCopiarFlia"] = [&ids](QWidget* dlg) {
+        for (const char* p : {"intcategoria", "intSubCategoria", "intClasificacion", "intMarca", "intLinea"})
+            ids.push_back(dlg->property(p).toInt());
+    };
+    click(f.get(), "cmdCopiar");
+    EXPECT_EQ(ids, (std::vector<int>{rub, sub, cla, mar, 0}));
+}
+
+TEST_F(CargarProducto, FamilyPictureStoredAndRemoved)
+{
+    producto(sub, cla, mar);
+    auto f = open(2);
+    ASSERT_TRUE(child<QPushButton>(f.get(), "cmdAddFoto")->isEnabled());
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("foto.png"));
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(png));
+    const QString fam = QStringLiteral("SELECT COUNT(*) FROM vel_familiaproducto WHERE scaSubCategoriaId = ?");
+
+    QString answer;
+    setFileDialogResponder([&answer](const FileDialogRequest&) { return answer; });
+    click(f.get(), "cmdAddFoto"); // closed without a choice
+    EXPECT_EQ(count(fam, {sub}), 0);
+    answer = png;
+    click(f.get(), "cmdAddFoto");
+    EXPECT_EQ(count(fam, {sub}), 1);
+    EXPECT_FALSE(child<QLabel>(f.get(), "picFoto")->pixmap().isNull());
+    answer.clear();
+    click(f.get(), "cmdAddFoto"); // an earlier choice does not count
+    EXPECT_EQ(count(fam, {sub}), 1);
+
+    messages->answer = vbCancel;
+    click(f.get(), "Command3");
+    EXPECT_EQ(count(fam, {sub}), 1);
+    messages->answer = vbOK;
+    click(f.get(), "Command3");
+    EXPECT_EQ(count(fam, {sub}), 0);
+    EXPECT_TRUE(child<QLabel>(f.get(), "picFoto")->pixmap().isNull());
+}
+
+} // namespace
