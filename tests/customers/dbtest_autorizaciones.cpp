@@ -60,6 +60,11 @@ protected:
         TestDb::createLogin(QStringLiteral("qvt_aut_admin"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
     }
     void SetUp() override { TestDb::connectAs(QStringLiteral("qvt_aut_super"), QStringLiteral("clave")); }
+    void TearDown() override
+    {
+        for (const auto& m : messages.shown) ADD_FAILURE() << m.text.toStdString();
+    }
+    qvtest::MessageRecorder messages;
 };
 
 TEST_F(Autorizaciones, OnlyASupervisorDecidesAHeldInvoiceOnceAndTheLogNamesWho)
@@ -164,18 +169,19 @@ TEST_F(Autorizaciones, PendingListsAndMessageLogs)
     EXPECT_EQ(facturas.topLevelItemCount(), 0);
     EXPECT_EQ(facturas.columnCount(), 5);
 
-    // Earlier authorisations: two rows with the same label and number still get their own key.
+    // Earlier authorisations: the key ends with the row's position, so it is unique whatever the rows hold.
     adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtPasoAutorizacion = 1 WHERE fvtFacturaVentaId = ?"), {fv1});
     adm().query(QStringLiteral("INSERT INTO vel_presupuesto (prsPresupuestoId, prsCliente, prsFecha, prsEstadoId, sucSucursalId, "
-                               "prsPasoAutorizacion) VALUES (?, ?, '2026-03-01', 2, 1, 1)"),
-                {fv1, cli});
+                               "prsPasoAutorizacion) VALUES (9000, ?, '2026-03-01', 2, 1, 1), (9001, ?, '2026-03-01', 2, 1, 1)"),
+                {cli, cli});
     QTreeWidget otras;
     otras.setColumnCount(9);
     c.load(cli);
     c.IniciaListClientesOtrasAutorizaciones(&otras);
     c.IniciaListClientesOtrasAutorizaciones(&otras);
     EXPECT_EQ(otras.columnCount(), 5);
-    EXPECT_EQ(claves(otras), (QStringList{QStringLiteral("AUT-FV-%1-0").arg(fv1), QStringLiteral("AUT-PV-%1-1").arg(fv1)}));
+    EXPECT_EQ(claves(otras), (QStringList{QStringLiteral("AUT-FV-%1-0").arg(fv1), QStringLiteral("AUT-PV-9001-1"),
+                                          QStringLiteral("AUT-PV-9000-2")}));
 }
 
 TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)

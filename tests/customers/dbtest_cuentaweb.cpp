@@ -151,8 +151,8 @@ protected:
     static int cliente(const QString& nombre, const QString& mail = QString(), bool lista = true)
     {
         adm().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, cliEmail, cliListaPrecios, cliBonif, cliDeudaMaxima, "
-                                   "civCondIvaId, cliPlazoDias) VALUES (?, NULLIF(?, ''), ?, 12.5, 1500, 1, 30)"),
-                    {nombre, mail, lista ? QVariant(1) : QVariant()});
+                                   "civCondIvaId, cliPlazoDias) VALUES (?, NULLIF(?, ''), NULLIF(?, 0), 12.5, 1500, 1, 30)"),
+                    {nombre, mail, lista ? 1 : 0});
         return scalar(QStringLiteral("SELECT cliClienteId FROM vel_clientes WHERE cliNombre = ?"), {nombre}).toInt();
     }
 

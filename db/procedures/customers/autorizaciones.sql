@@ -233,7 +233,7 @@ BEGIN
     FROM vel_clientes c JOIN vel_clienteestado e ON e.cesClienteEstadoId = c.cesClienteEstadoId
    WHERE c.cesClienteEstadoId = 1
      AND CASE pTipo
-           WHEN 1 THEN CAST(c.cliClienteId AS CHAR) LIKE CONCAT(vPatron, '%')
+           WHEN 1 THEN TRIM(pTexto) REGEXP '^[0-9]{1,9}$' AND c.cliClienteId = CAST(TRIM(pTexto) AS UNSIGNED)
            WHEN 4 THEN c.cliCuit LIKE CONCAT(vPatron, '%')
            WHEN 5 THEN c.cliDireccion LIKE CONCAT('%', vPatron, '%')
            ELSE c.cliNombre LIKE CONCAT('%', vPatron, '%')
