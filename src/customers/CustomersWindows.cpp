@@ -1,11 +1,14 @@
 #include "customers/CustomersWindows.h"
+#include "customers/frmClientesAutorizarCuentaCorriente.h"
 #include "customers/frmClientesBuscar.h"
+#include "customers/frmClientesBuscarPeriodo.h"
 #include "customers/frmClientesCargar.h"
 #include "customers/frmClientesCargarFormaPago.h"
 #include "customers/frmClientesCargarTipo.h"
 #include "customers/frmClientesCargarTransporte.h"
 #include "customers/frmClientesCargarVendedor.h"
 #include "customers/frmClientesCargarZona.h"
+#include "customers/frmClientesGenerarEnviarCuentaWEB.h"
 #include "customers/frmHerrClienteMantenimiento.h"
 #include "shell/WindowRegistry.h"
 
@@ -21,6 +24,9 @@ void registerCustomersWindows()
     registerWindowClass<frmClientesCargarVendedor>(QStringLiteral("frmClientesCargarVendedor"));
     registerWindowClass<frmClientesCargarTransporte>(QStringLiteral("frmClientesCargarTransporte"));
     registerWindowClass<frmHerrClienteMantenimiento>(QStringLiteral("frmHerrClienteMantenimiento"));
+    registerWindowClass<frmClientesAutorizarCuentaCorriente>(QStringLiteral("frmClientesAutorizarCuentaCorriente"));
+    registerWindowClass<frmClientesBuscarPeriodo>(QStringLiteral("frmClientesBuscarPeriodo"));
+    registerWindowClass<frmClientesGenerarEnviarCuentaWEB>(QStringLiteral("frmClientesGenerarEnviarCuentaWEB"));
 }
 
 } // namespace qv

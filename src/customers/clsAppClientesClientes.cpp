@@ -623,24 +623,6 @@ bool clsAppClientesClientes::setFormToEdit(int intClienteId, QWidget* form, int&
     return true;
 }
 
-void clsAppClientesClientes::load(int id)
-{
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getClienteById"), {id});
-    if (rs.RecordCount() == 0) {
-        cliClienteId = 0;
-        cliNombre = QStringLiteral("Sin Cliente");
-        return;
-    }
-    rs.MoveFirst();
-    cliClienteId = toInt(rs["cliClienteId"]);
-    cliNombre = text(rs["cliNombre"]);
-    cliTelefono = text(rs["cliTelefono"]);
-    cliCuit = rs["cliCuit"].isNull() ? QStringLiteral("0") : text(rs["cliCuit"]);
-    cliDireccion = text(rs["cliDireccion"]);
-    cliDeudaMaxima = Currency::fromVariant(rs["cliDeudaMaxima"]);
-    cliPlazoDias = toInt(rs["cliPlazoDias"]);
-}
-
 void clsAppClientesClientes::loadAllData(int id)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {id});
@@ -662,6 +644,10 @@ void clsAppClientesClientes::setBusquedaDatosLike(int filtro, int tipo, const QS
         grd->setModel(model);
     }
     model->setRecordset(rs);
+    // "Código", "Nombre", "Nro Doc", "Direccion": 600, 4600, 1200 and 2500 twips; read-only.
+    const int anchos[] = {600, 4600, 1200, 2500};
+    for (int c = 0; c < 4 && c < model->columnCount(); ++c) grd->setColumnWidth(c, anchos[c] / 15);
+    grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 // --- Checks, counts and deletion --------------------------------------------------------------

@@ -2,13 +2,17 @@
 #include "core/Currency.h"
 #include "customers/SubRecordTable.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
 class QTableView;
 class QTextEdit;
+class QTreeWidget;
 class QWidget;
 
 namespace qv {
@@ -63,8 +67,108 @@ public:
     int cliClienteComisionId = 0;
     QString prvNombre, cddDesc, icoDescrip, cloNombre;
 
+    // --- The header a sales document keeps of its customer (load), beside the fields above.
+    int civCondIvaId = 0;
+    int venVendedorId = 0;          // 2 when the customer has no salesman
+    QString cesDescrip;             // description of the customer's state
+    int casHabilitaCueta = 0;       // credit state: 0 cash only, 1 current account, 2 suspended
+    int cesClienteEstadoId = 0;
+    int cliIndentConpradorId = 0;   // buyer identification type (agency code, 80 = CUIT)
+    int traTransporteId = 0;
+    Currency cliBonif;              // the customer's discount percentage
+    QString civLetraImpFiscal;      // fiscal printer's letter of the VAT condition
+    QString icoLetraImpFiscal;      // fiscal printer's letter of the identification type
+    QString perDescrip;             // the perception regime's description
+    int vTieneAcuerdoMarcos = 0;    // framework agreements in force (non-zero: has agreements)
+    // Declared for the master file; load does not fill them (getListaByCliente gives the list).
+    int cliListaPrecios = 0;
+    QString civNombre;
+
+    // Loads the customer's header. A customer that does not exist leaves every header field
+    // as a fresh instance has it, with id 0 and the name "Sin Cliente".
     void load(int id);
     void loadAllData(int id);
+
+    // --- Account figures.
+    Currency getDeudaTotal(int id);                       // current debt, 0 when none
+    QDate getFechaDeuda(int id);                          // oldest debt's date; today when none
+    // The credit state of a customer state; descrip receives its description (unchanged, and
+    // the result 0, when the state is unknown).
+    int getCuentaAutorizada(int estadoId, QString& descrip);
+    int getTieneAcuerdosMarcos(int id);
+    Currency getSaldoAFavorTotal(int id, int tipoDoc);    // credit in favour for an invoice type
+    QVariant getBonif(int id);                            // invalid QVariant when no such customer
+    int getListaByCliente(int id);                        // price list id, 0 when none
+    bool chekDeudaTotal() const { return false; }
+
+    // The credit check of a sale. clienteId 0 uses the header already loaded, otherwise loads it.
+    // True: the sale may go ahead. False: it is held; mensaje and motivo tell why (motivo is left
+    // as passed where no rule sets it). creditoDisponible: limit minus debt when the debt was read,
+    // else 0.
+    bool validarClienteHabilitado(QString& mensaje, int& motivo, int clienteId, Currency& creditoDisponible);
+
+    // --- Product lookups of the sales lines.
+    Currency getStockByProdID(int prodId);
+    Currency getStockByProdIdDepId(int prodId, int depositoId);
+    Currency getStockByProdIDSucID(int prodId, int sucursalId);
+    QString getLetraImpFiscal(int condIvaId);             // empty for an unknown condition
+    QString getLetraTipoDocImpFiscal(int identId);        // empty for an unknown type
+    // The price with the product's taxes, rounded to CANT_DECIMALES decimals.
+    Currency getImpuestoProductoById(int prodId, Currency precio);
+
+    // --- Prices of a sales line.
+    Currency getPreciosByLista(int prodId, int listaId);      // 0 when the list has no price
+    Currency getComisionByLista(int prodId, int listaId);     // rounded to CANT_DECIMALES
+    // The product's row in a framework agreement; every output 0 when it has none. pPrecioCom is
+    // the purchase price in pesos (rate times the purchase price), two decimals.
+    void getPreciosByAcuerdo(int prodId, int acuerdoId, Currency& pPrecio, int& pMoneda, Currency& pCotiza,
+                             int& pAcuerdoMarcoRenglonId, Currency& pPrecioCom);
+    Currency getCotizByProdId(int prodId);                    // 1 for an unknown product
+    // The salesman's offers: element 0 is always 0, then the product ids on offer.
+    void loadOfertas(int vendedorId, std::vector<int>& ofertas);
+    bool existeOfertaByProdId(int prodId, const std::vector<int>& ofertas) const;
+    void getOfertaByVendIdProdId(int vendedorId, int prodId, Currency& precio, int& ofertaId, int& ofertaLineaId);
+
+    // --- Current account of the loaded customer (cliClienteId), per invoice type.
+    void IniciaListClientesCuentaCorriente(QTreeWidget* lst);
+    void IniciaListMovimientoCuenta(QTreeWidget* lst);
+
+    // --- Held sales documents. A decision answers 1 when taken, -1 no such document, -2 not held
+    // (decided already), -20 the caller may not decide held documents.
+    int autorizarFacturaVenta(int id, const QString& nota);
+    int rechazarFacturaVenta(int id, const QString& nota);
+    int autorizarNotaVenta(int id, const QString& nota);
+    int rechazarNotaVenta(int id, const QString& nota);
+    int autorizarPresupuestoVenta(int id, const QString& nota);
+    int rechazarPresupuestoVenta(int id, const QString& nota);
+    // Columns of the lists (added to what the list has); the user id is not consulted.
+    void setListFacturasPendienteAutorizar(int usuarioId, QTreeWidget* lst);
+    void setListNotaVentaAutorizar(int usuarioId, QTreeWidget* lst);
+    void setListMensajesFacturasPendienteAutorizar(int usuarioId, QTreeWidget* lst);
+    // Rows of the lists (replaced).
+    void actualizaListaFacturaPendienteAutorizar(int clienteId, QTreeWidget* lst);
+    void actualizaListaNotaVentaAutorizar(int clienteId, QTreeWidget* lst);
+    void actualizaListaLogsMensajesFacturas(int facturaId, QTreeWidget* lst);
+    void actualizaListaLogsMensajesNotasVentas(int notaId, QTreeWidget* lst);
+    // Columns and rows of the loaded customer's earlier authorisations.
+    void IniciaListClientesOtrasAutorizaciones(QTreeWidget* lst);
+
+    // --- Customers whose current account awaits authorisation, and authorised persons.
+    void IniciaListClientesAutorizar(QTreeWidget* lst);
+    void setBusquedaDatosAutorizarLike(int tipo, QLineEdit* txt, QTreeWidget* lst);
+    void setListContactos(int clienteId, QTreeWidget* lst);
+
+    // --- Web-shop accounts.
+    void IniciaListEnviarCuentaMail(QTreeWidget* lst);
+    int validarExisteCuenta(int clienteId, const QString& mail);  // nonzero: another customer's
+    int setDatosWeb(int clienteId, const QString& mail);          // > 0 stored
+    void updateCuentaExpress(int clienteId, const QString& password);
+    int setPassWeb(int clienteId, const QString& password);
+    // The account password; empty when there is none or the caller may not read it. Only the
+    // web-account window uses it: it is never shown or logged.
+    QString getPassMobil(int clienteId);
+    // The account form body posted to the web shop (application/x-www-form-urlencoded).
+    QString getDataFormatPost(int clienteId);
     // Runs "getClientesDatosLike" into the grid, its four columns captioned.
     void setBusquedaDatosLike(int filtro, int tipo, const QString& texto, QTableView* grd);
 

@@ -274,14 +274,19 @@ BEGIN
          c.cliContInicioActividad, c.cliContTomo, c.cliContFolio, c.cliContNro, c.cliNroIngBrutos, c.cliContFecha,
          c.cliHabilitacionMuni, c.cddCiudadId, c.cesClienteEstadoId, c.cliDeshabilitar, c.cliAjustaDolar,
          c.cliClienteComisionId, c.cliMoroso, c.cliComTipoId, c.cliComListaId, c.cliComPorcent, c.perPercepcionId,
-         c.cliAlicPercep, c.cliNroIb, c.cliNroConvenio, c.cvtCondicionVentaId
-    FROM vel_clientes c WHERE c.cliClienteId = pId;
+         c.cliAlicPercep, c.cliNroIb, c.cliNroConvenio, c.cvtCondicionVentaId, p.perDescrip
+    FROM vel_clientes c
+    LEFT JOIN vel_percepciones p ON p.perPercepcionId = c.perPercepcionId
+   WHERE c.cliClienteId = pId;
 END$$
 
 CREATE OR REPLACE PROCEDURE getClientesAllById(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT c.cliClienteId, p.prvNombre AS Provincia, d.cddDesc, i.icoDescrip, l.cloNombre
+  SELECT c.cliClienteId, p.prvNombre AS Provincia, d.cddDesc, i.icoDescrip, l.cloNombre,
+         c.cliNombre, c.cliDireccion, c.cliTelefono, c.venVendedorId, c.cliTelefono1, c.cliTelefono2, c.cliCuit,
+         c.cliBonif, c.civCondIvaId, c.traTransporteId, c.zonZonaId, c.cliEmail, c.cliDeudaMaxima, c.cliDeshabilitar,
+         c.cliTrans, c.cddCiudadId, c.tsoTipoSociedadId, c.cliPlazoDias, c.cliListaPrecios
     FROM vel_clientes c
     LEFT JOIN vel_provincias p ON p.prvProvinciaId = c.prvProvinciaId
     LEFT JOIN vel_ciudades d ON d.cddCiudadId = c.cddCiudadId

@@ -1,0 +1,266 @@
+// Held sales documents and current-account views against the server: the supervisor's
+// decisions with and without the right, the lists of the authorisation windows, the current
+// account and movements, and the customers whose account awaits authorisation.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "core/modConect.h"
+#include "customers/clsAppClientesClientes.h"
+#include "customers/frmClientesAutorizarCuentaCorriente.h"
+
+#include <QLineEdit>
+#include <functional>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+Connection& adm() { return TestDb::admin(); }
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+
+int nuevoCliente(const QString& nombre, int estado = 2, int condIva = 1)
+{
+    adm().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cesClienteEstadoId, cliDeudaMaxima, "
+                               "cliPlazoDias, cliCuit, cliDireccion) VALUES (?, ?, ?, 1000, 30, '20-1-3', 'Belgrano 5')"),
+                {nombre, condIva, estado});
+    return scalar(QStringLiteral("SELECT cliClienteId FROM vel_clientes WHERE cliNombre = ?"), {nombre}).toInt();
+}
+
+int nuevaFactura(int cli, int estado, int tipo = 1, const QString& fecha = QStringLiteral("2026-03-01"))
+{
+    adm().query(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
+                               "fvsFacturaVentaEstadoId) VALUES (?, ?, ?, 1, 121, ?)"),
+                {cli, fecha, tipo, estado});
+    return scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+}
+
+QStringList filas(const QTreeWidget& l, int col)
+{
+    QStringList r;
+    for (int i = 0; i < l.topLevelItemCount(); ++i) r << l.topLevelItem(i)->text(col);
+    return r;
+}
+QStringList claves(const QTreeWidget& l)
+{
+    QStringList r;
+    for (int i = 0; i < l.topLevelItemCount(); ++i) r << l.topLevelItem(i)->data(0, Qt::UserRole).toString();
+    return r;
+}
+
+class Autorizaciones : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_aut_super"), QStringLiteral("clave"), {QStringLiteral("Supervisor de Ventas")});
+        TestDb::createLogin(QStringLiteral("qvt_aut_vend"), QStringLiteral("clave"), {QStringLiteral("Vendedores")});
+        TestDb::createLogin(QStringLiteral("qvt_aut_admin"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+    }
+    void SetUp() override { TestDb::connectAs(QStringLiteral("qvt_aut_super"), QStringLiteral("clave")); }
+};
+
+TEST_F(Autorizaciones, OnlyASupervisorDecidesAHeldInvoiceOnceAndTheLogNamesWho)
+{
+    const int cli = nuevoCliente(QStringLiteral("Retenido SA"));
+    const int fv = nuevaFactura(cli, 1);
+    clsAppClientesClientes c;
+
+    TestDb::connectAs(QStringLiteral("qvt_aut_vend"), QStringLiteral("clave"));
+    EXPECT_EQ(c.autorizarFacturaVenta(fv, QStringLiteral("yo mismo")), -20);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvsFacturaVentaEstadoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fv}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventalogautoriza WHERE fvtFacturaVentaId = ?"), {fv}).toInt(), 0);
+
+    TestDb::connectAs(QStringLiteral("qvt_aut_super"), QStringLiteral("clave"));
+    EXPECT_EQ(c.autorizarFacturaVenta(fv, QStringLiteral("cliente de años")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvsFacturaVentaEstadoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fv}).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvlUsuario, '|', fvlDesc) FROM vel_facturaventalogautoriza WHERE fvtFacturaVentaId = ?"),
+                     {fv}).toString(),
+              QStringLiteral("qvt_aut_super|AUTORIZADA: cliente de años"));
+    // Decided already (here or on another workstation): reported as such, nothing changes.
+    EXPECT_EQ(c.rechazarFacturaVenta(fv, QStringLiteral("tarde")), -2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvsFacturaVentaEstadoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fv}).toInt(), 2);
+    EXPECT_EQ(c.autorizarFacturaVenta(999999, QString()), -1);
+}
+
+TEST_F(Autorizaciones, DecisionsOnOrdersAndQuotes)
+{
+    const int cli = nuevoCliente(QStringLiteral("Pedidos SA"));
+    auto orden = [&](int estado) {
+        adm().query(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, odvFecha, odvEstadoId, odvSucCrea) VALUES (?, CURDATE(), ?, 1)"),
+                    {cli, estado});
+        return scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
+    };
+    auto presupuesto = [&](int estado) {
+        adm().query(QStringLiteral("INSERT INTO vel_presupuesto (prsCliente, prsFecha, prsEstadoId, sucSucursalId) VALUES (?, CURDATE(), ?, 1)"),
+                    {cli, estado});
+        return scalar(QStringLiteral("SELECT MAX(prsPresupuestoId) FROM vel_presupuesto")).toInt();
+    };
+    clsAppClientesClientes c;
+    struct Caso {
+        const char* nombre;
+        std::function<int()> crear;
+        int (clsAppClientesClientes::*decidir)(int, const QString&);
+        const char* estado;
+        int resultado;
+        int estadoFinal;
+    };
+    const Caso casos[] = {
+        {"pedido retenido por crédito, autorizado", [&] { return orden(1); }, &clsAppClientesClientes::autorizarNotaVenta,
+         "SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?", 1, 3},
+        {"pedido retenido por rentabilidad, rechazado", [&] { return orden(2); }, &clsAppClientesClientes::rechazarNotaVenta,
+         "SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?", 1, 4},
+        {"pedido normal", [&] { return orden(0); }, &clsAppClientesClientes::autorizarNotaVenta,
+         "SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?", -2, 0},
+        {"presupuesto autorizado", [&] { return presupuesto(1); }, &clsAppClientesClientes::autorizarPresupuestoVenta,
+         "SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = ?", 1, 2},
+        {"presupuesto rechazado", [&] { return presupuesto(1); }, &clsAppClientesClientes::rechazarPresupuestoVenta,
+         "SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = ?", 1, 3},
+        {"presupuesto ya rechazado", [&] { return presupuesto(3); }, &clsAppClientesClientes::autorizarPresupuestoVenta,
+         "SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = ?", -2, 3},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const int id = k.crear();
+        EXPECT_EQ((c.*k.decidir)(id, QStringLiteral("nota")), k.resultado);
+        EXPECT_EQ(scalar(QString::fromLatin1(k.estado), {id}).toInt(), k.estadoFinal);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuestolog WHERE plaUsuario = 'qvt_aut_super'")).toInt(), 2);
+}
+
+TEST_F(Autorizaciones, PendingListsAndMessageLogs)
+{
+    const int cli = nuevoCliente(QStringLiteral("Listas SA"));
+    const int fv1 = nuevaFactura(cli, 1);
+    nuevaFactura(cli, 0);
+    const int fv2 = nuevaFactura(cli, 1, 2);
+    adm().query(QStringLiteral("INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlUsuario, fvlDesc) VALUES (?, 'ana', '  sin margen ')"),
+                {fv1});
+    adm().query(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, odvFecha, odvEstadoId, odvSucCrea, odvMonto, mavMotivoId) "
+                               "VALUES (?, '2026-05-04', 1, 1, 50, 2)"), {cli});
+    const int ov = scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
+
+    clsAppClientesClientes c;
+    QTreeWidget facturas, pedidos, mensajes;
+    c.setListFacturasPendienteAutorizar(1, &facturas);
+    c.setListNotaVentaAutorizar(1, &pedidos);
+    c.setListMensajesFacturasPendienteAutorizar(1, &mensajes);
+    EXPECT_EQ(facturas.columnCount(), 5);
+    EXPECT_EQ(pedidos.headerItem()->text(6), QStringLiteral("Motivo"));
+    for (int vez = 0; vez < 2; ++vez) c.actualizaListaFacturaPendienteAutorizar(cli, &facturas); // refilled, not doubled
+    EXPECT_EQ(claves(facturas), (QStringList{QStringLiteral("FV-%1-1-%2").arg(fv1).arg(cli), QStringLiteral("FV-%1-2-%2").arg(fv2).arg(cli)}));
+    EXPECT_EQ(filas(facturas, 1), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    c.actualizaListaNotaVentaAutorizar(cli, &pedidos);
+    EXPECT_EQ(claves(pedidos), QStringList{QStringLiteral("OV-%1").arg(ov)});
+    EXPECT_EQ(pedidos.topLevelItem(0)->text(1), QStringLiteral("04/05/2026"));
+    EXPECT_EQ(pedidos.topLevelItem(0)->text(6), QStringLiteral("LÍMITE DE CRÉDITO SUPERADO"));
+    c.actualizaListaLogsMensajesFacturas(fv1, &mensajes);
+    ASSERT_EQ(mensajes.topLevelItemCount(), 1);
+    EXPECT_EQ(mensajes.topLevelItem(0)->text(2), QStringLiteral("sin margen"));
+    EXPECT_TRUE(claves(mensajes).front().startsWith(QStringLiteral("MS-")));
+    c.actualizaListaFacturaPendienteAutorizar(nuevoCliente(QStringLiteral("Sin retenidos SA")), &facturas);
+    EXPECT_EQ(facturas.topLevelItemCount(), 0);
+    EXPECT_EQ(facturas.columnCount(), 5);
+
+    // Earlier authorisations: two rows with the same label and number still get their own key.
+    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtPasoAutorizacion = 1 WHERE fvtFacturaVentaId = ?"), {fv1});
+    adm().query(QStringLiteral("INSERT INTO vel_presupuesto (prsPresupuestoId, prsCliente, prsFecha, prsEstadoId, sucSucursalId, "
+                               "prsPasoAutorizacion) VALUES (?, ?, '2026-03-01', 2, 1, 1)"),
+                {fv1, cli});
+    QTreeWidget otras;
+    otras.setColumnCount(9);
+    c.load(cli);
+    c.IniciaListClientesOtrasAutorizaciones(&otras);
+    c.IniciaListClientesOtrasAutorizaciones(&otras);
+    EXPECT_EQ(otras.columnCount(), 5);
+    EXPECT_EQ(claves(otras), (QStringList{QStringLiteral("AUT-FV-%1-0").arg(fv1), QStringLiteral("AUT-PV-%1-1").arg(fv1)}));
+}
+
+TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
+{
+    const int cli = nuevoCliente(QStringLiteral("Cuenta SA"));
+    const int a1 = nuevaFactura(cli, 0, 1, QStringLiteral("2026-01-10"));
+    const int a2 = nuevaFactura(cli, 0, 1, QStringLiteral("2026-02-10"));
+    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 15, fvtFechaImpresion = '2026-01-10 10:30:00' "
+                               "WHERE fvtFacturaVentaId = ?"), {a1});
+    adm().query(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvFechaVto, cuvMonto, cuvPagado) VALUES "
+                               "(?, '2026-01-10', 100, 40), (?, '2026-02-10', 21.5, 0)"), {a1, a2});
+    adm().query(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, sucSucursalId) "
+                               "VALUES ('2026-02-11', ?, 4, 10, 1)"), {cli});
+
+    clsAppClientesClientes c;
+    c.load(cli);
+    QTreeWidget cc, mov;
+    c.IniciaListClientesCuentaCorriente(&cc);
+    // Type A (1): two invoices, then its total, gap and rule; type X (4): nothing owed; the grand total.
+    EXPECT_EQ(claves(cc), (QStringList{QStringLiteral("CCT-FV-%1").arg(a1), QStringLiteral("CCT-FV-%1").arg(a2), QStringLiteral("1Total"),
+                                        QStringLiteral("1Space"), QStringLiteral("1Line"), QStringLiteral("4Total"),
+                                        QStringLiteral("4Space"), QStringLiteral("4Line"), QStringLiteral("TotalTotal")}));
+    EXPECT_EQ(cc.topLevelItem(0)->text(1), QStringLiteral("FVA15"));
+    EXPECT_EQ(filas(cc, 5).mid(0, 2), (QStringList{QStringLiteral("60"), QStringLiteral("81,5")}));
+    EXPECT_EQ(cc.topLevelItem(2)->text(3), QStringLiteral("TOTAL:"));
+    EXPECT_EQ(cc.topLevelItem(2)->text(4), QStringLiteral("81,5"));
+    EXPECT_EQ(cc.topLevelItem(5)->text(4), QStringLiteral("0"));
+    EXPECT_EQ(cc.topLevelItem(4)->text(0), QStringLiteral("----------------"));
+    EXPECT_EQ(cc.topLevelItem(8)->text(4), QStringLiteral("81,5"));
+    EXPECT_EQ(cc.topLevelItem(8)->foreground(4).color(), QColor(Qt::red));
+
+    c.IniciaListMovimientoCuenta(&mov);
+    // Keys count on across types; an invoice not yet printed shows no date.
+    EXPECT_EQ(claves(mov), (QStringList{QStringLiteral("CCT-1"), QStringLiteral("CCT-2"), QStringLiteral("1Total"), QStringLiteral("1Space"),
+                                         QStringLiteral("CCT-3"), QStringLiteral("4Total"), QStringLiteral("4Space"),
+                                         QStringLiteral("TotalTotal")}));
+    EXPECT_EQ(mov.topLevelItem(0)->text(0), QStringLiteral("10/01/2026 10:30:00"));
+    EXPECT_EQ(mov.topLevelItem(1)->text(0), QString());
+    EXPECT_EQ(mov.topLevelItem(4)->text(2), QStringLiteral("-10"));
+    EXPECT_EQ(mov.topLevelItem(7)->text(3), QStringLiteral("232"));
+
+    clsAppClientesClientes vacio;
+    vacio.load(999999);
+    vacio.IniciaListClientesCuentaCorriente(&cc);
+    ASSERT_EQ(cc.topLevelItemCount(), 1);
+    EXPECT_EQ(cc.topLevelItem(0)->text(3), QStringLiteral("TOTAL:"));
+    EXPECT_EQ(cc.topLevelItem(0)->text(4), QStringLiteral("0"));
+}
+
+TEST_F(Autorizaciones, AccountsAwaitingAuthorisationAndTheirSearch)
+{
+    const int pend = nuevoCliente(QStringLiteral("Ferretería Pendiente"), 1);
+    adm().query(QStringLiteral("UPDATE vel_clientes SET cliDeudaMaximaPedido = 2500, cliPlazoDiasPedido = 0, cliPlazoDias = 0 "
+                               "WHERE cliClienteId = ?"), {pend});
+    nuevoCliente(QStringLiteral("Ferretería Autorizada"), 2);
+    adm().query(QStringLiteral("INSERT INTO vel_clienteautretiro (cliClienteId, carNombre, carDomicilio, carDNI, carFirma) VALUES "
+                               "(?, 'Juan Pérez', '  Mitre 1 ', NULL, 'JP')"), {pend});
+
+    frmClientesAutorizarCuentaCorriente w;
+    w.show();
+    auto* lst = w.findChild<QTreeWidget*>(QStringLiteral("lstClientes"));
+    auto* nombre = w.findChild<QLineEdit*>(QStringLiteral("txtBuscar"));
+    ASSERT_TRUE(lst && nombre);
+    EXPECT_EQ(lst->columnCount(), 5);
+    ASSERT_EQ(lst->topLevelItemCount(), 1);
+    EXPECT_EQ(lst->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("CLI-%1").arg(pend));
+    EXPECT_EQ(lst->topLevelItem(0)->text(2), QStringLiteral("2500"));
+    EXPECT_EQ(lst->topLevelItem(0)->text(3), QStringLiteral("0"));
+    EXPECT_EQ(lst->topLevelItem(0)->text(4), QStringLiteral("PENDIENTE DE AUTORIZAR"));
+
+    QTest::keyClicks(nombre, QStringLiteral("xy")); // two characters: no search
+    EXPECT_EQ(lst->topLevelItemCount(), 1);
+    QTest::keyClicks(nombre, QStringLiteral("z"));
+    EXPECT_EQ(lst->topLevelItemCount(), 0);
+    QTest::keyClick(nombre, Qt::Key_Backspace); // back to two: the last result stays
+    EXPECT_EQ(lst->topLevelItemCount(), 0);
+
+    clsAppClientesClientes c;
+    QTreeWidget personas;
+    c.setListContactos(pend, &personas);
+    ASSERT_EQ(personas.topLevelItemCount(), 1);
+    EXPECT_EQ(personas.topLevelItem(0)->text(1), QStringLiteral("Mitre 1"));
+    EXPECT_EQ(personas.topLevelItem(0)->text(2), QString());
+    EXPECT_EQ(personas.topLevelItem(0)->text(4), QString());
+    EXPECT_EQ(personas.columnCount(), 5);
+}
+
+} // namespace
