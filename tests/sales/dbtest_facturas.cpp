@@ -83,11 +83,17 @@ protected:
         f.addProducto(prod, QStringLiteral("C%1").arg(prod), p, Currency(), Currency(), p, p, Currency(), cant, sub, sub,
                       p, ordenRenglon, 1, 1, 1, 0);
     }
-    int guardar(clsAppVentasFactura& f, QString cuotas = {}, int acopio = 0, QString acopioXml = {},
+    // Saves the invoice; cuotas and acopioXml come back as the save leaves them.
+    int guardar(clsAppVentasFactura& f, QString& cuotas, int acopio, QString& acopioXml,
                 const QString& nota = QStringLiteral("nota"))
     {
         return f.addFactura(1, QDate(2025, 3, 10), 1, 1, Currency(), 1, 1, 0, 2, 0, Currency(), Currency(), QString(), 1,
                             nota, 0, acopio, acopioXml, 1, cuotas, 1, f.getXMLRenglonCargoFijo(), QString(), QString(), 0, 0);
+    }
+    int guardar(clsAppVentasFactura& f, QString& cuotas)
+    {
+        QString acopio;
+        return guardar(f, cuotas, 0, acopio);
     }
 
     SessionSettingsType saved;
@@ -235,7 +241,8 @@ TEST_F(Facturas, InstalmentPlanIsStoredAsTheCurrentAccountDebt)
     QTreeWidget plan;
     f.IniciaListViewCuotas(&plan);
     f.addCuota(Currency::fromDouble(f.fvtTotal), 3, &plan, QDate(2025, 1, 31));
-    const int id = guardar(f, f.getCuotasXML(&plan));
+    QString cuotas = f.getCuotasXML(&plan);
+    const int id = guardar(f, cuotas);
     ASSERT_GT(id, 0);
     Recordset rs = TestDb::admin().query(QStringLiteral("SELECT cuvNroCuota, DATE_FORMAT(cuvFechaVto, '%Y%m%d'), cuvMonto "
                                                         "FROM vel_cuotasventa WHERE fvtFacturaVentaId = ? ORDER BY cuvNroCuota"), {id});

@@ -10,13 +10,6 @@ DELIMITER $$
 -- ---------------------------------------------------------------------------------------------
 -- Lookups of the invoice object.
 
-CREATE OR REPLACE PROCEDURE getProductoById(IN pId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT prdProductoId, prdNombre, CONCAT(prdCodigo, LPAD(prdNroCodigo, 4, '0')) AS codigo
-    FROM vel_productos WHERE prdProductoId = pId;
-END$$
-
 -- Price, cost with the supplier's discounts and the desired margin of a product in a price list.
 CREATE OR REPLACE PROCEDURE getVentasRentabilidadProductoByCat(IN pCatalogoId INT, IN pProductoId INT)
   READS SQL DATA SQL SECURITY DEFINER
@@ -24,13 +17,6 @@ BEGIN
   SELECT cp.crpPrecio AS prdPrecio, p.prdPrecioCompraConDto, cp.cprRecargo
     FROM vel_catalogoproducto cp JOIN vel_productos p ON p.prdProductoId = cp.prdProductoId
    WHERE cp.cloCatalogoId = pCatalogoId AND cp.prdProductoId = pProductoId;
-END$$
-
--- The product's price in a list; no row when the list does not hold it.
-CREATE OR REPLACE PROCEDURE getVentasPrecioByCatalogo(IN prodid INT, IN catid INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT crpPrecio FROM vel_catalogoproducto WHERE prdProductoId = prodid AND cloCatalogoId = catid;
 END$$
 
 CREATE OR REPLACE PROCEDURE getImpuestoByTipoDocId(IN pTipoDoc INT)
@@ -86,16 +72,6 @@ CREATE OR REPLACE PROCEDURE getVentasFacturaCargosFijosByFacId(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT carCagoFijoId, fcfAlic, fcfMonto FROM vel_facturaventacargofijo WHERE fvtFacturaVentaId = pId;
-END$$
-
-CREATE OR REPLACE PROCEDURE getTipoFacturaByCliID(IN pCliId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT t.tpfTipoFacturaId, t.tptDescripcion
-    FROM vel_clientes c
-    JOIN vel_condicionivatipofactura ct ON ct.civCondIvaId = c.civCondIvaId
-    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = ct.tpfTipoFacturaId
-   WHERE c.cliClienteId = pCliId ORDER BY t.tpfTipoFacturaId;
 END$$
 
 -- The price lists a salesman may sell from, the customer's own list first.

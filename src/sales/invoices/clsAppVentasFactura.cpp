@@ -456,17 +456,15 @@ Currency clsAppVentasFactura::getPreciosByLista(int ProducID, int IdLista)
 void clsAppVentasFactura::cambiarLista(int intLista, int inttipodocArg, int intCliID)
 {
     Recordset& rs = tabla(rsProductos, "de productos");
-    // Every price is read before any line changes: a product the new list does not hold stops
-    // the change with the lines as they were.
+    // Every price is read before any line changes: a product without a price in the new list
+    // stops the change with the lines as they were.
     std::vector<Currency> precios;
     for (int r = 0; r < rs.RecordCount(); ++r) {
-        try {
-            precios.push_back(getPreciosByLista(CLng(get(rs, r, QStringLiteral("ID"))), intLista));
-        } catch (const Error& e) {
-            if (e.number() != 3021) throw;
+        const Currency precio = getPreciosByLista(CLng(get(rs, r, QStringLiteral("ID"))), intLista);
+        if (precio <= Currency(0))
             throw Error(3021, QStringLiteral("El producto %1 no tiene precio en la lista elegida")
                                   .arg(get(rs, r, QStringLiteral("Codigo")).toString()));
-        }
+        precios.push_back(precio);
     }
     dblSumaRent = Currency();
     dblMontoCompra = Currency();
