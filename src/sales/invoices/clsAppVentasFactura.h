@@ -190,7 +190,7 @@ public:
     bool validarFacturaImpresa(int intFacID);
     bool validarAnulacion(int intFacID);
     bool vericarFacturaExiste(int pFacId);
-    // Deletes the invoice (the Part's `delete`, a reserved word in C++).
+    // Deletes the invoice (named so because `delete` is a reserved word in C++).
     int deleteFactura(int intFacturaId);
     int anular(int intFacturaId);
     int desanular(int intFacturaId);
