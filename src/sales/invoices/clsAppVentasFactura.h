@@ -179,7 +179,7 @@ public:
                        QLineEdit* TXTSUBTOTAL, QLineEdit* txtImpuesto, QLineEdit* TXTTOTAL, QListWidget* lst,
                        QComboBox* cboListaPrecio);
     void setFactura(int intFacturaId, int intCliID, int pListaId);
-    // The fixed-point message of a saving procedure's result code.
+    // The fixed message of a saving procedure's negative result code.
     static QString mensajeGuardar(int code);
 
     // --- Checks, deletion and annulment.
