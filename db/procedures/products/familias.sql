@@ -111,13 +111,16 @@ END$$
 CREATE OR REPLACE PROCEDURE getImpuestoByProductoTipoDocID(IN pprdProductoId INT, IN ptpfTipoFacturaId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT i.impAlicuota FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+  -- The tax id comes second (sales documents read it); a product tax that is also its VAT rate
+  -- counts once.
+  SELECT i.impAlicuota, i.impImpuestoId FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
    WHERE p.prdProductoId = pprdProductoId
   UNION ALL
-  SELECT i.impAlicuota FROM vel_productoimpuesto pit
+  SELECT i.impAlicuota, i.impImpuestoId FROM vel_productoimpuesto pit
+    JOIN vel_productos p ON p.prdProductoId = pit.prdProductoId
     JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
     JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = pit.impImpuestoId AND t.tpfTipoFacturaId = ptpfTipoFacturaId
-   WHERE pit.prdProductoId = pprdProductoId;
+   WHERE pit.prdProductoId = pprdProductoId AND pit.impImpuestoId <> IFNULL(p.prdIva, 0);
 END$$
 
 -- Stores a batch of a family: the products of ProductosXML (new ones when prdProductoId is 0)

@@ -1,0 +1,849 @@
+DELIMITER $$
+-- The sales invoice: lookups of its lines, taxes and fixed charges; saving, editing, deleting,
+-- annulling and loading it. An invoice is stored with its own delivery note (reason 1, VENTA):
+-- goods that leave now are delivery-note lines and stock movements of the invoice's warehouse;
+-- lines taken from an earlier delivery note only link to it; lines from a sales order add to the
+-- order line's delivered quantity. Its instalments (vel_cuotasventa) are its current-account
+-- debt. Annulled invoices keep their rows with fvtAnulada 1 and give their goods back to stock.
+-- Each writing procedure runs in one transaction (or joins the caller's) and answers one row.
+
+-- ---------------------------------------------------------------------------------------------
+-- Lookups of the invoice object.
+
+-- Price, cost with the supplier's discounts and the desired margin of a product in a price list.
+CREATE OR REPLACE PROCEDURE getVentasRentabilidadProductoByCat(IN pCatalogoId INT, IN pProductoId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT cp.crpPrecio AS prdPrecio, p.prdPrecioCompraConDto, cp.cprRecargo
+    FROM vel_catalogoproducto cp JOIN vel_productos p ON p.prdProductoId = cp.prdProductoId
+   WHERE cp.cloCatalogoId = pCatalogoId AND cp.prdProductoId = pProductoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getImpuestoByTipoDocId(IN pTipoDoc INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT i.impImpuestoId, i.impDesc, i.impAlicuota
+    FROM vel_tipofacturaimpuesto t JOIN vel_impuestos i ON i.impImpuestoId = t.impImpuestoId
+   WHERE t.tpfTipoFacturaId = pTipoDoc AND i.impDeshabilitar = 0
+   ORDER BY i.impImpuestoId;
+END$$
+
+-- The tax of a fixed charge (none when the charge is exempt).
+CREATE OR REPLACE PROCEDURE getImpuestoByCargoFijoID(IN pCargoId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT i.impImpuestoId, i.impAlicuota
+    FROM vel_cargosfijos c JOIN vel_impuestos i ON i.impImpuestoId = c.impImpuestoId
+   WHERE c.carCagoFijoId = pCargoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getImpuestoById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT impImpuestoId, impDesc, impAlicuota FROM vel_impuestos WHERE impImpuestoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasFacturaImprimeIvaEnRengById(IN pTipoDoc INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT tptIvaRenglon FROM vel_tipofactura WHERE tpfTipoFacturaId = pTipoDoc;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasCargosFijosVentaByCliIdCargoIDAll(IN pCliId INT, IN pCargoId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT f.carCagoFijoId, c.carDescripcion, f.cliAlicuota
+    FROM vel_clientecargosfijos f JOIN vel_cargosfijos c ON c.carCagoFijoId = f.carCagoFijoId
+   WHERE f.cliClienteId = pCliId AND f.carCagoFijoId = pCargoId;
+END$$
+
+-- The tax of a fixed charge's amount for an invoice type.
+CREATE OR REPLACE PROCEDURE getVentasCalculaImpuestoCargosFijos(IN pCargoId INT, IN pTipoDoc INT, IN pBase DOUBLE)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT ROUND(pBase * i.impAlicuota / 100, 4) AS Total
+    FROM vel_cargosfijos c JOIN vel_impuestos i ON i.impImpuestoId = c.impImpuestoId
+    JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = i.impImpuestoId AND t.tpfTipoFacturaId = pTipoDoc
+   WHERE c.carCagoFijoId = pCargoId;
+END$$
+
+-- The fixed charges a stored invoice carries.
+CREATE OR REPLACE PROCEDURE getVentasFacturaCargosFijosByFacId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT carCagoFijoId, fcfAlic, fcfMonto FROM vel_facturaventacargofijo WHERE fvtFacturaVentaId = pId;
+END$$
+
+-- The price lists a salesman may sell from, the customer's own list first.
+CREATE OR REPLACE PROCEDURE getCatalogosByCliIDVendId(IN pCliId INT, IN pVendId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT k.cloCatalogoId, k.cloNombre FROM vel_catalogo k
+   WHERE k.cloDeshabilitar = 0
+     AND (k.cloCatalogoId = (SELECT cliListaPrecios FROM vel_clientes WHERE cliClienteId = pCliId)
+          OR EXISTS (SELECT 1 FROM vel_vendedorcatalogo v WHERE v.venVendedorId = pVendId AND v.cloCatalogoId = k.cloCatalogoId))
+   ORDER BY k.cloCatalogoId = IFNULL((SELECT cliListaPrecios FROM vel_clientes WHERE cliClienteId = pCliId), 0) DESC, k.cloNombre;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Stored invoices read back.
+
+CREATE OR REPLACE PROCEDURE getVentasFacturasAllById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT f.fvtFacturaVentaId, f.cliClienteId, c.cliNombre, f.venVendedorId, f.tpfTipoFacturaId,
+         f.fvtListaPreciosId, f.fvtDepositoId, DATE_FORMAT(f.fvtFecha, '%d/%m/%Y') AS fvtFecha,
+         f.traTransporteId, f.fvtBonif
+    FROM vel_facturaventa f JOIN vel_clientes c ON c.cliClienteId = f.cliClienteId
+   WHERE f.fvtFacturaVentaId = pId;
+END$$
+
+-- The invoice's lines in the order they were stored (goods of a stockpile sale excluded), with
+-- what printing, editing and the stored-lines text read.
+CREATE OR REPLACE PROCEDURE getRenglonesFacturaVentaByFacturaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rfvRenglonFacVentaId, r.prdProductoId, p.prdNombre,
+         CONCAT(p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0')) AS codigo,
+         r.rfvPrecioUnitario, r.rfvCantidad, r.rfvPrecioSinIva, r.rfvPRECIOUIVA, r.rfvPRECIODTOBONIVA,
+         r.rfvSubTotal, r.rfvTotal, r.rfvAlicIva, r.rfvDescuento, r.rfvBoni, r.rfvComision,
+         r.dspDespachoId, r.rovRenglonOrdVentaId, r.rrvRenglonRemVentaId,
+         IFNULL(r.rrvRenglonRemVentaId, rr.rrvRenglonRemVentaId) AS RenglonRemVentaIdQuitar
+    FROM vel_renglonfacventa r
+    JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+    LEFT JOIN vel_renglonremventa rr ON rr.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId AND r.rrvRenglonRemVentaId IS NULL
+   WHERE r.fvtFacturaVentaId = pId AND r.rfvAcopio = 0
+   ORDER BY r.rfvRenglonFacVentaId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasFacturasById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT f.fvtFechaImpresion, IFNULL(f.mavMotivoId, 0) AS mavMotivoId, f.fvtTransAfip, f.cliClienteId,
+         f.fvtMonto, f.tpfTipoFacturaId, f.fvtBonif, f.fvtSubTotal, f.fvtTotal,
+         IFNULL(f.fvtNroFactura, 0) AS fvtNroFactura, f.fvtExento, f.fvtFacturaVentaId, f.fvtAutorizar,
+         t.tptLetra, f.fvtPercepAlic, f.fvtPercepImporte, f.fvtTipoAcopio, f.pvtPuntoVentaId,
+         f.fvtPasoAutorizacion, v.venNombre, f.fvtNota
+    FROM vel_facturaventa f
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = f.tpfTipoFacturaId
+    LEFT JOIN vel_vendedores v ON v.venVendedorId = f.venVendedorId
+   WHERE f.fvtFacturaVentaId = pId;
+END$$
+
+-- The VAT breakdown: one row per VAT rate, with the tax agency's code.
+CREATE OR REPLACE PROCEDURE getVentasIvaByFacturaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT IFNULL(i.aaiCodigo, 0) AS idAfip, x.ifvBase, x.ifvTotal, x.ifvAlicuota
+    FROM vel_facturaventaimpuesto x JOIN vel_impuestos i ON i.impImpuestoId = x.impImpuestoId
+   WHERE x.fvtFacturaVentaId = pId AND i.impEsIva = 1
+   ORDER BY x.impImpuestoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasFacturaTipoById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT tpfTipoFacturaId FROM vel_facturaventa WHERE fvtFacturaVentaId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasPuntoVentaById(IN pId INT, IN pDoc VARCHAR(4))
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  IF pDoc = 'ND' THEN
+    SELECT IFNULL(pvtPuntoVentaId, 0) FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId;
+  ELSEIF pDoc = 'NC' THEN
+    SELECT IFNULL(pvtPuntoVentaId, 0) FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId;
+  ELSE
+    SELECT IFNULL(pvtPuntoVentaId, 0) FROM vel_facturaventa WHERE fvtFacturaVentaId = pId;
+  END IF;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasGetCaeByFacturaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT fvtCae FROM vel_facturaventa WHERE fvtFacturaVentaId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasFacturasQttyById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT COUNT(*) FROM vel_facturaventa WHERE fvtFacturaVentaId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasNCByFacturaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT ncvNotaCreditoId FROM vel_notacreditoventa WHERE fvtFacturaVentaId = pId AND ncvAnulada = 0;
+END$$
+
+-- Whether a collection paid part of the invoice (always one row).
+CREATE OR REPLACE FUNCTION fnVentasFacturaCobrada(pId INT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_cuotasventa WHERE fvtFacturaVentaId = pId AND cuvPagado <> 0)
+      OR EXISTS (SELECT 1 FROM vel_cobrofactura WHERE fvtFacturaVentaId = pId)
+      OR EXISTS (SELECT 1 FROM vel_cobrofactura cf JOIN vel_cuotasventa c ON c.cuvCuotaVentaId = cf.cuvCuotaVentaId
+                  WHERE c.fvtFacturaVentaId = pId);
+END$$
+
+CREATE OR REPLACE PROCEDURE checkVentasCobrosFacturaByFacId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT fnVentasFacturaCobrada(pId) AS Cobrada;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasNroFacturaByFacId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT (SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = pId) AS fvtNroFactura;
+END$$
+
+-- The delivery-note lines an invoice invoiced (lines of earlier notes it took over).
+CREATE OR REPLACE PROCEDURE getRenglonesRemitoByFacturaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rrvRenglonRemVentaId FROM vel_renglonfacventa r
+   WHERE r.fvtFacturaVentaId = pId AND r.rrvRenglonRemVentaId IS NOT NULL
+   ORDER BY r.rfvRenglonFacVentaId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasPagoContadoByFacId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT EXISTS (SELECT 1 FROM vel_cobrofactura cf
+                   JOIN vel_detallecobro d ON d.cobCobroId = cf.cobCobroId
+                   JOIN vel_formacobro f ON f.fcoFormaCobroId = d.fcoFormaCobroId
+                  WHERE cf.fvtFacturaVentaId = pId AND f.fcoFormaCobroId = 1) AS Contado;
+END$$
+
+-- Receipts and credit notes of a customer with an unused part, for a stockpile sale.
+CREATE OR REPLACE PROCEDURE getVentasRecibosNotasCreditosByCliId(IN pCliId INT, IN pTipoDoc INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT recReciboId, 'RV' AS TipoRv, recReciboId AS NroRec, recFecha, recConcepto, recMonto,
+         recMontoCancelado, recMonto - recMontoCancelado AS RecSaldo
+    FROM vel_recibo
+   WHERE cliClienteId = pCliId AND tpfTipoFacturaId = pTipoDoc AND recAnulado = 0 AND recMonto > recMontoCancelado
+  UNION ALL
+  SELECT ncvNotaCreditoId, 'NC', IFNULL(ncvNroFactura, ncvNotaCreditoId), ncvFecha, ncvConcepto, ncvTotal,
+         ncvMontoCancelado, ncvTotal - ncvMontoCancelado
+    FROM vel_notacreditoventa
+   WHERE cliClienteId = pCliId AND tpfTipoFacturaId = pTipoDoc AND ncvAnulada = 0 AND ncvTotal > ncvMontoCancelado
+   ORDER BY 4, 1;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Helpers of the saving procedures. They run inside their caller's transaction and leave in
+-- @qvFacCodigo the result code of the step they are at, which the caller's handler answers.
+
+-- A stock change of a product in a warehouse and its journal row.
+CREATE OR REPLACE PROCEDURE setVentaFacturaStock(IN pProd INT, IN pDep INT, IN pCantidad DECIMAL(19,4),
+    IN pRemitoId INT, IN pDescrip VARCHAR(200))
+  MODIFIES SQL DATA
+BEGIN
+  INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (pProd, pDep, pCantidad)
+    ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + pCantidad;
+  INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion, rmvRemitoVentaId)
+    VALUES (pProd, pDep, pCantidad, pDescrip, pRemitoId);
+END$$
+
+-- The detail of an invoice from the texts the program sends: lines (goods list of a stockpile
+-- sale when pAcopio is 1), their taxes, delivery-note lines and stock, order-line deliveries.
+CREATE OR REPLACE PROCEDURE setVentaFacturaRenglones(IN pId INT, IN pRemitoId INT, IN pDepId INT,
+    IN pXml LONGTEXT, IN pAcopio TINYINT, IN pMueveStock TINYINT)
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vN, vCant, vRenglon, vProd, vRov, vRrv INT DEFAULT 0;
+  DECLARE vCantidad DECIMAL(19,4);
+  DECLARE vFila, vImp MEDIUMTEXT;
+  CALL setXmlFilas('fvLineas', pXml, 'File');
+  SELECT COUNT(*) INTO vCant FROM tmpXmlFilas WHERE xfLista = 'fvLineas';
+  WHILE vN < vCant DO
+    SET vN = vN + 1;
+    SET @qvFacCodigo = -11;
+    SELECT xfXml INTO vFila FROM tmpXmlFilas WHERE xfLista = 'fvLineas' AND xfNro = vN;
+    SET vProd = fnXmlEntero(vFila, 'ProductoID'),
+        vCantidad = IFNULL(fnXmlDecimal(vFila, 'Cantidad'), 0),
+        vRov = NULLIF(IFNULL(fnXmlEntero(vFila, 'idRegNotaPedido'), 0), 0),
+        vRrv = NULLIF(IFNULL(fnXmlEntero(vFila, 'prrvRenglonRemVentaId'), 0), 0),
+        vImp = fnXmlElemento(vFila, 'Impuestos');
+    INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPrecioUnitario,
+        rfvDescuento, rfvBoni, rfvPRECIODTOBONIVA, rfvPRECIOUIVA, rfvPrecioSinIva, rfvComision,
+        rfvSubTotal, rfvTotal, rfvPrecioCosto, rfvAcopio, rovRenglonOrdVentaId, rrvRenglonRemVentaId)
+      SELECT pId, vProd, vCantidad, IFNULL(fnXmlDecimal(vFila, 'Precio'), 0),
+             IFNULL(fnXmlDecimal(vFila, 'Dto'), 0), IFNULL(fnXmlDecimal(vFila, 'Bon'), 0),
+             IFNULL(fnXmlDecimal(vFila, 'PrecioUConDto'), 0), IFNULL(fnXmlDecimal(vFila, 'PrecioUConImp'), 0),
+             IFNULL(fnXmlDecimal(vFila, 'rfvPrecioSinIva'), 0), IFNULL(fnXmlDecimal(vFila, 'Comision'), 0),
+             IFNULL(fnXmlDecimal(vFila, 'SubTotal'), 0), IFNULL(fnXmlDecimal(vFila, 'Total'), 0),
+             p.prdPrecioCompraConDto * vCantidad, pAcopio, vRov, vRrv
+        FROM vel_productos p WHERE p.prdProductoId = vProd;
+    IF ROW_COUNT() <> 1 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Producto inexistente';
+    END IF;
+    SET vRenglon = LAST_INSERT_ID();
+    IF vImp IS NOT NULL AND vImp <> '' THEN
+      SET @qvFacCodigo = -12;
+      CALL setXmlFilas('fvLinImp', vImp, 'Impuesto');
+      INSERT INTO vel_renglonfacventaimpuesto (rfvRenglonFacVentaId, impImpuestoId, rfiAlicuota, rfiBase, rfiTotal)
+        SELECT vRenglon, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Alic'), 0),
+               IFNULL(fnXmlDecimal(xfXml, 'Base'), 0), IFNULL(fnXmlDecimal(xfXml, 'Total'), 0)
+          FROM tmpXmlFilas WHERE xfLista = 'fvLinImp' ORDER BY xfNro;
+      UPDATE vel_renglonfacventa SET rfvAlicIva = IFNULL((SELECT r.rfiAlicuota FROM vel_renglonfacventaimpuesto r
+              JOIN vel_impuestos i ON i.impImpuestoId = r.impImpuestoId
+             WHERE r.rfvRenglonFacVentaId = vRenglon AND i.impEsIva = 1 ORDER BY r.impImpuestoId LIMIT 1), 0)
+       WHERE rfvRenglonFacVentaId = vRenglon;
+    END IF;
+    IF pAcopio = 0 THEN
+      SET @qvFacCodigo = -10;
+      IF vRov IS NOT NULL THEN
+        UPDATE vel_renglonordventa SET rovCantidadEnvio = rovCantidadEnvio + vCantidad WHERE rovRenglonOrdVentaId = vRov;
+      END IF;
+      IF vRrv IS NOT NULL THEN
+        UPDATE vel_renglonremventa SET rfvRenglonFacVentaId = vRenglon, rrvCantidadIva = rrvCantidadIva + vCantidad
+         WHERE rrvRenglonRemVentaId = vRrv;
+      ELSEIF pMueveStock THEN
+        INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad, rrvCantidadIva, rrvPrecioU,
+            rrvDto, rrvBon, rrvPRECIODTOBONIVA, rrvPRECIOUIVA, rrvSubTotal, rrvTotal, rrvComision,
+            rovRenglonOrdVentaId, rfvRenglonFacVentaId)
+          SELECT pRemitoId, prdProductoId, rfvCantidad, rfvCantidad, rfvPrecioUnitario, rfvDescuento, rfvBoni,
+                 rfvPRECIODTOBONIVA, rfvPRECIOUIVA, rfvSubTotal, rfvTotal, rfvComision, rovRenglonOrdVentaId,
+                 rfvRenglonFacVentaId
+            FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId = vRenglon;
+        CALL setVentaFacturaStock(vProd, pDepId, -vCantidad, pRemitoId, CONCAT('FACTURA DE VENTA ', pId));
+      END IF;
+    END IF;
+  END WHILE;
+END$$
+
+-- Everything of an invoice below its header, from the program's texts.
+CREATE OR REPLACE PROCEDURE setVentaFacturaDetalle(IN pId INT, IN pRemitoId INT, IN pDepId INT, IN pAcopio INT,
+    IN RenglonesXML LONGTEXT, IN RengDescripXML LONGTEXT, IN RengImpuestosXML LONGTEXT,
+    IN strXMLCargosFijos LONGTEXT, IN RenglonesCuotasXML LONGTEXT, IN RenglonesAcopioXML LONGTEXT)
+  MODIFIES SQL DATA
+BEGIN
+  -- The goods of a stockpile sale (kinds 3 and 4) are delivered later: no stock moves now.
+  DECLARE vMueve TINYINT DEFAULT (IFNULL(pAcopio, 0) NOT IN (3, 4));
+  CALL setVentaFacturaRenglones(pId, pRemitoId, pDepId, RenglonesXML, 0, vMueve);
+  IF IFNULL(pAcopio, 0) IN (3, 4) AND IFNULL(RenglonesAcopioXML, '') <> '' THEN
+    CALL setVentaFacturaRenglones(pId, pRemitoId, pDepId, RenglonesAcopioXML, 1, 0);
+  END IF;
+
+  SET @qvFacCodigo = -3;
+  CALL setXmlFilas('fvBultos', RengDescripXML, 'File');
+  INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, bulBultoId, rdrCantidadBulto, uemUnidadEmpaqueId,
+      rdrCantidadUnidad, rdrDescrip)
+    SELECT pRemitoId, NULLIF(IFNULL(fnXmlEntero(xfXml, 'pbulBultoId'), 0), 0), IFNULL(fnXmlDecimal(xfXml, 'pCantidadBulto'), 0),
+           NULLIF(IFNULL(fnXmlEntero(xfXml, 'puemUnidadEmpaqueId'), 0), 0), IFNULL(fnXmlDecimal(xfXml, 'pCantidadUnidad'), 0),
+           fnXmlAtributo(xfXml, 'Descripcion')
+      FROM tmpXmlFilas WHERE xfLista = 'fvBultos' ORDER BY xfNro;
+
+  SET @qvFacCodigo = -4;
+  CALL setXmlFilas('fvImpuestos', RengImpuestosXML, 'File');
+  INSERT INTO vel_facturaventaimpuesto (fvtFacturaVentaId, impImpuestoId, ifvAlicuota, ifvBase, ifvTotal)
+    SELECT pId, fnXmlEntero(xfXml, 'pID'), IFNULL(fnXmlDecimal(xfXml, 'pAlicuota'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'pBase'), 0), IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)
+      FROM tmpXmlFilas WHERE xfLista = 'fvImpuestos' ORDER BY xfNro;
+
+  SET @qvFacCodigo = -2;
+  CALL setXmlFilas('fvCargos', strXMLCargosFijos, 'File');
+  INSERT INTO vel_facturaventacargofijo (fvtFacturaVentaId, carCagoFijoId, fcfAlic, fcfMonto, fcfAlicImp, fcfTotalImp, fcfTotalConImp)
+    SELECT pId, fnXmlEntero(xfXml, 'idcargo'), IFNULL(fnXmlDecimal(xfXml, 'dblAlic'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'dblTotCargo'), 0),
+           IFNULL((SELECT i.impAlicuota FROM vel_cargosfijos c JOIN vel_impuestos i ON i.impImpuestoId = c.impImpuestoId
+                    WHERE c.carCagoFijoId = fnXmlEntero(xfXml, 'idcargo')), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'TotalImp'), 0), IFNULL(fnXmlDecimal(xfXml, 'TotalConImp'), 0)
+      FROM tmpXmlFilas WHERE xfLista = 'fvCargos' ORDER BY xfNro;
+
+  SET @qvFacCodigo = -6;
+  CALL setXmlFilas('fvCuotas', RenglonesCuotasXML, 'File');
+  INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto)
+    SELECT pId, IFNULL(fnXmlEntero(xfXml, 'CuotaID'), xfNro), fnXmlFecha(xfXml, 'FechaVto'), IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)
+      FROM tmpXmlFilas WHERE xfLista = 'fvCuotas' ORDER BY xfNro;
+END$$
+
+-- Undoes the detail of a stored invoice: stock back into its warehouse, order and delivery-note
+-- lines released, and every row below the header removed (the header and its delivery note stay).
+CREATE OR REPLACE PROCEDURE setVentaFacturaDeshacer(IN pId INT, IN pDescrip VARCHAR(200))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vRemito, vDep INT;
+  SELECT rmvRemitoVentaId, fvtDepositoId INTO vRemito, vDep FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
+  CALL setVentaFacturaDevolverStock(pId, pDescrip);
+  UPDATE vel_renglonordventa o JOIN vel_renglonfacventa r ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
+     SET o.rovCantidadEnvio = o.rovCantidadEnvio - r.rfvCantidad
+   WHERE r.fvtFacturaVentaId = pId AND r.rfvAcopio = 0;
+  UPDATE vel_renglonremventa rr JOIN vel_renglonfacventa r ON r.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
+     SET rr.rrvCantidadIva = rr.rrvCantidadIva - r.rfvCantidad, rr.rfvRenglonFacVentaId = NULL
+   WHERE r.fvtFacturaVentaId = pId;
+  IF vRemito IS NOT NULL THEN
+    UPDATE vel_stockmovimientos SET rmvRemitoVentaId = NULL WHERE rmvRemitoVentaId = vRemito;
+    DELETE FROM vel_renglonremventa WHERE rmvRemitoVentaId = vRemito;
+    DELETE FROM vel_renglondescripremito WHERE rmvRemitoVentaId = vRemito;
+  END IF;
+  DELETE FROM vel_renglonfacventa WHERE fvtFacturaVentaId = pId;
+  DELETE FROM vel_facturaventaimpuesto WHERE fvtFacturaVentaId = pId;
+  DELETE FROM vel_facturaventacargofijo WHERE fvtFacturaVentaId = pId;
+  DELETE FROM vel_cuotasventa WHERE fvtFacturaVentaId = pId;
+END$$
+
+-- Gives back to the warehouse the goods that the invoice's own delivery note took out (or takes
+-- them out again, pSigno -1, when an annulment is undone).
+CREATE OR REPLACE PROCEDURE setVentaFacturaDevolverStock(IN pId INT, IN pDescrip VARCHAR(200))
+  MODIFIES SQL DATA
+BEGIN
+  CALL setVentaFacturaMoverStock(pId, 1, pDescrip);
+END$$
+
+CREATE OR REPLACE PROCEDURE setVentaFacturaMoverStock(IN pId INT, IN pSigno INT, IN pDescrip VARCHAR(200))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vRemito, vDep INT;
+  SELECT rmvRemitoVentaId, fvtDepositoId INTO vRemito, vDep FROM vel_facturaventa WHERE fvtFacturaVentaId = pId;
+  IF vRemito IS NOT NULL AND vDep IS NOT NULL THEN
+    INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
+      SELECT prdProductoId, vDep, pSigno * SUM(rrvCantidad) FROM vel_renglonremventa WHERE rmvRemitoVentaId = vRemito
+       GROUP BY prdProductoId
+      ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
+    INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion, rmvRemitoVentaId)
+      SELECT prdProductoId, vDep, pSigno * rrvCantidad, pDescrip, IF(pSigno > 0, NULL, vRemito)
+        FROM vel_renglonremventa WHERE rmvRemitoVentaId = vRemito ORDER BY rrvRenglonRemVentaId;
+  END IF;
+END$$
+
+-- The calling user's branch (the first branch when the user has none).
+CREATE OR REPLACE FUNCTION fnSucursalSesion() RETURNS INT
+  READS SQL DATA
+BEGIN
+  RETURN IFNULL((SELECT usuSucursal FROM vel_usuarios WHERE usuUsuarioId = fnUsuarioSesion()),
+                (SELECT MIN(sucSucursalId) FROM vel_sucursales));
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Saving. Result: the new invoice's id, or -1 delivery note, -2 invoice, -3 package lines,
+-- -4 invoice taxes, -6 instalment, -10 delivery-note line, -11 invoice line, -12 a line's tax,
+-- -20 no right.
+CREATE OR REPLACE PROCEDURE addVentaFacturaVenta(IN cliClienteId INT, IN rmvFecha VARCHAR(100),
+    IN RenglonesXML LONGTEXT, IN RengDescripXML LONGTEXT, IN RengImpuestosXML LONGTEXT, IN intVendedor INT,
+    IN intTipoDoc INT, IN intDepId INT, IN rmvTipo INT, IN fvtTipo INT, IN intTransporte INT,
+    IN intCantBultos INT, IN dblValorDeclarado DECIMAL(19,4), IN strXMLCargosFijos LONGTEXT,
+    IN RenglonesCuotasXML LONGTEXT, IN intCantCuotas INT, IN intCondVta INT, IN dblBonif DECIMAL(19,4),
+    IN pfvtMonto DECIMAL(19,4), IN pfvtExento DECIMAL(19,4), IN pfvtImpuesto DECIMAL(19,4),
+    IN pfvtSubTotal DECIMAL(19,4), IN pfvtTotal DECIMAL(19,4), IN fvtPercepImporte DECIMAL(19,4),
+    IN fvtPercepAlic DECIMAL(19,4), IN pfvtNota VARCHAR(512), IN vpasoautorizacion INT, IN pfvtAutorizar INT,
+    IN pfvsFacturaVentaEstadoId INT, IN pListaId INT, IN pmavMotivoId INT, IN pAcopio INT,
+    IN RenglonesAcopioXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vId, vRemito, vSuc INT;
+  DECLARE vFecha DATE;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT @qvFacCodigo AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasFacturasCargar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET @qvFacCodigo = -2;
+  SET vFecha = STR_TO_DATE(rmvFecha, '%Y%m%d'), vSuc = fnSucursalSesion();
+  IF vPropia THEN START TRANSACTION; END IF;
+  SET @qvFacCodigo = -1;
+  INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, depDepositoId, rmvTransporteId, tpfTipoFacturaId,
+      rmvCantidadBultos, rmvValor, venVendedorId, rmvListaPreciosId, sucSucursalId)
+    VALUES (vFecha, IFNULL(NULLIF(rmvTipo, 0), 1), cliClienteId, NULLIF(intDepId, 0), NULLIF(intTransporte, 0),
+            intTipoDoc, IFNULL(intCantBultos, 0), IFNULL(dblValorDeclarado, 0), NULLIF(intVendedor, 0),
+            NULLIF(pListaId, 0), vSuc);
+  SET vRemito = LAST_INSERT_ID();
+  SET @qvFacCodigo = -2;
+  INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, venVendedorId, tpfTipoFacturaId, fvtDepositoId,
+      traTransporteId, cvtCondicionVentaId, fvtListaPreciosId, rmvRemitoVentaId, fvtCantBultos, fvtValorDeclarado,
+      fvtCantCuotas, fvtMonto, fvtBonif, fvtExento, fvtImpuesto, fvtSubTotal, fvtPercepImporte, fvtPercepAlic,
+      fvtTotal, fvtNota, fvtTipo, fvtTipoAcopio, fvsFacturaVentaEstadoId, fvtAutorizar, mavMotivoId,
+      fvtPasoAutorizacion, sucSucursalId)
+    VALUES (cliClienteId, vFecha, NULLIF(intVendedor, 0), intTipoDoc, NULLIF(intDepId, 0), NULLIF(intTransporte, 0),
+            NULLIF(intCondVta, 0), NULLIF(pListaId, 0), vRemito, IFNULL(intCantBultos, 0), IFNULL(dblValorDeclarado, 0),
+            GREATEST(IFNULL(intCantCuotas, 1), 1), IFNULL(pfvtMonto, 0), IFNULL(dblBonif, 0), IFNULL(pfvtExento, 0),
+            IFNULL(pfvtImpuesto, 0), IFNULL(pfvtSubTotal, 0), IFNULL(fvtPercepImporte, 0), IFNULL(fvtPercepAlic, 0),
+            IFNULL(pfvtTotal, 0), NULLIF(pfvtNota, ''), IFNULL(fvtTipo, 0), IFNULL(pAcopio, 0),
+            IFNULL(pfvsFacturaVentaEstadoId, 0), IFNULL(pfvtAutorizar, 0), NULLIF(pmavMotivoId, 0),
+            IFNULL(vpasoautorizacion, 0) <> 0, vSuc);
+  SET vId = LAST_INSERT_ID();
+  UPDATE vel_remitoventa SET fvtFacturaVentaId = vId WHERE rmvRemitoVentaId = vRemito;
+  CALL setVentaFacturaDetalle(vId, vRemito, NULLIF(intDepId, 0), pAcopio, RenglonesXML, RengDescripXML,
+       RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, RenglonesAcopioXML);
+  IF IFNULL(pfvtAutorizar, 0) = 1 AND pfvtNota IS NOT NULL AND pfvtNota <> '' THEN
+    INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlDesc) VALUES (vId, pfvtNota);
+  END IF;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vId AS Resultado;
+END$$
+
+-- Replaces a stored invoice that has no number, collection, credit note nor annulment. The
+-- stored lines are undone from what the server holds (RenglonesDeleteXML is the program's view
+-- of them and is not trusted for stock). Result: the invoice's id, -5 when it may not be
+-- changed, or the codes of "addVentaFacturaVenta".
+CREATE OR REPLACE PROCEDURE updateVentaFactura(IN intId INT, IN cliClienteId INT, IN rmvFecha VARCHAR(100),
+    IN RenglonesXML LONGTEXT, IN RengDescripXML LONGTEXT, IN RengImpuestosXML LONGTEXT, IN intVendedor INT,
+    IN intTipoDoc INT, IN intDepId INT, IN rmvTipo INT, IN fvtTipo INT, IN intTransporte INT,
+    IN intCantBultos INT, IN dblValorDeclarado DECIMAL(19,4), IN strXMLCargosFijos LONGTEXT,
+    IN RenglonesCuotasXML LONGTEXT, IN intCantCuotas INT, IN intCondVta INT, IN dblBonif DECIMAL(19,4),
+    IN pfvtMonto DECIMAL(19,4), IN pfvtExento DECIMAL(19,4), IN pfvtImpuesto DECIMAL(19,4),
+    IN pfvtSubTotal DECIMAL(19,4), IN pfvtTotal DECIMAL(19,4), IN fvtPercepImporte DECIMAL(19,4),
+    IN fvtPercepAlic DECIMAL(19,4), IN pfvtNota VARCHAR(512), IN vpasoautorizacion INT, IN pfvtAutorizar INT,
+    IN pfvsFacturaVentaEstadoId INT, IN pListaId INT, IN pmavMotivoId INT, IN pAcopio INT,
+    IN RenglonesDeleteXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vRemito, vNro, vAnulada, vDep INT;
+  DECLARE vFecha DATE;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT @qvFacCodigo AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasFacturasModificar') AND NOT fnSesionTieneMenu('mnVentasFacturaEditar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET @qvFacCodigo = -5;
+  SET vFecha = STR_TO_DATE(rmvFecha, '%Y%m%d');
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT rmvRemitoVentaId, fvtNroFactura, fvtAnulada INTO vRemito, vNro, vAnulada
+    FROM vel_facturaventa WHERE fvtFacturaVentaId = intId FOR UPDATE;
+  IF vRemito IS NULL OR vNro IS NOT NULL OR vAnulada <> 0 OR fnVentasFacturaCobrada(intId)
+     OR EXISTS (SELECT 1 FROM vel_notacreditoventa WHERE fvtFacturaVentaId = intId AND ncvAnulada = 0) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -5 AS Resultado;
+    LEAVE proc;
+  END IF;
+  CALL setVentaFacturaDeshacer(intId, CONCAT('MODIFICACIÓN FACTURA DE VENTA ', intId));
+  UPDATE vel_remitoventa r SET r.rmvFecha = vFecha, r.cliClienteId = cliClienteId, r.depDepositoId = NULLIF(intDepId, 0),
+         r.rmvTransporteId = NULLIF(intTransporte, 0), r.tpfTipoFacturaId = intTipoDoc,
+         r.rmvCantidadBultos = IFNULL(intCantBultos, 0), r.rmvValor = IFNULL(dblValorDeclarado, 0),
+         r.venVendedorId = NULLIF(intVendedor, 0), r.rmvListaPreciosId = NULLIF(pListaId, 0)
+   WHERE r.rmvRemitoVentaId = vRemito;
+  UPDATE vel_facturaventa f SET f.cliClienteId = cliClienteId, f.fvtFecha = vFecha, f.venVendedorId = NULLIF(intVendedor, 0),
+         f.tpfTipoFacturaId = intTipoDoc, f.fvtDepositoId = NULLIF(intDepId, 0), f.traTransporteId = NULLIF(intTransporte, 0),
+         f.cvtCondicionVentaId = NULLIF(intCondVta, 0), f.fvtListaPreciosId = NULLIF(pListaId, 0),
+         f.fvtCantBultos = IFNULL(intCantBultos, 0), f.fvtValorDeclarado = IFNULL(dblValorDeclarado, 0),
+         f.fvtCantCuotas = GREATEST(IFNULL(intCantCuotas, 1), 1), f.fvtMonto = IFNULL(pfvtMonto, 0),
+         f.fvtBonif = IFNULL(dblBonif, 0), f.fvtExento = IFNULL(pfvtExento, 0), f.fvtImpuesto = IFNULL(pfvtImpuesto, 0),
+         f.fvtSubTotal = IFNULL(pfvtSubTotal, 0), f.fvtPercepImporte = IFNULL(fvtPercepImporte, 0),
+         f.fvtPercepAlic = IFNULL(fvtPercepAlic, 0), f.fvtTotal = IFNULL(pfvtTotal, 0), f.fvtNota = NULLIF(pfvtNota, ''),
+         f.fvtTipo = IFNULL(fvtTipo, 0), f.fvtTipoAcopio = IFNULL(pAcopio, 0),
+         f.fvsFacturaVentaEstadoId = IFNULL(pfvsFacturaVentaEstadoId, 0), f.fvtAutorizar = IFNULL(pfvtAutorizar, 0),
+         f.mavMotivoId = NULLIF(pmavMotivoId, 0), f.fvtPasoAutorizacion = IFNULL(vpasoautorizacion, 0) <> 0
+   WHERE f.fvtFacturaVentaId = intId;
+  CALL setVentaFacturaDetalle(intId, vRemito, NULLIF(intDepId, 0), pAcopio, RenglonesXML, RengDescripXML,
+       RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, NULL);
+  IF vPropia THEN COMMIT; END IF;
+  SELECT intId AS Resultado;
+END$$
+
+-- Deletes an invoice without number, print date, collection or credit note, with its delivery
+-- note; its goods go back to stock. Result: the id, or -1 numbered, -2 printed, -7 collected,
+-- -8 credit note, -9 not found, -20 no right.
+CREATE OR REPLACE PROCEDURE deleteVentasFactura(IN intId INT, IN RenglonesXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vRemito, vNota INT;
+  DECLARE vNro BIGINT;
+  DECLARE vImpresa DATETIME;
+  DECLARE vCodigo INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -2 AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasFacturasModificar') AND NOT fnSesionTieneMenu('mnVentasFacturaEditar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT rmvRemitoVentaId, fvtNroFactura, fvtFechaImpresion, ndvNotaDebitoId INTO vRemito, vNro, vImpresa, vNota
+    FROM vel_facturaventa WHERE fvtFacturaVentaId = intId FOR UPDATE;
+  SET vCodigo = CASE
+    WHEN NOT EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId = intId) THEN -9
+    WHEN vNro IS NOT NULL THEN -1
+    WHEN vImpresa IS NOT NULL THEN -2
+    WHEN fnVentasFacturaCobrada(intId) THEN -7
+    WHEN EXISTS (SELECT 1 FROM vel_notacreditoventa WHERE fvtFacturaVentaId = intId) THEN -8
+    WHEN EXISTS (SELECT 1 FROM vel_remitoventa WHERE rmvFacturaGeneradaId = intId OR
+                   (fvtFacturaVentaId = intId AND rmvRemitoVentaId <> IFNULL(vRemito, 0))) THEN -8
+    ELSE 0 END;
+  IF vCodigo <> 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT vCodigo AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- An annulled invoice already gave its goods back; the rest of its detail goes with it.
+  IF (SELECT fvtAnulada FROM vel_facturaventa WHERE fvtFacturaVentaId = intId) <> 0 THEN
+    UPDATE vel_renglonfacventa SET rrvRenglonRemVentaId = NULL, rovRenglonOrdVentaId = NULL WHERE fvtFacturaVentaId = intId;
+    IF vRemito IS NOT NULL THEN
+      UPDATE vel_stockmovimientos SET rmvRemitoVentaId = NULL WHERE rmvRemitoVentaId = vRemito;
+      DELETE FROM vel_renglonremventa WHERE rmvRemitoVentaId = vRemito;
+    END IF;
+  END IF;
+  CALL setVentaFacturaDeshacer(intId, CONCAT('ELIMINACIÓN FACTURA DE VENTA ', intId));
+  UPDATE vel_facturaventa SET rmvRemitoVentaId = NULL, ndvNotaDebitoId = NULL WHERE fvtFacturaVentaId = intId;
+  UPDATE vel_facturaventa SET fvtAcopioFacturaId = NULL WHERE fvtAcopioFacturaId = intId;
+  IF vRemito IS NOT NULL THEN
+    DELETE FROM vel_remitoventa WHERE rmvRemitoVentaId = vRemito;
+  END IF;
+  -- A stockpile sale without invoice: its applied documents are released and its internal debit
+  -- note goes with it.
+  UPDATE vel_recibo r JOIN vel_acopiodocumento a ON a.recReciboId = r.recReciboId
+     SET r.recMontoCancelado = r.recMontoCancelado - a.acdMonto WHERE a.fvtFacturaVentaId = intId;
+  UPDATE vel_notacreditoventa n JOIN vel_acopiodocumento a ON a.ncvNotaCreditoId = n.ncvNotaCreditoId
+     SET n.ncvMontoCancelado = n.ncvMontoCancelado - a.acdMonto WHERE a.fvtFacturaVentaId = intId;
+  DELETE FROM vel_facturaventa WHERE fvtFacturaVentaId = intId;
+  IF vNota IS NOT NULL THEN
+    DELETE FROM vel_notadebitoventa WHERE ndvNotaDebitoId = vNota AND ndvInterna = 1;
+  END IF;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT intId AS Resultado;
+END$$
+
+-- Annuls an invoice: its goods go back to stock and the delivery-note lines it invoiced are free
+-- again; the document stays with fvtAnulada 1 (its instalments no longer count as debt).
+-- Result: the id, or -1 electronic, -2 collected, -3 credit note, -4 already annulled, -5 fiscal
+-- printer, -9 not found, -20 no right.
+CREATE OR REPLACE PROCEDURE anularVentasFactura(IN intId INT, IN XMLRengRem LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vAnulada, vTipoPv INT;
+  DECLARE vCae VARCHAR(14);
+  DECLARE vNro BIGINT;
+  DECLARE vCodigo INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT NULL AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasFacturasModificar') AND NOT fnSesionTieneMenu('mnVentasFacturaEditar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT f.fvtAnulada, f.fvtCae, f.fvtNroFactura, p.ppvTipoPtoVtaId INTO vAnulada, vCae, vNro, vTipoPv
+    FROM vel_facturaventa f LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = f.pvtPuntoVentaId
+   WHERE f.fvtFacturaVentaId = intId FOR UPDATE;
+  SET vCodigo = CASE
+    WHEN NOT EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId = intId) THEN -9
+    WHEN vCae IS NOT NULL OR (vNro IS NOT NULL AND vTipoPv = 3) THEN -1
+    WHEN fnVentasFacturaCobrada(intId) THEN -2
+    WHEN EXISTS (SELECT 1 FROM vel_notacreditoventa WHERE fvtFacturaVentaId = intId AND ncvAnulada = 0) THEN -3
+    WHEN vAnulada <> 0 THEN -4
+    WHEN vNro IS NOT NULL AND vTipoPv = 2 THEN -5
+    ELSE 0 END;
+  IF vCodigo <> 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT vCodigo AS Resultado;
+    LEAVE proc;
+  END IF;
+  CALL setVentaFacturaMoverStock(intId, 1, CONCAT('ANULACIÓN FACTURA DE VENTA ', intId));
+  UPDATE vel_renglonordventa o JOIN vel_renglonfacventa r ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
+     SET o.rovCantidadEnvio = o.rovCantidadEnvio - r.rfvCantidad
+   WHERE r.fvtFacturaVentaId = intId AND r.rfvAcopio = 0;
+  UPDATE vel_renglonremventa rr JOIN vel_renglonfacventa r ON r.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
+     SET rr.rrvCantidadIva = rr.rrvCantidadIva - r.rfvCantidad, rr.rfvRenglonFacVentaId = NULL
+   WHERE r.fvtFacturaVentaId = intId;
+  UPDATE vel_facturaventa SET fvtAnulada = 1 WHERE fvtFacturaVentaId = intId;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT intId AS Resultado;
+END$$
+
+-- Undoes an annulment: the goods leave the warehouse again and the links are restored.
+-- Result: the id, or -1 not annulled, -6 a delivery-note line was invoiced meanwhile, -20 no right.
+CREATE OR REPLACE PROCEDURE desAnularVentasFactura(IN intId INT, IN XMLRengRem LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vAnulada INT;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT NULL AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasFacturasModificar') AND NOT fnSesionTieneMenu('mnVentasFacturaEditar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT fvtAnulada INTO vAnulada FROM vel_facturaventa WHERE fvtFacturaVentaId = intId FOR UPDATE;
+  IF IFNULL(vAnulada, 0) = 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_renglonfacventa r JOIN vel_renglonremventa rr ON rr.rrvRenglonRemVentaId = r.rrvRenglonRemVentaId
+              WHERE r.fvtFacturaVentaId = intId AND rr.rfvRenglonFacVentaId IS NOT NULL) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -6 AS Resultado;
+    LEAVE proc;
+  END IF;
+  CALL setVentaFacturaMoverStock(intId, -1, CONCAT('FACTURA DE VENTA ', intId));
+  UPDATE vel_renglonordventa o JOIN vel_renglonfacventa r ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
+     SET o.rovCantidadEnvio = o.rovCantidadEnvio + r.rfvCantidad
+   WHERE r.fvtFacturaVentaId = intId AND r.rfvAcopio = 0;
+  UPDATE vel_renglonremventa rr JOIN vel_renglonfacventa r ON r.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
+     SET rr.rrvCantidadIva = rr.rrvCantidadIva + r.rfvCantidad, rr.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId
+   WHERE r.fvtFacturaVentaId = intId;
+  UPDATE vel_facturaventa SET fvtAnulada = 0 WHERE fvtFacturaVentaId = intId;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT intId AS Resultado;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Issuing: the authorisation code, a number given back, the request for authorisation.
+
+CREATE OR REPLACE PROCEDURE setFacturaVentasCae(IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT, IN pFechaVto VARCHAR(20))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  IF NOT fnSesionTieneMenu('mnVentasFacturaImprimir') AND NOT fnSesionTieneMenu('mnVentasFacturasAImprimir') THEN
+    LEAVE proc;
+  END IF;
+  UPDATE vel_facturaventa
+     SET fvtCae = pCae, fvtNroFactura = pNro, fvtTransAfip = 1,
+         fvtFechaVto = CASE WHEN pFechaVto REGEXP '^[0-9]{8}$' THEN STR_TO_DATE(pFechaVto, '%Y%m%d')
+                            WHEN pFechaVto REGEXP '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN DATE(LEFT(pFechaVto, 10)) END
+   WHERE fvtFacturaVentaId = pId;
+END$$
+
+-- Gives back the number a document took when its authorisation returned no code: the document
+-- loses it, and the series steps back when it was the last number taken.
+CREATE OR REPLACE PROCEDURE unsetVentasNroFactura(IN pId INT, IN pNro DOUBLE, IN pDoc VARCHAR(4))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPv, vTipo INT;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    RESIGNAL;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasFacturaImprimir') AND NOT fnSesionTieneMenu('mnVentasFacturasAImprimir') THEN
+    LEAVE proc;
+  END IF;
+  START TRANSACTION;
+  IF pDoc = 'ND' THEN
+    SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId AND ndvCae IS NULL FOR UPDATE;
+    UPDATE vel_notadebitoventa SET ndvNroFactura = NULL, ndvTransAfip = 0 WHERE ndvNotaDebitoId = pId AND ndvCae IS NULL;
+  ELSEIF pDoc = 'NC' THEN
+    SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId AND ncvCae IS NULL FOR UPDATE;
+    UPDATE vel_notacreditoventa SET ncvNroFactura = NULL, ncvTransAfip = 0 WHERE ncvNotaCreditoId = pId AND ncvCae IS NULL;
+  ELSE
+    SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_facturaventa WHERE fvtFacturaVentaId = pId AND fvtCae IS NULL FOR UPDATE;
+    UPDATE vel_facturaventa SET fvtNroFactura = NULL, fvtTransAfip = 0 WHERE fvtFacturaVentaId = pId AND fvtCae IS NULL;
+  END IF;
+  UPDATE vel_numeracion SET numUltimo = numUltimo - 1, numActualizado = NOW()
+   WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = IFNULL(vPv, 0) AND tpfTipoFacturaId = IFNULL(vTipo, 0)
+     AND numUltimo = pNro;
+  COMMIT;
+END$$
+
+CREATE OR REPLACE PROCEDURE setFacturaVentaSolicitarAutorizacion(IN pId INT, IN pMotivo VARCHAR(2000), IN pMotivoId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    RESIGNAL;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasFacturaImprimir') AND NOT fnSesionTieneMenu('mnVentasFacturasCargar') THEN
+    LEAVE proc;
+  END IF;
+  START TRANSACTION;
+  UPDATE vel_facturaventa SET fvtAutorizar = 1, fvtPasoAutorizacion = 0, mavMotivoId = NULLIF(pMotivoId, 0)
+   WHERE fvtFacturaVentaId = pId;
+  IF ROW_COUNT() > 0 AND IFNULL(pMotivo, '') <> '' THEN
+    INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlDesc) VALUES (pId, pMotivo);
+  END IF;
+  COMMIT;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Stockpile sale without invoice: the internal debit note that stands for it in the current
+-- account, the sale with its goods list, and the receipts and credit notes applied to it, in one
+-- transaction. Result: the sale's id, or -1 debit note, -2 the sale, -11 a goods line, -13 an
+-- applied document (missing, or more than its balance), -20 no right.
+CREATE OR REPLACE PROCEDURE addVentaAcopioSinFactura(IN cliClienteId INT, IN RenglonesAcopioXML LONGTEXT,
+    IN RenglonesCobrosXML LONGTEXT, IN pacoDesc VARCHAR(512), IN pacoTotal DECIMAL(19,4),
+    IN ptpfTipoFacturaId INT, IN pNDId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vId, vNota, vSuc INT;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT @qvFacCodigo AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasAcopioSinFactura') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vSuc = fnSucursalSesion();
+  IF vPropia THEN START TRANSACTION; END IF;
+  SET @qvFacCodigo = -1, vNota = NULLIF(pNDId, 0);
+  IF vNota IS NULL THEN
+    INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, venVendedorId, tpfTipoFacturaId, ndvConcepto, ndvMonto,
+        ndvSubTotal, ndvTotal, ndvInterna, sucSucursalId)
+      VALUES (CURDATE(), cliClienteId, 1, ptpfTipoFacturaId, 'PARA USO INTERNO DEL SISTEMA POR ACOPIO', pacoTotal,
+              pacoTotal, pacoTotal, 1, vSuc);
+    SET vNota = LAST_INSERT_ID();
+    INSERT INTO vel_renglonnotadebito (ndvNotaDebitoId, rdvCantidad, rdvMonto, rdvTotal) VALUES (vNota, 1, pacoTotal, pacoTotal);
+    INSERT INTO vel_cuotasventa (ndvNotaDebitoId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (vNota, 1, CURDATE(), pacoTotal);
+  ELSEIF NOT EXISTS (SELECT 1 FROM vel_notadebitoventa n WHERE n.ndvNotaDebitoId = vNota AND n.cliClienteId = cliClienteId) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nota de débito inexistente';
+  END IF;
+  SET @qvFacCodigo = -2;
+  INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, venVendedorId, tpfTipoFacturaId, ndvNotaDebitoId, fvtMonto,
+      fvtSubTotal, fvtTotal, fvtNota, fvtTipo, fvtTipoAcopio, sucSucursalId)
+    VALUES (cliClienteId, CURDATE(), 1, ptpfTipoFacturaId, vNota, pacoTotal, pacoTotal, pacoTotal, NULLIF(pacoDesc, ''),
+            1, 4, vSuc);
+  SET vId = LAST_INSERT_ID();
+  CALL setVentaFacturaRenglones(vId, NULL, NULL, RenglonesAcopioXML, 1, 0);
+  SET @qvFacCodigo = -13;
+  CALL setXmlFilas('fvAplicados', RenglonesCobrosXML, 'File');
+  INSERT INTO vel_acopiodocumento (fvtFacturaVentaId, recReciboId, ncvNotaCreditoId, acdMonto)
+    SELECT vId, IF(fnXmlEntero(xfXml, 'cboTipoCobId') = 5, fnXmlEntero(xfXml, 'intReciboId'), NULL),
+           IF(fnXmlEntero(xfXml, 'cboTipoCobId') = 4, fnXmlEntero(xfXml, 'intReciboId'), NULL),
+           fnXmlDecimal(xfXml, 'Monto')
+      FROM tmpXmlFilas WHERE xfLista = 'fvAplicados' ORDER BY xfNro;
+  UPDATE vel_recibo r JOIN vel_acopiodocumento a ON a.recReciboId = r.recReciboId
+     SET r.recMontoCancelado = r.recMontoCancelado + a.acdMonto
+   WHERE a.fvtFacturaVentaId = vId AND r.cliClienteId = cliClienteId AND r.recAnulado = 0
+     AND r.recMontoCancelado + a.acdMonto <= r.recMonto;
+  SET @qvAplicados = ROW_COUNT();
+  UPDATE vel_notacreditoventa n JOIN vel_acopiodocumento a ON a.ncvNotaCreditoId = n.ncvNotaCreditoId
+     SET n.ncvMontoCancelado = n.ncvMontoCancelado + a.acdMonto
+   WHERE a.fvtFacturaVentaId = vId AND n.cliClienteId = cliClienteId AND n.ncvAnulada = 0
+     AND n.ncvMontoCancelado + a.acdMonto <= n.ncvTotal;
+  IF @qvAplicados + ROW_COUNT() <> (SELECT COUNT(*) FROM vel_acopiodocumento WHERE fvtFacturaVentaId = vId) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Documento aplicado inválido';
+  END IF;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vId AS Resultado;
+END$$
+
+-- Records an invoice issued against the customer's stockpile sale without invoice: the oldest
+-- such sale of the customer that is not annulled.
+CREATE OR REPLACE PROCEDURE setVentaFacturaAcopioSinFactura(IN pFacId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  IF NOT fnSesionTieneMenu('mnVentasFacturasCargar') AND NOT fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio') THEN
+    LEAVE proc;
+  END IF;
+  UPDATE vel_facturaventa f
+     SET f.fvtAcopioFacturaId = (SELECT MIN(a.fvtFacturaVentaId) FROM vel_facturaventa a
+                                  WHERE a.cliClienteId = f.cliClienteId AND a.fvtTipoAcopio = 4 AND a.fvtAnulada = 0
+                                    AND a.ndvNotaDebitoId IS NOT NULL AND a.fvtFacturaVentaId <> f.fvtFacturaVentaId)
+   WHERE f.fvtFacturaVentaId = pFacId;
+END$$
+
+DELIMITER ;

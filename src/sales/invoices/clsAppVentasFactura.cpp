@@ -1,0 +1,1654 @@
+#include "sales/invoices/clsAppVentasFactura.h"
+
+#include "core/Error.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/XmlText.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "customers/clsAppClientesClientes.h"
+#include "sales/invoices/modVentasFactura.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSet>
+#include <QSettings>
+#include <QTableView>
+#include <QTreeWidget>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace qv {
+
+namespace {
+
+const QString kProductos = QStringLiteral("Productos");
+
+int decimales() { return SessionSettings().CANT_DECIMALES; }
+// "Rounded by the amount format": halves away from zero to CANT_DECIMALES places.
+double redondear(double v) { return roundAmount(v, decimales()); }
+// The amount format's text, as the untyped columns keep tax bases and charge amounts.
+QString textoFormato(double v) { return formatNumber(v, decimales(), true); }
+QString textoFormato(Currency v) { return formatNumber(v, decimales(), true); }
+
+// An amount of an untyped column: a number, or a text in the Argentine form; empty counts as 0.
+Currency monto(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) return Currency();
+    if (v.metaType().id() == QMetaType::QString && v.toString().trimmed().isEmpty()) return Currency();
+    return CCur(v);
+}
+double montoDbl(const QVariant& v) { return monto(v).toDouble(); }
+
+// The value of a number under the invoice texts' rule: its regional text (decimal comma) with
+// every point dropped and the comma written as a point ("1.234,50" -> "1234.50", 1.5 -> "1.5").
+QString conPunto(const QVariant& v)
+{
+    QString t = CStr(v);
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
+
+QString cdata(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
+    return QStringLiteral("<![CDATA[") + t + QStringLiteral("]]>");
+}
+
+QMetaType tInt() { return QMetaType::fromType<int>(); }
+QMetaType tCur() { return QMetaType::fromType<Currency>(); }
+QMetaType tVar() { return QMetaType(); }
+
+RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
+{
+    auto rs = std::make_shared<Recordset>();
+    rs->open(names, types);
+    return rs;
+}
+
+int col(const Recordset& rs, const QString& name)
+{
+    const int c = rs.fieldIndex(name);
+    if (c < 0) throw Error(3265, QStringLiteral("No se encontró el elemento en la colección: ") + name);
+    return c;
+}
+QVariant get(const Recordset& rs, int row, const QString& name) { return rs.at(row, col(rs, name)); }
+void put(Recordset& rs, int row, const QString& name, const QVariant& v) { rs.setAt(row, col(rs, name), v); }
+int addRow(Recordset& rs)
+{
+    rs.appendRow(std::vector<QVariant>{});
+    return rs.RecordCount() - 1;
+}
+void vaciar(Recordset& rs)
+{
+    while (rs.RecordCount() > 0) rs.removeRow(rs.RecordCount() - 1);
+    rs.MoveFirst();
+}
+Recordset& tabla(const RecordsetPtr& rs, const char* name)
+{
+    if (!rs) throw Error(91, QStringLiteral("La tabla %1 no fue creada").arg(QLatin1String(name)));
+    return *rs;
+}
+
+// A list entry counts as chosen when ticked (check-box lists) or selected (plain lists).
+bool elegido(const QListWidgetItem* it)
+{
+    if (it->flags() & Qt::ItemIsUserCheckable) return it->checkState() == Qt::Checked;
+    return it->isSelected();
+}
+
+// "<ROOT>" + one "<File  a="v" .../>" per kept row + "</ROOT>". Numbers go under the point
+// rule; the columns named in `textos` are texts and are written as typed. Every value escaped.
+QString filasValores(const Recordset& rs, const QStringList& attrs, const QStringList& cols,
+                     const std::function<bool(int)>& keep = {}, const QSet<QString>& textos = {})
+{
+    QString out = QStringLiteral("<ROOT>");
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        if (keep && !keep(r)) continue;
+        out += QStringLiteral("<File ");
+        for (int i = 0; i < attrs.size(); ++i) {
+            const QVariant v = get(rs, r, cols.at(i));
+            const QString value = textos.contains(cols.at(i)) ? CStr(v) : conPunto(v);
+            out += QLatin1Char(' ') + attrs.at(i) + QStringLiteral("=\"") + xmlEscape(value) + QLatin1Char('"');
+        }
+        out += QStringLiteral("/>");
+    }
+    return out + QStringLiteral("</ROOT>");
+}
+
+int twips(int w) { return w / 15; }
+
+QString mensajeAnular(int code)
+{
+    switch (code) {
+    case -1: return QStringLiteral("ERROR AL ANULAR LA FACTURA, NO SE PUEDE ANULAR UNA FACTURA ELECTRÓNICA");
+    case -2: return QStringLiteral("ERROR AL ANULAR LA FACTURA, LA FACTURA POSEE UN COBRO");
+    case -3: return QStringLiteral("ERROR AL ANULAR LA FACTURA, LA FACTURA POSEE UNA NOTA DE CRÉDITO");
+    case -4: return QStringLiteral("ERROR AL ANULAR LA FACTURA, LA FACTURA YA FUE ANULADA ANTERIORMENTE");
+    case -5: return QStringLiteral("ERROR AL ANULAR LA FACTURA, NO SE PUEDE ANULAR UNA FACTURA DE CONTROLADOR FISCAL");
+    case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
+    default: return QStringLiteral("ERROR AL ANULAR LA FACTURA: ") + QString::number(code);
+    }
+}
+
+QString mensajeEliminar(int code)
+{
+    switch (code) {
+    case -1: return QStringLiteral("ERROR AL ELIMINAR LA FACTURA, LA FACTURA POSEE NÚMERO");
+    case -2: return QStringLiteral("ERROR AL ELIMINAR LA FACTURA, LA FACTURA POSEE FECHA DE IMPRESIÓN");
+    case -3: return QStringLiteral("ERROR EN LA CARGA DE LOS RENGLONES DESCRIPTIVOS DEL REMITO");
+    case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
+    default: return QStringLiteral("Error al cargar el cobro: ") + QString::number(code);
+    }
+}
+
+QString mensajeDesanular(int code)
+{
+    if (code == -1) return QStringLiteral("ERROR AL DESHACER EL ANULAR, LA FACTURA NÓ ESTA ANULADA");
+    if (code == -20) return QStringLiteral("No tiene permiso para realizar esta operación.");
+    return QStringLiteral("Error al cargar el cobro: ") + QString::number(code);
+}
+
+QString mensajeAcopio(int code)
+{
+    switch (code) {
+    case -1: return QStringLiteral("ERROR EN LA CARGA DE LA NOTA DE DÉBITO INTERNA DEL ACOPIO");
+    case -11: return QStringLiteral("ERROR EN LA CARGA DE LOS RENGLONES DEL ACOPIO");
+    case -13: return QStringLiteral("ERROR AL APLICAR LOS RECIBOS Y NOTAS DE CRÉDITO: VERIFIQUE LOS SALDOS");
+    case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
+    default: return QStringLiteral("ERROR EN LA CARGA DEL ACOPIO: ") + QString::number(code);
+    }
+}
+
+// Runs a changing procedure (id + one XML text) and answers its result, null when it gave none.
+QVariant ejecutarCambio(const QString& procedure, int id, const QString& xmlName, const QString& xml)
+{
+    Command cmd(MainConnection(), procedure);
+    cmd.addParameter(QStringLiteral("intId"), adInteger, adParamInput, 0, id);
+    cmd.addParameter(xmlName, adLongVarWChar, adParamInput, 1073741823, xml);
+    return MainFunctions().GetStoreProcedureRta(cmd);
+}
+
+} // namespace
+
+// Models of the grids bound to the object's tables, refreshed after each change.
+struct clsAppVentasFactura::Grids {
+    std::map<const RecordsetPtr*, QPointer<RecordsetModel>> models;
+};
+
+clsAppVentasFactura::clsAppVentasFactura() : m_grids(std::make_unique<Grids>()) {}
+clsAppVentasFactura::~clsAppVentasFactura() = default;
+
+void clsAppVentasFactura::addDataMember(const QString& name)
+{
+    if (!dataMembers.contains(name)) dataMembers << name;
+}
+
+void clsAppVentasFactura::refrescarGrillas()
+{
+    for (auto& [member, model] : m_grids->models)
+        if (model) model->setRecordset(*member);
+}
+
+namespace {
+// Binds a grid to a member table through a model owned by the grid.
+RecordsetModel* enlazar(QTableView* grd, const RecordsetPtr& rs)
+{
+    auto* model = new RecordsetModel(rs, grd);
+    QAbstractItemModel* old = grd->model();
+    grd->setModel(model);
+    if (old && old->parent() == grd) old->deleteLater();
+    return model;
+}
+void columna(QTableView* grd, const Recordset& rs, const QString& name, int width, bool hidden)
+{
+    const int c = rs.fieldIndex(name);
+    if (c < 0) return;
+    if (width > 0) grd->setColumnWidth(c, twips(width));
+    grd->setColumnHidden(c, hidden);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Tables and grids.
+
+namespace {
+const QStringList kLineas = {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
+                             QStringLiteral("Precio U"), QStringLiteral("PU C/Imp"), QStringLiteral("Dto."),
+                             QStringLiteral("Bon."), QStringLiteral("PU C/Dto."), QStringLiteral("Comision"),
+                             QStringLiteral("Cantidad"), QStringLiteral("Sub. Total"), QStringLiteral("TOTAL"),
+                             QStringLiteral("rfvPrecioSinIva"), QStringLiteral("IdRengNP"), QStringLiteral("Impuestos"),
+                             QStringLiteral("PrecioCompra"), QStringLiteral("RentDeseada"),
+                             QStringLiteral("prrvRenglonRemVentaId")};
+const QStringList kImpuestos = {QStringLiteral("Impuesto"), QStringLiteral("Alicuota"), QStringLiteral("Total"),
+                                QStringLiteral("Base"), QStringLiteral("BaseProductos"), QStringLiteral("BaseSinBonif"),
+                                QStringLiteral("BaseConBonif"), QStringLiteral("ID")};
+const QStringList kCargos = {QStringLiteral("Descripción"), QStringLiteral("Alic"), QStringLiteral("Total"),
+                             QStringLiteral("ID"), QStringLiteral("TotalImp"), QStringLiteral("TotalConImp")};
+const QStringList kBultos = {QStringLiteral("ID"), QStringLiteral("Descripcion"), QStringLiteral("CantidadBulto"),
+                             QStringLiteral("CantidadUnidad"), QStringLiteral("bulBultoId"),
+                             QStringLiteral("uemUnidadEmpaqueId")};
+const QStringList kCobros = {QStringLiteral("FORMA DE COBRO"), QStringLiteral("TARJETA"), QStringLiteral("NRO. TICKET"),
+                             QStringLiteral("FECHA"), QStringLiteral("MONTO"), QStringLiteral("E"), QStringLiteral("ID"),
+                             QStringLiteral("IDTarjeta"), QStringLiteral("IDTipoBco")};
+const QStringList kAplicados = {QStringLiteral("ID"), QStringLiteral("TIPO"), QStringLiteral("NRO"),
+                                QStringLiteral("FECHA"), QStringLiteral("MOTIVO"), QStringLiteral("TOTAL"),
+                                QStringLiteral("CANCELADO"), QStringLiteral("SALDO"), QStringLiteral("APLICAR")};
+
+RecordsetPtr tablaLineas()
+{
+    std::vector<QMetaType> t(kLineas.size(), tVar());
+    t[0] = tInt();
+    t[13] = tInt();
+    t[17] = tInt();
+    return nuevaTabla(kLineas, t);
+}
+RecordsetPtr tablaImpuestos()
+{
+    std::vector<QMetaType> t(kImpuestos.size(), tVar());
+    t[2] = tCur();
+    t[7] = tInt();
+    return nuevaTabla(kImpuestos, t);
+}
+RecordsetPtr tablaCargos()
+{
+    std::vector<QMetaType> t(kCargos.size(), tVar());
+    t[3] = tInt();
+    return nuevaTabla(kCargos, t);
+}
+RecordsetPtr tablaBultos()
+{
+    return nuevaTabla(kBultos, {tInt(), tVar(), tVar(), tVar(), tInt(), tInt()});
+}
+RecordsetPtr tablaCobros()
+{
+    return nuevaTabla(kCobros, {tVar(), tVar(), tVar(), tVar(), tVar(), tInt(), tInt(), tInt(), tInt()});
+}
+} // namespace
+
+void clsAppVentasFactura::IniciaGrillaProductos(QTableView* grd)
+{
+    addDataMember(kProductos);
+    rsProductos = tablaLineas();
+    m_grids->models[&rsProductos] = enlazar(grd, rsProductos);
+    grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
+    grd->setEditTriggers(QAbstractItemView::NoEditTriggers); // every shown column is locked
+    const Recordset& rs = *rsProductos;
+    QSettings settings(QStringLiteral("Quelvorant"), QStringLiteral("Quelvorant"));
+    const QString layout = settings.value(QStringLiteral("ConfigGrillas/ProductosFacturaVenta")).toString();
+    if (!MainFunctions().setDataGridConfig(grd, layout)) {
+        const int widths[] = {100, 800, 4100, 800, 800, 500, 500, 800, 0, 800, 800, 800, 0, 1000, 0, 0, 0, 0};
+        for (int c = 0; c < kLineas.size(); ++c)
+            if (widths[c] > 0) grd->setColumnWidth(c, twips(widths[c]));
+    }
+    // Applied after the stored layout, whatever it says.
+    for (const char* name : {"ID", "Comision", "IdRengNP", "rfvPrecioSinIva", "PrecioCompra", "RentDeseada", "Impuestos",
+                             "prrvRenglonRemVentaId"})
+        columna(grd, rs, QLatin1String(name), 0, true);
+}
+
+void clsAppVentasFactura::IniciaProductosRS() { rsProductos = tablaLineas(); }
+void clsAppVentasFactura::IniciaImpuestosRS() { rsImpuestos = tablaImpuestos(); }
+void clsAppVentasFactura::IniciaCargosFijosRS() { rsCargos = tablaCargos(); }
+void clsAppVentasFactura::IniciaDetalleRemitoRS() { rsDetalleRemito = tablaBultos(); }
+
+void clsAppVentasFactura::IniciaGrillaProductosRS()
+{
+    // The tax-agency import's variant: Pack after Cantidad, cost and margin as currency, and
+    // the last six columns in another order.
+    const QStringList names = {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
+                               QStringLiteral("Precio U"), QStringLiteral("PU C/Imp"), QStringLiteral("Dto."),
+                               QStringLiteral("Bon."), QStringLiteral("PU C/Dto."), QStringLiteral("Comision"),
+                               QStringLiteral("Cantidad"), QStringLiteral("Pack"), QStringLiteral("Sub. Total"),
+                               QStringLiteral("TOTAL"), QStringLiteral("rfvPrecioSinIva"), QStringLiteral("IdRengNP"),
+                               QStringLiteral("prrvRenglonRemVentaId"), QStringLiteral("PrecioCompra"),
+                               QStringLiteral("RentDeseada"), QStringLiteral("Impuestos")};
+    std::vector<QMetaType> t(names.size(), tVar());
+    t[0] = tInt();
+    t[10] = tInt();
+    t[14] = tInt();
+    t[15] = tInt();
+    t[16] = tCur();
+    t[17] = tCur();
+    rsProductos = nuevaTabla(names, t);
+    addDataMember(kProductos);
+}
+
+void clsAppVentasFactura::IniciaGrillaImpuestosRS()
+{
+    rsImpuestos = tablaImpuestos();
+    addDataMember(QStringLiteral("Impuestos"));
+}
+
+void clsAppVentasFactura::IniciaGrillaCargosFijosRS()
+{
+    rsCargos = tablaCargos();
+    addDataMember(QStringLiteral("CargosFijos"));
+}
+
+RecordsetPtr clsAppVentasFactura::getRsPagos()
+{
+    if (!rsCobro) rsCobro = tablaCobros();
+    return rsCobro;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines, re-pricing and profitability.
+
+void clsAppVentasFactura::getRentProductoByLista(int ProdID, int CataID, Currency& pPrecio, Currency& pPrecioCompras,
+                                                 Currency& pRecargo)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRentabilidadProductoByCat"), {CataID, ProdID});
+    if (rs.RecordCount() == 0) return;
+    pPrecio = Currency::fromVariant(get(rs, 0, QStringLiteral("prdPrecio")));
+    pPrecioCompras = Currency::fromVariant(get(rs, 0, QStringLiteral("prdPrecioCompraConDto")));
+    Currency recargo = Currency::fromVariant(get(rs, 0, QStringLiteral("cprRecargo")));
+    const Currency minimo = SessionSettings().MinimumProfit;
+    if (!minimo.isZero() && recargo >= minimo) recargo = minimo; // the salesman's minimum caps the margin
+    pRecargo = recargo;
+}
+
+void clsAppVentasFactura::agregarRenglon(int intProductoId, const QString& strCod, Currency TXTPRECIOU, Currency TXTDTO,
+                                         Currency TXTBON, Currency TXTPRECIODTOBONIVA, Currency TXTPRECIOUIVA,
+                                         Currency COMISION, double txtCant, Currency TXTSUBTOTAL, Currency TXTTOTAL,
+                                         Currency prfvPrecioSinIva, int IdRengNP, int tipoDoc, int intListaId,
+                                         const QVariant& prrvRenglonRemVentaId, bool conImpuestos)
+{
+    Recordset& rs = tabla(rsProductos, "de productos");
+    Currency precio, costo, recargo;
+    getRentProductoByLista(intProductoId, intListaId, precio, costo, recargo);
+    Recordset prod = CallProcedureRecordset(QStringLiteral("getProductoById"), {intProductoId});
+    for (int p = 0; p < prod.RecordCount(); ++p) {
+        const int id = CLng(get(prod, p, QStringLiteral("prdProductoId")));
+        const int r = addRow(rs);
+        put(rs, r, QStringLiteral("ID"), id);
+        put(rs, r, QStringLiteral("Codigo"), strCod);
+        put(rs, r, QStringLiteral("Descripcion"), get(prod, p, QStringLiteral("prdNombre")).toString().trimmed());
+        put(rs, r, QStringLiteral("Precio U"), QVariant::fromValue(TXTPRECIOU));
+        put(rs, r, QStringLiteral("Dto."), QVariant::fromValue(TXTDTO));
+        put(rs, r, QStringLiteral("Bon."), QVariant::fromValue(TXTBON));
+        put(rs, r, QStringLiteral("PU C/Dto."), QVariant::fromValue(TXTPRECIODTOBONIVA));
+        put(rs, r, QStringLiteral("PU C/Imp"), QVariant::fromValue(TXTPRECIOUIVA));
+        put(rs, r, QStringLiteral("Comision"), QVariant::fromValue(COMISION));
+        put(rs, r, QStringLiteral("Cantidad"), txtCant);
+        put(rs, r, QStringLiteral("Sub. Total"), QVariant::fromValue(TXTSUBTOTAL));
+        put(rs, r, QStringLiteral("TOTAL"), QVariant::fromValue(TXTTOTAL));
+        put(rs, r, QStringLiteral("rfvPrecioSinIva"), QVariant::fromValue(prfvPrecioSinIva));
+        put(rs, r, QStringLiteral("IdRengNP"), IdRengNP);
+        put(rs, r, QStringLiteral("prrvRenglonRemVentaId"), prrvRenglonRemVentaId);
+        if (conImpuestos)
+            put(rs, r, QStringLiteral("Impuestos"), getImpuestosXMLByProdID(id, tipoDoc, TXTSUBTOTAL));
+        const double compra = costo.toDouble() * txtCant;
+        put(rs, r, QStringLiteral("PrecioCompra"), compra);
+        dblMontoCompra += Currency::fromDouble(compra);
+        put(rs, r, QStringLiteral("RentDeseada"), QVariant::fromValue(recargo));
+        dblSumaRent += recargo;
+        fvtMonto = (Currency::fromDouble(fvtMonto) + TXTSUBTOTAL).toDouble();
+    }
+}
+
+void clsAppVentasFactura::addProducto(int intProductoId, const QString& strCod, Currency TXTPRECIOU, Currency TXTDTO,
+                                      Currency TXTBON, Currency TXTPRECIODTOBONIVA, Currency TXTPRECIOUIVA,
+                                      Currency COMISION, double txtCant, Currency TXTSUBTOTAL, Currency TXTTOTAL,
+                                      Currency prfvPrecioSinIva, int IdRengNP, int intCliID, int inttipodocArg,
+                                      int intListaId, int prrvRenglonRemVentaId)
+{
+    agregarRenglon(intProductoId, strCod, TXTPRECIOU, TXTDTO, TXTBON, TXTPRECIODTOBONIVA, TXTPRECIOUIVA, COMISION,
+                   txtCant, TXTSUBTOTAL, TXTTOTAL, prfvPrecioSinIva, IdRengNP, inttipodocArg, intListaId,
+                   prrvRenglonRemVentaId, true);
+    recalcular(intCliID);
+    const int n = getProductosCount();
+    dblPorcRent = n > 0 ? Currency::fromDouble(dblSumaRent.toDouble() / n) : Currency();
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::recalcular(int intCliID)
+{
+    calcularCargosFijos(intCliID);
+    calcularImpuesto();
+    if (tpfTipoFacturaId != 4) calcularPercep();
+    calculaTotales();
+}
+
+void clsAppVentasFactura::delProducto(int)
+{
+    Recordset& rs = tabla(rsProductos, "de productos");
+    const int r = rs.AbsolutePosition();
+    if (r < 0 || r >= rs.RecordCount()) throw Error(3021, QStringLiteral("No hay un renglón actual"));
+    fvtMonto -= montoDbl(get(rs, r, QStringLiteral("Sub. Total")));
+    dblMontoCompra -= monto(get(rs, r, QStringLiteral("PrecioCompra")));
+    dblSumaRent -= monto(get(rs, r, QStringLiteral("RentDeseada")));
+    if (rs.RecordCount() == 0) fvtMonto = 0;
+}
+
+bool clsAppVentasFactura::getExistProducById(int intProductid)
+{
+    Recordset& rs = tabla(rsProductos, "de productos");
+    if (rs.RecordCount() == 0) return false;
+    const int c = col(rs, QStringLiteral("ID"));
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        if (rs.at(r, c).toInt() == intProductid) {
+            rs.Move(r);
+            return true;
+        }
+    }
+    rs.Move(rs.RecordCount());
+    return false;
+}
+
+int clsAppVentasFactura::getProductosCount() const { return rsProductos ? rsProductos->RecordCount() : 0; }
+
+Currency clsAppVentasFactura::getPreciosByLista(int ProducID, int IdLista)
+{
+    Command cmd(MainConnection(), QStringLiteral("getVentasPrecioByCatalogo"));
+    cmd.addParameter(QStringLiteral("prodid"), adInteger, adParamInput, 0, ProducID);
+    cmd.addParameter(QStringLiteral("catid"), adInteger, adParamInput, 0, IdLista);
+    return Currency::fromVariant(MainFunctions().GetStoreProcedureRta(cmd));
+}
+
+void clsAppVentasFactura::cambiarLista(int intLista, int inttipodocArg, int intCliID)
+{
+    Recordset& rs = tabla(rsProductos, "de productos");
+    // Every price is read before any line changes: a product without a price in the new list
+    // stops the change with the lines as they were.
+    std::vector<Currency> precios;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const Currency precio = getPreciosByLista(CLng(get(rs, r, QStringLiteral("ID"))), intLista);
+        if (precio <= Currency(0))
+            throw Error(3021, QStringLiteral("El producto %1 no tiene precio en la lista elegida")
+                                  .arg(get(rs, r, QStringLiteral("Codigo")).toString()));
+        precios.push_back(precio);
+    }
+    dblSumaRent = Currency();
+    dblMontoCompra = Currency();
+    fvtMonto = 0;
+    dblPorcRent = Currency();
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const int id = CLng(get(rs, r, QStringLiteral("ID")));
+        Currency precio, costo, recargo;
+        getRentProductoByLista(id, intLista, precio, costo, recargo);
+        const Currency precioU = precios[size_t(r)];
+        put(rs, r, QStringLiteral("Precio U"), QVariant::fromValue(precioU));
+        Currency p = precioU - precioU * monto(get(rs, r, QStringLiteral("Dto."))) / Currency(100);
+        p = p - p * monto(get(rs, r, QStringLiteral("Bon."))) / Currency(100);
+        put(rs, r, QStringLiteral("PU C/Dto."), QVariant::fromValue(p));
+        put(rs, r, QStringLiteral("rfvPrecioSinIva"), QVariant::fromValue(p));
+        Currency conImp = p;
+        put(rs, r, QStringLiteral("PU C/Imp"), QVariant::fromValue(getPrecioConImpProducto(1, id, conImp)));
+        const double cantidad = CDbl(get(rs, r, QStringLiteral("Cantidad")));
+        const double sub = p.toDouble() * cantidad;
+        put(rs, r, QStringLiteral("Sub. Total"), sub);
+        Currency total = Currency::fromDouble(sub);
+        put(rs, r, QStringLiteral("TOTAL"), QVariant::fromValue(getPrecioConImpProducto(inttipodocArg, id, total)));
+        put(rs, r, QStringLiteral("Impuestos"), getImpuestosXMLByProdID(id, inttipodocArg, Currency::fromDouble(sub)));
+        const double compra = cantidad * costo.toDouble();
+        put(rs, r, QStringLiteral("PrecioCompra"), compra);
+        dblMontoCompra += Currency::fromDouble(compra);
+        put(rs, r, QStringLiteral("RentDeseada"), QVariant::fromValue(recargo));
+        dblSumaRent += recargo;
+        fvtMonto += sub;
+    }
+    recalcular(intCliID);
+    const int n = getProductosCount();
+    dblPorcRent = n > 0 ? Currency::fromDouble(dblSumaRent.toDouble() / n) : Currency();
+    refrescarGrillas();
+}
+
+bool clsAppVentasFactura::getRentabilidadSuperada() const
+{
+    if (!SessionSettings().BOOL_AUTORIZACION) return true;
+    const Currency minimo =
+        dblMontoCompra + Currency::fromDouble((dblMontoCompra * dblPorcRent).toDouble() / 100.0);
+    Currency tolerancia(10);
+    if (minimo >= Currency(0) && minimo <= Currency(100000)) tolerancia = Currency(1);
+    else if (minimo > Currency(100000) && minimo <= Currency(200000)) tolerancia = Currency(3);
+    else if (minimo > Currency(200000) && minimo <= Currency(300000)) tolerancia = Currency(5);
+    return !(minimo > Currency::fromDouble(fvtMonto) + tolerancia);
+}
+
+void clsAppVentasFactura::setRenglonEdit(QComboBox* cbo, QLineEdit* txtCant, QLineEdit* txtCod, QLineEdit* TXTPRECIOU,
+                                         QLineEdit* PRECIOUCONDTO, QLineEdit* PRECIOUCONDTOCONIMP,
+                                         QLineEdit* txtComision, QLineEdit* TXTDTO, QLineEdit*, QLineEdit* TOTALSINIMP,
+                                         QLineEdit* TOTALCONIMP, int& intRenglonToEdit)
+{
+    Recordset& rs = tabla(rsProductos, "de productos");
+    const int r = rs.AbsolutePosition();
+    if (r < 0 || r >= rs.RecordCount()) throw Error(3021, QStringLiteral("No hay un renglón actual"));
+    const int id = CLng(get(rs, r, QStringLiteral("ID")));
+    if (cbo) MainFunctions().setComboBox(cbo, id);
+    auto set = [&](QLineEdit* box, const char* column) {
+        if (box) box->setText(CStr(get(rs, r, QLatin1String(column))));
+    };
+    set(txtCod, "Codigo");
+    set(txtCant, "Cantidad");
+    set(TXTPRECIOU, "Precio U");
+    set(PRECIOUCONDTO, "PU C/Dto.");
+    set(PRECIOUCONDTOCONIMP, "PU C/Imp");
+    set(TXTDTO, "Dto.");
+    set(TOTALSINIMP, "Sub. Total");
+    set(TOTALCONIMP, "TOTAL");
+    set(txtComision, "Comision");
+    intRenglonToEdit = id;
+}
+
+void clsAppVentasFactura::updateRenglon(int intRengId)
+{
+    if (getExistProducById(intRengId)) delProducto();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taxes, perception and totals.
+
+void clsAppVentasFactura::setGrillaImpuestosFactura(int intTipoFacId)
+{
+    if (!rsImpuestos) rsImpuestos = tablaImpuestos();
+    Recordset& rs = *rsImpuestos;
+    vaciar(rs);
+    Recordset tipos = CallProcedureRecordset(QStringLiteral("getImpuestoByTipoDocId"), {intTipoFacId});
+    for (int i = 0; i < tipos.RecordCount(); ++i) {
+        const int r = addRow(rs);
+        put(rs, r, QStringLiteral("ID"), CLng(get(tipos, i, QStringLiteral("impImpuestoId"))));
+        put(rs, r, QStringLiteral("Impuesto"), get(tipos, i, QStringLiteral("impDesc")));
+        put(rs, r, QStringLiteral("Alicuota"), QVariant::fromValue(CCur(get(tipos, i, QStringLiteral("impAlicuota")))));
+        put(rs, r, QStringLiteral("Total"), QVariant::fromValue(Currency()));
+    }
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::IniciaGrillaImpuestos(QTableView* grd)
+{
+    addDataMember(QStringLiteral("Impuestos"));
+    rsImpuestos = tablaImpuestos();
+    m_grids->models[&rsImpuestos] = enlazar(grd, rsImpuestos);
+    grd->setWindowTitle(QStringLiteral("Impuestos"));
+    grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const Recordset& rs = *rsImpuestos;
+    columna(grd, rs, QStringLiteral("Impuesto"), 1000, false);
+    columna(grd, rs, QStringLiteral("Alicuota"), 700, false);
+    columna(grd, rs, QStringLiteral("Total"), 700, false);
+    for (const char* name : {"Base", "BaseProductos", "BaseSinBonif", "BaseConBonif", "ID"})
+        columna(grd, rs, QLatin1String(name), 0, true);
+}
+
+int clsAppVentasFactura::getCantidadImpuesto() const { return rsImpuestos ? rsImpuestos->RecordCount() : 0; }
+
+void clsAppVentasFactura::calcularImpuesto()
+{
+    Recordset& imp = tabla(rsImpuestos, "de impuestos");
+    const int cId = col(imp, QStringLiteral("ID"));
+    const int cBase = col(imp, QStringLiteral("BaseSinBonif"));
+    for (int t = 0; t < imp.RecordCount(); ++t) imp.setAt(t, cBase, textoFormato(0));
+    dblImpuestos = 0;
+    fvtExento = 0;
+    fvtSubTotal = 0;
+
+    if (rsCargos) {
+        Recordset& car = *rsCargos;
+        for (int c = 0; c < car.RecordCount(); ++c) {
+            Recordset tax = CallProcedureRecordset(QStringLiteral("getImpuestoByCargoFijoID"),
+                                                   {CLng(get(car, c, QStringLiteral("ID")))});
+            const Currency total = monto(get(car, c, QStringLiteral("Total")));
+            if (tax.RecordCount() == 0) {
+                put(car, c, QStringLiteral("TotalConImp"), get(car, c, QStringLiteral("Total")));
+                fvtExento += total.toDouble();
+                continue;
+            }
+            fvtSubTotal += total.toDouble();
+            for (int x = 0; x < tax.RecordCount(); ++x) {
+                const int taxId = CLng(tax.at(x, 0));
+                const Currency alic = CCur(get(tax, x, QStringLiteral("impAlicuota")));
+                for (int t = 0; t < imp.RecordCount(); ++t) {
+                    if (imp.at(t, cId).toInt() != taxId) continue;
+                    imp.setAt(t, cBase, textoFormato(monto(imp.at(t, cBase)) + total));
+                    const double impuesto = (total * alic).toDouble() / 100.0;
+                    put(car, c, QStringLiteral("TotalImp"), textoFormato(impuesto));
+                    put(car, c, QStringLiteral("TotalConImp"), textoFormato(total + Currency::fromDouble(impuesto)));
+                }
+            }
+        }
+    }
+
+    if (rsProductos) {
+        const Recordset& lin = *rsProductos;
+        for (int l = 0; l < lin.RecordCount(); ++l) {
+            Recordset tax = CallProcedureRecordset(QStringLiteral("getImpuestosByProdID"),
+                                                   {CLng(get(lin, l, QStringLiteral("ID")))});
+            const Currency sub = monto(get(lin, l, QStringLiteral("Sub. Total")));
+            if (tax.RecordCount() == 0) {
+                fvtExento = redondear((Currency::fromDouble(fvtExento) + sub).toDouble());
+                continue;
+            }
+            fvtSubTotal = (Currency::fromDouble(fvtSubTotal) + sub).toDouble();
+            for (int x = 0; x < tax.RecordCount(); ++x) {
+                const int taxId = CLng(get(tax, x, QStringLiteral("impImpuestoId")));
+                for (int t = 0; t < imp.RecordCount(); ++t)
+                    if (imp.at(t, cId).toInt() == taxId)
+                        imp.setAt(t, cBase, textoFormato(monto(imp.at(t, cBase)) + sub));
+            }
+        }
+    }
+
+    dblImpuestos = 0;
+    const int cCon = col(imp, QStringLiteral("BaseConBonif"));
+    const int cAlic = col(imp, QStringLiteral("Alicuota"));
+    const int cTotal = col(imp, QStringLiteral("Total"));
+    for (int t = 0; t < imp.RecordCount(); ++t) {
+        imp.setAt(t, cCon, imp.at(t, cBase));
+        const double total = redondear(montoDbl(imp.at(t, cCon)) * montoDbl(imp.at(t, cAlic)) / 100.0);
+        imp.setAt(t, cTotal, QVariant::fromValue(Currency::fromDouble(total)));
+        dblImpuestos = redondear(dblImpuestos + total);
+    }
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::calcularPercep()
+{
+    if (Currency::fromDouble(fvtSubTotal) <= SessionSettings().MONTO_MIN_PERCEP) {
+        fvtPercepImporte = Currency();
+    } else if (!fvtPercepAlic.isZero()) {
+        fvtPercepImporte = Currency::fromDouble(roundAmount(fvtPercepAlic.toDouble() * fvtSubTotal / 100.0, 2));
+    }
+}
+
+void clsAppVentasFactura::calculaTotales()
+{
+    const Currency suma = Currency::fromDouble(dblImpuestos + fvtSubTotal + fvtExento) + fvtPercepImporte;
+    fvtTotal = redondear(suma.toDouble());
+}
+
+double clsAppVentasFactura::getTotalImpuesto()
+{
+    Recordset& imp = tabla(rsImpuestos, "de impuestos");
+    dblImpuestos = 0;
+    for (int t = 0; t < imp.RecordCount(); ++t) {
+        const Currency base = monto(get(imp, t, QStringLiteral("Base"))) + monto(get(imp, t, QStringLiteral("BaseProductos")));
+        const double total = redondear((base * monto(get(imp, t, QStringLiteral("Alicuota")))).toDouble() / 100.0);
+        put(imp, t, QStringLiteral("Total"), QVariant::fromValue(Currency::fromDouble(total)));
+        dblImpuestos = redondear(dblImpuestos + total);
+    }
+    return dblImpuestos;
+}
+
+QString clsAppVentasFactura::getImpuestosXMLByProdID(int ProdID, int TipoDoc, Currency dblTotBase)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {ProdID, TipoDoc});
+    QString items;
+    const Recordset* imp = rsImpuestos.get();
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const int taxId = CLng(get(rs, i, QStringLiteral("impImpuestoId")));
+        bool enTabla = false;
+        if (imp)
+            for (int t = 0; t < imp->RecordCount() && !enTabla; ++t) enTabla = get(*imp, t, QStringLiteral("ID")).toInt() == taxId;
+        if (!enTabla) continue;
+        const Currency alic = CCur(get(rs, i, QStringLiteral("impAlicuota")));
+        const double total = redondear(alic.toDouble() * dblTotBase.toDouble() / 100.0);
+        items += QStringLiteral("<Impuesto ImpID=\"") + QString::number(taxId) + QStringLiteral("\" Base=\"")
+                 + CStr(QVariant::fromValue(dblTotBase)) + QStringLiteral("\" Total=\"")
+                 + formatNumber(total, decimales(), false) + QStringLiteral("\" Alic=\"")
+                 + CStr(QVariant::fromValue(alic)) + QStringLiteral("\"/>");
+    }
+    return items.isEmpty() ? QStringLiteral("<Impuestos/>") : QStringLiteral("<Impuestos>") + items + QStringLiteral("</Impuestos>");
+}
+
+bool clsAppVentasFactura::getIvaEnRenglonByTipoDoc(int tipoDoc)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturaImprimeIvaEnRengById"), {tipoDoc});
+    return rs.RecordCount() > 0 && rs.at(0, 0).toInt() != 0;
+}
+
+Currency clsAppVentasFactura::getPrecioCostoProducto(int tipoDoc, int intProId, Currency precio)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, tipoDoc});
+    Currency result = precio;
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const Currency alic = CCur(get(rs, i, QStringLiteral("impAlicuota")));
+        result = Currency::fromDouble((Currency(100) * precio).toDouble() / (Currency(100) + alic).toDouble());
+    }
+    return result;
+}
+
+Currency clsAppVentasFactura::getPrecioConImpProducto(int tipoDoc, int intProId, Currency& precio)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, tipoDoc});
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        precio = precio + CCur(get(rs, i, QStringLiteral("impAlicuota"))) * precio / Currency(100);
+    return precio;
+}
+
+Currency clsAppVentasFactura::getAlicByImpId(int ImpId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoById"), {ImpId});
+    return rs.RecordCount() > 0 ? CCur(get(rs, 0, QStringLiteral("impAlicuota"))) : Currency();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fixed charges.
+
+namespace {
+void agregarCargo(Recordset& car, const Recordset& src, int i)
+{
+    const int r = addRow(car);
+    put(car, r, QStringLiteral("Descripción"), get(src, i, QStringLiteral("carDescripcion")));
+    put(car, r, QStringLiteral("Total"), QVariant::fromValue(Currency()));
+    put(car, r, QStringLiteral("Alic"), QVariant::fromValue(CCur(get(src, i, QStringLiteral("cliAlicuota")))));
+    put(car, r, QStringLiteral("ID"), CLng(get(src, i, QStringLiteral("carCagoFijoId"))));
+}
+} // namespace
+
+void clsAppVentasFactura::setGrillaOtrosCargosFactura(int intCliID, QListWidget* lst)
+{
+    if (!rsCargos) rsCargos = tablaCargos();
+    Recordset& car = *rsCargos;
+    vaciar(car);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasCargosFijosVentaByCliId"), {intCliID});
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        agregarCargo(car, rs, i);
+        if (!lst) continue;
+        auto* item = new QListWidgetItem(get(rs, i, QStringLiteral("carDescripcion")).toString(), lst);
+        item->setData(Qt::UserRole, CLng(get(rs, i, QStringLiteral("carCagoFijoId"))));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::setGrillaOtrosCargosFacturaRemito(int intCliID, QListWidget* lst)
+{
+    if (!rsCargos) rsCargos = tablaCargos();
+    Recordset& car = *rsCargos;
+    vaciar(car);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasCargosFijosVentaByCliId"), {intCliID});
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const int id = CLng(get(rs, i, QStringLiteral("carCagoFijoId")));
+        for (int k = 0; lst && k < lst->count(); ++k)
+            if (lst->item(k)->data(Qt::UserRole).toInt() == id && elegido(lst->item(k))) agregarCargo(car, rs, i);
+    }
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::setCargoFijo(QListWidget* lst, int intCliID)
+{
+    Recordset& car = tabla(rsCargos, "de cargos fijos");
+    const int cId = col(car, QStringLiteral("ID"));
+    for (int k = 0; lst && k < lst->count(); ++k) {
+        const int id = lst->item(k)->data(Qt::UserRole).toInt();
+        if (!elegido(lst->item(k))) {
+            for (int r = car.RecordCount() - 1; r >= 0; --r)
+                if (car.at(r, cId).toInt() == id) car.removeRow(r);
+            continue;
+        }
+        bool esta = false;
+        for (int r = 0; r < car.RecordCount() && !esta; ++r) esta = car.at(r, cId).toInt() == id;
+        if (esta) continue;
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasCargosFijosVentaByCliIdCargoIDAll"), {intCliID, id});
+        for (int i = 0; i < rs.RecordCount(); ++i) agregarCargo(car, rs, i);
+    }
+    recalcular(intCliID);
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::calcularCargosFijos(int intCliID)
+{
+    dblCargosFijos = 0;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasCargosFijosVentaByCliId"), {intCliID});
+    if (rs.RecordCount() == 0 || !rsCargos || rsCargos->RecordCount() == 0) return;
+    Recordset& car = *rsCargos;
+    const int cId = col(car, QStringLiteral("ID"));
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const int id = CLng(get(rs, i, QStringLiteral("carCagoFijoId")));
+        const double alic = CDbl(get(rs, i, QStringLiteral("cliAlicuota")));
+        for (int r = 0; r < car.RecordCount(); ++r) {
+            if (car.at(r, cId).toInt() != id) continue;
+            const double total = redondear(alic * fvtMonto / 100.0);
+            put(car, r, QStringLiteral("Total"), textoFormato(total));
+            put(car, r, QStringLiteral("TotalConImp"), textoFormato(total));
+            put(car, r, QStringLiteral("TotalImp"), QVariant::fromValue(Currency()));
+            dblCargosFijos = redondear(dblCargosFijos + total);
+        }
+    }
+}
+
+double clsAppVentasFactura::getImpuestoCargoFijo(int intCargo, int tipoDoc, double dblBase)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasCalculaImpuestoCargosFijos"), {intCargo, tipoDoc, dblBase});
+    if (rs.RecordCount() == 0) return 0;
+    const double total = montoDbl(get(rs, 0, QStringLiteral("Total")));
+    dblImpuestos = redondear(dblImpuestos + total);
+    return redondear(total);
+}
+
+void clsAppVentasFactura::IniciaGrillaCargosFijos(QTableView* grd)
+{
+    addDataMember(QStringLiteral("CargosFijos"));
+    rsCargos = tablaCargos();
+    m_grids->models[&rsCargos] = enlazar(grd, rsCargos);
+    grd->setWindowTitle(QStringLiteral("Cargos Fijos"));
+    grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const Recordset& rs = *rsCargos;
+    columna(grd, rs, QStringLiteral("Descripción"), 1000, false);
+    columna(grd, rs, QStringLiteral("Alic"), 700, false);
+    columna(grd, rs, QStringLiteral("Total"), 700, false);
+    for (const char* name : {"TotalConImp", "TotalImp", "ID"}) columna(grd, rs, QLatin1String(name), 0, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// XML texts.
+
+QString clsAppVentasFactura::getRengXML(int)
+{
+    static const std::pair<const char*, const char*> pares[] = {
+        {"ProductoID", "ID"},       {"Cantidad", "Cantidad"},   {"idRegNotaPedido", "IdRengNP"},
+        {"Precio", "Precio U"},     {"Comision", "Comision"},   {"Dto", "Dto."},
+        {"Bon", "Bon."},            {"Impuestos", "Impuestos"}, {"PrecioUConDto", "PU C/Dto."},
+        {"PrecioUConImp", "PU C/Imp"}, {"SubTotal", "Sub. Total"}, {"Total", "TOTAL"},
+        {"rfvPrecioSinIva", "rfvPrecioSinIva"}, {"prrvRenglonRemVentaId", "prrvRenglonRemVentaId"}};
+    const Recordset& rs = tabla(rsProductos, "de productos");
+    if (rs.RecordCount() == 0) return QStringLiteral("<ROOT/>");
+    int cols[14];
+    for (int i = 0; i < 14; ++i) cols[i] = col(rs, QLatin1String(pares[i].second));
+    QString out = QStringLiteral("<ROOT>");
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        out += QStringLiteral("<File>");
+        for (int i = 0; i < 14; ++i) {
+            const QString name = QLatin1String(pares[i].first);
+            out += QLatin1Char('<') + name + QLatin1Char('>') + cdata(conPunto(rs.at(r, cols[i])).trimmed())
+                   + QStringLiteral("</") + name + QLatin1Char('>');
+        }
+        out += QStringLiteral("</File>");
+    }
+    return out + QStringLiteral("</ROOT>");
+}
+
+QString clsAppVentasFactura::getXMLRenglonesImpuestos()
+{
+    // Only the taxes with an amount; the table itself keeps every row, so that a later
+    // recomputation still sees all the taxes of the invoice type.
+    const Recordset& rs = tabla(rsImpuestos, "de impuestos");
+    const int cTotal = col(rs, QStringLiteral("Total"));
+    return filasValores(rs, {QStringLiteral("pID"), QStringLiteral("pAlicuota"), QStringLiteral("pTotal"), QStringLiteral("pBase")},
+                        {QStringLiteral("ID"), QStringLiteral("Alicuota"), QStringLiteral("Total"), QStringLiteral("BaseConBonif")},
+                        [&](int r) { return !monto(rs.at(r, cTotal)).isZero(); });
+}
+
+QString clsAppVentasFactura::getXMLRenglonCargoFijo()
+{
+    if (!rsCargos) return QStringLiteral("<ROOT></ROOT>");
+    return filasValores(*rsCargos,
+                        {QStringLiteral("idcargo"), QStringLiteral("dblTotCargo"), QStringLiteral("dblAlic"),
+                         QStringLiteral("TotalConImp"), QStringLiteral("Alic"), QStringLiteral("TotalImp")},
+                        {QStringLiteral("ID"), QStringLiteral("Total"), QStringLiteral("Alic"),
+                         QStringLiteral("TotalConImp"), QStringLiteral("Alic"), QStringLiteral("TotalImp")});
+}
+
+QString clsAppVentasFactura::getRengDescpXML()
+{
+    if (!rsDetalleRemito) return QStringLiteral("<ROOT></ROOT>");
+    // The description is a text: it is written as typed, not as a number.
+    return filasValores(*rsDetalleRemito,
+                        {QStringLiteral("pbulBultoId"), QStringLiteral("pCantidadBulto"), QStringLiteral("puemUnidadEmpaqueId"),
+                         QStringLiteral("pCantidadUnidad"), QStringLiteral("Descripcion")},
+                        {QStringLiteral("bulBultoId"), QStringLiteral("CantidadBulto"), QStringLiteral("uemUnidadEmpaqueId"),
+                         QStringLiteral("CantidadUnidad"), QStringLiteral("Descripcion")},
+                        {}, {QStringLiteral("Descripcion")});
+}
+
+QString clsAppVentasFactura::getCuotasXML(const QTreeWidget* lstcuotas) const
+{
+    QString out = QStringLiteral("<ROOT>");
+    for (int i = 0; lstcuotas && i < lstcuotas->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = lstcuotas->topLevelItem(i);
+        QDate vto;
+        if (!parseDate(it->text(1), &vto)) throw Error(13, QStringLiteral("No coinciden los tipos"));
+        out += QStringLiteral("<File ") + QStringLiteral(" CuotaID =\"") + xmlEscape(it->text(0)) + QLatin1Char('"')
+               + QStringLiteral(" FechaVto =\"") + toYmd(vto) + QLatin1Char('"') + QStringLiteral(" Monto =\"")
+               + xmlEscape(conPunto(it->text(2))) + QStringLiteral("\"/>");
+    }
+    return out + QStringLiteral("</ROOT>");
+}
+
+QString clsAppVentasFactura::getCuotasXMLRs(Currency total) const
+{
+    return QStringLiteral("<ROOT><File CuotaID=\"1\"  FechaVto = \"") + toYmd(QDate::currentDate())
+           + QStringLiteral("\" Monto=\"") + conPunto(QVariant::fromValue(total)) + QStringLiteral("\" /></ROOT>");
+}
+
+QString clsAppVentasFactura::getRengToDeleteXML(int facturaId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesFacturaVentaByFacturaId"), {facturaId});
+    QString out = QStringLiteral("<ROOT>");
+    auto v = [&](int r, const char* name) { return xmlEscape(CStr(get(rs, r, QLatin1String(name)))); };
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        out += QStringLiteral("<File DespachoId=\"") + v(r, "dspDespachoId") + QStringLiteral("\" RenglonFacVentaId=\"")
+               + v(r, "rfvRenglonFacVentaId") + QStringLiteral("\" RenglonOrdVentaId=\"") + v(r, "rovRenglonOrdVentaId")
+               + QStringLiteral("\" vCantidad=\"") + v(r, "rfvCantidad") + QStringLiteral("\" RenglonRemVentaId=\"")
+               + v(r, "rrvRenglonRemVentaId") + QStringLiteral("\" RenglonRemVentaIdQuitar=\"")
+               + v(r, "RenglonRemVentaIdQuitar") + QStringLiteral("\" />");
+    }
+    return out + QStringLiteral("</ROOT>");
+}
+
+QString clsAppVentasFactura::getXMLOtrosCargos(const QListWidget* lst) const
+{
+    QString out = QStringLiteral("<ROOT>");
+    for (int k = 0; lst && k < lst->count(); ++k)
+        if (elegido(lst->item(k)))
+            out += QStringLiteral("<File idcargo=\"") + QString::number(lst->item(k)->data(Qt::UserRole).toInt())
+                   + QStringLiteral("\"/>");
+    return out + QStringLiteral("</ROOT>");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving and editing.
+
+QString clsAppVentasFactura::mensajeGuardar(int code)
+{
+    switch (code) {
+    case -1: return QStringLiteral("ERROR EN LA CARGA DEL REMITO DE VENTA");
+    case -2: return QStringLiteral("ERROR EN LA CARGA DE LA FACTURA DE VENTA");
+    case -3: return QStringLiteral("ERROR EN LA CARGA DE LOS RENGLONES DESCRIPTIVOS DEL REMITO");
+    case -4: return QStringLiteral("ERROR EN LA CARGA DE LOS IMPUESTOS DE LA FACTURA");
+    case -5: return QStringLiteral("ERROR EN LA ACTUALIZACION DE LA FACTURA");
+    case -6: return QStringLiteral("ERROR EN LA CARGA DE LA CUOTA");
+    case -10: return QStringLiteral("ERROR EN LA CARGA DEL RENGLON DE REMITO");
+    case -11: return QStringLiteral("ERROR EN LA CARGA DEL RENGLON DE FACTURA");
+    case -12: return QStringLiteral("ERROR EN LA CARGA DEL IMPUESTO DEL RENGLO DE FACTURA");
+    case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
+    default: return QStringLiteral("Error al cargar el cobro: ") + QString::number(code);
+    }
+}
+
+int clsAppVentasFactura::guardar(const QString& procedure, int facturaId, int intClienteId, const QDate& dtmFecha,
+                                 int intVendedorId, int intTipoDocId, int intDepId, int rmvTipo, int fvtTipo,
+                                 int intTransporteId, int intCantBultos, Currency dblValorDeclarado, int intCondVtaId,
+                                 const QString& strObserva, int intRemite, QString& strXMLRengFacAcopio, int pListaId,
+                                 QString& strXMLCuotas, int intCantCuotas, const QString& strXMLOtrosCargos,
+                                 const QString& strXMLRengDescrip, const QString& strXMLRengFactura,
+                                 int pPasoAutorizacion)
+{
+    const bool edicion = facturaId != 0;
+    // An update describes the stored lines before anything else is written.
+    const QString borrar = edicion ? getRengToDeleteXML(facturaId) : QString();
+    QString lineas = strXMLRengFactura.isEmpty() ? getRengXML(intTipoDocId) : strXMLRengFactura;
+    if (!edicion && (intRemite == 3 || intRemite == 4) && !strXMLRengFacAcopio.isEmpty()) std::swap(lineas, strXMLRengFacAcopio);
+    const QString bultos = strXMLRengDescrip.isEmpty() ? getRengDescpXML() : strXMLRengDescrip;
+    if (strXMLCuotas.isEmpty())
+        strXMLCuotas = QStringLiteral("<ROOT><File  CuotaID =\"1\" FechaVto =\"") + toYmd(QDate::currentDate())
+                       + QStringLiteral("\" Monto =\"") + conPunto(fvtTotal) + QStringLiteral("\"/></ROOT>");
+    const QString impuestos = getXMLRenglonesImpuestos();
+
+    auto cur = [](double v) { return QVariant::fromValue(Currency::fromDouble(v)); };
+    Command cmd(MainConnection(), procedure);
+    auto in = [&](const char* name, int type, int size, const QVariant& value) {
+        cmd.addParameter(QLatin1String(name), type, adParamInput, size, value);
+    };
+    const int largo = 1073741823;
+    if (edicion) in("intId", adInteger, 0, facturaId);
+    in("cliClienteId", adInteger, 0, intClienteId);
+    in("rmvFecha", adVarChar, 100, toYmd(dtmFecha));
+    in("RenglonesXML", adLongVarWChar, largo, lineas);
+    in("RengDescripXML", adLongVarWChar, largo, bultos);
+    in("RengImpuestosXML", adLongVarWChar, largo, impuestos);
+    in("intVendedor", adInteger, 0, intVendedorId);
+    in("intTipoDoc", adInteger, 0, intTipoDocId);
+    in("intDepId", adInteger, 0, intDepId);
+    in("rmvTipo", adInteger, 0, rmvTipo);
+    in("fvtTipo", adInteger, 0, fvtTipo);
+    in("intTransporte", adInteger, 0, intTransporteId);
+    in("intCantBultos", adInteger, 0, intCantBultos);
+    in("dblValorDeclarado", adCurrency, 0, QVariant::fromValue(dblValorDeclarado));
+    in("strXMLCargosFijos", adLongVarWChar, largo, strXMLOtrosCargos);
+    in("RenglonesCuotasXML", adLongVarWChar, largo, strXMLCuotas);
+    in("intCantCuotas", adInteger, 0, intCantCuotas);
+    in("intCondVta", adInteger, 0, intCondVtaId);
+    in("dblBonif", adCurrency, 0, cur(fvtBonif));
+    in("pfvtMonto", adCurrency, 0, cur(fvtMonto));
+    in("pfvtExento", adCurrency, 0, cur(fvtExento));
+    in("pfvtImpuesto", adCurrency, 0, cur(dblImpuestos));
+    in("pfvtSubTotal", adCurrency, 0, cur(fvtSubTotal));
+    in("pfvtTotal", adCurrency, 0, cur(fvtTotal));
+    in("fvtPercepImporte", adCurrency, 0, QVariant::fromValue(fvtPercepImporte));
+    in("fvtPercepAlic", adCurrency, 0, QVariant::fromValue(fvtPercepAlic));
+    // One note length for new and edited invoices: the first 300 characters.
+    in("pfvtNota", adVarChar, 512, strObserva.left(300));
+    in("vpasoautorizacion", adInteger, 0, pPasoAutorizacion);
+    in("pfvtAutorizar", adInteger, 0, fvtAutorizar);
+    in("pfvsFacturaVentaEstadoId", adInteger, 0, fvsFacturaVentaEstadoId);
+    in("pListaId", adInteger, 0, pListaId);
+    in("pmavMotivoId", adInteger, 0, mavMotivoId);
+    in("pAcopio", adInteger, 0, intRemite);
+    if (edicion) in("RenglonesDeleteXML", adLongVarWChar, largo, borrar);
+    else in("RenglonesAcopioXML", adLongVarWChar, largo, strXMLRengFacAcopio);
+
+    int code = 0;
+    try {
+        const QVariant r = MainFunctions().GetStoreProcedureRta(cmd);
+        if (r.isNull()) throw Error(3021, QStringLiteral("El servidor no devolvió el resultado de la factura"));
+        code = CLng(r);
+    } catch (const Error& e) {
+        showError(e.number(), e.description());
+        return 0;
+    }
+    if (code < 0) {
+        MsgBox(mensajeGuardar(code), vbCritical);
+        return 0;
+    }
+    return code;
+}
+
+int clsAppVentasFactura::addFactura(int intClienteId, const QDate& dtmFecha, int intVendedorId, int intTipoDocId,
+                                    Currency, int intDepId, int rmvTipo, int fvtTipo, int intTransporteId,
+                                    int intCantBultos, Currency dblValorDeclarado, Currency, const QString&,
+                                    int intCondVtaId, const QString& strObserva, int, int intRemite,
+                                    QString& strXMLRengFacAcopio, int pListaId, QString& strXMLCuotas,
+                                    int intCantCuotas, const QString& strXMLOtrosCargos,
+                                    const QString& strXMLRengDescrip, const QString& strXMLRengFactura,
+                                    int pPasoAutorizacion, int)
+{
+    return guardar(QStringLiteral("addVentaFacturaVenta"), 0, intClienteId, dtmFecha, intVendedorId, intTipoDocId,
+                   intDepId, rmvTipo, fvtTipo, intTransporteId, intCantBultos, dblValorDeclarado, intCondVtaId,
+                   strObserva, intRemite, strXMLRengFacAcopio, pListaId, strXMLCuotas, intCantCuotas,
+                   strXMLOtrosCargos, strXMLRengDescrip, strXMLRengFactura, pPasoAutorizacion);
+}
+
+int clsAppVentasFactura::updateVentaFactura(int pFacturaId, int intClienteId, const QDate& dtmFecha, int intVendedorId,
+                                            int intTipoDocId, Currency, int intDepId, int rmvTipo, int fvtTipo,
+                                            int intTransporteId, int intCantBultos, Currency dblValorDeclarado,
+                                            Currency, const QString&, int intCondVtaId, const QString& strObserva,
+                                            int, int intRemite, int pListaId, QString& strXMLCuotas,
+                                            int intCantCuotas, const QString& strXMLOtrosCargos,
+                                            const QString& strXMLRengDescrip, const QString& strXMLRengFactura,
+                                            int pPasoAutorizacion, int)
+{
+    QString sinAcopio;
+    return guardar(QStringLiteral("updateVentaFactura"), pFacturaId, intClienteId, dtmFecha, intVendedorId,
+                   intTipoDocId, intDepId, rmvTipo, fvtTipo, intTransporteId, intCantBultos, dblValorDeclarado,
+                   intCondVtaId, strObserva, intRemite, sinAcopio, pListaId, strXMLCuotas, intCantCuotas,
+                   strXMLOtrosCargos, strXMLRengDescrip, strXMLRengFactura, pPasoAutorizacion);
+}
+
+void clsAppVentasFactura::setFormToEdit(int intFacturaId, QLineEdit* cboCliente, QLineEdit* txtCodCliente,
+                                        QComboBox* cboVendedor, QComboBox* cboTransporte, QComboBox* cboDeposito,
+                                        QLineEdit* txtBonif, QComboBox* cboTipoDoc, QLineEdit* txtFecha, QWidget* frm,
+                                        QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*, QListWidget* lst,
+                                        QComboBox* cboListaPrecio)
+{
+    if (intFacturaId == 0) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturasAllById"), {intFacturaId});
+    if (rs.RecordCount() == 0) return;
+    clsMainFunctions& mf = MainFunctions();
+    const QVariant cli = get(rs, 0, QStringLiteral("cliClienteId"));
+    const int cliId = cli.isNull() ? 0 : CLng(cli);
+    if (!cli.isNull() && txtCodCliente) txtCodCliente->setText(CStr(cli));
+    if (cboTipoDoc) mf.llenacbo(cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{cliId});
+    if (cboListaPrecio)
+        mf.llenacbo(cboListaPrecio, QStringLiteral("getCatalogosByCliIDVendId"),
+                    QVariantList{cliId, CurrentSession().usuVendedor});
+    auto elegir = [&](QComboBox* cbo, const char* column) {
+        const QVariant v = get(rs, 0, QLatin1String(column));
+        if (cbo && !v.isNull()) mf.setComboBox(cbo, CLng(v));
+    };
+    const QVariant nombre = get(rs, 0, QStringLiteral("cliNombre"));
+    if (cboCliente && !nombre.isNull()) cboCliente->setText(nombre.toString());
+    elegir(cboVendedor, "venVendedorId");
+    elegir(cboTipoDoc, "tpfTipoFacturaId");
+    elegir(cboListaPrecio, "fvtListaPreciosId");
+    elegir(cboDeposito, "fvtDepositoId");
+    const QVariant fecha = get(rs, 0, QStringLiteral("fvtFecha"));
+    if (txtFecha && !fecha.isNull()) txtFecha->setText(fecha.toString().trimmed());
+    const QVariant transporte = get(rs, 0, QStringLiteral("traTransporteId"));
+    if (cboTransporte) mf.setComboBox(cboTransporte, transporte.isNull() ? 2 : CLng(transporte));
+    const QVariant bonif = get(rs, 0, QStringLiteral("fvtBonif"));
+    dblDto = bonif.isNull() ? 0 : CDbl(bonif);
+    if (txtBonif) txtBonif->setText(bonif.isNull() ? QStringLiteral("0") : CStr(dblDto));
+    const QVariant tipo = get(rs, 0, QStringLiteral("tpfTipoFacturaId"));
+    if (!tipo.isNull()) inttipodoc = CLng(tipo);
+
+    // The fixed charges the invoice carried (not every charge the customer has today).
+    setGrillaOtrosCargosFactura(cliId, lst);
+    Recordset guardados = CallProcedureRecordset(QStringLiteral("getVentasFacturaCargosFijosByFacId"), {intFacturaId});
+    QSet<int> ids;
+    for (int i = 0; i < guardados.RecordCount(); ++i) ids.insert(CLng(guardados.at(i, 0)));
+    if (lst) {
+        for (int k = 0; k < lst->count(); ++k)
+            if (!ids.contains(lst->item(k)->data(Qt::UserRole).toInt())) lst->item(k)->setCheckState(Qt::Unchecked);
+    }
+    Recordset& car = *rsCargos;
+    for (int r = car.RecordCount() - 1; r >= 0; --r)
+        if (!ids.contains(get(car, r, QStringLiteral("ID")).toInt())) car.removeRow(r);
+
+    setFactura(intFacturaId, cliId, cboListaPrecio ? mf.GetCboValor(cboListaPrecio) : 0);
+    cliClienteId = cliId;
+    if (frm) frm->setEnabled(false);
+}
+
+void clsAppVentasFactura::setFactura(int intFacturaId, int intCliID, int pListaId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesFacturaVentaByFacturaId"), {intFacturaId});
+    auto c = [&](int r, const char* name) { return CCur(get(rs, r, QLatin1String(name))); };
+    auto id = [&](int r, const char* name) {
+        const QVariant v = get(rs, r, QLatin1String(name));
+        return v.isNull() ? 0 : CLng(v);
+    };
+    // Lines in their stored order, keeping their order and delivery-note links.
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        addProducto(id(r, "prdProductoId"), get(rs, r, QStringLiteral("codigo")).toString(), c(r, "rfvPrecioUnitario"),
+                    c(r, "rfvDescuento"), c(r, "rfvBoni"), c(r, "rfvPRECIODTOBONIVA"), c(r, "rfvPRECIOUIVA"),
+                    c(r, "rfvComision"), CDbl(get(rs, r, QStringLiteral("rfvCantidad"))), c(r, "rfvSubTotal"),
+                    c(r, "rfvTotal"), c(r, "rfvPrecioSinIva"), id(r, "rovRenglonOrdVentaId"), intCliID, inttipodoc,
+                    pListaId, id(r, "rrvRenglonRemVentaId"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks, deletion and annulment.
+
+namespace {
+const QString kNoAnular = QStringLiteral("No se puede anular, modificar ni eliminar la factura");
+}
+
+QString clsAppVentasFactura::checkFacturaNotaCredito(int intFacID)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNCByFacturaId"), {intFacID});
+    if (rs.RecordCount() == 0) return QString();
+    return kNoAnular + QLatin1Char('\r') + QStringLiteral("La factura posee una nota de crédito");
+}
+
+QString clsAppVentasFactura::checkFacturaCobro(int intFacID)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("checkVentasCobrosFacturaByFacId"), {intFacID});
+    if (rs.RecordCount() == 0) throw Error(3021, QStringLiteral("No hay un registro actual"));
+    const QVariant v = rs.at(0, 0);
+    if (v.isNull() || CDbl(v) == 0) return QStringLiteral("0");
+    return kNoAnular + QLatin1Char('\r') + QStringLiteral("La factura posee un cobro");
+}
+
+QString clsAppVentasFactura::checkFacturaImpresaById(int intFacID)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNroFacturaByFacId"), {intFacID});
+    if (rs.RecordCount() == 0) throw Error(3021, QStringLiteral("No hay un registro actual"));
+    const QVariant v = get(rs, 0, QStringLiteral("fvtNroFactura"));
+    if (v.isNull() || CDbl(v) == 0) return QString();
+    return QStringLiteral("No se pude modificar ni eliminar la factura") + QLatin1Char('\r')
+           + QStringLiteral("La factura ya fue impresa");
+}
+
+bool clsAppVentasFactura::validarEdicion(int intFacID)
+{
+    QString msg = checkFacturaImpresaById(intFacID);
+    if (msg.isEmpty()) msg = checkFacturaNotaCredito(intFacID);
+    if (msg.isEmpty()) return true;
+    MsgBox(msg, vbInformation);
+    return false;
+}
+
+bool clsAppVentasFactura::validarFacturaImpresa(int intFacID) { return checkFacturaImpresaById(intFacID).isEmpty(); }
+
+bool clsAppVentasFactura::validarAnulacion(int intFacID)
+{
+    QString msg = checkFacturaNotaCredito(intFacID);
+    if (msg.isEmpty()) {
+        msg = checkFacturaCobro(intFacID);
+        if (msg == QLatin1String("0")) msg.clear();
+    }
+    if (msg.isEmpty()) return true;
+    MsgBox(msg, vbInformation);
+    return false;
+}
+
+bool clsAppVentasFactura::vericarFacturaExiste(int pFacId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturasQttyById"), {pFacId});
+    return !(rs.RecordCount() > 0 && CLng(rs.at(0, 0)) == 0);
+}
+
+int clsAppVentasFactura::deleteFactura(int intFacturaId)
+{
+    const QString cobro = checkFacturaCobro(intFacturaId);
+    if (cobro != QLatin1String("0")) {
+        MsgBox(cobro, vbCritical);
+        return 0;
+    }
+    const QVariant r = ejecutarCambio(QStringLiteral("deleteVentasFactura"), intFacturaId, QStringLiteral("RenglonesXML"),
+                                      getRengToDeleteXML(intFacturaId));
+    if (r.isNull()) {
+        MsgBox(QStringLiteral("Error al eliminar la factura"), vbCritical);
+        return 0;
+    }
+    const int code = CLng(r);
+    if (code < 0) {
+        MsgBox(mensajeEliminar(code), vbCritical);
+        return 0;
+    }
+    return code;
+}
+
+int clsAppVentasFactura::anular(int intFacturaId)
+{
+    const QVariant r = ejecutarCambio(QStringLiteral("anularVentasFactura"), intFacturaId, QStringLiteral("XMLRengRem"),
+                                      getXMLRengRemitoByFacId(intFacturaId));
+    if (r.isNull()) {
+        MsgBox(QStringLiteral("Error al eliminar la factura"), vbCritical);
+        return 0;
+    }
+    const int code = CLng(r);
+    if (code < 0) {
+        MsgBox(mensajeAnular(code), vbCritical);
+        return 0;
+    }
+    return code;
+}
+
+int clsAppVentasFactura::desanular(int intFacturaId)
+{
+    const QVariant r = ejecutarCambio(QStringLiteral("desAnularVentasFactura"), intFacturaId,
+                                      QStringLiteral("XMLRengRem"), getXMLRengRemitoByFacId(intFacturaId));
+    if (r.isNull()) {
+        MsgBox(QStringLiteral("Error al deshacer anular la factura"), vbCritical);
+        return 0;
+    }
+    const int code = CLng(r);
+    if (code < 0) {
+        MsgBox(mensajeDesanular(code), vbCritical);
+        return 0;
+    }
+    return code;
+}
+
+QString clsAppVentasFactura::getXMLRengRemitoByFacId(int intFacID)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesRemitoByFacturaId"), {intFacID});
+    QString rows;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        rows += QStringLiteral("<File RenglonRemVentaId=\"") + xmlEscape(CStr(get(rs, r, QStringLiteral("rrvRenglonRemVentaId"))))
+                + QStringLiteral("\"  />");
+    return QStringLiteral("<ROOT>") + rows + QStringLiteral("</ROOT>");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading for issuing.
+
+void clsAppVentasFactura::load(int intId, bool sinRenglon)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturasById"), {intId});
+    if (rs.RecordCount() == 0) throw Error(3021, QStringLiteral("No existe la factura %1").arg(intId));
+    auto v = [&](const char* name) { return get(rs, 0, QLatin1String(name)); };
+    objCliente = std::make_shared<clsAppClientesClientes>();
+    objCliente->load(CLng(v("cliClienteId")));
+    if (!v("fvtFechaImpresion").isNull()) fvtFechaImpresion = v("fvtFechaImpresion").toDateTime();
+    mavMotivoId = CLng(v("mavMotivoId"));
+    fvtTransAfip = CLng(v("fvtTransAfip"));
+    cliClienteId = CLng(v("cliClienteId"));
+    fvtMonto = CDbl(v("fvtMonto"));
+    tpfTipoFacturaId = CLng(v("tpfTipoFacturaId"));
+    fvtBonif = CDbl(v("fvtBonif"));
+    if (!v("fvtSubTotal").isNull()) fvtSubTotal = CDbl(v("fvtSubTotal"));
+    fvtTotal = CDbl(v("fvtTotal"));
+    if (v("fvtNroFactura").isNull()) throw Error(94, QStringLiteral("Uso no válido de Null"));
+    fvtNroFactura = CStr(v("fvtNroFactura"));
+    fvtExento = CDbl(v("fvtExento"));
+    fvtFacturaVentaId = CLng(v("fvtFacturaVentaId"));
+    fvtAutorizar = CLng(v("fvtAutorizar"));
+    if (v("tptLetra").isNull()) throw Error(94, QStringLiteral("Uso no válido de Null"));
+    tptLetra = v("tptLetra").toString();
+    fvtPercepAlic = CCur(v("fvtPercepAlic"));
+    fvtPercepImporte = CCur(v("fvtPercepImporte"));
+    fvtTipoAcopio = v("fvtTipoAcopio").isNull() ? 0 : CLng(v("fvtTipoAcopio"));
+    pvtPuntoVentaId = v("pvtPuntoVentaId").isNull() ? 0 : CLng(v("pvtPuntoVentaId"));
+    fvtPasoAutorizacion = v("fvtPasoAutorizacion").isNull() ? 0 : CLng(v("fvtPasoAutorizacion"));
+    venNombre = v("venNombre").isNull() ? QString() : v("venNombre").toString();
+    fvtNota = v("fvtNota").isNull() ? QString() : v("fvtNota").toString();
+
+    dblImpIvaTotal = 0;
+    Recordset iva = CallProcedureRecordset(QStringLiteral("getVentasIvaByFacturaId"), {intId});
+    auto& items = ivaAfipItems();
+    items.resize(1);
+    for (int r = 0; r < iva.RecordCount(); ++r) {
+        IvaAfipItem it;
+        it.idAfip = CLng(get(iva, r, QStringLiteral("idAfip")));
+        it.base = CDbl(get(iva, r, QStringLiteral("ifvBase")));
+        it.total = CDbl(get(iva, r, QStringLiteral("ifvTotal")));
+        it.alicuota = CDbl(get(iva, r, QStringLiteral("ifvAlicuota")));
+        items.push_back(it);
+        dblImpIvaTotal += it.total;
+    }
+    if (sinRenglon) return;
+
+    Recordset lin = CallProcedureRecordset(QStringLiteral("getRenglonesFacturaVentaByFacturaId"), {intId});
+    auto& renglones = renglonesFacturaFiscal();
+    renglones.resize(1);
+    for (int r = 0; r < lin.RecordCount(); ++r) {
+        auto c = [&](const char* name) { return CCur(get(lin, r, QLatin1String(name))); };
+        RenglonFacturaFiscal it;
+        it.prdProductoId = CLng(get(lin, r, QStringLiteral("prdProductoId")));
+        it.prdNombre = get(lin, r, QStringLiteral("prdNombre")).toString();
+        it.codigo = get(lin, r, QStringLiteral("codigo")).toString().trimmed();
+        it.rfvPrecioUnitario = c("rfvPrecioUnitario");
+        it.rfvCantidad = c("rfvCantidad");
+        it.rfvPrecioSinIva = c("rfvPrecioSinIva");
+        it.rfvPRECIOUIVA = c("rfvPRECIOUIVA");
+        it.rfvPRECIODTOBONIVA = c("rfvPRECIODTOBONIVA");
+        it.rfvSubTotal = c("rfvSubTotal");
+        it.rfvTotal = c("rfvTotal");
+        it.rfvAlicIva = Currency::fromVariant(get(lin, r, QStringLiteral("rfvAlicIva")));
+        renglones.push_back(it);
+    }
+}
+
+void clsAppVentasFactura::setCaeFactura(int intFacID, const QString& Cae, int intnrodoc, const QString& strfechavto)
+{
+    CallProcedureExecute(QStringLiteral("setFacturaVentasCae"), {intFacID, Cae, intnrodoc, strfechavto});
+}
+
+void clsAppVentasFactura::unsetNroFactura(int intFacID, double numNumeroFac, const QString& strTipoDoc)
+{
+    CallProcedureExecute(QStringLiteral("unsetVentasNroFactura"), {intFacID, numNumeroFac, strTipoDoc});
+}
+
+void clsAppVentasFactura::solicitarAutorizacion(int FacID, int pmavMotivoId, const QString& strMotivo)
+{
+    CallProcedureExecute(QStringLiteral("setFacturaVentaSolicitarAutorizacion"), {FacID, strMotivo, pmavMotivoId});
+}
+
+int clsAppVentasFactura::getTipoFacturaById(int intId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturaTipoById"), {intId});
+    return rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
+}
+
+int clsAppVentasFactura::getPuntoVentaById(int intFacID, const QString& strDoc)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasPuntoVentaById"), {intFacID, strDoc});
+    return rs.RecordCount() > 0 && !rs.at(0, 0).isNull() ? CLng(rs.at(0, 0)) : 0;
+}
+
+QVariant clsAppVentasFactura::getVentasGetCaeByFacturaId(int FactId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasGetCaeByFacturaId"), {FactId});
+    if (rs.RecordCount() == 0 || get(rs, 0, QStringLiteral("fvtCae")).isNull()) return 0;
+    return get(rs, 0, QStringLiteral("fvtCae"));
+}
+
+void clsAppVentasFactura::IniciaGrillaImprimirFacturas(QTableView* grd)
+{
+    addDataMember(QStringLiteral("Facturas"));
+    rsFacturas = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Cliente"), QStringLiteral("Doc"), QStringLiteral("Tipo"),
+                             QStringLiteral("Fecha"), QStringLiteral("Monto")},
+                            std::vector<QMetaType>(6, tVar()));
+    m_grids->models[&rsFacturas] = enlazar(grd, rsFacturas);
+    grd->setWindowTitle(QStringLiteral("Facturas"));
+    grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int widths[] = {100, 5000, 500, 500, 1000, 1000};
+    for (int c = 0; c < 6; ++c) grd->setColumnWidth(c, twips(widths[c]));
+    grd->setColumnHidden(0, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Instalments and package lines.
+
+void clsAppVentasFactura::IniciaListViewCuotas(QTreeWidget* ListView1)
+{
+    ListView1->clear();
+    ListView1->setColumnCount(3);
+    ListView1->setHeaderLabels({QStringLiteral("Nro. de Cuota"), QStringLiteral("Fecha Vto."), QStringLiteral("Importe")});
+    ListView1->setColumnWidth(0, twips(1500));
+    ListView1->setColumnWidth(1, twips(1500));
+    ListView1->setColumnWidth(2, twips(1000));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setFrameShape(QFrame::Box);
+}
+
+void clsAppVentasFactura::addCuota(Currency Importe, int CantCuotas, QTreeWidget* lst, const QDate& FechaIni)
+{
+    if (CantCuotas == 0) throw Error(11, QStringLiteral("División por cero"));
+    const int dec = decimales();
+    Currency base;
+    if (CantCuotas > 0) {
+        base = Currency::fromDouble(roundAmount(Importe.toDouble() / CantCuotas, dec));
+        // The instalments never come out zero or negative: when rounding the base up would leave
+        // the last one without amount, the base is rounded down instead; an amount too small for
+        // the number of instalments is refused before the list changes.
+        if (CantCuotas > 1 && Importe - base * Currency(CantCuotas - 1) <= Currency(0)) {
+            const int64_t paso = int64_t(std::pow(10, 4 - dec));
+            base = Currency::fromUnits(Currency::fromDouble(Importe.toDouble() / CantCuotas).units() / paso * paso);
+            if (base <= Currency(0))
+                throw Error(5, QStringLiteral("El importe no alcanza para dividirlo en %1 cuotas").arg(CantCuotas));
+        }
+        if (CantCuotas == 1 && Importe <= Currency(0)) base = Importe;
+    }
+    while (lst->topLevelItemCount() > 0) delete lst->takeTopLevelItem(lst->topLevelItemCount() - 1);
+    const QDate primero(FechaIni.year(), FechaIni.month(), 1);
+    for (int i = 0; i < CantCuotas; ++i) {
+        const int n = i + 1;
+        auto* it = new QTreeWidgetItem(lst);
+        it->setText(0, QString::number(n));
+        it->setData(0, Qt::UserRole, QString::number(n) + QStringLiteral("-a"));
+        // Month plus i with the day carried over the month's end (31 January + 1 month is 2 or 3 March).
+        const QDate vto = primero.addMonths(i).addDays(FechaIni.day() - 1);
+        const Currency importe = n == CantCuotas ? Importe - base * Currency(CantCuotas - 1) : base;
+        it->setText(1, formatDate(vto));
+        it->setText(2, CStr(QVariant::fromValue(importe)));
+    }
+}
+
+void clsAppVentasFactura::IniciaGrillaDetalleRemitoRS() { rsDetalleRemito = tablaBultos(); }
+
+void clsAppVentasFactura::IniciaGrillaDetalleRemito(QTableView* grd)
+{
+    rsDetalleRemito = tablaBultos();
+    m_grids->models[&rsDetalleRemito] = enlazar(grd, rsDetalleRemito);
+    grd->setWindowTitle(QStringLiteral("DETALLE"));
+    grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const Recordset& rs = *rsDetalleRemito;
+    columna(grd, rs, QStringLiteral("ID"), 100, true);
+    columna(grd, rs, QStringLiteral("Descripcion"), 9000, false);
+    for (const char* name : {"CantidadBulto", "CantidadUnidad", "bulBultoId", "uemUnidadEmpaqueId"})
+        columna(grd, rs, QLatin1String(name), 0, true);
+}
+
+void clsAppVentasFactura::addDescripRemito(double dblCantEmpaque, const QString& strDescripEmpaque, int intEmpaqueId,
+                                           int intUnidadId, double dblCantUnidad, const QString& strDescripUnidad)
+{
+    Recordset& rs = tabla(rsDetalleRemito, "de bultos");
+    const int r = addRow(rs);
+    QString descripcion = strDescripEmpaque;
+    if (intUnidadId != 0) descripcion += QLatin1Char(' ') + CStr(dblCantUnidad) + QLatin1Char(' ') + strDescripUnidad;
+    put(rs, r, QStringLiteral("Descripcion"), descripcion);
+    put(rs, r, QStringLiteral("CantidadBulto"), dblCantEmpaque);
+    put(rs, r, QStringLiteral("bulBultoId"), intEmpaqueId);
+    put(rs, r, QStringLiteral("CantidadUnidad"), dblCantUnidad);
+    put(rs, r, QStringLiteral("uemUnidadEmpaqueId"), intUnidadId);
+    refrescarGrillas();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stockpile sale without invoice.
+
+void clsAppVentasFactura::addProductoAcopioSinFactrua(int intProductoId, const QString& strCod, Currency TXTPRECIOU,
+                                                      Currency TXTDTO, Currency TXTBON, Currency TXTPRECIODTOBONIVA,
+                                                      Currency TXTPRECIOUIVA, Currency COMISION, double txtCant,
+                                                      Currency TXTSUBTOTAL, Currency TXTTOTAL,
+                                                      Currency prfvPrecioSinIva, int IdRengNP, int, int inttipodocArg,
+                                                      int intListaId)
+{
+    agregarRenglon(intProductoId, strCod, TXTPRECIOU, TXTDTO, TXTBON, TXTPRECIODTOBONIVA, TXTPRECIOUIVA, COMISION,
+                   txtCant, TXTSUBTOTAL, TXTTOTAL, prfvPrecioSinIva, IdRengNP, inttipodocArg, intListaId, QVariant(),
+                   false);
+    const int n = getProductosCount();
+    dblPorcRent = n > 0 ? Currency::fromDouble(dblSumaRent.toDouble() / n) : Currency();
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::IniciaGrillaDetalleRecibosNotasCreditos(QTableView* grd)
+{
+    addDataMember(QStringLiteral("Cobros"));
+    std::vector<QMetaType> t(kAplicados.size(), tVar());
+    t[0] = tInt();
+    t[8] = tCur();
+    rsCobro = nuevaTabla(kAplicados, t);
+    if (!grd) return;
+    m_grids->models[&rsCobro] = enlazar(grd, rsCobro);
+    const Recordset& rs = *rsCobro;
+    columna(grd, rs, QStringLiteral("ID"), 0, true);
+    columna(grd, rs, QStringLiteral("MOTIVO"), 3000, false);
+    for (const char* name : {"TIPO", "NRO", "FECHA", "TOTAL", "CANCELADO", "SALDO", "APLICAR"})
+        columna(grd, rs, QLatin1String(name), 1000, false);
+}
+
+void clsAppVentasFactura::setGrillaDetalleRecibosNotasCreditos(int pCliId, int ptpfTipoFacturaId)
+{
+    Recordset& lista = tabla(rsCobro, "de documentos aplicados");
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRecibosNotasCreditosByCliId"), {pCliId, ptpfTipoFacturaId});
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const int r = addRow(lista);
+        put(lista, r, QStringLiteral("ID"), CLng(get(rs, i, QStringLiteral("recReciboId"))));
+        put(lista, r, QStringLiteral("TIPO"), get(rs, i, QStringLiteral("TipoRv")));
+        put(lista, r, QStringLiteral("NRO"), get(rs, i, QStringLiteral("NroRec")));
+        put(lista, r, QStringLiteral("FECHA"), get(rs, i, QStringLiteral("recFecha")));
+        const QVariant motivo = get(rs, i, QStringLiteral("recConcepto"));
+        if (!motivo.isNull()) put(lista, r, QStringLiteral("MOTIVO"), motivo);
+        put(lista, r, QStringLiteral("TOTAL"), get(rs, i, QStringLiteral("recMonto")));
+        put(lista, r, QStringLiteral("CANCELADO"), get(rs, i, QStringLiteral("recMontoCancelado")));
+        put(lista, r, QStringLiteral("SALDO"), get(rs, i, QStringLiteral("RecSaldo")));
+        put(lista, r, QStringLiteral("APLICAR"), QVariant::fromValue(Currency()));
+    }
+    refrescarGrillas();
+}
+
+Currency clsAppVentasFactura::calcularDetalleRecibosNotasCreditos() const
+{
+    Currency total;
+    if (!rsCobro) return total;
+    for (int r = 0; r < rsCobro->RecordCount(); ++r)
+        total = roundAmount(total + monto(get(*rsCobro, r, QStringLiteral("APLICAR"))), 2);
+    return total;
+}
+
+QString clsAppVentasFactura::getRengCobro()
+{
+    const Recordset& rs = tabla(rsCobro, "de documentos aplicados");
+    QString out = QStringLiteral("<ROOT>");
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const Currency aplicar = monto(get(rs, r, QStringLiteral("APLICAR")));
+        if (aplicar.isZero()) continue;
+        const QString tipo = get(rs, r, QStringLiteral("TIPO")).toString();
+        QString clase;
+        if (tipo == QLatin1String("NC")) clase = QStringLiteral("4");
+        else if (tipo == QLatin1String("RV")) clase = QStringLiteral("5");
+        else continue;
+        out += QStringLiteral("<File  idTarjeta=\"0\" FechadeCobroSave=\"\" FechaEmisionSave=\"\" intBancoId=\"0\" intReciboId=\"")
+               + QString::number(CLng(get(rs, r, QStringLiteral("ID"))))
+               + QStringLiteral("\" Titular=\"\" Localidad=\"\" NroCheDeposito=\"\" cboTipoCobId=\"") + clase
+               + QStringLiteral("\" Monto=\"") + conPunto(QVariant::fromValue(aplicar))
+               + QStringLiteral("\" NroSuc=\"\" NroCta=\"\" LocalidadId=\"0\" Cuit=\"\" TipoChequeId=\"0\" />");
+    }
+    return out + QStringLiteral("</ROOT>");
+}
+
+int clsAppVentasFactura::addAcopioSinFactura(int intClienteId, int ptpfTipoFacturaId, const QString& acoDesc,
+                                             Currency curTotal)
+{
+    // The internal debit note ("PARA USO INTERNO DEL SISTEMA POR ACOPIO", salesman 1) is written
+    // by the stockpile procedure itself, in the same transaction as the sale: pNDId 0 asks for it.
+    Command cmd(MainConnection(), QStringLiteral("addVentaAcopioSinFactura"));
+    cmd.addParameter(QStringLiteral("cliClienteId"), adInteger, adParamInput, 0, intClienteId);
+    cmd.addParameter(QStringLiteral("RenglonesAcopioXML"), adLongVarWChar, adParamInput, 1073741823,
+                     getRengXML(ptpfTipoFacturaId));
+    cmd.addParameter(QStringLiteral("RenglonesCobrosXML"), adLongVarWChar, adParamInput, 1073741823, getRengCobro());
+    cmd.addParameter(QStringLiteral("pacoDesc"), adVarChar, adParamInput, 512, acoDesc.left(512));
+    cmd.addParameter(QStringLiteral("pacoTotal"), adCurrency, adParamInput, 0, QVariant::fromValue(curTotal));
+    cmd.addParameter(QStringLiteral("ptpfTipoFacturaId"), adInteger, adParamInput, 0, ptpfTipoFacturaId);
+    cmd.addParameter(QStringLiteral("pNDId"), adInteger, adParamInput, 0, 0);
+    const QVariant r = MainFunctions().GetStoreProcedureRta(cmd);
+    const int code = r.isNull() ? -2 : CLng(r);
+    if (code < 0) MsgBox(mensajeAcopio(code), vbCritical);
+    return code;
+}
+
+void clsAppVentasFactura::setFactutaAcopioSinFactura(int pFacId)
+{
+    CallProcedureExecute(QStringLiteral("setVentaFacturaAcopioSinFactura"), {pFacId});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Payment lines taken with an invoice.
+
+void clsAppVentasFactura::IniciaGrillaCobros(QTableView* grd)
+{
+    addDataMember(QStringLiteral("Cobros"));
+    rsCobro = tablaCobros();
+    if (!grd) return;
+    m_grids->models[&rsCobro] = enlazar(grd, rsCobro);
+    grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const Recordset& rs = *rsCobro;
+    columna(grd, rs, QStringLiteral("FORMA DE COBRO"), 1900, false);
+    columna(grd, rs, QStringLiteral("TARJETA"), 1900, false);
+    columna(grd, rs, QStringLiteral("NRO. TICKET"), 1000, false);
+    columna(grd, rs, QStringLiteral("FECHA"), 900, false);
+    columna(grd, rs, QStringLiteral("MONTO"), 1000, false);
+    columna(grd, rs, QStringLiteral("E"), 250, false);
+    for (const char* name : {"ID", "IDTarjeta", "IDTipoBco"}) columna(grd, rs, QLatin1String(name), 0, true);
+}
+
+void clsAppVentasFactura::addCobro(int FormaID, int TarjetaID, const QString& strForma, const QString& strTarjeta,
+                                   const QString& strNroTicket, const QString& strFecha, Currency Monto, int IDTipoBco)
+{
+    Recordset& rs = tabla(rsCobro, "de cobros");
+    int r = -1;
+    for (int i = 0; i < rs.RecordCount() && r < 0; ++i)
+        if (get(rs, i, QStringLiteral("ID")).toInt() == FormaID) r = i;
+    if (r < 0) {
+        r = addRow(rs);
+        put(rs, r, QStringLiteral("FORMA DE COBRO"), strForma);
+        put(rs, r, QStringLiteral("IDTipoBco"), IDTipoBco);
+    } else {
+        dblMontoCobro -= monto(get(rs, r, QStringLiteral("MONTO")));
+    }
+    put(rs, r, QStringLiteral("TARJETA"), strTarjeta);
+    put(rs, r, QStringLiteral("NRO. TICKET"), strNroTicket);
+    put(rs, r, QStringLiteral("FECHA"), strFecha);
+    put(rs, r, QStringLiteral("MONTO"), QVariant::fromValue(Monto));
+    put(rs, r, QStringLiteral("ID"), FormaID);
+    put(rs, r, QStringLiteral("IDTarjeta"), TarjetaID);
+    dblMontoCobro += Monto;
+    rs.Move(r);
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::delCobro()
+{
+    Recordset& rs = tabla(rsCobro, "de cobros");
+    const int r = rs.AbsolutePosition();
+    if (r < 0 || r >= rs.RecordCount()) throw Error(3021, QStringLiteral("No hay un renglón actual"));
+    dblMontoCobro -= monto(get(rs, r, QStringLiteral("MONTO")));
+    rs.removeRow(r);
+    refrescarGrillas();
+}
+
+void clsAppVentasFactura::delCobros()
+{
+    Recordset& rs = tabla(rsCobro, "de cobros");
+    while (rs.RecordCount() > 0) {
+        dblMontoCobro -= monto(get(rs, 0, QStringLiteral("MONTO")));
+        rs.removeRow(0);
+    }
+    dblMontoCobro = Currency();
+    refrescarGrillas();
+}
+
+bool clsAppVentasFactura::getPagoContado(int FacturaId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasPagoContadoByFacId"), {FacturaId});
+    bool contado = false;
+    for (int r = 0; r < rs.RecordCount(); ++r) contado = rs.at(r, 0).toInt() != 0;
+    return contado;
+}
+
+} // namespace qv

@@ -1,0 +1,255 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/Recordset.h"
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QTableView;
+class QTreeWidget;
+class QWidget;
+
+namespace qv {
+
+class clsAppClientesClientes;
+class clsAppVentasCobros;
+
+// One sales invoice in memory while it is built, edited, loaded or saved: its header and running
+// amounts as public fields, and its sub-records as in-memory tables (lines, taxes per rate, fixed
+// charges, package lines, payment lines or applied documents, search rows). It computes taxes,
+// perception, fixed charges and totals after every change of lines or charges, writes the XML
+// texts its procedures take, and stores, edits, deletes, annuls and loads invoices.
+//
+// Money: currency fields are qv::Currency; the amounts the document keeps as double are rounded
+// through roundAmount exactly where the rules say "rounded by the amount format" (halves away
+// from zero to CANT_DECIMALES). Untyped columns of the tables keep what their writer stored;
+// the tax bases and the charges' amounts are kept as the amount format's text ("1.234,50").
+//
+// Each caller makes its own object; nothing is shared between objects unless handed over with
+// setRSProductos/setRSImpuesto. Operations that fail on the server or on a table throw qv::Error
+// to the caller's handler; the saves and the delete/annul operations show their own refusals.
+class clsAppVentasFactura {
+public:
+    clsAppVentasFactura();
+    ~clsAppVentasFactura();
+    clsAppVentasFactura(const clsAppVentasFactura&) = delete;
+    clsAppVentasFactura& operator=(const clsAppVentasFactura&) = delete;
+
+    // --- Header and running amounts.
+    std::shared_ptr<clsAppVentasCobros> objCobro;
+    std::shared_ptr<clsAppClientesClientes> objCliente;
+    int cliClienteId = 0;
+    QDateTime fvtFechaImpresion;
+    double fvtMonto = 0;
+    int tpfTipoFacturaId = 0;
+    double fvtBonif = 0;
+    double fvtSubTotal = 0;
+    double fvtExento = 0;
+    bool fvtIvaEnFactura = false;
+    int fvtFacturaVentaId = 0;
+    double fvtTotal = 0;
+    QString fvtNroFactura;
+    int fvtAutorizar = 0;
+    int fvtPasoAutorizacion = 0;
+    QString tptLetra;
+    int pvtPuntoVentaId = 0;
+    Currency fvtPercepImporte;
+    Currency fvtPercepAlic;
+    int fvsFacturaVentaEstadoId = 0;
+    int mavMotivoId = 0;
+    int fvtTipoAcopio = 0;
+    QString venNombre;
+    QString fvtNota;
+    int fvtTransAfip = 0;
+    double dblImpuestos = 0;
+    double dblDto = 0;
+    double dblCargosFijos = 0;
+    double dblImpIvaTotal = 0;
+    int inttipodoc = 0;
+    int intTipoFactura = 0;
+    Currency dblMontoCobro;
+    Currency dblMontoCompra;
+    Currency dblSumaRent;
+    Currency dblPorcRent;
+
+    // --- In-memory tables (each replaced by its creator with a new, empty table).
+    RecordsetPtr rsProductos;
+    RecordsetPtr rsImpuestos;
+    RecordsetPtr rsCargos;
+    RecordsetPtr rsDetalleRemito;
+    RecordsetPtr rsCobro;
+    RecordsetPtr rsFacturas;
+    // The names under which the object offers its tables to bound grids.
+    QStringList dataMembers;
+
+    // --- Tables and grids.
+    void IniciaGrillaProductos(QTableView* grd);
+    void IniciaProductosRS();
+    void IniciaImpuestosRS();
+    void IniciaCargosFijosRS();
+    void IniciaDetalleRemitoRS();
+    void IniciaGrillaProductosRS();
+    void IniciaGrillaImpuestosRS();
+    void IniciaGrillaCargosFijosRS();
+    RecordsetPtr getRSProductos() const { return rsProductos; }
+    void setRSProductos(RecordsetPtr rs) { rsProductos = std::move(rs); }
+    RecordsetPtr getRsImpuestos() const { return rsImpuestos; }
+    void setRSImpuesto(RecordsetPtr rs) { rsImpuestos = std::move(rs); }
+    // The payment lines; an object whose payment table was never created gives an empty one.
+    RecordsetPtr getRsPagos();
+    // Shows the tables' current contents again in the grids bound to them.
+    void refrescarGrillas();
+
+    // --- Lines, re-pricing and profitability.
+    void addProducto(int intProductoId, const QString& strCod, Currency TXTPRECIOU, Currency TXTDTO, Currency TXTBON,
+                     Currency TXTPRECIODTOBONIVA, Currency TXTPRECIOUIVA, Currency COMISION, double txtCant,
+                     Currency TXTSUBTOTAL, Currency TXTTOTAL, Currency prfvPrecioSinIva, int IdRengNP = 0,
+                     int intCliID = 0, int inttipodocArg = 0, int intListaId = 0, int prrvRenglonRemVentaId = 0);
+    void delProducto(int intCliID = 0);
+    bool getExistProducById(int intProductid);
+    int getProductosCount() const;
+    void getRentProductoByLista(int ProdID, int CataID, Currency& pPrecio, Currency& pPrecioCompras, Currency& pRecargo);
+    void cambiarLista(int intLista, int inttipodocArg, int intCliID);
+    Currency getPreciosByLista(int ProducID, int IdLista);
+    bool getRentabilidadSuperada() const;
+    void setRenglonEdit(QComboBox* cbo, QLineEdit* txtCant, QLineEdit* txtCod, QLineEdit* TXTPRECIOU,
+                        QLineEdit* PRECIOUCONDTO, QLineEdit* PRECIOUCONDTOCONIMP, QLineEdit* txtComision,
+                        QLineEdit* TXTDTO, QLineEdit* CantB, QLineEdit* TOTALSINIMP, QLineEdit* TOTALCONIMP,
+                        int& intRenglonToEdit);
+    void updateRenglon(int intRengId);
+
+    // --- Taxes, perception and totals.
+    void setGrillaImpuestosFactura(int intTipoFacId);
+    void IniciaGrillaImpuestos(QTableView* grd);
+    int getCantidadImpuesto() const;
+    void calcularImpuesto();
+    void calcularPercep();
+    void calculaTotales();
+    double getTotalImpuesto();
+    QString getImpuestosXMLByProdID(int ProdID, int TipoDoc, Currency dblTotBase);
+    bool getIvaEnRenglonByTipoDoc(int tipoDoc);
+    Currency getPrecioCostoProducto(int tipoDoc, int intProId, Currency precio);
+    Currency getPrecioConImpProducto(int tipoDoc, int intProId, Currency& precio);
+    Currency getAlicByImpId(int ImpId);
+
+    // --- Fixed charges.
+    void setGrillaOtrosCargosFactura(int intCliID, QListWidget* lst);
+    void setGrillaOtrosCargosFacturaRemito(int intCliID, QListWidget* lst);
+    void setCargoFijo(QListWidget* lst, int intCliID);
+    void calcularCargosFijos(int intCliID);
+    double getImpuestoCargoFijo(int intCargo, int tipoDoc, double dblBase);
+    void IniciaGrillaCargosFijos(QTableView* grd);
+
+    // --- XML texts.
+    QString getRengXML(int tipoDoc = 0);
+    QString getXMLRenglonesImpuestos();
+    QString getXMLRenglonCargoFijo();
+    QString getRengDescpXML();
+    QString getCuotasXML(const QTreeWidget* lstcuotas) const;
+    QString getCuotasXMLRs(Currency total) const;
+    QString getRengToDeleteXML(int facturaId);
+    QString getXMLOtrosCargos(const QListWidget* lst) const;
+
+    // --- Saving and editing. Both return the new (or edited) invoice's id, or 0 after showing
+    // the refusal's message. strXMLCuotas comes back holding the default instalments text when
+    // it came empty; for stockpile kinds 3 and 4, strXMLRengFacAcopio holds the goods text.
+    int addFactura(int intClienteId, const QDate& dtmFecha, int intVendedorId, int intTipoDocId, Currency dblBonif,
+                   int intDepId, int rmvTipo, int fvtTipo, int intTransporteId, int intCantBultos,
+                   Currency dblValorDeclarado, Currency intcantpallets, const QString& strpreparo, int intCondVtaId,
+                   const QString& strObserva, int intNotaPedidoId, int intRemite, QString& strXMLRengFacAcopio,
+                   int pListaId, QString& strXMLCuotas, int intCantCuotas, const QString& strXMLOtrosCargos,
+                   const QString& strXMLRengDescrip, const QString& strXMLRengFactura, int pPasoAutorizacion,
+                   int pmavMotivoId);
+    int updateVentaFactura(int pFacturaId, int intClienteId, const QDate& dtmFecha, int intVendedorId,
+                           int intTipoDocId, Currency dblBonif, int intDepId, int rmvTipo, int fvtTipo,
+                           int intTransporteId, int intCantBultos, Currency dblValorDeclarado,
+                           Currency intcantpallets, const QString& strpreparo, int intCondVtaId,
+                           const QString& strObserva, int intNotaPedidoId, int intRemite, int pListaId,
+                           QString& strXMLCuotas, int intCantCuotas, const QString& strXMLOtrosCargos,
+                           const QString& strXMLRengDescrip, const QString& strXMLRengFactura, int pPasoAutorizacion,
+                           int pmavMotivoId);
+    void setFormToEdit(int intFacturaId, QLineEdit* cboCliente, QLineEdit* txtCodCliente, QComboBox* cboVendedor,
+                       QComboBox* cboTransporte, QComboBox* cboDeposito, QLineEdit* txtBonif, QComboBox* cboTipoDoc,
+                       QLineEdit* txtFecha, QWidget* frm, QLineEdit* txtMonto, QLineEdit* txtTotalBonif,
+                       QLineEdit* TXTSUBTOTAL, QLineEdit* txtImpuesto, QLineEdit* TXTTOTAL, QListWidget* lst,
+                       QComboBox* cboListaPrecio);
+    void setFactura(int intFacturaId, int intCliID, int pListaId);
+    // The fixed message of a saving procedure's negative result code.
+    static QString mensajeGuardar(int code);
+
+    // --- Checks, deletion and annulment.
+    QString checkFacturaNotaCredito(int intFacID);
+    QString checkFacturaCobro(int intFacID);
+    QString checkFacturaImpresaById(int intFacID);
+    bool validarEdicion(int intFacID);
+    bool validarFacturaImpresa(int intFacID);
+    bool validarAnulacion(int intFacID);
+    bool vericarFacturaExiste(int pFacId);
+    // Deletes the invoice (named so because `delete` is a reserved word in C++).
+    int deleteFactura(int intFacturaId);
+    int anular(int intFacturaId);
+    int desanular(int intFacturaId);
+    QString getXMLRengRemitoByFacId(int intFacID);
+
+    // --- Loading for issuing.
+    void load(int intId, bool sinRenglon = false);
+    void setCaeFactura(int intFacID, const QString& Cae, int intnrodoc, const QString& strfechavto);
+    void unsetNroFactura(int intFacID, double numNumeroFac, const QString& strTipoDoc);
+    void solicitarAutorizacion(int FacID, int pmavMotivoId, const QString& strMotivo = QString());
+    int getTipoFacturaById(int intId);
+    int getPuntoVentaById(int intFacID, const QString& strDoc);
+    QVariant getVentasGetCaeByFacturaId(int FactId);
+    void IniciaGrillaImprimirFacturas(QTableView* grd);
+
+    // --- Instalments and package lines.
+    void IniciaListViewCuotas(QTreeWidget* ListView1);
+    void addCuota(Currency Importe, int CantCuotas, QTreeWidget* lst, const QDate& FechaIni);
+    void IniciaGrillaDetalleRemitoRS();
+    void IniciaGrillaDetalleRemito(QTableView* grd);
+    void addDescripRemito(double dblCantEmpaque, const QString& strDescripEmpaque, int intEmpaqueId,
+                          int intUnidadId = 0, double dblCantUnidad = 0, const QString& strDescripUnidad = QString());
+
+    // --- Stockpile sale without invoice.
+    void addProductoAcopioSinFactrua(int intProductoId, const QString& strCod, Currency TXTPRECIOU, Currency TXTDTO,
+                                     Currency TXTBON, Currency TXTPRECIODTOBONIVA, Currency TXTPRECIOUIVA,
+                                     Currency COMISION, double txtCant, Currency TXTSUBTOTAL, Currency TXTTOTAL,
+                                     Currency prfvPrecioSinIva, int IdRengNP = 0, int intCliID = 0,
+                                     int inttipodocArg = 0, int intListaId = 0);
+    void IniciaGrillaDetalleRecibosNotasCreditos(QTableView* grd);
+    void setGrillaDetalleRecibosNotasCreditos(int pCliId, int ptpfTipoFacturaId);
+    Currency calcularDetalleRecibosNotasCreditos() const;
+    QString getRengCobro();
+    int addAcopioSinFactura(int intClienteId, int ptpfTipoFacturaId, const QString& acoDesc, Currency curTotal);
+    void setFactutaAcopioSinFactura(int pFacId);
+
+    // --- Payment lines taken with an invoice.
+    void IniciaGrillaCobros(QTableView* grd);
+    void addCobro(int FormaID, int TarjetaID, const QString& strForma, const QString& strTarjeta,
+                  const QString& strNroTicket, const QString& strFecha, Currency Monto, int IDTipoBco);
+    void delCobro();
+    void delCobros();
+    bool getPagoContado(int FacturaId);
+
+private:
+    struct Grids;
+    std::unique_ptr<Grids> m_grids;
+    void addDataMember(const QString& name);
+    void recalcular(int intCliID);
+    void agregarRenglon(int intProductoId, const QString& strCod, Currency TXTPRECIOU, Currency TXTDTO, Currency TXTBON,
+                        Currency TXTPRECIODTOBONIVA, Currency TXTPRECIOUIVA, Currency COMISION, double txtCant,
+                        Currency TXTSUBTOTAL, Currency TXTTOTAL, Currency prfvPrecioSinIva, int IdRengNP,
+                        int tipoDoc, int intListaId, const QVariant& prrvRenglonRemVentaId, bool conImpuestos);
+    int guardar(const QString& procedure, int facturaId, int intClienteId, const QDate& dtmFecha, int intVendedorId,
+                int intTipoDocId, int intDepId, int rmvTipo, int fvtTipo, int intTransporteId, int intCantBultos,
+                Currency dblValorDeclarado, int intCondVtaId, const QString& strObserva, int intRemite,
+                QString& strXMLRengFacAcopio, int pListaId, QString& strXMLCuotas, int intCantCuotas,
+                const QString& strXMLOtrosCargos, const QString& strXMLRengDescrip,
+                const QString& strXMLRengFactura, int pPasoAutorizacion);
+};
+
+} // namespace qv

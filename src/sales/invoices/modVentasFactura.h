@@ -1,0 +1,48 @@
+#pragma once
+#include "core/Currency.h"
+#include <QString>
+#include <vector>
+
+// The document in hand for issuing: what loading a sales invoice (and, later, a credit or debit
+// note) leaves for the electronic authorisation request and the fiscal printers. Each list
+// starts at index 1: index 0 holds nothing and size() - 1 is the upper bound, so a list with
+// only index 0 has no rows. A list keeps the last loaded document's rows until the next load
+// that fills it.
+namespace qv {
+
+struct IvaAfipItem {
+    int idAfip = 0;      // the tax agency's code of the VAT rate
+    double base = 0;     // taxable base at that rate
+    double total = 0;    // VAT at that rate
+    double alicuota = 0; // the rate in percent
+};
+
+struct RenglonFacturaFiscal {
+    int prdProductoId = 0;
+    QString prdNombre;
+    QString codigo;
+    Currency rfvPrecioUnitario;
+    Currency rfvCantidad;
+    Currency rfvPrecioSinIva;
+    Currency rfvPRECIOUIVA;
+    Currency rfvPRECIODTOBONIVA;
+    Currency rfvSubTotal;
+    Currency rfvTotal;
+    Currency rfvAlicIva;
+};
+
+// A printable credit-note line; the credit notes fill it when they load.
+struct RenglonNotaCreditoFiscal {
+    int prdProductoId = 0;
+    QString prdNombre;
+    QString codigo;
+    Currency precio;
+    Currency cantidad;
+    Currency alicuota;
+};
+
+std::vector<IvaAfipItem>& ivaAfipItems();
+std::vector<RenglonFacturaFiscal>& renglonesFacturaFiscal();
+std::vector<RenglonNotaCreditoFiscal>& renglonesNotaCreditoFiscal();
+
+} // namespace qv
