@@ -35,11 +35,12 @@ TEST_F(StockSearches, PickerSearchesMatchWordsAndCodesWithTypedTextAsLiteral)
         QList<int> ids;
     };
     const Case cases[] = {
-        // Words anywhere in the name, all of them; disabled products left out.
+        // Each word starts a word of the name; disabled products left out.
         {"getProductosNombreLikeConListaTres", {1, "tornillo", "acero", ""}, {w.acero}},
         {"getProductosNombreLikeConListaTres", {1, "acero", "", ""}, {w.acero}},
         // "_" and "%" are letters, not wildcards.
-        {"getProductosNombreLikeConListaTres", {1, "O_Z", "", ""}, {w.zinc}},
+        {"getProductosNombreLikeConListaTres", {1, "tornillo_", "", ""}, {w.zinc}},
+        {"getProductosNombreLikeConListaTres", {1, "nillo", "", ""}, {}},
         {"getProductosNombreLikeConListaTres", {1, "%ACERO", "", ""}, {}},
         {"getProductosNombreLikeConListaTres", {1, "10%", "", ""}, {w.acero}},
         // Supplier codes by their start.
@@ -55,7 +56,7 @@ TEST_F(StockSearches, PickerSearchesMatchWordsAndCodesWithTypedTextAsLiteral)
         {"getProductosNombreLikeTres", {0, "acero", "", ""}, {w.acero}},
         {"getProductosNombreLikeTresTodos", {0, "acero", "", ""}, {w.acero, w.baja}},
         {"getProductoByCodPrvLike", {"ABD"}, {w.zinc}},
-        {"getProductosNombreSinServiciosLike", {0, "zinc"}, {w.zinc, w.parecido}},
+        {"getProductosNombreSinServiciosLike", {0, "tornillox"}, {w.parecido}},
         // One product by code (letters and number, zeros or not), by barcode as typed.
         {"getProductoAllByCod", {"TO123"}, {w.acero}},
         {"getProductoAllByCod", {"to0123"}, {w.acero}},
@@ -135,9 +136,9 @@ TEST_F(StockSearches, WarehouseColumnsFoundByWarehouseId)
     EXPECT_EQ(byCaption["Total"], m->columnCount() - 1);
 
     QLineEdit text;
-    text.setText(QStringLiteral("zinc"));
+    text.setText(QStringLiteral("tornillo"));
     obj.setBusquedaProducto(&text, &grid);
-    EXPECT_EQ(stock::gridModel(&grid)->recordset()->RecordCount(), 2);
+    EXPECT_EQ(stock::gridModel(&grid)->recordset()->RecordCount(), 3);
     EXPECT_EQ(stock::gridModel(&grid)->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
 }
 
@@ -157,7 +158,7 @@ TEST_F(StockSearches, QuickViewGridsPricesStockAndSuppliers)
     EXPECT_EQ(porDeposito.value(1), 5.0);
     EXPECT_EQ(porDeposito.value(40), 7.0);
     ASSERT_EQ(obj.rsProveedores->RecordCount(), 1);
-    EXPECT_EQ(obj.rsProveedores->value(QStringLiteral("Código")).toString(), QStringLiteral("ABC-100"));
+    EXPECT_EQ(obj.rsProveedores->at(0, obj.rsProveedores->fieldIndex(QStringLiteral("Código"))).toString(), QStringLiteral("ABC-100"));
     // A product without stock rows or suppliers.
     obj.setStockByProducto(w.parecido);
     obj.setProveedoresProducto(w.parecido);

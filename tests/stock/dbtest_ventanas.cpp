@@ -40,7 +40,7 @@ T* child(QWidget* w, const char* name)
     if (!c) throw std::runtime_error(std::string("no control ") + name);
     return c;
 }
-void click(QWidget* w, const char* name) { QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton); }
+void click(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
 void choose(QWidget* w, const char* combo, int id)
 {
     auto* c = child<QComboBox>(w, combo);
@@ -201,17 +201,17 @@ TEST_F(StockWindows, CodeBoxKeepsItsTextWhenTheSearchIsLeftWithoutAChoice)
             click(d, "cmdSalir");
             return;
         }
-        type(d, "txtProd", QStringLiteral("zinc"));
+        type(d, "txtProd", QStringLiteral("tornillox"));
         QTest::keyClick(child<QLineEdit>(d, "txtProd"), Qt::Key_Return);
         auto* g = child<QTableView>(d, "grdprod");
         g->setCurrentIndex(g->model()->index(0, 1));
-        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->currentIndex()).center());
+        QTest::keyClick(g, Qt::Key_Return); // the release of Enter picks
     });
     QTest::keyClick(&box, Qt::Key_F2);
     EXPECT_EQ(box.text(), QStringLiteral("XX"));
     pick = true;
     QTest::keyClick(&box, Qt::Key_F1);
-    EXPECT_EQ(box.text(), QStringLiteral("TO0125")); // TORNILLOXZINC comes first in name order
+    EXPECT_EQ(box.text(), QStringLiteral("TO0125"));
 }
 
 // --- Search by family, brand or supplier --------------------------------------------------------
@@ -266,12 +266,14 @@ TEST_F(StockWindows, QuickViewLookupNormalisesTheCodeAndClearsWhenNotFound)
     // Keys outside the code's characters are dropped.
     type(f, "txtCod", QStringLiteral("TO 00,123"));
     EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("TO00123"));
-    click(f, "Command3");
-    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("TO123"));
+    click(f, "Command3"); // looked up as TO123, shown with the product's code
+    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("TO0123"));
     EXPECT_EQ(child<QLineEdit>(f, "txtNombre")->text(), QStringLiteral("TORNILLO ACERO 10%"));
     EXPECT_EQ(child<QLineEdit>(f, "Text2")->text().toDouble(), 12.0);
-    child<QLineEdit>(f, "txtCod")->setText(QStringLiteral("ZZ9"));
+    child<QLineEdit>(f, "txtCod")->setText(QStringLiteral("ZZ009"));
     click(f, "Command3");
+    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ9")); // not found: the normalised code stays
+    EXPECT_TRUE(messages->shown.empty());
     EXPECT_TRUE(child<QLineEdit>(f, "txtNombre")->text().isEmpty());
     EXPECT_EQ(child<QLineEdit>(f, "Text2")->text(), QStringLiteral("0"));
     EXPECT_EQ(child<QLabel>(f, "SkinLabel1")->text(), QStringLiteral("()"));

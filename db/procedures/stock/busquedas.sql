@@ -402,7 +402,8 @@ END$$
 CREATE OR REPLACE PROCEDURE getStockByProductoIDDepositoId(IN IntProdID INT, IN IntDepId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT stoCantidad FROM vel_stock WHERE prdProductoId = IntProdID AND depDepositoId = IntDepId;
+  -- Always one row: a warehouse the product is not kept in answers NULL (shown as 0).
+  SELECT (SELECT stoCantidad FROM vel_stock WHERE prdProductoId = IntProdID AND depDepositoId = IntDepId) AS stoCantidad;
 END$$
 
 -- The quick stock query: code, supplier code, name and the stock in each warehouse (the
