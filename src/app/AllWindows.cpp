@@ -5,6 +5,7 @@
 #include "customers/CustomersWindows.h"
 #include "cash/CashWindows.h"
 #include "login/LoginWindows.h"
+#include "stock/StockWindows.h"
 
 namespace qv {
 
@@ -17,6 +18,7 @@ void registerAllWindows()
     registerCustomersWindows();
     registerCashWindows();
     registerLoginWindows();
+    registerStockWindows();
 }
 
 } // namespace qv
