@@ -2,13 +2,6 @@ DELIMITER $$
 -- Product families: the products sharing one sub-category, classification, brand and line,
 -- entered, loaded, moved and deleted as a unit from the product family form.
 
--- Price lists with their own discount and surcharge, for the family form's price grid.
-CREATE OR REPLACE PROCEDURE getCatalogos()
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT cloCatalogoId, cloNombre, cloDto, cloRecargo
-    FROM vel_catalogo WHERE cloDeshabilitar = 0 ORDER BY cloCatalogoId;
-END$$
 
 -- The stored products of a family (0 for a level not chosen matches products without it).
 CREATE OR REPLACE PROCEDURE getProductosByFliaProductos(IN pclaClasificacionId INT, IN pscaSubCategoriaId INT,

@@ -364,12 +364,6 @@ BEGIN
    ORDER BY t.tbpNro LIMIT 200;
 END$$
 
-CREATE OR REPLACE PROCEDURE getProductoById(IN pProductoId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT fnProductoCodigo(prdCodigo, prdNroCodigo) AS codigo, prdProductoId, prdNombre, prdCodigo, prdNroCodigo
-    FROM vel_productos WHERE prdProductoId = pProductoId;
-END$$
 
 CREATE OR REPLACE PROCEDURE getProductoByCod(IN pCodigo VARCHAR(50))
   READS SQL DATA SQL SECURITY DEFINER
@@ -391,13 +385,6 @@ BEGIN
   SELECT cliClienteId, cliNombre FROM vel_clientes WHERE cliDeshabilitar = 0 ORDER BY cliNombre, cliClienteId;
 END$$
 
--- A product's price in one price list (its price without taxes; 0 when the list has no row).
-CREATE OR REPLACE PROCEDURE getVentasPrecioByCatalogo(IN prodid INT, IN catid INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT IFNULL((SELECT crpPrecio FROM vel_catalogoproducto WHERE prdProductoId = prodid AND cloCatalogoId = catid), 0)
-         AS crpPrecio;
-END$$
 
 CREATE OR REPLACE PROCEDURE getStockByProductoIDDepositoId(IN IntProdID INT, IN IntDepId INT)
   READS SQL DATA SQL SECURITY DEFINER
