@@ -343,7 +343,12 @@ void frmMain::MDIForm_Resize()
 
 void frmMain::MDIForm_Activate()
 {
-    if (m_boardReady) Frame1_DblClick(m_intactualtask);
+    if (!m_boardReady || m_refreshing) return;
+    // Closing the message of a failed refresh activates the window again: that activation does
+    // not retry at once, or an unreachable server would bring the message back for ever.
+    if (m_failureShown.isValid() && m_failureShown.elapsed() < 1000) return;
+    m_failureShown.invalidate();
+    Frame1_DblClick(m_intactualtask);
 }
 
 void frmMain::Frame1_DblClick(int Index)
@@ -370,6 +375,7 @@ void frmMain::refreshPanel(int Index)
 {
     QTreeWidget* list = m_lists[Index];
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_refreshing = true;
     try {
         // Panels 16 and 17 are the user's own; 3 and 9 everybody's.
         const int user = (Index == 16 || Index == 17 || Index == 18) ? CurrentUser().usuUsuarioId
@@ -388,9 +394,12 @@ void frmMain::refreshPanel(int Index)
         list->setUpdatesEnabled(true);
         QApplication::restoreOverrideCursor();
         MsgBox(e.text(), vbCritical);
+        m_failureShown.start();
+        m_refreshing = false;
         return;
     }
     QApplication::restoreOverrideCursor();
+    m_refreshing = false;
 }
 
 void frmMain::ListView1_DblClick(int Index)

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/WindowRegistry.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
 
@@ -94,6 +95,8 @@ private:
     int m_intactualtask = 0;   // the open panel
     int m_intSelectedItem = 0; // position (from 1) of the item last double-clicked, in any panel
     int m_taskRows = 1;        // 1 + the rows AplicarTaskBoard read
+    bool m_refreshing = false;
+    QElapsedTimer m_failureShown; // when the message of a failed refresh closed
 };
 
 } // namespace qv

@@ -497,6 +497,9 @@ TEST_F(Board, ARefreshThatFailsIsShownAndLeavesTheBoardUsable)
     EXPECT_EQ(messages.shown[0].icon, vbCritical);
     EXPECT_EQ(listOf(w, 2)->topLevelItemCount(), 0);
     EXPECT_EQ(w.intactualtask(), 2);
+    // The activation that follows the message does not bring it back at once.
+    w.MDIForm_Activate();
+    EXPECT_EQ(messages.shown.size(), 1u);
     // Back: the next opening works.
     TestDb::connectAs(QStringLiteral("qvt_falla"), QStringLiteral("clave"));
     w.Frame1_DblClick(0);
