@@ -269,9 +269,9 @@ bool actualizaLista(int panel, int userId, QTreeWidget* list)
     for (const char* f : r.keyFields) keyCols.push_back(column(rs, f, r.procedure));
     const int textCol = column(rs, r.textField, r.procedure);
     std::vector<Cell> cells;
-    for (const char* spec : r.subItems) {
+    for (const char* fields : r.subItems) {
         Cell cell;
-        for (const QByteArray& f : QByteArray(spec).split('+')) cell.push_back(column(rs, f.constData(), r.procedure));
+        for (const QByteArray& f : QByteArray(fields).split('+')) cell.push_back(column(rs, f.constData(), r.procedure));
         cells.push_back(std::move(cell));
     }
     const int totalCol = r.skipWithoutTotal ? column(rs, "Total", r.procedure) : -1;
