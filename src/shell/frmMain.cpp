@@ -301,7 +301,8 @@ void frmMain::dibujaMenu(int intModulo, int intPadre, int& Rootvalue, QWidget* p
 namespace {
 constexpr int kTwips = 15;
 constexpr int kClosedPanel = 350;
-// The open panel keeps at least the height it has with 17 panels listed (its list one row high).
+// The open panel's height by the rule leaves no room for its list from 18 panels listed on; the
+// open panel then takes the room the closed panels leave in the window, at least 600.
 constexpr int kSmallestOpenPanel = 600;
 } // namespace
 
@@ -356,12 +357,15 @@ void frmMain::Frame1_DblClick(int Index)
     m_intactualtask = Index;
     int top = 0;
     int bottom = 0;
+    int shown = 0;
+    for (int i = 0; i < taskboard::kPanelCount; ++i) shown += m_frames[i]->isHidden() ? 0 : 1;
+    const int room = ui->mdiArea->viewport()->height() * kTwips - kClosedPanel * (shown - 1);
     for (int i = 0; i < taskboard::kPanelCount; ++i) {
         if (m_frames[i]->isHidden()) continue;
         int height = kClosedPanel;
         if (i == Index) {
             refreshPanel(i);
-            height = qMax(6000 - 300 * m_taskRows, kSmallestOpenPanel);
+            height = m_taskRows - 1 < 18 ? 6000 - 300 * m_taskRows : qMax(room, kSmallestOpenPanel);
             m_lists[i]->resize(m_lists[i]->width(), (height - 500) / kTwips);
         }
         m_frames[i]->setGeometry(m_frames[i]->x(), top / kTwips, m_frames[i]->width(), height / kTwips);

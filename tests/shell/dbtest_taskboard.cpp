@@ -434,21 +434,28 @@ TEST_F(Board, ShowsThePanelsOfTheLoginsRolesAndLaysOutTheOpenOne)
 
 TEST_F(Board, OpenPanelHeightFollowsTheNumberOfPanelsListed)
 {
-    // n panels listed: 5700 - 300 n twips; from 18 panels on it keeps the height it has with 17.
+    // n panels listed: 5700 - 300 n twips; from 18 panels on (the rule leaves no list) the room
+    // the closed panels leave in the window (0: computed below).
     const struct {
         int panels;
         int height;
-    } cases[] = {{1, 5400}, {16, 900}, {17, 600}, {19, 600}};
+    } cases[] = {{1, 5400}, {16, 900}, {17, 600}, {18, 0}, {19, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.panels);
         QList<int> panels;
         for (int i = 0; i < c.panels; ++i) panels << i;
         loginWithPanels(QStringLiteral("qvt_alto%1").arg(c.panels), panels);
         frmMain w;
+        w.resize(1000, 900);
         w.loadSession();
+        w.show(); // lays the window out
+        QApplication::processEvents();
         w.MDIForm_Activate();
-        EXPECT_EQ(frame(w, 0)->height(), c.height / 15);
-        EXPECT_EQ(listOf(w, 0)->height(), (c.height - 500) / 15);
+        const int viewport = w.findChild<QWidget*>(QStringLiteral("Picture2"))->parentWidget()->height();
+        const int height = c.height ? c.height : qMax(600, viewport * 15 - 350 * (c.panels - 1));
+        EXPECT_EQ(frame(w, 0)->height(), height / 15);
+        EXPECT_EQ(listOf(w, 0)->height(), (height - 500) / 15);
+        if (!c.height) EXPECT_GT(height, 600);
     }
 }
 
