@@ -12,6 +12,7 @@
 #include "login/clsUsuario.h"
 #include "login/frmLogIn.h"
 #include "migrations.h"
+#include "shell/TaskBoardLists.h"
 #include "shell/WindowRegistry.h"
 #include "shell/modMenu.h"
 #include "ui_frmMain.h"
@@ -19,8 +20,12 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -65,6 +70,23 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     bar->addWidget(m_panelUser, 1);
     bar->addWidget(m_panelRoles, 1);
     setStatusBar(bar);
+
+    // The task board lies behind the windows opened in the MDI area, on its background.
+    ui->Picture2->setParent(ui->mdiArea->viewport());
+    ui->Picture2->move(0, 0);
+    ui->Picture2->lower();
+    ui->Picture2->show();
+    for (int i = 0; i < taskboard::kPanelCount; ++i) {
+        const QString n = QString::number(i);
+        m_frames[i] = ui->Picture2->findChild<QFrame*>(QStringLiteral("Frame1_") + n);
+        m_titles[i] = ui->Picture2->findChild<QLabel*>(QStringLiteral("lbTitutloText_") + n);
+        m_lists[i] = ui->Picture2->findChild<QTreeWidget*>(QStringLiteral("ListView1_") + n);
+        m_frames[i]->hide();
+        m_frames[i]->installEventFilter(this);
+        m_titles[i]->installEventFilter(this);
+        connect(m_lists[i], &QTreeWidget::itemDoubleClicked, this, [this, i] { ListView1_DblClick(i); });
+    }
+    ui->mdiArea->viewport()->installEventFilter(this);
 }
 
 frmMain::~frmMain()
@@ -157,6 +179,7 @@ void frmMain::loadSession()
     s.UserSkin = f.getGetSkinByUser();
     applySkin();
     m_sistema->loadDepositos();
+    setupTaskBoard();
 
     // Menu commands reach the dispatcher from now on; no module's menus yet.
     if (MainWindowHook().window == this) ClearModuleMenu();
@@ -271,6 +294,266 @@ void frmMain::dibujaMenu(int intModulo, int intPadre, int& Rootvalue, QWidget* p
             ++ItemValueNivel2;
         }
     }
+}
+
+// --- Task board ---------------------------------------------------------------------------------
+// Positions and sizes are reckoned in twips, as the board's rules give them, and shown in pixels.
+namespace {
+constexpr int kTwips = 15;
+constexpr int kClosedPanel = 350;
+// The open panel's height by the rule leaves no room for its list from 18 panels listed on; the
+// open panel then takes the room the closed panels leave in the window, at least 600.
+constexpr int kSmallestOpenPanel = 600;
+} // namespace
+
+void frmMain::setupTaskBoard()
+{
+    for (int i = 0; i < taskboard::kPanelCount; ++i) taskboard::setList(i, m_lists[i]);
+    int user = CurrentUser().usuUsuarioId;
+    AplicarTaskBoard(user);
+    m_intactualtask = 0;
+    m_boardReady = true;
+    MDIForm_Resize();
+}
+
+void frmMain::AplicarTaskBoard(int& intUserId)
+{
+    m_taskRows = 1;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getUserTaskBoardByUserId"), {intUserId});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const int i = CLng(rs.value(0));
+        // A row that names no panel of this board is counted and otherwise ignored.
+        if (i >= 0 && i < taskboard::kPanelCount) m_frames[i]->setVisible(true);
+        ++m_taskRows;
+    }
+}
+
+void frmMain::MDIForm_Resize()
+{
+    if (!m_frames[0]) return; // still being built
+    const int containerTw = qMax(0, width() * kTwips - ui->Picture1->width() * kTwips - 200);
+    const int w = qMax(0, containerTw - 300);
+    ui->Picture2->resize(containerTw / kTwips, qMax(ui->mdiArea->viewport()->height(), ui->Picture2->height()));
+    for (int i = 0; i < taskboard::kPanelCount; ++i) {
+        if (m_frames[i]->isHidden()) continue;
+        m_frames[i]->resize((w + 100) / kTwips, m_frames[i]->height());
+        m_titles[i]->resize(qMax(0, (w + 100) / kTwips - 4), m_titles[i]->height());
+        m_lists[i]->resize(w / kTwips, m_lists[i]->height());
+    }
+}
+
+void frmMain::MDIForm_Activate()
+{
+    if (!m_boardReady || m_refreshing) return;
+    // Closing the message of a failed refresh activates the window again: that activation does
+    // not retry at once, or an unreachable server would bring the message back for ever.
+    if (m_failureShown.isValid() && m_failureShown.elapsed() < 1000) return;
+    m_failureShown.invalidate();
+    Frame1_DblClick(m_intactualtask);
+}
+
+void frmMain::Frame1_DblClick(int Index)
+{
+    m_intactualtask = Index;
+    int top = 0;
+    int bottom = 0;
+    int shown = 0;
+    for (int i = 0; i < taskboard::kPanelCount; ++i) shown += m_frames[i]->isHidden() ? 0 : 1;
+    const int room = ui->mdiArea->viewport()->height() * kTwips - kClosedPanel * (shown - 1);
+    for (int i = 0; i < taskboard::kPanelCount; ++i) {
+        if (m_frames[i]->isHidden()) continue;
+        int height = kClosedPanel;
+        if (i == Index) {
+            refreshPanel(i);
+            height = m_taskRows - 1 < 18 ? 6000 - 300 * m_taskRows : qMax(room, kSmallestOpenPanel);
+            m_lists[i]->resize(m_lists[i]->width(), (height - 500) / kTwips);
+        }
+        m_frames[i]->setGeometry(m_frames[i]->x(), top / kTwips, m_frames[i]->width(), height / kTwips);
+        top += height;
+        bottom = top / kTwips;
+    }
+    if (ui->Picture2->height() < bottom) ui->Picture2->resize(ui->Picture2->width(), bottom);
+}
+
+void frmMain::refreshPanel(int Index)
+{
+    QTreeWidget* list = m_lists[Index];
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_refreshing = true;
+    try {
+        // Panels 16 and 17 are the user's own; 3 and 9 everybody's.
+        const int user = (Index == 16 || Index == 17 || Index == 18) ? CurrentUser().usuUsuarioId
+                         : (Index == 3 || Index == 9)                ? 0
+                                                                     : 1;
+        list->setUpdatesEnabled(false);
+        taskboard::actualizaLista(Index, user, list);
+        list->setUpdatesEnabled(true);
+        if (m_intSelectedItem != 0 && m_intSelectedItem <= list->topLevelItemCount()) {
+            QTreeWidgetItem* item = list->topLevelItem(m_intSelectedItem - 1);
+            list->setCurrentItem(item);
+            list->scrollToItem(item);
+        }
+    } catch (const Error& e) {
+        // The board stays usable: the list is left empty and the error is shown.
+        list->setUpdatesEnabled(true);
+        QApplication::restoreOverrideCursor();
+        MsgBox(e.text(), vbCritical);
+        m_failureShown.start();
+        m_refreshing = false;
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    m_refreshing = false;
+}
+
+void frmMain::ListView1_DblClick(int Index)
+{
+    if (Index < 0 || Index >= taskboard::kPanelCount) return;
+    QTreeWidget* list = m_lists[Index];
+    if (list->topLevelItemCount() == 0) return;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) return;
+    QTreeWidgetItem* item = selected.first();
+    const QStringList part = ListViewItemKey(item).split(QLatin1Char('-'));
+    m_intSelectedItem = list->indexOfTopLevelItem(item) + 1;
+    auto id = [&](int n) { return part.value(n).trimmed().toInt(); };
+    auto text = [&](int n) { return part.value(n); };
+
+    try {
+        switch (Index) {
+        case 0:
+        case 15: {
+            // An invoice, debit note or credit note: its report, by kind and invoice type.
+            const int type = id(2);
+            QList<WindowSetting> s{{"pasarParametros", id(1)}, {"strTipoDoc", type}};
+            const QString kind = text(0).trimmed();
+            if (kind == QLatin1String("FV")) {
+                s << WindowSetting{"strDocumento", 1};
+                if (type == 1) s << WindowSetting{"strReportName", QStringLiteral("rptVentasFactura.rpt")};
+                else if (type == 2) s << WindowSetting{"strReportName", QStringLiteral("rptVentasFacturaB.rpt")};
+                else if (type == 4) s << WindowSetting{"strReportName", QStringLiteral("rptVentasFacturaX.rpt")};
+            } else if (kind == QLatin1String("ND")) {
+                s << WindowSetting{"strDocumento", 2} << WindowSetting{"strReportName", QStringLiteral("rptVentasNotaDebito.rpt")};
+            } else if (kind == QLatin1String("NC")) {
+                s << WindowSetting{"strDocumento", 3};
+                if (type == 1) s << WindowSetting{"strReportName", QStringLiteral("rptVentasNotaCredito.rpt")};
+                else if (type == 2) s << WindowSetting{"strReportName", QStringLiteral("rptVentasNotaCreditoB.rpt")};
+                else if (type == 4) s << WindowSetting{"strReportName", QStringLiteral("rptVentasNotaCreditoX.rpt")};
+            }
+            s << WindowSetting{"strFormCaption", QStringLiteral("Factura de Venta")}
+              << WindowSetting{"cmdTemp", true, WindowSetting::ShowControl};
+            openBoardReport(s, true);
+            break;
+        }
+        case 3:
+        case 16: {
+            // A sales order or a stockpile delivery note.
+            QList<WindowSetting> s{{"pasarParametros", id(1)}};
+            bool hidePrint = false;
+            if (text(0) == QLatin1String("NV")) {
+                s << WindowSetting{"strReportName", QStringLiteral("rptVentasOrdenDeVenta.rpt")}
+                  << WindowSetting{"strDocumento", 4} << WindowSetting{"strFormCaption", QStringLiteral("Nota de Pedido")}
+                  << WindowSetting{"cmdImprimir", true, WindowSetting::ShowControl};
+                hidePrint = true;
+            } else if (text(0) == QLatin1String("AC")) {
+                s << WindowSetting{"strReportName", QStringLiteral("rptVentasRemitoAcopio.rpt")}
+                  << WindowSetting{"strTipoDoc", id(2)} << WindowSetting{"strDocumento", 21}
+                  << WindowSetting{"strFormCaption", QStringLiteral("Remito Acopio")}
+                  << WindowSetting{"cmdNotaCompraCerrar", true, WindowSetting::ShowControl};
+            }
+            openBoardReport(s, hidePrint);
+            break;
+        }
+        case 9:
+        case 17:
+            openBoardReport({{"pasarParametros", id(1)},
+                             {"strReportName", QStringLiteral("rptVentasPresupuestoVentaDetallado.rpt")},
+                             {"strDocumento", 12},
+                             {"strFormCaption", QStringLiteral("Presupuesto")}},
+                            false);
+            break;
+        case 18:
+            openBoardReport({{"pasarParametros", id(1)}, {"strReportName", QStringLiteral("rptCompraPreOrdenDeCompra.rpt")}},
+                            false);
+            break;
+        case 5:
+            openBoardWindow(QStringLiteral("frmVentasCargarFacturaAutorizar"), true, {{"ClienteID", id(3)}}, true);
+            break;
+        case 6:
+            openBoardWindow(QStringLiteral("frmVentasCargarPresupuestoAutorizar"), true, {{"FacturaId", id(1)}}, true);
+            break;
+        case 8:
+            openBoardWindow(QStringLiteral("frmVentasAutorizar"), false,
+                            {{"vDoc", text(0)}, {"vDocumentoID", id(1)}, {"ClienteID", id(2)}}, false);
+            break;
+        default:
+            break; // the other panels only remember the position
+        }
+    } catch (const Error& e) {
+        MsgBox(e.text(), vbCritical);
+    }
+}
+
+// A fresh report window, released when it closes, shown modally. hidePrintButton takes the
+// viewer's own print button away (the window's buttons print the document).
+void frmMain::openBoardReport(const QList<WindowSetting>& settings, bool hidePrintButton)
+{
+    const QString cls = QStringLiteral("frmAppShowReportById");
+    WindowRegistry& reg = WindowRegistry::instance();
+    QWidget* w = reg.create(cls);
+    if (!w) {
+        MsgBox(QStringLiteral("La ventana de informes no está disponible en esta versión del programa."), vbInformation);
+        return;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    try {
+        WindowRegistry::applySettings(w, settings);
+    } catch (...) {
+        delete w;
+        throw;
+    }
+    if (hidePrintButton)
+        if (QObject* viewer = w->findChild<QObject*>(QStringLiteral("crViewer")))
+            viewer->setProperty("EnablePrintButton", false);
+    reg.show(w, WindowRegistry::Show::Modal);
+}
+
+void frmMain::openBoardWindow(const QString& className, bool sharedInstance, const QList<WindowSetting>& settings,
+                              bool modal)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    if (!reg.isRegistered(className)) {
+        MsgBox(QStringLiteral("La autorización de documentos todavía no está disponible en esta versión del programa."),
+               vbInformation);
+        return;
+    }
+    reg.open(className, sharedInstance, settings, modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
+}
+
+void frmMain::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) MDIForm_Activate();
+}
+
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    MDIForm_Resize();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < taskboard::kPanelCount; ++i)
+            if (watched == m_frames[i] || watched == m_titles[i]) {
+                Frame1_DblClick(i);
+                return true;
+            }
+    } else if (e->type() == QEvent::Resize && watched == ui->mdiArea->viewport()) {
+        MDIForm_Resize();
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void frmMain::applySkin()

@@ -1,9 +1,14 @@
 #pragma once
+#include "shell/WindowRegistry.h"
+
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
 
 class QAction;
+class QFrame;
 class QLabel;
+class QTreeWidget;
 class QMenu;
 class QMdiArea;
 class QPushButton;
@@ -44,18 +49,54 @@ public:
     // A module button: the module's menus replace the run-time menus, the caption names it.
     void selectModule(int module, QPushButton* button);
 
+    // The task board (the panels of pending work in Picture2, indexes 0 to 18).
+    // Shows the panels that "getUserTaskBoardByUserId" lists for the session's user; each row
+    // listed counts towards the open panel's height.
+    void AplicarTaskBoard(int& intUserId);
+    // Opens the panel: it refreshes its list and expands in its place, every other shown panel
+    // collapses to its title. A hidden index collapses them all.
+    void Frame1_DblClick(int Index);
+    // Acts on the selected item of the panel's list: opens the document's report or the
+    // authorisation window behind it, and remembers the item's position.
+    void ListView1_DblClick(int Index);
+    // Lays out the board's widths for the window's width.
+    void MDIForm_Resize();
+    // The window became active: the open panel is opened again (its list refreshed).
+    void MDIForm_Activate();
+    int intactualtask() const { return m_intactualtask; }
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void checkMigrations();
     void applySkin();
     void onMenuCommand(int commandId);
     QAction* addMenuItem(QWidget* parent, const QString& caption, int commandId);
     QMenu* addMenuBranch(QWidget* parent, const QString& caption);
+    void setupTaskBoard();
+    void refreshPanel(int Index);
+    void openBoardReport(const QList<WindowSetting>& settings, bool hidePrintButton);
+    void openBoardWindow(const QString& className, bool sharedInstance, const QList<WindowSetting>& settings,
+                         bool modal);
 
     std::unique_ptr<Ui::frmMain> ui;
     QLabel* m_panelDate;
     QLabel* m_panelUser;
     QLabel* m_panelRoles;
     clsSistema* m_sistema = nullptr;
+
+    QFrame* m_frames[19] = {};
+    QLabel* m_titles[19] = {};
+    QTreeWidget* m_lists[19] = {};
+    bool m_boardReady = false;
+    int m_intactualtask = 0;   // the open panel
+    int m_intSelectedItem = 0; // position (from 1) of the item last double-clicked, in any panel
+    int m_taskRows = 1;        // 1 + the rows AplicarTaskBoard read
+    bool m_refreshing = false;
+    QElapsedTimer m_failureShown; // when the message of a failed refresh closed
 };
 
 } // namespace qv
