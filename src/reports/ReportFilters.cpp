@@ -57,7 +57,7 @@ void fillSupplierList(QComboBox* list)
     list->setEditText(QString());
 }
 
-void addAllItem(QComboBox* combo, const QString& text)
+void appendAllItem(QComboBox* combo, const QString& text)
 {
     combo->addItem(text, 0);
     combo->setCurrentIndex(combo->count() - 1);

@@ -37,7 +37,7 @@ void wireSupplierList(QComboBox* list, QLineEdit* code);
 void fillSupplierList(QComboBox* list);
 
 // Appends the "all" item (item data 0) and selects it.
-void addAllItem(QComboBox* combo, const QString& text);
+void appendAllItem(QComboBox* combo, const QString& text);
 // The item data of the chosen item of a list; for a list that takes typed text, only when the
 // text is the item's own. 0 when nothing is chosen.
 int chosenId(const QComboBox* combo);

@@ -63,7 +63,7 @@ void frmAppBuscarFecDesdeFecHasta::load()
     setDateField(ui->txtFecDesde, ui->calFecDesde, firstOfMonth(today.year(), today.month()));
     setDateField(ui->txtFecHasta, ui->calFechaHasta, lastOfMonth(today.year(), today.month()));
     MainFunctions().llenacbo(ui->cboSucursal, QStringLiteral("getHerrSucursales"));
-    addAllItem(ui->cboSucursal, QStringLiteral("-- TODAS LAS SUCURSALES --")); // refills the points of sale
+    appendAllItem(ui->cboSucursal, QStringLiteral("-- TODAS LAS SUCURSALES --")); // refills the points of sale
     const bool sucursal = strRptName == kNotasCompra || strRptName == kNotasVenta || strRptName == kLibroIva;
     ui->lblSucursal->setVisible(sucursal);
     ui->cboSucursal->setVisible(sucursal);
@@ -76,7 +76,7 @@ void frmAppBuscarFecDesdeFecHasta::load()
 void frmAppBuscarFecDesdeFecHasta::fillPuntosVenta()
 {
     MainFunctions().llenacbo(ui->cboPtoVta, QStringLiteral("getPuntosDeVentasBySuc"), QVariantList{chosenId(ui->cboSucursal)});
-    addAllItem(ui->cboPtoVta, QStringLiteral("-- TODOS --"));
+    appendAllItem(ui->cboPtoVta, QStringLiteral("-- TODOS --"));
 }
 
 void frmAppBuscarFecDesdeFecHasta::cmdImprimir_Click()

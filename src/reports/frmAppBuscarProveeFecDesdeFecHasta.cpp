@@ -49,7 +49,7 @@ void frmAppBuscarProveeFecDesdeFecHasta::load()
     setDateField(ui->txtFecDesde, ui->calFecDesde, first);
     setDateField(ui->txtFechaHasta, ui->calFecHasta, first);
     MainFunctions().llenacbo(ui->cboSucursal, QStringLiteral("getHerrSucursales"));
-    addAllItem(ui->cboSucursal, QStringLiteral("-- TODAS LAS SUCURSALES --"));
+    appendAllItem(ui->cboSucursal, QStringLiteral("-- TODAS LAS SUCURSALES --"));
     if (strNombreInforme == kMontoProvee || strNombreInforme == kRecepcionados || strNombreInforme == kOrdenes) {
         ui->lblProveedor->setText(QStringLiteral("Proveedores"));
         fillSupplierList(ui->cboFiltrar);

@@ -33,7 +33,7 @@ void frmAppBuscarProveedorTipo::load()
 {
     applyUserSkin(this);
     MainFunctions().llenacbo(ui->cboTipo, QStringLiteral("getTipoProveedor"));
-    addAllItem(ui->cboTipo, QStringLiteral("-- TODOS LOS TIPOS --"));
+    appendAllItem(ui->cboTipo, QStringLiteral("-- TODOS LOS TIPOS --"));
 }
 
 void frmAppBuscarProveedorTipo::cmdImprimir_Click()

@@ -7,6 +7,7 @@
 #include "core/AppPaths.h"
 #include "core/Cp1252.h"
 #include "core/Error.h"
+#include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -604,7 +605,9 @@ TEST_F(FiltersDb, EveryFilterReportRuns)
         }
         ASSERT_TRUE(doc);
         EXPECT_GE(doc->pageCount(), 1);
-        if (c.rows >= 0) EXPECT_EQ(doc->rowCount(), c.rows);
+        if (c.rows >= 0) {
+            EXPECT_EQ(doc->rowCount(), c.rows);
+        }
         reports::clearSession(key);
     }
 }

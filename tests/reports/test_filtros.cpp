@@ -15,9 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace qv;
 
@@ -93,23 +91,25 @@ TEST(InformationRegimeFile, AFailedExportKeepsTheOldFileAndSaysSo)
     }
     Grid g({QStringLiteral("linea")}, {{QString(300, QLatin1Char('9'))}});
     clsAppExport ex;
-    // The write fails part-way (a file-size limit holds for every user, root included).
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    QString error;
-    const bool ok = ex.exportFile(&g.view, path, &error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.isEmpty());
+    // A name at the file system's limit leaves no room for the temporary file beside it: the
+    // export fails and the old file stays (this holds for every user, root included).
+    const QString longPath = dir.filePath(QString(250, QLatin1Char('v')) + QStringLiteral(".TXT"));
+    {
+        QFile f(longPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ANTERIOR\r\n");
+    }
+    QString longError;
+    EXPECT_FALSE(ex.exportFile(&g.view, longPath, &longError));
+    EXPECT_FALSE(longError.isEmpty());
+    EXPECT_EQ(readAll(longPath), QByteArray("ANTERIOR\r\n"));
+    QFile::remove(longPath);
+    // A folder that is gone: false with the reason, nothing created.
+    QString goneError;
+    EXPECT_FALSE(ex.exportFile(&g.view, dir.filePath(QStringLiteral("no/existe.TXT")), &goneError));
+    EXPECT_FALSE(goneError.isEmpty());
     EXPECT_EQ(readAll(path), QByteArray("ANTERIOR\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("compras.TXT")});
-    // A folder that is gone: false, nothing created.
-    EXPECT_FALSE(ex.exportFile(&g.view, dir.filePath(QStringLiteral("no/existe.TXT"))));
 }
 
 template <class T>
