@@ -1,0 +1,58 @@
+#include "reports/frmAppFileSave.h"
+#include "ui_frmAppFileSave.h"
+
+#include "core/Skin.h"
+#include "reports/FolderLists.h"
+
+#include <QDir>
+#include <QShowEvent>
+
+namespace qv {
+
+frmAppFileSave::frmAppFileSave(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmAppFileSave>())
+{
+    ui->setupUi(this);
+    ui->cboTipo->addItem(QStringLiteral(".TXT"));
+    m_lists = new FolderLists(ui->Drive1, ui->Dir1, ui->File1, this);
+    m_lists->setPattern(QStringLiteral("*.txt"));
+    m_lists->setFolder(QDir::homePath());
+    connect(m_lists, &FolderLists::folderChanged, this, &frmAppFileSave::composePath);
+    connect(ui->txtNombre, &QLineEdit::textChanged, this, &frmAppFileSave::composePath);
+    connect(ui->cboTipo, &QComboBox::currentIndexChanged, this, &frmAppFileSave::composePath);
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
+        vPathFile = ui->txtFilePath->text();
+        vfilename = ui->txtNombre->text();
+        close();
+    });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, [this] {
+        vPathFile.clear();
+        close();
+    });
+    composePath();
+}
+
+frmAppFileSave::~frmAppFileSave() = default;
+
+QString frmAppFileSave::folder() const { return m_lists->folder(); }
+
+void frmAppFileSave::setFolder(const QString& path) { m_lists->setFolder(path); }
+
+void frmAppFileSave::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    applyUserSkin(this);
+    vPathFile.clear();
+    ui->cboTipo->setCurrentIndex(0);
+    composePath();
+}
+
+void frmAppFileSave::composePath()
+{
+    QString dir = m_lists->folder();
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    ui->txtFilePath->setText(dir + ui->txtNombre->text() + ui->cboTipo->currentText());
+}
+
+} // namespace qv
