@@ -579,9 +579,9 @@ int clsAppCajaBancos::updateControlCajas()
     Recordset cajas = CallProcedureRecordset(QStringLiteral("getAllCajaBancoByTipo"), {1});
     if (cajas.RecordCount() == 0) return 0;
     Connection& cn = MainConnection();
-    cn.executeStatement(QStringLiteral("START TRANSACTION"));
     int result = 0;
-    try {
+    runInTransaction(cn, [&] {
+        result = 0;
         for (cajas.MoveFirst(); !cajas.eof(); cajas.MoveNext()) {
             const int id = CLng(cajas[QStringLiteral("cajCajaId")]);
             // A box added after the grid was laid out has no column: it is left as stored.
@@ -593,11 +593,8 @@ int clsAppCajaBancos::updateControlCajas()
             result = v.isNull() ? int(ErrorGuardar) : CLng(v);
             if (result <= 0) break;
         }
-    } catch (...) {
-        cn.executeStatement(QStringLiteral("ROLLBACK"));
-        throw;
-    }
-    cn.executeStatement(result > 0 ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        return result > 0;
+    });
     return result;
 }
 

@@ -6,7 +6,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <errmsg.h>
@@ -317,6 +321,41 @@ bool isStaleStatement(int number)
     return number == ER_NEED_REPREPARE || number == ER_UNKNOWN_STMT_HANDLER;
 }
 
+// A deadlock, or on a cluster a transaction that lost certification against another node's: the
+// server has rolled the whole transaction back, so the same work may run again from its start.
+bool isConflict(int number)
+{
+    return number == ER_LOCK_DEADLOCK;
+}
+
+bool inTransaction(MYSQL* db)
+{
+    unsigned int status = 0;
+    if (mariadb_get_infov(db, MARIADB_CONNECTION_SERVER_STATUS, &status)) return false;
+    return (status & SERVER_STATUS_IN_TRANS) != 0;
+}
+
+ConflictRetryPolicy& retryPolicy()
+{
+    static ConflictRetryPolicy p;
+    return p;
+}
+
+std::atomic<long long>& retryCounter()
+{
+    static std::atomic<long long> n{0};
+    return n;
+}
+
+// A short random pause before running conflicting work again, so that two workstations that
+// collided do not collide again in step; it grows with each try.
+void conflictPause(int attempt)
+{
+    const ConflictRetryPolicy& p = retryPolicy();
+    const int hi = std::max(p.minDelayMs + 1, p.maxDelayMs * (attempt + 1) / std::max(1, p.tries));
+    QThread::msleep(unsigned(QRandomGenerator::global()->bounded(p.minDelayMs, hi + 1)));
+}
+
 bool isConnectionLost(int number)
 {
     return number == CR_SERVER_LOST || number == CR_SERVER_GONE_ERROR || number == ER_CONNECTION_KILLED;
@@ -499,6 +538,11 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
     if (!m_db) throw DbError(3709, QStringLiteral("La conexión con la base de datos no está abierta."));
     InputBinds in(args);
     const StmtKey key{procedure, int(args.size())};
+    // A call made outside a transaction of the program's owns its transaction (or runs in
+    // autocommit): when it loses a conflict it is called again here. Inside the program's
+    // transaction the conflict is thrown, and runInTransaction runs the whole work again.
+    const bool ownsTransaction = !inTransaction(m_db);
+    int conflicts = 0;
     for (int attempt = 0;; ++attempt) {
         MYSQL_STMT* st = m_cache->find(key);
         const bool cached = st != nullptr;
@@ -519,6 +563,12 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
         } catch (const DbError& e) {
             // A statement that failed is not trusted again; after a lost session none is.
             m_cache->drop(st);
+            if (isConflict(e.number())) {
+                if (!ownsTransaction || ++conflicts >= retryPolicy().tries) throw;
+                ++retryCounter();
+                conflictPause(conflicts);
+                continue;
+            }
             if (isConnectionLost(e.number())) m_cache->clear();
             if (cached && attempt == 0 && isStaleStatement(e.number())) continue;
             throw;
@@ -560,6 +610,64 @@ Recordset Connection::query(const QString& sql, const QVariantList& args)
     } catch (...) {
         mysql_stmt_close(st);
         throw;
+    }
+}
+
+ConflictRetryPolicy conflictRetryPolicy()
+{
+    return retryPolicy();
+}
+
+void setConflictRetryPolicy(const ConflictRetryPolicy& p)
+{
+    ConflictRetryPolicy& q = retryPolicy();
+    q = p;
+    q.tries = std::max(1, q.tries);
+    q.minDelayMs = std::max(0, q.minDelayMs);
+    q.maxDelayMs = std::max(q.minDelayMs, q.maxDelayMs);
+}
+
+long long conflictRetries()
+{
+    return retryCounter().load();
+}
+
+bool runInTransaction(Connection& conn, const std::function<bool()>& work)
+{
+    for (int attempt = 1;; ++attempt) {
+        conn.executeStatement(QStringLiteral("START TRANSACTION"));
+        bool keep = false;
+        try {
+            keep = work();
+            conn.executeStatement(keep ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+            return keep;
+        } catch (const DbError& e) {
+            try {
+                conn.executeStatement(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+                // The session may be gone; the original error is the one to report.
+            }
+            if (!isConflict(e.number()) || attempt >= retryPolicy().tries) throw;
+            ++retryCounter();
+            conflictPause(attempt);
+        } catch (...) {
+            try {
+                conn.executeStatement(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+            }
+            throw;
+        }
+    }
+}
+
+void Connection::waitForClusterWrites()
+{
+    // On a cluster node, reads on this session first wait until the node has applied every
+    // write the cluster committed before them; elsewhere (wsrep off) nothing changes.
+    try {
+        executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = IF(@@wsrep_on, 1, 0)"));
+    } catch (const DbError& e) {
+        if (e.number() != ER_UNKNOWN_SYSTEM_VARIABLE) throw;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 struct st_mysql;
@@ -56,6 +57,11 @@ public:
     // A statement with bound arguments, prepared for this one use (administration and tests).
     Recordset query(const QString& sql, const QVariantList& args = {});
 
+    // For a session whose reads must see writes the same workstation made through another
+    // session, possibly on another cluster node (the report connection): sets the cluster's
+    // causality wait on this session. Without a cluster it changes nothing.
+    void waitForClusterWrites();
+
     // The bound of the statement cache (at least 1); lowering it drops the oldest statements.
     void setStatementCacheLimit(int limit);
     int statementCacheLimit() const;
@@ -94,6 +100,26 @@ private:
     std::vector<Param> m_params;
     QVariantMap m_outputs;
 };
+
+// Conflicts: a deadlock, or on a Galera cluster a transaction that lost certification to another
+// node's (both error 1213), rolls the transaction back on the server. A procedure called outside a
+// transaction of the program's is called again (the procedures pass 1213 on after rolling back);
+// a transaction the program holds is run again from its start by runInTransaction. Bounded
+// tries with a short random pause; then the server's error is thrown.
+struct ConflictRetryPolicy {
+    int tries = 6;        // attempts in all, the first included
+    int minDelayMs = 2;   // pause before a new attempt, random, growing with the attempt
+    int maxDelayMs = 80;
+};
+ConflictRetryPolicy conflictRetryPolicy();
+void setConflictRetryPolicy(const ConflictRetryPolicy& p);
+// Attempts run again after a conflict since the program started (for tests and benchmarks).
+long long conflictRetries();
+
+// Runs work as one transaction of conn: START TRANSACTION, work, then COMMIT when work answers
+// true or ROLLBACK when it answers false (its return value). An error rolls back; a conflict runs
+// work again from its start, so work must rebuild whatever it keeps in memory each time.
+bool runInTransaction(Connection& conn, const std::function<bool()>& work);
 
 // The main connection (every call) and the lookup connection (price-list lookups).
 Connection& MainConnection();

@@ -49,6 +49,9 @@ Connection& DbReportSource::connection()
     if (!m_conn) {
         auto c = std::make_unique<Connection>();
         c->open(reportConnectionSettings());
+        // A report often follows a save made on the main connection: on a cluster its reads
+        // wait for that write to reach the node this session is on.
+        c->waitForClusterWrites();
         m_conn = std::move(c);
     }
     return *m_conn;

@@ -4,6 +4,7 @@
 #include "core/modConect.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -179,6 +180,36 @@ TEST_F(Esquema, TodasLasTablasSirvenParaUnCluster)
                                      "AND CAST(column_name AS BINARY) REGEXP '(Monto|Total|Precio|Importe)$' AND column_name <> 'ofePrecio' "
                                      "AND NOT (data_type = 'decimal' AND numeric_precision = 19 AND numeric_scale = 4)")),
               0);
+}
+
+// On a cluster a conflict between nodes reaches a procedure as error 1213: a routine that turns
+// errors into its failure code must pass that one on (after rolling back) so that the program
+// runs the work again. Nothing in db/ may rely on what a cluster does not replicate (a session's
+// temporary tables may use any engine: they are never replicated).
+TEST_F(Esquema, LosProcedimientosDevuelvenLosConflictosYNoUsanBloqueosLocales)
+{
+    ASSERT_EQ(primera->codigo, 0) << primera->texto.toStdString();
+    const qv::Recordset sinReintento = TestDb::admin().query(QStringLiteral(
+        "SELECT routine_name FROM information_schema.routines WHERE routine_schema = ? "
+        "AND routine_definition LIKE '%HANDLER FOR SQLEXCEPTION%' AND routine_definition NOT LIKE '%HANDLER FOR 1213%'"),
+        {kBase});
+    QStringList nombres;
+    for (int r = 0; r < sinReintento.RecordCount(); ++r) nombres << sinReintento.at(r, 0).toString();
+    EXPECT_TRUE(nombres.isEmpty()) << "sin manejador del error 1213: " << nombres.join(QStringLiteral(", ")).toStdString();
+
+    const QRegularExpression prohibido(QStringLiteral("\\b(LOCK\\s+TABLES?|GET_LOCK|RELEASE_LOCK)\\b|CREATE\\s+TABLE[^;]*ENGINE\\s*=\\s*(?!InnoDB\\b)\\w+"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (const QString& carpeta : {QStringLiteral("db/migrations"), QStringLiteral("db/procedures")}) {
+        QDirIterator it(sourceDir() + QLatin1Char('/') + carpeta, {QStringLiteral("*.sql")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            const QString texto = QString::fromUtf8(f.readAll());
+            const auto m = prohibido.match(texto);
+            EXPECT_FALSE(m.hasMatch()) << f.fileName().toStdString() << ": " << m.captured(0).toStdString();
+        }
+    }
 }
 
 // The seed rows that the program uses by their fixed ids.

@@ -41,6 +41,7 @@ CREATE OR REPLACE PROCEDURE addEditGruposMotivos(IN GrupoID INT, IN XMLMot LONGT
 proc: BEGIN
   DECLARE vId INT DEFAULT GrupoID;
   DECLARE vExiste INT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGruposMovimientos') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF IFNULL(TRIM(Nombre), '') = '' THEN SELECT -8 AS Resultado; LEAVE proc; END IF;
@@ -68,6 +69,7 @@ CREATE OR REPLACE PROCEDURE addEditGruposCajas(IN GrupoID INT, IN XMLMot LONGTEX
 proc: BEGIN
   DECLARE vId INT DEFAULT GrupoID;
   DECLARE vExiste INT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGruposCajas') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF IFNULL(TRIM(Nombre), '') = '' THEN SELECT -8 AS Resultado; LEAVE proc; END IF;

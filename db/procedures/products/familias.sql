@@ -132,6 +132,7 @@ proc: BEGIN
   DECLARE vN, vCant, vId, vCod, vLinea INT DEFAULT 0;
   DECLARE vFila, vProv, vImp, vDep, vListas MEDIUMTEXT;
   DECLARE vPrefijo VARCHAR(10);
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -288,6 +289,7 @@ CREATE OR REPLACE PROCEDURE deleteFliaProd(IN pscaSubCategoriaId INT, IN pclaCla
                                            IN pmarMarcaId INT, IN plnaLineaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -322,6 +324,7 @@ CREATE OR REPLACE PROCEDURE moverFliaProductos(IN MovedProductsXml LONGTEXT, IN 
     IN pscaSubCategoriaId INT, IN pmarMarcaId INT, IN plnaLineaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -395,6 +398,7 @@ CREATE OR REPLACE PROCEDURE setImagenProducto(IN pscaSubCategoriaId INT, IN pcla
     IN pmarMarcaId INT, IN plnaLineaId INT, IN pImagen LONGBLOB)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
