@@ -658,11 +658,12 @@ int clsAppStockProducto::addFliaProductos(int categoriaId, int clasificacionId, 
     const QString toDel = MainFunctions().GeneraXML(*rsProductosToDel, {"intID"}, {"idProd"});
     const QString provToDel = MainFunctions().GeneraXML(*rsProveeToDel, {"idProd", "idProv"}, {"idProd", "idProv"});
 
-    // The batches make one transaction: a failure in any of them leaves nothing stored.
+    // The batches make one transaction: a failure in any of them leaves nothing stored; a
+    // conflict with another workstation's save runs every batch again.
     Connection& cn = MainConnection();
-    cn.executeStatement(QStringLiteral("START TRANSACTION"));
     int rta = 0;
-    try {
+    runInTransaction(cn, [&] {
+        rta = 0;
         int desde = 0;
         while (desde < rsProductos->RecordCount()) {
             Command cmd(cn, QStringLiteral("addFliaProductos"));
@@ -677,16 +678,9 @@ int clsAppStockProducto::addFliaProductos(int categoriaId, int clasificacionId, 
             rta = MainFunctions().GetStoreProcedureRta(cmd).toInt();
             if (rta < 0) break;
         }
-    } catch (...) {
-        cn.executeStatement(QStringLiteral("ROLLBACK"));
-        throw;
-    }
-    if (rta < 0) {
-        cn.executeStatement(QStringLiteral("ROLLBACK"));
-        MsgBox(messageForResult(rta), vbCritical);
-        return rta;
-    }
-    cn.executeStatement(QStringLiteral("COMMIT"));
+        return rta >= 0;
+    });
+    if (rta < 0) MsgBox(messageForResult(rta), vbCritical);
     return rta;
 }
 
