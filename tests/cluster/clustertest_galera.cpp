@@ -77,13 +77,13 @@ void createSaveProcedure(qv::Connection& admin)
         "  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END; "
         "  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END; "
         "  START TRANSACTION; "
-        "  CALL %2.setNumeracionSiguiente('FA', 901, 1, vNumero); "
+        "  CALL %2.setNumeracionSiguiente('FV', 901, 1, vNumero); "
         "  INSERT INTO %1.documentos (docNumero, docPuesto) VALUES (vNumero, pPuesto); "
         "  COMMIT; "
         "  SELECT vNumero AS Resultado; "
         "END").arg(kBase, TestDb::database()));
     admin.executeStatement(QStringLiteral("DELETE FROM %1.documentos").arg(kBase));
-    admin.executeStatement(QStringLiteral("DELETE FROM %1.vel_numeracion WHERE tdoTipoDocumentoId = 'FA' AND pvtPuntoVentaId = 901")
+    admin.executeStatement(QStringLiteral("DELETE FROM %1.vel_numeracion WHERE tdoTipoDocumentoId = 'FV' AND pvtPuntoVentaId = 901")
                                .arg(TestDb::database()));
 }
 
