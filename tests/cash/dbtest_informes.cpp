@@ -1,4 +1,5 @@
 #include "CashFixture.h"
+#include "ReportCheck.h"
 #include "core/AppPaths.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
@@ -96,27 +97,7 @@ TEST_F(CashReportDefinitions, EveryCashReportRunsWithItsWindowsParametersAndFrag
         {"rptCompraCompraMotivoDetallado.rpt", list(0, 0, 0), QString(), 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        reports::ReportRequest r;
-        r.folder = QStringLiteral("reportes/");
-        r.file = QString::fromLatin1(c.file);
-        r.parameters = c.params;
-        r.selectionFragment = c.fragment;
-        reports::DbReportSource source;
-        const QString key = reports::newSessionKey();
-        std::unique_ptr<reports::ReportDocument> doc;
-        try {
-            doc = reports::openReport(r, source, key);
-        } catch (const Error& e) {
-            ADD_FAILURE() << e.text().toStdString();
-            continue;
-        }
-        ASSERT_TRUE(doc);
-        EXPECT_GE(doc->pageCount(), 1);
-        if (c.rows >= 0) {
-            EXPECT_EQ(doc->rowCount(), c.rows);
-        }
-        reports::clearSession(key);
+        qvtest::expectReportOpens(QString::fromLatin1(c.file), c.params, c.fragment, c.rows);
     }
 }
 

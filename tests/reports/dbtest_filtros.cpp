@@ -2,6 +2,7 @@
 // server: each dialog opened from its menu code, driven offscreen, and asserted on what it
 // asked the server, which report it opened with which values, and the file it wrote.
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/AppPaths.h"
@@ -587,28 +588,10 @@ TEST_F(FiltersDb, EveryFilterReportRuns)
         {"rptProveedoresInforme.rpt", QStringLiteral(" AND {vel_proveedores.proTipoProveedor}  = 2 AND {vel_proveedores.proDeshabilitar}  = false"), 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        reports::ReportRequest r;
-        r.folder = QStringLiteral("reportes/");
-        r.file = QString::fromLatin1(c.file);
-        r.parameters = {{QStringLiteral("fechaDesde"), d}, {QStringLiteral("fechaHasta"), h}, {QStringLiteral("intPedidoId"), c.id},
-                        {QStringLiteral("strTitulo"), QStringLiteral("Informe")}, {QStringLiteral("cant_decimales"), 2}};
-        r.selectionFragment = c.fragment;
-        reports::DbReportSource source;
-        const QString key = reports::newSessionKey();
-        std::unique_ptr<reports::ReportDocument> doc;
-        try {
-            doc = reports::openReport(r, source, key);
-        } catch (const Error& e) {
-            ADD_FAILURE() << e.text().toStdString();
-            continue;
-        }
-        ASSERT_TRUE(doc);
-        EXPECT_GE(doc->pageCount(), 1);
-        if (c.rows >= 0) {
-            EXPECT_EQ(doc->rowCount(), c.rows);
-        }
-        reports::clearSession(key);
+        qvtest::expectReportOpens(QString::fromLatin1(c.file),
+                                  {{QStringLiteral("fechaDesde"), d}, {QStringLiteral("fechaHasta"), h}, {QStringLiteral("intPedidoId"), c.id},
+                        {QStringLiteral("strTitulo"), QStringLiteral("Informe")}, {QStringLiteral("cant_decimales"), 2}},
+                                  c.fragment, c.rows);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "StockFixture.h"
+#include "ReportCheck.h"
 #include "core/AppPaths.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
@@ -278,27 +279,7 @@ TEST_F(StockSearches, EveryReportOpensWithWhatItsWindowSends)
     CallProcedureExecute(QStringLiteral("RptEtiquetasProductos"),
                          {stock::labelProductsXml({{w.acero, 1}, {w.zinc, 1}})});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        reports::ReportRequest r;
-        r.folder = QStringLiteral("reportes/");
-        r.file = QString::fromLatin1(c.file);
-        r.parameters = c.params;
-        r.selectionFragment = c.fragment;
-        reports::DbReportSource source;
-        const QString key = reports::newSessionKey();
-        std::unique_ptr<reports::ReportDocument> doc;
-        try {
-            doc = reports::openReport(r, source, key);
-        } catch (const Error& e) {
-            ADD_FAILURE() << e.text().toStdString();
-            continue;
-        }
-        ASSERT_TRUE(doc);
-        EXPECT_GE(doc->pageCount(), 1);
-        if (c.rows >= 0) {
-            EXPECT_EQ(doc->rowCount(), c.rows);
-        }
-        reports::clearSession(key);
+        qvtest::expectReportOpens(QString::fromLatin1(c.file), c.params, c.fragment, c.rows);
     }
     setProgramFolder(QString());
 }
