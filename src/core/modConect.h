@@ -107,9 +107,9 @@ private:
 // a transaction the program holds is run again from its start by runInTransaction. Bounded
 // tries with a short random pause; then the server's error is thrown.
 struct ConflictRetryPolicy {
-    int tries = 6;        // attempts in all, the first included
-    int minDelayMs = 2;   // pause before a new attempt, random, growing with the attempt
-    int maxDelayMs = 80;
+    int tries = 10;       // attempts in all, the first included
+    int minDelayMs = 5;   // pause before a new attempt, random, growing with the attempt
+    int maxDelayMs = 300;
 };
 ConflictRetryPolicy conflictRetryPolicy();
 void setConflictRetryPolicy(const ConflictRetryPolicy& p);

@@ -148,7 +148,6 @@ protected:
         ASSERT_FALSE(clusterDir().isEmpty()) << "QV_CLUSTER_DIR is not set: run the tests through ctest";
         createSaveProcedure(TestDb::admin());
         createLoginOn(TestDb::admin());
-        qv::setConflictRetryPolicy({8, 2, 60});
     }
 };
 
