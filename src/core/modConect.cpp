@@ -634,27 +634,26 @@ long long conflictRetries()
 
 bool runInTransaction(Connection& conn, const std::function<bool()>& work)
 {
+    // After a failure the session may be gone; the original error is the one to report.
+    const auto rollbackQuietly = [&conn] {
+        try {
+            conn.executeStatement(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {
+        }
+    };
     for (int attempt = 1;; ++attempt) {
         conn.executeStatement(QStringLiteral("START TRANSACTION"));
-        bool keep = false;
         try {
-            keep = work();
+            const bool keep = work();
             conn.executeStatement(keep ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
             return keep;
         } catch (const DbError& e) {
-            try {
-                conn.executeStatement(QStringLiteral("ROLLBACK"));
-            } catch (const DbError&) {
-                // The session may be gone; the original error is the one to report.
-            }
+            rollbackQuietly();
             if (!isConflict(e.number()) || attempt >= retryPolicy().tries) throw;
             ++retryCounter();
             conflictPause(attempt);
         } catch (...) {
-            try {
-                conn.executeStatement(QStringLiteral("ROLLBACK"));
-            } catch (const DbError&) {
-            }
+            rollbackQuietly();
             throw;
         }
     }
