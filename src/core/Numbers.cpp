@@ -336,7 +336,17 @@ QDate fromYmd(const QString& text)
 
 QString formatDate(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!d.isValid()) return QString();
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    // Lists format thousands of dates at a time: the common years are written digit by digit
+    // (the locale's date formatter costs about a microsecond each).
+    if (y < 1000 || y > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const char16_t text[10] = {
+        char16_t(u'0' + day / 10), char16_t(u'0' + day % 10), u'/',
+        char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/',
+        char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 bool parseDate(const QString& text, QDate* out)

@@ -260,7 +260,6 @@ bool actualizaLista(int panel, int userId, QTreeWidget* list)
     if (!p || !p->refresh || !list) return false;
     const Refresh& r = *p->refresh;
     list->clear();
-
     const Recordset rs =
         CallProcedureRecordset(QString::fromLatin1(r.procedure), arguments(r.args, userId));
 
@@ -303,10 +302,10 @@ bool actualizaLista(int panel, int userId, QTreeWidget* list)
         item->setText(0, r.trimText ? text.trimmed() : text);
         item->setData(0, Qt::UserRole, key);
         for (size_t s = 0; s < cells.size(); ++s) {
-            QString value;
-            for (int c : cells[s]) value += CStr(rs.at(row, c));
+            QString value = CStr(rs.at(row, cells[s][0]));
+            for (size_t c = 1; c < cells[s].size(); ++c) value += CStr(rs.at(row, cells[s][c]));
             const int col = int(s) + 1;
-            item->setText(col, value.trimmed());
+            item->setText(col, std::move(value).trimmed());
             if (size_t(col) < rightAligned.size() && rightAligned[size_t(col)])
                 item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
         }

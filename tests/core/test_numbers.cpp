@@ -132,6 +132,9 @@ TEST(Numbers, Dates)
     EXPECT_FALSE(fromYmd(QStringLiteral("20230229")).isValid());
     EXPECT_FALSE(fromYmd(QStringLiteral("2024-02-29")).isValid());
     EXPECT_EQ(formatDate(QDate(2024, 1, 5)), QStringLiteral("05/01/2024"));
+    EXPECT_EQ(formatDate(QDate(1999, 12, 31)), QStringLiteral("31/12/1999"));
+    EXPECT_EQ(formatDate(QDate(1, 2, 3)), QStringLiteral("03/02/0001"));
+    EXPECT_EQ(formatDate(QDate()), QString());
 
     QDate d;
     ASSERT_TRUE(parseDate(QStringLiteral("5/1/2024"), &d));

@@ -24,6 +24,9 @@ END$$
 CREATE OR REPLACE PROCEDURE getTareaDocumentosImprimir(IN pSucursal INT, IN pUsuario VARCHAR(80))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  -- Thousands of pending rows meet a few hundred customers: a hashed join reads each customer
+  -- once instead of looking it up per row.
+  SET STATEMENT join_cache_level = 4 FOR
   SELECT d.Doc, d.iddoc, d.tpfTipoFacturaId, c.cliNombre AS Cliente, t.tptLetra AS Tipo, d.Total, d.Fecha,
          d.Usuario, d.fvsDescrip
     FROM (SELECT 'FV' AS Doc, f.fvtFacturaVentaId AS iddoc, f.tpfTipoFacturaId, f.cliClienteId,
