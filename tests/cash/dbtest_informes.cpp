@@ -14,12 +14,6 @@ using namespace cashtest;
 
 namespace {
 
-QString fileText(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-}
-
 // Every cash report the windows open, run through the report runtime against the test server
 // with the parameters its window fills and the selection fragment its filter sends.
 class CashReportDefinitions : public ::testing::Test {
@@ -27,7 +21,7 @@ protected:
     static void SetUpTestSuite()
     {
         world = makeWorld();
-        reports::setReportPassword(fileText(QFileInfo(qvtest::TestDb::socket()).dir().filePath(QStringLiteral("report-password"))));
+        reports::setReportPassword(qvtest::testReportPassword());
         loginAs(QStringLiteral("qvt_tesorero"), world.tesorero);
         setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
         addMovement(world.cajaA, QStringLiteral("2026-03-01 10:00:00"), QStringLiteral("100"), QStringLiteral("0"), 1, 0, 1, 1, world.tipoIngreso);

@@ -2,6 +2,7 @@
 // decisions with and without the right, the lists of the authorisation windows, the current
 // account and movements, and the customers whose account awaits authorisation.
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
@@ -222,6 +223,20 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
     EXPECT_EQ(mov.topLevelItem(1)->text(0), QString());
     EXPECT_EQ(mov.topLevelItem(4)->text(2), QStringLiteral("-10"));
     EXPECT_EQ(mov.topLevelItem(7)->text(3), QStringLiteral("232"));
+
+    // The statement prepared for the list is what the account report prints, with the balance
+    // accumulated per type; another workstation preparing its own customer leaves it alone.
+    Connection otra;
+    otra.open(ConnectionSettings());
+    otra.callExecute(QStringLiteral("RptCuentaCorrienteCliente"), {nuevoCliente(QStringLiteral("Otra estación SA"))});
+    Recordset informe = CallProcedureRecordset(QStringLiteral("getRptCuentaCorrienteCliente"), {cli});
+    ASSERT_EQ(informe.RecordCount(), 2);
+    EXPECT_EQ(Currency::fromVariant(informe.at(1, informe.fieldIndex(QStringLiteral("Acumulada")))), Currency::fromDouble(81.5));
+    EXPECT_EQ(informe.at(0, informe.fieldIndex(QStringLiteral("Documento"))).toString(), QStringLiteral("FVA15"));
+    {
+        const qvtest::ShippedReports shipped;
+        qvtest::expectReportOpens(QStringLiteral("rptVentasCtaCteCliente.rpt"), {{QStringLiteral("intPedidoId"), cli}}, QString(), 2);
+    }
 
     clsAppClientesClientes vacio;
     vacio.load(999999);

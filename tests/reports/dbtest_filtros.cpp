@@ -39,12 +39,6 @@ using qvtest::TestDb;
 
 namespace {
 
-QString fileText(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-}
-
 template <class T>
 T* child(QWidget* w, const char* name)
 {
@@ -72,7 +66,7 @@ protected:
         TestDb::reset();
         TestDb::createLogin(QStringLiteral("qvt_filtros"), QStringLiteral("clave1"), {QStringLiteral("Administrador")});
         TestDb::connectAs(QStringLiteral("qvt_filtros"), QStringLiteral("clave1"));
-        reports::setReportPassword(fileText(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password"))));
+        reports::setReportPassword(qvtest::testReportPassword());
         setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
         WindowRegistry::instance().clear();
         registerAllWindows();

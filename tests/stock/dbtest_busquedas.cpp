@@ -234,15 +234,9 @@ TEST_F(StockSearches, LabelPrintOfAnEmptyListSendsAnEmptyRoot)
 
 // --- Report definitions ------------------------------------------------------------------------
 
-QString fileText(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-}
-
 TEST_F(StockSearches, EveryReportOpensWithWhatItsWindowSends)
 {
-    reports::setReportPassword(fileText(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password"))));
+    reports::setReportPassword(qvtest::testReportPassword());
     setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
     exec(QStringLiteral("INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvFecha, smvCantidad, smvDescripcion) "
                         "VALUES (?, 40, '2026-03-05 10:00:00', 7, 'Ajuste')"),

@@ -2,13 +2,37 @@
 // Opens a shipped report definition against the test server as the report window does (report
 // account, parameters by name, selection fragment) and checks that it renders; rows < 0 leaves
 // the row count unchecked. For test programs that link the report runtime.
+#include "TestDb.h"
+#include "core/AppPaths.h"
 #include "core/Error.h"
 #include "reports/ReportRuntime.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace qvtest {
+
+// The report account's password the test server made, as the program reads it from its settings.
+inline QString testReportPassword()
+{
+    QFile f(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+// While it lives, reports open from the source tree's reportes/ as the report account.
+struct ShippedReports {
+    ShippedReports()
+    {
+        qv::reports::setReportPassword(testReportPassword());
+        qv::setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+    }
+    ~ShippedReports() { qv::setProgramFolder(QString()); }
+    ShippedReports(const ShippedReports&) = delete;
+    ShippedReports& operator=(const ShippedReports&) = delete;
+};
 
 inline void expectReportOpens(const QString& file, const qv::reports::ParameterList& params, const QString& fragment,
                               int rows)

@@ -2,12 +2,62 @@ DELIMITER $$
 -- A customer's current account as the authorisation desk shows it: the documents with what was
 -- paid and what is owed, and the movements, each per invoice type.
 
--- The current account is read live from the documents and their instalments, so there is
--- nothing to prepare; kept because the account statement and its callers run it first.
+-- Prepares the customer's account statement on this connection: every invoice and debit note
+-- (not annulled, not held or rejected) that still owes something, with what its instalments
+-- were paid and owe, numbered per invoice type by date, and the debt accumulated within the
+-- type. The account list and "rptVentasCtaCteCliente.rpt" read it back on the same connection.
 CREATE OR REPLACE PROCEDURE RptCuentaCorrienteCliente(IN pcliClienteId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vClave CHAR(36) DEFAULT fnRptClaveConexion();
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    RESIGNAL;
+  END;
+  -- Without gap locks: workstations preparing at once write disjoint keys.
+  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+  START TRANSACTION;
+  DELETE FROM vel_rptctactecliente WHERE rptSesion = vClave;
+  INSERT INTO vel_rptctactecliente (rptSesion, rccOrden, cliClienteId, tpfTipoFacturaId, tptDescripcion, tptLetra,
+                                    rccFecha, rccTipoDoc, rccDocumentoId, rccNroDoc, rccTotal, rccPagado, rccDeuda,
+                                    rccAcumulada)
+  SELECT vClave, ROW_NUMBER() OVER (ORDER BY d.tpfTipoFacturaId, d.FechaDoc, d.TipoDoc, d.Id),
+         pcliClienteId, d.tpfTipoFacturaId, t.tptDescripcion, t.tptLetra, d.FechaDoc, d.TipoDoc, d.Id, d.NroDoc,
+         d.Total, d.Pagado, d.Deuda,
+         SUM(d.Deuda) OVER (PARTITION BY d.tpfTipoFacturaId ORDER BY d.FechaDoc, d.TipoDoc, d.Id
+                            ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)
+    FROM (
+      SELECT f.tpfTipoFacturaId, f.fvtFecha AS FechaDoc, 'FV' AS TipoDoc, f.fvtFacturaVentaId AS Id,
+             IFNULL(f.fvtNroFactura, '') AS NroDoc, f.fvtTotal AS Total,
+             SUM(c.cuvPagado) AS Pagado, SUM(c.cuvMonto - c.cuvPagado) AS Deuda
+        FROM vel_facturaventa f JOIN vel_cuotasventa c ON c.fvtFacturaVentaId = f.fvtFacturaVentaId
+       WHERE f.cliClienteId = pcliClienteId AND f.fvtAnulada = 0 AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
+       GROUP BY f.fvtFacturaVentaId
+      HAVING Deuda > 0
+      UNION ALL
+      SELECT n.tpfTipoFacturaId, n.ndvFecha, 'ND', n.ndvNotaDebitoId, IFNULL(n.ndvNroFactura, ''), n.ndvTotal,
+             SUM(c.cuvPagado), SUM(c.cuvMonto - c.cuvPagado)
+        FROM vel_notadebitoventa n JOIN vel_cuotasventa c ON c.ndvNotaDebitoId = n.ndvNotaDebitoId
+       WHERE n.cliClienteId = pcliClienteId AND n.ndvAnulada = 0
+       GROUP BY n.ndvNotaDebitoId
+      HAVING SUM(c.cuvMonto - c.cuvPagado) > 0) d
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = d.tpfTipoFacturaId;
+  COMMIT;
+END$$
+
+-- The prepared statement of this connection, whole, for "rptVentasCtaCteCliente.rpt".
+CREATE OR REPLACE PROCEDURE getRptCuentaCorrienteCliente(IN pcliClienteId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  DO pcliClienteId;
+  SELECT r.tpfTipoFacturaId, r.tptDescripcion, r.tptLetra, r.rccFecha AS FechaDoc, r.rccTipoDoc AS TipoDoc,
+         CONCAT(r.rccTipoDoc, r.tptLetra, r.rccNroDoc) AS Documento, r.rccTotal AS Total, r.rccPagado AS Pagado,
+         r.rccDeuda AS Deuda, r.rccAcumulada AS Acumulada, c.cliNombre
+    FROM vel_rptctactecliente r
+    JOIN vel_clientes c ON c.cliClienteId = r.cliClienteId
+   WHERE r.rptSesion = fnRptClaveConexion() AND r.cliClienteId = pcliClienteId
+   ORDER BY r.rccOrden;
 END$$
 
 -- The invoice types of the customer: those its VAT condition receives, and any other type it
@@ -25,27 +75,17 @@ BEGIN
    ORDER BY t.tpfTipoFacturaId;
 END$$
 
--- The customer's invoices and debit notes of one type that still owe something.
+-- The customer's invoices and debit notes of one type that still owe something, as
+-- "RptCuentaCorrienteCliente" prepared them on this connection just before.
 CREATE OR REPLACE PROCEDURE getVentasCuentaCorrienteCliente(IN pcliClienteId INT, IN ptpfTipoFacturaId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT d.FechaDoc, d.TipoDoc, d.fvtFacturaVentaId, t.tptLetra, d.NroDoc, d.Total, d.Pagado, d.Deuda FROM (
-    SELECT f.fvtFecha AS FechaDoc, 'FV' AS TipoDoc, f.fvtFacturaVentaId, IFNULL(f.fvtNroFactura, '') AS NroDoc,
-           f.fvtTotal AS Total, SUM(c.cuvPagado) AS Pagado, SUM(c.cuvMonto - c.cuvPagado) AS Deuda
-      FROM vel_facturaventa f JOIN vel_cuotasventa c ON c.fvtFacturaVentaId = f.fvtFacturaVentaId
-     WHERE f.cliClienteId = pcliClienteId AND f.tpfTipoFacturaId = ptpfTipoFacturaId AND f.fvtAnulada = 0
-       AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
-     GROUP BY f.fvtFacturaVentaId
-    HAVING Deuda > 0
-    UNION ALL
-    SELECT n.ndvFecha, 'ND', n.ndvNotaDebitoId, IFNULL(n.ndvNroFactura, ''),
-           n.ndvTotal, SUM(c.cuvPagado), SUM(c.cuvMonto - c.cuvPagado)
-      FROM vel_notadebitoventa n JOIN vel_cuotasventa c ON c.ndvNotaDebitoId = n.ndvNotaDebitoId
-     WHERE n.cliClienteId = pcliClienteId AND n.tpfTipoFacturaId = ptpfTipoFacturaId AND n.ndvAnulada = 0
-     GROUP BY n.ndvNotaDebitoId
-    HAVING SUM(c.cuvMonto - c.cuvPagado) > 0) d
-    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = ptpfTipoFacturaId
-   ORDER BY d.FechaDoc, d.TipoDoc, d.fvtFacturaVentaId;
+  SELECT r.rccFecha AS FechaDoc, r.rccTipoDoc AS TipoDoc, r.rccDocumentoId AS fvtFacturaVentaId, r.tptLetra,
+         r.rccNroDoc AS NroDoc, r.rccTotal AS Total, r.rccPagado AS Pagado, r.rccDeuda AS Deuda
+    FROM vel_rptctactecliente r
+   WHERE r.rptSesion = fnRptClaveConexion() AND r.cliClienteId = pcliClienteId
+     AND r.tpfTipoFacturaId = ptpfTipoFacturaId
+   ORDER BY r.rccOrden;
 END$$
 
 -- The customer's documents of one type in the order they were made: invoices and debit notes
