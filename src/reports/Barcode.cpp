@@ -54,4 +54,29 @@ bool drawInterleaved2of5(QPainter& painter, const QRectF& rect, const QString& d
     return ok;
 }
 
+bool drawQrCode(QPainter& painter, const QRectF& rect, const QString& text)
+{
+    if (text.isEmpty()) return false;
+    zint_symbol* sym = ZBarcode_Create();
+    if (!sym) return false;
+    sym->symbology = BARCODE_QRCODE;
+    sym->option_1 = 2; // error correction level M
+    sym->input_mode = UNICODE_MODE;
+    const QByteArray data = text.toUtf8();
+    bool ok = ZBarcode_Encode(sym, reinterpret_cast<const unsigned char*>(data.constData()), data.size()) < ZINT_ERROR
+              && ZBarcode_Buffer_Vector(sym, 0) < ZINT_ERROR && sym->vector && sym->vector->width > 0;
+    if (ok) {
+        const double side = qMin(rect.width(), rect.height());
+        const double k = side / qMax(sym->vector->width, sym->vector->height);
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (zint_vector_rect* r = sym->vector->rectangles; r; r = r->next)
+            painter.drawRect(QRectF(rect.x() + r->x * k, rect.y() + r->y * k, r->width * k, r->height * k));
+        painter.restore();
+    }
+    ZBarcode_Delete(sym);
+    return ok;
+}
+
 } // namespace qv::reports

@@ -19,4 +19,8 @@ QString afipBarcodeText(const QString& digits);
 // Returns false, drawing nothing, when the text cannot be encoded (empty, not digits).
 bool drawInterleaved2of5(QPainter& painter, const QRectF& rect, const QString& digits);
 
+// Draws `text` (UTF-8) as a QR code (libzint, error correction M) in the largest square that fits
+// `rect`. Returns false, drawing nothing, when the text is empty or does not fit a QR code.
+bool drawQrCode(QPainter& painter, const QRectF& rect, const QString& text);
+
 } // namespace qv::reports

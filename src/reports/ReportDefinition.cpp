@@ -165,6 +165,7 @@ ReportObject parseObject(const QString& kindWord, const std::vector<Token>& toke
     else if (kindWord == QLatin1String("line")) o.kind = ObjectKind::Line;
     else if (kindWord == QLatin1String("box")) o.kind = ObjectKind::Box;
     else if (kindWord == QLatin1String("barcode")) o.kind = ObjectKind::Barcode;
+    else if (kindWord == QLatin1String("qr")) o.kind = ObjectKind::QrCode;
     else if (kindWord == QLatin1String("subreport")) o.kind = ObjectKind::Subreport;
     else fail(file, line, QStringLiteral("objeto desconocido «%1»").arg(kindWord));
 
@@ -219,6 +220,7 @@ ReportObject parseObject(const QString& kindWord, const std::vector<Token>& toke
     case ObjectKind::Field:
     case ObjectKind::Total:
     case ObjectKind::Barcode:
+    case ObjectKind::QrCode:
         if (o.source.isEmpty()) fail(file, line, QStringLiteral("falta la referencia entre llaves"));
         break;
     case ObjectKind::Subreport:

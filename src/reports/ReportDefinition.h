@@ -14,7 +14,7 @@ namespace qv::reports {
 
 // Kinds of report objects. The numbers of text, subreport and picture are the ones the report
 // windows look for when they decorate a report (2 text, 5 subreport, 6 picture).
-enum class ObjectKind { Text = 2, Field = 3, Total = 4, Subreport = 5, Picture = 6, Line = 7, Box = 8, Barcode = 9 };
+enum class ObjectKind { Text = 2, Field = 3, Total = 4, Subreport = 5, Picture = 6, Line = 7, Box = 8, Barcode = 9, QrCode = 10 };
 
 enum class TotalFunction { Sum, Count, Average, Minimum, Maximum };
 

@@ -156,6 +156,7 @@ private:
                 break;
             }
             case ObjectKind::Barcode:
+            case ObjectKind::QrCode:
                 it.text = doc.referenceText(o.source, row, pageNo);
                 break;
             case ObjectKind::Picture:
@@ -505,6 +506,9 @@ void ReportDocument::paintPage(QPainter& p, int i) const
             break;
         case ObjectKind::Barcode:
             drawInterleaved2of5(p, px(it.rect), it.text);
+            break;
+        case ObjectKind::QrCode:
+            drawQrCode(p, px(it.rect), it.text);
             break;
         default:
             break;

@@ -46,6 +46,9 @@ struct ReportPrintHooks {
     std::function<CreditCheckResult(int customerId)> checkCustomer;
     // clsAppWebServicesAFIP.getBarcodeWSFEv1 (the 39 digits).
     std::function<QString(int documentId, int voucherType)> barcodeWSFEv1;
+    // The tax agency's QR text of the same document (its address with the voucher's data), printed
+    // beside the bar code; empty when there is none.
+    std::function<QString(int documentId, int voucherType)> qrWSFEv1;
     // clsAppComprasNotaPedido.load: the order's branch (sucSucursalId).
     std::function<int(int orderId)> purchaseOrderBranch;
     // frmVentasCargarCobro shown modally with vAccion 7, strDoc and longDocId.

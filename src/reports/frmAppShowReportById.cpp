@@ -88,7 +88,8 @@ void frmAppShowReportById::load()
                     {QStringLiteral("FechaDesdeTotal"), m_desde},
                     {QStringLiteral("FechaHastaTotal"), m_hasta},
                     {QStringLiteral("cant_decimales"), dec},
-                    {QStringLiteral("barcode"), barcode}};
+                    {QStringLiteral("barcode"), barcode},
+                    {QStringLiteral("qr"), m_qr}};
     r.subreportParameters = {{QStringLiteral("FechaDesdeTotal"), m_desde},
                              {QStringLiteral("FechaDesdeDetalle"), m_desde},
                              {QStringLiteral("FechaHastaTotal"), m_hasta},
@@ -100,6 +101,7 @@ void frmAppShowReportById::load()
                              {QStringLiteral("CodPostalDetalle"), m_texto},
                              {QStringLiteral("CodPostal"), m_texto},
                              {QStringLiteral("barcode"), barcode},
+                             {QStringLiteral("qr"), m_qr},
                              {QStringLiteral("CentroId"), m_strTipoDoc}};
     r.selectionFragment = m_strSelectFormula;
     m_core->load(r);
@@ -243,6 +245,7 @@ void frmAppShowReportById::cmdTemp_Click()
             if (m_strReportName != QLatin1String(l.current)) continue;
             if (unavailable(bool(hooks.barcodeWSFEv1), QStringLiteral("el código de barras de la factura electrónica"))) return;
             m_barcode = hooks.barcodeWSFEv1(m_id, l.voucher);
+            m_qr = hooks.qrWSFEv1 ? hooks.qrWSFEv1(m_id, l.voucher) : QString();
             m_strReportName = QString::fromLatin1(l.electronic);
             break;
         }

@@ -68,6 +68,7 @@ private:
     int m_id = 0;
     QString m_texto;
     QString m_barcode;
+    QString m_qr;
     QDate m_desde = dayZero();
     QDate m_hasta = dayZero();
 };

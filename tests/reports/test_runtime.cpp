@@ -234,6 +234,16 @@ TEST(Barcode, TaxAgencyCheckDigit)
     int dark = 0;
     for (int x = 0; x < 400; ++x) dark += qGray(img.pixel(x, 50)) < 128;
     EXPECT_GT(dark, 100);
+
+    // The QR code fills the largest square of its box; an empty text draws nothing.
+    QImage qr(300, 200, QImage::Format_RGB32);
+    qr.fill(Qt::white);
+    QPainter q(&qr);
+    EXPECT_TRUE(drawQrCode(q, QRectF(0, 0, 300, 200), QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=eyJ2ZXIiOjF9")));
+    EXPECT_FALSE(drawQrCode(q, QRectF(0, 0, 300, 200), QString()));
+    q.end();
+    EXPECT_LT(qGray(qr.pixel(3, 3)), 128);      // finder pattern in the corner
+    EXPECT_EQ(qGray(qr.pixel(250, 100)), 255);  // nothing past the square
 }
 
 } // namespace
