@@ -335,6 +335,27 @@ TEST_F(Cobros, TheServerRefusesWhatTheLinesCannotPay)
               -20);
 }
 
+TEST_F(Cobros, TheCollectionAtIssueBuildsItsTextsOnTheServer)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Al Emitir')"));
+    const int fac = addInvoice(cli, {QStringLiteral("100"), QStringLiteral("50")});
+    const QStringList cuotas = cuotaIds(fac).split(QLatin1Char(','));
+    const QString texto = adminScalar(QStringLiteral("SELECT fnVentasCobroCuotasDocumento('FV', ?, 120)"), {fac}).toString();
+    EXPECT_EQ(texto, QStringLiteral("<ROOT><File  IDDoc=\"%1\" Tipo=\"FV\" NroCuota=\"1\" Pago=\"100.0000\" CuotaID=\"%2\"/>"
+                                    "<File  IDDoc=\"%1\" Tipo=\"FV\" NroCuota=\"2\" Pago=\"20.0000\" CuotaID=\"%3\"/></ROOT>")
+                         .arg(fac).arg(cuotas[0], cuotas[1]));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT fnVentasCobroReciboXml(0)")).toString(), QStringLiteral("<ROOT></ROOT>"));
+    const QString recibo = adminScalar(QStringLiteral("SELECT fnVentasCobroReciboXml(30)")).toString();
+    // The same texts store the collection: 150 in cash, 120 to the invoice, 30 on account.
+    const int id = CallProcedureRecordset(QStringLiteral("addVentaCobro"),
+                                          {cli, texto, recibo, QStringLiteral("<ROOT><File  cboTipoCobId=\"1\" Monto=\"150\"/></ROOT>"),
+                                           QStringLiteral("20261217"), world.caja, 1})
+                       .at(0, 0).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(pagado(cuotas[1].toInt()), QStringLiteral("20.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMonto FROM vel_recibo WHERE cobCobroId = ?"), {id}).toString(), QStringLiteral("30.0000"));
+}
+
 // --- Two workstations at once ------------------------------------------------------------------
 
 TEST_F(Cobros, TwoWorkstationsPayingOneInstalmentOrUsingOneReceipt_OneIsRefused)
