@@ -867,3 +867,46 @@ BEGIN
   SELECT recMonto - recMontoCancelado AS monto FROM vel_recibo WHERE recReciboId = pId AND recAnulado = 0;
 END$$
 DELIMITER ;
+DELIMITER $$
+-- ---------------------------------------------------------------------------------------------
+-- Collection search: a customer's collections by one criterion, in one branch (0: all).
+
+CREATE OR REPLACE PROCEDURE getVentasCobrosUltimos(IN pCliId INT, IN pCant INT, IN pSucursal INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT c.cobCobroId, c.cobNro, c.cobFecha, c.cobMonto, c.audUser, s.sucDescript
+    FROM vel_cobro c JOIN vel_sucursales s ON s.sucSucursalId = c.sucSucursalId
+   WHERE c.cliClienteId = pCliId AND (IFNULL(pSucursal, 0) = 0 OR c.sucSucursalId = pSucursal)
+   ORDER BY c.cobFecha DESC, c.cobCobroId DESC
+   LIMIT pCant;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasCobrosByUser(IN pCliId INT, IN pUsuario VARCHAR(80), IN pSucursal INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT c.cobCobroId, c.cobNro, c.cobFecha, c.cobMonto, c.audUser, s.sucDescript
+    FROM vel_cobro c JOIN vel_sucursales s ON s.sucSucursalId = c.sucSucursalId
+   WHERE c.cliClienteId = pCliId AND c.audUser = pUsuario AND (IFNULL(pSucursal, 0) = 0 OR c.sucSucursalId = pSucursal)
+   ORDER BY c.cobFecha DESC, c.cobCobroId DESC;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasCobrosByNumeros(IN pCliId INT, IN pDesde INT, IN pHasta INT, IN pSucursal INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT c.cobCobroId, c.cobNro, c.cobFecha, c.cobMonto, c.audUser, s.sucDescript
+    FROM vel_cobro c JOIN vel_sucursales s ON s.sucSucursalId = c.sucSucursalId
+   WHERE c.cliClienteId = pCliId AND c.cobNro BETWEEN pDesde AND pHasta
+     AND (IFNULL(pSucursal, 0) = 0 OR c.sucSucursalId = pSucursal)
+   ORDER BY c.cobNro;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasCobrosByDate(IN pCliId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8), IN pSucursal INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT c.cobCobroId, c.cobNro, c.cobFecha, c.cobMonto, c.audUser, s.sucDescript
+    FROM vel_cobro c JOIN vel_sucursales s ON s.sucSucursalId = c.sucSucursalId
+   WHERE c.cliClienteId = pCliId AND c.cobFecha BETWEEN STR_TO_DATE(pDesde, '%Y%m%d') AND STR_TO_DATE(pHasta, '%Y%m%d')
+     AND (IFNULL(pSucursal, 0) = 0 OR c.sucSucursalId = pSucursal)
+   ORDER BY c.cobFecha, c.cobCobroId;
+END$$
+DELIMITER ;

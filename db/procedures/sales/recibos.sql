@@ -129,3 +129,62 @@ proc: BEGIN
   SELECT intId AS Resultado;
 END$$
 DELIMITER ;
+DELIMITER $$
+-- ---------------------------------------------------------------------------------------------
+-- Receipt search: a customer's receipts by one criterion. In delete mode (3) only the receipts
+-- that can be deleted on their own are listed (not used, not the surplus of a collection).
+
+CREATE OR REPLACE FUNCTION fnVentasReciboEnModo(pReciboId INT, pAccion INT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN IFNULL(pAccion, 0) <> 3
+      OR EXISTS (SELECT 1 FROM vel_recibo WHERE recReciboId = pReciboId AND recMontoCancelado = 0 AND cobCobroId IS NULL);
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasReciboUltimos(IN pCliId INT, IN pCant INT, IN pAccion INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.recReciboId, r.recFecha, r.recMonto, r.audUser, s.sucDescript,
+         CASE WHEN r.recMontoCancelado = 0 THEN 'Disponible' WHEN r.recMontoCancelado < r.recMonto THEN 'Parcial'
+              ELSE 'Utilizado' END AS Estado
+    FROM vel_recibo r JOIN vel_sucursales s ON s.sucSucursalId = r.sucSucursalId
+   WHERE r.cliClienteId = pCliId AND r.recAnulado = 0 AND fnVentasReciboEnModo(r.recReciboId, pAccion)
+   ORDER BY r.recFecha DESC, r.recReciboId DESC
+   LIMIT pCant;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasReciboByUser(IN pCliId INT, IN pUsuario VARCHAR(80), IN pAccion INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.recReciboId, r.recFecha, r.recMonto, r.audUser, s.sucDescript,
+         CASE WHEN r.recMontoCancelado = 0 THEN 'Disponible' WHEN r.recMontoCancelado < r.recMonto THEN 'Parcial'
+              ELSE 'Utilizado' END AS Estado
+    FROM vel_recibo r JOIN vel_sucursales s ON s.sucSucursalId = r.sucSucursalId
+   WHERE r.cliClienteId = pCliId AND r.audUser = pUsuario AND r.recAnulado = 0 AND fnVentasReciboEnModo(r.recReciboId, pAccion)
+   ORDER BY r.recFecha DESC, r.recReciboId DESC;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasReciboByNroDesdeHasta(IN pCliId INT, IN pDesde INT, IN pHasta INT, IN pAccion INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.recReciboId, r.recFecha, r.recMonto, r.audUser, s.sucDescript,
+         CASE WHEN r.recMontoCancelado = 0 THEN 'Disponible' WHEN r.recMontoCancelado < r.recMonto THEN 'Parcial'
+              ELSE 'Utilizado' END AS Estado
+    FROM vel_recibo r JOIN vel_sucursales s ON s.sucSucursalId = r.sucSucursalId
+   WHERE r.cliClienteId = pCliId AND r.recReciboId BETWEEN pDesde AND pHasta AND r.recAnulado = 0
+     AND fnVentasReciboEnModo(r.recReciboId, pAccion)
+   ORDER BY r.recReciboId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasReciboByFechaDesdeHasta(IN pCliId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8), IN pAccion INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.recReciboId, r.recFecha, r.recMonto, r.audUser, s.sucDescript,
+         CASE WHEN r.recMontoCancelado = 0 THEN 'Disponible' WHEN r.recMontoCancelado < r.recMonto THEN 'Parcial'
+              ELSE 'Utilizado' END AS Estado
+    FROM vel_recibo r JOIN vel_sucursales s ON s.sucSucursalId = r.sucSucursalId
+   WHERE r.cliClienteId = pCliId AND r.recFecha BETWEEN STR_TO_DATE(pDesde, '%Y%m%d') AND STR_TO_DATE(pHasta, '%Y%m%d')
+     AND r.recAnulado = 0 AND fnVentasReciboEnModo(r.recReciboId, pAccion)
+   ORDER BY r.recFecha, r.recReciboId;
+END$$
+DELIMITER ;

@@ -2,6 +2,8 @@
 
 #include "core/MessageBox.h"
 #include "reports/ReportHooks.h"
+#include "sales/collections/frmVentasBuscarCobro.h"
+#include "sales/collections/frmVentasBuscarRecibo.h"
 #include "sales/collections/frmVentasCargarCobro.h"
 #include "sales/collections/frmVentasCargarRecibo.h"
 #include "shell/WindowRegistry.h"
@@ -49,6 +51,8 @@ void registerCollectionsWindows()
 {
     registerWindowClass<frmVentasCargarCobro>(QStringLiteral("frmVentasCargarCobro"));
     registerWindowClass<frmVentasCargarRecibo>(QStringLiteral("frmVentasCargarRecibo"));
+    registerWindowClass<frmVentasBuscarCobro>(QStringLiteral("frmVentasBuscarCobro"));
+    registerWindowClass<frmVentasBuscarRecibo>(QStringLiteral("frmVentasBuscarRecibo"));
     reports::reportPrintHooks().openCollection = [](QWidget*, const QString& strDoc, int longDocId) {
         WindowRegistry::instance().open(QStringLiteral("frmVentasCargarCobro"), false,
                                         {{"vAccion", 7}, {"strDoc", strDoc}, {"longDocId", longDocId}},

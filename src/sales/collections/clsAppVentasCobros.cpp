@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace qv {
 
@@ -880,6 +881,57 @@ int clsAppVentasCobros::deleteRecibo(int intReciboId)
                vbCritical);
     }
     return res;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Collection search.
+
+namespace {
+void llenarCobros(QTreeWidget* lst, const QString& proc, const QVariantList& args)
+{
+    lst->clear();
+    Recordset rs = CallProcedureRecordset(proc, args);
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        auto* it = new QTreeWidgetItem(lst);
+        it->setData(0, Qt::UserRole, QStringLiteral("CO-") + CStr(rs[QStringLiteral("cobCobroId")]));
+        it->setText(0, CStr(rs[QStringLiteral("cobNro")]));
+        it->setText(1, CStr(rs[QStringLiteral("cobFecha")]));
+        it->setText(2, Format(rs[QStringLiteral("cobMonto")], SessionSettings().NumberFormat));
+        it->setText(3, CStr(rs[QStringLiteral("audUser")]));
+        it->setText(4, CStr(rs[QStringLiteral("sucDescript")]));
+        for (int c = 1; c < 5; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+} // namespace
+
+void clsAppVentasCobros::IniciaListaCobros(QTreeWidget* lst)
+{
+    lst->clear();
+    lst->setColumnCount(5);
+    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha"), QStringLiteral("Importe"), QStringLiteral("Usuario"),
+                          QStringLiteral("Sucursal")});
+    lst->setRootIsDecorated(false);
+    for (int c = 0; c < 5; ++c) lst->setColumnWidth(c, 1400 / 15);
+}
+
+void clsAppVentasCobros::setGrillaBuscarUltimas(int intClienteId, int txtUltimas, int vSucursal, QTreeWidget* lst)
+{
+    llenarCobros(lst, QStringLiteral("getVentasCobrosUltimos"), {intClienteId, txtUltimas, vSucursal});
+}
+
+void clsAppVentasCobros::setGrillaBuscarByUser(int intClienteId, const QString& txtUser, int vSucursal, QTreeWidget* lst)
+{
+    llenarCobros(lst, QStringLiteral("getVentasCobrosByUser"), {intClienteId, txtUser, vSucursal});
+}
+
+void clsAppVentasCobros::setGrillaBuscarNroDesdeHasta(int intClienteId, int intNroDesde, int intNroHasta, int vSucursal, QTreeWidget* lst)
+{
+    llenarCobros(lst, QStringLiteral("getVentasCobrosByNumeros"), {intClienteId, intNroDesde, intNroHasta, vSucursal});
+}
+
+void clsAppVentasCobros::setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta, int vSucursal, QTreeWidget* lst)
+{
+    llenarCobros(lst, QStringLiteral("getVentasCobrosByDate"), {intClienteId, toYmd(dtmFecDesde), toYmd(dtmFecHasta), vSucursal});
 }
 
 } // namespace qv

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QComboBox;
+class QTreeWidget;
 class QLineEdit;
 class QTableView;
 
@@ -126,6 +127,13 @@ public:
     QString chekChequesTransferidosByRecibo(int intReciboId);
     QString checkChequeEnPagosByRecibo(int intReciboId);
     QString checkFondosDisponiblesByRecibo(int intReciboId);
+
+    // --- Collection search (list keys "CO-" + id; branch 0 searches every branch).
+    void IniciaListaCobros(QTreeWidget* lst);
+    void setGrillaBuscarUltimas(int intClienteId, int txtUltimas, int vSucursal, QTreeWidget* lst);
+    void setGrillaBuscarByUser(int intClienteId, const QString& txtUser, int vSucursal, QTreeWidget* lst);
+    void setGrillaBuscarNroDesdeHasta(int intClienteId, int intNroDesde, int intNroHasta, int vSucursal, QTreeWidget* lst);
+    void setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta, int vSucursal, QTreeWidget* lst);
 
     // Grid models of the bound tables (refreshed after every change of their table).
     void refrescarGrillas();

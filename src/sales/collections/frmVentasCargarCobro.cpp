@@ -102,9 +102,10 @@ void frmVentasCargarCobro::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (m_loaded) return;
     m_loaded = true;
-    if (vAccion == 3) {
-        setWindowTitle(QStringLiteral("Eliminar Cobro"));
-        ui->cmdEliminar->setVisible(true);
+    if (vAccion == 3 || vAccion == 2) {
+        // Mode 3 shows the stored collection to delete it; mode 2 only shows it.
+        setWindowTitle(vAccion == 3 ? QStringLiteral("Eliminar Cobro") : QStringLiteral("Quelvorant - Cobro"));
+        ui->cmdEliminar->setVisible(vAccion == 3);
         ui->cmdGuardar->setVisible(false);
         ui->cmdLimpiar->setVisible(false);
     }
@@ -148,7 +149,7 @@ void frmVentasCargarCobro::initForm()
         ui->txtDeuda->setText(QStringLiteral("0"));
         mf.setComboBox(ui->cboFormaCobro, 1);
         if (ui->cboFormaCobro->currentIndex() >= 0) m_panel->cambioFormaCobro();
-    } else if (vAccion == 3) {
+    } else if (vAccion == 3 || vAccion == 2) {
         m_obj->setCobroToEdit(intCobroId, ui->txtCodigo, ui->txtCliente, ui->cboTipoDoc, ui->txtMontoDetalle);
         m_obj->refrescarGrillas();
         ui->txtMontoDetalle->setText(formatNumber(Currency::fromDouble(m_obj->dblMontoDetalle), SessionSettings().CANT_DECIMALES));

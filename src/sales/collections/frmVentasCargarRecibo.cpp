@@ -84,8 +84,8 @@ void frmVentasCargarRecibo::initForm()
     ui->frmDetalle->setEnabled(false);
     if (vAccion == 1) {
         ui->txtMontoDetalle->setText(QStringLiteral("0"));
-    } else if (vAccion == 3) {
-        // Mode 3 also shows a read-only view: the document type combo gets the receipt's letter.
+    } else if (vAccion == 3 || vAccion == 2) {
+        // Mode 3 shows the stored receipt to delete it; mode 2 only shows it.
         m_obj->setReciboToEdit(intReciboId, ui->txtCodigo, ui->txtCliente, ui->cboTipoDoc, ui->txtMontoDetalle);
         m_obj->refrescarGrillas();
         ui->frmDatosCliente->setEnabled(false);
@@ -93,7 +93,7 @@ void frmVentasCargarRecibo::initForm()
         ui->cmdGuardar->setVisible(false);
         ui->cmdLimpiar->setVisible(false);
         ui->Command2->setVisible(false);
-        ui->cmdEliminar->setVisible(true);
+        ui->cmdEliminar->setVisible(vAccion == 3);
     }
 }
 

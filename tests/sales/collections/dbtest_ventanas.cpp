@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 
 using namespace qv;
 using namespace cobrostest;
@@ -231,6 +232,64 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     EXPECT_EQ(form->intReciboId, 0);
     EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
     delete w.data();
+}
+
+TEST_F(Ventanas, SearchesListACustomersDocumentsAndActOnTheChosenRow)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Buscado')"));
+    addInvoice(cli, {QStringLiteral("100")});
+    clsAppVentasCobros obj;
+    obj.IniciaGrillaDetalle(nullptr);
+    obj.IniciaGrillaRecibos(nullptr);
+    obj.IniciaGrillaFacturas(nullptr);
+    obj.setGrillaFacturas(cli, 1);
+    obj.addDetalleCobro(1, Currency(130), 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    obj.setMontosGrillaFacturas();
+    obj.setRecibos();
+    const int cobro = obj.addCobro(cli, world.caja, 1, QDate::currentDate());
+    ASSERT_GT(cobro, 0);
+    clsAppVentasCobros rec;
+    rec.IniciaGrillaDetalle(nullptr);
+    rec.addDetalleCobro(1, Currency(40), 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    const int recibo = rec.addReciboVenta(cli, world.caja, 1, QDate::currentDate(), QStringLiteral("a cuenta"));
+    ASSERT_GT(recibo, 0);
+
+    // Collections, print mode: "Buscar" without a customer keeps the list; with one, the id
+    // comes from the row key and the report is opened for it.
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasBuscarCobro"));
+    ASSERT_TRUE(w);
+    w->setProperty("vAccion", 4);
+    w->show();
+    EXPECT_TRUE(c<QPushButton>(w, "cmdImprimir")->isVisible());
+    EXPECT_FALSE(c<QPushButton>(w, "cmdEliminar")->isVisible());
+    auto* lista = c<QTreeWidget>(w, "ListView1");
+    c<QPushButton>(w, "cmbBuscar")->click();
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    cliente(w, cli);
+    c<QCheckBox>(w, "Check1")->setChecked(true);
+    c<QPushButton>(w, "cmbBuscar")->click();
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("CO-%1").arg(cobro));
+    lista->setCurrentItem(lista->topLevelItem(0));
+    c<QPushButton>(w, "cmdImprimir")->click();
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0], std::make_pair(QStringLiteral("rptVentasCobro.rpt"), cobro));
+    EXPECT_EQ(lista->currentItem(), lista->topLevelItem(0));
+    delete w.data();
+
+    // Receipts, delete mode: the surplus receipt of the collection is not listed, the other is.
+    QPointer<QWidget> r = WindowRegistry::instance().create(QStringLiteral("frmVentasBuscarRecibo"));
+    r->setProperty("vAccion", 3);
+    r->show();
+    cliente(r, cli);
+    c<QPushButton>(r, "cmbBuscar")->click();
+    auto* recibos = c<QTreeWidget>(r, "ListView1");
+    ASSERT_EQ(recibos->topLevelItemCount(), 1);
+    EXPECT_EQ(recibos->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("RV-%1").arg(recibo));
+    r->setProperty("vAccion", 4);
+    c<QPushButton>(r, "cmbBuscar")->click();
+    EXPECT_EQ(recibos->topLevelItemCount(), 2);
+    delete r.data();
 }
 
 } // namespace
