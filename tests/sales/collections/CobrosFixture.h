@@ -50,7 +50,9 @@ inline World makeWorld()
     w.vendedor = TestDb::createLogin(QStringLiteral("qvt_vendedor"), kPass, {QStringLiteral("Ventas")});
     adminExec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
                              "WHERE r.rolNombre = 'Cobranzas' AND m.menNombreCodigo IN ('mnVentasCargarCobro', 'mnVentasCargarRecibo', "
-                             "'mnVentasEliminarCobro', 'mnVentasEliminarRecibo')"));
+                             "'mnVentasEliminarCobro', 'mnVentasEliminarRecibo', 'mnCajaBancoRegistroAcreditacionCheques')"));
+    adminExec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
+                             "WHERE r.rolNombre = 'Ventas' AND m.menNombreCodigo = 'mnCajaBancoRegistroAcreditacionCheques'"));
     w.banco = adminInsert(QStringLiteral("INSERT INTO vel_bancos (banNombre) VALUES ('Banco Cobros')"));
     w.caja = adminInsert(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Caja Cobranzas', 1, 1)"));
     w.cuenta = adminInsert(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, cajBancoId, sucSucursalId) VALUES ('Cuenta Cobros', 0, ?, 1)"),

@@ -1,10 +1,13 @@
 #include "CobrosFixture.h"
 #include "core/Numbers.h"
+#include "core/clsMainFunctions.h"
+#include "cash/clsAppCajaBancos.h"
 #include "sales/collections/clsAppVentasCobros.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 #include <chrono>
 #include <future>
 
@@ -505,6 +508,53 @@ TEST_F(Cobros, AReceiptIsStoredReloadedUnmergedAndDeleted)
     // A second deletion is reported.
     EXPECT_EQ(vista.deleteRecibo(id), -1);
     EXPECT_EQ(messages->shown.size(), 1u);
+}
+
+// --- Crediting of deposited cheques ------------------------------------------------------------
+
+TEST_F(Cobros, CreditingChangesOnlyTheCallersMovementsEachFromItsPresentState)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Acreditar')"));
+    cheque(QStringLiteral("300"), QStringLiteral("777"));
+    const int rec = obj->addReciboVenta(cli, world.cuenta, 1, QDate::currentDate(), {});
+    ASSERT_GT(rec, 0);
+    const QString cheque = adminScalar(QStringLiteral("SELECT cheChequeId FROM vel_detallerecibosventa WHERE recReciboId = ?"), {rec}).toString();
+
+    clsAppCajaBancos caja;
+    QTreeWidget lista;
+    caja.IniciaListViewCheques(&lista);
+    caja.setGrillaChequesAcreditar(world.cuenta, 0, QDate::currentDate().addDays(-1), QDate::currentDate(), &lista);
+    ASSERT_EQ(lista.topLevelItemCount(), 1);
+    EXPECT_EQ(lista.topLevelItem(0)->checkState(0), Qt::Checked);
+    const QString mov = ListViewItemKey(lista.topLevelItem(0)).section(QLatin1Char('-'), 1);
+    EXPECT_EQ(clsAppCajaBancos::CreditingMovementsXml(&lista), QStringLiteral("<ROOT><File  MOV=\"%1\"/></ROOT>").arg(mov));
+
+    // Another user's login with the right changes nothing of this account, nor sees it.
+    loginAs(QStringLiteral("qvt_vendedor"), world.vendedor);
+    clsAppCajaBancos ajena;
+    EXPECT_EQ(ajena.addChequesAcreditados(&lista, 0, QDate(2026, 12, 20)), 0);
+    QTreeWidget vacia;
+    ajena.IniciaListViewCheques(&vacia);
+    ajena.setGrillaChequesAcreditar(world.cuenta, 0, QDate::currentDate().addDays(-1), QDate::currentDate(), &vacia);
+    EXPECT_EQ(vacia.topLevelItemCount(), 0);
+
+    loginAs(QStringLiteral("qvt_cajero"), world.cajero);
+    EXPECT_EQ(caja.addChequesAcreditados(&lista, 0, QDate(2026, 12, 20)), 1);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT CONCAT(movAcreditado, movFechaAcreditado) FROM vel_movimientos WHERE movMovimientosId = ?"),
+                          {mov}).toString(),
+              QStringLiteral("12026-12-20"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheAcreditado FROM vel_cheques WHERE cheChequeId = ?"), {cheque}).toInt(), 1);
+    // The same list saved again changes nothing; a credited cheque keeps its receipt.
+    EXPECT_EQ(caja.addChequesAcreditados(&lista, 0, QDate(2026, 12, 21)), 0);
+    messages->shown.clear();
+    EXPECT_EQ(obj->deleteRecibo(rec), 0);
+    EXPECT_FALSE(messages->shown.empty());
+
+    // Taken back from the list of credited movements.
+    caja.setGrillaChequesAcreditar(world.cuenta, 1, QDate::currentDate().addDays(-1), QDate::currentDate(), &lista);
+    ASSERT_EQ(lista.topLevelItemCount(), 1);
+    EXPECT_EQ(caja.addChequesAcreditados(&lista, 1, QDate(2026, 12, 22)), 1);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheAcreditado FROM vel_cheques WHERE cheChequeId = ?"), {cheque}).toInt(), 0);
 }
 
 } // namespace
