@@ -63,3 +63,99 @@ proc: BEGIN
   SELECT vCant AS Resultado;
 END$$
 DELIMITER ;
+DELIMITER $$
+-- ---------------------------------------------------------------------------------------------
+-- The cheque record and the cheque searches of the picker. The normal searches list cheques by
+-- box (0: any box), portfolio state (-1 any, 0 in a portfolio, 1 out of every portfolio),
+-- counterparty (0 any) and the "given out" flag; the rejected-cheque searches list rejected
+-- cheques held in the calling user's boxes, whatever user id the program sends.
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesByCheId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT c.cheChequeId, IFNULL(c.banBancoId, 0) AS banBancoId, IFNULL(c.cheTipoChequeId, 0) AS cheTipoChequeId, c.cheLocalidad,
+         c.cheFachaEmision, c.cheFechaCobro, c.cheMonto, c.cheNroCheque, IFNULL(c.cajCajaId, 0) AS cajCajaId, c.cheTitular,
+         IFNULL(c.cheTipoFacturaId, 0) AS cheTipoFacturaId, c.cheEnEgreso, c.cheClienteId, c.cheAcreditado,
+         IFNULL(c.cddCiudadId, 0) AS cddCiudadId, c.cheNroCta, c.cheCuit, c.cheSucursal, IFNULL(c.chaChequeraId, 0) AS chaChequeraId,
+         IFNULL(c.cheTipoChequeId, 0) AS tpcTipoChequeId, c.cheRechazado, b.banNombre
+    FROM vel_cheques c LEFT JOIN vel_bancos b ON b.banBancoId = c.banBancoId
+   WHERE c.cheChequeId = pId;
+END$$
+
+-- The rows of every search: one per cheque, with what the list shows.
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesBuscar(IN pCliId INT, IN pDesdeEmision DATE, IN pHastaEmision DATE,
+    IN pDesdeCobro DATE, IN pHastaCobro DATE, IN pBancoId INT, IN pNro VARCHAR(20), IN pCajaId INT, IN pEnCartera INT,
+    IN pProvCliId INT, IN pEnEgreso INT, IN pRechazados TINYINT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT c.cheChequeId, b.banNombre, c.cheLocalidad, c.cheFachaEmision, c.cheFechaCobro, c.cheMonto, c.cheNroCheque,
+         c.cheTitular, IF(c.cheEnCartera = 1, ca.cajDescripcion, NULL) AS cajDescripcion, t.tptLetra, c.cenCentroCostoId
+    FROM vel_cheques c
+    LEFT JOIN vel_bancos b ON b.banBancoId = c.banBancoId
+    LEFT JOIN vel_cajas ca ON ca.cajCajaId = c.cajCajaId
+    LEFT JOIN vel_tipofactura t ON t.tpfTipoFacturaId = c.cheTipoFacturaId
+   WHERE (pCliId IS NULL OR c.cheClienteId = pCliId)
+     AND (pDesdeEmision IS NULL OR c.cheFachaEmision BETWEEN pDesdeEmision AND pHastaEmision)
+     AND (pDesdeCobro IS NULL OR c.cheFechaCobro BETWEEN pDesdeCobro AND pHastaCobro)
+     AND (pBancoId IS NULL OR c.banBancoId = pBancoId)
+     AND (pNro IS NULL OR c.cheNroCheque LIKE CONCAT('%', pNro, '%'))
+     AND (IFNULL(pCajaId, 0) = 0 OR c.cajCajaId = pCajaId)
+     AND (IFNULL(pProvCliId, 0) = 0 OR c.cheClienteId = pProvCliId OR c.proProveedorId = pProvCliId)
+     AND IF(pRechazados = 1,
+            c.cheRechazado = 1 AND c.cajCajaId IN (SELECT cajCajaId FROM vel_cajausuarios WHERE usuUsuarioId = fnUsuarioSesion()),
+            c.cheRechazado = 0
+            AND (IFNULL(pEnCartera, -1) = -1 OR (pEnCartera = 0 AND c.cheEnCartera = 1 AND c.cheAcreditado = 0)
+                 OR (pEnCartera = 1 AND c.cheEnCartera = 0))
+            AND (IFNULL(pEnEgreso, 0) = 0 OR c.cheEnEgreso = 1 OR c.cheEnCartera = 1))
+   ORDER BY c.cheFechaCobro, c.cheChequeId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesByCliId(IN pCliId INT, IN pCajaId INT, IN pEnCartera INT, IN pProvCliId INT, IN pEnEgreso INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(pCliId, NULL, NULL, NULL, NULL, NULL, NULL, pCajaId, pEnCartera, pProvCliId, pEnEgreso, 0)$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesByFecEmision(IN pDesde VARCHAR(8), IN pHasta VARCHAR(8), IN pCajaId INT, IN pEnCartera INT,
+    IN pProvCliId INT, IN pEnEgreso INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, STR_TO_DATE(pDesde, '%Y%m%d'), STR_TO_DATE(pHasta, '%Y%m%d'), NULL, NULL, NULL, NULL, pCajaId,
+                                 pEnCartera, pProvCliId, pEnEgreso, 0)$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesByFecCobro(IN pDesde VARCHAR(8), IN pHasta VARCHAR(8), IN pCajaId INT, IN pEnCartera INT,
+    IN pProvCliId INT, IN pEnEgreso INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, NULL, NULL, STR_TO_DATE(pDesde, '%Y%m%d'), STR_TO_DATE(pHasta, '%Y%m%d'), NULL, NULL, pCajaId,
+                                 pEnCartera, pProvCliId, pEnEgreso, 0)$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesByBcoId(IN pBancoId INT, IN pCajaId INT, IN pEnCartera INT, IN pProvCliId INT, IN pEnEgreso INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, NULL, NULL, NULL, NULL, pBancoId, NULL, pCajaId, pEnCartera, pProvCliId, pEnEgreso, 0)$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesByNro(IN pNro VARCHAR(20), IN pCajaId INT, IN pEnCartera INT, IN pProvCliId INT, IN pEnEgreso INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, NULL, NULL, NULL, NULL, NULL, pNro, pCajaId, pEnCartera, pProvCliId, pEnEgreso, 0)$$
+
+-- Rejected cheques: the user argument is not trusted; the calling login's boxes are used.
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesRechazadosByCliId(IN pProvCliId INT, IN pCajaId INT, IN pUsuario INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, NULL, NULL, NULL, NULL, NULL, NULL, pCajaId, -1, pProvCliId, 0, 1)$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesRechazadosByFecEmision(IN pDesde VARCHAR(8), IN pHasta VARCHAR(8), IN pCajaId INT,
+    IN pUsuario INT, IN pProvCliId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, STR_TO_DATE(pDesde, '%Y%m%d'), STR_TO_DATE(pHasta, '%Y%m%d'), NULL, NULL, NULL, NULL, pCajaId,
+                                 -1, pProvCliId, 0, 1)$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesRechazadosByFecCobro(IN pDesde VARCHAR(8), IN pHasta VARCHAR(8), IN pCajaId INT,
+    IN pUsuario INT, IN pProvCliId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, NULL, NULL, STR_TO_DATE(pDesde, '%Y%m%d'), STR_TO_DATE(pHasta, '%Y%m%d'), NULL, NULL, pCajaId,
+                                 -1, pProvCliId, 0, 1)$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesRechazadosByBcoId(IN pBancoId INT, IN pCajaId INT, IN pUsuario INT, IN pProvCliId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, NULL, NULL, NULL, NULL, pBancoId, NULL, pCajaId, -1, pProvCliId, 0, 1)$$
+
+CREATE OR REPLACE PROCEDURE getCajaBancoChequesRechezadosByNro(IN pNro VARCHAR(20), IN pCajaId INT, IN pUsuario INT, IN pProvCliId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+  CALL getCajaBancoChequesBuscar(NULL, NULL, NULL, NULL, NULL, NULL, pNro, pCajaId, -1, pProvCliId, 0, 1)$$
+DELIMITER ;

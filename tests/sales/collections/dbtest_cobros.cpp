@@ -2,6 +2,7 @@
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "cash/clsAppCajaBancos.h"
+#include "cash/clsAppCajaBancosCheques.h"
 #include "sales/collections/clsAppVentasCobros.h"
 
 #include <QComboBox>
@@ -555,6 +556,46 @@ TEST_F(Cobros, CreditingChangesOnlyTheCallersMovementsEachFromItsPresentState)
     ASSERT_EQ(lista.topLevelItemCount(), 1);
     EXPECT_EQ(caja.addChequesAcreditados(&lista, 1, QDate(2026, 12, 22)), 1);
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheAcreditado FROM vel_cheques WHERE cheChequeId = ?"), {cheque}).toInt(), 0);
+}
+
+TEST_F(Cobros, ChequeRecordAndSearches)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Librador')"));
+    cheque(QStringLiteral("450"), QStringLiteral("98765"), QStringLiteral("Don Cheque"));
+    const int rec = obj->addReciboVenta(cli, world.caja, 1, QDate::currentDate(), {});
+    ASSERT_GT(rec, 0);
+    const int id = adminScalar(QStringLiteral("SELECT cheChequeId FROM vel_detallerecibosventa WHERE recReciboId = ?"), {rec}).toInt();
+
+    clsAppCajaBancosCheques ch;
+    ch.loadCheque(id);
+    EXPECT_EQ(ch.cheChequeId, id);
+    EXPECT_EQ(ch.cheMonto, Currency(450));
+    EXPECT_EQ(ch.banNombre, QStringLiteral("Banco Cobros"));
+    EXPECT_EQ(ch.cheClienteId, cli);
+    EXPECT_EQ(ch.cajCajaId, world.caja);
+    ch.loadCheque(id + 100000); // unknown: the record is cleared, not left with the previous cheque
+    EXPECT_EQ(ch.cheChequeId, 0);
+    EXPECT_TRUE(ch.cheNroCheque.isEmpty());
+
+    QTreeWidget lista;
+    ch.IniciaListaCheques(&lista);
+    ch.setGrillaBuscarByNro(&lista, QStringLiteral("98765"), 0, 0, -1, 0, 1, 0);
+    ASSERT_EQ(lista.topLevelItemCount(), 1);
+    EXPECT_EQ(ListViewItemKey(lista.topLevelItem(0)), QStringLiteral("CH-%1").arg(id));
+    EXPECT_EQ(lista.topLevelItem(0)->text(7), QStringLiteral("Caja Cobranzas"));
+    ch.setGrillaBuscar(cli, &lista, world.caja, 0, 2, 0, 1, 0); // centre 2: filtered out
+    EXPECT_EQ(lista.topLevelItemCount(), 0);
+
+    // Rejected cheques come from the calling login's boxes, whatever user id is sent.
+    adminExec(QStringLiteral("UPDATE vel_cheques SET cheRechazado = 1 WHERE cheChequeId = ?"), {id});
+    ch.setGrillaBuscarByBanco(world.banco, &lista, 0, 0, -1, 0, 8, 0);
+    EXPECT_EQ(lista.topLevelItemCount(), 1);
+    loginAs(QStringLiteral("qvt_vendedor"), world.vendedor);
+    CurrentSession().usuUsuarioId = world.cajero;
+    ch.setGrillaBuscarByBanco(world.banco, &lista, 0, 0, -1, 0, 8, 0);
+    EXPECT_EQ(lista.topLevelItemCount(), 0);
+    loginAs(QStringLiteral("qvt_cajero"), world.cajero);
+    adminExec(QStringLiteral("UPDATE vel_cheques SET cheRechazado = 0 WHERE cheChequeId = ?"), {id});
 }
 
 } // namespace
