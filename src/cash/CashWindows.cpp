@@ -10,6 +10,7 @@
 #include "cash/frmCajaBancoFiltrarMotivo.h"
 #include "cash/frmCajaBancoGrupoCajas.h"
 #include "cash/frmCajaBancoGrupoTipoMoviento.h"
+#include "cash/frmCajaBancoRegistroAcreditacionCheques.h"
 #include "cash/frmHerrCargarBanco.h"
 #include "cash/frmHerrCargarCaja.h"
 #include "cash/frmHerrCargarMoneda.h"
@@ -49,6 +50,7 @@ void registerCashWindows()
     registerWindowClass<frmHerrMantenimientoGruposCajas>(QStringLiteral("frmHerrMantenimientoGruposCajas"));
     registerWindowClass<frmHerrMantenimientoGruposEgresos>(QStringLiteral("frmHerrMantenimientoGruposEgresos"));
     registerWindowClass<frmHerrMantenimientoTarjetas>(QStringLiteral("frmHerrMantenimientoTarjetas"));
+    registerWindowClass<frmCajaBancoRegistroAcreditacionCheques>(QStringLiteral("frmCajaBancoRegistroAcreditacionCheques"));
 }
 
 } // namespace qv

@@ -144,6 +144,16 @@ public:
     // The Monday to Saturday of the week of a day (a Sunday proposes the next six days).
     static QDate lunesDeLaSemana(const QDate& hoy);
 
+    // --- Crediting of deposited cheques (the bank account's incoming cheque, deposit and card
+    // movements awaiting crediting, or credited, in a period). Keys "MOV-" + movement id.
+    void IniciaListViewCheques(QTreeWidget* ListView1);
+    void setGrillaChequesAcreditar(int caja, int Estado, const QDate& fechadesde, const QDate& fechahasta, QTreeWidget* ListView1);
+    // Credits (flag 0: the list showed movements awaiting crediting) or takes back the crediting
+    // (flag 1) of the ticked movements; the server changes only movements of the caller's own
+    // accounts that are still in the state listed. Answers how many changed, or -20.
+    int addChequesAcreditados(QTreeWidget* ListView1, int intAcredita, const QDate& dtmFecha);
+    static QString CreditingMovementsXml(const QTreeWidget* ListView1);
+
 private:
     int firstInt(const Recordset& rs) const;
     RecordsetPtr m_movimientos;
