@@ -5,7 +5,7 @@ DELIMITER $$
 -- its header (payment condition, packages, declared value and package lines), and the five
 -- invoice searches. Every search lists each invoice once, newest first, with the columns of the
 -- result list; the action mode (pAccion) of the search window decides which invoices qualify:
---   2, 3 edit and delete, 4 print: not annulled and not yet printed;
+--   2, 3 edit and delete, 4 print: not annulled and not yet printed (no number, no print date);
 --   5 annul: not annulled;      6 reprint, 7 credit-note pick: printed and not annulled;
 --   8 undo annulment: annulled; 11, 12 stockpile report and pick: stockpile sales not annulled;
 --   any other mode (9 profitability): every invoice not annulled.
@@ -77,6 +77,29 @@ BEGIN
    ORDER BY d.rdrRenglonDescripId;
 END$$
 
+-- The reason typed for a held invoice, kept in its authorisation log. Result: the log row's id,
+-- -1 no such invoice, -20 no right.
+CREATE OR REPLACE PROCEDURE addVentasFacturaLogAutoriza(IN pId INT, IN pDesc VARCHAR(2000))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    RESIGNAL;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasFacturasCargar') AND NOT fnSesionTieneMenu('mnVentasFacturasModificar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId = pId) THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlDesc) VALUES (pId, pDesc);
+  SELECT LAST_INSERT_ID() AS Resultado;
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- The five searches.
 
@@ -108,7 +131,8 @@ BEGIN
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
      AND IF(pFechaCreacion = 1, f.audFecCrea >= vDesde AND f.audFecCrea < vHasta,
             f.fvtFechaImpresion >= vDesde AND f.fvtFechaImpresion < vHasta)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, f.fvtFechaImpresion IS NOT NULL, f.fvtTipoAcopio)
+     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
+                                   f.fvtTipoAcopio)
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 
@@ -123,7 +147,8 @@ BEGIN
     JOIN vel_facturaventaestado e ON e.fvsFacturaVentaEstadoId = f.fvsFacturaVentaEstadoId
    WHERE (pcliClienteId = 0 OR f.cliClienteId = pcliClienteId)
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, f.fvtFechaImpresion IS NOT NULL, f.fvtTipoAcopio)
+     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
+                                   f.fvtTipoAcopio)
    ORDER BY f.fvtFacturaVentaId DESC
    LIMIT pCantidad;
 END$$
@@ -140,7 +165,8 @@ BEGIN
    WHERE f.audUser = pUsuario
      AND (pcliClienteId = 0 OR f.cliClienteId = pcliClienteId)
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, f.fvtFechaImpresion IS NOT NULL, f.fvtTipoAcopio)
+     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
+                                   f.fvtTipoAcopio)
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 
@@ -158,7 +184,8 @@ BEGIN
                                       WHERE r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.prdProductoId = pProductoId))
      AND (pcliClienteId = 0 OR f.cliClienteId = pcliClienteId)
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, f.fvtFechaImpresion IS NOT NULL, f.fvtTipoAcopio)
+     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
+                                   f.fvtTipoAcopio)
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 
@@ -174,7 +201,8 @@ BEGIN
    WHERE f.fvtNroFactura BETWEEN pNroDesde AND pNroHasta
      AND (pcliClienteId = 0 OR f.cliClienteId = pcliClienteId)
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, f.fvtFechaImpresion IS NOT NULL, f.fvtTipoAcopio)
+     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
+                                   f.fvtTipoAcopio)
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 

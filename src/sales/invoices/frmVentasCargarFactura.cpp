@@ -864,7 +864,7 @@ void frmVentasCargarFactura::guardar()
         if (id <= 0) return reabrir();
         intFacturaId = id;
         m_guardado = true;
-        if (!motivoTexto.isEmpty()) m_factura->solicitarAutorizacion(id, m_factura->mavMotivoId, motivoTexto);
+        guardarMotivoRetencion(id, motivoTexto);
         if (remito == 4) m_factura->setFactutaAcopioSinFactura(id);
         strDocTipoTemp = tipoDoc();
         mf.LimpiaCtlForm(this);
@@ -885,8 +885,16 @@ void frmVentasCargarFactura::guardar()
         if (id <= 0) return reabrir();
         intFacturaId = id;
         m_guardado = true;
-        if (!motivoTexto.isEmpty()) m_factura->solicitarAutorizacion(id, m_factura->mavMotivoId, motivoTexto);
+        guardarMotivoRetencion(id, motivoTexto);
     }
+}
+
+void frmVentasCargarFactura::guardarMotivoRetencion(int id, const QString& texto)
+{
+    // The invoice is stored already: a failure here is shown and leaves it held without its reason.
+    if (texto.trimmed().isEmpty()) return;
+    const QVariant r = CallProcedureRecordset(QStringLiteral("addVentasFacturaLogAutoriza"), {id, texto}).at(0, 0);
+    if (CLng(r) < 0) MsgBox(QStringLiteral("No se pudo guardar el motivo de la autorización"), vbExclamation);
 }
 
 void frmVentasCargarFactura::mostrarFrameAcopio()

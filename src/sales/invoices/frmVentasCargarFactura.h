@@ -105,6 +105,7 @@ private:
     void cmdEliminar_Click();
     void guardarMostrarReporte();
     void guardar();
+    void guardarMotivoRetencion(int id, const QString& texto);
     void mostrarFrameAcopio();
     void calcularTotalAcopio();
     void guardarAcopio(bool imprimir);

@@ -6,6 +6,8 @@
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
+#include "core/AppPaths.h"
+#include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
@@ -16,6 +18,9 @@
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -71,6 +76,13 @@ void elegir(QWidget* f, const char* combo, int id)
     emit cbo->activated(i);
 }
 
+// A statement on the admin connection, with its arguments bound.
+void ejecutar(const QString& sql, const QVariantList& args = {})
+{
+    if (args.isEmpty()) TestDb::admin().executeStatement(sql);
+    else TestDb::admin().query(sql, args);
+}
+
 QVariant scalar(const QString& sql, const QVariantList& args = {}) { return TestDb::scalar(sql, args); }
 int cuenta(const QString& sql, const QVariantList& args = {}) { return scalar(sql, args).toInt(); }
 
@@ -99,19 +111,18 @@ protected:
         SessionSettings().BOOL_AUTORIZACION = false;
         SessionSettings().DefaultDeposit = 1;
         messages = std::make_unique<MessageRecorder>();
-        Connection& a = TestDb::admin();
         for (int u : {usuario, sinPermiso})
-            a.executeStatement(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1), (?, 2), (?, 4)"),
+            ejecutar(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1), (?, 2), (?, 4)"),
                                {u, u, u});
         // Customer 2: registered VAT payer (types A and X), current account without limit.
-        a.executeStatement(QStringLiteral(
+        ejecutar(QStringLiteral(
             "INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
             "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDeudaMaxima) "
             "VALUES (2, 'FERRETERIA NORTE', 1, 99, 1, 1, 1, 1, 1, 2, 0)"));
-        a.executeStatement(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) "
+        ejecutar(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) "
                                           "VALUES (1, 1, 100, 30), (1, 2, 50, 10)"));
-        a.executeStatement(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100), (2, 1, 4)"));
-        a.executeStatement(QStringLiteral("INSERT IGNORE INTO vel_sucursales (sucSucursalId, sucDescript) VALUES (2, 'Sucursal Norte')"));
+        ejecutar(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100), (2, 1, 4)"));
+        ejecutar(QStringLiteral("INSERT IGNORE INTO vel_sucursales (sucSucursalId, sucDescript) VALUES (2, 'Sucursal Norte')"));
     }
     void TearDown() override
     {
@@ -219,10 +230,9 @@ TEST_F(Ventanas, EditKeepsPaymentConditionPackagesAndDeclaredValue)
 {
     const int id = guardarUna();
     ASSERT_GT(id, 0);
-    Connection& a = TestDb::admin();
-    a.executeStatement(QStringLiteral("UPDATE vel_facturaventa SET cvtCondicionVentaId = 2, fvtCantBultos = 3, fvtValorDeclarado = 150 "
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET cvtCondicionVentaId = 2, fvtCantBultos = 3, fvtValorDeclarado = 150 "
                                       "WHERE fvtFacturaVentaId = ?"), {id});
-    a.executeStatement(QStringLiteral("INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, rdrCantidadBulto, rdrDescrip) "
+    ejecutar(QStringLiteral("INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, rdrCantidadBulto, rdrDescrip) "
                                       "SELECT rmvRemitoVentaId, 3, '3  CAJA' FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id});
     auto w = ventana(2, id);
     EXPECT_EQ(w->ClienteID(), 2);
@@ -300,7 +310,7 @@ TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
     } casos[] = {{1, 1, "PENDIENTE DE AUTORIZAR"}, {3, 4, "SOLO CONTADO"}, {4, 1, "RECHAZADA"}, {2, 0, ""}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.estado);
-        TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = ? WHERE cliClienteId = 2"), {k.estado});
+        ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = ? WHERE cliClienteId = 2"), {k.estado});
         auto w = ventana();
         cabecera(w.get());
         EXPECT_EQ(c<QLabel>(w.get(), "lbMensaje")->text(), QString::fromUtf8(k.mensaje));
@@ -308,7 +318,7 @@ TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
         EXPECT_EQ(w->factura()->fvtAutorizar, k.motivo ? 1 : 0);
         EXPECT_TRUE(c<QGroupBox>(w.get(), "frmProductos")->isEnabled()) << "a refusal does not stop the invoice";
     }
-    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 3 WHERE cliClienteId = 2"));
+    ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 3 WHERE cliClienteId = 2"));
     QStringList pedidos;
     reports::setNoteResponder([&](const reports::NoteRequest& r) {
         pedidos << QString::number(r.origin);
@@ -369,11 +379,11 @@ TEST_F(Ventanas, AddCommandChecksInOrder)
     EXPECT_EQ(intentar(QStringLiteral("ZZ2"), QStringLiteral("4")), QStringList{});
     EXPECT_EQ(intentar(QStringLiteral("ZZ2"), QStringLiteral("1")), QStringList{QStringLiteral("El producto ya se encuentra cargado")});
     // At the line limit (2 lines allowed, then 1 already past it).
-    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_sistema SET sisCantRengFactura = 2"));
+    ejecutar(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'CANT_RENG_FACTURA'"));
     EXPECT_EQ(intentar(QStringLiteral("ZZ1"), QStringLiteral("1")), QStringList{});
     EXPECT_EQ(intentar(QStringLiteral("ZZ1"), QStringLiteral("1")),
               QStringList{QStringLiteral("No se pueden cargar mas productos en esta factura, genere una nueva factura")});
-    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_sistema SET sisCantRengFactura = 20"));
+    ejecutar(QStringLiteral("UPDATE vel_parametros SET parValor = '20' WHERE parNombre = 'CANT_RENG_FACTURA'"));
     // A price of 0, and a discount of 100 refused before it divides by zero.
     escribir(w.get(), "txtCod", QStringLiteral("ZZ3"));
     EXPECT_EQ(intentar(QStringLiteral("ZZ3"), QStringLiteral("1")), QStringList{QStringLiteral("Ingrese un precio mayor que 0")});
@@ -391,7 +401,7 @@ TEST_F(Ventanas, AddCommandChecksInOrder)
 TEST_F(Ventanas, DeletingAGridLineRefreshesTotalsAndProfitability)
 {
     SessionSettings().BOOL_AUTORIZACION = true;
-    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_productos SET prdPrecioCompraConDto = 500 WHERE prdProductoId = 2"));
+    ejecutar(QStringLiteral("UPDATE vel_productos SET prdPrecioCompraConDto = 500 WHERE prdProductoId = 2"));
     auto w = ventana();
     cabecera(w.get());
     renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
@@ -417,10 +427,9 @@ protected:
         a1 = guardarUna();
         a2 = guardarUna();
         x = guardarUna();
-        Connection& a = TestDb::admin();
-        a.executeStatement(QStringLiteral("UPDATE vel_facturaventa SET sucSucursalId = 2 WHERE fvtFacturaVentaId = ?"), {a2});
-        a.executeStatement(QStringLiteral("UPDATE vel_facturaventa SET tpfTipoFacturaId = 4 WHERE fvtFacturaVentaId = ?"), {x});
-        a.executeStatement(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 100 + fvtFacturaVentaId WHERE fvtFacturaVentaId IN (?, ?, ?)"), {a1, a2, x});
+        ejecutar(QStringLiteral("UPDATE vel_facturaventa SET sucSucursalId = 2 WHERE fvtFacturaVentaId = ?"), {a2});
+        ejecutar(QStringLiteral("UPDATE vel_facturaventa SET tpfTipoFacturaId = 4 WHERE fvtFacturaVentaId = ?"), {x});
+        ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 100 + fvtFacturaVentaId WHERE fvtFacturaVentaId IN (?, ?, ?)"), {a1, a2, x});
     }
     static QList<int> ids(const QTreeWidget& lst)
     {
@@ -444,11 +453,11 @@ TEST_F(Busqueda, EachSearchWithBranchAndDocumentTypeFilters)
         bool filtraTipo;
         std::function<void(int sucursal)> run;
     } casos[] = {
-        {"fecha", true, [&](int s) { f.setGrillaBuscar(0, hoy, hoy, 2, 1, &lst, s); }},
-        {"ultimas", true, [&](int s) { f.setGrillaBuscarUltimas(0, 10, 2, s, &lst); }},
-        {"usuario", false, [&](int s) { f.setGrillaBuscarByUser(0, QStringLiteral(" qvt_fac "), 2, s, &lst); }},
-        {"producto", true, [&](int s) { f.setGrillaBuscarByProducto(0, 1, 2, s, &lst); }},
-        {"numero", false, [&](int s) { f.setGrillaBuscarNroDesdeHasta(0, 0, 100000, 2, s, &lst); }},
+        {"fecha", true, [&](int s) { f.setGrillaBuscar(0, hoy, hoy, 9, 1, &lst, s); }},
+        {"ultimas", true, [&](int s) { f.setGrillaBuscarUltimas(0, 10, 9, s, &lst); }},
+        {"usuario", false, [&](int s) { f.setGrillaBuscarByUser(0, QStringLiteral(" qvt_fac "), 9, s, &lst); }},
+        {"producto", true, [&](int s) { f.setGrillaBuscarByProducto(0, 1, 9, s, &lst); }},
+        {"numero", false, [&](int s) { f.setGrillaBuscarNroDesdeHasta(0, 0, 100000, 9, s, &lst); }},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.busqueda);
@@ -459,11 +468,11 @@ TEST_F(Busqueda, EachSearchWithBranchAndDocumentTypeFilters)
         EXPECT_EQ(ids(lst), (QList<int>{x, a2, a1})) << "every branch";
         f.inttipodoc = 4;
         k.run(0);
-        EXPECT_EQ(ids(lst), k.filtraTipo ? QList<int>{x} : QList<int>{x, a2, a1});
+        EXPECT_EQ(ids(lst), (k.filtraTipo ? QList<int>{x} : QList<int>{x, a2, a1}));
     }
     // Columns of a row: number, creation date, empty print date, formatted total, user, branch, state.
     f.inttipodoc = 0;
-    f.setGrillaBuscarNroDesdeHasta(0, 100 + a1, 100 + a1, 2, 0, &lst);
+    f.setGrillaBuscarNroDesdeHasta(0, 100 + a1, 100 + a1, 9, 0, &lst);
     ASSERT_EQ(lst.topLevelItemCount(), 1);
     const QTreeWidgetItem* it = lst.topLevelItem(0);
     EXPECT_EQ(it->text(0), QString::number(100 + a1));
@@ -472,7 +481,7 @@ TEST_F(Busqueda, EachSearchWithBranchAndDocumentTypeFilters)
     EXPECT_EQ(it->text(4), QStringLiteral("qvt_fac"));
     EXPECT_EQ(it->text(5), QStringLiteral("Casa Central"));
     // The customer filter, and no row for another customer.
-    f.setGrillaBuscarUltimas(1, 10, 2, 0, &lst);
+    f.setGrillaBuscarUltimas(1, 10, 9, 0, &lst);
     EXPECT_EQ(lst.topLevelItemCount(), 0);
 }
 
@@ -498,7 +507,8 @@ TEST_F(Busqueda, AnnulAndUndoFromTheSearchWindow)
     messages->answer = vbYes;
     lst->setCurrentItem(lst->topLevelItem(1));
     click(w.get(), "cmdAnular");
-    EXPECT_EQ(textos(*messages), (QStringList{QStringLiteral("¿Desea anular esta factura?"), QStringLiteral("La factura se ha anulado")}));
+    const QStringList esperados{QStringLiteral("¿Desea anular esta factura?"), QStringLiteral("La factura se ha anulado")};
+    EXPECT_EQ(textos(*messages), esperados);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtAnulada FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a1}), 1);
     EXPECT_EQ(ids(*lst), QList<int>{x}) << "the list is searched again";
 
@@ -516,6 +526,8 @@ TEST_F(Busqueda, AnnulAndUndoFromTheSearchWindow)
 
 TEST_F(Busqueda, EditOpensTheEntryWindowAndPickHandsTheIdBack)
 {
+    // Numbered invoices count as printed: they can be neither edited nor deleted.
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = NULL"));
     auto w = std::make_unique<frmVentasBuscarFactura>();
     w->vAccion = 2;
     w->show();
@@ -549,7 +561,7 @@ TEST_F(Busqueda, EditOpensTheEntryWindowAndPickHandsTheIdBack)
     click(p.get(), "cmbBuscar");
     auto* lp = c<QTreeWidget>(p.get(), "ListView1");
     EXPECT_EQ(lp->topLevelItemCount(), 0) << "mode 7 lists printed invoices only";
-    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_facturaventa SET fvtFechaImpresion = NOW()"));
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtFechaImpresion = NOW(), fvtNroFactura = 100 + fvtFacturaVentaId"));
     click(p.get(), "cmbBuscar");
     ASSERT_EQ(ids(*lp), QList<int>{x});
     lp->setCurrentItem(lp->topLevelItem(0));
@@ -560,7 +572,11 @@ TEST_F(Busqueda, EditOpensTheEntryWindowAndPickHandsTheIdBack)
 
 TEST_F(Busqueda, InvoiceReportsOpenForAStoredInvoice)
 {
-    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_renglonfacventa SET rfvAcopio = 1 WHERE fvtFacturaVentaId = ?"), {a2});
+    setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+    QFile clave(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
+    ASSERT_TRUE(clave.open(QIODevice::ReadOnly));
+    reports::setReportPassword(QString::fromUtf8(clave.readAll()).trimmed());
+    ejecutar(QStringLiteral("UPDATE vel_renglonfacventa SET rfvAcopio = 1 WHERE fvtFacturaVentaId = ?"), {a2});
     const struct {
         const char* file;
         int id;
@@ -568,6 +584,7 @@ TEST_F(Busqueda, InvoiceReportsOpenForAStoredInvoice)
                  {"rptVentasInformeRentabilidadFactura.rpt", a1}, {"rptVentasAcopioInforme.rpt", a2}};
     for (const auto& k : casos)
         qvtest::expectReportOpens(QString::fromLatin1(k.file), {{QStringLiteral("intPedidoId"), k.id}}, QString(), 1);
+    setProgramFolder(QString());
 }
 
 } // namespace
