@@ -11,7 +11,9 @@
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
+#include "reports/ReportsWindows.h"
 #include "reports/frmAppObservacion.h"
+#include "sales/invoices/InvoicesWindows.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/invoices/frmVentasBuscarFactura.h"
 #include "sales/invoices/frmVentasCargarFactura.h"
@@ -414,6 +416,46 @@ TEST_F(Ventanas, DeletingAGridLineRefreshesTotalsAndProfitability)
     EXPECT_EQ(w->factura()->getProductosCount(), 1);
     EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("121,00"));
     EXPECT_TRUE(c<QLabel>(w.get(), "lbMsjRent")->text().isEmpty());
+}
+
+TEST_F(Ventanas, SaveAndCollectOpensTheReportOrSaysTheIssuingDialogIsMissing)
+{
+    ejecutar(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'BOOL_CARGAR_COBRO_ENFC'"));
+    QStringList abiertas;
+    QString reporte;
+    bool cobro = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        abiertas << win->metaObject()->className();
+        reporte = win->property("strReportName").toString();
+        cobro = win->property("bolCargarCobro").toBool();
+    });
+    // Type X does not print its number: straight from the save to the report, with "Cargar Cobro".
+    auto w = ventana();
+    EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuarCobrar")->isVisible());
+    cabecera(w.get(), 2, 4);
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(w.get(), "cmdGuarCobrar");
+    EXPECT_GT(ultimaFactura(), 0);
+    EXPECT_EQ(abiertas, QStringList{QStringLiteral("qv::frmAppShowReportById")});
+    EXPECT_EQ(reporte, QStringLiteral("rptVentasFactura.rpt"));
+    EXPECT_TRUE(cobro);
+
+    // Type A prints its number: without the issuing dialog the invoice stays stored, unnumbered.
+    WindowRegistry::instance().clear();
+    registerReportsWindows();
+    registerInvoicesWindows();
+    abiertas.clear();
+    messages->shown.clear();
+    cabecera(w.get(), 2, 1);
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    const int antes = ultimaFactura();
+    click(w.get(), "cmdGuarCobrar");
+    EXPECT_GT(ultimaFactura(), antes);
+    EXPECT_TRUE(abiertas.isEmpty());
+    EXPECT_EQ(textos(*messages),
+              QStringList{QStringLiteral("La emisión de comprobantes no está disponible: la factura quedó guardada sin número")});
+    WindowRegistry::instance().clear();
+    registerAllWindows();
 }
 
 // ---------------------------------------------------------------------------------------------
