@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QTreeWidget>
@@ -1037,12 +1038,18 @@ void frmVentasCargarFactura::agregarBulto()
 
 void frmVentasCargarFactura::nota()
 {
-    reports::NoteRequest req;
-    req.origin = 0;
-    req.opener = this;
-    req.message = strObservacion;
-    const auto out = reports::askNote(req);
-    if (out.boolExito) strObservacion = out.strMsg;
+    // The prompt starts with the note typed so far; leaving it without saving keeps that note.
+    WindowRegistry& reg = WindowRegistry::instance();
+    QPointer<QWidget> w = reg.create(QStringLiteral("frmAppObservacion"));
+    if (!w) {
+        MsgBox(QStringLiteral("El ingreso de comentarios no está disponible"), vbExclamation);
+        return;
+    }
+    if (auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("txtObservacion"))) texto->setPlainText(strObservacion);
+    reg.show(w, WindowRegistry::Show::Modal);
+    if (!w) return;
+    if (w->property("boolExito").toBool()) strObservacion = w->property("strMsg").toString();
+    delete w.data();
 }
 
 void frmVentasCargarFactura::limpiar()

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -254,6 +255,43 @@ TEST_F(Ventanas, EditKeepsPaymentConditionPackagesAndDeclaredValue)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_renglondescripremito d JOIN vel_facturaventa f "
                                     "ON f.rmvRemitoVentaId = d.rmvRemitoVentaId WHERE f.fvtFacturaVentaId = ?"), {id}), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}), 2);
+}
+
+TEST_F(Ventanas, NoteStartsWithTheNoteTypedAndIsStored)
+{
+    QStringList vistos;
+    QString nueva = QStringLiteral("entregar por la tarde");
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        auto* txt = win->findChild<QPlainTextEdit*>(QStringLiteral("txtObservacion"));
+        ASSERT_NE(txt, nullptr);
+        vistos << txt->toPlainText();
+        txt->setPlainText(nueva);
+        click(win, "cmdGuardar");
+    });
+    auto w = ventana();
+    click(w.get(), "Command14");
+    nueva = QStringLiteral("entregar por la tarde, con remito");
+    click(w.get(), "Command14");
+    EXPECT_EQ(vistos, (QStringList{QString(), QStringLiteral("entregar por la tarde")}));
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(w.get(), "cmdGuardar");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtNota FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {ultimaFactura()}).toString(),
+              QStringLiteral("entregar por la tarde, con remito"));
+}
+
+TEST_F(Ventanas, DeleteModeShowsOnlyDeleteAndRemovesTheInvoice)
+{
+    const int id = guardarUna();
+    auto w = ventana(3, id);
+    for (const char* oculto : {"cmdGuardar", "Command1", "cmdGuarCobrar", "cmdLimpiar", "Command14"})
+        EXPECT_FALSE(c<QPushButton>(w.get(), oculto)->isVisible()) << oculto;
+    EXPECT_TRUE(c<QPushButton>(w.get(), "cmdEliminar")->isVisible());
+    EXPECT_FALSE(c<QGroupBox>(w.get(), "frmProductos")->isEnabled());
+    click(w.get(), "cmdEliminar");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("La factura se ha eliminado")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 0);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(Ventanas, SaveRefusedByTheServerLeavesTheWindowAsItWas)
