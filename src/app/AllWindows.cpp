@@ -7,6 +7,7 @@
 #include "login/LoginWindows.h"
 #include "stock/StockWindows.h"
 #include "sales/collections/CollectionsWindows.h"
+#include "sales/invoices/InvoicesWindows.h"
 
 namespace qv {
 
@@ -21,6 +22,7 @@ void registerAllWindows()
     registerLoginWindows();
     registerStockWindows();
     registerCollectionsWindows();
+    registerInvoicesWindows();
 }
 
 } // namespace qv

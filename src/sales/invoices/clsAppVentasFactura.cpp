@@ -1468,6 +1468,118 @@ void clsAppVentasFactura::addDescripRemito(double dblCantEmpaque, const QString&
     refrescarGrillas();
 }
 
+void clsAppVentasFactura::setFormToEditRemito(int intFacturaId, QComboBox* cboFormaPago, QLineEdit* txtCantBulto,
+                                              QLineEdit* txtValorDeclarado)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturaDatosRemitoById"), {intFacturaId});
+    if (rs.RecordCount() == 0) return;
+    if (cboFormaPago) MainFunctions().setComboBox(cboFormaPago, CLng(get(rs, 0, QStringLiteral("cvtCondicionVentaId"))));
+    if (txtCantBulto) txtCantBulto->setText(CStr(get(rs, 0, QStringLiteral("fvtCantBultos"))));
+    if (txtValorDeclarado) txtValorDeclarado->setText(CStr(get(rs, 0, QStringLiteral("fvtValorDeclarado"))));
+    // The package lines as stored: their description already names the packing unit.
+    Recordset bultos = CallProcedureRecordset(QStringLiteral("getVentasFacturaBultosById"), {intFacturaId});
+    Recordset& det = tabla(rsDetalleRemito, "de bultos");
+    for (int i = 0; i < bultos.RecordCount(); ++i) {
+        const int r = addRow(det);
+        put(det, r, QStringLiteral("Descripcion"), get(bultos, i, QStringLiteral("rdrDescrip")));
+        put(det, r, QStringLiteral("CantidadBulto"), CDbl(get(bultos, i, QStringLiteral("rdrCantidadBulto"))));
+        put(det, r, QStringLiteral("bulBultoId"), CLng(get(bultos, i, QStringLiteral("bulBultoId"))));
+        put(det, r, QStringLiteral("CantidadUnidad"), CDbl(get(bultos, i, QStringLiteral("rdrCantidadUnidad"))));
+        put(det, r, QStringLiteral("uemUnidadEmpaqueId"), CLng(get(bultos, i, QStringLiteral("uemUnidadEmpaqueId"))));
+    }
+    refrescarGrillas();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Invoice searches.
+
+namespace {
+QString formatoImporte(const QVariant& v)
+{
+    const QString f = SessionSettings().NumberFormat;
+    return Format(v, f.isEmpty() ? QStringLiteral("###,###,##0.00") : f);
+}
+
+// Fills the list from a search procedure's rows; tipoDoc, when not 0, keeps that invoice type only.
+void llenarListaFacturas(QTreeWidget* lst, const QString& procedure, const QVariantList& args, int tipoDoc)
+{
+    lst->clear();
+    Recordset rs = CallProcedureRecordset(procedure, args);
+    QSet<int> vistos;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        if (tipoDoc != 0 && CLng(get(rs, r, QStringLiteral("tpfTipoFacturaId"))) != tipoDoc) continue;
+        const int id = CLng(get(rs, r, QStringLiteral("fvtFacturaVentaId")));
+        if (vistos.contains(id)) continue; // keys stay unique
+        vistos.insert(id);
+        auto* it = new QTreeWidgetItem(lst);
+        it->setData(0, Qt::UserRole, QStringLiteral("NP-") + QString::number(id));
+        it->setText(0, CStr(get(rs, r, QStringLiteral("fvtNroFactura"))));
+        it->setText(1, CStr(get(rs, r, QStringLiteral("audFecCrea"))));
+        const QVariant impresa = get(rs, r, QStringLiteral("fvtFechaImpresion"));
+        if (!impresa.isNull()) it->setText(2, CStr(impresa));
+        it->setText(3, formatoImporte(get(rs, r, QStringLiteral("fvtTotal"))));
+        it->setText(4, CStr(get(rs, r, QStringLiteral("audUser"))));
+        it->setText(5, CStr(get(rs, r, QStringLiteral("sucDescript"))));
+        it->setText(6, CStr(get(rs, r, QStringLiteral("fvsDescrip"))));
+        for (int c = 1; c < 7; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+} // namespace
+
+void clsAppVentasFactura::IniciaListaFacturas(QTreeWidget* lst)
+{
+    lst->clear();
+    lst->setColumnCount(7);
+    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha Creación"), QStringLiteral("Fecha Impresión"),
+                          QStringLiteral("Importe"), QStringLiteral("Usuario"), QStringLiteral("Sucursal"),
+                          QStringLiteral("Estado")});
+    for (int c = 0; c < 7; ++c) {
+        lst->setColumnWidth(c, twips(1400));
+        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lst->setRootIsDecorated(false);
+    lst->setFrameShape(QFrame::Box);
+    lst->setSelectionMode(QAbstractItemView::SingleSelection);
+    lst->setAllColumnsShowFocus(true); // the whole row shows the selection
+}
+
+void clsAppVentasFactura::setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta,
+                                          int vAccion, int pFechaCreacion, QTreeWidget* lst, int vSucursal)
+{
+    llenarListaFacturas(lst, QStringLiteral("getVentasFacturasByDate"),
+                        {intClienteId, toYmd(dtmFecDesde), toYmd(dtmFecHasta), vAccion, inttipodoc, intTipoFactura,
+                         pFechaCreacion, vSucursal},
+                        inttipodoc);
+}
+
+void clsAppVentasFactura::setGrillaBuscarUltimas(int intClienteId, int txtUltimas, int vAccion, int vSucursal,
+                                                 QTreeWidget* lst)
+{
+    llenarListaFacturas(lst, QStringLiteral("getVentasFacturasUltimas"),
+                        {intClienteId, txtUltimas, vAccion, inttipodoc, intTipoFactura, vSucursal}, inttipodoc);
+}
+
+void clsAppVentasFactura::setGrillaBuscarByUser(int intClienteId, const QString& txtUsuario, int vAccion, int vSucursal,
+                                                QTreeWidget* lst)
+{
+    llenarListaFacturas(lst, QStringLiteral("getVentasFacturasByUser"),
+                        {intClienteId, txtUsuario.trimmed(), vAccion, inttipodoc, intTipoFactura, vSucursal}, 0);
+}
+
+void clsAppVentasFactura::setGrillaBuscarByProducto(int intClienteId, int intProducto, int vAccion, int vSucursal,
+                                                    QTreeWidget* lst)
+{
+    llenarListaFacturas(lst, QStringLiteral("getVentasFacturasByProducto"),
+                        {intClienteId, intProducto, vAccion, inttipodoc, intTipoFactura, vSucursal}, inttipodoc);
+}
+
+void clsAppVentasFactura::setGrillaBuscarNroDesdeHasta(int intClienteId, int intNroDesde, int intNroHasta, int vAccion,
+                                                       int vSucursal, QTreeWidget* lst)
+{
+    llenarListaFacturas(lst, QStringLiteral("getVentasFacturasNroDesdeHasta"),
+                        {intClienteId, intNroDesde, intNroHasta, vAccion, inttipodoc, intTipoFactura, vSucursal}, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Stockpile sale without invoice.
 

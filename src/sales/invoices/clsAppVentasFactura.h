@@ -179,6 +179,10 @@ public:
                        QLineEdit* TXTSUBTOTAL, QLineEdit* txtImpuesto, QLineEdit* TXTTOTAL, QListWidget* lst,
                        QComboBox* cboListaPrecio);
     void setFactura(int intFacturaId, int intCliID, int pListaId);
+    // What setFormToEdit leaves out of a stored invoice: selects its payment condition, writes its
+    // package count and declared value, and fills the package table with its package lines.
+    void setFormToEditRemito(int intFacturaId, QComboBox* cboFormaPago, QLineEdit* txtCantBulto,
+                             QLineEdit* txtValorDeclarado);
     // The fixed message of a saving procedure's negative result code.
     static QString mensajeGuardar(int code);
 
@@ -205,6 +209,20 @@ public:
     int getPuntoVentaById(int intFacID, const QString& strDoc);
     QVariant getVentasGetCaeByFacturaId(int FactId);
     void IniciaGrillaImprimirFacturas(QTableView* grd);
+
+    // --- Invoice searches. The result list has seven columns; each row's key (Qt::UserRole of
+    // column 0) is "NP-" followed by the invoice id. inttipodoc, when not 0, keeps only the rows of
+    // that invoice type in the date, latest-N and product searches; an invoice returned twice is
+    // listed once.
+    void IniciaListaFacturas(QTreeWidget* lst);
+    void setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta, int vAccion,
+                         int pFechaCreacion, QTreeWidget* lst, int vSucursal);
+    void setGrillaBuscarUltimas(int intClienteId, int txtUltimas, int vAccion, int vSucursal, QTreeWidget* lst);
+    void setGrillaBuscarByUser(int intClienteId, const QString& txtUsuario, int vAccion, int vSucursal,
+                               QTreeWidget* lst);
+    void setGrillaBuscarByProducto(int intClienteId, int intProducto, int vAccion, int vSucursal, QTreeWidget* lst);
+    void setGrillaBuscarNroDesdeHasta(int intClienteId, int intNroDesde, int intNroHasta, int vAccion, int vSucursal,
+                                      QTreeWidget* lst);
 
     // --- Instalments and package lines.
     void IniciaListViewCuotas(QTreeWidget* ListView1);

@@ -1,0 +1,15 @@
+#include "sales/invoices/InvoicesWindows.h"
+
+#include "sales/invoices/frmVentasBuscarFactura.h"
+#include "sales/invoices/frmVentasCargarFactura.h"
+#include "shell/WindowRegistry.h"
+
+namespace qv {
+
+void registerInvoicesWindows()
+{
+    registerWindowClass<frmVentasCargarFactura>(QStringLiteral("frmVentasCargarFactura"));
+    registerWindowClass<frmVentasBuscarFactura>(QStringLiteral("frmVentasBuscarFactura"));
+}
+
+} // namespace qv

@@ -1,0 +1,69 @@
+#include "sales/invoices/LineaFactura.h"
+
+#include "core/Numbers.h"
+
+#include <QStringList>
+
+namespace qv {
+
+namespace {
+// Written rounded with grouping, then read back: the value the next step works on.
+Currency formateada(double v, int dec, QString* texto)
+{
+    const QString t = formatNumber(v, dec);
+    if (texto) *texto = t;
+    Currency c;
+    parseAmount(t, &c);
+    return c;
+}
+} // namespace
+
+bool porcentajeValido(double porcentaje) { return porcentaje < 100; }
+
+LineaResultado calcularLinea(const LineaEntrada& in)
+{
+    LineaResultado out;
+    const int dec = in.decimales;
+    const double P = in.precio, D = in.descuento, B = in.bonif, Q = in.cantidad;
+    const Currency n1 = formateada(P - D * P / 100, dec, nullptr);
+    const Currency c = Currency::fromDouble(B * n1.toDouble() / 100);
+    const Currency n = formateada((n1 - c).toDouble(), dec, nullptr);
+    out.rfvPrecioSinIva = CStr(QVariant::fromValue(n));
+    if (in.ivaEnLinea) {
+        formateada(in.conImpuestos(n).toDouble(), dec, &out.TXTPRECIOUIVA);
+        out.TXTPRECIODTOBONIVA = out.TXTPRECIOUIVA;
+        out.TXTSUBTOTAL = CStr(Q * n.toDouble());
+        Currency sub;
+        parseAmount(out.TXTSUBTOTAL, &sub);
+        formateada(in.conImpuestos(sub).toDouble(), dec, &out.TXTTOTAL);
+    } else {
+        const Currency pu = formateada(in.conImpuestos(n).toDouble(), dec, &out.TXTPRECIODTOBONIVA);
+        const Currency sinBon = formateada(pu.toDouble() * 100 / (100 - B), dec, nullptr);
+        formateada(sinBon.toDouble() * 100 / (100 - D), dec, &out.TXTPRECIOUIVA);
+        out.TXTTOTAL = CStr(pu.toDouble() * Q);
+        Currency tot;
+        parseAmount(out.TXTTOTAL, &tot);
+        formateada(in.sinImpuestos(tot).toDouble(), dec, &out.TXTSUBTOTAL);
+    }
+    return out;
+}
+
+QStringList palabrasBusqueda(const QString& texto)
+{
+    QStringList partes = texto.split(QLatin1Char('+'));
+    if (partes.size() > 3) return {};
+    for (QString& p : partes) p = p.trimmed();
+    return partes;
+}
+
+QString reporteFacturaPorTipo(int tipoFacturaId)
+{
+    switch (tipoFacturaId) {
+    case 1: return QStringLiteral("rptVentasFactura.rpt");
+    case 2: return QStringLiteral("rptVentasFacturaB.rpt");
+    case 4: return QStringLiteral("rptVentasFacturaX.rpt");
+    default: return QString();
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,1215 @@
+#include "sales/invoices/frmVentasCargarFactura.h"
+#include "ui_frmVentasCargarFactura.h"
+
+#include "core/EnterAsTab.h"
+#include "core/Error.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "customers/clsAppClientesClientes.h"
+#include "customers/frmClientesBuscar.h"
+#include "login/clsUsuario.h"
+#include "reports/frmAppObservacion.h"
+#include "sales/invoices/LineaFactura.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "shell/WindowRegistry.h"
+#include "stock/ProductSearch.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QTreeWidget>
+#include <limits>
+
+namespace qv {
+
+namespace {
+// A column of a lookup's first row; Null when the row or the column is missing.
+QVariant campo(const Recordset& rs, const QString& name)
+{
+    const int c = rs.fieldIndex(name);
+    return c < 0 || rs.RecordCount() == 0 ? QVariant() : rs.at(0, c);
+}
+
+const QString kRentInsuficiente = QStringLiteral("Venta con rentabilidad insuficiente - Venta sujeta a autorización");
+
+void reportError(const std::exception& e)
+{
+    if (auto* err = dynamic_cast<const Error*>(&e)) showError(err->number(), err->description());
+    else showError(-1, QString::fromLocal8Bit(e.what()));
+}
+
+template <class F>
+void guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        reportError(e);
+    }
+}
+
+Currency cur(const QString& text)
+{
+    Currency c;
+    parseAmount(text, &c);
+    return c;
+}
+
+bool esNumero(const QString& t) { return IsNumeric(t); }
+
+// The product a lookup found, with every column the line editor shows; an empty recordset when
+// the lookup found nothing.
+Recordset productoHallado(const QString& procedure, const QVariantList& args)
+{
+    Recordset rs = CallProcedureRecordset(procedure, args);
+    if (rs.RecordCount() == 0) return rs;
+    return CallProcedureRecordset(QStringLiteral("getVentasProductoFacturaById"),
+                                  {CLng(campo(rs, QStringLiteral("prdProductoId")))});
+}
+} // namespace
+
+frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmVentasCargarFactura>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    // Delivery kinds: fixed list, item data = the kind.
+    const char* kinds[] = {"GENERAR REMITO", "ACOPIO CERRADO", "ACOPIO ABIERTO", "ACOPIO DE LISTA", "ACOPIO DE LISTA SIN FACTURA!"};
+    for (int k = 0; k < 5; ++k) ui->cboRemito->addItem(QLatin1String(kinds[k]), k);
+    ui->grdProductos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->grdProductos->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->grdDetalle->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+    for (QObject* o : std::initializer_list<QObject*>{ui->cboCliente, ui->cboProd, ui->grdProductos, ui->cboBultos})
+        o->installEventFilter(this);
+
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { guarded([this] { aceptarCabecera(); }); });
+    connect(ui->Command13, &QPushButton::clicked, this, [this] { guarded([this] { buscarCliente(); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { guarded([this] { nuevoCliente(); }); });
+    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this](int) { guarded([this] { elegirClienteDeLista(false); }); });
+    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { elegirClienteDeLista(true); }); });
+    // Any selection of the type (the user's, or the edit load's) reloads the type's taxes.
+    connect(ui->cboTipoDoc, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        guarded([this] {
+            if (m_factura && ui->cboTipoDoc->currentIndex() >= 0) m_factura->setGrillaImpuestosFactura(tipoDoc());
+        });
+    });
+    connect(ui->cboLista, qOverload<int>(&QComboBox::activated), this, [this] { guarded([this] { cambiarLista(); }); });
+    connect(ui->lst, &QListWidget::itemChanged, this, [this] {
+        if (onLoad) return;
+        guarded([this] {
+            m_factura->setCargoFijo(ui->lst, m_clienteId);
+            mostrarTotales();
+        });
+    });
+    connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int) { guarded([this] { cargarProductoDeLista(); }); });
+    connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] {
+        guarded([this] {
+            const bool barcode = boolVieneBarcode;
+            cargarProductoDeLista();
+            boolVieneBarcode = barcode;
+            ui->cboProd->setVisible(false);
+        });
+    });
+    connect(ui->cmdBuscaInteligencia, &QPushButton::clicked, this, [this] { stock::buscarProductoAvanzado(2, ui->txtCod); });
+    connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { guarded([this] { agregarRenglon(); }); });
+    connect(ui->grdProductos, &QAbstractItemView::doubleClicked, this, [this] { guarded([this] { editarRenglon(); }); });
+    connect(ui->cmdAddProductoDetalle, &QPushButton::clicked, this, [this] { guarded([this] { agregarBulto(); }); });
+    connect(ui->cboIvaAcopio, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { guarded([this] { calcularTotalAcopio(); }); });
+    connect(ui->cmdGuardarAcopio, &QPushButton::clicked, this, [this] { guarded([this] { guardarAcopio(false); }); });
+    connect(ui->cmdGuardarAcopioImprimir, &QPushButton::clicked, this, [this] { guarded([this] { guardarAcopio(true); }); });
+    connect(ui->cmdGuardarAcopioSalir, &QPushButton::clicked, this, [this] {
+        ui->cmdGuardar->setEnabled(true);
+        ui->Command1->setEnabled(true);
+        ui->fraAcopio->setVisible(false);
+    });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { cmdGuardar_Click(); }); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { guarded([this] { command1_Click(); }); });
+    connect(ui->cmdGuarCobrar, &QPushButton::clicked, this, [this] { guarded([this] { cmdGuarCobrar_Click(); }); });
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { guarded([this] { cmdEliminar_Click(); }); });
+    connect(ui->Command14, &QPushButton::clicked, this, [this] { nota(); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { guarded([this] { limpiar(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmVentasCargarFactura::~frmVentasCargarFactura() = default;
+
+void frmVentasCargarFactura::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    guarded([this] { initForm(); });
+    ui->txtCodigo->setFocus();
+}
+
+void frmVentasCargarFactura::closeEvent(QCloseEvent* e)
+{
+    // The lines grid's layout is kept per user for the next invoice.
+    QSettings settings(QStringLiteral("Quelvorant"), QStringLiteral("Quelvorant"));
+    settings.setValue(QStringLiteral("ConfigGrillas/ProductosFacturaVenta"), MainFunctions().getDataGridConfig(ui->grdProductos));
+    QWidget::closeEvent(e);
+}
+
+int frmVentasCargarFactura::tipoDoc() const { return MainFunctions().GetCboValor(ui->cboTipoDoc); }
+
+double frmVentasCargarFactura::leer(const QLineEdit* box) const
+{
+    double v = 0;
+    parseNumber(box->text(), &v);
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Initialisation.
+
+void frmVentasCargarFactura::initForm()
+{
+    clsMainFunctions& mf = MainFunctions();
+    applyUserSkin(this);
+    onLoad = true;
+    ui->lbMensaje->clear();
+    ui->fraDatosCliente->setEnabled(true);
+    ui->frmPaquetes->setEnabled(false);
+    ui->frmProductos->setEnabled(false);
+    m_factura = std::make_unique<clsAppVentasFactura>();
+    m_cliente = std::make_unique<clsAppClientesClientes>();
+    mf.llenacbo(ui->cboVendedor, QStringLiteral("getVendedores"));
+    mf.llenacbo(ui->cboTransporte, QStringLiteral("getTransporte"));
+    mf.llenacbo(ui->cboBultos, QStringLiteral("getVentasBultos"));
+    mf.llenacbo(ui->cboUnidadEmpaque, QStringLiteral("getVentasUnidadEmpaques"));
+    mf.llenacbo(ui->cboFormaPago, QStringLiteral("getCondicionVenta"));
+    mf.llenacbo(ui->cboLista, QStringLiteral("getCatalogos"));
+    mf.llenacbo(ui->cboPercep, QStringLiteral("getVentasTipoPercepciones"));
+    ui->cboPercep->addItem(QStringLiteral("-- SIN MARCAR --"), 0);
+    ui->cboPercep->setCurrentIndex(ui->cboPercep->count() - 1);
+    mf.llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositosBySucId"), QVariantList{CurrentUser().usuSucursal});
+    mf.setComboBox(ui->cboDeposito, SessionSettings().DefaultDeposit);
+    ui->cmdGuarCobrar->setVisible(vAccion == 1 && mf.getValorParametro(QStringLiteral("BOOL_CARGAR_COBRO_ENFC")).toInt() != 0);
+
+    const QSignalBlocker block(ui->lst);
+    ui->lst->clear();
+    m_factura->IniciaGrillaProductos(ui->grdProductos);
+    m_factura->IniciaGrillaImpuestos(ui->grdImpuesto);
+    m_factura->IniciaGrillaDetalleRemito(ui->grdDetalle);
+    m_factura->IniciaGrillaCargosFijos(ui->grdCargoFijos);
+    m_factura->fvsFacturaVentaEstadoId = 0;
+    m_factura->IniciaListViewCuotas(ui->lstcuotas);
+    m_factura->fvtAutorizar = 0;
+
+    m_modoRenglon = 1;
+    m_renglonEditado = -1;
+    for (QLineEdit* box : {ui->txtCantBulto, ui->txtValorDeclarado, ui->TXTCANT, ui->txtPallets, ui->txtCom})
+        box->setText(QStringLiteral("0"));
+    vstrXMLRengAcopio.clear();
+    strObservacion.clear();
+    ui->lbMsjRent->clear();
+    vCancel = false;
+    ui->fraAcopio->setVisible(false);
+    ui->txtImpAcoTotal->setText(QStringLiteral("0"));
+    ui->txtImpAcoSinIva->setText(QStringLiteral("0"));
+    mf.setComboBoxConCero(ui->cboRemito, 0);
+
+    if (vAccion == 1) {
+        ui->cmdGuardar->setEnabled(true);
+        ui->Command1->setEnabled(true);
+        ui->fraMensaje->setEnabled(true);
+        ui->txtDate->setText(formatDate(QDate::currentDate()));
+        ui->TXTDTO->setText(QStringLiteral("0"));
+        ui->TXTTOTAL->setText(QStringLiteral("0"));
+    } else if (vAccion == 2 || vAccion == 3) {
+        m_factura->setFormToEdit(intFacturaId, ui->txtCliente, ui->txtCodigo, ui->cboVendedor, ui->cboTransporte,
+                                 ui->cboDeposito, ui->txtBoni, ui->cboTipoDoc, ui->txtDate, ui->fraDatosCliente,
+                                 ui->txtBoni, ui->txtBoni, ui->TXTSUBTOTAL, ui->txtTotalImpuestos, ui->TXTTOTAL, ui->lst,
+                                 ui->cboLista);
+        // Payment condition, packages and declared value come back too, so that an edit keeps them.
+        m_factura->setFormToEditRemito(intFacturaId, ui->cboFormaPago, ui->txtCantBulto, ui->txtValorDeclarado);
+        m_factura->fvtIvaEnFactura = tipoDoc() == 1;
+        m_factura->tpfTipoFacturaId = tipoDoc();
+        if (vAccion == 2) {
+            m_clienteId = m_factura->cliClienteId;
+            if (ui->cboLista->currentIndex() >= 0) vListaId = mf.GetCboValor(ui->cboLista);
+        }
+        mostrarTotales();
+        ui->cmdGuarCobrar->setVisible(false);
+        ui->Command1->setVisible(false);
+        if (vAccion == 2) {
+            ui->frmProductos->setEnabled(true);
+            ui->frmPaquetes->setEnabled(true);
+            onLoad = false;
+            mostrarRentabilidad();
+        } else {
+            ui->Command14->setVisible(false);
+            ui->cmdGuardar->setVisible(false);
+            ui->cmdLimpiar->setVisible(false);
+            ui->cmdEliminar->setVisible(true);
+            onLoad = false;
+        }
+    }
+}
+
+void frmVentasCargarFactura::setTotalesCuotas()
+{
+    // One instalment for the whole total, due today (no instalment panel exists).
+    m_factura->addCuota(cur(ui->txtTotalTOTAL->text()), 1, ui->lstcuotas, QDate::currentDate());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Customer and header.
+
+void frmVentasCargarFactura::codigoClienteLostFocus()
+{
+    const QString t = ui->txtCodigo->text().trimmed();
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok || n < 0 || n > std::numeric_limits<int>::max()) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        m_clienteId = -1;
+        ui->txtCliente->clear();
+    } else {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
+        if (rs.RecordCount() > 0) {
+            ui->txtCliente->setText(CStr(campo(rs, QStringLiteral("cliNombre"))).trimmed());
+            m_clienteId = CLng(campo(rs, QStringLiteral("cliClienteId")));
+        } else {
+            m_clienteId = -1;
+            ui->txtCodigo->setText(QStringLiteral("0"));
+            ui->txtCliente->clear();
+        }
+    }
+    cargarCliente();
+}
+
+void frmVentasCargarFactura::nombreClienteKeyUp()
+{
+    const QString t = ui->txtCliente->text();
+    if (t.size() < 3) return;
+    const QSignalBlocker block(ui->cboCliente);
+    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
+    ui->cboCliente->setCurrentRow(-1);
+    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+}
+
+void frmVentasCargarFactura::elegirClienteDeLista(bool ocultar)
+{
+    const QListWidgetItem* it = ui->cboCliente->currentItem();
+    if (!it) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        m_clienteId = -1;
+        return;
+    }
+    const int id = it->data(Qt::UserRole).toInt();
+    ui->txtCodigo->setText(QString::number(id));
+    ui->txtCliente->setText(it->text());
+    m_clienteId = id;
+    if (ocultar) ui->cboCliente->setVisible(false);
+    cargarCliente();
+}
+
+void frmVentasCargarFactura::buscarCliente()
+{
+    m_clienteId = frmClientesBuscar::elegir(6);
+    if (m_clienteId != -1) cargarCliente();
+}
+
+void frmVentasCargarFactura::nuevoCliente()
+{
+    QPointer<QWidget> w = WindowRegistry::instance().open(QStringLiteral("frmClientesCargar"), false, {{"vAccion", 9}},
+                                                          WindowRegistry::Show::Modal);
+    m_clienteId = w ? w->property("intClienteId").toInt() : 0;
+    if (w) delete w.data();
+    cargarCliente();
+}
+
+void frmVentasCargarFactura::cargarCliente()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (m_clienteId == -1) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+        return;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
+    if (rs.RecordCount() > 0) {
+        auto v = [&](const char* name) { return campo(rs, QLatin1String(name)); };
+        auto vacio = [](const QVariant& x) { return x.isNull() || x.toString().trimmed().isEmpty(); };
+        if (!vacio(v("venVendedorId"))) mf.setComboBox(ui->cboVendedor, CLng(v("venVendedorId")));
+        if (vacio(v("traTransporteId"))) ui->cboTransporte->setCurrentIndex(-1);
+        else mf.setComboBox(ui->cboTransporte, CLng(v("traTransporteId")));
+        mf.llenacbo(ui->cboLista, QStringLiteral("getCatalogosByCliIDVendId"), QVariantList{m_clienteId, CurrentUser().usuVendedor});
+        if (!vacio(v("cliListaPrecios")) && CLng(v("cliListaPrecios")) != 0) {
+            mf.setComboBox(ui->cboLista, CLng(v("cliListaPrecios")));
+            vListaId = CLng(v("cliListaPrecios"));
+        }
+        mf.llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliIDUsuId"), QVariantList{m_clienteId, CurrentUser().usuUsuarioId});
+        ui->txtCliente->setText(CStr(v("cliNombre")).trimmed());
+        ui->txtAlic->setText(vacio(v("cliAlicPercep")) ? QStringLiteral("0") : CStr(v("cliAlicPercep")));
+        if (vacio(v("perPercepcionId"))) ui->cboPercep->setCurrentIndex(ui->cboPercep->count() - 1);
+        else mf.setComboBoxConCero(ui->cboPercep, CLng(v("perPercepcionId")));
+    }
+    const QVariant bonif = m_cliente->getBonif(m_clienteId);
+    ui->txtBoni->setText(bonif.isValid() && !bonif.isNull() ? CStr(bonif) : QStringLiteral("0"));
+    ui->txtCodigo->setText(QString::number(m_clienteId));
+}
+
+void frmVentasCargarFactura::aceptarCabecera()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (m_clienteId == -1) return;
+    if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return;
+    if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return;
+    if (!mf.ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
+    m_cliente->load(m_clienteId);
+    m_factura->mavMotivoId = 0;
+    QString mensaje;
+    int motivo = 0;
+    Currency disponible;
+    if (!m_cliente->validarClienteHabilitado(mensaje, motivo, 0, disponible)) {
+        ui->lbMensaje->setText(mensaje);
+        m_factura->mavMotivoId = motivo;
+        m_factura->fvtAutorizar = 1;
+        m_factura->fvsFacturaVentaEstadoId = 1;
+    }
+    ui->TXTBON->setText(ui->txtBoni->text());
+    ui->frmProductos->setEnabled(true);
+    m_factura->fvtIvaEnFactura = tipoDoc() == 1;
+    {
+        const QSignalBlocker block(ui->lst);
+        m_factura->setGrillaOtrosCargosFactura(m_clienteId, ui->lst);
+    }
+    m_factura->fvtPercepAlic = cur(ui->txtAlic->text());
+    m_factura->tpfTipoFacturaId = tipoDoc();
+    if (ui->tb->currentIndex() == 0) ui->txtCod->setFocus();
+    onLoad = false;
+    ui->fraDatosCliente->setEnabled(false);
+}
+
+void frmVentasCargarFactura::cambiarLista()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (onLoad) return;
+    const int nueva = mf.GetCboValor(ui->cboLista);
+    if (nueva == 0 || nueva == vListaId) return;
+    if (MsgBox(QStringLiteral("Desea cambiar la lista de precios?"), vbYesNo) != vbYes) {
+        mf.setComboBoxConCero(ui->cboLista, vListaId);
+        return;
+    }
+    m_factura->cambiarLista(nueva, tipoDoc(), m_clienteId);
+    vListaId = nueva;
+    for (QLineEdit* box : {ui->txtProd, ui->txtCod, ui->txtBarCode, ui->txtCodPrv}) {
+        box->setEnabled(true);
+        box->clear();
+    }
+    ui->cboProd->setCurrentRow(-1);
+    for (QLineEdit* box : {ui->TXTPRECIOU, ui->TXTPRECIODTOBONIVA, ui->TXTDTO, ui->TXTCANT}) box->setText(QStringLiteral("0"));
+    m_productoId = -1;
+    m_modoRenglon = 1;
+    m_renglonEditado = -1;
+    mostrarRentabilidad();
+    mostrarTotales();
+    ui->txtProd->setText(ui->txtparcial->text());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Product lookups.
+
+void frmVentasCargarFactura::listaPreciosYStock(bool comisionCero)
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (m_productoId > 0 && ui->cboLista->currentIndex() >= 0) {
+        ui->TXTPRECIOU->setText(CStr(QVariant::fromValue(m_cliente->getPreciosByLista(m_productoId, mf.GetCboValor(ui->cboLista)))));
+        ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, CurrentUser().usuDeposito))));
+        if (comisionCero) ui->txtCom->setText(QStringLiteral("0"));
+    } else {
+        ui->txtCantDESC->setText(QStringLiteral("0"));
+        ui->TXTPRECIOU->setText(QStringLiteral("0"));
+    }
+}
+
+void frmVentasCargarFactura::codigoLostFocus()
+{
+    if (ui->txtCod->text().isEmpty()) return;
+    ui->txtCod->setText(MainFunctions().CodigoSinCeros(ui->txtCod->text()));
+    Recordset rs = productoHallado(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+    if (rs.RecordCount() > 0) {
+        auto v = [&](const char* n) { return campo(rs, QLatin1String(n)); };
+        ui->txtProd->setText(CStr(v("prdNombre")));
+        ui->TXTPRECIOU->setText(CStr(v("prdPrecio")));
+        ui->txtCom->setText(CStr(v("prdComision")));
+        m_productoId = CLng(v("prdProductoId"));
+    } else {
+        ui->txtProd->clear();
+        for (QLineEdit* box : {ui->TXTPRECIOU, ui->TXTPRECIODTOBONIVA, ui->txtCom}) box->setText(QStringLiteral("0"));
+        m_productoId = -1;
+        const QSignalBlocker block(ui->cboProd);
+        ui->cboProd->setCurrentRow(-1);
+        ui->txtCod->setFocus();
+    }
+    listaPreciosYStock(true);
+    precioLostFocus();
+}
+
+void frmVentasCargarFactura::barcodeLostFocus()
+{
+    if (ui->txtBarCode->text().isEmpty()) return;
+    Recordset rs = productoHallado(QStringLiteral("getProductoByBarCod"), {ui->txtBarCode->text()});
+    if (rs.RecordCount() == 0) {
+        ui->txtProd->clear();
+        ui->txtCod->clear();
+        for (QLineEdit* box : {ui->TXTPRECIOU, ui->TXTPRECIODTOBONIVA, ui->txtCom}) box->setText(QStringLiteral("0"));
+        m_productoId = -1;
+        ui->txtBarCode->setFocus();
+        const QSignalBlocker block(ui->cboProd);
+        ui->cboProd->setCurrentRow(-1);
+    } else {
+        auto v = [&](const char* n) { return campo(rs, QLatin1String(n)); };
+        ui->txtProd->setText(CStr(v("prdNombre")));
+        ui->txtCod->setText(CStr(v("codigo")));
+        ui->TXTPRECIOU->setText(CStr(v("prdPrecio")));
+        ui->txtCom->setText(CStr(v("prdComision")));
+        m_productoId = CLng(v("prdProductoId"));
+        boolVieneBarcode = true;
+        ui->TXTCANT->setFocus();
+    }
+    listaPreciosYStock(true);
+    precioLostFocus();
+}
+
+void frmVentasCargarFactura::codPrvKeyUp()
+{
+    if (ui->txtCodPrv->text().size() < 2) return;
+    const QSignalBlocker block(ui->cboProd);
+    MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLike"), QVariantList{ui->txtCodPrv->text()});
+    ui->cboProd->setCurrentRow(-1);
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+}
+
+void frmVentasCargarFactura::nombreProductoKeyUp(int key)
+{
+    const QString t = ui->txtProd->text();
+    if (t.trimmed().size() < 4) return;
+    const QStringList p = palabrasBusqueda(t);
+    if (!p.isEmpty()) {
+        const QSignalBlocker block(ui->cboProd);
+        MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeTres"),
+                                 QVariantList{0, p.value(0), p.value(1), p.value(2)});
+        ui->cboProd->setCurrentRow(-1);
+    }
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        ui->txtparcial->setText(t);
+        ui->txtselec->clear();
+    }
+}
+
+void frmVentasCargarFactura::cargarProductoDeLista()
+{
+    const QListWidgetItem* it = ui->cboProd->currentItem();
+    if (!it) return;
+    Recordset rs = productoHallado(QStringLiteral("getProductoById"), {it->data(Qt::UserRole).toInt()});
+    if (rs.RecordCount() == 0) return;
+    auto v = [&](const char* n) { return campo(rs, QLatin1String(n)); };
+    ui->txtCod->setText(MainFunctions().getCodProducto(CStr(v("codigo"))).trimmed());
+    ui->txtCom->setText(CStr(v("prdComision")));
+    ui->TXTPRECIOU->setText(CStr(v("prdPrecio")));
+    m_productoId = CLng(v("prdProductoId"));
+    boolVieneBarcode = false;
+    ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, CurrentUser().usuDeposito))));
+    if (ui->cboLista->currentIndex() < 0) ui->TXTPRECIOU->setText(QStringLiteral("0"));
+    else ui->TXTPRECIOU->setText(CStr(QVariant::fromValue(m_cliente->getPreciosByLista(m_productoId, MainFunctions().GetCboValor(ui->cboLista)))));
+    precioLostFocus();
+}
+
+void frmVentasCargarFactura::tomarProductoDeLista()
+{
+    const QListWidgetItem* it = ui->cboProd->currentItem();
+    if (!it) return;
+    ui->txtProd->setText(it->text());
+    m_productoId = it->data(Qt::UserRole).toInt();
+    ui->cboProd->setVisible(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line pricing and the lines grid.
+
+void frmVentasCargarFactura::precioLostFocus()
+{
+    if (!esNumero(ui->TXTPRECIOU->text())) ui->TXTPRECIOU->setText(QStringLiteral("0"));
+    if (m_productoId > 0) calcularRenglon();
+}
+
+void frmVentasCargarFactura::calcularRenglon()
+{
+    if (m_productoId <= 0) return;
+    // A discount or bonus of 100 or more leaves no price (and divides by zero backwards).
+    if (!porcentajeValido(leer(ui->TXTDTO))) {
+        MsgBox(QStringLiteral("El descuento debe ser menor que 100"), vbInformation);
+        ui->TXTDTO->setText(QStringLiteral("0"));
+    }
+    if (!porcentajeValido(leer(ui->TXTBON))) {
+        MsgBox(QStringLiteral("La bonificación debe ser menor que 100"), vbInformation);
+        ui->TXTBON->setText(QStringLiteral("0"));
+    }
+    LineaEntrada in;
+    in.precio = leer(ui->TXTPRECIOU);
+    in.descuento = leer(ui->TXTDTO);
+    in.bonif = leer(ui->TXTBON);
+    in.cantidad = leer(ui->TXTCANT);
+    in.ivaEnLinea = m_factura->fvtIvaEnFactura;
+    in.decimales = SessionSettings().CANT_DECIMALES;
+    const int tipo = tipoDoc(), prod = m_productoId;
+    in.conImpuestos = [this, tipo, prod](Currency c) { return m_factura->getPrecioConImpProducto(tipo, prod, c); };
+    in.sinImpuestos = [this, tipo, prod](Currency c) { return m_factura->getPrecioCostoProducto(tipo, prod, c); };
+    const LineaResultado r = calcularLinea(in);
+    ui->rfvPrecioSinIva->setText(r.rfvPrecioSinIva);
+    ui->TXTPRECIOUIVA->setText(r.TXTPRECIOUIVA);
+    ui->TXTPRECIODTOBONIVA->setText(r.TXTPRECIODTOBONIVA);
+    ui->TXTSUBTOTAL->setText(r.TXTSUBTOTAL);
+    ui->TXTTOTAL->setText(r.TXTTOTAL);
+}
+
+void frmVentasCargarFactura::agregarRenglon()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->cboLista, QStringLiteral("lista"))) return;
+    // The line being changed (mode 2) does not count against the limit.
+    const int ocupados = m_factura->getProductosCount() - (m_modoRenglon == 2 ? 1 : 0);
+    if (mf.getCantRengFactura() <= ocupados) {
+        MsgBox(QStringLiteral("No se pueden cargar mas productos en esta factura, genere una nueva factura"), vbInformation);
+        return;
+    }
+    if (m_productoId <= 0) return;
+    if (!mf.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad"))) return;
+    Currency cant;
+    if (!parseAmount(ui->TXTCANT->text(), &cant) || cant <= Currency(0)) {
+        MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
+        ui->TXTCANT->setFocus();
+        return;
+    }
+    Currency precio;
+    if (!parseAmount(ui->TXTPRECIOU->text(), &precio) || precio <= Currency(0)) {
+        MsgBox(QStringLiteral("Ingrese un precio mayor que 0"), vbInformation);
+        ui->TXTPRECIOU->setFocus();
+        return;
+    }
+    Recordset& rs = *m_factura->rsProductos;
+    if (m_factura->getExistProducById(m_productoId)
+        && !(m_modoRenglon == 2 && rs.AbsolutePosition() == m_renglonEditado)) {
+        MsgBox(QStringLiteral("El producto ya se encuentra cargado"), vbInformation);
+        return;
+    }
+    if (mf.GetCboValor(ui->cboRemito) == 0 && CurrentUser().usuSucursal != 1) {
+        if (cant > cur(ui->txtCantDESC->text())) {
+            MsgBox(QStringLiteral("No tiene stock suficiente"), vbCritical);
+            return;
+        }
+    }
+    Currency pudto;
+    if (!parseAmount(ui->TXTPRECIODTOBONIVA->text(), &pudto)) pudto = Currency();
+    auto add = [&] {
+        m_factura->addProducto(m_productoId, ui->txtCod->text(), precio, cur(ui->TXTDTO->text()), cur(ui->TXTBON->text()),
+                               pudto, cur(ui->TXTPRECIOUIVA->text()), cur(ui->txtCom->text()), CDbl(ui->TXTCANT->text()),
+                               cur(ui->TXTSUBTOTAL->text()), cur(ui->TXTTOTAL->text()), cur(ui->rfvPrecioSinIva->text()), 0,
+                               m_clienteId, tipoDoc(), mf.GetCboValor(ui->cboLista), 0);
+    };
+    if (m_modoRenglon == 2 && m_renglonEditado >= 0 && m_renglonEditado < rs.RecordCount()) {
+        // The changed line takes the place of the one loaded into the editor.
+        const int pos = m_renglonEditado;
+        rs.Move(pos);
+        m_factura->delProducto();
+        rs.removeRow(pos);
+        add();
+        const int last = rs.RecordCount() - 1;
+        for (int c = 0; c < rs.fieldCount(); ++c) {
+            const QVariant v = rs.at(last, c);
+            for (int r = last; r > pos; --r) rs.setAt(r, c, rs.at(r - 1, c));
+            rs.setAt(pos, c, v);
+        }
+        m_factura->refrescarGrillas();
+        m_modoRenglon = 1;
+        m_renglonEditado = -1;
+    } else {
+        add();
+    }
+    limpiarEditor();
+    mostrarRentabilidad();
+}
+
+void frmVentasCargarFactura::limpiarEditor()
+{
+    ui->txtCod->clear();
+    ui->txtBarCode->clear();
+    {
+        const QSignalBlocker block(ui->cboProd);
+        ui->cboProd->setCurrentRow(-1);
+    }
+    ui->TXTPRECIOU->clear();
+    ui->txtCantDESC->clear();
+    if (boolVieneBarcode) ui->txtBarCode->setFocus();
+    else ui->txtCod->setFocus();
+    for (QLineEdit* box : {ui->TXTCANT, ui->TXTPRECIODTOBONIVA, ui->TXTDTO, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->txtCom})
+        box->setText(QStringLiteral("0"));
+    mostrarTotales();
+    ui->txtProd->clear();
+    ui->txtCodPrv->clear();
+    ui->txtProd->setText(ui->txtparcial->text());
+}
+
+void frmVentasCargarFactura::editarRenglon()
+{
+    const QModelIndex cur = ui->grdProductos->currentIndex();
+    if (!cur.isValid()) return;
+    Recordset& rs = *m_factura->rsProductos;
+    const int r = cur.row();
+    auto v = [&](const char* n) { return rs.at(r, rs.fieldIndex(QLatin1String(n))); };
+    // The line goes into the editor; the add command then replaces it where it stands.
+    m_modoRenglon = 2;
+    m_renglonEditado = r;
+    m_productoId = CLng(v("ID"));
+    ui->txtCod->setText(CStr(v("Codigo")));
+    ui->txtProd->setText(CStr(v("Descripcion")));
+    ui->TXTPRECIOU->setText(CStr(v("Precio U")));
+    ui->TXTDTO->setText(CStr(v("Dto.")));
+    ui->TXTBON->setText(CStr(v("Bon.")));
+    ui->TXTCANT->setText(CStr(v("Cantidad")));
+    ui->txtCom->setText(CStr(v("Comision")));
+    ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, CurrentUser().usuDeposito))));
+    calcularRenglon();
+}
+
+void frmVentasCargarFactura::borrarRenglon()
+{
+    const QModelIndex cur = ui->grdProductos->currentIndex();
+    if (!cur.isValid()) return;
+    Recordset& rs = *m_factura->rsProductos;
+    const int r = cur.row();
+    rs.Move(r);
+    m_factura->delProducto();
+    rs.removeRow(r);
+    const int n = rs.RecordCount();
+    m_factura->dblPorcRent = n > 0 ? Currency::fromDouble(m_factura->dblSumaRent.toDouble() / n) : Currency();
+    if (m_renglonEditado == r) {
+        m_modoRenglon = 1;
+        m_renglonEditado = -1;
+    }
+    m_factura->calcularImpuesto();
+    if (m_factura->tpfTipoFacturaId != 4) m_factura->calcularPercep();
+    m_factura->calculaTotales();
+    m_factura->refrescarGrillas();
+    mostrarTotales();
+    mostrarRentabilidad();
+}
+
+// The invoice object's totals into the totals frame (frmFacB).
+void frmVentasCargarFactura::mostrarTotales()
+{
+    const QString formato = SessionSettings().NumberFormat.isEmpty() ? QStringLiteral("###,###,##0.00") : SessionSettings().NumberFormat;
+    ui->txtTotalImpuestos->setText(CStr(m_factura->dblImpuestos));
+    ui->txtSubTotalTotal->setText(CStr(m_factura->fvtSubTotal));
+    ui->txtTotalTOTAL->setText(Format(m_factura->fvtTotal, formato));
+    ui->txtPercepcion->setText(CStr(QVariant::fromValue(m_factura->fvtPercepImporte)));
+    ui->txtExento->setText(CStr(m_factura->fvtExento));
+}
+
+void frmVentasCargarFactura::mostrarRentabilidad()
+{
+    ui->lbMsjRent->setText(m_factura->getRentabilidadSuperada() ? QString() : kRentInsuficiente);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving, printing and deletion.
+
+bool frmVentasCargarFactura::validarGuardar()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (m_clienteId < 1) return false;
+    if (ui->cboVendedor->currentIndex() < 0) {
+        MsgBox(QStringLiteral("El campo VENDEDOR es obligatorio"), vbCritical);
+        return false;
+    }
+    if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return false;
+    if (!mf.ValidarCbo(ui->cboTransporte, QStringLiteral("transporte"))) return false;
+    if (m_factura->getProductosCount() == 0) {
+        MsgBox(QStringLiteral("Debe ingresar un artículo al pedido"), vbInformation);
+        return false;
+    }
+    return true;
+}
+
+void frmVentasCargarFactura::cmdGuardar_Click()
+{
+    m_guardado = false;
+    ui->cmdGuardar->setEnabled(false);
+    ui->Command1->setEnabled(false);
+    auto reabrir = [this] {
+        ui->cmdGuardar->setEnabled(true);
+        ui->Command1->setEnabled(true);
+    };
+    if (!validarGuardar()) return reabrir();
+    if (vAccion == 2 && m_factura->checkFacturaCobro(intFacturaId) != QLatin1String("0")) {
+        MsgBox(QStringLiteral("No se puede editar la factura, posee cobros cargados"), vbInformation);
+        return reabrir();
+    }
+    setTotalesCuotas();
+    // With instalments switched on there is no panel to split them: the single instalment stands.
+    vAccGuardar = 1;
+    guardarMostrarReporte();
+    if (vAccion == 2 && m_guardado) close();
+}
+
+void frmVentasCargarFactura::command1_Click()
+{
+    m_guardado = false;
+    ui->Command1->setEnabled(false);
+    ui->cmdGuardar->setEnabled(false);
+    if (!validarGuardar()) {
+        ui->Command1->setEnabled(true);
+        ui->cmdGuardar->setEnabled(true);
+        return;
+    }
+    strDocTipoTemp = tipoDoc();
+    vAccGuardar = 2;
+    setTotalesCuotas();
+    guardarMostrarReporte();
+}
+
+void frmVentasCargarFactura::guardarMostrarReporte()
+{
+    onLoad = true;
+    guardar();
+    if (vCancel || !m_guardado) return;
+    if (vAccGuardar == 2) abrirReporte(intFacturaId, strDocTipoTemp, reporteFacturaPorTipo(strDocTipoTemp), false);
+    if (vAccion == 1) {
+        ui->txtBoni->setText(QStringLiteral("0"));
+        ui->TXTSUBTOTAL->setText(QStringLiteral("0"));
+        ui->TXTTOTAL->setText(QStringLiteral("0"));
+        ui->TXTDTO->setText(QStringLiteral("0"));
+    }
+}
+
+void frmVentasCargarFactura::abrirReporte(int facturaId, int tipo, const QString& reporte, bool cargarCobro)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    QWidget* w = reg.create(QStringLiteral("frmAppShowReportById"));
+    if (!w) {
+        MsgBox(QStringLiteral("El visor de reportes no está disponible"), vbExclamation);
+        return;
+    }
+    WindowRegistry::applySettings(w, {{"bolCargarCobro", cargarCobro},
+                                      {"pasarParametros", facturaId},
+                                      {"strTipoDoc", tipo},
+                                      {"strDocumento", 1},
+                                      {"strReportName", reporte},
+                                      {"cmdTemp", true, WindowSetting::ShowControl},
+                                      {"strFormCaption", QStringLiteral("Factura de Venta")}});
+    // Printing goes through number assignment ("Imprimir Factura"), not the viewer's own button.
+    if (QObject* viewer = w->findChild<QObject*>(QStringLiteral("crViewer"))) viewer->setProperty("EnablePrintButton", false);
+    reg.show(w, WindowRegistry::Show::Modal);
+}
+
+void frmVentasCargarFactura::guardar()
+{
+    clsMainFunctions& mf = MainFunctions();
+    m_guardado = false;
+    if (m_factura->fvtAutorizar == 0 && !m_factura->getRentabilidadSuperada()) {
+        m_factura->fvtAutorizar = 1;
+        m_factura->fvsFacturaVentaEstadoId = 0;
+        m_factura->mavMotivoId = 5;
+    }
+    QString motivoTexto;
+    if (m_factura->fvtAutorizar == 1) {
+        reports::NoteRequest req;
+        req.origin = 19;
+        req.opener = this;
+        motivoTexto = reports::askNote(req).strMsg;
+    }
+    auto reabrir = [this] {
+        onLoad = false;
+        ui->cmdGuardar->setEnabled(true);
+        ui->Command1->setEnabled(true);
+    };
+    QString cuotas = m_factura->getCuotasXML(ui->lstcuotas);
+    const QString cargos = m_factura->getXMLRenglonCargoFijo();
+    const int remito = mf.GetCboValor(ui->cboRemito);
+    // Packages travel as a whole number (halves to the even one).
+    const int bultos = CLng(leer(ui->txtCantBulto));
+    const QDate fecha = [&] {
+        QDate d;
+        parseDate(ui->txtDate->text(), &d);
+        return d;
+    }();
+    int id = 0;
+    if (vAccion == 1) {
+        if ((remito == 3 || remito == 4) && ui->fraAcopio->isHidden()) {
+            mostrarFrameAcopio();
+            onLoad = false;
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QString acopio = vstrXMLRengAcopio;
+        id = m_factura->addFactura(m_clienteId, fecha, mf.GetCboValor(ui->cboVendedor), tipoDoc(), cur(ui->txtBoni->text()),
+                                   mf.GetCboValor(ui->cboDeposito), 1, 0, mf.GetCboValor(ui->cboTransporte), bultos,
+                                   cur(ui->txtValorDeclarado->text()), cur(ui->txtPallets->text()), ui->txtPreparo->text(),
+                                   mf.GetCboValor(ui->cboFormaPago), strObservacion, 0, remito, acopio, vListaId, cuotas, 1,
+                                   cargos, QString(), QString(), 0, 0);
+        QApplication::restoreOverrideCursor();
+        // A refused save has shown its message: the invoice stays on screen as it was.
+        if (id <= 0) return reabrir();
+        intFacturaId = id;
+        m_guardado = true;
+        guardarMotivoRetencion(id, motivoTexto);
+        if (remito == 4) m_factura->setFactutaAcopioSinFactura(id);
+        strDocTipoTemp = tipoDoc();
+        mf.LimpiaCtlForm(this);
+        initForm();
+        for (QLineEdit* box : {ui->txtBoni, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->TXTDTO, ui->txtPallets})
+            box->setText(QStringLiteral("0"));
+        ui->cmdGuardar->setEnabled(true);
+        ui->Command1->setEnabled(true);
+    } else if (vAccion == 2) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        id = m_factura->updateVentaFactura(intFacturaId, m_clienteId, fecha, mf.GetCboValor(ui->cboVendedor), tipoDoc(),
+                                           cur(ui->txtBoni->text()), mf.GetCboValor(ui->cboDeposito), 1, 0,
+                                           mf.GetCboValor(ui->cboTransporte), bultos, cur(ui->txtValorDeclarado->text()),
+                                           cur(ui->txtPallets->text()), ui->txtPreparo->text(),
+                                           mf.GetCboValor(ui->cboFormaPago), strObservacion, 0, remito, vListaId, cuotas,
+                                           1, cargos, QString(), QString(), 0, 0);
+        QApplication::restoreOverrideCursor();
+        if (id <= 0) return reabrir();
+        intFacturaId = id;
+        m_guardado = true;
+        guardarMotivoRetencion(id, motivoTexto);
+    }
+}
+
+void frmVentasCargarFactura::guardarMotivoRetencion(int id, const QString& texto)
+{
+    // The invoice is stored already: a failure here is shown and leaves it held without its reason.
+    if (texto.trimmed().isEmpty()) return;
+    const QVariant r = CallProcedureRecordset(QStringLiteral("addVentasFacturaLogAutoriza"), {id, texto}).at(0, 0);
+    if (CLng(r) < 0) MsgBox(QStringLiteral("No se pudo guardar el motivo de la autorización"), vbExclamation);
+}
+
+void frmVentasCargarFactura::mostrarFrameAcopio()
+{
+    const QSignalBlocker block(ui->cboIvaAcopio);
+    MainFunctions().llenacbo(ui->cboIvaAcopio, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{tipoDoc()});
+    ui->cboIvaAcopio->addItem(QStringLiteral("-- SIN IVA --"), 0);
+    ui->cboIvaAcopio->setCurrentIndex(ui->cboIvaAcopio->count() - 1);
+    if (ui->cboIvaAcopio->count() > 1) MainFunctions().setComboBox(ui->cboIvaAcopio, 1);
+    ui->cboIvaAcopio->setEnabled(false);
+    ui->fraAcopio->setVisible(true);
+    vCancel = true;
+    calcularTotalAcopio();
+}
+
+void frmVentasCargarFactura::calcularTotalAcopio()
+{
+    if (ui->cboIvaAcopio->currentIndex() < 0) return;
+    const double alic = m_factura->getAlicByImpId(MainFunctions().GetCboValor(ui->cboIvaAcopio)).toDouble();
+    const double monto = leer(ui->txtImpAcoSinIva);
+    ui->txtImpAcoTotal->setText(formatNumber(monto + monto * alic / 100, 2));
+}
+
+void frmVentasCargarFactura::guardarAcopio(bool imprimir)
+{
+    clsMainFunctions& mf = MainFunctions();
+    double monto = 0;
+    if (!parseNumber(ui->txtImpAcoSinIva->text(), &monto) || monto <= 0) {
+        MsgBox(QStringLiteral("Ingrese un importe válido"), vbCritical);
+        ui->txtImpAcoSinIva->setFocus();
+        return;
+    }
+    clsAppVentasFactura tmp;
+    tmp.IniciaProductosRS();
+    tmp.IniciaImpuestosRS();
+    tmp.IniciaCargosFijosRS();
+    tmp.tpfTipoFacturaId = tipoDoc();
+    tmp.fvtIvaEnFactura = m_factura->fvtIvaEnFactura;
+    tmp.setGrillaImpuestosFactura(tipoDoc());
+    tmp.setGrillaOtrosCargosFacturaRemito(m_clienteId, ui->lst);
+    const Currency sinIva = cur(ui->txtImpAcoSinIva->text());
+    const Currency total = cur(ui->txtImpAcoTotal->text());
+    tmp.addProducto(1, QString(), sinIva, Currency(), Currency(), total, sinIva, Currency(), 1.0, sinIva, total, sinIva, 0,
+                    m_clienteId, tipoDoc(), mf.GetCboValor(ui->cboLista), 0);
+    vstrXMLRengAcopio = tmp.getRengXML(tipoDoc());
+    m_factura->setRSImpuesto(tmp.getRsImpuestos());
+    m_factura->fvtMonto = tmp.fvtMonto;
+    m_factura->fvtSubTotal = tmp.fvtSubTotal;
+    m_factura->fvtTotal = tmp.fvtTotal;
+    m_factura->fvtPercepImporte = tmp.fvtPercepImporte;
+    m_factura->fvtPercepAlic = tmp.fvtPercepAlic;
+    m_factura->fvtBonif = tmp.fvtBonif;
+    m_factura->fvtExento = tmp.fvtExento;
+    m_factura->dblImpuestos = tmp.dblImpuestos;
+    mostrarTotales();
+    if (imprimir) command1_Click();
+    else cmdGuardar_Click();
+}
+
+void frmVentasCargarFactura::cmdGuarCobrar_Click()
+{
+    clsMainFunctions& mf = MainFunctions();
+    auto requerido = [](const QString& campo) {
+        MsgBox(QStringLiteral("El campo ") + campo.toUpper() + QStringLiteral(" es obligatorio"), vbCritical,
+               QStringLiteral("Campo Obligatorio"));
+    };
+    if (m_clienteId < 1) return requerido(QStringLiteral("cliente"));
+    if (ui->cboVendedor->currentIndex() < 0) {
+        requerido(QStringLiteral("vendedor"));
+        ui->cboVendedor->setFocus();
+        return;
+    }
+    if (ui->cboTipoDoc->currentIndex() < 0) {
+        requerido(QStringLiteral("tipo factura"));
+        ui->cboTipoDoc->setFocus();
+        return;
+    }
+    const int tipo = tipoDoc();
+    cmdGuardar_Click();
+    if (!m_guardado) return;
+    if (mf.getImprimeNroEnFactura(tipo)) {
+        WindowRegistry& reg = WindowRegistry::instance();
+        if (!reg.isRegistered(QStringLiteral("frmVentasSetNroFactura"))) {
+            MsgBox(QStringLiteral("La emisión de comprobantes no está disponible: la factura quedó guardada sin número"),
+                   vbExclamation);
+            return;
+        }
+        QPointer<QWidget> w = reg.open(QStringLiteral("frmVentasSetNroFactura"), false,
+                                       {{"strTipoFactura", tipo}, {"strDocumento", 1}, {"intFacID", intFacturaId}},
+                                       WindowRegistry::Show::Modal);
+        const bool asignado = w && w->property("DocumentNumberAssigned").toBool();
+        if (w) delete w.data();
+        if (!asignado) return;
+    }
+    abrirReporte(intFacturaId, tipo,
+                 mf.getIvaEnFactura(tipo) ? QStringLiteral("rptVentasFactura.rpt") : QStringLiteral("rptVentasFacturaB.rpt"),
+                 true);
+}
+
+void frmVentasCargarFactura::cmdEliminar_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int r = m_factura->deleteFactura(intFacturaId);
+    QApplication::restoreOverrideCursor();
+    if (r > 0) {
+        MsgBox(QStringLiteral("La factura se ha eliminado"), vbInformation);
+        close();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Packages, note, clearing.
+
+void frmVentasCargarFactura::agregarBulto()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (ui->cboBultos->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("El campo empaque es obligatorio"), vbInformation);
+        ui->cboBultos->setFocus();
+        return;
+    }
+    if (!mf.ValidarTxt(ui->txtCantidadEmpaque, QStringLiteral("Cantidad"))) return;
+    const bool conUnidad = ui->cboUnidadEmpaque->currentIndex() >= 0;
+    if (conUnidad && !mf.ValidarTxt(ui->txtCantUnidad, QStringLiteral("Cantidad Unidad"))) return;
+    const int bulto = mf.GetCboValor(ui->cboBultos);
+    const int unidad = mf.GetCboValor(ui->cboUnidadEmpaque);
+    const QString descripcion = ui->txtCantidadEmpaque->text() + QStringLiteral("  ") + ui->cboBultos->currentText();
+    if (conUnidad)
+        m_factura->addDescripRemito(leer(ui->txtCantidadEmpaque), descripcion, bulto, unidad, leer(ui->txtCantUnidad),
+                                    ui->cboUnidadEmpaque->currentText());
+    else m_factura->addDescripRemito(leer(ui->txtCantidadEmpaque), descripcion, bulto, 0, 0, QString());
+    ui->cboBultos->setCurrentIndex(-1);
+    ui->cboBultos->setEditText(QString());
+    ui->txtCantidadEmpaque->setText(QStringLiteral("0"));
+    ui->txtCantUnidad->setText(QStringLiteral("0"));
+    ui->cboUnidadEmpaque->setCurrentIndex(-1);
+    ui->cboUnidadEmpaque->setEditText(QString());
+    ui->txtCantidadEmpaque->setFocus();
+}
+
+void frmVentasCargarFactura::nota()
+{
+    // The prompt starts with the note typed so far; leaving it without saving keeps that note.
+    WindowRegistry& reg = WindowRegistry::instance();
+    QPointer<QWidget> w = reg.create(QStringLiteral("frmAppObservacion"));
+    if (!w) {
+        MsgBox(QStringLiteral("El ingreso de comentarios no está disponible"), vbExclamation);
+        return;
+    }
+    if (auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("txtObservacion"))) texto->setPlainText(strObservacion);
+    reg.show(w, WindowRegistry::Show::Modal);
+    if (!w) return;
+    if (w->property("boolExito").toBool()) strObservacion = w->property("strMsg").toString();
+    delete w.data();
+}
+
+void frmVentasCargarFactura::limpiar()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    onLoad = true;
+    MainFunctions().LimpiaCtlForm(this);
+    initForm();
+    QApplication::restoreOverrideCursor();
+    ui->txtCodigo->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard and focus.
+
+bool frmVentasCargarFactura::filtroImporte(QLineEdit* box, QKeyEvent* k)
+{
+    const QString ch = k->text();
+    if (ch.isEmpty() || k->key() == Qt::Key_Backspace || ch.at(0).unicode() < 32) return false;
+    const QString typed = ch == QLatin1String(".") ? QStringLiteral(",") : ch;
+    if (!IsNumeric(QStringLiteral("0") + box->text() + typed)) {
+        QApplication::beep();
+        return true;
+    }
+    if (ch == QLatin1String(".")) {
+        box->insert(QStringLiteral(","));
+        return true;
+    }
+    return false;
+}
+
+bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
+{
+    auto* box = qobject_cast<QLineEdit*>(o);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        if (box) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (o == ui->TXTPRECIOU) ui->cboProd->setVisible(false);
+        if (o == ui->grdProductos) ui->cboProd->setVisible(false);
+        if (o == ui->cboCliente && ui->cboCliente->count() > 0) ui->cboCliente->setCurrentRow(0);
+        if (o == ui->cboProd && ui->cboProd->count() > 0) {
+            bool ok = false;
+            const int sel = ui->txtselec->text().toInt(&ok);
+            ui->cboProd->setCurrentRow(ok && sel + 1 < ui->cboProd->count() ? sel + 1 : 0);
+        }
+        if (o == ui->txtProd) nombreProductoKeyUp(Qt::Key_Return);
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+        guarded([&] {
+            if (o == ui->txtCodigo) codigoClienteLostFocus();
+            else if (o == ui->cboCliente) ui->cboCliente->setVisible(false);
+            else if (o == ui->txtCod) codigoLostFocus();
+            else if (o == ui->txtBarCode) barcodeLostFocus();
+            else if (o == ui->cboProd) {
+                if (ui->cboProd->currentItem()) {
+                    ui->txtselec->setText(QString::number(ui->cboProd->currentRow()));
+                    tomarProductoDeLista();
+                    ui->TXTPRECIOU->setFocus();
+                }
+            } else if (o == ui->TXTPRECIOU) precioLostFocus();
+            else if (o == ui->TXTDTO) {
+                if (!esNumero(ui->TXTDTO->text())) ui->TXTDTO->setText(QStringLiteral("0"));
+                calcularRenglon();
+            } else if (o == ui->TXTCANT) {
+                double q = 0;
+                if (!parseNumber(ui->TXTCANT->text(), &q) || q < 1) ui->TXTCANT->setText(QStringLiteral("1"));
+                calcularRenglon();
+            } else if (o == ui->txtCom) {
+                if (!esNumero(ui->txtCom->text())) ui->txtCom->setText(QStringLiteral("0"));
+            } else if (o == ui->txtBoni) {
+                double b = 0;
+                if (!parseNumber(ui->txtBoni->text(), &b)) ui->txtBoni->setText(QStringLiteral("0"));
+                else if (!porcentajeValido(b)) {
+                    MsgBox(QStringLiteral("La bonificación debe ser menor que 100"), vbInformation);
+                    ui->txtBoni->setText(QStringLiteral("0"));
+                }
+                if (m_factura) mostrarTotales();
+            } else if (o == ui->txtImpAcoSinIva) {
+                if (!esNumero(ui->txtImpAcoSinIva->text())) ui->txtImpAcoSinIva->setText(QStringLiteral("0"));
+                calcularTotalAcopio();
+            } else if (o == ui->txtCantBulto || o == ui->txtValorDeclarado) {
+                if (!esNumero(box->text())) box->setText(QStringLiteral("0"));
+            } else if (o == ui->cboBultos) {
+                const int i = ui->cboBultos->findText(ui->cboBultos->currentText(), Qt::MatchFixedString);
+                ui->cboBultos->setCurrentIndex(i);
+                if (i < 0) ui->cboBultos->setEditText(QString());
+            }
+        });
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (o == ui->txtProd && k->key() == Qt::Key_Left) ui->cboProd->setVisible(false);
+        if ((o == ui->txtProd || o == ui->txtCodPrv || o == ui->txtCliente) && k->key() == Qt::Key_Down) {
+            QListWidget* lista = o == ui->txtCliente ? ui->cboCliente : ui->cboProd;
+            if (lista->isVisible()) lista->setFocus();
+            return true;
+        }
+        if (o == ui->cboCliente && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            guarded([this] { elegirClienteDeLista(true); });
+            ui->txtCliente->setFocus();
+            return true;
+        }
+        if (o == ui->cboProd && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            tomarProductoDeLista();
+            ui->txtProd->setFocus();
+            return true;
+        }
+        if (o == ui->grdProductos && k->key() == Qt::Key_Delete) {
+            guarded([this] { borrarRenglon(); });
+            return true;
+        }
+        if (o == ui->txtCod) {
+            if (k->key() == Qt::Key_Escape) {
+                ui->cmdGuardar->setFocus();
+                return true;
+            }
+            const QString ch = k->text();
+            if (!ch.isEmpty() && k->key() != Qt::Key_Backspace && ch.at(0).unicode() >= 32) {
+                const ushort c = ch.at(0).unicode();
+                if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;
+            }
+        }
+        if (o == ui->TXTCANT) {
+            const QString ch = k->text();
+            if (!ch.isEmpty() && k->key() != Qt::Key_Backspace && ch.at(0).unicode() >= 32 && !ch.at(0).isDigit()) return true;
+        }
+        if (box && (box == ui->TXTPRECIOU || box == ui->TXTDTO || box == ui->TXTPRECIODTOBONIVA || box == ui->txtCom
+                    || box == ui->txtBoni || box == ui->txtImpAcoSinIva || box == ui->txtCantBulto
+                    || box == ui->txtValorDeclarado)
+            && filtroImporte(box, k))
+            return true;
+        // Arrow keys move between fields, as Enter does.
+        if (box && (k->key() == Qt::Key_Right || k->key() == Qt::Key_Left)) {
+            focusNextPrevChild(k->key() == Qt::Key_Right);
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->isAutoRepeat()) break;
+        guarded([&] {
+            if (o == ui->txtCliente && k->key() != Qt::Key_Down) nombreClienteKeyUp();
+            else if (o == ui->txtProd && k->key() != Qt::Key_Down && k->key() != Qt::Key_Left) nombreProductoKeyUp(k->key());
+            else if (o == ui->txtCodPrv && k->key() != Qt::Key_Down) codPrvKeyUp();
+            else if (o == ui->txtCodigo && k->key() == Qt::Key_F1) buscarCliente();
+            else if (o == ui->txtCod && (k->key() == Qt::Key_F1 || k->key() == Qt::Key_F2)) {
+                if (!MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista"))) return;
+                ui->txtCod->setText(stock::buscarProductoVenta(MainFunctions().GetCboValor(ui->cboLista), 2));
+            }
+        });
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace qv

@@ -1,0 +1,670 @@
+// The invoice entry and invoice search windows offscreen against the server: an invoice typed,
+// stored and read back; the edit that keeps what the header load brings; refusals and required
+// fields; held invoices with their reason; stockpile kinds; the add command's checks; the five
+// searches with their branch and document-type filters; annulling and undoing it from the search.
+#include "MessageRecorder.h"
+#include "ReportCheck.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/AppPaths.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/modConect.h"
+#include "login/clsUsuario.h"
+#include "reports/ReportsWindows.h"
+#include "reports/frmAppObservacion.h"
+#include "sales/invoices/InvoicesWindows.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/invoices/frmVentasBuscarFactura.h"
+#include "sales/invoices/frmVentasCargarFactura.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+using namespace qv;
+using qvtest::MessageRecorder;
+using qvtest::TestDb;
+
+namespace {
+
+template <class T = QWidget>
+T* c(QWidget* f, const char* name)
+{
+    T* w = f->findChild<T*>(QString::fromLatin1(name));
+    if (!w) ADD_FAILURE() << "no control " << name;
+    return w;
+}
+
+void click(QWidget* f, const char* button) { QTest::mouseClick(c<QPushButton>(f, button), Qt::LeftButton); }
+
+// The focus leaving a control, as when the user tabs out of it.
+void salir(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+
+void escribir(QWidget* f, const char* box, const QString& text)
+{
+    auto* le = c<QLineEdit>(f, box);
+    le->setText(text);
+    salir(le);
+}
+
+void elegir(QWidget* f, const char* combo, int id)
+{
+    auto* cbo = c<QComboBox>(f, combo);
+    const int i = cbo->findData(id);
+    ASSERT_GE(i, 0) << combo << " has no item " << id;
+    cbo->setCurrentIndex(i);
+    emit cbo->activated(i);
+}
+
+// A statement on the admin connection, with its arguments bound.
+void ejecutar(const QString& sql, const QVariantList& args = {})
+{
+    if (args.isEmpty()) TestDb::admin().executeStatement(sql);
+    else TestDb::admin().query(sql, args);
+}
+
+QVariant scalar(const QString& sql, const QVariantList& args = {}) { return TestDb::scalar(sql, args); }
+int cuenta(const QString& sql, const QVariantList& args = {}) { return scalar(sql, args).toInt(); }
+
+QStringList textos(const MessageRecorder& m)
+{
+    QStringList out;
+    for (const auto& r : m.shown) out << r.text;
+    return out;
+}
+
+class Ventanas : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        WindowRegistry::instance().clear();
+        registerAllWindows();
+    }
+    void SetUp() override
+    {
+        TestDb::reset();
+        usuario = TestDb::createLogin(QStringLiteral("qvt_fac"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        sinPermiso = TestDb::createLogin(QStringLiteral("qvt_fac_nada"), QStringLiteral("clave"));
+        conectar(QStringLiteral("qvt_fac"), usuario);
+        saved = SessionSettings();
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().BOOL_AUTORIZACION = false;
+        SessionSettings().DefaultDeposit = 1;
+        messages = std::make_unique<MessageRecorder>();
+        for (int u : {usuario, sinPermiso})
+            ejecutar(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1), (?, 2), (?, 4)"),
+                               {u, u, u});
+        // Customer 2: registered VAT payer (types A and X), current account without limit.
+        ejecutar(QStringLiteral(
+            "INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
+            "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDeudaMaxima) "
+            "VALUES (2, 'FERRETERIA NORTE', 1, 99, 1, 1, 1, 1, 1, 2, 0)"));
+        ejecutar(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) "
+                                          "VALUES (1, 1, 100, 30), (1, 2, 50, 10)"));
+        ejecutar(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100), (2, 1, 4)"));
+        ejecutar(QStringLiteral("INSERT IGNORE INTO vel_sucursales (sucSucursalId, sucDescript) VALUES (2, 'Sucursal Norte')"));
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().setModalRunner({});
+        reports::setNoteResponder({});
+        messages.reset();
+        SessionSettings() = saved;
+        CurrentUser() = clsUsuario();
+    }
+
+    static void conectar(const QString& login, int id)
+    {
+        TestDb::connectAs(login, QStringLiteral("clave"));
+        clsUsuario& u = CurrentUser();
+        u.usuUsuarioId = id;
+        u.usuNomUsuario = login;
+        u.usuSucursal = 1;
+        u.usuDeposito = 1;
+        u.usuVendedor = 1;
+    }
+
+    std::unique_ptr<frmVentasCargarFactura> ventana(int accion = 1, int id = 0)
+    {
+        auto w = std::make_unique<frmVentasCargarFactura>();
+        w->vAccion = accion;
+        w->intFacturaId = id;
+        w->show();
+        return w;
+    }
+
+    // Customer, invoice type, header accepted, and one line of `prod` x `cant`.
+    void cabecera(frmVentasCargarFactura* w, int cliente = 2, int tipo = 1)
+    {
+        escribir(w, "txtCodigo", QString::number(cliente));
+        elegir(w, "cboTipoDoc", tipo);
+        click(w, "Command2");
+    }
+    void renglon(frmVentasCargarFactura* w, const QString& cod, const QString& cant)
+    {
+        escribir(w, "txtCod", cod);
+        escribir(w, "TXTCANT", cant);
+        click(w, "cmdAgrContac");
+    }
+    int ultimaFactura() { return scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt(); }
+    int guardarUna()
+    {
+        auto w = ventana();
+        cabecera(w.get());
+        renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("2"));
+        click(w.get(), "cmdGuardar");
+        return ultimaFactura();
+    }
+
+    int usuario = 0, sinPermiso = 0;
+    SessionSettingsType saved;
+    std::unique_ptr<MessageRecorder> messages;
+};
+
+TEST_F(Ventanas, NewInvoiceIsTypedStoredAndTheWindowClearsItself)
+{
+    auto w = ventana();
+    escribir(w.get(), "txtCodigo", QStringLiteral("2"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtCliente")->text(), QStringLiteral("FERRETERIA NORTE"));
+    EXPECT_EQ(c<QComboBox>(w.get(), "cboTipoDoc")->currentIndex(), -1) << "the user picks the type";
+    EXPECT_EQ(c<QComboBox>(w.get(), "cboTipoDoc")->count(), 2); // A and X: the customer's and the user's
+    EXPECT_FALSE(c<QGroupBox>(w.get(), "frmProductos")->isEnabled());
+    elegir(w.get(), "cboTipoDoc", 1);
+    click(w.get(), "Command2");
+    EXPECT_TRUE(c<QGroupBox>(w.get(), "frmProductos")->isEnabled());
+    EXPECT_FALSE(c<QGroupBox>(w.get(), "fraDatosCliente")->isEnabled());
+    EXPECT_TRUE(c<QLabel>(w.get(), "lbMensaje")->text().isEmpty());
+
+    escribir(w.get(), "txtCod", QStringLiteral("ZZ0001"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtCod")->text(), QStringLiteral("ZZ1"));
+    EXPECT_EQ(w->ProductoId(), 1);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTPRECIOU")->text(), QStringLiteral("100"));
+    escribir(w.get(), "TXTCANT", QStringLiteral("2"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTTOTAL")->text(), QStringLiteral("242,00"));
+    click(w.get(), "cmdAgrContac");
+    EXPECT_EQ(w->factura()->getProductosCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("242,00"));
+    elegir(w.get(), "cboFormaPago", 2);
+    click(w.get(), "cmdGuardar");
+
+    EXPECT_TRUE(messages->shown.empty()) << textos(*messages).join(QLatin1Char('|')).toStdString();
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(w->intFacturaId, id);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT cliClienteId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 2);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), 242);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT cvtCondicionVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 2);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SUM(rfvCantidad) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), 2);
+    // One instalment for the whole total.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {id}), 1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT SUM(cuvMonto) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), 242);
+    // Ready for the next invoice.
+    EXPECT_TRUE(c<QGroupBox>(w.get(), "fraDatosCliente")->isEnabled());
+    EXPECT_EQ(w->factura()->getProductosCount(), 0);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtDate")->text(), formatDate(QDate::currentDate()));
+    EXPECT_EQ(c<QComboBox>(w.get(), "cboRemito")->currentData().toInt(), 0);
+    EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+}
+
+TEST_F(Ventanas, EditKeepsPaymentConditionPackagesAndDeclaredValue)
+{
+    const int id = guardarUna();
+    ASSERT_GT(id, 0);
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET cvtCondicionVentaId = 2, fvtCantBultos = 3, fvtValorDeclarado = 150 "
+                                      "WHERE fvtFacturaVentaId = ?"), {id});
+    ejecutar(QStringLiteral("INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, rdrCantidadBulto, rdrDescrip) "
+                                      "SELECT rmvRemitoVentaId, 3, '3  CAJA' FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id});
+    auto w = ventana(2, id);
+    EXPECT_EQ(w->ClienteID(), 2);
+    EXPECT_EQ(c<QComboBox>(w.get(), "cboFormaPago")->currentData().toInt(), 2);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtCantBulto")->text(), QStringLiteral("3"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtValorDeclarado")->text(), QStringLiteral("150"));
+    EXPECT_EQ(c<QTableView>(w.get(), "grdDetalle")->model()->rowCount(), 1);
+    EXPECT_EQ(w->factura()->getProductosCount(), 1);
+    EXPECT_FALSE(c<QPushButton>(w.get(), "Command1")->isVisible());
+    renglon(w.get(), QStringLiteral("ZZ2"), QStringLiteral("1"));
+    click(w.get(), "cmdGuardar");
+    EXPECT_FALSE(w->isVisible()) << "an edit closes the window after its save";
+    EXPECT_EQ(ultimaFactura(), id);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT cvtCondicionVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtCantBultos FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 3);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT fvtValorDeclarado FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), 150);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_renglondescripremito d JOIN vel_facturaventa f "
+                                    "ON f.rmvRemitoVentaId = d.rmvRemitoVentaId WHERE f.fvtFacturaVentaId = ?"), {id}), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}), 2);
+}
+
+TEST_F(Ventanas, NoteStartsWithTheNoteTypedAndIsStored)
+{
+    QStringList vistos;
+    QString nueva = QStringLiteral("entregar por la tarde");
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        auto* txt = win->findChild<QPlainTextEdit*>(QStringLiteral("txtObservacion"));
+        ASSERT_NE(txt, nullptr);
+        vistos << txt->toPlainText();
+        txt->setPlainText(nueva);
+        click(win, "cmdGuardar");
+    });
+    auto w = ventana();
+    click(w.get(), "Command14");
+    nueva = QStringLiteral("entregar por la tarde, con remito");
+    click(w.get(), "Command14");
+    EXPECT_EQ(vistos, (QStringList{QString(), QStringLiteral("entregar por la tarde")}));
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(w.get(), "cmdGuardar");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtNota FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {ultimaFactura()}).toString(),
+              QStringLiteral("entregar por la tarde, con remito"));
+}
+
+TEST_F(Ventanas, DeleteModeShowsOnlyDeleteAndRemovesTheInvoice)
+{
+    const int id = guardarUna();
+    auto w = ventana(3, id);
+    for (const char* oculto : {"cmdGuardar", "Command1", "cmdGuarCobrar", "cmdLimpiar", "Command14"})
+        EXPECT_FALSE(c<QPushButton>(w.get(), oculto)->isVisible()) << oculto;
+    EXPECT_TRUE(c<QPushButton>(w.get(), "cmdEliminar")->isVisible());
+    EXPECT_FALSE(c<QGroupBox>(w.get(), "frmProductos")->isEnabled());
+    click(w.get(), "cmdEliminar");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("La factura se ha eliminado")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 0);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(Ventanas, SaveRefusedByTheServerLeavesTheWindowAsItWas)
+{
+    conectar(QStringLiteral("qvt_fac_nada"), sinPermiso);
+    auto w = ventana();
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("2"));
+    click(w.get(), "cmdGuardar");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("No tiene permiso para realizar esta operación.")});
+    EXPECT_EQ(ultimaFactura(), 0);
+    EXPECT_EQ(w->factura()->getProductosCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtCodigo")->text(), QStringLiteral("2"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("242,00"));
+    EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+    EXPECT_FALSE(c<QGroupBox>(w.get(), "fraDatosCliente")->isEnabled());
+}
+
+TEST_F(Ventanas, MissingHeaderFieldsAreRequiredInOrder)
+{
+    const struct {
+        const char* caso;
+        std::function<void(frmVentasCargarFactura*)> quitar;
+        const char* mensaje;
+    } casos[] = {
+        {"vendedor", [](frmVentasCargarFactura* w) { c<QComboBox>(w, "cboVendedor")->setCurrentIndex(-1); }, "El campo VENDEDOR es obligatorio"},
+        {"transporte", [](frmVentasCargarFactura* w) { c<QComboBox>(w, "cboTransporte")->setCurrentIndex(-1); }, "El campo TRANSPORTE es obligatorio"},
+        {"renglones", [](frmVentasCargarFactura*) {}, "Debe ingresar un artículo al pedido"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        messages->shown.clear();
+        auto w = ventana();
+        cabecera(w.get());
+        if (QLatin1String(k.caso) != QLatin1String("renglones")) renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+        k.quitar(w.get());
+        click(w.get(), "cmdGuardar");
+        EXPECT_EQ(textos(*messages), QStringList{QString::fromUtf8(k.mensaje)});
+        EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+    }
+    // Without a customer nothing is said.
+    messages->shown.clear();
+    auto w = ventana();
+    click(w.get(), "cmdGuardar");
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(ultimaFactura(), 0);
+}
+
+TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
+{
+    // Per customer state: the state's description and the motive; a current account with limit 0 passes.
+    const struct {
+        int estado;
+        int motivo;
+        const char* mensaje;
+    } casos[] = {{1, 1, "PENDIENTE DE AUTORIZAR"}, {3, 4, "SOLO CONTADO"}, {4, 1, "RECHAZADA"}, {2, 0, ""}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.estado);
+        ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = ? WHERE cliClienteId = 2"), {k.estado});
+        auto w = ventana();
+        cabecera(w.get());
+        EXPECT_EQ(c<QLabel>(w.get(), "lbMensaje")->text(), QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(w->factura()->mavMotivoId, k.motivo);
+        EXPECT_EQ(w->factura()->fvtAutorizar, k.motivo ? 1 : 0);
+        EXPECT_TRUE(c<QGroupBox>(w.get(), "frmProductos")->isEnabled()) << "a refusal does not stop the invoice";
+    }
+    ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 3 WHERE cliClienteId = 2"));
+    QStringList pedidos;
+    reports::setNoteResponder([&](const reports::NoteRequest& r) {
+        pedidos << QString::number(r.origin);
+        return reports::NoteAnswer{true, QStringLiteral("cliente de contado, paga al retirar")};
+    });
+    auto w = ventana();
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(w.get(), "cmdGuardar");
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("19")});
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtAutorizar FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT mavMotivoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvlDesc FROM vel_facturaventalogautoriza WHERE fvtFacturaVentaId = ?"), {id}).toString(),
+              QStringLiteral("cliente de contado, paga al retirar"));
+}
+
+TEST_F(Ventanas, StockpileKindsStoreOneLineOfTheStockpileProductWithTheGoodsAsItsList)
+{
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        const int antes = ultimaFactura();
+        auto w = ventana();
+        cabecera(w.get());
+        renglon(w.get(), QStringLiteral("ZZ2"), QStringLiteral("3"));
+        elegir(w.get(), "cboRemito", kind);
+        click(w.get(), "cmdGuardar");
+        EXPECT_TRUE(c<QGroupBox>(w.get(), "fraAcopio")->isVisible());
+        EXPECT_TRUE(w->vCancel);
+        EXPECT_EQ(ultimaFactura(), antes) << "the first press only shows the stockpile frame";
+        EXPECT_EQ(c<QComboBox>(w.get(), "cboIvaAcopio")->currentData().toInt(), 1);
+        escribir(w.get(), "txtImpAcoSinIva", QStringLiteral("100"));
+        EXPECT_EQ(c<QLineEdit>(w.get(), "txtImpAcoTotal")->text(), QStringLiteral("121,00"));
+        click(w.get(), "cmdGuardarAcopio");
+        const int id = ultimaFactura();
+        ASSERT_GT(id, antes);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ? AND rfvAcopio = 0"), {id}), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ? AND rfvAcopio = 0"), {id}), 1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ? AND rfvAcopio = 1"), {id}), 2);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), 121);
+        EXPECT_FALSE(c<QGroupBox>(w.get(), "fraAcopio")->isVisible());
+    }
+}
+
+TEST_F(Ventanas, AddCommandChecksInOrder)
+{
+    auto w = ventana();
+    cabecera(w.get());
+    auto intentar = [&](const QString& cod, const QString& cant) {
+        messages->shown.clear();
+        renglon(w.get(), cod, cant);
+        return textos(*messages);
+    };
+    // Product 2 has 4 in stock; the user's branch is not 1.
+    CurrentUser().usuSucursal = 2;
+    EXPECT_EQ(intentar(QStringLiteral("ZZ2"), QStringLiteral("5")), QStringList{QStringLiteral("No tiene stock suficiente")});
+    EXPECT_EQ(intentar(QStringLiteral("ZZ2"), QStringLiteral("4")), QStringList{});
+    EXPECT_EQ(intentar(QStringLiteral("ZZ2"), QStringLiteral("1")), QStringList{QStringLiteral("El producto ya se encuentra cargado")});
+    // At the line limit (2 lines allowed, then 1 already past it).
+    ejecutar(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'CANT_RENG_FACTURA'"));
+    EXPECT_EQ(intentar(QStringLiteral("ZZ1"), QStringLiteral("1")), QStringList{});
+    EXPECT_EQ(intentar(QStringLiteral("ZZ1"), QStringLiteral("1")),
+              QStringList{QStringLiteral("No se pueden cargar mas productos en esta factura, genere una nueva factura")});
+    ejecutar(QStringLiteral("UPDATE vel_parametros SET parValor = '20' WHERE parNombre = 'CANT_RENG_FACTURA'"));
+    // A price of 0, and a discount of 100 refused before it divides by zero.
+    escribir(w.get(), "txtCod", QStringLiteral("ZZ3"));
+    EXPECT_EQ(intentar(QStringLiteral("ZZ3"), QStringLiteral("1")), QStringList{QStringLiteral("Ingrese un precio mayor que 0")});
+    messages->shown.clear();
+    escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
+    escribir(w.get(), "TXTDTO", QStringLiteral("100"));
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("El descuento debe ser menor que 100")});
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTDTO")->text(), QStringLiteral("0"));
+    // No price list chosen.
+    c<QComboBox>(w.get(), "cboLista")->setCurrentIndex(-1);
+    EXPECT_EQ(intentar(QStringLiteral("ZZ1"), QStringLiteral("1")), QStringList{QStringLiteral("El campo LISTA es obligatorio")});
+    EXPECT_EQ(w->factura()->getProductosCount(), 2);
+}
+
+TEST_F(Ventanas, DeletingAGridLineRefreshesTotalsAndProfitability)
+{
+    SessionSettings().BOOL_AUTORIZACION = true;
+    ejecutar(QStringLiteral("UPDATE vel_productos SET prdPrecioCompraConDto = 500 WHERE prdProductoId = 2"));
+    auto w = ventana();
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    EXPECT_TRUE(c<QLabel>(w.get(), "lbMsjRent")->text().isEmpty());
+    renglon(w.get(), QStringLiteral("ZZ2"), QStringLiteral("1"));
+    EXPECT_FALSE(c<QLabel>(w.get(), "lbMsjRent")->text().isEmpty()) << "product 2 sells below its cost";
+    auto* grd = c<QTableView>(w.get(), "grdProductos");
+    grd->setCurrentIndex(grd->model()->index(1, 1));
+    QTest::keyClick(grd, Qt::Key_Delete);
+    EXPECT_EQ(w->factura()->getProductosCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("121,00"));
+    EXPECT_TRUE(c<QLabel>(w.get(), "lbMsjRent")->text().isEmpty());
+}
+
+TEST_F(Ventanas, SaveAndCollectOpensTheReportOrSaysTheIssuingDialogIsMissing)
+{
+    ejecutar(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'BOOL_CARGAR_COBRO_ENFC'"));
+    QStringList abiertas;
+    QString reporte;
+    bool cobro = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        abiertas << win->metaObject()->className();
+        reporte = win->property("strReportName").toString();
+        cobro = win->property("bolCargarCobro").toBool();
+    });
+    // Type X does not print its number: straight from the save to the report, with "Cargar Cobro".
+    auto w = ventana();
+    EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuarCobrar")->isVisible());
+    cabecera(w.get(), 2, 4);
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(w.get(), "cmdGuarCobrar");
+    EXPECT_GT(ultimaFactura(), 0);
+    EXPECT_EQ(abiertas, QStringList{QStringLiteral("qv::frmAppShowReportById")});
+    EXPECT_EQ(reporte, QStringLiteral("rptVentasFactura.rpt"));
+    EXPECT_TRUE(cobro);
+
+    // Type A prints its number: without the issuing dialog the invoice stays stored, unnumbered.
+    WindowRegistry::instance().clear();
+    registerReportsWindows();
+    registerInvoicesWindows();
+    abiertas.clear();
+    messages->shown.clear();
+    cabecera(w.get(), 2, 1);
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    const int antes = ultimaFactura();
+    click(w.get(), "cmdGuarCobrar");
+    EXPECT_GT(ultimaFactura(), antes);
+    EXPECT_TRUE(abiertas.isEmpty());
+    EXPECT_EQ(textos(*messages),
+              QStringList{QStringLiteral("La emisión de comprobantes no está disponible: la factura quedó guardada sin número")});
+    WindowRegistry::instance().clear();
+    registerAllWindows();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search.
+
+class Busqueda : public Ventanas {
+protected:
+    void SetUp() override
+    {
+        Ventanas::SetUp();
+        a1 = guardarUna();
+        a2 = guardarUna();
+        x = guardarUna();
+        ejecutar(QStringLiteral("UPDATE vel_facturaventa SET sucSucursalId = 2 WHERE fvtFacturaVentaId = ?"), {a2});
+        ejecutar(QStringLiteral("UPDATE vel_facturaventa SET tpfTipoFacturaId = 4 WHERE fvtFacturaVentaId = ?"), {x});
+        ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 100 + fvtFacturaVentaId WHERE fvtFacturaVentaId IN (?, ?, ?)"), {a1, a2, x});
+    }
+    static QList<int> ids(const QTreeWidget& lst)
+    {
+        QList<int> out;
+        for (int i = 0; i < lst.topLevelItemCount(); ++i)
+            out << lst.topLevelItem(i)->data(0, Qt::UserRole).toString().mid(3).toInt();
+        return out;
+    }
+    int a1 = 0, a2 = 0, x = 0;
+};
+
+TEST_F(Busqueda, EachSearchWithBranchAndDocumentTypeFilters)
+{
+    clsAppVentasFactura f;
+    QTreeWidget lst;
+    f.IniciaListaFacturas(&lst);
+    EXPECT_EQ(lst.columnCount(), 7);
+    const QDate hoy = QDate::currentDate();
+    const struct {
+        const char* busqueda;
+        bool filtraTipo;
+        std::function<void(int sucursal)> run;
+    } casos[] = {
+        {"fecha", true, [&](int s) { f.setGrillaBuscar(0, hoy, hoy, 9, 1, &lst, s); }},
+        {"ultimas", true, [&](int s) { f.setGrillaBuscarUltimas(0, 10, 9, s, &lst); }},
+        {"usuario", false, [&](int s) { f.setGrillaBuscarByUser(0, QStringLiteral(" qvt_fac "), 9, s, &lst); }},
+        {"producto", true, [&](int s) { f.setGrillaBuscarByProducto(0, 1, 9, s, &lst); }},
+        {"numero", false, [&](int s) { f.setGrillaBuscarNroDesdeHasta(0, 0, 100000, 9, s, &lst); }},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.busqueda);
+        f.inttipodoc = 0;
+        k.run(1);
+        EXPECT_EQ(ids(lst), (QList<int>{x, a1}));
+        k.run(0);
+        EXPECT_EQ(ids(lst), (QList<int>{x, a2, a1})) << "every branch";
+        f.inttipodoc = 4;
+        k.run(0);
+        EXPECT_EQ(ids(lst), (k.filtraTipo ? QList<int>{x} : QList<int>{x, a2, a1}));
+    }
+    // Columns of a row: number, creation date, empty print date, formatted total, user, branch, state.
+    f.inttipodoc = 0;
+    f.setGrillaBuscarNroDesdeHasta(0, 100 + a1, 100 + a1, 9, 0, &lst);
+    ASSERT_EQ(lst.topLevelItemCount(), 1);
+    const QTreeWidgetItem* it = lst.topLevelItem(0);
+    EXPECT_EQ(it->text(0), QString::number(100 + a1));
+    EXPECT_TRUE(it->text(2).isEmpty());
+    EXPECT_EQ(it->text(3), QStringLiteral("242,00"));
+    EXPECT_EQ(it->text(4), QStringLiteral("qvt_fac"));
+    EXPECT_EQ(it->text(5), QStringLiteral("Casa Central"));
+    // The customer filter, and no row for another customer.
+    f.setGrillaBuscarUltimas(1, 10, 9, 0, &lst);
+    EXPECT_EQ(lst.topLevelItemCount(), 0);
+}
+
+TEST_F(Busqueda, AnnulAndUndoFromTheSearchWindow)
+{
+    auto abrir = [](int accion) {
+        auto w = std::make_unique<frmVentasBuscarFactura>();
+        w->vAccion = accion;
+        w->intTipoFactura = -1;
+        w->show();
+        return w;
+    };
+    auto w = abrir(5);
+    EXPECT_EQ(c<QTreeWidget>(w.get(), "ListView1")->topLevelItemCount(), 0) << "nothing listed before Buscar";
+    EXPECT_TRUE(c<QPushButton>(w.get(), "cmdAnular")->isVisible());
+    EXPECT_FALSE(c<QPushButton>(w.get(), "cmdEditar")->isVisible());
+    click(w.get(), "cmbBuscar");
+    auto* lst = c<QTreeWidget>(w.get(), "ListView1");
+    EXPECT_EQ(ids(*lst), (QList<int>{x, a1}));
+    click(w.get(), "cmdAnular");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("Seleccione una factura")});
+    messages->shown.clear();
+    messages->answer = vbYes;
+    lst->setCurrentItem(lst->topLevelItem(1));
+    click(w.get(), "cmdAnular");
+    const QStringList esperados{QStringLiteral("¿Desea anular esta factura?"), QStringLiteral("La factura se ha anulado")};
+    EXPECT_EQ(textos(*messages), esperados);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtAnulada FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a1}), 1);
+    EXPECT_EQ(ids(*lst), QList<int>{x}) << "the list is searched again";
+
+    auto u = abrir(8);
+    c<QCheckBox>(u.get(), "Check1")->setChecked(true);
+    click(u.get(), "cmbBuscar");
+    auto* lu = c<QTreeWidget>(u.get(), "ListView1");
+    ASSERT_EQ(ids(*lu), QList<int>{a1});
+    messages->shown.clear();
+    lu->setCurrentItem(lu->topLevelItem(0));
+    click(u.get(), "cmdEditar");
+    EXPECT_EQ(textos(*messages).last(), QStringLiteral("Deshacer anular correcto"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtAnulada FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a1}), 0);
+}
+
+TEST_F(Busqueda, EditOpensTheEntryWindowAndPickHandsTheIdBack)
+{
+    // Numbered invoices count as printed: they can be neither edited nor deleted.
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = NULL"));
+    auto w = std::make_unique<frmVentasBuscarFactura>();
+    w->vAccion = 2;
+    w->show();
+    click(w.get(), "cmbBuscar");
+    auto* lst = c<QTreeWidget>(w.get(), "ListView1");
+    lst->setCurrentItem(lst->topLevelItem(1));
+    QString caption;
+    int abierta = 0;
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        caption = win->windowTitle();
+        abierta = win->property("intFacturaId").toInt();
+    });
+    click(w.get(), "cmdEditar");
+    EXPECT_EQ(caption, QStringLiteral("Editar Factura"));
+    EXPECT_EQ(abierta, a1);
+    EXPECT_EQ(lst->currentItem(), lst->topLevelItem(1)) << "the same position is selected again";
+
+    // A number criterion that is not a number is refused with a message.
+    c<QRadioButton>(w.get(), "Option6")->setChecked(true);
+    c<QLineEdit>(w.get(), "txtNroDesde")->setText(QStringLiteral("99999999999"));
+    messages->shown.clear();
+    click(w.get(), "cmbBuscar");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("Ingrese un número válido")});
+
+    auto p = std::make_unique<frmVentasBuscarFactura>();
+    p->vAccion = 7;
+    p->intClienteId = 2;
+    p->intTipoDocId = 4;
+    p->show();
+    EXPECT_FALSE(c<QLineEdit>(p.get(), "txtCodigo")->isEnabled());
+    click(p.get(), "cmbBuscar");
+    auto* lp = c<QTreeWidget>(p.get(), "ListView1");
+    EXPECT_EQ(lp->topLevelItemCount(), 0) << "mode 7 lists printed invoices only";
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtFechaImpresion = NOW(), fvtNroFactura = 100 + fvtFacturaVentaId"));
+    click(p.get(), "cmbBuscar");
+    ASSERT_EQ(ids(*lp), QList<int>{x});
+    lp->setCurrentItem(lp->topLevelItem(0));
+    click(p.get(), "cmdImport");
+    EXPECT_EQ(p->intFacturaId, x);
+    EXPECT_FALSE(p->isVisible());
+}
+
+TEST_F(Busqueda, InvoiceReportsOpenForAStoredInvoice)
+{
+    setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+    QFile clave(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
+    ASSERT_TRUE(clave.open(QIODevice::ReadOnly));
+    reports::setReportPassword(QString::fromUtf8(clave.readAll()).trimmed());
+    ejecutar(QStringLiteral("UPDATE vel_renglonfacventa SET rfvAcopio = 1 WHERE fvtFacturaVentaId = ?"), {a2});
+    const struct {
+        const char* file;
+        int id;
+    } casos[] = {{"rptVentasFactura.rpt", a1}, {"rptVentasFacturaB.rpt", a1}, {"rptVentasFacturaX.rpt", x},
+                 {"rptVentasInformeRentabilidadFactura.rpt", a1}, {"rptVentasAcopioInforme.rpt", a2}};
+    for (const auto& k : casos)
+        qvtest::expectReportOpens(QString::fromLatin1(k.file), {{QStringLiteral("intPedidoId"), k.id}}, QString(), 1);
+    setProgramFolder(QString());
+}
+
+} // namespace

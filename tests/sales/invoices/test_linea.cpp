@@ -1,0 +1,103 @@
+// The line editor's arithmetic (both VAT modes, with their rounded and unrounded texts), the
+// refused percentages, the product-name word split, the product code forms and the invoice
+// report per type.
+#include "core/Session.h"
+#include "core/clsMainFunctions.h"
+#include "sales/invoices/LineaFactura.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+// One tax of `alic` percent on the product.
+LineaEntrada linea(double p, double d, double b, double q, bool iva, double alic = 21)
+{
+    LineaEntrada in;
+    in.precio = p;
+    in.descuento = d;
+    in.bonif = b;
+    in.cantidad = q;
+    in.ivaEnLinea = iva;
+    in.decimales = 2;
+    in.conImpuestos = [alic](Currency c) { return Currency::fromDouble(c.toDouble() * (1 + alic / 100)); };
+    in.sinImpuestos = [alic](Currency c) { return Currency::fromDouble(c.toDouble() / (1 + alic / 100)); };
+    return in;
+}
+
+struct Caso {
+    const char* nombre;
+    LineaEntrada in;
+    const char* sinIva;
+    const char* puDto;
+    const char* puImp;
+    const char* subtotal;
+    const char* total;
+};
+
+TEST(LineaFactura, ChainInBothVatModes)
+{
+    const Caso casos[] = {
+        // Net prices (taxes added per line): subtotal plain, total rounded.
+        {"iva en renglon", linea(99.99, 7, 3, 2, true), "90,2", "109,14", "109,14", "180,4", "218,28"},
+        // Prices with taxes: "PU C/Imp" computed back over bonus and discount; total plain, subtotal rounded.
+        {"iva incluido", linea(99.99, 7, 3, 2, false), "90,2", "109,14", "120,99", "180,40", "218,28"},
+        // No discount or bonus: N is the price rounded to the decimals.
+        {"sin descuentos", linea(10.005, 0, 0, 1, true, 0), "10,01", "10,01", "10,01", "10,01", "10,01"},
+        // Totals past 1.000 are grouped where the text is formatted, not where it is plain.
+        {"miles iva en renglon", linea(1000, 0, 0, 3, true), "1000", "1.210,00", "1.210,00", "3000", "3.630,00"},
+        {"miles iva incluido", linea(1000, 0, 0, 3, false), "1000", "1.210,00", "1.210,00", "3.000,00", "3630"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const LineaResultado r = calcularLinea(c.in);
+        EXPECT_EQ(r.rfvPrecioSinIva, QString::fromUtf8(c.sinIva));
+        EXPECT_EQ(r.TXTPRECIODTOBONIVA, QString::fromUtf8(c.puDto));
+        EXPECT_EQ(r.TXTPRECIOUIVA, QString::fromUtf8(c.puImp));
+        EXPECT_EQ(r.TXTSUBTOTAL, QString::fromUtf8(c.subtotal));
+        EXPECT_EQ(r.TXTTOTAL, QString::fromUtf8(c.total));
+    }
+}
+
+TEST(LineaFactura, DiscountOrBonusOfHundredIsRefused)
+{
+    EXPECT_TRUE(porcentajeValido(99.99));
+    EXPECT_FALSE(porcentajeValido(100));
+    EXPECT_FALSE(porcentajeValido(150));
+}
+
+TEST(LineaFactura, NameSearchWords)
+{
+    const struct {
+        const char* texto;
+        QStringList palabras;
+    } casos[] = {
+        {"cable", {"cable"}},
+        {" cable + 10 ", {"cable", "10"}},
+        {"cable+10+mm", {"cable", "10", "mm"}},
+        {"cable+10+mm+x", {}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(palabrasBusqueda(QString::fromUtf8(c.texto)), c.palabras) << c.texto;
+}
+
+TEST(LineaFactura, ProductCodeForms)
+{
+    const struct {
+        const char* codigo;
+        const char* corto;
+    } casos[] = {{"AB0123", "AB123"}, {"000123", "123"}, {"A10", "A10"}, {"AB123", "AB123"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(MainFunctions().CodigoSinCeros(QString::fromUtf8(c.codigo)), QString::fromUtf8(c.corto)) << c.codigo;
+    EXPECT_EQ(MainFunctions().getCodProducto(QStringLiteral("AB123")), QStringLiteral("AB0123"));
+}
+
+TEST(LineaFactura, ReportFilePerInvoiceType)
+{
+    EXPECT_EQ(reporteFacturaPorTipo(1), QStringLiteral("rptVentasFactura.rpt"));
+    EXPECT_EQ(reporteFacturaPorTipo(2), QStringLiteral("rptVentasFacturaB.rpt"));
+    EXPECT_EQ(reporteFacturaPorTipo(4), QStringLiteral("rptVentasFacturaX.rpt"));
+    EXPECT_EQ(reporteFacturaPorTipo(3), QString());
+}
+
+} // namespace
