@@ -8,6 +8,7 @@
 #include "stock/StockWindows.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/invoices/InvoicesWindows.h"
+#include "sales/einvoicing/EInvoicingWindows.h"
 
 namespace qv {
 
@@ -23,6 +24,7 @@ void registerAllWindows()
     registerStockWindows();
     registerCollectionsWindows();
     registerInvoicesWindows();
+    registerEInvoicingWindows();
 }
 
 } // namespace qv

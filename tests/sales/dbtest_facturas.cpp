@@ -467,10 +467,13 @@ TEST_F(Facturas, IssuingValuesAreStoredAndGivenBack)
     EXPECT_EQ(f.getTipoFacturaById(id), 1);
     EXPECT_EQ(f.getTipoFacturaById(99999), 0);
     EXPECT_EQ(f.getPuntoVentaById(id, QStringLiteral("FV")), 0);
+    // The authorised number is recorded in the series.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT numUltimo FROM vel_numeracion WHERE tdoTipoDocumentoId = 'FV' AND tpfTipoFacturaId = 1")).toInt(), 21);
 
     // A number taken without a code goes back, and the series steps back when it was the last.
     TestDb::admin().query(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 8 WHERE fvtFacturaVentaId = ?"), {otra});
-    TestDb::admin().executeStatement(QStringLiteral("INSERT INTO vel_numeracion (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, numUltimo) VALUES ('FV', 0, 1, 8)"));
+    TestDb::admin().executeStatement(QStringLiteral("INSERT INTO vel_numeracion (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, numUltimo) VALUES ('FV', 0, 1, 8) "
+                                                    "ON DUPLICATE KEY UPDATE numUltimo = 8"));
     f.unsetNroFactura(otra, 8, QStringLiteral("FV"));
     EXPECT_TRUE(scalar(QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {otra}).isNull());
     EXPECT_EQ(scalar(QStringLiteral("SELECT numUltimo FROM vel_numeracion WHERE tdoTipoDocumentoId = 'FV' AND tpfTipoFacturaId = 1")).toInt(), 7);

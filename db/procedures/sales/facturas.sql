@@ -710,18 +710,30 @@ END$$
 CREATE OR REPLACE PROCEDURE setFacturaVentasCae(IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT, IN pFechaVto VARCHAR(20))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPv, vTipo INT;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasFacturaImprimir') AND NOT fnSesionTieneMenu('mnVentasFacturasAImprimir') THEN
     LEAVE proc;
   END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
   UPDATE vel_facturaventa
      SET fvtCae = pCae, fvtNroFactura = pNro, fvtTransAfip = 1,
          fvtFechaVto = CASE WHEN pFechaVto REGEXP '^[0-9]{8}$' THEN STR_TO_DATE(pFechaVto, '%Y%m%d')
                             WHEN pFechaVto REGEXP '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN DATE(LEFT(pFechaVto, 10)) END
    WHERE fvtFacturaVentaId = pId;
+  -- The agency's number is recorded in the series, which goes on from the highest number used.
+  IF ROW_COUNT() > 0 AND pNro > 0 THEN
+    CALL setNumeracionUsado('FV', vPv, vTipo, pNro);
+  END IF;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- Gives back the number a document took when its authorisation returned no code: the document
--- loses it, and the series steps back when it was the last number taken.
+-- loses it (a document sent to the tax agency stays marked as sent, so that its next attempt asks
+-- the agency first), and the series steps back when it was the last number taken.
 CREATE OR REPLACE PROCEDURE unsetVentasNroFactura(IN pId INT, IN pNro DOUBLE, IN pDoc VARCHAR(4))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -738,13 +750,13 @@ proc: BEGIN
   START TRANSACTION;
   IF pDoc = 'ND' THEN
     SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId AND ndvCae IS NULL FOR UPDATE;
-    UPDATE vel_notadebitoventa SET ndvNroFactura = NULL, ndvTransAfip = 0 WHERE ndvNotaDebitoId = pId AND ndvCae IS NULL;
+    UPDATE vel_notadebitoventa SET ndvNroFactura = NULL WHERE ndvNotaDebitoId = pId AND ndvCae IS NULL;
   ELSEIF pDoc = 'NC' THEN
     SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId AND ncvCae IS NULL FOR UPDATE;
-    UPDATE vel_notacreditoventa SET ncvNroFactura = NULL, ncvTransAfip = 0 WHERE ncvNotaCreditoId = pId AND ncvCae IS NULL;
+    UPDATE vel_notacreditoventa SET ncvNroFactura = NULL WHERE ncvNotaCreditoId = pId AND ncvCae IS NULL;
   ELSE
     SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_facturaventa WHERE fvtFacturaVentaId = pId AND fvtCae IS NULL FOR UPDATE;
-    UPDATE vel_facturaventa SET fvtNroFactura = NULL, fvtTransAfip = 0 WHERE fvtFacturaVentaId = pId AND fvtCae IS NULL;
+    UPDATE vel_facturaventa SET fvtNroFactura = NULL WHERE fvtFacturaVentaId = pId AND fvtCae IS NULL;
   END IF;
   UPDATE vel_numeracion SET numUltimo = numUltimo - 1, numActualizado = NOW()
    WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = IFNULL(vPv, 0) AND tpfTipoFacturaId = IFNULL(vTipo, 0)

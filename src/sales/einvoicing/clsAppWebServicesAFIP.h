@@ -1,7 +1,51 @@
 #pragma once
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <vector>
 
 namespace qv {
+
+// The tax agency's service settings: addresses and SOAP actions (system parameters, trimmed),
+// the global ticket and the firm's CUIT (as stored), the authorities that sign the agency's
+// servers and the time-outs of a call. Read once per run (afipServicios), as at start-up.
+struct AfipServicios {
+    QString wsfeUrl, wsfeAccion, ultimoUrl, ultimoAccion, consultarUrl, consultarAccion, loginUrl, loginAccion;
+    QString token, sign, cuit;
+    QString caFile;            // "STR_CA_AFIP": empty = the system's trusted authorities
+    int timeoutConexion = 10;  // seconds to connect
+    int timeoutTotal = 60;     // seconds for the whole exchange
+    bool cargado = false;
+};
+AfipServicios& afipServicios();
+// Reads the parameters again (start-up, and tests that change them).
+void cargarAfipServicios();
+// Replaces the settings in memory (tests and benchmarks against a stand-in agency).
+void setAfipServicios(const AfipServicios& s);
+
+// What one POST to the agency gave: an answer (whatever its HTTP status), or why none came.
+struct AfipHttp {
+    bool recibida = false;
+    long status = 0;
+    QString error;     // the transport's failure text when nothing came back
+    QByteArray cuerpo;
+};
+
+// A value the authorisation request sends for one VAT rate.
+struct AfipAlicIva {
+    int id = 0;
+    double base = 0;
+    double importe = 0;
+};
+
+// The invoice a note names in its request (CbtesAsoc); tipo 0 = none.
+struct AfipCbteAsoc {
+    int tipo = 0;
+    int ptoVta = 0;
+    QString nro;
+    QString cuit;
+    QString fecha;     // yyyymmdd, may be empty
+};
 
 // The tax agency's client and the point-of-sale lookups every numbering window uses. Each form that
 // talks to the agency makes its own object; its fields hold the outcome of its last call.
@@ -16,6 +60,136 @@ public:
 
     // --- Tax-agency calls: transport, answers, authorisation, last number, consultation,
     // barcode, access ticket and certificates (clsAppWebServicesAFIP.cpp and its neighbours).
+    // Calls block their caller until the answer is in, while the exchange itself runs on a
+    // thread of its own (the window keeps painting). No answer at all counts as error "1"
+    // with the transport's failure text. Token, sign and key are never logged or shown.
+
+    AfipHttp oHttp;             // the exchange of the last call
+    QString ERRCode = QStringLiteral("0");
+    QString ERRDesc;
+    QString XMLResponse;        // the whole answer of the last successful consultation
+    int intCurrentNro = 0;
+    QString strfechavto;
+    QString cerKey, cerCert;
+    // The authorisation request's VAT rates (the loaded document's ivaAfipItems), the buyer's
+    // VAT condition at the agency (0 = not sent) and the invoice a note names.
+    std::vector<AfipAlicIva> alicuotas;
+    int condicionIvaReceptor = 0;
+    AfipCbteAsoc cbteAsoc;
+
+    // Customer of a CUIT (compared by its digits); id 0 and "" when none.
+    QString getClienteByCuit(const QString& cuit, int& cliId);
+
+    // Readers: one element's text out of an answer (first in document order, by its name as
+    // written, prefix included). Messages as the agency's answer asks (see handErrors).
+    QString getXMLValor(const QString& answer, const QString& name);
+    QString getCaeWSFEv1(const QString& answer);
+    QString getFechaVtoWSFEv1(const QString& answer);
+    QString getCaeConsultar(const QString& answer);
+    QString getFechaVtoConsultar(const QString& answer);
+    QString getNroWSFEv1(const QString& answer);
+    QString getUltimoAutorizadoWSFEv1(const QString& answer);
+    // True when the answer holds no error; sets ERRCode/ERRDesc (code and text of the first
+    // Err, "1" and the text of a SOAP fault). An answer that does not parse holds no error.
+    bool handErrors(const QString& answer);
+
+    // Request fragments.
+    static QString drawWSFEv1Header();
+    QString drawWSFEv1Auth(int ptoVta);
+    QString drawWSFEUltimoAutorizadoAuth(int ptoVta);
+    QString drawWSFEConsultarAuth(int ptoVta);
+    static QString drawWSFEv1FeCAEReq(int cantReg, int ptoVta, int cbteTipo);
+    static QString drawWSFEv1Tributo(int id, const QString& desc, double base, double alic, double importe);
+    static QString drawWSFEv1DetalleRequest(int concepto, int docTipo, const QString& docNro, const QString& desde,
+                                            const QString& hasta, const QString& cbteFch, int ptoVta, double impTotal,
+                                            double impTotConc, double impNeto, double impTrib, double impIva,
+                                            double impOpEx, const QString& fecha, const QString& monId, int monCotiz,
+                                            const QString& servDesde, const QString& servHasta, const QString& vtoPago);
+    static QString drawWSFEv1AlicIva(int id, double base, double importe);
+    static QString drawWSFEv1CbteAsoc(int tipo, int ptoVta, const QString& nro, const QString& cuit = {},
+                                      const QString& fecha = {});
+    static QString drawWSFEv1Opcionales(const QString& id, const QString& valor);
+    static QString drawWSFEv1Footer();
+    static QString drawWSFEUltimoAutorizadoHeader();
+    static QString drawWSFEUltimoAutorizadoFooter();
+    static QString drawWSFEConsultarHeader();
+    static QString drawWSFEConsultarFooter();
+    // An amount as the requests write it: rounded to 2 decimals, point, no trailing zeros.
+    static QString importe(double v);
+
+    // The authorisation request (FECAESolicitar). Builds the request text only (no call).
+    QString requestWSFEv1(int cantReg, int cbteTipo, int ptoVta, int concepto, int docTipo, const QString& docNro,
+                          const QString& desde, const QString& hasta, const QString& cbteFch, double impTotal,
+                          double impTotConc, double impNeto, double impTrib, double impIva, double impOpEx,
+                          const QString& fecha, const QString& monId, int monCotiz, const QString& servDesde,
+                          const QString& servHasta, const QString& vtoPago, const QString& tribDesc,
+                          double tribBase, double tribAlic, double tribImporte);
+    // Posts it; the code, or "0" after an error answer, "" when nothing was authorised.
+    QString callWSFEv1(int cantReg, int cbteTipo, int ptoVta, int concepto, int docTipo, const QString& docNro,
+                       const QString& desde, const QString& hasta, const QString& cbteFch, double impTotal,
+                       double impTotConc, double impNeto, double impTrib, double impIva, double impOpEx,
+                       const QString& fecha, const QString& monId, int monCotiz, const QString& servDesde,
+                       const QString& servHasta, const QString& vtoPago, const QString& tribDesc, double tribBase,
+                       double tribAlic, double tribImporte);
+
+    // Last authorised number.
+    int getUltimoAutorizadoWSFEv1FromBase(int cbteTipo, int ptoVta);
+    QString requestWSFEUltimoAutorizado(int cbteTipo, int ptoVta);
+    // The whole answer, "" when the address cannot be reached; showAnswer shows it (the form).
+    QString callWSFEUltimoAutorizado(int cbteTipo, int ptoVta, bool showAnswer = true);
+
+    // Consultation of an authorised voucher: the code, "0" after an error answer, "" when the
+    // address cannot be reached (out values untouched then).
+    QString requestWSFEConsultar(int cbteTipo, int ptoVta, const QString& nro);
+    QString callWSFEConsultar(int cbteTipo, int ptoVta, const QString& nro, QString& docNro, QString& impTotal,
+                              QString& impNeto, QString& impIva, QString& cbteFch, QString& fchVto);
+    int getDocVentaIdByCaeNroDoc(int cbteTipo, const QString& nro, const QString& cae);
+
+    int getAFIPTipoDoc(int clase, int tipoFactura);
+    // The number the agency knows a point of sale by (its pvtNro; the id when it has none).
+    int getNroPuntoVenta(int ptoVtaId);
+
+    // Barcode text (39 digits for a 14-digit code) and the agency's QR payload of a stored
+    // document; "" for a voucher code outside 1, 2, 3, 6, 7, 8 or a document not found.
+    QString getBarcodeWSFEv1(int docId, int cbteTipo);
+    QString getQrWSFEv1(int docId, int cbteTipo);
+
+    // Access ticket (WSAA loginCms). The request is signed in memory (CMS, attached, PEM body).
+    static QString loginTicketRequest(const QDateTime& ahoraUtc, quint32 uniqueId);
+    static QString horaArgentina(const QDateTime& utc);  // yyyy-mm-ddThh:nn:ss-03:00
+    static QByteArray firmarTRA(const QByteArray& tra, const QByteArray& certPem, const QByteArray& keyPem,
+                                QString* error);
+    static QString drawLoginCms(const QString& cms);
+    // Posts the signed request (markers removed, also from the caller's text); the un-escaped
+    // answer, "" when nothing came back (ERRCode "1" then).
+    QString callLoginCms(QString& cms);
+    // Stores the token and sign of the answer for the record (0 = the global pair); false and
+    // nothing stored when the answer holds an error or no ticket.
+    bool setTokenSing(const QString& answer, int certId);
+    static QString getLoginCmsSource(const QString& answer);
+    static QString getLoginCmsDestination(const QString& answer);
+    static QString getLoginCmsToken(const QString& answer);
+    static QString getLoginCmsSign(const QString& answer);
+    static QString getLoginCmsGenerationTime(const QString& answer);
+    static QString getLoginCmsExpirationTime(const QString& answer);
+
+    // Certificates and keys.
+    void loadCert(int certId);
+    QString getCertByPuntoId(int certId);
+    QString getKeyByPuntoId(int certId);
+    void getDataCertByPuntoId(int ptoVta, QString& cert, QString& key, QString& sign, QString& token, QString& cuit);
+    int setWSFECertKey(int certId, int isKey, const QString& valor);
+
+    // Whether a connection to the address can be made (TLS included).
+    bool conexionPosible(const QString& url, QString* error = nullptr);
+    // The POST every call shares (Content-Type text/xml, SOAPAction); stores it in oHttp.
+    const AfipHttp& post(const QString& url, const QString& action, const QString& body);
+
+private:
+    QString drawAuth(int ptoVta, const QString& prefix);
+    // After an exchange that brought no answer, or an error status without a readable fault:
+    // ERRCode "1" and the reason; false then.
+    bool respuestaRecibida();
 
 };
 

@@ -1,0 +1,328 @@
+DELIMITER $$
+-- Electronic invoicing with the tax agency: voucher codes, the last number the agency authorised
+-- per voucher code and point of sale, the mark of a document sent, certificates, keys and access
+-- tickets (secrets: read and changed only by 'Facturación Electrónica' or 'Administrador'; the
+-- read by point of sale never returns the key), the lookups of the consultation form and the
+-- storing of an imported voucher's code.
+
+-- Whether the session may handle certificates, keys and tickets.
+CREATE OR REPLACE FUNCTION fnAfipSesionAutorizada() RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN fnSesionTieneRol('Administrador') OR fnSesionTieneRol('Facturación Electrónica');
+END$$
+
+-- Whether the session may issue (number and store the code of) sales documents.
+CREATE OR REPLACE FUNCTION fnAfipSesionEmite() RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN fnSesionTieneMenu('mnVentasFacturaImprimir') OR fnSesionTieneMenu('mnVentasFacturasAImprimir');
+END$$
+
+-- The agency's voucher code of a document class (1 invoice, 2 debit note, 3 credit note) and
+-- invoice type.
+CREATE OR REPLACE PROCEDURE getWSAfipTipoDoc(IN pClase INT, IN pTipoFactura INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT cafCodigoAfip FROM vel_afipcomprobante WHERE cafClase = pClase AND tpfTipoFacturaId = pTipoFactura;
+END$$
+
+CREATE OR REPLACE PROCEDURE getWSFEUltimoAutorizado(IN pCodigo INT, IN pPuntoVenta INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT cafUltimo FROM vel_afipultimoautorizado WHERE cafCodigoAfip = pCodigo AND pvtPuntoVentaId = pPuntoVenta;
+END$$
+
+-- Records the last number the agency authorised. The issuing road and the last-number form call
+-- it; a text that is not a whole number is refused (-1) and changes nothing.
+CREATE OR REPLACE PROCEDURE setWSFEUltimoAutorizado(IN pCodigo INT, IN pPuntoVenta INT, IN pNumero VARCHAR(20))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  IF NOT fnSesionTieneMenu('mnFacturaVentaFEUltimoAutorizado') AND NOT fnAfipSesionEmite() THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF TRIM(pNumero) NOT REGEXP '^[0-9]{1,9}$' THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  INSERT INTO vel_afipultimoautorizado (cafCodigoAfip, pvtPuntoVentaId, cafUltimo, cafActualizado)
+    VALUES (pCodigo, pPuntoVenta, CAST(TRIM(pNumero) AS UNSIGNED), NOW())
+    ON DUPLICATE KEY UPDATE cafUltimo = VALUES(cafUltimo), cafActualizado = NOW();
+  SELECT 1 AS Resultado;
+END$$
+
+-- Marks a document as sent to the agency (1 invoice, 2 debit note, 3 credit note); the next
+-- attempt for it consults the agency first.
+CREATE OR REPLACE PROCEDURE setVentasDocEnviadoAfip(IN pId INT, IN pClase INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  IF NOT fnAfipSesionEmite() THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF pClase = 1 THEN
+    UPDATE vel_facturaventa SET fvtTransAfip = 1 WHERE fvtFacturaVentaId = pId;
+  ELSEIF pClase = 2 THEN
+    UPDATE vel_notadebitoventa SET ndvTransAfip = 1 WHERE ndvNotaDebitoId = pId;
+  ELSEIF pClase = 3 THEN
+    UPDATE vel_notacreditoventa SET ncvTransAfip = 1 WHERE ncvNotaCreditoId = pId;
+  END IF;
+  SELECT ROW_COUNT() AS Resultado;
+END$$
+
+-- The number the agency knows a point of sale by.
+CREATE OR REPLACE PROCEDURE getWSFEPuntoVentaNro(IN pPuntoVenta INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT pvtNro FROM vel_puntosventa WHERE pvtPuntoVentaId = pPuntoVenta;
+END$$
+
+CREATE OR REPLACE PROCEDURE getPuntosDeVentasElectronicos()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT pvtPuntoVentaId, pvtDescript FROM vel_puntosventa
+   WHERE ppvTipoPtoVtaId = 3 AND pvtDeshabilitar = 0
+   ORDER BY pvtNro, pvtPuntoVentaId;
+END$$
+
+-- Document classes as the agency's voucher codes group them.
+CREATE OR REPLACE PROCEDURE getTipoDoc()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT 1 AS tdoId, 'Factura' AS tdoDescripcion
+  UNION ALL SELECT 2, 'Nota de Débito'
+  UNION ALL SELECT 3, 'Nota de Crédito';
+END$$
+
+-- Every invoice type (id, description, letter).
+CREATE OR REPLACE PROCEDURE getTipoFactura()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT tpfTipoFacturaId, tptDescripcion, tptLetra FROM vel_tipofactura ORDER BY tpfTipoFacturaId;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Certificates, keys and access tickets.
+
+CREATE OR REPLACE PROCEDURE getWSFECertificandos()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT cerCertificadoId, cerNombre FROM vel_wsfecertificando ORDER BY cerNombre, cerCertificadoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getWSFECertificandoById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT cerCert, cerKey FROM vel_wsfecertificando
+   WHERE cerCertificadoId = pId AND fnAfipSesionAutorizada();
+END$$
+
+-- The record that serves a point of sale: certificate, ticket and CUIT; the key is never read
+-- here (an empty text stands in its column).
+CREATE OR REPLACE PROCEDURE getWSFECertificandoByPtoVtaId(IN pPuntoVenta INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT c.cerCert, '' AS cerKey, c.cerSign, c.cerToken, c.cerCuit
+    FROM vel_puntosventa p JOIN vel_wsfecertificando c ON c.cerCertificadoId = p.cerCertificadoId
+   WHERE p.pvtPuntoVentaId = pPuntoVenta AND fnAfipSesionAutorizada();
+END$$
+
+-- Stores a record's certificate (pIsKey 0) or key (1): 1 stored, -1 no such record, -20 refused.
+CREATE OR REPLACE PROCEDURE setWSFECertKey(IN pCertId INT, IN pIsKey INT, IN vValor MEDIUMTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  IF NOT fnAfipSesionAutorizada() OR NOT fnSesionTieneMenu('mnFacturaVentaCargarCertificadosAFIP') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM vel_wsfecertificando WHERE cerCertificadoId = pCertId) THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF pIsKey = 1 THEN
+    UPDATE vel_wsfecertificando SET cerKey = vValor WHERE cerCertificadoId = pCertId;
+  ELSE
+    UPDATE vel_wsfecertificando SET cerCert = vValor WHERE cerCertificadoId = pCertId;
+  END IF;
+  SELECT 1 AS Resultado;
+END$$
+
+-- Stores the access ticket of a record: 1 stored, -1 no such record, -20 refused.
+CREATE OR REPLACE PROCEDURE setTokenSignWSCertId(IN pToken TEXT, IN pSign TEXT, IN pCertId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  IF NOT fnAfipSesionAutorizada() OR NOT fnSesionTieneMenu('mnFacturaVentaAutorizacionAFIP') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_wsfecertificando SET cerToken = pToken, cerSign = pSign, cerVencimiento = NULL
+   WHERE cerCertificadoId = pCertId;
+  SELECT IF(ROW_COUNT() > 0, 1, -1) AS Resultado;
+END$$
+
+-- Stores the global access ticket (the parameters TOKEN and SIGN, read at start-up).
+CREATE OR REPLACE PROCEDURE setTokenSignWS(IN pToken TEXT, IN pSign TEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  IF NOT fnAfipSesionAutorizada() OR NOT fnSesionTieneMenu('mnFacturaVentaAutorizacionAFIP') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  START TRANSACTION;
+  INSERT INTO vel_parametros (parNombre, parValor, parSecreto) VALUES ('TOKEN', pToken, 1)
+    ON DUPLICATE KEY UPDATE parValor = VALUES(parValor), parSecreto = 1;
+  INSERT INTO vel_parametros (parNombre, parValor, parSecreto) VALUES ('SIGN', pSign, 1)
+    ON DUPLICATE KEY UPDATE parValor = VALUES(parValor), parSecreto = 1;
+  COMMIT;
+  SELECT 1 AS Resultado;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Consultation form: the stored document of a code and number, the customer of a CUIT, and
+-- the code of an imported invoice.
+
+CREATE OR REPLACE PROCEDURE getVentasDocIdByCaeNroDoc(IN pCodigo INT, IN pCae VARCHAR(20), IN pNro VARCHAR(20))
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vClase INT;
+  DECLARE vNro BIGINT;
+  SET vClase = (SELECT MIN(cafClase) FROM vel_afipcomprobante WHERE cafCodigoAfip = pCodigo);
+  SET vNro = IF(TRIM(pNro) REGEXP '^[0-9]{1,18}$', CAST(TRIM(pNro) AS UNSIGNED), NULL);
+  IF vClase = 1 THEN
+    SELECT f.fvtFacturaVentaId FROM vel_facturaventa f JOIN vel_afipcomprobante a
+        ON a.cafClase = 1 AND a.tpfTipoFacturaId = f.tpfTipoFacturaId AND a.cafCodigoAfip = pCodigo
+     WHERE f.fvtCae = TRIM(pCae) AND f.fvtNroFactura = vNro ORDER BY f.fvtFacturaVentaId LIMIT 1;
+  ELSEIF vClase = 2 THEN
+    SELECT n.ndvNotaDebitoId FROM vel_notadebitoventa n JOIN vel_afipcomprobante a
+        ON a.cafClase = 2 AND a.tpfTipoFacturaId = n.tpfTipoFacturaId AND a.cafCodigoAfip = pCodigo
+     WHERE n.ndvCae = TRIM(pCae) AND n.ndvNroFactura = vNro ORDER BY n.ndvNotaDebitoId LIMIT 1;
+  ELSEIF vClase = 3 THEN
+    SELECT n.ncvNotaCreditoId FROM vel_notacreditoventa n JOIN vel_afipcomprobante a
+        ON a.cafClase = 3 AND a.tpfTipoFacturaId = n.tpfTipoFacturaId AND a.cafCodigoAfip = pCodigo
+     WHERE n.ncvCae = TRIM(pCae) AND n.ncvNroFactura = vNro ORDER BY n.ncvNotaCreditoId LIMIT 1;
+  ELSE
+    SELECT 0 AS Id FROM DUAL WHERE FALSE;
+  END IF;
+END$$
+
+-- The customer of a CUIT, compared by its digits (stored "30-71234567-8" matches "30712345678").
+CREATE OR REPLACE PROCEDURE getClienteByCuit(IN pCuit VARCHAR(20))
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vDigitos VARCHAR(20) DEFAULT REGEXP_REPLACE(IFNULL(pCuit, ''), '[^0-9]', '');
+  SELECT cliClienteId, cliNombre FROM vel_clientes
+   WHERE vDigitos <> '' AND REGEXP_REPLACE(IFNULL(cliCuit, ''), '[^0-9]', '') = vDigitos
+   ORDER BY cliClienteId LIMIT 1;
+END$$
+
+-- Stores the agency's code, number, dates and point of sale with an imported invoice and records
+-- the number in the series; nothing for id 0. 1 stored, 0 nothing to store, -20 refused.
+CREATE OR REPLACE PROCEDURE setFacturaVentasCaeImportar(IN pId INT, IN pCae VARCHAR(20), IN pNro VARCHAR(20),
+                                                        IN pFechaVto VARCHAR(20), IN pFecha VARCHAR(20), IN pPuntoVenta INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vTipo INT;
+  DECLARE vNro BIGINT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF IFNULL(pId, 0) <= 0 OR TRIM(pNro) NOT REGEXP '^[0-9]{1,9}$' THEN
+    SELECT 0 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vNro = CAST(TRIM(pNro) AS UNSIGNED);
+  START TRANSACTION;
+  SELECT tpfTipoFacturaId INTO vTipo FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
+  UPDATE vel_facturaventa
+     SET fvtCae = TRIM(pCae), fvtNroFactura = vNro, pvtPuntoVentaId = NULLIF(pPuntoVenta, 0), fvtTransAfip = 1,
+         fvtFechaVto = IF(pFechaVto REGEXP '^[0-9]{8}$', STR_TO_DATE(pFechaVto, '%Y%m%d'), NULL),
+         fvtFecha = IF(pFecha REGEXP '^[0-9]{8}$', STR_TO_DATE(pFecha, '%Y%m%d'), fvtFecha)
+   WHERE fvtFacturaVentaId = pId;
+  CALL setNumeracionUsado('FV', NULLIF(pPuntoVenta, 0), vTipo, vNro);
+  COMMIT;
+  SELECT 1 AS Resultado;
+END$$
+-- What the printed code of a stored document carries (1 invoice, 2 debit note, 3 credit note):
+-- the point of sale's number at the agency, the code and its due date, and for the agency's QR
+-- code the date, number, total and the buyer's document.
+CREATE OR REPLACE PROCEDURE getWSFEDocumentoCae(IN pId INT, IN pClase INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  IF pClase = 1 THEN
+    SELECT p.pvtNro, d.fvtCae AS cae, d.fvtFechaVto AS fechaVto, d.fvtFecha AS fecha, d.fvtNroFactura AS nro,
+           d.fvtTotal AS total, c.cliIndentConpradorId AS docTipo, c.cliCuit AS docNro
+      FROM vel_facturaventa d JOIN vel_clientes c ON c.cliClienteId = d.cliClienteId
+      LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = d.pvtPuntoVentaId
+     WHERE d.fvtFacturaVentaId = pId;
+  ELSEIF pClase = 2 THEN
+    SELECT p.pvtNro, d.ndvCae AS cae, d.ndvFechaVto AS fechaVto, d.ndvFecha AS fecha, d.ndvNroFactura AS nro,
+           d.ndvTotal AS total, c.cliIndentConpradorId AS docTipo, c.cliCuit AS docNro
+      FROM vel_notadebitoventa d JOIN vel_clientes c ON c.cliClienteId = d.cliClienteId
+      LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = d.pvtPuntoVentaId
+     WHERE d.ndvNotaDebitoId = pId;
+  ELSE
+    SELECT p.pvtNro, d.ncvCae AS cae, d.ncvFechaVto AS fechaVto, d.ncvFecha AS fecha, d.ncvNroFactura AS nro,
+           d.ncvTotal AS total, c.cliIndentConpradorId AS docTipo, c.cliCuit AS docNro
+      FROM vel_notacreditoventa d JOIN vel_clientes c ON c.cliClienteId = d.cliClienteId
+      LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = d.pvtPuntoVentaId
+     WHERE d.ncvNotaCreditoId = pId;
+  END IF;
+END$$
+-- The code, number and due date of a debit (ND) or credit (NC) note the agency authorised; the
+-- number is recorded in the note's series.
+CREATE OR REPLACE PROCEDURE setNotaVentasCaeAfip(IN pDoc VARCHAR(4), IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT,
+                                                 IN pFechaVto VARCHAR(20))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPv, vTipo INT;
+  DECLARE vFilas INT DEFAULT 0;
+  DECLARE vVto DATE DEFAULT IF(pFechaVto REGEXP '^[0-9]{8}$', STR_TO_DATE(pFechaVto, '%Y%m%d'), NULL);
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnAfipSesionEmite() THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  IF pDoc = 'ND' THEN
+    SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId FOR UPDATE;
+    UPDATE vel_notadebitoventa SET ndvCae = pCae, ndvNroFactura = pNro, ndvFechaVto = vVto, ndvTransAfip = 1
+     WHERE ndvNotaDebitoId = pId;
+  ELSE
+    SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId FOR UPDATE;
+    UPDATE vel_notacreditoventa SET ncvCae = pCae, ncvNroFactura = pNro, ncvFechaVto = vVto, ncvTransAfip = 1
+     WHERE ncvNotaCreditoId = pId;
+  END IF;
+  SET vFilas = ROW_COUNT();
+  IF vFilas > 0 AND pNro > 0 THEN
+    CALL setNumeracionUsado(pDoc, vPv, vTipo, pNro);
+  END IF;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vFilas AS Resultado;
+END$$
+
+CREATE OR REPLACE PROCEDURE setNotaDebitoVentasCae(IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT, IN pFechaVto VARCHAR(20))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  CALL setNotaVentasCaeAfip('ND', pId, pCae, pNro, pFechaVto);
+END$$
+
+CREATE OR REPLACE PROCEDURE setNotaCreditoVentasCae(IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT, IN pFechaVto VARCHAR(20))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  CALL setNotaVentasCaeAfip('NC', pId, pCae, pNro, pFechaVto);
+END$$
+DELIMITER ;

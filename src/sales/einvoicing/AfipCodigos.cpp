@@ -1,0 +1,101 @@
+// The printed codes of an authorised voucher: the 39-digit barcode text (issuer's CUIT, voucher
+// code, point of sale, CAE and its due date) and the agency's QR code (its address with the
+// voucher's data as base64 JSON).
+#include "sales/einvoicing/AfipCodigos.h"
+#include "sales/einvoicing/clsAppWebServicesAFIP.h"
+
+#include "core/Numbers.h"
+#include "core/modConect.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <zint.h>
+
+namespace qv {
+
+namespace {
+
+// Voucher code -> document class (1 invoice, 2 debit note, 3 credit note); 0 outside the table.
+int claseDe(int cbteTipo)
+{
+    switch (cbteTipo) {
+    case 1: case 6: return 1;
+    case 2: case 7: return 2;
+    case 3: case 8: return 3;
+    default: return 0;
+    }
+}
+
+QString digitos(const QString& t)
+{
+    QString r;
+    for (QChar c : t)
+        if (c.isDigit()) r += c;
+    return r;
+}
+
+} // namespace
+
+QString clsAppWebServicesAFIP::getBarcodeWSFEv1(int docId, int cbteTipo)
+{
+    const int clase = claseDe(cbteTipo);
+    if (clase == 0) return {};
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getWSFEDocumentoCae"), {docId, clase});
+    if (rs.RecordCount() == 0) return {};
+    const QVariant vto = rs.value(QStringLiteral("fechaVto"));
+    return afipServicios().cuit + QStringLiteral("%1").arg(cbteTipo, 2, 10, QLatin1Char('0')) +
+           QStringLiteral("%1").arg(CLng(rs.value(QStringLiteral("pvtNro"))), 4, 10, QLatin1Char('0')) +
+           rs.value(QStringLiteral("cae")).toString().trimmed() +
+           (vto.isNull() ? QString() : vto.toDate().toString(QStringLiteral("yyyyMMdd")));
+}
+
+QString clsAppWebServicesAFIP::getQrWSFEv1(int docId, int cbteTipo)
+{
+    const int clase = claseDe(cbteTipo);
+    if (clase == 0) return {};
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getWSFEDocumentoCae"), {docId, clase});
+    if (rs.RecordCount() == 0 || rs.value(QStringLiteral("cae")).toString().trimmed().isEmpty()) return {};
+    QJsonObject j;
+    j.insert(QStringLiteral("ver"), 1);
+    j.insert(QStringLiteral("fecha"), rs.value(QStringLiteral("fecha")).toDate().toString(QStringLiteral("yyyy-MM-dd")));
+    j.insert(QStringLiteral("cuit"), digitos(afipServicios().cuit).toLongLong());
+    j.insert(QStringLiteral("ptoVta"), CLng(rs.value(QStringLiteral("pvtNro"))));
+    j.insert(QStringLiteral("tipoCmp"), cbteTipo);
+    j.insert(QStringLiteral("nroCmp"), rs.value(QStringLiteral("nro")).toLongLong());
+    j.insert(QStringLiteral("importe"), CDbl(rs.value(QStringLiteral("total"))));
+    j.insert(QStringLiteral("moneda"), QStringLiteral("PES"));
+    j.insert(QStringLiteral("ctz"), 1);
+    j.insert(QStringLiteral("tipoDocRec"), CLng(rs.value(QStringLiteral("docTipo"))));
+    j.insert(QStringLiteral("nroDocRec"), digitos(rs.value(QStringLiteral("docNro")).toString()).toLongLong());
+    j.insert(QStringLiteral("tipoCodAut"), QStringLiteral("E"));
+    j.insert(QStringLiteral("codAut"), rs.value(QStringLiteral("cae")).toString().trimmed().toLongLong());
+    const QByteArray json = QJsonDocument(j).toJson(QJsonDocument::Compact);
+    return QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=") + QString::fromLatin1(json.toBase64());
+}
+
+QImage afipQrImagen(const QString& texto, int modulo)
+{
+    if (texto.isEmpty() || modulo < 1) return {};
+    zint_symbol* sym = ZBarcode_Create();
+    if (!sym) return {};
+    sym->symbology = BARCODE_QRCODE;
+    sym->option_1 = 2;  // error correction M
+    const QByteArray data = texto.toUtf8();
+    QImage img;
+    if (ZBarcode_Encode(sym, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size())) < ZINT_ERROR &&
+        sym->rows > 0 && sym->width > 0) {
+        const int borde = 4;
+        img = QImage((sym->width + 2 * borde) * modulo, (sym->rows + 2 * borde) * modulo, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        for (int y = 0; y < sym->rows; ++y)
+            for (int x = 0; x < sym->width; ++x)
+                if ((sym->encoded_data[y][x >> 3] >> (x & 7)) & 1)
+                    p.fillRect((x + borde) * modulo, (y + borde) * modulo, modulo, modulo, Qt::black);
+    }
+    ZBarcode_Delete(sym);
+    return img;
+}
+
+} // namespace qv

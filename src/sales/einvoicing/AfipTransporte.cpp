@@ -1,0 +1,133 @@
+// The HTTPS exchange with the tax agency: libcurl on a thread of its own while the caller waits
+// in a local event loop, so the window keeps painting. The server's certificate is verified
+// (against STR_CA_AFIP when set), https only, no redirects, 10 s to connect and 60 s in all.
+#include "sales/einvoicing/clsAppWebServicesAFIP.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QUrl>
+#include <curl/curl.h>
+#include <functional>
+#include <mutex>
+
+namespace qv {
+
+namespace {
+
+void initCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t juntar(char* p, size_t size, size_t n, void* destino)
+{
+    static_cast<QByteArray*>(destino)->append(p, qsizetype(size * n));
+    return size * n;
+}
+
+bool esHttps(const QString& url)
+{
+    const QUrl u(url.trimmed());
+    return u.isValid() && u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !u.host().isEmpty();
+}
+
+CURL* abrir(const QByteArray& url, const QByteArray& ca, int conexion, int total)
+{
+    initCurl();
+    CURL* h = curl_easy_init();
+    if (!h) return nullptr;
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(conexion));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, long(total));
+    return h;
+}
+
+// Runs the work on a thread and waits for it without freezing the window.
+void fueraDelHiloDeLaVentana(const std::function<void()>& trabajo)
+{
+    if (!QCoreApplication::instance()) {
+        trabajo();
+        return;
+    }
+    QEventLoop espera;
+    QThread* hilo = QThread::create(trabajo);
+    QObject::connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
+    hilo->start();
+    if (!hilo->isFinished()) espera.exec(QEventLoop::ExcludeUserInputEvents);
+    hilo->wait();
+    delete hilo;
+}
+
+} // namespace
+
+bool clsAppWebServicesAFIP::conexionPosible(const QString& url, QString* error)
+{
+    if (!esHttps(url)) {
+        if (error) *error = QStringLiteral("La dirección del servicio no es https: %1").arg(url);
+        return false;
+    }
+    const AfipServicios& s = afipServicios();
+    const QByteArray u = url.trimmed().toUtf8(), ca = s.caFile.toLocal8Bit();
+    CURLcode rc = CURLE_FAILED_INIT;
+    fueraDelHiloDeLaVentana([&] {
+        CURL* h = abrir(u, ca, s.timeoutConexion, s.timeoutConexion);
+        if (!h) return;
+        curl_easy_setopt(h, CURLOPT_CONNECT_ONLY, 1L);
+        rc = curl_easy_perform(h);
+        curl_easy_cleanup(h);
+    });
+    if (rc != CURLE_OK && error) *error = QString::fromUtf8(curl_easy_strerror(rc));
+    return rc == CURLE_OK;
+}
+
+const AfipHttp& clsAppWebServicesAFIP::post(const QString& url, const QString& action, const QString& body)
+{
+    oHttp = AfipHttp();
+    if (!esHttps(url)) {
+        oHttp.error = QStringLiteral("La dirección del servicio no es https: %1").arg(url);
+        return oHttp;
+    }
+    const AfipServicios& s = afipServicios();
+    const QByteArray u = url.trimmed().toUtf8(), ca = s.caFile.toLocal8Bit(), cuerpo = body.toUtf8();
+    const QByteArray accion = "SOAPAction: " + action.toUtf8();
+    AfipHttp r;
+    fueraDelHiloDeLaVentana([&] {
+        CURL* h = abrir(u, ca, s.timeoutConexion, s.timeoutTotal);
+        if (!h) {
+            r.error = QStringLiteral("no se pudo iniciar la conexión");
+            return;
+        }
+        curl_slist* headers = nullptr;
+        headers = curl_slist_append(headers, "Content-Type: text/xml");
+        headers = curl_slist_append(headers, accion.constData());
+        headers = curl_slist_append(headers, "Expect:");
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, cuerpo.constData());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(cuerpo.size()));
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &juntar);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &r.cuerpo);
+        const CURLcode rc = curl_easy_perform(h);
+        if (rc == CURLE_OK) {
+            r.recibida = true;
+            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.status);
+        } else {
+            r.error = QString::fromUtf8(curl_easy_strerror(rc));
+            r.cuerpo.clear();
+        }
+        curl_slist_free_all(headers);
+        curl_easy_cleanup(h);
+    });
+    oHttp = std::move(r);
+    return oHttp;
+}
+
+} // namespace qv

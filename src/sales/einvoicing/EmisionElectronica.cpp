@@ -1,0 +1,192 @@
+#include "sales/einvoicing/EmisionElectronica.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/modConect.h"
+#include "customers/clsAppClientesClientes.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/invoices/modVentasFactura.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <cmath>
+#include <map>
+
+namespace qv {
+
+namespace {
+
+std::map<int, CargadorDocumentoAfip>& cargadores()
+{
+    static std::map<int, CargadorDocumentoAfip> m;
+    return m;
+}
+
+double redondear2(double v) { return std::round(v * 100.0 + (v >= 0 ? 1e-7 : -1e-7)) / 100.0; }
+
+QString soloDigitos(const QString& t)
+{
+    QString r;
+    for (QChar c : t)
+        if (c.isDigit()) r += c;
+    return r;
+}
+
+// An amount text of the agency ("1234.5") or of the workstation ("1234,5").
+bool leerImporte(QString t, double& v)
+{
+    bool ok = false;
+    v = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok;
+}
+
+std::optional<DocumentoAfip> cargarFactura(int id)
+{
+    clsAppVentasFactura f;
+    f.load(id);
+    if (f.fvtFacturaVentaId == 0) return std::nullopt;
+    DocumentoAfip d;
+    d.clase = 1;
+    d.id = id;
+    d.tpfTipoFacturaId = f.tpfTipoFacturaId;
+    d.total = f.fvtTotal;
+    d.neto = f.fvtSubTotal;
+    d.iva = f.dblImpIvaTotal;
+    d.exento = f.fvtExento;
+    d.tributo = f.fvtPercepImporte.toDouble();
+    d.tributoAlic = f.fvtPercepAlic.toDouble();
+    d.enviado = f.fvtTransAfip == 1;
+    if (f.objCliente) {
+        d.cuit = f.objCliente->cliCuit;
+        d.docTipo = f.objCliente->cliIndentConpradorId;
+        d.tributoDesc = f.objCliente->perDescrip;
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getCondIvaByCondID"), {f.objCliente->civCondIvaId});
+        const QVariant codigo = rs.RecordCount() > 0 ? rs.value(QStringLiteral("civCodigoAfip")) : QVariant();
+        d.condicionIva = codigo.isNull() ? 0 : CLng(codigo);
+    }
+    const auto& items = ivaAfipItems();
+    for (size_t i = 1; i < items.size(); ++i) d.alicuotas.push_back({items[i].idAfip, items[i].base, items[i].total});
+    return d;
+}
+
+} // namespace
+
+void setCargadorDocumentoAfip(int clase, CargadorDocumentoAfip cargador) { cargadores()[clase] = std::move(cargador); }
+
+std::optional<DocumentoAfip> cargarDocumentoAfip(int clase, int id)
+{
+    auto it = cargadores().find(clase);
+    if (it != cargadores().end() && it->second) return it->second(id);
+    if (clase == 1) return cargarFactura(id);
+    return std::nullopt;
+}
+
+QString EmisionElectronica::ConsultarFacturaElectronica(const QString& nro, int cbteTipo, int ptoVta,
+                                                        const QString& cuit, const QString& total,
+                                                        const QString& neto)
+{
+    QString docNro, impTotal, impNeto, impIva, cbteFch, fchVto;
+    const QString cae = afip.callWSFEConsultar(cbteTipo, ptoVta, nro, docNro, impTotal, impNeto, impIva, cbteFch, fchVto);
+    double t1 = 0, t2 = 0, n1 = 0, n2 = 0;
+    const bool iguales = !cae.isEmpty() && cae != QLatin1String("0") && leerImporte(impTotal, t1) &&
+                         leerImporte(total, t2) && leerImporte(impNeto, n1) && leerImporte(neto, n2) &&
+                         redondear2(t1) == redondear2(t2) && redondear2(n1) == redondear2(n2) &&
+                         !soloDigitos(docNro).isEmpty() && soloDigitos(docNro) == soloDigitos(cuit);
+    if (iguales) {
+        txtNro = QString::number(afip.intCurrentNro);
+        return cae;
+    }
+    txtNro = QStringLiteral("0");
+    return QStringLiteral("0");
+}
+
+void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int ptoVta)
+{
+    std::optional<DocumentoAfip> doc;
+    if (strDocumento >= 1 && strDocumento <= 3) doc = cargarDocumentoAfip(strDocumento, intFacID);
+    int cbteTipo = 0;
+    if (doc) {
+        intTipoComprador = doc->docTipo;
+        cbteTipo = afip.getAFIPTipoDoc(strDocumento, doc->tpfTipoFacturaId);
+    }
+    QString numero = QStringLiteral("0");
+    if (cbteTipo != 0) {
+        txtNro = QString::number(afip.getUltimoAutorizadoWSFEv1FromBase(cbteTipo, ptoVta) + 1);
+        numero = txtNro;
+        QCoreApplication::processEvents();
+        QElapsedTimer reloj;
+        reloj.start();
+        txtTiempo = QStringLiteral("OBTENIENDO CAE..");
+        if (onEstado) onEstado(txtTiempo);
+        QCoreApplication::processEvents();
+        CallProcedureExecute(QStringLiteral("setVentasDocEnviadoAfip"), {intFacID, strDocumento});
+
+        // Amounts to 2 decimals; the total must be their sum or the agency refuses the voucher.
+        const double neto = redondear2(doc->neto), iva = redondear2(doc->iva), exento = redondear2(doc->exento),
+                     tributo = redondear2(doc->tributo), total = redondear2(doc->total);
+        const QString docNro = soloDigitos(doc->cuit);
+        if (doc->enviado)
+            txtCae = ConsultarFacturaElectronica(numero, cbteTipo, ptoVta, doc->cuit,
+                                                 clsAppWebServicesAFIP::importe(total),
+                                                 clsAppWebServicesAFIP::importe(neto));
+        if (txtCae.isEmpty()) txtCae = QStringLiteral("0");
+        if (txtCae.toDouble() == 0) {
+            const double suma = redondear2(neto + iva + exento + tributo);
+            if (std::fabs(suma - total) > 0.001) {
+                afip.ERRCode = QStringLiteral("1");
+                afip.ERRDesc = QStringLiteral("El total del documento (%1) no es la suma de sus importes (%2); "
+                                              "no se envió a la AFIP")
+                                   .arg(formatNumber(total, 2), formatNumber(suma, 2));
+                afip.intCurrentNro = 0;
+                txtCae = QStringLiteral("0");
+            } else {
+                afip.alicuotas.clear();
+                for (const AfipAlicIva& a : doc->alicuotas)
+                    afip.alicuotas.push_back({a.id, redondear2(a.base), redondear2(a.importe)});
+                afip.condicionIvaReceptor = doc->condicionIva;
+                afip.cbteAsoc = doc->asociado;
+                const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+                txtCae = afip.callWSFEv1(1, cbteTipo, ptoVta, 1, intTipoComprador, docNro, numero, numero, hoy, total, 0,
+                                         neto, tributo, iva, exento, hoy, QStringLiteral("PES"), 1, {}, {}, {},
+                                         doc->tributoDesc, neto, doc->tributoAlic, tributo);
+            }
+        }
+        txtTiempo = QStringLiteral("CAE OBTENIDO EN: ") + formatNumber(reloj.elapsed() / 1000.0, 2) + QStringLiteral(" SEG");
+        if (onEstado) onEstado(txtTiempo);
+        if (afip.ERRCode != QLatin1String("0"))
+            MsgBox(afip.ERRCode + QStringLiteral(" - ") + afip.ERRDesc, vbCritical);
+        txtNro = QString::number(afip.intCurrentNro);
+    } else {
+        txtCae = txtNro;
+        numero = QStringLiteral("0");
+    }
+    if (txtCae.isEmpty()) txtCae = QStringLiteral("0");
+    if (txtCae.toDouble() != 0) {
+        const QString kind[] = {QStringLiteral("setFacturaVentasCae"), QStringLiteral("setNotaDebitoVentasCae"),
+                                QStringLiteral("setNotaCreditoVentasCae")};
+        CallProcedureExecute(kind[strDocumento - 1], {intFacID, txtCae, afip.intCurrentNro, afip.strfechavto});
+        CallProcedureExecute(QStringLiteral("setWSFEUltimoAutorizado"), {cbteTipo, ptoVta, numero});
+    } else if (strDocumento >= 1 && strDocumento <= 3) {
+        const QString kind[] = {QStringLiteral("FV"), QStringLiteral("ND"), QStringLiteral("NC")};
+        CallProcedureExecute(QStringLiteral("unsetVentasNroFactura"), {intFacID, txtNro.toDouble(), kind[strDocumento - 1]});
+    }
+}
+
+bool EmisorElectronico::agencyReachable()
+{
+    clsAppWebServicesAFIP afip;
+    return afip.conexionPosible(afipServicios().wsfeUrl);
+}
+
+issuing::IssueResult EmisorElectronico::authorise(const issuing::IssueRequest& request)
+{
+    EmisionElectronica e;
+    e.facturaElectronica(request.strDocumento, request.intFacID, request.pvtPuntoVentaId);
+    if (e.txtCae != QLatin1String("0") && e.txtNro != QLatin1String("0"))
+        return issuing::IssueResult::withNumber(e.txtNro, e.txtCae);
+    if (e.afip.ERRCode != QLatin1String("0")) return issuing::IssueResult::failure();
+    return issuing::IssueResult::none();
+}
+
+} // namespace qv
