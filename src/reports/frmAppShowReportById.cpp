@@ -116,6 +116,10 @@ bool frmAppShowReportById::unavailable(bool present, const QString& what)
 
 void frmAppShowReportById::stampOrder(int orderId)
 {
+    if (const auto& stamp = reportPrintHooks().stampSalesOrder) {
+        stamp(orderId);
+        return;
+    }
     CallProcedureExecute(QStringLiteral("setFechaImpresionNotaPedido"), {orderId});
 }
 
