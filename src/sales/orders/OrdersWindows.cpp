@@ -4,6 +4,7 @@
 #include "reports/ReportHooks.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/frmVentasBuscarNotaPedido.h"
+#include "sales/orders/frmVentasCargarNotaPedidoAutorizar.h"
 #include "core/modConect.h"
 #include "shell/WindowRegistry.h"
 
@@ -12,6 +13,8 @@ namespace qv {
 void registerOrdersWindows()
 {
     registerWindowClass<frmVentasBuscarNotaPedido>(QStringLiteral("frmVentasBuscarNotaPedido"));
+    // Opened by class name with ClienteID set: no menu entry leads to it.
+    registerWindowClass<frmVentasCargarNotaPedidoAutorizar>(QStringLiteral("frmVentasCargarNotaPedidoAutorizar"));
 
     auto& hooks = reports::reportPrintHooks();
     hooks.loadSalesOrder = [](int orderId) -> std::optional<reports::SalesOrderInfo> {

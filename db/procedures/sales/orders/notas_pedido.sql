@@ -385,13 +385,18 @@ BEGIN
   SELECT COUNT(*) AS Cant FROM vel_ordenventa WHERE odvOrdenVentaId = pOrdenId AND odvAnulada = 1;
 END$$
 
--- The report window's print of an order stamps its print date (the first print only).
+-- The report window's print of an order stamps its print date (the first print only); -1 for an
+-- order that does not exist or is annulled.
 CREATE OR REPLACE PROCEDURE setFechaImpresionNotaPedido(IN pOrdenId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   IF NOT (fnSesionTieneMenu('mnVentasNotaPedidoImprimir') OR fnSesionTieneMenu('mnVentasNotaPedidoReImprimir')
           OR fnSesionTieneMenu('mnVentasNotaPedidoCargar') OR fnSesionTieneMenu('mnVentasNotaPedidoCargarMonedas')) THEN
     SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM vel_ordenventa WHERE odvOrdenVentaId = pOrdenId AND odvAnulada = 0) THEN
+    SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_ordenventa SET odvFechaImpresion = NOW()
