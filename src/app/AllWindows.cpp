@@ -9,6 +9,7 @@
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/einvoicing/EInvoicingWindows.h"
+#include "sales/orders/OrdersWindows.h"
 
 namespace qv {
 
@@ -25,6 +26,7 @@ void registerAllWindows()
     registerCollectionsWindows();
     registerInvoicesWindows();
     registerEInvoicingWindows();
+    registerOrdersWindows();
 }
 
 } // namespace qv

@@ -40,6 +40,10 @@ struct ReportPrintHooks {
     std::function<bool(QWidget* owner, int tpfTipoFacturaId, int strDocumento, int intFacID)> numberDeliveryNote;
     // clsAppVentasNotaPedido.load with its customer; nullopt when the order was not found.
     std::function<std::optional<SalesOrderInfo>(int orderId)> loadSalesOrder;
+    // clsAppVentasNotaPedido.solicitarAutorizacion; false when the server refused the request.
+    std::function<bool(int orderId, const QString& reason, int motive)> requestOrderAuthorisation;
+    // "setFechaImpresionNotaPedido": the order's print stamp; false when the server refused it.
+    std::function<bool(int orderId)> stampSalesOrder;
     // clsAppClientesClientes.getDeudaTotal.
     std::function<Currency(int customerId)> customerDebt;
     // clsAppClientesClientes.validarClienteHabilitado on the order's customer.

@@ -1,5 +1,6 @@
 #include "reports/frmAppObservacion.h"
 #include "core/modConect.h"
+#include "reports/ReportHooks.h"
 #include "reports/ReportWindowCore.h"
 #include "shell/WindowRegistry.h"
 #include "ui_frmAppObservacion.h"
@@ -53,7 +54,10 @@ frmAppObservacion::Outcome frmAppObservacion::deliver(int origin, const QString&
     case 16: toOpener("strLos"); out.boolExito = true; break;
     case 17:
         // The sales order's authorisation request (clsAppVentasNotaPedido.solicitarAutorizacion).
-        CallProcedureExecute(QStringLiteral("setNotaVentaSolicitarAutorizacion"), {facturaId, text, motive});
+        if (const auto& request = qv::reports::reportPrintHooks().requestOrderAuthorisation)
+            request(facturaId, text, motive);
+        else
+            CallProcedureExecute(QStringLiteral("setNotaVentaSolicitarAutorizacion"), {facturaId, text, motive});
         break;
     case 18: toOpener("strNota"); break;
     case 20: out.strMsg = text; break;

@@ -1,4 +1,5 @@
 #include "reports/frmAppShowReportById.h"
+#include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Session.h"
 #include "core/modConect.h"
@@ -116,9 +117,18 @@ bool frmAppShowReportById::unavailable(bool present, const QString& what)
     return true;
 }
 
-void frmAppShowReportById::stampOrder(int orderId)
+bool frmAppShowReportById::stampOrder(int orderId)
 {
-    CallProcedureExecute(QStringLiteral("setFechaImpresionNotaPedido"), {orderId});
+    // An order the server would not stamp (unknown, annulled, no right) is not printed.
+    bool stamped = false;
+    if (const auto& stamp = reportPrintHooks().stampSalesOrder) {
+        stamped = stamp(orderId);
+    } else {
+        const Recordset rs = CallProcedureRecordset(QStringLiteral("setFechaImpresionNotaPedido"), {orderId});
+        stamped = rs.RecordCount() > 0 && rs.at(0, 0).toInt() > 0;
+    }
+    if (!stamped) MsgBox(QStringLiteral("No se pudo registrar la impresión de la nota de pedido"), vbCritical);
+    return stamped;
 }
 
 void frmAppShowReportById::requestAuthorisation(const QString& message, int motive, int orderId)
@@ -159,7 +169,7 @@ void frmAppShowReportById::imprimirDocumento()
                 return;
             }
         }
-        stampOrder(order->odvOrdenVentaId);
+        if (!stampOrder(order->odvOrdenVentaId)) return;
         print();
         return;
     }
@@ -187,13 +197,13 @@ void frmAppShowReportById::cmdImprimir_Click()
     if (!order) return;
     const int id = order->odvOrdenVentaId;
     if (order->odvPasoAutorizacion == 1 || !SessionSettings().BOOL_AUTORIZACION) {
-        stampOrder(id);
+        if (!stampOrder(id)) return;
         Actualizar();
         print();
         return;
     }
     if (order->odvPasoAutorizacion != 0) {
-        stampOrder(id);
+        if (!stampOrder(id)) return;
         print();
         return;
     }
@@ -207,7 +217,7 @@ void frmAppShowReportById::cmdImprimir_Click()
         return;
     }
     if (order->cliDeudaMaxima.isZero() && order->cliPlazoDias == 0) {
-        stampOrder(id);
+        if (!stampOrder(id)) return;
         Actualizar();
         print();
         return;
@@ -221,7 +231,7 @@ void frmAppShowReportById::cmdImprimir_Click()
         MsgBox(QStringLiteral("CON ESTA VENTA, EL IMPORTE TOTAL DE LA DEUDA, SUPERARÍA EL LÍMITE \r"
                               "DE CRÉDITO ASIGNADO, LA VENTA REQUIERE UN PAGO AL CONTADO"),
                vbCritical);
-    stampOrder(id);
+    if (!stampOrder(id)) return;
     print();
 }
 

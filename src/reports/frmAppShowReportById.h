@@ -48,7 +48,8 @@ protected:
 private:
     void load();
     bool print();
-    void stampOrder(int orderId);
+    // The order's print stamp; false (after saying so) when the server did not record it.
+    bool stampOrder(int orderId);
     void cmdImprimir_Click();
     void cmdTemp_Click();
     void cmdNotaCompraCerrar_Click();

@@ -1,0 +1,123 @@
+#include "sales/orders/OrderGridModel.h"
+
+#include "core/Numbers.h"
+#include "core/Session.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace qv {
+
+QString orderAmountFormat()
+{
+    const QString f = SessionSettings().NumberFormat;
+    return f.isEmpty() ? QStringLiteral("###,###,##0.00") : f;
+}
+
+OrderGridModel::OrderGridModel(RecordsetPtr rs, QObject* parent) : QAbstractTableModel(parent), m_rs(std::move(rs)) {}
+
+void OrderGridModel::setLocked(const QString& field, bool locked)
+{
+    if (locked) m_locked.insert(field.toLower());
+    else m_locked.remove(field.toLower());
+}
+
+void OrderGridModel::setButtonColumns(const QStringList& captions)
+{
+    beginResetModel();
+    m_buttons = captions;
+    endResetModel();
+}
+
+void OrderGridModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void OrderGridModel::bind(QTableView* grd)
+{
+    if (!grd) return;
+    setParent(grd);
+    grd->setModel(this);
+    RecordsetPtr rs = m_rs;
+    connect(grd->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [rs](const QModelIndex& cur) {
+                if (cur.isValid()) rs->Move(cur.row());
+            });
+    connect(grd, &QTableView::clicked, this, [this](const QModelIndex& ix) {
+        const int fields = m_rs->fieldCount();
+        if (ix.column() >= fields) emit buttonClicked(ix.row(), m_buttons.value(ix.column() - fields));
+    });
+}
+
+int OrderGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rs->RecordCount();
+}
+
+int OrderGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rs->fieldCount() + int(m_buttons.size());
+}
+
+QVariant OrderGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    const int fields = m_rs->fieldCount();
+    if (index.column() >= fields) {
+        if (role == Qt::DisplayRole) return m_buttons.value(index.column() - fields);
+        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        return {};
+    }
+    const QString name = m_rs->fieldName(index.column()).toLower();
+    const QVariant v = m_rs->at(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        if (!v.isNull() && isNumberValue(v)) {
+            if (m_amount.contains(name)) return Format(v, orderAmountFormat());
+            if (m_twoDecimals.contains(name)) return Format(v, QStringLiteral("#,##0.00"));
+        }
+        return CStr(v);
+    case Qt::EditRole:
+        return CStr(v);
+    case Qt::TextAlignmentRole:
+        return int((m_right.contains(name) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool OrderGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.column() >= m_rs->fieldCount()) return false;
+    if (isLocked(m_rs->fieldName(index.column()))) return false;
+    QVariant v = value;
+    // A typed number is kept as a number of the column's kind; other texts as typed.
+    const QMetaType t = m_rs->fieldType(index.column());
+    if (v.typeId() == QMetaType::QString && IsNumeric(v.toString())) {
+        if (t.id() == QMetaType::Int) v = CLng(v);
+        else if (t.id() == qMetaTypeId<Currency>()) v = QVariant::fromValue(CCur(v));
+    }
+    m_rs->setAt(index.row(), index.column(), v);
+    emit dataChanged(index, index);
+    return true;
+}
+
+QVariant OrderGridModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (o == Qt::Vertical) return section + 1;
+    const int fields = m_rs->fieldCount();
+    return section < fields ? m_rs->fieldName(section) : m_buttons.value(section - fields);
+}
+
+Qt::ItemFlags OrderGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() < m_rs->fieldCount() && !isLocked(m_rs->fieldName(index.column()))) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+} // namespace qv

@@ -1,0 +1,59 @@
+#pragma once
+#include "core/Recordset.h"
+
+#include <QAbstractTableModel>
+#include <QSet>
+#include <QString>
+
+class QTableView;
+
+namespace qv {
+
+// An in-memory table of the sales order object shown in a grid: the column captions are the
+// field names; cells of locked columns cannot be edited; amount columns are shown in the amount
+// format; the grid's current row is the table's current row. Edits in the grid write straight
+// into the table (the entry forms recompute the line themselves). Button columns ("E", "B") are
+// grid-only columns after the table's fields and emit buttonClicked.
+class OrderGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit OrderGridModel(RecordsetPtr rs, QObject* parent = nullptr);
+
+    RecordsetPtr recordset() const { return m_rs; }
+    void setLocked(const QString& field, bool locked = true);
+    bool isLocked(const QString& field) const { return m_locked.contains(field.toLower()); }
+    void setAmountFormat(const QString& field) { m_amount.insert(field.toLower()); }
+    void setRightAligned(const QString& field) { m_right.insert(field.toLower()); }
+    void setTwoDecimals(const QString& field) { m_twoDecimals.insert(field.toLower()); }
+    void setButtonColumns(const QStringList& captions);
+    const QStringList& buttonColumns() const { return m_buttons; }
+    // The table changed outside the grid: show it again.
+    void refresh();
+
+    // Binds a grid to this model (the model becomes the grid's child) and keeps the table's
+    // current row on the grid's current row.
+    void bind(QTableView* grd);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void buttonClicked(int row, const QString& caption);
+
+private:
+    RecordsetPtr m_rs;
+    QSet<QString> m_locked, m_amount, m_right, m_twoDecimals;
+    QStringList m_buttons;
+};
+
+// A width in twips as pixels (15 twips to the pixel).
+inline int twipsToPixels(int twips) { return twips / 15; }
+
+// The amount format of the session ("###,###,##0.00" when none was read).
+QString orderAmountFormat();
+
+} // namespace qv

@@ -1,0 +1,46 @@
+#include "sales/orders/OrdersWindows.h"
+
+#include "customers/clsAppClientesClientes.h"
+#include "reports/ReportHooks.h"
+#include "sales/orders/clsAppVentasNotaPedido.h"
+#include "sales/orders/frmVentasBuscarNotaPedido.h"
+#include "sales/orders/frmVentasCargarNotaPedidoAutorizar.h"
+#include "core/modConect.h"
+#include "shell/WindowRegistry.h"
+
+namespace qv {
+
+void registerOrdersWindows()
+{
+    registerWindowClass<frmVentasBuscarNotaPedido>(QStringLiteral("frmVentasBuscarNotaPedido"));
+    // Opened by class name with ClienteID set: no menu entry leads to it.
+    registerWindowClass<frmVentasCargarNotaPedidoAutorizar>(QStringLiteral("frmVentasCargarNotaPedidoAutorizar"));
+
+    auto& hooks = reports::reportPrintHooks();
+    hooks.loadSalesOrder = [](int orderId) -> std::optional<reports::SalesOrderInfo> {
+        clsAppVentasNotaPedido o;
+        if (!o.load(orderId)) return std::nullopt;
+        reports::SalesOrderInfo i;
+        i.odvOrdenVentaId = o.odvOrdenVentaId;
+        i.cliClienteId = o.cliClienteId;
+        i.odvMonto = Currency::fromDouble(o.odvMonto);
+        i.odvEstadoId = o.odvEstadoId;
+        i.odvPasoAutorizacion = o.odvPasoAutorizacion;
+        i.mavMotivoId = o.mavMotivoId;
+        if (o.objCliente) {
+            i.cliPlazoDias = o.objCliente->cliPlazoDias;
+            i.cliDeudaMaxima = o.objCliente->cliDeudaMaxima;
+        }
+        return i;
+    };
+    hooks.requestOrderAuthorisation = [](int orderId, const QString& reason, int motive) {
+        clsAppVentasNotaPedido o;
+        return o.solicitarAutorizacion(orderId, reason, motive);
+    };
+    hooks.stampSalesOrder = [](int orderId) {
+        const Recordset rs = CallProcedureRecordset(QStringLiteral("setFechaImpresionNotaPedido"), {orderId});
+        return rs.RecordCount() > 0 && rs.at(0, 0).toInt() > 0;
+    };
+}
+
+} // namespace qv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qv {
+
+// Registers the sales order windows with the window registry and fills the report window's
+// hooks for printing a sales order (load, authorisation request, print stamp).
+void registerOrdersWindows();
+
+} // namespace qv

@@ -1,0 +1,155 @@
+// The order windows driven offscreen against the server: the search by mode (annul, print with
+// the report per "Solo pendiente", a refused modify), and the list of held orders with its
+// authorisation, confirmed only when the server agreed.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "reports/frmAppObservacion.h"
+#include "sales/orders/clsAppVentasNotaPedido.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+
+int nuevaOrden(int estado = 0)
+{
+    clsAppVentasNotaPedido o;
+    o.IniciaGrillaProductos(nullptr, 0);
+    o.addProducto(1, QStringLiteral("ZZ1"), Currency(10), {}, {}, {}, Currency(10), Currency(12), {}, 1, Currency(10),
+                  Currency(12), 0, 0, 0, 1, 1, 1, Currency(5), Currency(10), 0, QString(), {});
+    return o.addNotaPedido(2, 1, QDate::currentDate(), {}, {}, 2, QString(), 1, estado, QString(), 0, 1, 0, 0, 0);
+}
+
+template <class T>
+T* hijo(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+class VentanasPedido : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_npw_admin"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        registerAllWindows();
+    }
+    void SetUp() override
+    {
+        TestDb::connectAs(QStringLiteral("qvt_npw_admin"), QStringLiteral("clave"));
+        CurrentSession().usuSucursal = 1;
+        CurrentSession().usuNomUsuario = QStringLiteral("qvt_npw_admin");
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().setModalRunner({});
+        reports::setNoteResponder({});
+    }
+    QWidget* abrirBuscar(int accion)
+    {
+        QPointer<QWidget> w = WindowRegistry::instance().open(QStringLiteral("frmVentasBuscarNotaPedido"), false,
+                                                             {{"vAccion", accion}}, WindowRegistry::Show::Modeless);
+        EXPECT_TRUE(w);
+        hijo<QCheckBox>(w, "chkSinCliente")->click(); // every customer's orders
+        return w;
+    }
+    qvtest::MessageRecorder messages;
+};
+
+TEST_F(VentanasPedido, AnnulModeAnnulsTheSelectedOrderAfterAskingAndSearchesAgain)
+{
+    const int id = nuevaOrden();
+    QWidget* w = abrirBuscar(5);
+    EXPECT_TRUE(hijo<QPushButton>(w, "cmdAnular")->isVisibleTo(w));
+    EXPECT_FALSE(hijo<QPushButton>(w, "cmdEditar")->isVisibleTo(w));
+    auto* lista = hijo<QTreeWidget>(w, "ListView1");
+    hijo<QPushButton>(w, "cmbBuscar")->click();
+    ASSERT_GE(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("NP-%1").arg(id));
+
+    messages.answer = vbCancel;
+    lista->setCurrentItem(lista->topLevelItem(0));
+    hijo<QPushButton>(w, "cmdAnular")->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT odvAnulada FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 0);
+    messages.answer = vbOK;
+    lista->setCurrentItem(lista->topLevelItem(0));
+    hijo<QPushButton>(w, "cmdAnular")->click();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Desea anular esta nota de pedido?"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT odvAnulada FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 1);
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        EXPECT_NE(lista->topLevelItem(i)->text(0), QString::number(id)); // annulled orders leave the list
+    w->close();
+}
+
+TEST_F(VentanasPedido, PrintModeOpensTheReportOfTheChosenKindAndModifyRunsTheGuards)
+{
+    const int id = nuevaOrden();
+    QStringList informes;
+    WindowRegistry::instance().setModalRunner([&](QWidget* r) { informes << r->property("strReportName").toString(); });
+    QWidget* w = abrirBuscar(4);
+    auto* lista = hijo<QTreeWidget>(w, "ListView1");
+    hijo<QPushButton>(w, "cmbBuscar")->click();
+    ASSERT_GE(lista->topLevelItemCount(), 1);
+    hijo<QPushButton>(w, "cmdImprimir")->click();
+    hijo<QCheckBox>(w, "chkPend")->setChecked(true);
+    hijo<QPushButton>(w, "cmdImprimir")->click();
+    EXPECT_EQ(informes, (QStringList{QStringLiteral("rptVentasOrdenDeVenta.rpt"), QStringLiteral("rptVentasOrdenDeVentaPendientes.rpt")}));
+    w->close();
+
+    // Modify: a printed order is refused by its guard and nothing opens.
+    TestDb::admin().query(QStringLiteral("UPDATE vel_ordenventa SET odvFechaImpresion = NOW() WHERE odvOrdenVentaId = ?"), {id});
+    QWidget* m = abrirBuscar(2);
+    hijo<QRadioButton>(m, "Option6")->click();
+    hijo<QLineEdit>(m, "txtNroDesde")->setText(QString::number(id));
+    hijo<QLineEdit>(m, "txtNroHasta")->setText(QString::number(id));
+    auto* l2 = hijo<QTreeWidget>(m, "ListView1");
+    hijo<QPushButton>(m, "cmbBuscar")->click();
+    EXPECT_EQ(l2->topLevelItemCount(), 0); // printed orders are not offered for modification
+    m->close();
+    messages.shown.clear();
+    clsAppVentasNotaPedido o;
+    EXPECT_FALSE(o.validateEliminarEditar(id));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.endsWith(QStringLiteral("El pedido ya fue impreso")));
+}
+
+TEST_F(VentanasPedido, HeldOrdersListAuthorisesWithTheNoteAndConfirmsOnlyWhenTheServerAgreed)
+{
+    const int id = nuevaOrden(2);
+    reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{true, QStringLiteral("visto")}; });
+    QPointer<QWidget> w = WindowRegistry::instance().open(QStringLiteral("frmVentasCargarNotaPedidoAutorizar"), false,
+                                                         {{"ClienteID", 1}}, WindowRegistry::Show::Modeless);
+    ASSERT_TRUE(w);
+    auto* lista = hijo<QTreeWidget>(w, "lvFacturas");
+    ASSERT_GE(lista->topLevelItemCount(), 1);
+    messages.answer = vbNo;
+    hijo<QPushButton>(w, "cmdAutorizar")->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 2);
+    messages.answer = vbYes;
+    messages.shown.clear();
+    hijo<QPushButton>(w, "cmdAutorizar")->click();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Desea autorizar la nota de venta nro %1 ?").arg(id));
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("Nota de venta autorizada"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 3);
+    w->close();
+}
+
+} // namespace
