@@ -1,7 +1,6 @@
 // The printed codes of an authorised voucher: the 39-digit barcode text (issuer's CUIT, voucher
 // code, point of sale, CAE and its due date) and the agency's QR code (its address with the
 // voucher's data as base64 JSON).
-#include "sales/einvoicing/AfipCodigos.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
 
 #include "core/Numbers.h"
@@ -9,8 +8,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
-#include <zint.h>
 
 namespace qv {
 
@@ -72,30 +69,6 @@ QString clsAppWebServicesAFIP::getQrWSFEv1(int docId, int cbteTipo)
     j.insert(QStringLiteral("codAut"), rs.value(QStringLiteral("cae")).toString().trimmed().toLongLong());
     const QByteArray json = QJsonDocument(j).toJson(QJsonDocument::Compact);
     return QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=") + QString::fromLatin1(json.toBase64());
-}
-
-QImage afipQrImagen(const QString& texto, int modulo)
-{
-    if (texto.isEmpty() || modulo < 1) return {};
-    zint_symbol* sym = ZBarcode_Create();
-    if (!sym) return {};
-    sym->symbology = BARCODE_QRCODE;
-    sym->option_1 = 2;  // error correction M
-    const QByteArray data = texto.toUtf8();
-    QImage img;
-    if (ZBarcode_Encode(sym, reinterpret_cast<const unsigned char*>(data.constData()), int(data.size())) < ZINT_ERROR &&
-        sym->rows > 0 && sym->width > 0) {
-        const int borde = 4;
-        img = QImage((sym->width + 2 * borde) * modulo, (sym->rows + 2 * borde) * modulo, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        for (int y = 0; y < sym->rows; ++y)
-            for (int x = 0; x < sym->width; ++x)
-                if ((sym->encoded_data[y][x >> 3] >> (x & 7)) & 1)
-                    p.fillRect((x + borde) * modulo, (y + borde) * modulo, modulo, modulo, Qt::black);
-    }
-    ZBarcode_Delete(sym);
-    return img;
 }
 
 } // namespace qv

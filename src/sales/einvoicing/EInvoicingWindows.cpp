@@ -22,6 +22,10 @@ void registerEInvoicingWindows()
         clsAppWebServicesAFIP afip;
         return afip.getBarcodeWSFEv1(documentId, voucherType);
     };
+    reports::reportPrintHooks().qrWSFEv1 = [](int documentId, int voucherType) {
+        clsAppWebServicesAFIP afip;
+        return afip.getQrWSFEv1(documentId, voucherType);
+    };
 }
 
 } // namespace qv

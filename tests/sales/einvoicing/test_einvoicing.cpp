@@ -2,7 +2,6 @@
 // each document kind, amounts, the login ticket request's times and its CMS signature.
 #include "AfipDouble.h"
 #include "MessageRecorder.h"
-#include "sales/einvoicing/AfipCodigos.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
 
 #include <QTimeZone>
@@ -234,15 +233,6 @@ TEST(AfipTicket, LoginAnswerReaders)
     EXPECT_EQ(clsAppWebServicesAFIP::getLoginCmsToken(a), QStringLiteral("AB+c/="));
     EXPECT_EQ(clsAppWebServicesAFIP::getLoginCmsSign(a), QStringLiteral("zz"));
     EXPECT_EQ(clsAppWebServicesAFIP::getLoginCmsDestination(a), QStringLiteral("Error"));
-}
-
-TEST(AfipCodigos, QrPictureEncodesAndRefusesNothing)
-{
-    const QImage q = afipQrImagen(QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=eyJ2ZXIiOjF9"), 3);
-    ASSERT_FALSE(q.isNull());
-    EXPECT_EQ(q.width(), q.height());
-    EXPECT_EQ(q.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_TRUE(afipQrImagen(QString()).isNull());
 }
 
 } // namespace

@@ -652,19 +652,22 @@ TEST_F(Busqueda, EditOpensTheEntryWindowAndPickHandsTheIdBack)
 
 TEST_F(Busqueda, InvoiceReportsOpenForAStoredInvoice)
 {
-    setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
-    QFile clave(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
-    ASSERT_TRUE(clave.open(QIODevice::ReadOnly));
-    reports::setReportPassword(QString::fromUtf8(clave.readAll()).trimmed());
+    const qvtest::ShippedReports shipped;
     ejecutar(QStringLiteral("UPDATE vel_renglonfacventa SET rfvAcopio = 1 WHERE fvtFacturaVentaId = ?"), {a2});
     const struct {
         const char* file;
         int id;
     } casos[] = {{"rptVentasFactura.rpt", a1}, {"rptVentasFacturaB.rpt", a1}, {"rptVentasFacturaX.rpt", x},
-                 {"rptVentasInformeRentabilidadFactura.rpt", a1}, {"rptVentasAcopioInforme.rpt", a2}};
+                 {"rptVentasInformeRentabilidadFactura.rpt", a1}, {"rptVentasAcopioInforme.rpt", a2},
+                 {"rptVentasFacturaElectronicaA.rpt", a1}, {"rptVentasFacturaElectronicaB.rpt", a1}};
+    // The electronic layouts get the bar code and QR texts the report window hands them.
+    const QString barcode = QStringLiteral("2011111111201000155123456789012342024010");
+    const QString qr = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=eyJ2ZXIiOjF9");
     for (const auto& k : casos)
-        qvtest::expectReportOpens(QString::fromLatin1(k.file), {{QStringLiteral("intPedidoId"), k.id}}, QString(), 1);
-    setProgramFolder(QString());
+        qvtest::expectReportOpens(QString::fromLatin1(k.file),
+                                  {{QStringLiteral("intPedidoId"), k.id}, {QStringLiteral("barcode"), barcode},
+                                   {QStringLiteral("qr"), qr}},
+                                  QString(), 1);
 }
 
 } // namespace
