@@ -172,6 +172,11 @@ TEST_F(Galera, UnUsuarioCreadoEnUnNodoEntraEnOtro)
 {
     const int id = TestDb::createLogin(QStringLiteral("qvt_nodo1"), QStringLiteral("Otra.2"), {QStringLiteral("Ventas")});
     ASSERT_GT(id, 0);
+    // The account reaches node 3 when that node has applied the writes before it: a read there
+    // with causality checks waits for that (a workstation logging in moments later finds it).
+    auto n3 = adminOn(nodeSocket(3));
+    n3->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    EXPECT_EQ(n3->query(QStringLiteral("SELECT COUNT(*) FROM mysql.global_priv WHERE User = 'qvt_nodo1'")).at(0, 0).toInt(), 1);
     qv::Connection c;
     c.open(settings(nodeSocket(3), QStringLiteral("qvt_nodo1"), qv::MD5().DigestStrToHexStr(QStringLiteral("Otra.2")),
                     TestDb::database()));
