@@ -6,6 +6,7 @@
 #include "cash/CashWindows.h"
 #include "login/LoginWindows.h"
 #include "stock/StockWindows.h"
+#include "sales/issuing/IssuingWindows.h"
 
 namespace qv {
 
@@ -19,6 +20,7 @@ void registerAllWindows()
     registerCashWindows();
     registerLoginWindows();
     registerStockWindows();
+    registerIssuingWindows();
 }
 
 } // namespace qv
