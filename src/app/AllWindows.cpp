@@ -6,6 +6,7 @@
 #include "cash/CashWindows.h"
 #include "login/LoginWindows.h"
 #include "stock/StockWindows.h"
+#include "sales/collections/CollectionsWindows.h"
 #include "sales/issuing/IssuingWindows.h"
 
 namespace qv {
@@ -20,6 +21,7 @@ void registerAllWindows()
     registerCashWindows();
     registerLoginWindows();
     registerStockWindows();
+    registerCollectionsWindows();
     registerIssuingWindows();
 }
 

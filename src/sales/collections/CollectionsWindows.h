@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+namespace qv {
+
+// Registers the collection and receipt windows with the window registry and fills the report
+// window's "Cargar Cobro" hook.
+void registerCollectionsWindows();
+
+// Prints a stored collection ("rptVentasCobro.rpt", "Detalle de Cobro") through the by-id report
+// window, modally. Tests replace who opens it.
+void openCollectionReport(QWidget* owner, int cobroId);
+// A stored sales receipt ("rptVentasReciboVenta.rpt", "Factura de Venta") the same way.
+void openReceiptReport(QWidget* owner, int reciboId);
+// Tests replace who opens them (report name and id).
+using CollectionReportOpener = std::function<void(const char* report, int id)>;
+void setCollectionReportOpener(CollectionReportOpener opener);
+
+} // namespace qv

@@ -1,0 +1,435 @@
+#include "sales/collections/PanelPagos.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "sales/collections/CobrosGridModel.h"
+#include "sales/collections/clsAppVentasCobros.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+
+namespace qv {
+
+namespace {
+
+Currency importeDe(const QString& text)
+{
+    Currency c;
+    return parseAmount(text.trimmed(), &c) ? c : Currency();
+}
+
+QDate fechaDe(const QLineEdit* box)
+{
+    QDate d;
+    return box && parseDate(box->text().trimmed(), &d) ? d : QDate();
+}
+
+int itemData(const QComboBox* cbo)
+{
+    return !cbo || cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt();
+}
+
+QString texto(const QVariant& v) { return CStr(v); }
+
+} // namespace
+
+template <typename T>
+T* PanelPagos::w(const char* name) const
+{
+    return m_form->findChild<T*>(QString::fromLatin1(name));
+}
+
+PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objeto)
+    : QObject(form), m_form(form), m_objeto(std::move(objeto))
+{
+    // Date boxes with their "..." buttons and hidden calendars.
+    const std::tuple<const char*, const char*, const char*> fechas[] = {{"txtFechaEmision", "cmdFecEmision", "calFechaEmision"},
+                                                                      {"txtFechaCobro", "Command4", "calFechaCobro"},
+                                                                      {"txtFechaDeposito", "Command5", "calDeposito"},
+                                                                      {"txtFechaTarjeta", "Command6", "calTarjeta"}};
+    for (const auto& [caja, boton, calendario] : fechas) {
+        QLineEdit* box = w<QLineEdit>(caja);
+        QPushButton* b = w<QPushButton>(boton);
+        QCalendarWidget* cal = w<QCalendarWidget>(calendario);
+        if (!box || !b || !cal) continue;
+        connect(b, &QPushButton::clicked, this, [cal] { cal->setVisible(!cal->isVisible()); });
+        connect(cal, &QCalendarWidget::clicked, this, [box, cal](const QDate& d) {
+            box->setText(formatDate(d));
+            cal->hide();
+        });
+    }
+    for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda"})
+        if (QLineEdit* t = w<QLineEdit>(n)) wireTxtNumber(t);
+
+    connect(w<QComboBox>("cboFormaCobro"), &QComboBox::activated, this, [this] { runGuarded([this] { cambioFormaCobro(); }); });
+    connect(w<QPushButton>("cmdAdd"), &QPushButton::clicked, this, [this] { runGuarded([this] { agregarLinea(); }); });
+    QTableView* grd = w<QTableView>("grdDetalle");
+    connect(grd, &QTableView::clicked, this, [this, grd](const QModelIndex& i) {
+        runGuarded([&] {
+            clsAppVentasCobros* obj = m_objeto();
+            if (!obj || !obj->rsDetalle) return;
+            obj->rsDetalle->Move(i.row());
+            if (auto* m = qobject_cast<CobrosGridModel*>(grd->model()); m && m->isButtonColumn(i.column())) borrarLinea(i.row());
+        });
+    });
+    connect(w<QComboBox>("cboCuentasBanco"), &QComboBox::activated, this, [this] { runGuarded([this] { refBanco(); }); });
+    connect(w<QComboBox>("cboCuentas"), &QComboBox::activated, this, [this] {
+        runGuarded([this] {
+            MainFunctions().llenacbo(w<QComboBox>("cboTarjetas"), QStringLiteral("getTarjetaCreditoByBcoId"),
+                                     QVariantList{itemData(w<QComboBox>("cboCuentas"))});
+        });
+    });
+    QComboBox* monedas = w<QComboBox>("cboMonedas");
+    connect(monedas, &QComboBox::activated, this, [this, monedas] {
+        runGuarded([&] {
+            Recordset rs = CallProcedureRecordset(QStringLiteral("getCotizacionByMonedaId"), {itemData(monedas)});
+            if (rs.RecordCount() == 0) return;
+            rs.MoveFirst();
+            w<QLineEdit>("txtCotizacion")->setText(Format(rs[QStringLiteral("monCotiza")], SessionSettings().NumberFormat));
+            calcularMonedaExtranjera();
+        });
+    });
+    // The foreign amount follows the total, the rate and the currency alike.
+    for (const char* n : {"txtTotalMoneda", "txtCotizacion"})
+        connect(w<QLineEdit>(n), &QLineEdit::editingFinished, this, [this] { runGuarded([this] { calcularMonedaExtranjera(); }); });
+    QComboBox* notas = w<QComboBox>("cboNotaCredito");
+    if (notas)
+        connect(notas, &QComboBox::activated, this, [this, notas] {
+            runGuarded([&] {
+                Recordset rs = CallProcedureRecordset(QStringLiteral("getMontoNotaCreditoVenta"), {itemData(notas)});
+                if (rs.RecordCount() > 0)
+                    w<QLineEdit>("txtMonto")->setText(formatNumber(CCur(rs.at(0, 0)), SessionSettings().CANT_DECIMALES));
+            });
+        });
+    QComboBox* recibos = w<QComboBox>("cboRecibos");
+    if (recibos)
+        connect(recibos, &QComboBox::activated, this, [this, recibos] {
+            runGuarded([&] {
+                Recordset rs = CallProcedureRecordset(QStringLiteral("getMontoReciboVenta"), {itemData(recibos)});
+                if (rs.RecordCount() > 0) w<QLineEdit>("txtMonto")->setText(texto(rs.at(0, 0)));
+            });
+        });
+    // Editing the city or postcode by hand forgets the picked city: the id must match the text.
+    const std::tuple<const char*, const char*, const char*> busquedas[] = {{"txtCiudad", "txtCiudadLista", "getCiudadByNombreLike"},
+                                                                          {"txtCp", "lstCodPostal", "getCiudadByCodPostalLike"}};
+    for (const auto& [caja, lista, proc] : busquedas) {
+        QLineEdit* box = w<QLineEdit>(caja);
+        QListWidget* lst = w<QListWidget>(lista);
+        const QString procedimiento = QString::fromLatin1(proc);
+        connect(box, &QLineEdit::textEdited, this, [this, lst, procedimiento](const QString& t) {
+            runGuarded([&] {
+                intCiudadId = -1;
+                if (t.size() < 2) return;
+                MainFunctions().llenaLst(lst, procedimiento, QVariantList{t});
+                lst->setVisible(lst->count() > 0);
+            });
+        });
+        connect(lst, &QListWidget::itemClicked, this, [this, lst](QListWidgetItem* it) {
+            runGuarded([&] {
+                setCiudad(it->data(Qt::UserRole).toInt());
+                lst->hide();
+            });
+        });
+    }
+}
+
+void PanelPagos::llenarListas()
+{
+    clsMainFunctions& mf = MainFunctions();
+    mf.llenacbo(w<QComboBox>("cboTipoCheque"), QStringLiteral("getCajaBancoTipoDeCheque"));
+    mf.llenacbo(w<QComboBox>("cboCuentas"), QStringLiteral("getCajaBancoBancos"));
+    mf.llenacbo(w<QComboBox>("cboMonedas"), QStringLiteral("getMonedas"));
+    mf.llenacbo(w<QComboBox>("cboTarjetas"), QStringLiteral("getTarjetas"));
+    mf.llenacbo(w<QComboBox>("cboBancos"), QStringLiteral("getBancos"));
+}
+
+void PanelPagos::fechasIniciales()
+{
+    const QDate hoy = QDate::currentDate();
+    const QDate primero(hoy.year(), hoy.month(), 1);
+    w<QLineEdit>("txtFechaTarjeta")->setText(formatDate(hoy));
+    w<QCalendarWidget>("calTarjeta")->setSelectedDate(hoy);
+    w<QCalendarWidget>("calFechaEmision")->setSelectedDate(primero);
+    w<QCalendarWidget>("calFechaCobro")->setSelectedDate(primero.addMonths(1).addDays(-1));
+    w<QLineEdit>("txtFechaEmision")->setText(formatDate(primero));
+    w<QLineEdit>("txtFechaCobro")->setText(formatDate(primero));
+    w<QLineEdit>("txtFechaDeposito")->setText(formatDate(hoy));
+    intCiudadId = -1;
+}
+
+void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (QComboBox* c = w<QComboBox>("cboRecibos"))
+        mf.llenacbo(c, QStringLiteral("getVentasRecibosToCancel"), QVariantList{clienteId, tipoDocId});
+    if (QComboBox* c = w<QComboBox>("cboNotaCredito"))
+        mf.llenacbo(c, QStringLiteral("getVentasNotasCreditoToCancel"), QVariantList{clienteId, tipoDocId});
+    QComboBox* formas = w<QComboBox>("cboFormaCobro");
+    mf.llenacbo(formas, QStringLiteral("getClientesFormaPagoByCliId"), QVariantList{clienteId});
+    QComboBox* refs = w<QComboBox>("cboCuentasBanco");
+    refs->clear();
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesRefBanco"), {clienteId});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        refs->addItem(texto(rs[QStringLiteral("banNombre")]) + QStringLiteral(" - ") + texto(rs[QStringLiteral("rbaNroCta")]),
+                      rs[QStringLiteral("rbaRefBancariaId")]);
+    refs->setCurrentIndex(-1);
+    const int i = formas->findData(1);
+    formas->setCurrentIndex(i);
+    if (i >= 0) cambioFormaCobro();
+    formas->setFocus();
+}
+
+int PanelPagos::kindOfForma(int forma)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getTipoCobro"), {forma});
+    if (rs.RecordCount() == 0) return -1;
+    rs.MoveFirst();
+    return CLng(rs[QStringLiteral("fcoTipoBanco")]);
+}
+
+void PanelPagos::limpiarBanco()
+{
+    w<QComboBox>("cboBancos")->setCurrentIndex(-1);
+    for (const char* n : {"txtNroCheque", "txtFechaEmision", "txtFechaCobro", "txtMonto", "txtTitular"}) w<QLineEdit>(n)->clear();
+}
+
+void PanelPagos::habilitarDatosBanco(bool enabled)
+{
+    QComboBox* bancos = w<QComboBox>("cboBancos");
+    bancos->setCurrentIndex(-1);
+    bancos->setEnabled(enabled);
+    for (const char* n : {"txtNroSuc", "txtNroCta", "txtCp", "txtCiudad", "txtTitular", "txtCuit"}) {
+        QLineEdit* t = w<QLineEdit>(n);
+        t->clear();
+        t->setEnabled(enabled);
+    }
+    intCiudadId = -1;
+}
+
+void PanelPagos::setCiudad(int ciudadId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getCiudadByCiudadId"), {ciudadId});
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    intCiudadId = ciudadId;
+    w<QLineEdit>("txtCp")->setText(texto(rs[QStringLiteral("cddCodigo")]));
+    w<QLineEdit>("txtCiudad")->setText(texto(rs[QStringLiteral("cddDesc")]));
+}
+
+void PanelPagos::cambioFormaCobro()
+{
+    QComboBox* formas = w<QComboBox>("cboFormaCobro");
+    if (formas->currentIndex() < 0) return;
+    limpiarBanco();
+    const int forma = itemData(formas);
+    const int kind = kindOfForma(forma);
+    const char* nombres[] = {"frmCheques", "frmChequePropio", "frmDeposito", "frmTarjeta", "frmMonedaExtrangera", "frmNotaCredito", "frmRecibo"};
+    auto mostrar = [&](std::initializer_list<const char*> visibles) {
+        for (const char* n : nombres) {
+            QWidget* f = w<QWidget>(n);
+            if (!f) continue;
+            bool ver = false;
+            for (const char* v : visibles) ver = ver || qstrcmp(v, n) == 0;
+            f->setVisible(ver);
+        }
+    };
+    switch (kind) {
+    case 0:
+    case 7: mostrar({}); break;
+    case 1: mostrar({"frmCheques"}); habilitarDatosBanco(true); break;
+    case 5:
+        mostrar({"frmCheques", "frmChequePropio"});
+        w<QComboBox>("cboCuentasBanco")->setCurrentIndex(-1);
+        habilitarDatosBanco(false);
+        break;
+    case 2: mostrar({forma == 4 ? "frmNotaCredito" : "frmRecibo"}); break;
+    case 3: mostrar({"frmDeposito"}); break;
+    case 4: mostrar({"frmMonedaExtrangera"}); break;
+    case 6: mostrar({"frmTarjeta"}); break;
+    default: break;
+    }
+}
+
+void PanelPagos::refBanco()
+{
+    QComboBox* refs = w<QComboBox>("cboCuentasBanco");
+    if (refs->currentIndex() < 0) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRefBancoClienteById"), {itemData(refs)});
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    auto poner = [&](const char* caja, const char* campo) {
+        const QVariant v = rs[QString::fromLatin1(campo)];
+        if (!v.isNull()) w<QLineEdit>(caja)->setText(texto(v));
+    };
+    if (!rs[QStringLiteral("banBancoId")].isNull())
+        MainFunctions().setComboBox(w<QComboBox>("cboBancos"), CLng(rs[QStringLiteral("banBancoId")]));
+    poner("txtNroSuc", "rbaSucursal");
+    poner("txtNroCta", "rbaNroCta");
+    poner("txtCiudad", "cddDesc");
+    poner("txtCp", "cddCodigo");
+    if (nombreCliente) w<QLineEdit>("txtTitular")->setText(nombreCliente());
+    poner("txtCuit", "cliCuit");
+    if (!rs[QStringLiteral("cddCiudadId")].isNull()) intCiudadId = CLng(rs[QStringLiteral("cddCiudadId")]);
+}
+
+void PanelPagos::calcularMonedaExtranjera()
+{
+    double cotiza = 0, total = 0;
+    if (!parseNumber(w<QLineEdit>("txtCotizacion")->text(), &cotiza) || !parseNumber(w<QLineEdit>("txtTotalMoneda")->text(), &total))
+        return;
+    if (w<QComboBox>("cboMonedas")->currentIndex() < 0 || total == 0) return;
+    const int dec = SessionSettings().CANT_DECIMALES;
+    w<QLineEdit>("txtMonto")->setText(formatNumber(roundAmount(cotiza * total, dec), dec));
+}
+
+void PanelPagos::mostrarTotal(bool formateado)
+{
+    const Currency total = Currency::fromDouble(m_objeto()->dblMontoDetalle);
+    w<QLineEdit>("txtMontoDetalle")->setText(formateado ? formatNumber(total, SessionSettings().CANT_DECIMALES)
+                                                        : texto(QVariant::fromValue(total)));
+}
+
+void PanelPagos::imputar()
+{
+    QCheckBox* chk = w<QCheckBox>("chkImputar");
+    if (!chk || !chk->isChecked()) return;
+    clsAppVentasCobros* obj = m_objeto();
+    obj->setMontosGrillaFacturas();
+    if (QLineEdit* t = w<QLineEdit>("txtMontoPagado"))
+        t->setText(texto(QVariant::fromValue(Currency::fromDouble(obj->dblMontoTotalACancelar))));
+}
+
+void PanelPagos::agregarLinea()
+{
+    clsAppVentasCobros* obj = m_objeto();
+    clsMainFunctions& mf = MainFunctions();
+    QComboBox* formas = w<QComboBox>("cboFormaCobro");
+    QLineEdit* txtMonto = w<QLineEdit>("txtMonto");
+    if (!mf.ValidarCbo(formas, QStringLiteral("Forma de Cobro"))) return;
+    if (!mf.ValidarTxt(txtMonto, QStringLiteral("Monto"))) return;
+    const int forma = itemData(formas);
+    const int kind = kindOfForma(forma);
+    Currency monto = importeDe(txtMonto->text());
+    auto txt = [this](const char* n) { return w<QLineEdit>(n); };
+    auto cbo = [this](const char* n) { return w<QComboBox>(n); };
+    auto requeridos = [&](std::initializer_list<std::pair<const char*, const char*>> campos) {
+        for (const auto& [control, nombre] : campos) {
+            QWidget* c = m_form->findChild<QWidget*>(QString::fromLatin1(control));
+            const QString campo = QString::fromUtf8(nombre);
+            const bool ok = qobject_cast<QComboBox*>(c) ? mf.ValidarCbo(qobject_cast<QComboBox*>(c), campo) : mf.ValidarTxt(c, campo);
+            if (!ok) return false;
+        }
+        return true;
+    };
+    bool agregar = true;
+    if (kind == 1 || kind == 5) {
+        if (!requeridos({{"cboBancos", "Banco"}, {"txtNroSuc", "Nro Sucursal"}, {"txtNroCta", "Nro Cuenta"}})) return;
+        if (intCiudadId < 1) {
+            MsgBox(QStringLiteral("El campo ciudad es obligatorio"), vbCritical);
+            return;
+        }
+        if (!requeridos({{"txtCiudad", "Localidad"}, {"txtNroCheque", "Numero de Cheque"}, {"txtTitular", "Titular"}, {"txtCuit", "CUIT"},
+                         {"txtFechaEmision", "Fecha de Emision"}, {"txtFechaCobro", "Fecha de Cobro"}}))
+            return;
+        if (!fechaDe(txt("txtFechaEmision")).isValid() || !fechaDe(txt("txtFechaCobro")).isValid()) return;
+        if (!requeridos({{"cboTipoCheque", "Tipo de cheque"}})) return;
+    } else if (kind == 3) {
+        if (!requeridos({{"cboCuentas", "Cuenta"}, {"txtnrodeposito", "Numero de Depósito"}, {"txtFechaDeposito", "Fecha de Depósito"}})) return;
+        if (!fechaDe(txt("txtFechaDeposito")).isValid()) {
+            MsgBox(QStringLiteral("La fecha de depósito no es válida"), vbCritical);
+            return;
+        }
+    } else if (kind == 4) {
+        if (!requeridos({{"cboMonedas", "Moneda"}, {"txtCotizacion", "Cotización"}, {"txtTotalMoneda", "Total"}, {"txtMonto", "Monto"}})) return;
+    } else if (kind == 6) {
+        if (!requeridos({{"cboTarjetas", "TARJETA"}, {"txtNroTicket", "NÚMERO"}})) return;
+    } else if (kind == 2) {
+        const bool recibo = forma == 5;
+        QComboBox* docs = cbo(recibo ? "cboRecibos" : "cboNotaCredito");
+        if ((forma != 4 && forma != 5) || !docs) {
+            agregar = false;
+        } else {
+            if (!mf.ValidarCbo(docs, recibo ? QStringLiteral("Recibos") : QStringLiteral("Notas de Creditos"))) return;
+            const int doc = itemData(docs);
+            const Currency disponible = Currency::fromDouble(recibo ? obj->getReciboMonto(doc) : obj->getNotaCreditoMonto(doc));
+            if (monto > disponible) {
+                MsgBox(recibo ? QStringLiteral("El importe ingresado supera el disponible en el recibo")
+                              : QStringLiteral("El importe ingresado supera el disponible en la nota de credito"));
+                return;
+            }
+            QLineEdit* deudaBox = txt("txtDeuda");
+            const Currency deuda = deudaBox ? importeDe(deudaBox->text()) : Currency();
+            const Currency pagado = importeDe(txt("txtMontoDetalle")->text());
+            if (monto + pagado > deuda) {
+                const Currency resto = deuda - pagado;
+                if (resto < Currency()) {
+                    txtMonto->setText(QStringLiteral("0"));
+                    MsgBox((recibo ? QStringLiteral("No puede cargar recibos en este cobro")
+                                   : QStringLiteral("No puede cargar notas de créditos en este cobro")) +
+                               QChar(13) + QStringLiteral("El monto pagado supera al de la deuda"),
+                           vbInformation);
+                    return;
+                }
+                monto = resto;
+                txtMonto->setText(texto(QVariant::fromValue(resto)));
+            }
+        }
+    }
+    if (agregar) {
+        const QDate hoy = QDate::currentDate();
+        switch (kind) {
+        case 1:
+        case 5:
+            obj->addDetalleCobro(2, monto, itemData(cbo("cboBancos")), txt("txtNroCheque")->text(), txt("txtCiudad")->text(),
+                                 fechaDe(txt("txtFechaEmision")), fechaDe(txt("txtFechaCobro")), txt("txtTitular")->text(), 0,
+                                 txt("txtNroSuc")->text(), txt("txtNroCta")->text(), intCiudadId, txt("txtCuit")->text(),
+                                 itemData(cbo("cboTipoCheque")));
+            break;
+        case 0:
+        case 7: obj->addDetalleCobro(forma, monto, 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0); break;
+        case 2:
+            obj->addDetalleCobro(forma, monto, itemData(cbo(forma == 5 ? "cboRecibos" : "cboNotaCredito")), {}, {}, {}, {}, {}, 0, {}, {},
+                                 0, {}, 0);
+            break;
+        case 3:
+            obj->addDetalleCobro(forma, monto, itemData(cbo("cboCuentas")), txt("txtnrodeposito")->text(), QStringLiteral(" "),
+                                 fechaDe(txt("txtFechaDeposito")), hoy, QStringLiteral(" "), 0, {}, {}, 0, {}, 0);
+            break;
+        case 4: {
+            const QString total = txt("txtTotalMoneda")->text();
+            const QString cotiza = txt("txtCotizacion")->text();
+            obj->addDetalleCobro(forma, monto, itemData(cbo("cboMonedas")), cbo("cboMonedas")->currentText(),
+                                 total + QStringLiteral(" COTIZADO A: $") + cotiza, {}, {}, total, 0, cotiza, {}, 0, {}, 0);
+            break;
+        }
+        case 6:
+            obj->addDetalleCobro(forma, monto, itemData(cbo("cboTarjetas")), txt("txtNroTicket")->text(), QStringLiteral(" "), hoy,
+                                 fechaDe(txt("txtFechaTarjeta")), QStringLiteral(" "), itemData(cbo("cboTarjetas")), {}, {}, 0, {}, 0);
+            break;
+        default: break;
+        }
+    }
+    mostrarTotal(true);
+    imputar();
+    formas->setFocus();
+}
+
+void PanelPagos::borrarLinea(int row)
+{
+    clsAppVentasCobros* obj = m_objeto();
+    obj->rsDetalle->Move(row);
+    obj->delProducto();
+    mostrarTotal(false);
+    // A ticked allocation follows the lines: removing one spreads the rest again.
+    imputar();
+}
+
+} // namespace qv

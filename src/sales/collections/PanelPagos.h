@@ -1,0 +1,56 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace qv {
+
+class clsAppVentasCobros;
+
+// The payment-line panel that the collection window and the receipt window share: the form of
+// payment and its frame (cheque, own cheque, deposit, card, foreign currency, credit note,
+// receipt), the checks and caps of a line, and its hand-over to the collection object's engine.
+// It finds its controls in the window by their object names. Optional controls (the debt box
+// and the automatic-allocation tick of the collection window) may be absent.
+class PanelPagos : public QObject {
+    Q_OBJECT
+public:
+    // `objeto` gives the window's current collection object (it is replaced by each set-up).
+    PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objeto);
+
+    int intCiudadId = -1;
+    // Fills the panel's fixed lists (cheque types, accounts, currencies, cards, banks).
+    void llenarListas();
+    // The customer-dependent lists; then the form of payment 1 is chosen when the customer has it.
+    void llenarListasCliente(int clienteId, int tipoDocId);
+    void fechasIniciales();
+    void limpiarBanco();
+    void setCiudad(int ciudadId);
+    void cambioFormaCobro();
+    void agregarLinea();
+    void borrarLinea(int row);
+    // Text of the customer's name box (the holder of an own cheque).
+    std::function<QString()> nombreCliente;
+
+private:
+    template <typename T> T* w(const char* name) const;
+    int kindOfForma(int forma);
+    void habilitarDatosBanco(bool enabled);
+    void refBanco();
+    void calcularMonedaExtranjera();
+    void mostrarTotal(bool formateado);
+    void imputar();
+
+    QWidget* m_form;
+    std::function<clsAppVentasCobros*()> m_objeto;
+};
+
+} // namespace qv

@@ -1,0 +1,332 @@
+#include "sales/collections/frmVentasCargarCobro.h"
+#include "ui_frmVentasCargarCobro.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "customers/frmClientesBuscar.h"
+#include "sales/collections/CobrosGridModel.h"
+#include "sales/collections/PanelPagos.h"
+#include "sales/collections/CollectionsWindows.h"
+#include "sales/collections/clsAppVentasCobros.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace qv {
+
+namespace {
+
+Currency importeDe(const QString& text)
+{
+    Currency c;
+    return parseAmount(text.trimmed(), &c) ? c : Currency();
+}
+
+int itemData(const QComboBox* cbo)
+{
+    return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt();
+}
+
+} // namespace
+
+frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmVentasCargarCobro>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    ui->cmdEliminar->setVisible(false);
+    ui->frmGuardar->setVisible(false);
+    m_panel = new PanelPagos(this, [this] { return m_obj.get(); });
+    m_panel->nombreCliente = [this] { return ui->txtCliente->text(); };
+    ui->txtCodigo->installEventFilter(this);
+    connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { salirCodigo(); }); });
+    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
+        runGuarded([&] {
+            if (t.size() < 3) return;
+            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
+            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+        });
+    });
+    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        runGuarded([&] {
+            m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
+            ui->txtCodigo->setText(m_clienteId > 0 ? QString::number(m_clienteId) : QStringLiteral("0"));
+            if (it) ui->txtCliente->setText(it->text());
+            ui->cboCliente->hide();
+            cargarCliente();
+        });
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
+    connect(ui->grdFactura, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (m_obj && m_obj->rsProductos) m_obj->rsProductos->Move(i.row());
+    });
+    connect(ui->txtMontoDetalle, &QLineEdit::textChanged, this, [this] { mostrarTotales(); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { abrirGuardar(); }); });
+    connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { abrirGuardar(); }); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
+        ui->frmProductos->setEnabled(true);
+        ui->frmDetalle->setEnabled(true);
+        ui->frmBotones->setEnabled(true);
+        ui->frmGuardar->hide();
+    });
+    connect(ui->Command11, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
+}
+
+frmVentasCargarCobro::~frmVentasCargarCobro() = default;
+
+bool frmVentasCargarCobro::eventFilter(QObject* o, QEvent* e)
+{
+    // F1 in the code box: the customer search, whose choice is read back when it closes.
+    if (o == ui->txtCodigo && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        runGuarded([this] {
+            m_clienteId = frmClientesBuscar::elegir(10);
+            if (m_clienteId != -1) cargarCliente();
+        });
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmVentasCargarCobro::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    if (vAccion == 3) {
+        setWindowTitle(QStringLiteral("Eliminar Cobro"));
+        ui->cmdEliminar->setVisible(true);
+        ui->cmdGuardar->setVisible(false);
+        ui->cmdLimpiar->setVisible(false);
+    }
+    runGuarded([this] { initForm(); });
+}
+
+int frmVentasCargarCobro::tipoDocId() const { return itemData(ui->cboTipoDoc); }
+int frmVentasCargarCobro::cajaId() const { return itemData(ui->cboCaja); }
+
+void frmVentasCargarCobro::initForm()
+{
+    applyUserSkin(this);
+    m_obj = std::make_unique<clsAppVentasCobros>();
+    clsMainFunctions& mf = MainFunctions();
+    m_panel->llenarListas();
+    mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
+    mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
+    ui->txtNotaCredito->setText(QStringLiteral("0"));
+    ui->txtRecibo->setText(QStringLiteral("0"));
+    m_obj->IniciaGrillaFacturas(ui->grdFactura);
+    m_obj->IniciaGrillaDetalle(ui->grdDetalle);
+    m_obj->IniciaGrillaRecibos(ui->grdRecibos);
+    m_obj->IniciaGrillaCheques();
+    m_obj->IniciaGrillaDepositos();
+    if (CobrosGridModel* m = m_obj->modelFacturas()) {
+        m->setValidador([this](int row, int, const QVariant& v) { return validarPago(row, v); });
+        connect(m, &CobrosGridModel::celdaEditada, this, [this](int row, int, const QVariant& anterior) {
+            const Currency nuevo = importeDe(CStr(m_obj->rsProductos->at(row, 10)));
+            const Currency total = importeDe(ui->txtMontoPagado->text()) - importeDe(CStr(anterior)) + nuevo;
+            ui->txtMontoPagado->setText(CStr(QVariant::fromValue(total)));
+        });
+    }
+    m_panel->fechasIniciales();
+    ui->frmDatosCliente->setEnabled(true);
+    ui->frmProductos->setEnabled(false);
+    ui->frmDetalle->setEnabled(false);
+    ui->Command3->setEnabled(true);
+    if (vAccion == 1 || vAccion == 7) {
+        ui->txtMontoDetalle->setText(QStringLiteral("0"));
+        ui->txtMontoPagado->setText(QStringLiteral("0"));
+        ui->txtDeuda->setText(QStringLiteral("0"));
+        mf.setComboBox(ui->cboFormaCobro, 1);
+        if (ui->cboFormaCobro->currentIndex() >= 0) m_panel->cambioFormaCobro();
+    } else if (vAccion == 3) {
+        m_obj->setCobroToEdit(intCobroId, ui->txtCodigo, ui->txtCliente, ui->cboTipoDoc, ui->txtMontoDetalle);
+        m_obj->refrescarGrillas();
+        ui->txtMontoDetalle->setText(formatNumber(Currency::fromDouble(m_obj->dblMontoDetalle), SessionSettings().CANT_DECIMALES));
+        ui->Command7->setVisible(false);
+        ui->frmDatosCliente->setEnabled(false);
+    }
+}
+
+void frmVentasCargarCobro::salirCodigo()
+{
+    const QString t = ui->txtCodigo->text().trimmed();
+    if (t.isEmpty() && m_clienteId <= 0) return;
+    if (IsNumeric(t)) {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
+        if (rs.RecordCount() == 0) {
+            m_clienteId = -1;
+            ui->txtCodigo->setText(QStringLiteral("0"));
+            ui->txtCliente->clear();
+        } else {
+            rs.MoveFirst();
+            ui->txtCliente->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
+            m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
+        }
+    } else {
+        m_clienteId = -1;
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+    }
+    cargarCliente();
+}
+
+void frmVentasCargarCobro::cargarCliente()
+{
+    if (m_clienteId <= 0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+        return;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
+    if (rs.RecordCount() > 0) MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+    ui->txtCodigo->setText(QString::number(m_clienteId));
+}
+
+
+
+void frmVentasCargarCobro::cargarDocumentos()
+{
+    if (m_clienteId <= 0) {
+        MsgBox(QStringLiteral("Seleccione un cliente"), vbInformation);
+        return;
+    }
+    if (ui->cboCaja->currentIndex() < 0) {
+        MsgBox(QStringLiteral("Seleccione una caja"), vbInformation);
+        return;
+    }
+    if (ui->cboTipoDoc->currentIndex() < 0) {
+        MsgBox(QStringLiteral("Seleccione tipo de documento"), vbInformation);
+        return;
+    }
+    ui->frmDatosCliente->setEnabled(false);
+    ui->frmDetalle->setEnabled(true);
+    ui->frmProductos->setEnabled(true);
+    ui->frmBotones->setEnabled(true);
+    m_obj->setGrillaFacturas(m_clienteId, tipoDocId());
+    clsMainFunctions& mf = MainFunctions();
+    ui->txtDeuda->setText(CStr(QVariant::fromValue(Currency::fromDouble(m_obj->dblMontoTotalDeuda))));
+    const int centro = mf.getCentroCostoByTipoDocId(tipoDocId());
+    ui->txtNotaCredito->setText(CStr(QVariant::fromValue(m_obj->getMontoNotaCreditoByCliIdCentroId(m_clienteId, centro))));
+    ui->txtRecibo->setText(CStr(QVariant::fromValue(m_obj->getMontoReciboByCliIdCentroId(m_clienteId, centro))));
+    m_panel->llenarListasCliente(m_clienteId, tipoDocId());
+}
+
+
+
+
+
+
+
+
+
+
+void frmVentasCargarCobro::mostrarTotales()
+{
+    ui->txtCancelado->setText(ui->txtMontoDetalle->text());
+    ui->txtPendiente->setText(CStr(QVariant::fromValue(importeDe(ui->txtDeuda->text()) - importeDe(ui->txtCancelado->text()))));
+}
+
+bool frmVentasCargarCobro::validarPago(int row, const QVariant& value)
+{
+    const QString t = value.toString().trimmed();
+    if (!IsNumeric(t)) return false;
+    const Currency nuevo = importeDe(t);
+    if (nuevo < Currency()) {
+        MsgBox(QStringLiteral("No se permiten números negativos"));
+        return false;
+    }
+    if (nuevo > Currency::fromVariant(m_obj->rsProductos->at(row, 9))) {
+        MsgBox(QStringLiteral("El monto ingresado supera el monto a cancelar para esa factura"));
+        return false;
+    }
+    return true;
+}
+
+void frmVentasCargarCobro::abrirGuardar()
+{
+    if (m_clienteId <= 0) {
+        MsgBox(QStringLiteral("Selecciones un cliente"), vbInformation);
+        return;
+    }
+    const Currency aCancelar = importeDe(ui->txtMontoPagado->text());
+    if (aCancelar.isZero()) {
+        MsgBox(QStringLiteral("Debe Ingresar un pago a una factura/nota de débito"), vbInformation);
+        return;
+    }
+    if (m_obj->getDetallesCount() == 0) {
+        MsgBox(QStringLiteral("Debe Ingresar un pago para este cobro"), vbInformation);
+        return;
+    }
+    if (aCancelar > importeDe(ui->txtMontoDetalle->text())) {
+        MsgBox(QStringLiteral("La Deuda a Cancelar no puede superar el Monto Cancelado"), vbInformation);
+        return;
+    }
+    m_obj->dblMontoTotalACancelar = aCancelar.toDouble();
+    m_obj->setRecibos();
+    ui->frmDatosCliente->setEnabled(false);
+    ui->frmProductos->setEnabled(false);
+    ui->frmDetalle->setEnabled(false);
+    ui->frmBotones->setEnabled(false);
+    ui->frmGuardar->show();
+}
+
+void frmVentasCargarCobro::guardar(bool imprimir)
+{
+    if (ui->cboCaja->currentIndex() < 0) {
+        MsgBox(QStringLiteral("El campo CAJA es obligatorio"), vbCritical);
+        return;
+    }
+    if (ui->cboTipoDoc->currentIndex() < 0) {
+        MsgBox(QStringLiteral("El campo TIPO DE DOC es obligatorio"), vbCritical);
+        return;
+    }
+    if (m_clienteId <= 0) {
+        MsgBox(QStringLiteral("El campo CLIENTE es obligatorio"), vbCritical);
+        return;
+    }
+    QPushButton* boton = imprimir ? ui->Command11 : ui->Command3;
+    boton->setEnabled(false);
+    int res = 0;
+    try {
+        res = m_obj->addCobro(m_clienteId, cajaId(), tipoDocId(), QDate::currentDate());
+    } catch (...) {
+        boton->setEnabled(true);
+        throw;
+    }
+    boton->setEnabled(true);
+    if (res <= 0) {
+        // Not stored: the entry stays as it is so that it can be corrected and stored again.
+        if (res == 0) MsgBox(cobroResultMessage(-1), vbCritical);
+        return;
+    }
+    if (imprimir) openCollectionReport(this, res);
+    initForm();
+    ui->frmDatosCliente->setEnabled(true);
+    ui->frmDetalle->setEnabled(false);
+    ui->frmProductos->setEnabled(false);
+    ui->frmBotones->setEnabled(false);
+    ui->txtComAPagar->setText(QStringLiteral("0"));
+    ui->txtAPagar->setText(QStringLiteral("0"));
+    ui->frmGuardar->hide();
+    ui->txtCodigo->setEnabled(true);
+    if (imprimir) ui->txtPendiente->setText(QStringLiteral("0"));
+}
+
+void frmVentasCargarCobro::eliminar()
+{
+    const int res = m_obj->Delete(intCobroId);
+    if (res > 0) MsgBox(QStringLiteral("El cobro fue eliminado"), vbInformation);
+    close();
+}
+
+} // namespace qv

@@ -1,0 +1,203 @@
+#include "sales/collections/frmVentasCargarRecibo.h"
+#include "ui_frmVentasCargarRecibo.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "sales/collections/CollectionsWindows.h"
+#include "sales/collections/PanelPagos.h"
+#include "sales/collections/clsAppVentasCobros.h"
+
+namespace qv {
+
+namespace {
+int itemData(const QComboBox* cbo)
+{
+    return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt();
+}
+} // namespace
+
+frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmVentasCargarRecibo>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    ui->cmdEliminar->setVisible(false);
+    m_panel = new PanelPagos(this, [this] { return m_obj.get(); });
+    m_panel->nombreCliente = [this] { return ui->txtCliente->text(); };
+    connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { salirCodigo(); }); });
+    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
+        runGuarded([&] {
+            if (t.size() < 3) return;
+            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
+            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+        });
+    });
+    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        runGuarded([&] {
+            m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
+            if (it) ui->txtCliente->setText(it->text());
+            ui->cboCliente->hide();
+            cargarDatosCliente();
+        });
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmar(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarEImprimir(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
+}
+
+frmVentasCargarRecibo::~frmVentasCargarRecibo() = default;
+
+void frmVentasCargarRecibo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmVentasCargarRecibo::initForm()
+{
+    applyUserSkin(this);
+    m_obj = std::make_unique<clsAppVentasCobros>();
+    clsMainFunctions& mf = MainFunctions();
+    m_panel->llenarListas();
+    mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
+    mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
+    ui->txtMotivo->clear();
+    const int i = ui->cboFormaCobro->findData(1);
+    if (i >= 0) {
+        ui->cboFormaCobro->setCurrentIndex(i);
+        m_panel->cambioFormaCobro();
+    }
+    m_obj->IniciaGrillaDetalle(ui->grdDetalle);
+    m_obj->IniciaGrillaCheques();
+    m_obj->IniciaGrillaDepositos();
+    m_panel->fechasIniciales();
+    ui->frmDatosCliente->setEnabled(true);
+    ui->frmDetalle->setEnabled(false);
+    if (vAccion == 1) {
+        ui->txtMontoDetalle->setText(QStringLiteral("0"));
+    } else if (vAccion == 3) {
+        // Mode 3 also shows a read-only view: the document type combo gets the receipt's letter.
+        m_obj->setReciboToEdit(intReciboId, ui->txtCodigo, ui->txtCliente, ui->cboTipoDoc, ui->txtMontoDetalle);
+        m_obj->refrescarGrillas();
+        ui->frmDatosCliente->setEnabled(false);
+        ui->frmMotivo->setEnabled(false);
+        ui->cmdGuardar->setVisible(false);
+        ui->cmdLimpiar->setVisible(false);
+        ui->Command2->setVisible(false);
+        ui->cmdEliminar->setVisible(true);
+    }
+}
+
+void frmVentasCargarRecibo::salirCodigo()
+{
+    const QString t = ui->txtCodigo->text().trimmed();
+    if (t.isEmpty()) return;
+    m_clienteId = -1;
+    if (IsNumeric(t)) {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
+        if (rs.RecordCount() > 0) {
+            rs.MoveFirst();
+            ui->txtCliente->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
+            m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
+        }
+    }
+    cargarDatosCliente();
+}
+
+void frmVentasCargarRecibo::cargarDatosCliente()
+{
+    if (m_clienteId <= 0) {
+        m_clienteId = -1;
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+        return;
+    }
+    if (CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId}).RecordCount() > 0) {
+        MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+        ui->cboTipoDoc->setCurrentIndex(-1);
+    }
+    ui->txtCodigo->setText(QString::number(m_clienteId));
+}
+
+void frmVentasCargarRecibo::confirmar()
+{
+    if (m_clienteId < 1) {
+        MsgBox(QStringLiteral("Seleccione un cliente"), vbInformation);
+        return;
+    }
+    if (ui->cboCaja->currentIndex() < 0) {
+        MsgBox(QStringLiteral("Seleccione una caja"), vbInformation);
+        return;
+    }
+    if (ui->cboTipoDoc->currentIndex() < 0) {
+        MsgBox(QStringLiteral("Seleccione tipo de documento"), vbInformation);
+        return;
+    }
+    ui->frmDatosCliente->setEnabled(false);
+    ui->frmDetalle->setEnabled(true);
+    m_panel->llenarListasCliente(m_clienteId, itemData(ui->cboTipoDoc));
+    ui->cboFormaCobro->setCurrentIndex(-1);
+    ui->cboFormaCobro->setFocus();
+}
+
+void frmVentasCargarRecibo::guardar()
+{
+    if (m_clienteId < 1) {
+        MsgBox(QStringLiteral("Selecciones un cliente"), vbInformation);
+        return;
+    }
+    if (m_obj->getDetallesCount() == 0) {
+        MsgBox(QStringLiteral("Debe Ingresar un pago para este cobro"), vbInformation);
+        return;
+    }
+    if (vAccion != 1) return; // a stored receipt is not edited
+    ui->cmdGuardar->setEnabled(false);
+    int res = 0;
+    try {
+        res = m_obj->addReciboVenta(m_clienteId, itemData(ui->cboCaja), itemData(ui->cboTipoDoc), QDate::currentDate(),
+                                    ui->txtMotivo->text());
+    } catch (...) {
+        ui->cmdGuardar->setEnabled(true);
+        throw;
+    }
+    ui->cmdGuardar->setEnabled(true);
+    intReciboId = res;
+    if (res <= 0) {
+        // Not stored: the entry stays so that it can be corrected and stored again.
+        if (res == 0) MsgBox(reciboResultMessage(-8), vbCritical);
+        return;
+    }
+    initForm();
+    ui->frmDatosCliente->setEnabled(true);
+    ui->frmDetalle->setEnabled(false);
+    ui->txtCodigo->setEnabled(true);
+}
+
+void frmVentasCargarRecibo::guardarEImprimir()
+{
+    ui->Command2->setEnabled(false);
+    guardar();
+    if (intReciboId > 0) {
+        openReceiptReport(this, intReciboId);
+        intReciboId = 0;
+    }
+    ui->Command2->setEnabled(true);
+}
+
+void frmVentasCargarRecibo::eliminar()
+{
+    const int res = m_obj->deleteRecibo(intReciboId);
+    if (res > 0) MsgBox(QStringLiteral("El recibo fue eliminado"), vbInformation);
+    close();
+}
+
+} // namespace qv

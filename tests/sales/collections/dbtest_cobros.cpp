@@ -1,0 +1,510 @@
+#include "CobrosFixture.h"
+#include "core/Numbers.h"
+#include "sales/collections/clsAppVentasCobros.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <chrono>
+#include <future>
+
+using namespace qv;
+using namespace cobrostest;
+
+namespace {
+
+class Cobros : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { world = makeWorld(); }
+    void SetUp() override
+    {
+        loginAs(QStringLiteral("qvt_cajero"), world.cajero);
+        messages = std::make_unique<qvtest::MessageRecorder>();
+        obj = std::make_unique<clsAppVentasCobros>();
+        obj->IniciaGrillaDetalle(nullptr);
+        obj->IniciaGrillaRecibos(nullptr);
+        obj->IniciaGrillaFacturas(nullptr);
+        obj->IniciaGrillaCheques();
+        obj->IniciaGrillaDepositos();
+    }
+    void TearDown() override
+    {
+        obj.reset();
+        messages.reset();
+    }
+    void cash(const QString& monto, int forma = 1)
+    {
+        obj->addDetalleCobro(forma, Currency::fromString(monto), 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    }
+    void cheque(const QString& monto, const QString& nro = QStringLiteral("123"), const QString& titular = QStringLiteral("Juan"))
+    {
+        obj->addDetalleCobro(2, Currency::fromString(monto), world.banco, nro, QStringLiteral("Rosario"), QDate(2026, 12, 1),
+                             QDate(2026, 12, 31), titular, 0, QStringLiteral("12"), QStringLiteral("99"), 0,
+                             QStringLiteral("20-1-3"), 0);
+    }
+    void documento(int forma, int id, const QString& monto)
+    {
+        obj->addDetalleCobro(forma, Currency::fromString(monto), id, {}, {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    }
+    QVariant det(int row, const char* field) const { return obj->rsDetalle->at(row, obj->rsDetalle->fieldIndex(QString::fromLatin1(field))); }
+    QVariant fac(int row, const char* field) const { return obj->rsProductos->at(row, obj->rsProductos->fieldIndex(QString::fromLatin1(field))); }
+    QStringList shown() const
+    {
+        QStringList s;
+        for (const auto& m : messages->shown) s << m.text;
+        return s;
+    }
+
+    static World world;
+    std::unique_ptr<qvtest::MessageRecorder> messages;
+    std::unique_ptr<clsAppVentasCobros> obj;
+};
+World Cobros::world;
+
+// --- The payment-line engine ----------------------------------------------------------------
+
+TEST_F(Cobros, PlainAmountsMergePerFormAndDocumentsPerFormAndId)
+{
+    cash(QStringLiteral("100"));
+    // The first plain line holds a fixed-point amount and zero city and cheque type.
+    EXPECT_EQ(det(0, "Monto").typeId(), QMetaType::fromType<Currency>().id());
+    EXPECT_EQ(det(0, "LocalidadId").toInt(), 0);
+    cash(QStringLiteral("150"));
+    ASSERT_EQ(obj->getDetallesCount(), 1);
+    EXPECT_DOUBLE_EQ(obj->dblMontoDetalle, 150.0);
+
+    cash(QStringLiteral("1234.5"), 6); // another plain form: a new line holding the amount text
+    ASSERT_EQ(obj->getDetallesCount(), 2);
+    EXPECT_EQ(det(1, "Monto").toString(), QStringLiteral("1.234,50"));
+    EXPECT_TRUE(det(1, "LocalidadId").isNull());
+
+    const int nc = addCreditNote(world.cliente, QStringLiteral("500"));
+    documento(4, nc, QStringLiteral("10"));
+    documento(4, nc, QStringLiteral("30"));                     // same credit note: replaced
+    documento(5, nc, QStringLiteral("20"));                     // a receipt sharing the id: its own line
+    documento(4, nc + 1000, QStringLiteral("5"));               // another credit note
+    ASSERT_EQ(obj->getDetallesCount(), 5);
+    EXPECT_EQ(Currency::fromVariant(det(2, "Monto")), Currency(30));
+    EXPECT_EQ(det(3, "cboTipoCobId").toInt(), 5);
+    EXPECT_DOUBLE_EQ(obj->dblMontoDetalle, 150 + 1234.5 + 30 + 20 + 5);
+
+    cheque(QStringLiteral("50"));
+    cheque(QStringLiteral("50"));
+    EXPECT_EQ(obj->getDetallesCount(), 7);
+    EXPECT_EQ(det(6, "Banco").toString(), QStringLiteral("Banco Cobros"));
+    EXPECT_EQ(det(6, "FechaEmisionSave").toString(), QStringLiteral("20261201"));
+
+    // Kind 8 records nothing.
+    const double antes = obj->dblMontoDetalle;
+    cash(QStringLiteral("99"), world.formaOtra);
+    EXPECT_EQ(obj->getDetallesCount(), 7);
+    EXPECT_DOUBLE_EQ(obj->dblMontoDetalle, antes);
+}
+
+TEST_F(Cobros, DepositAndCardLinesNameTheirAccountCardAndBank)
+{
+    obj->addDetalleCobro(3, Currency(10), 0, QStringLiteral("D1"), QStringLiteral(" "), QDate(2026, 1, 2), QDate(2026, 1, 3),
+                         QStringLiteral(" "), 0, {}, {}, 0, {}, 0);
+    obj->addDetalleCobro(3, Currency(10), world.cuenta, QStringLiteral("D2"), QStringLiteral(" "), QDate(2026, 1, 2),
+                         QDate(2026, 1, 3), QStringLiteral(" "), world.tarjeta, {}, {}, 0, {}, 0);
+    obj->addDetalleCobro(7, Currency(10), world.tarjeta, QStringLiteral("C1"), QStringLiteral(" "), QDate(2026, 1, 2),
+                         QDate(2026, 1, 3), QStringLiteral(" "), 0, {}, {}, 0, {}, 0);
+    obj->addDetalleCobro(7, Currency(10), world.tarjeta, QStringLiteral("C2"), QStringLiteral(" "), QDate(2026, 1, 2),
+                         QDate(2026, 1, 3), QStringLiteral(" "), world.tarjeta, {}, {}, 0, {}, 0);
+    EXPECT_EQ(det(0, "Banco").toString(), QString());
+    EXPECT_EQ(det(1, "Banco").toString(), QStringLiteral("Cuenta Cobros - Visa Cobros"));
+    EXPECT_EQ(det(1, "FechadeCobroSave").toString(), QStringLiteral("20260103"));
+    EXPECT_TRUE(det(1, "FechaEmisionSave").isNull());
+    EXPECT_EQ(det(2, "Banco").toString(), QStringLiteral("Banco Cobros"));
+    EXPECT_EQ(det(3, "Banco").toString(), QStringLiteral("Visa Cobros - Banco Cobros"));
+    EXPECT_EQ(det(3, "idTarjeta").toInt(), world.tarjeta);
+}
+
+TEST_F(Cobros, AmountsAreRoundedOnceSoTheTotalIsWhatIsStored)
+{
+    cheque(QStringLiteral("10.004"));
+    EXPECT_EQ(det(0, "Monto").toString(), QStringLiteral("10,00"));
+    EXPECT_DOUBLE_EQ(obj->dblMontoDetalle, 10.0);
+    cash(QStringLiteral("0.005"));
+    EXPECT_DOUBLE_EQ(obj->dblMontoDetalle, 10.01);
+
+    // Removing lines brings the total back and drops the surplus row.
+    obj->dblMontoTotalACancelar = 5;
+    obj->setRecibos();
+    ASSERT_EQ(obj->rsRecibos->RecordCount(), 1);
+    EXPECT_EQ(obj->rsRecibos->at(0, 1).toString(), QStringLiteral("5,01"));
+    obj->rsDetalle->Move(1);
+    obj->delProducto();
+    obj->rsDetalle->Move(0);
+    obj->delProducto();
+    EXPECT_EQ(obj->getDetallesCount(), 0);
+    EXPECT_DOUBLE_EQ(obj->dblMontoDetalle, 0.0);
+    EXPECT_EQ(obj->rsRecibos->RecordCount(), 0);
+    obj->delProducto(); // nothing to remove
+}
+
+TEST_F(Cobros, PaymentLinesTextIsWrittenInOrderWithPointsDroppedAndEscaped)
+{
+    EXPECT_EQ(obj->getXMLDetalles(), QStringLiteral("<ROOT></ROOT>"));
+    cash(QStringLiteral("1234.5"));
+    cheque(QStringLiteral("1500.25"), QStringLiteral("00.1"), QStringLiteral("Pérez S.A. & \"Hijos\", <sur>"));
+    const QString expected =
+        QStringLiteral("<ROOT>"
+                       "<File  idTarjeta=\"\" FechadeCobroSave=\"\" FechaEmisionSave=\"\" intBancoId=\"\" intReciboId=\"\" "
+                       "Titular=\"\" Localidad=\"\" NroCheDeposito=\"\" cboTipoCobId=\"1\" Monto=\"1234.5\" NroSuc=\"\" NroCta=\"\" "
+                       "LocalidadId=\"0\" Cuit=\"\" TipoChequeId=\"0\"/>"
+                       "<File  idTarjeta=\"\" FechadeCobroSave=\"20261231\" FechaEmisionSave=\"20261201\" intBancoId=\"%1\" "
+                       "intReciboId=\"\" Titular=\"Pérez SA &amp; &quot;Hijos&quot;. &lt;sur&gt;\" Localidad=\"Rosario\" "
+                       "NroCheDeposito=\"001\" cboTipoCobId=\"2\" Monto=\"1500.25\" NroSuc=\"12\" NroCta=\"99\" LocalidadId=\"0\" "
+                       "Cuit=\"20-1-3\" TipoChequeId=\"0\"/>"
+                       "</ROOT>")
+            .arg(world.banco);
+    EXPECT_EQ(obj->getXMLDetalles(), expected);
+    EXPECT_EQ(CollectionPaymentLinesXml(*obj->rsDetalle), expected);
+}
+
+// --- Documents, allocation and surplus -------------------------------------------------------
+
+TEST_F(Cobros, AllocationFillsInstalmentsInOrderAndTheRestBecomesASurplusReceipt)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Imputacion')"));
+    addInvoice(cli, {QStringLiteral("100"), QStringLiteral("50")});
+    obj->setGrillaFacturas(cli, 1);
+    ASSERT_EQ(obj->rsProductos->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(obj->dblMontoTotalDeuda, 150.0);
+    EXPECT_EQ(fac(0, "Tipo").toString(), QStringLiteral("FV"));
+
+    cash(QStringLiteral("120"));
+    obj->setMontosGrillaFacturas();
+    EXPECT_EQ(fac(0, "Pago").toString(), QStringLiteral("100,00"));
+    EXPECT_EQ(fac(1, "Pago").toString(), QStringLiteral("20,00"));
+    EXPECT_DOUBLE_EQ(obj->dblMontoTotalACancelar, 120.0);
+
+    cheque(QStringLiteral("80"));
+    obj->setMontosGrillaFacturas();
+    EXPECT_EQ(fac(1, "Pago").toString(), QStringLiteral("50,00"));
+    EXPECT_DOUBLE_EQ(obj->dblMontoTotalACancelar, 150.0);
+    obj->setRecibos();
+    ASSERT_EQ(obj->rsRecibos->RecordCount(), 1);
+    EXPECT_EQ(obj->rsRecibos->at(0, 0).toString(), QStringLiteral("Por saldo acreedor Cobro"));
+    EXPECT_EQ(obj->rsRecibos->at(0, 1).toString(), QStringLiteral("50,00"));
+    EXPECT_EQ(obj->getXMLRecibos(), QStringLiteral("<ROOT><File  Monto=\"50.00\"/></ROOT>"));
+    EXPECT_EQ(obj->sumaPagos(), Currency(150));
+
+    // Equal amounts leave no surplus row.
+    obj->dblMontoTotalACancelar = 200;
+    obj->setRecibos();
+    EXPECT_EQ(obj->rsRecibos->RecordCount(), 0);
+}
+
+TEST(CobrosMensajes, SaveCodesReadAsTheUserSeesThem)
+{
+    const QString atencion = QStringLiteral("ATENCIÓN!!!  ERROR AL CARGAR EL COBRO!!! ") + QChar(13) + QStringLiteral("INTENTE NUEVAMENTE LA CARGA");
+    const struct {
+        int code;
+        QString cobro;
+        QString recibo;
+    } cases[] = {
+        {-2, QStringLiteral("Error al cargar el cobro: se modificó el importe a cobrar"), {}},
+        {-10, QStringLiteral("Error al cargar el cobro: Nota de crédito anulada durante la carga del cobro"), {}},
+        {-13, atencion, QStringLiteral("Error al cargar el cobro: -13")},
+        {-14, QStringLiteral("Error al cargar el cobro: Erro no especificado, vuelva a intentar esta operación"), {}},
+        {-15, QStringLiteral("Error al cargar el cobro: Cuota cancelada por otro usuario durante la carga del cobro"), {}},
+        {-16, atencion, QStringLiteral("Error al cargar el cobro: -16")},
+        {-20, atencion, QStringLiteral("Error al cargar el cobro: -20")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cobroResultMessage(c.code), c.cobro) << c.code;
+        EXPECT_EQ(reciboResultMessage(c.code), c.recibo.isEmpty() ? c.cobro : c.recibo) << c.code;
+    }
+    EXPECT_TRUE(cobroResultMessage(5).isEmpty());
+}
+
+// --- Storage round trip ------------------------------------------------------------------------
+
+TEST_F(Cobros, CashChequeCreditNoteAndReceiptPayThreeInstalmentsAndDeletionGivesAllBack)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Ida y Vuelta')"));
+    const int fac = addInvoice(cli, {QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100")});
+    const QStringList cuotas = cuotaIds(fac).split(QLatin1Char(','));
+    const int nc = addCreditNote(cli, QStringLiteral("60"));
+    const int rec = addReceipt(cli, QStringLiteral("40"));
+    const Currency cajaAntes = saldo(world.caja, 1);
+
+    obj->setGrillaFacturas(cli, 1);
+    cash(QStringLiteral("120"));
+    cheque(QStringLiteral("100"));
+    documento(4, nc, QStringLiteral("60"));
+    documento(5, rec, QStringLiteral("40"));
+    obj->setMontosGrillaFacturas();
+    obj->setRecibos();
+    const int id = obj->addCobro(cli, world.caja, 1, QDate::currentDate());
+    ASSERT_GT(id, 0) << shown().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(messages->shown.empty());
+
+    for (const QString& c : cuotas) EXPECT_EQ(pagado(c.toInt()), QStringLiteral("100.0000"));
+    EXPECT_EQ(saldo(world.caja, 1), cajaAntes + Currency(120));
+    EXPECT_EQ(saldo(world.caja, 2), Currency(100));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT ncvMontoCancelado FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {nc}).toString(),
+              QStringLiteral("60.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMontoCancelado FROM vel_recibo WHERE recReciboId = ?"), {rec}).toString(),
+              QStringLiteral("40.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cheques c JOIN vel_detallecobro d ON d.cheChequeId = c.cheChequeId "
+                                         "WHERE d.cobCobroId = ? AND c.cheEnCartera = 1 AND c.cajCajaId = ? AND c.cheMonto = 100"),
+                          {id, world.caja}).toInt(), 1);
+    EXPECT_GT(adminScalar(QStringLiteral("SELECT cobNro FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(obj->checkVerificarCorbro(id), 0);
+
+    // Shown again for deletion.
+    clsAppVentasCobros vista;
+    vista.IniciaGrillaFacturas(nullptr);
+    vista.IniciaGrillaDetalle(nullptr);
+    QLineEdit codigo, nombre;
+    QComboBox tipo;
+    vista.setCobroToEdit(id, &codigo, &nombre, &tipo);
+    EXPECT_EQ(codigo.text(), QString::number(cli));
+    EXPECT_EQ(nombre.text(), QStringLiteral("Ida y Vuelta"));
+    EXPECT_EQ(vista.rsProductos->RecordCount(), 3);
+    EXPECT_EQ(vista.getDetallesCount(), 4);
+    EXPECT_DOUBLE_EQ(vista.dblMontoDetalle, 320.0);
+
+    EXPECT_EQ(vista.Delete(id), id) << shown().join(QStringLiteral(" | ")).toStdString();
+    for (const QString& c : cuotas) EXPECT_EQ(pagado(c.toInt()), QStringLiteral("0.0000"));
+    EXPECT_EQ(saldo(world.caja, 1), cajaAntes);
+    EXPECT_EQ(saldo(world.caja, 2), Currency(0));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT ncvMontoCancelado + (SELECT recMontoCancelado FROM vel_recibo WHERE recReciboId = ?) "
+                                         "FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {rec, nc}).toString(),
+              QStringLiteral("0.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cheques WHERE cheClienteId = ?"), {cli}).toInt(), 0);
+}
+
+TEST_F(Cobros, TheServerRefusesWhatTheLinesCannotPay)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Rechazos')"));
+    const int fac = addInvoice(cli, {QStringLiteral("100")});
+    const int cuota = cuotaIds(fac).toInt();
+    const int rec = addReceipt(cli, QStringLiteral("30"));
+    const int nc = addCreditNote(cli, QStringLiteral("30"));
+    const QString cuotas = QStringLiteral("<ROOT><File  IDDoc=\"%1\" Tipo=\"FV\" NroCuota=\"1\" Pago=\"%2\" CuotaID=\"%3\"/></ROOT>");
+    const QString linea = QStringLiteral("<File  cboTipoCobId=\"%1\" Monto=\"%2\" intReciboId=\"%3\"/>");
+    auto call = [&](const QString& c, const QString& recibos, const QString& detalle, int caja) {
+        return CallProcedureRecordset(QStringLiteral("addVentaCobro"), {cli, c, recibos, detalle, QStringLiteral("20261217"), caja, 1})
+            .at(0, 0).toInt();
+    };
+    const QString sinRecibo = QStringLiteral("<ROOT></ROOT>");
+    const struct {
+        const char* caso;
+        QString cuotas;
+        QString detalle;
+        int caja;
+        int code;
+    } cases[] = {
+        {"receipt twice in one text", cuotas.arg(fac).arg(40).arg(cuota),
+         QStringLiteral("<ROOT>") + linea.arg(5).arg(20).arg(rec) + linea.arg(5).arg(20).arg(rec) + QStringLiteral("</ROOT>"),
+         world.caja, -3},
+        {"credit note above its balance", cuotas.arg(fac).arg(31).arg(cuota),
+         QStringLiteral("<ROOT>") + linea.arg(4).arg(31).arg(nc) + QStringLiteral("</ROOT>"), world.caja, -6},
+        {"more than the instalment owes", cuotas.arg(fac).arg(101).arg(cuota),
+         QStringLiteral("<ROOT>") + linea.arg(1).arg(101).arg(QString()) + QStringLiteral("</ROOT>"), world.caja, -2},
+        {"instalment under another document", cuotas.arg(fac + 1).arg(10).arg(cuota),
+         QStringLiteral("<ROOT>") + linea.arg(1).arg(10).arg(QString()) + QStringLiteral("</ROOT>"), world.caja, -2},
+        {"lines that do not add up", cuotas.arg(fac).arg(10).arg(cuota),
+         QStringLiteral("<ROOT>") + linea.arg(1).arg(15).arg(QString()) + QStringLiteral("</ROOT>"), world.caja, -14},
+        {"a box of another user", cuotas.arg(fac).arg(10).arg(cuota),
+         QStringLiteral("<ROOT>") + linea.arg(1).arg(10).arg(QString()) + QStringLiteral("</ROOT>"), world.cajaAjena, -16},
+        {"no payment lines", cuotas.arg(fac).arg(10).arg(cuota), sinRecibo, world.caja, -4},
+        {"a form of kind 8", cuotas.arg(fac).arg(10).arg(cuota),
+         QStringLiteral("<ROOT>") + linea.arg(world.formaOtra).arg(10).arg(QString()) + QStringLiteral("</ROOT>"), world.caja, -4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(call(c.cuotas, sinRecibo, c.detalle, c.caja), c.code) << c.caso;
+    // Nothing of the refused attempts stayed.
+    EXPECT_EQ(pagado(cuota), QStringLiteral("0.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 0);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMontoCancelado FROM vel_recibo WHERE recReciboId = ?"), {rec}).toString(),
+              QStringLiteral("0.0000"));
+
+    // Annulled invoice, then without the right.
+    adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvtAnulada = 1 WHERE fvtFacturaVentaId = ?"), {fac});
+    EXPECT_EQ(call(cuotas.arg(fac).arg(10).arg(cuota), sinRecibo,
+                   QStringLiteral("<ROOT>") + linea.arg(1).arg(10).arg(QString()) + QStringLiteral("</ROOT>"), world.caja),
+              -11);
+    loginAs(QStringLiteral("qvt_vendedor"), world.vendedor);
+    EXPECT_EQ(call(sinRecibo, sinRecibo, QStringLiteral("<ROOT>") + linea.arg(1).arg(10).arg(QString()) + QStringLiteral("</ROOT>"),
+                   world.cajaAjena),
+              -20);
+}
+
+TEST_F(Cobros, TheCollectionAtIssueBuildsItsTextsOnTheServer)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Al Emitir')"));
+    const int fac = addInvoice(cli, {QStringLiteral("100"), QStringLiteral("50")});
+    const QStringList cuotas = cuotaIds(fac).split(QLatin1Char(','));
+    const QString texto = adminScalar(QStringLiteral("SELECT fnVentasCobroCuotasDocumento('FV', ?, 120)"), {fac}).toString();
+    EXPECT_EQ(texto, QStringLiteral("<ROOT><File  IDDoc=\"%1\" Tipo=\"FV\" NroCuota=\"1\" Pago=\"100.0000\" CuotaID=\"%2\"/>"
+                                    "<File  IDDoc=\"%1\" Tipo=\"FV\" NroCuota=\"2\" Pago=\"20.0000\" CuotaID=\"%3\"/></ROOT>")
+                         .arg(fac).arg(cuotas[0], cuotas[1]));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT fnVentasCobroReciboXml(0)")).toString(), QStringLiteral("<ROOT></ROOT>"));
+    const QString recibo = adminScalar(QStringLiteral("SELECT fnVentasCobroReciboXml(30)")).toString();
+    // The same texts store the collection: 150 in cash, 120 to the invoice, 30 on account.
+    const int id = CallProcedureRecordset(QStringLiteral("addVentaCobro"),
+                                          {cli, texto, recibo, QStringLiteral("<ROOT><File  cboTipoCobId=\"1\" Monto=\"150\"/></ROOT>"),
+                                           QStringLiteral("20261217"), world.caja, 1})
+                       .at(0, 0).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(pagado(cuotas[1].toInt()), QStringLiteral("20.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMonto FROM vel_recibo WHERE cobCobroId = ?"), {id}).toString(), QStringLiteral("30.0000"));
+}
+
+// --- Two workstations at once ------------------------------------------------------------------
+
+TEST_F(Cobros, TwoWorkstationsPayingOneInstalmentOrUsingOneReceipt_OneIsRefused)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Carrera')"));
+    const int fac = addInvoice(cli, {QStringLiteral("100")});
+    const int cuota = cuotaIds(fac).toInt();
+    const int rec = addReceipt(cli, QStringLiteral("50"));
+    const int fac2 = addInvoice(cli, {QStringLiteral("100")});
+    const int cuota2 = cuotaIds(fac2).toInt();
+    const QString call = QStringLiteral("CALL addVentaCobro(?, ?, '<ROOT></ROOT>', ?, '20261217', ?, 1)");
+    const QString cuotas = QStringLiteral("<ROOT><File  IDDoc=\"%1\" Tipo=\"FV\" NroCuota=\"1\" Pago=\"%2\" CuotaID=\"%3\"/></ROOT>");
+    const QString efectivo = QStringLiteral("<ROOT><File  cboTipoCobId=\"1\" Monto=\"%1\"/></ROOT>");
+    const QString recibo = QStringLiteral("<ROOT><File  cboTipoCobId=\"5\" Monto=\"50\" intReciboId=\"%1\"/></ROOT>").arg(rec);
+
+    struct Caso {
+        const char* nombre;
+        QString primero;
+        QString segundo;
+        int rechazo;
+    };
+    const Caso casos[] = {
+        {"one instalment", efectivo.arg(100), efectivo.arg(100), -15},
+        {"one receipt", recibo, recibo, -3},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const int f = n == 0 ? fac : fac2;
+        const int q = n == 0 ? cuota : cuota2;
+        const QString monto = n == 0 ? QStringLiteral("100") : QStringLiteral("50");
+        ++n;
+        auto a = otherConnection(QStringLiteral("qvt_cajero"));
+        auto b = otherConnection(QStringLiteral("qvt_cajero"));
+        a->executeStatement(QStringLiteral("START TRANSACTION"));
+        const int first = a->query(call, {cli, cuotas.arg(f).arg(monto).arg(q), c.primero, world.caja}).at(0, 0).toInt();
+        ASSERT_GT(first, 0) << c.nombre;
+        auto second = std::async(std::launch::async, [&] {
+            return b->query(call, {cli, cuotas.arg(f).arg(monto).arg(q), c.segundo, world.caja}).at(0, 0).toInt();
+        });
+        EXPECT_EQ(second.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << c.nombre;
+        a->executeStatement(QStringLiteral("COMMIT"));
+        EXPECT_EQ(second.get(), c.rechazo) << c.nombre;
+    }
+    EXPECT_EQ(pagado(cuota), QStringLiteral("100.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMontoCancelado FROM vel_recibo WHERE recReciboId = ?"), {rec}).toString(),
+              QStringLiteral("50.0000"));
+}
+
+// --- Deletion checks ---------------------------------------------------------------------------
+
+TEST_F(Cobros, DeletionIsRefusedOnceTheSurplusReceiptIsUsed)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Sobrante')"));
+    addInvoice(cli, {QStringLiteral("100")});
+    obj->setGrillaFacturas(cli, 1);
+    cash(QStringLiteral("130"));
+    obj->setMontosGrillaFacturas();
+    obj->setRecibos();
+    const int id = obj->addCobro(cli, world.caja, 1, QDate::currentDate());
+    ASSERT_GT(id, 0);
+    const int sobrante = adminScalar(QStringLiteral("SELECT recReciboId FROM vel_recibo WHERE cobCobroId = ?"), {id}).toInt();
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMonto FROM vel_recibo WHERE recReciboId = ?"), {sobrante}).toString(),
+              QStringLiteral("30.0000"));
+    adminExec(QStringLiteral("UPDATE vel_recibo SET recMontoCancelado = 10 WHERE recReciboId = ?"), {sobrante});
+
+    messages->shown.clear();
+    EXPECT_EQ(obj->Delete(id), 0);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_TRUE(messages->shown[0].text.startsWith(QStringLiteral("El cobro no se puede eliminar")));
+    EXPECT_EQ(messages->shown[0].icon, vbInformation);
+    // The server repeats the check itself.
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("deleteVentasCobro"), {id, QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>")})
+                  .at(0, 0).toInt(),
+              -3);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt(), 1);
+
+    // Money taken out of the box meanwhile: the funds check refuses, so does the server.
+    adminExec(QStringLiteral("UPDATE vel_recibo SET recMontoCancelado = 0 WHERE recReciboId = ?"), {sobrante});
+    const QString guardado =
+        adminScalar(QStringLiteral("SELECT salSaldoActual FROM vel_saldos WHERE cajCajaId = ? AND fcoFormaCobroId = 1"), {world.caja}).toString();
+    adminExec(QStringLiteral("UPDATE vel_saldos SET salSaldoActual = 129 WHERE cajCajaId = ? AND fcoFormaCobroId = 1"), {world.caja});
+    messages->shown.clear();
+    EXPECT_EQ(obj->Delete(id), 0);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, QStringLiteral("No dispone de fondos suficientes para eliminar el cobro"));
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("deleteVentasCobro"), {id, QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>")})
+                  .at(0, 0).toInt(),
+              -5);
+    adminExec(QStringLiteral("UPDATE vel_saldos SET salSaldoActual = ? WHERE cajCajaId = ? AND fcoFormaCobroId = 1"), {guardado, world.caja});
+}
+
+TEST_F(Cobros, PostSaveCheckDeletesAWrongCollectionAndLogsIt)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Postcarga')"));
+    addInvoice(cli, {QStringLiteral("100")});
+    obj->setGrillaFacturas(cli, 1);
+    cash(QStringLiteral("100"));
+    obj->setMontosGrillaFacturas();
+    obj->setRecibos();
+    const int id = obj->addCobro(cli, world.caja, 1, QDate::currentDate());
+    ASSERT_GT(id, 0);
+    adminExec(QStringLiteral("UPDATE vel_cobro SET cobMonto = 99 WHERE cobCobroId = ?"), {id});
+    messages->shown.clear();
+    EXPECT_EQ(obj->checkVerificarCorbro(id), -1);
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_TRUE(messages->shown.back().text.startsWith(QStringLiteral("ATENCIÓN!!!")));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt(), 0);
+}
+
+// --- Receipts ----------------------------------------------------------------------------------
+
+TEST_F(Cobros, AReceiptIsStoredReloadedUnmergedAndDeleted)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('A Cuenta')"));
+    const Currency antes = saldo(world.caja, 1);
+    obj->addDetalleCobro(1, Currency(70), 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    cheque(QStringLiteral("30"));
+    const int id = obj->addReciboVenta(cli, world.caja, 1, QDate::currentDate(), QStringLiteral("Anticipo"));
+    ASSERT_GT(id, 0) << shown().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(saldo(world.caja, 1), antes + Currency(70));
+    EXPECT_EQ(obj->getReciboMonto(id), 100.0);
+    // Two stored lines of one form come back as two lines.
+    adminExec(QStringLiteral("INSERT INTO vel_detallerecibosventa (recReciboId, fcoFormaCobroId, drvMonto) VALUES (?, 1, 0)"), {id});
+
+    clsAppVentasCobros vista;
+    vista.IniciaGrillaDetalle(nullptr);
+    QLineEdit codigo, nombre, total;
+    QComboBox tipo;
+    vista.setReciboToEdit(id, &codigo, &nombre, &tipo, &total);
+    EXPECT_EQ(nombre.text(), QStringLiteral("A Cuenta"));
+    EXPECT_EQ(total.text(), QStringLiteral("100"));
+    EXPECT_EQ(tipo.currentText(), QStringLiteral("A"));
+    EXPECT_EQ(vista.getDetallesCount(), 3);
+    adminExec(QStringLiteral("DELETE FROM vel_detallerecibosventa WHERE recReciboId = ? AND drvMonto = 0"), {id});
+
+    // A receipt cannot pay with credit: refused by the server.
+    clsAppVentasCobros otro;
+    otro.IniciaGrillaDetalle(nullptr);
+    otro.addDetalleCobro(5, Currency(10), id, {}, {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    EXPECT_EQ(otro.addReciboVenta(cli, world.caja, 1, QDate::currentDate(), {}), -4);
+
+    messages->shown.clear();
+    EXPECT_EQ(vista.deleteRecibo(id), id);
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(saldo(world.caja, 1), antes);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibo WHERE recReciboId = ?"), {id}).toInt(), 0);
+    // A second deletion is reported.
+    EXPECT_EQ(vista.deleteRecibo(id), -1);
+    EXPECT_EQ(messages->shown.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "CobrosFixture.h"
+#include "app/AllWindows.h"
+#include "core/Numbers.h"
+#include "sales/collections/CobrosGridModel.h"
+#include "sales/collections/CollectionsWindows.h"
+#include "sales/collections/clsAppVentasCobros.h"
+#include "sales/collections/frmVentasCargarCobro.h"
+#include "sales/collections/frmVentasCargarRecibo.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace qv;
+using namespace cobrostest;
+
+namespace {
+
+class Ventanas : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        world = makeWorld();
+        registerAllWindows();
+    }
+    void SetUp() override
+    {
+        loginAs(QStringLiteral("qvt_cajero"), world.cajero);
+        messages = std::make_unique<qvtest::MessageRecorder>();
+        setCollectionReportOpener([this](const char* report, int id) { informes.emplace_back(QString::fromLatin1(report), id); });
+    }
+    void TearDown() override
+    {
+        setCollectionReportOpener({});
+        messages.reset();
+    }
+    template <typename T> static T* c(QWidget* w, const char* name)
+    {
+        T* x = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(x, nullptr) << name;
+        return x;
+    }
+    static void elegir(QComboBox* cbo, int id)
+    {
+        const int i = cbo->findData(id);
+        ASSERT_GE(i, 0) << cbo->objectName().toStdString() << " " << id;
+        cbo->setCurrentIndex(i);
+        emit cbo->activated(i);
+    }
+    static void cliente(QWidget* w, int id)
+    {
+        auto* codigo = c<QLineEdit>(w, "txtCodigo");
+        codigo->setText(QString::number(id));
+        emit codigo->editingFinished();
+    }
+    QStringList shown() const
+    {
+        QStringList s;
+        for (const auto& m : messages->shown) s << m.text;
+        return s;
+    }
+
+    static World world;
+    std::unique_ptr<qvtest::MessageRecorder> messages;
+    std::vector<std::pair<QString, int>> informes;
+};
+World Ventanas::world;
+
+TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Ventanilla')"));
+    const int fac = addInvoice(cli, {QStringLiteral("100"), QStringLiteral("50")});
+    const QStringList cuotas = cuotaIds(fac).split(QLatin1Char(','));
+
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+    ASSERT_TRUE(w);
+    w->setProperty("vAccion", 1);
+    w->show();
+    auto* form = qobject_cast<frmVentasCargarCobro*>(w.data());
+
+    // Loading the documents checks customer, box and type in that order.
+    c<QPushButton>(w, "Command1")->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Seleccione un cliente")});
+
+    cliente(w, cli);
+    EXPECT_EQ(form->getClienteID(), cli);
+    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+    tipo->setCurrentIndex(tipo->findData(1));
+    ASSERT_GE(tipo->currentIndex(), 0);
+    c<QPushButton>(w, "Command1")->click();
+    EXPECT_FALSE(c<QGroupBox>(w, "frmDatosCliente")->isEnabled());
+    EXPECT_EQ(form->objCobro()->rsProductos->RecordCount(), 2);
+    EXPECT_EQ(c<QLineEdit>(w, "txtDeuda")->text(), QStringLiteral("150"));
+
+    // A "Pago" above the instalment's debt is refused and the cell keeps its value.
+    CobrosGridModel* facturas = form->objCobro()->modelFacturas();
+    ASSERT_NE(facturas, nullptr);
+    messages->shown.clear();
+    EXPECT_FALSE(facturas->setData(facturas->index(0, 10), QStringLiteral("150"), Qt::EditRole));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("El monto ingresado supera el monto a cancelar para esa factura")});
+
+    // Cash 120 then a cheque of 80 with the allocation ticked.
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("120"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    EXPECT_EQ(c<QLineEdit>(w, "txtMontoPagado")->text(), QStringLiteral("120"));
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("180"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w, "txtMontoDetalle")->text(), QStringLiteral("180,00"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtMontoPagado")->text(), QStringLiteral("150"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("-30"));
+
+    // Confirming shows the surplus of 30 as a receipt; saving stores and prints.
+    messages->shown.clear();
+    c<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_TRUE(messages->shown.empty()) << shown().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(c<QGroupBox>(w, "frmGuardar")->isVisible());
+    ASSERT_EQ(form->objCobro()->rsRecibos->RecordCount(), 1);
+    EXPECT_EQ(form->objCobro()->rsRecibos->at(0, 1).toString(), QStringLiteral("30,00"));
+    c<QPushButton>(w, "Command11")->click();
+    EXPECT_TRUE(messages->shown.empty()) << shown().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].first, QStringLiteral("rptVentasCobro.rpt"));
+    for (const QString& q : cuotas) EXPECT_EQ(Currency::fromString(pagado(q.toInt())), Currency(q == cuotas[0] ? 100 : 50));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMonto FROM vel_recibo WHERE cobCobroId = ?"), {informes[0].second}).toString(),
+              QStringLiteral("30.0000"));
+    // After the save the window starts a new collection of the same customer.
+    EXPECT_TRUE(c<QGroupBox>(w, "frmDatosCliente")->isEnabled());
+    EXPECT_FALSE(c<QGroupBox>(w, "frmGuardar")->isVisible());
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
+
+    // The stored collection shown in mode 3 and deleted from there.
+    const int id = informes[0].second;
+    QPointer<QWidget> borrar = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+    borrar->setProperty("vAccion", 3);
+    borrar->setProperty("intCobroId", id);
+    borrar->show();
+    EXPECT_TRUE(c<QPushButton>(borrar, "cmdEliminar")->isVisible());
+    EXPECT_FALSE(c<QPushButton>(borrar, "cmdGuardar")->isVisible());
+    EXPECT_EQ(c<QLineEdit>(borrar, "txtCliente")->text(), QStringLiteral("Ventanilla"));
+    messages->shown.clear();
+    c<QPushButton>(borrar, "cmdEliminar")->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("El cobro fue eliminado")});
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt(), 0);
+    for (const QString& q : cuotas) EXPECT_EQ(pagado(q.toInt()), QStringLiteral("0.0000"));
+    delete borrar.data();
+    delete w.data();
+}
+
+TEST_F(Ventanas, CreditNoteLinesAreCappedByTheirBalanceAndTheDebt)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Topes')"));
+    addInvoice(cli, {QStringLiteral("1000")});
+    const int nc = addCreditNote(cli, QStringLiteral("500"));
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+    w->setProperty("vAccion", 1);
+    w->show();
+    auto* form = qobject_cast<frmVentasCargarCobro*>(w.data());
+    cliente(w, cli);
+    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+    tipo->setCurrentIndex(tipo->findData(1));
+    c<QPushButton>(w, "Command1")->click();
+
+    auto linea = [&](int forma, const QString& monto) {
+        elegir(c<QComboBox>(w, "cboFormaCobro"), forma);
+        if (forma == 4) elegir(c<QComboBox>(w, "cboNotaCredito"), nc);
+        c<QLineEdit>(w, "txtMonto")->setText(monto);
+        c<QPushButton>(w, "cmdAdd")->click();
+    };
+    linea(1, QStringLiteral("800"));
+    messages->shown.clear();
+    linea(4, QStringLiteral("501"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("El importe ingresado supera el disponible en la nota de credito")});
+    linea(4, QStringLiteral("300")); // lowered to what the debt leaves
+    ASSERT_EQ(form->objCobro()->getDetallesCount(), 2);
+    EXPECT_EQ(Currency::fromVariant(form->objCobro()->rsDetalle->at(1, 7)), Currency(200));
+    linea(1, QStringLiteral("1200"));
+    messages->shown.clear();
+    linea(4, QStringLiteral("10"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("No puede cargar notas de créditos en este cobro") + QChar(13) +
+                                   QStringLiteral("El monto pagado supera al de la deuda")});
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("0"));
+
+    // Removing a line spreads the rest again while the allocation is ticked.
+    form->objCobro()->rsDetalle->Move(0);
+    auto* grd = c<QTableView>(w, "grdDetalle");
+    emit grd->clicked(grd->model()->index(0, form->objCobro()->rsDetalle->fieldCount()));
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w, "txtMontoPagado")->text(), QStringLiteral("200"));
+    delete w.data();
+}
+
+TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Recibo Ventana')"));
+    addInvoice(cli, {QStringLiteral("10")}); // gives the customer its document type
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarRecibo"));
+    ASSERT_TRUE(w);
+    w->setProperty("vAccion", 1);
+    w->show();
+    auto* form = qobject_cast<frmVentasCargarRecibo*>(w.data());
+    c<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Selecciones un cliente")});
+
+    cliente(w, cli);
+    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+    tipo->setCurrentIndex(tipo->findData(1));
+    c<QPushButton>(w, "Command1")->click();
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("250,5"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 1);
+    c<QLineEdit>(w, "txtMotivo")->setText(QStringLiteral("Anticipo de obra"));
+    messages->shown.clear();
+    c<QPushButton>(w, "Command2")->click();
+    EXPECT_TRUE(messages->shown.empty()) << shown().join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].first, QStringLiteral("rptVentasReciboVenta.rpt"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT CONCAT(recMonto, '|', recConcepto) FROM vel_recibo WHERE recReciboId = ?"),
+                          {informes[0].second}).toString(),
+              QStringLiteral("250.5000|Anticipo de obra"));
+    EXPECT_EQ(form->intReciboId, 0);
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
+    delete w.data();
+}
+
+} // namespace
