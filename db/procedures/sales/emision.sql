@@ -109,9 +109,20 @@ proc: BEGIN
   DECLARE vEncontrado TINYINT DEFAULT 0;
   DECLARE vOtro INT DEFAULT 0;
   DECLARE vRes INT DEFAULT 1;
+  DECLARE vCliente INT;
   DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062 BEGIN ROLLBACK; SELECT -16 AS Resultado; END;  -- the series' unique number
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    -- A step of the collection that raised an error names its code.
+    IF @qvCobCodigo IS NOT NULL THEN
+      SELECT @qvCobCodigo AS Resultado;
+    ELSE
+      RESIGNAL;
+    END IF;
+  END;
+  SET @qvCobCodigo = NULL;
 
   IF NOT (fnSesionTieneMenu('mnVentasSeteoNroFacturas')
           OR (pstrDoc = 'FV' AND (fnSesionTieneMenu('mnVentasFacturaImprimir') OR fnSesionTieneMenu('mnVentasFacturasCargar')
@@ -137,7 +148,8 @@ proc: BEGIN
   START TRANSACTION;
   -- The document, locked until the end: a second workstation numbering it waits here.
   IF pstrDoc = 'FV' THEN
-    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada
+    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente
       FROM vel_facturaventa WHERE fvtFacturaVentaId = pintFacId FOR UPDATE;
   ELSEIF pstrDoc = 'ND' THEN
     SELECT 1, tpfTipoFacturaId, ndvNroFactura, pvtPuntoVentaId, ndvAnulada INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada
@@ -192,25 +204,21 @@ proc: BEGIN
   END IF;
 
   IF pstrDoc = 'FV' AND pintcobra = 1 AND IFNULL(pRenglonesDetalleXML, '') NOT IN ('', '<ROOT></ROOT>') THEN
-    CALL setEmisionCobro(pintFacId, pCajaId, pRenglonesDetalleXML, pmonto, pMontoRecibo, vRes);
-    IF vRes < 1 THEN
+    -- The collections' one recording routine, inside this transaction: the invoice's open
+    -- instalments take the amount less the surplus, the surplus becomes a receipt.
+    CALL setVentasCobroRegistrar('CO', vCliente, vTipo, pCajaId, CURDATE(),
+           fnVentasCobroCuotasDocumento('FV', pintFacId,
+                                        CAST(pmonto AS DECIMAL(19,4)) - CAST(pMontoRecibo AS DECIMAL(19,4))),
+           fnVentasCobroReciboXml(CAST(pMontoRecibo AS DECIMAL(19,4))), pRenglonesDetalleXML, NULL, vRes);
+    IF vRes IS NULL OR vRes < 1 THEN
       ROLLBACK;
-      SELECT IF(vRes = 0, -14, vRes) AS Resultado;
+      -- Its -16 (box not the caller's) is this procedure's -19; -16 here means a number taken.
+      SELECT CASE WHEN vRes IS NULL OR vRes = 0 THEN -14 WHEN vRes = -16 THEN -19 ELSE vRes END AS Resultado;
       LEAVE proc;
     END IF;
   END IF;
   COMMIT;
   SELECT vRes AS Resultado;
-END$$
-
--- The collection taken at issue, recorded inside setVentasNroFactura's transaction. pRes: the
--- collection's id, or the collection's negative code.
-CREATE OR REPLACE PROCEDURE setEmisionCobro(IN pFacId INT, IN pCajaId INT, IN pXml LONGTEXT, IN pMonto VARCHAR(15),
-                                            IN pMontoRecibo VARCHAR(15), OUT pRes INT)
-  MODIFIES SQL DATA
-BEGIN
-  -- Missing step: the collections' recording routine is not installed yet; nothing is recorded.
-  SET pRes = -14;
 END$$
 
 -- ---------------------------------------------------------------------------------------------

@@ -371,9 +371,18 @@ void frmVentasSetNroFactura::proponerNumero(const QString& doc)
     ui->txtNro->setText(Format(n, QStringLiteral("00000000")));
 }
 
-Currency frmVentasSetNroFactura::montoDetalle() const { return Currency::fromString(ui->txtMontoDetalle->text()); }
-Currency frmVentasSetNroFactura::importeFactura() const { return Currency::fromString(ui->txtImporteFactura->text()); }
-Currency frmVentasSetNroFactura::pendiente() const { return Currency::fromString(ui->txtPendiente->text()); }
+namespace {
+// An amount box in the Argentine form ("1.200,50"); 0 when it does not read as a number.
+Currency montoDe(const QLineEdit* t)
+{
+    Currency c;
+    return parseAmount(t->text(), &c) ? c : Currency();
+}
+} // namespace
+
+Currency frmVentasSetNroFactura::montoDetalle() const { return montoDe(ui->txtMontoDetalle); }
+Currency frmVentasSetNroFactura::importeFactura() const { return montoDe(ui->txtImporteFactura); }
+Currency frmVentasSetNroFactura::pendiente() const { return montoDe(ui->txtPendiente); }
 
 Currency frmVentasSetNroFactura::montoRecibo() const
 {

@@ -68,6 +68,10 @@ public:
     void limpiarBanco();
     bool verificarPago();
     void setCiudad(int ciudadId);
+    // Adds the payment line the panel describes (the add button), after its checks.
+    void cmdAdd_Click();
+    // Removes a payment line (the grid's "B" button).
+    void borrarLinea(int row);
 
     // The objects the dialog works with (tests and the branches read them).
     clsAppVentasFactura* objFactura() const { return m_objFactura.get(); }
@@ -112,7 +116,11 @@ private:
     int cajaId() const;
     bool notaExiste();
     void wireCobro();
-    void refrescarTotales();
+    void habilitarBanco(bool on);
+    int tipoCobro(int forma) const;
+    void cboFormaCobro_Click();
+    void cboCuentasBanco_Click();
+    void mostrarPagado(bool formateado);
 
     std::unique_ptr<Ui::frmVentasSetNroFactura> ui;
     std::unique_ptr<clsAppVentasFactura> m_objFactura;

@@ -69,22 +69,23 @@ protected:
     static int cliente(double limite, int plazo = 30, int estado = 2)
     {
         exec(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cliIndentConpradorId, cliListaPrecios, "
-                            "cesClienteEstadoId, cliDeudaMaxima, cliPlazoDias) VALUES ('CLIENTE PRUEBA', 1, 80, 1, ?, ?, ?)"),
-             {estado, limite, plazo});
+                            "cesClienteEstadoId, cliDeudaMaxima, cliPlazoDias) VALUES (CONCAT('CLIENTE PRUEBA ', ?), 1, 80, 1, ?, ?, ?)"),
+             {++s_clientes, estado, limite, plazo});
         return scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes")).toInt();
     }
     // A stored invoice of type 1 (A); numbered when nro is not 0.
     static int factura(int cli, double total, int nro = 0, int punto = 0, int autorizar = 0)
     {
         exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, fvtTotal, sucSucursalId, "
-                            "fvtNroFactura, pvtPuntoVentaId, fvtAutorizar) VALUES (?, CURDATE(), 1, ?, 1, NULLIF(?, 0), NULLIF(?, 0), ?)"),
+                            "fvtNroFactura, pvtPuntoVentaId, fvtAutorizar, audUser) VALUES (?, CURDATE(), 1, ?, 1, NULLIF(?, 0), NULLIF(?, 0), ?, "
+                            "'qvt_cajero')"),
              {cli, total, nro, punto, autorizar});
         return scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
     }
     static int notaCredito(int cli, double total, int tipo = 2)
     {
-        exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, sucSucursalId) "
-                            "VALUES (CURDATE(), ?, ?, ?, 1)"),
+        exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, sucSucursalId, audUser) "
+                            "VALUES (CURDATE(), ?, ?, ?, 1, 'qvt_cajero')"),
              {cli, tipo, total});
         return scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt();
     }
@@ -103,6 +104,7 @@ protected:
         return false;
     }
 
+    static inline int s_clientes = 0;
     int userId = 0;
     std::unique_ptr<qvtest::MessageRecorder> messages;
     qv::SessionSettingsType savedSettings;

@@ -4,6 +4,13 @@
 #include "ReportCheck.h"
 #include "app/AllWindows.h"
 #include "core/AppPaths.h"
+#include "reports/ReportRuntime.h"
+#include "reports/ReportViewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include "core/Numbers.h"
 #include "sales/issuing/frmVentasSetNroDeFacturas.h"
 #include "sales/issuing/frmVentasSetNroFactura.h"
 #include "shell/WindowRegistry.h"
@@ -26,10 +33,17 @@ protected:
         registerAllWindows();
         setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
         SessionSettings().ReportFolder = QStringLiteral("reportes/");
+        // The print step after numbering answers "cancel" instead of showing the print dialogs.
+        reports::ReportViewer::setPrintResponder([](QPrinter&) { return false; });
+        // The report account of the test server.
+        QFile f(QFileInfo(qvtest::TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
+        if (f.open(QIODevice::ReadOnly)) reports::setReportPassword(QString::fromUtf8(f.readAll()).trimmed());
     }
     void TearDown() override
     {
         WindowRegistry::instance().setModalRunner({});
+        setProgramFolder(QString());
+        reports::ReportViewer::setPrintResponder({});
         IssuingFixture::TearDown();
     }
 };

@@ -1,6 +1,7 @@
 // The issuing dialog offscreen against the real server: its opening states, the pre-printed
 // accept in two presses, and the electronic and fiscal branches through fakes.
 #include "IssuingFixture.h"
+#include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 
 using namespace qv;
 using issuingtest::IssuingFixture;
+using qvtest::TestDb;
 
 namespace {
 
@@ -24,8 +25,11 @@ TEST_F(PuntosVenta, ElPuestoRegistradoGanaAlDelUsuario)
     EXPECT_EQ(ws.getPuntoVentaByCentroPcId(centro), 0);
     EXPECT_EQ(ws.getPuntoVentaByCentroUserId(centro, userId, 0), kPreUser);
     EXPECT_EQ(ws.getPuntoVentaByCentroUserId(centro, userId, 1), kElectronico);
-    // The user id goes first: swapping it with the centre finds nothing.
-    EXPECT_EQ(ws.getPuntoVentaByCentroUserId(userId, centro, 0), 0);
+    // The user id goes first to the server: the user's row for centre 2 is found by centre 2.
+    exec(QStringLiteral("INSERT INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId) "
+                        "VALUES (?, 2, 0, ?)"),
+         {userId, int(kPreWs)});
+    EXPECT_EQ(ws.getPuntoVentaByCentroUserId(2, userId, 0), int(kPreWs));
     registrarPuesto(kPreWs);
     EXPECT_EQ(ws.getPuntoVentaByCentroPcId(centro), kPreWs);
     EXPECT_EQ(ws.getCentroCostoByTipoDoc(999), 0);
@@ -183,7 +187,7 @@ TEST_F(DocsTodos, ListaFiltraYMuestraVacios)
     for (int i = 0; i < lst.topLevelItemCount(); ++i) {
         const auto* it = lst.topLevelItem(i);
         if (it->text(0) == QLatin1String("FV")) {
-            EXPECT_EQ(it->text(1), QStringLiteral("CLIENTE PRUEBA"));
+            EXPECT_TRUE(it->text(1).startsWith(QStringLiteral("CLIENTE PRUEBA ")));
             EXPECT_EQ(it->text(2), QStringLiteral("A"));
             EXPECT_EQ(it->text(4), QStringLiteral("15"));
             EXPECT_EQ(it->text(7), QString());  // no seller
