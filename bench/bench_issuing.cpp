@@ -3,6 +3,7 @@
 // on the embedded server (target: under 100 ms per store). Each iteration stores a fresh invoice;
 // writing that invoice is left out of the timing.
 #include "TestDb.h"
+#include "core/MessageBox.h"
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "sales/collections/clsAppVentasCobros.h"
@@ -65,14 +66,23 @@ void BM_StoreNumberWith10LineCollection(benchmark::State& state)
                                QStringLiteral("1"), QStringLiteral("2"), 9701, QStringLiteral("20-12345678-9"), 1);
     const QString xml = cobros.getXMLDetalles();
     clsAppVentasFactura f;
+    QString mensaje;
+    setMessageResponder([&](const MessageRequest& m) {
+        mensaje = m.text;
+        return int(vbOK);
+    });
     for (auto _ : state) {
         state.PauseTiming();
         const int fac = nuevaFactura();
         const double nro = f.getNroFactura(fac, 1, QStringLiteral("FV"), 9701).toDouble();
         state.ResumeTiming();
         const int r = f.setNroFactura(fac, nro, QStringLiteral("FV"), 9701, 1, 9701, xml, Currency(1000), Currency());
-        if (r <= 1) state.SkipWithError("el número y el cobro no se guardaron");
+        if (r <= 1) {
+            state.SkipWithError(("el número y el cobro no se guardaron: " + mensaje).toStdString().c_str());
+            break;
+        }
     }
+    setMessageResponder({});
     state.counters["renglones"] = 10;
 }
 
