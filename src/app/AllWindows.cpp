@@ -10,6 +10,7 @@
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/einvoicing/EInvoicingWindows.h"
 #include "sales/orders/OrdersWindows.h"
+#include "sales/issuing/IssuingWindows.h"
 
 namespace qv {
 
@@ -27,6 +28,7 @@ void registerAllWindows()
     registerInvoicesWindows();
     registerEInvoicingWindows();
     registerOrdersWindows();
+    registerIssuingWindows();
 }
 
 } // namespace qv

@@ -268,6 +268,29 @@ private:
                 QString& strXMLRengFacAcopio, int pListaId, QString& strXMLCuotas, int intCantCuotas,
                 const QString& strXMLOtrosCargos, const QString& strXMLRengDescrip,
                 const QString& strXMLRengFactura, int pPasoAutorizacion);
+
+public:
+    // --- Issuing: the number of an invoice, debit note ("ND") or credit note ("NC"), stored with
+    // the collection taken at issue, and the list of every kind of sales document
+    // (clsAppVentasFactura_emision.cpp).
+    // The number a stored document carries ("NroFac"); an invalid value when it is not found.
+    QVariant getNroDoc(int intDocId, int intTipoDoc, const QString& strDoc);
+    // The next number of the document's series at the point of sale ("NroFac"); invalid with no row.
+    QVariant getNroFactura(int intFacId, int intTipoDoc, const QString& strDoc, int intPtoVta);
+    // Stores the number ("setVentasNroFactura") and answers the server's result: the collection's
+    // id (above 1), 1 (number stored, no collection) or a failure code (0 or below), whose message
+    // it shows itself. The amounts travel as texts with a decimal point ("1234.5").
+    int setNroFactura(int intFacId, double dblNroFact, const QString& strDoc, int ptoVta, int intcobra, int CajaId,
+                      const QString& RenglonesDetalleXML, Currency monto, Currency MontoRecibo);
+    // The message of a failure result of setNroFactura.
+    static QString mensajeNroFactura(int code);
+    // An amount as setVentasNroFactura takes it: plain digits, a decimal point, no grouping.
+    static QString montoTexto(Currency monto);
+    // The all-documents list: its nine columns, and its rows from "getVentasDocsTodos" (keys
+    // kind + "-" + id; a row repeated by the server is listed once).
+    void IniciaListaDocsTodos(QTreeWidget* lst);
+    void setListDocsTodos(QTreeWidget* lst, int intCliId, const QString& strDoc, int intTipoDoc, int intVendedorId,
+                          int intUsuarioId, const QDate& fecDesde, const QDate& fecHasta);
 };
 
 } // namespace qv

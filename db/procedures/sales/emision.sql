@@ -1,0 +1,379 @@
+DELIMITER $$
+-- Issuing: the point of sale a document is numbered at, the number proposed for it, the number
+-- stored with the collection taken at issue, and the list of every kind of sales document.
+
+-- ---------------------------------------------------------------------------------------------
+-- Points of sale.
+
+-- Every point of sale in use, for the issuing windows' combo (id, description).
+CREATE OR REPLACE PROCEDURE getPuntosDeVentas()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT pvtPuntoVentaId, pvtDescript FROM vel_puntosventa WHERE pvtDeshabilitar = 0 ORDER BY pvtNro, pvtPuntoVentaId;
+END$$
+
+-- The point of sale registered for a cost centre and a workstation (its IP address).
+CREATE OR REPLACE PROCEDURE getVentasPuntoVentaByCentroIdPcIp(IN pCentroId INT, IN pIp VARCHAR(45))
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT p.pvtPuntoVentaId, p.pvtDescript
+    FROM vel_puntoventapc pc JOIN vel_puntosventa p ON p.pvtPuntoVentaId = pc.pvtPuntoVentaId
+   WHERE pc.cenCentroCostoId = pCentroId AND pc.ppcIp = pIp AND p.pvtDeshabilitar = 0;
+END$$
+
+-- The kind of a point of sale (1 pre-printed, 2 fiscal printer, 3 electronic).
+CREATE OR REPLACE PROCEDURE getVentasTipoPuntoVtaByPtoId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT ppvTipoPtoVtaId FROM vel_puntosventa WHERE pvtPuntoVentaId = pId;
+END$$
+
+-- The fiscal-printer settings of a point of sale; no row when it has no printer.
+CREATE OR REPLACE PROCEDURE getVentasImpresoraFiscalByPuntoVentaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT i.prtPort, i.prtBaudRate, i.prtMaxCharPrd, IFNULL(i.prtTipoSalida, '') AS prtTipoSalida, i.prtCantCopias,
+         IFNULL(i.prtTipoForm, '') AS prtTipoForm, i.prtTamanoCaracter, i.prtMarca,
+         IFNULL(p.pvtFactura, '') AS pvtFactura
+    FROM vel_puntosventa p JOIN vel_impresorasfiscales i ON i.prtImpresoraId = p.prtImpresoraId
+   WHERE p.pvtPuntoVentaId = pId;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Numbers.
+
+-- The document's own invoice type, or pTipo when the document is not found.
+CREATE OR REPLACE FUNCTION fnEmisionTipoDoc(pId INT, pDoc VARCHAR(4), pTipo INT) RETURNS INT
+  READS SQL DATA
+BEGIN
+  RETURN IFNULL(CASE pDoc
+      WHEN 'FV' THEN (SELECT tpfTipoFacturaId FROM vel_facturaventa WHERE fvtFacturaVentaId = pId)
+      WHEN 'ND' THEN (SELECT tpfTipoFacturaId FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId)
+      WHEN 'NC' THEN (SELECT tpfTipoFacturaId FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId)
+    END, pTipo);
+END$$
+
+-- The next number of the document's series (kind, point of sale, invoice type), never one that a
+-- document of the series already holds. Nothing is taken: the number is stored by
+-- setVentasNroFactura, which checks it again under the series lock.
+CREATE OR REPLACE PROCEDURE getVentasNroFactura(IN pId INT, IN pTipo INT, IN pDoc VARCHAR(4), IN pPtoVta INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vTipo INT DEFAULT fnEmisionTipoDoc(pId, pDoc, pTipo);
+  DECLARE vMax BIGINT DEFAULT 0;
+  IF pDoc = 'FV' THEN
+    SELECT IFNULL(MAX(fvtNroFactura), 0) INTO vMax FROM vel_facturaventa
+     WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo;
+  ELSEIF pDoc = 'ND' THEN
+    SELECT IFNULL(MAX(ndvNroFactura), 0) INTO vMax FROM vel_notadebitoventa
+     WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo;
+  ELSEIF pDoc = 'NC' THEN
+    SELECT IFNULL(MAX(ncvNroFactura), 0) INTO vMax FROM vel_notacreditoventa
+     WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo;
+  END IF;
+  SELECT GREATEST(fnNumeracionProxima(pDoc, pPtoVta, vTipo), vMax + 1) AS NroFac;
+END$$
+
+-- The number a stored document carries (0 when none).
+CREATE OR REPLACE PROCEDURE getVentasNroDocByDocId(IN pId INT, IN pTipo INT, IN pDoc VARCHAR(4))
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  IF pDoc = 'ND' THEN
+    SELECT IFNULL(ndvNroFactura, 0) AS NroFac FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId;
+  ELSEIF pDoc = 'NC' THEN
+    SELECT IFNULL(ncvNroFactura, 0) AS NroFac FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId;
+  ELSE
+    SELECT IFNULL(fvtNroFactura, 0) AS NroFac FROM vel_facturaventa WHERE fvtFacturaVentaId = pId;
+  END IF;
+END$$
+
+-- Stores the number of an invoice ("FV"), debit note ("ND") or credit note ("NC") at a point of
+-- sale, and with an invoice the collection taken at issue, in one transaction.
+-- Answers: the collection's id (above 1) when one was recorded; 1 when only the number was stored,
+-- or when the document already carries that number (a reprint: nothing changes);
+-- the collection's codes -1 to -15 (-10/-11/-12 also for an annulled note or invoice);
+-- -16 the number is held by another document of the series; -17 the document already carries
+-- another number; -18 the document does not exist; -19 the cash box is not one of the caller's;
+-- -20 the caller lacks the right; -22 the number is not a whole number above 0.
+CREATE OR REPLACE PROCEDURE setVentasNroFactura(IN pintFacId INT, IN pdblNroFact DOUBLE, IN pstrDoc CHAR(2),
+                                                IN pptoVta INT, IN pintcobra INT, IN pCajaId INT,
+                                                IN pRenglonesDetalleXML LONGTEXT, IN pmonto VARCHAR(15),
+                                                IN pMontoRecibo VARCHAR(15))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vNro BIGINT;
+  DECLARE vTipo INT;
+  DECLARE vActual BIGINT;
+  DECLARE vPtoActual INT;
+  DECLARE vAnulada TINYINT DEFAULT 0;
+  DECLARE vEncontrado TINYINT DEFAULT 0;
+  DECLARE vOtro INT DEFAULT 0;
+  DECLARE vRes INT DEFAULT 1;
+  DECLARE vCliente INT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1062 BEGIN ROLLBACK; SELECT -16 AS Resultado; END;  -- the series' unique number
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    ROLLBACK;
+    -- A step of the collection that raised an error names its code.
+    IF @qvCobCodigo IS NOT NULL THEN
+      SELECT @qvCobCodigo AS Resultado;
+    ELSE
+      RESIGNAL;
+    END IF;
+  END;
+  SET @qvCobCodigo = NULL;
+
+  IF NOT (fnSesionTieneMenu('mnVentasSeteoNroFacturas')
+          OR (pstrDoc = 'FV' AND (fnSesionTieneMenu('mnVentasFacturaImprimir') OR fnSesionTieneMenu('mnVentasFacturasCargar')
+                                  OR fnSesionTieneMenu('mnVentasFacturaReimprimirFactura')))
+          OR (pstrDoc = 'ND' AND (fnSesionTieneMenu('mnVentasImprimirND') OR fnSesionTieneMenu('mnVentasCargarND')
+                                  OR fnSesionTieneMenu('mnVentasReImprimirND')))
+          OR (pstrDoc = 'NC' AND (fnSesionTieneMenu('mnVentasImprimirNC') OR fnSesionTieneMenu('mnVentasCargarNotaCredito')
+                                  OR fnSesionTieneMenu('mnVentasReImprimirNC')))) THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF pdblNroFact IS NULL OR pdblNroFact < 1 OR pdblNroFact > 2147483647 OR pdblNroFact <> FLOOR(pdblNroFact) THEN
+    SELECT -22 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vNro = pdblNroFact;
+  IF pintcobra = 1 AND pstrDoc = 'FV'
+     AND NOT EXISTS (SELECT 1 FROM vel_cajausuarios WHERE cajCajaId = pCajaId AND usuUsuarioId = fnUsuarioSesion()) THEN
+    SELECT -19 AS Resultado;
+    LEAVE proc;
+  END IF;
+
+  START TRANSACTION;
+  -- The document, locked until the end: a second workstation numbering it waits here.
+  IF pstrDoc = 'FV' THEN
+    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente
+      FROM vel_facturaventa WHERE fvtFacturaVentaId = pintFacId FOR UPDATE;
+  ELSEIF pstrDoc = 'ND' THEN
+    SELECT 1, tpfTipoFacturaId, ndvNroFactura, pvtPuntoVentaId, ndvAnulada INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada
+      FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pintFacId FOR UPDATE;
+  ELSEIF pstrDoc = 'NC' THEN
+    SELECT 1, tpfTipoFacturaId, ncvNroFactura, pvtPuntoVentaId, ncvAnulada INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada
+      FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pintFacId FOR UPDATE;
+  END IF;
+  IF vEncontrado = 0 THEN
+    ROLLBACK;
+    SELECT -18 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vAnulada <> 0 THEN
+    ROLLBACK;
+    SELECT CASE pstrDoc WHEN 'ND' THEN -12 WHEN 'NC' THEN -10 ELSE -11 END AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vActual IS NOT NULL AND vActual <> 0 THEN
+    ROLLBACK;
+    SELECT IF(vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0), 1, -17) AS Resultado;
+    LEAVE proc;
+  END IF;
+
+  -- The series under its lock, then the number's owner read past any snapshot.
+  CALL setNumeracionUsado(pstrDoc, pptoVta, vTipo, vNro);
+  IF pstrDoc = 'FV' THEN
+    SELECT COUNT(*) INTO vOtro FROM vel_facturaventa
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND fvtNroFactura = vNro LOCK IN SHARE MODE;
+  ELSEIF pstrDoc = 'ND' THEN
+    SELECT COUNT(*) INTO vOtro FROM vel_notadebitoventa
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ndvNroFactura = vNro LOCK IN SHARE MODE;
+  ELSE
+    SELECT COUNT(*) INTO vOtro FROM vel_notacreditoventa
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ncvNroFactura = vNro LOCK IN SHARE MODE;
+  END IF;
+  IF vOtro > 0 THEN
+    ROLLBACK;
+    SELECT -16 AS Resultado;
+    LEAVE proc;
+  END IF;
+
+  IF pstrDoc = 'FV' THEN
+    UPDATE vel_facturaventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), fvtNroFactura = vNro, fvtFechaImpresion = NOW()
+     WHERE fvtFacturaVentaId = pintFacId;
+  ELSEIF pstrDoc = 'ND' THEN
+    UPDATE vel_notadebitoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ndvNroFactura = vNro, ndvFechaImpresion = NOW()
+     WHERE ndvNotaDebitoId = pintFacId;
+  ELSE
+    UPDATE vel_notacreditoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ncvNroFactura = vNro, ncvFechaImpresion = NOW()
+     WHERE ncvNotaCreditoId = pintFacId;
+  END IF;
+
+  IF pstrDoc = 'FV' AND pintcobra = 1 AND IFNULL(pRenglonesDetalleXML, '') NOT IN ('', '<ROOT></ROOT>') THEN
+    -- The collections' one recording routine, inside this transaction: the invoice's open
+    -- instalments take the amount less the surplus, the surplus becomes a receipt.
+    CALL setVentasCobroRegistrar('CO', vCliente, vTipo, pCajaId, CURDATE(),
+           fnVentasCobroCuotasDocumento('FV', pintFacId,
+                                        CAST(pmonto AS DECIMAL(19,4)) - CAST(pMontoRecibo AS DECIMAL(19,4))),
+           fnVentasCobroReciboXml(CAST(pMontoRecibo AS DECIMAL(19,4))), pRenglonesDetalleXML, NULL, vRes);
+    IF vRes IS NULL OR vRes < 1 THEN
+      ROLLBACK;
+      -- Its -16 (box not the caller's) is this procedure's -19; -16 here means a number taken.
+      SELECT CASE WHEN vRes IS NULL OR vRes = 0 THEN -14 WHEN vRes = -16 THEN -19 ELSE vRes END AS Resultado;
+      LEAVE proc;
+    END IF;
+  END IF;
+  COMMIT;
+  SELECT vRes AS Resultado;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Every kind of stored sales document in a date range ("PRE" quotes, "NV" orders, "FV" invoices,
+-- "ND" debit notes, "NC" credit notes, "RV" receipts, "CO" collections, "RM" delivery notes),
+-- filtered by customer, kind, invoice type, user and seller (0 or an empty kind: all). The date
+-- shown and filtered is the document's own date. A document appears once per kind.
+CREATE OR REPLACE PROCEDURE getVentasDocsTodos(IN pCliId INT, IN pDoc VARCHAR(4), IN pTipo INT, IN pUsuId INT,
+                                               IN pVenId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8))
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vDesde DATE DEFAULT STR_TO_DATE(pDesde, '%Y%m%d');
+  DECLARE vHasta DATE DEFAULT STR_TO_DATE(pHasta, '%Y%m%d');
+  DECLARE vUser VARCHAR(80) DEFAULT (SELECT usuUserName FROM vel_usuarios WHERE usuUsuarioId = pUsuId);
+  SET pDoc = IFNULL(pDoc, ''), pCliId = IFNULL(pCliId, 0), pTipo = IFNULL(pTipo, 0), pUsuId = IFNULL(pUsuId, 0),
+      pVenId = IFNULL(pVenId, 0);
+  SELECT * FROM (
+    SELECT 'PRE' AS Doc, p.prsPresupuestoId AS fvtFacturaVentaId, IFNULL(c.cliNombre, p.prsNombre) AS cliNombre,
+           '' AS tptLetra, p.prsFecha AS fvtFechaImpresion, p.prsPresupuestoId AS fvtNroFactura, p.prsTotal AS fvtTotal,
+           p.audUser, v.venNombre, e.pseDesc AS fvsDescrip
+      FROM vel_presupuesto p
+      LEFT JOIN vel_clientes c ON c.cliClienteId = p.prsCliente
+      LEFT JOIN vel_vendedores v ON v.venVendedorId = p.prsVendedorId
+      LEFT JOIN vel_presupuestoestado e ON e.pseEstadoId = p.prsEstadoId
+     WHERE pDoc IN ('', 'PRE') AND pTipo = 0 AND p.prsFecha BETWEEN vDesde AND vHasta
+       AND (pCliId = 0 OR p.prsCliente = pCliId) AND (pVenId = 0 OR p.prsVendedorId = pVenId)
+       AND (pUsuId = 0 OR p.audUser = vUser)
+    UNION ALL
+    SELECT 'NV', o.odvOrdenVentaId, c.cliNombre, '', o.odvFecha, o.odvOrdenVentaId, o.odvMonto, o.audUser, v.venNombre,
+           e.odeDesc
+      FROM vel_ordenventa o
+      JOIN vel_clientes c ON c.cliClienteId = o.cliClienteId
+      LEFT JOIN vel_vendedores v ON v.venVendedorId = o.venVendedorId
+      LEFT JOIN vel_ordenventaestado e ON e.odeEstadoId = o.odvEstadoId
+     WHERE pDoc IN ('', 'NV') AND pTipo = 0 AND o.odvFecha BETWEEN vDesde AND vHasta
+       AND (pCliId = 0 OR o.cliClienteId = pCliId) AND (pVenId = 0 OR o.venVendedorId = pVenId)
+       AND (pUsuId = 0 OR o.audUser = vUser)
+    UNION ALL
+    SELECT 'FV', f.fvtFacturaVentaId, c.cliNombre, t.tptLetra, f.fvtFecha, f.fvtNroFactura, f.fvtTotal, f.audUser,
+           v.venNombre, IF(f.fvtAnulada <> 0, 'ANULADA', e.fvsDescrip)
+      FROM vel_facturaventa f
+      JOIN vel_clientes c ON c.cliClienteId = f.cliClienteId
+      JOIN vel_tipofactura t ON t.tpfTipoFacturaId = f.tpfTipoFacturaId
+      LEFT JOIN vel_vendedores v ON v.venVendedorId = f.venVendedorId
+      LEFT JOIN vel_facturaventaestado e ON e.fvsFacturaVentaEstadoId = f.fvsFacturaVentaEstadoId
+     WHERE pDoc IN ('', 'FV') AND f.fvtFecha BETWEEN vDesde AND vHasta AND f.fvtTipoAcopio <> 4
+       AND (pTipo = 0 OR f.tpfTipoFacturaId = pTipo)
+       AND (pCliId = 0 OR f.cliClienteId = pCliId) AND (pVenId = 0 OR f.venVendedorId = pVenId)
+       AND (pUsuId = 0 OR f.audUser = vUser)
+    UNION ALL
+    SELECT 'ND', n.ndvNotaDebitoId, c.cliNombre, t.tptLetra, n.ndvFecha, n.ndvNroFactura, n.ndvTotal, n.audUser,
+           v.venNombre, IF(n.ndvAnulada <> 0, 'ANULADA', NULL)
+      FROM vel_notadebitoventa n
+      JOIN vel_clientes c ON c.cliClienteId = n.cliClienteId
+      JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+      LEFT JOIN vel_vendedores v ON v.venVendedorId = n.venVendedorId
+     WHERE pDoc IN ('', 'ND') AND n.ndvFecha BETWEEN vDesde AND vHasta AND n.ndvInterna = 0
+       AND (pTipo = 0 OR n.tpfTipoFacturaId = pTipo)
+       AND (pCliId = 0 OR n.cliClienteId = pCliId) AND (pVenId = 0 OR n.venVendedorId = pVenId)
+       AND (pUsuId = 0 OR n.audUser = vUser)
+    UNION ALL
+    SELECT 'NC', n.ncvNotaCreditoId, c.cliNombre, t.tptLetra, n.ncvFecha, n.ncvNroFactura, n.ncvTotal, n.audUser,
+           v.venNombre, IF(n.ncvAnulada <> 0, 'ANULADA', NULL)
+      FROM vel_notacreditoventa n
+      JOIN vel_clientes c ON c.cliClienteId = n.cliClienteId
+      JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+      LEFT JOIN vel_vendedores v ON v.venVendedorId = n.ncvVendedorId
+     WHERE pDoc IN ('', 'NC') AND n.ncvFecha BETWEEN vDesde AND vHasta
+       AND (pTipo = 0 OR n.tpfTipoFacturaId = pTipo)
+       AND (pCliId = 0 OR n.cliClienteId = pCliId) AND (pVenId = 0 OR n.ncvVendedorId = pVenId)
+       AND (pUsuId = 0 OR n.audUser = vUser)
+    UNION ALL
+    SELECT 'RV', r.recReciboId, c.cliNombre, t.tptLetra, r.recFecha, r.recReciboId, r.recMonto, r.audUser, NULL,
+           IF(r.recAnulado <> 0, 'ANULADO', NULL)
+      FROM vel_recibo r
+      JOIN vel_clientes c ON c.cliClienteId = r.cliClienteId
+      JOIN vel_tipofactura t ON t.tpfTipoFacturaId = r.tpfTipoFacturaId
+     WHERE pDoc IN ('', 'RV') AND pVenId = 0 AND r.recFecha BETWEEN vDesde AND vHasta
+       AND (pTipo = 0 OR r.tpfTipoFacturaId = pTipo)
+       AND (pCliId = 0 OR r.cliClienteId = pCliId) AND (pUsuId = 0 OR r.audUser = vUser)
+    UNION ALL
+    SELECT 'CO', b.cobCobroId, c.cliNombre, t.tptLetra, b.cobFecha, IFNULL(b.cobNro, b.cobCobroId), b.cobMonto, b.audUser,
+           NULL, IF(b.cobAnulado <> 0, 'ANULADO', NULL)
+      FROM vel_cobro b
+      JOIN vel_clientes c ON c.cliClienteId = b.cliClienteId
+      JOIN vel_tipofactura t ON t.tpfTipoFacturaId = b.tpfTipoFacturaId
+     WHERE pDoc IN ('', 'CO') AND pVenId = 0 AND b.cobFecha BETWEEN vDesde AND vHasta
+       AND (pTipo = 0 OR b.tpfTipoFacturaId = pTipo)
+       AND (pCliId = 0 OR b.cliClienteId = pCliId) AND (pUsuId = 0 OR b.audUser = vUser)
+    UNION ALL
+    SELECT 'RM', m.rmvRemitoVentaId, c.cliNombre, IFNULL(t.tptLetra, ''), m.rmvFecha, m.rmvNroFactura, m.rmvMonto,
+           m.audUser, v.venNombre, IF(m.rmvAnulado <> 0, 'ANULADO', NULL)
+      FROM vel_remitoventa m
+      JOIN vel_clientes c ON c.cliClienteId = m.cliClienteId
+      LEFT JOIN vel_tipofactura t ON t.tpfTipoFacturaId = m.tpfTipoFacturaId
+      LEFT JOIN vel_vendedores v ON v.venVendedorId = m.venVendedorId
+     WHERE pDoc IN ('', 'RM') AND m.rmvFecha BETWEEN vDesde AND vHasta
+       AND (pTipo = 0 OR m.tpfTipoFacturaId = pTipo)
+       AND (pCliId = 0 OR m.cliClienteId = pCliId) AND (pVenId = 0 OR m.venVendedorId = pVenId)
+       AND (pUsuId = 0 OR m.audUser = vUser)
+  ) d
+  ORDER BY d.fvtFechaImpresion, d.Doc, d.fvtFacturaVentaId;
+END$$
+
+-- Every invoice type (id, description), for the all-documents search's type filter.
+CREATE OR REPLACE PROCEDURE getTipoFactura()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT tpfTipoFacturaId, tptDescripcion, tptLetra FROM vel_tipofactura ORDER BY tpfTipoFacturaId;
+END$$
+
+DELIMITER ;
+
+DELIMITER $$
+-- ---------------------------------------------------------------------------------------------
+-- Debit and credit notes as the issuing dialog reads them.
+
+-- The note's customer, its credit limit and the note's invoice type (no row when not found).
+CREATE OR REPLACE PROCEDURE getVentasDocEmisionById(IN pId INT, IN pDoc VARCHAR(4))
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  IF pDoc = 'ND' THEN
+    SELECT n.cliClienteId, n.tpfTipoFacturaId, c.cliDeudaMaxima
+      FROM vel_notadebitoventa n JOIN vel_clientes c ON c.cliClienteId = n.cliClienteId WHERE n.ndvNotaDebitoId = pId;
+  ELSEIF pDoc = 'NC' THEN
+    SELECT n.cliClienteId, n.tpfTipoFacturaId, c.cliDeudaMaxima
+      FROM vel_notacreditoventa n JOIN vel_clientes c ON c.cliClienteId = n.cliClienteId WHERE n.ncvNotaCreditoId = pId;
+  ELSE
+    SELECT f.cliClienteId, f.tpfTipoFacturaId, c.cliDeudaMaxima
+      FROM vel_facturaventa f JOIN vel_clientes c ON c.cliClienteId = f.cliClienteId WHERE f.fvtFacturaVentaId = pId;
+  END IF;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasNotaCreditoQttyById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT COUNT(*) FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasNotaDevitoQttyById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT COUNT(*) FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasGetCaeByNCId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT ncvCae FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasGetCaeByNDId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT ndvCae FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId;
+END$$
+
+DELIMITER ;

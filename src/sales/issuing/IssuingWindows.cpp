@@ -1,0 +1,29 @@
+#include "sales/issuing/IssuingWindows.h"
+
+#include "reports/ReportHooks.h"
+#include "sales/issuing/frmVentasSetNroDeFacturas.h"
+#include "sales/issuing/frmVentasSetNroFactura.h"
+#include "shell/WindowRegistry.h"
+
+namespace qv {
+
+void registerIssuingWindows()
+{
+    registerWindowClass<frmVentasSetNroFactura>(QStringLiteral("frmVentasSetNroFactura"));
+    registerWindowClass<frmVentasSetNroDeFacturas>(QStringLiteral("frmVentasSetNroDeFacturas"));
+    reports::reportPrintHooks().issueDocument = [](QWidget* owner, int strTipoFactura, int strDocumento, int intFacID,
+                                                   bool* electronic) {
+        QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasSetNroFactura"));
+        if (!w) return false;
+        w->setParent(owner, w->windowFlags());
+        WindowRegistry::applySettings(w, {{"strTipoFactura", strTipoFactura}, {"strDocumento", strDocumento},
+                                          {"intFacID", intFacID}});
+        WindowRegistry::instance().show(w, WindowRegistry::Show::Modal);
+        const bool vrtas = w ? w->property("vrtas").toBool() : false;
+        if (w) delete w;
+        if (electronic) *electronic = ElectronicIssueRequested();
+        return vrtas && DocumentNumberAssigned();
+    };
+}
+
+} // namespace qv

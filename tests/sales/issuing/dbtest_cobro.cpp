@@ -1,0 +1,223 @@
+// The collection taken at issue through the dialog's payment panel and stored with the number in
+// one server call: the add-line checks and caps, the completeness rule, and the money tables.
+#include "IssuingFixture.h"
+#include "core/Numbers.h"
+#include "sales/collections/clsAppVentasCobros.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/issuing/frmVentasSetNroFactura.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace qv;
+using issuingtest::IssuingFixture;
+
+namespace {
+
+class Cobro : public IssuingFixture {
+protected:
+    void SetUp() override
+    {
+        IssuingFixture::SetUp();
+        exec(QStringLiteral("INSERT INTO vel_bancos (banBancoId, banNombre) VALUES (70, 'BANCO EMISION')"));
+        exec(QStringLiteral("INSERT INTO vel_cajas (cajCajaId, cajDescripcion, cajTipo, sucSucursalId) VALUES (70, 'CAJA MOSTRADOR', 1, 1)"));
+        exec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (70, ?)"), {userId});
+        exec(QStringLiteral("INSERT INTO vel_ciudades (cddCiudadId, cddDesc, cddCodigo, prvProvinciaId) "
+                            "SELECT 700, 'ROSARIO', '2000', MIN(prvProvinciaId) FROM vel_provincias"));
+        SessionSettings().DefaultCashBox = 70;
+    }
+    // A cash-only or current-account customer with the payment forms cash, cheque and receipt, and
+    // an invoice with its one open instalment.
+    int preparar(double limite, double total)
+    {
+        cli = cliente(limite, 30, limite == 0 ? 3 : 2);
+        exec(QStringLiteral("INSERT INTO vel_clienteformacobro (cliClienteId, fcoFormaCobroId) VALUES (?, 1), (?, 2), (?, 5)"),
+             {cli, cli, cli});
+        fac = factura(cli, total);
+        exec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvMonto, cuvFechaVto) VALUES (?, 1, ?, CURDATE())"),
+             {fac, total});
+        return fac;
+    }
+    int recibo(double monto)
+    {
+        exec(QStringLiteral("INSERT INTO vel_recibo (recFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId, recMonto) "
+                            "VALUES (CURDATE(), ?, 1, 1, ?)"),
+             {cli, monto});
+        return scalar(QStringLiteral("SELECT MAX(recReciboId) FROM vel_recibo")).toInt();
+    }
+    std::unique_ptr<frmVentasSetNroFactura> abrir()
+    {
+        auto d = std::make_unique<frmVentasSetNroFactura>();
+        d->setProperty("strDocumento", 1);
+        d->setProperty("strTipoFactura", 1);
+        d->setProperty("intFacID", fac);
+        d->show();
+        return d;
+    }
+    template <class T> static T* c(QWidget* d, const char* name) { return d->findChild<T*>(QLatin1String(name)); }
+    static void forma(QWidget* d, int id)
+    {
+        auto* cbo = c<QComboBox>(d, "cboFormaCobro");
+        cbo->setCurrentIndex(cbo->findData(id));
+    }
+    static void agregar(frmVentasSetNroFactura* d, int id, const QString& monto)
+    {
+        forma(d, id);
+        c<QLineEdit>(d, "txtMonto")->setText(monto);
+        d->cmdAdd_Click();
+    }
+    void cheque(frmVentasSetNroFactura* d, const QString& monto)
+    {
+        forma(d, 2);
+        auto* bancos = c<QComboBox>(d, "cboBancos");
+        bancos->setCurrentIndex(bancos->findData(70));
+        c<QLineEdit>(d, "txtNroSuc")->setText(QStringLiteral("12"));
+        c<QLineEdit>(d, "txtNroCta")->setText(QStringLiteral("3456"));
+        d->setCiudad(700);
+        c<QLineEdit>(d, "txtNroCheque")->setText(QStringLiteral("80012345"));
+        c<QLineEdit>(d, "txtTitular")->setText(QStringLiteral("CLIENTE PRUEBA"));
+        c<QLineEdit>(d, "txtCuit")->setText(QStringLiteral("20-12345678-9"));
+        c<QLineEdit>(d, "txtFechaEmision")->setText(formatDate(QDate::currentDate()));
+        c<QLineEdit>(d, "txtFechaCobro")->setText(formatDate(QDate::currentDate().addDays(30)));
+        auto* tipo = c<QComboBox>(d, "cboTipoCheque");
+        tipo->setCurrentIndex(tipo->findData(1));
+        c<QLineEdit>(d, "txtMonto")->setText(monto);
+        d->cmdAdd_Click();
+    }
+    static Currency importe(const QVariant& v) { return Currency::fromVariant(v); }
+
+    int cli = 0;
+    int fac = 0;
+};
+
+TEST_F(Cobro, PreimpresaConEfectivoChequeReciboYSobrante)
+{
+    preparar(0, 1000);  // cash only: the collection is forced and must be complete
+    const int rec = recibo(300);
+    auto d = abrir();
+    auto* w = d.get();
+    ASSERT_TRUE(c<QCheckBox>(w, "Check1")->isChecked());
+    EXPECT_EQ(c<QComboBox>(w, "cboCaja")->currentData().toInt(), 70);
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("1000"));
+
+    agregar(w, 1, QStringLiteral("400"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("600"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("600"));
+    // The same receipt twice: one line with the second amount.
+    auto* recibos = c<QComboBox>(w, "cboRecibos");
+    recibos->setCurrentIndex(recibos->findData(rec));
+    agregar(w, 5, QStringLiteral("300"));
+    recibos->setCurrentIndex(recibos->findData(rec));
+    agregar(w, 5, QStringLiteral("200"));
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 2);
+    cheque(w, QStringLiteral("600"));  // cheques may go over the invoice: 200 of surplus
+    ASSERT_EQ(d->objCobros()->getDetallesCount(), 3) << (messages->shown.empty() ? "" : messages->shown.back().text.toStdString());
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("-200"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("0"));
+
+    c<QPushButton>(w, "Command2")->click();  // proposes
+    ASSERT_EQ(c<QLineEdit>(w, "txtNro")->text(), QStringLiteral("00000001"));
+    c<QPushButton>(w, "Command2")->click();  // stores number and collection
+    ASSERT_TRUE(d->vrtas()) << (messages->shown.empty() ? "" : messages->shown.back().text.toStdString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
+    const int cobro = scalar(QStringLiteral("SELECT MAX(cobCobroId) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt();
+    ASSERT_GT(cobro, 0);
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT cobMonto FROM vel_cobro WHERE cobCobroId = ?"), {cobro})), Currency(1200));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_detallecobro WHERE cobCobroId = ?"), {cobro}).toInt(), 3);
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT cuvPagado FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {fac})), Currency(1000));
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT recMontoCancelado FROM vel_recibo WHERE recReciboId = ?"), {rec})), Currency(200));
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT recMonto FROM vel_recibo WHERE cobCobroId = ?"), {cobro})), Currency(200));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cheques WHERE cheClienteId = ? AND cheMonto = 600"), {cli}).toInt(), 1);
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT SUM(movDebe) FROM vel_movimientos WHERE cajCajaId = 70 AND fcoFormaCobroId = 1"))),
+              Currency(400));
+}
+
+TEST_F(Cobro, ControlesDeLinea)
+{
+    preparar(5000, 1000);
+    const int rec = recibo(800);
+    auto d = abrir();
+    auto* w = d.get();
+    auto* check = c<QCheckBox>(w, "Check1");
+    ASSERT_TRUE(check->isEnabled());
+    check->setChecked(true);
+    struct Caso { const char* monto; const char* mensaje; };
+    const Caso malos[] = {{"0", "Ingrese un monto"}, {"-5", "Ingrese un monto"}, {"", "El campo MONTO es obligatorio"}};
+    for (const Caso& k : malos) {
+        messages->shown.clear();
+        agregar(w, 1, QString::fromLatin1(k.monto));
+        ASSERT_FALSE(messages->shown.empty()) << k.monto;
+        EXPECT_EQ(messages->shown.back().text, QString::fromUtf8(k.mensaje));
+    }
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 0);
+    // Cash twice under the same form: one line of the second amount.
+    agregar(w, 1, QStringLiteral("100"));
+    agregar(w, 1, QStringLiteral("700"));
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w, "txtMontoDetalle")->text(), QStringLiteral("700,00"));
+    // A receipt above what it has left is refused; within it, cut to the pending 300.
+    auto* recibos = c<QComboBox>(w, "cboRecibos");
+    recibos->setCurrentIndex(recibos->findData(rec));
+    agregar(w, 5, QStringLiteral("800,01"));
+    EXPECT_EQ(messages->shown.back().text, QStringLiteral("El importe ingresado supera el disponible en el recibo"));
+    recibos->setCurrentIndex(recibos->findData(rec));
+    agregar(w, 5, QStringLiteral("500"));
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 2);
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("0"));
+    // Cash beyond the invoice, then a receipt: refused with the amount box back to 0.
+    agregar(w, 1, QStringLiteral("900"));
+    recibos->setCurrentIndex(recibos->findData(rec));
+    agregar(w, 5, QStringLiteral("10"));
+    EXPECT_EQ(messages->shown.back().text, QStringLiteral("El monto pagado supera al de la deuda\r\nNo puede cargar recibos en este cobro"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("0"));
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 2);
+    // Removing a line writes the plain total.
+    d->borrarLinea(0);
+    EXPECT_EQ(c<QLineEdit>(w, "txtMontoDetalle")->text(), QStringLiteral("300"));
+}
+
+TEST_F(Cobro, VerificarPago)
+{
+    struct Caso { double limite; const char* pagado; bool checkHabilitado; bool esperado; };
+    const Caso casos[] = {
+        {0, "999,99", true, false},
+        {0, "1000", true, true},
+        {0, "1500", true, true},
+        {5000, "0", true, true},     // a collection the user was free to tick may be partial
+        {5000, "999,99", false, false},
+        {5000, "1000", false, true},
+    };
+    for (const Caso& k : casos) {
+        preparar(k.limite, 1000);
+        auto d = abrir();
+        c<QCheckBox>(d.get(), "Check1")->setEnabled(k.checkHabilitado);
+        c<QLineEdit>(d.get(), "txtMontoDetalle")->setText(QString::fromLatin1(k.pagado));
+        EXPECT_EQ(d->verificarPago(), k.esperado) << k.limite << " " << k.pagado;
+    }
+}
+
+TEST_F(Cobro, FalloDelCobroNoGuardaNadaYDejaElDialogoAbierto)
+{
+    preparar(5000, 1000);
+    auto d = abrir();
+    auto* w = d.get();
+    c<QCheckBox>(w, "Check1")->setChecked(true);
+    agregar(w, 1, QStringLiteral("300"));
+    c<QPushButton>(w, "Command2")->click();
+    // The instalment is paid by another workstation meanwhile: the collection no longer adds up.
+    exec(QStringLiteral("UPDATE vel_cuotasventa SET cuvPagado = cuvMonto WHERE fvtFacturaVentaId = ?"), {fac});
+    messages->shown.clear();
+    c<QPushButton>(w, "Command2")->click();
+    EXPECT_FALSE(d->vrtas());
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_TRUE(messages->shown.back().text.startsWith(QStringLiteral("Error al cargar el cobro")))
+        << messages->shown.back().text.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT IFNULL(fvtNroFactura, 0) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 0);
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 1);  // the entries stay
+}
+
+} // namespace
