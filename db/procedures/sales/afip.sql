@@ -97,13 +97,6 @@ BEGIN
   UNION ALL SELECT 3, 'Nota de Crédito';
 END$$
 
--- Every invoice type (id, description, letter).
-CREATE OR REPLACE PROCEDURE getTipoFactura()
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT tpfTipoFacturaId, tptDescripcion, tptLetra FROM vel_tipofactura ORDER BY tpfTipoFacturaId;
-END$$
-
 -- ---------------------------------------------------------------------------------------------
 -- Certificates, keys and access tickets.
 

@@ -601,13 +601,6 @@ END$$
 -- ---------------------------------------------------------------------------------------------
 -- Orders made on the server from product codes.
 
--- The branch of the session's user (1 when the user has none).
-CREATE OR REPLACE FUNCTION fnSucursalSesion() RETURNS INT
-  READS SQL DATA
-BEGIN
-  RETURN IFNULL((SELECT usuSucursal FROM vel_usuarios WHERE usuUsuarioId = fnUsuarioSesion()), 1);
-END$$
-
 -- One order from a block of a workbook sheet (ExcelOrderLinesXml), priced from the list (the
 -- customer's list when none is given). intNotaId: the new id; -1 the header, -2 a code that is
 -- unknown or not in the list, -3 no list; -20 without the right.
