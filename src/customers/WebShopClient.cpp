@@ -1,46 +1,18 @@
 #include "customers/WebShopClient.h"
 
-#include <QUrl>
+#include "core/Https.h"
+
 #include <curl/curl.h>
-#include <mutex>
 
 namespace qv {
 
 namespace {
 
-void initCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
-
-// A handle with the safety settings every exchange shares.
-CURL* handleFor(const QByteArray& url, const QByteArray& caFile, int timeout)
-{
-    initCurl();
-    CURL* h = curl_easy_init();
-    if (!h) return nullptr;
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(timeout));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, long(timeout));
-    return h;
-}
 
 } // namespace
 
-bool WebShopClient::isHttps(const QString& url)
-{
-    const QUrl u(url.trimmed());
-    return u.isValid() && u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !u.host().isEmpty();
-}
+bool WebShopClient::isHttps(const QString& url) { return isHttpsUrl(url); }
 
 bool WebShopClient::checkConnection(const QString& url, QString* error) const
 {
@@ -49,7 +21,7 @@ bool WebShopClient::checkConnection(const QString& url, QString* error) const
         return false;
     }
     const QByteArray u = url.trimmed().toUtf8(), ca = m_caFile.toLocal8Bit();
-    CURL* h = handleFor(u, ca, m_timeout);
+    CURL* h = openHttpsHandle(u, ca, m_timeout, m_timeout);
     if (!h) return false;
     curl_easy_setopt(h, CURLOPT_CONNECT_ONLY, 1L);
     const CURLcode rc = curl_easy_perform(h);
@@ -66,7 +38,7 @@ WebShopAnswer WebShopClient::post(const QString& url, const QByteArray& body) co
         return a;
     }
     const QByteArray u = url.trimmed().toUtf8(), ca = m_caFile.toLocal8Bit();
-    CURL* h = handleFor(u, ca, m_timeout);
+    CURL* h = openHttpsHandle(u, ca, m_timeout, m_timeout);
     if (!h) {
         a.error = QStringLiteral("no se pudo iniciar la conexión");
         return a;

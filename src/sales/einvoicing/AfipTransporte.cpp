@@ -3,51 +3,22 @@
 // (against STR_CA_AFIP when set), https only, no redirects, 10 s to connect and 60 s in all.
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
 
+#include "core/Https.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
-#include <QUrl>
 #include <curl/curl.h>
 #include <functional>
-#include <mutex>
 
 namespace qv {
 
 namespace {
 
-void initCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 size_t juntar(char* p, size_t size, size_t n, void* destino)
 {
     static_cast<QByteArray*>(destino)->append(p, qsizetype(size * n));
     return size * n;
-}
-
-bool esHttps(const QString& url)
-{
-    const QUrl u(url.trimmed());
-    return u.isValid() && u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !u.host().isEmpty();
-}
-
-CURL* abrir(const QByteArray& url, const QByteArray& ca, int conexion, int total)
-{
-    initCurl();
-    CURL* h = curl_easy_init();
-    if (!h) return nullptr;
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ca.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(conexion));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, long(total));
-    return h;
 }
 
 // Runs the work on a thread and waits for it without freezing the window.
@@ -70,7 +41,7 @@ void fueraDelHiloDeLaVentana(const std::function<void()>& trabajo)
 
 bool clsAppWebServicesAFIP::conexionPosible(const QString& url, QString* error)
 {
-    if (!esHttps(url)) {
+    if (!isHttpsUrl(url)) {
         if (error) *error = QStringLiteral("La dirección del servicio no es https: %1").arg(url);
         return false;
     }
@@ -78,7 +49,7 @@ bool clsAppWebServicesAFIP::conexionPosible(const QString& url, QString* error)
     const QByteArray u = url.trimmed().toUtf8(), ca = s.caFile.toLocal8Bit();
     CURLcode rc = CURLE_FAILED_INIT;
     fueraDelHiloDeLaVentana([&] {
-        CURL* h = abrir(u, ca, s.timeoutConexion, s.timeoutConexion);
+        CURL* h = openHttpsHandle(u, ca, s.timeoutConexion, s.timeoutConexion);
         if (!h) return;
         curl_easy_setopt(h, CURLOPT_CONNECT_ONLY, 1L);
         rc = curl_easy_perform(h);
@@ -91,7 +62,7 @@ bool clsAppWebServicesAFIP::conexionPosible(const QString& url, QString* error)
 const AfipHttp& clsAppWebServicesAFIP::post(const QString& url, const QString& action, const QString& body)
 {
     oHttp = AfipHttp();
-    if (!esHttps(url)) {
+    if (!isHttpsUrl(url)) {
         oHttp.error = QStringLiteral("La dirección del servicio no es https: %1").arg(url);
         return oHttp;
     }
@@ -100,7 +71,7 @@ const AfipHttp& clsAppWebServicesAFIP::post(const QString& url, const QString& a
     const QByteArray accion = "SOAPAction: " + action.toUtf8();
     AfipHttp r;
     fueraDelHiloDeLaVentana([&] {
-        CURL* h = abrir(u, ca, s.timeoutConexion, s.timeoutTotal);
+        CURL* h = openHttpsHandle(u, ca, s.timeoutConexion, s.timeoutTotal);
         if (!h) {
             r.error = QStringLiteral("no se pudo iniciar la conexión");
             return;
