@@ -4,6 +4,8 @@
 #include "cash/frmAppBuscarTipoProvCentroFechas.h"
 #include "cash/frmAppBuscarfecDesdeFecHastaCaja.h"
 #include "cash/frmCajaBancoBuscarCaja.h"
+#include "cash/frmCajaBancoBuscarCheque.h"
+#include "cash/frmCajaBancoBuscarComprobantes.h"
 #include "cash/frmCajaBancoConsultaDetallada.h"
 #include "cash/frmCajaBancoConsultaRapida.h"
 #include "cash/frmCajaBancoControl.h"
@@ -50,6 +52,8 @@ void registerCashWindows()
     registerWindowClass<frmHerrMantenimientoGruposCajas>(QStringLiteral("frmHerrMantenimientoGruposCajas"));
     registerWindowClass<frmHerrMantenimientoGruposEgresos>(QStringLiteral("frmHerrMantenimientoGruposEgresos"));
     registerWindowClass<frmHerrMantenimientoTarjetas>(QStringLiteral("frmHerrMantenimientoTarjetas"));
+    registerWindowClass<frmCajaBancoBuscarCheque>(QStringLiteral("frmCajaBancoBuscarCheque"));
+    registerWindowClass<frmCajaBancoBuscarComprobantes>(QStringLiteral("frmCajaBancoBuscarComprobantes"));
     registerWindowClass<frmCajaBancoRegistroAcreditacionCheques>(QStringLiteral("frmCajaBancoRegistroAcreditacionCheques"));
 }
 

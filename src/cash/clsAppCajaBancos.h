@@ -154,6 +154,10 @@ public:
     int addChequesAcreditados(QTreeWidget* ListView1, int intAcredita, const QDate& dtmFecha);
     static QString CreditingMovementsXml(const QTreeWidget* ListView1);
 
+    // --- Deposit receipts and card coupons standing in a box under a form of payment, every
+    // item ticked (keys "CH-" + movement id). Only the caller's own boxes are listed.
+    void IniciaListaComprobantes(QTreeWidget* ListView1, int cajaId, int fcoFormaCobroId);
+
 private:
     int firstInt(const Recordset& rs) const;
     RecordsetPtr m_movimientos;

@@ -201,7 +201,7 @@ void PanelPagos::limpiarBanco()
     for (const char* n : {"txtNroCheque", "txtFechaEmision", "txtFechaCobro", "txtMonto", "txtTitular"}) w<QLineEdit>(n)->clear();
 }
 
-void PanelPagos::habilitarDatosBanco(bool enabled)
+void PanelPagos::setBancoHabilitado(bool enabled)
 {
     QComboBox* bancos = w<QComboBox>("cboBancos");
     bancos->setCurrentIndex(-1);
@@ -244,11 +244,11 @@ void PanelPagos::cambioFormaCobro()
     switch (kind) {
     case 0:
     case 7: mostrar({}); break;
-    case 1: mostrar({"frmCheques"}); habilitarDatosBanco(true); break;
+    case 1: mostrar({"frmCheques"}); setBancoHabilitado(true); break;
     case 5:
         mostrar({"frmCheques", "frmChequePropio"});
         w<QComboBox>("cboCuentasBanco")->setCurrentIndex(-1);
-        habilitarDatosBanco(false);
+        setBancoHabilitado(false);
         break;
     case 2: mostrar({forma == 4 ? "frmNotaCredito" : "frmRecibo"}); break;
     case 3: mostrar({"frmDeposito"}); break;

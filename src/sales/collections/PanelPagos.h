@@ -43,7 +43,7 @@ public:
 private:
     template <typename T> T* w(const char* name) const;
     int kindOfForma(int forma);
-    void habilitarDatosBanco(bool enabled);
+    void setBancoHabilitado(bool enabled);
     void refBanco();
     void calcularMonedaExtranjera();
     void mostrarTotal(bool formateado);

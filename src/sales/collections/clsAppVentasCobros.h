@@ -76,6 +76,7 @@ public:
     // Removes the current line (nothing when there is none) and keeps the surplus receipt.
     void delProducto();
     int getDetallesCount() const;
+    int getQttyDetalleRow() const { return getDetallesCount(); } // the number of payment lines
     RecordsetPtr getRsPagos() const { return rsDetalle; }
     QString getXMLDetalles() const;
 
