@@ -29,23 +29,6 @@ QVariant campo(const Recordset& rs, const QString& name)
     return c < 0 || rs.RecordCount() == 0 ? QVariant() : rs.at(0, c);
 }
 
-void reportError(const std::exception& e)
-{
-    if (auto* err = dynamic_cast<const Error*>(&e)) showError(err->number(), err->description());
-    else showError(-1, QString::fromLocal8Bit(e.what()));
-}
-
-template <class F>
-void guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        reportError(e);
-    }
-}
-
 // A number box as a 32-bit integer; false when it is not a whole number in range.
 bool entero32(const QString& text, int* out)
 {
@@ -68,9 +51,9 @@ frmVentasBuscarFactura::frmVentasBuscarFactura(QWidget* parent) : QWidget(parent
         o->installEventFilter(this);
     for (QRadioButton* r : {ui->Option1, ui->Option2, ui->Option3, ui->Option4, ui->Option5, ui->Option6})
         connect(r, &QRadioButton::clicked, this, &frmVentasBuscarFactura::elegirCriterio);
-    connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { guarded([this] { buscar(); }); });
+    connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular, ui->cmdImport})
-        connect(b, &QPushButton::clicked, this, [this] { guarded([this] { btnAccion(); }); });
+        connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmdFechaDesde, &QPushButton::clicked, this, [this] { ui->calFecDesde->setVisible(ui->calFecDesde->isHidden()); });
     connect(ui->cmdFechaHasta, &QPushButton::clicked, this, [this] { ui->calFechaHasta->setVisible(ui->calFechaHasta->isHidden()); });
@@ -84,8 +67,8 @@ frmVentasBuscarFactura::frmVentasBuscarFactura(QWidget* parent) : QWidget(parent
     });
     connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this] { elegirCliente(false); });
     connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirCliente(true); });
-    connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] { guarded([this] { elegirProducto(); }); });
-    connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { elegirProducto(); }); });
+    connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { elegirProducto(); }); });
+    connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { elegirProducto(); }); });
     connect(ui->txtUltimos, qOverload<int>(&QComboBox::activated), this, [] {});
 }
 
@@ -96,7 +79,7 @@ void frmVentasBuscarFactura::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (m_loaded) return;
     m_loaded = true;
-    guarded([this] { initForm(); });
+    runGuarded([this] { initForm(); });
 }
 
 void frmVentasBuscarFactura::initForm()
@@ -323,7 +306,7 @@ bool frmVentasBuscarFactura::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-        guarded([&] {
+        runGuarded([&] {
             if (o == ui->txtCodigo) codigoLostFocus();
             else if (o == ui->cboProd) ui->cboProd->setVisible(false);
             else if (o == ui->txtCod && !ui->txtCod->text().isEmpty()) {
@@ -380,7 +363,7 @@ bool frmVentasBuscarFactura::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat() || k->key() == Qt::Key_Down) break;
-        guarded([&] {
+        runGuarded([&] {
             if (o == ui->txtCliente && ui->txtCliente->text().size() >= 3) {
                 const QSignalBlocker block(ui->cboCliente);
                 MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});

@@ -39,23 +39,6 @@ QVariant campo(const Recordset& rs, const QString& name)
 
 const QString kRentInsuficiente = QStringLiteral("Venta con rentabilidad insuficiente - Venta sujeta a autorización");
 
-void reportError(const std::exception& e)
-{
-    if (auto* err = dynamic_cast<const Error*>(&e)) showError(err->number(), err->description());
-    else showError(-1, QString::fromLocal8Bit(e.what()));
-}
-
-template <class F>
-void guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        reportError(e);
-    }
-}
-
 Currency cur(const QString& text)
 {
     Currency c;
@@ -91,28 +74,28 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
     for (QObject* o : std::initializer_list<QObject*>{ui->cboCliente, ui->cboProd, ui->grdProductos, ui->cboBultos})
         o->installEventFilter(this);
 
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { guarded([this] { aceptarCabecera(); }); });
-    connect(ui->Command13, &QPushButton::clicked, this, [this] { guarded([this] { buscarCliente(); }); });
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { guarded([this] { nuevoCliente(); }); });
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this](int) { guarded([this] { elegirClienteDeLista(false); }); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { guarded([this] { elegirClienteDeLista(true); }); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { aceptarCabecera(); }); });
+    connect(ui->Command13, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCliente(); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { nuevoCliente(); }); });
+    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this](int) { runGuarded([this] { elegirClienteDeLista(false); }); });
+    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { elegirClienteDeLista(true); }); });
     // Any selection of the type (the user's, or the edit load's) reloads the type's taxes.
     connect(ui->cboTipoDoc, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        guarded([this] {
+        runGuarded([this] {
             if (m_factura && ui->cboTipoDoc->currentIndex() >= 0) m_factura->setGrillaImpuestosFactura(tipoDoc());
         });
     });
-    connect(ui->cboLista, qOverload<int>(&QComboBox::activated), this, [this] { guarded([this] { cambiarLista(); }); });
+    connect(ui->cboLista, qOverload<int>(&QComboBox::activated), this, [this] { runGuarded([this] { cambiarLista(); }); });
     connect(ui->lst, &QListWidget::itemChanged, this, [this] {
         if (onLoad) return;
-        guarded([this] {
+        runGuarded([this] {
             m_factura->setCargoFijo(ui->lst, m_clienteId);
             mostrarTotales();
         });
     });
-    connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int) { guarded([this] { cargarProductoDeLista(); }); });
+    connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int) { runGuarded([this] { cargarProductoDeLista(); }); });
     connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] {
-        guarded([this] {
+        runGuarded([this] {
             const bool barcode = boolVieneBarcode;
             cargarProductoDeLista();
             boolVieneBarcode = barcode;
@@ -120,23 +103,23 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
         });
     });
     connect(ui->cmdBuscaInteligencia, &QPushButton::clicked, this, [this] { stock::buscarProductoAvanzado(2, ui->txtCod); });
-    connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { guarded([this] { agregarRenglon(); }); });
-    connect(ui->grdProductos, &QAbstractItemView::doubleClicked, this, [this] { guarded([this] { editarRenglon(); }); });
-    connect(ui->cmdAddProductoDetalle, &QPushButton::clicked, this, [this] { guarded([this] { agregarBulto(); }); });
-    connect(ui->cboIvaAcopio, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { guarded([this] { calcularTotalAcopio(); }); });
-    connect(ui->cmdGuardarAcopio, &QPushButton::clicked, this, [this] { guarded([this] { guardarAcopio(false); }); });
-    connect(ui->cmdGuardarAcopioImprimir, &QPushButton::clicked, this, [this] { guarded([this] { guardarAcopio(true); }); });
+    connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarRenglon(); }); });
+    connect(ui->grdProductos, &QAbstractItemView::doubleClicked, this, [this] { runGuarded([this] { editarRenglon(); }); });
+    connect(ui->cmdAddProductoDetalle, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarBulto(); }); });
+    connect(ui->cboIvaAcopio, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { runGuarded([this] { calcularTotalAcopio(); }); });
+    connect(ui->cmdGuardarAcopio, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarAcopio(false); }); });
+    connect(ui->cmdGuardarAcopioImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarAcopio(true); }); });
     connect(ui->cmdGuardarAcopioSalir, &QPushButton::clicked, this, [this] {
         ui->cmdGuardar->setEnabled(true);
         ui->Command1->setEnabled(true);
         ui->fraAcopio->setVisible(false);
     });
-    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guarded([this] { cmdGuardar_Click(); }); });
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { guarded([this] { command1_Click(); }); });
-    connect(ui->cmdGuarCobrar, &QPushButton::clicked, this, [this] { guarded([this] { cmdGuarCobrar_Click(); }); });
-    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { guarded([this] { cmdEliminar_Click(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { command1_Click(); }); });
+    connect(ui->cmdGuarCobrar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuarCobrar_Click(); }); });
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
     connect(ui->Command14, &QPushButton::clicked, this, [this] { nota(); });
-    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { guarded([this] { limpiar(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { limpiar(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -147,7 +130,7 @@ void frmVentasCargarFactura::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (m_loaded) return;
     m_loaded = true;
-    guarded([this] { initForm(); });
+    runGuarded([this] { initForm(); });
     ui->txtCodigo->setFocus();
 }
 
@@ -1100,7 +1083,7 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-        guarded([&] {
+        runGuarded([&] {
             if (o == ui->txtCodigo) codigoClienteLostFocus();
             else if (o == ui->cboCliente) ui->cboCliente->setVisible(false);
             else if (o == ui->txtCod) codigoLostFocus();
@@ -1151,7 +1134,7 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (o == ui->cboCliente && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            guarded([this] { elegirClienteDeLista(true); });
+            runGuarded([this] { elegirClienteDeLista(true); });
             ui->txtCliente->setFocus();
             return true;
         }
@@ -1161,7 +1144,7 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (o == ui->grdProductos && k->key() == Qt::Key_Delete) {
-            guarded([this] { borrarRenglon(); });
+            runGuarded([this] { borrarRenglon(); });
             return true;
         }
         if (o == ui->txtCod) {
@@ -1194,7 +1177,7 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat()) break;
-        guarded([&] {
+        runGuarded([&] {
             if (o == ui->txtCliente && k->key() != Qt::Key_Down) nombreClienteKeyUp();
             else if (o == ui->txtProd && k->key() != Qt::Key_Down && k->key() != Qt::Key_Left) nombreProductoKeyUp(k->key());
             else if (o == ui->txtCodPrv && k->key() != Qt::Key_Down) codPrvKeyUp();
