@@ -3,8 +3,11 @@
 #include "customers/clsAppClientesClientes.h"
 #include "reports/ReportHooks.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
+#include "sales/orders/frmAppBuscarNotasPedido.h"
 #include "sales/orders/frmVentasBuscarNotaPedido.h"
 #include "sales/orders/frmVentasCargarNotaPedidoAutorizar.h"
+#include "sales/orders/frmVentasCargarNotaPedidoExcel.h"
+#include "sales/orders/frmVentasCargarNotaPedidoMovil.h"
 #include "core/modConect.h"
 #include "shell/WindowRegistry.h"
 
@@ -15,6 +18,9 @@ void registerOrdersWindows()
     registerWindowClass<frmVentasBuscarNotaPedido>(QStringLiteral("frmVentasBuscarNotaPedido"));
     // Opened by class name with ClienteID set: no menu entry leads to it.
     registerWindowClass<frmVentasCargarNotaPedidoAutorizar>(QStringLiteral("frmVentasCargarNotaPedidoAutorizar"));
+    registerWindowClass<frmVentasCargarNotaPedidoExcel>(QStringLiteral("frmVentasCargarNotaPedidoExcel"));
+    registerWindowClass<frmAppBuscarNotasPedido>(QStringLiteral("frmAppBuscarNotasPedido"));
+    registerWindowClass<frmVentasCargarNotaPedidoMovil>(QStringLiteral("frmVentasCargarNotaPedidoMovil"));
 
     auto& hooks = reports::reportPrintHooks();
     hooks.loadSalesOrder = [](int orderId) -> std::optional<reports::SalesOrderInfo> {
