@@ -21,15 +21,15 @@ protected:
     static void SetUpTestSuite()
     {
         world = makeWorld();
-        reports::setReportPassword(qvtest::testReportPassword());
+        shipped = std::make_unique<qvtest::ShippedReports>();
         loginAs(QStringLiteral("qvt_tesorero"), world.tesorero);
-        setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
         addMovement(world.cajaA, QStringLiteral("2026-03-01 10:00:00"), QStringLiteral("100"), QStringLiteral("0"), 1, 0, 1, 1, world.tipoIngreso);
         addMovement(world.cajaA, QStringLiteral("2026-03-02 11:00:00"), QStringLiteral("0"), QStringLiteral("40"), 1, 0, 1, 1, world.tipoEgreso);
         addMovement(world.cajaA, QStringLiteral("2026-03-03 12:00:00"), QStringLiteral("0"), QStringLiteral("5"), 1, 0, 2, 1, world.tipoEgreso);
     }
-    static void TearDownTestSuite() { setProgramFolder(QString()); }
+    static void TearDownTestSuite() { shipped.reset(); }
     static World world;
+    static inline std::unique_ptr<qvtest::ShippedReports> shipped;
 };
 World CashReportDefinitions::world;
 

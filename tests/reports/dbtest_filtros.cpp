@@ -66,8 +66,7 @@ protected:
         TestDb::reset();
         TestDb::createLogin(QStringLiteral("qvt_filtros"), QStringLiteral("clave1"), {QStringLiteral("Administrador")});
         TestDb::connectAs(QStringLiteral("qvt_filtros"), QStringLiteral("clave1"));
-        reports::setReportPassword(qvtest::testReportPassword());
-        setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+        shipped = std::make_unique<qvtest::ShippedReports>();
         WindowRegistry::instance().clear();
         registerAllWindows();
         s_sucursal = insert(QStringLiteral("INSERT INTO vel_sucursales (sucDescript) VALUES ('Rosario')"));
@@ -101,8 +100,9 @@ protected:
     static void TearDownTestSuite()
     {
         WindowRegistry::instance().clear();
-        setProgramFolder(QString());
+        shipped.reset();
     }
+    static inline std::unique_ptr<qvtest::ShippedReports> shipped;
     void SetUp() override
     {
         setFilterReportOpener([this](const FilterReport& r) { reports.push_back(r); });

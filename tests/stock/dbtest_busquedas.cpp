@@ -236,8 +236,7 @@ TEST_F(StockSearches, LabelPrintOfAnEmptyListSendsAnEmptyRoot)
 
 TEST_F(StockSearches, EveryReportOpensWithWhatItsWindowSends)
 {
-    reports::setReportPassword(qvtest::testReportPassword());
-    setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+    const qvtest::ShippedReports shipped;
     exec(QStringLiteral("INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvFecha, smvCantidad, smvDescripcion) "
                         "VALUES (?, 40, '2026-03-05 10:00:00', 7, 'Ajuste')"),
          {w.acero});
@@ -275,7 +274,6 @@ TEST_F(StockSearches, EveryReportOpensWithWhatItsWindowSends)
     for (const Case& c : cases) {
         qvtest::expectReportOpens(QString::fromLatin1(c.file), c.params, c.fragment, c.rows);
     }
-    setProgramFolder(QString());
 }
 
 } // namespace

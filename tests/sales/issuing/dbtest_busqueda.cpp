@@ -31,21 +31,19 @@ protected:
     {
         IssuingFixture::SetUp();
         registerAllWindows();
-        setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+        m_shipped = std::make_unique<qvtest::ShippedReports>();
         SessionSettings().ReportFolder = QStringLiteral("reportes/");
         // The print step after numbering answers "cancel" instead of showing the print dialogs.
         reports::ReportViewer::setPrintResponder([](QPrinter&) { return false; });
-        // The report account of the test server.
-        QFile f(QFileInfo(qvtest::TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
-        if (f.open(QIODevice::ReadOnly)) reports::setReportPassword(QString::fromUtf8(f.readAll()).trimmed());
     }
     void TearDown() override
     {
         WindowRegistry::instance().setModalRunner({});
-        setProgramFolder(QString());
+        m_shipped.reset();
         reports::ReportViewer::setPrintResponder({});
         IssuingFixture::TearDown();
     }
+    std::unique_ptr<qvtest::ShippedReports> m_shipped;
 };
 
 TEST_F(Busqueda, AbreConElMesYFiltraPorCliente)
