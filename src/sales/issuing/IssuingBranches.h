@@ -91,6 +91,8 @@ using FiscalPrinterFactory = std::function<std::unique_ptr<FiscalPrinter>(int pr
 
 void setElectronicIssuerFactory(ElectronicIssuerFactory factory);
 void setFiscalPrinterFactory(FiscalPrinterFactory factory);
+// One brand's driver, installed by that brand's module; consulted before the general factory.
+void setFiscalPrinterFactory(int prtMarca, std::function<std::unique_ptr<FiscalPrinter>()> factory);
 // nullptr when no implementation is installed (or the factory answers none).
 std::unique_ptr<ElectronicIssuer> makeElectronicIssuer();
 std::unique_ptr<FiscalPrinter> makeFiscalPrinter(int prtMarca);

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/modConect.h"
+#include <map>
 
 namespace qv::issuing {
 
@@ -64,6 +65,19 @@ private:
 
 void setNoteFactory(NoteFactory f) { factory() = std::move(f); }
 
+namespace {
+std::map<int, std::function<std::unique_ptr<IssuingNote>()>>& kindFactories()
+{
+    static std::map<int, std::function<std::unique_ptr<IssuingNote>()>> m;
+    return m;
+}
+} // namespace
+
+void setNoteFactory(int strDocumento, std::function<std::unique_ptr<IssuingNote>()> f)
+{
+    kindFactories()[strDocumento] = std::move(f);
+}
+
 std::unique_ptr<IssuingNote> makeStoredNote(int strDocumento)
 {
     if (strDocumento != 2 && strDocumento != 3) return nullptr;
@@ -75,6 +89,10 @@ std::unique_ptr<IssuingNote> makeNote(int strDocumento)
     if (strDocumento != 2 && strDocumento != 3) return nullptr;
     if (factory()) {
         if (auto n = factory()(strDocumento)) return n;
+    }
+    auto it = kindFactories().find(strDocumento);
+    if (it != kindFactories().end() && it->second) {
+        if (auto n = it->second()) return n;
     }
     return makeStoredNote(strDocumento);
 }

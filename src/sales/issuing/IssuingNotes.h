@@ -27,6 +27,9 @@ public:
 
 using NoteFactory = std::function<std::unique_ptr<IssuingNote>(int strDocumento)>;
 void setNoteFactory(NoteFactory factory);
+// One kind's document class (2 debit, 3 credit), installed by that note's module; the general
+// factory, when set (tests), is consulted first.
+void setNoteFactory(int strDocumento, std::function<std::unique_ptr<IssuingNote>()> factory);
 // The installed factory's note, or the stored-note reader; nullptr for a kind other than 2 or 3.
 std::unique_ptr<IssuingNote> makeNote(int strDocumento);
 std::unique_ptr<IssuingNote> makeStoredNote(int strDocumento);
