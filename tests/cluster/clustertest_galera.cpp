@@ -5,6 +5,8 @@
 #include "TestDb.h"
 #include "core/modConect.h"
 #include "core/MD5.h"
+#include "core/Session.h"
+#include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +24,6 @@ using qvtest::TestDb;
 
 namespace {
 
-const QString kBase = QStringLiteral("qv_cluster_prueba");
 const QString kLogin = QStringLiteral("qvt_cluster");
 const QString kClave = QStringLiteral("Clave.1");
 
@@ -58,40 +59,83 @@ std::unique_ptr<qv::Connection> adminOn(const QString& socket, const QString& ba
 std::unique_ptr<qv::Connection> workstationOn(const QString& socket)
 {
     auto c = std::make_unique<qv::Connection>();
-    c->open(settings(socket, kLogin, qv::MD5().DigestStrToHexStr(kClave), kBase));
+    c->open(settings(socket, kLogin, qv::MD5().DigestStrToHexStr(kClave), TestDb::database()));
     return c;
 }
 
-// A save in the shape of every saving procedure: one transaction that takes the next number of a
-// series under its lock and stores a document with it; the conflict handler passes 1213 on.
-void createSaveProcedure(qv::Connection& admin)
+// The invoice every workstation saves: one line of product 1 for customer 1, its texts written by
+// the invoice document itself on the test's own session, as the entry window would have them.
+struct Factura {
+    QString lineas, bultos, impuestos, cuotas, cargos;
+    double monto = 0, exento = 0, impuesto = 0, subtotal = 0, total = 0;
+
+    QVariantList argumentos() const
+    {
+        return {1, QStringLiteral("20250310"), lineas, bultos, impuestos, 1, 1, 1, 1, 0, 2, 0, 0.0, cargos, cuotas, 1, 1,
+                0.0, monto, exento, impuesto, subtotal, total, 0.0, 0.0, QStringLiteral("cluster"), 0, 0, 0, 1, 0, 0,
+                QString()};
+    }
+};
+
+const int kPuntoVenta = 901;
+
+// The session's login and its data on the server the tests run against (node 1 or the single one):
+// the point of sale, product 1's price and enough stock for every save.
+void prepararDatos(qv::Connection& admin)
 {
-    admin.executeStatement(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1").arg(kBase));
-    admin.executeStatement(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS %1.documentos (docId INT AUTO_INCREMENT PRIMARY KEY, docNumero BIGINT NOT NULL, "
-        "docPuesto INT NOT NULL, UNIQUE KEY uk_numero (docNumero)) ENGINE=InnoDB").arg(kBase));
-    admin.executeStatement(QStringLiteral(
-        "CREATE OR REPLACE PROCEDURE %1.guardarDocumento(IN pPuesto INT) MODIFIES SQL DATA SQL SECURITY DEFINER "
-        "BEGIN "
-        "  DECLARE vNumero BIGINT; "
-        "  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END; "
-        "  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END; "
-        "  START TRANSACTION; "
-        "  CALL %2.setNumeracionSiguiente('FV', 901, 1, vNumero); "
-        "  INSERT INTO %1.documentos (docNumero, docPuesto) VALUES (vNumero, pPuesto); "
-        "  COMMIT; "
-        "  SELECT vNumero AS Resultado; "
-        "END").arg(kBase, TestDb::database()));
-    admin.executeStatement(QStringLiteral("DELETE FROM %1.documentos").arg(kBase));
-    admin.executeStatement(QStringLiteral("DELETE FROM %1.vel_numeracion WHERE tdoTipoDocumentoId = 'FV' AND pvtPuntoVentaId = 901")
-                               .arg(TestDb::database()));
+    admin.executeStatement(QStringLiteral("INSERT IGNORE INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, "
+                                          "ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) VALUES (901, 901, 'CLUSTER', 1, 1, 1)"));
+    admin.executeStatement(QStringLiteral("INSERT IGNORE INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, "
+                                          "cprRecargo) VALUES (1, 1, 100, 0)"));
+    admin.executeStatement(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100000) "
+                                          "ON DUPLICATE KEY UPDATE stoCantidad = 100000"));
+    admin.executeStatement(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = NULL WHERE pvtPuntoVentaId = 901"));
+    admin.executeStatement(QStringLiteral("DELETE FROM vel_numeracion WHERE tdoTipoDocumentoId = 'FV' AND pvtPuntoVentaId = 901"));
 }
 
 void createLoginOn(qv::Connection& admin)
 {
     const QString hex = qv::MD5().DigestStrToHexStr(kClave);
+    const QString guardada = qv::MD5().DigestStrToHexStr(hex);
+    admin.query(QStringLiteral("INSERT IGNORE INTO vel_usuarios (usuUserName, usuPassword, usuNombre, usuApellido, usuSucursal) "
+                               "VALUES (?, ?, 'Cluster', 'Puesto', 1)"),
+                {kLogin, guardada});
+    admin.query(QStringLiteral("INSERT IGNORE INTO vel_roles (rolNombre) VALUES ('Administrador')"));
+    admin.query(QStringLiteral("INSERT IGNORE INTO vel_usuariosroles (usuUsuarioId, rolRolId) "
+                               "SELECT u.usuUsuarioId, r.rolRolId FROM vel_usuarios u, vel_roles r "
+                               "WHERE u.usuUserName = ? AND r.rolNombre = 'Administrador'"),
+                {kLogin});
     admin.executeStatement(QStringLiteral("CREATE OR REPLACE USER '%1'@'%' IDENTIFIED BY '%2'").arg(kLogin, hex));
-    admin.executeStatement(QStringLiteral("GRANT EXECUTE ON `%1`.* TO '%2'@'%'").arg(kBase, kLogin));
+    admin.executeStatement(QStringLiteral("GRANT EXECUTE ON `%1`.* TO '%2'@'%'").arg(TestDb::database(), kLogin));
+}
+
+// The invoice's texts and totals, from the invoice document on a session of the test login.
+Factura facturaDePrueba(const QString& socket)
+{
+    qv::ConnectionSettings() = settings(socket, kLogin, qv::MD5().DigestStrToHexStr(kClave), TestDb::database());
+    qv::OpenConnections();
+    qv::clsAppVentasFactura f;
+    f.IniciaProductosRS();
+    f.IniciaImpuestosRS();
+    f.IniciaCargosFijosRS();
+    f.IniciaDetalleRemitoRS();
+    f.tpfTipoFacturaId = 1;
+    f.inttipodoc = 1;
+    f.setGrillaImpuestosFactura(1);
+    const qv::Currency p = qv::Currency(100);
+    f.addProducto(1, QStringLiteral("C1"), p, qv::Currency(), qv::Currency(), p, p, qv::Currency(), 1, p, p, p, 0, 1, 1, 1, 0);
+    Factura r;
+    r.lineas = f.getRengXML(1);
+    r.bultos = f.getRengDescpXML();
+    r.impuestos = f.getXMLRenglonesImpuestos();
+    r.cargos = QStringLiteral("<ROOT></ROOT>");
+    r.cuotas = f.getCuotasXMLRs(qv::Currency::fromDouble(f.fvtTotal));
+    r.monto = f.fvtMonto;
+    r.exento = f.fvtExento;
+    r.impuesto = f.dblImpuestos;
+    r.subtotal = f.fvtSubTotal;
+    r.total = f.fvtTotal;
+    return r;
 }
 
 QVariant scalarOn(qv::Connection& c, const QString& sql)
@@ -100,12 +144,15 @@ QVariant scalarOn(qv::Connection& c, const QString& sql)
     return rs.RecordCount() ? rs.at(0, 0) : QVariant();
 }
 
-// Saves `count` documents from one workstation; every answer must be a number.
+// One workstation saving `count` invoices and numbering each at the shared point of sale, as the
+// issuing dialog does: the proposed number is stored, and a number another workstation took in
+// between (-16) is proposed again. The data layer runs again every call that lost a conflict.
 struct Workstation {
     QString socket;
-    int puesto;
     int count;
+    const Factura* factura;
     std::atomic<int>* stored;
+    int propuestosDeNuevo = 0;
     QString error;
 
     void run()
@@ -113,11 +160,25 @@ struct Workstation {
         try {
             auto c = workstationOn(socket);
             for (int i = 0; i < count; ++i) {
-                qv::Recordset rs = c->callRecordset(QStringLiteral("guardarDocumento"), {puesto});
-                const long long n = rs.RecordCount() ? rs.at(0, 0).toLongLong() : 0;
-                if (n <= 0) {
-                    error = QStringLiteral("respuesta %1").arg(n);
+                qv::Recordset rs = c->callRecordset(QStringLiteral("addVentaFacturaVenta"), factura->argumentos());
+                const int id = rs.RecordCount() ? rs.at(0, 0).toInt() : 0;
+                if (id <= 0) {
+                    error = QStringLiteral("addVentaFacturaVenta respondió %1").arg(id);
                     return;
+                }
+                for (int intento = 0;; ++intento) {
+                    const double nro = c->callRecordset(QStringLiteral("getVentasNroFactura"),
+                                                        {id, 1, QStringLiteral("FV"), kPuntoVenta}).at(0, 0).toDouble();
+                    const int r = c->callRecordset(QStringLiteral("setVentasNroFactura"),
+                                                   {id, nro, QStringLiteral("FV"), kPuntoVenta, 0, 0,
+                                                    QStringLiteral("<ROOT></ROOT>"), QStringLiteral("0"),
+                                                    QStringLiteral("0")}).at(0, 0).toInt();
+                    if (r == 1) break;
+                    if (r != -16 || intento > 50) {
+                        error = QStringLiteral("setVentasNroFactura respondió %1").arg(r);
+                        return;
+                    }
+                    ++propuestosDeNuevo;
                 }
                 ++*stored;
             }
@@ -127,9 +188,12 @@ struct Workstation {
     }
 };
 
+// The numbered invoices of the point of sale are 1..expected, each once.
 void expectConsecutive(qv::Connection& c, int expected)
 {
-    qv::Recordset rs = c.query(QStringLiteral("SELECT docNumero FROM %1.documentos ORDER BY docNumero").arg(kBase));
+    qv::Recordset rs = c.query(QStringLiteral("SELECT fvtNroFactura FROM %1.vel_facturaventa WHERE pvtPuntoVentaId = 901 "
+                                              "AND tpfTipoFacturaId = 1 AND fvtNroFactura IS NOT NULL ORDER BY fvtNroFactura")
+                                   .arg(TestDb::database()));
     ASSERT_EQ(rs.RecordCount(), expected);
     for (int r = 0; r < rs.RecordCount(); ++r) ASSERT_EQ(rs.at(r, 0).toLongLong(), r + 1) << "fila " << r;
 }
@@ -146,10 +210,13 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_FALSE(clusterDir().isEmpty()) << "QV_CLUSTER_DIR is not set: run the tests through ctest";
-        createSaveProcedure(TestDb::admin());
         createLoginOn(TestDb::admin());
+        prepararDatos(TestDb::admin());
+        factura = facturaDePrueba(nodeSocket(1));
     }
+    static Factura factura;
 };
+Factura Galera::factura;
 
 TEST_F(Galera, LoCargadoPorUnNodoEstaEnTodos)
 {
@@ -189,11 +256,11 @@ TEST_F(Galera, UnUsuarioCreadoEnUnNodoEntraEnOtro)
 
 TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
 {
-    createSaveProcedure(TestDb::admin());
+    prepararDatos(TestDb::admin());
     const long long antes = qv::conflictRetries();
     std::atomic<int> stored{0};
-    Workstation a{nodeSocket(1), 1, 100, &stored, {}};
-    Workstation b{nodeSocket(2), 2, 100, &stored, {}};
+    Workstation a{nodeSocket(1), 100, &factura, &stored, 0, {}};
+    Workstation b{nodeSocket(2), 100, &factura, &stored, 0, {}};
     QElapsedTimer t;
     t.start();
     std::thread ta([&] { a.run(); });
@@ -209,18 +276,19 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
     n3->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(*n3, 200);
     const long long reintentos = qv::conflictRetries() - antes;
-    std::cout << "[ cluster ] 200 guardados desde dos nodos en " << segundos << " s ("
-              << 200 / segundos << " por segundo), " << reintentos << " reintentos por conflicto\n";
+    std::cout << "[ cluster ] 200 facturas guardadas y numeradas desde dos nodos en " << segundos << " s ("
+              << 200 / segundos << " por segundo), " << reintentos << " llamadas repetidas por conflicto, "
+              << a.propuestosDeNuevo + b.propuestosDeNuevo << " numeros propuestos de nuevo\n";
 
     // The same saves on the single server of the test run, for comparison.
     const QString single = qEnvironmentVariable("QV_SINGLE_SOCKET");
     if (!single.isEmpty() && QFileInfo::exists(single)) {
         auto admin = adminOn(single);
-        createSaveProcedure(*admin);
         createLoginOn(*admin);
+        prepararDatos(*admin);
         std::atomic<int> s{0};
-        Workstation c{single, 1, 100, &s, {}};
-        Workstation d{single, 2, 100, &s, {}};
+        Workstation c{single, 100, &factura, &s, 0, {}};
+        Workstation d{single, 100, &factura, &s, 0, {}};
         t.restart();
         std::thread tc([&] { c.run(); });
         std::thread td([&] { d.run(); });
@@ -228,20 +296,22 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
         td.join();
         const double seg = t.nsecsElapsed() / 1e9;
         ASSERT_TRUE(c.error.isEmpty()) << c.error.toStdString();
+        ASSERT_TRUE(d.error.isEmpty()) << d.error.toStdString();
         expectConsecutive(*admin, 200);
         std::cout << "[ cluster ] el mismo trabajo en un solo servidor: " << seg << " s (" << 200 / seg
                   << " por segundo)\n";
-        admin->executeStatement(QStringLiteral("DROP DATABASE %1").arg(kBase));
+        // The single server goes back to its seed for the tests that follow.
+        admin->executeStatement(QStringLiteral("CALL qv_seed.reset_all()"));
         admin->executeStatement(QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(kLogin));
     }
 }
 
 TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
 {
-    createSaveProcedure(TestDb::admin());
+    prepararDatos(TestDb::admin());
     std::atomic<int> stored{0};
-    Workstation a{nodeSocket(1), 1, 150, &stored, {}};
-    Workstation b{nodeSocket(2), 2, 150, &stored, {}};
+    Workstation a{nodeSocket(1), 150, &factura, &stored, 0, {}};
+    Workstation b{nodeSocket(2), 150, &factura, &stored, 0, {}};
     std::thread ta([&] { a.run(); });
     std::thread tb([&] { b.run(); });
     const bool detenido = runCluster({QStringLiteral("node-stop"), clusterDir(), QStringLiteral("3")});
