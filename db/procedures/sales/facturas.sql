@@ -443,7 +443,8 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT @qvFacCodigo AS Resultado;
   END;
-  IF NOT fnSesionTieneMenu('mnVentasFacturasCargar') THEN
+  -- Invoices are also issued by the order invoicing through delivery notes.
+  IF NOT (fnSesionTieneMenu('mnVentasFacturasCargar') OR fnSesionTieneMenu('mnVentasRemitoCargar')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
@@ -476,6 +477,13 @@ proc: BEGIN
        RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, RenglonesAcopioXML);
   IF IFNULL(pfvtAutorizar, 0) = 1 AND pfvtNota IS NOT NULL AND pfvtNota <> '' THEN
     INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlDesc) VALUES (vId, pfvtNota);
+  END IF;
+  -- An invoice of order lines counts as authorised only when every one of its orders was.
+  IF IFNULL(vpasoautorizacion, 0) <> 0 AND EXISTS (
+       SELECT 1 FROM vel_renglonfacventa r JOIN vel_renglonordventa o ON o.rovRenglonOrdVentaId = r.rovRenglonOrdVentaId
+         JOIN vel_ordenventa v ON v.odvOrdenVentaId = o.odvOrdenVentaId
+        WHERE r.fvtFacturaVentaId = vId AND v.odvPasoAutorizacion = 0) THEN
+    UPDATE vel_facturaventa SET fvtPasoAutorizacion = 0 WHERE fvtFacturaVentaId = vId;
   END IF;
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;

@@ -1,0 +1,900 @@
+#include "sales/deliverynotes/clsAppVentasRemito.h"
+
+#include "core/Error.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/XmlText.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/orders/OrderGridModel.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <map>
+
+namespace qv {
+
+namespace {
+
+QMetaType tInt() { return QMetaType::fromType<int>(); }
+QMetaType tCur() { return QMetaType::fromType<Currency>(); }
+QMetaType tVar() { return QMetaType::fromType<QVariant>(); }
+
+RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
+{
+    auto rs = std::make_shared<Recordset>();
+    rs->open(names, types);
+    return rs;
+}
+
+int col(const Recordset& rs, const QString& name)
+{
+    const int c = rs.fieldIndex(name);
+    if (c < 0) throw Error(3265, QStringLiteral("No se encontró el elemento %1 en la colección").arg(name));
+    return c;
+}
+QVariant get(const Recordset& rs, int row, const QString& name) { return rs.at(row, col(rs, name)); }
+void put(Recordset& rs, int row, const QString& name, const QVariant& v) { rs.setAt(row, col(rs, name), v); }
+int addRow(Recordset& rs)
+{
+    rs.appendRow(std::vector<QVariant>(size_t(rs.fieldCount())));
+    rs.MoveLast();
+    return rs.RecordCount() - 1;
+}
+// The current row of a table; an error when it has none.
+int actual(const Recordset& rs)
+{
+    if (rs.eof() || rs.AbsolutePosition() < 0) throw Error(3021, QStringLiteral("No hay registro actual"));
+    return rs.AbsolutePosition();
+}
+void vaciar(Recordset& rs)
+{
+    while (rs.RecordCount() > 0) rs.removeRow(rs.RecordCount() - 1);
+    rs.MoveFirst();
+}
+
+// A price per letter as the lines hold it: two decimals in the regional format ("1.234,50").
+QString dosDecimales(Currency v) { return formatNumber(v, 2, true); }
+QString formatoImporte(Currency v) { return Format(QVariant::fromValue(v), orderAmountFormat()); }
+// Rounds by writing the amount with that many decimals and reading it back.
+Currency redondear(Currency v, int dec) { return roundAmount(v, dec); }
+// A value of a list text: regional text with every decimal comma as a point.
+QString conPunto(const QVariant& v) { return CStr(v).replace(QLatin1Char(','), QLatin1Char('.')); }
+QString numero(const QVariant& v)
+{
+    if (v.isNull() || CStr(v).isEmpty()) return QStringLiteral("0");
+    return conPunto(v);
+}
+
+bool elegido(const QListWidgetItem* it)
+{
+    // A ticked item when the list carries check boxes, a selected one otherwise.
+    if (it->data(Qt::CheckStateRole).isValid()) return it->checkState() == Qt::Checked;
+    return it->isSelected();
+}
+
+const QStringList kPrevia = {QStringLiteral("ID"),      QStringLiteral("Codigo"),   QStringLiteral("Descripcion"),
+                             QStringLiteral("Cant."),   QStringLiteral("idRegNotaPedido"), QStringLiteral("Precio"),
+                             QStringLiteral("Comision"), QStringLiteral("rrvRenglonRemVentaId"), QStringLiteral("Dto"),
+                             QStringLiteral("rovCantidadEnvio")};
+const QStringList kPedido = {QStringLiteral("ID"),       QStringLiteral("Pedido"),       QStringLiteral("Codigo"),
+                             QStringLiteral("Descripcion"), QStringLiteral("Cant."),     QStringLiteral("Precio"),
+                             QStringLiteral("Dto."),     QStringLiteral("Bon."),         QStringLiteral("Precio C/Dto"),
+                             QStringLiteral("TOTAL"),    QStringLiteral("Comision"),     QStringLiteral("Porc"),
+                             QStringLiteral("rrvRenglonRemVentaId"), QStringLiteral("idRegNotaPedido"),
+                             QStringLiteral("rovCantidadEnvio"), QStringLiteral("rovPrecioConDto"),
+                             QStringLiteral("rovPrecioFinal")};
+
+void anchos(QTableView* grd, const Recordset& rs, const std::vector<std::pair<QString, int>>& w)
+{
+    if (!grd) return;
+    for (const auto& [name, tw] : w) {
+        const int c = rs.fieldIndex(name);
+        if (c >= 0) grd->setColumnWidth(c, twipsToPixels(tw));
+    }
+}
+void ocultar(QTableView* grd, const Recordset& rs, const QStringList& names)
+{
+    if (!grd) return;
+    for (const QString& n : names) {
+        const int c = rs.fieldIndex(n);
+        if (c >= 0) grd->setColumnHidden(c, true);
+    }
+}
+
+} // namespace
+
+std::vector<RenglonRemitoFiscal>& renglonesRemitoFiscal()
+{
+    static std::vector<RenglonRemitoFiscal> list(1);
+    return list;
+}
+
+clsAppVentasRemito::clsAppVentasRemito() = default;
+clsAppVentasRemito::~clsAppVentasRemito() = default;
+
+std::vector<clsAppVentasRemito::Tipo> clsAppVentasRemito::tiposCliente(int intCli) const
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getTipoFacturaByCliID"), {intCli});
+    std::vector<Tipo> out;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        out.push_back({CLng(get(rs, r, QStringLiteral("tpfTipoFacturaId"))), CStr(get(rs, r, QStringLiteral("tptLetra"))).trimmed()});
+    return out;
+}
+
+void clsAppVentasRemito::refrescar()
+{
+    for (OrderGridModel* m : {m_lines, m_packages, m_totals})
+        if (m) m->refresh();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading a stored note for printing.
+
+void clsAppVentasRemito::load(int RemitoId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoByID"), {RemitoId});
+    if (rs.RecordCount() == 0) return;
+    auto v = [&](const char* n) { return get(rs, 0, QLatin1String(n)); };
+    const bool proveedor = v("cliNombre").isNull();
+    NombreCliProv = CStr(v(proveedor ? "proNombre" : "cliNombre"));
+    DirCliProv = CStr(v(proveedor ? "proDireccion" : "cliDireccion"));
+    const QVariant cuit = v(proveedor ? "proCuit" : "cliCuit");
+    CuitCliProv = cuit.isNull() || CStr(cuit).isEmpty() ? QStringLiteral("0") : CStr(cuit);
+    icoIndentConpradorId = CLng(v(proveedor ? "icoIndentConpradorId" : "cliIndentConpradorId"));
+    civCondIvaId = CLng(v(proveedor ? "civCondIvaId" : "cliCondIvaId"));
+    tpfTipoFacturaId = CLng(v("tpfTipoFacturaId"));
+    rmvNroFactura = v("rmvNroFactura").toLongLong();
+    rmvNota = CStr(v("rmvNota"));
+    motDescrip = CStr(v("motDescrip"));
+
+    strFacturas.clear();
+    Recordset fac = CallProcedureRecordset(QStringLiteral("getVentasFacturasByRemitoId"), {RemitoId});
+    for (int r = 0; r < fac.RecordCount(); ++r)
+        strFacturas += QStringLiteral(" - ") + CStr(get(fac, r, QStringLiteral("tptLetra"))).trimmed() + QLatin1Char(' ')
+                       + CStr(get(fac, r, QStringLiteral("fvtNroFactura"))).trimmed();
+
+    auto& list = renglonesRemitoFiscal();
+    list.resize(1);
+    Recordset ren = CallProcedureRecordset(QStringLiteral("getVentasRenglonesRemitoByRemId"), {RemitoId});
+    for (int r = 0; r < ren.RecordCount(); ++r)
+        list.push_back({CStr(get(ren, r, QStringLiteral("prdNombre"))), CCur(get(ren, r, QStringLiteral("rrvCantidad")))});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lines and letters.
+
+void clsAppVentasRemito::IniciaGrillaProductosPrevia(QTableView* grd)
+{
+    DeliveryLinesTable = nuevaTabla(kPrevia, {tInt(), tVar(), tVar(), tCur(), tVar(), tCur(), tCur(), tInt(), tCur(), tCur()});
+    m_lines = nullptr;
+    if (!grd) return;
+    m_lines = new OrderGridModel(DeliveryLinesTable);
+    for (const char* n : {"ID", "Codigo", "Descripcion"}) m_lines->setLocked(QLatin1String(n));
+    m_lines->bind(grd);
+    grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
+    const Recordset& rs = *DeliveryLinesTable;
+    anchos(grd, rs, {{QStringLiteral("ID"), 100}, {QStringLiteral("Codigo"), 1000}, {QStringLiteral("Descripcion"), 4300},
+                     {QStringLiteral("Cant."), 1000}});
+    ocultar(grd, rs, {QStringLiteral("idRegNotaPedido"), QStringLiteral("Precio"), QStringLiteral("Comision"),
+                      QStringLiteral("rrvRenglonRemVentaId"), QStringLiteral("Dto"), QStringLiteral("rovCantidadEnvio"),
+                      QStringLiteral("ID")});
+}
+
+void clsAppVentasRemito::IniciaGrillaProductos(QTableView* grd, int intCli, QListWidget* lst, int pSelecTipe)
+{
+    const std::vector<Tipo> tipos = tiposCliente(intCli);
+    if (!InvoiceTypeTotalsTable) IniciaGrillaTotales(nullptr);
+    vaciar(*InvoiceTypeTotalsTable);
+
+    QStringList names = kPedido;
+    std::vector<QMetaType> types = {tInt(), tInt(), tVar(), tVar(), tVar(), tVar(), tVar(), tVar(), tVar(),
+                                    tVar(), tVar(), tVar(), tInt(), tVar(), tCur(), tVar(), tVar()};
+    QStringList letras;
+    for (const Tipo& t : tipos) {
+        if (pSelecTipe != 0 && t.id != pSelecTipe) continue;
+        names << t.letra << precioCol(t.letra);
+        types.push_back(tVar());
+        types.push_back(tVar());
+        letras << t.letra;
+    }
+    names << QStringLiteral("Moneda");
+    types.push_back(tVar());
+    DeliveryLinesTable = nuevaTabla(names, types);
+
+    m_lines = nullptr;
+    if (grd) {
+        m_lines = new OrderGridModel(DeliveryLinesTable);
+        for (const char* n : {"ID", "Pedido", "Codigo", "Descripcion", "Cant.", "TOTAL", "Moneda"})
+            m_lines->setLocked(QLatin1String(n));
+        m_lines->bind(grd);
+        grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
+        const Recordset& rs = *DeliveryLinesTable;
+        std::vector<std::pair<QString, int>> w = {
+            {QStringLiteral("ID"), 100},          {QStringLiteral("Pedido"), 700},       {QStringLiteral("Codigo"), 700},
+            {QStringLiteral("Descripcion"), 3300}, {QStringLiteral("Cant."), 800},        {QStringLiteral("Precio"), 900},
+            {QStringLiteral("Dto."), 400},         {QStringLiteral("Bon."), 400},         {QStringLiteral("Precio C/Dto"), 900},
+            {QStringLiteral("TOTAL"), 900},        {QStringLiteral("Moneda"), 900}};
+        for (const QString& l : letras) w.push_back({l, 700});
+        anchos(grd, rs, w);
+        QStringList ocultas = {QStringLiteral("ID"),       QStringLiteral("Comision"), QStringLiteral("Porc"),
+                               QStringLiteral("rrvRenglonRemVentaId"), QStringLiteral("idRegNotaPedido"),
+                               QStringLiteral("rovCantidadEnvio"), QStringLiteral("rovPrecioConDto"),
+                               QStringLiteral("rovPrecioFinal")};
+        for (const QString& l : letras) ocultas << precioCol(l);
+        ocultar(grd, rs, ocultas);
+    }
+
+    if (intCli != 0) {
+        Recordset& tot = *InvoiceTypeTotalsTable;
+        for (const Tipo& t : tipos) {
+            if (pSelecTipe != 0 && t.id != pSelecTipe) continue;
+            tot.appendRow(std::vector<QVariant>{t.letra, 0, 0, 0, 0, t.id});
+        }
+        tot.MoveFirst();
+        if (lst) {
+            Recordset car = CallProcedureRecordset(QStringLiteral("getVentasCargosFijosVentaByCliId"), {intCli});
+            for (int r = 0; r < car.RecordCount(); ++r) {
+                auto* it = new QListWidgetItem(CStr(get(car, r, QStringLiteral("carDescripcion"))), lst);
+                it->setData(Qt::UserRole, CLng(get(car, r, QStringLiteral("carCagoFijoId"))));
+                it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                it->setCheckState(Qt::Checked);
+            }
+        }
+    }
+    refrescar();
+}
+
+void clsAppVentasRemito::setPreciosPorcent(int inttipodoc)
+{
+    Recordset& rs = *DeliveryLinesTable;
+    const Recordset& tot = *InvoiceTypeTotalsTable;
+    const int r = actual(rs);
+    const Currency precio = CCur(get(rs, r, QStringLiteral("Precio")));
+    const Currency comision = CCur(get(rs, r, QStringLiteral("Comision")));
+    if (inttipodoc != 0) {
+        if (tot.RecordCount() > 0 && CLng(get(tot, 0, QStringLiteral("tpfTipoFacturaId"))) == inttipodoc)
+            put(rs, r, precioCol(CStr(get(tot, 0, QStringLiteral("TIPO")))), dosDecimales(precio));
+    } else {
+        const Currency parte = comision * precio / Currency(100);
+        for (int t = 0; t < tot.RecordCount(); ++t) {
+            const bool x = CLng(get(tot, t, QStringLiteral("tpfTipoFacturaId"))) == 4;
+            put(rs, r, precioCol(CStr(get(tot, t, QStringLiteral("TIPO")))), dosDecimales(x ? precio - parte : parte));
+        }
+    }
+    if (m_lines) m_lines->refresh();
+}
+
+void clsAppVentasRemito::setCantidades(int inttipodoc, double Cant)
+{
+    Recordset& rs = *DeliveryLinesTable;
+    const Recordset& tot = *InvoiceTypeTotalsTable;
+    const int r = actual(rs);
+    if (inttipodoc != 0) {
+        if (tot.RecordCount() > 0 && CLng(get(tot, 0, QStringLiteral("tpfTipoFacturaId"))) == inttipodoc)
+            put(rs, r, CStr(get(tot, 0, QStringLiteral("TIPO"))), Cant);
+    } else {
+        for (int t = 0; t < tot.RecordCount(); ++t) put(rs, r, CStr(get(tot, t, QStringLiteral("TIPO"))), Cant);
+    }
+    if (m_lines) m_lines->refresh();
+}
+
+Currency clsAppVentasRemito::getPreciosByLista(int ProducID, int IdLista)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasPrecioByCatalogo"), {ProducID, IdLista});
+    return rs.RecordCount() > 0 ? CCur(rs.at(0, 0)) : Currency();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Package lines.
+
+void clsAppVentasRemito::IniciaGrillaDetalleRemito(QTableView* grd)
+{
+    PackageLinesTable = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Descripcion"), QStringLiteral("CantidadBulto"),
+                                    QStringLiteral("CantidadUnidad"), QStringLiteral("bulBultoId"),
+                                    QStringLiteral("uemUnidadEmpaqueId")},
+                                   {tInt(), tVar(), tVar(), tVar(), tInt(), tInt()});
+    m_packages = nullptr;
+    if (!grd) return;
+    m_packages = new OrderGridModel(PackageLinesTable);
+    m_packages->setLocked(QStringLiteral("ID"));
+    m_packages->setLocked(QStringLiteral("Descripcion"));
+    m_packages->setButtonColumns({QStringLiteral("E")});
+    m_packages->bind(grd);
+    grd->setWindowTitle(QStringLiteral("DETALLE"));
+    const Recordset& rs = *PackageLinesTable;
+    anchos(grd, rs, {{QStringLiteral("ID"), 100}, {QStringLiteral("Descripcion"), 9000}});
+    grd->setColumnWidth(rs.fieldCount(), twipsToPixels(245));
+    ocultar(grd, rs, {QStringLiteral("ID"), QStringLiteral("CantidadBulto"), QStringLiteral("CantidadUnidad"),
+                      QStringLiteral("bulBultoId"), QStringLiteral("uemUnidadEmpaqueId")});
+}
+
+void clsAppVentasRemito::addDescripRemito(double dblCantEmpaque, const QString& strDescripEmpaque, int intEmpaqueId,
+                                          int intUnidadId, double dblCantUnidad, const QString& strDescripUnidad)
+{
+    if (!PackageLinesTable) IniciaGrillaDetalleRemito(nullptr);
+    Recordset& rs = *PackageLinesTable;
+    const int r = addRow(rs);
+    QString descripcion = strDescripEmpaque;
+    if (intUnidadId != 0) descripcion += QLatin1Char(' ') + CStr(dblCantUnidad) + QLatin1Char(' ') + strDescripUnidad;
+    put(rs, r, QStringLiteral("Descripcion"), descripcion);
+    put(rs, r, QStringLiteral("CantidadBulto"), dblCantEmpaque);
+    put(rs, r, QStringLiteral("bulBultoId"), intEmpaqueId);
+    put(rs, r, QStringLiteral("CantidadUnidad"), dblCantUnidad);
+    put(rs, r, QStringLiteral("uemUnidadEmpaqueId"), intUnidadId);
+    if (m_packages) m_packages->refresh();
+}
+
+void clsAppVentasRemito::deleteDescrip()
+{
+    Recordset& rs = *PackageLinesTable;
+    rs.removeRow(actual(rs));
+    if (rs.AbsolutePosition() >= rs.RecordCount()) rs.MoveLast();
+    if (m_packages) m_packages->refresh();
+}
+
+void clsAppVentasRemito::setGrillaDescripcion(int intId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesDescripcionRemito"), {intId});
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        addDescripRemito(CDbl(get(rs, r, QStringLiteral("rdrCantidadBulto"))), CStr(get(rs, r, QStringLiteral("rdrDescrip"))), 0,
+                         0, 0, QString());
+}
+
+QString clsAppVentasRemito::getRengDescpXML() const
+{
+    QString out = QStringLiteral("<ROOT>");
+    if (PackageLinesTable) {
+        const Recordset& rs = *PackageLinesTable;
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            // The description is written as typed: a comma in it is text, not a decimal comma.
+            out += QStringLiteral("<File  pbulBultoId=\"") + numero(get(rs, r, QStringLiteral("bulBultoId")))
+                   + QStringLiteral("\" pCantidadBulto=\"") + numero(get(rs, r, QStringLiteral("CantidadBulto")))
+                   + QStringLiteral("\" puemUnidadEmpaqueId=\"") + numero(get(rs, r, QStringLiteral("uemUnidadEmpaqueId")))
+                   + QStringLiteral("\" pCantidadUnidad=\"") + numero(get(rs, r, QStringLiteral("CantidadUnidad")))
+                   + QStringLiteral("\" Descripcion=\"") + xmlEscape(CStr(get(rs, r, QStringLiteral("Descripcion"))))
+                   + QStringLiteral("\" />");
+        }
+    }
+    return out + QStringLiteral("</ROOT>");
+}
+
+int clsAppVentasRemito::getQttyRengDesc(int intRemId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getQttyRengDesc"), {intRemId});
+    return rs.RecordCount() > 0 ? CLng(get(rs, 0, QStringLiteral("qty"))) : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading orders.
+
+int clsAppVentasRemito::getListaByNotaPedidoId(int intPedidoId)
+{
+    return CLng(MainFunctions().getFirstValor(QStringLiteral("getVentasNotasDePedidosListaByPedId"), intPedidoId));
+}
+
+Currency clsAppVentasRemito::getBonificacionByPedidoID(int intPedidoId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasBonificacionNotaPedido"), {intPedidoId});
+    return rs.RecordCount() > 0 ? CCur(rs.at(0, 0)) : Currency();
+}
+
+int clsAppVentasRemito::getVendedorByNotasVentas(QListWidget* lstPedidos)
+{
+    for (int k = 0; lstPedidos && k < lstPedidos->count(); ++k) {
+        if (!elegido(lstPedidos->item(k))) continue;
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasVendedorByNotaPedido"),
+                                              {lstPedidos->item(k)->data(Qt::UserRole).toInt()});
+        if (rs.RecordCount() > 0) return CLng(get(rs, 0, QStringLiteral("venVendedorId")));
+    }
+    return 2;
+}
+
+void clsAppVentasRemito::setPedido(int intClienteId, QListWidget* lstPedidos, int& intListaId, int inttipodoc)
+{
+    const std::vector<Tipo> tipos = tiposCliente(intClienteId);
+    Recordset& rs = *DeliveryLinesTable;
+    vaciar(rs);
+    for (int k = 0; lstPedidos && k < lstPedidos->count(); ++k) {
+        if (!elegido(lstPedidos->item(k))) continue;
+        const int pedido = lstPedidos->item(k)->data(Qt::UserRole).toInt();
+        const int lista = getListaByNotaPedidoId(pedido);
+        if (intListaId > lista) intListaId = lista;
+        Recordset ren = CallProcedureRecordset(QStringLiteral("getRenglonesPedidoRemitoByPedidoId"), {pedido});
+        for (int i = 0; i < ren.RecordCount(); ++i) {
+            auto v = [&](const char* n) { return get(ren, i, QLatin1String(n)); };
+            const double cant = CDbl(v("rovCantidad")) - CDbl(v("rovCantidadEnvio")) - CDbl(v("rovCantidadPendiente"));
+            if (cant <= 0) continue;
+            // A line in another currency is priced in pesos at the order's rate, its letter
+            // prices included: the invoices are issued in pesos.
+            const Currency cotiz = CLng(v("MonedaIdReng")) != 0 ? CCur(v("Cotiz")) : Currency(1);
+            const Currency precio = CCur(v("rovPrecio")) * cotiz;
+            const Currency conDto = CCur(v("rovPRECIODTOBONIVA")) * cotiz;
+            const Currency porc = CCur(v("prdPorc"));
+            const int r = addRow(rs);
+            put(rs, r, QStringLiteral("ID"), CLng(v("prdProductoId")));
+            put(rs, r, QStringLiteral("Pedido"), CLng(v("odvOrdenVentaId")));
+            put(rs, r, QStringLiteral("Codigo"), CStr(v("codigo")).trimmed());
+            put(rs, r, QStringLiteral("Descripcion"), CStr(v("prdNombre")));
+            put(rs, r, QStringLiteral("Cant."), cant);
+            put(rs, r, QStringLiteral("Comision"), QVariant::fromValue(porc));
+            put(rs, r, QStringLiteral("Porc"), QVariant::fromValue(porc));
+            put(rs, r, QStringLiteral("rovCantidadEnvio"), QVariant::fromValue(CCur(v("rovCantidadEnvio"))));
+            put(rs, r, QStringLiteral("Moneda"), CStr(v("monDescrip")));
+            put(rs, r, QStringLiteral("idRegNotaPedido"), CLng(v("rovRenglonOrdVentaId")));
+            for (const Tipo& t : tipos) {
+                if (inttipodoc != 0 && t.id != inttipodoc) continue;
+                put(rs, r, t.letra, cant);
+                Currency p = precio;
+                if (inttipodoc == 0) {
+                    const Currency parte = precio * porc / Currency(100);
+                    p = t.id == 4 ? precio - parte : parte;
+                }
+                put(rs, r, precioCol(t.letra), dosDecimales(p));
+            }
+            put(rs, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
+            put(rs, r, QStringLiteral("Dto."), QVariant::fromValue(CCur(v("rovDto"))));
+            put(rs, r, QStringLiteral("Bon."), QVariant::fromValue(CCur(v("rovBon"))));
+            put(rs, r, QStringLiteral("Precio C/Dto"), QVariant::fromValue(conDto));
+            put(rs, r, QStringLiteral("TOTAL"), dosDecimales(conDto * Currency::fromDouble(cant)));
+            put(rs, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(conDto));
+            put(rs, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(CCur(v("rovPRECIOUIVA")) * cotiz));
+        }
+    }
+    rs.MoveFirst();
+    if (m_lines) m_lines->refresh();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Prices, taxes and stock.
+
+QList<double> clsAppVentasRemito::tasas(int prod, int tipo)
+{
+    const qint64 key = (qint64(prod) << 16) | qint64(tipo & 0xffff);
+    auto it = m_tasas.constFind(key);
+    if (it != m_tasas.constEnd()) return *it;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {prod, tipo});
+    QList<double> out;
+    for (int r = 0; r < rs.RecordCount(); ++r) out << CDbl(get(rs, r, QStringLiteral("impAlicuota")));
+    m_tasas.insert(key, out);
+    return out;
+}
+
+Currency clsAppVentasRemito::getPrecioConImpProducto(int inttipodoc, int intProId, Currency& precio)
+{
+    for (double a : tasas(intProId, inttipodoc)) precio = precio + Currency::fromDouble(a) * precio / Currency(100);
+    return precio;
+}
+
+Currency clsAppVentasRemito::getPrecioCostoProducto(int intProId, Currency precio, int inttipodoc)
+{
+    // The taxes come out as they went in: compounded, in the same order, backwards.
+    const QList<double> t = tasas(intProId, inttipodoc);
+    Currency r = precio;
+    for (auto it = t.crbegin(); it != t.crend(); ++it) r = Currency(100) * r / (Currency(100) + Currency::fromDouble(*it));
+    return r;
+}
+
+Currency clsAppVentasRemito::getStockByProdIdDepId(int intProId, int intDepId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getStockByProductoIDDepId"), {intProId, intDepId});
+    return rs.RecordCount() > 0 ? CCur(rs.at(0, 0)) : Currency();
+}
+
+Currency clsAppVentasRemito::getAlicByImpId(int ImpId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoById"), {ImpId});
+    return rs.RecordCount() > 0 ? CCur(get(rs, 0, QStringLiteral("impAlicuota"))) : Currency();
+}
+
+Currency clsAppVentasRemito::getTotalByTipo(const QString& pTipo)
+{
+    Recordset& tot = *InvoiceTypeTotalsTable;
+    for (int r = 0; r < tot.RecordCount(); ++r)
+        if (CStr(get(tot, r, QStringLiteral("TIPO"))) == pTipo.trimmed()) {
+            tot.Move(r);
+            return CCur(get(tot, r, QStringLiteral("TOTAL")));
+        }
+    return Currency();
+}
+
+int clsAppVentasRemito::getProductosCount() const { return DeliveryLinesTable ? DeliveryLinesTable->RecordCount() : 0; }
+
+void clsAppVentasRemito::addProductoFactura(int intCliId, int pProdId, const QString& strCod, const QString& pDescrip,
+                                            double pCant, int ptpfTipoFacturaId, Currency provPrecio, Currency dto,
+                                            Currency bon, Currency total, Currency rovPRECIOUIVA)
+{
+    const std::vector<Tipo> tipos = tiposCliente(intCliId);
+    Recordset& rs = *DeliveryLinesTable;
+    const int r = addRow(rs);
+    put(rs, r, QStringLiteral("ID"), pProdId);
+    put(rs, r, QStringLiteral("Pedido"), 0);
+    put(rs, r, QStringLiteral("Codigo"), strCod.trimmed());
+    put(rs, r, QStringLiteral("Descripcion"), pDescrip.trimmed());
+    put(rs, r, QStringLiteral("Cant."), pCant);
+    put(rs, r, QStringLiteral("Comision"), 0);
+    put(rs, r, QStringLiteral("rovCantidadEnvio"), QVariant::fromValue(Currency()));
+    put(rs, r, QStringLiteral("idRegNotaPedido"), 0);
+    put(rs, r, QStringLiteral("Precio"), QVariant::fromValue(provPrecio));
+    put(rs, r, QStringLiteral("Dto."), QVariant::fromValue(dto));
+    put(rs, r, QStringLiteral("Bon."), QVariant::fromValue(bon));
+    put(rs, r, QStringLiteral("Precio C/Dto"), QVariant::fromValue(provPrecio));
+    put(rs, r, QStringLiteral("TOTAL"), dosDecimales(total));
+    put(rs, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(provPrecio));
+    put(rs, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(rovPRECIOUIVA));
+    // A typed line stands under the letters like a loaded one: its quantity under the chosen
+    // type (every type with "MIXTO") and its price split as setPreciosPorcent does.
+    for (const Tipo& t : tipos) {
+        if (rs.fieldIndex(t.letra) < 0) continue;
+        put(rs, r, t.letra, (ptpfTipoFacturaId == 0 || t.id == ptpfTipoFacturaId) ? pCant : 0.0);
+        put(rs, r, precioCol(t.letra), dosDecimales(Currency()));
+    }
+    rs.Move(r);
+    if (InvoiceTypeTotalsTable && InvoiceTypeTotalsTable->RecordCount() > 0) setPreciosPorcent(ptpfTipoFacturaId);
+    updateTotalesRemito();
+    updateTotales();
+    if (m_lines) m_lines->refresh();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Invoicing.
+
+int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra, int intCantProd,
+                                         clsAppVentasFactura& objfac, int intCliId, int intTipoFac, int pisAcopio)
+{
+    const int limite = intCantProd > 0 ? intCantProd : 1;
+    const int dec = SessionSettings().CANT_DECIMALES;
+    int count = 0;
+    while (!rsreng.eof()) {
+        const int r = rsreng.AbsolutePosition();
+        const QVariant celda = get(rsreng, r, letra);
+        const double q = celda.isNull() || CStr(celda).isEmpty() ? 0.0 : CDbl(celda);
+        if (q != 0) {
+            const int prod = CLng(get(rsreng, r, QStringLiteral("ID")));
+            if (pisAcopio == 0 && CurrentSession().usuSucursal != 1) {
+                if (Currency::fromDouble(q) > getStockByProdIdDepId(prod, vintDepositoId)) {
+                    MsgBox(QStringLiteral("No tiene stock suficiente para el producto:\n") + CStr(get(rsreng, r, QStringLiteral("Codigo")))
+                               + QStringLiteral(" - ") + CStr(get(rsreng, r, QStringLiteral("Descripcion"))),
+                           vbCritical);
+                    return -1;
+                }
+            }
+            if (intTipoFac == 1 || intTipoFac == 2 || intTipoFac == 4) {
+                const Currency precio = CCur(get(rsreng, r, precioCol(letra)));
+                const Currency dto = CCur(get(rsreng, r, QStringLiteral("Dto.")));
+                const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
+                Currency neto = redondear(precio - precio * dto / Currency(100), dec);
+                neto = redondear(neto - neto * bon / Currency(100), dec);
+                Currency conImp = neto;
+                getPrecioConImpProducto(intTipoFac, prod, conImp);
+                put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
+                put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
+                put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(conImp));
+                const Currency cq = Currency::fromDouble(q);
+                Currency sub, total;
+                if (intTipoFac == 1) {
+                    sub = neto * cq;
+                    total = sub;
+                    getPrecioConImpProducto(1, prod, total);
+                } else if (intTipoFac == 4) {
+                    total = conImp * cq;
+                    sub = total;
+                } else {
+                    total = conImp * cq;
+                    sub = getPrecioCostoProducto(prod, total, 2);
+                }
+                objfac.addProducto(prod, QString(), precio, dto, bon, intTipoFac == 2 ? conImp : neto, conImp,
+                                   CCur(get(rsreng, r, QStringLiteral("Comision"))), q, sub, total, neto,
+                                   CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
+            }
+            ++count;
+            if (count >= limite) {
+                rsreng.MoveNext();
+                return count;
+            }
+        }
+        rsreng.MoveNext();
+    }
+    return count;
+}
+
+QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, Currency dblBonif, int intDepositoId,
+                                      int intTransporteId, int intCantBultos, Currency dblValorDeclarado,
+                                      int intVendedorId, QString& strXMLOtros, const QString& strNota, int isCopio,
+                                      int ListaId, QTreeWidget* lstviewcuotas, int Autorizado,
+                                      QListWidget* lstCargosFijos)
+{
+    vintDepositoId = intDepositoId;
+    m_tasas.clear();
+    Recordset& lines = *DeliveryLinesTable;
+    const Recordset tipos = *InvoiceTypeTotalsTable; // a copy: getTotalByTipo moves the table's cursor
+    auto cantidad = [&](int r, const QString& letra) {
+        const QVariant v = lines.at(r, col(lines, letra));
+        return v.isNull() || CStr(v).isEmpty() ? 0.0 : CDbl(v);
+    };
+
+    if (isCopio == 3 || isCopio == 4) {
+        MsgBox(QStringLiteral("La factura de acopio no está disponible desde este remito"), vbCritical);
+        return QStringLiteral("0");
+    }
+    // Only invoice types 1, 2 and 4 can be priced here: refuse the others before storing anything.
+    for (int t = 0; t < tipos.RecordCount(); ++t) {
+        const int id = CLng(get(tipos, t, QStringLiteral("tpfTipoFacturaId")));
+        if (id == 1 || id == 2 || id == 4) continue;
+        const QString letra = CStr(get(tipos, t, QStringLiteral("TIPO")));
+        for (int r = 0; r < lines.RecordCount(); ++r)
+            if (cantidad(r, letra) != 0) {
+                MsgBox(QStringLiteral("No se pueden emitir facturas \"%1\" desde un remito").arg(letra), vbCritical);
+                return QStringLiteral("0");
+            }
+    }
+    // Stock first, summed per product over every line and letter of the note (the warehouse is
+    // the note's own), so that nothing is stored when any product is short.
+    if (isCopio == 0 && CurrentSession().usuSucursal != 1) {
+        std::map<int, std::pair<double, int>> porProducto; // product -> quantity, first line
+        for (int r = 0; r < lines.RecordCount(); ++r)
+            for (int t = 0; t < tipos.RecordCount(); ++t) {
+                const double q = cantidad(r, CStr(get(tipos, t, QStringLiteral("TIPO"))));
+                if (q == 0) continue;
+                auto& e = porProducto.try_emplace(CLng(get(lines, r, QStringLiteral("ID"))), 0.0, r).first->second;
+                e.first += q;
+            }
+        for (const auto& [prod, e] : porProducto)
+            if (Currency::fromDouble(e.first) > getStockByProdIdDepId(prod, vintDepositoId)) {
+                MsgBox(QStringLiteral("No tiene stock suficiente para el producto:\n") + CStr(get(lines, e.second, QStringLiteral("Codigo")))
+                           + QStringLiteral(" - ") + CStr(get(lines, e.second, QStringLiteral("Descripcion"))),
+                       vbCritical);
+                return QStringLiteral("0");
+            }
+    }
+
+    int limite = CLng(MainFunctions().getValorParametro(QStringLiteral("CANT_RENG_FACTURA")));
+    if (limite <= 0) limite = 1;
+    const QString bultos = getRengDescpXML();
+    QTreeWidget propia;
+    QTreeWidget* cuotas = lstviewcuotas ? lstviewcuotas : &propia;
+    QString resultado = QStringLiteral("0");
+    QString otros = strXMLOtros;
+
+    // One transaction for every invoice of the note; the work keeps nothing from a failed try.
+    const bool ok = runInTransaction(MainConnection(), [&]() -> bool {
+        resultado = QStringLiteral("0");
+        otros = strXMLOtros;
+        for (int t = 0; t < tipos.RecordCount(); ++t) {
+            const QString letra = CStr(get(tipos, t, QStringLiteral("TIPO"))).trimmed();
+            const int tipo = CLng(get(tipos, t, QStringLiteral("tpfTipoFacturaId")));
+            lines.MoveFirst();
+            while (!lines.eof()) {
+                clsAppVentasFactura fac;
+                fac.IniciaProductosRS();
+                fac.IniciaImpuestosRS();
+                fac.IniciaCargosFijosRS();
+                fac.setGrillaImpuestosFactura(tipo);
+                fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
+                const int n = getRenglonesQTTy(lines, letra, limite, fac, intClienteId, tipo, 1);
+                if (n <= 0) break;
+                // One instalment, due today, of this invoice's own total.
+                fac.IniciaListViewCuotas(cuotas);
+                fac.addCuota(Currency::fromDouble(roundAmount(fac.fvtTotal, 2)), 1, cuotas, QDate::currentDate());
+                QString strCuotas = fac.getCuotasXML(cuotas);
+                otros = fac.getXMLRenglonCargoFijo();
+                QString acopio;
+                const int id = fac.addFactura(intClienteId, dtmFecha, intVendedorId, tipo, dblBonif, intDepositoId, 1, 1,
+                                              intTransporteId, intCantBultos, dblValorDeclarado, Currency(), QString(), 0,
+                                              strNota, 1, isCopio, acopio, ListaId, strCuotas, 1, otros, bultos, QString(),
+                                              Autorizado, 0);
+                if (id == 0) return false;
+                resultado = QString::number(id);
+            }
+        }
+        return resultado != QStringLiteral("0");
+    });
+    lines.MoveFirst();
+    if (!ok) return QStringLiteral("0");
+    strXMLOtros = otros;
+    return resultado;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Totals per invoice type and fixed charges.
+
+void clsAppVentasRemito::IniciaGrillaTotales(QTableView* grd)
+{
+    InvoiceTypeTotalsTable = nuevaTabla({QStringLiteral("TIPO"), QStringLiteral("Sub Total"), QStringLiteral("Cargos Fijos"),
+                                         QStringLiteral("TOTAL"), QStringLiteral("ID"), QStringLiteral("tpfTipoFacturaId")},
+                                        {QMetaType::fromType<QString>(), tVar(), tVar(), tVar(), tInt(), tInt()});
+    m_cargos.clear();
+    m_totals = nullptr;
+    if (!grd) return;
+    m_totals = new OrderGridModel(InvoiceTypeTotalsTable);
+    for (const char* n : {"TIPO", "Sub Total", "Cargos Fijos", "TOTAL"}) m_totals->setLocked(QLatin1String(n));
+    m_totals->bind(grd);
+    grd->setWindowTitle(QStringLiteral("Totales"));
+    const Recordset& rs = *InvoiceTypeTotalsTable;
+    anchos(grd, rs, {{QStringLiteral("TIPO"), 700}, {QStringLiteral("Sub Total"), 1000}, {QStringLiteral("Cargos Fijos"), 1000},
+                     {QStringLiteral("TOTAL"), 1000}});
+    ocultar(grd, rs, {QStringLiteral("ID"), QStringLiteral("tpfTipoFacturaId")});
+}
+
+void clsAppVentasRemito::updateTotalesRemito()
+{
+    Recordset& tot = *InvoiceTypeTotalsTable;
+    std::vector<Currency> sub(size_t(tot.RecordCount()));
+    const Recordset& lines = *DeliveryLinesTable;
+    for (int r = 0; r < lines.RecordCount(); ++r)
+        for (int t = 0; t < tot.RecordCount(); ++t) {
+            const QString letra = CStr(get(tot, t, QStringLiteral("TIPO")));
+            const Currency p = CCur(get(lines, r, precioCol(letra)));
+            const Currency d = p - redondear(CCur(get(lines, r, QStringLiteral("Dto."))) * p / Currency(100), 2);
+            const Currency n = d - redondear(CCur(get(lines, r, QStringLiteral("Bon."))) * d / Currency(100), 2);
+            const QVariant q = get(lines, r, letra);
+            sub[size_t(t)] += Currency::fromDouble(q.isNull() || CStr(q).isEmpty() ? 0.0 : CDbl(q)) * n;
+        }
+    for (int t = 0; t < tot.RecordCount(); ++t) {
+        put(tot, t, QStringLiteral("Sub Total"), QVariant::fromValue(sub[size_t(t)]));
+        put(tot, t, QStringLiteral("TOTAL"), QVariant::fromValue(sub[size_t(t)]));
+    }
+    if (m_totals) m_totals->refresh();
+}
+
+void clsAppVentasRemito::updateTotales()
+{
+    Recordset& tot = *InvoiceTypeTotalsTable;
+    for (int t = 0; t < tot.RecordCount(); ++t)
+        put(tot, t, QStringLiteral("TOTAL"),
+            formatoImporte(CCur(get(tot, t, QStringLiteral("Sub Total"))) + CCur(get(tot, t, QStringLiteral("Cargos Fijos")))));
+    if (m_totals) m_totals->refresh();
+}
+
+void clsAppVentasRemito::setCeroCargoFijo()
+{
+    Recordset& tot = *InvoiceTypeTotalsTable;
+    m_cargos.clear();
+    for (int t = 0; t < tot.RecordCount(); ++t) put(tot, t, QStringLiteral("Cargos Fijos"), 0);
+    if (m_totals) m_totals->refresh();
+}
+
+// Every selected charge adds its own share of the subtotal; clearing one leaves the others.
+void clsAppVentasRemito::recalcularCargos()
+{
+    Recordset& tot = *InvoiceTypeTotalsTable;
+    for (int t = 0; t < tot.RecordCount(); ++t) {
+        const Currency sub = CCur(get(tot, t, QStringLiteral("Sub Total")));
+        Currency cargos;
+        for (double r : std::as_const(m_cargos)) cargos += Currency::fromDouble(r) * sub / Currency(100);
+        put(tot, t, QStringLiteral("Cargos Fijos"), m_cargos.isEmpty() ? QVariant(0) : QVariant(formatoImporte(cargos)));
+        put(tot, t, QStringLiteral("TOTAL"), formatoImporte(sub + cargos));
+    }
+    if (m_totals) m_totals->refresh();
+}
+
+void clsAppVentasRemito::updateCargosFijos(int dblCargoID, bool boolSel, int CliID)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasCargosFijosVentaByCliIdCargoID"), {CliID, dblCargoID});
+    if (rs.RecordCount() == 0) return;
+    double rate = 0;
+    for (int r = 0; r < rs.RecordCount(); ++r) rate += CDbl(get(rs, r, QStringLiteral("cliAlicuota")));
+    if (boolSel) m_cargos.insert(dblCargoID, rate);
+    else m_cargos.remove(dblCargoID);
+    recalcularCargos();
+}
+
+void clsAppVentasRemito::movenext()
+{
+    if (DeliveryLinesTable && !DeliveryLinesTable->eof()) DeliveryLinesTable->MoveNext();
+}
+
+QString clsAppVentasRemito::getXMLOtrosCargos(const QListWidget* lst) const
+{
+    QString out = QStringLiteral("<ROOT>");
+    for (int k = 0; lst && k < lst->count(); ++k)
+        if (elegido(lst->item(k)))
+            out += QStringLiteral("<File idcargo=\"") + QString::number(lst->item(k)->data(Qt::UserRole).toInt()) + QStringLiteral("\"/>");
+    return out + QStringLiteral("</ROOT>");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stored notes: deletion and numbering.
+
+QString clsAppVentasRemito::getRenglonesRemitosXML(int intRemitoId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRenglonesRemitoByRemId"), {intRemitoId});
+    QString out = QStringLiteral("<ROOT>");
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        out += QStringLiteral("<File  vrrcCantidad=\"") + xmlEscape(conPunto(get(rs, r, QStringLiteral("rrvCantidad"))))
+               + QStringLiteral("\" vprdProductoId=\"") + xmlEscape(conPunto(get(rs, r, QStringLiteral("prdProductoId"))))
+               + QStringLiteral("\" />");
+    return out + QStringLiteral("</ROOT>");
+}
+
+int clsAppVentasRemito::deleteRemito(int intRemitoId, int pNoValidaFactura)
+{
+    const QString xml = getRenglonesRemitosXML(intRemitoId);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("deleteVentasRemito"), {xml, intRemitoId, pNoValidaFactura});
+    const int res = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
+    if (res == -1)
+        MsgBox(QStringLiteral("No puede eliminar este remito, El remito ya fue impreso"), vbCritical, programName());
+    else if (res == -2)
+        MsgBox(QStringLiteral("No puede eliminar este remito, El remito posee una factura"), vbCritical, programName());
+    else if (res == -20)
+        MsgBox(QStringLiteral("No tiene permiso para realizar esta operación."), vbCritical, programName());
+    return res;
+}
+
+void clsAppVentasRemito::setRengRemToEdit(int intRemitoId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesRemitoVentaByRemitoId"), {intRemitoId});
+    Recordset& lines = *DeliveryLinesTable;
+    vaciar(lines);
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const int r = addRow(lines);
+        put(lines, r, QStringLiteral("ID"), CLng(get(rs, i, QStringLiteral("prdProductoId"))));
+        put(lines, r, QStringLiteral("Codigo"), get(rs, i, QStringLiteral("codigo")));
+        put(lines, r, QStringLiteral("Descripcion"), get(rs, i, QStringLiteral("prdNombre")));
+        put(lines, r, QStringLiteral("Cant."), QVariant::fromValue(CCur(get(rs, i, QStringLiteral("rrvCantidad")))));
+        put(lines, r, QStringLiteral("idRegNotaPedido"), get(rs, i, QStringLiteral("rovRenglonOrdVentaId")));
+        put(lines, r, QStringLiteral("Precio"), QVariant::fromValue(CCur(get(rs, i, QStringLiteral("rovPrecio")))));
+        put(lines, r, QStringLiteral("Comision"), QVariant::fromValue(CCur(get(rs, i, QStringLiteral("rovComision")))));
+        put(lines, r, QStringLiteral("rrvRenglonRemVentaId"), CLng(get(rs, i, QStringLiteral("rrvRenglonRemVentaId"))));
+    }
+    lines.MoveFirst();
+    if (m_lines) m_lines->refresh();
+}
+
+void clsAppVentasRemito::setFormToEdit(int intRemitoId, QListWidget* cboCliente, QListWidget* lstPedidos, QLineEdit* txtFecha,
+                                       QWidget* frame, QLineEdit* txtBoni, QLineEdit* txtValorDeclarado, QComboBox* cboDeposito)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoAllByID"), {intRemitoId});
+    if (rs.RecordCount() > 0) {
+        auto v = [&](const char* n) { return get(rs, 0, QLatin1String(n)); };
+        const int cliente = CLng(v("cliClienteId"));
+        if (lstPedidos) MainFunctions().llenaLst(lstPedidos, QStringLiteral("getVentasNotasDePedidos"), QVariantList{cliente});
+        if (cboCliente && !v("cliClienteId").isNull()) {
+            // The note's customer stands selected in the name list.
+            cboCliente->clear();
+            Recordset c = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {cliente});
+            auto* it = new QListWidgetItem(c.RecordCount() > 0 ? CStr(get(c, 0, QStringLiteral("cliNombre"))).trimmed() : QString(),
+                                           cboCliente);
+            it->setData(Qt::UserRole, cliente);
+            it->setSelected(true);
+        }
+        if (lstPedidos && !v("odvOrdenVentaId").isNull())
+            for (int k = 0; k < lstPedidos->count(); ++k)
+                if (lstPedidos->item(k)->data(Qt::UserRole).toInt() == CLng(v("odvOrdenVentaId"))) lstPedidos->item(k)->setSelected(true);
+        if (cboDeposito && !v("depDepositoId").isNull()) MainFunctions().setComboBox(cboDeposito, CLng(v("depDepositoId")));
+        if (txtBoni) txtBoni->setText(CStr(v("odvBonif")));
+        if (txtValorDeclarado) txtValorDeclarado->setText(v("rmvValor").isNull() ? QStringLiteral("0") : CStr(v("rmvValor")));
+        if (txtFecha) txtFecha->setText(v("rmvFecha").isNull() ? QString() : formatDate(v("rmvFecha").toDate()));
+    }
+    setGrillaDescripcion(intRemitoId);
+    if (frame) frame->setEnabled(false);
+}
+
+QVariant clsAppVentasRemito::getNroFactura(int intTipoDoc, int intPtoVta, int intRemitoId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoNroFactura"), {intTipoDoc, intPtoVta, intRemitoId});
+    return rs.RecordCount() > 0 ? get(rs, 0, QStringLiteral("nroremito")) : QVariant();
+}
+
+int clsAppVentasRemito::setNroFactura(int intRemitoId, int intPtoVta, double dblNro)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("setVentasNroRemito"), {intRemitoId, intPtoVta, dblNro});
+    const int res = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
+    if (res == -1)
+        MsgBox(QStringLiteral("El número ya fue usado por otro remito en ese punto de venta"), vbCritical, programName());
+    else if (res == -20)
+        MsgBox(QStringLiteral("No tiene permiso para realizar esta operación."), vbCritical, programName());
+    else if (res <= 0)
+        MsgBox(QStringLiteral("No se pudo guardar el número del remito"), vbCritical, programName());
+    return res;
+}
+
+} // namespace qv

@@ -1,0 +1,157 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/Recordset.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+class QTableView;
+class QTreeWidget;
+
+namespace qv {
+
+class clsAppVentasFactura;
+class OrderGridModel;
+
+// A printable line of a loaded delivery note (the fiscal printer reads them).
+struct RenglonRemitoFiscal {
+    QString prdNombre;
+    Currency rrvCantidad;
+};
+// The lines of the note loaded last; element 0 is never used.
+std::vector<RenglonRemitoFiscal>& renglonesRemitoFiscal();
+
+// The delivery note made from a customer's pending sales orders. The lines hold, per invoice
+// letter of the customer, a quantity column named by the letter and a price column named "precio"
+// followed by the letter; saving issues, per invoice type, invoices of at most "CANT_RENG_FACTURA"
+// lines through the sales invoice object, all in one transaction. The object also loads a stored
+// note's header for printing, deletes notes and stores their numbers.
+//
+// Each window or object that works on a note makes its own instance; the tables belong to it
+// and are replaced by the operation that lays each one out.
+class clsAppVentasRemito {
+public:
+    clsAppVentasRemito();
+    ~clsAppVentasRemito();
+    clsAppVentasRemito(const clsAppVentasRemito&) = delete;
+    clsAppVentasRemito& operator=(const clsAppVentasRemito&) = delete;
+
+    // --- Header of a loaded note (load).
+    QString NombreCliProv;
+    QString DirCliProv;
+    QString CuitCliProv;
+    int icoIndentConpradorId = 0;
+    int civCondIvaId = 0;
+    int tpfTipoFacturaId = 0;
+    qint64 rmvNroFactura = 0;
+    QString strFacturas;
+    int vintDepositoId = 0;
+    QString rmvNota;
+    QString motDescrip;
+    Currency curMontoAcopioSinIva;
+    Currency curMontoAcopioConIva;
+
+    // --- The four tables.
+    RecordsetPtr DeliveryLinesTable;
+    RecordsetPtr DeliveryNoteListTable;
+    RecordsetPtr PackageLinesTable;
+    RecordsetPtr InvoiceTypeTotalsTable;
+    // The grid models of the bound tables (null when the table is not bound).
+    OrderGridModel* linesModel() const { return m_lines; }
+    OrderGridModel* packagesModel() const { return m_packages; }
+    OrderGridModel* totalsModel() const { return m_totals; }
+
+    // --- Loading a stored note for printing.
+    void load(int RemitoId);
+
+    // --- Lines, letters and packages.
+    void IniciaGrillaProductosPrevia(QTableView* grd);
+    void IniciaGrillaProductos(QTableView* grd, int intCli, QListWidget* lst, int pSelecTipe);
+    void setPreciosPorcent(int inttipodoc);
+    void setCantidades(int inttipodoc, double Cant);
+    Currency getPreciosByLista(int ProducID, int IdLista);
+    void IniciaGrillaDetalleRemito(QTableView* grd);
+    void addDescripRemito(double dblCantEmpaque, const QString& strDescripEmpaque, int intEmpaqueId, int intUnidadId = 0,
+                          double dblCantUnidad = 0, const QString& strDescripUnidad = QString());
+    void deleteDescrip();
+    void setGrillaDescripcion(int intId);
+    QString getRengDescpXML() const;
+    int getQttyRengDesc(int intRemId);
+
+    // --- Loading orders (the ticked items of lstPedidos carry the order id as item data).
+    void setPedido(int intClienteId, QListWidget* lstPedidos, int& intListaId, int inttipodoc);
+    int getListaByNotaPedidoId(int intPedidoId);
+    int getVendedorByNotasVentas(QListWidget* lstPedidos);
+    Currency getBonificacionByPedidoID(int intPedidoId);
+
+    // --- Invoicing.
+    // Issues the note's invoices in one transaction; returns the id of the last invoice, or "0"
+    // when nothing was stored (a refusal has been shown).
+    QString addRemito(int intClienteId, const QDate& dtmFecha, Currency dblBonif, int intDepositoId, int intTransporteId,
+                      int intCantBultos, Currency dblValorDeclarado, int intVendedorId, QString& strXMLOtros,
+                      const QString& strNota, int isCopio, int ListaId, QTreeWidget* lstviewcuotas, int Autorizado,
+                      QListWidget* lstCargosFijos);
+    // Fills objfac with the next lines that carry a quantity under letra (at most intCantProd, a
+    // limit of 0 counting as 1); -1 after a stock shortage.
+    int getRenglonesQTTy(Recordset& rsreng, const QString& letra, int intCantProd, clsAppVentasFactura& objfac,
+                         int intCliId, int intTipoFac, int pisAcopio);
+    void addProductoFactura(int intCliId, int pProdId, const QString& strCod, const QString& pDescrip, double pCant,
+                            int ptpfTipoFacturaId, Currency provPrecio, Currency dto, Currency bon, Currency total,
+                            Currency rovPRECIOUIVA);
+    Currency getPrecioConImpProducto(int inttipodoc, int intProId, Currency& precio);
+    Currency getPrecioCostoProducto(int intProId, Currency precio, int inttipodoc);
+    Currency getStockByProdIdDepId(int intProId, int intDepId);
+    Currency getAlicByImpId(int ImpId);
+    Currency getTotalByTipo(const QString& pTipo);
+    int getProductosCount() const;
+
+    // --- Totals per invoice type and fixed charges.
+    void IniciaGrillaTotales(QTableView* grd);
+    void updateTotalesRemito();
+    void updateTotales();
+    void setCeroCargoFijo();
+    void updateCargosFijos(int dblCargoID, bool boolSel, int CliID);
+    void movenext();
+    QString getXMLOtrosCargos(const QListWidget* lst) const;
+
+    // --- Stored notes: deletion and numbering.
+    int deleteRemito(int intRemitoId, int pNoValidaFactura);
+    QString getRenglonesRemitosXML(int intRemitoId);
+    void setRengRemToEdit(int intRemitoId);
+    // Shows a stored note's header (customer, order, date, bonus, declared value, warehouse)
+    // and its package lines, and disables the customer frame.
+    void setFormToEdit(int intRemitoId, QListWidget* cboCliente, QListWidget* lstPedidos, QLineEdit* txtFecha, QWidget* frame,
+                       QLineEdit* txtBoni, QLineEdit* txtValorDeclarado, QComboBox* cboDeposito);
+    QVariant getNroFactura(int intTipoDoc, int intPtoVta, int intRemitoId);
+    int setNroFactura(int intRemitoId, int intPtoVta, double dblNro);
+
+    // The letter texts of the order layout's quantity and price columns.
+    static QString precioCol(const QString& letra) { return QStringLiteral("precio") + letra; }
+
+private:
+    struct Tipo {
+        int id = 0;
+        QString letra;
+    };
+    std::vector<Tipo> tiposCliente(int intCli) const;
+    void refrescar();
+    void recalcularCargos();
+    QList<double> tasas(int prod, int tipo);
+
+    OrderGridModel* m_lines = nullptr;
+    OrderGridModel* m_packages = nullptr;
+    OrderGridModel* m_totals = nullptr;
+    QMap<int, double> m_cargos;             // selected fixed charges: id -> customer's rate
+    QHash<qint64, QList<double>> m_tasas;   // taxes per product and invoice type, within one save
+};
+
+} // namespace qv

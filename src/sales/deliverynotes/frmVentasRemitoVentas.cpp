@@ -1,0 +1,603 @@
+#include "sales/deliverynotes/frmVentasRemitoVentas.h"
+#include "ui_frmVentasRemitoVentas.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "customers/clsAppClientesClientes.h"
+#include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "sales/orders/OrderGridModel.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QPointer>
+#include <QShowEvent>
+#include <functional>
+
+namespace qv {
+
+namespace {
+
+// Keeps the values of some properties of a window as it closes (a window opened as a new
+// instance is deleted once closed).
+class AlCerrar : public QObject {
+public:
+    explicit AlCerrar(QList<QByteArray> names) : m_names(std::move(names)) {}
+    QVariantMap values;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close || e->type() == QEvent::Hide)
+            for (const QByteArray& n : m_names) values.insert(QString::fromLatin1(n), o->property(n.constData()));
+        return false;
+    }
+
+private:
+    QList<QByteArray> m_names;
+};
+
+// Opens a registered window modally with its settings and answers the properties it held when
+// it closed (empty when the class is not registered).
+QVariantMap abrirModal(const QString& clase, const QList<WindowSetting>& settings, const QList<QByteArray>& leer,
+                       const std::function<void(QWidget*)>& preparar = {})
+{
+    AlCerrar filtro(leer);
+    QPointer<QWidget> w = WindowRegistry::instance().create(clase);
+    if (!w) return {};
+    w->installEventFilter(&filtro);
+    WindowRegistry::applySettings(w, settings);
+    if (preparar) preparar(w);
+    WindowRegistry::instance().show(w, WindowRegistry::Show::Modal);
+    if (w) {
+        for (const QByteArray& n : leer) filtro.values.insert(QString::fromLatin1(n), w->property(n.constData()));
+        w->removeEventFilter(&filtro);
+    }
+    return filtro.values;
+}
+
+double numeroDe(const QString& t)
+{
+    double d = 0;
+    return parseNumber(t.trimmed(), &d) ? d : 0.0;
+}
+
+bool elegido(const QListWidgetItem* it)
+{
+    // A ticked item when the list carries check boxes, a selected one otherwise.
+    if (it->data(Qt::CheckStateRole).isValid()) return it->checkState() == Qt::Checked;
+    return it->isSelected();
+}
+
+} // namespace
+
+frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmVentasRemitoVentas>())
+{
+    ui->setupUi(this);
+    ui->cboCliente->setVisible(false);
+    ui->cboProd->setVisible(false);
+    ui->frmMsg->setVisible(false);
+    ui->Frame5->setVisible(false);
+    ui->Frame7->setVisible(false);
+    ui->cmdEliminar->setVisible(false);
+    ui->tb->addTab(QStringLiteral("Productos"));
+    ui->tb->addTab(QStringLiteral("Empaques"));
+    for (const char* t : {"GENERAR REMITO", "ACOPIO CERRADO", "ACOPIO ABIERTO", "ACOPIO LISTA", "ACOPIO DE LISTA SIN FACTURA!"})
+        ui->cboRemito->addItem(QString::fromUtf8(t), ui->cboRemito->count());
+    ui->lstPedidos->setSelectionMode(QAbstractItemView::MultiSelection);
+    ui->lstCargos->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    auto guard = [](auto f) { return [f] { runGuarded(f); }; };
+    connect(ui->txtCodigoCli, &QLineEdit::editingFinished, this, guard([this] { txtCodigoCli_LostFocus(); }));
+    connect(ui->Command2, &QPushButton::clicked, this, guard([this] { Command2_Click(); }));
+    connect(ui->chkAutoriza, &QCheckBox::clicked, this, guard([this] {
+                if (m_clienteId != 0) Command2_Click();
+            }));
+    connect(ui->Command4, &QPushButton::clicked, this, guard([this] { Command4_Click(); }));
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, guard([this] { cmdGuardar_Click(); }));
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, guard([this] { cmdEliminar_Click(); }));
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, guard([this] {
+                initForm();
+                ui->txtCodigoCli->setFocus();
+            }));
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->Command1, &QPushButton::clicked, this, guard([this] { Command1_Click(); }));
+    connect(ui->txtCod, &QLineEdit::editingFinished, this, guard([this] { txtCod_LostFocus(); }));
+    connect(ui->TXTPRECIOU, &QLineEdit::editingFinished, this, guard([this] {
+                double d = 0;
+                if (!parseNumber(ui->TXTPRECIOU->text(), &d)) ui->TXTPRECIOU->setText(QStringLiteral("0"));
+                if (m_productoId != -1) calcularEntrada();
+            }));
+    connect(ui->txtCantProd, &QLineEdit::editingFinished, this, guard([this] {
+                double d = 0;
+                if (!parseNumber(ui->txtCantProd->text(), &d) || d < 1) ui->txtCantProd->setText(QStringLiteral("1"));
+                calcularEntrada();
+            }));
+    connect(ui->cmdAgrContac, &QPushButton::clicked, this, guard([this] { cmdAgrContac_Click(); }));
+    connect(ui->lstCargos, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        runGuarded([this, it] { lstCargos_Click(ui->lstCargos->row(it)); });
+    });
+    connect(ui->tb, &QTabBar::currentChanged, this, [this](int i) {
+        ui->frmProd->setVisible(i == 0);
+        ui->frmPaquetes->setVisible(i == 1);
+    });
+    connect(ui->Command13, &QPushButton::clicked, this, guard([this] {
+                ui->Command13->setEnabled(false);
+                const QVariantMap r = abrirModal(QStringLiteral("frmClientesBuscar"), {{"vAccion", 8}}, {"ClienteID"});
+                ui->Command13->setEnabled(true);
+                if (r.value(QStringLiteral("ClienteID"), -1).toInt() > 0) m_clienteId = r.value(QStringLiteral("ClienteID")).toInt();
+                if (m_clienteId != -1) cargarDatosCliente();
+            }));
+    connect(ui->Command14, &QPushButton::clicked, this, guard([this] {
+                const QVariantMap r = abrirModal(QStringLiteral("frmAppObservacion"), {{"vOrigen", 0}}, {"boolExito", "strMsg"},
+                                                 [this](QWidget* w) {
+                                                     if (auto* t = w->findChild<QLineEdit*>(QStringLiteral("txtObservacion")))
+                                                         t->setText(strObservacion);
+                                                 });
+                if (r.value(QStringLiteral("boolExito")).toBool()) strObservacion = r.value(QStringLiteral("strMsg")).toString();
+            }));
+}
+
+frmVentasRemitoVentas::~frmVentasRemitoVentas() = default;
+
+void frmVentasRemitoVentas::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_cargado) return;
+    m_cargado = true;
+    runGuarded([this] { initForm(); });
+}
+
+int frmVentasRemitoVentas::tipoDoc() const { return MainFunctions().GetCboValor(ui->cboTipoDoc); }
+
+void frmVentasRemitoVentas::enlazarGrillas()
+{
+    if (OrderGridModel* m = m_remito->linesModel()) {
+        m_lineasPrevias = *m_remito->DeliveryLinesTable;
+        connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a) {
+            if (m_editando) return;
+            runGuarded([this, a] { celdaEditada(a.row(), a.column()); });
+        });
+    }
+    if (OrderGridModel* m = m_remito->packagesModel())
+        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+            runGuarded([this, row] {
+                m_remito->PackageLinesTable->Move(row);
+                m_remito->deleteDescrip();
+            });
+        });
+}
+
+void frmVentasRemitoVentas::initForm()
+{
+    applyUserSkin(this);
+    m_remito = std::make_unique<clsAppVentasRemito>();
+    m_cliente = std::make_unique<clsAppClientesClientes>();
+    MainFunctions().llenacbo(ui->cboBultos, QStringLiteral("getVentasBultos"));
+    MainFunctions().llenacbo(ui->cboUnidadEmpaque, QStringLiteral("getVentasUnidadEmpaques"));
+    MainFunctions().llenacbo(ui->cboTransporte, QStringLiteral("getTransporte"));
+    MainFunctions().llenacbo(ui->cboVendedor, QStringLiteral("getVendedores"));
+    MainFunctions().llenacbo(ui->cboLista, QStringLiteral("getCatalogos"));
+    MainFunctions().llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositosBySucId"), QVariantList{CurrentSession().usuSucursal});
+    for (QComboBox* c : {ui->cboBultos, ui->cboUnidadEmpaque, ui->cboTransporte, ui->cboVendedor, ui->cboLista})
+        c->setCurrentIndex(-1);
+    ui->cboDeposito->setCurrentIndex(-1);
+    MainFunctions().setComboBox(ui->cboDeposito, SessionSettings().DefaultDeposit);
+
+    m_remito->IniciaGrillaProductosPrevia(ui->grdProductos);
+    m_remito->IniciaGrillaDetalleRemito(ui->grdDetalle);
+    m_remito->IniciaGrillaTotales(ui->grdImpuesto);
+    enlazarGrillas();
+
+    ui->txtCodigoCli->clear();
+    ui->txtCliente->clear();
+    ui->txtBoni->setText(QStringLiteral("0"));
+    ui->lstCargos->clear();
+    ui->lstPedidos->clear();
+    ui->cboTipoDoc->clear();
+    m_clienteId = 0;
+    ui->lbMensaje->clear();
+    MainFunctions().setComboBoxConCero(ui->cboRemito, 0);
+    ui->Frame7->setVisible(false);
+    ui->txtImpAcoSinIva->setText(QStringLiteral("0"));
+    ui->txtImpAcoTotal->setText(QStringLiteral("0"));
+    strObservacion.clear();
+    ui->cmdGuardar->setEnabled(true);
+    ui->Command4->setEnabled(false); // "Cargar" waits for the orders to be listed
+    for (QLineEdit* t : {ui->TXTPRECIOU, ui->txtCantProd, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->TXTPRECIODTOBONIVA, ui->txtCantDESC})
+        t->setText(QStringLiteral("0"));
+    ui->txtCod->clear();
+    ui->txtProd->clear();
+
+    if (vAccion == 1) {
+        ui->Frame1->setEnabled(true);
+        dblOldValue = 0;
+        ui->txtFecha->setText(formatDate(QDate::currentDate()));
+        ui->txtBultos->setText(QStringLiteral("0"));
+    } else {
+        m_remito->setFormToEdit(intRemitoId, ui->cboCliente, ui->lstPedidos, ui->txtFecha, ui->Frame1, ui->txtBoni,
+                                ui->txtValorDeclarado, ui->cboDeposito);
+        if (ui->cboCliente->count() > 0) {
+            m_clienteId = ui->cboCliente->item(0)->data(Qt::UserRole).toInt();
+            ui->txtCodigoCli->setText(QString::number(m_clienteId));
+            ui->txtCliente->setText(ui->cboCliente->item(0)->text());
+        }
+        ui->Command1->setVisible(false);
+        if (vAccion == 3) {
+            ui->frmProductos->setEnabled(false);
+            ui->cmdGuardar->setVisible(false);
+            ui->cmdLimpiar->setVisible(false);
+            ui->cmdEliminar->setVisible(true);
+        }
+    }
+    ui->tb->setCurrentIndex(0);
+    ui->frmProd->setVisible(true);
+    ui->frmPaquetes->setVisible(false);
+    if (vAccion == 1) ui->txtValorDeclarado->setText(QStringLiteral("0"));
+}
+
+void frmVentasRemitoVentas::datosDelCliente(const Recordset& rs)
+{
+    auto v = [&](const char* n) { return rs.fieldIndex(QLatin1String(n)) >= 0 ? rs.value(QLatin1String(n)) : QVariant(); };
+    if (!v("traTransporteId").isNull()) MainFunctions().setComboBox(ui->cboTransporte, CLng(v("traTransporteId")));
+    if (!v("venVendedorId").isNull()) MainFunctions().setComboBox(ui->cboVendedor, CLng(v("venVendedorId")));
+    if (v("cliListaPrecios").isNull() || CLng(v("cliListaPrecios")) == 0) ui->cboLista->setCurrentIndex(-1);
+    else MainFunctions().setComboBox(ui->cboLista, CLng(v("cliListaPrecios")));
+}
+
+void frmVentasRemitoVentas::cargarTiposDoc()
+{
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliIDUsuId"),
+                             QVariantList{m_clienteId, CurrentSession().usuUsuarioId});
+    ui->cboTipoDoc->setCurrentIndex(-1);
+    if (ui->cboTipoDoc->count() > 1) {
+        ui->cboTipoDoc->addItem(QStringLiteral("MIXTO"), 0);
+        ui->cboTipoDoc->setCurrentIndex(ui->cboTipoDoc->count() - 1);
+    }
+}
+
+void frmVentasRemitoVentas::txtCodigoCli_LostFocus()
+{
+    // Leaving the box again with the same code keeps the customer and its listed orders.
+    if (m_clienteId > 0 && ui->txtCodigoCli->text().trimmed() == QString::number(m_clienteId)) return;
+    double code = 0;
+    if (!parseNumber(ui->txtCodigoCli->text().trimmed(), &code)) {
+        ui->txtCodigoCli->setText(QStringLiteral("0"));
+        m_clienteId = -1;
+        ui->cboTipoDoc->clear();
+    } else {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {ui->txtCodigoCli->text().trimmed()});
+        if (rs.RecordCount() == 0) {
+            ui->txtCodigoCli->setText(QStringLiteral("0"));
+            m_clienteId = -1;
+            ui->cboTipoDoc->clear();
+        } else {
+            ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
+            m_clienteId = CLng(rs.value(QStringLiteral("cliClienteId")));
+            Recordset datos = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
+            if (datos.RecordCount() > 0) datosDelCliente(datos);
+            cargarTiposDoc();
+        }
+        const QVariant bonif = m_cliente->getBonif(m_clienteId);
+        ui->txtBonif->setText(bonif.isValid() ? CStr(bonif) : QStringLiteral("0"));
+    }
+    ui->lstPedidos->clear();
+    ui->Command4->setEnabled(false);
+}
+
+void frmVentasRemitoVentas::cargarDatosCliente()
+{
+    if (m_clienteId == -1) {
+        ui->txtCodigoCli->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+        return;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
+    if (rs.RecordCount() > 0) {
+        datosDelCliente(rs);
+        ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
+    }
+    ui->txtCodigoCli->setText(QString::number(m_clienteId));
+}
+
+void frmVentasRemitoVentas::Command2_Click()
+{
+    if (m_clienteId == 0 || m_clienteId == -1) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->frmMsg->setVisible(true);
+    QApplication::processEvents();
+    try {
+        cargarTiposDoc();
+        MainFunctions().llenaLst(ui->lstPedidos, QStringLiteral("getVentasNotasDePedidosToAdd"),
+                                 QVariantList{m_clienteId, ui->chkAutoriza->isChecked() ? 1 : 0, CurrentSession().usuSucursal});
+        for (int k = 0; k < ui->lstPedidos->count(); ++k) {
+            QListWidgetItem* it = ui->lstPedidos->item(k);
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(Qt::Unchecked);
+        }
+    } catch (...) {
+        ui->frmMsg->setVisible(false);
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    ui->frmMsg->setVisible(false);
+    ui->lstPedidos->setFocus();
+    QApplication::restoreOverrideCursor();
+    ui->Command4->setEnabled(ui->lstPedidos->count() > 0);
+}
+
+bool frmVentasRemitoVentas::setDeudasPendientes()
+{
+    if (m_clienteId == 1) {
+        ui->lbMensaje->clear();
+        return true;
+    }
+    const int estado = m_cliente->casHabilitaCueta;
+    if (estado == 0) {
+        ui->lbMensaje->setText(QStringLiteral("VENTA SOLO AL CONTADO"));
+        return true;
+    }
+    if (estado == 2) {
+        ui->lbMensaje->setText(QStringLiteral("LA CUENTA SE ENCUENTRA SUSPENDIDA"));
+        return false;
+    }
+    if (estado != 1) return false;
+    if (!SessionSettings().BOOL_AUTORIZACION) return true;
+    const Currency deuda = m_cliente->getDeudaTotal(m_clienteId);
+    if (deuda >= m_cliente->cliDeudaMaxima && deuda > Currency()) {
+        ui->lbMensaje->setText(QStringLiteral("LA DEUDA DEL CLIENTE SUPERÓ EL LÍMITE DE CRÉDITO - VENTA SUJETA A AUTORIZACIÓN"));
+        return true;
+    }
+    if (deuda > Currency()) {
+        const QDate fecha = m_cliente->getFechaDeuda(m_clienteId);
+        if (QDateTime(fecha, QTime(0, 0)) < QDateTime::currentDateTime().addDays(-m_cliente->cliPlazoDias))
+            ui->lbMensaje->setText(QStringLiteral("EL CLIENTE POSEE DEUDA VENCIDA - VENTA SUJETA A AUTORIZACIÓN"));
+    }
+    return true;
+}
+
+void frmVentasRemitoVentas::Command4_Click()
+{
+    if (m_clienteId == -1) return;
+    bool alguno = false;
+    for (int k = 0; k < ui->lstPedidos->count(); ++k) alguno = alguno || elegido(ui->lstPedidos->item(k));
+    if (!alguno) {
+        MsgBox(QStringLiteral("Debe seleccionar una nota de pedido"), vbInformation);
+        return;
+    }
+    if (MainFunctions().GetCboValor(ui->cboVendedor) == 0) {
+        MsgBox(QStringLiteral("El campo VENDEDOR es obligatorio"), vbCritical);
+        return;
+    }
+    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito"))) return;
+    if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
+    if (!MainFunctions().ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Documento"))) return;
+    if (ui->cboLista->currentIndex() < 0) {
+        MsgBox(QStringLiteral("El campo LISTA es obligatorio"), vbCritical);
+        return;
+    }
+    int lista = MainFunctions().GetCboValor(ui->cboLista);
+    m_cliente->load(m_clienteId);
+    if (m_cliente->venVendedorId == 2) MainFunctions().setComboBox(ui->cboVendedor, m_remito->getVendedorByNotasVentas(ui->lstPedidos));
+    else MainFunctions().setComboBox(ui->cboVendedor, m_cliente->venVendedorId);
+    if (!setDeudasPendientes()) return;
+
+    m_editando = true;
+    ui->lstCargos->clear();
+    m_remito->IniciaGrillaProductos(ui->grdProductos, m_clienteId, ui->lstCargos, tipoDoc());
+    m_remito->setPedido(m_clienteId, ui->lstPedidos, lista, tipoDoc());
+    for (int k = 0; k < ui->lstCargos->count(); ++k)
+        m_remito->updateCargosFijos(ui->lstCargos->item(k)->data(Qt::UserRole).toInt(), elegido(ui->lstCargos->item(k)), m_clienteId);
+    m_remito->updateTotalesRemito();
+    m_remito->updateTotales();
+    m_editando = false;
+    enlazarGrillas();
+    ui->Frame1->setEnabled(false);
+    MainFunctions().setComboBox(ui->cboLista, lista);
+}
+
+void frmVentasRemitoVentas::recalcularTotales()
+{
+    m_remito->updateTotalesRemito();
+    m_remito->setCeroCargoFijo();
+    for (int k = 0; k < ui->lstCargos->count(); ++k)
+        m_remito->updateCargosFijos(ui->lstCargos->item(k)->data(Qt::UserRole).toInt(), elegido(ui->lstCargos->item(k)), m_clienteId);
+    m_remito->updateTotales();
+}
+
+void frmVentasRemitoVentas::celdaEditada(int row, int column)
+{
+    Recordset& rs = *m_remito->DeliveryLinesTable;
+    if (row < 0 || row >= rs.RecordCount() || column >= rs.fieldCount()) return;
+    const bool previaValida = m_lineasPrevias.fieldCount() == rs.fieldCount() && row < m_lineasPrevias.RecordCount();
+    const QVariant previo = previaValida ? m_lineasPrevias.at(row, column) : QVariant();
+    double viejo = 0;
+    dblOldValue = parseNumber(CStr(previo), &viejo) ? viejo : 0.0;
+    m_editando = true;
+    rs.Move(row);
+    const QVariant nuevo = rs.at(row, column);
+    double valor = 0;
+    if (!parseNumber(CStr(nuevo), &valor)) {
+        rs.setAt(row, column, previaValida ? m_lineasPrevias.at(row, column) : QVariant(0));
+        m_editando = false;
+        if (m_remito->linesModel()) m_remito->linesModel()->refresh();
+        return;
+    }
+    const QString campo = rs.fieldName(column);
+    auto c = [&](const char* n) { return CCur(rs.value(QLatin1String(n))); };
+    auto set = [&](const char* n, Currency v) { rs.setAt(row, rs.fieldIndex(QLatin1String(n)), QVariant::fromValue(v)); };
+    const Currency cant = Currency::fromDouble(CDbl(rs.value(QStringLiteral("Cant."))));
+    if (campo == QLatin1String("Precio") || campo == QLatin1String("Dto.") || campo == QLatin1String("Bon.")) {
+        rs.setAt(row, column, QVariant::fromValue(Currency::fromDouble(valor)));
+        const Currency precio = c("Precio");
+        const Currency n = precio - roundAmount(precio * c("Dto.") / Currency(100), 2);
+        const Currency neto = n - roundAmount(n * c("Bon.") / Currency(100), 2);
+        set("Precio C/Dto", neto);
+        set("TOTAL", neto * cant);
+        m_remito->setPreciosPorcent(tipoDoc());
+    } else if (campo == QLatin1String("Precio C/Dto")) {
+        const Currency neto = Currency::fromDouble(valor);
+        set("Precio C/Dto", neto);
+        set("Precio", neto);
+        set("Dto.", Currency());
+        set("Bon.", Currency());
+        set("TOTAL", neto * cant);
+        m_remito->setPreciosPorcent(tipoDoc());
+    } else if (column > 10) {
+        // Quantities per letter keep their decimals.
+        m_remito->setCantidades(tipoDoc(), valor);
+    }
+    recalcularTotales();
+    m_lineasPrevias = rs;
+    m_editando = false;
+    if (m_remito->linesModel()) m_remito->linesModel()->refresh();
+}
+
+void frmVentasRemitoVentas::lstCargos_Click(int row)
+{
+    if (row < 0 || row >= ui->lstCargos->count()) return;
+    QListWidgetItem* it = ui->lstCargos->item(row);
+    m_remito->updateCargosFijos(it->data(Qt::UserRole).toInt(), elegido(it), m_clienteId);
+}
+
+void frmVentasRemitoVentas::txtCod_LostFocus()
+{
+    if (ui->txtCod->text().trimmed().isEmpty()) return;
+    const QString cod = MainFunctions().CodigoSinCeros(ui->txtCod->text().trimmed());
+    ui->txtCod->setText(cod);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {cod});
+    if (rs.RecordCount() > 0) {
+        ui->txtProd->setText(CStr(rs.value(QStringLiteral("prdNombre"))));
+        ui->TXTPRECIOU->setText(formatNumber(CCur(rs.value(QStringLiteral("prdPrecio"))), SessionSettings().CANT_DECIMALES, false));
+        m_productoId = CLng(rs.value(QStringLiteral("prdProductoId")));
+    }
+    const int lista = MainFunctions().GetCboValor(ui->cboLista);
+    if (m_productoId != 0 && ui->cboLista->currentIndex() >= 0) {
+        ui->TXTPRECIOU->setText(formatNumber(m_cliente->getPreciosByLista(m_productoId, lista), SessionSettings().CANT_DECIMALES, false));
+        ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, SessionSettings().DefaultDeposit))));
+    } else {
+        ui->TXTPRECIOU->setText(QStringLiteral("0"));
+        ui->txtCantDESC->setText(QStringLiteral("0"));
+    }
+    calcularEntrada();
+}
+
+void frmVentasRemitoVentas::calcularEntrada()
+{
+    if (ui->txtCantProd->text().trimmed().isEmpty()) ui->txtCantProd->setText(QStringLiteral("0"));
+    if (m_productoId == -1) return;
+    if (ui->TXTPRECIOU->text().trimmed().isEmpty()) ui->TXTPRECIOU->setText(QStringLiteral("0"));
+    const int dec = SessionSettings().CANT_DECIMALES;
+    const Currency p = roundAmount(Currency::fromDouble(numeroDe(ui->TXTPRECIOU->text())), dec);
+    Currency conImp = p;
+    m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, conImp);
+    ui->TXTPRECIODTOBONIVA->setText(formatNumber(conImp, dec, false));
+    const Currency sub = p * Currency::fromDouble(numeroDe(ui->txtCantProd->text()));
+    ui->TXTSUBTOTAL->setText(CStr(QVariant::fromValue(sub)));
+    Currency total = sub;
+    m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, total);
+    ui->TXTTOTAL->setText(formatNumber(total, dec, false));
+}
+
+void frmVentasRemitoVentas::Command1_Click()
+{
+    auto falla = [](const QString& m, QWidget* foco) {
+        MsgBox(m, vbCritical);
+        if (foco) foco->setFocus();
+    };
+    if (m_clienteId < 0) return falla(QStringLiteral("El cliente es obligatorio"), nullptr);
+    if (m_productoId < 0 || ui->txtCod->text().isEmpty()) return falla(QStringLiteral("El producto es obligatorio"), ui->txtCod);
+    if (ui->txtProd->text().isEmpty()) return falla(QStringLiteral("El producto es obligatorio"), ui->txtProd);
+    const double cant = numeroDe(ui->txtCantProd->text());
+    if (cant < 1) return falla(QStringLiteral("Cantidad es obligatorio"), ui->txtCantProd);
+    const Currency precio = Currency::fromDouble(numeroDe(ui->TXTPRECIOU->text()));
+    if (precio <= Currency()) return falla(QStringLiteral("Precio es obligatorio"), ui->TXTPRECIOU);
+    if (m_remito->DeliveryLinesTable->fieldIndex(QStringLiteral("Pedido")) < 0) {
+        // The letters are laid out when the orders are loaded; a typed line needs them.
+        MsgBox(QStringLiteral("Cargue primero las notas de pedido del cliente"), vbInformation);
+        return;
+    }
+    const Currency conImp = Currency::fromDouble(numeroDe(ui->TXTPRECIODTOBONIVA->text()));
+    m_editando = true;
+    m_remito->addProductoFactura(m_clienteId, m_productoId, ui->txtCod->text(), ui->txtProd->text(), cant, tipoDoc(), precio,
+                                 Currency(), Currency(), Currency::fromDouble(numeroDe(ui->TXTSUBTOTAL->text())), conImp);
+    m_lineasPrevias = *m_remito->DeliveryLinesTable;
+    m_editando = false;
+    for (QLineEdit* t : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd}) t->clear();
+    for (QLineEdit* t : {ui->txtCantDESC, ui->TXTPRECIOU, ui->txtCantProd, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->TXTPRECIODTOBONIVA})
+        t->setText(QStringLiteral("0"));
+    ui->txtCod->setFocus();
+}
+
+void frmVentasRemitoVentas::cmdAgrContac_Click()
+{
+    const double cant = numeroDe(ui->txtCant->text());
+    if (cant <= 0) {
+        MsgBox(QStringLiteral("Ingrese la cantidad de bultos"), vbCritical);
+        ui->txtCant->setFocus();
+        return;
+    }
+    if (!MainFunctions().ValidarCbo(ui->cboBultos, QStringLiteral("Empaque"))) return;
+    const int unidad = MainFunctions().GetCboValor(ui->cboUnidadEmpaque);
+    const double cantUnidad = unidad != 0 ? numeroDe(ui->txtCantUnidad->text()) : 0.0;
+    m_remito->addDescripRemito(cant, ui->txtCant->text().trimmed() + QStringLiteral("  ") + ui->cboBultos->currentText(),
+                               MainFunctions().GetCboValor(ui->cboBultos), unidad, cantUnidad,
+                               unidad != 0 ? ui->cboUnidadEmpaque->currentText() : QString());
+    ui->txtCant->clear();
+    ui->txtCantUnidad->clear();
+}
+
+void frmVentasRemitoVentas::cmdGuardar_Click()
+{
+    if (m_clienteId == -1) return;
+    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
+    if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
+    if (!MainFunctions().ValidarCbo(ui->cboVendedor, QStringLiteral("Vendedor"))) return;
+    if (m_remito->getProductosCount() == 0) {
+        MsgBox(QStringLiteral("Debe ingresar un artículo al remito"), vbInformation);
+        return;
+    }
+    if (vAccion != 1) return;
+    QDate fecha;
+    if (!parseDate(ui->txtFecha->text().trimmed(), &fecha)) {
+        MsgBox(QStringLiteral("Ingrese una fecha válida"), vbCritical);
+        ui->txtFecha->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString otros = m_remito->getXMLOtrosCargos(ui->lstCargos);
+    ui->cmdGuardar->setEnabled(false);
+    QString res;
+    try {
+        res = m_remito->addRemito(m_clienteId, fecha, Currency::fromDouble(numeroDe(ui->txtBoni->text())),
+                                  MainFunctions().GetCboValor(ui->cboDeposito), MainFunctions().GetCboValor(ui->cboTransporte),
+                                  int(numeroDe(ui->txtBultos->text())), Currency::fromDouble(numeroDe(ui->txtValorDeclarado->text())),
+                                  MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion,
+                                  MainFunctions().GetCboValor(ui->cboRemito), MainFunctions().GetCboValor(ui->cboLista),
+                                  ui->lstcuotas, ui->chkAutoriza->isChecked() ? 1 : 0, ui->lstCargos);
+    } catch (...) {
+        ui->cmdGuardar->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    ui->cmdGuardar->setEnabled(true);
+    intRemitoId = res.toInt();
+    QApplication::restoreOverrideCursor();
+    if (intRemitoId != 0) {
+        MainFunctions().LimpiaCtlForm(this);
+        initForm();
+        return;
+    }
+    MsgBox(QStringLiteral("No se ha generado ningun remito\r\nVerifique las cantidades ingresadas"), vbCritical);
+}
+
+void frmVentasRemitoVentas::cmdEliminar_Click()
+{
+    if (m_remito->deleteRemito(intRemitoId, 0) > 0) MsgBox(QStringLiteral("Se ha eliminado el remito"), vbInformation);
+    close();
+}
+
+} // namespace qv

@@ -1,0 +1,359 @@
+// The delivery note against the server: pending orders loaded per letter, invoices issued in one
+// transaction (chunks, instalments, sent quantities, stock), refusals that leave nothing stored,
+// deletion with its refusals, numbering and the header loaded for printing.
+#include "MessageRecorder.h"
+#include "ReportCheck.h"
+#include "TestDb.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/modConect.h"
+#include "sales/deliverynotes/clsAppVentasRemito.h"
+
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <iostream>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
+int count(const QString& sql, const QVariantList& a = {}) { return scalar(sql, a).toInt(); }
+
+constexpr int kCliente = 50; // a registered VAT payer: types 1 (A) and 4 (X)
+
+// An order of the customer with its lines: product, quantity, sent, unit price (net of discount).
+int orden(const std::vector<std::tuple<int, double, double, double>>& lineas, int lista = 1, int vendedor = 1,
+          int autorizada = 0)
+{
+    exec(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea, "
+                        "odvPasoAutorizacion) VALUES (?, NULLIF(?, 0), '2026-12-01', NULLIF(?, 0), 1, ?)"),
+         {kCliente, vendedor, lista, autorizada});
+    const int id = scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
+    for (const auto& [prod, cant, env, precio] : lineas)
+        exec(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovCantidadEnvio, "
+                            "rovPrecio, rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {id, prod, cant, env, precio, precio, precio * 1.21});
+    return id;
+}
+
+struct Ventana {
+    QListWidget pedidos, cargos;
+    QTreeWidget cuotas;
+    Ventana()
+    {
+        pedidos.setSelectionMode(QAbstractItemView::MultiSelection);
+        cargos.setSelectionMode(QAbstractItemView::MultiSelection);
+    }
+    void elegir(std::initializer_list<int> ids)
+    {
+        for (int id : ids) {
+            auto* it = new QListWidgetItem(QString::number(id), &pedidos);
+            it->setData(Qt::UserRole, id);
+            it->setSelected(true);
+        }
+    }
+};
+
+// Loads the chosen orders as the window does: layout, lines, charges and totals.
+int cargar(clsAppVentasRemito& o, Ventana& v, int tipo, int lista = 9)
+{
+    o.IniciaGrillaProductosPrevia(nullptr);
+    o.IniciaGrillaDetalleRemito(nullptr);
+    o.IniciaGrillaTotales(nullptr);
+    o.IniciaGrillaProductos(nullptr, kCliente, &v.cargos, tipo);
+    o.setPedido(kCliente, &v.pedidos, lista, tipo);
+    for (int k = 0; k < v.cargos.count(); ++k)
+        o.updateCargosFijos(v.cargos.item(k)->data(Qt::UserRole).toInt(), v.cargos.item(k)->isSelected(), kCliente);
+    o.updateTotalesRemito();
+    o.updateTotales();
+    return lista;
+}
+
+QString guardar(clsAppVentasRemito& o, Ventana& v, int modo = 0, int autorizado = 0)
+{
+    QString otros = o.getXMLOtrosCargos(&v.cargos);
+    return o.addRemito(kCliente, QDate(2026, 12, 17), Currency(), 1, 0, 2, C("150"), 1, otros, QStringLiteral("nota"), modo, 1,
+                       &v.cuotas, autorizado, &v.cargos);
+}
+
+Currency stock(int prod) { return CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = ? AND depDepositoId = 1"), {prod})); }
+Currency enviado(int orden, int prod)
+{
+    return CCur(scalar(QStringLiteral("SELECT SUM(rovCantidadEnvio) FROM vel_renglonordventa WHERE odvOrdenVentaId = ? AND prdProductoId = ?"),
+                       {orden, prod}));
+}
+int facturas() { return count(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}); }
+
+class Remitos : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        exec(QStringLiteral("INSERT INTO vel_roles (rolNombre) VALUES ('Remitos')"));
+        exec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
+                            "WHERE m.menNombreCodigo IN ('mnVentasRemitoEditar', 'mnVentasRemitoCargar') AND r.rolNombre = 'Remitos'"));
+        TestDb::createLogin(QStringLiteral("qvt_rem_user"), QStringLiteral("clave"), {QStringLiteral("Remitos")});
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDireccion) "
+                            "VALUES (?, 'FERRETERIA <SUR>', 1, 80, 2, 1, 2, 1, 1, 3, 'MITRE 10')"),
+             {kCliente});
+        exec(QStringLiteral("UPDATE vel_productos SET prdPorc = 30 WHERE prdProductoId = 1"));
+        exec(QStringLiteral("INSERT INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA 2'), (3, 'LISTA 3')"));
+        exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                            "cenCentroCostoId) VALUES (21, 1, 'REMITOS', 1, 1, 1), (22, 2, 'REMITOS 2', 1, 1, 1)"));
+    }
+    void SetUp() override
+    {
+        TestDb::connectAs(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"));
+        CurrentSession().usuSucursal = 2;      // branch 1 skips the stock check
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+        exec(QStringLiteral("UPDATE vel_parametros SET parValor = '20' WHERE parNombre = 'CANT_RENG_FACTURA'"));
+        exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100), (2, 1, 100) "
+                            "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
+    }
+    qvtest::MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(Remitos, LoadingOrdersLaysOutLettersAndTakesWhatIsLeftToDeliver)
+{
+    const int a = orden({{1, 10, 4, 100}, {2, 3, 3, 50}}, 3, 0);       // the second line is fully sent
+    const int b = orden({{2, 5, 0, 20}}, 2, 1);
+    Ventana v;
+    v.elegir({a, b});
+    clsAppVentasRemito o;
+    EXPECT_EQ(cargar(o, v, 0, 4), 2);                                    // the smallest list of the orders
+    EXPECT_EQ(o.getVendedorByNotasVentas(&v.pedidos), 1);                // the first order has no seller
+
+    const Recordset& rs = *o.DeliveryLinesTable;
+    EXPECT_EQ(rs.fieldNames().mid(17),
+              (QStringList{QStringLiteral("A"), QStringLiteral("precioA"), QStringLiteral("X"), QStringLiteral("precioX"),
+                           QStringLiteral("Moneda")}));
+    ASSERT_EQ(rs.RecordCount(), 2);
+    auto f = [&](int r, const char* n) { return CStr(rs.at(r, rs.fieldIndex(QLatin1String(n)))); };
+    EXPECT_EQ(CDbl(rs.at(0, rs.fieldIndex(QStringLiteral("Cant.")))), 6);
+    EXPECT_EQ(f(0, "A"), QStringLiteral("6"));
+    EXPECT_EQ(f(0, "precioA"), QStringLiteral("30,00"));                 // 30 % to every type but 4
+    EXPECT_EQ(f(0, "precioX"), QStringLiteral("70,00"));
+    EXPECT_EQ(f(1, "precioA"), QStringLiteral("0,00"));                  // product 2 splits 0 %
+    EXPECT_EQ(f(1, "precioX"), QStringLiteral("20,00"));
+    EXPECT_EQ(o.InvoiceTypeTotalsTable->RecordCount(), 2);
+    EXPECT_EQ(o.getTotalByTipo(QStringLiteral("X")), C("520"));         // 6 x 70 + 5 x 20
+
+    // A second load replaces everything, typed lines included; one chosen type lays out one pair.
+    o.addProductoFactura(kCliente, 1, QStringLiteral("ZZ1"), QStringLiteral("A MANO"), 1, 0, C("10"), {}, {}, C("10"), C("12.1"));
+    EXPECT_EQ(o.getProductosCount(), 3);
+    Ventana w;
+    w.elegir({b});
+    cargar(o, w, 1);
+    EXPECT_EQ(o.getProductosCount(), 1);
+    EXPECT_EQ(o.DeliveryLinesTable->fieldIndex(QStringLiteral("X")), -1);
+    EXPECT_EQ(CStr(o.DeliveryLinesTable->at(0, o.DeliveryLinesTable->fieldIndex(QStringLiteral("precioA")))), QStringLiteral("20,00"));
+}
+
+TEST_F(Remitos, SavingIssuesChunkedInvoicesWithTheirOwnInstalmentInOneTransaction)
+{
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'CANT_RENG_FACTURA'"));
+    const int a = orden({{1, 1, 0, 10}, {2, 2, 0, 10}, {1, 3, 0, 10}, {2, 4, 0, 10}, {1, 5, 0, 10}});
+    const int antes = facturas();
+    Ventana v;
+    v.elegir({a});
+    clsAppVentasRemito o;
+    cargar(o, v, 1);
+    o.addDescripRemito(5, QStringLiteral("5  CAJAS"), 0);
+    const QString id = guardar(o, v);
+    ASSERT_NE(id, QStringLiteral("0"));
+    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown.front().text.toStdString());
+    EXPECT_EQ(facturas() - antes, 3);                                    // 2 + 2 + 1 lines
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}), 1);
+    // Each invoice has one instalment of its own total.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa f WHERE f.cliClienteId = ? AND "
+                                   "(SELECT COUNT(*) FROM vel_cuotasventa c WHERE c.fvtFacturaVentaId = f.fvtFacturaVentaId) = 1 AND "
+                                   "(SELECT SUM(c.cuvMonto) FROM vel_cuotasventa c WHERE c.fvtFacturaVentaId = f.fvtFacturaVentaId) = f.fvtTotal"),
+                    {kCliente}),
+              facturas());
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id})), C("60.5")); // 5 x 10 + 21 %
+    EXPECT_EQ(enviado(a, 1), Currency(9));
+    EXPECT_EQ(enviado(a, 2), Currency(6));
+    EXPECT_EQ(stock(1), Currency(91));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_renglondescripremito d JOIN vel_facturaventa f ON "
+                                   "f.rmvRemitoVentaId = d.rmvRemitoVentaId WHERE f.cliClienteId = ?"), {kCliente}),
+              3);
+}
+
+TEST_F(Remitos, ShortageOrFailingInvoiceLeavesNothingStored)
+{
+    const int a = orden({{1, 60, 0, 10}, {1, 50, 0, 10}, {2, 1, 0, 10}}); // 110 of product 1 against 100
+    const int antes = facturas();
+    Ventana v;
+    v.elegir({a});
+    clsAppVentasRemito o;
+    cargar(o, v, 1);
+    EXPECT_EQ(guardar(o, v), QStringLiteral("0"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("No tiene stock suficiente para el producto:\n")));
+    EXPECT_EQ(facturas(), antes);
+
+    // Enough stock, but the second invoice fails on the server: the first one goes too.
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'CANT_RENG_FACTURA'"));
+    exec(QStringLiteral("UPDATE vel_stock SET stoCantidad = 500 WHERE prdProductoId = 1"));
+    TestDb::admin().executeStatement(QStringLiteral("CREATE OR REPLACE TRIGGER trg_test_remito BEFORE INSERT ON vel_facturaventa FOR EACH ROW "
+                        "IF NEW.cliClienteId = 50 AND (SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = 50) > "
+                        "@qvtAntes THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'; END IF"));
+    messages.shown.clear();
+    MainConnection().query(QStringLiteral("SET @qvtAntes = ?"), {antes});
+    const QString r = guardar(o, v);
+    TestDb::admin().executeStatement(QStringLiteral("DROP TRIGGER trg_test_remito"));
+    EXPECT_EQ(r, QStringLiteral("0"));
+    EXPECT_EQ(facturas(), antes);
+    EXPECT_EQ(enviado(a, 1), Currency(0));
+    EXPECT_EQ(stock(1), Currency(500));
+    EXPECT_FALSE(messages.shown.empty());
+}
+
+TEST_F(Remitos, OtherInvoiceTypesAreRefusedAndAuthorisationComesFromTheOrders)
+{
+    const int a = orden({{1, 1, 0, 10}}, 1, 1, 0);
+    Ventana v;
+    v.elegir({a});
+    clsAppVentasRemito o;
+    cargar(o, v, 1);
+    // A type the note cannot price is refused before anything is stored.
+    o.InvoiceTypeTotalsTable->setAt(0, o.InvoiceTypeTotalsTable->fieldIndex(QStringLiteral("tpfTipoFacturaId")), 3);
+    const int antes = facturas();
+    EXPECT_EQ(guardar(o, v), QStringLiteral("0"));
+    EXPECT_EQ(facturas(), antes);
+    ASSERT_EQ(messages.shown.size(), 1u);
+
+    cargar(o, v, 1);
+    const QString id = guardar(o, v, 0, 1);                              // "Autorizadas" ticked
+    ASSERT_NE(id, QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT fvtPasoAutorizacion FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 0);
+    const int b = orden({{1, 1, 0, 10}}, 1, 1, 1);
+    Ventana w;
+    w.elegir({b});
+    cargar(o, w, 1);
+    const QString id2 = guardar(o, w, 0, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT fvtPasoAutorizacion FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id2}), 1);
+}
+
+TEST_F(Remitos, DeletionRefusesPrintedOrInvoicedNotesAndGivesQuantitiesBack)
+{
+    const int a = orden({{1, 4, 0, 10}, {2, 2.5, 0, 10}});
+    Ventana v;
+    v.elegir({a});
+    clsAppVentasRemito o;
+    cargar(o, v, 1);
+    const QString id = guardar(o, v);
+    ASSERT_NE(id, QStringLiteral("0"));
+    const int remito = scalar(QStringLiteral("SELECT rmvRemitoVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toInt();
+    EXPECT_EQ(o.getRenglonesRemitosXML(remito),
+              QStringLiteral("<ROOT><File  vrrcCantidad=\"4\" vprdProductoId=\"1\" /><File  vrrcCantidad=\"2.5\" vprdProductoId=\"2\" /></ROOT>"));
+    EXPECT_EQ(o.getRenglonesRemitosXML(999999), QStringLiteral("<ROOT></ROOT>"));
+
+    EXPECT_EQ(o.deleteRemito(remito, 0), -2);
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede eliminar este remito, El remito posee una factura"));
+    // The skip flag grants nothing to a caller without the deletion of invoiced notes.
+    TestDb::connectAs(QStringLiteral("qvt_rem_user"), QStringLiteral("clave"));
+    EXPECT_EQ(o.deleteRemito(remito, 1), -2);
+    TestDb::connectAs(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"));
+
+    exec(QStringLiteral("UPDATE vel_remitoventa SET rmvFechaImpresion = NOW() WHERE rmvRemitoVentaId = ?"), {remito});
+    EXPECT_EQ(o.deleteRemito(remito, 1), -1);
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede eliminar este remito, El remito ya fue impreso"));
+    exec(QStringLiteral("UPDATE vel_remitoventa SET rmvFechaImpresion = NULL WHERE rmvRemitoVentaId = ?"), {remito});
+
+    EXPECT_EQ(stock(1), Currency(96));
+    EXPECT_EQ(o.deleteRemito(remito, 1), remito);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {remito}), 0);
+    EXPECT_EQ(enviado(a, 1), Currency(0));
+    EXPECT_EQ(enviado(a, 2), Currency(0));
+    EXPECT_EQ(stock(1), Currency(100));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 1);
+}
+
+TEST_F(Remitos, NumberingProposesStoresAndRefusesANumberInUse)
+{
+    const int a = orden({{1, 1, 0, 10}, {2, 1, 0, 10}});
+    Ventana v;
+    v.elegir({a});
+    clsAppVentasRemito o;
+    cargar(o, v, 1);
+    const QString id = guardar(o, v);
+    const int r1 = scalar(QStringLiteral("SELECT rmvRemitoVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toInt();
+    const int b = orden({{1, 1, 0, 10}});
+    Ventana w;
+    w.elegir({b});
+    cargar(o, w, 1);
+    const QString id2 = guardar(o, w);
+    const int r2 = scalar(QStringLiteral("SELECT rmvRemitoVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id2}).toInt();
+
+    const qint64 propuesto = o.getNroFactura(5, 21, r1).toLongLong();
+    EXPECT_EQ(o.getNroFactura(5, 21, r1).toLongLong(), propuesto);      // proposing takes nothing
+    EXPECT_EQ(o.setNroFactura(r1, 21, double(propuesto)), r1);
+    EXPECT_EQ(o.getNroFactura(5, 21, r2).toLongLong(), propuesto + 1);
+    messages.shown.clear();
+    EXPECT_EQ(o.setNroFactura(r2, 21, double(propuesto)), -1);           // used at that point of sale
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(o.setNroFactura(r2, 22, double(propuesto)), r2);           // another point of sale may
+
+    clsAppVentasRemito p;
+    p.load(r1);
+    EXPECT_EQ(p.NombreCliProv, QStringLiteral("FERRETERIA <SUR>"));
+    EXPECT_EQ(p.CuitCliProv, QStringLiteral("0"));
+    EXPECT_EQ(p.rmvNroFactura, propuesto);
+    EXPECT_EQ(p.tpfTipoFacturaId, 1);
+    EXPECT_EQ(p.strFacturas, QStringLiteral(" - A 0"));
+    ASSERT_EQ(renglonesRemitoFiscal().size(), 3u);
+    EXPECT_EQ(renglonesRemitoFiscal()[2].prdNombre, QStringLiteral("VARIOS IVA 10,5%"));
+    EXPECT_EQ(renglonesRemitoFiscal()[2].rrvCantidad, Currency(1));
+    // A numbered note cannot be deleted.
+    EXPECT_EQ(p.deleteRemito(r1, 1), -1);
+
+    // Its reports: the lines, the package lines, the stockpile form.
+    o.IniciaGrillaDetalleRemito(nullptr);
+    qvtest::ShippedReports shipped;
+    qvtest::expectReportOpens(QStringLiteral("rptVentasRemito.rpt"), {{QStringLiteral("intPedidoId"), r1}}, QString(), 2);
+    qvtest::expectReportOpens(QStringLiteral("rptVentasRemitoAcopio.rpt"), {{QStringLiteral("intPedidoId"), r1}}, QString(), 2);
+    qvtest::expectReportOpens(QStringLiteral("rptVentasRemitoDescrip.rpt"), {{QStringLiteral("intPedidoId"), r1}}, QString(), -1);
+    EXPECT_EQ(p.getQttyRengDesc(r1), 0);
+}
+
+TEST_F(Remitos, FiveHundredLinesMakeTwentyFiveInvoicesOfTwenty)
+{
+    exec(QStringLiteral("UPDATE vel_stock SET stoCantidad = 100000 WHERE depDepositoId = 1"));
+    exec(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
+                        "VALUES (?, 1, '2026-12-01', 1, 1)"),
+         {kCliente});
+    const int a = scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, rovPRECIODTOBONIVA, "
+                        "rovPRECIOUIVA) SELECT ?, 1 + seq % 2, 2, 10, 10, 12.1 FROM seq_1_to_500"),
+         {a});
+    const int antes = facturas();
+    Ventana v;
+    v.elegir({a});
+    clsAppVentasRemito o;
+    cargar(o, v, 1);
+    ASSERT_EQ(o.getProductosCount(), 500);
+    QElapsedTimer t;
+    t.start();
+    const QString id = guardar(o, v);
+    const qint64 ms = t.elapsed();
+    ASSERT_NE(id, QStringLiteral("0"));
+    std::cout << "[ figure ] one save of 500 delivery-note lines (25 invoices of 20): " << ms << " ms" << std::endl;
+    EXPECT_EQ(facturas() - antes, 25);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa r JOIN vel_facturaventa f ON f.fvtFacturaVentaId = "
+                                   "r.fvtFacturaVentaId WHERE f.cliClienteId = ? AND r.rovRenglonOrdVentaId IN "
+                                   "(SELECT rovRenglonOrdVentaId FROM vel_renglonordventa WHERE odvOrdenVentaId = ?)"),
+                    {kCliente, a}),
+              500);
+}
