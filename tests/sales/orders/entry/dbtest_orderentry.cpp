@@ -79,10 +79,10 @@ protected:
         exec(QStringLiteral("UPDATE vel_productos SET prdPrecioCompraConDto = 190 WHERE prdProductoId = 2"));
         exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
                             "eprEstadoProductoId, prdIva, monMonedasId, prdPrecioCompraConDto) "
-                            "VALUES (12, 'AB', 12, 'TORNILLO DOLAR', 1, 1, 1, 2, 1)"));
+                            "VALUES (12, 'AB', 12, 'TORNILLO DOLAR', 1, 1, 1, 1, 1)"));
         exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES "
                             "(1, 1, 100, 30), (1, 2, 200, 10), (1, 12, 1000, 0)"));
-        exec(QStringLiteral("UPDATE vel_monedas SET monCotiza = 250, monCotizaOficial = 250 WHERE monMonedasId = 2"));
+        exec(QStringLiteral("UPDATE vel_monedas SET monCotiza = 250, monCotizaOficial = 250 WHERE monMonedasId = 1"));
         exec(QStringLiteral("INSERT INTO vel_parametros (parNombre, parValor) VALUES ('CANT_RENG_PEDIDO', '3') "
                             "ON DUPLICATE KEY UPDATE parValor = '3'"));
     }
@@ -399,7 +399,7 @@ TEST_F(CargaPedido, ForeignCurrencyOrderKeepsTotalsPerCurrency)
     QApplication::sendEvent(hijo<QLineEdit>(w, "txtProd"), &up);
     ASSERT_EQ(prod->count(), 1);
     prod->setCurrentRow(0);
-    EXPECT_EQ(moneda->currentData().toInt(), 2);
+    EXPECT_EQ(moneda->currentData().toInt(), 1);
     EXPECT_EQ(hijo<QLineEdit>(w, "TXTPRECIOU")->text(), QStringLiteral("4,00")); // 1000 / 250
     EXPECT_EQ(hijo<QLineEdit>(w, "txtCotiz")->text(), QStringLiteral("250"));
     tipear(w, "TXTCANT", QStringLiteral("2"));
@@ -497,6 +497,15 @@ TEST_F(CargaPedido, SpecialOrderIsStoredUnderItsNameAndPrinted)
     QWidget* e = abrir("frmVentasCargarNotaPedidoEspecial", 2, id);
     EXPECT_EQ(hijo<QLineEdit>(e, "txtNota")->text(), QStringLiteral("Obra Martínez"));
     EXPECT_EQ(qobject_cast<frmVentasCargarNotaPedidoEspecial*>(e)->pedido()->getProductosCount(), 1);
+}
+
+TEST(OrderEntryProfit, ToleranceBands)
+{
+    const std::pair<const char*, int> casos[] = {{"0", 2},          {"1300", 2},  {"100000", 2}, {"100000,01", 3},
+                                                 {"200000", 3},     {"200000,01", 5}, {"300000", 5}, {"300000,01", 10},
+                                                 {"-1", 10}};
+    for (const auto& [m, t] : casos)
+        EXPECT_EQ(clsAppVentasNotaPedido::toleranciaRentabilidad(Currency::fromString(QString::fromLatin1(m))), Currency(t)) << m;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The order line arithmetic: the price chain, the price solved back from a final price, the
-// grid's recomputation and quantity rule, totals, the search-text rules and the tolerance bands.
+// grid's recomputation and quantity rule, totals and the search-text rules.
 #include "core/Numbers.h"
-#include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/entry/OrderLineMath.h"
 
 #include <gtest/gtest.h>
@@ -93,13 +92,4 @@ TEST(OrderLineMath, TotalsAndSearchTexts)
     EXPECT_FALSE(OrderLineMath::palabrasBusqueda(QStringLiteral("a+b+c+d"), &w));
     EXPECT_FALSE(OrderLineMath::buscaCodigoProveedor(QStringLiteral("A")));
     EXPECT_TRUE(OrderLineMath::buscaCodigoProveedor(QStringLiteral("A ")));
-}
-
-TEST(OrderLineMath, ProfitToleranceBands)
-{
-    const std::pair<const char*, int> casos[] = {{"0", 2},          {"1300", 2},  {"100000", 2}, {"100000,01", 3},
-                                                 {"200000", 3},     {"200000,01", 5}, {"300000", 5}, {"300000,01", 10},
-                                                 {"-1", 10}};
-    for (const auto& [m, t] : casos)
-        EXPECT_EQ(clsAppVentasNotaPedido::toleranciaRentabilidad(c(m)), Currency(t)) << m;
 }
