@@ -10,6 +10,7 @@
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/einvoicing/EInvoicingWindows.h"
 #include "sales/orders/OrdersWindows.h"
+#include "sales/orders/entry/OrderEntryWindows.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
 
@@ -29,6 +30,7 @@ void registerAllWindows()
     registerInvoicesWindows();
     registerEInvoicingWindows();
     registerOrdersWindows();
+    registerOrdersEntryWindows();
     registerIssuingWindows();
     registerDeliveryNotesWindows();
 }

@@ -99,8 +99,10 @@ bool OrderGridModel::setData(const QModelIndex& index, const QVariant& value, in
         if (t.id() == QMetaType::Int) v = CLng(v);
         else if (t.id() == qMetaTypeId<Currency>()) v = QVariant::fromValue(CCur(v));
     }
+    if (m_check && !m_check(index.row(), m_rs->fieldName(index.column()), v)) return false;
     m_rs->setAt(index.row(), index.column(), v);
     emit dataChanged(index, index);
+    emit cellCommitted(index.row(), m_rs->fieldName(index.column()));
     return true;
 }
 

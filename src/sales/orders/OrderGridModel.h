@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class QTableView;
 
 namespace qv {
@@ -29,6 +31,10 @@ public:
     const QStringList& buttonColumns() const { return m_buttons; }
     // The table changed outside the grid: show it again.
     void refresh();
+    // Asked before a typed value is written into the table (row, field, value): false keeps the
+    // cell as it was. After a value is written, cellCommitted names the cell.
+    using CommitCheck = std::function<bool(int row, const QString& field, const QVariant& value)>;
+    void setCommitCheck(CommitCheck check) { m_check = std::move(check); }
 
     // Binds a grid to this model (the model becomes the grid's child) and keeps the table's
     // current row on the grid's current row.
@@ -43,11 +49,13 @@ public:
 
 signals:
     void buttonClicked(int row, const QString& caption);
+    void cellCommitted(int row, const QString& field);
 
 private:
     RecordsetPtr m_rs;
     QSet<QString> m_locked, m_amount, m_right, m_twoDecimals;
     QStringList m_buttons;
+    CommitCheck m_check;
 };
 
 // A width in twips as pixels (15 twips to the pixel).

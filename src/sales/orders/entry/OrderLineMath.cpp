@@ -1,0 +1,92 @@
+#include "sales/orders/entry/OrderLineMath.h"
+
+#include "core/Numbers.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+Currency cien() { return Currency(100); }
+Currency redondeo(double v, int d) { return Currency::fromDouble(roundAmount(v, d)); }
+} // namespace
+
+Currency OrderLineMath::conImpuestos(Currency precio, const QList<Currency>& alicuotas)
+{
+    for (const Currency& a : alicuotas) precio = precio + precio * a / cien();
+    return precio;
+}
+
+Currency OrderLineMath::sinImpuestos(Currency precio, const QList<Currency>& alicuotas)
+{
+    if (alicuotas.isEmpty()) return precio;
+    return precio * cien() / (cien() + alicuotas.last());
+}
+
+OrderLineMath::Cadena OrderLineMath::cadena(Currency U, Currency D, Currency B, Currency R, double Q,
+                                            const QList<Currency>& alicuotas, int decimals)
+{
+    Cadena c;
+    const double u = U.toDouble();
+    c.p1 = redondeo(u - D.toDouble() * u / 100.0, decimals);
+    c.p2 = roundAmount(c.p1 - Currency::fromDouble(B.toDouble() * c.p1.toDouble() / 100.0), decimals);
+    c.puDto = roundAmount(c.p2 + Currency::fromDouble(R.toDouble() * c.p2.toDouble() / 100.0), decimals);
+    c.puImp = roundAmount(conImpuestos(c.puDto, alicuotas), decimals);
+    c.subTotal = Q * c.puDto.toDouble();
+    c.total = roundAmount(conImpuestos(Currency::fromDouble(c.subTotal), alicuotas), decimals);
+    return c;
+}
+
+Currency OrderLineMath::precioDesdeFinal(Currency finalConImp, Currency D, Currency B, Currency R,
+                                         const QList<Currency>& alicuotas, int decimals, Currency precioActual)
+{
+    // Dividing by (100 - 100) would fail; the unit price stays as it was.
+    if (B == cien() || D == cien() || R == -cien()) return precioActual;
+    const double neto = roundAmount(sinImpuestos(finalConImp, alicuotas), decimals).toDouble();
+    double u = roundAmount(100.0 * neto / (100.0 - B.toDouble()), decimals);
+    u = roundAmount(u * 100.0 / (100.0 - D.toDouble()), decimals);
+    u = roundAmount(u * 100.0 / (100.0 + R.toDouble()), decimals);
+    return Currency::fromDouble(u);
+}
+
+OrderLineMath::Renglon OrderLineMath::renglonGrilla(Currency precioU, Currency dto, Currency bon, Currency rec,
+                                                    double cantidad, const QList<Currency>& alicuotas, int decimals)
+{
+    Renglon r;
+    const double pu = precioU.toDouble();
+    const double p1 = roundAmount(pu - pu * dto.toDouble() / 100.0, decimals);
+    const double p2 = roundAmount(p1 - p1 * bon.toDouble() / 100.0, decimals);
+    r.puDto = redondeo(p2 + p2 * rec.toDouble() / 100.0, decimals);
+    r.puImp = roundAmount(conImpuestos(r.puDto, alicuotas), decimals);
+    r.subTotal = cantidad * r.puDto.toDouble();
+    r.total = roundAmount(conImpuestos(Currency::fromDouble(r.subTotal), alicuotas), 2);
+    return r;
+}
+
+double OrderLineMath::cantidadGrilla(double valor)
+{
+    const int prev = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double entero = std::nearbyint(valor);
+    std::fesetround(prev);
+    return entero <= 0 ? 1.0 : entero;
+}
+
+double OrderLineMath::totalConBonif(double monto, Currency bonif)
+{
+    return monto - bonif.toDouble() * monto / 100.0;
+}
+
+bool OrderLineMath::palabrasBusqueda(const QString& texto, QStringList* palabras)
+{
+    if (texto.trimmed().size() < 4) return false;
+    QStringList w = texto.split(QLatin1Char('+'));
+    if (w.size() > 3) return false;
+    for (QString& s : w) s = s.trimmed();
+    while (w.size() < 3) w << QString();
+    if (palabras) *palabras = w;
+    return true;
+}
+
+} // namespace qv

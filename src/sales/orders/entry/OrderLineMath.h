@@ -1,0 +1,65 @@
+#pragma once
+#include "core/Currency.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// The arithmetic of a sales order line, apart from the widgets: the price chain of the entry
+// boxes, the unit price solved back from a typed final price, the recomputation of a line
+// edited in the grid, the grid's quantity rule and the order totals. `decimals` is the firm's
+// "CANT_DECIMALES"; taxes are the product's rates in the order the server lists them.
+//
+// Percentages apply in cascade (discount, then bonus, then surcharge), never added together.
+// Every step is rounded half away from zero to `decimals`; the subtotal is left unrounded.
+class OrderLineMath {
+public:
+    // The price with each tax applied in turn (price + price x rate / 100), in fixed point.
+    static Currency conImpuestos(Currency precio, const QList<Currency>& alicuotas);
+    // The price without taxes: price x 100 / (100 + the last rate); the price itself without rates.
+    static Currency sinImpuestos(Currency precio, const QList<Currency>& alicuotas);
+
+    struct Cadena {
+        Currency p1;         // after the discount
+        Currency p2;         // after the bonus
+        Currency puDto;      // after the surcharge: "PU C/Dto."
+        Currency puImp;      // that price with taxes, rounded to decimals
+        double subTotal = 0; // quantity x puDto, not rounded
+        Currency total;      // the subtotal with taxes, rounded to decimals
+    };
+    // The entry line's chain: unit price U, discount D, bonus B, surcharge R, quantity Q.
+    static Cadena cadena(Currency U, Currency D, Currency B, Currency R, double Q, const QList<Currency>& alicuotas,
+                         int decimals);
+
+    // The unit price before discounts that gives the typed final price (with taxes): the net
+    // price, then divided back through bonus, discount and surcharge, each step rounded. A bonus
+    // or discount of 100 cannot be divided back: the current unit price is kept.
+    static Currency precioDesdeFinal(Currency finalConImp, Currency D, Currency B, Currency R,
+                                     const QList<Currency>& alicuotas, int decimals, Currency precioActual);
+
+    // A line edited in the grid: the same cascade on its cells; "TOTAL" with two decimals.
+    struct Renglon {
+        Currency puDto;
+        Currency puImp;
+        double subTotal = 0;
+        Currency total;
+    };
+    static Renglon renglonGrilla(Currency precioU, Currency dto, Currency bon, Currency rec, double cantidad,
+                                 const QList<Currency>& alicuotas, int decimals);
+
+    // A quantity typed in the grid: made whole (halves to the even number), at least 1.
+    static double cantidadGrilla(double valor);
+
+    // The total shown under the grid: amount less the order's bonus percentage.
+    static double totalConBonif(double monto, Currency bonif);
+
+    // The words of a description search split at "+", each trimmed. False (no search) when the
+    // trimmed text has fewer than 4 characters or there are more than three words.
+    static bool palabrasBusqueda(const QString& texto, QStringList* palabras);
+    // A supplier-code search runs from 2 typed characters (blanks counted).
+    static bool buscaCodigoProveedor(const QString& texto) { return texto.size() >= 2; }
+};
+
+} // namespace qv

@@ -1,0 +1,450 @@
+#include "sales/orders/entry/frmVentasCargarNotaPedidoEspecial.h"
+#include "ui_frmVentasCargarNotaPedidoEspecial.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Recordset.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "sales/orders/OrderGridModel.h"
+#include "sales/orders/clsAppVentasNotaPedido.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSet>
+
+namespace qv {
+
+namespace {
+
+QVariant columna(const Recordset& rs, const QString& name, int row = 0)
+{
+    const int c = rs.fieldIndex(name);
+    return c < 0 || row >= rs.RecordCount() ? QVariant() : rs.at(row, c);
+}
+
+double numero(const QString& t)
+{
+    double d = 0;
+    return parseNumber(t, &d) ? d : 0.0;
+}
+
+double dblVal(const QVariant& v)
+{
+    if (v.isNull()) return 0;
+    if (v.typeId() == QMetaType::QString) return numero(v.toString());
+    return Currency::fromVariant(v).toDouble();
+}
+
+int decimales() { return SessionSettings().CANT_DECIMALES; }
+
+} // namespace
+
+frmVentasCargarNotaPedidoEspecial::frmVentasCargarNotaPedidoEspecial(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmVentasCargarNotaPedidoEspecial>())
+{
+    ui->setupUi(this);
+    ui->cmdEliminar->setVisible(false);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    installEnterAsTab(this);
+    wireComboFilter(ui->cboProd);
+    auto on = [this](QPushButton* b, void (frmVentasCargarNotaPedidoEspecial::*f)()) {
+        connect(b, &QPushButton::clicked, this, [this, f] { runGuarded([this, f] { (this->*f)(); }); });
+    };
+    on(ui->cmdGuardar, &frmVentasCargarNotaPedidoEspecial::cmdGuardar_Click);
+    on(ui->Command1, &frmVentasCargarNotaPedidoEspecial::Command1_Click);
+    on(ui->cmdEliminar, &frmVentasCargarNotaPedidoEspecial::cmdEliminar_Click);
+    on(ui->cmdAgrContac, &frmVentasCargarNotaPedidoEspecial::cmdAgrContac_Click);
+    on(ui->Command2, &frmVentasCargarNotaPedidoEspecial::Command2_Click);
+    on(ui->cmdLimpiar, &frmVentasCargarNotaPedidoEspecial::initForm);
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cboProd, &QComboBox::currentIndexChanged, this, [this] { runGuarded([this] { cboProd_Click(); }); });
+}
+
+frmVentasCargarNotaPedidoEspecial::~frmVentasCargarNotaPedidoEspecial() = default;
+
+void frmVentasCargarNotaPedidoEspecial::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmVentasCargarNotaPedidoEspecial::initForm()
+{
+    applyUserSkin(this);
+    m_pedido = std::make_unique<clsAppVentasNotaPedido>();
+    ui->txtFecCrea->setText(formatDate(QDate::currentDate()));
+    MainFunctions().llenacbo(ui->cboProd, QStringLiteral("getProductos"));
+    m_pedido->IniciaGrillaProductosEspecial(ui->grdProductos);
+    if (OrderGridModel* m = m_pedido->productosModel()) {
+        m->setCommitCheck([this](int row, const QString& f, const QVariant& v) { return celdaAntes(row, f, v); });
+        connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& f) {
+            runGuarded([&] { celdaDespues(row, f); });
+        });
+        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString& c) {
+            runGuarded([&] { botonGrilla(row, c); });
+        });
+    }
+    ui->txtDto->setText(QStringLiteral("0"));
+    m_modoRenglon = 1;
+    m_filaEditada = -1;
+    switch (vAccion) {
+    case 1:
+        ui->txtTotal->setText(QStringLiteral("0"));
+        break;
+    case 2:
+        cargarPedido();
+        break;
+    case 3:
+        ui->cmdGuardar->setVisible(false);
+        ui->cmdLimpiar->setVisible(false);
+        ui->cmdEliminar->setVisible(true);
+        break;
+    default:
+        break;
+    }
+}
+
+// Edit mode: the stored order's name, bonus and lines.
+void frmVentasCargarNotaPedidoEspecial::cargarPedido()
+{
+    const Recordset cab = CallProcedureRecordset(QStringLiteral("getVentasNotasDePedidosToEdit"), {intNotaPedidoId});
+    if (cab.RecordCount() == 0) return;
+    ui->txtNota->setText(columna(cab, QStringLiteral("odvNota")).toString());
+    ui->txtBoni->setText(CStr(dblVal(columna(cab, QStringLiteral("odvBonif")))));
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesPedidoByPedidoId"), {intNotaPedidoId});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const int id = CLng(columna(rs, QStringLiteral("prdProductoId"), r));
+        const Recordset p = CallProcedureRecordset(QStringLiteral("getProductoById"), {id});
+        agregarRenglon(-1, id, columna(rs, QStringLiteral("codigo"), r).toString(), columna(p, QStringLiteral("prdNombre")).toString(),
+                       dblVal(columna(rs, QStringLiteral("rovPrecio"), r)), dblVal(columna(rs, QStringLiteral("rovComision"), r)),
+                       dblVal(columna(rs, QStringLiteral("rovCantidad"), r)), dblVal(columna(rs, QStringLiteral("rovDto"), r)));
+    }
+    mostrarSubTotal();
+    setTotalesFinal();
+}
+
+bool frmVentasCargarNotaPedidoEspecial::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == ui->txtCod) {
+            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace || enter) return false;
+            const ushort c = k->text().at(0).unicode();
+            return !((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122));
+        }
+        if (o == ui->txtPrecioU || o == ui->txtComision || o == ui->txtCantidad || o == ui->txtDto || o == ui->txtBoni) {
+            if (enter) {
+                QWidget* next = o == ui->txtPrecioU ? static_cast<QWidget*>(ui->txtComision)
+                                : o == ui->txtComision ? static_cast<QWidget*>(ui->txtCantidad)
+                                : o == ui->txtBoni ? nullptr : static_cast<QWidget*>(ui->cmdAgrContac);
+                if (next) next->setFocus();
+                return next != nullptr;
+            }
+            auto* box = static_cast<QLineEdit*>(o);
+            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->text().at(0) < QLatin1Char(' ')) return false;
+            QString ch = k->text() == QLatin1String(".") ? QStringLiteral(",") : k->text();
+            if (!IsNumeric(QStringLiteral("0") + box->text() + ch)) {
+                QApplication::beep();
+                return true;
+            }
+            if (ch != k->text()) {
+                box->insert(ch);
+                return true;
+            }
+        }
+        if (o == ui->grdProductos && enter) {
+            m_pedido->movenext();
+            return false;
+        }
+    } else if (e->type() == QEvent::FocusOut) {
+        if (o == ui->txtCod) runGuarded([this] { txtCod_LostFocus(); });
+        auto* box = qobject_cast<QLineEdit*>(o);
+        if (box && (box == ui->txtPrecioU || box == ui->txtComision || box == ui->txtCantidad || box == ui->txtDto
+                    || box == ui->txtBoni || box == ui->Text1)
+            && !IsNumeric(box->text()))
+            box->setText(QStringLiteral("0"));
+        if (o == ui->txtBoni) setTotalesFinal();
+    } else if (e->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(o); box && box != ui->txtCod)
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmVentasCargarNotaPedidoEspecial::txtCod_LostFocus()
+{
+    if (ui->txtCod->text().isEmpty()) return;
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+    if (rs.RecordCount() == 0) return;
+    MainFunctions().setComboBox(ui->cboProd, CLng(columna(rs, QStringLiteral("prdProductoId"))));
+    ui->txtPrecioU->setText(CStr(dblVal(columna(rs, QStringLiteral("prdPrecio")))));
+    ui->txtComision->setText(CStr(dblVal(columna(rs, QStringLiteral("prdComision")))));
+}
+
+void frmVentasCargarNotaPedidoEspecial::cboProd_Click()
+{
+    if (ui->cboProd->currentIndex() < 0) return;
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoById"), {ui->cboProd->currentData().toInt()});
+    if (rs.RecordCount() == 0) return;
+    ui->txtCod->setText(MainFunctions().getCodProducto(columna(rs, QStringLiteral("codigo")).toString()));
+    ui->txtComision->setText(CStr(dblVal(columna(rs, QStringLiteral("prdComision")))));
+    ui->txtCant->setText(columna(rs, QStringLiteral("prdCantidad")).toString());
+}
+
+// Writes a line into row `row` (appends when -1) and keeps the subtotal as the sum of "Precio".
+void frmVentasCargarNotaPedidoEspecial::agregarRenglon(int row, int productoId, const QString& codigo, const QString& nombre,
+                                                       double precio, double comision, double cantidad, double dto)
+{
+    Recordset& rs = *m_pedido->rsProductos;
+    if (row < 0) {
+        QVariantList vacia;
+        for (int c = 0; c < rs.fieldCount(); ++c) vacia << QVariant();
+        rs.appendRow(vacia);
+        row = rs.RecordCount() - 1;
+    } else {
+        m_pedido->odvMonto -= dblVal(columna(rs, QStringLiteral("Precio"), row));
+    }
+    auto poner = [&](const char* f, const QVariant& v) { rs.setAt(row, rs.fieldIndex(QLatin1String(f)), v); };
+    poner("ID", productoId);
+    poner("Codigo", codigo);
+    poner("Descripcion", nombre.trimmed());
+    poner("Precio U", QVariant::fromValue(Currency::fromDouble(precio)));
+    poner("Comision", QVariant::fromValue(Currency::fromDouble(comision)));
+    poner("Cantidad", cantidad);
+    poner("Dto.", QVariant::fromValue(Currency::fromDouble(dto)));
+    poner("IdRengNP", 0);
+    rs.Move(row);
+    setTotales(row);
+    m_pedido->odvMonto += dblVal(columna(rs, QStringLiteral("Precio"), row));
+    if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+}
+
+void frmVentasCargarNotaPedidoEspecial::setTotales(int row)
+{
+    Recordset& rs = *m_pedido->rsProductos;
+    if (row < 0 || row >= rs.RecordCount()) return;
+    const int d = decimales();
+    const double sub = dblVal(columna(rs, QStringLiteral("Cantidad"), row)) * dblVal(columna(rs, QStringLiteral("Precio U"), row));
+    const double precio = sub - dblVal(columna(rs, QStringLiteral("Dto."), row)) * sub / 100.0;
+    rs.setAt(row, rs.fieldIndex(QStringLiteral("Sub. Total")), formatNumber(sub, d));
+    rs.setAt(row, rs.fieldIndex(QStringLiteral("Precio")), formatNumber(precio, d));
+}
+
+void frmVentasCargarNotaPedidoEspecial::setTotalesFinal()
+{
+    const double sub = numero(ui->txtTotal->text());
+    const double bon = numero(ui->txtBoni->text());
+    ui->txtMonto->setText(formatNumber(sub - sub * bon / 100.0, decimales()));
+}
+
+void frmVentasCargarNotaPedidoEspecial::mostrarSubTotal() { ui->txtTotal->setText(CStr(m_pedido->odvMonto)); }
+
+void frmVentasCargarNotaPedidoEspecial::cmdAgrContac_Click()
+{
+    auto& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->cboProd, QStringLiteral("Articulo"))) return;
+    if (!mf.ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    const int id = ui->cboProd->currentData().toInt();
+    int fila = -1;
+    if (m_modoRenglon == 1) {
+        if (m_pedido->getExistProducById(id)) {
+            MsgBox(QStringLiteral("El producto ya se encuentra cargado"), vbInformation);
+            return;
+        }
+    } else {
+        // The line taken with "E" is replaced, unless another line already holds the product.
+        const Recordset& rs = *m_pedido->rsProductos;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            if (r != m_filaEditada && CLng(columna(rs, QStringLiteral("ID"), r)) == id) {
+                MsgBox(QStringLiteral("El producto ya se encuentra cargado"), vbInformation);
+                return;
+            }
+        fila = m_filaEditada;
+        m_modoRenglon = 1;
+        m_filaEditada = -1;
+    }
+    agregarRenglon(fila, id, ui->txtCod->text(), ui->cboProd->currentText(), numero(ui->txtPrecioU->text()),
+                   numero(ui->txtComision->text()), numero(ui->txtCantidad->text()), numero(ui->txtDto->text()));
+    ui->txtCod->clear();
+    ui->txtCantidad->clear();
+    ui->txtComision->clear();
+    ui->cboProd->blockSignals(true);
+    ui->cboProd->setCurrentIndex(-1);
+    ui->cboProd->blockSignals(false);
+    for (QLineEdit* t : {ui->txtPrecioU, ui->txtDto, ui->txtCant}) t->setText(QStringLiteral("0"));
+    ui->txtCod->setFocus();
+    mostrarSubTotal();
+    setTotalesFinal();
+}
+
+void frmVentasCargarNotaPedidoEspecial::Command2_Click()
+{
+    if (MsgBox(QStringLiteral("Desea Incluir todos los productos de catálogo?"), vbOKCancel | vbQuestion) == vbOK) {
+        double cant = 0;
+        if (!parseNumber(ui->Text1->text(), &cant) || cant <= 0) {
+            MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Restore {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        const Recordset rs = CallProcedureRecordset(QStringLiteral("getAllProductos"));
+        const Recordset& lineas = *m_pedido->rsProductos;
+        QSet<int> ya;
+        for (int r = 0; r < lineas.RecordCount(); ++r) ya.insert(CLng(columna(lineas, QStringLiteral("ID"), r)));
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            const int id = CLng(columna(rs, QStringLiteral("prdProductoId"), r));
+            if (ya.contains(id)) continue; // a product keeps the line it already has
+            agregarRenglon(-1, id, columna(rs, QStringLiteral("codigo"), r).toString(),
+                           columna(rs, QStringLiteral("prdNombre"), r).toString(), dblVal(columna(rs, QStringLiteral("prdPrecio"), r)),
+                           dblVal(columna(rs, QStringLiteral("prdComision"), r)), cant, 0);
+        }
+    }
+    ui->txtTotal->setText(formatNumber(m_pedido->odvMonto, decimales()));
+    setTotalesFinal();
+}
+
+void frmVentasCargarNotaPedidoEspecial::botonGrilla(int row, const QString& caption)
+{
+    Recordset& rs = *m_pedido->rsProductos;
+    if (row < 0 || row >= rs.RecordCount()) return;
+    if (caption == QLatin1String("E")) {
+        // The line goes into the inputs; "Cargar" then replaces it.
+        MainFunctions().setComboBox(ui->cboProd, CLng(columna(rs, QStringLiteral("ID"), row)));
+        ui->txtCod->setText(columna(rs, QStringLiteral("Codigo"), row).toString());
+        ui->txtPrecioU->setText(CStr(dblVal(columna(rs, QStringLiteral("Precio U"), row))));
+        ui->txtComision->setText(CStr(dblVal(columna(rs, QStringLiteral("Comision"), row))));
+        ui->txtCantidad->setText(CStr(dblVal(columna(rs, QStringLiteral("Cantidad"), row))));
+        ui->txtDto->setText(CStr(dblVal(columna(rs, QStringLiteral("Dto."), row))));
+        m_modoRenglon = 2;
+        m_filaEditada = row;
+    } else if (caption == QLatin1String("B")) {
+        m_pedido->odvMonto -= dblVal(columna(rs, QStringLiteral("Precio"), row));
+        rs.removeRow(row);
+        if (m_filaEditada == row) {
+            m_modoRenglon = 1;
+            m_filaEditada = -1;
+        } else if (m_filaEditada > row) {
+            --m_filaEditada;
+        }
+        if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+        mostrarSubTotal();
+        setTotalesFinal();
+    }
+}
+
+bool frmVentasCargarNotaPedidoEspecial::celdaAntes(int row, const QString&, const QVariant&)
+{
+    m_precioAntes = dblVal(columna(*m_pedido->rsProductos, QStringLiteral("Precio"), row));
+    return true;
+}
+
+void frmVentasCargarNotaPedidoEspecial::celdaDespues(int row, const QString& field)
+{
+    Recordset& rs = *m_pedido->rsProductos;
+    const int c = rs.fieldIndex(field);
+    const QVariant v = rs.at(row, c);
+    // A typed text that is not a number counts as 0.
+    if (v.typeId() == QMetaType::QString) rs.setAt(row, c, IsNumeric(v.toString()) ? numero(v.toString()) : 0.0);
+    setTotales(row);
+    m_pedido->odvMonto = m_pedido->odvMonto - m_precioAntes + dblVal(columna(rs, QStringLiteral("Precio"), row));
+    if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+    mostrarSubTotal();
+    setTotalesFinal();
+}
+
+bool frmVentasCargarNotaPedidoEspecial::guardar()
+{
+    auto& mf = MainFunctions();
+    if (ui->txtNota->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Debe ingresar un nombre en el pedido"), vbInformation);
+        return false;
+    }
+    if (m_pedido->getProductosCount() == 0) {
+        MsgBox(QStringLiteral("Debe ingresar un artículo al pedido"), vbInformation);
+        return false;
+    }
+    if (vAccion != 1 && vAccion != 2) return false;
+    const int lista = CLng(mf.getValorParametro(QStringLiteral("ID_LISTA_PEDIDO_ESPECIAL")));
+    // The lines as an order's lines: no taxes, the line amount after its discount.
+    clsAppVentasNotaPedido orden;
+    orden.IniciaGrillaProductos(nullptr, 0);
+    const Recordset& rs = *m_pedido->rsProductos;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const double cant = dblVal(columna(rs, QStringLiteral("Cantidad"), r));
+        const Currency importe = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio"), r)));
+        const Currency unitario = cant != 0 ? Currency::fromDouble(roundAmount(importe.toDouble() / cant, 4)) : Currency();
+        orden.addProducto(CLng(columna(rs, QStringLiteral("ID"), r)), columna(rs, QStringLiteral("Codigo"), r).toString(),
+                          Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio U"), r))),
+                          Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Dto."), r))), Currency(), Currency(), unitario,
+                          unitario, Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Comision"), r))), cant, importe,
+                          importe, 0, 0, 0, 1, 1, lista, Currency(), Currency(), 0, QString(), Currency(1));
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int rta = 0;
+    {
+        struct Restore {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        Currency bonif;
+        parseAmount(ui->txtBoni->text(), &bonif);
+        if (vAccion == 1)
+            rta = orden.addNotaPedido(CLng(mf.getValorParametro(QStringLiteral("ID_VENDEDOR_PEDIDO_ESPECIAL"))), 1,
+                                      QDate::currentDate(), bonif, Currency::fromDouble(orden.odvSubTotal),
+                                      CLng(mf.getValorParametro(QStringLiteral("ID_TRANSPORTE_PEDIDO_ESPECIAL"))),
+                                      ui->txtNota->text(), lista, 0, QString(), 0, CurrentSession().usuSucursal, 0, 0, 0);
+        else
+            rta = orden.updateNotaPedido(intNotaPedidoId, bonif.toDouble(), orden.odvSubTotal, ui->txtNota->text(), 0,
+                                         QString(), lista);
+    }
+    if (rta <= 0) {
+        // Nothing stored: the name and the lines stay to be saved again.
+        if (rta == 0) MsgBox(QStringLiteral("Error al cargar la nota de pedido"), vbCritical);
+        return false;
+    }
+    intNotaPedidoId = rta;
+    if (vAccion == 1) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        mf.LimpiaCtlForm(this);
+        initForm();
+        QApplication::restoreOverrideCursor();
+    } else {
+        close();
+    }
+    return true;
+}
+
+void frmVentasCargarNotaPedidoEspecial::cmdGuardar_Click() { guardar(); }
+
+void frmVentasCargarNotaPedidoEspecial::Command1_Click()
+{
+    if (ui->txtNota->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Debe ingresar un nombre en el pedido"), vbInformation);
+        return;
+    }
+    if (!guardar()) return;
+    WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                    {{"pasarParametros", intNotaPedidoId},
+                                     {"strReportName", QStringLiteral("rptVentasOrdenDeVentaEspecial.rpt")},
+                                     {"strDocumento", 4},
+                                     {"strFormCaption", QStringLiteral("Nota de Pedido")}},
+                                    WindowRegistry::Show::Modal);
+}
+
+void frmVentasCargarNotaPedidoEspecial::cmdEliminar_Click()
+{
+    if (m_pedido->deleteNotaPedido(intNotaPedidoId)) MsgBox(QStringLiteral("Se ha eliminado la nota de pedido"), vbInformation);
+    close();
+}
+
+} // namespace qv

@@ -1,0 +1,95 @@
+// The order line arithmetic: the price chain, the price solved back from a final price, the
+// grid's recomputation and quantity rule, totals and the search-text rules.
+#include "core/Numbers.h"
+#include "sales/orders/entry/OrderLineMath.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+Currency c(const char* t) { return Currency::fromString(QString::fromLatin1(t)); }
+const QList<Currency> iva21 = {Currency(21)};
+} // namespace
+
+TEST(OrderLineMath, PriceChainAppliesPercentagesInCascade)
+{
+    struct Caso {
+        const char *u, *d, *b, *r;
+        double q;
+        QList<Currency> tasas;
+        int dec;
+        const char *puDto, *puImp;
+        double sub;
+        const char* total;
+    };
+    const Caso casos[] = {
+        // 100 less 10 %, less 5 %, plus 5 %: 89,775 rounds to 89,78 (not 100 x 0,90).
+        {"100", "10", "5", "5", 3, iva21, 2, "89,78", "108,63", 269.34, "325,90"},
+        {"100", "0", "0", "0", 2, {}, 2, "100", "100", 200, "200"},
+        // Four decimals keep what two would round away.
+        {"10", "0", "0", "0,5", 1, iva21, 4, "10,05", "12,1605", 10.05, "12,1605"},
+        // Two taxes, each on the price before it.
+        {"100", "0", "0", "0", 1, {Currency(21), Currency(10)}, 2, "100", "133,10", 100, "133,10"},
+        // The subtotal keeps its decimals; the total is rounded.
+        {"0,333", "0", "0", "0", 3, iva21, 3, "0,333", "0,403", 0.999, "1,209"},
+    };
+    for (const Caso& k : casos) {
+        const auto r = OrderLineMath::cadena(c(k.u), c(k.d), c(k.b), c(k.r), k.q, k.tasas, k.dec);
+        SCOPED_TRACE(k.u);
+        EXPECT_EQ(r.puDto, c(k.puDto));
+        EXPECT_EQ(r.puImp, c(k.puImp));
+        EXPECT_DOUBLE_EQ(r.subTotal, k.sub);
+        EXPECT_EQ(r.total, c(k.total));
+    }
+}
+
+TEST(OrderLineMath, UnitPriceSolvedBackFromFinalPrice)
+{
+    // 108,63 with 10/5/5 and 21 %: net 89,78, then 94,51, 105,01 and 100,01.
+    EXPECT_EQ(OrderLineMath::precioDesdeFinal(c("108,63"), c("10"), c("5"), c("5"), iva21, 2, c("7")), c("100,01"));
+    // The chain from that price shows 108,65, not the typed 108,63.
+    EXPECT_EQ(OrderLineMath::cadena(c("100,01"), c("10"), c("5"), c("5"), 1, iva21, 2).puImp, c("108,65"));
+    EXPECT_EQ(OrderLineMath::precioDesdeFinal(c("121"), {}, {}, {}, iva21, 2, {}), Currency(100));
+    EXPECT_EQ(OrderLineMath::precioDesdeFinal(c("50"), {}, {}, {}, {}, 2, {}), Currency(50));
+    // A bonus or discount of 100 cannot be divided back: the unit price stays.
+    EXPECT_EQ(OrderLineMath::precioDesdeFinal(c("121"), {}, Currency(100), {}, iva21, 2, c("33")), c("33"));
+    EXPECT_EQ(OrderLineMath::precioDesdeFinal(c("121"), Currency(100), {}, {}, iva21, 2, c("44")), c("44"));
+}
+
+TEST(OrderLineMath, GridLineRecomputation)
+{
+    // "Dto." changed to 10 on 100 / bon 5 / qty 3 / 21 %.
+    const auto r = OrderLineMath::renglonGrilla(Currency(100), Currency(10), Currency(5), {}, 3, iva21, 2);
+    EXPECT_EQ(r.puDto, c("85,50"));
+    EXPECT_EQ(r.puImp, c("103,46"));
+    EXPECT_DOUBLE_EQ(r.subTotal, 256.5);
+    EXPECT_EQ(r.total, c("310,37"));
+    // TOTAL keeps two decimals whatever CANT_DECIMALES says.
+    const auto q = OrderLineMath::renglonGrilla(c("0,3333"), {}, {}, {}, 1, iva21, 4);
+    EXPECT_EQ(q.puImp, c("0,4033"));
+    EXPECT_EQ(q.total, c("0,40"));
+}
+
+TEST(OrderLineMath, GridQuantityIsWholeHalfToEvenAndAtLeastOne)
+{
+    const std::pair<double, double> casos[] = {{2.5, 2}, {3.5, 4}, {2.4, 2}, {0, 1}, {-3, 1}, {0.4, 1}, {7, 7}, {100000, 100000}};
+    for (const auto& [in, out] : casos) EXPECT_EQ(OrderLineMath::cantidadGrilla(in), out) << in;
+}
+
+TEST(OrderLineMath, TotalsAndSearchTexts)
+{
+    EXPECT_DOUBLE_EQ(OrderLineMath::totalConBonif(1000, Currency(10)), 900);
+    EXPECT_DOUBLE_EQ(OrderLineMath::totalConBonif(1234.5, {}), 1234.5);
+
+    QStringList w;
+    EXPECT_FALSE(OrderLineMath::palabrasBusqueda(QStringLiteral("abc"), &w));
+    EXPECT_FALSE(OrderLineMath::palabrasBusqueda(QStringLiteral("  abc  "), &w));
+    ASSERT_TRUE(OrderLineMath::palabrasBusqueda(QStringLiteral("tuer"), &w));
+    EXPECT_EQ(w, (QStringList{QStringLiteral("tuer"), QString(), QString()}));
+    ASSERT_TRUE(OrderLineMath::palabrasBusqueda(QStringLiteral("tuerca + 10mm"), &w));
+    EXPECT_EQ(w, (QStringList{QStringLiteral("tuerca"), QStringLiteral("10mm"), QString()}));
+    EXPECT_FALSE(OrderLineMath::palabrasBusqueda(QStringLiteral("a+b+c+d"), &w));
+    EXPECT_FALSE(OrderLineMath::buscaCodigoProveedor(QStringLiteral("A")));
+    EXPECT_TRUE(OrderLineMath::buscaCodigoProveedor(QStringLiteral("A ")));
+}
