@@ -236,7 +236,7 @@ TEST_F(CargaPedido, GridEditsRecomputeTheLineAndTheTotals)
     EXPECT_EQ(Currency::fromVariant(rs.at(0, col("PU C/Imp"))), Currency::fromString(QStringLiteral("108,9")));
     EXPECT_EQ(Currency::fromVariant(rs.at(0, col("TOTAL"))), Currency::fromString(QStringLiteral("326,7")));
     EXPECT_DOUBLE_EQ(o->odvSubTotal, 470);
-    EXPECT_DOUBLE_EQ(o->odvMonto, 326.7 + 242);
+    EXPECT_DOUBLE_EQ(o->odvMonto, 326.7 + 221); // product 2 carries VAT 10,5 %
     EXPECT_EQ(hijo<QLineEdit>(w, "txtSubTotalTotal")->text(), QStringLiteral("470,00"));
 
     // Quantities are whole (halves to even) and at least 1; a text that is not a number is refused.
