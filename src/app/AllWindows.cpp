@@ -13,6 +13,7 @@
 #include "sales/orders/entry/OrderEntryWindows.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
+#include "sales/debitnotes/DebitNotesWindows.h"
 
 namespace qv {
 
@@ -33,6 +34,7 @@ void registerAllWindows()
     registerOrdersEntryWindows();
     registerIssuingWindows();
     registerDeliveryNotesWindows();
+    registerDebitNotesWindows();
 }
 
 } // namespace qv

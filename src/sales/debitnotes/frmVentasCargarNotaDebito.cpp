@@ -1,0 +1,528 @@
+#include "sales/debitnotes/frmVentasCargarNotaDebito.h"
+#include "ui_frmVentasCargarNotaDebito.h"
+
+#include "cash/clsAppCajaBancosCheques.h"
+#include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/EnterAsTab.h"
+#include "core/FormControls.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "customers/clsAppClientesClientes.h"
+#include "sales/debitnotes/DebitNotesWindows.h"
+#include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
+#include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace qv {
+
+namespace {
+
+double numero(const QLineEdit* t)
+{
+    double v = 0;
+    return parseNumber(t->text(), &v) ? v : 0;
+}
+
+Currency importe(const QLineEdit* t)
+{
+    Currency c;
+    return parseAmount(t->text(), &c) ? c : Currency();
+}
+
+// A box left with a text that is not a number gets "0".
+void ceroSiNoNumero(QLineEdit* t)
+{
+    if (!IsNumeric(t->text())) t->setText(QStringLiteral("0"));
+}
+
+// The amount boxes' key filter: Backspace always; any other key only when "0" + the text + the key
+// still reads as a number (a point becomes the decimal comma), else it is dropped with a beep.
+class FiltroNumerico : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* t = qobject_cast<QLineEdit*>(o);
+        if (!t || k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter
+            || k->key() == Qt::Key_Tab || !k->text().at(0).isPrint())
+            return false;
+        QString c = k->text();
+        if (c == QLatin1String(".")) c = QStringLiteral(",");
+        QString nuevo = t->text();
+        const int desde = t->hasSelectedText() ? t->selectionStart() : t->cursorPosition();
+        nuevo.replace(desde, t->hasSelectedText() ? t->selectedText().size() : 0, c);
+        if (!IsNumeric(QStringLiteral("0") + nuevo)) {
+            QApplication::beep();
+            return true;
+        }
+        if (c != k->text()) {
+            t->insert(c);
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmVentasCargarNotaDebito>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    auto* filtro = new FiltroNumerico(this);
+    for (QLineEdit* t : {ui->txtMonto, ui->txtBoni, ui->txtBoniNC, ui->txtBonifFinal, ui->txtCom, ui->txtNoGrab})
+        t->installEventFilter(filtro);
+    ui->lstOtros->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->cmdGuarCobrar->hide();
+    ui->cmdEliminar->hide();
+
+    connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { clientePorCodigo(); }); });
+    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
+        runGuarded([&] {
+            if (t.size() < 3) return;
+            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
+            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+        });
+    });
+    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        runGuarded([&] {
+            m_clienteId = it->data(Qt::UserRole).toInt();
+            ui->txtCodigo->setText(QString::number(m_clienteId));
+            ui->txtCliente->setText(it->text());
+            ui->cboCliente->hide();
+            cargarDatosCliente();
+        });
+    });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
+    for (QLineEdit* t : {ui->txtMonto, ui->txtBoni, ui->txtBonifFinal, ui->txtNoGrab})
+        connect(t, &QLineEdit::editingFinished, this, [this, t] {
+            runGuarded([&] {
+                ceroSiNoNumero(t);
+                calculaMontos();
+                calculaImpuestos();
+                calculaMontos();
+            });
+        });
+    for (QLineEdit* t : {ui->txtCom, ui->txtBoniNC})
+        connect(t, &QLineEdit::editingFinished, this, [t] { ceroSiNoNumero(t); });
+    connect(ui->lstOtros, &QListWidget::itemClicked, this, [this] {
+        runGuarded([this] {
+            calculaImpuestos();
+            calculaMontos();
+        });
+    });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { Command1_Click(); }); });
+    connect(ui->cmdGuarCobrar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuarCobrar_Click(); }); });
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { Command4_Click(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+frmVentasCargarNotaDebito::~frmVentasCargarNotaDebito() = default;
+
+void frmVentasCargarNotaDebito::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_cargado) return;
+    m_cargado = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmVentasCargarNotaDebito::initForm()
+{
+    applyUserSkin(this);
+    ui->frmProductos->setEnabled(false);
+    m_nota = std::make_unique<clsAppVentasNotaDeDebito>();
+    m_cliente = std::make_unique<clsAppClientesClientes>();
+    vimpAlicuota = 0;
+    ui->txtNoGrab->setText(QStringLiteral("0"));
+    ui->txtDate->setText(formatDate(QDate::currentDate()));
+    ui->lstOtros->clear();
+    clsMainFunctions& mf = MainFunctions();
+    mf.llenacbo(ui->cboVendedor, QStringLiteral("getVendedores"));
+    mf.llenacbo(ui->cboMotivo, QStringLiteral("getVentasMotivoNotaDebito"));
+    ui->txtConcepto->clear();
+    for (QLineEdit* t : {ui->txtSubTotal, ui->txtTotalImpuestos, ui->txtTotal, ui->txtMonto, ui->txtCom, ui->txtBoni, ui->txtBonifFinal,
+                         ui->txtBoniNC})
+        t->setText(QStringLiteral("0"));
+    ui->fraDatosCliente->setEnabled(true);
+    m_nota->IniciaListaCheques(ui->ListView1);
+    ui->ListView1->clear();
+    m_cheques.clear();
+    const QVariant cobro = mf.getValorParametro(QStringLiteral("BOOL_CARGAR_COBRO_ENFC"));
+    ui->cmdGuarCobrar->setVisible(cobro.isValid() && !cobro.isNull() && CDbl(cobro) != 0);
+    if (vAccion == 2) {
+        ui->fraDatosCliente->setEnabled(false);
+        ui->frmProductos->setEnabled(true);
+        cargarNotaGuardada();
+        calculaMontos();
+        calculaImpuestos();
+        calculaMontos();
+    } else if (vAccion == 3) {
+        cargarNotaGuardada();
+        ui->fraDatosCliente->setEnabled(false);
+        ui->frmProductos->setEnabled(false);
+        ui->cmdEliminar->show();
+        ui->Command1->hide();
+        ui->cmdLimpiar->hide();
+        ui->cmdGuardar->hide();
+    }
+}
+
+// Modes 2 and 3 show the stored note: its customer and type, header, amounts, concept and totals;
+// in mode 2 also its commission, taxes and cheques, so that the note can be edited.
+void frmVentasCargarNotaDebito::cargarNotaGuardada()
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNotaDebito"), {intNotaId});
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("La nota de débito no existe"), vbExclamation);
+        return;
+    }
+    rs.MoveFirst();
+    m_clienteId = CLng(rs.value(QStringLiteral("cliClienteId")));
+    const int tipo = CLng(rs.value(QStringLiteral("tpfTipoFacturaId")));
+    ui->txtCodigo->setText(QString::number(m_clienteId));
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+    if (ui->cboTipoDoc->findData(tipo) < 0) ui->cboTipoDoc->addItem(CStr(rs.value(QStringLiteral("tptLetra"))), tipo);
+    m_nota->setFormToEdit(intNotaId, ui->txtCliente, ui->cboMotivo, ui->cboVendedor, ui->txtDate, ui->cboTipoDoc, ui->txtBoniNC,
+                          ui->txtMonto, ui->txtCom, ui->txtBoni, ui->txtBonifFinal, ui->txtConcepto, ui->txtSubTotal,
+                          ui->txtTotalImpuestos, ui->txtTotal);
+    ui->cboTipoDoc->setCurrentIndex(ui->cboTipoDoc->findData(tipo));
+    ui->txtDate->setText(formatDate(rs.value(QStringLiteral("ndvFecha")).toDate()));
+    if (vAccion != 2) return;
+    ui->txtCom->setText(CStr(rs.value(QStringLiteral("ndvComision"))));
+    ui->txtNoGrab->setText(CStr(rs.value(QStringLiteral("ndvNoGravado"))));
+    MainFunctions().llenaLst(ui->lstOtros, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{tipo});
+    m_nota->setListaImpuestos(intNotaId, ui->lstOtros);
+    QVector<int> ids;
+    Recordset ch = CallProcedureRecordset(QStringLiteral("getVentasChequesByNotaDebitoId"), {intNotaId});
+    for (ch.MoveFirst(); !ch.eof(); ch.MoveNext()) ids << CLng(ch.value(0));
+    agregarCheques(ids);
+    // The cheques of a stored note stay as they are: the update does not change them.
+    ui->Command3->setEnabled(false);
+    ui->Command4->setEnabled(false);
+}
+
+void frmVentasCargarNotaDebito::clientePorCodigo()
+{
+    const QString t = ui->txtCodigo->text().trimmed();
+    m_clienteId = -1;
+    if (IsNumeric(t)) {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
+        if (rs.RecordCount() > 0) {
+            rs.MoveFirst();
+            ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
+            m_clienteId = CLng(rs.value(QStringLiteral("cliClienteId")));
+        }
+    }
+    if (m_clienteId == -1) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+    }
+    cargarDatosCliente();
+}
+
+void frmVentasCargarNotaDebito::cargarDatosCliente()
+{
+    if (m_clienteId == -1) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+        return;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
+    if (rs.RecordCount() > 0) {
+        rs.MoveFirst();
+        MainFunctions().setComboBox(ui->cboVendedor, CLng(rs.value(QStringLiteral("venVendedorId"))));
+        MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+        ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
+    }
+    const QVariant bonif = m_cliente->getBonif(m_clienteId);
+    ui->txtBoni->setText(bonif.isValid() && !bonif.isNull() ? CStr(bonif) : QStringLiteral("0"));
+    ui->txtCodigo->setText(QString::number(m_clienteId));
+}
+
+void frmVentasCargarNotaDebito::Command2_Click()
+{
+    if (m_clienteId < 1) return;
+    clsMainFunctions& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return;
+    if (!mf.ValidarCbo(ui->cboMotivo, QStringLiteral("motivo"))) return;
+    if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return;
+    mf.llenaLst(ui->lstOtros, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{mf.GetCboValor(ui->cboTipoDoc)});
+    ui->frmProductos->setEnabled(true);
+    ui->fraDatosCliente->setEnabled(false);
+    ui->txtBonifFinal->setText(ui->txtBoniNC->text());
+}
+
+void frmVentasCargarNotaDebito::calculaMontos()
+{
+    const QString formato = SessionSettings().NumberFormat;
+    const double monto = numero(ui->txtMonto);
+    double descontado = 0;
+    parseNumber(Format(monto - monto * numero(ui->txtBoni) / 100, formato), &descontado);
+    ui->txtSubTotal->setText(Format(descontado - descontado * numero(ui->txtBonifFinal) / 100, formato));
+    const Currency total = importe(ui->txtSubTotal) + importe(ui->txtTotalImpuestos) + importe(ui->txtNoGrab);
+    ui->txtTotal->setText(Format(QVariant::fromValue(total), formato));
+}
+
+void frmVentasCargarNotaDebito::calculaImpuestos()
+{
+    m_nota->dblImpuestos = 0;
+    const double subtotal = numero(ui->txtSubTotal);
+    for (int i = 0; i < ui->lstOtros->count(); ++i) {
+        QListWidgetItem* it = ui->lstOtros->item(i);
+        if (!it->isSelected()) continue;
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoById"), {it->data(Qt::UserRole).toInt()});
+        if (rs.RecordCount() == 0) continue;
+        rs.MoveFirst();
+        const double alicuota = CDbl(rs.value(QStringLiteral("impAlicuota")));
+        vimpAlicuota = CCur(rs.value(QStringLiteral("impAlicuota"))).toDouble();
+        m_nota->dblImpuestos += alicuota * subtotal / 100;
+    }
+    ui->txtTotalImpuestos->setText(CStr(m_nota->dblImpuestos));
+}
+
+bool frmVentasCargarNotaDebito::validarGuardar()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo documento"))) return false;
+    if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return false;
+    if (!mf.ValidarTxt(ui->txtTotal, QStringLiteral("monto"))) return false;
+    if (!mf.ValidarTxt(ui->txtConcepto, QStringLiteral("concepto"))) return false;
+    if (importe(ui->txtTotal) <= Currency()) {
+        MsgBox(QStringLiteral("El importe total debe ser mayor a 0"), vbCritical);
+        return false;
+    }
+    return true;
+}
+
+void frmVentasCargarNotaDebito::cmdGuardar_Click()
+{
+    m_guardado = false;
+    if (m_clienteId < 1) return;
+    if (!validarGuardar()) return;
+    clsMainFunctions& mf = MainFunctions();
+    QList<int> impuestos;
+    for (int i = 0; i < ui->lstOtros->count(); ++i)
+        if (ui->lstOtros->item(i)->isSelected()) impuestos << ui->lstOtros->item(i)->data(Qt::UserRole).toInt();
+    QDate fecha;
+    if (!parseDate(ui->txtDate->text(), &fecha)) fecha = QDate::currentDate();
+    const int vendedor = mf.GetCboValor(ui->cboVendedor);
+    const int tipo = mf.GetCboValor(ui->cboTipoDoc);
+    const int motivo = mf.GetCboValor(ui->cboMotivo);
+    const QString concepto = textBoxText(ui->txtConcepto);
+
+    if (vAccion == 2) {
+        const int r = m_nota->updateNotaDebito(intNotaId, fecha, m_clienteId, vendedor, tipo, numero(ui->txtMonto), numero(ui->txtCom),
+                                               numero(ui->txtBoni), numero(ui->txtBonifFinal), concepto,
+                                               clsAppVentasNotaDeDebito::impuestosXml(impuestos));
+        if (r <= 0 || (motivo > 0 && m_nota->setMotivo(intNotaId, motivo) <= 0)) {
+            MsgBox(QStringLiteral("La nota de débito no se modificó (código %1)").arg(r), vbCritical);
+            return;
+        }
+        m_guardado = true;
+        close();
+        return;
+    }
+
+    QList<int> cheques;
+    for (int i = 0; i < ui->ListView1->topLevelItemCount(); ++i)
+        cheques << ui->ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString().mid(3).trimmed().toInt();
+    int id = 0, codigo = 0;
+    // The note and its reason are stored together.
+    runInTransaction(MainConnection(), [&] {
+        id = m_nota->addNotaDebito(fecha, m_clienteId, vendedor, tipo, clsAppVentasNotaDeDebito::chequesXml(cheques), numero(ui->txtMonto),
+                                   numero(ui->txtCom), numero(ui->txtBoni), numero(ui->txtBonifFinal), importe(ui->txtSubTotal),
+                                   Currency::fromDouble(vimpAlicuota), importe(ui->txtTotal), importe(ui->txtTotalImpuestos), concepto,
+                                   clsAppVentasNotaDeDebito::impuestosXml(impuestos));
+        codigo = m_nota->ultimoCodigo;
+        if (id <= 0) return false;
+        if (motivo > 0 && m_nota->setMotivo(id, motivo) <= 0) {
+            codigo = 0;
+            id = 0;
+            return false;
+        }
+        return true;
+    });
+    if (id <= 0) {
+        // Refused: the code is shown and the note stays as typed.
+        MsgBox(clsAppVentasNotaDeDebito::mensajeGuardar(codigo), vbCritical);
+        return;
+    }
+    intNotaId = id;
+    m_guardado = true;
+    mf.LimpiaCtlForm(this);
+    for (QLineEdit* t : {ui->txtBoni, ui->txtSubTotal, ui->txtTotal, ui->txtMonto}) t->setText(QStringLiteral("0"));
+    ui->frmProductos->setEnabled(false);
+    ui->fraDatosCliente->setEnabled(true);
+    initForm();
+}
+
+void frmVentasCargarNotaDebito::abrirInforme(int tipo, bool cargarCobro)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    QWidget* w = reg.isRegistered(QStringLiteral("frmAppShowReportById")) ? reg.create(QStringLiteral("frmAppShowReportById")) : nullptr;
+    if (!w) {
+        MsgBox(QStringLiteral("El visor de reportes no está disponible"), vbExclamation);
+        return;
+    }
+    QList<WindowSetting> s{{"bolCargarCobro", cargarCobro},
+                           {"pasarParametros", intNotaId},
+                           {"strTipoDoc", tipo},
+                           {"strDocumento", 2},
+                           {"strReportName", frmVentasBuscarNotaDebito::informeDeTipo(tipo)},
+                           {"strFormCaption", QStringLiteral("Nota de Debito de Venta")}};
+    if (!cargarCobro) s << WindowSetting{"cmdTemp", true, WindowSetting::ShowControl};
+    WindowRegistry::applySettings(w, s);
+    // Printing goes through number assignment ("Imprimir Factura"), not the viewer's own button.
+    if (!cargarCobro)
+        if (QObject* viewer = w->findChild<QObject*>(QStringLiteral("crViewer"))) viewer->setProperty("EnablePrintButton", false);
+    reg.show(w, WindowRegistry::Show::Modal);
+}
+
+void frmVentasCargarNotaDebito::Command1_Click()
+{
+    if (m_clienteId < 1) return;
+    if (!validarGuardar()) return;
+    const int tipo = MainFunctions().GetCboValor(ui->cboTipoDoc);
+    cmdGuardar_Click();
+    if (!m_guardado) return;
+    abrirInforme(tipo, false);
+}
+
+void frmVentasCargarNotaDebito::cmdGuarCobrar_Click()
+{
+    if (m_clienteId < 1) {
+        MsgBox(QStringLiteral("El campo CLIENTE es obligatorio"), vbCritical, QStringLiteral("Campo Obligatorio"));
+        return;
+    }
+    if (!validarGuardar()) return;
+    clsMainFunctions& mf = MainFunctions();
+    const int tipo = mf.GetCboValor(ui->cboTipoDoc);
+    cmdGuardar_Click();
+    if (!m_guardado) return;
+    if (mf.getImprimeNroEnFactura(tipo)) {
+        WindowRegistry& reg = WindowRegistry::instance();
+        if (!reg.isRegistered(QStringLiteral("frmVentasSetNroFactura"))) {
+            MsgBox(QStringLiteral("La emisión de comprobantes no está disponible: la nota de débito quedó guardada sin número"),
+                   vbExclamation);
+            return;
+        }
+        QPointer<QWidget> w = reg.open(QStringLiteral("frmVentasSetNroFactura"), false,
+                                       {{"strTipoFactura", tipo}, {"strDocumento", 2}, {"intFacID", intNotaId}},
+                                       WindowRegistry::Show::Modal);
+        const bool asignado = w && w->property("DocumentNumberAssigned").toBool();
+        if (w) delete w.data();
+        if (!asignado) return;
+    }
+    abrirInforme(tipo, true);
+}
+
+void frmVentasCargarNotaDebito::cmdEliminar_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int r = 0;
+    try {
+        r = m_nota->Delete(intNotaId);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (r > 0) {
+        MsgBox(QStringLiteral("La nota de débito se eliminó correctamente"), vbInformation);
+        close();
+    }
+}
+
+void frmVentasCargarNotaDebito::Command3_Click()
+{
+    const int tipo = ui->cboTipoDoc->currentIndex() < 0 ? 0 : MainFunctions().GetCboValor(ui->cboTipoDoc);
+    const int centro = ui->cboTipoDoc->currentIndex() < 0 ? 0 : (tipo == 4 ? 2 : 1);
+    QVector<int> ids;
+    {
+        frmCajaBancoBuscarCheque picker(this);
+        picker.cheRechazado = 1;
+        picker.pProveedorId = m_clienteId;
+        picker.intCajaId = 0;
+        picker.intEnCartera = 1;
+        picker.intCentroID = centro;
+        picker.vAccion = 9;
+        picker.exec();
+        picker.pasarCheques(ids);
+    }
+    cargarCheques(ids);
+}
+
+void frmVentasCargarNotaDebito::cargarCheques(const QVector<int>& ids)
+{
+    agregarCheques(ids);
+    ceroSiNoNumero(ui->txtMonto);
+    calculaMontos();
+    calculaImpuestos();
+    calculaMontos();
+}
+
+// The list holds the cheques of the last pick only; the not-taxed amount is their sum.
+void frmVentasCargarNotaDebito::agregarCheques(const QVector<int>& ids)
+{
+    m_cheques = ids;
+    ui->ListView1->clear();
+    clsAppCajaBancosCheques cheque;
+    Currency suma;
+    for (int id : ids) {
+        if (id == 0) continue;
+        cheque.loadCheque(id);
+        if (cheque.cheChequeId == 0) continue;
+        auto* it = new QTreeWidgetItem(ui->ListView1);
+        it->setData(0, Qt::UserRole, QStringLiteral("CH-") + QString::number(id));
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, Qt::Unchecked);
+        it->setText(0, cheque.banNombre);
+        it->setText(1, cheque.cheLocalidad);
+        it->setText(2, formatDate(cheque.cheFachaEmision));
+        it->setText(3, formatDate(cheque.cheFechaCobro));
+        it->setText(4, CStr(QVariant::fromValue(cheque.cheMonto)));
+        it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        it->setText(5, cheque.cheNroCheque);
+        it->setText(6, cheque.cheTitular);
+        suma = suma + cheque.cheMonto;
+    }
+    if (vAccion != 2) ui->txtNoGrab->setText(CStr(QVariant::fromValue(suma)));
+}
+
+void frmVentasCargarNotaDebito::Command4_Click()
+{
+    for (int i = 0; i < ui->ListView1->topLevelItemCount();) {
+        QTreeWidgetItem* it = ui->ListView1->topLevelItem(i);
+        if (it->checkState(0) != Qt::Checked) {
+            ++i;
+            continue;
+        }
+        Currency monto;
+        parseAmount(it->text(4), &monto);
+        const Currency nograb = importe(ui->txtNoGrab);
+        ui->txtNoGrab->setText(nograb > monto ? CStr(QVariant::fromValue(nograb - monto)) : QStringLiteral("0"));
+        delete ui->ListView1->takeTopLevelItem(i);
+    }
+    ceroSiNoNumero(ui->txtNoGrab);
+    calculaMontos();
+    calculaImpuestos();
+    calculaMontos();
+}
+
+} // namespace qv
