@@ -14,6 +14,7 @@
 #include "sales/issuing/IssuingWindows.h"
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
 #include "sales/debitnotes/DebitNotesWindows.h"
+#include "sales/fiscal/epson/EpsonWindows.h"
 
 namespace qv {
 
@@ -35,6 +36,7 @@ void registerAllWindows()
     registerIssuingWindows();
     registerDeliveryNotesWindows();
     registerDebitNotesWindows();
+    registerEpsonWindows();
 }
 
 } // namespace qv

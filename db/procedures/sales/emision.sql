@@ -34,7 +34,7 @@ CREATE OR REPLACE PROCEDURE getVentasImpresoraFiscalByPuntoVentaId(IN pId INT)
 BEGIN
   SELECT i.prtPort, i.prtBaudRate, i.prtMaxCharPrd, IFNULL(i.prtTipoSalida, '') AS prtTipoSalida, i.prtCantCopias,
          IFNULL(i.prtTipoForm, '') AS prtTipoForm, i.prtTamanoCaracter, i.prtMarca,
-         IFNULL(p.pvtFactura, '') AS pvtFactura
+         IFNULL(p.pvtFactura, '') AS pvtFactura, p.pvtNotaCredito, p.pvtNotaDebito
     FROM vel_puntosventa p JOIN vel_impresorasfiscales i ON i.prtImpresoraId = p.prtImpresoraId
    WHERE p.pvtPuntoVentaId = pId;
 END$$

@@ -1,0 +1,381 @@
+#include "sales/fiscal/epson/EpsonIssuing.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/modFunciones.h"
+#include "customers/clsAppClientesClientes.h"
+#include "core/Recordset.h"
+#include "core/modConect.h"
+#include "sales/collections/clsAppVentasCobros.h"
+#include "sales/fiscal/epson/AppImpresoraEpson.h"
+#include "sales/fiscal/epson/SerialEpsonPrinter.h"
+#include "sales/fiscal/epson/ThreadedEpsonPrinter.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/invoices/modVentasFactura.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+namespace qv::fiscal {
+
+using issuing::IssueRequest;
+using issuing::IssueResult;
+using issuing::FiscalPrinterSettings;
+
+namespace {
+
+EpsonPrinterFactory& printerFactory()
+{
+    static EpsonPrinterFactory f;
+    return f;
+}
+
+EpsonNotaLoader& notaLoader()
+{
+    static EpsonNotaLoader f;
+    return f;
+}
+
+// Keeps the dialog disabled while the printer works, enabled again on every way out.
+class DisabledWhilePrinting {
+public:
+    explicit DisabledWhilePrinting(QWidget* w) : m_w(w)
+    {
+        if (m_w)
+            m_w->setEnabled(false);
+    }
+    ~DisabledWhilePrinting() { release(); }
+    void release()
+    {
+        if (m_w)
+            m_w->setEnabled(true);
+        m_w = nullptr;
+    }
+
+private:
+    QPointer<QWidget> m_w;
+};
+
+Currency dialogAmount(QWidget* owner, const char* name)
+{
+    auto* box = owner ? owner->findChild<QLineEdit*>(QLatin1String(name)) : nullptr;
+    Currency v;
+    if (box)
+        parseAmount(box->text(), &v);
+    return v;
+}
+
+// Step 3: the buyer's tax number, checked for letter-A documents; false after the messages.
+bool taxNumber(int tipo, QString cuit, QString* out)
+{
+    if (tipo == 1) {
+        bool ok = false;
+        const QString formatted = ValidateCuit(cuit, ok);
+        if (!ok) {
+            MsgBox(QStringLiteral("ERROR AL VERIFICAR EL NRO DE CUIT"), vbCritical);
+            return false;
+        }
+        cuit = formatted;
+    }
+    *out = cuit.remove(QLatin1Char('-')).trimmed();
+    return true;
+}
+
+struct OpenData {
+    QString tipoDoc, letra, nombre, tipoIva, tipoDocComprador, nroDoc, domicilio, ref;
+};
+
+bool openDocument(AppImpresoraEpson& drv, EpsonPrinter& pf, const FiscalPrinterSettings& s, const OpenData& d,
+                  QString& msj)
+{
+    QString letra = d.letra;
+    while (letra.startsWith(QLatin1Char(' ')))
+        letra.remove(0, 1);
+    return drv.sendAbrirFacturaTicket(pf, d.tipoDoc, letra, s.prtTipoSalida, QString::number(s.prtCantCopias).trimmed(),
+                                      s.prtTipoForm, QString::number(s.prtTamanoCaracter).trimmed(), QStringLiteral("I"),
+                                      d.tipoIva, d.nombre, QString(), d.tipoDocComprador, d.nroDoc, d.domicilio,
+                                      QStringLiteral(" "), QStringLiteral(" "), d.ref, msj);
+}
+
+void closeWithError(AppImpresoraEpson& drv, EpsonPrinter& pf, const OpenData& d)
+{
+    QString ignored;
+    QString letra = d.letra;
+    while (letra.startsWith(QLatin1Char(' ')))
+        letra.remove(0, 1);
+    drv.sendCerrarFacturaTicket(pf, d.tipoDoc, letra, QStringLiteral("ERROR"), ignored);
+}
+
+QVariant cell(const Recordset& rs, int row, const char* field)
+{
+    const int c = rs.fieldIndex(QLatin1String(field));
+    return c < 0 ? QVariant() : rs.at(row, c);
+}
+
+// An amount cell; an empty cell is no amount.
+Currency amountCell(const Recordset& rs, int row, const char* field)
+{
+    const QVariant v = cell(rs, row, field);
+    return v.isValid() && !v.isNull() && !v.toString().trimmed().isEmpty() ? CCur(v) : Currency();
+}
+
+// The payment lines the invoice sends: the collection at issue when one is being registered, else
+// the invoice's own payment list. Each: form of payment and amount.
+std::vector<std::pair<QString, Currency>> invoicePayments(const IssueRequest& req)
+{
+    std::vector<std::pair<QString, Currency>> out;
+    if (req.cobro && req.objCobros) {
+        const RecordsetPtr rs = req.objCobros->getRsPagos();
+        if (rs)
+            for (int r = 0; r < rs->RecordCount(); ++r)
+                out.emplace_back(cell(*rs, r, "Forma de Pago").toString(), amountCell(*rs, r, "Monto"));
+        return out;
+    }
+    if (req.objFactura) {
+        const RecordsetPtr rs = req.objFactura->getRsPagos();
+        if (rs)
+            for (int r = 0; r < rs->RecordCount(); ++r)
+                out.emplace_back(cell(*rs, r, "FORMA DE COBRO").toString(), amountCell(*rs, r, "MONTO"));
+    }
+    return out;
+}
+
+} // namespace
+
+void setEpsonPrinterFactory(EpsonPrinterFactory factory) { printerFactory() = std::move(factory); }
+
+std::unique_ptr<EpsonPrinter> makeEpsonPrinter()
+{
+    if (printerFactory())
+        if (auto p = printerFactory()())
+            return p;
+    return std::make_unique<SerialEpsonPrinter>();
+}
+
+void setEpsonNotaLoader(EpsonNotaLoader loader) { notaLoader() = std::move(loader); }
+
+bool loadStoredNota(int strDocumento, int id, EpsonNota* out)
+{
+    const bool debito = strDocumento == 2;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNotaFiscalById"),
+                                          {debito ? QStringLiteral("ND") : QStringLiteral("NC"), id});
+    if (rs.RecordCount() == 0)
+        return false;
+    rs.MoveFirst();
+    EpsonNota n;
+    n.tpfTipoFacturaId = rs.value(QStringLiteral("tpfTipoFacturaId")).toInt();
+    n.tptLetra = rs.value(QStringLiteral("tptLetra")).toString();
+    n.cliNombre = rs.value(QStringLiteral("cliNombre")).toString();
+    n.cliCuit = rs.value(QStringLiteral("cliCuit")).toString();
+    n.cliDireccion = rs.value(QStringLiteral("cliDireccion")).toString();
+    n.civLetraImpFiscal = rs.value(QStringLiteral("civLetraImpFiscal")).toString();
+    n.icoLetraImpFiscal = rs.value(QStringLiteral("icoLetraImpFiscal")).toString();
+    n.ndvConcepto = rs.value(QStringLiteral("ndvConcepto")).toString();
+    n.rdvCantidad = CCur(rs.value(QStringLiteral("rdvCantidad")));
+    n.SubTotal = CCur(rs.value(QStringLiteral("SubTotal")));
+    n.Total = CCur(rs.value(QStringLiteral("Total")));
+    if (!debito) {
+        Recordset lines = CallProcedureRecordset(QStringLiteral("getVentasRenglonesNotaCreditoFiscal"), {id});
+        for (int r = 0; r < lines.RecordCount(); ++r)
+            n.renglones.push_back({cell(lines, r, "prdCodigo").toString(), cell(lines, r, "prdNombre").toString(),
+                                   CCur(cell(lines, r, "rnvCantidad")), CCur(cell(lines, r, "rnvPrecioConDto")),
+                                   CCur(cell(lines, r, "rnvPrecioUnitario")), CCur(cell(lines, r, "rnvAlicuota"))});
+    }
+    *out = n;
+    return true;
+}
+
+IssueResult facturaFiscalEpson(EpsonPrinter& pf, const IssueRequest& req, const FiscalPrinterSettings& s)
+{
+    clsAppVentasFactura* fac = req.objFactura;
+    if (!fac || !fac->objCliente)
+        return IssueResult::failure(QStringLiteral("NO HAY UNA FACTURA CARGADA PARA IMPRIMIR"));
+    const clsAppClientesClientes& cli = *fac->objCliente;
+    AppImpresoraEpson drv;
+
+    // 1. Amounts.
+    const Currency importe = dialogAmount(req.owner, "txtImporteFactura");
+    const Currency cobrado = dialogAmount(req.owner, "txtMontoDetalle");
+    if (cli.cliDeudaMaxima.isZero() && importe != cobrado) {
+        MsgBox(QStringLiteral("El importe de la factura debe ser igual al importe cobrado"), vbCritical);
+        return IssueResult::none();
+    }
+    if (cobrado > importe) {
+        MsgBox(QStringLiteral("EL IMPORTE DE LO COBRADO NO PUEDE SUPERAR EL IMPORTE DE LA FACTURA"), vbCritical);
+        return IssueResult::none();
+    }
+    // 2. The printer's code for invoices.
+    OpenData d;
+    d.tipoDoc = drv.getLetraFacturaByPuntoId(req.pvtPuntoVentaId);
+    if (d.tipoDoc.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("FISCAL SIN IMPRESORA"));
+        return IssueResult::none();
+    }
+    // 3. Buyer.
+    if (!taxNumber(fac->tpfTipoFacturaId, cli.cliCuit, &d.nroDoc))
+        return IssueResult::none();
+    d.letra = fac->tptLetra;
+    d.nombre = cli.cliNombre;
+    d.tipoIva = cli.civLetraImpFiscal;
+    d.tipoDocComprador = cli.icoLetraImpFiscal;
+    d.domicilio = cli.cliDireccion;
+    d.ref = QStringLiteral("0");
+
+    DisabledWhilePrinting disabled(req.owner);
+    QString msj;
+    // 5. Open.
+    if (!openDocument(drv, pf, s, d, msj)) {
+        disabled.release();
+        MsgBox(msj, vbCritical);
+        closeWithError(drv, pf, d);
+        return IssueResult::none();
+    }
+    // 6. Lines, each with its own VAT rate.
+    const auto& renglones = renglonesFacturaFiscal();
+    for (size_t i = 1; i < renglones.size(); ++i) {
+        const RenglonFacturaFiscal& r = renglones[i];
+        const QString desc = (r.codigo + QStringLiteral(" - ") + r.prdNombre).left(qMax(0, s.prtMaxCharPrd));
+        const Currency precio = fac->tpfTipoFacturaId == 1 ? r.rfvPrecioSinIva : r.rfvPRECIODTOBONIVA;
+        if (!drv.sendItemFactura(pf, desc, r.rfvCantidad, precio, r.rfvAlicIva, msj)) {
+            disabled.release();
+            MsgBox(msj);
+            closeWithError(drv, pf, d);
+            return IssueResult::none();
+        }
+    }
+    // 7. Payments.
+    for (const auto& [forma, monto] : invoicePayments(req)) {
+        if (!drv.sendPagoFactura(pf, forma, monto, msj)) {
+            disabled.release();
+            MsgBox(msj);
+            closeWithError(drv, pf, d);
+            return IssueResult::none();
+        }
+    }
+    // 8-9. Close: the printer's number.
+    QString letra = d.letra;
+    while (letra.startsWith(QLatin1Char(' ')))
+        letra.remove(0, 1);
+    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, letra, QString(), msj)) {
+        disabled.release();
+        MsgBox(msj);
+        closeWithError(drv, pf, d);
+        return IssueResult::none();
+    }
+    disabled.release();
+    return IssueResult::withNumber(pf.AnswerField_3());
+}
+
+IssueResult notacreditoFiscalEpson(EpsonPrinter& pf, const IssueRequest& req, const FiscalPrinterSettings& s,
+                                   const EpsonNota& nota)
+{
+    AppImpresoraEpson drv;
+    OpenData d;
+    d.tipoDoc = drv.getLetraNotaCreditoByPuntoId(req.pvtPuntoVentaId);
+    if (d.tipoDoc.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("EL PUNTO DE VENTA NO PUEDE REALIZAR NOTAS DE CRÉDITOS"));
+        return IssueResult::none();
+    }
+    if (!taxNumber(nota.tpfTipoFacturaId, nota.cliCuit, &d.nroDoc))
+        return IssueResult::none();
+    d.letra = nota.tptLetra;
+    d.nombre = nota.cliNombre;
+    d.tipoIva = nota.civLetraImpFiscal;
+    d.tipoDocComprador = nota.icoLetraImpFiscal;
+    d.domicilio = nota.cliDireccion;
+    d.ref = QStringLiteral("000");
+
+    DisabledWhilePrinting disabled(req.owner);
+    QString msj;
+    if (!openDocument(drv, pf, s, d, msj)) {
+        disabled.release();
+        MsgBox(QStringLiteral("ABRIR COMPROBANTE - ") + msj, vbCritical);
+        closeWithError(drv, pf, d);
+        return IssueResult::none();
+    }
+    for (const EpsonNota::Renglon& r : nota.renglones) {
+        const QString desc = (r.prdCodigo + QStringLiteral(" - ") + r.prdNombre).left(60);
+        const Currency precio = nota.tpfTipoFacturaId == 1 ? r.rnvPrecioConDto : r.rnvPrecioUnitario;
+        if (!drv.sendItemFactura(pf, desc, r.rnvCantidad, precio, r.rnvAlicuota, msj)) {
+            disabled.release();
+            MsgBox(QStringLiteral("ENVIAR ITEM - ") + msj);
+            closeWithError(drv, pf, d);
+            return IssueResult::none();
+        }
+    }
+    QString letra = d.letra;
+    while (letra.startsWith(QLatin1Char(' ')))
+        letra.remove(0, 1);
+    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, letra, QString(), msj)) {
+        disabled.release();
+        MsgBox(QStringLiteral("CERRAR COMPROBANTE - ") + msj);
+        closeWithError(drv, pf, d);
+        return IssueResult::none();
+    }
+    disabled.release();
+    return IssueResult::withNumber(pf.AnswerField_3());
+}
+
+IssueResult notadebitoFiscalEpson(EpsonPrinter& pf, const IssueRequest& req, const FiscalPrinterSettings& s,
+                                  const EpsonNota& nota)
+{
+    AppImpresoraEpson drv;
+    OpenData d;
+    d.tipoDoc = drv.getLetraNotaDebitoByPuntoId(req.pvtPuntoVentaId);
+    if (d.tipoDoc.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("EL PUNTO DE VENTA NO PUEDE REALIZAR NOTAS DE DÉBITOS"));
+        return IssueResult::none();
+    }
+    if (!taxNumber(nota.tpfTipoFacturaId, nota.cliCuit, &d.nroDoc))
+        return IssueResult::none();
+    d.letra = nota.tptLetra;
+    d.nombre = nota.cliNombre;
+    d.tipoIva = nota.civLetraImpFiscal;
+    d.tipoDocComprador = nota.icoLetraImpFiscal;
+    d.domicilio = nota.cliDireccion;
+    d.ref = QStringLiteral("0");
+
+    // The debit note keeps the dialog enabled while it prints.
+    QString msj;
+    if (!openDocument(drv, pf, s, d, msj)) {
+        MsgBox(QStringLiteral("ABRIR COMPROBANTE ") + msj, vbCritical);
+        return IssueResult::none();
+    }
+    const Currency precio = (nota.tpfTipoFacturaId == 1 ? nota.SubTotal : nota.Total).rounded(4);
+    if (!drv.sendItemFactura(pf, nota.ndvConcepto, nota.rdvCantidad, precio, nota.alicuotaConcepto, msj)) {
+        MsgBox(QStringLiteral("ENVIAR ITEM ") + msj, vbCritical);
+        closeWithError(drv, pf, d);
+        return IssueResult::none();
+    }
+    QString letra = d.letra;
+    while (letra.startsWith(QLatin1Char(' ')))
+        letra.remove(0, 1);
+    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, letra, QString(), msj)) {
+        MsgBox(QStringLiteral("CERRAR COMPROBANTE - ") + msj);
+        closeWithError(drv, pf, d);
+        return IssueResult::none();
+    }
+    return IssueResult::withNumber(pf.AnswerField_3());
+}
+
+IssueResult EpsonFiscalPrinter::print(const IssueRequest& request, const FiscalPrinterSettings& settings)
+{
+    ThreadedEpsonPrinter pf(makeEpsonPrinter());
+    pf.setBaudRate(settings.prtBaudRate);
+    pf.setPortNumber(settings.prtPort);
+    if (request.strDocumento == 1)
+        return facturaFiscalEpson(pf, request, settings);
+    if (request.strDocumento == 2 || request.strDocumento == 3) {
+        EpsonNota nota;
+        const bool leida = notaLoader() ? notaLoader()(request.strDocumento, request.intFacID, &nota)
+                                        : loadStoredNota(request.strDocumento, request.intFacID, &nota);
+        if (!leida)
+            return IssueResult::failure(QStringLiteral("NO SE PUDO LEER LA NOTA PARA IMPRIMIRLA"));
+        return request.strDocumento == 2 ? notadebitoFiscalEpson(pf, request, settings, nota)
+                                         : notacreditoFiscalEpson(pf, request, settings, nota);
+    }
+    return IssueResult::failure(QStringLiteral("DOCUMENTO NO VÁLIDO PARA LA IMPRESORA FISCAL"));
+}
+
+} // namespace qv::fiscal

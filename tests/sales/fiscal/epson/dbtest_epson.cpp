@@ -1,0 +1,360 @@
+// The Epson printing routines against the server (the point of sale's printer codes) with the
+// recording printer, and the issuing dialog printing on the simulated printer.
+#include "EpsonSimulator.h"
+#include "IssuingFixture.h"
+#include "RecordingEpsonPrinter.h"
+#include "core/UserSettings.h"
+#include "customers/clsAppClientesClientes.h"
+#include "sales/collections/clsAppVentasCobros.h"
+#include "sales/fiscal/epson/EpsonIssuing.h"
+#include "sales/fiscal/epson/EpsonProtocol.h"
+#include "sales/fiscal/epson/EpsonWindows.h"
+#include "sales/fiscal/epson/SerialEpsonPrinter.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/invoices/modVentasFactura.h"
+#include "sales/issuing/frmVentasSetNroFactura.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace qv;
+using namespace qv::fiscal;
+using issuingtest::IssuingFixture;
+using qv::test::EpsonSimulator;
+using qv::test::RecordingEpsonPrinter;
+
+namespace {
+
+class EpsonImpresion : public IssuingFixture {
+protected:
+    void SetUp() override
+    {
+        IssuingFixture::SetUp();
+        exec(QStringLiteral("UPDATE vel_impresorasfiscales SET prtMarca = 1, prtMaxCharPrd = 12"));
+        exec(QStringLiteral("UPDATE vel_puntosventa SET pvtFactura = 'T', pvtNotaCredito = 'M', pvtNotaDebito = 'D' "
+                            "WHERE pvtPuntoVentaId = 13"));
+        s.prtPort = 3;
+        s.prtBaudRate = 9600;
+        s.prtMaxCharPrd = 12;
+        s.prtTipoSalida = QStringLiteral("S");
+        s.prtCantCopias = 2;
+        s.prtTipoForm = QStringLiteral("T");
+        s.prtTamanoCaracter = 1;
+        s.prtMarca = 1;
+
+        fac.objCliente = std::make_shared<clsAppClientesClientes>();
+        fac.objCliente->cliNombre = QStringLiteral("Muñoz SRL");
+        fac.objCliente->cliCuit = QStringLiteral("20-12345678-6");
+        fac.objCliente->cliDireccion = QStringLiteral("Peñaloza 12");
+        fac.objCliente->civLetraImpFiscal = QStringLiteral("I");
+        fac.objCliente->icoLetraImpFiscal = QStringLiteral("C");
+        fac.objCliente->cliDeudaMaxima = Currency(1000);
+        fac.tpfTipoFacturaId = 1;
+        fac.tptLetra = QStringLiteral(" A");
+        auto& r = renglonesFacturaFiscal();
+        r.assign(3, {});
+        r[1].codigo = QStringLiteral("1234");
+        r[1].prdNombre = QStringLiteral("Caño 20 mm");
+        r[1].rfvCantidad = Currency(2);
+        r[1].rfvPrecioSinIva = Currency(100);
+        r[1].rfvPRECIODTOBONIVA = Currency(121);
+        r[1].rfvAlicIva = Currency(21);
+        r[2].codigo = QStringLiteral("77");
+        r[2].prdNombre = QStringLiteral("Libro");
+        r[2].rfvCantidad = Currency(1);
+        r[2].rfvPrecioSinIva = Currency(50);
+        r[2].rfvPRECIODTOBONIVA = Currency::fromString(QStringLiteral("55.25"));
+        r[2].rfvAlicIva = Currency::fromString(QStringLiteral("10.5"));
+
+        nota.tpfTipoFacturaId = 2;
+        nota.tptLetra = QStringLiteral("B");
+        nota.cliNombre = QStringLiteral("CONSUMIDOR");
+        nota.cliCuit = QStringLiteral("20-1");
+        nota.renglones.push_back({QStringLiteral("9"), QString(70, QLatin1Char('n')), Currency(1), Currency(80),
+                                  Currency(90), Currency(21)});
+        nota.ndvConcepto = QStringLiteral("Intereses por mora");
+        nota.SubTotal = Currency(100);
+        nota.Total = Currency(121);
+    }
+    void TearDown() override
+    {
+        renglonesFacturaFiscal().clear();
+        setEpsonPrinterFactory({});
+        setEpsonNotaLoader({});
+        IssuingFixture::TearDown();
+    }
+    issuing::IssueRequest request(int doc)
+    {
+        return {&owner, doc, 1, 0, kFiscal, doc == 1 ? &fac : nullptr, nullptr, false};
+    }
+    issuing::IssueResult imprimir(RecordingEpsonPrinter& pf, int doc)
+    {
+        const auto req = request(doc);
+        if (doc == 1) return facturaFiscalEpson(pf, req, s);
+        if (doc == 2) return notadebitoFiscalEpson(pf, req, s, nota);
+        return notacreditoFiscalEpson(pf, req, s, nota);
+    }
+
+    QWidget owner;
+    issuing::FiscalPrinterSettings s;
+    clsAppVentasFactura fac;
+    EpsonNota nota;
+};
+
+TEST_F(EpsonImpresion, InvoiceFieldsAndNoteLines)
+{
+    RecordingEpsonPrinter pf;
+    pf.number = QStringLiteral("00000042");
+    const auto r = imprimir(pf, 1);
+    ASSERT_EQ(r.outcome, issuing::IssueResult::Outcome::Number);
+    EXPECT_EQ(r.number, QStringLiteral("00000042"));
+    EXPECT_EQ(pf.calls, (QStringList {
+        QStringLiteral("OpenInvoice|T|S|A|2|T|1|I|I|Munoz SRL||C|20123456786|B|Penaloza 12|||0|---|C"),
+        // type 1: prices without VAT; each line with its own rate; the description cut to the width.
+        QStringLiteral("SendInvoiceItem|1234 - Cano |2000|10000|2100|M|0|0|||||"),
+        QStringLiteral("SendInvoiceItem|77 - Libro|1000|5000|1050|M|0|0|||||"),
+        QStringLiteral("CloseInvoice|T|A|")}));
+    EXPECT_TRUE(owner.isEnabled());
+
+    RecordingEpsonPrinter nc;
+    ASSERT_EQ(imprimir(nc, 3).outcome, issuing::IssueResult::Outcome::Number);
+    EXPECT_EQ(nc.calls.value(0).section(QLatin1Char('|'), 1, 1), QStringLiteral("M"));
+    EXPECT_EQ(nc.calls.value(0).section(QLatin1Char('|'), 12, 12), QStringLiteral("201"));   // unchecked, no dashes
+    EXPECT_EQ(nc.calls.value(0).section(QLatin1Char('|'), 17, 17), QStringLiteral("000"));
+    EXPECT_EQ(nc.calls.value(1), QStringLiteral("SendInvoiceItem|9 - ") + QString(56, QLatin1Char('n'))
+                                     + QStringLiteral("|1000|9000|2100|M|0|0|||||"));
+
+    RecordingEpsonPrinter nd;
+    ASSERT_EQ(imprimir(nd, 2).outcome, issuing::IssueResult::Outcome::Number);
+    EXPECT_EQ(nd.calls.value(1), QStringLiteral("SendInvoiceItem|Intereses por mora|1000|12100|2100|M|0|0|||||"));
+    EXPECT_EQ(nd.calls.value(2), QStringLiteral("CloseInvoice|D|B|"));
+}
+
+TEST_F(EpsonImpresion, EveryFailureAfterTheOpenEndsTheDocument)
+{
+    struct Caso {
+        int doc;
+        const char* paso;
+        int desde;
+        QStringList secuencia;
+        QString mensaje;
+    };
+    const QString E = QStringLiteral("CloseInvoice:ERROR");
+    const Caso casos[] = {
+        {1, "OpenInvoice", 1, {"OpenInvoice", E}, QStringLiteral("RECHAZO")},
+        {1, "SendInvoiceItem", 2, {"OpenInvoice", "SendInvoiceItem", "SendInvoiceItem", E}, QStringLiteral("RECHAZO")},
+        {1, "CloseInvoice", 1, {"OpenInvoice", "SendInvoiceItem", "SendInvoiceItem", "CloseInvoice", E}, QStringLiteral("RECHAZO")},
+        {3, "OpenInvoice", 1, {"OpenInvoice", E}, QStringLiteral("ABRIR COMPROBANTE - RECHAZO")},
+        {3, "SendInvoiceItem", 1, {"OpenInvoice", "SendInvoiceItem", E}, QStringLiteral("ENVIAR ITEM - RECHAZO")},
+        {3, "CloseInvoice", 1, {"OpenInvoice", "SendInvoiceItem", "CloseInvoice", E}, QStringLiteral("CERRAR COMPROBANTE - RECHAZO")},
+        {2, "OpenInvoice", 1, {"OpenInvoice"}, QStringLiteral("ABRIR COMPROBANTE RECHAZO")},
+        {2, "SendInvoiceItem", 1, {"OpenInvoice", "SendInvoiceItem", E}, QStringLiteral("ENVIAR ITEM RECHAZO")},
+        {2, "CloseInvoice", 1, {"OpenInvoice", "SendInvoiceItem", "CloseInvoice", E}, QStringLiteral("CERRAR COMPROBANTE - RECHAZO")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.doc).arg(QLatin1String(k.paso)).toStdString());
+        messages->shown.clear();
+        RecordingEpsonPrinter pf;
+        pf.refuse[QLatin1String(k.paso)] = QStringLiteral("RECHAZO");
+        pf.refuseFrom[QLatin1String(k.paso)] = k.desde;
+        EXPECT_EQ(imprimir(pf, k.doc).outcome, issuing::IssueResult::Outcome::NoNumber);
+        QStringList seq = pf.sequence();
+        EXPECT_EQ(seq, k.secuencia);
+        ASSERT_FALSE(messages->shown.empty());
+        EXPECT_EQ(messages->shown.front().text, k.mensaje);
+        EXPECT_TRUE(owner.isEnabled());
+    }
+}
+
+TEST_F(EpsonImpresion, AnErrorRaisedByAnItemOrPaymentIsARefusedStep)
+{
+    RecordingEpsonPrinter pf;
+    pf.raise[QStringLiteral("SendInvoiceItem")] = EpsonError::Timeout;
+    imprimir(pf, 1);
+    EXPECT_EQ(pf.sequence(), (QStringList {"OpenInvoice", "SendInvoiceItem", "CloseInvoice:ERROR"}));
+    EXPECT_EQ(messages->shown.front().text, QStringLiteral("8002 - FALLA"));
+}
+
+TEST_F(EpsonImpresion, ChecksBeforePrintingSendNothing)
+{
+    struct Caso { const char* nombre; std::function<void()> preparar; int doc; QString mensaje; };
+    const Caso casos[] = {
+        {"CUIT de diez dígitos", [this] { fac.objCliente->cliCuit = QStringLiteral("2012345678"); }, 1,
+         QStringLiteral("ERROR AL VERIFICAR EL NRO DE CUIT")},
+        {"sin código de nota de débito", [] { exec(QStringLiteral("UPDATE vel_puntosventa SET pvtNotaDebito = NULL WHERE pvtPuntoVentaId = 13")); }, 2,
+         QStringLiteral("EL PUNTO DE VENTA NO PUEDE REALIZAR NOTAS DE DÉBITOS")},
+        {"sin código de nota de crédito", [] { exec(QStringLiteral("UPDATE vel_puntosventa SET pvtNotaCredito = '' WHERE pvtPuntoVentaId = 13")); }, 3,
+         QStringLiteral("EL PUNTO DE VENTA NO PUEDE REALIZAR NOTAS DE CRÉDITOS")},
+        {"sin código de factura", [this] {
+             fac.objCliente->cliCuit = QStringLiteral("20-12345678-6");
+             exec(QStringLiteral("UPDATE vel_puntosventa SET pvtFactura = ' ' WHERE pvtPuntoVentaId = 13"));
+         }, 1, QStringLiteral("FISCAL SIN IMPRESORA")},
+        {"contado con diferencia", [this] {
+             fac.objCliente->cliDeudaMaxima = Currency();
+             auto* t = new QLineEdit(QStringLiteral("100"), &owner);
+             t->setObjectName(QStringLiteral("txtImporteFactura"));
+             auto* m = new QLineEdit(QStringLiteral("99.99"), &owner);
+             m->setObjectName(QStringLiteral("txtMontoDetalle"));
+         }, 1, QStringLiteral("El importe de la factura debe ser igual al importe cobrado")},
+        {"cobrado de más", [this] {
+             owner.findChild<QLineEdit*>(QStringLiteral("txtMontoDetalle"))->setText(QStringLiteral("100.01"));
+             fac.objCliente->cliDeudaMaxima = Currency(1000);
+         }, 1, QStringLiteral("EL IMPORTE DE LO COBRADO NO PUEDE SUPERAR EL IMPORTE DE LA FACTURA")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        messages->shown.clear();
+        k.preparar();
+        RecordingEpsonPrinter pf;
+        EXPECT_EQ(imprimir(pf, k.doc).outcome, issuing::IssueResult::Outcome::NoNumber);
+        EXPECT_TRUE(pf.calls.isEmpty());
+        ASSERT_FALSE(messages->shown.empty());
+        EXPECT_EQ(messages->shown.back().text, k.mensaje);
+    }
+}
+
+// The simulated printer on a pseudo-terminal, reached through the point of sale's port (3).
+class EpsonSimulada : public EpsonImpresion {
+protected:
+    void SetUp() override
+    {
+        EpsonImpresion::SetUp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        SaveSetting(QStringLiteral("PuertosSerie"), QStringLiteral("COM3"), sim.device());
+        setEpsonPrinterFactory([] {
+            auto p = std::make_unique<SerialEpsonPrinter>();
+            p->setTimeout(300);
+            return p;
+        });
+    }
+    QTemporaryDir dir;
+    EpsonSimulator sim;
+};
+
+TEST_F(EpsonSimulada, RefusalAtAnyStepLeavesNoDocumentOpen)
+{
+    using namespace qv::fiscal::epson;
+    const struct { int doc; unsigned char cmd; } casos[] = {
+        {1, CmdOpenInvoice}, {1, CmdInvoiceItem}, {1, CmdCloseInvoice}, {3, CmdInvoiceItem}, {2, CmdInvoiceItem},
+        {2, CmdCloseInvoice},
+    };
+    EpsonFiscalPrinter printer;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(int(k.cmd));
+        EpsonSimulator local;
+        SaveSetting(QStringLiteral("PuertosSerie"), QStringLiteral("COM3"), local.device());
+        local.refuse(k.cmd);
+        const auto req = request(k.doc);
+        setEpsonNotaLoader([this](int, int, EpsonNota* out) { *out = nota; return true; });
+        const auto r = printer.print(req, s);
+        EXPECT_EQ(r.outcome, issuing::IssueResult::Outcome::NoNumber);
+        EXPECT_FALSE(local.documentOpen());
+        if (k.cmd != CmdOpenInvoice) {
+            EXPECT_EQ(local.commands().last().fields.value(2), QStringLiteral("ERROR"));
+        }
+    }
+    // Payments: the collection at issue is sent; a refused one ends the document too.
+    auto cobros = std::make_shared<clsAppVentasCobros>();
+    cobros->IniciaGrillaDetalle(nullptr);
+    QVariantList linea;
+    for (int i = 0; i < cobros->rsDetalle->fieldCount(); ++i)
+        linea << QVariant();
+    linea[0] = QStringLiteral("Efectivo");
+    linea[7] = QVariant::fromValue(Currency(100));
+    cobros->rsDetalle->appendRow(linea);
+    auto req = request(1);
+    req.cobro = true;
+    req.objCobros = cobros.get();
+    SaveSetting(QStringLiteral("PuertosSerie"), QStringLiteral("COM3"), sim.device());
+    sim.refuse(CmdInvoicePayment);
+    EXPECT_EQ(printer.print(req, s).outcome, issuing::IssueResult::Outcome::NoNumber);
+    EXPECT_FALSE(sim.documentOpen());
+    ASSERT_GE(sim.commands().size(), 5);
+    EXPECT_EQ(sim.commands()[3].cmd, CmdInvoicePayment);
+    EXPECT_EQ(sim.commands()[3].fields.value(1), QStringLiteral("10000"));
+}
+
+TEST_F(EpsonSimulada, TheDialogStoresThePrintedNumberOnItsSecondPass)
+{
+    registrarPuesto(kFiscal);
+    const int cli = cliente(1000);
+    exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = '20-12345678-6' WHERE cliClienteId = ?"), {cli});
+    const int fac1 = factura(cli, 100);
+    const QString letra = scalar(QStringLiteral("SELECT tptLetra FROM vel_tipofactura WHERE tpfTipoFacturaId = 1")).toString();
+    sim.setNumber(QStringLiteral("T"), letra.trimmed(), 500);
+    registerEpsonWindows();
+    auto abrir = [](int id) {
+        DocumentNumberAssigned() = true;
+        auto d = std::make_unique<frmVentasSetNroFactura>();
+        d->setProperty("strDocumento", 1);
+        d->setProperty("strTipoFactura", 1);
+        d->setProperty("intFacID", id);
+        d->show();
+        return d;
+    };
+    {
+        auto d = abrir(fac1);
+        d->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        EXPECT_TRUE(d->vrtas());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac1}).toInt(), 501);
+        EXPECT_FALSE(sim.documentOpen());
+    }
+    // A number that is not numeric: the dialog asks for the printed one and never prints again.
+    sim.setNonNumericNumber(true);
+    const int fac2 = factura(cli, 100);
+    auto d = abrir(fac2);
+    d->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_FALSE(d->vrtas());
+    EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtNro"))->text(), QStringLiteral("0"));
+    EXPECT_TRUE(mostro(QStringLiteral("LA IMPRESORA FISCAL NO DEVOLVIÓ UN NÚMERO VÁLIDO") + QChar(13)
+                       + QStringLiteral("INGRESE EL NÚMERO IMPRESO EN EL COMPROBANTE")));
+    const int enviados = sim.commands().size();
+    d->findChild<QLineEdit*>(QStringLiteral("txtNro"))->setText(QStringLiteral("502"));
+    d->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_TRUE(d->vrtas());
+    EXPECT_EQ(sim.commands().size(), enviados);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac2}).toInt(), 502);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EpsonImpresion, StoredNotesAreReadForPrinting)
+{
+    const int cli = cliente(1000);
+    exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = '20-12345678-6', cliDireccion = 'San Martín 1' WHERE cliClienteId = ?"), {cli});
+    exec(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, tpfTipoFacturaId, ndvConcepto, ndvSubTotal, "
+                        "ndvTotal, sucSucursalId) VALUES (CURDATE(), ?, 1, 'Intereses', 100, 121, 1)"), {cli});
+    const int nd = scalar(QStringLiteral("SELECT MAX(ndvNotaDebitoId) FROM vel_notadebitoventa")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_renglonnotadebito (ndvNotaDebitoId, rdvCantidad) VALUES (?, 1)"), {nd});
+    const int nc = notaCredito(cli, 60, 2);
+    exec(QStringLiteral("UPDATE vel_notacreditoventa SET ncvConcepto = 'Devolución' WHERE ncvNotaCreditoId = ?"), {nc});
+    exec(QStringLiteral("INSERT INTO vel_renglonnotacredito (ncvNotaCreditoId, rnvCantidad, rnvPrecioUnitario, rnvPrecioConDto, "
+                        "rnvAlicuota) VALUES (?, 2, 30, 27.5, 10.5)"), {nc});
+
+    EpsonNota n;
+    ASSERT_TRUE(loadStoredNota(2, nd, &n));
+    EXPECT_EQ(n.tpfTipoFacturaId, 1);
+    EXPECT_EQ(n.ndvConcepto, QStringLiteral("Intereses"));
+    EXPECT_EQ(n.SubTotal, Currency(100));
+    EXPECT_EQ(n.Total, Currency(121));
+    EXPECT_EQ(n.cliDireccion, QStringLiteral("San Martín 1"));
+    ASSERT_TRUE(loadStoredNota(3, nc, &n));
+    ASSERT_EQ(n.renglones.size(), 1u);
+    EXPECT_EQ(n.renglones[0].prdNombre, QStringLiteral("Devolución"));
+    EXPECT_EQ(n.renglones[0].rnvPrecioConDto, Currency::fromString(QStringLiteral("27.5")));
+    EXPECT_EQ(n.renglones[0].rnvAlicuota, Currency::fromString(QStringLiteral("10.5")));
+    EXPECT_FALSE(loadStoredNota(2, nd + 1000, &n));
+
+    // The stored credit note printed on the recording printer through the dialog's branch.
+    setEpsonPrinterFactory([] { return std::make_unique<RecordingEpsonPrinter>(); });
+    auto req = request(3);
+    req.intFacID = nc;
+    EpsonFiscalPrinter printer;
+    EXPECT_EQ(printer.print(req, s).outcome, issuing::IssueResult::Outcome::Number);
+}
+
+} // namespace

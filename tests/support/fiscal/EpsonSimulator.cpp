@@ -1,0 +1,183 @@
+#include "EpsonSimulator.h"
+
+#include "sales/fiscal/epson/EpsonProtocol.h"
+
+namespace qv::test {
+
+using namespace qv::fiscal::epson;
+
+EpsonSimulator::EpsonSimulator()
+{
+    m_pty.serve([this](PseudoTerminal&, const QByteArray& chunk) { onBytes(chunk); });
+}
+
+EpsonSimulator::~EpsonSimulator()
+{
+    m_pty.stop();
+}
+
+QList<EpsonSimulator::Command> EpsonSimulator::commands() const { std::lock_guard l(m_mutex); return m_commands; }
+bool EpsonSimulator::documentOpen() const { std::lock_guard l(m_mutex); return m_open; }
+int EpsonSimulator::zCounter() const { std::lock_guard l(m_mutex); return m_z; }
+int EpsonSimulator::framesReceived() const { std::lock_guard l(m_mutex); return m_frames; }
+int EpsonSimulator::lastNumber(const QString& tipoDoc, const QString& letra) const
+{
+    std::lock_guard l(m_mutex);
+    return m_numbers.value(tipoDoc + QLatin1Char('/') + letra);
+}
+void EpsonSimulator::refuse(unsigned char cmd, quint16 fiscalBits, int times)
+{
+    std::lock_guard l(m_mutex);
+    m_refuse[cmd] = fiscalBits;
+    m_refuseTimes[cmd] = times;
+}
+void EpsonSimulator::silentTo(unsigned char cmd) { std::lock_guard l(m_mutex); m_silent << cmd; }
+void EpsonSimulator::corruptNextAnswerTo(unsigned char cmd) { std::lock_guard l(m_mutex); m_corrupt << cmd; }
+void EpsonSimulator::setPaperOut(bool out) { std::lock_guard l(m_mutex); m_paperOut = out; }
+void EpsonSimulator::setNonNumericNumber(bool on) { std::lock_guard l(m_mutex); m_nonNumeric = on; }
+void EpsonSimulator::setNumber(const QString& tipoDoc, const QString& letra, int last)
+{
+    std::lock_guard l(m_mutex);
+    m_numbers[tipoDoc + QLatin1Char('/') + letra] = last;
+}
+
+void EpsonSimulator::onBytes(const QByteArray& chunk)
+{
+    std::lock_guard l(m_mutex);
+    m_buffer += chunk;
+    for (;;) {
+        // The host's NAK asks for the last answer again.
+        const qsizetype nak = m_buffer.indexOf(NAK);
+        const qsizetype stx = m_buffer.indexOf(STX);
+        if (nak >= 0 && (stx < 0 || nak < stx)) {
+            m_buffer.remove(0, nak + 1);
+            if (!m_lastAnswer.isEmpty())
+                m_pty.write(m_lastAnswer);
+            continue;
+        }
+        if (stx < 0) {
+            m_buffer.clear();   // ACKs and noise
+            return;
+        }
+        m_buffer.remove(0, stx);
+        const qsizetype etx = m_buffer.indexOf(ETX);
+        if (etx < 0 || m_buffer.size() < etx + 5)
+            return;
+        const QByteArray frame = m_buffer.left(etx + 5);
+        m_buffer.remove(0, etx + 5);
+        handleFrame(frame);
+    }
+}
+
+QByteArray EpsonSimulator::answer(unsigned char seq, unsigned char cmd, quint16 fiscalExtra, const QStringList& fields)
+{
+    quint16 printer = m_paperOut ? (1u << 5) : 0;
+    quint16 fiscal = (1u << 9) | (1u << 10) | fiscalExtra;   // certified and fiscalised
+    if (m_open)
+        fiscal |= kFiscalDocumentOpen | (1u << 13);
+    if (fiscal & kFiscalRefusalBits)
+        fiscal |= 1u << 15;
+    if (printer & kPrinterRefusalBits)
+        printer |= 1u << 15;
+    QList<QByteArray> out {QByteArray::number(printer, 16).toUpper().rightJustified(4, '0'),
+                           QByteArray::number(fiscal, 16).toUpper().rightJustified(4, '0')};
+    for (const QString& f : fields)
+        out << encodeField(f);
+    return buildFrame(seq, cmd, out);
+}
+
+void EpsonSimulator::handleFrame(const QByteArray& frame)
+{
+    Frame f;
+    if (!parseFrame(frame, &f)) {
+        m_pty.write(QByteArray(1, NAK));
+        return;
+    }
+    ++m_frames;
+    if (m_silent.contains(f.cmd))
+        return;
+    if (int(f.seq) == m_lastSeq && !m_lastAnswer.isEmpty()) {
+        m_pty.write(m_lastAnswer);   // a retry: answer again, run nothing twice
+        return;
+    }
+    Command c;
+    c.cmd = f.cmd;
+    for (const QByteArray& b : f.fields)
+        c.fields << decodeField(b);
+    m_commands << c;
+
+    const quint16 bad = 1u << 5;
+    quint16 extra = 0;
+    QStringList fields;
+    if (m_refuse.contains(f.cmd)) {
+        extra = m_refuse.value(f.cmd);
+        if (--m_refuseTimes[f.cmd] <= 0) {
+            m_refuse.remove(f.cmd);
+            m_refuseTimes.remove(f.cmd);
+        }
+    } else if (m_paperOut) {
+        // Nothing runs without paper; the printer status says why.
+    } else {
+        switch (f.cmd) {
+        case CmdOpenInvoice:
+            if (m_open || c.fields.size() != 19) {
+                extra = m_open ? bad : (1u << 4);
+            } else {
+                m_open = true;
+                m_openKey = c.fields.value(0) + QLatin1Char('/') + c.fields.value(2);
+                m_total = 0;
+            }
+            break;
+        case CmdInvoiceItem:
+            if (!m_open)
+                extra = bad;
+            else if (c.fields.size() != 12)
+                extra = 1u << 4;
+            else
+                m_total += c.fields.value(1).toLongLong() * c.fields.value(2).toLongLong() / 1000;
+            break;
+        case CmdInvoicePayment:
+            if (!m_open)
+                extra = bad;
+            else if (c.fields.size() != 3)
+                extra = 1u << 4;
+            break;
+        case CmdCloseInvoice:
+            if (!m_open) {
+                extra = bad;
+            } else {
+                const QString key = c.fields.value(0) + QLatin1Char('/') + c.fields.value(1);
+                const int n = m_numbers.value(key) + 1;
+                m_numbers[key] = n;
+                m_open = false;
+                fields << (m_nonNumeric ? QStringLiteral("A1B2") : QString::number(n).rightJustified(8, QLatin1Char('0')));
+            }
+            break;
+        case CmdCloseJournal:
+            if (m_open) {
+                extra = bad;
+            } else if (c.fields.value(0) == QLatin1String("Z")) {
+                ++m_z;
+                fields << QString::number(m_z).rightJustified(4, QLatin1Char('0'));
+            } else {
+                fields << QString::number(m_z + 1).rightJustified(4, QLatin1Char('0'));
+            }
+            break;
+        case CmdStatus:
+            for (int i = 3; i <= 19; ++i)
+                fields << QString::number(i);
+            break;
+        default:
+            extra = 1u << 3;
+        }
+    }
+    QByteArray a = answer(f.seq, f.cmd, extra, fields);
+    m_lastSeq = f.seq;
+    m_lastAnswer = a;
+    if (m_corrupt.removeOne(f.cmd))
+        a[a.size() - 1] = a.at(a.size() - 1) == '0' ? '1' : '0';
+    // Busy bytes first, as the printer sends while it prints.
+    m_pty.write(QByteArray(1, DC2) + a);
+}
+
+} // namespace qv::test

@@ -1,0 +1,76 @@
+#pragma once
+#include "PseudoTerminal.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+
+namespace qv::test {
+
+// A simulated Epson fiscal printer on a pseudo-terminal, speaking the protocol of
+// sales/fiscal/epson/EpsonProtocol.h. It keeps the fiscal state: the open document (kind and
+// letter, items, running total, payments), the last number per document kind and letter, and the
+// Z counter. A command that does not fit the state is refused with the fiscal status bit
+// "Comando no válido para el estado fiscal actual", as the printer does.
+//
+// Scripting (thread-safe, any time): refuse a command, stay silent to it, corrupt the checksum of
+// its next answer, run out of paper, answer a close with a number that is not numeric.
+class EpsonSimulator {
+public:
+    EpsonSimulator();
+    ~EpsonSimulator();
+
+    QString device() const { return m_pty.slavePath(); }
+
+    struct Command {
+        unsigned char cmd = 0;
+        QStringList fields;
+    };
+    // Every command run (retries answered from the last answer are not repeated here).
+    QList<Command> commands() const;
+    bool documentOpen() const;
+    // The last number given to a document kind ("<type code>/<letter>").
+    int lastNumber(const QString& tipoDoc, const QString& letra) const;
+    int zCounter() const;
+    int framesReceived() const;   // frames whose checksum was good, retries included
+
+    // Refuses the next `times` runs of a command with the given fiscal status bits.
+    void refuse(unsigned char cmd, quint16 fiscalBits = 1u << 5, int times = 1);
+    void silentTo(unsigned char cmd);
+    void corruptNextAnswerTo(unsigned char cmd);
+    void setPaperOut(bool out);
+    void setNonNumericNumber(bool on);
+    void setNumber(const QString& tipoDoc, const QString& letra, int last);
+
+private:
+    void onBytes(const QByteArray& chunk);
+    void handleFrame(const QByteArray& frame);
+    QByteArray answer(unsigned char seq, unsigned char cmd, quint16 fiscalExtra, const QStringList& fields);
+
+    PseudoTerminal m_pty;
+    mutable std::mutex m_mutex;
+    QByteArray m_buffer;
+    QByteArray m_lastAnswer;
+    int m_lastSeq = -1;
+    QList<Command> m_commands;
+    int m_frames = 0;
+
+    bool m_open = false;
+    QString m_openKey;
+    qint64 m_total = 0;
+    QMap<QString, int> m_numbers;
+    int m_z = 0;
+
+    QMap<unsigned char, quint16> m_refuse;
+    QMap<unsigned char, int> m_refuseTimes;
+    QList<unsigned char> m_silent;
+    QList<unsigned char> m_corrupt;
+    bool m_paperOut = false;
+    bool m_nonNumeric = false;
+};
+
+} // namespace qv::test
