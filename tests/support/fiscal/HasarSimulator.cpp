@@ -1,8 +1,12 @@
 #include "HasarSimulator.h"
 
-#include "PseudoTerminal.h"
-
 #include <QDateTime>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace qvtest {
 
@@ -23,9 +27,44 @@ constexpr uint16_t kDesconocido = 1u << 3, kInvalido = 1u << 5, kFiscalAbierto =
 constexpr uint16_t kSinPapel = 1u << 5;
 } // namespace
 
-HasarSimulator::HasarSimulator(qv::test::PseudoTerminal& pty) : m_pty(pty)
+HasarSimulator::HasarSimulator()
 {
-    m_pty.serve([this](qv::test::PseudoTerminal&, const QByteArray& chunk) { alRecibir(chunk); });
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) return;
+    m_slavePath = QString::fromLocal8Bit(::ptsname(m_master));
+    m_slave = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY);
+    termios t{};
+    if (m_slave >= 0 && ::tcgetattr(m_slave, &t) == 0) {
+        ::cfmakeraw(&t);
+        ::tcsetattr(m_slave, TCSANOW, &t);
+    }
+    m_lector = std::thread([this] {
+        char buf[512];
+        while (!m_fin) {
+            pollfd p{m_master, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN)) continue;
+            const ssize_t n = ::read(m_master, buf, sizeof buf);
+            if (n > 0) alRecibir(QByteArray(buf, int(n)));
+        }
+    });
+}
+
+HasarSimulator::~HasarSimulator()
+{
+    m_fin = true;
+    if (m_lector.joinable()) m_lector.join();
+    if (m_slave >= 0) ::close(m_slave);
+    if (m_master >= 0) ::close(m_master);
+}
+
+void HasarSimulator::escribir(const QByteArray& b)
+{
+    qsizetype hecho = 0;
+    while (hecho < b.size()) {
+        const ssize_t n = ::write(m_master, b.constData() + hecho, size_t(b.size() - hecho));
+        if (n <= 0) break;
+        hecho += n;
+    }
 }
 
 void HasarSimulator::rechazar(uint8_t cmd, uint16_t bits) { std::lock_guard l(m_mutex); m_rechazos[cmd] = bits; }
@@ -59,7 +98,7 @@ void HasarSimulator::alRecibir(const QByteArray& chunk)
         while (!m_buffer.isEmpty() && m_buffer[0] != STX) {
             if (m_buffer[0] == NAK) {
                 ++m_nakRecibidos;
-                if (!m_ultimaRespuesta.isEmpty()) m_pty.write(m_ultimaRespuesta);
+                if (!m_ultimaRespuesta.isEmpty()) escribir(m_ultimaRespuesta);
             }
             m_buffer.remove(0, 1);
         }
@@ -70,7 +109,7 @@ void HasarSimulator::alRecibir(const QByteArray& chunk)
         m_buffer.remove(0, fin + 5);
         if (conSuma(cuerpo).right(4) != suma) {
             ++m_nakEnviados;
-            m_pty.write(QByteArray(1, NAK));
+            escribir(QByteArray(1, NAK));
             continue;
         }
         const uint8_t seq = uint8_t(cuerpo[1]);
@@ -103,7 +142,7 @@ void HasarSimulator::alRecibir(const QByteArray& chunk)
         } else {
             salida += respuesta;
         }
-        m_pty.write(salida);
+        escribir(salida);
     }
 }
 

@@ -6,19 +6,23 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <set>
-
-namespace qv::test { class PseudoTerminal; }
+#include <thread>
 
 namespace qvtest {
 
 class HasarSimulator {
 public:
-    // Starts serving `pty` (its reader thread calls this simulator).
-    explicit HasarSimulator(qv::test::PseudoTerminal& pty);
+    // Opens a pseudo-terminal (posix_openpt) and serves its master side from a thread of its own;
+    // the driver opens slavePath() as its serial device.
+    HasarSimulator();
+    ~HasarSimulator();
+    HasarSimulator(const HasarSimulator&) = delete;
+    HasarSimulator& operator=(const HasarSimulator&) = delete;
+    QString slavePath() const { return m_slavePath; }
 
     struct Comando {
         uint8_t cmd = 0;
@@ -48,7 +52,13 @@ private:
     QByteArray responder(uint8_t seq, uint8_t cmd, const QList<QByteArray>& campos);
     void ejecutar(uint8_t cmd, const QList<QByteArray>& campos, uint16_t* imp, uint16_t* fis, QList<QByteArray>* datos);
 
-    qv::test::PseudoTerminal& m_pty;
+    void escribir(const QByteArray& b);
+
+    int m_master = -1;
+    int m_slave = -1;  // kept open so that the master never reads end-of-file between connections
+    QString m_slavePath;
+    std::atomic<bool> m_fin{false};
+    std::thread m_lector;
     mutable std::mutex m_mutex;
     QByteArray m_buffer;
     // Script.

@@ -2,6 +2,8 @@
 // the fiscal printer manager offscreen, on a recording control.
 #include "../../issuing/IssuingFixture.h"
 #include "fiscal/HasarRecorder.h"
+#include "core/Error.h"
+#include "core/Recordset.h"
 #include "sales/fiscal/hasar/AppImpresoraHasar.h"
 #include "sales/fiscal/hasar/HasarSerial.h"
 #include "sales/fiscal/hasar/HasarWindows.h"
@@ -79,7 +81,7 @@ TEST_F(Hasar, Consultas)
     EXPECT_EQ(h.getTipoCuit(80), 67);
     EXPECT_EQ(h.getTipoCuit(94), 51);
     EXPECT_EQ(h.getTipoCuit(12345), 0);
-    EXPECT_THROW(h.getTipoCuit(87), Error);  // stored without a printer code
+    EXPECT_THROW(h.getTipoCuit(87), qv::Error);  // stored without a printer code
     EXPECT_EQ(h.getTipoResponsabilidad(1), 73);
     EXPECT_EQ(h.getTipoResponsabilidad(12345), 0);
     EXPECT_EQ(h.getLetraFacturaByPuntoId(kFiscal), QStringLiteral("F"));

@@ -8,8 +8,8 @@ using namespace qv::fiscal::hasar;
 TEST(HasarProtocolo, TramaYLectura)
 {
     const QByteArray t = trama(0x21, cmd::CierreJornada, {"Z"});
-    // STX ! 9 FS Z ETX: 02+21+39+1C+5A+03 = 0xD3
-    EXPECT_EQ(t, QByteArray("\x02!9\x1CZ\x03") + "00D3");
+    // STX ! 9 FS Z ETX: 02+21+39+1C+5A+03 = 0xD5
+    EXPECT_EQ(t, QByteArray("\x02!9\x1CZ\x03") + "00D5");
 
     QByteArray respuesta = QByteArray("basura") + trama(0x21, cmd::CerrarFiscal, {"0000", "0600", "00000318"}) + "\x12";
     Respuesta r;
