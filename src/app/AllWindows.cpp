@@ -15,6 +15,7 @@
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/fiscal/epson/EpsonWindows.h"
+#include "sales/fiscal/hasar/HasarWindows.h"
 
 namespace qv {
 
@@ -37,6 +38,7 @@ void registerAllWindows()
     registerDeliveryNotesWindows();
     registerDebitNotesWindows();
     registerEpsonWindows();
+    registerHasarWindows();
 }
 
 } // namespace qv

@@ -314,6 +314,7 @@ TEST_F(Dialogo, FiscalSinNumeroPideElImpresoYNoReimprime)
 
 TEST_F(Dialogo, FiscalSinControladorInstalado)
 {
+    issuing::setFiscalPrinterFactory(2, {});  // another test of this program may have registered every window
     registrarPuesto(kFiscal);
     const int fac = factura(cliente(1000), 100);
     auto d = abrir(1, 1, fac);

@@ -1,0 +1,57 @@
+#pragma once
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui { class frmVentasPFManager; }
+
+namespace qv {
+
+namespace fiscal { class HasarControl; }
+
+// "Impresora Fiscal": the daily closing and the status of a point of sale's fiscal printer. The
+// user picks a point of sale, connects with OBTENER, then closes the day (CERRAR) or asks for a
+// status report (Obtener); the answer fills a grid of 17 caption/value rows (3 to 19).
+class frmVentasPFManager : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmVentasPFManager(QWidget* parent = nullptr);
+    ~frmVentasPFManager() override;
+
+    void initForm();
+    void initFields();
+    void setValorCamposHasar(const QString& letra);
+    void setValorCampos(const QString& letra);
+    void setRtaPfHasar(const QString& letra);
+    void reporteZHasar();
+
+    void Command4_Click();  // OBTENER
+    void Command1_Click();  // CERRAR
+    void Command2_Click();  // Obtener
+
+    int marca() const { return m_marca; }
+    int puerto() const { return m_puerto; }
+    QLineEdit* campo(int fila) const;
+    QLineEdit* valor(int fila) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // One printer step on a worker thread; false with the failure's description.
+    bool paso(const std::function<void()>& trabajo, QString* error);
+    // Opens a connection (port, Comenzar, operation 36).
+    void conectar();
+
+    std::unique_ptr<Ui::frmVentasPFManager> ui;
+    std::unique_ptr<fiscal::HasarControl> m_control;
+    QTimer m_animacion;
+    bool m_cargado = false;
+    int m_marca = 0;
+    int m_puerto = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,85 @@
+#pragma once
+// A Hasar fiscal printer of the first generation on a pseudo-terminal: it speaks the serial
+// protocol (its own framing code, independent of the driver's), keeps the fiscal state (document
+// open, items, total, numbers per kind, Z counter) and can be told to refuse a command, stay
+// silent, corrupt a checksum, run out of paper or answer a number that is not one.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace qvtest {
+
+class HasarSimulator {
+public:
+    // Opens a pseudo-terminal (posix_openpt) and serves its master side from a thread of its own;
+    // the driver opens slavePath() as its serial device.
+    HasarSimulator();
+    ~HasarSimulator();
+    HasarSimulator(const HasarSimulator&) = delete;
+    HasarSimulator& operator=(const HasarSimulator&) = delete;
+    QString slavePath() const { return m_slavePath; }
+
+    struct Comando {
+        uint8_t cmd = 0;
+        QList<QByteArray> campos;
+    };
+
+    // --- Script (set before the driver talks to it).
+    void rechazar(uint8_t cmd, uint16_t bitsFiscales);  // the next such command is refused
+    void silencio(uint8_t cmd, int veces = 1);          // the next `veces` such packets get no answer
+    void corromperProximaRespuesta();                    // the next answer carries a wrong checksum
+    void sinPapel(bool b);
+    void numeroNoNumerico(const QByteArray& texto);      // the next closing answers this as its number
+    void ocupado(int bytes);                             // busy bytes before every answer
+
+    // --- State.
+    bool documentoAbierto() const;
+    QList<Comando> comandos() const;                     // every command run (repeats not counted)
+    int ejecutados(uint8_t cmd) const;
+    int numero(char tipo) const;                         // last number of kind 'A', 'B', 'R', 'S', 'r'
+    int zetas() const;
+    int nakRecibidos() const;
+    int nakEnviados() const;
+    QList<QByteArray> items() const;                     // texts of the open or last document's items
+
+private:
+    void alRecibir(const QByteArray& chunk);
+    QByteArray responder(uint8_t seq, uint8_t cmd, const QList<QByteArray>& campos);
+    void ejecutar(uint8_t cmd, const QList<QByteArray>& campos, uint16_t* imp, uint16_t* fis, QList<QByteArray>* datos);
+
+    void escribir(const QByteArray& b);
+
+    int m_master = -1;
+    int m_slave = -1;  // kept open so that the master never reads end-of-file between connections
+    QString m_slavePath;
+    std::atomic<bool> m_fin{false};
+    std::thread m_lector;
+    mutable std::mutex m_mutex;
+    QByteArray m_buffer;
+    // Script.
+    std::map<uint8_t, uint16_t> m_rechazos;
+    std::map<uint8_t, int> m_silencios;
+    bool m_corromper = false;
+    bool m_sinPapel = false;
+    QByteArray m_numeroRaro;
+    int m_ocupado = 0;
+    // Fiscal state.
+    char m_abierto = 0;      // 0, 'F' fiscal document, 'N' non-fiscal homologated
+    char m_tipo = 0;         // letter of the open document
+    double m_total = 0;
+    std::map<char, int> m_numeros;
+    int m_z = 0;
+    QList<QByteArray> m_items;
+    QList<Comando> m_comandos;
+    int m_ultimaSeq = -1;
+    QByteArray m_ultimaRespuesta;
+    int m_nakRecibidos = 0;
+    int m_nakEnviados = 0;
+};
+
+} // namespace qvtest
