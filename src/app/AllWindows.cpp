@@ -11,6 +11,7 @@
 #include "sales/einvoicing/EInvoicingWindows.h"
 #include "sales/orders/OrdersWindows.h"
 #include "sales/issuing/IssuingWindows.h"
+#include "sales/creditnotes/CreditNotesWindows.h"
 
 namespace qv {
 
@@ -29,6 +30,7 @@ void registerAllWindows()
     registerEInvoicingWindows();
     registerOrdersWindows();
     registerIssuingWindows();
+    registerCreditNotesWindows();
 }
 
 } // namespace qv
