@@ -177,11 +177,12 @@ CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoUltimas(IN pCli INT, IN pCant
                                                            IN pSuc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vCant INT DEFAULT GREATEST(IFNULL(pCant, 10), 0);
   SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
     FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
    WHERE fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)
    ORDER BY n.ncvNotaCreditoId DESC
-   LIMIT GREATEST(IFNULL(pCant, 10), 0);
+   LIMIT vCant;
 END$$
 
 CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoByUser(IN pCli INT, IN pUsuario VARCHAR(80), IN pAccion INT,

@@ -4,7 +4,9 @@
 #include "AfipDouble.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
-#include "app/AllWindows.h"
+#include "reports/ReportsWindows.h"
+#include "sales/creditnotes/CreditNotesWindows.h"
+#include "sales/invoices/InvoicesWindows.h"
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "sales/creditnotes/CreditNotesWindows.h"
@@ -31,7 +33,9 @@ protected:
     static void SetUpTestSuite()
     {
         agencia = new AfipDouble;
-        registerAllWindows();
+        registerReportsWindows();
+        registerInvoicesWindows();
+        registerCreditNotesWindows();
     }
     static void TearDownTestSuite()
     {

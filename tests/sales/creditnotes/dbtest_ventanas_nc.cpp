@@ -3,7 +3,9 @@
 // with a ticked tax; the stored note shown and deleted; the search printing and annulling.
 #include "MessageRecorder.h"
 #include "TestDb.h"
-#include "app/AllWindows.h"
+#include "reports/ReportsWindows.h"
+#include "sales/creditnotes/CreditNotesWindows.h"
+#include "sales/invoices/InvoicesWindows.h"
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
@@ -51,7 +53,12 @@ void elegir(QComboBox* cbo, int id)
 
 class Ventanas : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { registerAllWindows(); }
+    static void SetUpTestSuite()
+    {
+        registerReportsWindows();
+        registerInvoicesWindows();
+        registerCreditNotesWindows();
+    }
     void SetUp() override
     {
         TestDb::reset();
