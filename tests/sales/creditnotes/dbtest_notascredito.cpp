@@ -438,7 +438,7 @@ TEST_F(NotaCredito, SearchesNarrowByActionBranchCustomerAndType)
     nc.setGrillaBuscarUltimas(0, 10, 4, 0, &lst);
     EXPECT_EQ(claves(), np({ids[2], ids[1], ids[0]}));
     EXPECT_EQ(lst.topLevelItem(2)->text(0), QStringLiteral("15"));
-    EXPECT_EQ(lst.topLevelItem(2)->text(3), QStringLiteral("100,00"));
+    EXPECT_EQ(lst.topLevelItem(2)->text(3), QStringLiteral("125,24"));  // 100 + 3.5 charges + 21.74 VAT
     EXPECT_TRUE(lst.topLevelItem(1)->text(2).isEmpty());
     EXPECT_EQ(lst.topLevelItem(1)->text(5), QStringLiteral("Casa Central"));
     nc.setGrillaBuscarUltimas(0, 10, 3, 1, &lst);  // delete: unnumbered notes of branch 1
