@@ -16,6 +16,7 @@
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/fiscal/epson/EpsonWindows.h"
 #include "sales/fiscal/hasar/HasarWindows.h"
+#include "sales/creditnotes/CreditNotesWindows.h"
 
 namespace qv {
 
@@ -39,6 +40,7 @@ void registerAllWindows()
     registerDebitNotesWindows();
     registerEpsonWindows();
     registerHasarWindows();
+    registerCreditNotesWindows();
 }
 
 } // namespace qv

@@ -39,6 +39,23 @@ struct RenglonNotaCreditoFiscal {
     Currency precio;
     Currency cantidad;
     Currency alicuota;
+    // The stored line as the fiscal printers read it (precio, cantidad and alicuota above hold
+    // rnvPrecioUnitario, rnvCantidad and rnvAlicuota).
+    int rnvRenglonNotaCreditoId = 0;
+    Currency rnvCantidad;
+    int rnvNotaCreditoId = 0;
+    int rfvRenglonFacVentaId = 0;
+    Currency rnvPrecioUnitario;
+    Currency rnvComision;
+    Currency rnvDto;
+    Currency rnvBonif;
+    Currency rnvTotal;
+    Currency rnvSubTotal;
+    QString prdCodigo;
+    int prdNroCodigo = 0;
+    Currency rnvPrecioConDto;
+    Currency rnvPrecioFinal;
+    Currency rnvAlicuota;
 };
 
 std::vector<IvaAfipItem>& ivaAfipItems();

@@ -1,0 +1,568 @@
+DELIMITER $$
+-- Sales credit notes: lines credited from invoice lines (ncvTieneProductos 1) or one concept line
+-- (0). Saving locks the invoice lines it credits and refuses a quantity above what the line
+-- still has (its quantity less every live note's), an annulled or stockpile invoice and another
+-- customer's invoice; the goods credited go back to the note's warehouse. Deleting and annulling
+-- give them back out again. Numbers come only from the issuing dialog (setVentasNroFactura) or
+-- from the tax agency (setNotaCreditoVentasCae, setNotaCreditoVentasCaeImport).
+-- Each writing procedure runs in one transaction (or joins the caller's) and answers one row.
+
+-- ---------------------------------------------------------------------------------------------
+-- Lookups of the entry window and the note object.
+
+CREATE OR REPLACE PROCEDURE getMotivosNotaCreditoVenta()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT mncMotivoNotaCreditoId, mncDescrip FROM vel_motivonotacredito WHERE mncVenta = 1 ORDER BY mncDescrip;
+END$$
+
+-- What a credited invoice line still has: its quantity less the quantities of every live note.
+CREATE OR REPLACE FUNCTION fnVentasRenglonDisponibleNc(pRengId INT) RETURNS DECIMAL(19,4)
+  READS SQL DATA
+BEGIN
+  RETURN (SELECT r.rfvCantidad - IFNULL((SELECT SUM(x.rnvCantidad) FROM vel_renglonnotacredito x
+                                           JOIN vel_notacreditoventa n ON n.ncvNotaCreditoId = x.ncvNotaCreditoId
+                                          WHERE x.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId AND n.ncvAnulada = 0), 0)
+            FROM vel_renglonfacventa r WHERE r.rfvRenglonFacVentaId = pRengId);
+END$$
+
+-- The lines of an invoice that can still be credited (id, product and what is left).
+CREATE OR REPLACE PROCEDURE getRenglonesNotaCreditoByFacturaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rfvRenglonFacVentaId,
+         CONCAT(TRIM(p.prdNombre), ' (', TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM
+                CAST(fnVentasRenglonDisponibleNc(r.rfvRenglonFacVentaId) AS CHAR))), ')') AS Descripcion
+    FROM vel_renglonfacventa r JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+   WHERE r.fvtFacturaVentaId = pId AND r.rfvAcopio = 0 AND fnVentasRenglonDisponibleNc(r.rfvRenglonFacVentaId) > 0
+   ORDER BY r.rfvRenglonFacVentaId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getRenglonFacturaVentaByRenglonId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT rfvCantidad, rfvPrecioUnitario, rfvDescuento, rfvBoni, rfvComision, rfvPRECIODTOBONIVA, rfvSubTotal,
+         rfvTotal, prdProductoId
+    FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getRenglonFacturaVentaByRengFacId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rfvRenglonFacVentaId, r.prdProductoId, p.prdNombre
+    FROM vel_renglonfacventa r JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+   WHERE r.rfvRenglonFacVentaId = pId;
+END$$
+
+-- The fixed charges of the invoice a line belongs to (percentages of the line's subtotal).
+CREATE OR REPLACE PROCEDURE getVentasCargoFijoByRengId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT c.carCagoFijoId, c.fcfAlic
+    FROM vel_renglonfacventa r JOIN vel_facturaventacargofijo c ON c.fvtFacturaVentaId = r.fvtFacturaVentaId
+   WHERE r.rfvRenglonFacVentaId = pId
+   ORDER BY c.carCagoFijoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE checkVentasAgregarRenglonANc(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT fnVentasRenglonDisponibleNc(pId) AS Disponible FROM DUAL
+   WHERE EXISTS (SELECT 1 FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId = pId);
+END$$
+
+CREATE OR REPLACE PROCEDURE checkVentasNcAnuladaByRengId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT f.fvtAnulada FROM vel_renglonfacventa r JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
+   WHERE r.rfvRenglonFacVentaId = pId;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Stored notes read back.
+
+CREATE OR REPLACE PROCEDURE getVentasNotaCreditoTipoById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT tpfTipoFacturaId FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasNotaCreditoById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT n.ncvNotaCreditoId, n.cliClienteId, n.ncvMonto, n.tpfTipoFacturaId, n.ncvSubTotal, n.ncvTotal,
+         n.ncvNroFactura, n.ncvTransAfip, n.ncvCargosFijos, n.ncvTotalIva, n.ncvExento, n.ncvFechaImpresion,
+         t.tptLetra, n.ncvNota, n.fvtFacturaVentaId, n.pvtPuntoVentaId, n.ncvFecha
+    FROM vel_notacreditoventa n JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+   WHERE n.ncvNotaCreditoId = pId;
+END$$
+
+-- The VAT breakdown of a note, with the agency's rate code.
+CREATE OR REPLACE PROCEDURE getVentasIvaByNcId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT IFNULL(i.aaiCodigo, 0) AS idAfip, x.invBase, x.invTotal, x.invAlicuota
+    FROM vel_notacreditoimpuesto x JOIN vel_impuestos i ON i.impImpuestoId = x.impImpuestoId
+   WHERE x.ncvNotaCreditoId = pId AND i.impEsIva = 1
+   ORDER BY x.impImpuestoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getRenglonesNotaCreditoByNCId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rnvRenglonNotaCreditoId, r.rnvCantidad, r.rfvRenglonFacVentaId, r.rnvPrecioUnitario, r.rnvComision,
+         r.rnvDto, r.rnvBonif, r.rnvTotal, r.rnvSubTotal, p.prdNombre, p.prdCodigo, p.prdNroCodigo,
+         r.rnvPrecioConDto, r.rnvPrecioFinal, iv.impAlicuota,
+         (SELECT MAX(x.invAlicuota) FROM vel_notacreditoimpuesto x JOIN vel_impuestos i ON i.impImpuestoId = x.impImpuestoId
+           WHERE x.ncvNotaCreditoId = r.ncvNotaCreditoId AND i.impEsIva = 1) AS invAlicuota,
+         n.ncvConcepto, f.rfvCantidad
+    FROM vel_renglonnotacredito r
+    JOIN vel_notacreditoventa n ON n.ncvNotaCreditoId = r.ncvNotaCreditoId
+    LEFT JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+    LEFT JOIN vel_impuestos iv ON iv.impImpuestoId = p.prdIva
+    LEFT JOIN vel_renglonfacventa f ON f.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId
+   WHERE r.ncvNotaCreditoId = pId
+   ORDER BY r.rnvRenglonNotaCreditoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getNotaCreditoAllById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT n.cliClienteId, c.cliNombre, n.ncvVendedorId, n.tpfTipoFacturaId, t.tptLetra, n.ncvConcepto,
+         n.ncvTieneProductos, n.ncvSubTotal, n.ncvMonto, n.ncvTotal, n.ncvCargosFijos, n.ncvTotalIva, n.ncvExento,
+         n.depDepositoId, n.mncMotivoNotaCreditoId, n.ncvFecha, n.ncvNota
+    FROM vel_notacreditoventa n
+    JOIN vel_clientes c ON c.cliClienteId = n.cliClienteId
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+   WHERE n.ncvNotaCreditoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getImpuestoNCVentaByNcId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT impImpuestoId, invAlicuota, invBase, invTotal FROM vel_notacreditoimpuesto
+   WHERE ncvNotaCreditoId = pId ORDER BY impImpuestoId;
+END$$
+
+-- The stored lines that go with a deletion or an annulment (the program's view of them).
+CREATE OR REPLACE PROCEDURE getVentasRenglonesNotaCreditoById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT dspDespachoId, rnvRenglonNotaCreditoId, rnvCantidad, mncMotivoNotaCreditoId, prdProductoId
+    FROM vel_renglonnotacredito WHERE ncvNotaCreditoId = pId ORDER BY rnvRenglonNotaCreditoId;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Searches. pAccion narrows the rows to what the window may act on: 2 and 3 (edit, delete) the
+-- notes without number, printing date or annulment; 4 and 5 (print, annul) the live notes; 6
+-- (reprint) the printed live notes. pTipo 0, pCli 0 and pSuc 0 mean every type, customer and
+-- branch.
+
+CREATE OR REPLACE FUNCTION fnVentasNcBuscable(pId INT, pAccion INT, pTipo INT, pCli INT, pSuc INT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_notacreditoventa n WHERE n.ncvNotaCreditoId = pId
+     AND (IFNULL(pTipo, 0) = 0 OR n.tpfTipoFacturaId = pTipo)
+     AND (IFNULL(pCli, 0) = 0 OR n.cliClienteId = pCli)
+     AND (IFNULL(pSuc, 0) = 0 OR n.sucSucursalId = pSuc)
+     AND CASE
+           WHEN pAccion IN (2, 3) THEN n.ncvNroFactura IS NULL AND n.ncvFechaImpresion IS NULL AND n.ncvAnulada = 0
+           WHEN pAccion IN (4, 5) THEN n.ncvAnulada = 0
+           WHEN pAccion = 6 THEN n.ncvAnulada = 0 AND n.ncvFechaImpresion IS NOT NULL
+           ELSE TRUE
+         END);
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoUltimas(IN pCli INT, IN pCant INT, IN pAccion INT, IN pTipo INT,
+                                                           IN pSuc INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vCant INT DEFAULT GREATEST(IFNULL(pCant, 10), 0);
+  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
+    FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+   WHERE fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)
+   ORDER BY n.ncvNotaCreditoId DESC
+   LIMIT vCant;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoByUser(IN pCli INT, IN pUsuario VARCHAR(80), IN pAccion INT,
+                                                          IN pTipo INT, IN pSuc INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
+    FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+   WHERE n.audUser = TRIM(pUsuario) AND fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)
+   ORDER BY n.ncvNotaCreditoId DESC;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditosNroDesdeHasta(IN pCli INT, IN pDesde INT, IN pHasta INT,
+                                                                  IN pAccion INT, IN pTipo INT, IN pSuc INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
+    FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+   WHERE n.ncvNroFactura BETWEEN pDesde AND pHasta
+     AND fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)
+   ORDER BY n.ncvNroFactura, n.ncvNotaCreditoId;
+END$$
+
+-- By creation date (pCreacion 1) or printing date (0); dates "yyyymmdd", both days included.
+CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoByDate(IN pCli INT, IN pDesde VARCHAR(20), IN pHasta VARCHAR(20),
+                                                          IN pAccion INT, IN pTipo INT, IN pSuc INT, IN pCreacion INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vDesde DATE DEFAULT STR_TO_DATE(pDesde, '%Y%m%d');
+  DECLARE vHasta DATE DEFAULT STR_TO_DATE(pHasta, '%Y%m%d');
+  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
+    FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+   WHERE IF(pCreacion = 1, n.audFecCrea, n.ncvFechaImpresion) >= vDesde
+     AND IF(pCreacion = 1, n.audFecCrea, n.ncvFechaImpresion) < vHasta + INTERVAL 1 DAY
+     AND fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)
+   ORDER BY IF(pCreacion = 1, n.audFecCrea, n.ncvFechaImpresion), n.ncvNotaCreditoId;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Stock of the goods a note credits: pSigno 1 gives them back to the note's warehouse (saving),
+-- -1 takes them out again (deleting, annulling). Only lines that credit an invoice line move
+-- goods; the server's own lines are used, never the program's text.
+CREATE OR REPLACE PROCEDURE setVentaNotaCreditoStock(IN pId INT, IN pSigno INT, IN pDescrip VARCHAR(200))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE vDep INT;
+  SELECT depDepositoId INTO vDep FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId;
+  IF vDep IS NOT NULL THEN
+    INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
+      SELECT prdProductoId, vDep, pSigno * SUM(rnvCantidad) FROM vel_renglonnotacredito
+       WHERE ncvNotaCreditoId = pId AND rfvRenglonFacVentaId IS NOT NULL AND prdProductoId IS NOT NULL
+       GROUP BY prdProductoId
+      ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
+    INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion, ncvNotaCreditoId,
+                                      dspDespachoId)
+      SELECT prdProductoId, vDep, pSigno * rnvCantidad, pDescrip, IF(pSigno > 0, pId, NULL), dspDespachoId
+        FROM vel_renglonnotacredito
+       WHERE ncvNotaCreditoId = pId AND rfvRenglonFacVentaId IS NOT NULL AND prdProductoId IS NOT NULL
+       ORDER BY rnvRenglonNotaCreditoId;
+  END IF;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Saving. Result: the new note's id, or -1 header, -2 an annulled invoice, -3 a stockpile
+-- invoice, -4 another customer's invoice, -5 a quantity above what the invoice line still has,
+-- -6 a line (an invoice line that does not exist, or a malformed line), -7 the taxes, -20 no
+-- right.
+CREATE OR REPLACE PROCEDURE addVentaNotaCredito(IN pcliClienteId INT, IN strXML LONGTEXT, IN RengImpuestosXML LONGTEXT,
+    IN pncvVendedorId INT, IN pncvTieneProductos INT, IN ptpfTipoFacturaId INT, IN pncvMonto DECIMAL(19,4),
+    IN pncvExento DECIMAL(19,4), IN pncvImpuesto DECIMAL(19,4), IN pncvSubTotal DECIMAL(19,4),
+    IN pncvTotal DECIMAL(19,4), IN pncvCargosFijos DECIMAL(19,4), IN pncvConcepto VARCHAR(2000),
+    IN pDepositoId INT, IN pncvNota VARCHAR(512))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vId, vFactura, vCodigo INT;
+  DECLARE vDto, vBon, vComision DECIMAL(19,4) DEFAULT 0;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT @qvNcCodigo AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasCargarNotaCredito') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET @qvNcCodigo = -6;
+  CALL setXmlFilas('ncLineas', strXML, 'File');
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpNcLineas (
+    lnNro INT NOT NULL PRIMARY KEY, lnReng INT NULL, lnProd INT NULL, lnMotivo INT NULL,
+    lnCant DECIMAL(19,4) NULL, lnPrecio DECIMAL(19,4) NULL, lnComision DECIMAL(19,4) NULL, lnDto DECIMAL(19,4) NULL,
+    lnBon DECIMAL(19,4) NULL, lnPrecioDto DECIMAL(19,4) NULL, lnPrecioImp DECIMAL(19,4) NULL,
+    lnSubTotal DECIMAL(19,4) NULL, lnTotal DECIMAL(19,4) NULL, lnCargo DECIMAL(19,4) NULL
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpNcLineas;
+  INSERT INTO tmpNcLineas
+    SELECT xfNro, NULLIF(fnXmlEntero(xfXml, 'RengID'), 0), NULLIF(fnXmlEntero(xfXml, 'ProductoID'), 0),
+           NULLIF(fnXmlEntero(xfXml, 'MotivoId'), 0), IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'Precio'), 0), IFNULL(fnXmlDecimal(xfXml, 'Comision'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'Dto'), 0), IFNULL(fnXmlDecimal(xfXml, 'Bon'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'PrecioUConDto'), 0), IFNULL(fnXmlDecimal(xfXml, 'PrecioUConImp'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0), IFNULL(fnXmlDecimal(xfXml, 'Total'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'rnvCargoFijo'), 0)
+      FROM tmpXmlFilas WHERE xfLista = 'ncLineas';
+  SET @qvNcCodigo = -7;
+  CALL setXmlFilas('ncImpuestos', RengImpuestosXML, 'File');
+
+  IF vPropia THEN START TRANSACTION; END IF;
+  -- The invoice lines credited, locked until the note is stored: a second workstation crediting
+  -- the same line waits here and then sees this note's quantities.
+  SELECT COUNT(*) INTO vCodigo FROM vel_renglonfacventa r JOIN tmpNcLineas l ON l.lnReng = r.rfvRenglonFacVentaId
+   FOR UPDATE;
+  -- One reference to the session's temporary table per statement.
+  SET vCodigo = 0;
+  IF EXISTS (SELECT 1 FROM tmpNcLineas l LEFT JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+              WHERE l.lnReng IS NOT NULL AND (r.rfvRenglonFacVentaId IS NULL OR r.rfvAcopio <> 0)) THEN
+    SET vCodigo = -6;
+  ELSEIF EXISTS (SELECT 1 FROM tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+                   JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId WHERE f.fvtAnulada <> 0) THEN
+    SET vCodigo = -2;
+  ELSEIF EXISTS (SELECT 1 FROM tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+                   JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId WHERE f.fvtTipoAcopio <> 0) THEN
+    SET vCodigo = -3;
+  ELSEIF EXISTS (SELECT 1 FROM tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+                   JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
+                  WHERE f.cliClienteId <> pcliClienteId) THEN
+    SET vCodigo = -4;
+  ELSEIF EXISTS (SELECT 1 FROM (SELECT lnReng, SUM(lnCant) AS c FROM tmpNcLineas WHERE lnReng IS NOT NULL GROUP BY lnReng) l
+                  WHERE l.c <= 0 OR l.c > fnVentasRenglonDisponibleNc(l.lnReng)) THEN
+    SET vCodigo = -5;
+  END IF;
+  IF vCodigo < 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT vCodigo AS Resultado;
+    LEAVE proc;
+  END IF;
+  SELECT r.fvtFacturaVentaId INTO vFactura FROM tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+   ORDER BY l.lnNro LIMIT 1;
+
+  SELECT IFNULL(SUM(lnComision), 0) INTO vComision FROM tmpNcLineas;
+  IF IFNULL(pncvTieneProductos, 0) = 0 THEN
+    SELECT lnDto, lnBon INTO vDto, vBon FROM tmpNcLineas ORDER BY lnNro LIMIT 1;
+  END IF;
+  SET @qvNcCodigo = -1;
+  INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, ncvVendedorId, tpfTipoFacturaId, depDepositoId,
+      fvtFacturaVentaId, ncvTieneProductos, ncvConcepto, ncvMonto, ncvDto, ncvBonif, ncvComision, ncvExento,
+      ncvSubTotal, ncvTotalIva, ncvCargosFijos, ncvTotal, ncvNota, sucSucursalId)
+    VALUES (CURDATE(), pcliClienteId, NULLIF(pncvVendedorId, 0), ptpfTipoFacturaId, NULLIF(pDepositoId, 0), vFactura,
+           IF(IFNULL(pncvTieneProductos, 0) <> 0, 1, 0), NULLIF(pncvConcepto, ''), IFNULL(pncvMonto, 0),
+           IFNULL(vDto, 0), IFNULL(vBon, 0), vComision,
+           IFNULL(pncvExento, 0), IFNULL(pncvSubTotal, 0), IFNULL(pncvImpuesto, 0), IFNULL(pncvCargosFijos, 0),
+           IFNULL(pncvTotal, 0), NULLIF(pncvNota, ''), fnSucursalSesion());
+  SET vId = LAST_INSERT_ID();
+
+  SET @qvNcCodigo = -6;
+  INSERT INTO vel_renglonnotacredito (ncvNotaCreditoId, rfvRenglonFacVentaId, prdProductoId, mncMotivoNotaCreditoId,
+      dspDespachoId, rnvCantidad, rnvPrecioUnitario, rnvDto, rnvBonif, rnvPrecioConDto, rnvPrecioFinal, rnvComision,
+      rnvSubTotal, rnvTotal, rnvCargoFijo, rnvAlicuota)
+    SELECT vId, l.lnReng, IFNULL(r.prdProductoId, l.lnProd), l.lnMotivo, r.dspDespachoId, l.lnCant, l.lnPrecio, l.lnDto,
+           l.lnBon, l.lnPrecioDto, l.lnPrecioImp, l.lnComision, l.lnSubTotal, l.lnTotal, l.lnCargo,
+           IFNULL((SELECT i.impAlicuota FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+                    WHERE p.prdProductoId = IFNULL(r.prdProductoId, l.lnProd)), 0)
+      FROM tmpNcLineas l LEFT JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+     ORDER BY l.lnNro;
+
+  SET @qvNcCodigo = -7;
+  INSERT INTO vel_notacreditoimpuesto (ncvNotaCreditoId, impImpuestoId, invAlicuota, invBase, invTotal)
+    SELECT vId, fnXmlEntero(xfXml, 'pID'), IFNULL(fnXmlDecimal(xfXml, 'pAlicuota'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'pBase'), 0), IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)
+      FROM tmpXmlFilas WHERE xfLista = 'ncImpuestos' ORDER BY xfNro
+    ON DUPLICATE KEY UPDATE invBase = invBase + VALUES(invBase), invTotal = invTotal + VALUES(invTotal);
+
+  SET @qvNcCodigo = -1;
+  CALL setVentaNotaCreditoStock(vId, 1, 'NOTA DE CRÉDITO DE VENTA');
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vId AS Resultado;
+END$$
+
+-- The header of a stored note that has no number nor printing date. A note with products keeps
+-- its customer (its lines are that customer's invoice lines). The taxes of a concept note are
+-- replaced by the ticked ones (<ROOT><File ImpID="1"/></ROOT>) at their rate of the note's net
+-- amount, and its totals recomputed: taxed when a tax is ticked, exempt when none is.
+-- intNCId: the note's id, or -1 numbered, -2 printed or annulled, -3 not found, -4 another
+-- customer for a note with products, -7 the taxes, -20 no right.
+CREATE OR REPLACE PROCEDURE updateVentaNotaCredito(IN ncvNotaCreditoId INT, IN dtmFecha VARCHAR(100),
+    IN cliClienteId INT, IN intVendedorId INT, IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN intMotivoId INT,
+    IN Descrip LONGTEXT, IN strXMLImpuestos LONGTEXT, OUT intNCId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vId INT DEFAULT ncvNotaCreditoId;
+  DECLARE vCli INT DEFAULT cliClienteId;
+  DECLARE vNro, vAnulada, vProductos, vCliActual, vTipo INT;
+  DECLARE vImpreso DATETIME;
+  DECLARE vNeto, vIva DECIMAL(19,4);
+  DECLARE vFecha DATE DEFAULT IF(dtmFecha REGEXP '^[0-9]{8}$', STR_TO_DATE(dtmFecha, '%Y%m%d'), NULL);
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SET intNCId = -7;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasMOdificarNotaCredito') THEN
+    SET intNCId = -20;
+    LEAVE proc;
+  END IF;
+  CALL setXmlFilas('ncImpIds', strXMLImpuestos, 'File');
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT n.ncvNroFactura, n.ncvFechaImpresion, n.ncvAnulada, n.ncvTieneProductos, n.cliClienteId,
+         n.ncvSubTotal + n.ncvExento
+    INTO vNro, vImpreso, vAnulada, vProductos, vCliActual, vNeto
+    FROM vel_notacreditoventa n WHERE n.ncvNotaCreditoId = vId FOR UPDATE;
+  SET intNCId = CASE
+      WHEN vCliActual IS NULL THEN -3
+      WHEN vNro IS NOT NULL THEN -1
+      WHEN vImpreso IS NOT NULL OR vAnulada <> 0 THEN -2
+      WHEN vProductos <> 0 AND IFNULL(vCli, 0) <> vCliActual THEN -4
+      ELSE vId END;
+  IF intNCId < 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    LEAVE proc;
+  END IF;
+  SET vTipo = IFNULL(NULLIF(tpfTipoFacturaId, 0), (SELECT n.tpfTipoFacturaId FROM vel_notacreditoventa n
+                                                     WHERE n.ncvNotaCreditoId = vId));
+  UPDATE vel_notacreditoventa n
+     SET n.ncvFecha = IFNULL(vFecha, n.ncvFecha), n.cliClienteId = vCli, n.ncvVendedorId = NULLIF(intVendedorId, 0),
+         n.tpfTipoFacturaId = vTipo, n.mncMotivoNotaCreditoId = NULLIF(intMotivoId, 0),
+         n.ncvConcepto = NULLIF(LEFT(Descrip, 2000), '')
+   WHERE n.ncvNotaCreditoId = vId;
+  IF vProductos = 0 THEN
+    DELETE FROM vel_notacreditoimpuesto WHERE vel_notacreditoimpuesto.ncvNotaCreditoId = vId;
+    INSERT IGNORE INTO vel_notacreditoimpuesto (ncvNotaCreditoId, impImpuestoId, invAlicuota, invBase, invTotal)
+      SELECT vId, i.impImpuestoId, i.impAlicuota, vNeto, ROUND(vNeto * i.impAlicuota / 100, 2)
+        FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+       WHERE x.xfLista = 'ncImpIds' ORDER BY x.xfNro;
+    SELECT IFNULL(SUM(invTotal), 0) INTO vIva FROM vel_notacreditoimpuesto WHERE vel_notacreditoimpuesto.ncvNotaCreditoId = vId;
+    UPDATE vel_notacreditoventa n
+       SET n.ncvTotalIva = vIva,
+           n.ncvSubTotal = IF(EXISTS (SELECT 1 FROM vel_notacreditoimpuesto x WHERE x.ncvNotaCreditoId = vId), vNeto, 0),
+           n.ncvExento = IF(EXISTS (SELECT 1 FROM vel_notacreditoimpuesto x WHERE x.ncvNotaCreditoId = vId), 0, vNeto),
+           n.ncvTotal = vNeto + vIva + n.ncvCargosFijos
+     WHERE n.ncvNotaCreditoId = vId;
+    UPDATE vel_renglonnotacredito r
+       SET r.rnvPrecioFinal = vNeto + vIva, r.rnvTotal = vNeto + vIva,
+           r.rnvSubTotal = IF(vIva <> 0 OR EXISTS (SELECT 1 FROM vel_notacreditoimpuesto x WHERE x.ncvNotaCreditoId = vId), vNeto, 0)
+     WHERE r.ncvNotaCreditoId = vId;
+  END IF;
+  IF vPropia THEN COMMIT; END IF;
+END$$
+
+-- Deletes a note that has no number nor printing date, and takes its goods out again.
+-- Result: the note's id, or -1 numbered, -2 printed, -3 used by a collection, -4 not found,
+-- -20 no right.
+CREATE OR REPLACE PROCEDURE deleteVentasNotaCredito(IN intId INT, IN strXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vNro, vCodigo, vExiste INT;
+  DECLARE vImpreso DATETIME;
+  DECLARE vCancelado DECIMAL(19,4);
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnVentasEliminarNotaCredito') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT 1, ncvNroFactura, ncvFechaImpresion, ncvMontoCancelado INTO vExiste, vNro, vImpreso, vCancelado
+    FROM vel_notacreditoventa WHERE ncvNotaCreditoId = intId FOR UPDATE;
+  SET vCodigo = CASE
+      WHEN vExiste IS NULL THEN -4
+      WHEN vNro IS NOT NULL THEN -1
+      WHEN vImpreso IS NOT NULL THEN -2
+      WHEN vCancelado <> 0 OR EXISTS (SELECT 1 FROM vel_detallecobro WHERE ncvNotaCreditoId = intId)
+        OR EXISTS (SELECT 1 FROM vel_cobrofactura WHERE ncvNotaCreditoId = intId)
+        OR EXISTS (SELECT 1 FROM vel_acopiodocumento WHERE ncvNotaCreditoId = intId) THEN -3
+      ELSE 0 END;
+  IF vCodigo < 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT vCodigo AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF (SELECT ncvAnulada FROM vel_notacreditoventa WHERE ncvNotaCreditoId = intId) = 0 THEN
+    CALL setVentaNotaCreditoStock(intId, -1, 'NOTA DE CRÉDITO DE VENTA ELIMINADA');
+  END IF;
+  UPDATE vel_stockmovimientos SET ncvNotaCreditoId = NULL WHERE ncvNotaCreditoId = intId;
+  DELETE FROM vel_notacreditoventa WHERE ncvNotaCreditoId = intId;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT intId AS Resultado;
+END$$
+
+-- Annuls a live note and takes its goods out again. Result: the note's id, or -1 electronic,
+-- -2 used by a collection, -3 annulled before, -4 of a fiscal printer, -5 not found, -20 no right.
+CREATE OR REPLACE PROCEDURE anularVentasNotaDeCredito(IN intId INT, IN strXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vCodigo, vExiste, vAnulada, vTipoPv, vTrans INT;
+  DECLARE vCae VARCHAR(14);
+  DECLARE vCancelado DECIMAL(19,4);
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnVentasAnularNotaCredito') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT 1, n.ncvAnulada, n.ncvCae, n.ncvTransAfip, n.ncvMontoCancelado, p.ppvTipoPtoVtaId
+    INTO vExiste, vAnulada, vCae, vTrans, vCancelado, vTipoPv
+    FROM vel_notacreditoventa n LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
+   WHERE n.ncvNotaCreditoId = intId FOR UPDATE;
+  SET vCodigo = CASE
+      WHEN vExiste IS NULL THEN -5
+      WHEN vAnulada <> 0 THEN -3
+      WHEN vCae IS NOT NULL OR vTrans <> 0 OR vTipoPv = 3 THEN -1
+      WHEN vTipoPv = 2 THEN -4
+      WHEN vCancelado <> 0 OR EXISTS (SELECT 1 FROM vel_detallecobro WHERE ncvNotaCreditoId = intId)
+        OR EXISTS (SELECT 1 FROM vel_cobrofactura WHERE ncvNotaCreditoId = intId)
+        OR EXISTS (SELECT 1 FROM vel_acopiodocumento WHERE ncvNotaCreditoId = intId) THEN -2
+      ELSE 0 END;
+  IF vCodigo < 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT vCodigo AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_notacreditoventa SET ncvAnulada = 1 WHERE ncvNotaCreditoId = intId;
+  CALL setVentaNotaCreditoStock(intId, -1, 'NOTA DE CRÉDITO DE VENTA ANULADA');
+  IF vPropia THEN COMMIT; END IF;
+  SELECT intId AS Resultado;
+END$$
+
+-- Stores the agency's code, number, dates and point of sale with a note imported from the agency
+-- and records the number in the series. 1 stored, 0 nothing to store, -1 the note already has a
+-- number, -2 the number is in use in that series, -20 refused.
+CREATE OR REPLACE PROCEDURE setNotaCreditoVentasCaeImport(IN pId INT, IN pCae VARCHAR(20), IN pNro VARCHAR(20),
+                                                          IN pFechaVto VARCHAR(20), IN pFecha VARCHAR(20),
+                                                          IN pPuntoVenta INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vTipo, vNroActual, vExiste INT;
+  DECLARE vNro BIGINT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF IFNULL(pId, 0) <= 0 OR TRIM(pNro) NOT REGEXP '^[0-9]{1,9}$' THEN
+    SELECT 0 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vNro = CAST(TRIM(pNro) AS UNSIGNED);
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT 1, tpfTipoFacturaId, ncvNroFactura INTO vExiste, vTipo, vNroActual
+    FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId FOR UPDATE;
+  IF vExiste IS NULL THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT 0 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vNroActual IS NOT NULL THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_notacreditoventa WHERE pvtPuntoVentaId <=> NULLIF(pPuntoVenta, 0)
+                AND tpfTipoFacturaId = vTipo AND ncvNroFactura = vNro) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_notacreditoventa
+     SET ncvCae = LEFT(TRIM(pCae), 14), ncvNroFactura = vNro, pvtPuntoVentaId = NULLIF(pPuntoVenta, 0), ncvTransAfip = 1,
+         ncvFechaVto = IF(pFechaVto REGEXP '^[0-9]{8}$', STR_TO_DATE(pFechaVto, '%Y%m%d'), NULL),
+         ncvFecha = IF(pFecha REGEXP '^[0-9]{8}$', STR_TO_DATE(pFecha, '%Y%m%d'), ncvFecha)
+   WHERE ncvNotaCreditoId = pId;
+  CALL setNumeracionUsado('NC', NULLIF(pPuntoVenta, 0), vTipo, vNro);
+  IF vPropia THEN COMMIT; END IF;
+  SELECT 1 AS Resultado;
+END$$
+DELIMITER ;

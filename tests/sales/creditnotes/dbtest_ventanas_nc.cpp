@@ -1,0 +1,305 @@
+// The credit note windows offscreen against the real server, driven by their controls' names:
+// a note of invoice lines entered, refused without losing the entry, and saved; a concept note
+// with a ticked tax; the stored note shown and deleted; the search printing and annulling.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "reports/ReportsWindows.h"
+#include "sales/creditnotes/CreditNotesWindows.h"
+#include "sales/invoices/InvoicesWindows.h"
+#include "core/Session.h"
+#include "core/modConect.h"
+#include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
+#include "sales/creditnotes/frmVentasCargarNotaCredito.h"
+#include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
+#include "shell/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::MessageRecorder;
+using qvtest::TestDb;
+
+namespace ncventanas {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+
+template <typename T> T* c(QWidget* w, const char* name)
+{
+    T* x = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_TRUE(x) << name;
+    return x;
+}
+void click(QWidget* w, const char* name) { c<QPushButton>(w, name)->click(); }
+void escribir(QWidget* w, const char* name, const QString& t)
+{
+    QLineEdit* e = c<QLineEdit>(w, name);
+    e->setText(t);
+    emit e->editingFinished();
+}
+void elegir(QComboBox* cbo, int id)
+{
+    cbo->setCurrentIndex(cbo->findData(id));
+    emit cbo->activated(cbo->currentIndex());
+}
+
+class Ventanas : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerReportsWindows();
+        registerInvoicesWindows();
+        registerCreditNotesWindows();
+    }
+    void SetUp() override
+    {
+        TestDb::reset();
+        const int user = TestDb::createLogin(QStringLiteral("qvt_ncv"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        TestDb::connectAs(QStringLiteral("qvt_ncv"), QStringLiteral("clave"));
+        guardado = SessionSettings();
+        sesion = CurrentSession();
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+        SessionSettings().DefaultDeposit = 1;
+        CurrentSession().usuUsuarioId = user;
+        CurrentSession().usuSucursal = 1;
+        CurrentSession().usuNomUsuario = QStringLiteral("qvt_ncv");
+        mensajes = std::make_unique<MessageRecorder>();
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
+                            "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliCuit) VALUES "
+                            "(2, 'CLIENTE A', 1, 80, 2, 1, 2, 1, 1, 3, '20-22222222-3')"));
+        exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
+                            "eprEstadoProductoId, prdIva, prdOcultar) VALUES (10, 'AB', 10, 'TORNILLO', 1, 1, 1, 0)"));
+        exec(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (10, 1)"));
+        exec(QStringLiteral("INSERT INTO vel_facturaventa (fvtFacturaVentaId, cliClienteId, fvtFecha, tpfTipoFacturaId, fvtDepositoId, "
+                            "fvtBonif, sucSucursalId) VALUES (500, 2, CURDATE(), 1, 1, 0, 1)"));
+        exec(QStringLiteral("INSERT INTO vel_renglonfacventa (rfvRenglonFacVentaId, fvtFacturaVentaId, prdProductoId, rfvCantidad, "
+                            "rfvPrecioUnitario, rfvPRECIODTOBONIVA, rfvSubTotal, rfvTotal) VALUES (5001, 500, 10, 10, 100, 100, 1000, 1210)"));
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().setModalRunner({});
+        mensajes.reset();
+        SessionSettings() = guardado;
+        CurrentSession() = sesion;
+    }
+    std::unique_ptr<frmVentasCargarNotaCredito> abrir(int accion = 1, int id = 0)
+    {
+        auto f = std::make_unique<frmVentasCargarNotaCredito>();
+        f->vAccion = accion;
+        f->intNotaCreditoId = id;
+        f->show();
+        return f;
+    }
+    // Customer 2, letter A, header confirmed.
+    void cabecera(QWidget* f, bool sinProductos)
+    {
+        escribir(f, "txtCodigo", QStringLiteral("2"));
+        c<QComboBox>(f, "cboTipoDoc")->setCurrentIndex(c<QComboBox>(f, "cboTipoDoc")->findData(1));
+        c<QCheckBox>(f, "chkSinProductos")->setChecked(sinProductos);
+        click(f, "Command2");
+    }
+    bool mostro(const QString& t) const
+    {
+        for (const auto& m : mensajes->shown)
+            if (m.text == t) return true;
+        return false;
+    }
+    static int notas() { return scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditoventa")).toInt(); }
+
+    SessionSettingsType guardado;
+    SessionIdentity sesion;
+    std::unique_ptr<MessageRecorder> mensajes;
+};
+
+TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
+{
+    auto f = abrir();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Quelvorant - Nota de Crédito Venta"));
+    EXPECT_FALSE(c<QPushButton>(f.get(), "cmdEliminar")->isVisible());
+    EXPECT_EQ(c<QComboBox>(f.get(), "cboDeposito")->currentData().toInt(), 1);
+    cabecera(f.get(), false);
+    EXPECT_EQ(f->getClienteID(), 2);
+    EXPECT_FALSE(c<QWidget>(f.get(), "fraDatosCliente")->isEnabled());
+    ASSERT_TRUE(c<QWidget>(f.get(), "frmFactura")->isEnabled());
+
+    // The picker returns invoice 500; its line is chosen and 3 units are credited.
+    WindowRegistry::instance().setModalRunner([](QWidget* w) { w->setProperty("intFacturaId", 500); });
+    click(f.get(), "cmdBuscarFactura");
+    EXPECT_EQ(f->intFacturaId, 500);
+    QComboBox* prod = c<QComboBox>(f.get(), "cboProd");
+    ASSERT_EQ(prod->count(), 1);
+    elegir(prod, 5001);
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtCantFv")->text(), QStringLiteral("10"));
+    escribir(f.get(), "TXTCANT", QStringLiteral("3"));
+    // Letter A shows prices with the tax included: 100 -> 121 a unit, 363 for three, 300 net.
+    EXPECT_EQ(c<QLineEdit>(f.get(), "TXTPRECIODTOBONIVA")->text(), QStringLiteral("121,00"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotal")->text(), QStringLiteral("363"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotal")->text(), QStringLiteral("300,00"));
+
+    // Without a motive nothing is added; a quantity above the invoiced one is refused.
+    click(f.get(), "cmdAgrContac");
+    EXPECT_TRUE(mostro(QStringLiteral("El campo MOTIVO es obligatorio")));
+    c<QComboBox>(f.get(), "cboMotivos")->setCurrentIndex(c<QComboBox>(f.get(), "cboMotivos")->findData(1));
+    escribir(f.get(), "TXTCANT", QStringLiteral("11"));
+    click(f.get(), "cmdAgrContac");
+    EXPECT_TRUE(mostro(QStringLiteral("Debe ingresar una cantidad menor o igual a 10")));
+    escribir(f.get(), "TXTCANT", QStringLiteral("3"));
+    click(f.get(), "cmdAgrContac");
+    ASSERT_EQ(f->nota()->rsProductos->RecordCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("363"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("63"));
+    EXPECT_EQ(prod->currentIndex(), -1);
+
+    // Another workstation credits 8 units meanwhile: the save is refused with its reason and
+    // the entry stays as it was.
+    clsAppVentasNotaDeCredito otra;
+    otra.IniciaGrillaProductosRS();
+    otra.IniciaGrillaImpuestosRS();
+    otra.setGrillaImpuestosFactura(1);
+    otra.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 8,
+                     Currency(800), Currency(968), 2, 1, 1, QString());
+    ASSERT_GT(otra.addNotaCredito(2, 1, 0, 1, QString(), false, 1, QString(), Currency(), Currency(), Currency()), 0);
+    mensajes->shown.clear();
+    WindowRegistry::instance().setModalRunner([](QWidget*) { ADD_FAILURE() << "nothing is printed after a refusal"; });
+    click(f.get(), "Command1");
+    EXPECT_TRUE(mostro(QStringLiteral("El producto no posee cantidad disponible para agregar a la nota de crédito")));
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(f->nota()->rsProductos->RecordCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("363"));
+
+    // With the other note gone it is stored, and the window starts a new note.
+    exec(QStringLiteral("DELETE FROM vel_stockmovimientos"));
+    exec(QStringLiteral("DELETE FROM vel_notacreditoventa"));
+    QString informe;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        informe = w->property("strReportName").toString();
+        EXPECT_EQ(w->property("strDocumento").toInt(), 3);
+    });
+    click(f.get(), "Command1");
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(informe, QStringLiteral("rptVentasNotaCreditoB.rpt"));
+    EXPECT_EQ(f->intFacturaId, scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt());
+    EXPECT_EQ(f->getClienteID(), -1);
+    EXPECT_TRUE(c<QWidget>(f.get(), "fraDatosCliente")->isEnabled());
+    mensajes->shown.clear();
+    click(f.get(), "cmdGuardar");
+    EXPECT_TRUE(mostro(QStringLiteral("La nota de credito debe tener un importe")));
+}
+
+TEST_F(Ventanas, ConceptNoteWithATickedTax)
+{
+    auto f = abrir();
+    cabecera(f.get(), true);
+    EXPECT_TRUE(c<QWidget>(f.get(), "frmProductos")->isEnabled());
+    QListWidget* lst = c<QListWidget>(f.get(), "lstOtros");
+    ASSERT_GT(lst->count(), 1);
+    escribir(f.get(), "txtMonto", QStringLiteral("100"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtExento")->text(), QStringLiteral("100"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotalTotal")->text(), QStringLiteral("0"));
+    lst->item(0)->setCheckState(Qt::Checked);  // IVA 21 %
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtExento")->text(), QStringLiteral("0"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotalTotal")->text(), QStringLiteral("100"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("21"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("121,00"));
+    c<QLineEdit>(f.get(), "txtConcepto")->clear();
+    click(f.get(), "cmdGuardar");
+    EXPECT_TRUE(mostro(QStringLiteral("El campo CONCEPTO es obligatorio")));
+    EXPECT_EQ(notas(), 0);
+    c<QLineEdit>(f.get(), "txtConcepto")->setText(QStringLiteral("BONIFICACIÓN"));
+    click(f.get(), "cmdGuardar");
+    ASSERT_EQ(notas(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ncvTieneProductos, ':', ncvSubTotal, ':', ncvTotalIva, ':', ncvTotal) FROM vel_notacreditoventa")).toString(),
+              QStringLiteral("0:100.0000:21.0000:121.0000"));
+}
+
+TEST_F(Ventanas, StoredNoteShownAndDeleted)
+{
+    clsAppVentasNotaDeCredito nc;
+    nc.IniciaGrillaProductosRS();
+    nc.IniciaGrillaImpuestosRS();
+    nc.setGrillaImpuestosFactura(1);
+    nc.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 2,
+                   Currency(200), Currency(242), 2, 1, 1, QString());
+    const int id = nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
+    ASSERT_GT(id, 0);
+    auto f = abrir(3, id);
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtCliente")->text(), QStringLiteral("CLIENTE A"));
+    EXPECT_EQ(f->nota()->rsProductos->RecordCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("242"));
+    EXPECT_FALSE(c<QPushButton>(f.get(), "cmdGuardar")->isVisible());
+    EXPECT_TRUE(c<QPushButton>(f.get(), "cmdEliminar")->isVisible());
+    EXPECT_FALSE(c<QWidget>(f.get(), "fraDatosCliente")->isEnabled());
+    click(f.get(), "cmdEliminar");
+    EXPECT_TRUE(mostro(QStringLiteral("La nota de crédito se ha eliminado")));
+    EXPECT_EQ(notas(), 0);
+}
+
+TEST_F(Ventanas, SearchPrintsAndAnnuls)
+{
+    clsAppVentasNotaDeCredito nc;
+    nc.IniciaGrillaProductosRS();
+    nc.IniciaGrillaImpuestosRS();
+    nc.setGrillaImpuestosFactura(1);
+    nc.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 2,
+                   Currency(200), Currency(242), 2, 1, 1, QString());
+    const int id = nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
+    ASSERT_GT(id, 0);
+
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasBuscarNotaCredito"));
+    ASSERT_TRUE(w);
+    w->setProperty("vAccion", 4);
+    w->show();
+    EXPECT_TRUE(c<QPushButton>(w, "cmdImprimir")->isVisible());
+    EXPECT_FALSE(c<QPushButton>(w, "cmdAnular")->isVisible());
+    EXPECT_EQ(c<QComboBox>(w, "txtUltimos")->currentData().toInt(), 10);
+    click(w, "cmbBuscar");  // every customer before one is chosen
+    QTreeWidget* lst = c<QTreeWidget>(w, "ListView1");
+    ASSERT_EQ(lst->topLevelItemCount(), 1);
+    lst->setCurrentItem(lst->topLevelItem(0));
+    QString informe;
+    bool boton = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* r) {
+        informe = r->property("strReportName").toString();
+        if (auto* b = r->findChild<QPushButton*>(QStringLiteral("cmdTemp"))) boton = !b->isHidden();
+    });
+    click(w, "cmdImprimir");
+    EXPECT_EQ(informe, QStringLiteral("rptVentasNotaCreditoB.rpt"));
+    EXPECT_TRUE(boton);
+    EXPECT_EQ(lst->currentItem(), lst->topLevelItem(0));
+
+    // A customer code that names nobody stops the search silently.
+    escribir(w, "txtCodigo", QStringLiteral("999"));
+    lst->clear();
+    click(w, "cmbBuscar");
+    EXPECT_EQ(lst->topLevelItemCount(), 0);
+    delete w.data();
+
+    // Annulment: No annuls nothing; Yes annuls and says so.
+    auto anular = std::make_unique<frmVentasBuscarNotaCredito>();
+    anular->vAccion = 5;
+    anular->show();
+    anular->cmbBuscar_Click();
+    QTreeWidget* l2 = c<QTreeWidget>(anular.get(), "ListView1");
+    ASSERT_EQ(l2->topLevelItemCount(), 1);
+    l2->setCurrentItem(l2->topLevelItem(0));
+    mensajes->answer = vbNo;
+    click(anular.get(), "cmdAnular");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ncvAnulada FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(l2->currentItem(), l2->topLevelItem(0));
+    mensajes->answer = vbYes;
+    click(anular.get(), "cmdAnular");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ncvAnulada FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {id}).toInt(), 1);
+    EXPECT_TRUE(mostro(QStringLiteral("La nota de crédito se anuló correctamente")));
+    EXPECT_EQ(l2->topLevelItemCount(), 0);
+}
+
+} // namespace ncventanas
