@@ -279,6 +279,8 @@ CREATE OR REPLACE PROCEDURE setNotaVentasCaeAfip(IN pDoc VARCHAR(4), IN pId INT,
 proc: BEGIN
   DECLARE vPv, vTipo INT;
   DECLARE vFilas INT DEFAULT 0;
+  DECLARE vActual BIGINT DEFAULT 0;
+  DECLARE vOtra INT DEFAULT 0;
   DECLARE vVto DATE DEFAULT IF(pFechaVto REGEXP '^[0-9]{8}$', STR_TO_DATE(pFechaVto, '%Y%m%d'), NULL);
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
@@ -289,11 +291,34 @@ proc: BEGIN
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   IF pDoc = 'ND' THEN
-    SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId FOR UPDATE;
+    SELECT pvtPuntoVentaId, tpfTipoFacturaId, IFNULL(ndvNroFactura, 0) INTO vPv, vTipo, vActual
+      FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId FOR UPDATE;
+    SELECT COUNT(*) INTO vOtra FROM vel_notadebitoventa
+     WHERE pvtPuntoVentaId <=> vPv AND tpfTipoFacturaId = vTipo AND ndvNroFactura = pNro AND ndvNotaDebitoId <> pId
+     LOCK IN SHARE MODE;
+  ELSE
+    SELECT pvtPuntoVentaId, tpfTipoFacturaId, IFNULL(ncvNroFactura, 0) INTO vPv, vTipo, vActual
+      FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId FOR UPDATE;
+    SELECT COUNT(*) INTO vOtra FROM vel_notacreditoventa
+     WHERE pvtPuntoVentaId <=> vPv AND tpfTipoFacturaId = vTipo AND ncvNroFactura = pNro AND ncvNotaCreditoId <> pId
+     LOCK IN SHARE MODE;
+  END IF;
+  -- A note numbered before keeps its number, and a number another note of the series holds is
+  -- not given twice: both are refused with nothing changed.
+  IF pNro > 0 AND vActual <> 0 AND vActual <> pNro THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -17 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF pNro > 0 AND vOtra > 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -16 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF pDoc = 'ND' THEN
     UPDATE vel_notadebitoventa SET ndvCae = pCae, ndvNroFactura = pNro, ndvFechaVto = vVto, ndvTransAfip = 1
      WHERE ndvNotaDebitoId = pId;
   ELSE
-    SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId FOR UPDATE;
     UPDATE vel_notacreditoventa SET ncvCae = pCae, ncvNroFactura = pNro, ncvFechaVto = vVto, ncvTransAfip = 1
      WHERE ncvNotaCreditoId = pId;
   END IF;

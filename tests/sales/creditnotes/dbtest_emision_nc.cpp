@@ -218,4 +218,31 @@ TEST_F(EmisionNota, ImportChecksTheAnswerAndStoresTheNoteWithItsCode)
     EXPECT_EQ(r.at(0, 0).toInt(), -1);
 }
 
+// The agency's code is stored only on a note that has no other number, with a number no other note
+// of its series holds; either refusal leaves the note as it was.
+TEST_F(EmisionNota, CodeStoreRefusesANumberedNoteAndANumberInUse)
+{
+    const int a = nota();
+    const int b = nota();
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    exec(QStringLiteral("UPDATE vel_notacreditoventa SET pvtPuntoVentaId = 7, ncvNroFactura = IF(ncvNotaCreditoId = ?, 5, NULL) "
+                        "WHERE ncvNotaCreditoId IN (?, ?)"),
+         {a, a, b});
+    const struct {
+        int nota;
+        int nro;
+        int esperado;
+        bool guardado;
+    } casos[] = {{b, 5, -16, false}, {a, 6, -17, false}, {a, 5, 1, true}, {b, 7, 1, true}};
+    for (const auto& c : casos) {
+        Recordset r = MainConnection().callRecordset(QStringLiteral("setNotaCreditoVentasCae"),
+                                                     {c.nota, QStringLiteral("71234567890123"), c.nro, QStringLiteral("20261231")});
+        EXPECT_EQ(r.at(0, 0).toInt(), c.esperado) << c.nota << " " << c.nro;
+        EXPECT_EQ(col(c.nota, "ncvCae").isNull(), !c.guardado) << c.nota << " " << c.nro;
+    }
+    EXPECT_EQ(col(a, "ncvNroFactura").toInt(), 5);
+    EXPECT_EQ(col(b, "ncvNroFactura").toInt(), 7);
+}
+
 } // namespace ncemision
