@@ -10,6 +10,7 @@
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/einvoicing/EInvoicingWindows.h"
 #include "sales/orders/OrdersWindows.h"
+#include "sales/orders/web/OrdersWebWindows.h"
 #include "sales/issuing/IssuingWindows.h"
 
 namespace qv {
@@ -28,6 +29,7 @@ void registerAllWindows()
     registerInvoicesWindows();
     registerEInvoicingWindows();
     registerOrdersWindows();
+    registerOrdersWebWindows();
     registerIssuingWindows();
 }
 
