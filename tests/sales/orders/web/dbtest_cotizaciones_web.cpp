@@ -45,10 +45,12 @@ T* hijo(QWidget* w, const char* name)
     return c;
 }
 
+// The names of a list, sorted: the FTP server lists a folder in no set order.
 QStringList nombres(const QListWidget* l)
 {
     QStringList r;
     for (int i = 0; l && i < l->count(); ++i) r << l->item(i)->text();
+    r.sort();
     return r;
 }
 
