@@ -90,6 +90,7 @@ TEST_F(RevisionCostos, CargaYRecalculaElCostoEditado)
     QTest::keyClicks(editor, QStringLiteral("1000.5"));
     EXPECT_EQ(editor->text(), QStringLiteral("1000,5"));
     QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the grid commits the edit from its event queue
     EXPECT_EQ(Currency::fromVariant(celda("Costo")), Currency::fromString(QStringLiteral("2001")));
     EXPECT_EQ(celda("Rent.").toString(), QStringLiteral("33,30"));
     // A cost above the subtotal gives a negative margin; "Límite" and "Diferencia" never move.
