@@ -11,6 +11,7 @@
 #include "sales/einvoicing/EInvoicingWindows.h"
 #include "sales/orders/OrdersWindows.h"
 #include "sales/orders/entry/OrderEntryWindows.h"
+#include "sales/orders/web/OrdersWebWindows.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
 #include "sales/debitnotes/DebitNotesWindows.h"
@@ -35,6 +36,7 @@ void registerAllWindows()
     registerEInvoicingWindows();
     registerOrdersWindows();
     registerOrdersEntryWindows();
+    registerOrdersWebWindows();
     registerIssuingWindows();
     registerDeliveryNotesWindows();
     registerDebitNotesWindows();

@@ -31,13 +31,13 @@ BEGIN
    WHERE r.prdProductoId = prodid AND r.acuAcuerdoId = catid;
 END$$
 
--- A product with its currency's rate to the peso (1 for pesos).
+-- A product with its currency's rate to the peso (1 for pesos), its pack text and its own price.
 CREATE OR REPLACE PROCEDURE getProductoById(IN pprdProductoId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT p.prdProductoId, p.prdCodigo, p.prdNroCodigo, p.prdNombre, IFNULL(p.monMonedasId, 0) AS monMonedasId,
          IF(p.monMonedasId IS NULL, 1, m.monCotiza) AS monCotiza,
-         fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo
+         fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdCantidad, p.prdPrecio
     FROM vel_productos p LEFT JOIN vel_monedas m ON m.monMonedasId = p.monMonedasId
    WHERE p.prdProductoId = pprdProductoId;
 END$$

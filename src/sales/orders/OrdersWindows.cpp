@@ -8,6 +8,7 @@
 #include "sales/orders/frmVentasCargarNotaPedidoAutorizar.h"
 #include "sales/orders/frmVentasCargarNotaPedidoExcel.h"
 #include "sales/orders/frmVentasCargarNotaPedidoMovil.h"
+#include "sales/orders/frmVentasModificarRentabilidad.h"
 #include "core/modConect.h"
 #include "shell/WindowRegistry.h"
 
@@ -21,6 +22,8 @@ void registerOrdersWindows()
     registerWindowClass<frmVentasCargarNotaPedidoExcel>(QStringLiteral("frmVentasCargarNotaPedidoExcel"));
     registerWindowClass<frmAppBuscarNotasPedido>(QStringLiteral("frmAppBuscarNotasPedido"));
     registerWindowClass<frmVentasCargarNotaPedidoMovil>(QStringLiteral("frmVentasCargarNotaPedidoMovil"));
+    // Opened by the authorisation desk with vDocId and vTipoDoc 4; it reads vBoolActualizar.
+    registerWindowClass<frmVentasModificarRentabilidad>(QStringLiteral("frmVentasModificarRentabilidad"));
 
     auto& hooks = reports::reportPrintHooks();
     hooks.loadSalesOrder = [](int orderId) -> std::optional<reports::SalesOrderInfo> {

@@ -1,0 +1,169 @@
+#include "sales/orders/frmVentasModificarRentabilidad.h"
+#include "ui_frmVentasModificarRentabilidad.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Recordset.h"
+#include "core/Skin.h"
+#include "core/modConect.h"
+#include "sales/orders/OrderGridModel.h"
+#include "sales/orders/clsAppVentasNotaPedido.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace qv {
+
+namespace {
+
+// The cell editor of the cost column: a "." typed becomes the decimal comma.
+class CommaDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, o, i);
+        if (w) w->installEventFilter(const_cast<CommaDelegate*>(this));
+        return w;
+    }
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->text() == QLatin1String(".")) {
+                if (auto* le = qobject_cast<QLineEdit*>(obj)) {
+                    le->insert(QStringLiteral(","));
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(obj, e);
+    }
+};
+
+int col(const Recordset& rs, const char* name) { return rs.fieldIndex(QString::fromUtf8(name)); }
+
+// A cell of the table as an amount: amounts as they are, texts in the Argentine form.
+bool montoCelda(const QVariant& v, Currency* out)
+{
+    if (v.metaType() == QMetaType::fromType<QString>()) return parseAmount(v.toString(), out);
+    if (v.isNull()) return false;
+    *out = Currency::fromVariant(v);
+    return true;
+}
+
+} // namespace
+
+frmVentasModificarRentabilidad::frmVentasModificarRentabilidad(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmVentasModificarRentabilidad>())
+{
+    ui->setupUi(this);
+    ui->DataGrid1->setItemDelegate(new CommaDelegate(ui->DataGrid1));
+    for (QTableView* g : {ui->DataGrid2, ui->DataGrid3}) g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmVentasModificarRentabilidad::~frmVentasModificarRentabilidad() = default;
+
+void frmVentasModificarRentabilidad::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmVentasModificarRentabilidad::initForm()
+{
+    applyUserSkin(this);
+    boolOnLoad = true;
+    if (vTipoDoc != 4) {
+        boolOnLoad = false;
+        ui->cmdGuardar->setEnabled(false);
+        MsgBox(QStringLiteral("Esta ventana revisa los costos de notas de pedido (tipo de documento 4)."), vbExclamation);
+        return;
+    }
+    objnv = std::make_unique<clsAppVentasNotaPedido>();
+    objnv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
+    if (OrderGridModel* m = objnv->productosModel()) {
+        connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
+            if (boolOnLoad || m_recalculando || !objnv || !objnv->rsProductos) return;
+            if (tl.column() != col(*objnv->rsProductos, "Costo U")) return;
+            runGuarded([this, row = tl.row()] { recalcularRenglon(row); });
+        });
+    }
+    if (QItemSelectionModel* sel = ui->DataGrid1->selectionModel())
+        connect(sel, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur, const QModelIndex&) {
+            if (boolOnLoad || !cur.isValid()) return;
+            runGuarded([this, row = cur.row()] { mostrarProducto(row); });
+        });
+    boolOnLoad = false;
+    vBoolActualizar = false;
+}
+
+void frmVentasModificarRentabilidad::recalcularRenglon(int row)
+{
+    Recordset& rs = *objnv->rsProductos;
+    if (row < 0 || row >= rs.RecordCount()) return;
+    const int cCostoU = col(rs, "Costo U");
+    Currency costoU;
+    if (!montoCelda(rs.at(row, cCostoU), &costoU)) {
+        rs.setAt(row, cCostoU, rs.at(row, col(rs, "CostoU")));
+        if (!montoCelda(rs.at(row, cCostoU), &costoU)) costoU = Currency();
+    }
+    Currency cant, sub;
+    montoCelda(rs.at(row, col(rs, "Cant.")), &cant);
+    montoCelda(rs.at(row, col(rs, "S. Total")), &sub);
+    const Currency costo = cant * costoU;
+    rs.setAt(row, col(rs, "Costo"), QVariant::fromValue(costo));
+    rs.setAt(row, col(rs, "Rent."), formatNumber(clsAppVentasNotaPedido::rentabilidadRenglon(sub, costo), 2, true));
+    // The row is shown again without resetting the grid (its editor may still be closing).
+    if (OrderGridModel* m = objnv->productosModel()) {
+        m_recalculando = true;
+        emit m->dataChanged(m->index(row, 0), m->index(row, m->columnCount() - 1));
+        m_recalculando = false;
+    }
+}
+
+void frmVentasModificarRentabilidad::mostrarProducto(int row)
+{
+    const Recordset& rs = *objnv->rsProductos;
+    if (row < 0 || row >= rs.RecordCount()) return;
+    const QVariant prod = rs.at(row, col(rs, "ProdId"));
+    if (prod.isNull()) return;
+    auto mostrar = [](QTableView* grid, const QString& procedure, int id) {
+        auto* model = qobject_cast<RecordsetModel*>(grid->model());
+        if (!model) {
+            model = new RecordsetModel(grid);
+            grid->setModel(model);
+        }
+        model->setRecordset(std::make_shared<Recordset>(CallProcedureRecordset(procedure, {id})));
+    };
+    mostrar(ui->DataGrid2, QStringLiteral("getProveedorByProductoID"), prod.toInt());
+    mostrar(ui->DataGrid3, QStringLiteral("getComprasUltimasByProductoId"), prod.toInt());
+}
+
+void frmVentasModificarRentabilidad::cmdGuardar_Click()
+{
+    if (!objnv) return;
+    // A cell still being edited is committed first.
+    ui->DataGrid1->setFocus();
+    boolOnLoad = true;
+    const int rta = objnv->updateRenglonesCostos();
+    boolOnLoad = false;
+    if (rta == -20) {
+        MsgBox(QStringLiteral("No tiene permiso para modificar los costos de la nota de pedido."), vbCritical);
+        return;
+    }
+    if (rta < 0) {
+        MsgBox(QStringLiteral("No se pudieron actualizar los costos; la nota de pedido quedó como estaba."), vbCritical);
+        return;
+    }
+    vBoolActualizar = true;
+    MsgBox(QStringLiteral("Costos Actualizados"), vbInformation);
+}
+
+} // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class frmVentasModificarRentabilidad;
+}
+
+namespace qv {
+
+class clsAppVentasNotaPedido;
+class Recordset;
+
+// "Manejo de Precios": the cost review of a held sales order (vTipoDoc 4, vDocId the order).
+// Lists the order's lines with cost, wanted profit, limit, price, quantity, subtotal and margin;
+// the supervisor corrects the unit costs ("Costo U", a "." typed there becomes ",") and "Costo"
+// and "Rent." follow; the current line's product shows its suppliers' prices and last
+// purchases. "Guardar" sends every line's unit cost; vBoolActualizar turns true, and "Costos
+// Actualizados" is shown, only once the server stored them.
+class frmVentasModificarRentabilidad : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int vDocId MEMBER vDocId)
+    Q_PROPERTY(int vTipoDoc MEMBER vTipoDoc)
+    Q_PROPERTY(bool vBoolActualizar MEMBER vBoolActualizar)
+public:
+    explicit frmVentasModificarRentabilidad(QWidget* parent = nullptr);
+    ~frmVentasModificarRentabilidad() override;
+
+    int vDocId = 0;
+    int vTipoDoc = 4;
+    bool vBoolActualizar = false;
+
+    Q_INVOKABLE void initForm();
+    void cmdGuardar_Click();
+    // A committed edit of the line at `row`: a "Costo U" that is not a number goes back to the
+    // loaded one; "Costo" = "Cant." x "Costo U"; "Rent." from "S. Total" and "Costo".
+    void recalcularRenglon(int row);
+
+    clsAppVentasNotaPedido* pedido() const { return objnv.get(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void mostrarProducto(int row);
+
+    std::unique_ptr<Ui::frmVentasModificarRentabilidad> ui;
+    std::unique_ptr<clsAppVentasNotaPedido> objnv;
+    bool boolOnLoad = false;
+    bool m_recalculando = false;
+    bool m_loaded = false;
+};
+
+} // namespace qv

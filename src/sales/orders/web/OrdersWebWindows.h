@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qv {
+// The web quotation windows: the requests window (menu "mnVentasPresupuestosWEB") and its
+// e-mail preview.
+void registerOrdersWebWindows();
+}
