@@ -156,11 +156,18 @@ void EpsonSimulator::handleFrame(const QByteArray& frame)
         case CmdCloseJournal:
             if (m_open) {
                 extra = bad;
-            } else if (c.fields.value(0) == QLatin1String("Z")) {
-                ++m_z;
-                fields << QString::number(m_z).rightJustified(4, QLatin1Char('0'));
             } else {
-                fields << QString::number(m_z + 1).rightJustified(4, QLatin1Char('0'));
+                // The closing's number, then its 16 counters and totals (the count of documents
+                // numbered so far stands for all of them here).
+                if (c.fields.value(0) == QLatin1String("Z"))
+                    ++m_z;
+                const int number = c.fields.value(0) == QLatin1String("Z") ? m_z : m_z + 1;
+                fields << QString::number(number).rightJustified(4, QLatin1Char('0'));
+                int documents = 0;
+                for (int n : std::as_const(m_numbers))
+                    documents += n;
+                for (int i = 0; i < 16; ++i)
+                    fields << QString::number(documents);
             }
             break;
         case CmdStatus:

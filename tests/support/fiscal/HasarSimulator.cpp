@@ -2,11 +2,6 @@
 
 #include <QDateTime>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace qvtest {
 
@@ -29,43 +24,12 @@ constexpr uint16_t kSinPapel = 1u << 5;
 
 HasarSimulator::HasarSimulator()
 {
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) return;
-    m_slavePath = QString::fromLocal8Bit(::ptsname(m_master));
-    m_slave = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY);
-    termios t{};
-    if (m_slave >= 0 && ::tcgetattr(m_slave, &t) == 0) {
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_slave, TCSANOW, &t);
-    }
-    m_lector = std::thread([this] {
-        char buf[512];
-        while (!m_fin) {
-            pollfd p{m_master, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN)) continue;
-            const ssize_t n = ::read(m_master, buf, sizeof buf);
-            if (n > 0) alRecibir(QByteArray(buf, int(n)));
-        }
-    });
+    m_pty.serve([this](qv::test::PseudoTerminal&, const QByteArray& chunk) { alRecibir(chunk); });
 }
 
-HasarSimulator::~HasarSimulator()
-{
-    m_fin = true;
-    if (m_lector.joinable()) m_lector.join();
-    if (m_slave >= 0) ::close(m_slave);
-    if (m_master >= 0) ::close(m_master);
-}
+HasarSimulator::~HasarSimulator() { m_pty.stop(); }
 
-void HasarSimulator::escribir(const QByteArray& b)
-{
-    qsizetype hecho = 0;
-    while (hecho < b.size()) {
-        const ssize_t n = ::write(m_master, b.constData() + hecho, size_t(b.size() - hecho));
-        if (n <= 0) break;
-        hecho += n;
-    }
-}
+void HasarSimulator::escribir(const QByteArray& b) { m_pty.write(b); }
 
 void HasarSimulator::rechazar(uint8_t cmd, uint16_t bits) { std::lock_guard l(m_mutex); m_rechazos[cmd] = bits; }
 void HasarSimulator::silencio(uint8_t cmd, int veces) { std::lock_guard l(m_mutex); m_silencios[cmd] = veces; }

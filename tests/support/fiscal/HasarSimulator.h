@@ -3,26 +3,26 @@
 // protocol (its own framing code, independent of the driver's), keeps the fiscal state (document
 // open, items, total, numbers per kind, Z counter) and can be told to refuse a command, stay
 // silent, corrupt a checksum, run out of paper or answer a number that is not one.
+#include "PseudoTerminal.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace qvtest {
 
 class HasarSimulator {
 public:
-    // Opens a pseudo-terminal (posix_openpt) and serves its master side from a thread of its own;
-    // the driver opens slavePath() as its serial device.
+    // Opens a pseudo-terminal and serves its master side from the terminal's own thread; the driver
+    // opens slavePath() as its serial device.
     HasarSimulator();
     ~HasarSimulator();
     HasarSimulator(const HasarSimulator&) = delete;
     HasarSimulator& operator=(const HasarSimulator&) = delete;
-    QString slavePath() const { return m_slavePath; }
+    QString slavePath() const { return m_pty.slavePath(); }
 
     struct Comando {
         uint8_t cmd = 0;
@@ -54,11 +54,7 @@ private:
 
     void escribir(const QByteArray& b);
 
-    int m_master = -1;
-    int m_slave = -1;  // kept open so that the master never reads end-of-file between connections
-    QString m_slavePath;
-    std::atomic<bool> m_fin{false};
-    std::thread m_lector;
+    qv::test::PseudoTerminal m_pty;
     mutable std::mutex m_mutex;
     QByteArray m_buffer;
     // Script.

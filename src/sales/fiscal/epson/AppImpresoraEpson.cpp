@@ -1,4 +1,5 @@
 #include "sales/fiscal/epson/AppImpresoraEpson.h"
+#include "sales/fiscal/FiscalText.h"
 
 #include "core/MessageBox.h"
 #include "core/Recordset.h"
@@ -28,12 +29,7 @@ QString columnOfFirstRow(int ImpId, const QString& column)
 
 QString AppImpresoraEpson::getNombreProducto(const QString& text)
 {
-    static const char16_t* const from = u"ñÑáéíóúÁÉÍÓÚ";
-    static const char* const to = "nNaeiouAEIOU";
-    QString out = text;
-    for (int i = 0; from[i]; ++i)
-        out.replace(QChar(from[i]), QLatin1Char(to[i]));
-    return out;
+    return printableText(text);
 }
 
 QString AppImpresoraEpson::scaled(Currency value, int scale)

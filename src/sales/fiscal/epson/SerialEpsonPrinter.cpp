@@ -5,13 +5,23 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
+
 namespace qv::fiscal {
 
 using namespace epson;
 
+namespace {
+// The last sequence number sent by any printer object of this program. The printer answers a
+// frame whose number repeats its last one with the previous answer, without running it; each new
+// object (one per document or manager request) therefore goes on from the previous one instead of
+// starting over.
+std::atomic<unsigned char> g_lastSequence { kLastSequence };
+} // namespace
+
 SerialEpsonPrinter::SerialEpsonPrinter()
     : m_model(GetSetting(QStringLiteral("ImpresoraFiscal"), QStringLiteral("ModeloEpson"), QStringLiteral("TM-U220AF")))
-    , m_seq(kLastSequence)
+    , m_seq(g_lastSequence.load())
 {
 }
 
@@ -104,6 +114,7 @@ bool SerialEpsonPrinter::command(unsigned char cmd, const QStringList& fields)
     for (const QString& f : fields)
         encoded << encodeField(f);
     m_seq = nextSequence(m_seq);
+    g_lastSequence = m_seq;
     const QByteArray request = buildFrame(m_seq, cmd, encoded);
     m_port.discardInput();
 

@@ -1,15 +1,11 @@
 #pragma once
+#include "sales/fiscal/FiscalWorker.h"
 #include "sales/fiscal/epson/EpsonPrinter.h"
 
 #include <functional>
 #include <memory>
 
 namespace qv::fiscal {
-
-// Runs `work` on a thread of its own and waits for it with a local event loop, so the window keeps
-// painting (the "Imprimiendo" animation) while the printer answers. An exception thrown by `work`
-// is thrown again here. Called off the user-interface thread it simply runs `work`.
-void runOffUiThread(const std::function<void()>& work);
 
 // An Epson printer object whose every command runs through runOffUiThread: the printing routines
 // stay on the user-interface thread (their messages, the dialog) and only the serial talk moves.

@@ -1,4 +1,5 @@
 #include "sales/fiscal/hasar/AppImpresoraHasar.h"
+#include "sales/fiscal/FiscalText.h"
 
 #include "core/Error.h"
 #include "core/Recordset.h"
@@ -59,11 +60,7 @@ QString AppImpresoraHasar::letraResponsabilidad(int codigo)
 
 QString AppImpresoraHasar::limpiarTexto(const QString& texto)
 {
-    static const char16_t de[] = u"ñÑáéíóúÁÉÍÓÚ";
-    static const char16_t a[] = u"nNaeiouAEIOU";
-    QString r = texto;
-    for (int i = 0; de[i]; ++i) r.replace(QChar(de[i]), QChar(a[i]));
-    return r;
+    return printableText(texto);
 }
 
 } // namespace qv::fiscal

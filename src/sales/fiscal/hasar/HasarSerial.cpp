@@ -1,8 +1,8 @@
 #include "sales/fiscal/hasar/HasarSerial.h"
 
+#include "sales/fiscal/serial/SerialPort.h"
+
 #include <QDateTime>
-#include <QEventLoop>
-#include <thread>
 #include <QStringList>
 
 namespace qv::fiscal {
@@ -215,15 +215,53 @@ void setHasarControlFactory(HasarControlFactory f) { fabrica() = std::move(f); }
 
 std::unique_ptr<HasarControl> crearHasarControl() { return fabrica() ? fabrica()() : crearHasarSerial(); }
 
-void correrEnHilo(const std::function<void()>& trabajo)
+namespace {
+
+// The serial line of the printer over the shared serial port: 9600 baud (the Hasar control is
+// never given the point of sale's speed). The port number maps to a device by the workstation's
+// setting "PuertosSerie"/"COM<n>" (serialDeviceForPort); `dispositivo`, when given, is used instead.
+class HasarCanalSerie : public HasarCanal {
+public:
+    explicit HasarCanalSerie(QString dispositivo) : m_dispositivo(std::move(dispositivo)) {}
+
+    void abrir(int puerto) override
+    {
+        m_puerto.close();
+        const bool ok = m_dispositivo.isEmpty() ? m_puerto.open(puerto, 9600) : m_puerto.openDevice(m_dispositivo, 9600);
+        if (!ok) throw HasarError(m_puerto.errorString());
+        m_puerto.discardInput();
+    }
+    void cerrar() override { m_puerto.close(); }
+    void escribir(const QByteArray& b) override
+    {
+        if (!m_puerto.write(b)) throw HasarError(m_puerto.errorString());
+    }
+    QByteArray leer(int ms) override
+    {
+        QByteArray r;
+        int espera = ms;
+        for (int c; (c = m_puerto.readByte(espera)) >= 0;) {
+            r.append(char(c));
+            espera = 20;  // the rest of what is arriving
+        }
+        return r;
+    }
+
+private:
+    QString m_dispositivo;
+    SerialPort m_puerto;
+};
+
+} // namespace
+
+std::unique_ptr<HasarCanal> crearCanalSerie(const QString& dispositivo)
 {
-    QEventLoop espera;
-    std::thread hilo([&] {
-        trabajo();
-        QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    espera.exec();
-    hilo.join();
+    return std::make_unique<HasarCanalSerie>(dispositivo);
+}
+
+std::unique_ptr<HasarControl> crearHasarSerial()
+{
+    return std::make_unique<HasarSerialControl>(crearCanalSerie(QString()));
 }
 
 } // namespace qv::fiscal

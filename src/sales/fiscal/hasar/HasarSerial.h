@@ -94,8 +94,4 @@ using HasarControlFactory = std::function<std::unique_ptr<HasarControl>()>;
 void setHasarControlFactory(HasarControlFactory f);
 std::unique_ptr<HasarControl> crearHasarControl();
 
-// Runs `trabajo` on a worker thread while this thread keeps processing events (the windows stay
-// painted and their animation runs); returns when it ends.
-void correrEnHilo(const std::function<void()>& trabajo);
-
 } // namespace qv::fiscal

@@ -2,6 +2,8 @@
 
 #include "core/Recordset.h"
 #include "core/modConect.h"
+#include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "sales/deliverynotes/frmVentasSetNroRemito.h"
 #include "sales/fiscal/hasar/frmVentasSetNroFacturaFiscal.h"
 #include "sales/fiscal/manager/frmVentasPFManager.h"
 #include "sales/issuing/IssuingBranches.h"
@@ -65,7 +67,7 @@ public:
 
 bool leerNotaDebito(int id, HasarNotaDebito* n)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNotaDebitoFiscal"), {id});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNotaFiscalById"), {QStringLiteral("ND"), id});
     if (rs.RecordCount() == 0) return false;
     rs.MoveFirst();
     n->ndvNotaDebitoId = id;
@@ -81,7 +83,7 @@ bool leerNotaDebito(int id, HasarNotaDebito* n)
 
 bool leerNotaCredito(int id, HasarNotaCredito* n)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNotaCreditoFiscal"), {id});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNotaFiscalById"), {QStringLiteral("NC"), id});
     if (rs.RecordCount() == 0) return false;
     rs.MoveFirst();
     n->ncvNotaCreditoId = id;
@@ -89,7 +91,7 @@ bool leerNotaCredito(int id, HasarNotaCredito* n)
     n->ncvNota = rs.value(QStringLiteral("ncvNota")).toString();
     n->cliente = clienteDe(rs);
     n->renglones.assign(1, RenglonNotaCreditoHasar{});
-    Recordset lineas = CallProcedureRecordset(QStringLiteral("getVentasNotaCreditoFiscalRenglones"), {id});
+    Recordset lineas = CallProcedureRecordset(QStringLiteral("getVentasRenglonesNotaCreditoFiscal"), {id});
     if (lineas.RecordCount() > 0) {
         for (lineas.MoveFirst(); !lineas.eof(); lineas.MoveNext()) {
             RenglonNotaCreditoHasar r;
@@ -99,7 +101,7 @@ bool leerNotaCredito(int id, HasarNotaCredito* n)
             r.rnvCantidad = Currency::fromVariant(lineas.value(QStringLiteral("rnvCantidad")));
             r.rnvPrecioConDto = Currency::fromVariant(lineas.value(QStringLiteral("rnvPrecioConDto")));
             r.rnvPrecioFinal = Currency::fromVariant(lineas.value(QStringLiteral("rnvPrecioFinal")));
-            r.alicuota = Currency::fromVariant(lineas.value(QStringLiteral("impAlicuota")));
+            r.alicuota = Currency::fromVariant(lineas.value(QStringLiteral("rnvAlicuota")));
             n->renglones.push_back(r);
         }
     }
@@ -121,6 +123,28 @@ bool imprimirRemitoHasar(QWidget* owner, const HasarRemito& remito, int pvtPunto
     return dlg.vrta();
 }
 
+// The delivery-note numbering's fiscal road: the loaded note (header and printable lines) printed
+// through the Hasar issuing dialog.
+static bool imprimirRemitoCargado(const FiscalDeliveryNotePrint& p, QString* numero)
+{
+    if (!p.objRemito) return false;
+    const clsAppVentasRemito& o = *p.objRemito;
+    HasarRemito r;
+    r.CuitCliProv = o.CuitCliProv;
+    r.NombreCliProv = o.NombreCliProv;
+    r.DirCliProv = o.DirCliProv;
+    r.icoIndentConpradorId = o.icoIndentConpradorId;
+    r.civCondIvaId = o.civCondIvaId;
+    r.tpfTipoFacturaId = o.tpfTipoFacturaId;
+    r.strFacturas = o.strFacturas;
+    r.motDescrip = o.motDescrip;
+    r.rmvNota = o.rmvNota;
+    r.renglonesRemitoFiscal.assign(1, RenglonRemitoFiscal{});
+    const auto& lineas = renglonesRemitoFiscal();
+    for (size_t i = 1; i < lineas.size(); ++i) r.renglonesRemitoFiscal.push_back({lineas[i].prdNombre, lineas[i].rrvCantidad});
+    return imprimirRemitoHasar(p.owner, r, p.vPuntoVtaID, p.vPuerto, p.vBaudios, p.vMarca, numero);
+}
+
 } // namespace fiscal
 
 void registerHasarWindows()
@@ -129,6 +153,7 @@ void registerHasarWindows()
     registerWindowClass<frmVentasPFManager>(QStringLiteral("frmVentasPFManager"));
     for (int marca : {2, 3})
         issuing::setFiscalPrinterFactory(marca, [] { return std::make_unique<fiscal::HasarFiscalPrinter>(); });
+    fiscalDeliveryNotePrinter() = fiscal::imprimirRemitoCargado;
 }
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/collections/clsAppVentasCobros.h"
 #include "sales/fiscal/hasar/AppImpresoraHasar.h"
+#include "sales/fiscal/FiscalWorker.h"
 #include "sales/fiscal/hasar/HasarSerial.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
@@ -112,7 +113,7 @@ void frmVentasSetNroFacturaFiscal::cargar()
     imp.vPuntoVtaID = m_vPuntoVtaID;
     imp.setEjecutor([this](const std::function<void()>& t) {
         m_animacion.start();
-        correrEnHilo(t);
+        runOffUiThread(t);
         m_animacion.stop();
     });
     switch (m_vDoc) {

@@ -5,6 +5,9 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
+#include "sales/fiscal/FiscalWorker.h"
+#include "sales/fiscal/epson/EpsonIssuing.h"
+#include "sales/fiscal/epson/EpsonPrinter.h"
 #include "sales/fiscal/hasar/HasarSerial.h"
 
 #include <QLocale>
@@ -164,12 +167,15 @@ bool frmVentasPFManager::paso(const std::function<void()>& trabajo, QString* err
     bool ok = true;
     ui->lblImprimiendo->setVisible(true);
     m_animacion.start();
-    correrEnHilo([&] {
+    runOffUiThread([&] {
         try {
             trabajo();
         } catch (const HasarError& e) {
             ok = false;
             *error = e.description();
+        } catch (const EpsonError& e) {
+            ok = false;
+            *error = QString::number(e.number()) + QStringLiteral(" - ") + e.description();
         } catch (const std::exception& e) {
             ok = false;
             *error = QString::fromLocal8Bit(e.what());
@@ -198,6 +204,7 @@ void frmVentasPFManager::Command4_Click()
     QString salida, form, factura;
     clsAppWebServicesAFIP().getPropiedadesByPuntoId(punto, m_puerto, baudios, maxChar, salida, copias, form, tamano, m_marca,
                                                     factura);
+    m_baudios = baudios;
     if (m_marca == 2 || m_marca == 3) {
         m_control = crearHasarControl();
         QString error;
@@ -220,6 +227,10 @@ void frmVentasPFManager::Command1_Click()
         reporteZHasar();
     } else if (m_marca == 1) {
         setValorCampos(QStringLiteral("Z"));
+        // "Cambio de Cajero" takes a partial (X) closing, as on the Hasar printers.
+        const QString tipo = ui->cboTipoCierre->currentData().toInt() == 2 ? QStringLiteral("X") : QStringLiteral("Z");
+        const QString imprimir = ui->Check1->isChecked() ? QStringLiteral("P") : QString();
+        pedidoEpson([&](EpsonPrinter& pf) { return pf.CloseJournal(tipo, imprimir); });
     }
 }
 
@@ -256,7 +267,27 @@ void frmVentasPFManager::Command2_Click()
     } else if (m_marca == 1) {
         initFields();
         setValorCampos(letra);
+        pedidoEpson([&](EpsonPrinter& pf) { return pf.Status(letra); });
     }
+}
+
+void frmVentasPFManager::pedidoEpson(const std::function<bool(EpsonPrinter&)>& pedido)
+{
+    std::unique_ptr<EpsonPrinter> pf = makeEpsonPrinter();
+    pf->setPortNumber(m_puerto);
+    pf->setBaudRate(m_baudios);
+    QStringList valores;
+    QString error;
+    const bool ok = paso([&] {
+        if (!pedido(*pf)) throw EpsonError(EpsonError::Refused, QStringLiteral("La impresora fiscal no aceptó el pedido"));
+        for (int i = 3; i <= 19; ++i) valores << pf->AnswerField(i);
+    }, &error);
+    pf.reset();  // the port closes with the printer object, within the button's action
+    if (!ok) {
+        MsgBox(QStringLiteral("Error Impresora: ") + error, vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    for (int i = 3; i <= 19; ++i) valor(i)->setText(valores[i - 3]);
 }
 
 // Values of status N from the point of sale's printer; the other letters only open and end the

@@ -10,10 +10,14 @@
 #include "sales/fiscal/epson/EpsonProtocol.h"
 #include "sales/fiscal/epson/EpsonWindows.h"
 #include "sales/fiscal/epson/SerialEpsonPrinter.h"
+#include "sales/fiscal/hasar/HasarWindows.h"
+#include "sales/fiscal/manager/frmVentasPFManager.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/invoices/modVentasFactura.h"
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -329,7 +333,7 @@ TEST_F(EpsonImpresion, StoredNotesAreReadForPrinting)
     exec(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, tpfTipoFacturaId, ndvConcepto, ndvSubTotal, "
                         "ndvTotal, sucSucursalId) VALUES (CURDATE(), ?, 1, 'Intereses', 100, 121, 1)"), {cli});
     const int nd = scalar(QStringLiteral("SELECT MAX(ndvNotaDebitoId) FROM vel_notadebitoventa")).toInt();
-    exec(QStringLiteral("INSERT INTO vel_renglonnotadebito (ndvNotaDebitoId, rdvCantidad) VALUES (?, 1)"), {nd});
+    exec(QStringLiteral("INSERT INTO vel_renglonnotadebito (ndvNotaDebitoId, rdvCantidad) VALUES (?, 3)"), {nd});
     const int nc = notaCredito(cli, 60, 2);
     exec(QStringLiteral("UPDATE vel_notacreditoventa SET ncvConcepto = 'Devolución' WHERE ncvNotaCreditoId = ?"), {nc});
     exec(QStringLiteral("INSERT INTO vel_renglonnotacredito (ncvNotaCreditoId, rnvCantidad, rnvPrecioUnitario, rnvPrecioConDto, "
@@ -342,12 +346,28 @@ TEST_F(EpsonImpresion, StoredNotesAreReadForPrinting)
     EXPECT_EQ(n.SubTotal, Currency(100));
     EXPECT_EQ(n.Total, Currency(121));
     EXPECT_EQ(n.cliDireccion, QStringLiteral("San Martín 1"));
+    EXPECT_EQ(n.rdvCantidad, Currency(1));   // one item at the note's subtotal, whatever its lines hold
     ASSERT_TRUE(loadStoredNota(3, nc, &n));
     ASSERT_EQ(n.renglones.size(), 1u);
     EXPECT_EQ(n.renglones[0].prdNombre, QStringLiteral("Devolución"));
     EXPECT_EQ(n.renglones[0].rnvPrecioConDto, Currency::fromString(QStringLiteral("27.5")));
     EXPECT_EQ(n.renglones[0].rnvAlicuota, Currency::fromString(QStringLiteral("10.5")));
     EXPECT_FALSE(loadStoredNota(2, nd + 1000, &n));
+
+    // The Hasar routines read the same notes through the same procedures.
+    HasarNotaDebito hd;
+    ASSERT_TRUE(leerNotaDebito(nd, &hd));
+    EXPECT_EQ(hd.rdvCantidad, 1);
+    EXPECT_EQ(hd.SubTotal, Currency(100));
+    EXPECT_EQ(hd.cliente.cliCuit, QStringLiteral("20-12345678-6"));
+    EXPECT_EQ(hd.cliente.cliClienteId, cli);
+    HasarNotaCredito hc;
+    ASSERT_TRUE(leerNotaCredito(nc, &hc));
+    ASSERT_EQ(hc.renglones.size(), 2u);   // element 0 unused
+    EXPECT_EQ(hc.renglones[1].rnvCantidad, Currency(2));
+    EXPECT_EQ(hc.renglones[1].rnvPrecioConDto, Currency::fromString(QStringLiteral("27.5")));
+    EXPECT_EQ(hc.renglones[1].alicuota, Currency::fromString(QStringLiteral("10.5")));
+    EXPECT_FALSE(leerNotaCredito(nc + 1000, &hc));
 
     // The stored credit note printed on the recording printer through the dialog's branch.
     setEpsonPrinterFactory([] { return std::make_unique<RecordingEpsonPrinter>(); });
@@ -358,3 +378,78 @@ TEST_F(EpsonImpresion, StoredNotesAreReadForPrinting)
 }
 
 } // namespace
+
+// The manager on an Epson point of sale: CERRAR and "Obtener" talk to the printer on the point of
+// sale's port and fill rows 3 to 19 with the answer; a refusal is reported and fills nothing.
+TEST_F(EpsonSimulada, TheManagerClosesTheDayAndReadsTheStatus)
+{
+    using namespace qv::fiscal::epson;
+    frmVentasPFManager m;
+    m.show();
+    auto* punto = m.findChild<QComboBox*>(QStringLiteral("cboPuntoVta"));
+    punto->setCurrentIndex(punto->findData(int(kFiscal)));
+    m.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    ASSERT_TRUE(m.findChild<QWidget*>(QStringLiteral("fraAcciones"))->isEnabled());
+    EXPECT_TRUE(sim.commands().isEmpty());   // OBTENER does not contact an Epson printer
+
+    sim.setNumber(QStringLiteral("T"), QStringLiteral("B"), 7);
+    m.findChild<QComboBox*>(QStringLiteral("cboTipoCierre"))->setCurrentIndex(0);   // Z
+    m.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    m.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_EQ(sim.commands().size(), 1);
+    EXPECT_EQ(sim.commands()[0].cmd, CmdCloseJournal);
+    EXPECT_EQ(sim.commands()[0].fields, (QStringList{"Z", "P"}));
+    EXPECT_EQ(sim.zCounter(), 1);
+    EXPECT_EQ(m.campo(3)->text(), QStringLiteral("Número de cierre X / Z"));
+    EXPECT_EQ(m.valor(3)->text(), QStringLiteral("0001"));
+    EXPECT_EQ(m.valor(19)->text(), QStringLiteral("7"));
+
+    // "Cambio de Cajero": an X closing, without printing when "Imprimir" is clear.
+    m.findChild<QComboBox*>(QStringLiteral("cboTipoCierre"))->setCurrentIndex(1);
+    m.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    m.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(sim.commands().last().fields.value(0), QStringLiteral("X"));
+    EXPECT_EQ(sim.commands().last().fields.value(1), QString());
+    EXPECT_EQ(sim.zCounter(), 1);
+
+    auto* estados = m.findChild<QComboBox*>(QStringLiteral("cboTipoEstados"));
+    estados->setCurrentIndex(0);   // N
+    m.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_EQ(sim.commands().last().cmd, CmdStatus);
+    EXPECT_EQ(sim.commands().last().fields, QStringList{"N"});
+    EXPECT_EQ(m.campo(3)->text(), QStringLiteral("Número del último Comprobante Fiscal"));
+    EXPECT_EQ(m.campo(11)->text(), QStringLiteral("CAMPO 11"));
+    for (int i = 3; i <= 19; ++i)
+        EXPECT_EQ(m.valor(i)->text(), QString::number(i)) << i;
+
+    // A refused request: the message with the error, and the grid left blank.
+    sim.refuse(CmdStatus);
+    m.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_TRUE(messages->shown.back().text.startsWith(QStringLiteral("Error Impresora: 8003 - "))) << messages->shown.back().text.toStdString();
+    EXPECT_EQ(m.valor(3)->text(), QString());
+    EXPECT_FALSE(sim.documentOpen());
+}
+
+// A credit note on a point of sale whose printer has no credit-note code (ticket only): the
+// issuing dialog refuses it and nothing reaches the printer.
+TEST_F(EpsonSimulada, ACreditNoteOnATicketOnlyPrinterIsRefusedByTheDialog)
+{
+    registrarPuesto(kFiscal);
+    exec(QStringLiteral("UPDATE vel_puntosventa SET pvtNotaCredito = NULL WHERE pvtPuntoVentaId = ?"), {int(kFiscal)});
+    const int cli = cliente(1000);
+    exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = '20-12345678-6' WHERE cliClienteId = ?"), {cli});
+    const int nc = notaCredito(cli, 121);
+    registerEpsonWindows();
+    DocumentNumberAssigned() = true;
+    frmVentasSetNroFactura d;
+    d.setProperty("strDocumento", 3);
+    d.setProperty("strTipoFactura", 2);
+    d.setProperty("intFacID", nc);
+    d.show();
+    d.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_FALSE(d.vrtas());
+    EXPECT_TRUE(mostro(QStringLiteral("EL PUNTO DE VENTA NO PUEDE REALIZAR NOTAS DE CRÉDITOS")));
+    EXPECT_TRUE(sim.commands().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT IFNULL(ncvNroFactura, 0) FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {nc}).toInt(), 0);
+}

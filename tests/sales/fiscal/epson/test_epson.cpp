@@ -183,6 +183,18 @@ TEST_F(EpsonSerial, PrintsADocumentAndTakesTheNumber)
     EXPECT_EQ(p->AnswerField_19(), QStringLiteral("19"));
 }
 
+// One printer object per request (the manager's closings): each new object goes on with the
+// sequence, so the printer runs its command instead of answering it as a repeat of the last one.
+TEST_F(EpsonSerial, ANewPrinterObjectDoesNotRepeatTheLastSequence)
+{
+    for (int i = 1; i <= 3; ++i) {
+        auto p = printer();
+        ASSERT_TRUE(p->CloseJournal(QStringLiteral("Z"), QStringLiteral("P")));
+        EXPECT_EQ(p->AnswerField_3().toInt(), i);
+    }
+    EXPECT_EQ(sim.zCounter(), 3);
+}
+
 TEST_F(EpsonSerial, ARefusalInTheStatusWordsIsAnErrorWithItsDescription)
 {
     auto p = printer();

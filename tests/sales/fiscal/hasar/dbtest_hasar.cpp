@@ -2,8 +2,10 @@
 // the fiscal printer manager offscreen, on a recording control.
 #include "../../issuing/IssuingFixture.h"
 #include "fiscal/HasarRecorder.h"
+#include "fiscal/HasarSimulator.h"
 #include "core/Error.h"
 #include "core/Recordset.h"
+#include "sales/deliverynotes/frmVentasSetNroRemito.h"
 #include "sales/fiscal/hasar/AppImpresoraHasar.h"
 #include "sales/fiscal/hasar/HasarSerial.h"
 #include "sales/fiscal/hasar/HasarWindows.h"
@@ -226,4 +228,44 @@ TEST_F(Hasar, GestorEstados)
     EXPECT_EQ(m.campo(5)->text(), QStringLiteral("Sin Uso."));
     EXPECT_EQ(m.campo(6)->text(), QStringLiteral("Número del último Tique-Factura A o Factura A completamente emitido"));
     EXPECT_EQ(m.campo(14)->text(), QStringLiteral("CAMPO 14"));
+}
+
+// The delivery-note numbering on a Hasar point of sale: an empty number is printed on the
+// simulated printer (a pseudo-terminal) and the number it gives is stored on the note.
+TEST_F(Hasar, NumeracionDeRemitoImprimeEnLaImpresoraYGuardaSuNumero)
+{
+    qvtest::HasarSimulator sim;
+    ASSERT_FALSE(sim.slavePath().isEmpty());
+    fiscal::setHasarControlFactory([&sim] {
+        auto s = std::make_unique<fiscal::HasarSerialControl>(fiscal::crearCanalSerie(sim.slavePath()));
+        s->silencioMs = 300;
+        return s;
+    });
+    const int cli = cliente(1000);
+    exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = '20-12345678-6', cliDireccion = 'Calle 1' WHERE cliClienteId = ?"), {cli});
+    exec(QStringLiteral("INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, tpfTipoFacturaId, sucSucursalId) "
+                        "VALUES (CURDATE(), 1, ?, 1, 1)"),
+         {cli});
+    const int remito = scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad) VALUES (?, 1, 3)"), {remito});
+
+    registrarPuesto(kFiscal);
+    frmVentasSetNroRemito w;
+    w.setProperty("tpfTipoFacturaId", 1);
+    w.setProperty("intFacID", remito);
+    w.show();
+    auto* punto = c<QComboBox>(&w, "cboPuntoVta");
+    EXPECT_EQ(punto->currentData().toInt(), int(kFiscal));
+    EXPECT_EQ(w.tipoPuntoVenta(), 2);
+    c<QPushButton>(&w, "Command2")->click();
+
+    EXPECT_FALSE(sim.documentoAbierto());
+    QStringList enviados;
+    for (const auto& k : sim.comandos()) enviados << QString::number(k.cmd, 16) + QLatin1Char(':') + QString::fromLatin1(k.campos.join('|'));
+    for (const auto& k : messages->shown) enviados << k.text;
+    ASSERT_EQ(sim.items().size(), 1) << enviados.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(w.bolImprime());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvNroFactura FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {remito}).toLongLong(),
+              sim.numero('r'));
+    EXPECT_GT(sim.numero('r'), 0);
 }

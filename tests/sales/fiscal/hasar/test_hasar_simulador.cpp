@@ -5,6 +5,10 @@
 #include "sales/fiscal/hasar/AppImpresoraHasar.h"
 #include "sales/fiscal/hasar/HasarDocumentos.h"
 #include "sales/fiscal/hasar/HasarSerial.h"
+#include "core/UserSettings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +197,31 @@ TEST_F(Simulador, EstadoNormalYModelos)
     } catch (const HasarError& e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("no está soportado")));
     }
+}
+
+// The workstation's control reaches the printer through the port number's device
+// ("PuertosSerie"/"COM<n>"); a port whose device will not open fails the connection.
+TEST(SimuladorPorPuerto, ElNumeroDePuertoLlevaAlDispositivo)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    HasarSimulator sim;
+    qv::SaveSetting(QStringLiteral("PuertosSerie"), QStringLiteral("COM4"), sim.slavePath());
+    qv::SaveSetting(QStringLiteral("PuertosSerie"), QStringLiteral("COM5"), QStringLiteral("/dev/no-existe-qv"));
+    std::unique_ptr<HasarControl> control = crearHasarSerial();
+    control->setPuerto(4);
+    control->Comenzar();
+    control->ReporteZ();
+    control->Finalizar();
+    EXPECT_EQ(sim.zetas(), 1);
+
+    control->setPuerto(5);
+    try {
+        control->Comenzar();
+        ADD_FAILURE() << "puerto inexistente";
+    } catch (const HasarError& e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("No se pudo abrir el puerto /dev/no-existe-qv")));
+    }
+    qv::SaveSetting(QStringLiteral("PuertosSerie"), QStringLiteral("COM4"), QString());
+    qv::SaveSetting(QStringLiteral("PuertosSerie"), QStringLiteral("COM5"), QString());
 }

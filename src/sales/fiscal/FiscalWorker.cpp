@@ -1,4 +1,4 @@
-#include "sales/fiscal/epson/ThreadedEpsonPrinter.h"
+#include "sales/fiscal/FiscalWorker.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
