@@ -38,12 +38,13 @@ struct Notas {
 };
 Notas g;
 
-int nota(int tipo, int cliente, int sucursal, int tpf, const char* creada, const QVariant& impresa, const QVariant& nro,
+// impresa "" and nro 0: not printed, not numbered.
+int nota(int tipo, int cliente, int sucursal, int tpf, const char* creada, const QString& impresa, int nro,
          int anulada = 0)
 {
     exec(QStringLiteral("INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, tpfTipoFacturaId, sucSucursalId, audFecCrea, "
                         "rmvFechaImpresion, rmvNroFactura, rmvValor, rmvAnulado, audUser) "
-                        "VALUES (DATE(?), ?, ?, ?, ?, ?, ?, ?, 1234.5, ?, 'qvt_rmb')"),
+                        "VALUES (DATE(?), ?, ?, ?, ?, ?, NULLIF(?, ''), NULLIF(?, 0), 1234.5, ?, 'qvt_rmb')"),
          {QString::fromLatin1(creada), tipo, cliente, tpf, sucursal, QString::fromLatin1(creada), impresa, nro, anulada});
     return scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")).toInt();
 }
@@ -74,12 +75,12 @@ protected:
                                 "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
                                 "VALUES (?, CONCAT('CLIENTE ', ?), 1, 80, 1, 1, 2, 1, 1, 3)"),
                  {c, c});
-        g.venta = nota(1, kCliente, 1, 1, "2026-02-03 10:00:00", {}, {});
+        g.venta = nota(1, kCliente, 1, 1, "2026-02-03 10:00:00", QString(), 0);
         g.impresa = nota(1, kCliente, 1, 1, "2026-02-05 10:00:00", QStringLiteral("2026-02-10 09:00:00"), 5);
-        g.aFacturar = nota(4, kCliente, 1, 1, "2026-02-06 10:00:00", {}, {});
-        g.acopio = nota(16, kCliente, 2, 2, "2026-03-01 10:00:00", {}, {});
-        g.otroCliente = nota(1, kOtro, 1, 1, "2026-02-07 10:00:00", {}, {});
-        g.anulada = nota(1, kCliente, 1, 1, "2026-02-08 10:00:00", {}, {}, 1);
+        g.aFacturar = nota(4, kCliente, 1, 1, "2026-02-06 10:00:00", QString(), 0);
+        g.acopio = nota(16, kCliente, 2, 2, "2026-03-01 10:00:00", QString(), 0);
+        g.otroCliente = nota(1, kOtro, 1, 1, "2026-02-07 10:00:00", QString(), 0);
+        g.anulada = nota(1, kCliente, 1, 1, "2026-02-08 10:00:00", QString(), 0, 1);
     }
     void SetUp() override
     {
@@ -173,10 +174,10 @@ TEST_F(BusquedaRemitos, TableSearchesFillTheNoteTable)
 
 TEST_F(BusquedaRemitos, InvoiceChecksRefusePrintedBeforeAnnulled)
 {
-    const int libre = nota(1, kCliente, 1, 1, "2026-04-01 10:00:00", {}, {});
-    const int impresa = nota(1, kCliente, 1, 1, "2026-04-01 10:00:00", {}, {});
-    const int anulada = nota(1, kCliente, 1, 1, "2026-04-01 10:00:00", {}, {});
-    const int ambas = nota(1, kCliente, 1, 1, "2026-04-01 10:00:00", {}, {});
+    const int libre = nota(1, kCliente, 1, 1, "2026-04-01 10:00:00", QString(), 0);
+    const int impresa = nota(1, kCliente, 1, 1, "2026-04-01 10:00:00", QString(), 0);
+    const int anulada = nota(1, kCliente, 1, 1, "2026-04-01 10:00:00", QString(), 0);
+    const int ambas = nota(1, kCliente, 1, 1, "2026-04-01 10:00:00", QString(), 0);
     factura(libre, false, false);
     factura(impresa, true, false);
     factura(anulada, false, true);
