@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
 
 #include "reports/ReportHooks.h"
+#include "sales/deliverynotes/frmVentasBuscarRemito.h"
 #include "sales/deliverynotes/frmVentasCargarBultoRemito.h"
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
@@ -19,6 +20,8 @@ void registerDeliveryNotesWindows()
     // Package types: a stand-alone dialog, opened by class name.
     registerWindowClass<frmVentasCargarBultoRemito>(QStringLiteral("frmVentasCargarBultoRemito"));
     registerWindowClass<frmVentasSetNroRemito>(QStringLiteral("frmVentasSetNroRemito"));
+    // The ten delivery-note search codes: kind (intmotivo) and action (vAccion) come with the code.
+    registerWindowClass<frmVentasBuscarRemito>(QStringLiteral("frmVentasBuscarRemito"));
 
     reports::reportPrintHooks().numberDeliveryNote = [](QWidget*, int tpfTipoFacturaId, int, int intFacID) {
         QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasSetNroRemito"));

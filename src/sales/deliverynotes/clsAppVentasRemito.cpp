@@ -897,4 +897,172 @@ int clsAppVentasRemito::setNroFactura(int intRemitoId, int intPtoVta, double dbl
     return res;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Search.
+
+namespace {
+
+const QStringList kColumnasBusqueda{QStringLiteral("Nro"),     QStringLiteral("Fecha Creación"), QStringLiteral("Fecha Impresión"),
+                                    QStringLiteral("Importe"), QStringLiteral("Usuario"),        QStringLiteral("Sucursal"),
+                                    QStringLiteral("Estado")};
+
+QString celda(const Recordset& rs, int row, const QString& name)
+{
+    const int c = rs.fieldIndex(name);
+    if (c < 0) return QString();
+    const QVariant v = rs.at(row, c);
+    return v.isNull() ? QString() : CStr(v);
+}
+
+// One item per row, in the order returned; the supplier search leaves "Estado" empty.
+void llenarLista(QTreeWidget* lst, const Recordset& rs, bool conEstado)
+{
+    lst->clear();
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        auto* it = new QTreeWidgetItem(lst);
+        it->setData(0, Qt::UserRole, QStringLiteral("NP-%1-%2").arg(celda(rs, i, QStringLiteral("rmvRemitoVentaId")),
+                                                                     celda(rs, i, QStringLiteral("tpfTipoFacturaId"))));
+        it->setText(0, celda(rs, i, QStringLiteral("rmvNroFactura")));
+        it->setText(1, celda(rs, i, QStringLiteral("audFecCrea")));
+        it->setText(2, celda(rs, i, QStringLiteral("rmvFechaImpresion")));
+        it->setText(3, formatoImporte(CCur(rs.at(i, col(rs, QStringLiteral("rmvValor"))))));
+        it->setText(4, celda(rs, i, QStringLiteral("audUser")));
+        it->setText(5, celda(rs, i, QStringLiteral("sucDescript")));
+        if (conEstado) it->setText(6, celda(rs, i, QStringLiteral("motDescrip")));
+        for (int c = 1; c < kColumnasBusqueda.size(); ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (lst->topLevelItemCount() > 0) lst->setCurrentItem(lst->topLevelItem(0));
+}
+
+QString refusal(const Recordset& rs, const QString& motivo)
+{
+    if (rs.RecordCount() == 0 || CLng(rs.at(0, 0)) == 0) return QString();
+    return QStringLiteral("Este remito no se puede eliminar ni modificar") + QChar(13) + motivo;
+}
+
+} // namespace
+
+void clsAppVentasRemito::IniciaListaRemitos(QTreeWidget* lst)
+{
+    lst->clear();
+    lst->setColumnCount(kColumnasBusqueda.size());
+    lst->setHeaderLabels(kColumnasBusqueda);
+    for (int c = 0; c < kColumnasBusqueda.size(); ++c) {
+        lst->setColumnWidth(c, twipsToPixels(1400));
+        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lst->setRootIsDecorated(false);
+    lst->setAllColumnsShowFocus(true);
+    lst->setFrameShape(QFrame::Box);
+}
+
+void clsAppVentasRemito::setGrillaBuscarClienteUltimo(int intClienteId, int intCant, int intMotivo, int intAccion,
+                                                      int intSucursal, QTreeWidget* lst)
+{
+    lst->clear();
+    // The procedure takes the branch before the action.
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitosClientesUltimos"),
+                                          {intClienteId, intCant, intMotivo, intSucursal, intAccion});
+    llenarLista(lst, rs, true);
+}
+
+void clsAppVentasRemito::setGrillaBuscarProveedorUltimo(int intProveedorId, int intCant, int intMotivo, int intFlag,
+                                                        QTreeWidget* lst)
+{
+    lst->clear();
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitosProveedorUltimos"),
+                                          {intProveedorId, intCant, intMotivo, intFlag});
+    llenarLista(lst, rs, false);
+}
+
+void clsAppVentasRemito::IniciaGrillaRemitos(QTableView* grd)
+{
+    DeliveryNoteListTable = nuevaTabla({QStringLiteral("Remito"), QStringLiteral("ID")}, {tVar(), tVar()});
+    m_buscados = Recordset();
+    if (!grd) return;
+    auto* model = new OrderGridModel(DeliveryNoteListTable);
+    model->setLocked(QStringLiteral("Remito"));
+    model->setLocked(QStringLiteral("ID"));
+    model->bind(grd);
+    grd->setWindowTitle(QStringLiteral("Remitos"));
+    anchos(grd, *DeliveryNoteListTable, {{QStringLiteral("Remito"), 4000}, {QStringLiteral("ID"), 100}});
+    ocultar(grd, *DeliveryNoteListTable, {QStringLiteral("ID")});
+}
+
+void clsAppVentasRemito::llenarTablaRemitos(const QString& proc, const QVariantList& args)
+{
+    if (!DeliveryNoteListTable) throw Error(91, QStringLiteral("La tabla de remitos no fue creada"));
+    Recordset& t = *DeliveryNoteListTable;
+    vaciar(t);
+    m_buscados = CallProcedureRecordset(proc, args);
+    for (int i = 0; i < m_buscados.RecordCount(); ++i) {
+        const int r = addRow(t);
+        put(t, r, QStringLiteral("Remito"), m_buscados.at(i, col(m_buscados, QStringLiteral("show"))));
+        put(t, r, QStringLiteral("ID"), m_buscados.at(i, col(m_buscados, QStringLiteral("rmvRemitoVentaId"))));
+    }
+    t.MoveFirst();
+}
+
+void clsAppVentasRemito::setGrillaBuscarClienteByUser(int intClienteId, const QString& strUsuario, int intMotivo, int intFlag)
+{
+    llenarTablaRemitos(QStringLiteral("getVentasRemitosClientesByUsuario"), {intClienteId, strUsuario.trimmed(), intMotivo, intFlag});
+}
+
+void clsAppVentasRemito::setGrillaBuscarClienteByNroDesdeHasta(int intClienteId, int intNroDesde, int intNroHasta, int intMotivo,
+                                                               int intFlag)
+{
+    llenarTablaRemitos(QStringLiteral("getVentasRemitosClientesByNumero"), {intClienteId, intNroDesde, intNroHasta, intMotivo, intFlag});
+}
+
+void clsAppVentasRemito::setGrillaBuscarClienteByFecha(int intClienteId, const QDate& dtmDesde, const QDate& dtmHasta, int intMotivo,
+                                                       int intFlag, bool bolCreacion)
+{
+    llenarTablaRemitos(bolCreacion ? QStringLiteral("getVentasRemitosClientesByFechaCreacion")
+                                   : QStringLiteral("getVentasRemitosClientesByFechaImpresion"),
+                       {intClienteId, toYmd(dtmDesde), toYmd(dtmHasta), intMotivo, intFlag});
+}
+
+void clsAppVentasRemito::setGrillaBuscar(int intClienteId, const QDate& dtmDesde, const QDate& dtmHasta, int intAccion,
+                                         int intMotivo, bool bolCliente)
+{
+    const int flag = bolCliente ? 1 : 0;
+    if (intAccion == 2 || intAccion == 3)
+        llenarTablaRemitos(QStringLiteral("getVentasRemitosToEditByDate"),
+                           {intClienteId, toYmd(dtmDesde), toYmd(dtmHasta), intMotivo, flag});
+    else if (intAccion == 4)
+        llenarTablaRemitos(QStringLiteral("getVentasRemitosByDate"),
+                           {intClienteId, toYmd(dtmDesde), toYmd(dtmHasta), intMotivo, flag, 1});
+    else
+        throw Error(5, QStringLiteral("Acción de búsqueda no válida: %1").arg(intAccion));
+}
+
+void clsAppVentasRemito::setListaBuscada(QTreeWidget* lst) const { llenarLista(lst, m_buscados, true); }
+
+QVariant clsAppVentasRemito::getQttyRows() const
+{
+    if (!DeliveryNoteListTable) throw Error(91, QStringLiteral("La tabla de remitos no fue creada"));
+    return QVariant(int(DeliveryNoteListTable->RecordCount()));
+}
+
+QString clsAppVentasRemito::checkFacturaImpresaByRemitoId(int intRemitoId)
+{
+    return refusal(CallProcedureRecordset(QStringLiteral("getQtyFacturaImpresaByRemId"), {intRemitoId}),
+                   QStringLiteral("La factura asociada ya fue impresa"));
+}
+
+QString clsAppVentasRemito::checkFacturaAnuladaByRemitoId(int intRemitoId)
+{
+    return refusal(CallProcedureRecordset(QStringLiteral("checkQtyFacturaAnuladaByRemId"), {intRemitoId}),
+                   QStringLiteral("La factura asociada fue anulada"));
+}
+
+bool clsAppVentasRemito::validateEliminarEditar(int intRemitoId)
+{
+    QString msg = checkFacturaImpresaByRemitoId(intRemitoId);
+    if (msg.isEmpty()) msg = checkFacturaAnuladaByRemitoId(intRemitoId);
+    if (msg.isEmpty()) return true;
+    MsgBox(msg, vbInformation);
+    return false;
+}
+
 } // namespace qv

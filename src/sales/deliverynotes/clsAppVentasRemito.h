@@ -134,6 +134,27 @@ public:
     QVariant getNroFactura(int intTipoDoc, int intPtoVta, int intRemitoId);
     int setNroFactura(int intRemitoId, int intPtoVta, double dblNro);
 
+    // --- Search (the delivery-note search and the stock-out note search).
+    // The list's item keys are "NP-<note id>-<invoice type id>".
+    void IniciaListaRemitos(QTreeWidget* lst);
+    void setGrillaBuscarClienteUltimo(int intClienteId, int intCant, int intMotivo, int intAccion, int intSucursal,
+                                      QTreeWidget* lst);
+    void setGrillaBuscarProveedorUltimo(int intProveedorId, int intCant, int intMotivo, int intFlag, QTreeWidget* lst);
+    void IniciaGrillaRemitos(QTableView* grd);
+    void setGrillaBuscarClienteByUser(int intClienteId, const QString& strUsuario, int intMotivo, int intFlag);
+    void setGrillaBuscarClienteByNroDesdeHasta(int intClienteId, int intNroDesde, int intNroHasta, int intMotivo, int intFlag);
+    void setGrillaBuscarClienteByFecha(int intClienteId, const QDate& dtmDesde, const QDate& dtmHasta, int intMotivo,
+                                       int intFlag, bool bolCreacion);
+    void setGrillaBuscar(int intClienteId, const QDate& dtmDesde, const QDate& dtmHasta, int intAccion, int intMotivo,
+                         bool bolCliente);
+    // Fills the search list with the rows of the last table search (the same columns and keys
+    // as the "last notes" search).
+    void setListaBuscada(QTreeWidget* lst) const;
+    QVariant getQttyRows() const;
+    QString checkFacturaImpresaByRemitoId(int intRemitoId);
+    QString checkFacturaAnuladaByRemitoId(int intRemitoId);
+    bool validateEliminarEditar(int intRemitoId);
+
     // The letter texts of the order layout's quantity and price columns.
     static QString precioCol(const QString& letra) { return QStringLiteral("precio") + letra; }
 
@@ -147,6 +168,9 @@ private:
     void recalcularCargos();
     QList<double> tasas(int prod, int tipo);
 
+    void llenarTablaRemitos(const QString& proc, const QVariantList& args);
+
+    Recordset m_buscados;                   // the rows of the last table search
     OrderGridModel* m_lines = nullptr;
     OrderGridModel* m_packages = nullptr;
     OrderGridModel* m_totals = nullptr;
