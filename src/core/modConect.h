@@ -107,9 +107,11 @@ private:
 // a transaction the program holds is run again from its start by runInTransaction. Bounded
 // tries with a short random pause; then the server's error is thrown.
 struct ConflictRetryPolicy {
-    int tries = 10;       // attempts in all, the first included
+    // Enough attempts to outlast a cluster's change of members (a node leaving or joining aborts
+    // the transactions in flight for a second or two), a few seconds in all at worst.
+    int tries = 20;       // attempts in all, the first included
     int minDelayMs = 5;   // pause before a new attempt, random, growing with the attempt
-    int maxDelayMs = 300;
+    int maxDelayMs = 500;
 };
 ConflictRetryPolicy conflictRetryPolicy();
 void setConflictRetryPolicy(const ConflictRetryPolicy& p);
