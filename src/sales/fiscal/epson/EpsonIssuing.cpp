@@ -84,15 +84,34 @@ bool taxNumber(int tipo, QString cuit, QString* out)
 
 struct OpenData {
     QString tipoDoc, letra, nombre, tipoIva, tipoDocComprador, nroDoc, domicilio, ref;
+    // The letter as the printer takes it: without leading blanks.
+    QString letraSinBlancos() const
+    {
+        QString l = letra;
+        while (l.startsWith(QLatin1Char(' ')))
+            l.remove(0, 1);
+        return l;
+    }
 };
+
+// The buyer of a note, as its loaded record holds it; false after the CUIT message.
+bool noteBuyer(const EpsonNota& nota, const QString& ref, OpenData* d)
+{
+    if (!taxNumber(nota.tpfTipoFacturaId, nota.cliCuit, &d->nroDoc))
+        return false;
+    d->letra = nota.tptLetra;
+    d->nombre = nota.cliNombre;
+    d->tipoIva = nota.civLetraImpFiscal;
+    d->tipoDocComprador = nota.icoLetraImpFiscal;
+    d->domicilio = nota.cliDireccion;
+    d->ref = ref;
+    return true;
+}
 
 bool openDocument(AppImpresoraEpson& drv, EpsonPrinter& pf, const FiscalPrinterSettings& s, const OpenData& d,
                   QString& msj)
 {
-    QString letra = d.letra;
-    while (letra.startsWith(QLatin1Char(' ')))
-        letra.remove(0, 1);
-    return drv.sendAbrirFacturaTicket(pf, d.tipoDoc, letra, s.prtTipoSalida, QString::number(s.prtCantCopias).trimmed(),
+    return drv.sendAbrirFacturaTicket(pf, d.tipoDoc, d.letraSinBlancos(), s.prtTipoSalida, QString::number(s.prtCantCopias).trimmed(),
                                       s.prtTipoForm, QString::number(s.prtTamanoCaracter).trimmed(), QStringLiteral("I"),
                                       d.tipoIva, d.nombre, QString(), d.tipoDocComprador, d.nroDoc, d.domicilio,
                                       QStringLiteral(" "), QStringLiteral(" "), d.ref, msj);
@@ -101,10 +120,19 @@ bool openDocument(AppImpresoraEpson& drv, EpsonPrinter& pf, const FiscalPrinterS
 void closeWithError(AppImpresoraEpson& drv, EpsonPrinter& pf, const OpenData& d)
 {
     QString ignored;
-    QString letra = d.letra;
-    while (letra.startsWith(QLatin1Char(' ')))
-        letra.remove(0, 1);
-    drv.sendCerrarFacturaTicket(pf, d.tipoDoc, letra, QStringLiteral("ERROR"), ignored);
+    drv.sendCerrarFacturaTicket(pf, d.tipoDoc, d.letraSinBlancos(), QStringLiteral("ERROR"), ignored);
+}
+
+// A refused step after the document was opened: enable the dialog, show why, end the printer's
+// document with "ERROR".
+IssueResult failOpenDocument(DisabledWhilePrinting* disabled, const QString& msj, int estilo, AppImpresoraEpson& drv,
+                             EpsonPrinter& pf, const OpenData& d)
+{
+    if (disabled)
+        disabled->release();
+    MsgBox(msj, estilo);
+    closeWithError(drv, pf, d);
+    return IssueResult::none();
 }
 
 QVariant cell(const Recordset& rs, int row, const char* field)
@@ -226,10 +254,7 @@ IssueResult facturaFiscalEpson(EpsonPrinter& pf, const IssueRequest& req, const 
     QString msj;
     // 5. Open.
     if (!openDocument(drv, pf, s, d, msj)) {
-        disabled.release();
-        MsgBox(msj, vbCritical);
-        closeWithError(drv, pf, d);
-        return IssueResult::none();
+        return failOpenDocument(&disabled, msj, vbCritical, drv, pf, d);
     }
     // 6. Lines, each with its own VAT rate.
     const auto& renglones = renglonesFacturaFiscal();
@@ -238,30 +263,18 @@ IssueResult facturaFiscalEpson(EpsonPrinter& pf, const IssueRequest& req, const 
         const QString desc = (r.codigo + QStringLiteral(" - ") + r.prdNombre).left(qMax(0, s.prtMaxCharPrd));
         const Currency precio = fac->tpfTipoFacturaId == 1 ? r.rfvPrecioSinIva : r.rfvPRECIODTOBONIVA;
         if (!drv.sendItemFactura(pf, desc, r.rfvCantidad, precio, r.rfvAlicIva, msj)) {
-            disabled.release();
-            MsgBox(msj);
-            closeWithError(drv, pf, d);
-            return IssueResult::none();
+            return failOpenDocument(&disabled, msj, vbOKOnly, drv, pf, d);
         }
     }
     // 7. Payments.
     for (const auto& [forma, monto] : invoicePayments(req)) {
         if (!drv.sendPagoFactura(pf, forma, monto, msj)) {
-            disabled.release();
-            MsgBox(msj);
-            closeWithError(drv, pf, d);
-            return IssueResult::none();
+            return failOpenDocument(&disabled, msj, vbOKOnly, drv, pf, d);
         }
     }
     // 8-9. Close: the printer's number.
-    QString letra = d.letra;
-    while (letra.startsWith(QLatin1Char(' ')))
-        letra.remove(0, 1);
-    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, letra, QString(), msj)) {
-        disabled.release();
-        MsgBox(msj);
-        closeWithError(drv, pf, d);
-        return IssueResult::none();
+    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, d.letraSinBlancos(), QString(), msj)) {
+        return failOpenDocument(&disabled, msj, vbOKOnly, drv, pf, d);
     }
     disabled.release();
     return IssueResult::withNumber(pf.AnswerField_3());
@@ -277,41 +290,23 @@ IssueResult notacreditoFiscalEpson(EpsonPrinter& pf, const IssueRequest& req, co
         MsgBox(QStringLiteral("EL PUNTO DE VENTA NO PUEDE REALIZAR NOTAS DE CRÉDITOS"));
         return IssueResult::none();
     }
-    if (!taxNumber(nota.tpfTipoFacturaId, nota.cliCuit, &d.nroDoc))
+    if (!noteBuyer(nota, QStringLiteral("000"), &d))
         return IssueResult::none();
-    d.letra = nota.tptLetra;
-    d.nombre = nota.cliNombre;
-    d.tipoIva = nota.civLetraImpFiscal;
-    d.tipoDocComprador = nota.icoLetraImpFiscal;
-    d.domicilio = nota.cliDireccion;
-    d.ref = QStringLiteral("000");
 
     DisabledWhilePrinting disabled(req.owner);
     QString msj;
     if (!openDocument(drv, pf, s, d, msj)) {
-        disabled.release();
-        MsgBox(QStringLiteral("ABRIR COMPROBANTE - ") + msj, vbCritical);
-        closeWithError(drv, pf, d);
-        return IssueResult::none();
+        return failOpenDocument(&disabled, QStringLiteral("ABRIR COMPROBANTE - ") + msj, vbCritical, drv, pf, d);
     }
     for (const EpsonNota::Renglon& r : nota.renglones) {
         const QString desc = (r.prdCodigo + QStringLiteral(" - ") + r.prdNombre).left(60);
         const Currency precio = nota.tpfTipoFacturaId == 1 ? r.rnvPrecioConDto : r.rnvPrecioUnitario;
         if (!drv.sendItemFactura(pf, desc, r.rnvCantidad, precio, r.rnvAlicuota, msj)) {
-            disabled.release();
-            MsgBox(QStringLiteral("ENVIAR ITEM - ") + msj);
-            closeWithError(drv, pf, d);
-            return IssueResult::none();
+            return failOpenDocument(&disabled, QStringLiteral("ENVIAR ITEM - ") + msj, vbOKOnly, drv, pf, d);
         }
     }
-    QString letra = d.letra;
-    while (letra.startsWith(QLatin1Char(' ')))
-        letra.remove(0, 1);
-    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, letra, QString(), msj)) {
-        disabled.release();
-        MsgBox(QStringLiteral("CERRAR COMPROBANTE - ") + msj);
-        closeWithError(drv, pf, d);
-        return IssueResult::none();
+    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, d.letraSinBlancos(), QString(), msj)) {
+        return failOpenDocument(&disabled, QStringLiteral("CERRAR COMPROBANTE - ") + msj, vbOKOnly, drv, pf, d);
     }
     disabled.release();
     return IssueResult::withNumber(pf.AnswerField_3());
@@ -327,14 +322,8 @@ IssueResult notadebitoFiscalEpson(EpsonPrinter& pf, const IssueRequest& req, con
         MsgBox(QStringLiteral("EL PUNTO DE VENTA NO PUEDE REALIZAR NOTAS DE DÉBITOS"));
         return IssueResult::none();
     }
-    if (!taxNumber(nota.tpfTipoFacturaId, nota.cliCuit, &d.nroDoc))
+    if (!noteBuyer(nota, QStringLiteral("0"), &d))
         return IssueResult::none();
-    d.letra = nota.tptLetra;
-    d.nombre = nota.cliNombre;
-    d.tipoIva = nota.civLetraImpFiscal;
-    d.tipoDocComprador = nota.icoLetraImpFiscal;
-    d.domicilio = nota.cliDireccion;
-    d.ref = QStringLiteral("0");
 
     // The debit note keeps the dialog enabled while it prints.
     QString msj;
@@ -344,17 +333,10 @@ IssueResult notadebitoFiscalEpson(EpsonPrinter& pf, const IssueRequest& req, con
     }
     const Currency precio = (nota.tpfTipoFacturaId == 1 ? nota.SubTotal : nota.Total).rounded(4);
     if (!drv.sendItemFactura(pf, nota.ndvConcepto, nota.rdvCantidad, precio, nota.alicuotaConcepto, msj)) {
-        MsgBox(QStringLiteral("ENVIAR ITEM ") + msj, vbCritical);
-        closeWithError(drv, pf, d);
-        return IssueResult::none();
+        return failOpenDocument(nullptr, QStringLiteral("ENVIAR ITEM ") + msj, vbCritical, drv, pf, d);
     }
-    QString letra = d.letra;
-    while (letra.startsWith(QLatin1Char(' ')))
-        letra.remove(0, 1);
-    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, letra, QString(), msj)) {
-        MsgBox(QStringLiteral("CERRAR COMPROBANTE - ") + msj);
-        closeWithError(drv, pf, d);
-        return IssueResult::none();
+    if (!drv.sendCerrarFacturaTicket(pf, d.tipoDoc, d.letraSinBlancos(), QString(), msj)) {
+        return failOpenDocument(nullptr, QStringLiteral("CERRAR COMPROBANTE - ") + msj, vbOKOnly, drv, pf, d);
     }
     return IssueResult::withNumber(pf.AnswerField_3());
 }

@@ -151,6 +151,49 @@ bool HasarImpresion::comprador(const QString& cuit, int tipo, int ico, int civ, 
     return true;
 }
 
+bool HasarImpresion::preparar(HasarCliente& cliente, int tipo, Comprador* c)
+{
+    if (!hayImpresora()) return false;
+    if (!tipoValido(tipo)) return false;
+    if (!comprador(cliente.cliCuit, tipo, cliente.cliIndentConpradorId, cliente.civCondIvaId, c)) return false;
+    if (cliente.cliDireccion.isEmpty()) cliente.cliDireccion = QStringLiteral(" ");
+    return true;
+}
+
+void HasarImpresion::datosCliente(int id, const HasarCliente& cliente, const Comprador& c)
+{
+    m_control.DatosCliente(getNombreProducto((QString::number(id) + QStringLiteral(" - ") + cliente.cliNombre).left(kAncho)),
+                           c.numero, c.tipoDocumento, c.responsabilidad, getNombreProducto(cliente.cliDireccion.left(kAncho)));
+}
+
+void HasarImpresion::itemsFactura(const HasarFactura& f)
+{
+    for (size_t i = 1; i < f.renglones.size(); ++i) {
+        const RenglonFacturaFiscal& r = f.renglones[i];
+        const Currency precio = f.tpfTipoFacturaId == 1 ? r.rfvPrecioSinIva : r.rfvPRECIODTOBONIVA;
+        m_control.ImprimirItem(getNombreProducto((r.codigo + QStringLiteral(" - ") + r.prdNombre).left(kAncho)),
+                               r.rfvCantidad.toDouble(), precio.toDouble(), r.rfvAlicIva.toDouble(), 0.0);
+    }
+    if (f.fvtPercepImporte != Currency())
+        m_control.ImprimirPercepcion(QStringLiteral("Percep IIBB"), f.fvtPercepImporte.toDouble());
+}
+
+void HasarImpresion::itemNotaDebito(const HasarNotaDebito& n)
+{
+    const QString texto = getNombreProducto(n.ndvConcepto.left(kAncho));
+    if (n.tpfTipoFacturaId == 1) m_control.ImprimirItem(texto, n.rdvCantidad, n.SubTotal.toDouble(), n.ndvIva.toDouble(), 0.0);
+    else m_control.ImprimirItem(texto, 1, n.Total.toDouble(), n.ndvIva.toDouble(), 0.0);
+}
+
+void HasarImpresion::cerrarComprobante(bool numeroDeNota)
+{
+    m_control.SubTotal(true);
+    m_control.CerrarComprobanteFiscal();
+    m_abierto = false;
+    const QString numero = m_control.CampoRespuesta(3);
+    vNroDoc = numeroDeNota ? numeroEntero(numero) : numero;
+}
+
 bool HasarImpresion::imprimir(int modelo, const std::function<void()>& pasos)
 {
     QString error;
@@ -193,50 +236,30 @@ bool HasarImpresion::imprimir(int modelo, const std::function<void()>& pasos)
 
 bool HasarImpresion::facturaFiscalHasar(HasarFactura f)
 {
-    if (!hayImpresora()) return false;
-    if (!tipoValido(f.tpfTipoFacturaId)) return false;
     Comprador c;
-    if (!comprador(f.cliente.cliCuit, f.tpfTipoFacturaId, f.cliente.cliIndentConpradorId, f.cliente.civCondIvaId, &c))
-        return false;
-    if (f.cliente.cliDireccion.isEmpty()) f.cliente.cliDireccion = QStringLiteral(" ");
+    if (!preparar(f.cliente, f.tpfTipoFacturaId, &c)) return false;
     return imprimir(8, [&] {
         m_control.LineaEncabezadoPie(
             3, f.venNombre.isEmpty() ? QStringLiteral(" ")
                                      : getNombreProducto((QStringLiteral("Vend: ") + f.venNombre).left(kAncho)));
         lineasBlancas(4, 5);
-        m_control.DatosCliente(
-            getNombreProducto((QString::number(f.cliClienteId) + QStringLiteral(" - ") + f.cliente.cliNombre).left(kAncho)),
-            c.numero, c.tipoDocumento, c.responsabilidad, getNombreProducto(f.cliente.cliDireccion.left(kAncho)));
+        datosCliente(f.cliClienteId, f.cliente, c);
         m_control.setPRECIOBASE(f.tpfTipoFacturaId == 1);
         m_abierto = true;
         m_control.AbrirComprobanteFiscal(codigo::factura(true, f.tpfTipoFacturaId));
-        for (size_t i = 1; i < f.renglones.size(); ++i) {
-            const RenglonFacturaFiscal& r = f.renglones[i];
-            const Currency precio = f.tpfTipoFacturaId == 1 ? r.rfvPrecioSinIva : r.rfvPRECIODTOBONIVA;
-            m_control.ImprimirItem(getNombreProducto((r.codigo + QStringLiteral(" - ") + r.prdNombre).left(kAncho)),
-                                   r.rfvCantidad.toDouble(), precio.toDouble(), r.rfvAlicIva.toDouble(), 0.0);
-        }
-        if (f.fvtPercepImporte != Currency())
-            m_control.ImprimirPercepcion(QStringLiteral("Percep IIBB"), f.fvtPercepImporte.toDouble());
+        itemsFactura(f);
         for (const HasarPago& p : f.pagos)
             m_control.ImprimirPago(getNombreProducto(textoPago(p)).left(kAncho), p.monto.toDouble());
         if (!f.fvtNota.isEmpty()) setLineasPie(f.fvtNota);
         else lineasBlancas(11, 14);
-        m_control.SubTotal(true);
-        m_control.CerrarComprobanteFiscal();
-        m_abierto = false;
-        vNroDoc = m_control.CampoRespuesta(3);
+        cerrarComprobante(false);
     });
 }
 
 bool HasarImpresion::ticketFiscalHasar(HasarFactura f)
 {
-    if (!hayImpresora()) return false;
-    if (!tipoValido(f.tpfTipoFacturaId)) return false;
     Comprador c;
-    if (!comprador(f.cliente.cliCuit, f.tpfTipoFacturaId, f.cliente.cliIndentConpradorId, f.cliente.civCondIvaId, &c))
-        return false;
-    if (f.cliente.cliDireccion.isEmpty()) f.cliente.cliDireccion = QStringLiteral(" ");
+    if (!preparar(f.cliente, f.tpfTipoFacturaId, &c)) return false;
     return imprimir(2, [&] {
         QString dir = f.cliente.cliDireccion.trimmed().left(40);
         if (dir.isEmpty()) dir = QStringLiteral(" ");
@@ -245,58 +268,33 @@ bool HasarImpresion::ticketFiscalHasar(HasarFactura f)
         m_control.setPRECIOBASE(f.tpfTipoFacturaId == 1);
         m_abierto = true;
         m_control.AbrirComprobanteFiscal(codigo::factura(false, f.tpfTipoFacturaId));
-        for (size_t i = 1; i < f.renglones.size(); ++i) {
-            const RenglonFacturaFiscal& r = f.renglones[i];
-            const Currency precio = f.tpfTipoFacturaId == 1 ? r.rfvPrecioSinIva : r.rfvPRECIODTOBONIVA;
-            m_control.ImprimirItem(getNombreProducto((r.codigo + QStringLiteral(" - ") + r.prdNombre).left(kAncho)),
-                                   r.rfvCantidad.toDouble(), precio.toDouble(), r.rfvAlicIva.toDouble(), 0.0);
-        }
-        if (f.fvtPercepImporte != Currency())
-            m_control.ImprimirPercepcion(QStringLiteral("Percep IIBB"), f.fvtPercepImporte.toDouble());
+        itemsFactura(f);
         for (const HasarPago& p : f.pagos)
             m_control.ImprimirPago(getNombreProducto(p.formaPago).left(kAncho), p.monto.toDouble());
-        m_control.SubTotal(true);
-        m_control.CerrarComprobanteFiscal();
-        m_abierto = false;
-        vNroDoc = m_control.CampoRespuesta(3);
+        cerrarComprobante(false);
     });
 }
 
 bool HasarImpresion::notadebitoFiscalHasar(HasarNotaDebito n)
 {
-    if (!hayImpresora()) return false;
-    if (!tipoValido(n.tpfTipoFacturaId)) return false;
     Comprador c;
-    if (!comprador(n.cliente.cliCuit, n.tpfTipoFacturaId, n.cliente.cliIndentConpradorId, n.cliente.civCondIvaId, &c))
-        return false;
-    if (n.cliente.cliDireccion.isEmpty()) n.cliente.cliDireccion = QStringLiteral(" ");
+    if (!preparar(n.cliente, n.tpfTipoFacturaId, &c)) return false;
     return imprimir(8, [&] {
         lineasBlancas(3, 5);
-        m_control.DatosCliente(
-            getNombreProducto((QString::number(n.cliente.cliClienteId) + QStringLiteral(" - ") + n.cliente.cliNombre).left(kAncho)),
-            c.numero, c.tipoDocumento, c.responsabilidad, getNombreProducto(n.cliente.cliDireccion.left(kAncho)));
+        datosCliente(n.cliente.cliClienteId, n.cliente, c);
         m_control.setPRECIOBASE(n.tpfTipoFacturaId == 1);
         m_abierto = true;
         m_control.AbrirComprobanteFiscal(codigo::notaDebito(n.tpfTipoFacturaId));
-        const QString texto = getNombreProducto(n.ndvConcepto.left(kAncho));
-        if (n.tpfTipoFacturaId == 1) m_control.ImprimirItem(texto, n.rdvCantidad, n.SubTotal.toDouble(), n.ndvIva.toDouble(), 0.0);
-        else m_control.ImprimirItem(texto, 1, n.Total.toDouble(), n.ndvIva.toDouble(), 0.0);
+        itemNotaDebito(n);
         lineasBlancas(11, 14);
-        m_control.SubTotal(true);
-        m_control.CerrarComprobanteFiscal();
-        m_abierto = false;
-        vNroDoc = numeroEntero(m_control.CampoRespuesta(3));
+        cerrarComprobante(true);
     });
 }
 
 bool HasarImpresion::notadebitoTicketFiscalHasar(HasarNotaDebito n)
 {
-    if (!hayImpresora()) return false;
-    if (!tipoValido(n.tpfTipoFacturaId)) return false;
     Comprador c;
-    if (!comprador(n.cliente.cliCuit, n.tpfTipoFacturaId, n.cliente.cliIndentConpradorId, n.cliente.civCondIvaId, &c))
-        return false;
-    if (n.cliente.cliDireccion.isEmpty()) n.cliente.cliDireccion = QStringLiteral(" ");
+    if (!preparar(n.cliente, n.tpfTipoFacturaId, &c)) return false;
     return imprimir(2, [&] {
         m_control.EnviarComando(customerDataCommand(n.cliente.cliNombre, c.numero, c.responsabilidad, c.tipoDocumento,
                                                     n.cliente.cliDireccion));
@@ -305,29 +303,18 @@ bool HasarImpresion::notadebitoTicketFiscalHasar(HasarNotaDebito n)
         const QChar fs(28);
         m_control.EnviarComando(QString(QChar(64)) + fs + (n.tpfTipoFacturaId == 1 ? QStringLiteral("D") : QStringLiteral("E"))
                                 + fs + QStringLiteral("T"));
-        const QString texto = getNombreProducto(n.ndvConcepto.left(kAncho));
-        if (n.tpfTipoFacturaId == 1) m_control.ImprimirItem(texto, n.rdvCantidad, n.SubTotal.toDouble(), n.ndvIva.toDouble(), 0.0);
-        else m_control.ImprimirItem(texto, 1, n.Total.toDouble(), n.ndvIva.toDouble(), 0.0);
-        m_control.SubTotal(true);
-        m_control.CerrarComprobanteFiscal();
-        m_abierto = false;
-        vNroDoc = numeroEntero(m_control.CampoRespuesta(3));
+        itemNotaDebito(n);
+        cerrarComprobante(true);
     });
 }
 
 bool HasarImpresion::notacreditoFiscalHasar(HasarNotaCredito n)
 {
-    if (!hayImpresora()) return false;
-    if (!tipoValido(n.tpfTipoFacturaId)) return false;
     Comprador c;
-    if (!comprador(n.cliente.cliCuit, n.tpfTipoFacturaId, n.cliente.cliIndentConpradorId, n.cliente.civCondIvaId, &c))
-        return false;
-    if (n.cliente.cliDireccion.isEmpty()) n.cliente.cliDireccion = QStringLiteral(" ");
+    if (!preparar(n.cliente, n.tpfTipoFacturaId, &c)) return false;
     return imprimir(8, [&] {
         lineasBlancas(3, 5);
-        m_control.DatosCliente(
-            getNombreProducto((QString::number(n.cliente.cliClienteId) + QStringLiteral(" - ") + n.cliente.cliNombre).left(kAncho)),
-            c.numero, c.tipoDocumento, c.responsabilidad, getNombreProducto(n.cliente.cliDireccion.left(kAncho)));
+        datosCliente(n.cliente.cliClienteId, n.cliente, c);
         m_control.LineaDocumentoReferencia(1, QStringLiteral("0000-00000000"));
         m_control.setPRECIOBASE(n.tpfTipoFacturaId == 1);
         m_abierto = true;

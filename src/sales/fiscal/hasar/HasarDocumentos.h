@@ -150,6 +150,17 @@ private:
     bool hayImpresora();
     bool tipoValido(int tipo);
     bool comprador(const QString& cuit, int tipo, int ico, int civ, Comprador* c);
+    // The checks every invoice and note passes before the printer is touched: a printer at the
+    // point of sale, a type it can print and a valid buyer. A blank address becomes one blank.
+    bool preparar(HasarCliente& cliente, int tipo, Comprador* c);
+    // The buyer's line of a document printed on the invoice printer: "<id> - <name>" and address.
+    void datosCliente(int id, const HasarCliente& cliente, const Comprador& c);
+    // The lines and the perception of an invoice or a ticket.
+    void itemsFactura(const HasarFactura& f);
+    // A debit note's one line: letter A shows the amount without VAT, B the final amount.
+    void itemNotaDebito(const HasarNotaDebito& n);
+    // Subtotal, close, and the printed number (taken as a whole number for notes).
+    void cerrarComprobante(bool numeroDeNota);
     // Runs `pasos` between the connection's opening and its end; false after reporting a failure.
     bool imprimir(int modelo, const std::function<void()>& pasos);
     void lineasBlancas(int desde, int hasta);
