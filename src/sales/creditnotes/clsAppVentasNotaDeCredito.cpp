@@ -9,6 +9,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
+#include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QCheckBox>
@@ -913,39 +914,14 @@ int clsAppVentasNotaDeCredito::importarFacAfip(int cliId, const QString& nro, co
 
 void clsAppVentasNotaDeCredito::IniciaListaFacturas(QTreeWidget* lst)
 {
-    lst->clear();
-    lst->setColumnCount(7);
-    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha Creación"), QStringLiteral("Fecha Impresión"),
-                          QStringLiteral("Importe"), QStringLiteral("Usuario"), QStringLiteral("Sucursal"),
-                          QStringLiteral("Motivo")});
-    for (int c = 0; c < 7; ++c) {
-        lst->setColumnWidth(c, twips(1400));
-        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    lst->setRootIsDecorated(false);
-    lst->setFrameShape(QFrame::Box);
-    lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    lst->setAllColumnsShowFocus(true);
+    iniciaListaDocumentos(lst, QStringLiteral("Motivo"));
 }
 
 void clsAppVentasNotaDeCredito::llenarLista(QTreeWidget* lst, Recordset& rs)
 {
     lst->clear();
-    const QString formato = SessionSettings().NumberFormat.isEmpty() ? QStringLiteral("###,###,##0.00")
-                                                                      : SessionSettings().NumberFormat;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        auto* it = new QTreeWidgetItem(lst);
-        auto x = [&](const char* name) { return get(rs, r, QLatin1String(name)); };
-        it->setData(0, Qt::UserRole, QStringLiteral("NP-") + CStr(x("ncvNotaCreditoId")));
-        it->setText(0, CStr(x("ncvNroFactura")));
-        it->setText(1, CStr(x("audFecCrea")));
-        if (!x("ncvFechaImpresion").isNull()) it->setText(2, CStr(x("ncvFechaImpresion")));
-        it->setText(3, Format(x("ncvTotal"), formato));
-        it->setText(4, CStr(x("audUser")));
-        it->setText(5, CStr(x("sucDescript")));
-        it->setText(6, QString());
-        for (int c = 1; c < 7; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        agregarFilaDocumento(lst, rs, r, {"ncvNotaCreditoId", "ncvNroFactura", "ncvFechaImpresion", "ncvTotal", ""});
 }
 
 void clsAppVentasNotaDeCredito::setGrillaBuscarUltimas(int cliId, int cantidad, int vAccion, int sucursal,

@@ -10,6 +10,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
+#include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QComboBox>
@@ -241,11 +242,7 @@ void iniciaLista(QTreeWidget* lst, const QStringList& columnas, int ancho, const
 
 void clsAppVentasNotaDeDebito::IniciaListaFacturas(QTreeWidget* lst)
 {
-    // 1400 twips at 15 twips a pixel.
-    iniciaLista(lst, {QStringLiteral("Nro"), QStringLiteral("Fecha Creación"), QStringLiteral("Fecha Impresión"),
-                      QStringLiteral("Importe"), QStringLiteral("Usuario"), QStringLiteral("Sucursal"), QStringLiteral("Estado")},
-                93, {1, 2, 3, 4, 5, 6});
-    lst->clear();
+    iniciaListaDocumentos(lst, QStringLiteral("Estado"));
 }
 
 void clsAppVentasNotaDeDebito::IniciaListaCheques(QTreeWidget* ListView1)
@@ -437,20 +434,8 @@ void clsAppVentasNotaDeDebito::llenarLista(QTreeWidget* lst, const QString& proc
 {
     lst->clear();
     Recordset rs = CallProcedureRecordset(procedure, args);
-    const QString formato = SessionSettings().NumberFormat;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        auto* it = new QTreeWidgetItem(lst);
-        it->setData(0, Qt::UserRole, QStringLiteral("NP-") + QString::number(CLng(rs.value(QStringLiteral("ndvNotaDebitoId")))));
-        it->setText(0, CStr(rs.value(QStringLiteral("ndvNroFactura"))));
-        it->setText(1, CStr(rs.value(QStringLiteral("audFecCrea"))));
-        it->setText(2, CStr(rs.value(QStringLiteral("ndvFechaImpresion"))));
-        it->setText(3, Format(rs.value(QStringLiteral("ndvTotal")), formato));
-        it->setText(4, CStr(rs.value(QStringLiteral("audUser"))));
-        it->setText(5, CStr(rs.value(QStringLiteral("sucDescript"))));
-        it->setText(6, CStr(rs.value(QStringLiteral("mndDesc"))));
-        for (int c = 1; c < 7; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    rs.close();
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        agregarFilaDocumento(lst, rs, r, {"ndvNotaDebitoId", "ndvNroFactura", "ndvFechaImpresion", "ndvTotal", "mndDesc"});
 }
 
 void clsAppVentasNotaDeDebito::setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta, int vAccion,

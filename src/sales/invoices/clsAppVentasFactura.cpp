@@ -8,6 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
+#include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QComboBox>
@@ -1494,12 +1495,6 @@ void clsAppVentasFactura::setFormToEditRemito(int intFacturaId, QComboBox* cboFo
 // Invoice searches.
 
 namespace {
-QString formatoImporte(const QVariant& v)
-{
-    const QString f = SessionSettings().NumberFormat;
-    return Format(v, f.isEmpty() ? QStringLiteral("###,###,##0.00") : f);
-}
-
 // Fills the list from a search procedure's rows; tipoDoc, when not 0, keeps that invoice type only.
 void llenarListaFacturas(QTreeWidget* lst, const QString& procedure, const QVariantList& args, int tipoDoc)
 {
@@ -1511,36 +1506,14 @@ void llenarListaFacturas(QTreeWidget* lst, const QString& procedure, const QVari
         const int id = CLng(get(rs, r, QStringLiteral("fvtFacturaVentaId")));
         if (vistos.contains(id)) continue; // keys stay unique
         vistos.insert(id);
-        auto* it = new QTreeWidgetItem(lst);
-        it->setData(0, Qt::UserRole, QStringLiteral("NP-") + QString::number(id));
-        it->setText(0, CStr(get(rs, r, QStringLiteral("fvtNroFactura"))));
-        it->setText(1, CStr(get(rs, r, QStringLiteral("audFecCrea"))));
-        const QVariant impresa = get(rs, r, QStringLiteral("fvtFechaImpresion"));
-        if (!impresa.isNull()) it->setText(2, CStr(impresa));
-        it->setText(3, formatoImporte(get(rs, r, QStringLiteral("fvtTotal"))));
-        it->setText(4, CStr(get(rs, r, QStringLiteral("audUser"))));
-        it->setText(5, CStr(get(rs, r, QStringLiteral("sucDescript"))));
-        it->setText(6, CStr(get(rs, r, QStringLiteral("fvsDescrip"))));
-        for (int c = 1; c < 7; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        agregarFilaDocumento(lst, rs, r, {"fvtFacturaVentaId", "fvtNroFactura", "fvtFechaImpresion", "fvtTotal", "fvsDescrip"});
     }
 }
 } // namespace
 
 void clsAppVentasFactura::IniciaListaFacturas(QTreeWidget* lst)
 {
-    lst->clear();
-    lst->setColumnCount(7);
-    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha Creación"), QStringLiteral("Fecha Impresión"),
-                          QStringLiteral("Importe"), QStringLiteral("Usuario"), QStringLiteral("Sucursal"),
-                          QStringLiteral("Estado")});
-    for (int c = 0; c < 7; ++c) {
-        lst->setColumnWidth(c, twips(1400));
-        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    lst->setRootIsDecorated(false);
-    lst->setFrameShape(QFrame::Box);
-    lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    lst->setAllColumnsShowFocus(true); // the whole row shows the selection
+    iniciaListaDocumentos(lst, QStringLiteral("Estado"));
 }
 
 void clsAppVentasFactura::setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta,
