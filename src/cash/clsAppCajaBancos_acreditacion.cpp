@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -59,9 +60,7 @@ QString clsAppCajaBancos::CreditingMovementsXml(const QTreeWidget* ListView1)
 
 int clsAppCajaBancos::addChequesAcreditados(QTreeWidget* ListView1, int intAcredita, const QDate& dtmFecha)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString xml = CreditingMovementsXml(ListView1);
-    QApplication::restoreOverrideCursor();
+    const QString xml = withWaitCursor([&] { return CreditingMovementsXml(ListView1); });
     Command cmd(MainConnection(), QStringLiteral("addCajaBancoChequesAcreditados"));
     cmd.addParameter(QStringLiteral("XMLMovs"), adLongVarWChar, adParamInput, 1073741823, xml);
     cmd.addParameter(QStringLiteral("acredita"), adInteger, adParamInput, 0, intAcredita == 0 ? 1 : 0);

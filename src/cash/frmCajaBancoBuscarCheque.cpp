@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -38,12 +39,6 @@ QString digitos(double v)
     QString dec = punto < 0 ? QString() : s.mid(punto + 1);
     return entero.rightJustified(30, QLatin1Char('0')) + QLatin1Char('.') + dec.leftJustified(30, QLatin1Char('0')).left(30);
 }
-
-struct CursorEspera {
-    explicit CursorEspera(bool activo) : m_activo(activo) { if (m_activo) QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { if (m_activo) QApplication::restoreOverrideCursor(); }
-    bool m_activo;
-};
 
 } // namespace
 
@@ -254,7 +249,7 @@ void frmCajaBancoBuscarCheque::importar()
     QStringList yaDepositados;
     QVector<int> elegidos;
     {
-        CursorEspera espera(vAccion != 5);
+        const WaitCursor espera(vAccion != 5);
         for (int i = 0; i < lv->topLevelItemCount(); ++i) {
             QTreeWidgetItem* it = lv->topLevelItem(i);
             if (it->checkState(0) != Qt::Checked) continue;

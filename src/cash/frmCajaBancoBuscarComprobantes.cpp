@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -88,10 +89,7 @@ void frmCajaBancoBuscarComprobantes::importar()
         return;
     }
     {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaura {
-        ~Restaura() { QApplication::restoreOverrideCursor(); }
-    } restaura;
+    const WaitCursor espera;
     QTreeWidget* lv = ui->lvCheques;
     for (int i = 0; i < lv->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* it = lv->topLevelItem(i);

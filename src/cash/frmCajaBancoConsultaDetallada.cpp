@@ -4,6 +4,7 @@
 #include "cash/CashReports.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 
@@ -39,12 +40,12 @@ void frmCajaBancoConsultaDetallada::search()
     const int caja = MainFunctions().GetCboValor(ui->cboCaja);
     ui->frmMsg->show();
     ui->frmMsg->repaint();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    objCaja->setSaldosCaja(caja);
-    objCaja->setGrillaDisponibilidad(caja, ui->ListView1);
-    objCaja->setGrillaDisponibilidadResumen(caja, ui->ListView2);
-    ui->txtTotal->setText(objCaja->textoTotales());
-    QApplication::restoreOverrideCursor();
+    withWaitCursor([&] {
+        objCaja->setSaldosCaja(caja);
+        objCaja->setGrillaDisponibilidad(caja, ui->ListView1);
+        objCaja->setGrillaDisponibilidadResumen(caja, ui->ListView2);
+        ui->txtTotal->setText(objCaja->textoTotales());
+    });
 }
 
 void frmCajaBancoConsultaDetallada::print()

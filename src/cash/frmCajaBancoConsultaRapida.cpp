@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
+#include "core/WaitCursor.h"
 
 #include <QApplication>
 
@@ -56,16 +57,16 @@ void frmCajaBancoConsultaRapida::search()
     int caja = 0, centro = 0;
     QDate desde, hasta;
     if (!readCriteria(&caja, &centro, &desde, &hasta)) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const double saldo = objCaja->getSaldoHastaFecha(caja, desde, centro);
-    ui->txtSaldoAnterior->setText(CStr(saldo));
-    const double anterior = CDbl(ui->txtSaldoAnterior->text());
-    if (centro != 0) objCaja->getConsultaMovimientoByCentro(caja, desde, hasta, anterior, centro);
-    else objCaja->getConsultaMovimiento(caja, desde, hasta, anterior);
-    ui->txtSaldoActual->setText(CStr(objCaja->dblMonto));
-    ui->txtDebe->setText(CStr(objCaja->dblDebe.toDouble()));
-    ui->txtHaber->setText(CStr(objCaja->dblHaber.toDouble()));
-    QApplication::restoreOverrideCursor();
+    withWaitCursor([&] {
+        const double saldo = objCaja->getSaldoHastaFecha(caja, desde, centro);
+        ui->txtSaldoAnterior->setText(CStr(saldo));
+        const double anterior = CDbl(ui->txtSaldoAnterior->text());
+        if (centro != 0) objCaja->getConsultaMovimientoByCentro(caja, desde, hasta, anterior, centro);
+        else objCaja->getConsultaMovimiento(caja, desde, hasta, anterior);
+        ui->txtSaldoActual->setText(CStr(objCaja->dblMonto));
+        ui->txtDebe->setText(CStr(objCaja->dblDebe.toDouble()));
+        ui->txtHaber->setText(CStr(objCaja->dblHaber.toDouble()));
+    });
 }
 
 void frmCajaBancoConsultaRapida::print()

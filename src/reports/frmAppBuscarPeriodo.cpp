@@ -6,6 +6,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "reports/ReportFilters.h"
 #include "shell/WindowRegistry.h"
 
@@ -129,14 +130,7 @@ void frmAppBuscarPeriodo::cmdImprimir_Click()
             frmAppBuscarPeriodo* f;
             ~Restore() { f->showProgress(false); }
         } restore{this};
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            CallProcedureExecute(QStringLiteral("contaSetLibroIvaCompras"), {toYmd(desde), toYmd(hasta)});
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
+        withWaitCursor([&] { CallProcedureExecute(QStringLiteral("contaSetLibroIvaCompras"), {toYmd(desde), toYmd(hasta)}); });
         if (ui->chkAplicativo->isChecked()) {
             showExport(1, QStringLiteral("Reg. Inf. Compras - Comprobantes"));
             showExport(2, QStringLiteral("Reg. Inf. Compras - Alicuotas"));

@@ -8,6 +8,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "shell/WindowRegistry.h"
 
@@ -190,15 +191,7 @@ void frmVentasBuscarNotaCredito::accion(int id)
         if (w) delete w.data();
     } else if (vAccion == 5) {
         if (MsgBox(QStringLiteral("¿Desea anular esta nota de crédito?"), vbYesNo | vbQuestion) != vbYes) return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        int r = 0;
-        try {
-            r = m_obj->anular(id);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
+        const int r = withWaitCursor([&] { return m_obj->anular(id); });
         if (r > 0) MsgBox(QStringLiteral("La nota de crédito se anuló correctamente"), vbInformation);
     }
 }

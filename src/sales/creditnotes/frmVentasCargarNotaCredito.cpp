@@ -8,6 +8,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
@@ -423,15 +424,7 @@ void frmVentasCargarNotaCredito::imprimir(int id, int tipo)
 
 void frmVentasCargarNotaCredito::eliminar()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    int r = 0;
-    try {
-        r = m_nota->deleteNotaCredito(intNotaCreditoId);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const int r = withWaitCursor([&] { return m_nota->deleteNotaCredito(intNotaCreditoId); });
     if (r > 0) {
         MsgBox(QStringLiteral("La nota de crédito se ha eliminado"), vbInformation);
         close();

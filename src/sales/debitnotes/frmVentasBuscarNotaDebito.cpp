@@ -2,6 +2,7 @@
 #include "ui_frmVentasBuscarNotaDebito.h"
 
 #include "core/MessageBox.h"
+#include "core/WaitCursor.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "shell/WindowRegistry.h"
 
@@ -99,15 +100,7 @@ void frmVentasBuscarNotaDebito::accion(int id)
         reg.show(w, WindowRegistry::Show::Modal);
     } else if (vAccion == 5) {
         if (MsgBox(QStringLiteral("¿Desea anular esta nota de débito?"), vbYesNo | vbQuestion) != vbYes) return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        int r = 0;
-        try {
-            r = m_obj->anular(id);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
+        const int r = withWaitCursor([&] { return m_obj->anular(id); });
         if (r > 0) MsgBox(QStringLiteral("La nota de debito se anuló correctamente"), vbInformation);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
@@ -434,15 +435,7 @@ void frmVentasCargarNotaDebito::cmdGuarCobrar_Click()
 
 void frmVentasCargarNotaDebito::cmdEliminar_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    int r = 0;
-    try {
-        r = m_nota->Delete(intNotaId);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    const int r = withWaitCursor([&] { return m_nota->Delete(intNotaId); });
     if (r > 0) {
         MsgBox(QStringLiteral("La nota de débito se eliminó correctamente"), vbInformation);
         close();

@@ -8,6 +8,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "login/clsUsuario.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/invoices/clsAppVentasFactura.h"
@@ -217,17 +218,13 @@ void frmVentasBuscarFactura::btnAccion()
     }
     case 5:
         if (MsgBox(QStringLiteral("¿Desea anular esta factura?"), vbYesNo) == vbYes) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            const int r = m_factura->anular(id);
-            QApplication::restoreOverrideCursor();
+            const int r = withWaitCursor([&] { return m_factura->anular(id); });
             if (r > 0) MsgBox(QStringLiteral("La factura se ha anulado"), vbInformation);
         }
         break;
     case 8:
         if (MsgBox(QStringLiteral("¿Desea deshacer la anulación de esta factura?"), vbYesNo) == vbYes) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            const int r = m_factura->desanular(id);
-            QApplication::restoreOverrideCursor();
+            const int r = withWaitCursor([&] { return m_factura->desanular(id); });
             if (r > 0) MsgBox(QStringLiteral("Deshacer anular correcto"), vbInformation);
         }
         break;

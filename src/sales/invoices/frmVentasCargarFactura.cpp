@@ -9,6 +9,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "login/clsUsuario.h"
@@ -836,14 +837,14 @@ void frmVentasCargarFactura::guardar()
             onLoad = false;
             return;
         }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         QString acopio = vstrXMLRengAcopio;
-        id = m_factura->addFactura(m_clienteId, fecha, mf.GetCboValor(ui->cboVendedor), tipoDoc(), cur(ui->txtBoni->text()),
-                                   mf.GetCboValor(ui->cboDeposito), 1, 0, mf.GetCboValor(ui->cboTransporte), bultos,
-                                   cur(ui->txtValorDeclarado->text()), cur(ui->txtPallets->text()), ui->txtPreparo->text(),
-                                   mf.GetCboValor(ui->cboFormaPago), strObservacion, 0, remito, acopio, vListaId, cuotas, 1,
-                                   cargos, QString(), QString(), 0, 0);
-        QApplication::restoreOverrideCursor();
+        id = withWaitCursor([&] {
+            return m_factura->addFactura(m_clienteId, fecha, mf.GetCboValor(ui->cboVendedor), tipoDoc(), cur(ui->txtBoni->text()),
+                                       mf.GetCboValor(ui->cboDeposito), 1, 0, mf.GetCboValor(ui->cboTransporte), bultos,
+                                       cur(ui->txtValorDeclarado->text()), cur(ui->txtPallets->text()), ui->txtPreparo->text(),
+                                       mf.GetCboValor(ui->cboFormaPago), strObservacion, 0, remito, acopio, vListaId, cuotas, 1,
+                                       cargos, QString(), QString(), 0, 0);
+        });
         // A refused save has shown its message: the invoice stays on screen as it was.
         if (id <= 0) return reabrir();
         intFacturaId = id;
@@ -858,14 +859,14 @@ void frmVentasCargarFactura::guardar()
         ui->cmdGuardar->setEnabled(true);
         ui->Command1->setEnabled(true);
     } else if (vAccion == 2) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        id = m_factura->updateVentaFactura(intFacturaId, m_clienteId, fecha, mf.GetCboValor(ui->cboVendedor), tipoDoc(),
-                                           cur(ui->txtBoni->text()), mf.GetCboValor(ui->cboDeposito), 1, 0,
-                                           mf.GetCboValor(ui->cboTransporte), bultos, cur(ui->txtValorDeclarado->text()),
-                                           cur(ui->txtPallets->text()), ui->txtPreparo->text(),
-                                           mf.GetCboValor(ui->cboFormaPago), strObservacion, 0, remito, vListaId, cuotas,
-                                           1, cargos, QString(), QString(), 0, 0);
-        QApplication::restoreOverrideCursor();
+        id = withWaitCursor([&] {
+            return m_factura->updateVentaFactura(intFacturaId, m_clienteId, fecha, mf.GetCboValor(ui->cboVendedor), tipoDoc(),
+                                               cur(ui->txtBoni->text()), mf.GetCboValor(ui->cboDeposito), 1, 0,
+                                               mf.GetCboValor(ui->cboTransporte), bultos, cur(ui->txtValorDeclarado->text()),
+                                               cur(ui->txtPallets->text()), ui->txtPreparo->text(),
+                                               mf.GetCboValor(ui->cboFormaPago), strObservacion, 0, remito, vListaId, cuotas,
+                                               1, cargos, QString(), QString(), 0, 0);
+        });
         if (id <= 0) return reabrir();
         intFacturaId = id;
         m_guardado = true;
@@ -980,9 +981,7 @@ void frmVentasCargarFactura::cmdGuarCobrar_Click()
 
 void frmVentasCargarFactura::cmdEliminar_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int r = m_factura->deleteFactura(intFacturaId);
-    QApplication::restoreOverrideCursor();
+    const int r = withWaitCursor([&] { return m_factura->deleteFactura(intFacturaId); });
     if (r > 0) {
         MsgBox(QStringLiteral("La factura se ha eliminado"), vbInformation);
         close();
@@ -1037,11 +1036,11 @@ void frmVentasCargarFactura::nota()
 
 void frmVentasCargarFactura::limpiar()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    onLoad = true;
-    MainFunctions().LimpiaCtlForm(this);
-    initForm();
-    QApplication::restoreOverrideCursor();
+    withWaitCursor([&] {
+        onLoad = true;
+        MainFunctions().LimpiaCtlForm(this);
+        initForm();
+    });
     ui->txtCodigo->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "shell/WindowRegistry.h"
 
@@ -135,10 +136,7 @@ int frmVentasBuscarNotaPedido::ordenSeleccionada(int* posicion) const
 void frmVentasBuscarNotaPedido::btnAccion()
 {
     if (ui->ListView1->topLevelItemCount() == 0) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const WaitCursor espera;
     int posicion = 0;
     const int id = ordenSeleccionada(&posicion);
     WindowRegistry& reg = WindowRegistry::instance();

@@ -9,6 +9,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "sales/orders/OrderGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "shell/WindowRegistry.h"
@@ -294,10 +295,7 @@ void frmVentasCargarNotaPedidoEspecial::Command2_Click()
             MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
             return;
         }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Restore {
-            ~Restore() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        const WaitCursor espera;
         const Recordset rs = CallProcedureRecordset(QStringLiteral("getAllProductos"));
         const Recordset& lineas = *m_pedido->rsProductos;
         QSet<int> ya;
@@ -390,12 +388,9 @@ bool frmVentasCargarNotaPedidoEspecial::guardar()
                           unitario, Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Comision"), r))), cant, importe,
                           importe, 0, 0, 0, 1, 1, lista, Currency(), Currency(), 0, QString(), Currency(1));
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     int rta = 0;
     {
-        struct Restore {
-            ~Restore() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        const WaitCursor espera;
         Currency bonif;
         parseAmount(ui->txtBoni->text(), &bonif);
         if (vAccion == 1)
