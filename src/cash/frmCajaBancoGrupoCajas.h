@@ -1,5 +1,5 @@
 #pragma once
-#include "cash/CashForms.h"
+#include "cash/GroupReportDialog.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@ namespace Ui { class frmCajaBancoGrupoCajas; }
 namespace qv {
 
 // "Grupos de Cajas y Bancos": movements of the boxes of a box group.
-class frmCajaBancoGrupoCajas : public CashDialog {
+class frmCajaBancoGrupoCajas : public GroupReportDialog {
     Q_OBJECT
 
 public:
@@ -21,9 +21,7 @@ protected:
     void load() override { initForm(); }
 
 private:
-    void print();
-    void fillGroups();
-    QString reportFile() const;
+    QString reportFile() const override;
     std::unique_ptr<Ui::frmCajaBancoGrupoCajas> ui;
 };
 

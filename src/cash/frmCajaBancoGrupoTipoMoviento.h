@@ -1,5 +1,5 @@
 #pragma once
-#include "cash/CashForms.h"
+#include "cash/GroupReportDialog.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@ namespace Ui { class frmCajaBancoGrupoTipoMoviento; }
 namespace qv {
 
 // "Grupos de Movimiento": movements totalled by a group of movement types, expense or income, summary or detailed.
-class frmCajaBancoGrupoTipoMoviento : public CashDialog {
+class frmCajaBancoGrupoTipoMoviento : public GroupReportDialog {
     Q_OBJECT
 
 public:
@@ -21,9 +21,7 @@ protected:
     void load() override { initForm(); }
 
 private:
-    void print();
-    void fillGroups();
-    QString reportFile() const;
+    QString reportFile() const override;
     std::unique_ptr<Ui::frmCajaBancoGrupoTipoMoviento> ui;
 };
 
