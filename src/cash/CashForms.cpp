@@ -67,7 +67,6 @@ void addAllItem(QComboBox* combo, const QString& text)
     combo->setCurrentIndex(combo->count() - 1);
 }
 
-
 bool acceptResult(int result)
 {
     if (result > 0) return true;

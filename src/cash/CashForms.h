@@ -34,7 +34,6 @@ bool readChoice(QComboBox* combo, const QString& campo, int* out);
 // Appends the "all" item (item data 0) to a list and selects it.
 void addAllItem(QComboBox* combo, const QString& text);
 
-
 // The result of a save: true for an id; otherwise its message with the critical icon.
 bool acceptResult(int result);
 

@@ -455,7 +455,6 @@ struct ExcelWorkbook::Impl {
     Grid xlsxGrid(int i);
 };
 
-
 void ExcelWorkbook::Impl::openXls(const QByteArray& bytes)
 {
     const QByteArray native = QFile::encodeName(path);

@@ -28,8 +28,6 @@ struct frmHerrClienteMantenimiento::Tabla {
 
 namespace {
 
-
-
 } // namespace
 
 namespace {

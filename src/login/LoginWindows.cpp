@@ -25,5 +25,4 @@ void registerLoginWindows()
     registerWindowClass<frmHerrVentasMantenimiento>(QStringLiteral("frmHerrVentasMantenimiento"));
 }
 
-
 } // namespace qv

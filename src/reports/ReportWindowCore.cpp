@@ -12,7 +12,6 @@
 
 namespace qv::reports {
 
-
 ReportWindowCore::ReportWindowCore(QWidget* window, ReportViewer* viewer)
     : m_window(window), m_viewer(viewer), m_session(newSessionKey())
 {

@@ -193,8 +193,6 @@ void frmVentasCargarCobro::cargarCliente()
     ui->txtCodigo->setText(QString::number(m_clienteId));
 }
 
-
-
 void frmVentasCargarCobro::cargarDocumentos()
 {
     if (m_clienteId <= 0) {
@@ -221,15 +219,6 @@ void frmVentasCargarCobro::cargarDocumentos()
     ui->txtRecibo->setText(CStr(QVariant::fromValue(m_obj->getMontoReciboByCliIdCentroId(m_clienteId, centro))));
     m_panel->llenarListasCliente(m_clienteId, tipoDocId());
 }
-
-
-
-
-
-
-
-
-
 
 void frmVentasCargarCobro::mostrarTotales()
 {

@@ -68,7 +68,6 @@ public:
                                  int& pprtCantCopias, QString& pprtTipoForm, int& pprtTamanoCaracter, int& pMarca,
                                  QString& ppvtFactura);
 
-
     // --- Tax-agency calls: transport, answers, authorisation, last number, consultation,
     // barcode, access ticket and certificates (clsAppWebServicesAFIP.cpp and its neighbours).
     // Calls block their caller until the answer is in, while the exchange itself runs on a

@@ -18,7 +18,6 @@ public:
     explicit frmVentasWSFEAutorizacion(QWidget* parent = nullptr);
     ~frmVentasWSFEAutorizacion() override;
 
-
 protected:
     void showEvent(QShowEvent* e) override;
 

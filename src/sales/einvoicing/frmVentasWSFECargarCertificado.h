@@ -18,7 +18,6 @@ public:
     explicit frmVentasWSFECargarCertificado(QWidget* parent = nullptr);
     ~frmVentasWSFECargarCertificado() override;
 
-
 protected:
     void showEvent(QShowEvent* e) override;
 

@@ -18,7 +18,6 @@ public:
     explicit frmVentasWSFEObtenerUltimo(QWidget* parent = nullptr);
     ~frmVentasWSFEObtenerUltimo() override;
 
-
 protected:
     void showEvent(QShowEvent* e) override;
 
