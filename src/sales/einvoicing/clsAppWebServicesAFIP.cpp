@@ -172,6 +172,16 @@ bool clsAppWebServicesAFIP::respuestaRecibida()
     return true;
 }
 
+bool clsAppWebServicesAFIP::respuestaSinErrores(QString* answer)
+{
+    if (respuestaRecibida()) {
+        *answer = QString::fromUtf8(oHttp.cuerpo);
+        if (handErrors(*answer)) return true;
+    }
+    intCurrentNro = 0;
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Request fragments.
 
@@ -344,15 +354,8 @@ QString clsAppWebServicesAFIP::callWSFEv1(int cantReg, int cbteTipo, int ptoVta,
                                          tribImporte);
     const AfipServicios& s = afipServicios();
     post(s.wsfeUrl, s.wsfeAccion, pedido);
-    if (!respuestaRecibida()) {
-        intCurrentNro = 0;
-        return QStringLiteral("0");
-    }
-    const QString answer = QString::fromUtf8(oHttp.cuerpo);
-    if (!handErrors(answer)) {
-        intCurrentNro = 0;
-        return QStringLiteral("0");
-    }
+    QString answer;
+    if (!respuestaSinErrores(&answer)) return QStringLiteral("0");
     intCurrentNro = getNroWSFEv1(answer).toInt();
     strfechavto = getFechaVtoWSFEv1(answer);
     QString cae = getCaeWSFEv1(answer);
@@ -417,15 +420,8 @@ QString clsAppWebServicesAFIP::callWSFEConsultar(int cbteTipo, int ptoVta, const
         return {};
     }
     post(s.consultarUrl, s.consultarAccion, requestWSFEConsultar(cbteTipo, ptoVta, nro));
-    if (!respuestaRecibida()) {
-        intCurrentNro = 0;
-        return QStringLiteral("0");
-    }
-    const QString answer = QString::fromUtf8(oHttp.cuerpo);
-    if (!handErrors(answer)) {
-        intCurrentNro = 0;
-        return QStringLiteral("0");
-    }
+    QString answer;
+    if (!respuestaSinErrores(&answer)) return QStringLiteral("0");
     intCurrentNro = getNroWSFEv1(answer).toInt();
     strfechavto = getFechaVtoConsultar(answer);
     docNro = getXMLValor(answer, QStringLiteral("DocNro"));

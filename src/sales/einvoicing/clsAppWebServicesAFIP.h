@@ -200,7 +200,9 @@ private:
     // After an exchange that brought no answer, or an error status without a readable fault:
     // ERRCode "1" and the reason; false then.
     bool respuestaRecibida();
-
+    // The answer of an authorisation or a consultation: false, with no current number, when none
+    // came or the agency reported errors.
+    bool respuestaSinErrores(QString* answer);
 };
 
 } // namespace qv
