@@ -10,6 +10,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
 #include "sales/invoices/ListaDocumentos.h"
+#include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 
 namespace qv {
 
+using namespace tablas;
+
 namespace {
 
 int decimales() { return SessionSettings().CANT_DECIMALES; }
@@ -29,13 +32,6 @@ int decimales() { return SessionSettings().CANT_DECIMALES; }
 double redondear(double v) { return roundAmount(v, decimales()); }
 Currency redondear(Currency v) { return roundAmount(v, decimales()); }
 
-// An amount of an untyped column: a number, or a text in the Argentine form; empty counts as 0.
-Currency monto(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid()) return Currency();
-    if (v.metaType().id() == QMetaType::QString && v.toString().trimmed().isEmpty()) return Currency();
-    return CCur(v);
-}
 
 // The value text of the line texts: the regional text with every point dropped and the comma
 // written as a point ("1234,5" -> "1234.5"), trimmed.
@@ -56,31 +52,6 @@ QString minimo(Currency c)
     return t;
 }
 
-QString cdata(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
-    return QStringLiteral("<![CDATA[") + t + QStringLiteral("]]>");
-}
-
-QMetaType tInt() { return QMetaType::fromType<int>(); }
-QMetaType tCur() { return QMetaType::fromType<Currency>(); }
-QMetaType tVar() { return QMetaType(); }
-
-int col(const Recordset& rs, const QString& name)
-{
-    const int c = rs.fieldIndex(name);
-    if (c < 0) throw Error(3265, QStringLiteral("No se encontró el elemento en la colección: ") + name);
-    return c;
-}
-QVariant get(const Recordset& rs, int row, const QString& name) { return rs.at(row, col(rs, name)); }
-void put(Recordset& rs, int row, const QString& name, const QVariant& v) { rs.setAt(row, col(rs, name), v); }
-Recordset& tabla(const RecordsetPtr& rs, const char* name)
-{
-    if (!rs) throw Error(91, QStringLiteral("La tabla %1 no fue creada").arg(QLatin1String(name)));
-    return *rs;
-}
-int twips(int w) { return w / 15; }
 
 const QStringList kLineas = {QStringLiteral("ID"), QStringLiteral("Descripcion"), QStringLiteral("Cant. FV"),
                              QStringLiteral("Cantidad"), QStringLiteral("Precio U"), QStringLiteral("Dto."),
@@ -109,14 +80,6 @@ RecordsetPtr tablaImpuestos()
     return rs;
 }
 
-RecordsetModel* enlazar(QTableView* grd, const RecordsetPtr& rs)
-{
-    auto* model = new RecordsetModel(rs, grd);
-    QAbstractItemModel* old = grd->model();
-    grd->setModel(model);
-    if (old && old->parent() == grd) old->deleteLater();
-    return model;
-}
 
 bool vacio(const QVariant& v) { return v.isNull() || !v.isValid() || CStr(v).trimmed().isEmpty(); }
 

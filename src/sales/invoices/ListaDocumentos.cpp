@@ -1,9 +1,9 @@
 #include "sales/invoices/ListaDocumentos.h"
 
-#include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
 #include "core/Session.h"
+#include "sales/invoices/TablasDocumento.h"
 
 #include <QFrame>
 #include <QTreeWidget>
@@ -13,12 +13,7 @@ namespace qv {
 namespace {
 constexpr int kColumnas = 7;
 
-QVariant campo(const Recordset& rs, int r, const char* nombre)
-{
-    const int c = rs.fieldIndex(QLatin1String(nombre));
-    if (c < 0) throw Error(3265, QStringLiteral("No se encontró el elemento en la colección: ") + QLatin1String(nombre));
-    return rs.at(r, c);
-}
+QVariant campo(const Recordset& rs, int r, const char* nombre) { return tablas::get(rs, r, QLatin1String(nombre)); }
 } // namespace
 
 void iniciaListaDocumentos(QTreeWidget* lst, const QString& ultimaColumna)

@@ -9,6 +9,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/invoices/ListaDocumentos.h"
+#include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QComboBox>
@@ -26,6 +27,8 @@
 
 namespace qv {
 
+using namespace tablas;
+
 namespace {
 
 const QString kProductos = QStringLiteral("Productos");
@@ -37,13 +40,6 @@ double redondear(double v) { return roundAmount(v, decimales()); }
 QString textoFormato(double v) { return formatNumber(v, decimales(), true); }
 QString textoFormato(Currency v) { return formatNumber(v, decimales(), true); }
 
-// An amount of an untyped column: a number, or a text in the Argentine form; empty counts as 0.
-Currency monto(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid()) return Currency();
-    if (v.metaType().id() == QMetaType::QString && v.toString().trimmed().isEmpty()) return Currency();
-    return CCur(v);
-}
 double montoDbl(const QVariant& v) { return monto(v).toDouble(); }
 
 // The value of a number under the invoice texts' rule: its regional text (decimal comma) with
@@ -56,17 +52,6 @@ QString conPunto(const QVariant& v)
     return t;
 }
 
-QString cdata(const QString& text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
-    return QStringLiteral("<![CDATA[") + t + QStringLiteral("]]>");
-}
-
-QMetaType tInt() { return QMetaType::fromType<int>(); }
-QMetaType tCur() { return QMetaType::fromType<Currency>(); }
-QMetaType tVar() { return QMetaType(); }
-
 RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
 {
     auto rs = std::make_shared<Recordset>();
@@ -74,14 +59,6 @@ RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& 
     return rs;
 }
 
-int col(const Recordset& rs, const QString& name)
-{
-    const int c = rs.fieldIndex(name);
-    if (c < 0) throw Error(3265, QStringLiteral("No se encontró el elemento en la colección: ") + name);
-    return c;
-}
-QVariant get(const Recordset& rs, int row, const QString& name) { return rs.at(row, col(rs, name)); }
-void put(Recordset& rs, int row, const QString& name, const QVariant& v) { rs.setAt(row, col(rs, name), v); }
 int addRow(Recordset& rs)
 {
     rs.appendRow(std::vector<QVariant>{});
@@ -91,11 +68,6 @@ void vaciar(Recordset& rs)
 {
     while (rs.RecordCount() > 0) rs.removeRow(rs.RecordCount() - 1);
     rs.MoveFirst();
-}
-Recordset& tabla(const RecordsetPtr& rs, const char* name)
-{
-    if (!rs) throw Error(91, QStringLiteral("La tabla %1 no fue creada").arg(QLatin1String(name)));
-    return *rs;
 }
 
 // A list entry counts as chosen when ticked (check-box lists) or selected (plain lists).
@@ -124,7 +96,6 @@ QString filasValores(const Recordset& rs, const QStringList& attrs, const QStrin
     return out + QStringLiteral("</ROOT>");
 }
 
-int twips(int w) { return w / 15; }
 
 QString mensajeAnular(int code)
 {
@@ -200,14 +171,6 @@ void clsAppVentasFactura::refrescarGrillas()
 
 namespace {
 // Binds a grid to a member table through a model owned by the grid.
-RecordsetModel* enlazar(QTableView* grd, const RecordsetPtr& rs)
-{
-    auto* model = new RecordsetModel(rs, grd);
-    QAbstractItemModel* old = grd->model();
-    grd->setModel(model);
-    if (old && old->parent() == grd) old->deleteLater();
-    return model;
-}
 void columna(QTableView* grd, const Recordset& rs, const QString& name, int width, bool hidden)
 {
     const int c = rs.fieldIndex(name);
