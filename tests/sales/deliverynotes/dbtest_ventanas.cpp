@@ -13,7 +13,9 @@
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
 #include "sales/orders/OrderGridModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -298,6 +300,23 @@ TEST_F(VentanaRemitos, ProductEntryFindsByBarcodeSupplierCodeAndName)
     EXPECT_EQ(nombre->text(), QStringLiteral("CABLE UNIPOLAR 2X1"));
     EXPECT_TRUE(lista->isHidden());
     EXPECT_EQ(w.property("ProductoId").toInt(), prod);
+
+    // Entering the list again starts from the item after the one taken last, then wraps.
+    exec(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecio, eprEstadoProductoId) "
+                        "VALUES ('CB', 13, 'CABLE UNIPOLAR 4X1', 90, 1)"));
+    nombre->setText(QStringLiteral("cable+unipolar"));
+    w.txtProd_KeyUp(Qt::Key_A);
+    ASSERT_EQ(lista->count(), 2);
+    QStringList tomados;
+    for (int k = 0; k < 3; ++k) {
+        QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason), sale(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(lista, &entra);
+        QApplication::sendEvent(lista, &sale);
+        tomados << nombre->text();
+    }
+    EXPECT_EQ(tomados, (QStringList{QStringLiteral("CABLE UNIPOLAR 2X1"), QStringLiteral("CABLE UNIPOLAR 4X1"),
+                                    QStringLiteral("CABLE UNIPOLAR 2X1")}));
+    EXPECT_TRUE(lista->isHidden());
 }
 
 TEST_F(VentanaRemitos, SavingWithoutLinesIsRefused)
