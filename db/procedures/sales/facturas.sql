@@ -860,11 +860,13 @@ proc: BEGIN
 END$$
 
 -- Records an invoice issued against the customer's stockpile sale without invoice: the oldest
--- such sale of the customer that is not annulled.
+-- such sale of the customer that is not annulled. The order invoicing marks its stockpile
+-- invoices of that kind too.
 CREATE OR REPLACE PROCEDURE setVentaFacturaAcopioSinFactura(IN pFacId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  IF NOT fnSesionTieneMenu('mnVentasFacturasCargar') AND NOT fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio') THEN
+  IF NOT fnSesionTieneMenu('mnVentasFacturasCargar') AND NOT fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio')
+     AND NOT fnSesionTieneMenu('mnVentasRemitoCargar') THEN
     LEAVE proc;
   END IF;
   UPDATE vel_facturaventa f

@@ -253,6 +253,35 @@ void clsAppVentasRemito::IniciaGrillaProductos(QTableView* grd, int intCli, QLis
     refrescar();
 }
 
+void clsAppVentasRemito::setGrillaTipoDoc(QTableView*, int intCli)
+{
+    if (!DeliveryLinesTable) IniciaGrillaProductosPrevia(nullptr);
+    Recordset& rs = *DeliveryLinesTable;
+    Recordset tipos = CallProcedureRecordset(QStringLiteral("getTipoFacturaByCliID"), {intCli});
+    QStringList names;
+    std::vector<QMetaType> types;
+    for (int c = 0; c < rs.fieldCount(); ++c) {
+        names << rs.fieldName(c);
+        types.push_back(rs.fieldType(c));
+    }
+    const int antes = int(names.size());
+    for (int t = 0; t < tipos.RecordCount(); ++t) {
+        names << CStr(get(tipos, t, QStringLiteral("tptLetra")));
+        types.push_back(tCur());
+    }
+    Recordset nueva;
+    nueva.open(names, types);
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        std::vector<QVariant> fila(size_t(names.size()));
+        for (int c = 0; c < antes; ++c) fila[size_t(c)] = rs.at(r, c);
+        nueva.appendRow(std::move(fila));
+    }
+    const int pos = rs.AbsolutePosition();
+    rs = std::move(nueva);
+    rs.Move(pos);
+    if (m_lines) m_lines->refresh();
+}
+
 void clsAppVentasRemito::setPreciosPorcent(int inttipodoc)
 {
     Recordset& rs = *DeliveryLinesTable;
@@ -398,7 +427,7 @@ int clsAppVentasRemito::getVendedorByNotasVentas(QListWidget* lstPedidos)
     return 2;
 }
 
-void clsAppVentasRemito::setPedido(int intClienteId, QListWidget* lstPedidos, int& intListaId, int inttipodoc)
+void clsAppVentasRemito::setPedido(int intClienteId, QListWidget* lstPedidos, int& intListaId, int inttipodoc, bool)
 {
     const std::vector<Tipo> tipos = tiposCliente(intClienteId);
     Recordset& rs = *DeliveryLinesTable;
@@ -506,6 +535,8 @@ Currency clsAppVentasRemito::getTotalByTipo(const QString& pTipo)
     return Currency();
 }
 
+QVariant clsAppVentasRemito::updRemito(int, int, int, const QDate&, Currency, Currency) { return QVariant(); }
+
 int clsAppVentasRemito::getProductosCount() const { return DeliveryLinesTable ? DeliveryLinesTable->RecordCount() : 0; }
 
 void clsAppVentasRemito::addProductoFactura(int intCliId, int pProdId, const QString& strCod, const QString& pDescrip,
@@ -606,6 +637,50 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
     return count;
 }
 
+int clsAppVentasRemito::addFacturaAcopio(const QString& ptptLetra, int ptpfTipoFacturaId, int pintClienteId,
+                                         QListWidget* lstCargos, int pListaId, const QDate& pdtmFecha, int pintVendedorId,
+                                         int pintDepositoId, int pintTransporteId, int pintCondVta, const QString& pstrNota,
+                                         int pTipoCopio)
+{
+    m_acopioFallido = false;
+    // The goods: every line of the type, priced as an invoice would price it, in one object.
+    clsAppVentasFactura bienes;
+    bienes.IniciaProductosRS();
+    bienes.IniciaImpuestosRS();
+    bienes.IniciaCargosFijosRS();
+    bienes.IniciaDetalleRemitoRS();
+    Recordset& lines = *DeliveryLinesTable;
+    lines.MoveFirst();
+    const int n = getRenglonesQTTy(lines, ptptLetra.trimmed(), 30000, bienes, pintClienteId, ptpfTipoFacturaId, 1);
+    if (n <= 0) return 0;
+
+    // The invoice: one line of the stockpile amount (product 1), whose taxes and totals it keeps.
+    clsAppVentasFactura fac;
+    fac.IniciaProductosRS();
+    fac.IniciaImpuestosRS();
+    fac.IniciaCargosFijosRS();
+    fac.IniciaDetalleRemitoRS();
+    fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
+    fac.setGrillaOtrosCargosFacturaRemito(pintClienteId, lstCargos);
+    fac.addProducto(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), curMontoAcopioConIva, curMontoAcopioConIva,
+                    Currency(), 1, curMontoAcopioSinIva, curMontoAcopioConIva, curMontoAcopioSinIva, 0, pintClienteId,
+                    ptpfTipoFacturaId, pListaId, 0);
+    QString lineaAcopio = fac.getRengXML(ptpfTipoFacturaId);
+    // The goods take the place of the lines; the save swaps the two texts for a stockpile.
+    fac.setRSProductos(bienes.getRSProductos());
+    const QString cargos = fac.getXMLRenglonCargoFijo();
+    QString cuotas;
+    const int id = fac.addFactura(pintClienteId, pdtmFecha, pintVendedorId, ptpfTipoFacturaId, Currency(), pintDepositoId, 1, 1,
+                                  pintTransporteId, 0, Currency(), Currency(), QString(), pintCondVta, pstrNota, 1, pTipoCopio,
+                                  lineaAcopio, pListaId, cuotas, 1, cargos, QString(), QString(), 0, 0);
+    if (id == 0) {
+        m_acopioFallido = true;
+        return 0;
+    }
+    if (pTipoCopio == 4) fac.setFactutaAcopioSinFactura(id);
+    return id;
+}
+
 QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, Currency dblBonif, int intDepositoId,
                                       int intTransporteId, int intCantBultos, Currency dblValorDeclarado,
                                       int intVendedorId, QString& strXMLOtros, const QString& strNota, int isCopio,
@@ -621,10 +696,6 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
         return v.isNull() || CStr(v).isEmpty() ? 0.0 : CDbl(v);
     };
 
-    if (isCopio == 3 || isCopio == 4) {
-        MsgBox(QStringLiteral("La factura de acopio no está disponible desde este remito"), vbCritical);
-        return QStringLiteral("0");
-    }
     // Only invoice types 1, 2 and 4 can be priced here: refuse the others before storing anything.
     for (int t = 0; t < tipos.RecordCount(); ++t) {
         const int id = CLng(get(tipos, t, QStringLiteral("tpfTipoFacturaId")));
@@ -668,6 +739,18 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
     const bool ok = runInTransaction(MainConnection(), [&]() -> bool {
         resultado = QStringLiteral("0");
         otros = strXMLOtros;
+        if (isCopio == 3 || isCopio == 4) {
+            // One stockpile invoice per type; a failed one takes the whole note back.
+            for (int t = 0; t < tipos.RecordCount(); ++t) {
+                const int id = addFacturaAcopio(CStr(get(tipos, t, QStringLiteral("TIPO"))),
+                                                CLng(get(tipos, t, QStringLiteral("tpfTipoFacturaId"))), intClienteId,
+                                                lstCargosFijos, ListaId, dtmFecha, intVendedorId, intDepositoId,
+                                                intTransporteId, 0, strNota, isCopio);
+                if (m_acopioFallido) return false;
+                if (id != 0) resultado = QString::number(id);
+            }
+            return resultado != QStringLiteral("0");
+        }
         for (int t = 0; t < tipos.RecordCount(); ++t) {
             const QString letra = CStr(get(tipos, t, QStringLiteral("TIPO"))).trimmed();
             const int tipo = CLng(get(tipos, t, QStringLiteral("tpfTipoFacturaId")));
@@ -897,6 +980,63 @@ int clsAppVentasRemito::setNroFactura(int intRemitoId, int intPtoVta, double dbl
     return res;
 }
 
+namespace {
+double cantidad(const Recordset& rs, int row, const QString& name)
+{
+    const QVariant v = get(rs, row, name);
+    return v.isNull() || CStr(v).trimmed().isEmpty() ? 0.0 : CDbl(v);
+}
+} // namespace
+
+QString clsAppVentasRemito::GeneraXML(Recordset& rs, const QStringList& atributos, const QStringList& columnas,
+                                      const QString& seleccion)
+{
+    const QString disp = QStringLiteral("Cant. Disponible"), ctaB = QStringLiteral("Cant. Cta B");
+    const int limite = MainFunctions().getCantRengFactura();
+    int primera = 0, segunda = 0;
+    bool retenido = false;
+    QString filas;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        if (cantidad(rs, r, seleccion) == 0) continue;
+        const double b = cantidad(rs, r, ctaB);
+        const double diferencia = cantidad(rs, r, disp) - b;
+        if (diferencia == 0) ++segunda;
+        else if (b == 0) ++primera;
+        else {
+            ++primera;
+            ++segunda;
+        }
+        if (primera > limite) {
+            // The first invoice is full: this row keeps only its second-invoice part.
+            put(rs, r, disp, b);
+            retenido = true;
+        }
+        if (segunda > limite) {
+            put(rs, r, disp, cantidad(rs, r, disp) - b);
+            put(rs, r, ctaB, 0.0);
+            retenido = true;
+        }
+        if (primera > limite && segunda > limite) break;  // both full: this row waits whole
+        if (cantidad(rs, r, disp) == 0) continue;
+        filas += QStringLiteral("<File");
+        for (int k = 0; k < atributos.size() && k < columnas.size(); ++k)
+            filas += QLatin1Char(' ') + atributos[k] + QStringLiteral("=\"") + xmlEscape(conPunto(get(rs, r, columnas[k])))
+                     + QLatin1Char('"');
+        filas += QStringLiteral("/>");
+    }
+    rs.MoveLast();
+    rs.MoveNext();
+    // Only when something was held back: lines that all fit leave nothing pending.
+    if (retenido) MsgBox(QStringLiteral("Quedaron artículos pendientes para este pedido, genere un nuevo remito"), vbOKOnly);
+    return QStringLiteral("<ROOT>") + filas + QStringLiteral("</ROOT>");
+}
+
+void clsAppVentasRemito::updateRenglonNotaPedido(int intRenglonId, Currency valor)
+{
+    CallProcedureExecute(QStringLiteral("updateVentasRengloNotaPedido"),
+                         {intRenglonId, conPunto(QVariant::fromValue(valor))});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Search.
 
@@ -1034,6 +1174,14 @@ void clsAppVentasRemito::setGrillaBuscar(int intClienteId, const QDate& dtmDesde
                            {intClienteId, toYmd(dtmDesde), toYmd(dtmHasta), intMotivo, flag, 1});
     else
         throw Error(5, QStringLiteral("Acción de búsqueda no válida: %1").arg(intAccion));
+}
+
+int clsAppVentasRemito::getCountDisponible(const Recordset& rs) const
+{
+    int n = 0;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (cantidad(rs, r, QStringLiteral("Cant. Disponible")) != 0) ++n;
+    return n;
 }
 
 void clsAppVentasRemito::setListaBuscada(QTreeWidget* lst) const { llenarLista(lst, m_buscados, true); }

@@ -76,6 +76,9 @@ public:
     // --- Lines, letters and packages.
     void IniciaGrillaProductosPrevia(QTableView* grd);
     void IniciaGrillaProductos(QTableView* grd, int intCli, QListWidget* lst, int pSelecTipe);
+    // Appends to the lines one currency field per invoice type of the customer, named by its
+    // letter as the server writes it; the rows keep their values. The grid is not used.
+    void setGrillaTipoDoc(QTableView* grd, int intCli);
     void setPreciosPorcent(int inttipodoc);
     void setCantidades(int inttipodoc, double Cant);
     Currency getPreciosByLista(int ProducID, int IdLista);
@@ -88,7 +91,8 @@ public:
     int getQttyRengDesc(int intRemId);
 
     // --- Loading orders (the ticked items of lstPedidos carry the order id as item data).
-    void setPedido(int intClienteId, QListWidget* lstPedidos, int& intListaId, int inttipodoc);
+    // setTrans is accepted and not used.
+    void setPedido(int intClienteId, QListWidget* lstPedidos, int& intListaId, int inttipodoc, bool setTrans = false);
     int getListaByNotaPedidoId(int intPedidoId);
     int getVendedorByNotasVentas(QListWidget* lstPedidos);
     Currency getBonificacionByPedidoID(int intPedidoId);
@@ -104,6 +108,14 @@ public:
     // limit of 0 counting as 1); -1 after a stock shortage.
     int getRenglonesQTTy(Recordset& rsreng, const QString& letra, int intCantProd, clsAppVentasFactura& objfac,
                          int intCliId, int intTipoFac, int pisAcopio);
+    // The stockpile invoice of one invoice type (modes 3 and 4): its only line is the stockpile
+    // amount (curMontoAcopioSinIva, curMontoAcopioConIva) and the type's goods are stored as the
+    // stockpile's lines, without a stock check; mode 4 then marks it as a stockpile without
+    // invoice. Returns the invoice id, or 0 when the type has no goods or the save failed (its
+    // message has been shown).
+    int addFacturaAcopio(const QString& ptptLetra, int ptpfTipoFacturaId, int pintClienteId, QListWidget* lstCargos,
+                         int pListaId, const QDate& pdtmFecha, int pintVendedorId, int pintDepositoId,
+                         int pintTransporteId, int pintCondVta, const QString& pstrNota, int pTipoCopio);
     void addProductoFactura(int intCliId, int pProdId, const QString& strCod, const QString& pDescrip, double pCant,
                             int ptpfTipoFacturaId, Currency provPrecio, Currency dto, Currency bon, Currency total,
                             Currency rovPRECIOUIVA);
@@ -113,6 +125,9 @@ public:
     Currency getAlicByImpId(int ImpId);
     Currency getTotalByTipo(const QString& pTipo);
     int getProductosCount() const;
+    // Kept for the callers of the note's interface: a note is changed through its invoices.
+    QVariant updRemito(int intClienteId, int intRemitoId, int intCantBultos, const QDate& dtmFecha, Currency dblBonif,
+                       Currency dblValor);
 
     // --- Totals per invoice type and fixed charges.
     void IniciaGrillaTotales(QTableView* grd);
@@ -133,6 +148,13 @@ public:
                        QLineEdit* txtBoni, QLineEdit* txtValorDeclarado, QComboBox* cboDeposito);
     QVariant getNroFactura(int intTipoDoc, int intPtoVta, int intRemitoId);
     int setNroFactura(int intRemitoId, int intPtoVta, double dblNro);
+    // The lines of a recordset with "Cant. Disponible" and "Cant. Cta B" split between two
+    // invoices of at most the lines per invoice each, as "<ROOT><File .../>...</ROOT>": rows
+    // whose column `seleccion` is 0 or empty are passed over; a row over the limit keeps only
+    // what fits (the rest stays for a later note, which a message tells). Changes the rows.
+    QString GeneraXML(Recordset& rs, const QStringList& atributos, const QStringList& columnas, const QString& seleccion);
+    // Records the quantity delivered of an order line.
+    void updateRenglonNotaPedido(int intRenglonId, Currency valor);
 
     // --- Search (the delivery-note search and the stock-out note search).
     // The list's item keys are "NP-<note id>-<invoice type id>".
@@ -151,6 +173,8 @@ public:
     // as the "last notes" search).
     void setListaBuscada(QTreeWidget* lst) const;
     QVariant getQttyRows() const;
+    // The rows of a recordset shaped like GeneraXML's whose "Cant. Disponible" is not 0.
+    int getCountDisponible(const Recordset& rs) const;
     QString checkFacturaImpresaByRemitoId(int intRemitoId);
     QString checkFacturaAnuladaByRemitoId(int intRemitoId);
     bool validateEliminarEditar(int intRemitoId);
@@ -176,6 +200,7 @@ private:
     OrderGridModel* m_totals = nullptr;
     QMap<int, double> m_cargos;             // selected fixed charges: id -> customer's rate
     QHash<qint64, QList<double>> m_tasas;   // taxes per product and invoice type, within one save
+    bool m_acopioFallido = false;           // the last addFacturaAcopio failed to store its invoice
 };
 
 } // namespace qv

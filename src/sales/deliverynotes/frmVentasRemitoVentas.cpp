@@ -9,12 +9,17 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "sales/invoices/LineaFactura.h"
 #include "sales/orders/OrderGridModel.h"
 #include "shell/WindowRegistry.h"
+#include "stock/ProductSearch.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QPointer>
 #include <QShowEvent>
 #include <functional>
@@ -98,6 +103,13 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
             }));
     connect(ui->Command4, &QPushButton::clicked, this, guard([this] { Command4_Click(); }));
     connect(ui->cmdGuardar, &QPushButton::clicked, this, guard([this] { cmdGuardar_Click(); }));
+    connect(ui->cmdGuardarAcopio, &QPushButton::clicked, this, guard([this] { cmdGuardarAcopio_Click(); }));
+    connect(ui->cmdGuardarAcopioSalir, &QPushButton::clicked, this, guard([this] { cmdGuardarAcopioSalir_Click(); }));
+    wireTxtNumber(ui->txtImpAcoSinIva);
+    connect(ui->txtImpAcoSinIva, &QLineEdit::editingFinished, this, guard([this] {
+                if (!IsNumeric(ui->txtImpAcoSinIva->text())) ui->txtImpAcoSinIva->setText(QStringLiteral("0"));
+                calcularTotalAcopio();
+            }));
     connect(ui->cmdEliminar, &QPushButton::clicked, this, guard([this] { cmdEliminar_Click(); }));
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, guard([this] {
                 initForm();
@@ -116,6 +128,16 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
                 if (!parseNumber(ui->txtCantProd->text(), &d) || d < 1) ui->txtCantProd->setText(QStringLiteral("1"));
                 calcularEntrada();
             }));
+    connect(ui->txtBarCode, &QLineEdit::editingFinished, this, guard([this] { txtBarCode_LostFocus(); }));
+    connect(ui->cboProd, &QListWidget::currentRowChanged, this, guard([this] { cboProd_Click(); }));
+    connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, guard([this] { cboProd_DblClick(); }));
+    for (QObject* o : std::initializer_list<QObject*>{ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->TXTPRECIOU})
+        o->installEventFilter(this);
+    // F1 or F2 in the code box: the product search with the chosen list's prices.
+    stock::attachProductSearchKeys(ui->txtCod, [this] {
+        if (!MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista"))) return -1;
+        return MainFunctions().GetCboValor(ui->cboLista);
+    }, 3);
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, guard([this] { cmdAgrContac_Click(); }));
     connect(ui->lstCargos, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         runGuarded([this, it] { lstCargos_Click(ui->lstCargos->row(it)); });
@@ -485,6 +507,140 @@ void frmVentasRemitoVentas::txtCod_LostFocus()
     calcularEntrada();
 }
 
+// The price of the product in hand from the chosen list, "0" without a list or product.
+void frmVentasRemitoVentas::precioDeLista()
+{
+    if (m_productoId != 0 && ui->cboLista->currentIndex() >= 0)
+        ui->TXTPRECIOU->setText(formatNumber(m_cliente->getPreciosByLista(m_productoId, MainFunctions().GetCboValor(ui->cboLista)),
+                                             SessionSettings().CANT_DECIMALES, false));
+    else
+        ui->TXTPRECIOU->setText(QStringLiteral("0"));
+}
+
+void frmVentasRemitoVentas::txtBarCode_LostFocus()
+{
+    if (ui->txtBarCode->text().trimmed().isEmpty()) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByBarCod"), {ui->txtBarCode->text().trimmed()});
+    if (rs.RecordCount() > 0) {
+        m_productoId = CLng(rs.value(QStringLiteral("prdProductoId")));
+        // The barcode answers the product's id; its name and code come with the product.
+        Recordset p = CallProcedureRecordset(QStringLiteral("getProductoById"), {m_productoId});
+        if (p.RecordCount() > 0) {
+            ui->txtProd->setText(CStr(p.value(QStringLiteral("prdNombre"))));
+            ui->txtCod->setText(CStr(p.value(QStringLiteral("codigo"))).trimmed());
+        }
+    }
+    // The stock box is left as it was on this road.
+    precioDeLista();
+    calcularEntrada();
+    ui->txtCantProd->setFocus();
+}
+
+void frmVentasRemitoVentas::txtCodPrv_KeyUp()
+{
+    if (ui->txtCodPrv->text().size() < 2) return;
+    {
+        const QSignalBlocker block(ui->cboProd);
+        MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLike"), QVariantList{ui->txtCodPrv->text()});
+        ui->cboProd->setCurrentRow(-1);
+    }
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+}
+
+void frmVentasRemitoVentas::txtProd_KeyUp(int key)
+{
+    const QString t = ui->txtProd->text();
+    if (t.trimmed().size() < 4) return;
+    const QStringList p = palabrasBusqueda(t);
+    if (!p.isEmpty()) {
+        const QSignalBlocker block(ui->cboProd);
+        MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeTres"),
+                                 QVariantList{0, p.value(0), p.value(1), p.value(2)});
+        ui->cboProd->setCurrentRow(-1);
+    }
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) ui->txtselec->clear();
+}
+
+void frmVentasRemitoVentas::productoDeLista(bool precioPropio)
+{
+    const QListWidgetItem* it = ui->cboProd->currentItem();
+    if (!it || !it->isSelected()) {
+        m_productoId = -1;
+        return;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoById"), {it->data(Qt::UserRole).toInt()});
+    if (rs.RecordCount() == 0) return;
+    ui->txtCod->setText(MainFunctions().getCodProducto(CStr(rs.value(QStringLiteral("codigo")))).trimmed());
+    ui->TXTPRECIOU->setText(formatNumber(CCur(rs.value(QStringLiteral("prdPrecio"))), SessionSettings().CANT_DECIMALES, false));
+    m_productoId = CLng(rs.value(QStringLiteral("prdProductoId")));
+    ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, SessionSettings().DefaultDeposit))));
+    if (ui->cboLista->currentIndex() >= 0 || !precioPropio) precioDeLista();
+    calcularEntrada();
+}
+
+void frmVentasRemitoVentas::cboProd_Click() { productoDeLista(false); }
+
+void frmVentasRemitoVentas::cboProd_DblClick()
+{
+    productoDeLista(true);
+    if (const QListWidgetItem* it = ui->cboProd->currentItem()) ui->txtProd->setText(it->text());
+    ui->cboProd->setVisible(false);
+}
+
+void frmVentasRemitoVentas::cboProd_Tomar()
+{
+    const QListWidgetItem* it = ui->cboProd->currentItem();
+    if (!it) return;
+    ui->txtProd->setText(it->text());
+    m_productoId = it->data(Qt::UserRole).toInt();
+    ui->cboProd->setVisible(false);
+}
+
+bool frmVentasRemitoVentas::eventFilter(QObject* o, QEvent* e)
+{
+    const auto tipo = e->type();
+    if (tipo == QEvent::FocusIn) {
+        if (o == ui->TXTPRECIOU) ui->cboProd->setVisible(false);
+        if (o == ui->cboProd && ui->cboProd->count() > 0) {
+            // Entering the list again goes on from the item after the one taken last.
+            bool ok = false;
+            const int sel = ui->txtselec->text().toInt(&ok);
+            runGuarded([&] { ui->cboProd->setCurrentRow(ok && sel + 1 < ui->cboProd->count() ? sel + 1 : 0); });
+        }
+        if (o == ui->txtProd) {
+            ui->txtProd->selectAll();
+            runGuarded([this] { txtProd_KeyUp(Qt::Key_Return); });
+        }
+        if (o == ui->txtCodPrv) ui->txtCodPrv->selectAll();
+    } else if (tipo == QEvent::FocusOut && o == ui->cboProd) {
+        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            if (ui->cboProd->currentItem()) {
+                ui->txtselec->setText(QString::number(ui->cboProd->currentRow()));
+                cboProd_Tomar();
+            }
+            QTimer::singleShot(0, ui->TXTPRECIOU, [this] { ui->TXTPRECIOU->setFocus(); });
+        }
+    } else if (tipo == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if ((o == ui->txtProd || o == ui->txtCodPrv) && key == Qt::Key_Down && !ui->cboProd->isHidden()) {
+            ui->cboProd->setFocus();
+            return true;
+        }
+        if (o == ui->txtProd && key == Qt::Key_Left) ui->cboProd->setVisible(false);
+        if (o == ui->cboProd && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            cboProd_Tomar();
+            ui->txtProd->setFocus();
+            return true;
+        }
+    } else if (tipo == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (o == ui->txtProd && key != Qt::Key_Down && key != Qt::Key_Left) runGuarded([this, key] { txtProd_KeyUp(key); });
+        else if (o == ui->txtCodPrv && key != Qt::Key_Down) runGuarded([this] { txtCodPrv_KeyUp(); });
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void frmVentasRemitoVentas::calcularEntrada()
 {
     if (ui->txtCantProd->text().trimmed().isEmpty()) ui->txtCantProd->setText(QStringLiteral("0"));
@@ -561,6 +717,12 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
         return;
     }
     if (vAccion != 1) return;
+    const int modo = MainFunctions().GetCboValor(ui->cboRemito);
+    if ((modo == 3 || modo == 4) && ui->Frame7->isHidden()) {
+        // A stockpile is invoiced for the amount typed in its panel: show the panel first.
+        prepararAcopio();
+        return;
+    }
     QDate fecha;
     if (!parseDate(ui->txtFecha->text().trimmed(), &fecha)) {
         MsgBox(QStringLiteral("Ingrese una fecha válida"), vbCritical);
@@ -592,6 +754,50 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
         return;
     }
     MsgBox(QStringLiteral("No se ha generado ningun remito\r\nVerifique las cantidades ingresadas"), vbCritical);
+}
+
+void frmVentasRemitoVentas::prepararAcopio()
+{
+    ui->cmdGuardar->setEnabled(false);
+    MainFunctions().llenacbo(ui->cboIvaAcopio, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{tipoDoc()});
+    ui->cboIvaAcopio->addItem(QStringLiteral("-- SIN IVA --"), 0);
+    ui->cboIvaAcopio->setCurrentIndex(ui->cboIvaAcopio->count() - 1);
+    if (ui->cboIvaAcopio->count() > 1) MainFunctions().setComboBox(ui->cboIvaAcopio, 1);
+    ui->cboIvaAcopio->setEnabled(false);
+    ui->Frame7->setVisible(true);
+    calcularTotalAcopio();
+}
+
+void frmVentasRemitoVentas::calcularTotalAcopio()
+{
+    if (ui->cboIvaAcopio->currentIndex() < 0) return;
+    Currency sinIva;
+    if (!parseAmount(ui->txtImpAcoSinIva->text().trimmed(), &sinIva)) sinIva = Currency();
+    const Currency alic = m_remito->getAlicByImpId(MainFunctions().GetCboValor(ui->cboIvaAcopio));
+    ui->txtImpAcoTotal->setText(formatNumber(sinIva + sinIva * alic / Currency(100), 2, false));
+}
+
+void frmVentasRemitoVentas::cmdGuardarAcopio_Click()
+{
+    Currency sinIva;
+    if (!parseAmount(ui->txtImpAcoSinIva->text().trimmed(), &sinIva) || sinIva <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese un importe válido"), vbCritical);
+        ui->txtImpAcoSinIva->setFocus();
+        return;
+    }
+    // The total follows the amount as it stands now, even when the box still has the focus.
+    calcularTotalAcopio();
+    Currency conIva;
+    if (!parseAmount(ui->txtImpAcoTotal->text().trimmed(), &conIva)) conIva = sinIva;
+    m_remito->curMontoAcopioConIva = conIva;
+    m_remito->curMontoAcopioSinIva = sinIva;
+    cmdGuardar_Click();
+}
+
+void frmVentasRemitoVentas::cmdGuardarAcopioSalir_Click()
+{
+    ui->cmdGuardar->setEnabled(true);
+    ui->Frame7->setVisible(false);
 }
 
 void frmVentasRemitoVentas::cmdEliminar_Click()

@@ -46,9 +46,24 @@ public:
     void Command2_Click();
     void Command4_Click();
     void cmdGuardar_Click();
+    // The stockpile panel (modes 3 and 4): save with the typed amount, or leave the panel.
+    void cmdGuardarAcopio_Click();
+    void cmdGuardarAcopioSalir_Click();
+    // The stockpile amount with the VAT chosen in cboIvaAcopio.
+    void calcularTotalAcopio();
     void cmdEliminar_Click();
     void Command1_Click();
     void txtCod_LostFocus();
+    // The other roads to a product: its barcode, or the name list filled by supplier code or
+    // by up to three words of its name ("+" between them).
+    void txtBarCode_LostFocus();
+    void txtCodPrv_KeyUp();
+    void txtProd_KeyUp(int key);
+    // The name list: a new current item loads its product (code, price, stock); a double click
+    // keeps the product's own price without a list; Enter (or leaving it) takes the item.
+    void cboProd_Click();
+    void cboProd_DblClick();
+    void cboProd_Tomar();
     void calcularEntrada();
     void cmdAgrContac_Click();
     // A cell of the lines grid was edited.
@@ -57,9 +72,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void cargarTiposDoc();
+    void prepararAcopio();
+    void productoDeLista(bool precioPropio);
+    void precioDeLista();
     void cargarDatosCliente();
     void datosDelCliente(const Recordset& rs);
     void recalcularTotales();

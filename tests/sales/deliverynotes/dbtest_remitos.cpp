@@ -4,12 +4,14 @@
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
+#include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 
 #include <QElapsedTimer>
+#include <array>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -220,6 +222,98 @@ TEST_F(Remitos, ShortageOrFailingInvoiceLeavesNothingStored)
     EXPECT_FALSE(messages.shown.empty());
 }
 
+// The new invoices of the customer, in the order they were stored.
+static std::vector<int> facturasDesde(int desde)
+{
+    Recordset rs = TestDb::admin().query(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_facturaventa WHERE cliClienteId = ? AND "
+                                                        "fvtFacturaVentaId > ? ORDER BY fvtFacturaVentaId"),
+                                         {kCliente, desde});
+    std::vector<int> out;
+    for (int r = 0; r < rs.RecordCount(); ++r) out.push_back(rs.at(r, 0).toInt());
+    return out;
+}
+static int ultimaFactura() { return scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt(); }
+
+TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnGoods)
+{
+    // More goods lines than an invoice takes, and no stock of product 1: neither stops a stockpile.
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'CANT_RENG_FACTURA'"));
+    exec(QStringLiteral("UPDATE vel_stock SET stoCantidad = 0 WHERE prdProductoId = 1"));
+    const int a = orden({{1, 5, 0, 10}, {2, 1, 0, 20}, {1, 2, 0, 30}});
+    Ventana v;
+    v.elegir({a});
+    clsAppVentasRemito o;
+    cargar(o, v, 0);                                                     // "MIXTO": every line under A and X
+    o.curMontoAcopioSinIva = C("1000");
+    o.curMontoAcopioConIva = C("1210");
+    const int desde = ultimaFactura();
+    const QString id = guardar(o, v, 3);
+    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown.front().text.toStdString());
+    const std::vector<int> nuevas = facturasDesde(desde);
+    ASSERT_EQ(nuevas.size(), 2u);
+    EXPECT_EQ(id, QString::number(nuevas[1]));
+    // Per invoice: its type, the kind, the one stockpile line, its goods' count and value.
+    auto resumen = [](int fac) {
+        return scalar(QStringLiteral(
+                          "SELECT CONCAT_WS('|', f.tpfTipoFacturaId, f.fvtTipoAcopio, IFNULL(f.fvtAcopioFacturaId, '-'), "
+                          "(SELECT CONCAT_WS(' ', r.prdProductoId, r.rfvCantidad * 1e0, r.rfvPrecioUnitario * 1e0, r.rfvTotal * 1e0) "
+                          "   FROM vel_renglonfacventa r WHERE r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.rfvAcopio = 0), "
+                          "(SELECT COUNT(*) FROM vel_renglonfacventa r WHERE r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.rfvAcopio = 1), "
+                          "(SELECT SUM(r.rfvCantidad * r.rfvPrecioUnitario) * 1e0 FROM vel_renglonfacventa r "
+                          "  WHERE r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.rfvAcopio = 1)) "
+                          "FROM vel_facturaventa f WHERE f.fvtFacturaVentaId = ?"),
+                      {fac})
+            .toString();
+    };
+    // A takes 30 % of product 1 and nothing of product 2; X the rest.
+    EXPECT_EQ(resumen(nuevas[0]), QStringLiteral("1|3|-|1 1 1000 1210|3|33"));
+    EXPECT_EQ(resumen(nuevas[1]), QStringLiteral("4|3|-|1 1 1000 1210|3|97"));
+    EXPECT_EQ(stock(1), Currency(0));                                    // delivered later: nothing moves now
+    EXPECT_EQ(enviado(a, 1), Currency(0));
+
+    // Mode 4, by a user who only invoices orders: each invoice is marked against the customer's
+    // stockpile sale without invoice.
+    exec(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, tpfTipoFacturaId, ndvTotal, ndvInterna, sucSucursalId) "
+                        "VALUES ('2026-12-01', ?, 1, 500, 1, 1)"),
+         {kCliente});
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, ndvNotaDebitoId, fvtTipo, fvtTipoAcopio, "
+                        "sucSucursalId) SELECT ?, '2026-12-01', 1, MAX(ndvNotaDebitoId), 1, 4, 1 FROM vel_notadebitoventa"),
+         {kCliente});
+    const int sinFactura = ultimaFactura();
+    TestDb::connectAs(QStringLiteral("qvt_rem_user"), QStringLiteral("clave"));
+    cargar(o, v, 0);
+    o.curMontoAcopioSinIva = C("1000");
+    o.curMontoAcopioConIva = C("1000");
+    const QString id4 = guardar(o, v, 4);
+    const std::vector<int> marcadas = facturasDesde(sinFactura);
+    ASSERT_EQ(marcadas.size(), 2u);
+    EXPECT_EQ(id4, QString::number(marcadas[1]));
+    EXPECT_EQ(resumen(marcadas[0]), QStringLiteral("1|4|%1|1 1 1000 1000|3|33").arg(sinFactura));
+    EXPECT_EQ(resumen(marcadas[1]), QStringLiteral("4|4|%1|1 1 1000 1000|3|97").arg(sinFactura));
+
+    // The second type's stockpile invoice fails on the server: the first one goes too.
+    TestDb::connectAs(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"));
+    messages.shown.clear();
+    const int antes = facturas();
+    TestDb::admin().executeStatement(QStringLiteral("CREATE OR REPLACE TRIGGER trg_test_acopio BEFORE INSERT ON vel_facturaventa FOR EACH ROW "
+                        "IF NEW.tpfTipoFacturaId = 4 AND NEW.fvtTipoAcopio = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'; END IF"));
+    cargar(o, v, 0);
+    const QString r = guardar(o, v, 3);
+    TestDb::admin().executeStatement(QStringLiteral("DROP TRIGGER trg_test_acopio"));
+    EXPECT_EQ(r, QStringLiteral("0"));
+    EXPECT_EQ(facturas(), antes);
+    EXPECT_FALSE(messages.shown.empty());
+
+    // A type with nothing under its letter makes no stockpile invoice.
+    Ventana w;
+    w.elegir({orden({{2, 1, 0, 20}})});
+    cargar(o, w, 1);
+    const int desdeA = ultimaFactura();
+    o.DeliveryLinesTable->setAt(0, o.DeliveryLinesTable->fieldIndex(QStringLiteral("A")), 0);
+    EXPECT_EQ(guardar(o, w, 3), QStringLiteral("0"));
+    EXPECT_TRUE(facturasDesde(desdeA).empty());
+}
+
 TEST_F(Remitos, OtherInvoiceTypesAreRefusedAndAuthorisationComesFromTheOrders)
 {
     const int a = orden({{1, 1, 0, 10}}, 1, 1, 0);
@@ -326,6 +420,102 @@ TEST_F(Remitos, NumberingProposesStoresAndRefusesANumberInUse)
     qvtest::expectReportOpens(QStringLiteral("rptVentasRemitoAcopio.rpt"), {{QStringLiteral("intPedidoId"), r1}}, QString(), 2);
     qvtest::expectReportOpens(QStringLiteral("rptVentasRemitoDescrip.rpt"), {{QStringLiteral("intPedidoId"), r1}}, QString(), -1);
     EXPECT_EQ(p.getQttyRengDesc(r1), 0);
+}
+
+TEST_F(Remitos, TwoInvoiceSplitWritesWhatFitsAndTellsWhatWaits)
+{
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'CANT_RENG_FACTURA'"));
+    auto tabla = [](const std::vector<std::array<const char*, 4>>& filas) {
+        Recordset rs;
+        const QMetaType t = QMetaType::fromType<QVariant>();
+        rs.open({QStringLiteral("ID"), QStringLiteral("Sel"), QStringLiteral("Cant. Disponible"), QStringLiteral("Cant. Cta B")},
+                {t, t, t, t});
+        for (const auto& f : filas)
+            rs.appendRow(std::vector<QVariant>{QString::fromLatin1(f[0]), QString::fromLatin1(f[1]), QString::fromLatin1(f[2]),
+                                               QString::fromLatin1(f[3])});
+        return rs;
+    };
+    const QStringList atributos{QStringLiteral("id"), QStringLiteral("cant"), QStringLiteral("ctaB")};
+    const QStringList columnas{QStringLiteral("ID"), QStringLiteral("Cant. Disponible"), QStringLiteral("Cant. Cta B")};
+    clsAppVentasRemito o;
+    // Everything fits: no message.
+    Recordset entra = tabla({{"1", "1", "5", "0"}, {"2", "1", "3", "3"}});
+    EXPECT_EQ(o.GeneraXML(entra, atributos, columnas, QStringLiteral("Sel")),
+              QStringLiteral("<ROOT><File id=\"1\" cant=\"5\" ctaB=\"0\"/><File id=\"2\" cant=\"3\" ctaB=\"3\"/></ROOT>"));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Two lines per invoice: a line over the first invoice's limit keeps only its second part;
+    // once both invoices are over, the list stops and the rows after it wait untouched.
+    Recordset rs = tabla({{"1", "1", "5", "0"},       // first invoice: 1
+                          {"2", "0", "1", "0"},       // not chosen
+                          {"3", "1", "2,5", "2,5"},   // second: 1
+                          {"4", "1", "4", "1"},       // both: 2 and 2
+                          {"5", "1", "3", "0"},       // first: 3, nothing left for this note
+                          {"6", "1", "6", "6"},       // second: 3, both over: stop
+                          {"7", "1", "2", "1"},
+                          {"8", "1", "9", "0"}});
+    EXPECT_EQ(o.GeneraXML(rs, atributos, columnas, QStringLiteral("Sel")),
+              QStringLiteral("<ROOT><File id=\"1\" cant=\"5\" ctaB=\"0\"/><File id=\"3\" cant=\"2.5\" ctaB=\"2.5\"/>"
+                             "<File id=\"4\" cant=\"4\" ctaB=\"1\"/></ROOT>"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Quedaron artículos pendientes para este pedido, genere un nuevo remito"));
+    EXPECT_EQ(CDbl(rs.at(4, 2)), 0);
+    EXPECT_EQ(CDbl(rs.at(5, 2)), 0);
+    EXPECT_EQ(CDbl(rs.at(5, 3)), 0);
+    EXPECT_EQ(CStr(rs.at(6, 2)), QStringLiteral("2"));                 // after the stop: untouched
+    EXPECT_EQ(o.getCountDisponible(rs), 6);                            // all but rows 5 and 6
+
+    // The letters as currency fields after the lines' own, their rows kept; updRemito does nothing.
+    o.IniciaGrillaProductosPrevia(nullptr);
+    o.DeliveryLinesTable->appendRow(std::vector<QVariant>(size_t(o.DeliveryLinesTable->fieldCount()), QVariant(7)));
+    const int campos = o.DeliveryLinesTable->fieldCount();
+    o.setGrillaTipoDoc(nullptr, kCliente);
+    const Recordset& l = *o.DeliveryLinesTable;
+    ASSERT_EQ(l.fieldCount(), campos + 2);
+    EXPECT_EQ(l.fieldName(campos).trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(l.fieldName(campos + 1).trimmed(), QStringLiteral("X"));
+    EXPECT_EQ(l.fieldType(campos), QMetaType::fromType<Currency>());
+    ASSERT_EQ(l.RecordCount(), 1);
+    EXPECT_EQ(l.at(0, 0).toInt(), 7);
+    EXPECT_FALSE(o.updRemito(kCliente, 1, 2, QDate(2026, 12, 17), Currency(), Currency()).isValid());
+}
+
+TEST_F(Remitos, OrderLineDeliveredAndAnInvoicesLaterNotes)
+{
+    const int a = orden({{1, 4, 0, 10}});
+    const int linea = scalar(QStringLiteral("SELECT MAX(rovRenglonOrdVentaId) FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"), {a}).toInt();
+    clsAppVentasRemito o;
+    TestDb::connectAs(QStringLiteral("qvt_rem_user"), QStringLiteral("clave"));
+    o.updateRenglonNotaPedido(linea, C("2.5"));
+    EXPECT_EQ(enviado(a, 1), C("2.5"));
+    EXPECT_THROW(o.updateRenglonNotaPedido(linea, C("4.5")), Error);     // more than ordered
+    EXPECT_THROW(o.updateRenglonNotaPedido(999999, C("1")), Error);      // no such line
+    EXPECT_EQ(enviado(a, 1), C("2.5"));
+    exec(QStringLiteral("INSERT INTO vel_roles (rolNombre) SELECT 'Consultas' FROM DUAL WHERE NOT EXISTS "
+                        "(SELECT 1 FROM vel_roles WHERE rolNombre = 'Consultas')"));
+    TestDb::createLogin(QStringLiteral("qvt_rem_consulta"), QStringLiteral("clave"), {QStringLiteral("Consultas")});
+    TestDb::connectAs(QStringLiteral("qvt_rem_consulta"), QStringLiteral("clave"));
+    EXPECT_THROW(o.updateRenglonNotaPedido(linea, C("1")), Error);      // without the order invoicing
+    EXPECT_EQ(enviado(a, 1), C("2.5"));
+    TestDb::connectAs(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"));
+
+    // The later notes of an invoice, not the one stored with it.
+    Ventana v;
+    v.elegir({orden({{2, 1, 0, 10}})});
+    cargar(o, v, 1);
+    const QString id = guardar(o, v);
+    ASSERT_NE(id, QStringLiteral("0"));
+    auto notas = [&] {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitosToDeleteByFacID"), {id.toInt()});
+        QList<int> out;
+        for (int r = 0; r < rs.RecordCount(); ++r) out << rs.at(r, rs.fieldIndex(QStringLiteral("rmvRemitoVentaId"))).toInt();
+        return out;
+    };
+    EXPECT_TRUE(notas().isEmpty());
+    exec(QStringLiteral("INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, tpfTipoFacturaId, sucSucursalId, fvtFacturaVentaId) "
+                        "VALUES (CURDATE(), 1, ?, 1, 1, ?)"),
+         {kCliente, id.toInt()});
+    EXPECT_EQ(notas(), QList<int>{scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")).toInt()});
 }
 
 TEST_F(Remitos, FiveHundredLinesMakeTwentyFiveInvoicesOfTwenty)

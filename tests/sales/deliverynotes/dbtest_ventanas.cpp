@@ -13,7 +13,9 @@
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
 #include "sales/orders/OrderGridModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -146,6 +148,175 @@ TEST_F(VentanaRemitos, LoadChecksRunInOrderThenAnEditedLetterIsInvoiced)
     EXPECT_TRUE(codigo->text().isEmpty());
     EXPECT_TRUE(control<QWidget>(w, "Frame1")->isEnabled());
     EXPECT_EQ(w.remito()->getProductosCount(), 0);
+}
+
+// Loads one of the customer's pending orders into the window under invoice type A.
+static void cargarPedido(frmVentasRemitoVentas& w, int pedido)
+{
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    w.txtCodigoCli_LostFocus();
+    w.Command2_Click();
+    auto* pedidos = control<QListWidget>(w, "lstPedidos");
+    for (int k = 0; k < pedidos->count(); ++k)
+        pedidos->item(k)->setCheckState(pedidos->item(k)->data(Qt::UserRole).toInt() == pedido ? Qt::Checked : Qt::Unchecked);
+    MainFunctions().setComboBox(control<QComboBox>(w, "cboTipoDoc"), 1);
+    w.Command4_Click();
+}
+
+TEST_F(VentanaRemitos, StockpilePanelAsksTheAmountThenInvoicesIt)
+{
+    const int pedido = orden();
+    frmVentasRemitoVentas w;
+    w.show();
+    cargarPedido(w, pedido);
+    ASSERT_EQ(w.remito()->getProductosCount(), 2);
+    auto* panel = control<QWidget>(w, "Frame7");
+    auto* guardar = control<QPushButton>(w, "cmdGuardar");
+    auto* iva = control<QComboBox>(w, "cboIvaAcopio");
+    auto* sinIva = control<QLineEdit>(w, "txtImpAcoSinIva");
+    auto* total = control<QLineEdit>(w, "txtImpAcoTotal");
+    const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt();
+
+    // The first "Guardar" of a stockpile only shows the panel, VAT 21 % chosen and locked.
+    MainFunctions().setComboBoxConCero(control<QComboBox>(w, "cboRemito"), 3);
+    guardar->click();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_FALSE(guardar->isEnabled());
+    EXPECT_EQ(iva->itemText(iva->count() - 1), QStringLiteral("-- SIN IVA --"));
+    EXPECT_EQ(MainFunctions().GetCboValor(iva), 1);
+    EXPECT_FALSE(iva->isEnabled());
+    // "Salir" of the panel stores nothing and gives "Guardar" back.
+    control<QPushButton>(w, "cmdGuardarAcopioSalir")->click();
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_TRUE(guardar->isEnabled());
+    guardar->click();
+    ASSERT_FALSE(panel->isHidden());
+
+    for (const char* malo : {"0", "", "-5"}) {
+        messages.shown.clear();
+        sinIva->setText(QString::fromLatin1(malo));
+        control<QPushButton>(w, "cmdGuardarAcopio")->click();
+        ASSERT_EQ(messages.shown.size(), 1u) << malo;
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("Ingrese un importe válido"));
+        EXPECT_FALSE(panel->isHidden());
+    }
+    sinIva->setText(QStringLiteral("1000"));
+    emit sinIva->editingFinished();
+    EXPECT_EQ(total->text(), QStringLiteral("1210,00"));
+    MainFunctions().setComboBoxConCero(iva, 0);                          // without VAT the total is the amount
+    w.calcularTotalAcopio();
+    EXPECT_EQ(total->text(), QStringLiteral("1000,00"));
+    MainFunctions().setComboBox(iva, 1);
+
+    messages.shown.clear();
+    control<QPushButton>(w, "cmdGuardarAcopio")->click();
+    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown.front().text.toStdString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt(), antes + 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT_WS(' ', f.fvtTipoAcopio, r.rfvPrecioUnitario * 1e0, r.rfvTotal * 1e0) FROM vel_facturaventa f "
+                                    "JOIN vel_renglonfacventa r ON r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.rfvAcopio = 0 "
+                                    "WHERE f.fvtFacturaVentaId = (SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa)"))
+                  .toString(),
+              QStringLiteral("3 1000 1210"));
+    // Cleared for the next note: the panel hidden, the plain note mode again.
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(MainFunctions().GetCboValor(control<QComboBox>(w, "cboRemito")), 0);
+    EXPECT_EQ(sinIva->text(), QStringLiteral("0"));
+}
+
+TEST_F(VentanaRemitos, ProductEntryFindsByBarcodeSupplierCodeAndName)
+{
+    // A product with a barcode, a supplier's code, a price in list 1, VAT 21 % and stock.
+    exec(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdBarcode, prdPrecio, eprEstadoProductoId) "
+                        "VALUES ('CB', 12, 'CABLE UNIPOLAR 2X1', '7790000000012', 80, 1)"));
+    const int prod = scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (?, 1)"), {prod});
+    exec(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('CABLES DEL SUR')"));
+    exec(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor) "
+                        "SELECT ?, MAX(proProveedorId), 'CAB-77' FROM vel_proveedores"),
+         {prod});
+    exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio) VALUES (1, ?, 100)"), {prod});
+    exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (?, 1, 9)"), {prod});
+
+    frmVentasRemitoVentas w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    w.txtCodigoCli_LostFocus();                                          // the customer's list 1
+    MainFunctions().setComboBox(control<QComboBox>(w, "cboTipoDoc"), 1);
+    auto* cod = control<QLineEdit>(w, "txtCod");
+    auto* nombre = control<QLineEdit>(w, "txtProd");
+    auto* precio = control<QLineEdit>(w, "TXTPRECIOU");
+    auto* disp = control<QLineEdit>(w, "txtCantDESC");
+    auto* lista = control<QListWidget>(w, "cboProd");
+    auto* prv = control<QLineEdit>(w, "txtCodPrv");
+
+    // Barcode: name, code and the list's price; the stock box is left alone.
+    control<QLineEdit>(w, "txtCantProd")->setText(QStringLiteral("2"));
+    control<QLineEdit>(w, "txtBarCode")->setText(QStringLiteral("7790000000012"));
+    w.txtBarCode_LostFocus();
+    EXPECT_EQ(w.property("ProductoId").toInt(), prod);
+    EXPECT_EQ(nombre->text(), QStringLiteral("CABLE UNIPOLAR 2X1"));
+    EXPECT_EQ(cod->text(), scalar(QStringLiteral("SELECT fnProductoCodigo('CB', 12)")).toString());
+    EXPECT_EQ(precio->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(disp->text(), QStringLiteral("0"));
+    EXPECT_EQ(CDbl(control<QLineEdit>(w, "TXTSUBTOTAL")->text()), 200);
+    EXPECT_EQ(control<QLineEdit>(w, "TXTTOTAL")->text(), QStringLiteral("242,00"));
+
+    // The name list: by supplier code from two characters, by up to three words of the name
+    // from four characters; four words leave the list as it was.
+    struct Caso {
+        QLineEdit* box;
+        const char* texto;
+        int items;
+    };
+    const Caso casos[] = {{prv, "C", 0}, {prv, "CAB", 1}, {prv, "XX", 0}, {nombre, "cab", 0}, {nombre, "cable+2x1", 1},
+                          {nombre, "cable+3x1", 0}, {nombre, "unip", 1}, {nombre, "a+b+c+d", 1}};
+    for (const Caso& c : casos) {
+        if (c.items == 0) lista->clear();
+        c.box->setText(QString::fromLatin1(c.texto));
+        if (c.box == prv) w.txtCodPrv_KeyUp();
+        else w.txtProd_KeyUp(Qt::Key_A);
+        ASSERT_EQ(lista->count(), c.items) << c.texto;
+        EXPECT_EQ(lista->isHidden(), c.items == 0) << c.texto;
+        if (c.items) {
+            EXPECT_EQ(lista->item(0)->data(Qt::UserRole).toInt(), prod) << c.texto;
+        }
+    }
+
+    // A click loads the product: code in display form, the list's price, the stock.
+    cod->clear();
+    lista->setCurrentRow(0);
+    EXPECT_EQ(cod->text(), QStringLiteral("CB0012"));
+    EXPECT_EQ(precio->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(CDbl(disp->text()), 9);
+    // Without a list a click prices it 0 and a double click keeps the product's own price.
+    control<QComboBox>(w, "cboLista")->setCurrentIndex(-1);
+    lista->setCurrentRow(-1);
+    EXPECT_EQ(w.property("ProductoId").toInt(), -1);
+    lista->setCurrentRow(0);
+    EXPECT_EQ(precio->text(), QStringLiteral("0"));
+    nombre->clear();
+    w.cboProd_DblClick();
+    EXPECT_EQ(precio->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(nombre->text(), QStringLiteral("CABLE UNIPOLAR 2X1"));
+    EXPECT_TRUE(lista->isHidden());
+    EXPECT_EQ(w.property("ProductoId").toInt(), prod);
+
+    // Entering the list again starts from the item after the one taken last, then wraps.
+    exec(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecio, eprEstadoProductoId) "
+                        "VALUES ('CB', 13, 'CABLE UNIPOLAR 4X1', 90, 1)"));
+    nombre->setText(QStringLiteral("cable+unipolar"));
+    w.txtProd_KeyUp(Qt::Key_A);
+    ASSERT_EQ(lista->count(), 2);
+    QStringList tomados;
+    for (int k = 0; k < 3; ++k) {
+        QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason), sale(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(lista, &entra);
+        QApplication::sendEvent(lista, &sale);
+        tomados << nombre->text();
+    }
+    EXPECT_EQ(tomados, (QStringList{QStringLiteral("CABLE UNIPOLAR 2X1"), QStringLiteral("CABLE UNIPOLAR 4X1"),
+                                    QStringLiteral("CABLE UNIPOLAR 2X1")}));
+    EXPECT_TRUE(lista->isHidden());
 }
 
 TEST_F(VentanaRemitos, SavingWithoutLinesIsRefused)

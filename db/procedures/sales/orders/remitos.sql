@@ -270,3 +270,37 @@ BEGIN
    WHERE r.rmvRemitoVentaId = pId;
 END$$
 DELIMITER ;
+DELIMITER $$
+-- Records the quantity delivered of an order line, sent by the program as text with a decimal
+-- point. Only for the order invoicing, and only a quantity between 0 and the line's own; anything
+-- else is an error for the caller and changes nothing.
+CREATE OR REPLACE PROCEDURE updateVentasRengloNotaPedido(IN pRenglonId INT, IN pValor VARCHAR(40))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vValor DECIMAL(19,4);
+  IF NOT fnSesionTieneMenu('mnVentasRemitoCargar') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No tiene permiso para realizar esta operación.';
+  END IF;
+  IF IFNULL(TRIM(pValor), '') NOT REGEXP '^[0-9]+([.][0-9]+)?$' THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Cantidad enviada inválida';
+  END IF;
+  SET vValor = CAST(TRIM(pValor) AS DECIMAL(19,4));
+  UPDATE vel_renglonordventa SET rovCantidadEnvio = vValor
+   WHERE rovRenglonOrdVentaId = pRenglonId AND vValor <= rovCantidad;
+  IF ROW_COUNT() = 0 AND NOT EXISTS (SELECT 1 FROM vel_renglonordventa
+                                      WHERE rovRenglonOrdVentaId = pRenglonId AND rovCantidadEnvio = vValor) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Cantidad enviada inválida';
+  END IF;
+END$$
+
+-- The delivery notes that deliver an invoice's goods later (a stockpile's deliveries), newest
+-- last; the note stored with the invoice itself is not among them.
+CREATE OR REPLACE PROCEDURE getVentasRemitosToDeleteByFacID(IN pFacId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rmvRemitoVentaId
+    FROM vel_remitoventa r JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
+   WHERE r.fvtFacturaVentaId = pFacId AND r.rmvRemitoVentaId <> IFNULL(f.rmvRemitoVentaId, 0)
+   ORDER BY r.rmvRemitoVentaId;
+END$$
+DELIMITER ;
