@@ -179,6 +179,36 @@ public:
     QString checkFacturaAnuladaByRemitoId(int intRemitoId);
     bool validateEliminarEditar(int intRemitoId);
 
+    // --- Other delivery notes: outgoing notes without an order (stock-out notes, the outgoing
+    // part of a stock adjustment, stockpile deliveries). Their lines use a short layout of
+    // DeliveryLinesTable: "ID" (product), "Codigo", "Descripcion", "Cant.".
+    void IniciaGrillaProductosOtrosRemitos(QTableView* grd);
+    // True when a line has that product; the current row is then that line (past the last row
+    // otherwise).
+    bool getExistProducById(int intProductoId);
+    void addProducto(int intProductoId, const QString& strCodigo, const QString& strDescripcion, double dblCantidad);
+    void deleteProducto();
+    // Stores a new note dated today; with a lines text of its own the caller sends no package
+    // lines. Returns what "addVentasOtrosRemitos" answers (the note's id, or its negative code).
+    int addOtrosRemitos(int intClienteId, int intMotivo, const QString& strNota, Currency curCantBultos,
+                        Currency curValorDeclarado, int intDepositoId, int intTransporteId, int intProveedorId,
+                        int intTipoFacturaId, const QString& strRenglonesXML = QString());
+    // Shows a stored note in its window: customer or supplier (the customer-or-supplier list
+    // carries 1 for a supplier and 2 for a customer), warehouse, reason, carrier, declared value,
+    // date, lines and package lines; then disables the header frame. The lines are appended to
+    // a table already laid out by IniciaGrillaProductosOtrosRemitos.
+    void setFormToEditOtros(int intRemitoId, QLineEdit* txtCliente, QLineEdit* txtProveedor, QLineEdit* txtFecha,
+                            QWidget* frame, QLineEdit* txtValorDeclarado, QComboBox* cboDeposito, QComboBox* cboMotivo,
+                            QComboBox* cboTransporte, QComboBox* cboCliProv);
+    void setGrillaArticulosRemito(int intRemitoId);
+    // Stores the edited note from the window's fields, the lines and the package lines; returns
+    // "intOutId". A text longer than the procedure takes is refused here (0, nothing sent).
+    int updOtrosRemitos(QWidget* frm, int intRemitoId);
+    // The lines text of a note without order: <ROOT><File  ProductoID="12" Cant="2.5" />...</ROOT>.
+    static QString getRenglonesOtrosRemitosXML(const Recordset& rs);
+    // The most each text of "updateVentasOtrosRemitos" may hold.
+    static constexpr int kMaxTextoOtrosRemitos = 10000;
+
     // The letter texts of the order layout's quantity and price columns.
     static QString precioCol(const QString& letra) { return QStringLiteral("precio") + letra; }
 
