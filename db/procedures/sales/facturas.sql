@@ -293,11 +293,14 @@ BEGIN
              WHERE r.rfvRenglonFacVentaId = vRenglon AND i.impEsIva = 1 ORDER BY r.impImpuestoId LIMIT 1), 0)
        WHERE rfvRenglonFacVentaId = vRenglon;
     END IF;
+    -- An order line is served by the invoice that sells it, a stockpile's goods included: the
+    -- order is no longer pending, whenever the goods are delivered.
+    IF vRov IS NOT NULL THEN
+      SET @qvFacCodigo = -10;
+      UPDATE vel_renglonordventa SET rovCantidadEnvio = rovCantidadEnvio + vCantidad WHERE rovRenglonOrdVentaId = vRov;
+    END IF;
     IF pAcopio = 0 THEN
       SET @qvFacCodigo = -10;
-      IF vRov IS NOT NULL THEN
-        UPDATE vel_renglonordventa SET rovCantidadEnvio = rovCantidadEnvio + vCantidad WHERE rovRenglonOrdVentaId = vRov;
-      END IF;
       IF vRrv IS NOT NULL THEN
         UPDATE vel_renglonremventa SET rfvRenglonFacVentaId = vRenglon, rrvCantidadIva = rrvCantidadIva + vCantidad
          WHERE rrvRenglonRemVentaId = vRrv;
@@ -371,7 +374,7 @@ BEGIN
   CALL setVentaFacturaDevolverStock(pId, pDescrip);
   UPDATE vel_renglonordventa o JOIN vel_renglonfacventa r ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
      SET o.rovCantidadEnvio = o.rovCantidadEnvio - r.rfvCantidad
-   WHERE r.fvtFacturaVentaId = pId AND r.rfvAcopio = 0;
+   WHERE r.fvtFacturaVentaId = pId;
   UPDATE vel_renglonremventa rr JOIN vel_renglonfacventa r ON r.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
      SET rr.rrvCantidadIva = rr.rrvCantidadIva - r.rfvCantidad, rr.rfvRenglonFacVentaId = NULL
    WHERE r.fvtFacturaVentaId = pId;
@@ -661,7 +664,7 @@ proc: BEGIN
   CALL setVentaFacturaMoverStock(intId, 1, CONCAT('ANULACIÓN FACTURA DE VENTA ', intId));
   UPDATE vel_renglonordventa o JOIN vel_renglonfacventa r ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
      SET o.rovCantidadEnvio = o.rovCantidadEnvio - r.rfvCantidad
-   WHERE r.fvtFacturaVentaId = intId AND r.rfvAcopio = 0;
+   WHERE r.fvtFacturaVentaId = intId;
   UPDATE vel_renglonremventa rr JOIN vel_renglonfacventa r ON r.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
      SET rr.rrvCantidadIva = rr.rrvCantidadIva - r.rfvCantidad, rr.rfvRenglonFacVentaId = NULL
    WHERE r.fvtFacturaVentaId = intId;
@@ -703,7 +706,7 @@ proc: BEGIN
   CALL setVentaFacturaMoverStock(intId, -1, CONCAT('FACTURA DE VENTA ', intId));
   UPDATE vel_renglonordventa o JOIN vel_renglonfacventa r ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
      SET o.rovCantidadEnvio = o.rovCantidadEnvio + r.rfvCantidad
-   WHERE r.fvtFacturaVentaId = intId AND r.rfvAcopio = 0;
+   WHERE r.fvtFacturaVentaId = intId;
   UPDATE vel_renglonremventa rr JOIN vel_renglonfacventa r ON r.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
      SET rr.rrvCantidadIva = rr.rrvCantidadIva + r.rfvCantidad, rr.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId
    WHERE r.fvtFacturaVentaId = intId;

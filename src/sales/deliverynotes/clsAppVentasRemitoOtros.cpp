@@ -143,14 +143,6 @@ void clsAppVentasRemito::setFormToEditOtros(int intRemitoId, QLineEdit* txtClien
                                             QComboBox* cboCliProv)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoByID"), {intRemitoId});
-    // The printing header may not carry the columns of the other notes' window; they are then
-    // read from the other notes' own header.
-    const char* const columnas[] = {"cliClienteId", "cliNombre", "rmvProveedorId", "proNombre", "depDepositoId",
-                                    "rmvTipo", "rmvTransporteId", "rmvValor", "rmvFecha"};
-    bool completa = true;
-    for (const char* c : columnas) completa = completa && rs.fieldIndex(QLatin1String(c)) >= 0;
-    if (rs.RecordCount() > 0 && !completa)
-        rs = CallProcedureRecordset(QStringLiteral("getVentasOtrosRemitoByID"), {intRemitoId});
     // A note the server does not know leaves the window as it was.
     if (rs.RecordCount() == 0) return;
     auto v = [&](const char* n) { return rs.at(0, campo(rs, QLatin1String(n))); };

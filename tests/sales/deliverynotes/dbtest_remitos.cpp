@@ -269,7 +269,46 @@ TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnG
     EXPECT_EQ(resumen(nuevas[0]), QStringLiteral("1|3|-|1 1 1000 1210|3|33"));
     EXPECT_EQ(resumen(nuevas[1]), QStringLiteral("4|3|-|1 1 1000 1210|3|97"));
     EXPECT_EQ(stock(1), Currency(0));                                    // delivered later: nothing moves now
-    EXPECT_EQ(enviado(a, 1), Currency(0));
+    // The orders are sold: their lines count as served, so they cannot be invoiced again. Under
+    // "MIXTO" each letter's invoice carries the whole quantity at its share of the price, so each
+    // serves the line; an annulled invoice gives its part back, and undoing the annulment takes it
+    // again.
+    EXPECT_EQ(enviado(a, 1), Currency(14));
+    EXPECT_EQ(enviado(a, 2), Currency(2));
+    EXPECT_EQ(CLng(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonordventa WHERE odvOrdenVentaId = ? "
+                                         "AND rovCantidadEnvio < rovCantidad"),
+                          {a})),
+              0);
+    const Currency enA = CCur(scalar(QStringLiteral("SELECT SUM(rfvCantidad) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ? "
+                                                    "AND rfvAcopio = 1 AND prdProductoId = 1"),
+                                     {nuevas[0]}));
+    EXPECT_EQ(CLng(CallProcedureRecordset(QStringLiteral("anularVentasFactura"), {nuevas[0], QStringLiteral("<ROOT></ROOT>")}).at(0, 0)),
+              nuevas[0]);
+    EXPECT_EQ(enA, Currency(7));
+    EXPECT_EQ(enviado(a, 1), Currency(7));
+    EXPECT_EQ(CLng(CallProcedureRecordset(QStringLiteral("desAnularVentasFactura"), {nuevas[0], QStringLiteral("<ROOT></ROOT>")}).at(0, 0)),
+              nuevas[0]);
+    EXPECT_EQ(enviado(a, 1), Currency(14));
+
+    // Fresh orders for the next saves.
+    const int b = orden({{1, 5, 0, 10}, {2, 1, 0, 20}, {1, 2, 0, 30}});
+    Ventana v4;
+    v4.elegir({b});
+
+    // The second type's stockpile invoice fails on the server: the first one goes too.
+    messages.shown.clear();
+    const int antes = facturas();
+    TestDb::admin().executeStatement(QStringLiteral("CREATE OR REPLACE TRIGGER trg_test_acopio BEFORE INSERT ON vel_facturaventa FOR EACH ROW "
+                        "IF NEW.tpfTipoFacturaId = 4 AND NEW.fvtTipoAcopio = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'; END IF"));
+    cargar(o, v4, 0);
+    ASSERT_GT(o.getProductosCount(), 0);
+    const QString r = guardar(o, v4, 3);
+    TestDb::admin().executeStatement(QStringLiteral("DROP TRIGGER trg_test_acopio"));
+    EXPECT_EQ(r, QStringLiteral("0"));
+    EXPECT_EQ(facturas(), antes);
+    EXPECT_EQ(enviado(b, 1), Currency(0));
+    EXPECT_FALSE(messages.shown.empty());
+    messages.shown.clear();
 
     // Mode 4, by a user who only invoices orders: each invoice is marked against the customer's
     // stockpile sale without invoice.
@@ -281,28 +320,17 @@ TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnG
          {kCliente});
     const int sinFactura = ultimaFactura();
     TestDb::connectAs(QStringLiteral("qvt_rem_user"), QStringLiteral("clave"));
-    cargar(o, v, 0);
+    cargar(o, v4, 0);
     o.curMontoAcopioSinIva = C("1000");
     o.curMontoAcopioConIva = C("1000");
-    const QString id4 = guardar(o, v, 4);
+    const QString id4 = guardar(o, v4, 4);
     const std::vector<int> marcadas = facturasDesde(sinFactura);
     ASSERT_EQ(marcadas.size(), 2u);
     EXPECT_EQ(id4, QString::number(marcadas[1]));
     EXPECT_EQ(resumen(marcadas[0]), QStringLiteral("1|4|%1|1 1 1000 1000|3|33").arg(sinFactura));
     EXPECT_EQ(resumen(marcadas[1]), QStringLiteral("4|4|%1|1 1 1000 1000|3|97").arg(sinFactura));
-
-    // The second type's stockpile invoice fails on the server: the first one goes too.
+    EXPECT_EQ(enviado(b, 1), Currency(14));
     TestDb::connectAs(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"));
-    messages.shown.clear();
-    const int antes = facturas();
-    TestDb::admin().executeStatement(QStringLiteral("CREATE OR REPLACE TRIGGER trg_test_acopio BEFORE INSERT ON vel_facturaventa FOR EACH ROW "
-                        "IF NEW.tpfTipoFacturaId = 4 AND NEW.fvtTipoAcopio = 3 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'falla'; END IF"));
-    cargar(o, v, 0);
-    const QString r = guardar(o, v, 3);
-    TestDb::admin().executeStatement(QStringLiteral("DROP TRIGGER trg_test_acopio"));
-    EXPECT_EQ(r, QStringLiteral("0"));
-    EXPECT_EQ(facturas(), antes);
-    EXPECT_FALSE(messages.shown.empty());
 
     // A type with nothing under its letter makes no stockpile invoice.
     Ventana w;

@@ -239,17 +239,4 @@ BEGIN
    WHERE r.rmvRemitoVentaId = pId
    ORDER BY r.rrvRenglonRemVentaId;
 END$$
-
--- An other note's header as its window shows it: customer or supplier with their names,
--- warehouse, reason, carrier, declared value and date.
-CREATE OR REPLACE PROCEDURE getVentasOtrosRemitoByID(IN pId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT r.cliClienteId, c.cliNombre, r.rmvProveedorId, pr.proNombre, r.depDepositoId, r.rmvTipo, r.rmvTransporteId,
-         r.rmvValor, r.rmvFecha
-    FROM vel_remitoventa r
-    LEFT JOIN vel_clientes c ON c.cliClienteId = r.cliClienteId
-    LEFT JOIN vel_proveedores pr ON pr.proProveedorId = r.rmvProveedorId
-   WHERE r.rmvRemitoVentaId = pId;
-END$$
 DELIMITER ;

@@ -45,12 +45,14 @@ BEGIN
   SELECT cliAlicuota FROM vel_clientecargosfijos WHERE cliClienteId = pCliId AND carCagoFijoId = pCargoId;
 END$$
 
--- A stored note's header as the numbering window and the fiscal printer read it: the customer's
--- or the supplier's data, the invoice type, its number, note and reason.
+-- A stored note's header as the numbering window and the fiscal printer read it (the customer's
+-- or the supplier's data, the invoice type, its number, note and reason) and as the other notes'
+-- window shows it (customer or supplier, warehouse, reason, carrier, declared value and date).
 CREATE OR REPLACE PROCEDURE getVentasRemitoByID(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT r.rmvRemitoVentaId, c.cliNombre, c.cliDireccion, c.cliCuit, c.cliIndentConpradorId, c.civCondIvaId AS cliCondIvaId,
+  SELECT r.rmvRemitoVentaId, r.cliClienteId, r.rmvProveedorId, r.depDepositoId, r.rmvTipo, r.rmvTransporteId,
+         r.rmvValor, r.rmvFecha, c.cliNombre, c.cliDireccion, c.cliCuit, c.cliIndentConpradorId, c.civCondIvaId AS cliCondIvaId,
          pr.proNombre, pr.proDireccion, pr.proCuit, pr.icoIndentConpradorId, pr.civCondIvaId,
          r.tpfTipoFacturaId, IFNULL(r.rmvNroFactura, 0) AS rmvNroFactura, r.rmvNota, m.motDescrip,
          r.pvtPuntoVentaId, r.rmvFechaImpresion
