@@ -538,27 +538,14 @@ void frmVentasRemitoVentas::txtBarCode_LostFocus()
 
 void frmVentasRemitoVentas::txtCodPrv_KeyUp()
 {
-    if (ui->txtCodPrv->text().size() < 2) return;
-    {
-        const QSignalBlocker block(ui->cboProd);
-        MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLike"), QVariantList{ui->txtCodPrv->text()});
-        ui->cboProd->setCurrentRow(-1);
-    }
-    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+    listarProductosPorCodigoProveedor(ui->txtCodPrv->text(), ui->cboProd);
 }
 
 void frmVentasRemitoVentas::txtProd_KeyUp(int key)
 {
     const QString t = ui->txtProd->text();
     if (t.trimmed().size() < 4) return;
-    const QStringList p = palabrasBusqueda(t);
-    if (!p.isEmpty()) {
-        const QSignalBlocker block(ui->cboProd);
-        MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeTres"),
-                                 QVariantList{0, p.value(0), p.value(1), p.value(2)});
-        ui->cboProd->setCurrentRow(-1);
-    }
-    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+    listarProductosPorNombre(t, ui->cboProd);
     if (key != Qt::Key_Return && key != Qt::Key_Enter) ui->txtselec->clear();
 }
 

@@ -1,6 +1,10 @@
 #include "sales/invoices/LineaFactura.h"
 
 #include "core/Numbers.h"
+#include "core/clsMainFunctions.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
 
 #include <QStringList>
 
@@ -54,6 +58,29 @@ QStringList palabrasBusqueda(const QString& texto)
     if (partes.size() > 3) return {};
     for (QString& p : partes) p = p.trimmed();
     return partes;
+}
+
+void listarProductosPorCodigoProveedor(const QString& codigo, QListWidget* lista)
+{
+    if (codigo.size() < 2) return;
+    {
+        const QSignalBlocker block(lista);
+        MainFunctions().llenaLst(lista, QStringLiteral("getProductoByCodPrvLike"), QVariantList{codigo});
+        lista->setCurrentRow(-1);
+    }
+    lista->setVisible(lista->count() > 0);
+}
+
+void listarProductosPorNombre(const QString& nombre, QListWidget* lista)
+{
+    if (nombre.trimmed().size() < 4) return;
+    const QStringList p = palabrasBusqueda(nombre);
+    if (!p.isEmpty()) {
+        const QSignalBlocker block(lista);
+        MainFunctions().llenaLst(lista, QStringLiteral("getProductosNombreLikeTres"), QVariantList{0, p.value(0), p.value(1), p.value(2)});
+        lista->setCurrentRow(-1);
+    }
+    lista->setVisible(lista->count() > 0);
 }
 
 QString reporteFacturaPorTipo(int tipoFacturaId)

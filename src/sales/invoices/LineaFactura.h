@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+class QListWidget;
+
 namespace qv {
 
 // The arithmetic of the invoice line editor, apart from the window so that it can be checked by
@@ -40,6 +42,12 @@ LineaResultado calcularLinea(const LineaEntrada& in);
 // Words of the product name search: the text split at every "+", each part trimmed; an empty list
 // when it has four parts or more (no search then).
 QStringList palabrasBusqueda(const QString& texto);
+
+// The product pickers of the entry windows: the list under the product boxes, filled from the
+// supplier code typed (two characters or more) or from the name's words (four characters or
+// more), shown when it has items. No item is current after a fill.
+void listarProductosPorCodigoProveedor(const QString& codigo, QListWidget* lista);
+void listarProductosPorNombre(const QString& nombre, QListWidget* lista);
 
 // The invoice report file by invoice type id ("" for a type without one).
 QString reporteFacturaPorTipo(int tipoFacturaId);
