@@ -332,13 +332,7 @@ BEGIN
   END IF;
 
   SET @qvFacCodigo = -3;
-  CALL setXmlFilas('fvBultos', RengDescripXML, 'File');
-  INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, bulBultoId, rdrCantidadBulto, uemUnidadEmpaqueId,
-      rdrCantidadUnidad, rdrDescrip)
-    SELECT pRemitoId, NULLIF(IFNULL(fnXmlEntero(xfXml, 'pbulBultoId'), 0), 0), IFNULL(fnXmlDecimal(xfXml, 'pCantidadBulto'), 0),
-           NULLIF(IFNULL(fnXmlEntero(xfXml, 'puemUnidadEmpaqueId'), 0), 0), IFNULL(fnXmlDecimal(xfXml, 'pCantidadUnidad'), 0),
-           fnXmlAtributo(xfXml, 'Descripcion')
-      FROM tmpXmlFilas WHERE xfLista = 'fvBultos' ORDER BY xfNro;
+  CALL setVentasRemitoBultos(pRemitoId, RengDescripXML);
 
   SET @qvFacCodigo = -4;
   CALL setXmlFilas('fvImpuestos', RengImpuestosXML, 'File');

@@ -25,13 +25,7 @@ BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'ormLineas' ORDER BY xfNro;
 
   SET @qvOrmCodigo = -3;
-  CALL setXmlFilas('ormBultos', RengDescripXML, 'File');
-  INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, bulBultoId, rdrCantidadBulto, uemUnidadEmpaqueId,
-      rdrCantidadUnidad, rdrDescrip)
-    SELECT pId, NULLIF(IFNULL(fnXmlEntero(xfXml, 'pbulBultoId'), 0), 0), IFNULL(fnXmlDecimal(xfXml, 'pCantidadBulto'), 0),
-           NULLIF(IFNULL(fnXmlEntero(xfXml, 'puemUnidadEmpaqueId'), 0), 0), IFNULL(fnXmlDecimal(xfXml, 'pCantidadUnidad'), 0),
-           fnXmlAtributo(xfXml, 'Descripcion')
-      FROM tmpXmlFilas WHERE xfLista = 'ormBultos' ORDER BY xfNro;
+  CALL setVentasRemitoBultos(pId, RengDescripXML);
 
   IF pMueve THEN
     SET @qvOrmCodigo = -4;
@@ -208,14 +202,7 @@ proc: BEGIN
 
   -- The old lines give back the stock they took, as far as this note moved it.
   SET @qvOrmCodigo = -4;
-  INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
-    SELECT prdProductoId, depDepositoId, -SUM(smvCantidad) FROM vel_stockmovimientos
-     WHERE rmvRemitoVentaId = vId GROUP BY prdProductoId, depDepositoId HAVING SUM(smvCantidad) <> 0
-    ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
-  INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion)
-    SELECT prdProductoId, depDepositoId, -SUM(smvCantidad), CONCAT('MODIFICACIÓN REMITO ', vId) FROM vel_stockmovimientos
-     WHERE rmvRemitoVentaId = vId GROUP BY prdProductoId, depDepositoId HAVING SUM(smvCantidad) <> 0;
-  UPDATE vel_stockmovimientos SET rmvRemitoVentaId = NULL WHERE rmvRemitoVentaId = vId;
+  CALL setVentasRemitoDevolverStock(vId, CONCAT('MODIFICACIÓN REMITO ', vId));
   DELETE FROM vel_renglonremventa WHERE rmvRemitoVentaId = vId;
   DELETE FROM vel_renglondescripremito WHERE rmvRemitoVentaId = vId;
 

@@ -97,6 +97,34 @@ BEGIN
   SELECT COUNT(*) AS qty FROM vel_renglondescripremito WHERE rmvRemitoVentaId = pId;
 END$$
 
+-- The package lines of a note, from the program's text (PackageLinesXml).
+CREATE OR REPLACE PROCEDURE setVentasRemitoBultos(IN pRemitoId INT, IN pXml LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the note
+BEGIN
+  CALL setXmlFilas('rmBultos', pXml, 'File');
+  INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, bulBultoId, rdrCantidadBulto, uemUnidadEmpaqueId,
+      rdrCantidadUnidad, rdrDescrip)
+    SELECT pRemitoId, NULLIF(IFNULL(fnXmlEntero(xfXml, 'pbulBultoId'), 0), 0), IFNULL(fnXmlDecimal(xfXml, 'pCantidadBulto'), 0),
+           NULLIF(IFNULL(fnXmlEntero(xfXml, 'puemUnidadEmpaqueId'), 0), 0), IFNULL(fnXmlDecimal(xfXml, 'pCantidadUnidad'), 0),
+           fnXmlAtributo(xfXml, 'Descripcion')
+      FROM tmpXmlFilas WHERE xfLista = 'rmBultos' ORDER BY xfNro;
+END$$
+
+-- Gives back to each warehouse what a note took from it (its stock journal rows), with a journal
+-- row of its own, and unties the note's journal rows from it.
+CREATE OR REPLACE PROCEDURE setVentasRemitoDevolverStock(IN vId INT, IN pDescrip VARCHAR(200))
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the note
+BEGIN
+  INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
+    SELECT prdProductoId, depDepositoId, -SUM(smvCantidad) FROM vel_stockmovimientos
+     WHERE rmvRemitoVentaId = vId GROUP BY prdProductoId, depDepositoId HAVING SUM(smvCantidad) <> 0
+    ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
+  INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion)
+    SELECT prdProductoId, depDepositoId, -SUM(smvCantidad), pDescrip FROM vel_stockmovimientos
+     WHERE rmvRemitoVentaId = vId GROUP BY prdProductoId, depDepositoId HAVING SUM(smvCantidad) <> 0;
+  UPDATE vel_stockmovimientos SET rmvRemitoVentaId = NULL WHERE rmvRemitoVentaId = vId;
+END$$
+
 -- Deletes a delivery note. The quantities its lines sent against order lines are given back to
 -- those orders, and the stock its lines took out goes back to the warehouse, both from the rows
 -- the server holds (strXML, the program's view of the lines, is not trusted). Refusals: -1 the
@@ -148,14 +176,7 @@ proc: BEGIN
       ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
      SET o.rovCantidadEnvio = GREATEST(o.rovCantidadEnvio - r.q, 0);
   -- Stock back only as far as this note moved it.
-  INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
-    SELECT prdProductoId, depDepositoId, -SUM(smvCantidad) FROM vel_stockmovimientos
-     WHERE rmvRemitoVentaId = vId GROUP BY prdProductoId, depDepositoId HAVING SUM(smvCantidad) <> 0
-    ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
-  INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion)
-    SELECT prdProductoId, depDepositoId, -SUM(smvCantidad), CONCAT('ELIMINACIÓN REMITO ', vId) FROM vel_stockmovimientos
-     WHERE rmvRemitoVentaId = vId GROUP BY prdProductoId, depDepositoId HAVING SUM(smvCantidad) <> 0;
-  UPDATE vel_stockmovimientos SET rmvRemitoVentaId = NULL WHERE rmvRemitoVentaId = vId;
+  CALL setVentasRemitoDevolverStock(vId, CONCAT('ELIMINACIÓN REMITO ', vId));
   UPDATE vel_renglonfacventa f JOIN vel_renglonremventa r ON r.rrvRenglonRemVentaId = f.rrvRenglonRemVentaId
      SET f.rrvRenglonRemVentaId = NULL WHERE r.rmvRemitoVentaId = vId;
   UPDATE vel_facturaventa SET rmvRemitoVentaId = NULL WHERE rmvRemitoVentaId = vId;
