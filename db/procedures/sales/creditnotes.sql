@@ -223,8 +223,8 @@ END$$
 
 -- ---------------------------------------------------------------------------------------------
 -- Stock of the goods a note credits: pSigno 1 gives them back to the note's warehouse (saving),
--- -1 takes them out again (deleting, annulling). Only lines that credit an invoice line move
--- goods; the server's own lines are used, never the program's text.
+-- -1 takes them out again (deleting, annulling). Only lines that credit an invoice line that
+-- delivered goods move them; the server's own lines are used, never the program's text.
 CREATE OR REPLACE PROCEDURE setVentaNotaCreditoStock(IN pId INT, IN pSigno INT, IN pDescrip VARCHAR(200))
   MODIFIES SQL DATA
 BEGIN
@@ -234,6 +234,8 @@ BEGIN
     INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
       SELECT prdProductoId, vDep, pSigno * SUM(rnvCantidad) FROM vel_renglonnotacredito
        WHERE ncvNotaCreditoId = pId AND rfvRenglonFacVentaId IS NOT NULL AND prdProductoId IS NOT NULL
+         AND NOT EXISTS (SELECT 1 FROM vel_renglonfacventa f WHERE f.rfvRenglonFacVentaId = vel_renglonnotacredito.rfvRenglonFacVentaId
+                            AND f.rfvSinEntrega = 1)
        GROUP BY prdProductoId
       ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
     INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion, ncvNotaCreditoId,
@@ -241,6 +243,8 @@ BEGIN
       SELECT prdProductoId, vDep, pSigno * rnvCantidad, pDescrip, IF(pSigno > 0, pId, NULL), dspDespachoId
         FROM vel_renglonnotacredito
        WHERE ncvNotaCreditoId = pId AND rfvRenglonFacVentaId IS NOT NULL AND prdProductoId IS NOT NULL
+         AND NOT EXISTS (SELECT 1 FROM vel_renglonfacventa f WHERE f.rfvRenglonFacVentaId = vel_renglonnotacredito.rfvRenglonFacVentaId
+                            AND f.rfvSinEntrega = 1)
        ORDER BY rnvRenglonNotaCreditoId;
   END IF;
 END$$

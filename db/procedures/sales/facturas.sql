@@ -253,7 +253,7 @@ CREATE OR REPLACE PROCEDURE setVentaFacturaRenglones(IN pId INT, IN pRemitoId IN
     IN pXml LONGTEXT, IN pAcopio TINYINT, IN pMueveStock TINYINT)
   MODIFIES SQL DATA
 BEGIN
-  DECLARE vN, vCant, vRenglon, vProd, vRov, vRrv INT DEFAULT 0;
+  DECLARE vN, vCant, vRenglon, vProd, vRov, vRrv, vSinEntrega INT DEFAULT 0;
   DECLARE vCantidad DECIMAL(19,4);
   DECLARE vFila, vImp MEDIUMTEXT;
   CALL setXmlFilas('fvLineas', pXml, 'File');
@@ -266,16 +266,21 @@ BEGIN
         vCantidad = IFNULL(fnXmlDecimal(vFila, 'Cantidad'), 0),
         vRov = NULLIF(IFNULL(fnXmlEntero(vFila, 'idRegNotaPedido'), 0), 0),
         vRrv = NULLIF(IFNULL(fnXmlEntero(vFila, 'prrvRenglonRemVentaId'), 0), 0),
-        vImp = fnXmlElemento(vFila, 'Impuestos');
+        vImp = fnXmlElemento(vFila, 'Impuestos'),
+        vSinEntrega = IFNULL(fnXmlEntero(vFila, 'SinEntrega'), 0) <> 0;
+    IF vSinEntrega THEN
+      -- Another invoice of the same delivery delivers these goods: this line only charges.
+      SET vRov = NULL, vRrv = NULL;
+    END IF;
     INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPrecioUnitario,
         rfvDescuento, rfvBoni, rfvPRECIODTOBONIVA, rfvPRECIOUIVA, rfvPrecioSinIva, rfvComision,
-        rfvSubTotal, rfvTotal, rfvPrecioCosto, rfvAcopio, rovRenglonOrdVentaId, rrvRenglonRemVentaId)
+        rfvSubTotal, rfvTotal, rfvPrecioCosto, rfvAcopio, rovRenglonOrdVentaId, rrvRenglonRemVentaId, rfvSinEntrega)
       SELECT pId, vProd, vCantidad, IFNULL(fnXmlDecimal(vFila, 'Precio'), 0),
              IFNULL(fnXmlDecimal(vFila, 'Dto'), 0), IFNULL(fnXmlDecimal(vFila, 'Bon'), 0),
              IFNULL(fnXmlDecimal(vFila, 'PrecioUConDto'), 0), IFNULL(fnXmlDecimal(vFila, 'PrecioUConImp'), 0),
              IFNULL(fnXmlDecimal(vFila, 'rfvPrecioSinIva'), 0), IFNULL(fnXmlDecimal(vFila, 'Comision'), 0),
              IFNULL(fnXmlDecimal(vFila, 'SubTotal'), 0), IFNULL(fnXmlDecimal(vFila, 'Total'), 0),
-             p.prdPrecioCompraConDto * vCantidad, pAcopio, vRov, vRrv
+             p.prdPrecioCompraConDto * vCantidad, pAcopio, vRov, vRrv, vSinEntrega
         FROM vel_productos p WHERE p.prdProductoId = vProd;
     IF ROW_COUNT() <> 1 THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Producto inexistente';
@@ -299,7 +304,7 @@ BEGIN
       SET @qvFacCodigo = -10;
       UPDATE vel_renglonordventa SET rovCantidadEnvio = rovCantidadEnvio + vCantidad WHERE rovRenglonOrdVentaId = vRov;
     END IF;
-    IF pAcopio = 0 THEN
+    IF pAcopio = 0 AND NOT vSinEntrega THEN
       SET @qvFacCodigo = -10;
       IF vRrv IS NOT NULL THEN
         UPDATE vel_renglonremventa SET rfvRenglonFacVentaId = vRenglon, rrvCantidadIva = rrvCantidadIva + vCantidad

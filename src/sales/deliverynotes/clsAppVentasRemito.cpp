@@ -625,6 +625,7 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                 objfac.addProducto(prod, QString(), precio, dto, bon, intTipoFac == 2 ? conImp : neto, conImp,
                                    CCur(get(rsreng, r, QStringLiteral("Comision"))), q, sub, total, neto,
                                    CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
+                m_filasTomadas.push_back(r);
             }
             ++count;
             if (count >= limite) {
@@ -635,6 +636,29 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
         rsreng.MoveNext();
     }
     return count;
+}
+
+// The invoice's lines text with the lines of note rows that an earlier invoice of this save
+// delivered marked <SinEntrega>1</SinEntrega>; the rows taken now count as delivered from here on.
+// The i-th "<File>" is the i-th line taken (the values inside are numbers and the line's taxes).
+QString clsAppVentasRemito::lineasConEntrega(const QString& xml)
+{
+    QString out;
+    out.reserve(xml.size() + 32);
+    const QString marca = QStringLiteral("<File>");
+    int desde = 0;
+    for (size_t i = 0;; ++i) {
+        const int at = xml.indexOf(marca, desde);
+        if (at < 0) break;
+        out += QStringView(xml).mid(desde, at - desde);
+        out += marca;
+        if (i < m_filasTomadas.size() && m_filasEntregadas.count(m_filasTomadas[i]))
+            out += QStringLiteral("<SinEntrega>1</SinEntrega>");
+        desde = at + marca.size();
+    }
+    out += QStringView(xml).mid(desde);
+    m_filasEntregadas.insert(m_filasTomadas.begin(), m_filasTomadas.end());
+    return out;
 }
 
 int clsAppVentasRemito::addFacturaAcopio(const QString& ptptLetra, int ptpfTipoFacturaId, int pintClienteId,
@@ -651,8 +675,10 @@ int clsAppVentasRemito::addFacturaAcopio(const QString& ptptLetra, int ptpfTipoF
     bienes.IniciaDetalleRemitoRS();
     Recordset& lines = *DeliveryLinesTable;
     lines.MoveFirst();
+    m_filasTomadas.clear();
     const int n = getRenglonesQTTy(lines, ptptLetra.trimmed(), 30000, bienes, pintClienteId, ptpfTipoFacturaId, 1);
     if (n <= 0) return 0;
+    const QString lineasBienes = lineasConEntrega(bienes.getRengXML(ptpfTipoFacturaId));
 
     // The invoice: one line of the stockpile amount (product 1), whose taxes and totals it keeps.
     clsAppVentasFactura fac;
@@ -672,7 +698,7 @@ int clsAppVentasRemito::addFacturaAcopio(const QString& ptptLetra, int ptpfTipoF
     QString cuotas;
     const int id = fac.addFactura(pintClienteId, pdtmFecha, pintVendedorId, ptpfTipoFacturaId, Currency(), pintDepositoId, 1, 1,
                                   pintTransporteId, 0, Currency(), Currency(), QString(), pintCondVta, pstrNota, 1, pTipoCopio,
-                                  lineaAcopio, pListaId, cuotas, 1, cargos, QString(), QString(), 0, 0);
+                                  lineaAcopio, pListaId, cuotas, 1, cargos, QString(), lineasBienes, 0, 0);
     if (id == 0) {
         m_acopioFallido = true;
         return 0;
@@ -707,9 +733,10 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                 return QStringLiteral("0");
             }
     }
-    // Stock first, summed per product over every line and letter of the note (the warehouse is
+    // Stock first, summed per product over every line of the note (the warehouse is
     // the note's own), so that nothing is stored when any product is short.
     if (isCopio == 0 && CurrentSession().usuSucursal != 1) {
+        // A line sold under several letters leaves once: with the first letter that has a quantity.
         std::map<int, std::pair<double, int>> porProducto; // product -> quantity, first line
         for (int r = 0; r < lines.RecordCount(); ++r)
             for (int t = 0; t < tipos.RecordCount(); ++t) {
@@ -717,6 +744,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                 if (q == 0) continue;
                 auto& e = porProducto.try_emplace(CLng(get(lines, r, QStringLiteral("ID"))), 0.0, r).first->second;
                 e.first += q;
+                break;
             }
         for (const auto& [prod, e] : porProducto)
             if (Currency::fromDouble(e.first) > getStockByProdIdDepId(prod, vintDepositoId)) {
@@ -739,6 +767,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
     const bool ok = runInTransaction(MainConnection(), [&]() -> bool {
         resultado = QStringLiteral("0");
         otros = strXMLOtros;
+        m_filasEntregadas.clear();
         if (isCopio == 3 || isCopio == 4) {
             // One stockpile invoice per type; a failed one takes the whole note back.
             for (int t = 0; t < tipos.RecordCount(); ++t) {
@@ -762,8 +791,10 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                 fac.IniciaCargosFijosRS();
                 fac.setGrillaImpuestosFactura(tipo);
                 fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
+                m_filasTomadas.clear();
                 const int n = getRenglonesQTTy(lines, letra, limite, fac, intClienteId, tipo, 1);
                 if (n <= 0) break;
+                const QString renglones = lineasConEntrega(fac.getRengXML(tipo));
                 // One instalment, due today, of this invoice's own total.
                 fac.IniciaListViewCuotas(cuotas);
                 fac.addCuota(Currency::fromDouble(roundAmount(fac.fvtTotal, 2)), 1, cuotas, QDate::currentDate());
@@ -772,7 +803,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                 QString acopio;
                 const int id = fac.addFactura(intClienteId, dtmFecha, intVendedorId, tipo, dblBonif, intDepositoId, 1, 1,
                                               intTransporteId, intCantBultos, dblValorDeclarado, Currency(), QString(), 0,
-                                              strNota, 1, isCopio, acopio, ListaId, strCuotas, 1, otros, bultos, QString(),
+                                              strNota, 1, isCopio, acopio, ListaId, strCuotas, 1, otros, bultos, renglones,
                                               Autorizado, 0);
                 if (id == 0) return false;
                 resultado = QString::number(id);

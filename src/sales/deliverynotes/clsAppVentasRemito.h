@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <set>
 #include <vector>
 
 class QComboBox;
@@ -231,6 +232,11 @@ private:
     QMap<int, double> m_cargos;             // selected fixed charges: id -> customer's rate
     QHash<qint64, QList<double>> m_tasas;   // taxes per product and invoice type, within one save
     bool m_acopioFallido = false;           // the last addFacturaAcopio failed to store its invoice
+    // Under several letters the same note line is sold once per letter: the first invoice that
+    // takes it delivers the goods, the others only charge their share ("SinEntrega").
+    std::vector<int> m_filasTomadas;        // note lines taken by the last getRenglonesQTTy, in order
+    std::set<int> m_filasEntregadas;        // note lines delivered by an invoice of this save
+    QString lineasConEntrega(const QString& xml);
 };
 
 } // namespace qv

@@ -257,6 +257,20 @@ TEST_F(NotaCredito, ThreeLineNoteStoredLoadedDeletedAndAnnulled)
               QStringLiteral("ERROR AL ANULAR LA NOTA DE CREDITO, LA NOTA DE CREDITO FUE ANULADA ANTERIORMENTE"));
 }
 
+TEST_F(NotaCredito, AChargeOnlyLineGivesNoGoodsBack)
+{
+    // Line 5002 only charged its share of goods another invoice delivered ("MIXTO").
+    exec(QStringLiteral("UPDATE vel_renglonfacventa SET rfvSinEntrega = 1 WHERE rfvRenglonFacVentaId = 5002"));
+    auto nc = nueva();
+    credito(*nc, 5001, 3, 100);
+    credito(*nc, 5002, 2, 50);
+    const int id = guardar(*nc);
+    ASSERT_GT(id, 0) << id;
+    EXPECT_EQ(stock(10), 3);
+    EXPECT_EQ(stock(11), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_stockmovimientos WHERE ncvNotaCreditoId = ?"), {id}).toInt(), 1);
+}
+
 TEST_F(NotaCredito, SaveRefusalsStoreNothing)
 {
     factura(501, 2, 1);

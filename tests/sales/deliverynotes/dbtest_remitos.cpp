@@ -269,12 +269,11 @@ TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnG
     EXPECT_EQ(resumen(nuevas[0]), QStringLiteral("1|3|-|1 1 1000 1210|3|33"));
     EXPECT_EQ(resumen(nuevas[1]), QStringLiteral("4|3|-|1 1 1000 1210|3|97"));
     EXPECT_EQ(stock(1), Currency(0));                                    // delivered later: nothing moves now
-    // The orders are sold: their lines count as served, so they cannot be invoiced again. Under
-    // "MIXTO" each letter's invoice carries the whole quantity at its share of the price, so each
-    // serves the line; an annulled invoice gives its part back, and undoing the annulment takes it
-    // again.
-    EXPECT_EQ(enviado(a, 1), Currency(14));
-    EXPECT_EQ(enviado(a, 2), Currency(2));
+    // The orders are sold: their lines count as served, once, by the first letter's invoice (the
+    // other letter's goods only charge their share), so they cannot be invoiced again. Annulling
+    // that invoice gives the quantities back, and undoing the annulment takes them again.
+    EXPECT_EQ(enviado(a, 1), Currency(7));
+    EXPECT_EQ(enviado(a, 2), Currency(1));
     EXPECT_EQ(CLng(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonordventa WHERE odvOrdenVentaId = ? "
                                          "AND rovCantidadEnvio < rovCantidad"),
                           {a})),
@@ -285,10 +284,10 @@ TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnG
     EXPECT_EQ(CLng(CallProcedureRecordset(QStringLiteral("anularVentasFactura"), {nuevas[0], QStringLiteral("<ROOT></ROOT>")}).at(0, 0)),
               nuevas[0]);
     EXPECT_EQ(enA, Currency(7));
-    EXPECT_EQ(enviado(a, 1), Currency(7));
+    EXPECT_EQ(enviado(a, 1), Currency(0));
     EXPECT_EQ(CLng(CallProcedureRecordset(QStringLiteral("desAnularVentasFactura"), {nuevas[0], QStringLiteral("<ROOT></ROOT>")}).at(0, 0)),
               nuevas[0]);
-    EXPECT_EQ(enviado(a, 1), Currency(14));
+    EXPECT_EQ(enviado(a, 1), Currency(7));
 
     // Fresh orders for the next saves.
     const int b = orden({{1, 5, 0, 10}, {2, 1, 0, 20}, {1, 2, 0, 30}});
@@ -329,7 +328,7 @@ TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnG
     EXPECT_EQ(id4, QString::number(marcadas[1]));
     EXPECT_EQ(resumen(marcadas[0]), QStringLiteral("1|4|%1|1 1 1000 1000|3|33").arg(sinFactura));
     EXPECT_EQ(resumen(marcadas[1]), QStringLiteral("4|4|%1|1 1 1000 1000|3|97").arg(sinFactura));
-    EXPECT_EQ(enviado(b, 1), Currency(14));
+    EXPECT_EQ(enviado(b, 1), Currency(7));
     TestDb::connectAs(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"));
 
     // A type with nothing under its letter makes no stockpile invoice.
@@ -574,4 +573,44 @@ TEST_F(Remitos, FiveHundredLinesMakeTwentyFiveInvoicesOfTwenty)
                                    "(SELECT rovRenglonOrdVentaId FROM vel_renglonordventa WHERE odvOrdenVentaId = ?)"),
                     {kCliente, a}),
               500);
+}
+
+TEST_F(Remitos, MixedLettersDeliverTheGoodsOnceAndChargeEachShare)
+{
+    // Five units in stock serve five units sold under both letters.
+    exec(QStringLiteral("UPDATE vel_stock SET stoCantidad = 5 WHERE prdProductoId = 1 AND depDepositoId = 1"));
+    const int a = orden({{1, 5, 0, 10}});
+    Ventana v;
+    v.elegir({a});
+    clsAppVentasRemito o;
+    cargar(o, v, 0);
+    const int desde = ultimaFactura();
+    const QString id = guardar(o, v, 0);
+    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? "" : messages.shown.front().text.toStdString());
+    const std::vector<int> nuevas = facturasDesde(desde);
+    ASSERT_EQ(nuevas.size(), 2u);
+    EXPECT_EQ(stock(1), Currency(0));
+    EXPECT_EQ(enviado(a, 1), Currency(5));
+    // Per invoice: its type, the line's quantity, whether it delivers, its order line, its value.
+    auto linea = [](int fac) {
+        return scalar(QStringLiteral("SELECT CONCAT_WS('|', f.tpfTipoFacturaId, r.rfvCantidad * 1e0, r.rfvSinEntrega, "
+                                     "IF(r.rovRenglonOrdVentaId IS NULL, '-', 'NP'), r.rfvSubTotal * 1e0, "
+                                     "(SELECT COUNT(*) FROM vel_renglonremventa rr WHERE rr.rmvRemitoVentaId = f.rmvRemitoVentaId)) "
+                                     "FROM vel_facturaventa f JOIN vel_renglonfacventa r ON r.fvtFacturaVentaId = f.fvtFacturaVentaId "
+                                     "WHERE f.fvtFacturaVentaId = ?"),
+                      {fac})
+            .toString();
+    };
+    EXPECT_EQ(linea(nuevas[0]), QStringLiteral("1|5|0|NP|15|1"));          // 30 % of 10 a unit
+    EXPECT_EQ(linea(nuevas[1]), QStringLiteral("4|5|1|-|42.35|0"));    // the rest, with its taxes
+    // Annulling the charging invoice gives no goods back; annulling the delivering one does.
+    EXPECT_EQ(CLng(CallProcedureRecordset(QStringLiteral("anularVentasFactura"), {nuevas[1], QStringLiteral("<ROOT></ROOT>")}).at(0, 0)),
+              nuevas[1]);
+    EXPECT_EQ(stock(1), Currency(0));
+    EXPECT_EQ(enviado(a, 1), Currency(5));
+    EXPECT_EQ(CLng(CallProcedureRecordset(QStringLiteral("anularVentasFactura"), {nuevas[0], QStringLiteral("<ROOT></ROOT>")}).at(0, 0)),
+              nuevas[0]);
+    EXPECT_EQ(stock(1), Currency(5));
+    EXPECT_EQ(enviado(a, 1), Currency(0));
+    EXPECT_EQ(id, QString::number(nuevas[1]));
 }
