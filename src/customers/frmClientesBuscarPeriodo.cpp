@@ -7,6 +7,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
 #include "shell/WindowRegistry.h"
 
@@ -72,15 +73,11 @@ void frmClientesBuscarPeriodo::buscar(int tipo, const QString& texto)
 void frmClientesBuscarPeriodo::codigoLostFocus()
 {
     const QString t = ui->txtCodigo->text().trimmed();
-    m_clienteId = -1;
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            ui->txtCliente->setText(CStr(rs["cliNombre"]).trimmed());
-            m_clienteId = CLng(rs["cliClienteId"]);
-            return;
-        }
+    QString nombreCliente;
+    m_clienteId = clientePorCodigo(t, &nombreCliente);
+    if (m_clienteId != -1) {
+        ui->txtCliente->setText(nombreCliente);
+        return;
     }
     ui->txtCodigo->setText(QStringLiteral("0"));
     ui->txtCliente->clear();

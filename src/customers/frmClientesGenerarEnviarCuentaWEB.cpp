@@ -7,6 +7,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/ListViewCliente.h"
 #include "customers/WebShopClient.h"
 #include "customers/clsAppClientesClientes.h"
@@ -89,15 +90,9 @@ void frmClientesGenerarEnviarCuentaWEB::mostrarCliente()
 void frmClientesGenerarEnviarCuentaWEB::codigoLostFocus()
 {
     const QString t = ui->txtCodigo->text().trimmed();
-    m_clienteId = -1;
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            ui->txtCliente->setText(CStr(rs["cliNombre"]).trimmed());
-            m_clienteId = CLng(rs["cliClienteId"]);
-        }
-    }
+    QString nombreCliente;
+    m_clienteId = clientePorCodigo(t, &nombreCliente);
+    if (m_clienteId != -1) ui->txtCliente->setText(nombreCliente);
     mostrarCliente();
 }
 

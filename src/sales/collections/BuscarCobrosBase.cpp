@@ -7,6 +7,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -113,15 +114,11 @@ void BuscarCobrosBase::elegirCliente()
     QLineEdit* codigo = hijo<QLineEdit>(this, "txtCodigo");
     QLineEdit* nombre = hijo<QLineEdit>(this, "txtCliente");
     const QString t = codigo->text().trimmed();
-    m_clienteId = -1;
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
-            nombre->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
-            return;
-        }
+    QString nombreCliente;
+    m_clienteId = clientePorCodigo(t, &nombreCliente);
+    if (m_clienteId != -1) {
+        nombre->setText(nombreCliente);
+        return;
     }
     codigo->setText(QStringLiteral("0"));
     nombre->clear();

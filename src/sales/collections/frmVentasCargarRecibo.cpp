@@ -8,6 +8,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/collections/PanelPagos.h"
 #include "sales/collections/clsAppVentasCobros.h"
@@ -101,15 +102,9 @@ void frmVentasCargarRecibo::salirCodigo()
 {
     const QString t = ui->txtCodigo->text().trimmed();
     if (t.isEmpty()) return;
-    m_clienteId = -1;
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            ui->txtCliente->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
-            m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
-        }
-    }
+    QString nombreCliente;
+    m_clienteId = clientePorCodigo(t, &nombreCliente);
+    if (m_clienteId != -1) ui->txtCliente->setText(nombreCliente);
     cargarDatosCliente();
 }
 

@@ -9,6 +9,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
+#include "customers/ClientePorCodigo.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "shell/WindowRegistry.h"
 
@@ -124,16 +125,12 @@ void frmVentasBuscarNotaCredito::initForm()
 void frmVentasBuscarNotaCredito::elegirCliente()
 {
     const QString t = ui->txtCodigo->text().trimmed();
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
-            ui->txtCliente->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
-            return;
-        }
+    QString nombreCliente;
+    m_clienteId = clientePorCodigo(t, &nombreCliente);
+    if (m_clienteId != -1) {
+        ui->txtCliente->setText(nombreCliente);
+        return;
     }
-    m_clienteId = -1;
     ui->txtCodigo->setText(QStringLiteral("0"));
     ui->txtCliente->clear();
 }

@@ -9,6 +9,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
@@ -264,15 +265,9 @@ void frmVentasCargarNotaCredito::cargarGuardada()
 void frmVentasCargarNotaCredito::elegirCliente()
 {
     const QString t = ui->txtCodigo->text().trimmed();
-    m_clienteId = -1;
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
-            ui->txtCliente->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
-        }
-    }
+    QString nombreCliente;
+    m_clienteId = clientePorCodigo(t, &nombreCliente);
+    if (m_clienteId != -1) ui->txtCliente->setText(nombreCliente);
     cargarDatosCliente();
 }
 

@@ -12,6 +12,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
@@ -221,15 +222,9 @@ void frmVentasCargarNotaDebito::cargarNotaGuardada()
 void frmVentasCargarNotaDebito::clientePorCodigo()
 {
     const QString t = ui->txtCodigo->text().trimmed();
-    m_clienteId = -1;
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
-            m_clienteId = CLng(rs.value(QStringLiteral("cliClienteId")));
-        }
-    }
+    QString nombreCliente;
+    m_clienteId = qv::clientePorCodigo(t, &nombreCliente);
+    if (m_clienteId != -1) ui->txtCliente->setText(nombreCliente);
     if (m_clienteId == -1) {
         ui->txtCodigo->setText(QStringLiteral("0"));
         ui->txtCliente->clear();

@@ -8,6 +8,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "shell/WindowRegistry.h"
 
@@ -177,15 +178,11 @@ void frmVentasBuscarRemito::initForm()
 void frmVentasBuscarRemito::elegirCliente()
 {
     const QString t = ui->txtCodigo->text().trimmed();
-    m_clienteId = -1;
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
-            ui->txtCliente->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
-            return;
-        }
+    QString nombreCliente;
+    m_clienteId = clientePorCodigo(t, &nombreCliente);
+    if (m_clienteId != -1) {
+        ui->txtCliente->setText(nombreCliente);
+        return;
     }
     ui->txtCodigo->setText(QStringLiteral("0"));
     ui->txtCliente->clear();
