@@ -152,6 +152,16 @@ BEGIN
     FROM vel_renglonnotacredito WHERE ncvNotaCreditoId = pId ORDER BY rnvRenglonNotaCreditoId;
 END$$
 
+-- A note that a collection or a stockpile document has applied: it can be neither deleted nor
+-- annulled.
+CREATE OR REPLACE FUNCTION fnVentasNcAplicada(pId INT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_detallecobro WHERE ncvNotaCreditoId = pId)
+      OR EXISTS (SELECT 1 FROM vel_cobrofactura WHERE ncvNotaCreditoId = pId)
+      OR EXISTS (SELECT 1 FROM vel_acopiodocumento WHERE ncvNotaCreditoId = pId);
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- Searches. pAccion narrows the rows to what the window may act on: 2 and 3 (edit, delete) the
 -- notes without number, printing date or annulment; 4 and 5 (print, annul) the live notes; 6
@@ -461,9 +471,7 @@ proc: BEGIN
       WHEN vExiste IS NULL THEN -4
       WHEN vNro IS NOT NULL THEN -1
       WHEN vImpreso IS NOT NULL THEN -2
-      WHEN vCancelado <> 0 OR EXISTS (SELECT 1 FROM vel_detallecobro WHERE ncvNotaCreditoId = intId)
-        OR EXISTS (SELECT 1 FROM vel_cobrofactura WHERE ncvNotaCreditoId = intId)
-        OR EXISTS (SELECT 1 FROM vel_acopiodocumento WHERE ncvNotaCreditoId = intId) THEN -3
+      WHEN vCancelado <> 0 OR fnVentasNcAplicada(intId) THEN -3
       ELSE 0 END;
   IF vCodigo < 0 THEN
     IF vPropia THEN ROLLBACK; END IF;
@@ -504,9 +512,7 @@ proc: BEGIN
       WHEN vAnulada <> 0 THEN -3
       WHEN vCae IS NOT NULL OR vTrans <> 0 OR vTipoPv = 3 THEN -1
       WHEN vTipoPv = 2 THEN -4
-      WHEN vCancelado <> 0 OR EXISTS (SELECT 1 FROM vel_detallecobro WHERE ncvNotaCreditoId = intId)
-        OR EXISTS (SELECT 1 FROM vel_cobrofactura WHERE ncvNotaCreditoId = intId)
-        OR EXISTS (SELECT 1 FROM vel_acopiodocumento WHERE ncvNotaCreditoId = intId) THEN -2
+      WHEN vCancelado <> 0 OR fnVentasNcAplicada(intId) THEN -2
       ELSE 0 END;
   IF vCodigo < 0 THEN
     IF vPropia THEN ROLLBACK; END IF;

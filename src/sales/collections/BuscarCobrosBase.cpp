@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/Skin.h"
+#include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
@@ -127,10 +128,7 @@ void BuscarCobrosBase::elegirCliente()
 void BuscarCobrosBase::buscar()
 {
     if (m_clienteId == -1) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaurar {
-        ~Restaurar() { QApplication::restoreOverrideCursor(); }
-    } restaurar;
+    const WaitCursor espera;
     if (hijo<QRadioButton>(this, "Option3")->isChecked()) {
         QComboBox* ultimos = hijo<QComboBox>(this, "txtUltimos");
         if (ultimos->currentIndex() >= 0) this->ultimos(ultimos->currentData().toInt());

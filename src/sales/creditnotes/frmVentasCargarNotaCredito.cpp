@@ -446,7 +446,6 @@ void frmVentasCargarNotaCredito::buscarFactura()
     reg.show(w, WindowRegistry::Show::Modal);
     const int factura = w ? w->property("intFacturaId").toInt() : 0;
     if (w) delete w.data();
-    QApplication::restoreOverrideCursor();
     if (factura == 0) return;
     intFacturaId = factura;
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturasById"), {intFacturaId});

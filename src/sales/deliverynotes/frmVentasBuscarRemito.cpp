@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/Skin.h"
+#include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
@@ -192,10 +193,7 @@ void frmVentasBuscarRemito::buscar()
 {
     if (m_clienteId == -1) return;
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaurar {
-        ~Restaurar() { QApplication::restoreOverrideCursor(); }
-    } restaurar;
+    const WaitCursor espera;
     if (ui->Option3->isChecked()) {
         if (ui->txtUltimos->currentIndex() < 0) return;
         m_obj->setGrillaBuscarClienteUltimo(m_clienteId, ui->txtUltimos->currentData().toInt(), intmotivo, vAccion, sucursal,
@@ -272,10 +270,7 @@ void frmVentasBuscarRemito::btnAccion()
     }
     if (vAccion < 2 || vAccion > 4) return;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Restaurar {
-            ~Restaurar() { QApplication::restoreOverrideCursor(); }
-        } restaurar;
+        const WaitCursor espera;
         if (vAccion == 4) {
             imprimir(remitoId, tipoFactura);
         } else {

@@ -3,6 +3,7 @@
 
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
+#include "core/WaitCursor.h"
 #include "login/clsSistema.h"
 
 #include <QApplication>
@@ -28,14 +29,7 @@ frmVentasCargarBultoRemito::~frmVentasCargarBultoRemito() = default;
 bool frmVentasCargarBultoRemito::cmdGuardar_Click()
 {
     if (!MainFunctions().ValidarTxt(ui->bulDescrip, QStringLiteral("descripción"))) return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        clsSistema().Add(this, QStringLiteral("vel_bultos"));
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    withWaitCursor([&] { clsSistema().Add(this, QStringLiteral("vel_bultos")); });
     ui->bulDescrip->clear();
     ui->bulDescrip->setFocus();
     return true;

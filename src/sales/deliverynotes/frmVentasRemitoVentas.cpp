@@ -7,6 +7,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/invoices/LineaFactura.h"
@@ -328,7 +329,7 @@ void frmVentasRemitoVentas::cargarDatosCliente()
 void frmVentasRemitoVentas::Command2_Click()
 {
     if (m_clienteId == 0 || m_clienteId == -1) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor espera;
     ui->frmMsg->setVisible(true);
     QApplication::processEvents();
     try {
@@ -342,12 +343,10 @@ void frmVentasRemitoVentas::Command2_Click()
         }
     } catch (...) {
         ui->frmMsg->setVisible(false);
-        QApplication::restoreOverrideCursor();
         throw;
     }
     ui->frmMsg->setVisible(false);
     ui->lstPedidos->setFocus();
-    QApplication::restoreOverrideCursor();
     ui->Command4->setEnabled(ui->lstPedidos->count() > 0);
 }
 
@@ -716,25 +715,24 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
         ui->txtFecha->setFocus();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     QString otros = m_remito->getXMLOtrosCargos(ui->lstCargos);
     ui->cmdGuardar->setEnabled(false);
     QString res;
     try {
-        res = m_remito->addRemito(m_clienteId, fecha, Currency::fromDouble(numeroDe(ui->txtBoni->text())),
-                                  MainFunctions().GetCboValor(ui->cboDeposito), MainFunctions().GetCboValor(ui->cboTransporte),
-                                  int(numeroDe(ui->txtBultos->text())), Currency::fromDouble(numeroDe(ui->txtValorDeclarado->text())),
-                                  MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion,
-                                  MainFunctions().GetCboValor(ui->cboRemito), MainFunctions().GetCboValor(ui->cboLista),
-                                  ui->lstcuotas, ui->chkAutoriza->isChecked() ? 1 : 0, ui->lstCargos);
+        res = withWaitCursor([&] {
+            return m_remito->addRemito(m_clienteId, fecha, Currency::fromDouble(numeroDe(ui->txtBoni->text())),
+                                      MainFunctions().GetCboValor(ui->cboDeposito), MainFunctions().GetCboValor(ui->cboTransporte),
+                                      int(numeroDe(ui->txtBultos->text())), Currency::fromDouble(numeroDe(ui->txtValorDeclarado->text())),
+                                      MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion,
+                                      MainFunctions().GetCboValor(ui->cboRemito), MainFunctions().GetCboValor(ui->cboLista),
+                                      ui->lstcuotas, ui->chkAutoriza->isChecked() ? 1 : 0, ui->lstCargos);
+        });
     } catch (...) {
         ui->cmdGuardar->setEnabled(true);
-        QApplication::restoreOverrideCursor();
         throw;
     }
     ui->cmdGuardar->setEnabled(true);
     intRemitoId = res.toInt();
-    QApplication::restoreOverrideCursor();
     if (intRemitoId != 0) {
         MainFunctions().LimpiaCtlForm(this);
         initForm();

@@ -10,6 +10,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/WaitCursor.h"
 #include "customers/clsAppClientesClientes.h"
 #include "reports/frmAppObservacion.h"
 #include "sales/orders/OrderGridModel.h"
@@ -1273,26 +1274,24 @@ bool frmVentasCargarNotaPedido::guardar()
         req.opener = this;
         strNotaLog = reports::askNote(req).strMsg;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     onLoad = true;
     ui->cmdGuardar->setEnabled(false);
     int rta = 0;
     try {
-        if (vAccion == 1) {
+        rta = withWaitCursor([&] {
+            if (vAccion != 1)
+                return m_pedido->updateNotaPedido(intNotaPedidoId, dbl(ui->txtBoni), m_pedido->odvSubTotal,
+                                                  ui->txtNota->text(), intEstadoId, strNotaLog, lista);
             QDate entrega;
             if (!parseDate(ui->txtDate->text(), &entrega)) entrega = QDate::currentDate();
-            rta = m_pedido->addNotaPedido(mf.GetCboValor(ui->cboVendedor), m_ClienteID, entrega, cur(ui->txtBoni),
-                                          Currency::fromDouble(m_pedido->odvSubTotal), mf.GetCboValor(ui->cboTransporte),
-                                          ui->txtNota->text(), lista, intEstadoId, strNotaLog, 0,
-                                          mf.GetCboValor(ui->cboSucursal), ui->Check1->isChecked() ? 1 : 0, vAcuerdoId,
-                                          m_monedas ? 1 : 0);
-        } else {
-            rta = m_pedido->updateNotaPedido(intNotaPedidoId, dbl(ui->txtBoni), m_pedido->odvSubTotal, ui->txtNota->text(),
-                                             intEstadoId, strNotaLog, lista);
-        }
+            return m_pedido->addNotaPedido(mf.GetCboValor(ui->cboVendedor), m_ClienteID, entrega, cur(ui->txtBoni),
+                                           Currency::fromDouble(m_pedido->odvSubTotal), mf.GetCboValor(ui->cboTransporte),
+                                           ui->txtNota->text(), lista, intEstadoId, strNotaLog, 0,
+                                           mf.GetCboValor(ui->cboSucursal), ui->Check1->isChecked() ? 1 : 0, vAcuerdoId,
+                                           m_monedas ? 1 : 0);
+        });
     } catch (...) {
         rta = 0;
-        QApplication::restoreOverrideCursor();
         ui->cmdGuardar->setEnabled(true);
         intEstadoId = estadoAntes;
         m_pedido->mavMotivoId = motivoAntes;
@@ -1300,7 +1299,6 @@ bool frmVentasCargarNotaPedido::guardar()
         throw;
     }
     ui->cmdGuardar->setEnabled(true);
-    QApplication::restoreOverrideCursor();
     if (rta <= 0) {
         // Nothing was stored: the window keeps the order as entered, to be saved again.
         if (rta == 0)

@@ -409,10 +409,10 @@ bool frmVentasCargarNotaPedidoEspecial::guardar()
     }
     intNotaPedidoId = rta;
     if (vAccion == 1) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        mf.LimpiaCtlForm(this);
-        initForm();
-        QApplication::restoreOverrideCursor();
+        withWaitCursor([&] {
+            mf.LimpiaCtlForm(this);
+            initForm();
+        });
     } else {
         close();
     }
