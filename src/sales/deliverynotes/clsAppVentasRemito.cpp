@@ -7,6 +7,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/orders/OrderGridModel.h"
 
@@ -24,8 +25,12 @@ namespace qv {
 
 namespace {
 
-QMetaType tInt() { return QMetaType::fromType<int>(); }
-QMetaType tCur() { return QMetaType::fromType<Currency>(); }
+using tablas::col;
+using tablas::get;
+using tablas::put;
+using tablas::tCur;
+using tablas::tInt;
+// Untyped columns of the note's tables hold any value.
 QMetaType tVar() { return QMetaType::fromType<QVariant>(); }
 
 RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
@@ -35,14 +40,6 @@ RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& 
     return rs;
 }
 
-int col(const Recordset& rs, const QString& name)
-{
-    const int c = rs.fieldIndex(name);
-    if (c < 0) throw Error(3265, QStringLiteral("No se encontró el elemento %1 en la colección").arg(name));
-    return c;
-}
-QVariant get(const Recordset& rs, int row, const QString& name) { return rs.at(row, col(rs, name)); }
-void put(Recordset& rs, int row, const QString& name, const QVariant& v) { rs.setAt(row, col(rs, name), v); }
 int addRow(Recordset& rs)
 {
     rs.appendRow(std::vector<QVariant>(size_t(rs.fieldCount())));

@@ -7,6 +7,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "sales/invoices/TablasDocumento.h"
 #include "sales/orders/OrderGridModel.h"
 
 #include <QComboBox>
@@ -17,12 +18,7 @@ namespace qv {
 
 namespace {
 
-int campo(const Recordset& rs, const QString& name)
-{
-    const int c = rs.fieldIndex(name);
-    if (c < 0) throw Error(3265, QStringLiteral("No se encontró el elemento %1 en la colección").arg(name));
-    return c;
-}
+using tablas::col;
 
 bool vacio(const QVariant& v) { return !v.isValid() || v.isNull() || CStr(v).trimmed().isEmpty(); }
 
@@ -51,16 +47,16 @@ void clsAppVentasRemito::IniciaGrillaProductosOtrosRemitos(QTableView* grd)
     grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
     const Recordset& rs = *DeliveryLinesTable;
     const std::pair<const char*, int> anchos[] = {{"ID", 100}, {"Codigo", 1000}, {"Descripcion", 5300}, {"Cant.", 1000}};
-    for (const auto& [name, twips] : anchos) grd->setColumnWidth(campo(rs, QLatin1String(name)), twipsToPixels(twips));
+    for (const auto& [name, twips] : anchos) grd->setColumnWidth(col(rs, QLatin1String(name)), twipsToPixels(twips));
     grd->setColumnWidth(rs.fieldCount(), twipsToPixels(245));
-    grd->setColumnHidden(campo(rs, QStringLiteral("ID")), true);
+    grd->setColumnHidden(col(rs, QStringLiteral("ID")), true);
 }
 
 bool clsAppVentasRemito::getExistProducById(int intProductoId)
 {
     if (!DeliveryLinesTable || DeliveryLinesTable->RecordCount() == 0) return false;
     Recordset& rs = *DeliveryLinesTable;
-    const int c = campo(rs, QStringLiteral("ID"));
+    const int c = col(rs, QStringLiteral("ID"));
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const QVariant v = rs.at(r, c);
         if (!vacio(v) && CLng(v) == intProductoId) {
@@ -78,10 +74,10 @@ void clsAppVentasRemito::addProducto(int intProductoId, const QString& strCodigo
     if (!DeliveryLinesTable) IniciaGrillaProductosOtrosRemitos(nullptr);
     Recordset& rs = *DeliveryLinesTable;
     std::vector<QVariant> fila(size_t(rs.fieldCount()));
-    fila[size_t(campo(rs, QStringLiteral("ID")))] = intProductoId;
-    fila[size_t(campo(rs, QStringLiteral("Codigo")))] = strCodigo;
-    fila[size_t(campo(rs, QStringLiteral("Descripcion")))] = strDescripcion;
-    fila[size_t(campo(rs, QStringLiteral("Cant.")))] = QVariant::fromValue(Currency::fromDouble(dblCantidad));
+    fila[size_t(col(rs, QStringLiteral("ID")))] = intProductoId;
+    fila[size_t(col(rs, QStringLiteral("Codigo")))] = strCodigo;
+    fila[size_t(col(rs, QStringLiteral("Descripcion")))] = strDescripcion;
+    fila[size_t(col(rs, QStringLiteral("Cant.")))] = QVariant::fromValue(Currency::fromDouble(dblCantidad));
     rs.appendRow(std::move(fila));
     rs.MoveLast();
     if (m_lines) m_lines->refresh();
@@ -100,8 +96,8 @@ void clsAppVentasRemito::deleteProducto()
 QString clsAppVentasRemito::getRenglonesOtrosRemitosXML(const Recordset& rs)
 {
     QString out = QStringLiteral("<ROOT>");
-    const int id = campo(rs, QStringLiteral("ID"));
-    const int cant = campo(rs, QStringLiteral("Cant."));
+    const int id = col(rs, QStringLiteral("ID"));
+    const int cant = col(rs, QStringLiteral("Cant."));
     for (int r = 0; r < rs.RecordCount(); ++r)
         out += QStringLiteral("<File  ProductoID=\"") + xmlEscape(vacio(rs.at(r, id)) ? QStringLiteral("0") : CStr(rs.at(r, id)))
                + QStringLiteral("\" Cant=\"") + xmlEscape(cantidadConPunto(rs.at(r, cant))) + QStringLiteral("\" />");
@@ -145,7 +141,7 @@ void clsAppVentasRemito::setFormToEditOtros(int intRemitoId, QLineEdit* txtClien
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoByID"), {intRemitoId});
     // A note the server does not know leaves the window as it was.
     if (rs.RecordCount() == 0) return;
-    auto v = [&](const char* n) { return rs.at(0, campo(rs, QLatin1String(n))); };
+    auto v = [&](const char* n) { return rs.at(0, col(rs, QLatin1String(n))); };
     auto elegir = [](QComboBox* cbo, const QVariant& id) {
         if (cbo && !vacio(id)) MainFunctions().setComboBox(cbo, CLng(id));
     };
@@ -173,8 +169,8 @@ void clsAppVentasRemito::setGrillaArticulosRemito(int intRemitoId)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesProductosRemitoVentaByRemitoId"), {intRemitoId});
     for (int r = 0; r < rs.RecordCount(); ++r)
-        addProducto(CLng(rs.at(r, campo(rs, QStringLiteral("prdProductoId")))), CStr(rs.at(r, campo(rs, QStringLiteral("codigo")))),
-                    CStr(rs.at(r, campo(rs, QStringLiteral("prdNombre")))), CDbl(rs.at(r, campo(rs, QStringLiteral("rrvCantidad")))));
+        addProducto(CLng(rs.at(r, col(rs, QStringLiteral("prdProductoId")))), CStr(rs.at(r, col(rs, QStringLiteral("codigo")))),
+                    CStr(rs.at(r, col(rs, QStringLiteral("prdNombre")))), CDbl(rs.at(r, col(rs, QStringLiteral("rrvCantidad")))));
 }
 
 int clsAppVentasRemito::updOtrosRemitos(QWidget* frm, int intRemitoId)
