@@ -1,4 +1,5 @@
 #include "sales/debitnotes/frmVentasCargarNotaDebito.h"
+#include "sales/issuing/IssuingWindows.h"
 #include "ui_frmVentasCargarNotaDebito.h"
 
 #include "cash/clsAppCajaBancosCheques.h"
@@ -411,20 +412,8 @@ void frmVentasCargarNotaDebito::cmdGuarCobrar_Click()
     const int tipo = mf.GetCboValor(ui->cboTipoDoc);
     cmdGuardar_Click();
     if (!m_guardado) return;
-    if (mf.getImprimeNroEnFactura(tipo)) {
-        WindowRegistry& reg = WindowRegistry::instance();
-        if (!reg.isRegistered(QStringLiteral("frmVentasSetNroFactura"))) {
-            MsgBox(QStringLiteral("La emisión de comprobantes no está disponible: la nota de débito quedó guardada sin número"),
-                   vbExclamation);
-            return;
-        }
-        QPointer<QWidget> w = reg.open(QStringLiteral("frmVentasSetNroFactura"), false,
-                                       {{"strTipoFactura", tipo}, {"strDocumento", 2}, {"intFacID", intNotaId}},
-                                       WindowRegistry::Show::Modal);
-        const bool asignado = w && w->property("DocumentNumberAssigned").toBool();
-        if (w) delete w.data();
-        if (!asignado) return;
-    }
+    if (mf.getImprimeNroEnFactura(tipo) && !asignarNumeroDocumento(tipo, 2, intNotaId, QStringLiteral("la nota de débito")))
+        return;
     abrirInforme(tipo, true);
 }
 

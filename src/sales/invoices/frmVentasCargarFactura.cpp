@@ -1,4 +1,5 @@
 #include "sales/invoices/frmVentasCargarFactura.h"
+#include "sales/issuing/IssuingWindows.h"
 #include "ui_frmVentasCargarFactura.h"
 
 #include "core/EnterAsTab.h"
@@ -949,20 +950,8 @@ void frmVentasCargarFactura::cmdGuarCobrar_Click()
     const int tipo = tipoDoc();
     cmdGuardar_Click();
     if (!m_guardado) return;
-    if (mf.getImprimeNroEnFactura(tipo)) {
-        WindowRegistry& reg = WindowRegistry::instance();
-        if (!reg.isRegistered(QStringLiteral("frmVentasSetNroFactura"))) {
-            MsgBox(QStringLiteral("La emisión de comprobantes no está disponible: la factura quedó guardada sin número"),
-                   vbExclamation);
-            return;
-        }
-        QPointer<QWidget> w = reg.open(QStringLiteral("frmVentasSetNroFactura"), false,
-                                       {{"strTipoFactura", tipo}, {"strDocumento", 1}, {"intFacID", intFacturaId}},
-                                       WindowRegistry::Show::Modal);
-        const bool asignado = w && w->property("DocumentNumberAssigned").toBool();
-        if (w) delete w.data();
-        if (!asignado) return;
-    }
+    if (mf.getImprimeNroEnFactura(tipo) && !asignarNumeroDocumento(tipo, 1, intFacturaId, QStringLiteral("la factura")))
+        return;
     abrirReporte(intFacturaId, tipo,
                  mf.getIvaEnFactura(tipo) ? QStringLiteral("rptVentasFactura.rpt") : QStringLiteral("rptVentasFacturaB.rpt"),
                  true);

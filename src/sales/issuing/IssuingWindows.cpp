@@ -1,5 +1,6 @@
 #include "sales/issuing/IssuingWindows.h"
 
+#include "core/MessageBox.h"
 #include "reports/ReportHooks.h"
 #include "sales/issuing/frmVentasSetNroDeFacturas.h"
 #include "sales/issuing/frmVentasSetNroFactura.h"
@@ -24,6 +25,22 @@ void registerIssuingWindows()
         if (electronic) *electronic = ElectronicIssueRequested();
         return vrtas && DocumentNumberAssigned();
     };
+}
+
+bool asignarNumeroDocumento(int strTipoFactura, int strDocumento, int intFacID, const QString& documento)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    if (!reg.isRegistered(QStringLiteral("frmVentasSetNroFactura"))) {
+        MsgBox(QStringLiteral("La emisión de comprobantes no está disponible: %1 quedó guardada sin número").arg(documento),
+               vbExclamation);
+        return false;
+    }
+    QPointer<QWidget> w = reg.open(QStringLiteral("frmVentasSetNroFactura"), false,
+                                   {{"strTipoFactura", strTipoFactura}, {"strDocumento", strDocumento}, {"intFacID", intFacID}},
+                                   WindowRegistry::Show::Modal);
+    const bool asignado = w && w->property("DocumentNumberAssigned").toBool();
+    if (w) delete w.data();
+    return asignado;
 }
 
 } // namespace qv
