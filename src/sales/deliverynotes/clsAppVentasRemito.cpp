@@ -71,13 +71,6 @@ QString numero(const QVariant& v)
     return conPunto(v);
 }
 
-bool elegido(const QListWidgetItem* it)
-{
-    // A ticked item when the list carries check boxes, a selected one otherwise.
-    if (it->data(Qt::CheckStateRole).isValid()) return it->checkState() == Qt::Checked;
-    return it->isSelected();
-}
-
 const QStringList kPrevia = {QStringLiteral("ID"),      QStringLiteral("Codigo"),   QStringLiteral("Descripcion"),
                              QStringLiteral("Cant."),   QStringLiteral("idRegNotaPedido"), QStringLiteral("Precio"),
                              QStringLiteral("Comision"), QStringLiteral("rrvRenglonRemVentaId"), QStringLiteral("Dto"),
@@ -108,6 +101,13 @@ void ocultar(QTableView* grd, const Recordset& rs, const QStringList& names)
 }
 
 } // namespace
+
+bool elegido(const QListWidgetItem* it)
+{
+    // A ticked item when the list carries check boxes, a selected one otherwise.
+    if (it->data(Qt::CheckStateRole).isValid()) return it->checkState() == Qt::Checked;
+    return it->isSelected();
+}
 
 std::vector<RenglonRemitoFiscal>& renglonesRemitoFiscal()
 {

@@ -14,6 +14,7 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QWidget;
 class QTableView;
 class QTreeWidget;
@@ -30,6 +31,10 @@ struct RenglonRemitoFiscal {
 };
 // The lines of the note loaded last; element 0 is never used.
 std::vector<RenglonRemitoFiscal>& renglonesRemitoFiscal();
+
+// An item of the orders' or the fixed charges' list counts as chosen when ticked (a list with
+// check boxes) or selected (a plain list).
+bool elegido(const QListWidgetItem* it);
 
 // The delivery note made from a customer's pending sales orders. The lines hold, per invoice
 // letter of the customer, a quantity column named by the letter and a price column named "precio"

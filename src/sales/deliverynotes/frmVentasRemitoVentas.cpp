@@ -71,13 +71,6 @@ double numeroDe(const QString& t)
     return parseNumber(t.trimmed(), &d) ? d : 0.0;
 }
 
-bool elegido(const QListWidgetItem* it)
-{
-    // A ticked item when the list carries check boxes, a selected one otherwise.
-    if (it->data(Qt::CheckStateRole).isValid()) return it->checkState() == Qt::Checked;
-    return it->isSelected();
-}
-
 } // namespace
 
 frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmVentasRemitoVentas>())
