@@ -18,6 +18,10 @@
 #include "sales/fiscal/epson/EpsonWindows.h"
 #include "sales/fiscal/hasar/HasarWindows.h"
 #include "sales/creditnotes/CreditNotesWindows.h"
+#include "suppliers/SuppliersWindows.h"
+#include "purchasing/PurchasingWindows.h"
+#include "switchboards/SwitchboardsWindows.h"
+#include "tools/ToolsWindows.h"
 
 namespace qv {
 
@@ -43,6 +47,10 @@ void registerAllWindows()
     registerEpsonWindows();
     registerHasarWindows();
     registerCreditNotesWindows();
+    registerSuppliersWindows();
+    registerPurchasingWindows();
+    registerSwitchboardsWindows();
+    registerToolsWindows();
 }
 
 } // namespace qv

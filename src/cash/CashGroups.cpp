@@ -4,7 +4,7 @@
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "cash/CashReports.h"
 #include "core/MessageBox.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QMetaMethod>
 #include <QPointer>

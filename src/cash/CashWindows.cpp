@@ -24,7 +24,7 @@
 #include "cash/frmHerrMantenimientoGruposCajas.h"
 #include "cash/frmHerrMantenimientoGruposEgresos.h"
 #include "cash/frmHerrMantenimientoTarjetas.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

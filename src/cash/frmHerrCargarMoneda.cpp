@@ -3,7 +3,7 @@
 
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

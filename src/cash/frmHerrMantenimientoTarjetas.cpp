@@ -2,7 +2,7 @@
 #include "ui_frmHerrMantenimientoTarjetas.h"
 
 #include "core/clsMainFunctions.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include "customers/frmClientesCargarZona.h"
 #include "customers/frmClientesGenerarEnviarCuentaWEB.h"
 #include "customers/frmHerrClienteMantenimiento.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include "core/Numbers.h"
 #include "core/Skin.h"
 #include "customers/clsAppClientesClientes.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QTreeWidget>

@@ -8,7 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QKeyEvent>
 

@@ -11,7 +11,7 @@
 #include "core/modFunciones.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>

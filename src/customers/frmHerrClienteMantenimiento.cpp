@@ -5,7 +5,7 @@
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "customers/clsAppClientesClientes.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 #include "login/frmHerrUsuariosRoles.h"
 #include "login/frmHerrVentasMantenimiento.h"
 #include "login/frmUsuarioModificarPassword.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 

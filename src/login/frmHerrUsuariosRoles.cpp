@@ -4,7 +4,7 @@
 #include "login/LoginWindows.h"
 #include "login/clsAppPermisos.h"
 #include "login/clsUsuario.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "ui_frmHerrUsuariosRoles.h"
 
 #include <QApplication>

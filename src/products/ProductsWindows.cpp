@@ -11,7 +11,7 @@
 #include "products/frmStockCargarMotivo.h"
 #include "products/frmStockCargarProducto.h"
 #include "products/frmStockCopiarFlia.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

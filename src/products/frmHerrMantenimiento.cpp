@@ -4,7 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -11,7 +11,7 @@
 #include "products/ProductForms.h"
 #include "products/clsCalculoPrecios.h"
 #include "products/frmStockCopiarFlia.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QEvent>
 #include <array>

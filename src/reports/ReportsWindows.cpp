@@ -16,7 +16,7 @@
 #include "reports/frmAppShowReportParams.h"
 #include "reports/frmAppShowReportWhitSeleccionFormula.h"
 #include "reports/frmHerrInformes.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "reports/ReportFilters.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QShowEvent>

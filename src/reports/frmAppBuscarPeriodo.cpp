@@ -8,7 +8,7 @@
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
 #include "reports/ReportFilters.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -3,7 +3,7 @@
 
 #include "core/MessageBox.h"
 #include "core/Skin.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QPointer>
 #include <QShowEvent>

@@ -3,7 +3,7 @@
 
 #include "core/Skin.h"
 #include "reports/FolderLists.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QDir>
 #include <QShowEvent>

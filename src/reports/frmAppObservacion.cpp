@@ -2,7 +2,7 @@
 #include "core/modConect.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportWindowCore.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "ui_frmAppObservacion.h"
 
 #include <QShowEvent>

@@ -2,7 +2,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "reports/ReportWindowCore.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "ui_frmAppShowReportFechaDesdeHasta.h"
 
 #include <QShowEvent>

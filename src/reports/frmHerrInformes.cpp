@@ -2,7 +2,7 @@
 #include "core/clsMainFunctions.h"
 #include "reports/ReportWindowCore.h"
 #include "reports/clsAppHerramientas.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "ui_frmHerrInformes.h"
 
 #include <QShowEvent>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "shell/ShellWindows.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "shell/frmAcerca.h"
 
 namespace qv {

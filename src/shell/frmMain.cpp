@@ -13,7 +13,7 @@
 #include "login/frmLogIn.h"
 #include "migrations.h"
 #include "shell/TaskBoardLists.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "shell/modMenu.h"
 #include "ui_frmMain.h"
 

@@ -19,7 +19,7 @@ void StockDialog::showEvent(QShowEvent* e)
 
 } // namespace qv::stock
 
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "stock/StockReports.h"
 
 #include "core/MessageBox.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QWidget>
 

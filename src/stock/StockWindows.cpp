@@ -1,6 +1,6 @@
 #include "stock/StockWindows.h"
 
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "stock/frmStockBuscarFliaProductosFechas.h"
 #include "stock/frmStockBuscarProducto.h"
 #include "stock/frmStockBuscarProductoVenta.h"

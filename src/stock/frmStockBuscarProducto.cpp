@@ -3,7 +3,7 @@
 
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "stock/FamilyFilterPanel.h"
 #include "stock/StockGrid.h"
 #include "stock/clsAppStockProductoBusqueda.h"

@@ -6,7 +6,7 @@
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "stock/ProductFinderPanel.h"
 #include "stock/StockReports.h"
 #include "stock/StockText.h"

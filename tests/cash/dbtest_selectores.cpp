@@ -4,7 +4,7 @@
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "cash/frmCajaBancoBuscarComprobantes.h"
 #include "core/Numbers.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

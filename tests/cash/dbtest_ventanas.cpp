@@ -12,7 +12,7 @@
 #include "cash/frmHerrCargarCaja.h"
 #include "cash/frmHerrMantenimientoCaja.h"
 #include "core/Numbers.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "customers/frmClientesCargar.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

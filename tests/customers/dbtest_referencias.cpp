@@ -9,7 +9,7 @@
 #include "customers/frmClientesCargarTransporte.h"
 #include "customers/frmClientesCargarZona.h"
 #include "customers/frmHerrClienteMantenimiento.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QLineEdit>

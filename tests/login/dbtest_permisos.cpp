@@ -14,7 +14,7 @@
 #include "login/frmHerrUsuariosPuntoVenta.h"
 #include "login/frmHerrUsuariosRoles.h"
 #include "login/frmHerrVentasMantenimiento.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -13,7 +13,7 @@
 #include "login/frmHerrCargarUsuario.h"
 #include "login/frmLogIn.h"
 #include "login/frmUsuarioModificarPassword.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>

@@ -6,7 +6,7 @@
 #include "core/Session.h"
 #include "products/ProductsWindows.h"
 #include "products/frmStockCargarProducto.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "products/frmHerrMantenimiento.h"
 #include "products/frmStockCargarBulto.h"
 #include "products/frmStockCargarMotivo.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "reports/ReportRuntime.h"
 #include "reports/ReportEngine.h"
 #include "shell/MenuDispatcher.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "shell/modMenu.h"
 
 #include <QCheckBox>

@@ -21,7 +21,7 @@
 #include "reports/frmAppShowReportParams.h"
 #include "reports/frmAppShowReportWhitSeleccionFormula.h"
 #include "shell/MenuDispatcher.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "shell/modMenu.h"
 
 #include <QAbstractButton>

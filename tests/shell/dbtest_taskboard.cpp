@@ -6,7 +6,7 @@
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
 #include "shell/TaskBoardLists.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "shell/InputBox.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/ShellWindows.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "shell/modMenu.h"
 
 #include <QApplication>

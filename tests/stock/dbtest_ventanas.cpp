@@ -1,7 +1,7 @@
 #include "StockFixture.h"
 #include "app/AllWindows.h"
 #include "core/UserSettings.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
 #include "stock/StockGrid.h"
 #include "stock/StockReports.h"

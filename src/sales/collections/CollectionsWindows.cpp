@@ -6,7 +6,7 @@
 #include "sales/collections/frmVentasBuscarRecibo.h"
 #include "sales/collections/frmVentasCargarCobro.h"
 #include "sales/collections/frmVentasCargarRecibo.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/collections/clsAppVentasRecibos.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

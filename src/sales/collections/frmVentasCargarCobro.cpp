@@ -13,7 +13,7 @@
 #include "sales/collections/PanelPagos.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/collections/clsAppVentasCobros.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>

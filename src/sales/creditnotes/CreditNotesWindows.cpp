@@ -10,7 +10,7 @@
 #include "sales/einvoicing/ImportarFacAfip.h"
 #include "sales/invoices/modVentasFactura.h"
 #include "sales/issuing/IssuingNotes.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

@@ -11,7 +11,7 @@
 #include "core/WaitCursor.h"
 #include "customers/ClientePorCodigo.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

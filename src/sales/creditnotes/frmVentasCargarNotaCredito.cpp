@@ -13,7 +13,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -4,7 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/WaitCursor.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 

@@ -18,7 +18,7 @@
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "sales/deliverynotes/frmVentasCargarBultoRemito.h"
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QDialog>
 

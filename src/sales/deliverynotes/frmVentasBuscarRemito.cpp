@@ -11,7 +11,7 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -12,7 +12,7 @@
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/orders/OrderGridModel.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
 
 #include <QApplication>

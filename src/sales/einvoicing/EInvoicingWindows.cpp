@@ -7,7 +7,7 @@
 #include "sales/einvoicing/frmVentasWSFECargarCertificado.h"
 #include "sales/einvoicing/frmVentasWSFEObtenerAutorizado.h"
 #include "sales/einvoicing/frmVentasWSFEObtenerUltimo.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

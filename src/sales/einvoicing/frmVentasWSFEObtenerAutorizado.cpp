@@ -5,7 +5,7 @@
 #include "core/clsMainFunctions.h"
 #include "sales/einvoicing/ImportarFacAfip.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include "sales/invoices/frmVentasBuscarFactura.h"
 #include "sales/invoices/frmVentasCargarFactura.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

@@ -12,7 +12,7 @@
 #include "login/clsUsuario.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -17,7 +17,7 @@
 #include "reports/frmAppObservacion.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "reports/ReportHooks.h"
 #include "sales/issuing/frmVentasSetNroDeFacturas.h"
 #include "sales/issuing/frmVentasSetNroFactura.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "core/modConect.h"
 #include "reports/ReportWindowCore.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "ui_frmVentasSetNroDeFacturas.h"
 
 #include <QKeyEvent>

@@ -10,7 +10,7 @@
 #include "sales/orders/frmVentasCargarNotaPedidoMovil.h"
 #include "sales/orders/frmVentasModificarRentabilidad.h"
 #include "core/modConect.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

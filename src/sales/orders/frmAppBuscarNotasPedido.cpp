@@ -9,7 +9,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
 
 #include <QKeyEvent>

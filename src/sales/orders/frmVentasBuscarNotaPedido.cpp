@@ -10,7 +10,7 @@
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

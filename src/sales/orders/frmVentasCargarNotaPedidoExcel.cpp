@@ -8,7 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -11,7 +11,7 @@
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "sales/creditnotes/frmVentasCargarNotaCredito.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

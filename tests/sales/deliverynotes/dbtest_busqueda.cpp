@@ -8,7 +8,7 @@
 #include "core/Session.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/deliverynotes/frmVentasBuscarRemito.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -16,7 +16,7 @@
 #include "sales/einvoicing/frmVentasWSFEObtenerAutorizado.h"
 #include "sales/einvoicing/frmVentasWSFEObtenerUltimo.h"
 #include "sales/issuing/IssuingBranches.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QFile>

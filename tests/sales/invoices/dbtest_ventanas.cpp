@@ -17,7 +17,7 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/invoices/frmVentasBuscarFactura.h"
 #include "sales/invoices/frmVentasCargarFactura.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "core/Numbers.h"
 #include "sales/issuing/frmVentasSetNroDeFacturas.h"
 #include "sales/issuing/frmVentasSetNroFactura.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "core/AppPaths.h"
 #include "core/Session.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QDir>

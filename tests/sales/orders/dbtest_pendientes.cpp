@@ -8,7 +8,7 @@
 #include "reports/ReportRuntime.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/frmAppBuscarNotasPedido.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "core/Session.h"
 #include "reports/frmAppObservacion.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "sales/fiscal/epson/EpsonIssuing.h"
 #include "sales/fiscal/printers/frmHerrConfigurarImpresoras.h"
 #include "sales/issuing/IssuingBranches.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

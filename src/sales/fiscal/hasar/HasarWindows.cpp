@@ -8,7 +8,7 @@
 #include "sales/fiscal/manager/frmVentasPFManager.h"
 #include "sales/issuing/IssuingBranches.h"
 #include "sales/issuing/IssuingNotes.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedido.h"
 #include "sales/orders/entry/frmVentasCargarNotaPedidoParticular.h"
 #include "sales/orders/entry/frmVentasImportarNotaPedido.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

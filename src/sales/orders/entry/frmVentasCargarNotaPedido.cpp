@@ -16,7 +16,7 @@
 #include "sales/orders/OrderGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/entry/OrderLineMath.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
 
 #include <QApplication>

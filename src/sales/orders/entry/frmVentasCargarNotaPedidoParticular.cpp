@@ -12,7 +12,7 @@
 #include "core/WaitCursor.h"
 #include "sales/orders/OrderGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "sales/orders/web/frmVentasImportarPedidosWeb.h"
 #include "sales/orders/web/frmVistaPreviaEnvioCotizacionWeb.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 

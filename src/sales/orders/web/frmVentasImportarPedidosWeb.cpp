@@ -11,7 +11,7 @@
 #include "core/modFunciones.h"
 #include "sales/orders/web/WebQuotationRequest.h"
 #include "sales/orders/web/WebQuotePeers.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

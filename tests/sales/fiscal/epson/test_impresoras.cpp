@@ -2,7 +2,7 @@
 // reached by its class name through the window registry.
 #include "sales/fiscal/epson/EpsonWindows.h"
 #include "sales/fiscal/printers/frmHerrConfigurarImpresoras.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QPrinterInfo>

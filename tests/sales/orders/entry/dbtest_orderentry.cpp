@@ -14,7 +14,7 @@
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/entry/frmVentasCargarNotaPedido.h"
 #include "sales/orders/entry/frmVentasCargarNotaPedidoParticular.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "core/Currency.h"
 #include "sales/orders/web/WebQuotationRequest.h"
 #include "sales/orders/web/frmVentasImportarPedidosWeb.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "core/Currency.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/frmVentasModificarRentabilidad.h"
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "shell/WindowRegistry.h"
+#include "core/WindowRegistry.h"
 #include "core/Error.h"
 
 #include <QDialog>

@@ -1,0 +1,10 @@
+#include "purchasing/PurchasingWindows.h"
+#include "core/WindowRegistry.h"
+
+namespace qv {
+
+void registerPurchasingWindows()
+{
+}
+
+} // namespace qv

@@ -1,0 +1,10 @@
+#include "switchboards/SwitchboardsWindows.h"
+#include "core/WindowRegistry.h"
+
+namespace qv {
+
+void registerSwitchboardsWindows()
+{
+}
+
+} // namespace qv

@@ -1,0 +1,10 @@
+#include "tools/ToolsWindows.h"
+#include "core/WindowRegistry.h"
+
+namespace qv {
+
+void registerToolsWindows()
+{
+}
+
+} // namespace qv
