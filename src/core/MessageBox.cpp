@@ -1,4 +1,5 @@
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/Error.h"
 
 #include <QApplication>
@@ -87,6 +88,11 @@ void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
 
 void showError(int number, const QString& description)
 {
+    // A lost session is told in words alone: its number means nothing to a clerk.
+    if (isConnectionLost(number)) {
+        MsgBox(description, vbCritical);
+        return;
+    }
     MsgBox(QString::number(number) + QLatin1Char(' ') + description, vbCritical);
 }
 

@@ -1,4 +1,5 @@
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "core/Currency.h"
 #include "core/Error.h"
 #include "core/modFunciones.h"
@@ -15,6 +16,8 @@
 #include <cstring>
 #include <errmsg.h>
 #include <list>
+#include <mutex>
+#include <unordered_map>
 #include <mysql.h>
 #include <mysqld_error.h>
 
@@ -321,13 +324,6 @@ bool isStaleStatement(int number)
     return number == ER_NEED_REPREPARE || number == ER_UNKNOWN_STMT_HANDLER;
 }
 
-// A deadlock, or on a cluster a transaction that lost certification against another node's: the
-// server has rolled the whole transaction back, so the same work may run again from its start.
-bool isConflict(int number)
-{
-    return number == ER_LOCK_DEADLOCK;
-}
-
 bool inTransaction(MYSQL* db)
 {
     unsigned int status = 0;
@@ -354,11 +350,6 @@ void conflictPause(int attempt)
     const ConflictRetryPolicy& p = retryPolicy();
     const int hi = std::max(p.minDelayMs + 1, p.maxDelayMs * (attempt + 1) / std::max(1, p.tries));
     QThread::msleep(unsigned(QRandomGenerator::global()->bounded(p.minDelayMs, hi + 1)));
-}
-
-bool isConnectionLost(int number)
-{
-    return number == CR_SERVER_LOST || number == CR_SERVER_GONE_ERROR || number == ER_CONNECTION_KILLED;
 }
 
 // Executes a prepared statement with its arguments bound. The first ordinary result set goes
@@ -415,6 +406,84 @@ MYSQL_STMT* prepareStatement(MYSQL* db, const QString& sql)
     return st;
 }
 
+// What a connection keeps of its session beyond the client library's handle: how to open it
+// again, whether it was lost (and by which error), and the statements a new session runs first.
+struct SessionState {
+    ConnectionSettingsType settings;
+    bool opened = false;
+    std::unique_ptr<DbError> lost;
+    QStringList setup;
+};
+
+// Each connection's state by its address, for the free functions of the data layer.
+std::mutex& registryMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::unordered_map<const Connection*, SessionState*>& registry()
+{
+    static std::unordered_map<const Connection*, SessionState*> r;
+    return r;
+}
+SessionState* stateOf(const Connection& c)
+{
+    std::lock_guard<std::mutex> g(registryMutex());
+    const auto it = registry().find(&c);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+// The connection whose work runInTransaction runs in this thread, and the first error that
+// work met (kept even when the work caught it itself).
+thread_local const Connection* t_held = nullptr;
+thread_local std::unique_ptr<DbError> t_heldError;
+
+// Lock waits that timed out, within the conflict tries: each already waited the server's lock
+// wait timeout, and three outlast the server's idle-transaction timeout.
+constexpr int kLockWaitTries = 3;
+
+ConnectionTimeouts& timeoutsSetting()
+{
+    static ConnectionTimeouts t;
+    return t;
+}
+
+// Every error of a connection's statements passes here: a lost session is closed and
+// remembered, its error given the Spanish text; inside held work the first error is kept.
+[[noreturn]] void raiseError(const Connection& c, MYSQL*& db, SessionState& st, const std::function<void()>& clearCache,
+                             const DbError& e)
+{
+    if (isConnectionLost(e.number())) {
+        // The session and everything prepared on it are gone; the next call opens a new one.
+        clearCache();
+        if (db) { mysql_close(db); db = nullptr; }
+        if (!st.lost) st.lost = std::make_unique<DbError>(e.number(), connectionLostMessage());
+        if (t_held == &c && !t_heldError) t_heldError = std::make_unique<DbError>(*st.lost);
+        throw DbError(*st.lost);
+    }
+    if (t_held == &c && !t_heldError) t_heldError = std::make_unique<DbError>(e);
+    throw e;
+}
+
+// Before any statement: a session lost earlier opens again (once), or its error is thrown.
+void ensureSession(Connection& c, SessionState& st)
+{
+    if (st.lost) {
+        // Inside a transaction the program holds, a new session would not hold its work: the
+        // work fails with the error that lost it. Elsewhere the session opens again, once.
+        if (t_held == &c || !st.opened) throw DbError(*st.lost);
+        const DbError original = *st.lost;
+        try {
+            c.open(st.settings);
+        } catch (const DbError&) {
+            st.lost = std::make_unique<DbError>(original);
+            st.opened = true;
+            throw DbError(original);
+        }
+    }
+    if (!c.handle()) throw DbError(3709, QStringLiteral("La conexión con la base de datos no está abierta."));
+}
+
 struct StmtKey {
     QString name;
     int argc;
@@ -423,6 +492,26 @@ struct StmtKey {
 size_t qHash(const StmtKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.argc); }
 
 } // namespace
+
+// A deadlock, or on a cluster a transaction that lost certification against another node's: the
+// server has rolled the whole transaction back. A lock wait that timed out: the statement was
+// undone and the work gives way (the procedures and runInTransaction roll the rest back). Either
+// way the same work may run again from its start.
+bool isConflict(int number)
+{
+    return number == ER_LOCK_DEADLOCK || number == ER_LOCK_WAIT_TIMEOUT;
+}
+
+bool isConnectionLost(int number)
+{
+    return number == CR_SERVER_LOST || number == CR_SERVER_GONE_ERROR || number == ER_CONNECTION_KILLED;
+}
+
+QString connectionLostMessage()
+{
+    return QStringLiteral("Se perdió la conexión con el servidor de base de datos. Lo ingresado se conserva: "
+                          "intente de nuevo y, si el problema continúa, verifique la red o consulte al administrador.");
+}
 
 ConnectionSettingsType& ConnectionSettings()
 {
@@ -439,6 +528,7 @@ struct Connection::StatementCache {
     std::list<Entry> lru; // most recently used first
     QHash<StmtKey, std::list<Entry>::iterator> index;
     int limit = DefaultStatementCacheLimit;
+    SessionState state;
 
     MYSQL_STMT* find(const StmtKey& key)
     {
@@ -480,13 +570,25 @@ struct Connection::StatementCache {
     }
 };
 
-Connection::Connection() : m_cache(std::make_unique<StatementCache>()) {}
-Connection::~Connection() { close(); }
+Connection::Connection() : m_cache(std::make_unique<StatementCache>())
+{
+    std::lock_guard<std::mutex> g(registryMutex());
+    registry()[this] = &m_cache->state;
+}
+
+Connection::~Connection()
+{
+    close();
+    std::lock_guard<std::mutex> g(registryMutex());
+    registry().erase(this);
+}
 
 void Connection::close()
 {
     m_cache->clear();
     if (m_db) { mysql_close(m_db); m_db = nullptr; }
+    m_cache->state.opened = false;
+    m_cache->state.lost.reset();
 }
 
 void Connection::setStatementCacheLimit(int limit)
@@ -500,17 +602,28 @@ int Connection::cachedStatementCount() const { return int(m_cache->lru.size()); 
 
 void Connection::fail()
 {
-    throw DbError(int(mysql_errno(m_db)), QString::fromUtf8(mysql_error(m_db)));
+    raiseError(*this, m_db, m_cache->state, [this] { m_cache->clear(); },
+               DbError(int(mysql_errno(m_db)), QString::fromUtf8(mysql_error(m_db))));
 }
 
 void Connection::open(const ConnectionSettingsType& s)
 {
+    const ConnectionSettingsType keep = s; // s may be the state's own settings
     close();
     MYSQL* db = mysql_init(nullptr);
     if (!db) throw DbError(2008, QStringLiteral("Memoria insuficiente para abrir la conexión"));
-    const unsigned timeout = 10;
-    mysql_optionsv(db, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    // A silent network fails a call after these, instead of hanging the workstation.
+    const ConnectionTimeouts t = connectionTimeouts();
+    const unsigned connectTimeout = unsigned(std::max(1, t.connectSeconds));
+    const unsigned readTimeout = unsigned(std::max(1, t.readSeconds));
+    const unsigned writeTimeout = unsigned(std::max(1, t.writeSeconds));
+    mysql_optionsv(db, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+    mysql_optionsv(db, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+    mysql_optionsv(db, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
     mysql_optionsv(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    // Strict mode on every session, whatever the server's own setting.
+    const QByteArray init = QByteArrayLiteral("SET SESSION sql_mode = '") + kSqlModePrograma + "'";
+    mysql_optionsv(db, MYSQL_INIT_COMMAND, init.constData());
     if (s.server.trimmed().isEmpty()) {
         mysql_close(db);
         throw DbError(2005, QStringLiteral("No se indicó el servidor de base de datos (clave SERVER de Quelvorant.ini)."));
@@ -531,30 +644,38 @@ void Connection::open(const ConnectionSettingsType& s)
         throw e;
     }
     m_db = db;
+    SessionState& st = m_cache->state;
+    st.settings = keep;
+    st.opened = true;
+    for (const QString& sql : QStringList(st.setup)) executeStatement(sql);
 }
 
 Recordset Connection::call(const QString& procedure, const QVariantList& args, bool wantRows, QVariantList* outputs)
 {
-    if (!m_db) throw DbError(3709, QStringLiteral("La conexión con la base de datos no está abierta."));
+    ensureSession(*this, m_cache->state);
     InputBinds in(args);
     const StmtKey key{procedure, int(args.size())};
     // A call made outside a transaction of the program's owns its transaction (or runs in
     // autocommit): when it loses a conflict it is called again here. Inside the program's
     // transaction the conflict is thrown, and runInTransaction runs the whole work again.
     const bool ownsTransaction = !inTransaction(m_db);
-    int conflicts = 0;
+    int conflicts = 0, lockWaits = 0;
     for (int attempt = 0;; ++attempt) {
         MYSQL_STMT* st = m_cache->find(key);
         const bool cached = st != nullptr;
         if (!st) {
             const QString sql = callText(procedure, key.argc);
             try {
-                st = prepareStatement(m_db, sql);
+                try {
+                    st = prepareStatement(m_db, sql);
+                } catch (const DbError& e) {
+                    // The server's limit of prepared statements: this session's cache gives way.
+                    if (e.number() != ER_MAX_PREPARED_STMT_COUNT_REACHED || m_cache->lru.empty()) throw;
+                    m_cache->clear();
+                    st = prepareStatement(m_db, sql);
+                }
             } catch (const DbError& e) {
-                // The server's limit of prepared statements: this session's cache gives way.
-                if (e.number() != ER_MAX_PREPARED_STMT_COUNT_REACHED || m_cache->lru.empty()) throw;
-                m_cache->clear();
-                st = prepareStatement(m_db, sql);
+                raiseError(*this, m_db, m_cache->state, [this] { m_cache->clear(); }, e);
             }
             m_cache->insert(key, st);
         }
@@ -563,15 +684,16 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
         } catch (const DbError& e) {
             // A statement that failed is not trusted again; after a lost session none is.
             m_cache->drop(st);
-            if (isConflict(e.number())) {
-                if (!ownsTransaction || ++conflicts >= retryPolicy().tries) throw;
-                ++retryCounter();
-                conflictPause(conflicts);
-                continue;
+            if (isConflict(e.number()) && ownsTransaction) {
+                const bool lockWait = e.number() == ER_LOCK_WAIT_TIMEOUT;
+                if (++conflicts < retryPolicy().tries && (!lockWait || ++lockWaits < kLockWaitTries)) {
+                    ++retryCounter();
+                    conflictPause(conflicts);
+                    continue;
+                }
             }
-            if (isConnectionLost(e.number())) m_cache->clear();
             if (cached && attempt == 0 && isStaleStatement(e.number())) continue;
-            throw;
+            raiseError(*this, m_db, m_cache->state, [this] { m_cache->clear(); }, e);
         }
     }
 }
@@ -588,7 +710,7 @@ void Connection::callExecute(const QString& procedure, const QVariantList& args)
 
 void Connection::executeStatement(const QString& sql)
 {
-    if (!m_db) throw DbError(3709, QStringLiteral("La conexión con la base de datos no está abierta."));
+    ensureSession(*this, m_cache->state);
     const QByteArray q = sql.toUtf8();
     if (mysql_real_query(m_db, q.constData(), static_cast<unsigned long>(q.size()))) fail();
     do {
@@ -600,13 +722,21 @@ void Connection::executeStatement(const QString& sql)
 
 Recordset Connection::query(const QString& sql, const QVariantList& args)
 {
-    if (!m_db) throw DbError(3709, QStringLiteral("La conexión con la base de datos no está abierta."));
-    MYSQL_STMT* st = prepareStatement(m_db, sql);
+    ensureSession(*this, m_cache->state);
+    MYSQL_STMT* st = nullptr;
+    try {
+        st = prepareStatement(m_db, sql);
+    } catch (const DbError& e) {
+        raiseError(*this, m_db, m_cache->state, [this] { m_cache->clear(); }, e);
+    }
     InputBinds in(args);
     try {
         Recordset rs = runStatement(m_db, st, in, true, nullptr);
         mysql_stmt_close(st);
         return rs;
+    } catch (const DbError& e) {
+        mysql_stmt_close(st);
+        raiseError(*this, m_db, m_cache->state, [this] { m_cache->clear(); }, e);
     } catch (...) {
         mysql_stmt_close(st);
         throw;
@@ -634,40 +764,89 @@ long long conflictRetries()
 
 bool runInTransaction(Connection& conn, const std::function<bool()>& work)
 {
+    SessionState* st = stateOf(conn);
     // After a failure the session may be gone; the original error is the one to report.
-    const auto rollbackQuietly = [&conn] {
+    const auto rollbackQuietly = [&conn, st] {
+        if (st && st->lost) return; // the server rolled the lost session back itself
         try {
             conn.executeStatement(QStringLiteral("ROLLBACK"));
         } catch (const DbError&) {
         }
     };
+    // Marks the connection as holding the work in this thread; the first error inside it is
+    // kept, so that a conflict or a lost session that the work caught itself still decides.
+    struct Held {
+        const Connection* before;
+        std::unique_ptr<DbError> beforeError;
+        explicit Held(const Connection& c) : before(t_held), beforeError(std::move(t_heldError)) { t_held = &c; }
+        ~Held()
+        {
+            t_held = before;
+            t_heldError = std::move(beforeError);
+        }
+        std::unique_ptr<DbError> take() { return std::move(t_heldError); }
+    };
+    int lockWaits = 0;
     for (int attempt = 1;; ++attempt) {
         conn.executeStatement(QStringLiteral("START TRANSACTION"));
-        try {
-            const bool keep = work();
-            conn.executeStatement(keep ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
-            return keep;
-        } catch (const DbError& e) {
-            rollbackQuietly();
-            if (!isConflict(e.number()) || attempt >= retryPolicy().tries) throw;
-            ++retryCounter();
-            conflictPause(attempt);
-        } catch (...) {
-            rollbackQuietly();
-            throw;
+        std::unique_ptr<DbError> failure;
+        {
+            Held held(conn);
+            try {
+                const bool keep = work();
+                failure = held.take();
+                if (!failure || !(isConflict(failure->number()) || isConnectionLost(failure->number()))) {
+                    failure.reset();
+                    conn.executeStatement(keep ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+                    return keep;
+                }
+            } catch (const DbError& e) {
+                // The first error of the work is the one that counts (a lost session fails the
+                // ROLLBACK too, with a later number).
+                failure = held.take();
+                if (!failure) failure = std::make_unique<DbError>(e);
+            } catch (...) {
+                held.take();
+                rollbackQuietly();
+                throw;
+            }
         }
+        rollbackQuietly();
+        const DbError e = *failure;
+        if (!isConflict(e.number()) || attempt >= retryPolicy().tries) throw e;
+        if (e.number() == ER_LOCK_WAIT_TIMEOUT && ++lockWaits >= kLockWaitTries) throw e;
+        ++retryCounter();
+        conflictPause(attempt);
     }
+}
+
+bool inProgramTransaction(const Connection& conn)
+{
+    return t_held == &conn;
+}
+
+ConnectionTimeouts connectionTimeouts()
+{
+    return timeoutsSetting();
+}
+
+void setConnectionTimeouts(const ConnectionTimeouts& t)
+{
+    timeoutsSetting() = t;
 }
 
 void Connection::waitForClusterWrites()
 {
     // On a cluster node, reads on this session first wait until the node has applied every
     // write the cluster committed before them; elsewhere (wsrep off) nothing changes.
+    const QString sql = QStringLiteral("SET SESSION wsrep_sync_wait = IF(@@wsrep_on, 1, 0)");
     try {
-        executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = IF(@@wsrep_on, 1, 0)"));
+        executeStatement(sql);
     } catch (const DbError& e) {
         if (e.number() != ER_UNKNOWN_SYSTEM_VARIABLE) throw;
+        return;
     }
+    if (!m_cache->state.setup.contains(sql)) m_cache->state.setup << sql; // a reopened session waits too
 }
 
 void Command::addParameter(const QString& name, int type, int direction, int size, const QVariant& value)

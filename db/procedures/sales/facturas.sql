@@ -235,31 +235,25 @@ END$$
 -- ---------------------------------------------------------------------------------------------
 -- Helpers of the saving procedures. They run inside their caller's transaction and leave in
 -- @qvFacCodigo the result code of the step they are at, which the caller's handler answers.
+-- A save reads and checks every text first (setVentaFacturaLeer, before its transaction), then
+-- writes the invoice's own rows, and touches the rows other saves share (stock, order and
+-- delivery-note lines) last, each in one statement in id order (setVentaFacturaGrabar).
 
--- A stock change of a product in a warehouse and its journal row.
-CREATE OR REPLACE PROCEDURE setVentaFacturaStock(IN pProd INT, IN pDep INT, IN pCantidad DECIMAL(19,4),
-    IN pRemitoId INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+-- The lines of one list of the program's text into the session's work tables: tmpFacLinea (one
+-- row per line, in order, with what it links and moves) and tmpFacLineaImp (the line's taxes). pAcopio 1:
+-- the goods list of a stockpile sale, which neither delivers nor moves stock now.
+CREATE OR REPLACE PROCEDURE setVentaFacturaLeerRenglones(IN pXml LONGTEXT, IN pAcopio TINYINT, IN pMueveStock TINYINT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
-  INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (pProd, pDep, pCantidad)
-    ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + pCantidad;
-  INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion, rmvRemitoVentaId)
-    VALUES (pProd, pDep, pCantidad, pDescrip, pRemitoId);
-END$$
-
--- The detail of an invoice from the texts the program sends: lines (goods list of a stockpile
--- sale when pAcopio is 1), their taxes, delivery-note lines and stock, order-line deliveries.
-CREATE OR REPLACE PROCEDURE setVentaFacturaRenglones(IN pId INT, IN pRemitoId INT, IN pDepId INT,
-    IN pXml LONGTEXT, IN pAcopio TINYINT, IN pMueveStock TINYINT)
-  MODIFIES SQL DATA
-BEGIN
-  DECLARE vN, vCant, vRenglon, vProd, vRov, vRrv, vSinEntrega INT DEFAULT 0;
-  DECLARE vCantidad DECIMAL(19,4);
+  DECLARE vN, vCant, vOrden, vProd, vRov, vRrv INT DEFAULT 0;
+  DECLARE vSinEntrega TINYINT DEFAULT 0;
+  DECLARE vCantidad, vCosto, vAlic DECIMAL(19,4);
   DECLARE vFila, vImp MEDIUMTEXT;
   CALL setXmlFilas('fvLineas', pXml, 'File');
   SELECT COUNT(*) INTO vCant FROM tmpXmlFilas WHERE xfLista = 'fvLineas';
+  SELECT IFNULL(MAX(flOrden), 0) INTO vOrden FROM tmpFacLinea;
   WHILE vN < vCant DO
-    SET vN = vN + 1;
+    SET vN = vN + 1, vOrden = vOrden + 1;
     SET @qvFacCodigo = -11;
     SELECT xfXml INTO vFila FROM tmpXmlFilas WHERE xfLista = 'fvLineas' AND xfNro = vN;
     SET vProd = fnXmlEntero(vFila, 'ProductoID'),
@@ -267,87 +261,123 @@ BEGIN
         vRov = NULLIF(IFNULL(fnXmlEntero(vFila, 'idRegNotaPedido'), 0), 0),
         vRrv = NULLIF(IFNULL(fnXmlEntero(vFila, 'prrvRenglonRemVentaId'), 0), 0),
         vImp = fnXmlElemento(vFila, 'Impuestos'),
-        vSinEntrega = IFNULL(fnXmlEntero(vFila, 'SinEntrega'), 0) <> 0;
+        vSinEntrega = IFNULL(fnXmlEntero(vFila, 'SinEntrega'), 0) <> 0,
+        vCosto = NULL, vAlic = 0;
     IF vSinEntrega THEN
       -- Another invoice of the same delivery delivers these goods: this line only charges.
       SET vRov = NULL, vRrv = NULL;
     END IF;
-    INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPrecioUnitario,
-        rfvDescuento, rfvBoni, rfvPRECIODTOBONIVA, rfvPRECIOUIVA, rfvPrecioSinIva, rfvComision,
-        rfvSubTotal, rfvTotal, rfvPrecioCosto, rfvAcopio, rovRenglonOrdVentaId, rrvRenglonRemVentaId, rfvSinEntrega)
-      SELECT pId, vProd, vCantidad, IFNULL(fnXmlDecimal(vFila, 'Precio'), 0),
-             IFNULL(fnXmlDecimal(vFila, 'Dto'), 0), IFNULL(fnXmlDecimal(vFila, 'Bon'), 0),
-             IFNULL(fnXmlDecimal(vFila, 'PrecioUConDto'), 0), IFNULL(fnXmlDecimal(vFila, 'PrecioUConImp'), 0),
-             IFNULL(fnXmlDecimal(vFila, 'rfvPrecioSinIva'), 0), IFNULL(fnXmlDecimal(vFila, 'Comision'), 0),
-             IFNULL(fnXmlDecimal(vFila, 'SubTotal'), 0), IFNULL(fnXmlDecimal(vFila, 'Total'), 0),
-             p.prdPrecioCompraConDto * vCantidad, pAcopio, vRov, vRrv, vSinEntrega
-        FROM vel_productos p WHERE p.prdProductoId = vProd;
-    IF ROW_COUNT() <> 1 THEN
+    SELECT IFNULL(prdPrecioCompraConDto, 0) * vCantidad INTO vCosto FROM vel_productos WHERE prdProductoId = vProd;
+    IF vCosto IS NULL THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Producto inexistente';
     END IF;
-    SET vRenglon = LAST_INSERT_ID();
     IF vImp IS NOT NULL AND vImp <> '' THEN
       SET @qvFacCodigo = -12;
       CALL setXmlFilas('fvLinImp', vImp, 'Impuesto');
-      INSERT INTO vel_renglonfacventaimpuesto (rfvRenglonFacVentaId, impImpuestoId, rfiAlicuota, rfiBase, rfiTotal)
-        SELECT vRenglon, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Alic'), 0),
+      INSERT INTO tmpFacLineaImp (flOrden, fiNro, impImpuestoId, fiAlicuota, fiBase, fiTotal)
+        SELECT vOrden, xfNro, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Alic'), 0),
                IFNULL(fnXmlDecimal(xfXml, 'Base'), 0), IFNULL(fnXmlDecimal(xfXml, 'Total'), 0)
           FROM tmpXmlFilas WHERE xfLista = 'fvLinImp' ORDER BY xfNro;
-      UPDATE vel_renglonfacventa SET rfvAlicIva = IFNULL((SELECT r.rfiAlicuota FROM vel_renglonfacventaimpuesto r
-              JOIN vel_impuestos i ON i.impImpuestoId = r.impImpuestoId
-             WHERE r.rfvRenglonFacVentaId = vRenglon AND i.impEsIva = 1 ORDER BY r.impImpuestoId LIMIT 1), 0)
-       WHERE rfvRenglonFacVentaId = vRenglon;
+      -- The line's VAT rate from what was just read: no read of the table other saves insert into.
+      SELECT IFNULL((SELECT t.fiAlicuota FROM tmpFacLineaImp t JOIN vel_impuestos i ON i.impImpuestoId = t.impImpuestoId
+                      WHERE t.flOrden = vOrden AND i.impEsIva = 1 ORDER BY t.impImpuestoId LIMIT 1), 0) INTO vAlic;
     END IF;
-    -- An order line is served by the invoice that sells it, a stockpile's goods included: the
-    -- order is no longer pending, whenever the goods are delivered.
-    IF vRov IS NOT NULL THEN
-      SET @qvFacCodigo = -10;
-      UPDATE vel_renglonordventa SET rovCantidadEnvio = rovCantidadEnvio + vCantidad WHERE rovRenglonOrdVentaId = vRov;
-    END IF;
-    IF pAcopio = 0 AND NOT vSinEntrega THEN
-      SET @qvFacCodigo = -10;
-      IF vRrv IS NOT NULL THEN
-        UPDATE vel_renglonremventa SET rfvRenglonFacVentaId = vRenglon, rrvCantidadIva = rrvCantidadIva + vCantidad
-         WHERE rrvRenglonRemVentaId = vRrv;
-      ELSEIF pMueveStock THEN
-        INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad, rrvCantidadIva, rrvPrecioU,
-            rrvDto, rrvBon, rrvPRECIODTOBONIVA, rrvPRECIOUIVA, rrvSubTotal, rrvTotal, rrvComision,
-            rovRenglonOrdVentaId, rfvRenglonFacVentaId)
-          SELECT pRemitoId, prdProductoId, rfvCantidad, rfvCantidad, rfvPrecioUnitario, rfvDescuento, rfvBoni,
-                 rfvPRECIODTOBONIVA, rfvPRECIOUIVA, rfvSubTotal, rfvTotal, rfvComision, rovRenglonOrdVentaId,
-                 rfvRenglonFacVentaId
-            FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId = vRenglon;
-        CALL setVentaFacturaStock(vProd, pDepId, -vCantidad, pRemitoId, CONCAT('FACTURA DE VENTA ', pId));
-      END IF;
-    END IF;
+    SET @qvFacCodigo = -11;
+    INSERT INTO tmpFacLinea (flOrden, prdProductoId, flCantidad, flPrecio, flDto, flBon, flPrecioDtoBonIva, flPrecioUIva,
+        flPrecioSinIva, flAlicIva, flComision, flSubTotal, flTotal, flCosto, flAcopio, rovRenglonOrdVentaId,
+        rrvRenglonRemVentaId, flSinEntrega, flEnlaza, flMueve)
+      VALUES (vOrden, vProd, vCantidad, IFNULL(fnXmlDecimal(vFila, 'Precio'), 0), IFNULL(fnXmlDecimal(vFila, 'Dto'), 0),
+              IFNULL(fnXmlDecimal(vFila, 'Bon'), 0), IFNULL(fnXmlDecimal(vFila, 'PrecioUConDto'), 0),
+              IFNULL(fnXmlDecimal(vFila, 'PrecioUConImp'), 0), IFNULL(fnXmlDecimal(vFila, 'rfvPrecioSinIva'), 0), vAlic,
+              IFNULL(fnXmlDecimal(vFila, 'Comision'), 0), IFNULL(fnXmlDecimal(vFila, 'SubTotal'), 0),
+              IFNULL(fnXmlDecimal(vFila, 'Total'), 0), vCosto, pAcopio, vRov, vRrv, vSinEntrega,
+              pAcopio = 0 AND NOT vSinEntrega AND vRrv IS NOT NULL,
+              pAcopio = 0 AND NOT vSinEntrega AND vRrv IS NULL AND pMueveStock);
   END WHILE;
 END$$
 
--- Everything of an invoice below its header, from the program's texts.
-CREATE OR REPLACE PROCEDURE setVentaFacturaDetalle(IN pId INT, IN pRemitoId INT, IN pDepId INT, IN pAcopio INT,
-    IN RenglonesXML LONGTEXT, IN RengDescripXML LONGTEXT, IN RengImpuestosXML LONGTEXT,
-    IN strXMLCargosFijos LONGTEXT, IN RenglonesCuotasXML LONGTEXT, IN RenglonesAcopioXML LONGTEXT)
-  MODIFIES SQL DATA
+-- Reads and checks every text of an invoice into the session's work tables before the save
+-- touches any stored row: its lines and their taxes, the goods list of a stockpile sale, and
+-- the taxes, fixed charges and instalments (tmpXmlFilas lists 'fvImpuestos', 'fvCargos',
+-- 'fvCuotas'). A line's value that is not a number fails here.
+CREATE OR REPLACE PROCEDURE setVentaFacturaLeer(IN pAcopio INT, IN RenglonesXML LONGTEXT, IN RengImpuestosXML LONGTEXT, IN strXMLCargosFijos LONGTEXT, IN RenglonesCuotasXML LONGTEXT,
+    IN RenglonesAcopioXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacLinea (
+    flOrden INT NOT NULL PRIMARY KEY,
+    rfvRenglonFacVentaId INT NULL,
+    prdProductoId INT NOT NULL,
+    flCantidad DECIMAL(19,4) NOT NULL, flPrecio DECIMAL(19,4) NOT NULL, flDto DECIMAL(19,4) NOT NULL,
+    flBon DECIMAL(19,4) NOT NULL, flPrecioDtoBonIva DECIMAL(19,4) NOT NULL, flPrecioUIva DECIMAL(19,4) NOT NULL,
+    flPrecioSinIva DECIMAL(19,4) NOT NULL, flAlicIva DECIMAL(19,4) NOT NULL, flComision DECIMAL(19,4) NOT NULL,
+    flSubTotal DECIMAL(19,4) NOT NULL, flTotal DECIMAL(19,4) NOT NULL, flCosto DECIMAL(19,4) NOT NULL,
+    flAcopio TINYINT NOT NULL, rovRenglonOrdVentaId INT NULL, rrvRenglonRemVentaId INT NULL,
+    flSinEntrega TINYINT NOT NULL, flEnlaza TINYINT NOT NULL, flMueve TINYINT NOT NULL
+  ) ENGINE=InnoDB;
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacLineaImp (
+    flOrden INT NOT NULL, fiNro INT NOT NULL, impImpuestoId INT NULL,
+    fiAlicuota DECIMAL(19,4) NOT NULL, fiBase DECIMAL(19,4) NOT NULL, fiTotal DECIMAL(19,4) NOT NULL,
+    PRIMARY KEY (flOrden, fiNro)
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpFacLinea;
+  DELETE FROM tmpFacLineaImp;
   -- The goods of a stockpile sale (kinds 3 and 4) are delivered later: no stock moves now.
-  DECLARE vMueve TINYINT DEFAULT (IFNULL(pAcopio, 0) NOT IN (3, 4));
-  CALL setVentaFacturaRenglones(pId, pRemitoId, pDepId, RenglonesXML, 0, vMueve);
+  CALL setVentaFacturaLeerRenglones(RenglonesXML, 0, IFNULL(pAcopio, 0) NOT IN (3, 4));
   IF IFNULL(pAcopio, 0) IN (3, 4) AND IFNULL(RenglonesAcopioXML, '') <> '' THEN
-    CALL setVentaFacturaRenglones(pId, pRemitoId, pDepId, RenglonesAcopioXML, 1, 0);
+    CALL setVentaFacturaLeerRenglones(RenglonesAcopioXML, 1, 0);
   END IF;
+  SET @qvFacCodigo = -4;
+  CALL setXmlFilas('fvImpuestos', RengImpuestosXML, 'File');
+  SET @qvFacCodigo = -2;
+  CALL setXmlFilas('fvCargos', strXMLCargosFijos, 'File');
+  SET @qvFacCodigo = -6;
+  CALL setXmlFilas('fvCuotas', RenglonesCuotasXML, 'File');
+END$$
+
+-- Writes everything of an invoice below its header from what setVentaFacturaLeer read: first
+-- the invoice's own rows, then the rows other documents share, each in one statement in id
+-- order (order lines, delivery-note lines of a note being invoiced, stock), so that saves of the
+-- same products take their locks late, briefly and in one order.
+CREATE OR REPLACE PROCEDURE setVentaFacturaGrabar(IN pId INT, IN pRemitoId INT, IN pDepId INT, IN RengDescripXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
+BEGIN
+  DECLARE vK, vN INT DEFAULT 0;
+  SET @qvFacCodigo = -11;
+  SELECT IFNULL(MAX(flOrden), 0) INTO vN FROM tmpFacLinea;
+  WHILE vK < vN DO
+    SET vK = vK + 1;
+    INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPrecioUnitario,
+        rfvDescuento, rfvBoni, rfvPRECIODTOBONIVA, rfvPRECIOUIVA, rfvPrecioSinIva, rfvAlicIva, rfvComision,
+        rfvSubTotal, rfvTotal, rfvPrecioCosto, rfvAcopio, rovRenglonOrdVentaId, rrvRenglonRemVentaId, rfvSinEntrega)
+      SELECT pId, prdProductoId, flCantidad, flPrecio, flDto, flBon, flPrecioDtoBonIva, flPrecioUIva, flPrecioSinIva,
+             flAlicIva, flComision, flSubTotal, flTotal, flCosto, flAcopio, rovRenglonOrdVentaId,
+             rrvRenglonRemVentaId, flSinEntrega
+        FROM tmpFacLinea WHERE flOrden = vK;
+    UPDATE tmpFacLinea SET rfvRenglonFacVentaId = LAST_INSERT_ID() WHERE flOrden = vK;
+  END WHILE;
+  SET @qvFacCodigo = -12;
+  INSERT INTO vel_renglonfacventaimpuesto (rfvRenglonFacVentaId, impImpuestoId, rfiAlicuota, rfiBase, rfiTotal)
+    SELECT l.rfvRenglonFacVentaId, i.impImpuestoId, i.fiAlicuota, i.fiBase, i.fiTotal
+      FROM tmpFacLineaImp i JOIN tmpFacLinea l ON l.flOrden = i.flOrden ORDER BY i.flOrden, i.fiNro;
+  SET @qvFacCodigo = -10;
+  INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad, rrvCantidadIva, rrvPrecioU,
+      rrvDto, rrvBon, rrvPRECIODTOBONIVA, rrvPRECIOUIVA, rrvSubTotal, rrvTotal, rrvComision,
+      rovRenglonOrdVentaId, rfvRenglonFacVentaId)
+    SELECT pRemitoId, prdProductoId, flCantidad, flCantidad, flPrecio, flDto, flBon, flPrecioDtoBonIva, flPrecioUIva,
+           flSubTotal, flTotal, flComision, rovRenglonOrdVentaId, rfvRenglonFacVentaId
+      FROM tmpFacLinea WHERE flMueve ORDER BY flOrden;
 
   SET @qvFacCodigo = -3;
   CALL setVentasRemitoBultos(pRemitoId, RengDescripXML);
 
   SET @qvFacCodigo = -4;
-  CALL setXmlFilas('fvImpuestos', RengImpuestosXML, 'File');
   INSERT INTO vel_facturaventaimpuesto (fvtFacturaVentaId, impImpuestoId, ifvAlicuota, ifvBase, ifvTotal)
     SELECT pId, fnXmlEntero(xfXml, 'pID'), IFNULL(fnXmlDecimal(xfXml, 'pAlicuota'), 0),
            IFNULL(fnXmlDecimal(xfXml, 'pBase'), 0), IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)
       FROM tmpXmlFilas WHERE xfLista = 'fvImpuestos' ORDER BY xfNro;
 
   SET @qvFacCodigo = -2;
-  CALL setXmlFilas('fvCargos', strXMLCargosFijos, 'File');
   INSERT INTO vel_facturaventacargofijo (fvtFacturaVentaId, carCagoFijoId, fcfAlic, fcfMonto, fcfAlicImp, fcfTotalImp, fcfTotalConImp)
     SELECT pId, fnXmlEntero(xfXml, 'idcargo'), IFNULL(fnXmlDecimal(xfXml, 'dblAlic'), 0),
            IFNULL(fnXmlDecimal(xfXml, 'dblTotCargo'), 0),
@@ -357,16 +387,37 @@ BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'fvCargos' ORDER BY xfNro;
 
   SET @qvFacCodigo = -6;
-  CALL setXmlFilas('fvCuotas', RenglonesCuotasXML, 'File');
   INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto)
     SELECT pId, IFNULL(fnXmlEntero(xfXml, 'CuotaID'), xfNro), fnXmlFecha(xfXml, 'FechaVto'), IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)
       FROM tmpXmlFilas WHERE xfLista = 'fvCuotas' ORDER BY xfNro;
+
+  -- Shared rows last. An order line is served by the invoice that sells it, a stockpile's goods
+  -- included: the order is no longer pending, whenever the goods are delivered.
+  SET @qvFacCodigo = -10;
+  UPDATE vel_renglonordventa o
+    JOIN (SELECT rovRenglonOrdVentaId, SUM(flCantidad) AS c FROM tmpFacLinea
+           WHERE rovRenglonOrdVentaId IS NOT NULL GROUP BY rovRenglonOrdVentaId) t
+      ON t.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
+     SET o.rovCantidadEnvio = o.rovCantidadEnvio + t.c;
+  UPDATE vel_renglonremventa rr
+    JOIN (SELECT rrvRenglonRemVentaId, SUM(flCantidad) AS c, MAX(rfvRenglonFacVentaId) AS r FROM tmpFacLinea
+           WHERE flEnlaza GROUP BY rrvRenglonRemVentaId) t
+      ON t.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
+     SET rr.rfvRenglonFacVentaId = t.r, rr.rrvCantidadIva = rr.rrvCantidadIva + t.c;
+  -- Stock: one statement, the products in id order, and its journal rows.
+  INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
+    SELECT prdProductoId, pDepId, -SUM(flCantidad) FROM tmpFacLinea WHERE flMueve
+     GROUP BY prdProductoId ORDER BY prdProductoId
+    ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
+  INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion, rmvRemitoVentaId)
+    SELECT prdProductoId, pDepId, -flCantidad, CONCAT('FACTURA DE VENTA ', pId), pRemitoId
+      FROM tmpFacLinea WHERE flMueve ORDER BY flOrden;
 END$$
 
 -- Undoes the detail of a stored invoice: stock back into its warehouse, order and delivery-note
 -- lines released, and every row below the header removed (the header and its delivery note stay).
 CREATE OR REPLACE PROCEDURE setVentaFacturaDeshacer(IN pId INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vRemito, vDep INT;
   SELECT rmvRemitoVentaId, fvtDepositoId INTO vRemito, vDep FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
@@ -391,13 +442,13 @@ END$$
 -- Gives back to the warehouse the goods that the invoice's own delivery note took out (or takes
 -- them out again, pSigno -1, when an annulment is undone).
 CREATE OR REPLACE PROCEDURE setVentaFacturaDevolverStock(IN pId INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   CALL setVentaFacturaMoverStock(pId, 1, pDescrip);
 END$$
 
 CREATE OR REPLACE PROCEDURE setVentaFacturaMoverStock(IN pId INT, IN pSigno INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vRemito, vDep INT;
   SELECT rmvRemitoVentaId, fvtDepositoId INTO vRemito, vDep FROM vel_facturaventa WHERE fvtFacturaVentaId = pId;
@@ -439,7 +490,9 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vRemito, vSuc INT;
   DECLARE vFecha DATE;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPaso TINYINT;
+  -- A conflict or a lock wait that timed out is no fault of the invoice: the program runs it again.
+  DECLARE EXIT HANDLER FOR 1213, 1205 BEGIN ROLLBACK; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -452,6 +505,15 @@ proc: BEGIN
   END IF;
   SET @qvFacCodigo = -2;
   SET vFecha = STR_TO_DATE(rmvFecha, '%Y%m%d'), vSuc = fnSucursalSesion();
+  -- Every text is read and checked before the transaction writes anything.
+  CALL setVentaFacturaLeer(pAcopio, RenglonesXML, RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML,
+       RenglonesAcopioXML);
+  -- An invoice of order lines counts as authorised only when every one of its orders was.
+  SET @qvFacCodigo = -2;
+  SET vPaso = IFNULL(vpasoautorizacion, 0) <> 0 AND NOT EXISTS (
+       SELECT 1 FROM tmpFacLinea t JOIN vel_renglonordventa o ON o.rovRenglonOrdVentaId = t.rovRenglonOrdVentaId
+         JOIN vel_ordenventa v ON v.odvOrdenVentaId = o.odvOrdenVentaId
+        WHERE v.odvPasoAutorizacion = 0);
   IF vPropia THEN START TRANSACTION; END IF;
   SET @qvFacCodigo = -1;
   INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, depDepositoId, rmvTransporteId, tpfTipoFacturaId,
@@ -472,21 +534,13 @@ proc: BEGIN
             IFNULL(pfvtImpuesto, 0), IFNULL(pfvtSubTotal, 0), IFNULL(fvtPercepImporte, 0), IFNULL(fvtPercepAlic, 0),
             IFNULL(pfvtTotal, 0), NULLIF(pfvtNota, ''), IFNULL(fvtTipo, 0), IFNULL(pAcopio, 0),
             IFNULL(pfvsFacturaVentaEstadoId, 0), IFNULL(pfvtAutorizar, 0), NULLIF(pmavMotivoId, 0),
-            IFNULL(vpasoautorizacion, 0) <> 0, vSuc);
+            vPaso, vSuc);
   SET vId = LAST_INSERT_ID();
   UPDATE vel_remitoventa SET fvtFacturaVentaId = vId WHERE rmvRemitoVentaId = vRemito;
-  CALL setVentaFacturaDetalle(vId, vRemito, NULLIF(intDepId, 0), pAcopio, RenglonesXML, RengDescripXML,
-       RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, RenglonesAcopioXML);
   IF IFNULL(pfvtAutorizar, 0) = 1 AND pfvtNota IS NOT NULL AND pfvtNota <> '' THEN
     INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlDesc) VALUES (vId, pfvtNota);
   END IF;
-  -- An invoice of order lines counts as authorised only when every one of its orders was.
-  IF IFNULL(vpasoautorizacion, 0) <> 0 AND EXISTS (
-       SELECT 1 FROM vel_renglonfacventa r JOIN vel_renglonordventa o ON o.rovRenglonOrdVentaId = r.rovRenglonOrdVentaId
-         JOIN vel_ordenventa v ON v.odvOrdenVentaId = o.odvOrdenVentaId
-        WHERE r.fvtFacturaVentaId = vId AND v.odvPasoAutorizacion = 0) THEN
-    UPDATE vel_facturaventa SET fvtPasoAutorizacion = 0 WHERE fvtFacturaVentaId = vId;
-  END IF;
+  CALL setVentaFacturaGrabar(vId, vRemito, NULLIF(intDepId, 0), RengDescripXML);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
@@ -510,7 +564,8 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vRemito, vNro, vAnulada, vDep INT;
   DECLARE vFecha DATE;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  -- A conflict or a lock wait that timed out is no fault of the invoice: the program runs it again.
+  DECLARE EXIT HANDLER FOR 1213, 1205 BEGIN ROLLBACK; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -522,6 +577,9 @@ proc: BEGIN
   END IF;
   SET @qvFacCodigo = -5;
   SET vFecha = STR_TO_DATE(rmvFecha, '%Y%m%d');
+  -- Every text is read and checked before the transaction writes anything.
+  CALL setVentaFacturaLeer(pAcopio, RenglonesXML, RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, NULL);
+  SET @qvFacCodigo = -5;
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT rmvRemitoVentaId, fvtNroFactura, fvtAnulada INTO vRemito, vNro, vAnulada
     FROM vel_facturaventa WHERE fvtFacturaVentaId = intId FOR UPDATE;
@@ -549,8 +607,7 @@ proc: BEGIN
          f.fvsFacturaVentaEstadoId = IFNULL(pfvsFacturaVentaEstadoId, 0), f.fvtAutorizar = IFNULL(pfvtAutorizar, 0),
          f.mavMotivoId = NULLIF(pmavMotivoId, 0), f.fvtPasoAutorizacion = IFNULL(vpasoautorizacion, 0) <> 0
    WHERE f.fvtFacturaVentaId = intId;
-  CALL setVentaFacturaDetalle(intId, vRemito, NULLIF(intDepId, 0), pAcopio, RenglonesXML, RengDescripXML,
-       RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, NULL);
+  CALL setVentaFacturaGrabar(intId, vRemito, NULLIF(intDepId, 0), RengDescripXML);
   IF vPropia THEN COMMIT; END IF;
   SELECT intId AS Resultado;
 END$$
@@ -807,7 +864,7 @@ CREATE OR REPLACE PROCEDURE addVentaAcopioSinFactura(IN cliClienteId INT, IN Ren
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vNota, vSuc INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict or lock wait: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -818,6 +875,8 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   SET vSuc = fnSucursalSesion();
+  -- The goods list is read and checked before the transaction writes anything.
+  CALL setVentaFacturaLeer(4, NULL, NULL, NULL, NULL, RenglonesAcopioXML);
   IF vPropia THEN START TRANSACTION; END IF;
   SET @qvFacCodigo = -1, vNota = NULLIF(pNDId, 0);
   IF vNota IS NULL THEN
@@ -837,7 +896,7 @@ proc: BEGIN
     VALUES (cliClienteId, CURDATE(), 1, ptpfTipoFacturaId, vNota, pacoTotal, pacoTotal, pacoTotal, NULLIF(pacoDesc, ''),
             1, 4, vSuc);
   SET vId = LAST_INSERT_ID();
-  CALL setVentaFacturaRenglones(vId, NULL, NULL, RenglonesAcopioXML, 1, 0);
+  CALL setVentaFacturaGrabar(vId, NULL, NULL, NULL);
   SET @qvFacCodigo = -13;
   CALL setXmlFilas('fvAplicados', RenglonesCobrosXML, 'File');
   INSERT INTO vel_acopiodocumento (fvtFacturaVentaId, recReciboId, ncvNotaCreditoId, acdMonto)

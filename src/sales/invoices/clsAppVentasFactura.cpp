@@ -7,6 +7,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/TablasDocumento.h"
@@ -995,6 +996,12 @@ int clsAppVentasFactura::guardar(const QString& procedure, int facturaId, int in
         const QVariant r = MainFunctions().GetStoreProcedureRta(cmd);
         if (r.isNull()) throw Error(3021, QStringLiteral("El servidor no devolvió el resultado de la factura"));
         code = CLng(r);
+    } catch (const DbError& e) {
+        // Inside a transaction the program holds (order invoicing), a conflict or a lost session
+        // belongs to runInTransaction: it runs the whole action again or reports the original.
+        if (inProgramTransaction(MainConnection()) && (isConflict(e.number()) || isConnectionLost(e.number()))) throw;
+        showError(e.number(), e.description());
+        return 0;
     } catch (const Error& e) {
         showError(e.number(), e.description());
         return 0;

@@ -1,0 +1,41 @@
+#pragma once
+// How the data layer tells its failures apart, and the limits of its sessions.
+#include <QString>
+
+namespace qv {
+
+class Connection;
+
+// A session lost during a call (2013), gone away (2006) or killed by the server (1927). Such an
+// error reaches callers with its number kept and connectionLostMessage() as its description;
+// the connection opens a new session, once, at the next call (never inside a transaction the
+// program holds, whose work fails with that error instead).
+bool isConnectionLost(int number);
+QString connectionLostMessage();
+
+// A deadlock or lost certification (1213), or a lock wait that timed out (1205): the work lost a
+// conflict with another workstation's and may simply run again from its start.
+bool isConflict(int number);
+
+// True while runInTransaction runs work on conn (in the calling thread). A business object that
+// catches a database error inside such work passes conflicts and lost sessions on.
+bool inProgramTransaction(const Connection& conn);
+
+// What every session opened from now on waits for, in seconds: a silent network fails a call
+// after these instead of hanging the workstation. The read timeout is several times the slowest
+// call the program expects (a report, a lock wait of the server).
+struct ConnectionTimeouts {
+    int connectSeconds = 10;
+    int readSeconds = 120;
+    int writeSeconds = 60;
+};
+ConnectionTimeouts connectionTimeouts();
+void setConnectionTimeouts(const ConnectionTimeouts& t);
+
+// The SQL mode of every session of the program: an impossible date, a zero date, a truncated
+// value or a division by zero is an error, never a silent zero.
+inline constexpr const char* kSqlModePrograma =
+    "STRICT_TRANS_TABLES,STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,"
+    "NO_AUTO_CREATE_USER,NO_ENGINE_SUBSTITUTION";
+
+} // namespace qv

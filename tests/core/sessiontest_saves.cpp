@@ -1,0 +1,264 @@
+// Workstations at once on the test server: ten counters saving and numbering invoices of the
+// same products, a workstation whose network goes silent inside a transaction, a lock wait that
+// times out, a lost session, and the strict mode every session runs in.
+#include "MessageRecorder.h"
+#include "Relay.h"
+#include "SalesLoad.h"
+#include "TestDb.h"
+#include "core/Error.h"
+#include "core/MessageBox.h"
+#include "core/modConect.h"
+#include "core/modConectErrors.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <thread>
+
+using qvtest::TestDb;
+
+namespace {
+
+qvtest::SalesLoadSetup s_setup;
+qvtest::SalesLoadInvoice s_factura;
+
+int testServerPort()
+{
+    QFile f(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("port")));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readAll().trimmed().toInt();
+}
+
+int guardadas(const QString& nota)
+{
+    return TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = ?"), {nota}).toInt();
+}
+
+std::unique_ptr<qv::Connection> puesto(int i)
+{
+    auto c = std::make_unique<qv::Connection>();
+    c->open(qvtest::salesLoadSettings(s_setup, i, TestDb::socket()));
+    return c;
+}
+
+class Mostradores : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        qvtest::prepareSalesLoad(TestDb::admin(), s_setup, 10);
+        s_factura = qvtest::salesLoadInvoice(s_setup, TestDb::socket());
+    }
+    // Stock back to its start and the point of sale's numbers free again.
+    void SetUp() override { qvtest::prepareSalesLoad(TestDb::admin(), s_setup, 0); }
+};
+
+TEST_F(Mostradores, DiezPuestosVendenLosMismosProductosSinPerderNiRepetirNada)
+{
+    const qvtest::SalesLoadResult r = qvtest::runSalesLoad(s_setup, s_factura, QStringLiteral("diez"), 10, 15, {TestDb::socket()});
+    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.stored, 150);
+    // Stock rows locked last and in product order: no save deadlocks with another.
+    EXPECT_EQ(r.conflictsRerun, 0);
+    const QStringList faltas = qvtest::checkSalesLoad(TestDb::admin(), s_setup, QStringLiteral("diez"), 150);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    std::cout << "[ carga ] 10 puestos, 150 facturas de 5 renglones: " << r.perSecond << " por segundo, p50 " << r.p50Ms
+              << " ms, p99 " << r.p99Ms << " ms, " << r.conflictsRerun << " repetidas por conflicto\n";
+}
+
+// A workstation's network goes quiet after its save, inside the transaction the program holds: the
+// server ends that transaction after its idle timeout (here 2 s for the session; 60 s on the
+// servers), another counter's save of the same products passes, and the silent workstation gets
+// the Spanish message of a lost session, nothing of its invoice stored; its next action opens a
+// new session.
+TEST_F(Mostradores, UnPuestoSinRedNoBloqueaALosDemas)
+{
+    const int puerto = testServerPort();
+    ASSERT_GT(puerto, 0);
+    qvtest::Relay red(puerto);
+    const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
+    qv::ConnectionTimeouts cortos = normales;
+    cortos.readSeconds = 4;
+    qv::setConnectionTimeouts(cortos);
+    qv::Connection mudo;
+    mudo.open(qvtest::salesLoadSettings(s_setup, 1, QStringLiteral("127.0.0.1"), red.port()));
+    qv::setConnectionTimeouts(normales);
+    mudo.executeStatement(QStringLiteral("SET SESSION idle_transaction_timeout = 2"));
+
+    std::atomic<bool> guardo{false}, callado{false};
+    int numero = 0;
+    QString texto;
+    std::thread t([&] {
+        try {
+            qv::runInTransaction(mudo, [&] {
+                const int id = mudo.callRecordset(QStringLiteral("addVentaFacturaVenta"), s_factura.argumentos(QStringLiteral("mudo")))
+                                   .at(0, 0)
+                                   .toInt();
+                guardo = id > 0;
+                while (!callado) QThread::msleep(10);
+                mudo.callRecordset(QStringLiteral("getVentasNroFactura"), {id, 1, QStringLiteral("FV"), s_setup.puntoVenta});
+                return true;
+            });
+        } catch (const qv::DbError& e) {
+            numero = e.number();
+            texto = e.description();
+        }
+        guardo = true;
+    });
+    while (!guardo) QThread::msleep(10);
+    red.silence();
+    callado = true;
+
+    auto otro = puesto(2);
+    QElapsedTimer reloj;
+    reloj.start();
+    const int id = qvtest::saveAndNumber(*otro, s_factura, QStringLiteral("otro"), s_setup.puntoVenta);
+    const qint64 espera = reloj.elapsed();
+    t.join();
+    EXPECT_GT(id, 0);
+    EXPECT_LT(espera, 10000) << "el otro puesto esperó " << espera << " ms";
+    EXPECT_TRUE(qv::isConnectionLost(numero)) << numero << " " << texto.toStdString();
+    EXPECT_EQ(texto, qv::connectionLostMessage());
+    EXPECT_EQ(guardadas(QStringLiteral("mudo")), 0);
+    EXPECT_EQ(guardadas(QStringLiteral("otro")), 1);
+    // Connections made now forward again: the next action opens the session again, once.
+    EXPECT_EQ(mudo.callRecordset(QStringLiteral("getVentasFacturaTipoById"), {1}).RecordCount(), 1);
+}
+
+// Another session holds a product's stock row longer than this session's lock wait (1 s): the
+// save is run again by the data layer, called alone, inside a transaction of the program's, and
+// through the invoice document inside the order invoicing's transaction, never shown as a
+// failure; each stores its invoice once.
+TEST_F(Mostradores, UnaEsperaDeBloqueoVencidaSeRepite)
+{
+    enum Modo { Sola, EnTransaccion, DesdeElDocumento };
+    for (Modo modo : {Sola, EnTransaccion, DesdeElDocumento}) {
+        SCOPED_TRACE(int(modo));
+        const QString nota = QStringLiteral("espera%1").arg(int(modo));
+        TestDb::connectAs(QStringLiteral("qvt_puesto3"), s_setup.clave);
+        qv::Connection& c = qv::MainConnection();
+        c.executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        qv::clsAppVentasFactura doc;
+        qvtest::fillSalesLoadDocument(doc, s_setup);
+        qvtest::MessageRecorder mensajes;
+
+        qv::Connection& admin = TestDb::admin();
+        admin.executeStatement(QStringLiteral("START TRANSACTION"));
+        admin.query(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = ? AND depDepositoId = ? FOR UPDATE"),
+                    {s_setup.productos.last(), s_setup.deposito});
+        const long long antes = qv::conflictRetries();
+        int id = 0;
+        std::thread t([&] {
+            try {
+                if (modo == Sola) {
+                    id = c.callRecordset(QStringLiteral("addVentaFacturaVenta"), s_factura.argumentos(nota)).at(0, 0).toInt();
+                } else if (modo == EnTransaccion) {
+                    qv::runInTransaction(c, [&] {
+                        id = c.callRecordset(QStringLiteral("addVentaFacturaVenta"), s_factura.argumentos(nota)).at(0, 0).toInt();
+                        return id > 0;
+                    });
+                } else {
+                    qv::runInTransaction(c, [&] {
+                        QString acopio, cuotas;
+                        id = doc.addFactura(1, QDate(2025, 3, 10), 1, 1, qv::Currency(), 1, 1, 0, 2, 0, qv::Currency(),
+                                            qv::Currency(), QString(), 1, nota, 0, 0, acopio, 1, cuotas, 1,
+                                            QStringLiteral("<ROOT></ROOT>"), QString(), QString(), 0, 0);
+                        return id > 0;
+                    });
+                }
+            } catch (const qv::Error& e) {
+                ADD_FAILURE() << e.text().toStdString();
+            }
+        });
+        QThread::msleep(1600);
+        admin.executeStatement(QStringLiteral("COMMIT"));
+        t.join();
+        EXPECT_GT(id, 0);
+        EXPECT_GE(qv::conflictRetries() - antes, 1);
+        EXPECT_EQ(guardadas(nota), 1);
+        EXPECT_TRUE(mensajes.shown.empty()) << mensajes.shown.front().text.toStdString();
+    }
+}
+
+// A session the server dropped: the clerk reads the Spanish message without the number, and the
+// next action opens a new session; when the server cannot be reached, the same message again.
+TEST_F(Mostradores, UnaConexionPerdidaSeInformaEnCastellanoYSeReabreUnaVez)
+{
+    const int puerto = testServerPort();
+    ASSERT_GT(puerto, 0);
+    auto red = std::make_unique<qvtest::Relay>(puerto);
+    qv::ConnectionSettings() = qvtest::salesLoadSettings(s_setup, 4, QStringLiteral("127.0.0.1"), red->port());
+    qv::OpenConnections();
+    auto sesion = [] { return qv::MainConnection().query(QStringLiteral("SELECT CONNECTION_ID()")).at(0, 0).toLongLong(); };
+    const auto cortar = [&] {
+        TestDb::admin().executeStatement(QStringLiteral("KILL CONNECTION %1").arg(sesion()));
+    };
+    const auto llamar = [] { qv::CallProcedureRecordset(QStringLiteral("getVentasFacturaTipoById"), {1}); };
+
+    const long long primera = sesion();
+    cortar();
+    {
+        qvtest::MessageRecorder mensajes;
+        qv::runGuarded(llamar);
+        ASSERT_EQ(mensajes.shown.size(), 1u);
+        EXPECT_EQ(mensajes.shown[0].text, qv::connectionLostMessage());
+    }
+    EXPECT_NO_THROW(llamar());
+    EXPECT_NE(sesion(), primera);
+
+    cortar();
+    red.reset(); // the server out of reach from now on
+    for (int i = 0; i < 2; ++i) {
+        qvtest::MessageRecorder mensajes;
+        qv::runGuarded(llamar);
+        ASSERT_EQ(mensajes.shown.size(), 1u) << "intento " << i;
+        EXPECT_EQ(mensajes.shown[0].text, qv::connectionLostMessage()) << "intento " << i;
+    }
+}
+
+// Every session runs strict, whatever the server's own mode: an impossible or zero date is
+// refused, nothing stored; and the servers this system starts keep every commit and end idle
+// transactions within a minute.
+TEST_F(Mostradores, ModoEstrictoYServidorDurable)
+{
+    qv::Connection& admin = TestDb::admin();
+    const QString global = admin.query(QStringLiteral("SELECT @@GLOBAL.sql_mode")).at(0, 0).toString();
+    admin.executeStatement(QStringLiteral("SET GLOBAL sql_mode = ''"));
+    auto c = puesto(5);
+    admin.query(QStringLiteral("SET GLOBAL sql_mode = ?"), {global});
+    const QString modo = c->query(QStringLiteral("SELECT @@SESSION.sql_mode")).at(0, 0).toString();
+    for (const char* m : {"STRICT_ALL_TABLES", "NO_ZERO_DATE", "NO_ZERO_IN_DATE", "ERROR_FOR_DIVISION_BY_ZERO"})
+        EXPECT_TRUE(modo.split(QLatin1Char(',')).contains(QLatin1String(m))) << m << " en " << modo.toStdString();
+
+    for (const char* fecha : {"20260231", "00000000", "20261301", "20260100"}) {
+        const QString nota = QStringLiteral("fecha ") + QLatin1String(fecha);
+        int r = 0;
+        try {
+            r = c->callRecordset(QStringLiteral("addVentaFacturaVenta"), s_factura.argumentos(nota, QLatin1String(fecha))).at(0, 0).toInt();
+        } catch (const qv::DbError&) {
+            r = -1;
+        }
+        EXPECT_LE(r, 0) << fecha;
+        EXPECT_EQ(guardadas(nota), 0) << fecha;
+    }
+    EXPECT_GT(c->callRecordset(QStringLiteral("addVentaFacturaVenta"), s_factura.argumentos(QStringLiteral("fecha buena"), QStringLiteral("20260228")))
+                  .at(0, 0)
+                  .toInt(),
+              0);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtFecha = '0000-00-00'")).toInt(), 0);
+
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT @@GLOBAL.innodb_flush_log_at_trx_commit")).toInt(), 1);
+    const int ocioso = TestDb::scalar(QStringLiteral("SELECT @@GLOBAL.idle_transaction_timeout")).toInt();
+    EXPECT_GT(ocioso, 0);
+    EXPECT_LE(ocioso, 60);
+    // A lock wait ends well before the program's read timeout (120 s) gives the call up.
+    EXPECT_LT(TestDb::scalar(QStringLiteral("SELECT @@GLOBAL.innodb_lock_wait_timeout")).toInt(), 60);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// Several counters selling the same products at once, for the concurrency tests and the
+// benchmark: each workstation is a thread with its own login and connection that saves invoices
+// ("addVentaFacturaVenta") and numbers each at one shared point of sale ("getVentasNroFactura",
+// "setVentasNroFactura"), as the issuing path does; then the checks that must hold afterwards.
+#include "core/modConect.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+namespace qv { class clsAppVentasFactura; }
+
+namespace qvtest {
+
+// The products, point of sale and logins a load uses, on one server (or through one cluster node).
+struct SalesLoadSetup {
+    int puntoVenta = 9801;
+    int deposito = 1;
+    QList<int> productos{98001, 98002, 98003, 98004, 98005};
+    double stockInicial = 1000000;
+    QString loginPrefix = QStringLiteral("qvt_puesto");
+    QString clave = QStringLiteral("Clave.1");
+};
+
+// The invoice texts and totals, written by the invoice document itself (one line per product,
+// quantity 1, VAT from the product's taxes) on a session of the load's first login.
+struct SalesLoadInvoice {
+    QString lineas, bultos, impuestos, cuotas, cargos;
+    double monto = 0, exento = 0, impuesto = 0, subtotal = 0, total = 0;
+    // The arguments of "addVentaFacturaVenta"; the note marks the invoices of one run.
+    QVariantList argumentos(const QString& nota, const QString& fecha = QStringLiteral("20250310")) const;
+};
+
+// Products with price, VAT and stock; the point of sale with its numbering cleared; logins
+// <prefix>1..<prefix>W with the administrator's role (each a database account). Through admin, an
+// administrator session of the server (the operating-system user).
+void prepareSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, int logins);
+// Settings of login i's session on the server at socket (or host:port when port is not 0).
+qv::ConnectionSettingsType salesLoadSettings(const SalesLoadSetup& s, int i, const QString& server, int port = 0);
+SalesLoadInvoice salesLoadInvoice(const SalesLoadSetup& s, const QString& server, int port = 0);
+// The same invoice in a document object on MainConnection, as the entry window leaves it.
+void fillSalesLoadDocument(qv::clsAppVentasFactura& f, const SalesLoadSetup& s);
+
+// Saves and numbers one invoice on c; answers the invoice id (> 0), or throws qv::Error with
+// what failed. A number another workstation took in between (-16) is proposed again.
+int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& nota, int puntoVenta);
+
+struct SalesLoadResult {
+    int workstations = 0;
+    int stored = 0;
+    double seconds = 0;
+    double perSecond = 0;
+    double p50Ms = 0, p99Ms = 0, maxMs = 0;
+    long long conflictsRerun = 0; // calls or transactions the data layer ran again
+    QStringList errors;           // what reached a workstation as an error
+};
+
+// W workstations, each saving and numbering `each` invoices; workstation i connects to
+// servers[i % servers.size()] (a socket path, or "127.0.0.1:port").
+SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f, const QString& nota, int workstations,
+                             int each, const QStringList& servers);
+
+// What must hold after a run whose invoices carry `nota`: the point of sale's numbers are 1..N
+// each once, every stored invoice is whole (its lines, their taxes, its taxes, its instalment,
+// its delivery note and stock movements), and each product's stock is the start less what the
+// stored invoices took. Answers the faults found (empty when none).
+QStringList checkSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, const QString& nota, int expected);
+
+} // namespace qvtest
