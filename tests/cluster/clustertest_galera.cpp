@@ -2,11 +2,11 @@
 // accounts reach every node, and workstations on different nodes saving at once get consecutive
 // numbers with none twice and none lost, the data layer running again the saves that lost
 // certification; a node stopped in the middle leaves the others working and catches up.
+#include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/modConect.h"
 #include "core/MD5.h"
 #include "core/Session.h"
-#include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,6 @@ using qvtest::TestDb;
 
 namespace {
 
-const QString kLogin = QStringLiteral("qvt_cluster");
 const QString kClave = QStringLiteral("Clave.1");
 
 QString clusterDir() { return qEnvironmentVariable("QV_CLUSTER_DIR"); }
@@ -55,87 +54,29 @@ std::unique_ptr<qv::Connection> adminOn(const QString& socket, const QString& ba
     return c;
 }
 
+const int kPuntoVenta = 901;
+
+// The counters of these tests: one login, product 1 at point of sale 901.
+qvtest::SalesLoadSetup loadSetup()
+{
+    qvtest::SalesLoadSetup s;
+    s.puntoVenta = kPuntoVenta;
+    s.productos = {1};
+    s.loginPrefix = QStringLiteral("qvt_cluster");
+    s.clave = kClave;
+    return s;
+}
+
+// The login's data on the server the tests run against (node 1 or the single one): the point of
+// sale with its numbering cleared, product 1's price, enough stock for every save.
+void prepararDatos(qv::Connection& admin) { qvtest::prepareSalesLoad(admin, loadSetup(), 1); }
+
 // A workstation: the test login's session on one server.
 std::unique_ptr<qv::Connection> workstationOn(const QString& socket)
 {
     auto c = std::make_unique<qv::Connection>();
-    c->open(settings(socket, kLogin, qv::MD5().DigestStrToHexStr(kClave), TestDb::database()));
+    c->open(qvtest::salesLoadSettings(loadSetup(), 1, socket));
     return c;
-}
-
-// The invoice every workstation saves: one line of product 1 for customer 1, its texts written by
-// the invoice document itself on the test's own session, as the entry window would have them.
-struct Factura {
-    QString lineas, bultos, impuestos, cuotas, cargos;
-    double monto = 0, exento = 0, impuesto = 0, subtotal = 0, total = 0;
-
-    QVariantList argumentos() const
-    {
-        return {1, QStringLiteral("20250310"), lineas, bultos, impuestos, 1, 1, 1, 1, 0, 2, 0, 0.0, cargos, cuotas, 1, 1,
-                0.0, monto, exento, impuesto, subtotal, total, 0.0, 0.0, QStringLiteral("cluster"), 0, 0, 0, 1, 0, 0,
-                QString()};
-    }
-};
-
-const int kPuntoVenta = 901;
-
-// The session's login and its data on the server the tests run against (node 1 or the single one):
-// the point of sale, product 1's price and enough stock for every save.
-void prepararDatos(qv::Connection& admin)
-{
-    admin.executeStatement(QStringLiteral("INSERT IGNORE INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, "
-                                          "ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) VALUES (901, 901, 'CLUSTER', 1, 1, 1)"));
-    admin.executeStatement(QStringLiteral("INSERT IGNORE INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, "
-                                          "cprRecargo) VALUES (1, 1, 100, 0)"));
-    admin.executeStatement(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100000) "
-                                          "ON DUPLICATE KEY UPDATE stoCantidad = 100000"));
-    admin.executeStatement(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = NULL WHERE pvtPuntoVentaId = 901"));
-    admin.executeStatement(QStringLiteral("DELETE FROM vel_numeracion WHERE tdoTipoDocumentoId = 'FV' AND pvtPuntoVentaId = 901"));
-}
-
-void createLoginOn(qv::Connection& admin)
-{
-    const QString hex = qv::MD5().DigestStrToHexStr(kClave);
-    const QString guardada = qv::MD5().DigestStrToHexStr(hex);
-    admin.query(QStringLiteral("INSERT IGNORE INTO vel_usuarios (usuUserName, usuPassword, usuNombre, usuApellido, usuSucursal) "
-                               "VALUES (?, ?, 'Cluster', 'Puesto', 1)"),
-                {kLogin, guardada});
-    admin.query(QStringLiteral("INSERT IGNORE INTO vel_roles (rolNombre) VALUES ('Administrador')"));
-    admin.query(QStringLiteral("INSERT IGNORE INTO vel_usuariosroles (usuUsuarioId, rolRolId) "
-                               "SELECT u.usuUsuarioId, r.rolRolId FROM vel_usuarios u, vel_roles r "
-                               "WHERE u.usuUserName = ? AND r.rolNombre = 'Administrador'"),
-                {kLogin});
-    admin.executeStatement(QStringLiteral("CREATE OR REPLACE USER '%1'@'%' IDENTIFIED BY '%2'").arg(kLogin, hex));
-    admin.executeStatement(QStringLiteral("GRANT EXECUTE ON `%1`.* TO '%2'@'%'").arg(TestDb::database(), kLogin));
-}
-
-// The invoice's texts and totals, from the invoice document on a session of the test login.
-Factura facturaDePrueba(const QString& socket)
-{
-    qv::ConnectionSettings() = settings(socket, kLogin, qv::MD5().DigestStrToHexStr(kClave), TestDb::database());
-    qv::OpenConnections();
-    qv::clsAppVentasFactura f;
-    f.IniciaProductosRS();
-    f.IniciaImpuestosRS();
-    f.IniciaCargosFijosRS();
-    f.IniciaDetalleRemitoRS();
-    f.tpfTipoFacturaId = 1;
-    f.inttipodoc = 1;
-    f.setGrillaImpuestosFactura(1);
-    const qv::Currency p = qv::Currency(100);
-    f.addProducto(1, QStringLiteral("C1"), p, qv::Currency(), qv::Currency(), p, p, qv::Currency(), 1, p, p, p, 0, 1, 1, 1, 0);
-    Factura r;
-    r.lineas = f.getRengXML(1);
-    r.bultos = f.getRengDescpXML();
-    r.impuestos = f.getXMLRenglonesImpuestos();
-    r.cargos = QStringLiteral("<ROOT></ROOT>");
-    r.cuotas = f.getCuotasXMLRs(qv::Currency::fromDouble(f.fvtTotal));
-    r.monto = f.fvtMonto;
-    r.exento = f.fvtExento;
-    r.impuesto = f.dblImpuestos;
-    r.subtotal = f.fvtSubTotal;
-    r.total = f.fvtTotal;
-    return r;
 }
 
 QVariant scalarOn(qv::Connection& c, const QString& sql)
@@ -145,14 +86,12 @@ QVariant scalarOn(qv::Connection& c, const QString& sql)
 }
 
 // One workstation saving `count` invoices and numbering each at the shared point of sale, as the
-// issuing dialog does: the proposed number is stored, and a number another workstation took in
-// between (-16) is proposed again. The data layer runs again every call that lost a conflict.
+// issuing dialog does. The data layer runs again every call that lost a conflict.
 struct Workstation {
     QString socket;
     int count;
-    const Factura* factura;
+    const qvtest::SalesLoadInvoice* factura;
     std::atomic<int>* stored;
-    int propuestosDeNuevo = 0;
     QString error;
 
     void run()
@@ -160,26 +99,7 @@ struct Workstation {
         try {
             auto c = workstationOn(socket);
             for (int i = 0; i < count; ++i) {
-                qv::Recordset rs = c->callRecordset(QStringLiteral("addVentaFacturaVenta"), factura->argumentos());
-                const int id = rs.RecordCount() ? rs.at(0, 0).toInt() : 0;
-                if (id <= 0) {
-                    error = QStringLiteral("addVentaFacturaVenta respondió %1").arg(id);
-                    return;
-                }
-                for (int intento = 0;; ++intento) {
-                    const double nro = c->callRecordset(QStringLiteral("getVentasNroFactura"),
-                                                        {id, 1, QStringLiteral("FV"), kPuntoVenta}).at(0, 0).toDouble();
-                    const int r = c->callRecordset(QStringLiteral("setVentasNroFactura"),
-                                                   {id, nro, QStringLiteral("FV"), kPuntoVenta, 0, 0,
-                                                    QStringLiteral("<ROOT></ROOT>"), QStringLiteral("0"),
-                                                    QStringLiteral("0")}).at(0, 0).toInt();
-                    if (r == 1) break;
-                    if (r != -16 || intento > 50) {
-                        error = QStringLiteral("setVentasNroFactura respondió %1").arg(r);
-                        return;
-                    }
-                    ++propuestosDeNuevo;
-                }
+                qvtest::saveAndNumber(*c, *factura, QStringLiteral("cluster"), kPuntoVenta);
                 ++*stored;
             }
         } catch (const std::exception& e) {
@@ -210,13 +130,12 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_FALSE(clusterDir().isEmpty()) << "QV_CLUSTER_DIR is not set: run the tests through ctest";
-        createLoginOn(TestDb::admin());
         prepararDatos(TestDb::admin());
-        factura = facturaDePrueba(nodeSocket(1));
+        factura = qvtest::salesLoadInvoice(loadSetup(), nodeSocket(1));
     }
-    static Factura factura;
+    static qvtest::SalesLoadInvoice factura;
 };
-Factura Galera::factura;
+qvtest::SalesLoadInvoice Galera::factura;
 
 TEST_F(Galera, LoCargadoPorUnNodoEstaEnTodos)
 {
@@ -259,8 +178,8 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
     prepararDatos(TestDb::admin());
     const long long antes = qv::conflictRetries();
     std::atomic<int> stored{0};
-    Workstation a{nodeSocket(1), 100, &factura, &stored, 0, {}};
-    Workstation b{nodeSocket(2), 100, &factura, &stored, 0, {}};
+    Workstation a{nodeSocket(1), 100, &factura, &stored, {}};
+    Workstation b{nodeSocket(2), 100, &factura, &stored, {}};
     QElapsedTimer t;
     t.start();
     std::thread ta([&] { a.run(); });
@@ -277,18 +196,16 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
     expectConsecutive(*n3, 200);
     const long long reintentos = qv::conflictRetries() - antes;
     std::cout << "[ cluster ] 200 facturas guardadas y numeradas desde dos nodos en " << segundos << " s ("
-              << 200 / segundos << " por segundo), " << reintentos << " llamadas repetidas por conflicto, "
-              << a.propuestosDeNuevo + b.propuestosDeNuevo << " numeros propuestos de nuevo\n";
+              << 200 / segundos << " por segundo), " << reintentos << " llamadas repetidas por conflicto\n";
 
     // The same saves on the single server of the test run, for comparison.
     const QString single = qEnvironmentVariable("QV_SINGLE_SOCKET");
     if (!single.isEmpty() && QFileInfo::exists(single)) {
         auto admin = adminOn(single);
-        createLoginOn(*admin);
         prepararDatos(*admin);
         std::atomic<int> s{0};
-        Workstation c{single, 100, &factura, &s, 0, {}};
-        Workstation d{single, 100, &factura, &s, 0, {}};
+        Workstation c{single, 100, &factura, &s, {}};
+        Workstation d{single, 100, &factura, &s, {}};
         t.restart();
         std::thread tc([&] { c.run(); });
         std::thread td([&] { d.run(); });
@@ -302,7 +219,7 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
                   << " por segundo)\n";
         // The single server goes back to its seed for the tests that follow.
         admin->executeStatement(QStringLiteral("CALL qv_seed.reset_all()"));
-        admin->executeStatement(QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(kLogin));
+        admin->executeStatement(QStringLiteral("DROP USER IF EXISTS 'qvt_cluster1'@'%'"));
     }
 }
 
@@ -310,8 +227,8 @@ TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
 {
     prepararDatos(TestDb::admin());
     std::atomic<int> stored{0};
-    Workstation a{nodeSocket(1), 150, &factura, &stored, 0, {}};
-    Workstation b{nodeSocket(2), 150, &factura, &stored, 0, {}};
+    Workstation a{nodeSocket(1), 150, &factura, &stored, {}};
+    Workstation b{nodeSocket(2), 150, &factura, &stored, {}};
     std::thread ta([&] { a.run(); });
     std::thread tb([&] { b.run(); });
     const bool detenido = runCluster({QStringLiteral("node-stop"), clusterDir(), QStringLiteral("3")});
