@@ -239,7 +239,7 @@ END$$
 -- A stock change of a product in a warehouse and its journal row.
 CREATE OR REPLACE PROCEDURE setVentaFacturaStock(IN pProd INT, IN pDep INT, IN pCantidad DECIMAL(19,4),
     IN pRemitoId INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (pProd, pDep, pCantidad)
     ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + pCantidad;
@@ -251,7 +251,7 @@ END$$
 -- sale when pAcopio is 1), their taxes, delivery-note lines and stock, order-line deliveries.
 CREATE OR REPLACE PROCEDURE setVentaFacturaRenglones(IN pId INT, IN pRemitoId INT, IN pDepId INT,
     IN pXml LONGTEXT, IN pAcopio TINYINT, IN pMueveStock TINYINT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vN, vCant, vRenglon, vProd, vRov, vRrv, vSinEntrega INT DEFAULT 0;
   DECLARE vCantidad DECIMAL(19,4);
@@ -327,7 +327,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentaFacturaDetalle(IN pId INT, IN pRemitoId INT, IN pDepId INT, IN pAcopio INT,
     IN RenglonesXML LONGTEXT, IN RengDescripXML LONGTEXT, IN RengImpuestosXML LONGTEXT,
     IN strXMLCargosFijos LONGTEXT, IN RenglonesCuotasXML LONGTEXT, IN RenglonesAcopioXML LONGTEXT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   -- The goods of a stockpile sale (kinds 3 and 4) are delivered later: no stock moves now.
   DECLARE vMueve TINYINT DEFAULT (IFNULL(pAcopio, 0) NOT IN (3, 4));
@@ -366,7 +366,7 @@ END$$
 -- Undoes the detail of a stored invoice: stock back into its warehouse, order and delivery-note
 -- lines released, and every row below the header removed (the header and its delivery note stay).
 CREATE OR REPLACE PROCEDURE setVentaFacturaDeshacer(IN pId INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vRemito, vDep INT;
   SELECT rmvRemitoVentaId, fvtDepositoId INTO vRemito, vDep FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
@@ -391,13 +391,13 @@ END$$
 -- Gives back to the warehouse the goods that the invoice's own delivery note took out (or takes
 -- them out again, pSigno -1, when an annulment is undone).
 CREATE OR REPLACE PROCEDURE setVentaFacturaDevolverStock(IN pId INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   CALL setVentaFacturaMoverStock(pId, 1, pDescrip);
 END$$
 
 CREATE OR REPLACE PROCEDURE setVentaFacturaMoverStock(IN pId INT, IN pSigno INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vRemito, vDep INT;
   SELECT rmvRemitoVentaId, fvtDepositoId INTO vRemito, vDep FROM vel_facturaventa WHERE fvtFacturaVentaId = pId;

@@ -7,7 +7,7 @@ DELIMITER $$
 -- Takes the next number of a series: creates the series at 1 when it does not exist yet.
 CREATE OR REPLACE PROCEDURE setNumeracionSiguiente(IN pTipoDocumento VARCHAR(4), IN pPuntoVenta INT,
                                                    IN pTipoFactura INT, OUT pNumero BIGINT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the saving procedures
 BEGIN
   IF @@in_transaction = 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La numeración se toma dentro de una transacción';
@@ -27,7 +27,7 @@ END$$
 -- printer, authorised by the tax agency): the series goes on from the highest number used.
 CREATE OR REPLACE PROCEDURE setNumeracionUsado(IN pTipoDocumento VARCHAR(4), IN pPuntoVenta INT,
                                                IN pTipoFactura INT, IN pNumero BIGINT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the saving procedures
 BEGIN
   IF @@in_transaction = 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La numeración se toma dentro de una transacción';
