@@ -12,6 +12,8 @@
 #include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using qvtest::TestDb;
 
@@ -385,6 +387,49 @@ TEST_F(Esquema, DatosDeReferencia)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_motivosotrosremitos WHERE motMotivoSistema = 1 "
                                    "AND motMotivoOtrosRemitoId IN (1, 2, 4, 10, 16, 17, 24, 26)")).toInt(), 8);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_rolestaskboard")).toInt(), 19);
+    // The purchase searches' price list exists on a new database.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_catalogo c JOIN `%1`.vel_parametros p "
+                                   "ON p.parNombre = 'ID_LISTA_BUSQUEDA_COMPRAS' AND p.parValor = CAST(c.cloCatalogoId AS CHAR)")).toInt(), 1);
+}
+
+// A database whose own cheques repeat a number in a chequebook gets the unique key: the oldest
+// cheque keeps the number, the others get their id appended and the audit log says so.
+TEST_F(Esquema, LaClaveDeChequesPropiosLimpiaLosRepetidos)
+{
+    ASSERT_EQ(primera->codigo, 0) << primera->texto.toStdString();
+    qv::Connection& a = TestDb::admin();
+    a.executeStatement(QStringLiteral("USE `%1`").arg(kBase));
+    a.executeStatement(QStringLiteral("ALTER TABLE vel_cheques DROP KEY uq_che_chequera_nro"));
+    a.executeStatement(QStringLiteral("ALTER TABLE vel_chequeras DROP COLUMN chaUltimoNro"));
+    a.executeStatement(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Cuenta', 0, 1)"));
+    a.executeStatement(QStringLiteral("INSERT INTO vel_chequeras (cajCajaId, chaNroChequera, chaCantCheques, chaNroInicial, chaFecha) "
+                                      "VALUES (LAST_INSERT_ID(), '1', 50, 1001, CURDATE())"));
+    a.executeStatement(QStringLiteral("INSERT INTO vel_cheques (cheChequeId, cheNroCheque, cheMonto, chaChequeraId, chePropio) VALUES "
+                                      "(71, '1001', 1, LAST_INSERT_ID(), 1), (72, '1001', 2, LAST_INSERT_ID(), 1), "
+                                      "(73, '1002', 3, LAST_INSERT_ID(), 1), (74, '1001', 4, NULL, 0), (75, '1001', 5, NULL, 0)"));
+    a.executeStatement(QStringLiteral("USE `%1`").arg(TestDb::database()));
+
+    QFile f(QDir(sourceDir()).filePath(QStringLiteral("db/migrations/0451_cheques_propios_numero.sql")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + TestDb::socket(),
+                                        QStringLiteral("--default-character-set=utf8mb4"),
+                                        QStringLiteral("--user=") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name), kBase});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write(f.readAll());
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+
+    const auto valor = [](const QString& sql) { return TestDb::scalar(sql.arg(kBase)).toString(); };
+    EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(cheNroCheque ORDER BY cheChequeId) FROM `%1`.vel_cheques WHERE cheChequeId > 70")),
+              QStringLiteral("1001,1001/72,1002,1001,1001"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_auditoria WHERE audDetalle LIKE 'cheChequeId=72 %'")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MAX(chaUltimoNro) FROM `%1`.vel_chequeras")), QStringLiteral("1002"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = '%1' "
+                                   "AND table_name = 'vel_cheques' AND index_name = 'uq_che_chequera_nro' AND non_unique = 0")),
+              QStringLiteral("2"));
 }
 
 } // namespace
