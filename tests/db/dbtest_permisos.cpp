@@ -20,7 +20,7 @@ QString huella()
         "vel_renglonordventa, vel_stock, vel_stockmovimientos, vel_numeracion, vel_renglonfacventa, "
         "vel_renglonfacventaimpuesto, vel_facturaventaimpuesto, vel_facturaventacargofijo, vel_cuotasventa, "
         "vel_renglonremventa, vel_renglondescripremito, vel_notadebitoimpuesto, vel_chequesrechazados, "
-        "vel_productopalabra, vel_motivosremitosusuarios"));
+        "vel_productopalabra, vel_motivosremitosusuarios, vel_chequeras"));
     QString h;
     for (int i = 0; i < rs.RecordCount(); ++i) h += rs.at(i, 1).toString() + QLatin1Char(',');
     return h;
@@ -65,6 +65,9 @@ TEST(RutinasInternas, UnLoginSinMenusNoLasPuedeLlamar)
         {"CALL setMotivoRemitoUsuarios(1, ?)", {xml}},
         {"CALL setNumeracionSiguiente('FV', 1, 1, @n)", {}},
         {"CALL setNumeracionUsado('FV', 1, 1, 99999999)", {}},
+        {"CALL setChequeraNumeroSiguiente(1, @c)", {}},
+        {"CALL setVentasOtrosRemitosDetalle(1, 1, 1, ?, ?, 'x')", {linea, xml}},
+        {"CALL setVentasRemitoDevolverStock(1, 'x')", {}},
     };
     for (const Llamada& l : llamadas) {
         QString error;
