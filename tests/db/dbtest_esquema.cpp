@@ -389,7 +389,7 @@ TEST_F(Esquema, DatosDeReferencia)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_rolestaskboard")).toInt(), 19);
     // The purchase searches' price list exists on a new database.
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_catalogo c JOIN `%1`.vel_parametros p "
-                                   "ON p.parNombre = 'ID_LISTA_BUSQUEDA_COMPRAS' AND p.parValor = CAST(c.cloCatalogoId AS CHAR)")).toInt(), 1);
+                                   "ON p.parNombre = 'ID_LISTA_BUSQUEDA_COMPRAS' AND CAST(p.parValor AS UNSIGNED) = c.cloCatalogoId")).toInt(), 1);
 }
 
 // A database whose own cheques repeat a number in a chequebook gets the unique key: the oldest
