@@ -213,7 +213,8 @@ TEST_F(Familias, EditedProductKeepsUnitHiddenAndNotInvoiceableFlags)
     EXPECT_EQ(scalar(QStringLiteral("SELECT prdNombre FROM vel_productos WHERE prdProductoId = ?"), {id}).toString().toStdString(),
               "Cable nuevo");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoproveedor WHERE prdProductoId = ?"), {id}), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT impImpuestoId FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 7);
+    // The edited product keeps its other tax 7 (its VAT rate, read first, may be stored beside it).
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoimpuesto WHERE prdProductoId = ? AND impImpuestoId = 7"), {id}), 1);
 }
 
 TEST_F(Familias, StoredRowNeverOpenedKeepsItsSubListsOnSave)
