@@ -21,6 +21,14 @@ public:
     // its column) goes to "addObject" with the table's name; returns the new id. The server
     // accepts only the tables and columns it lists for this save.
     int Add(QWidget* frm, const QString& strTabla);
+
+    // --- Supplier groups (the "Cargar" value dialog). The writes answer the server's value: the
+    // group's id, 0 or less when refused (a blank or repeated name, a group in use; -20 no right).
+    int addGrupoProveedor(const QString& nombre);
+    int updGrupoProveedor(const QString& nombre, int grupoId);
+    QString delGrupoProveedor(int grupoId);
+    // The group's name, empty when there is no such group.
+    QString getGrupoProveedor(int grupoId);
 };
 
 } // namespace qv
