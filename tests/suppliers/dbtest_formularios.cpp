@@ -6,6 +6,7 @@
 #include "SuppliersFixture.h"
 #include "reports/ReportsWindows.h"
 #include "suppliers/SuppliersWindows.h"
+#include "suppliers/clsAppProveedoresProveedores.h"
 #include "core/WindowRegistry.h"
 #include "core/modConect.h"
 #include "suppliers/frmHerrProveeMantenimiento.h"
@@ -135,8 +136,9 @@ TEST_F(FormulariosProveedor, SaveChecksRunInOrderAndStoreNothingWhenTheyFail)
         messages.shown.clear();
         click(f.get(), "cmdGuardar");
         EXPECT_EQ(texts(messages), k.shown);
-        if (!k.cuitAfter.isNull() || QLatin1String(k.what).startsWith(QLatin1String("CUIT")))
+        if (!k.cuitAfter.isNull() || QLatin1String(k.what).startsWith(QLatin1String("CUIT"))) {
             EXPECT_EQ(c<QLineEdit>(f.get(), "txtCuit")->text(), k.cuitAfter);
+        }
         EXPECT_EQ(idOf(QStringLiteral("Chequeado")), 0);
         EXPECT_TRUE(f->isVisible());
     }

@@ -67,8 +67,8 @@ void usarEnDocumentos(int banco, int dto, int premio, int proveedor)
     if (dto) a.executeStatement(QStringLiteral("INSERT INTO vel_compraajuste (ajuTipo, dprDtoProveedoresId, odcOrdenCompraId) VALUES ('DP', %1, 999999)").arg(dto));
     if (premio)
         a.executeStatement(QStringLiteral(
-            "INSERT INTO vel_notacreditocompra (proProveedorId, tpfTipoFacturaId, nccNroFactura, nccFecha, nccFechaLibroIva, "
-            "pvpProveedorPremioId) VALUES (%1, 1, '0001-00000001', CURDATE(), CURDATE(), %2)").arg(proveedor).arg(premio));
+            "INSERT INTO vel_notacreditocompra (proProveedorId, tpfTipoFacturaId, nccNroFactura, nccFecha, nccFechaLibroIva, sucSucursalId, "
+            "pvpProveedorPremioId) VALUES (%1, 1, '0001-00000001', CURDATE(), CURDATE(), 1, %2)").arg(proveedor).arg(premio));
     a.executeStatement(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
 }
 
@@ -179,10 +179,10 @@ TEST_F(Proveedores, EditKeepsTheIdsDocumentsUseAndRefusesTheirRemoval)
     p->addPremio(QStringLiteral("Semestral"), QStringLiteral("julio"), 7, QStringLiteral("Semestral"), 6, Currency(500), Currency(5), 0);
     const int id = p->Add(datosBasicos(QStringLiteral("Cables Norte")));
     ASSERT_GT(id, 0);
-    const int banco = scalarInt(QStringLiteral("SELECT pbaProveedorBancoId FROM vel_proveedorbanco WHERE pbaNroCta = '111'"));
-    const int dto = scalarInt(QStringLiteral("SELECT dprDtoProveedoresId FROM vel_dtoproveedores WHERE dprDescrip = 'Pronto pago'"));
-    const int premioUsado = scalarInt(QStringLiteral("SELECT pvpProveedorPremioId FROM vel_proveedorpremio WHERE pvpDescrip = 'Anual'"));
-    const int premioLibre = scalarInt(QStringLiteral("SELECT pvpProveedorPremioId FROM vel_proveedorpremio WHERE pvpDescrip = 'Semestral'"));
+    const int banco = scalarInt(QStringLiteral("SELECT pbaProveedorBancoId FROM vel_proveedorbanco WHERE pbaNroCta = '111' AND proProveedorId = ?"), {id});
+    const int dto = scalarInt(QStringLiteral("SELECT dprDtoProveedoresId FROM vel_dtoproveedores WHERE dprDescrip = 'Pronto pago' AND proProveedorId = ?"), {id});
+    const int premioUsado = scalarInt(QStringLiteral("SELECT pvpProveedorPremioId FROM vel_proveedorpremio WHERE pvpDescrip = 'Anual' AND proProveedorId = ?"), {id});
+    const int premioLibre = scalarInt(QStringLiteral("SELECT pvpProveedorPremioId FROM vel_proveedorpremio WHERE pvpDescrip = 'Semestral' AND proProveedorId = ?"), {id});
     usarEnDocumentos(banco, dto, premioUsado, id);
 
     // The edit as the form sends it: both bank references and discounts again (one changed), the
