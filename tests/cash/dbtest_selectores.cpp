@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -513,6 +514,43 @@ TEST_F(Selectores, VoucherPickerAddsOnlyTheTickedRowsTheSearchShows)
     child<QLineEdit>(f.get(), "txtNroDesde")->setText(QStringLiteral("0"));
     click(f.get(), "cmbBuscar");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(lv->topLevelItem(i)->isHidden());
+}
+
+// The searches behind the picker: a customer and a supplier that share an id see only their own
+// cheques (rejected searches name a customer, the others a supplier), and every search, box 0
+// included, lists only the caller's boxes.
+TEST_F(Selectores, ChequeSearchesKeepToTheCounterpartyKindAndTheCallersBoxes)
+{
+    adminExec(QStringLiteral("INSERT IGNORE INTO vel_proveedores (proProveedorId, proNombre) VALUES (?, 'Proveedor Cheques')"), {cliente});
+    const auto cheque = [&](int caja, const char* nro, int cli, int prov, int rech) {
+        return adminInsert(QStringLiteral("INSERT INTO vel_cheques (banBancoId, cheNroCheque, cheMonto, cheClienteId, proProveedorId, "
+                                          "cajCajaId, cheRechazado, cheEnCartera) VALUES (?, ?, 1, NULLIF(?, 0), NULLIF(?, 0), ?, ?, 0)"),
+                           {world.banco, QString::fromLatin1(nro), cli, prov, caja, rech});
+    };
+    const int delCliente = cheque(world.cajaA, "55551", cliente, 0, 0);
+    const int alProveedor = cheque(world.cajaA, "55552", 0, cliente, 0);
+    const int rechCliente = cheque(world.cajaA, "55553", cliente, 0, 1);
+    const int rechProveedor = cheque(world.cajaA, "55554", 0, cliente, 1);
+    const int ajeno = cheque(world.cajaAjena, "55555", 0, 0, 0);
+    const int ajenoRech = cheque(world.cajaAjena, "55556", cliente, 0, 1);
+
+    const auto ids = [](const QString& proc, const QVariantList& args) {
+        const Recordset rs = MainConnection().callRecordset(proc, args);
+        QSet<int> r;
+        for (int i = 0; i < rs.RecordCount(); ++i) r.insert(rs.at(i, 0).toInt());
+        return r;
+    };
+    const QString normal = QStringLiteral("getCajaBancoChequesByNro"), rech = QStringLiteral("getCajaBancoChequesRechezadosByNro");
+    EXPECT_EQ(ids(normal, {QStringLiteral("5555"), 0, -1, cliente, 0}), QSet<int>{alProveedor});
+    EXPECT_EQ(ids(rech, {QStringLiteral("5555"), 0, world.tesorero, cliente}), QSet<int>{rechCliente});
+    EXPECT_EQ(ids(normal, {QStringLiteral("5555"), 0, -1, 0, 0}), (QSet<int>{delCliente, alProveedor}));
+    EXPECT_EQ(ids(rech, {QStringLiteral("5555"), 0, world.vendedor, 0}), (QSet<int>{rechCliente, rechProveedor}));
+
+    // The salesman, whatever user id the program sends, sees his own box only.
+    loginAs(QStringLiteral("qvt_vendedor"), world.vendedor);
+    EXPECT_EQ(ids(normal, {QStringLiteral("5555"), 0, -1, 0, 0}), QSet<int>{ajeno});
+    EXPECT_EQ(ids(normal, {QStringLiteral("5555"), world.cajaA, -1, 0, 0}), QSet<int>{});
+    EXPECT_EQ(ids(rech, {QStringLiteral("5555"), 0, world.tesorero, cliente}), QSet<int>{ajenoRech});
 }
 
 } // namespace

@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using qvtest::TestDb;
 
@@ -212,6 +216,145 @@ TEST_F(Esquema, LosProcedimientosDevuelvenLosConflictosYNoUsanBloqueosLocales)
     }
 }
 
+// Rights of the routines that change data. A login holds only EXECUTE, and a routine runs with
+// its definer's rights, so every routine that writes a table (other than a temporary table or a
+// report's per-session work table) or calls an inner writer must either check the caller's
+// menu code or role itself (directly or through a checking helper), or be SQL SECURITY INVOKER
+// so that only another routine, which made the check, can run it.
+struct Rutina {
+    QString nombre;
+    bool invoker = false;
+    bool funcion = false;
+    QString cuerpo;               // without comments and string literals
+    QSet<QString> escribe;        // tables written
+    QSet<QString> usa;            // other routines named in the body (lower case)
+};
+
+QString sinComentariosNiTextos(QString t)
+{
+    static const QRegularExpression bloque(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression linea(QStringLiteral("--[^\\n]*"));
+    static const QRegularExpression texto(QStringLiteral("'(?:[^'\\\\]|\\\\.|'')*'"));
+    t.remove(bloque);
+    t.remove(linea);
+    t.replace(texto, QStringLiteral("''"));
+    return t;
+}
+
+// Routines of the schema that change data and neither check the caller nor run as the invoker.
+QStringList rutinasSinControl(const QString& base)
+{
+    static const QRegularExpression temporal(
+        QStringLiteral("CREATE\\s+(?:OR\\s+REPLACE\\s+)?TEMPORARY\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?`?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression escritura(
+        QStringLiteral("(?<!KEY )(?<!OR )\\b(?:INSERT\\s+(?:IGNORE\\s+)?(?:INTO\\s+)?|REPLACE\\s+(?:INTO\\s+)?|UPDATE\\s+(?:IGNORE\\s+)?"
+                       "|DELETE\\s+(?:\\w+\\s+)?FROM\\s+|TRUNCATE\\s+(?:TABLE\\s+)?)`?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression control(QStringLiteral("\\bfnSesionTiene(Menu|Rol)\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression palabra(QStringLiteral("\\b\\w+\\b"));
+
+    QSet<QString> excluidas;  // temporary and per-session report work tables
+    const qv::Recordset trabajo = TestDb::admin().query(QStringLiteral("SELECT rttTabla FROM `%1`.vel_rpttablastrabajo").arg(base));
+    for (int i = 0; i < trabajo.RecordCount(); ++i) excluidas.insert(trabajo.at(i, 0).toString().toLower());
+
+    QHash<QString, Rutina> rutinas;
+    const qv::Recordset rs = TestDb::admin().query(QStringLiteral(
+        "SELECT routine_name, routine_type, security_type, routine_definition FROM information_schema.routines "
+        "WHERE routine_schema = ?"), {base});
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        Rutina r;
+        r.nombre = rs.at(i, 0).toString();
+        r.funcion = rs.at(i, 1).toString() == QLatin1String("FUNCTION");
+        r.invoker = rs.at(i, 2).toString() == QLatin1String("INVOKER");
+        r.cuerpo = sinComentariosNiTextos(rs.at(i, 3).toString());
+        for (auto it = temporal.globalMatch(r.cuerpo); it.hasNext();) excluidas.insert(it.next().captured(1).toLower());
+        rutinas.insert(r.nombre.toLower(), r);
+    }
+    for (Rutina& r : rutinas) {
+        for (auto it = escritura.globalMatch(r.cuerpo); it.hasNext();) {
+            const QString t = it.next().captured(1).toLower();
+            if (!excluidas.contains(t)) r.escribe.insert(t);
+        }
+        for (auto it = palabra.globalMatch(r.cuerpo); it.hasNext();) {
+            const QString w = it.next().captured(0).toLower();
+            if (w != r.nombre.toLower() && rutinas.contains(w)) r.usa.insert(w);
+        }
+    }
+
+    QHash<QString, bool> cambia;
+    std::function<bool(const QString&, QSet<QString>&)> cambiaDatos = [&](const QString& k, QSet<QString>& vistas) {
+        if (cambia.contains(k)) return cambia.value(k);
+        if (vistas.contains(k)) return false;
+        vistas.insert(k);
+        const Rutina& r = rutinas[k];
+        bool si = !r.escribe.isEmpty();
+        for (const QString& u : r.usa) si = si || cambiaDatos(u, vistas);
+        vistas.remove(k);
+        cambia.insert(k, si);
+        return si;
+    };
+    const auto cambiaK = [&](const QString& k) { QSet<QString> v; return cambiaDatos(k, v); };
+    // A check: fnSesionTieneMenu / fnSesionTieneRol, or a helper that changes nothing and checks.
+    std::function<bool(const QString&, QSet<QString>&)> controla = [&](const QString& k, QSet<QString>& vistas) {
+        const Rutina& r = rutinas[k];
+        if (control.match(r.cuerpo).hasMatch()) return true;
+        vistas.insert(k);
+        for (const QString& u : r.usa)
+            if (!vistas.contains(u) && !cambiaK(u) && controla(u, vistas)) return true;
+        return false;
+    };
+
+    // Routines that change only the caller's own rows or restate stored facts.
+    static const QSet<QString> propias = {
+        QStringLiteral("audaddlog"),                  // appends to the audit log under the caller's own login
+        QStringLiteral("setusuarioskin"),             // the caller's own user row only
+        QStringLiteral("updatecajabancosaldoscaja"),  // recomputes a box's stored balances from its movements
+    };
+    QStringList sinControl;
+    for (auto it = rutinas.cbegin(); it != rutinas.cend(); ++it) {
+        const Rutina& r = it.value();
+        bool escribe = !r.escribe.isEmpty();
+        for (const QString& u : r.usa) escribe = escribe || (rutinas[u].invoker && cambiaK(u));
+        if (!escribe || r.invoker || propias.contains(it.key())) continue;
+        QSet<QString> v;
+        if (!controla(it.key(), v)) sinControl << r.nombre;
+    }
+    sinControl.sort();
+    return sinControl;
+}
+
+TEST_F(Esquema, LasRutinasQueCambianDatosControlanAlLlamador)
+{
+    ASSERT_EQ(primera->codigo, 0) << primera->texto.toStdString();
+    const QStringList sinControl = rutinasSinControl(kBase);
+    EXPECT_TRUE(sinControl.isEmpty()) << "cambian datos sin controlar menú ni rol y sin SQL SECURITY INVOKER: "
+                                      << sinControl.join(QStringLiteral(", ")).toStdString();
+
+    // The rule sees a writer that checks nothing, a caller of an unchecked inner writer, and lets
+    // through the same writer behind a check or run as the invoker.
+    qv::Connection& a = TestDb::admin();
+    a.executeStatement(QStringLiteral("USE `%1`").arg(kBase));
+    a.executeStatement(QStringLiteral(
+        "CREATE PROCEDURE qvtEscribe() MODIFIES SQL DATA SQL SECURITY INVOKER UPDATE vel_zonas SET zonNombre = zonNombre"));
+    a.executeStatement(QStringLiteral("CREATE PROCEDURE qvtLlama() MODIFIES SQL DATA CALL qvtEscribe()"));
+    a.executeStatement(QStringLiteral(
+        "CREATE PROCEDURE qvtSinControl() MODIFIES SQL DATA DELETE FROM vel_zonas WHERE 0 -- fnSesionTieneMenu('x')"));
+    a.executeStatement(QStringLiteral(
+        "CREATE PROCEDURE qvtConControl() MODIFIES SQL DATA IF fnSesionTieneMenu('mnX') THEN CALL qvtEscribe(); END IF"));
+    a.executeStatement(QStringLiteral(
+        "CREATE PROCEDURE qvtTemporal() MODIFIES SQL DATA BEGIN CREATE TEMPORARY TABLE IF NOT EXISTS tmpQvt (x INT); "
+        "INSERT INTO tmpQvt VALUES (1); END"));
+    const QStringList vistas = rutinasSinControl(kBase);
+    for (const char* p : {"qvtEscribe", "qvtLlama", "qvtSinControl", "qvtConControl", "qvtTemporal"})
+        a.executeStatement(QStringLiteral("DROP PROCEDURE %1").arg(QLatin1String(p)));
+    a.executeStatement(QStringLiteral("USE `%1`").arg(TestDb::database()));
+    QStringList esperadas = sinControl + QStringList{QStringLiteral("qvtLlama"), QStringLiteral("qvtSinControl")};
+    esperadas.sort();
+    EXPECT_EQ(vistas, esperadas);
+}
+
 // The seed rows that the program uses by their fixed ids.
 TEST_F(Esquema, DatosDeReferencia)
 {
@@ -244,6 +387,49 @@ TEST_F(Esquema, DatosDeReferencia)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_motivosotrosremitos WHERE motMotivoSistema = 1 "
                                    "AND motMotivoOtrosRemitoId IN (1, 2, 4, 10, 16, 17, 24, 26)")).toInt(), 8);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_rolestaskboard")).toInt(), 19);
+    // The purchase searches' price list exists on a new database.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_catalogo c JOIN `%1`.vel_parametros p "
+                                   "ON p.parNombre = 'ID_LISTA_BUSQUEDA_COMPRAS' AND p.parValor = CAST(c.cloCatalogoId AS CHAR)")).toInt(), 1);
+}
+
+// A database whose own cheques repeat a number in a chequebook gets the unique key: the oldest
+// cheque keeps the number, the others get their id appended and the audit log says so.
+TEST_F(Esquema, LaClaveDeChequesPropiosLimpiaLosRepetidos)
+{
+    ASSERT_EQ(primera->codigo, 0) << primera->texto.toStdString();
+    qv::Connection& a = TestDb::admin();
+    a.executeStatement(QStringLiteral("USE `%1`").arg(kBase));
+    a.executeStatement(QStringLiteral("ALTER TABLE vel_cheques DROP KEY uq_che_chequera_nro"));
+    a.executeStatement(QStringLiteral("ALTER TABLE vel_chequeras DROP COLUMN chaUltimoNro"));
+    a.executeStatement(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Cuenta', 0, 1)"));
+    a.executeStatement(QStringLiteral("INSERT INTO vel_chequeras (cajCajaId, chaNroChequera, chaCantCheques, chaNroInicial, chaFecha) "
+                                      "VALUES (LAST_INSERT_ID(), '1', 50, 1001, CURDATE())"));
+    a.executeStatement(QStringLiteral("INSERT INTO vel_cheques (cheChequeId, cheNroCheque, cheMonto, chaChequeraId, chePropio) VALUES "
+                                      "(71, '1001', 1, LAST_INSERT_ID(), 1), (72, '1001', 2, LAST_INSERT_ID(), 1), "
+                                      "(73, '1002', 3, LAST_INSERT_ID(), 1), (74, '1001', 4, NULL, 0), (75, '1001', 5, NULL, 0)"));
+    a.executeStatement(QStringLiteral("USE `%1`").arg(TestDb::database()));
+
+    QFile f(QDir(sourceDir()).filePath(QStringLiteral("db/migrations/0451_cheques_propios_numero.sql")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + TestDb::socket(),
+                                        QStringLiteral("--default-character-set=utf8mb4"),
+                                        QStringLiteral("--user=") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name), kBase});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write(f.readAll());
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+
+    const auto valor = [](const QString& sql) { return TestDb::scalar(sql.arg(kBase)).toString(); };
+    EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(cheNroCheque ORDER BY cheChequeId) FROM `%1`.vel_cheques WHERE cheChequeId > 70")),
+              QStringLiteral("1001,1001/72,1002,1001,1001"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM `%1`.vel_auditoria WHERE audDetalle LIKE 'cheChequeId=72 %'")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT MAX(chaUltimoNro) FROM `%1`.vel_chequeras")), QStringLiteral("1002"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = '%1' "
+                                   "AND table_name = 'vel_cheques' AND index_name = 'uq_che_chequera_nro' AND non_unique = 0")),
+              QStringLiteral("2"));
 }
 
 } // namespace

@@ -205,4 +205,67 @@ TEST_F(Numeracion, DosPuestosALaVezNoRepitenNumero)
     EXPECT_EQ(segundo, primero + 1);
 }
 
+// Own cheques: the chequebook gives consecutive numbers past any stored one, under its row lock
+// (a second workstation waits and gets the next), a rollback gives the number back, a used-up
+// or disabled chequebook refuses, and the key refuses a number stored twice.
+TEST_F(Numeracion, ChequeraDaNumerosSinRepetir)
+{
+    qv::Connection& a = TestDb::admin();
+    a.executeStatement(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Cuenta cheques', 0, 1)"));
+    a.executeStatement(QStringLiteral("INSERT INTO vel_chequeras (cajCajaId, chaNroChequera, chaCantCheques, chaNroInicial, chaFecha) "
+                                      "VALUES (LAST_INSERT_ID(), 'A', 4, 1001, CURDATE())"));
+    const int chequera = valor(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+    // A cheque stored with its number typed: the chequebook goes on after it.
+    a.query(QStringLiteral("INSERT INTO vel_cheques (cheNroCheque, cheMonto, chaChequeraId, chePropio) VALUES ('1001', 1, ?, 1)"), {chequera});
+    const auto tomar = [&](qv::Connection& c) {
+        c.query(QStringLiteral("CALL setChequeraNumeroSiguiente(?, @qvtCheque)"), {chequera});
+        return c.query(QStringLiteral("SELECT @qvtCheque")).at(0, 0).toLongLong();
+    };
+
+    a.executeStatement(QStringLiteral("START TRANSACTION"));
+    EXPECT_EQ(tomar(a), 1002);
+    a.executeStatement(QStringLiteral("ROLLBACK"));
+
+    qv::Connection b;
+    qv::ConnectionSettingsType s;
+    s.server = TestDb::socket();
+    s.user = usuarioSo();
+    s.database = TestDb::database();
+    b.open(s);
+    b.executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 30"));
+    a.executeStatement(QStringLiteral("START TRANSACTION"));
+    const qint64 primero = tomar(a);
+    std::atomic<bool> listo{false};
+    qint64 segundo = 0;
+    std::thread otro([&] {
+        b.executeStatement(QStringLiteral("START TRANSACTION"));
+        segundo = tomar(b);
+        b.executeStatement(QStringLiteral("COMMIT"));
+        listo = true;
+    });
+    QThread::msleep(500);
+    EXPECT_FALSE(listo.load()) << "the second workstation did not wait for the chequebook";
+    a.executeStatement(QStringLiteral("COMMIT"));
+    otro.join();
+    EXPECT_EQ(primero, 1002);
+    EXPECT_EQ(segundo, 1003);
+
+    a.executeStatement(QStringLiteral("START TRANSACTION"));
+    EXPECT_EQ(tomar(a), 1004);
+    EXPECT_TRUE(errorDe(QStringLiteral("CALL setChequeraNumeroSiguiente(?, @x)"), {chequera}).contains(QStringLiteral("no le quedan")));
+    a.executeStatement(QStringLiteral("ROLLBACK"));
+    a.query(QStringLiteral("UPDATE vel_chequeras SET chaDeshabilitada = 1 WHERE chaChequeraId = ?"), {chequera});
+    a.executeStatement(QStringLiteral("START TRANSACTION"));
+    EXPECT_TRUE(errorDe(QStringLiteral("CALL setChequeraNumeroSiguiente(?, @x)"), {chequera}).contains(QStringLiteral("deshabilitada")));
+    a.executeStatement(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(errorDe(QStringLiteral("CALL setChequeraNumeroSiguiente(?, @x)"), {chequera}).contains(QStringLiteral("transacción")));
+
+    EXPECT_NE(errorDe(QStringLiteral("INSERT INTO vel_cheques (cheNroCheque, cheMonto, chaChequeraId, chePropio) VALUES ('1001', 2, ?, 1)"),
+                      {chequera}), QString());
+    // Received cheques carry no chequebook: their numbers may repeat.
+    EXPECT_EQ(errorDe(QStringLiteral("INSERT INTO vel_cheques (cheNroCheque, cheMonto) VALUES ('1001', 3), ('1001', 4)")), QString());
+    // The proposal the program shows follows the taken numbers.
+    EXPECT_EQ(a.callRecordset(QStringLiteral("getCajaBancoChequesPriximoNroByChequera"), {chequera}).at(0, 0).toLongLong(), 1003);
+}
+
 } // namespace

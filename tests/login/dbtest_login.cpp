@@ -109,6 +109,18 @@ TEST_F(Login, OneAccountCannotVouchForAnotherLogin)
     MD5 md5;
     EXPECT_TRUE(s.login(QStringLiteral("qvt_sinrol"), md5.DigestStrToHexStr(QStringLiteral("clave"))));
     EXPECT_FALSE(s.login(QStringLiteral("qvt_ana"), md5.DigestStrToHexStr(QStringLiteral("Clave-ñ1"))));
+
+    // Nor test another user's password digest by id, nor read another user's row by password.
+    const int sinrol = TestDb::scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_sinrol'")).toInt();
+    const int ana = TestDb::scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_ana'")).toInt();
+    EXPECT_TRUE(s.loginUserId(QStringLiteral("qvt_sinrol"), md5.DigestStrToHexStr(QStringLiteral("clave")), sinrol));
+    EXPECT_FALSE(s.loginUserId(QStringLiteral("qvt_sinrol"), md5.DigestStrToHexStr(QStringLiteral("otra")), sinrol));
+    EXPECT_FALSE(s.loginUserId(QStringLiteral("qvt_ana"), md5.DigestStrToHexStr(QStringLiteral("Clave-ñ1")), ana));
+    clsUsuario otro;
+    otro.loadByUserPass(QStringLiteral("qvt_ana"), md5.DigestStrToHexStr(QStringLiteral("Clave-ñ1")));
+    EXPECT_EQ(otro.usuUsuarioId, 0);
+    otro.loadByUserPass(QStringLiteral("qvt_sinrol"), md5.DigestStrToHexStr(QStringLiteral("clave")));
+    EXPECT_EQ(otro.usuUsuarioId, sinrol);
 }
 
 TEST_F(Login, UserWithoutRolesHasEmptyRoles)

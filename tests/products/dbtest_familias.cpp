@@ -188,7 +188,7 @@ TEST_F(Familias, EditedProductKeepsUnitHiddenAndNotInvoiceableFlags)
     ASSERT_TRUE(obj.setProductToEdit(key, &e));
     EXPECT_EQ(e.productId, id);
     EXPECT_EQ(e.datos.unidadId, 2);
-    EXPECT_EQ(e.impuestos, QList<int>{7});
+    EXPECT_EQ(e.impuestos, (QList<int>{1, 7})); // its VAT rate first (the form's list holds only the others)
     ASSERT_EQ(obj.getProveedoresCount(), 1);
     // No stored price on a list: 100 less the list's 10 % plus its 20 % is 108; with VAT 21, 130,68
     // (tax 7 is not one the document type applies).
@@ -229,6 +229,37 @@ TEST_F(Familias, StoredRowNeverOpenedKeepsItsSubListsOnSave)
     EXPECT_EQ(count(QStringLiteral("SELECT impImpuestoId FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 5);
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT crpPrecio FROM vel_catalogoproducto WHERE prdProductoId = ? AND cloCatalogoId = ?"),
                           {id, lista2})), c("1234.5"));
+}
+
+// The product reads: every tax with its rate (the VAT rate of prdIva first, once), the taxes other
+// than VAT alone, and the product's first supplier code.
+TEST_F(Familias, ProductTaxesAndSupplierCodeAsTheReadersExpect)
+{
+    insert(QStringLiteral("INSERT INTO vel_impuestos (impImpuestoId, impDesc, impAlicuota, impEsIva) VALUES (60, 'Interno 8%', 8, 0)"));
+    const int conIva = producto(sub, cla), soloFila = producto(sub, cla), sinNada = producto(sub, cla);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdIva = 1 WHERE prdProductoId = ?"), {conIva});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId, pitOrden) VALUES (?, 60, 1), (?, 1, 2), "
+                                         "(?, 2, 1)"), {conIva, conIva, soloFila});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor) VALUES (?, ?, 'CP-9')"),
+                          {conIva, prov});
+    const auto filas = [](const QString& proc, int id) {
+        const Recordset rs = CallProcedureRecordset(proc, {id});
+        QStringList r;
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            r << QStringLiteral("%1:%2").arg(rs.at(i, 1).toInt()).arg(rs.at(i, rs.fieldIndex(QStringLiteral("impAlicuota"))).toDouble());
+        return r.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(filas(QStringLiteral("getImpuestosByProdID"), conIva), QStringLiteral("1:21 60:8"));
+    EXPECT_EQ(filas(QStringLiteral("getImpuestosOtrosByProdId"), conIva), QStringLiteral("60:8"));
+    EXPECT_EQ(filas(QStringLiteral("getImpuestosByProdID"), soloFila), QStringLiteral("2:10.5"));
+    EXPECT_EQ(filas(QStringLiteral("getImpuestosByProdID"), sinNada), QString());
+
+    Recordset p = CallProcedureRecordset(QStringLiteral("getProductoById"), {conIva});
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_EQ(p.at(0, p.fieldIndex(QStringLiteral("prpCodigoProveedor"))).toString(), QStringLiteral("CP-9"));
+    p = CallProcedureRecordset(QStringLiteral("getProductoById"), {sinNada});
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_TRUE(p.at(0, p.fieldIndex(QStringLiteral("prpCodigoProveedor"))).isNull());
 }
 
 TEST_F(Familias, MoveAndDeleteFamilies)

@@ -542,6 +542,65 @@ TEST_F(FiltersDb, DebtAtADatePreparesTheBalancesAndPassesTheDateAsTheToDate)
     EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
 }
 
+// A credit note or receipt used to pay in a collection (or a supplier payment) lowers the debt
+// once, as itself; a receipt made from a collection's surplus is inside that collection.
+TEST_F(FiltersDb, DebtAtADateCountsTheDocumentsUsedInAPaymentOnce)
+{
+    const int cli = insert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Deuda Uno')"));
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal) "
+                        "VALUES (?, '2025-03-01', 2, 1, 1000)"), {cli});
+    const int nc = insert(QStringLiteral("INSERT INTO vel_notacreditoventa (cliClienteId, ncvFecha, tpfTipoFacturaId, sucSucursalId, ncvTotal) "
+                                         "VALUES (?, '2025-03-02', 2, 1, 200)"), {cli});
+    const int rec = insert(QStringLiteral("INSERT INTO vel_recibo (cliClienteId, recFecha, tpfTipoFacturaId, sucSucursalId, recMonto) "
+                                          "VALUES (?, '2025-03-03', 2, 1, 300)"), {cli});
+    const int cob = insert(QStringLiteral("INSERT INTO vel_cobro (cliClienteId, cobFecha, tpfTipoFacturaId, sucSucursalId, cobMonto) "
+                                          "VALUES (?, '2025-03-05', 2, 1, 1000)"), {cli});
+    exec(QStringLiteral("INSERT INTO vel_detallecobro (cobCobroId, fcoFormaCobroId, dtcMonto, ncvNotaCreditoId, recReciboId) "
+                        "VALUES (?, 1, 500, NULL, NULL), (?, 4, 200, ?, NULL), (?, 5, 300, NULL, ?)"), {cob, cob, nc, cob, rec});
+    // A later collection of 150 that paid nothing: its surplus receipt is the same money.
+    const int cob2 = insert(QStringLiteral("INSERT INTO vel_cobro (cliClienteId, cobFecha, tpfTipoFacturaId, sucSucursalId, cobMonto) "
+                                           "VALUES (?, '2025-03-12', 2, 1, 150)"), {cli});
+    exec(QStringLiteral("INSERT INTO vel_detallecobro (cobCobroId, fcoFormaCobroId, dtcMonto) VALUES (?, 1, 150)"), {cob2});
+    exec(QStringLiteral("INSERT INTO vel_recibo (cliClienteId, recFecha, tpfTipoFacturaId, sucSucursalId, recMonto, cobCobroId) "
+                        "VALUES (?, '2025-03-12', 2, 1, 150, ?)"), {cli, cob2});
+
+    const int prov = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Deuda Dos')"));
+    exec(QStringLiteral("INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, fcoFechaIngreso, fcoFechaLibroIva, "
+                        "sucSucursalId, fcoTotal) VALUES (?, 1, '0001-00000001', '2025-03-01', '2025-03-01', '2025-03-01', 1, 800)"), {prov});
+    const int ncc = insert(QStringLiteral("INSERT INTO vel_notacreditocompra (proProveedorId, tpfTipoFacturaId, nccNroFactura, nccFecha, "
+                                          "nccFechaLibroIva, sucSucursalId, nccTotal) VALUES (?, 1, '0001-00000002', '2025-03-02', '2025-03-02', 1, 100)"),
+                           {prov});
+    const int rcc = insert(QStringLiteral("INSERT INTO vel_recibocompra (proProveedorId, rccFecha, tpfTipoFacturaId, sucSucursalId, rccMonto) "
+                                          "VALUES (?, '2025-03-03', 1, 1, 200)"), {prov});
+    const int pag = insert(QStringLiteral("INSERT INTO vel_pago (proProveedorId, pagFecha, tpfTipoFacturaId, sucSucursalId, pagTotal) "
+                                          "VALUES (?, '2025-03-05', 1, 1, 800)"), {prov});
+    exec(QStringLiteral("INSERT INTO vel_detallepago (pagPagoId, fcoFormaCobroId, dpgMonto, nccNotaCreditoCompraId, rccReciboCompraId) "
+                        "VALUES (?, 1, 500, NULL, NULL), (?, 4, 100, ?, NULL), (?, 5, 200, NULL, ?)"), {pag, pag, ncc, pag, rcc});
+
+    // The balance of one customer or supplier at a date; "-" when it owes nothing.
+    const auto saldo = [](bool ventas, const char* fecha, int id) {
+        CallProcedureExecute(ventas ? QStringLiteral("setVentasTablaTmpInformeDeudaAFecha") : QStringLiteral("setComprasTablaTmpInformeDeudaAFecha"),
+                             {QString::fromLatin1(fecha)});
+        Recordset rs = CallProcedureRecordset(ventas ? QStringLiteral("getRptVentasDeudaAFecha") : QStringLiteral("getRptComprasDeudaAFecha"));
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            if (rs.at(i, 0).toInt() == id) return Currency::fromVariant(rs.at(i, 5)).toString();
+        return QStringLiteral("-");
+    };
+    struct Caso {
+        bool ventas;
+        const char* fecha;
+        QString esperado;
+    } casos[] = {
+        {true, "20250304", Currency::fromVariant(500).toString()},
+        {true, "20250310", QStringLiteral("-")},
+        {true, "20250315", Currency::fromVariant(-150).toString()},
+        {false, "20250304", Currency::fromVariant(500).toString()},
+        {false, "20250310", QStringLiteral("-")},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(saldo(c.ventas, c.fecha, c.ventas ? cli : prov), c.esperado) << (c.ventas ? "ventas " : "compras ") << c.fecha;
+}
+
 // Every report the filters open runs through the report runtime with the values its window
 // fills and the fragments the filters send.
 TEST_F(FiltersDb, EveryFilterReportRuns)

@@ -53,15 +53,16 @@ BEGIN
   SELECT COUNT(*) AS Cantidad FROM vel_cheques WHERE chaChequeraId = pId;
 END$$
 
--- The last cheque number issued from a chequebook, to which the program adds 1; for a
--- chequebook from which nothing was issued, the number before its first cheque. No row when the
+-- The last cheque number issued from a chequebook, to which the program adds 1 to propose the
+-- next one (the saving procedure takes it with setChequeraNumeroSiguiente); for a chequebook
+-- from which nothing was issued, the number before its first cheque. No row when the
 -- chequebook does not exist.
 CREATE OR REPLACE PROCEDURE getCajaBancoChequesPriximoNroByChequera(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT IFNULL((SELECT MAX(CAST(ch.cheNroCheque AS UNSIGNED)) FROM vel_cheques ch
-                  WHERE ch.chaChequeraId = c.chaChequeraId AND ch.cheNroCheque REGEXP '^[0-9]+$'),
-                c.chaNroInicial - 1) AS UltimoNro
+  SELECT GREATEST(IFNULL((SELECT MAX(CAST(ch.cheNroCheque AS UNSIGNED)) FROM vel_cheques ch
+                           WHERE ch.chaChequeraId = c.chaChequeraId AND ch.cheNroCheque REGEXP '^[0-9]+$'), 0),
+                  IFNULL(c.chaUltimoNro, 0), c.chaNroInicial - 1) AS UltimoNro
     FROM vel_chequeras c WHERE c.chaChequeraId = pId;
 END$$
 

@@ -65,10 +65,12 @@ END$$
 DELIMITER ;
 DELIMITER $$
 -- ---------------------------------------------------------------------------------------------
--- The cheque record and the cheque searches of the picker. The normal searches list cheques by
--- box (0: any box), portfolio state (-1 any, 0 in a portfolio, 1 out of every portfolio),
--- counterparty (0 any) and the "given out" flag; the rejected-cheque searches list rejected
--- cheques held in the calling user's boxes, whatever user id the program sends.
+-- The cheque record and the cheque searches of the picker. Every search lists only cheques of
+-- the calling user's boxes (box 0: any of them), whatever user id the program sends. The normal
+-- searches filter by portfolio state (-1 any, 0 in a portfolio, 1 out of every portfolio), the
+-- "given out" flag and the counterparty, which is the supplier the cheques were given to (the
+-- purchase debit note); the rejected-cheque searches list rejected cheques and their
+-- counterparty is the customer they came from (the sales debit note).
 
 CREATE OR REPLACE PROCEDURE getCajaBancoChequesByCheId(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
@@ -100,9 +102,10 @@ BEGIN
      AND (pBancoId IS NULL OR c.banBancoId = pBancoId)
      AND (pNro IS NULL OR c.cheNroCheque LIKE CONCAT('%', pNro, '%'))
      AND (IFNULL(pCajaId, 0) = 0 OR c.cajCajaId = pCajaId)
-     AND (IFNULL(pProvCliId, 0) = 0 OR c.cheClienteId = pProvCliId OR c.proProveedorId = pProvCliId)
+     AND c.cajCajaId IN (SELECT cajCajaId FROM vel_cajausuarios WHERE usuUsuarioId = fnUsuarioSesion())
+     AND (IFNULL(pProvCliId, 0) = 0 OR IF(pRechazados = 1, c.cheClienteId, c.proProveedorId) = pProvCliId)
      AND IF(pRechazados = 1,
-            c.cheRechazado = 1 AND c.cajCajaId IN (SELECT cajCajaId FROM vel_cajausuarios WHERE usuUsuarioId = fnUsuarioSesion()),
+            c.cheRechazado = 1,
             c.cheRechazado = 0
             AND (IFNULL(pEnCartera, -1) = -1 OR (pEnCartera = 0 AND c.cheEnCartera = 1 AND c.cheAcreditado = 0)
                  OR (pEnCartera = 1 AND c.cheEnCartera = 0))

@@ -12,7 +12,7 @@ DELIMITER $$
 CREATE OR REPLACE PROCEDURE setClienteSubregistros(IN pId INT, IN pContactos LONGTEXT, IN pCargos LONGTEXT,
     IN pRefBancarias LONGTEXT, IN pRefMatElec LONGTEXT, IN pRefOtros LONGTEXT, IN pAutorizados LONGTEXT,
     IN pFormasPago LONGTEXT)
-  MODIFIES SQL DATA SQL SECURITY DEFINER
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   SET @cliPaso = -2;
   DELETE FROM vel_clientecontactos WHERE cliClienteId = pId;

@@ -21,7 +21,8 @@ BEGIN
    WHERE usuUserName = CONVERT(pUser USING utf8mb4) COLLATE utf8mb4_bin
      AND usuPassword = UPPER(pPass)
      AND usuActivo = 1
-     AND usuUsuarioId = pUserId;
+     AND usuUsuarioId = pUserId
+     AND usuUserName = fnLoginSesion();
 END$$
 
 CREATE OR REPLACE PROCEDURE getUsuarioByUserPass(IN pUser VARCHAR(80), IN pPass VARCHAR(64))
@@ -33,7 +34,8 @@ BEGIN
     FROM vel_usuarios
    WHERE usuUserName = CONVERT(pUser USING utf8mb4) COLLATE utf8mb4_bin
      AND usuPassword = UPPER(pPass)
-     AND usuActivo = 1;
+     AND usuActivo = 1
+     AND usuUserName = fnLoginSesion();
 END$$
 
 CREATE OR REPLACE PROCEDURE getUserById(IN pId INT)

@@ -60,19 +60,36 @@ BEGIN
   SELECT monCotiza FROM vel_monedas WHERE monMonedasId = pmonMonedasId;
 END$$
 
--- A product's taxes other than VAT (the id in the second column).
+-- A product's VAT rate is prdIva (the family form chooses it apart); vel_productoimpuesto holds
+-- its other taxes and, for some products, the VAT rate again.
+
+-- A product's taxes other than its VAT rate, in the product's order; the id in the second column.
 CREATE OR REPLACE PROCEDURE getImpuestosOtrosByProdId(IN pprdProductoId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT pit.prdProductoId, pit.impImpuestoId FROM vel_productoimpuesto pit
-   WHERE pit.prdProductoId = pprdProductoId ORDER BY pit.pitOrden, pit.impImpuestoId;
+  SELECT pit.prdProductoId, pit.impImpuestoId, i.impAlicuota
+    FROM vel_productoimpuesto pit
+    JOIN vel_productos p ON p.prdProductoId = pit.prdProductoId
+    JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
+   WHERE pit.prdProductoId = pprdProductoId AND pit.impImpuestoId <> IFNULL(p.prdIva, 0)
+   ORDER BY pit.pitOrden, pit.impImpuestoId;
 END$$
 
+-- Every tax of a product with its rate: its VAT rate first, then its other taxes in order.
 CREATE OR REPLACE PROCEDURE getImpuestosByProdID(IN pprdProductoId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT pit.prdProductoId, pit.impImpuestoId FROM vel_productoimpuesto pit
-   WHERE pit.prdProductoId = pprdProductoId ORDER BY pit.pitOrden, pit.impImpuestoId;
+  SELECT x.prdProductoId, x.impImpuestoId, x.impAlicuota FROM (
+    SELECT p.prdProductoId, i.impImpuestoId, i.impAlicuota, 0 AS grupo, 0 AS orden
+      FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+     WHERE p.prdProductoId = pprdProductoId
+    UNION ALL
+    SELECT pit.prdProductoId, pit.impImpuestoId, i.impAlicuota, 1, pit.pitOrden
+      FROM vel_productoimpuesto pit
+      JOIN vel_productos p ON p.prdProductoId = pit.prdProductoId
+      JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
+     WHERE pit.prdProductoId = pprdProductoId AND pit.impImpuestoId <> IFNULL(p.prdIva, 0)) x
+   ORDER BY x.grupo, x.orden, x.impImpuestoId;
 END$$
 
 -- The warehouses that keep the product (the id in the second column).

@@ -42,7 +42,7 @@ END$$
 -- Replaces the users of a reason with those of the list (<ROOT><File FormaID="..."/></ROOT>);
 -- ids of no user are left out. Runs inside the caller's transaction.
 CREATE OR REPLACE PROCEDURE setMotivoRemitoUsuarios(IN pmotMotivoOtrosRemitoId INT, IN pUsuarios LONGTEXT)
-  MODIFIES SQL DATA SQL SECURITY DEFINER
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   CALL setXmlFilas('motivoUsuarios', IFNULL(pUsuarios, '<ROOT></ROOT>'), 'File');
   DELETE FROM vel_motivosremitosusuarios WHERE motMotivoOtrosRemitoId = pmotMotivoOtrosRemitoId;

@@ -120,7 +120,9 @@ BEGIN
 END$$
 
 -- Debt at a date: each customer's invoices and debit notes against its credit notes,
--- collections and receipts dated up to that day, for "rptVentasInformeDeudaTotal.rpt".
+-- collections and receipts dated up to that day, for "rptVentasInformeDeudaTotal.rpt". A credit
+-- note or receipt used to pay in a collection is counted once, as itself: the collection counts
+-- only its other payment lines (and a receipt made from a collection's surplus is inside it).
 CREATE OR REPLACE PROCEDURE setVentasTablaTmpInformeDeudaAFecha(IN pFecha VARCHAR(10))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -144,7 +146,10 @@ BEGIN
             SELECT cliClienteId, fvtTotal AS debe, 0 AS haber FROM vel_facturaventa WHERE fvtFecha <= vFecha AND fvtAnulada = 0
             UNION ALL SELECT cliClienteId, ndvTotal, 0 FROM vel_notadebitoventa WHERE ndvFecha <= vFecha AND ndvAnulada = 0
             UNION ALL SELECT cliClienteId, 0, ncvTotal FROM vel_notacreditoventa WHERE ncvFecha <= vFecha AND ncvAnulada = 0
-            UNION ALL SELECT cliClienteId, 0, cobMonto FROM vel_cobro WHERE cobFecha <= vFecha AND cobAnulado = 0
+            UNION ALL SELECT c.cliClienteId, 0, c.cobMonto - IFNULL((SELECT SUM(d.dtcMonto) FROM vel_detallecobro d
+                                                                     WHERE d.cobCobroId = c.cobCobroId
+                                                                       AND (d.ncvNotaCreditoId IS NOT NULL OR d.recReciboId IS NOT NULL)), 0)
+                        FROM vel_cobro c WHERE c.cobFecha <= vFecha AND c.cobAnulado = 0
             UNION ALL SELECT cliClienteId, 0, recMonto FROM vel_recibo WHERE recFecha <= vFecha AND recAnulado = 0 AND cobCobroId IS NULL
           ) x GROUP BY cliClienteId) m
     JOIN vel_clientes c ON c.cliClienteId = m.cliClienteId
@@ -153,7 +158,8 @@ BEGIN
 END$$
 
 -- Debt at a date to each supplier: invoices and debit notes against credit notes, payments and
--- receipts dated up to that day, for "rptCompraInformeDeudaTotal.rpt".
+-- receipts dated up to that day, for "rptCompraInformeDeudaTotal.rpt"; a payment counts
+-- without the credit notes and receipts it used, as a collection does.
 CREATE OR REPLACE PROCEDURE setComprasTablaTmpInformeDeudaAFecha(IN pFecha VARCHAR(10))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -177,7 +183,10 @@ BEGIN
             SELECT proProveedorId, fcoTotal AS debe, 0 AS haber FROM vel_facturacompra WHERE fcoFecha <= vFecha AND fcoAnulada = 0
             UNION ALL SELECT proProveedorId, ndcTotal, 0 FROM vel_notadebitocompra WHERE ndcFecha <= vFecha AND ndcAnulada = 0
             UNION ALL SELECT proProveedorId, 0, nccTotal FROM vel_notacreditocompra WHERE nccFecha <= vFecha AND nccAnulada = 0
-            UNION ALL SELECT proProveedorId, 0, pagTotal FROM vel_pago WHERE pagFecha <= vFecha AND pagAnulado = 0
+            UNION ALL SELECT p.proProveedorId, 0, p.pagTotal - IFNULL((SELECT SUM(d.dpgMonto) FROM vel_detallepago d
+                                                                       WHERE d.pagPagoId = p.pagPagoId
+                                                                         AND (d.nccNotaCreditoCompraId IS NOT NULL OR d.rccReciboCompraId IS NOT NULL)), 0)
+                        FROM vel_pago p WHERE p.pagFecha <= vFecha AND p.pagAnulado = 0
             UNION ALL SELECT proProveedorId, 0, rccMonto FROM vel_recibocompra WHERE rccFecha <= vFecha AND rccAnulado = 0 AND pagPagoId IS NULL
           ) x GROUP BY proProveedorId) m
     JOIN vel_proveedores p ON p.proProveedorId = m.proProveedorId

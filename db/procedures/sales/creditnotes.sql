@@ -236,7 +236,7 @@ END$$
 -- -1 takes them out again (deleting, annulling). Only lines that credit an invoice line that
 -- delivered goods move them; the server's own lines are used, never the program's text.
 CREATE OR REPLACE PROCEDURE setVentaNotaCreditoStock(IN pId INT, IN pSigno INT, IN pDescrip VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vDep INT;
   SELECT depDepositoId INTO vDep FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId;

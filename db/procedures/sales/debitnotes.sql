@@ -25,7 +25,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setNotaDebitoImpuestos(IN pId INT, IN pXml LONGTEXT, IN pSubTotal DECIMAL(19,4),
                                                    IN pTotalIva DECIMAL(19,4), OUT pAlicuota DECIMAL(19,4),
                                                    OUT pSumaIva DECIMAL(19,4))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vCant INT;
   DELETE FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = pId;
@@ -216,7 +216,7 @@ END$$
 
 -- Frees the cheques a note charged (the note goes or is annulled).
 CREATE OR REPLACE PROCEDURE setNotaDebitoLiberarCheques(IN pId INT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   UPDATE vel_chequesrechazados SET ndvNotaDebitoId = NULL WHERE ndvNotaDebitoId = pId;
 END$$

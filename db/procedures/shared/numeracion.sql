@@ -7,7 +7,7 @@ DELIMITER $$
 -- Takes the next number of a series: creates the series at 1 when it does not exist yet.
 CREATE OR REPLACE PROCEDURE setNumeracionSiguiente(IN pTipoDocumento VARCHAR(4), IN pPuntoVenta INT,
                                                    IN pTipoFactura INT, OUT pNumero BIGINT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the saving procedures
 BEGIN
   IF @@in_transaction = 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La numeración se toma dentro de una transacción';
@@ -27,7 +27,7 @@ END$$
 -- printer, authorised by the tax agency): the series goes on from the highest number used.
 CREATE OR REPLACE PROCEDURE setNumeracionUsado(IN pTipoDocumento VARCHAR(4), IN pPuntoVenta INT,
                                                IN pTipoFactura INT, IN pNumero BIGINT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the saving procedures
 BEGIN
   IF @@in_transaction = 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La numeración se toma dentro de una transacción';
@@ -35,6 +35,36 @@ BEGIN
   INSERT INTO vel_numeracion (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, numUltimo, numActualizado)
     VALUES (pTipoDocumento, IFNULL(pPuntoVenta, 0), IFNULL(pTipoFactura, 0), pNumero, NOW())
     ON DUPLICATE KEY UPDATE numUltimo = GREATEST(numUltimo, VALUES(numUltimo)), numActualizado = NOW();
+END$$
+
+-- Takes the next cheque number of one of the firm's chequebooks: one past the last number it
+-- gave (chaUltimoNro, read under the chequebook's row lock, which stays until the caller's
+-- transaction ends, so a rollback gives the number back) and past any number already stored in
+-- the chequebook. A disabled chequebook, or one whose cheques are all given, is refused. The
+-- unique key on (chequebook, number) of vel_cheques stops a number given twice in any case.
+CREATE OR REPLACE PROCEDURE setChequeraNumeroSiguiente(IN pChequeraId INT, OUT pNumero BIGINT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the saving procedures
+BEGIN
+  DECLARE vUltimo, vInicial BIGINT;
+  DECLARE vCant INT;
+  DECLARE vDeshabilitada TINYINT;
+  IF @@in_transaction = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La numeración se toma dentro de una transacción';
+  END IF;
+  SET pNumero = NULL;
+  SELECT chaUltimoNro, chaNroInicial, chaCantCheques, chaDeshabilitada INTO vUltimo, vInicial, vCant, vDeshabilitada
+    FROM vel_chequeras WHERE chaChequeraId = pChequeraId FOR UPDATE;
+  IF vInicial IS NULL OR vDeshabilitada <> 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La chequera no existe o está deshabilitada';
+  END IF;
+  SET pNumero = GREATEST(IFNULL(vUltimo, 0), vInicial - 1,
+                         IFNULL((SELECT MAX(CAST(cheNroCheque AS UNSIGNED)) FROM vel_cheques
+                                  WHERE chaChequeraId = pChequeraId AND cheNroCheque REGEXP '^[0-9]+$'), 0)) + 1;
+  IF pNumero >= vInicial + vCant THEN
+    SET pNumero = NULL;
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A la chequera no le quedan cheques';
+  END IF;
+  UPDATE vel_chequeras SET chaUltimoNro = pNumero WHERE chaChequeraId = pChequeraId;
 END$$
 
 -- The number a series would give next, without taking it (to propose a number on screen).

@@ -4,7 +4,7 @@ DELIMITER $$
 
 -- Replaces a product's words with those of its name (split at blanks, at most 100 characters each).
 CREATE OR REPLACE PROCEDURE setProductoPalabras(IN pProductoId INT, IN pNombre VARCHAR(200))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vResto VARCHAR(400) DEFAULT TRIM(REGEXP_REPLACE(IFNULL(pNombre, ''), '[[:space:]]+', ' '));
   DECLARE vPalabra VARCHAR(400);

@@ -142,6 +142,17 @@ TEST_F(OtrosRemitos, NewNoteStoresHeaderLinesAndPackagesAndTakesItsGoodsOut)
     clsAppVentasRemito s;
     ASSERT_GT(nueva(s, kSinStock), 0);
     EXPECT_EQ(stock(1, 1), C("95"));
+
+    // An incoming reason (stock adjustment in) brings the goods in, and its deletion takes them out again.
+    clsAppVentasRemito ing;
+    const int entrada = nueva(ing, 26);
+    ASSERT_GT(entrada, 0);
+    EXPECT_EQ(stock(1, 1), C("100"));
+    EXPECT_EQ(stock(2, 1), C("100"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(smvCantidad) FROM vel_stockmovimientos WHERE rmvRemitoVentaId = ?"), {entrada})),
+              C("6.25"));
+    EXPECT_EQ(ing.deleteRemito(entrada, 0), entrada);
+    EXPECT_EQ(stock(1, 1), C("95"));
 }
 
 TEST_F(OtrosRemitos, CallerLinesTextIsSentAsGivenWithoutPackages)

@@ -43,7 +43,7 @@ END$$
 
 -- Gives back to the earlier orders what the lines of an order took of their pending quantities.
 CREATE OR REPLACE PROCEDURE setNotaPedidoDevolverPendientes(IN pOrdenId INT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vCant INT;
   -- Lock the earlier lines first (no result set), then give back in one statement.
@@ -63,7 +63,7 @@ END$$
 -- order. A line naming an earlier line takes over its pending quantity; pResultado answers 0,
 -- or -3 when an earlier line is unknown, belongs to this order or has nothing pending.
 CREATE OR REPLACE PROCEDURE setNotaPedidoRenglones(IN pOrdenId INT, OUT pResultado INT)
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 proc: BEGIN
   DECLARE vFin INT DEFAULT 0;
   DECLARE vXml LONGTEXT;
@@ -119,7 +119,7 @@ END$$
 -- 0, or -2 naming no product in pProdDesconocido when a code is unknown or not in the list.
 CREATE OR REPLACE PROCEDURE setNotaPedidoRenglonesPorCodigo(IN pOrdenId INT, IN pListaId INT, OUT pResultado INT,
                                                             OUT pProdDesconocido VARCHAR(100))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 proc: BEGIN
   DECLARE vFin INT DEFAULT 0;
   DECLARE vXml LONGTEXT;

@@ -5,14 +5,21 @@ DELIMITER $$
 --
 -- Lines arrive as <ROOT><File  ProductoID="12" Cant="2.5" />...</ROOT>, package lines as the
 -- invoice's package text. When the note's reason moves stock, its lines leave the note's
--- warehouse in the same transaction, each with its journal row pointing at the note.
+-- warehouse (enter it, for an incoming reason) in the same transaction, each with its journal
+-- row pointing at the note.
 
--- The lines and package lines of a note, and the stock its lines take out (pMueve 1). Runs
--- inside its caller's transaction and leaves in @qvOrmCodigo the code of the step it is at.
+-- The lines and package lines of a note, and the stock its lines move (pMueve 1) in the
+-- direction of the note's reason. Runs inside its caller's transaction and leaves in
+-- @qvOrmCodigo the code of the step it is at.
 CREATE OR REPLACE PROCEDURE setVentasOtrosRemitosDetalle(IN pId INT, IN pDep INT, IN pMueve TINYINT,
     IN RenglonesXML LONGTEXT, IN RengDescripXML LONGTEXT, IN pDescrip VARCHAR(200))
   MODIFIES SQL DATA SQL SECURITY INVOKER
 BEGIN
+  -- The note's reason gives the direction: an incoming reason (0) raises stock, any other lowers it.
+  DECLARE vSigno INT DEFAULT -1;
+  SELECT IF(m.motIngresoEgreso = 0, 1, -1) INTO vSigno
+    FROM vel_remitoventa r JOIN vel_motivosotrosremitos m ON m.motMotivoOtrosRemitoId = r.rmvTipo
+   WHERE r.rmvRemitoVentaId = pId;
   SET @qvOrmCodigo = -2;
   CALL setXmlFilas('ormLineas', RenglonesXML, 'File');
   IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'ormLineas'
@@ -33,11 +40,11 @@ BEGIN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El remito mueve stock y no tiene depósito';
     END IF;
     INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
-      SELECT prdProductoId, pDep, -SUM(rrvCantidad) FROM vel_renglonremventa WHERE rmvRemitoVentaId = pId
-       GROUP BY prdProductoId
+      SELECT prdProductoId, pDep, vSigno * SUM(rrvCantidad) FROM vel_renglonremventa WHERE rmvRemitoVentaId = pId
+       GROUP BY prdProductoId ORDER BY prdProductoId
       ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
     INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion, rmvRemitoVentaId)
-      SELECT prdProductoId, pDep, -rrvCantidad, pDescrip, pId FROM vel_renglonremventa
+      SELECT prdProductoId, pDep, vSigno * rrvCantidad, pDescrip, pId FROM vel_renglonremventa
        WHERE rmvRemitoVentaId = pId ORDER BY rrvRenglonRemVentaId;
   END IF;
 END$$
