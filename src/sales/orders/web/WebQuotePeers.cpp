@@ -5,12 +5,8 @@
 #include "sales/orders/web/WebQuotationRequest.h"
 
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFile>
-#include <QPointer>
-#include <QWidget>
 #include <QSaveFile>
-#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
@@ -391,23 +387,6 @@ bool QuoteMailer::send(const QString& to, const QString& subject, const QString&
     if (rc != CURLE_OK) return fail(int(rc), curlError(rc, detail));
     if (errorNumber) *errorNumber = 0;
     return true;
-}
-
-// --- Background work --------------------------------------------------------------------------
-
-void runInBackground(const std::function<void()>& work, QWidget* busy)
-{
-    const QPointer<QWidget> guard(busy);
-    const bool wasEnabled = busy && busy->isEnabled();
-    if (busy) busy->setEnabled(false);
-    QEventLoop loop;
-    QThread* t = QThread::create(work);
-    QObject::connect(t, &QThread::finished, &loop, &QEventLoop::quit);
-    t->start();
-    if (!t->isFinished()) loop.exec();
-    t->wait();
-    delete t;
-    if (guard && wasEnabled) guard->setEnabled(true);
 }
 
 } // namespace qv

@@ -8,7 +8,7 @@ class QWidget;
 namespace qv {
 
 // The two peers of the web quotations, through libcurl. Every call blocks until the peer answers
-// or the time-out, so the windows run them off the interface thread (runInBackground). Neither
+// or the time-out, so the windows run them off the interface thread (ProgressDialog::run). Neither
 // class logs or shows the password it is given.
 
 // The web shop's FTP server (host or host:port): active mode, TLS when the server offers it
@@ -68,10 +68,5 @@ private:
     MailSettings m_settings;
     int m_timeout;
 };
-
-// Runs work on a worker thread while the calling thread keeps serving its events (the window
-// stays responsive and repaints its progress), and returns when the work has ended. `busy`, when
-// given, is disabled meanwhile, so that a second click cannot start the work again.
-void runInBackground(const std::function<void()>& work, QWidget* busy = nullptr);
 
 } // namespace qv

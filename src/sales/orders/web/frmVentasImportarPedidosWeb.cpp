@@ -9,6 +9,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/modFunciones.h"
+#include "core/ProgressDialog.h"
 #include "sales/orders/web/WebQuotationRequest.h"
 #include "sales/orders/web/WebQuotePeers.h"
 #include "core/WindowRegistry.h"
@@ -84,7 +85,7 @@ void frmVentasImportarPedidosWeb::showEvent(QShowEvent* e)
 void frmVentasImportarPedidosWeb::closeEvent(QCloseEvent* e)
 {
     // Not while a transfer runs: it ends first.
-    if (m_ocupado) {
+    if (ProgressDialog::isBusy(this)) {
         e->ignore();
         return;
     }
@@ -152,74 +153,67 @@ void frmVentasImportarPedidosWeb::actualizarListas()
 void frmVentasImportarPedidosWeb::Command1_Click()
 {
     if (!m_ftp) return;
+    ProgressDialog progreso(this, QStringLiteral("Conectando con el servidor FTP..."));
+    if (!progreso.isActive()) return;
     const QString usuario = parametro("STR_USER_FTP");
     QString clave = parametro("STR_PASS_FTP");
     ui->lbUsuario->setText(usuario);
-    setCursorEspera();
     bool abierta = false;
-    m_ocupado = true;
-    runInBackground([&] { abierta = m_ftp->open(usuario, clave); }, this);
-    m_ocupado = false;
+    progreso.run([&] { abierta = m_ftp->open(usuario, clave); });
     clave.fill(QLatin1Char(' '));
     clave.clear();
     if (abierta) {
         ui->Estado->setText(QStringLiteral("Conectado..."));
         m_ftp->setCurrentDirectory(strPathProcesarServer);
         ui->Estado->setText(QStringLiteral("Listando.."));
-        listarArchivosFTP();
+        listarArchivosFTP(progreso);
         ui->Estado->setText(QStringLiteral("Conectado.."));
         setConectado(true);
     }
-    setCursorNormal();
 }
 
-void frmVentasImportarPedidosWeb::listarArchivosFTP()
+void frmVentasImportarPedidosWeb::listarArchivosFTP(ProgressDialog& progreso)
 {
-    setCursorEspera();
+    progreso.setCaption(QStringLiteral("Listando las cotizaciones del servidor..."));
     bool ok = false;
     QStringList nombres;
-    m_ocupado = true;
-    runInBackground([&] { nombres = m_ftp->list(&ok); }, this);
-    m_ocupado = false;
+    progreso.run([&] { nombres = m_ftp->list(&ok); });
     ui->ProgressBar1->setValue(0);
     for (int i = 0; i < nombres.size(); ++i) {
         ui->lv->addItem(nombres.at(i));
         ui->ProgressBar1->setValue(100 * (i + 1) / nombres.size());
         ui->Estado->setText(QStringLiteral("Listando.. ") + QString::number(ui->ProgressBar1->value()) + QStringLiteral(" %"));
     }
-    setCursorNormal();
 }
 
 void frmVentasImportarPedidosWeb::Command6_Click()
 {
     if (!m_ftp || !m_ftp->isOpen()) return;
-    ui->ProgressBar1->setValue(0);
     const int total = ui->lv->count();
+    // Each file is whole once downloaded: the user may stop between two of them.
+    ProgressDialog progreso(this, QStringLiteral("Descargando cotizaciones..."), total, ProgressDialog::Cancelable);
+    if (!progreso.isActive()) return;
+    ui->ProgressBar1->setValue(0);
     for (int i = 0; i < total && i < ui->lv->count(); ++i) {
-        setCursorEspera();
         ui->lv->setCurrentRow(i);
         const QString name = ui->lv->item(i)->text();
+        if (!progreso.step(i, name)) break;
         const QString local = enCarpeta(strPathProcesar, name);
         bool bajado = false;
         QString error;
-        m_ocupado = true;
-        runInBackground(
-            [&] {
-                bajado = !strPathProcesar.isEmpty() && m_ftp->getFile(name, local);
-                if (!bajado) {
-                    error = strPathProcesar.isEmpty()
-                                ? QStringLiteral("No está configurada la carpeta de cotizaciones web (parámetro "
-                                                 "PATH_COTIZACIONES_WEB_PROCESAR).")
-                                : m_ftp->lastError();
-                    return;
-                }
-                // The server keeps a copy among its processed requests; neither step is reported.
-                m_ftp->deleteFile(strPathProcesarServer + name);
-                m_ftp->putFile(local, strPathProcesadasServer + name);
-            },
-            this);
-        m_ocupado = false;
-        setCursorNormal();
+        progreso.run([&] {
+            bajado = !strPathProcesar.isEmpty() && m_ftp->getFile(name, local);
+            if (!bajado) {
+                error = strPathProcesar.isEmpty()
+                            ? QStringLiteral("No está configurada la carpeta de cotizaciones web (parámetro "
+                                             "PATH_COTIZACIONES_WEB_PROCESAR).")
+                            : m_ftp->lastError();
+                return;
+            }
+            // The server keeps a copy among its processed requests; neither step is reported.
+            m_ftp->deleteFile(strPathProcesarServer + name);
+            m_ftp->putFile(local, strPathProcesadasServer + name);
+        });
         if (!bajado) {
             MsgBox(error, vbOKOnly);
             continue;

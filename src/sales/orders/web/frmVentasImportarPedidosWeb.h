@@ -11,6 +11,7 @@ class frmVentasImportarPedidosWeb;
 namespace qv {
 
 class WebQuoteFtp;
+class ProgressDialog;
 
 // "Generar Cotización desde WEB": fetches the web shop's quotation requests from its FTP server
 // into the local folder of pending requests (a copy goes to the server's folder of processed
@@ -52,7 +53,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void listarArchivosFTP();
+    void listarArchivosFTP(ProgressDialog& progreso);
     void setCursorEspera();
     void setCursorNormal();
     void mostrarTab(int index);
@@ -64,7 +65,6 @@ private:
     std::unique_ptr<Ui::frmVentasImportarPedidosWeb> ui;
     std::unique_ptr<WebQuoteFtp> m_ftp;
     bool m_loaded = false;
-    bool m_ocupado = false;
 };
 
 } // namespace qv

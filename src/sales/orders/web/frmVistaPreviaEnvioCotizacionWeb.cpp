@@ -3,11 +3,11 @@
 
 #include "core/AppPaths.h"
 #include "core/MessageBox.h"
+#include "core/ProgressDialog.h"
 #include "core/Skin.h"
 #include "sales/orders/web/WebQuotationRequest.h"
 #include "sales/orders/web/WebQuotePeers.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 
 namespace qv {
@@ -33,7 +33,7 @@ void frmVistaPreviaEnvioCotizacionWeb::showEvent(QShowEvent* e)
 
 void frmVistaPreviaEnvioCotizacionWeb::closeEvent(QCloseEvent* e)
 {
-    if (m_enviando) {
+    if (ProgressDialog::isBusy(this)) {
         e->ignore();
         return;
     }
@@ -63,12 +63,11 @@ void frmVistaPreviaEnvioCotizacionWeb::cmdGuardar_Click()
     bool enviado = false;
     int numero = 0;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_enviando = true;
-    runInBackground([&] { enviado = mailer.send(strEmail, QStringLiteral("Cotización Brami-Lon SRL"), body, &numero, &error); },
-                    this);
-    m_enviando = false;
-    QApplication::restoreOverrideCursor();
+    {
+        ProgressDialog progreso(this, QStringLiteral("Enviando la cotización..."));
+        if (!progreso.isActive()) return;
+        progreso.run([&] { enviado = mailer.send(strEmail, QStringLiteral("Cotización Brami-Lon SRL"), body, &numero, &error); });
+    }
     setMailEnviado(enviado);
     if (!enviado) MsgBox(QStringLiteral("Error en envio: %1\r\n%2").arg(numero).arg(error), vbOKOnly);
     close();

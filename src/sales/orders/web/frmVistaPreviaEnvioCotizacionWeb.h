@@ -43,7 +43,6 @@ private:
     std::unique_ptr<Ui::frmVistaPreviaEnvioCotizacionWeb> ui;
     QPointer<QObject> frmOrigen;
     bool m_loaded = false;
-    bool m_enviando = false;
 };
 
 } // namespace qv
