@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 
+class QComboBox;
+class QLineEdit;
+class QTreeWidget;
 class QWidget;
 
 namespace qv {
@@ -21,6 +24,29 @@ public:
     // its column) goes to "addObject" with the table's name; returns the new id. The server
     // accepts only the tables and columns it lists for this save.
     int Add(QWidget* frm, const QString& strTabla);
+
+    // --- Branches, points of sale, cities and the audit lists (system tools) -----------------
+    // Every save answers the server's result: the id stored (> 0) or a negative code (see
+    // db/procedures/tools); the tools windows turn the codes into their messages.
+    int addSucursal(const QString& nombre);
+    // "getSucursalBy": the branch's name, trimmed, into txt; txt unchanged when there is none.
+    void setSucursalToEdit(int intId, QLineEdit* txt);
+    int updateSucursal(int intId, const QString& nombre);
+    int delSucursal(int intId);
+    // The branch's assigned users ("checkSucursalDelete", first field), 0 without a row.
+    int checkDepositoDelete(int intId);
+    // The documents that name the point of sale, 0 without a row.
+    int checkPuntoVentaDelete(int intId);
+    int delPuntoVenta(int intId);
+    // "addVentaPuntoVenta" with its named parameters; impresora 0 for kinds without a printer.
+    int addPuntoVenta(int nro, const QString& nombre, int tipo, int impresora, int sucursal);
+    // "getCiudadByCiudadId": selects the city's province in cboProv and puts its trimmed name and
+    // postal code into the boxes; with no row nothing changes.
+    void setCiudadToEdit(int intId, QComboBox* cboProv, QLineEdit* txtNombre, QLineEdit* txtCp);
+    int addCiudad(int provId, const QString& nombre, const QString& cp);
+    int updateCiudad(int intId, const QString& nombre, const QString& cp);
+    // Lays out an audit list: "Control", "Min", "Max", "Estado", one row per item, grid lines.
+    void iniciaListControlAuditoria(int& userId, QTreeWidget* lv);
 };
 
 } // namespace qv

@@ -271,9 +271,10 @@ void clsUsuario::setFormUserToEdit(int Usrid, QLineEdit* txtNombre, QLineEdit* t
     }
 }
 
-void clsUsuario::setUserSkin(const QString& strskin)
+int clsUsuario::setUserSkin(const QString& strskin)
 {
-    CallProcedureExecute(QStringLiteral("setUsuarioSkin"), {strskin, CurrentUser().usuUsuarioId});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("setUsuarioSkin"), {strskin, CurrentUser().usuUsuarioId});
+    return rs.RecordCount() ? CLng(rs.at(0, 0)) : 0;
 }
 
 void clsUsuario::GetPerformance(Currency& pVentaTotal, Currency& pCostoTotal, Currency& pVentaCosto, Currency& pRent)

@@ -57,7 +57,8 @@ public:
     void setCajas(int intUserId, QListWidget* lst);
     void setListas(int intVendId, QListWidget* lst);
     void setTiposFacturas(int UsuId, QListWidget* lst);
-    void setUserSkin(const QString& strskin);
+    // Stores the logged-in user's skin; answers the server's result (the user id, or -20).
+    int setUserSkin(const QString& strskin);
     void GetPerformance(Currency& pVentaTotal, Currency& pCostoTotal, Currency& pVentaCosto, Currency& pRent);
 
     // Roles: the server's result (the role's id, or a negative code, already shown).

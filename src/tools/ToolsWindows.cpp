@@ -1,10 +1,24 @@
 #include "tools/ToolsWindows.h"
 #include "core/WindowRegistry.h"
+#include "tools/frmHerrAuditoriaVentas.h"
+#include "tools/frmHerrCargarCiudad.h"
+#include "tools/frmHerrCargarSucursal.h"
+#include "tools/frmHerrMantenimientoSistema.h"
+#include "tools/frmHerrOpciones.h"
+#include "tools/frmHerrPuntoVenta.h"
+#include "tools/frmHerrSucursalesMantenimiento.h"
 
 namespace qv {
 
 void registerToolsWindows()
 {
+    registerWindowClass<frmHerrSucursalesMantenimiento>(QStringLiteral("frmHerrSucursalesMantenimiento"));
+    registerWindowClass<frmHerrCargarSucursal>(QStringLiteral("frmHerrCargarSucursal"));
+    registerWindowClass<frmHerrPuntoVenta>(QStringLiteral("frmHerrPuntoVenta"));
+    registerWindowClass<frmHerrMantenimientoSistema>(QStringLiteral("frmHerrMantenimientoSistema"));
+    registerWindowClass<frmHerrCargarCiudad>(QStringLiteral("frmHerrCargarCiudad"));
+    registerWindowClass<frmHerrOpciones>(QStringLiteral("frmHerrOpciones"));
+    registerWindowClass<frmHerrAuditoriaVentas>(QStringLiteral("frmHerrAuditoriaVentas"));
 }
 
 } // namespace qv

@@ -1,0 +1,145 @@
+-- Branches and points of sale, kept by the administrator's branch maintenance. Every change
+-- needs the menu code "mnsHerrMantenimientoSucursales" (-20); reads check nothing.
+-- Saves answer the new or changed id, or a negative code:
+--   branches:        -1 failure, -2 the branch has users, -3 the branch is used by warehouses,
+--                    boxes, points of sale or documents, -5 no such branch;
+--   points of sale:  -1 failure, -2 its number is another's, -3 a fiscal-printer point of sale
+--                    without its printer, -4 a number below 1, -5 no such point of sale,
+--                    -6 documents name it.
+DELIMITER $$
+
+CREATE OR REPLACE PROCEDURE addSucursal(IN psucDescript VARCHAR(255))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SELECT -1 AS Resultado; END;
+  IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
+  INSERT INTO vel_sucursales (sucDescript) VALUES (psucDescript);
+  SELECT LAST_INSERT_ID() AS Resultado;
+END$$
+
+CREATE OR REPLACE PROCEDURE getSucursalBy(IN psucSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT sucSucursalId, sucDescript FROM vel_sucursales WHERE sucSucursalId = psucSucursalId;
+END$$
+
+CREATE OR REPLACE PROCEDURE updateSucursales(IN psucSucursalId INT, IN psucDescript VARCHAR(255))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SELECT -1 AS Resultado; END;
+  IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
+  IF NOT EXISTS (SELECT 1 FROM vel_sucursales WHERE sucSucursalId = psucSucursalId) THEN
+    SELECT -5 AS Resultado; LEAVE proc;
+  END IF;
+  UPDATE vel_sucursales SET sucDescript = psucDescript WHERE sucSucursalId = psucSucursalId;
+  SELECT psucSucursalId AS Resultado;
+END$$
+
+-- The branch's assigned users (first field), then whatever else names it.
+CREATE OR REPLACE PROCEDURE checkSucursalDelete(IN psucSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT (SELECT COUNT(*) FROM vel_usuarios WHERE usuSucursal = psucSucursalId) AS Usuarios,
+         (SELECT COUNT(*) FROM vel_depositos WHERE sucSucursalId = psucSucursalId)
+       + (SELECT COUNT(*) FROM vel_cajas WHERE sucSucursalId = psucSucursalId)
+       + (SELECT COUNT(*) FROM vel_puntosventa WHERE sucSucursalId = psucSucursalId) AS Otros;
+END$$
+
+-- The checks run inside the deleting transaction, with the branch row locked: a user, warehouse
+-- or document that another workstation stores meanwhile either waits for this transaction (and
+-- then fails on its foreign key) or, stored first, makes the delete fail on its own (-3).
+CREATE OR REPLACE PROCEDURE delSucursalById(IN psucSucursalId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vExiste INT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1451 BEGIN ROLLBACK; SELECT -3 AS Resultado; END;  -- still named by a row
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
+  START TRANSACTION;
+  SELECT sucSucursalId INTO vExiste FROM vel_sucursales WHERE sucSucursalId = psucSucursalId FOR UPDATE;
+  IF vExiste IS NULL THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  IF EXISTS (SELECT 1 FROM vel_usuarios WHERE usuSucursal = psucSucursalId) THEN
+    ROLLBACK; SELECT -2 AS Resultado; LEAVE proc;
+  END IF;
+  -- Warehouses, boxes, points of sale and every document carry a foreign key to the branch.
+  DELETE FROM vel_sucursales WHERE sucSucursalId = psucSucursalId;
+  COMMIT;
+  SELECT psucSucursalId AS Resultado;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasTipoPuntoVta()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT ppvTipoPtoVtaId, ppvDescrip FROM vel_tipopuntoventa ORDER BY ppvTipoPtoVtaId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasImpresorasFiscales()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT prtImpresoraId, prtDescrip FROM vel_impresorasfiscales ORDER BY prtDescrip, prtImpresoraId;
+END$$
+
+-- A new point of sale. Its number must be another's of no point of sale: numbering goes by
+-- point of sale, so two with one number would print the same document numbers. Adds are
+-- serialised on the point-of-sale kinds' rows (seed rows only this procedure locks), so two
+-- workstations cannot both take a free number. Kind 2 needs its fiscal printer; the other kinds
+-- store none. The cost centre is 1.
+CREATE OR REPLACE PROCEDURE addVentaPuntoVenta(IN pnro INT, IN pnombre VARCHAR(255), IN pppvTipoPtoVtaId INT,
+                                               IN pprtImpresoraId INT, IN ppvtSucursal INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vImpresora INT DEFAULT NULL;
+  DECLARE vTipos INT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
+  IF pnro IS NULL OR pnro < 1 THEN SELECT -4 AS Resultado; LEAVE proc; END IF;
+  IF pppvTipoPtoVtaId = 2 THEN
+    IF IFNULL(pprtImpresoraId, 0) = 0 THEN SELECT -3 AS Resultado; LEAVE proc; END IF;
+    SET vImpresora = pprtImpresoraId;
+  END IF;
+  START TRANSACTION;
+  SELECT COUNT(*) INTO vTipos FROM vel_tipopuntoventa FOR UPDATE;
+  IF EXISTS (SELECT 1 FROM vel_puntosventa WHERE pvtNro = pnro) THEN
+    ROLLBACK; SELECT -2 AS Resultado; LEAVE proc;
+  END IF;
+  INSERT INTO vel_puntosventa (pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId, prtImpresoraId)
+  VALUES (pnro, pnombre, pppvTipoPtoVtaId, ppvtSucursal, 1, vImpresora);
+  SELECT LAST_INSERT_ID() INTO vTipos;
+  COMMIT;
+  SELECT vTipos AS Resultado;
+END$$
+
+-- The documents that name the point of sale: invoices, credit and debit notes, delivery notes.
+CREATE OR REPLACE PROCEDURE checkPuntoVentaDelete(IN ppvtPuntoVentaId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT (SELECT COUNT(*) FROM vel_facturaventa WHERE pvtPuntoVentaId = ppvtPuntoVentaId)
+       + (SELECT COUNT(*) FROM vel_notacreditoventa WHERE pvtPuntoVentaId = ppvtPuntoVentaId)
+       + (SELECT COUNT(*) FROM vel_notadebitoventa WHERE pvtPuntoVentaId = ppvtPuntoVentaId)
+       + (SELECT COUNT(*) FROM vel_remitoventa WHERE pvtPuntoVentaId = ppvtPuntoVentaId) AS Comprobantes;
+END$$
+
+-- The point of sale goes with its workstation and user assignments and its numbering series;
+-- a document stored meanwhile makes the delete fail on its foreign key (-6).
+CREATE OR REPLACE PROCEDURE deleteVentasPuntoVenta(IN ppvtPuntoVentaId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vExiste INT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1451 BEGIN ROLLBACK; SELECT -6 AS Resultado; END;  -- a document names it
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
+  START TRANSACTION;
+  SELECT pvtPuntoVentaId INTO vExiste FROM vel_puntosventa WHERE pvtPuntoVentaId = ppvtPuntoVentaId FOR UPDATE;
+  IF vExiste IS NULL THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  DELETE FROM vel_puntosventa WHERE pvtPuntoVentaId = ppvtPuntoVentaId;
+  DELETE FROM vel_numeracion WHERE pvtPuntoVentaId = ppvtPuntoVentaId;
+  COMMIT;
+  SELECT ppvtPuntoVentaId AS Resultado;
+END$$
+
+DELIMITER ;

@@ -1,0 +1,47 @@
+#include "tools/frmHerrCargarCiudad.h"
+#include "ui_frmHerrCargarCiudad.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/clsMainFunctions.h"
+#include "login/clsSistema.h"
+
+namespace qv {
+
+frmHerrCargarCiudad::frmHerrCargarCiudad(QWidget* parent) : ToolsDialog(parent), ui(std::make_unique<Ui::frmHerrCargarCiudad>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    installEnterAsTab(this);
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmHerrCargarCiudad::~frmHerrCargarCiudad() = default;
+
+void frmHerrCargarCiudad::initForm()
+{
+    objSistema = std::make_unique<clsSistema>();
+    MainFunctions().llenacbo(ui->cboProvincia, QStringLiteral("getProvincias"));
+    MainFunctions().setComboBox(ui->cboProvincia, intProvId);
+    ui->cboProvincia->setEnabled(false);
+    if (vAccion == 2) objSistema->setCiudadToEdit(intCiudadId, ui->cboProvincia, ui->txtNombre, ui->txtCp);
+}
+
+void frmHerrCargarCiudad::cmdGuardar_Click()
+{
+    if (!MainFunctions().ValidarTxt(ui->txtNombre, QStringLiteral("nombre"))) return;
+    if (!MainFunctions().ValidarTxt(ui->txtCp, QStringLiteral("CP"))) return;
+    if (vAccion == 1) {
+        const int prov = ui->cboProvincia->currentIndex() < 0 ? 0 : ui->cboProvincia->currentData().toInt();
+        if (!acceptToolsResult(ToolsEntity::Ciudad, objSistema->addCiudad(prov, ui->txtNombre->text(), ui->txtCp->text()))) return;
+        MainFunctions().LimpiaCtlForm(this);
+        initForm();
+        ui->txtNombre->setFocus();
+    } else if (vAccion == 2) {
+        if (!acceptToolsResult(ToolsEntity::Ciudad, objSistema->updateCiudad(intCiudadId, ui->txtNombre->text(), ui->txtCp->text()))) return;
+        close();
+    }
+}
+
+} // namespace qv

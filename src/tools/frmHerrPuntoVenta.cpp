@@ -1,0 +1,73 @@
+#include "tools/frmHerrPuntoVenta.h"
+#include "ui_frmHerrPuntoVenta.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/clsMainFunctions.h"
+#include "login/clsSistema.h"
+
+namespace qv {
+
+frmHerrPuntoVenta::frmHerrPuntoVenta(QWidget* parent) : ToolsDialog(parent), ui(std::make_unique<Ui::frmHerrPuntoVenta>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    installEnterAsTab(this);
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cboTipo, &QComboBox::currentIndexChanged, this, [this] { cboTipo_Click(); });
+    ui->cmdLimpiar->setEnabled(false);
+    ui->cmdGuarSali->setEnabled(false);
+    ui->cboImpresoras->setEnabled(false);
+}
+
+frmHerrPuntoVenta::~frmHerrPuntoVenta() = default;
+
+void frmHerrPuntoVenta::initForm()
+{
+    MainFunctions().llenacbo(ui->cboSucursal, QStringLiteral("getHerrSucursales"));
+    MainFunctions().llenacbo(ui->cboTipo, QStringLiteral("getVentasTipoPuntoVta"));
+    MainFunctions().llenacbo(ui->cboImpresoras, QStringLiteral("getVentasImpresorasFiscales"));
+    cboTipo_Click();
+    objSistema = std::make_unique<clsSistema>();
+}
+
+// Only a fiscal-printer point of sale (kind 2) names its printer.
+void frmHerrPuntoVenta::cboTipo_Click()
+{
+    const int tipo = ui->cboTipo->currentIndex() < 0 ? 0 : ui->cboTipo->currentData().toInt();
+    if (tipo == 2) {
+        ui->cboImpresoras->setEnabled(true);
+    } else if (tipo == 0 || tipo == 1 || tipo == 3) {
+        ui->cboImpresoras->setCurrentIndex(-1);
+        ui->cboImpresoras->setEnabled(false);
+    }
+}
+
+void frmHerrPuntoVenta::cmdGuardar_Click()
+{
+    auto& f = MainFunctions();
+    if (!f.ValidarTxt(ui->txtNro, QStringLiteral("NÚMERO"))) return;
+    bool entero = false;
+    const short nro = ui->txtNro->text().trimmed().toShort(&entero);
+    if (!entero) {
+        MsgBox(QStringLiteral("El número de sucursal debe ser un número entero"), vbInformation);
+        ui->txtNro->setFocus();
+        return;
+    }
+    if (!f.ValidarTxt(ui->txtNombre, QStringLiteral("nombre"))) return;
+    if (!f.ValidarCbo(ui->cboTipo, QStringLiteral("Tipo"))) return;
+    const int tipo = ui->cboTipo->currentData().toInt();
+    int impresora = 0;
+    if (tipo == 2) {
+        if (!f.ValidarCbo(ui->cboImpresoras, QStringLiteral("Impresora"))) return;
+        impresora = ui->cboImpresoras->currentData().toInt();
+    }
+    if (!f.ValidarCbo(ui->cboSucursal, QStringLiteral("SUCURSAL"))) return;
+    if (vAccion != 1) return;
+    const int r = objSistema->addPuntoVenta(nro, ui->txtNombre->text(), tipo, impresora, ui->cboSucursal->currentData().toInt());
+    if (!acceptToolsResult(ToolsEntity::PuntoVenta, r)) return;
+    close();
+}
+
+} // namespace qv
