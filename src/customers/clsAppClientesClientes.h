@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Currency.h"
-#include "customers/SubRecordTable.h"
+#include "core/SubRecordTable.h"
 
 #include <QDate>
 #include <QString>

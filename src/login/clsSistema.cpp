@@ -139,4 +139,38 @@ void clsSistema::iniciaListControlAuditoria(int& /*userId*/, QTreeWidget* lv)
     lv->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
 }
 
+// --- Supplier groups ----------------------------------------------------------------------------
+
+int clsSistema::addGrupoProveedor(const QString& nombre)
+{
+    Command cmd(MainConnection(), QStringLiteral("addProveedorGrupo"));
+    cmd.addParameter(QStringLiteral("pNombre"), adVarChar, adParamInput, 50, nombre);
+    const QVariant r = MainFunctions().GetStoreProcedureRta(cmd);
+    return r.isNull() ? 0 : CLng(r);
+}
+
+int clsSistema::updGrupoProveedor(const QString& nombre, int grupoId)
+{
+    Command cmd(MainConnection(), QStringLiteral("updProveedorGrupo"));
+    cmd.addParameter(QStringLiteral("pNombre"), adVarChar, adParamInput, 50, nombre);
+    cmd.addParameter(QStringLiteral("pGrupoId"), adInteger, adParamInput, 0, grupoId);
+    const QVariant r = MainFunctions().GetStoreProcedureRta(cmd);
+    return r.isNull() ? 0 : CLng(r);
+}
+
+QString clsSistema::delGrupoProveedor(int grupoId)
+{
+    Command cmd(MainConnection(), QStringLiteral("delProveedorGrupo"));
+    cmd.addParameter(QStringLiteral("pGrupoId"), adInteger, adParamInput, 0, grupoId);
+    return CStr(MainFunctions().GetStoreProcedureRta(cmd));
+}
+
+QString clsSistema::getGrupoProveedor(int grupoId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProveedorGrupoById"), {grupoId});
+    if (rs.RecordCount() == 0) return QString();
+    rs.MoveFirst();
+    return rs["gprDesc"].isNull() ? QString() : CStr(rs["gprDesc"]);
+}
+
 } // namespace qv

@@ -47,6 +47,13 @@ public:
     int updateCiudad(int intId, const QString& nombre, const QString& cp);
     // Lays out an audit list: "Control", "Min", "Max", "Estado", one row per item, grid lines.
     void iniciaListControlAuditoria(int& userId, QTreeWidget* lv);
+    // --- Supplier groups (the "Cargar" value dialog). The writes answer the server's value: the
+    // group's id, 0 or less when refused (a blank or repeated name, a group in use; -20 no right).
+    int addGrupoProveedor(const QString& nombre);
+    int updGrupoProveedor(const QString& nombre, int grupoId);
+    QString delGrupoProveedor(int grupoId);
+    // The group's name, empty when there is no such group.
+    QString getGrupoProveedor(int grupoId);
 };
 
 } // namespace qv

@@ -10,11 +10,12 @@ class QTableView;
 
 namespace qv {
 
-// One of the customer's in-memory sub-record tables (contacts, fixed charges, references...):
-// named columns in a fixed order, rows in the order they were added, a current row, and for the
-// keyed tables an "Index" key that starts at 1, grows by one per added row and is never reused.
-// It is also the model of the entry form's grid: one column per table column captioned with its
-// name, then a last column "B" whose current cell shows a delete button (deleteClicked).
+// One in-memory sub-record table of a master-file entry form (a customer's or a supplier's
+// contacts, bank references, prizes...): named columns in a fixed order, rows in the order they
+// were added, a current row, and for the keyed tables a row key (the column keyColumn, "Index"
+// unless the owner names another) that starts at 1, grows by one per added row and is never
+// reused. It is also the model of the entry form's grid: one column per table column captioned
+// with its name, then a last column "B" whose current cell shows a delete button (deleteClicked).
 class SubRecordTable : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
         Kind kind = Text;
     };
     explicit SubRecordTable(QList<Column> columns, QObject* parent = nullptr);
+    SubRecordTable(QList<Column> columns, QString keyColumn, QObject* parent = nullptr);
 
     int columnIndex(const QString& name) const;
     const QList<Column>& columns() const { return m_columns; }
@@ -36,7 +38,7 @@ public:
     void removeRow(int row);
     // The next key of a keyed table, consumed.
     int takeNextKey() { return m_nextKey++; }
-    // The row whose "Index" equals key, -1 when none.
+    // The row whose key column equals key, -1 when none.
     int rowOfKey(int key) const;
 
     int currentRow() const { return m_current; }
@@ -61,6 +63,7 @@ signals:
 
 private:
     QList<Column> m_columns;
+    QString m_keyColumn = QStringLiteral("Index");
     QVector<QVector<QVariant>> m_rows;
     QStringList m_readOnly;
     int m_current = -1;

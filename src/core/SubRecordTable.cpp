@@ -1,4 +1,4 @@
-#include "customers/SubRecordTable.h"
+#include "core/SubRecordTable.h"
 #include "core/Currency.h"
 #include "core/Numbers.h"
 #include "core/XmlText.h"
@@ -53,6 +53,11 @@ SubRecordTable::SubRecordTable(QList<Column> columns, QObject* parent)
 {
 }
 
+SubRecordTable::SubRecordTable(QList<Column> columns, QString keyColumn, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_keyColumn(std::move(keyColumn))
+{
+}
+
 int SubRecordTable::columnIndex(const QString& name) const
 {
     for (int i = 0; i < m_columns.size(); ++i)
@@ -99,7 +104,7 @@ void SubRecordTable::removeRow(int row)
 
 int SubRecordTable::rowOfKey(int key) const
 {
-    const int c = columnIndex(QStringLiteral("Index"));
+    const int c = columnIndex(m_keyColumn);
     if (c < 0) return -1;
     for (int r = 0; r < m_rows.size(); ++r)
         if (m_rows[r][c].toInt() == key) return r;

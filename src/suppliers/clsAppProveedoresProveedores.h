@@ -1,0 +1,174 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/SubRecordTable.h"
+#include "customers/clsAppClientesClientes.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class QLineEdit;
+class QTableView;
+class QTreeWidget;
+class QWidget;
+
+namespace qv {
+
+// A supplier's own fields as "addProveedor" and "updateProveedores" take them (the entry form
+// fills it from its controls; ids of 0 mean none). The sub-records travel in the business
+// object's tables, the accepted payment forms as the form's SelectedItemsXml text.
+struct ProveedorDatos {
+    QString strNombre, strDireccion, strTelefono;
+    int cliLocalidad = 0;        // the city id
+    QString cliCp, cliNroIngBruto;
+    int prvTipoDoc = 0;          // buyer identification type (agency code)
+    QString strCuit;
+    Currency cliDto;
+    int prvProvinciaId = 0, intCondIva = 0;
+    QString mail, web, strObserva, strRep;
+    int prvTipoProveedor = 0, intHabilitado = 0, intMoneda = 0;
+    QString txtTelefono1, txtTelefono2;
+    int pCantDias = 0, intDescFormaPago = 0;
+    QString XMLFormaCobro = QStringLiteral("<ROOT></ROOT>");
+    int intPercep = 0;           // gross-income withholding kind
+    Currency curPerc;            // withholding rate
+    int prvImportador = 0, pgprGrupoId = 0;
+};
+
+// The supplier business object. Every form that needs supplier operations makes its own
+// instance. It holds:
+// - while a supplier is entered or edited, the five sub-record tables bound to the entry form's
+//   grids (contacts, named discounts, bank references, prizes and the stored prizes to remove),
+//   with their add/change/remove operations and their XML texts;
+// - the storing (Add, update), loading (setFormToEdit), duplicate checks, document counts and
+//   deletion of a supplier, and the supplier search;
+// - the lookups the purchasing forms ask (bonus, kind, invoice days, a currency's rate, named
+//   discounts, framework agreements);
+// - the payment-form descriptions of the maintenance window.
+// The supplier price lists, price updates and framework agreements add their members (and their
+// tables) here; their public variables are declared below.
+class clsAppProveedoresProveedores {
+public:
+    clsAppProveedoresProveedores();
+    ~clsAppProveedoresProveedores();
+
+    // --- Public variables of the price updates and framework agreements.
+    bool boolMoneda = false;        // the price-update grid works with prices in a currency
+    QStringList arrFinal;           // the discounts chosen for a price update
+    int acuAcuerdoId = 0;           // the framework agreement loaded
+    int proProveedorId = 0;         // that agreement's supplier
+    QString acuDesc;
+    QDate acuFechaInicio, acuFechaFin;
+    int acuEstadoId = 0;
+
+    // --- Sub-record tables. Each set-up replaces its table (rows gone, keys from 1 again) and
+    // binds it to the grid when one is given.
+    SubRecordTable* rsContactos() const { return m_contactos.get(); }
+    SubRecordTable* rsDtos() const { return m_dtos.get(); }
+    SubRecordTable* rsReferenciasBancarias() const { return m_bancos.get(); }
+    SubRecordTable* rsPremios() const { return m_premios.get(); }
+    SubRecordTable* rsPremiosEliminar() const { return m_premiosEliminar.get(); }
+
+    void IniciaGrillaContactos(QTableView* grd);
+    void IniciaGrillaDtos(QTableView* grd);
+    void IniciaGrillaReferenciaBancaria(QTableView* grd);
+    void IniciaGrillaPremios(QTableView* grd);
+    void IniciaRdsPremiosEliminar();
+
+    // Rows. Adds append a row with the next "IndexId" (contacts, bank references, prizes) and
+    // make it current; changes rewrite the row of that key (none: nothing) and leave no row
+    // current; removals take the current row (none: nothing). Texts are kept as given.
+    void addContacto(const QString& nombre, const QString& cargo, const QString& telefono, const QString& mail,
+                     const QString& observacion);
+    void updContacto(int indexId, const QString& nombre, const QString& cargo, const QString& telefono,
+                     const QString& mail, const QString& observacion);
+    void deleteContacto();
+    void addRefBancaria(int bancoId, const QString& banco, const QString& sucursal, const QString& nroCta,
+                        const QString& telefono, const QString& domicilio, const QString& cbu);
+    void updRefBancaria(int indexId, int bancoId, const QString& banco, const QString& sucursal,
+                        const QString& nroCta, const QString& telefono, const QString& domicilio, const QString& cbu);
+    void deleteRefBancaria();
+    // The discount is kept as typed ("5,5"); its XML text carries it with a decimal point.
+    void addDto(const QString& descripcion, const QString& dto);
+    void deleteDto();
+    void addPremio(const QString& descripcion, const QString& mes, int mesId, const QString& periodo, int periodoId,
+                   Currency meta, Currency premio, int premioId);
+    void updPremio(int indexId, const QString& descripcion, const QString& mes, int mesId, const QString& periodo,
+                   int periodoId, Currency meta, Currency premio);
+    void deletePremio();
+    // Records the current prize's stored id (when not 0) among the prizes to remove.
+    void addEliminarPremio();
+
+    // The XML texts of the tables, as the stores send them.
+    QString ContactosXML() const;
+    QString DtosXML() const;
+    QString RefBancariasXML() const;
+    QString PremiosXML(bool conId) const;
+    QString PremiosEliminarXML() const;
+
+    // --- Storing. Both answer the server's code: the supplier's id, or 0 / a negative code (see
+    // mensajeError); detalleError() names the sub-record a refused update still needs.
+    int Add(const ProveedorDatos& d);
+    int update(int intId, const ProveedorDatos& d);
+    const QString& detalleError() const { return m_detalle; }
+    // The message of a failed save (code <= 0).
+    static QString mensajeError(int code, bool nuevo, const QString& detalle);
+
+    // Loads the stored supplier into the entry form's controls (found by their names) and the
+    // sub-record tables, ticks its payment forms in lstFormasPago, and gives its city id (0 for
+    // none) through ciudadId. False when there is no such supplier.
+    bool setFormToEdit(int intId, QWidget* form, int& ciudadId);
+
+    // Deletion: 1 deleted, -1 no such supplier, -2 something uses it, -20 no right.
+    int Delete(int intId);
+    int getNotaPedidoByProveedorId(int id);
+    int getFacturaByProveeId(int id);
+    int getRemitoByPrvId(int id);
+    // True when no supplier other than id carries the name / the document number.
+    bool chekProveedorExisteNombre(int id, const QString& nombre);
+    bool chekProveedorExisteNroDoc(int id, const QString& nroDoc);
+
+    // --- Lookups of the purchasing forms.
+    QVariant getBonif(int id);                        // the supplier's discount; 0 when no supplier
+    Currency getCotizacionByMonedaId(int monedaId);   // 1 when the currency has no rate
+    int getTipoProveedor(int id);                     // the supplier's kind; 0 when none
+    int getProveedorCantDiasFactura(int id);          // days to an invoice's due date; 0 when none
+    bool getTieneAcuerdosMarco(int id);
+    // Adds the columns "Descripción" and "Descuento" after the list's own, and one row per named
+    // discount of the supplier (key "DTO-<id>", the description, the discount).
+    void setListDescuentosProveedor(QTreeWidget* lst, int id);
+    void setListOtrosDescuentosProveedor(QTreeWidget* lst);
+    int isImportador(int id);                         // the importer flag; 0 when no supplier
+
+    // --- The supplier search: "getProveedoresDatosLike" into the grid, four columns captioned.
+    void setBusquedaDatosLike(int intHabilitado, int intTipoBusqueda, const QString& txtBuscar, QTableView* grd);
+
+    // --- Payment-form descriptions. Each answers the server's code (the id, 0 refused, -20).
+    int addFormaPagoDescript(const QString& descripcion);
+    int updateFormaPagoDescript(int id, const QString& descripcion);
+    void setFormaPagoToEdit(int id, QLineEdit* txt);
+    int deleteFormaPagoProveedor(int id);
+
+    // --- Salesmen, carriers and zones: the customers' reference tables, through their procedures.
+    using Tercero = clsAppClientesClientes::Tercero;
+    void addVendedor(const Tercero& t);
+    void updateVendedor(int id, const Tercero& t);
+    void deleteVendedor(int id);
+    bool setVendedorToEdit(int id, Tercero& t);
+    void addTransporte(const Tercero& t);
+    void updateTransporte(int id, const Tercero& t);
+    void deleteTransporte(int id);
+    bool setTransporteToEdit(int id, Tercero& t);
+    void setZonaToEdit(int id, QLineEdit* txt);
+    void updateZona(int id, const QString& nombre);
+
+private:
+    int store(int intId, const ProveedorDatos& d);
+    int countOf(const QString& procedure, const QVariantList& args);
+    std::unique_ptr<SubRecordTable> m_contactos, m_dtos, m_bancos, m_premios, m_premiosEliminar;
+    QString m_detalle;
+};
+
+} // namespace qv
