@@ -1,4 +1,5 @@
 #include "cash/CashForms.h"
+#include "cash/CashReports.h"
 #include "cash/clsAppCajaBancos.h"
 #include "core/AppPaths.h"
 #include "core/Error.h"
@@ -72,6 +73,20 @@ bool acceptResult(int result)
     if (result > 0) return true;
     MsgBox(clsAppCajaBancos::textoResultado(result), vbCritical);
     return false;
+}
+
+void showSaveFailure(const QString& message, int result)
+{
+    MsgBox(message + QStringLiteral("\n") + clsAppCajaBancos::textoResultado(result), vbCritical);
+}
+
+void printDocument(const QString& report, const QString& caption, int id)
+{
+    ReportRequest r;
+    r.reportName = report;
+    r.caption = caption;
+    r.id = id;
+    openCashReport(r);
 }
 
 namespace {

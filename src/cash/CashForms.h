@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 class QCalendarWidget;
@@ -36,6 +37,22 @@ void addAllItem(QComboBox* combo, const QString& text);
 
 // The result of a save: true for an id; otherwise its message with the critical icon.
 bool acceptResult(int result);
+// A refused document: the window's own message and, below it, the reason of the result code.
+void showSaveFailure(const QString& message, int result);
+// Prints a stored document through the by-id report window.
+void printDocument(const QString& report, const QString& caption, int id);
+
+// Keeps a button disabled while its action runs.
+class BusyButton {
+public:
+    explicit BusyButton(QWidget* button) : m_button(button) { m_button->setEnabled(false); }
+    ~BusyButton() { m_button->setEnabled(true); }
+    BusyButton(const BusyButton&) = delete;
+    BusyButton& operator=(const BusyButton&) = delete;
+
+private:
+    QWidget* m_button;
+};
 
 // Amount boxes: whole text selected on focus, keys filtered as numbers (a "." typed becomes ","),
 // a text that is not a number on leaving becomes "0" (or the text restoreText gives).

@@ -6,13 +6,22 @@
 #include "cash/frmCajaBancoBuscarCaja.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "cash/frmCajaBancoBuscarComprobantes.h"
+#include "cash/frmCajaBancoCargarDeposito.h"
+#include "cash/frmCajaBancoCargarEgreso.h"
+#include "cash/frmCajaBancoCargarExtraccion.h"
+#include "cash/frmCajaBancoCargarIngreso.h"
 #include "cash/frmCajaBancoConsultaDetallada.h"
 #include "cash/frmCajaBancoConsultaRapida.h"
 #include "cash/frmCajaBancoControl.h"
 #include "cash/frmCajaBancoFiltrarMotivo.h"
 #include "cash/frmCajaBancoGrupoCajas.h"
 #include "cash/frmCajaBancoGrupoTipoMoviento.h"
+#include "cash/frmCajaBancoImprimirMovimiento.h"
+#include "cash/frmCajaBancoImprimirTransferencia.h"
+#include "cash/frmCajaBancoLiquidarCaja.h"
 #include "cash/frmCajaBancoRegistroAcreditacionCheques.h"
+#include "cash/frmCajaBancoTransferenciaCaja.h"
+#include "cash/frmCajaBancoTransferenciaCajaRechazar.h"
 #include "cash/frmHerrCargarBanco.h"
 #include "cash/frmHerrCargarCaja.h"
 #include "cash/frmHerrCargarMoneda.h"
@@ -55,6 +64,17 @@ void registerCashWindows()
     registerWindowClass<frmCajaBancoBuscarCheque>(QStringLiteral("frmCajaBancoBuscarCheque"));
     registerWindowClass<frmCajaBancoBuscarComprobantes>(QStringLiteral("frmCajaBancoBuscarComprobantes"));
     registerWindowClass<frmCajaBancoRegistroAcreditacionCheques>(QStringLiteral("frmCajaBancoRegistroAcreditacionCheques"));
+    // The money documents: income, expense, extraction, deposit, transfers and the closing of a box.
+    registerWindowClass<frmCajaBancoCargarIngreso>(QStringLiteral("frmCajaBancoCargarIngreso"));
+    registerWindowClass<frmCajaBancoCargarEgreso>(QStringLiteral("frmCajaBancoCargarEgreso"));
+    registerWindowClass<frmCajaBancoCargarExtraccion>(QStringLiteral("frmCajaBancoCargarExtraccion"));
+    registerWindowClass<frmCajaBancoCargarDeposito>(QStringLiteral("frmCajaBancoCargarDeposito"));
+    registerWindowClass<frmCajaBancoTransferenciaCaja>(QStringLiteral("frmCajaBancoTransferenciaCaja"));
+    registerWindowClass<frmCajaBancoImprimirTransferencia>(QStringLiteral("frmCajaBancoImprimirTransferencia"));
+    registerWindowClass<frmCajaBancoTransferenciaCajaRechazar>(QStringLiteral("frmCajaBancoTransferenciaCajaRechazar"));
+    registerWindowClass<frmCajaBancoLiquidarCaja>(QStringLiteral("frmCajaBancoLiquidarCaja"));
+    registerWindowClass<frmCajaBancoImprimirMovimiento>(QStringLiteral("frmCajaBancoImprimirMovimiento"));
+    registerWindowClass<frmCajaBancoImprimirMovimientoBanco>(QStringLiteral("frmCajaBancoImprimirMovimientoBanco"));
 }
 
 } // namespace qv

@@ -50,6 +50,9 @@ void bindGrid(QTableView* grid, CashTableModel* model)
 
 } // namespace
 
+int cashResultOf(const QString& procedure, const QVariantList& args) { return resultOf(procedure, args); }
+void cashBindGrid(QTableView* grid, CashTableModel* model) { bindGrid(grid, model); }
+
 QString cashNumberFormat()
 {
     const QString f = SessionSettings().NumberFormat;
@@ -69,6 +72,13 @@ QString clsAppCajaBancos::textoResultado(int code)
     case NombreRepetido: return QStringLiteral("Ya existe un registro con ese nombre.");
     case SinPermiso: return QStringLiteral("No tiene permiso para realizar esta operación.");
     case FondosInsuficientes: return QStringLiteral("La caja no tiene fondos suficientes.");
+    case ValorInvalido: return QStringLiteral("Un valor del comprobante no es válido (tipo de valor, importe o dato inexistente).");
+    case CajaAjena: return QStringLiteral("La caja no está asignada a su usuario.");
+    case ValorNoDisponible: return QStringLiteral("Un valor elegido ya no está en la caja de origen (otro usuario lo movió).");
+    case TransferenciaNoPendiente: return QStringLiteral("La transferencia o alguno de sus valores ya no está pendiente.");
+    case ChequeRepetido: return QStringLiteral("El número de cheque ya fue usado en esa chequera.");
+    case MismaCaja: return QStringLiteral("La caja origen debe ser distinta de la caja destino.");
+    case ChequeraAjena: return QStringLiteral("La chequera no pertenece a la cuenta o está deshabilitada.");
     default: return QStringLiteral("Error al guardar los datos (código %1).").arg(code);
     }
 }

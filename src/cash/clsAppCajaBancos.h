@@ -40,8 +40,9 @@ public:
     // Result codes of the cash procedures and the message of each.
     enum Resultado {
         ErrorGuardar = -1, TextoLargo = -2, ConMovimientos = -3, ChequeraConCheques = -4, NoExiste = -5,
-        EnUso = -6, ChequeraInvalida = -7, FaltaDato = -8, NombreRepetido = -9, SinPermiso = -20,
-        FondosInsuficientes = -21,
+        EnUso = -6, ChequeraInvalida = -7, FaltaDato = -8, NombreRepetido = -9, CajaAjena = -16, SinPermiso = -20,
+        FondosInsuficientes = -21, ValorNoDisponible = -22, TransferenciaNoPendiente = -23, ChequeRepetido = -24, MismaCaja = -25,
+        ChequeraAjena = -26, ValorInvalido = -27,
     };
     static QString textoResultado(int code);
     // The longest movement-type description the server keeps.
@@ -158,8 +159,98 @@ public:
     // item ticked (keys "CH-" + movement id). Only the caller's own boxes are listed.
     void IniciaListaComprobantes(QTreeWidget* ListView1, int cajaId, int fcoFormaCobroId);
 
+    // The payment-form kind (fcoTipoBanco) of a form of payment; -1 when the form is unknown.
+    static int getTipoCobro(int formaId);
+
+    // --- Cash income (rsIngresos, 24 columns; the grid's trailing "B" button deletes a row) -----
+    RecordsetPtr rsIngresos;
+    void IniciaGrillaIngresosCajas(QTableView* grd);
+    void addIngresosCaja(int pMotivoId, const QString& strMotivo, int pTipoVAlor, const QString& strTipoValor, Currency pMonto,
+                         const QString& pNroComprobante, const QString& pDescripcion, const QString& pTpoDoc, int pTipoDocId,
+                         int pMonedaId, int pTarjetaId, int pBancoId, const QString& pBanco, const QString& pSuc,
+                         const QString& pNroCta, int pCiudadId, const QString& pLocalidad, const QString& pNroCheque,
+                         const QDate& pFechaEmision, const QDate& pFechaCobro, const QString& pTitular, const QString& pcuit,
+                         int pTipoChequeId, const QString& pstrTipoCheque);
+    // Deletes the current row (setIngresoActual: the row of the grid's button).
+    void delIngreso();
+    void setIngresoActual(int row) { m_ingresoActual = row; }
+    int getQttyRenglonesIngresos() const;
+    QString CashIncomeLinesXml();
+    int addCajaBancoIngresosCaja(int CajaId);
+
+    // --- Cash expense (lines in the window's list, keys "CH-" cheque-form-type-centre) --------
+    void IniciaListaCheques(QTreeWidget* ListView1);
+    static QString CashExpenseLinesXml(const QTreeWidget* lst);
+    int addCajaBancoEgresosCaja(int pcajCajaId, const QTreeWidget* lst);
+    double getMontoByChequeId(int intChequeId);
+    int addCajaBancoEgresoCaja(int ptmoTipoMovimientoId, int pcajCajaId, double pmovHaber, const QString& pmovDescripcion,
+                               const QString& pmovNroComprobante, int pfcoFormaCobroId, int pintCheque);
+    double getMontoDisponibleCajaByCajaID(int intCajId, int intTipoCobroId);
+
+    // --- Search and reprint of incomes, expenses, deposits and extractions --------------------
+    void IniciaListaMovimientos(QTreeWidget* ListView1);
+    void setGrillaBuscarMovimientosUltimas(int txtUltimas, int vAccion, bool boolIngreso, QTreeWidget* lst);
+    void setGrillaBuscarMovimientosUltimasBanco(int txtUltimas, int vAccion, bool boolIngreso, QTreeWidget* lst);
+
+    // --- Bank extraction ------------------------------------------------------------------------
+    int addCajaBancoEgresoCuenta(int ptmoTipoMovimientoId, int pcajCajaId, double pmovHaber, const QString& pmovDescripcion,
+                                 const QString& pmovNroComprobante, const QDate& dtmFecha, int intCajaDestino, int intTipoValor,
+                                 int intTipoCta, int ChequeraId, const QString& vNroCheque, const QDate& vFechaEmision,
+                                 const QDate& vFechaCobro, int vIntTipoCheque);
+
+    // --- Bank deposit (lines in the window's list, keys "DEP-" n-cheque-origin-centre-form) ---
+    void IniciaListaDepositos(QTreeWidget* ListView1);
+    void addCajaBancoRenglonDepositoCuenta(int pintTipoVAlor, const QString& pTipoVAlor, const QString& vDescrip, Currency vImporte,
+                                           QTreeWidget* ListView1, int ChequeID, int CajaOrigenId, int CentroId);
+    static bool checkChequeCargadoDeposito(int ChequeID, const QTreeWidget* ListView1);
+    static QString BankDepositLinesXml(const QTreeWidget* ListView1);
+    int addCajaBancoDepositoCuenta(int pCajaBancoId, int pMotivoId, const QString& pmovNroComprobante, const QDate& dtmFecha,
+                                   const QTreeWidget* ListView1, const QString& descripcion);
+
+    // --- Transfer between boxes (rsTransferencia; the grid's trailing button deletes a row) ----
+    RecordsetPtr rsTransferencia;
+    void IniciaGrillaTransferencia(QTableView* grid);
+    void addRenglonTransferencia(int pFormaCobroId, const QString& strFormaCobro, const QString& strDetalle, Currency pMonto,
+                                 int pChequeId);
+    void updateRenglonTransferencia(int pFormaCobroId, const QString& strFormaCobro, const QString& strDetalle, Currency pMonto,
+                                    int pChequeId);
+    void delRenglonTransferencia();
+    void setTransferenciaActual(int row) { m_transferenciaActual = row; }
+    int getQttyRenglonTransferencias() const;
+    bool checkChequeCargadoTransferencia(int ChequeID);
+    bool checkFormaCobroCargadoTransferencia(int FormaCobroID, int MonedaId);
+    QString TransferLinesXml();
+    int addTransferencia(int cajCajaId, int cajCajaDestinoId, Currency movMonto, int cenCentroCostoId, const QString& ptfeDesc);
+    static QString GeneraXMLCheques(const QListWidget* lst);
+
+    // --- Transfer search, confirmation and rejection ---------------------------------------------
+    void IniciaListaTransferencias(QTreeWidget* lst);
+    void setGrillaBuscarTransferenciasUltimas(int cantidad, int accion, QTreeWidget* lst);
+    // The MovementRecord list of a recordset (19 attributes, Null written "0").
+    static QString MovementRecordsXml(Recordset& rs);
+    int setCajaBancoConfirmarTransferencia(int transferenciaId, const QString& nota);
+    void IniciaListaMovimientosTransferencias(QTreeWidget* lst);
+    void setListaMovimientosTransferencias(int transferenciaId, QTreeWidget* lst);
+    void setListaMovimientosTransferenciasByTipoCobro(int transferenciaId, QTreeWidget* lst, int formaCobroId);
+    void loadTransf(int transferenciaId, QLineEdit* txtCajaOrigen, QLineEdit* txtCajaDestino, QLineEdit* txtNro, QLineEdit* txtUser,
+                    QLineEdit* txtFecha);
+    static QString TransferRejectionXml(const QTreeWidget* lst);
+    int addRechazoTransferencia(const QTreeWidget* lst, int transferenciaId, const QString& nota);
+
+    // --- Closing of a box (rsLiquidacion) ----------------------------------------------------------
+    RecordsetPtr rsLiquidacion;
+    void IniciaGrillaLiquidacionCaja(QTableView* grid);
+    void setDisponibilidadCaja(int cajaId, QLineEdit* txtTotal, int centroId);
+    QString ClosingLinesXml();
+    int addLiquidacionCaja(int cajaOrigenId, int cajaDestinoId, Currency monto, int centroId);
+
 private:
     int firstInt(const Recordset& rs) const;
+    int m_ingresoActual = -1;
+    int m_transferenciaActual = -1;
+    QPointer<CashTableModel> m_ingresosModel;
+    QPointer<CashTableModel> m_transferenciaModel;
+    QPointer<CashTableModel> m_liquidacionModel;
     RecordsetPtr m_movimientos;
     RecordsetPtr m_chequeras;
     RecordsetPtr m_control;
@@ -170,6 +261,10 @@ private:
     int m_chequeraActual = -1;
     int m_siguienteIndex = 1;
 };
+
+// The first value a saving procedure answers, as its result code (-1 when it answers no row).
+int cashResultOf(const QString& procedure, const QVariantList& args);
+void cashBindGrid(QTableView* grid, CashTableModel* model);
 
 // The amount format of the session ("###,###,##0.00" when none was read).
 QString cashNumberFormat();

@@ -31,6 +31,7 @@ struct World {
     int cajaAjena = 0;  // a cash box of the salesman
     int tipoEgreso = 0; // a cash-box expense type
     int tipoIngreso = 0;
+    int chequera = 0;   // a chequebook of the bank account
 };
 
 inline QVariant adminScalar(const QString& sql, const QVariantList& args = {}) { return qvtest::TestDb::scalar(sql, args); }
@@ -49,7 +50,10 @@ inline World makeWorld()
     w.tesorero = TestDb::createLogin(QStringLiteral("qvt_tesorero"), kPass, {QStringLiteral("Tesoreria")});
     w.vendedor = TestDb::createLogin(QStringLiteral("qvt_vendedor"), kPass, {QStringLiteral("Ventas")});
     for (const char* code : {"mnCajaBancoGestionCajas", "mnHerrGestionTarjetasCredito", "mnCajaBancoGruposMovimientos",
-                             "mnCajaBancoGruposCajas", "mnCajaBancosControlCajas"}) {
+                             "mnCajaBancoGruposCajas", "mnCajaBancosControlCajas", "mnCajaBancosRegistrarIngreso",
+                             "mnCajaBancosRegistrarEgreso", "mnCajaBancoExtracion", "mnCajaBancosRegistrarDeposito",
+                             "mnCajaBancosTransferencia", "mnCajaBancoConfirmarTransferencia", "mnCajaBancoRechezarTransferencia",
+                             "mnCajasMovimientosLiquidar"}) {
         const int menu = adminInsert(QStringLiteral("INSERT INTO vel_menu (mdlModuloId, menNombreVisible, menNombreCodigo) "
                                                     "SELECT MIN(mdlModuloId), ?, ? FROM vel_modulos"),
                                      {QString::fromLatin1(code), QString::fromLatin1(code)});
@@ -68,7 +72,26 @@ inline World makeWorld()
     adminExec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (?, ?)"), {w.cajaAjena, w.vendedor});
     w.tipoEgreso = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Gastos varios', 1, 1)"));
     w.tipoIngreso = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Aportes', 0, 1)"));
+    w.chequera = adminInsert(QStringLiteral("INSERT INTO vel_chequeras (cajCajaId, chaNroChequera, chaCantCheques, chaNroInicial, chaFecha) "
+                                            "VALUES (?, '77', 50, 1000, '2026-01-02')"),
+                             {w.cuenta});
     return w;
+}
+
+// The stored balance of a box for a cost centre, form of payment and currency (0 pesos), and
+// the same summed from its confirmed movements: the two must always agree.
+inline qv::Currency saldo(int caja, int forma, int centro = 1, int moneda = 0)
+{
+    return qv::Currency::fromVariant(adminScalar(QStringLiteral("SELECT IFNULL(SUM(salSaldoActual), 0) FROM vel_saldos WHERE cajCajaId = ? "
+                                                            "AND fcoFormaCobroId = ? AND cenCentroCostoId = ? AND salMoneda = ?"),
+                                             {caja, forma, centro, moneda}));
+}
+inline qv::Currency saldoMovimientos(int caja, int forma, int centro = 1, int moneda = 0)
+{
+    return qv::Currency::fromVariant(adminScalar(QStringLiteral("SELECT IFNULL(SUM(movDebe - movHaber), 0) FROM vel_movimientos WHERE cajCajaId = ? "
+                                                            "AND fcoFormaCobroId = ? AND cenCentroCostoId = ? AND IFNULL(monMonedasId, 0) = ? "
+                                                            "AND movConfirmado = 1"),
+                                             {caja, forma, centro, moneda}));
 }
 
 inline void loginAs(const QString& login, int userId)

@@ -12,6 +12,10 @@ BEGIN
     JOIN vel_cajausuarios u ON u.cajCajaId = m.cajCajaId AND u.usuUsuarioId = fnUsuarioSesion()
    WHERE m.cajCajaId = pCajaId AND m.fcoFormaCobroId = pFormaCobroId AND m.movConfirmado = 1 AND m.movDebe > 0
      AND d.dpbAcreditado = 0 AND d.cajCajaId = pCajaId
+     -- a voucher that came back to the box (a rejected transfer) is listed once, by its latest entry
+     AND m.movMovimientosId = (SELECT MAX(x.movMovimientosId) FROM vel_movimientos x
+                                WHERE x.dpbDepositoBancoID = m.dpbDepositoBancoID AND x.cajCajaId = pCajaId
+                                  AND x.movDebe > 0 AND x.movConfirmado = 1)
    ORDER BY d.dpbFechaIngreso, m.movMovimientosId;
 END$$
 DELIMITER ;

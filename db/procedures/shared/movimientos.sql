@@ -64,3 +64,54 @@ proc: BEGIN
   END IF;
 END$$
 DELIMITER ;
+
+DELIMITER $$
+-- Confirms, inside the caller's transaction, the movements of a transfer that wait unconfirmed
+-- in the destination box: they start to count in the box's balance rows, which are created when
+-- missing and locked (in key order) and updated as setMovimientoCaja does, one statement for
+-- all. The movements are found by a plain read and then changed by their ids, so no range of
+-- the movements' indexes is locked. pCantidad: how many were confirmed. The confirmed
+-- movements stay in the session's tmpMovConfirmados (mcMov, mcCheque) for the caller.
+CREATE OR REPLACE PROCEDURE setMovimientosCajaConfirmar(IN ptfeTransferenciaId INT, IN pcajCajaId INT, OUT pCantidad INT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vCaja INT;
+  DECLARE vLista LONGTEXT;
+  DECLARE vBloqueadas INT;
+  IF @@in_transaction = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Los movimientos de caja se graban dentro de una transacción';
+  END IF;
+  SELECT cajCajaId INTO vCaja FROM vel_cajas WHERE cajCajaId = pcajCajaId LOCK IN SHARE MODE;
+  SELECT JSON_ARRAYAGG(JSON_ARRAY(movMovimientosId, cenCentroCostoId, fcoFormaCobroId, IFNULL(monMonedasId, 0),
+                                  movDebe - movHaber, IFNULL(cheChequeId, 0)))
+    INTO vLista
+    FROM vel_movimientos WHERE tfeTransferenciaId = ptfeTransferenciaId AND cajCajaId = pcajCajaId AND movConfirmado = 0;
+  DROP TEMPORARY TABLE IF EXISTS tmpMovConfirmados;
+  CREATE TEMPORARY TABLE tmpMovConfirmados (mcMov INT NOT NULL PRIMARY KEY, mcCentro INT NOT NULL, mcForma INT NOT NULL,
+                                            mcMoneda INT NOT NULL, mcImporte DECIMAL(19,4) NOT NULL, mcCheque INT NULL) ENGINE=InnoDB;
+  INSERT INTO tmpMovConfirmados
+    SELECT j.mov, j.centro, j.forma, j.moneda, j.importe, NULLIF(j.cheque, 0)
+      FROM JSON_TABLE(IFNULL(vLista, '[]'), '$[*]' COLUMNS (mov INT PATH '$[0]', centro INT PATH '$[1]', forma INT PATH '$[2]',
+                                                             moneda INT PATH '$[3]', importe DECIMAL(19,4) PATH '$[4]',
+                                                             cheque INT PATH '$[5]')) j;
+  DROP TEMPORARY TABLE IF EXISTS tmpMovConfirmarSaldo;
+  CREATE TEMPORARY TABLE tmpMovConfirmarSaldo (msCentro INT NOT NULL, msForma INT NOT NULL, msMoneda INT NOT NULL,
+                                              msImporte DECIMAL(19,4) NOT NULL, PRIMARY KEY (msCentro, msForma, msMoneda)) ENGINE=InnoDB;
+  INSERT INTO tmpMovConfirmarSaldo SELECT mcCentro, mcForma, mcMoneda, SUM(mcImporte) FROM tmpMovConfirmados
+   GROUP BY mcCentro, mcForma, mcMoneda;
+  INSERT INTO vel_saldos (cajCajaId, cenCentroCostoId, fcoFormaCobroId, monMonedasId, salSaldoActual)
+    SELECT pcajCajaId, msCentro, msForma, NULLIF(msMoneda, 0), 0 FROM tmpMovConfirmarSaldo ORDER BY msCentro, msForma, msMoneda
+    ON DUPLICATE KEY UPDATE salSaldoId = salSaldoId;
+  SELECT COUNT(*) INTO vBloqueadas
+    FROM vel_saldos s JOIN tmpMovConfirmarSaldo t
+      ON s.cajCajaId = pcajCajaId AND s.cenCentroCostoId = t.msCentro AND s.fcoFormaCobroId = t.msForma AND s.salMoneda = t.msMoneda
+     FOR UPDATE;
+  UPDATE vel_movimientos m JOIN tmpMovConfirmados t ON t.mcMov = m.movMovimientosId
+     SET m.movConfirmado = 1
+   WHERE m.movConfirmado = 0;
+  SET pCantidad = ROW_COUNT();
+  UPDATE vel_saldos s JOIN tmpMovConfirmarSaldo t
+      ON s.cajCajaId = pcajCajaId AND s.cenCentroCostoId = t.msCentro AND s.fcoFormaCobroId = t.msForma AND s.salMoneda = t.msMoneda
+     SET s.salSaldoActual = s.salSaldoActual + t.msImporte, s.salActualizado = NOW();
+END$$
+DELIMITER ;

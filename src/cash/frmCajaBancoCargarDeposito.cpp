@@ -1,0 +1,193 @@
+#include "cash/frmCajaBancoCargarDeposito.h"
+#include "ui_frmCajaBancoCargarDeposito.h"
+
+#include "cash/CashReports.h"
+#include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+
+namespace qv {
+
+frmCajaBancoCargarDeposito::frmCajaBancoCargarDeposito(QWidget* parent)
+    : CashDialog(parent), ui(std::make_unique<Ui::frmCajaBancoCargarDeposito>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    wireDatePicker(ui->txtFechaEmision, ui->cmdFecEmision, ui->calFechaEmision);
+    wireAmountBox(ui->txtMonto, [] { return QStringLiteral("0"); });
+    wireAmountBox(ui->txtMontoDto, [] { return QStringLiteral("0"); });
+    ui->frmCaja->hide();
+    ui->frmCheques->hide();
+    connect(ui->txtMontoDto, &QLineEdit::editingFinished, this, [this] { ui->txtMonto->setEnabled(false); });
+    connect(ui->txtFechaEmision, &QLineEdit::editingFinished, this, [this] {
+        QDate d;
+        if (!parseDate(ui->txtFechaEmision->text().trimmed(), &d)) ui->txtFechaEmision->setText(formatDate(QDate::currentDate()));
+    });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { fijarCabecera(); });
+    connect(ui->cajCajaDestinoId, &QComboBox::currentIndexChanged, this, [this] { origenElegido(); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmarForma(); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarEfectivo(); }); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCheques(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
+    connect(ui->Command9, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmCajaBancoCargarDeposito::~frmCajaBancoCargarDeposito() = default;
+
+int frmCajaBancoCargarDeposito::origen() const
+{
+    return ui->cajCajaDestinoId->currentIndex() < 0 ? 0 : ui->cajCajaDestinoId->currentData().toInt();
+}
+
+void frmCajaBancoCargarDeposito::initForm()
+{
+    clsMainFunctions& f = MainFunctions();
+    const int usuario = CurrentSession().usuUsuarioId;
+    f.llenacbo(ui->cajCajaId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{usuario, 0});
+    f.llenacbo(ui->tmoTipoMovimientoId, QStringLiteral("getCajaBancoTipoMovimiento"), QVariantList{0, 0});
+    f.llenacbo(ui->cajCajaDestinoId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{usuario, 1});
+    f.llenacbo(ui->cboTipoValor, QStringLiteral("getCajaBancoFormaCobro"));
+    f.llenacbo(ui->cboCentro, QStringLiteral("getCentrosCostos"));
+    for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->cajCajaDestinoId, ui->cboTipoValor, ui->cboCentro}) c->setCurrentIndex(-1);
+    ui->calFechaEmision->setSelectedDate(QDate::currentDate());
+    objCaja = std::make_unique<clsAppCajaBancos>();
+    objCaja->IniciaListaDepositos(ui->ListView1);
+    ui->txtFechaEmision->setText(formatDate(QDate::currentDate()));
+    ui->cboCentro->setEnabled(false);
+    ui->txtMonto->setText(QStringLiteral("0"));
+    // Each new deposit chooses its account and reason again.
+    ui->frmCuenta->setEnabled(true);
+}
+
+void frmCajaBancoCargarDeposito::fijarCabecera()
+{
+    int cuenta = 0, motivo = 0;
+    if (!readChoice(ui->cajCajaId, QStringLiteral("caja destino"), &cuenta)) return;
+    if (!readChoice(ui->tmoTipoMovimientoId, QStringLiteral("motivo"), &motivo)) return;
+    ui->frmCuenta->setEnabled(false);
+}
+
+void frmCajaBancoCargarDeposito::origenElegido()
+{
+    ui->txtMontoDisponible->setText(QStringLiteral("0"));
+    ui->txtMontoDto->setText(QStringLiteral("0"));
+    const bool hay = ui->cajCajaDestinoId->currentIndex() >= 0;
+    if (!hay) ui->cboCentro->setCurrentIndex(-1);
+    ui->cboCentro->setEnabled(hay);
+}
+
+void frmCajaBancoCargarDeposito::confirmarForma()
+{
+    int forma = 0, centro = 0;
+    if (!readChoice(ui->cboTipoValor, QStringLiteral("tipo de valor"), &forma)) return;
+    if (origen() != 0) {
+        if (!readChoice(ui->cboCentro, QStringLiteral("centro de costo"), &centro)) return;
+        objCaja->setSaldosCaja(origen());
+        ui->txtMontoDisponible->setText(CStr(QVariant::fromValue(objCaja->getCajaBancoSaldo(origen(), centro, 1, 0))));
+    } else {
+        ui->txtMontoDisponible->setText(QStringLiteral("0"));
+    }
+    const int kind = clsAppCajaBancos::getTipoCobro(forma);
+    if (kind == 0) {
+        ui->frmCaja->show();
+        ui->frmCheques->hide();
+    } else if (kind == 1) {
+        int o = 0;
+        if (!readChoice(ui->cajCajaDestinoId, QStringLiteral("CAja origen"), &o)) return;
+        ui->frmCaja->hide();
+        ui->frmCheques->show();
+    }
+}
+
+void frmCajaBancoCargarDeposito::cargarEfectivo()
+{
+    if (ui->txtMontoDto->text().trimmed().isEmpty()) return void(refuseRequired(ui->txtMontoDto, QStringLiteral("importe")));
+    int forma = 0;
+    if (!readChoice(ui->cboTipoValor, QStringLiteral("tipo de valor"), &forma)) return;
+    Currency monto, disponible;
+    if (!parseAmount(ui->txtMontoDto->text(), &monto) || monto <= Currency()) {
+        MsgBox(QStringLiteral("Importe debe ser mayor que cero"), vbCritical);
+        return;
+    }
+    int centro = 0;
+    if (origen() != 0) {
+        if (!readChoice(ui->cboCentro, QStringLiteral("centro de costo"), &centro)) return;
+        parseAmount(ui->txtMontoDisponible->text(), &disponible);
+        if (monto > disponible) {
+            MsgBox(QStringLiteral("No posee fondos suficientes"), vbCritical);
+            return;
+        }
+    }
+    objCaja->addCajaBancoRenglonDepositoCuenta(forma, ui->cboTipoValor->currentText(), QString(), monto, ui->ListView1, 0, origen(), centro);
+    mostrarTotal();
+}
+
+void frmCajaBancoCargarDeposito::mostrarTotal() { ui->txtMonto->setText(CStr(objCaja->dblMonto)); }
+
+bool frmCajaBancoCargarDeposito::checkChequeCargadoDeposito(int cheChequeId)
+{
+    return clsAppCajaBancos::checkChequeCargadoDeposito(cheChequeId, ui->ListView1);
+}
+
+void frmCajaBancoCargarDeposito::addCajaBancoRenglonDepositoCuenta(int tipoValorId, const QString& tipoValor, const QString& descripcion,
+                                                                   Currency monto, int cheChequeId, int cajaOrigenId, int centroId)
+{
+    objCaja->addCajaBancoRenglonDepositoCuenta(tipoValorId, tipoValor, descripcion, monto, ui->ListView1, cheChequeId, cajaOrigenId, centroId);
+}
+
+void frmCajaBancoCargarDeposito::buscarCheques()
+{
+    int caja = 0, centro = 0;
+    if (!readChoice(ui->cajCajaDestinoId, QStringLiteral("CAJA"), &caja)) return;
+    if (!readChoice(ui->cboCentro, QStringLiteral("centro de costo"), &centro)) return;
+    auto* picker = new frmCajaBancoBuscarCheque(this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->cheRechazado = 0;
+    picker->intCajaId = caja;
+    picker->intCentroID = centro;
+    picker->vAccion = 5;
+    picker->intEnCartera = 0;
+    picker->setDestino(static_cast<DestinoChequesDeposito*>(this));
+    WindowRegistry::instance().show(picker, WindowRegistry::Show::Modal);
+    mostrarTotal();
+}
+
+void frmCajaBancoCargarDeposito::guardar(bool imprimir)
+{
+    int cuenta = 0, motivo = 0;
+    if (!readChoice(ui->cajCajaId, QStringLiteral("caja"), &cuenta)) return;
+    if (!readChoice(ui->tmoTipoMovimientoId, QStringLiteral("motivo"), &motivo)) return;
+    if (ui->txtNroCheque->text().trimmed().isEmpty()) return void(refuseRequired(ui->txtNroCheque, QStringLiteral("nro deposito")));
+    if (ui->ListView1->topLevelItemCount() == 0) {
+        MsgBox(QStringLiteral("Debe ingresar un depósito"), vbCritical);
+        return;
+    }
+    QDate fecha;
+    if (!parseDate(ui->txtFechaEmision->text().trimmed(), &fecha)) {
+        MsgBox(QStringLiteral("Debe ingresar una fecha válida"), vbInformation);
+        return;
+    }
+    double total = 0;
+    if (!parseNumber(ui->txtMonto->text(), &total) || total == 0) {
+        MsgBox(QStringLiteral("Debe ingresar un importe"), vbInformation);
+        return;
+    }
+    const int id = objCaja->addCajaBancoDepositoCuenta(cuenta, motivo, ui->txtNroCheque->text(), fecha, ui->ListView1, ui->movDescripcion->text());
+    if (id <= 0) {
+        // The deposit stays on screen so that the user can mend and save it again.
+        showSaveFailure(QStringLiteral("ERROR EN EL INGRESO DEL DEPÓSITO"), id);
+        return;
+    }
+    if (imprimir) {
+        printDocument(QStringLiteral("rptCajaBancosDeposito.rpt"), QStringLiteral("DEPÓSITO"), id);
+    }
+    for (QLineEdit* t : {ui->txtNroCheque, ui->movDescripcion, ui->txtMontoDisponible, ui->txtMontoDto}) t->clear();
+    initForm();
+}
+
+} // namespace qv

@@ -1,0 +1,152 @@
+#include "cash/frmCajaBancoCargarExtraccion.h"
+#include "ui_frmCajaBancoCargarExtraccion.h"
+
+#include "cash/CashReports.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/clsMainFunctions.h"
+
+namespace qv {
+
+namespace {
+constexpr int kChequePropio = 10;
+constexpr int kEfectivo = 1;
+} // namespace
+
+frmCajaBancoCargarExtraccion::frmCajaBancoCargarExtraccion(QWidget* parent)
+    : CashDialog(parent), ui(std::make_unique<Ui::frmCajaBancoCargarExtraccion>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    wireDatePicker(ui->txtFechaEmision, ui->cmdFecEmision, ui->calFechaEmision);
+    wireDatePicker(ui->txtFechaEmi, ui->Command4, ui->calFecEmi);
+    wireDatePicker(ui->txtFechaCobro, ui->Command5, ui->calFecCob);
+    connect(ui->calFechaEmision, &QCalendarWidget::clicked, this, [this] { ui->txtMonto->setFocus(); });
+    wireAmountBox(ui->txtMonto, [] { return QStringLiteral("0"); });
+    // A date box left with a text that is not a date gets today's date.
+    for (QLineEdit* f : {ui->txtFechaEmision, ui->txtFechaEmi, ui->txtFechaCobro})
+        connect(f, &QLineEdit::editingFinished, this, [f] {
+            QDate d;
+            if (!parseDate(f->text().trimmed(), &d)) f->setText(formatDate(QDate::currentDate()));
+        });
+    // With an own cheque the movement's date follows the cheque's payment date.
+    connect(ui->txtFechaCobro, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (chequePropio()) ui->txtFechaEmision->setText(t);
+    });
+    connect(ui->cajCajaId, &QComboBox::activated, this, [this] { runGuarded([this] { cuentaElegida(); }); });
+    connect(ui->cboCtaBanco, &QComboBox::activated, this, [this] {
+        runGuarded([this] {
+            if (ui->cboCtaBanco->currentIndex() >= 0)
+                ui->txtNro->setText(QString::number(objCaja->getProximoNroCheque(ui->cboCtaBanco->currentData())));
+        });
+    });
+    connect(ui->fcoFormaCobroId, &QComboBox::currentIndexChanged, this, [this] { formaElegida(); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
+    connect(ui->Command9, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmCajaBancoCargarExtraccion::~frmCajaBancoCargarExtraccion() = default;
+
+bool frmCajaBancoCargarExtraccion::chequePropio() const
+{
+    return ui->fcoFormaCobroId->currentIndex() >= 0 && ui->fcoFormaCobroId->currentData().toInt() == kChequePropio;
+}
+
+void frmCajaBancoCargarExtraccion::initForm()
+{
+    clsMainFunctions& f = MainFunctions();
+    const int usuario = CurrentSession().usuUsuarioId;
+    f.llenacbo(ui->cajCajaId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{usuario, 0});
+    f.llenacbo(ui->tmoTipoMovimientoId, QStringLiteral("getCajaBancoTipoMovimiento"), QVariantList{0, 1});
+    f.llenacbo(ui->cajCajaDestinoId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{usuario, 2});
+    f.llenacbo(ui->fcoFormaCobroId, QStringLiteral("getCajaBancoFormaCobroExtraccionBanco"));
+    f.llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFactura"));
+    f.llenacbo(ui->cboTipoCheque, QStringLiteral("getCajaBancoTipoDeCheque"));
+    for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->cajCajaDestinoId, ui->fcoFormaCobroId, ui->cboTipoDoc}) c->setCurrentIndex(-1);
+    ui->cboTipoCheque->setCurrentIndex(ui->cboTipoCheque->count() > 0 ? 0 : -1);
+    const QDate hoy = QDate::currentDate();
+    setDateBox(ui->txtFechaEmision, ui->calFechaEmision, hoy);
+    setDateBox(ui->txtFechaEmi, ui->calFecEmi, hoy);
+    setDateBox(ui->txtFechaCobro, ui->calFecCob, hoy);
+    objCaja = std::make_unique<clsAppCajaBancos>();
+    ui->txtMonto->setText(QStringLiteral("0"));
+}
+
+void frmCajaBancoCargarExtraccion::cuentaElegida()
+{
+    if (ui->cajCajaId->currentIndex() < 0) return;
+    MainFunctions().llenacbo(ui->cboCtaBanco, QStringLiteral("getCajaBancoChequerasByCaja"), QVariantList{ui->cajCajaId->currentData()});
+    ui->cboCtaBanco->setCurrentIndex(-1);
+}
+
+void frmCajaBancoCargarExtraccion::formaElegida()
+{
+    if (ui->fcoFormaCobroId->currentIndex() < 0) return;
+    const int forma = ui->fcoFormaCobroId->currentData().toInt();
+    if (forma != kChequePropio && forma != kEfectivo) return;
+    ui->frmChequePropio->setEnabled(forma == kChequePropio);
+    ui->txtFechaEmision->setEnabled(forma == kEfectivo);
+    ui->cmdFecEmision->setEnabled(forma == kEfectivo);
+}
+
+void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
+{
+    const auto info = [](QWidget* w, const QString& msg) {
+        MsgBox(msg, vbInformation);
+        if (w) w->setFocus();
+    };
+    if (ui->cajCajaId->currentIndex() < 0) return info(ui->cajCajaId, QStringLiteral("Debe seleccionar una caja"));
+    if (ui->tmoTipoMovimientoId->currentIndex() < 0) return info(ui->tmoTipoMovimientoId, QStringLiteral("Debe seleccionar un motivo"));
+    if (ui->fcoFormaCobroId->currentIndex() < 0) return info(ui->fcoFormaCobroId, QStringLiteral("Debe seleccionar un tipo de valor"));
+    const QString datos = QStringLiteral("Debe ingresar todos los datos del cheque");
+    if (ui->txtNroCheque->text().isEmpty()) return info(ui->txtNroCheque, datos);
+    QDate fecha;
+    if (!parseDate(ui->txtFechaEmision->text().trimmed(), &fecha)) return info(ui->txtFechaEmision, datos);
+    if (ui->cboTipoDoc->currentIndex() < 0) return info(ui->cboTipoDoc, datos);
+    double monto = 0;
+    if (!parseNumber(ui->txtMonto->text(), &monto) || monto == 0) return info(ui->txtMonto, QStringLiteral("Debe ingresar un importe"));
+    const int cuenta = ui->cajCajaId->currentData().toInt();
+    const int destino = ui->cajCajaDestinoId->currentIndex() < 0 ? 0 : ui->cajCajaDestinoId->currentData().toInt();
+    if (destino == cuenta) return info(nullptr, QStringLiteral("La caja origen desbe ser distinta a la destino"));
+    int chequera = 0, tipoCheque = 0;
+    QDate emision, cobro;
+    if (chequePropio()) {
+        if (!readChoice(ui->cboCtaBanco, QStringLiteral("Chequera"), &chequera)) return;
+        if (!readChoice(ui->cboTipoCheque, QStringLiteral("Tipo de Cheque"), &tipoCheque)) return;
+        if (ui->txtNro->text().trimmed().isEmpty()) return void(refuseRequired(ui->txtNro, QStringLiteral("nro de cheque")));
+    } else {
+        ui->txtNro->setText(QStringLiteral("0"));
+    }
+    if (!parseDate(ui->txtFechaEmi->text().trimmed(), &emision)) emision = QDate::currentDate();
+    if (!parseDate(ui->txtFechaCobro->text().trimmed(), &cobro)) cobro = QDate::currentDate();
+    const int id = objCaja->addCajaBancoEgresoCuenta(ui->tmoTipoMovimientoId->currentData().toInt(), cuenta, monto, ui->movDescripcion->text(),
+                                                     ui->txtNroCheque->text(), fecha, destino, ui->fcoFormaCobroId->currentData().toInt(),
+                                                     ui->cboTipoDoc->currentData().toInt(), chequera, ui->txtNro->text(), emision, cobro,
+                                                     tipoCheque);
+    if (id <= 0) {
+        // The extraction stays on screen so that the user can mend it.
+        showSaveFailure(QStringLiteral("ERROR EN EL INGRESO DE LA EXTRACCIÓN"), id);
+        return;
+    }
+    if (imprimir) {
+        printDocument(QStringLiteral("rptCajaBancosExtraccion.rpt"), QStringLiteral("Extracción"), id);
+    }
+    limpiar();
+}
+
+void frmCajaBancoCargarExtraccion::limpiar()
+{
+    for (QLineEdit* t : {ui->movDescripcion, ui->txtNroCheque, ui->txtNro}) t->clear();
+    for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->cajCajaDestinoId, ui->fcoFormaCobroId, ui->cboTipoDoc, ui->cboCtaBanco,
+                         ui->cboTipoCheque})
+        c->setCurrentIndex(-1);
+    ui->txtMonto->setText(QStringLiteral("0"));
+    const QDate hoy = QDate::currentDate();
+    setDateBox(ui->txtFechaEmi, ui->calFecEmi, hoy);
+    setDateBox(ui->txtFechaCobro, ui->calFecCob, hoy);
+    setDateBox(ui->txtFechaEmision, ui->calFechaEmision, hoy);
+    ui->cajCajaId->setFocus();
+}
+
+} // namespace qv

@@ -1,0 +1,307 @@
+#include "CashFixture.h"
+#include "app/AllWindows.h"
+#include "cash/frmCajaBancoBuscarCheque.h"
+#include "cash/frmCajaBancoCargarDeposito.h"
+#include "cash/frmCajaBancoCargarEgreso.h"
+#include "cash/frmCajaBancoCargarIngreso.h"
+#include "cash/frmCajaBancoLiquidarCaja.h"
+#include "cash/frmCajaBancoTransferenciaCaja.h"
+#include "cash/frmCajaBancoTransferenciaCajaRechazar.h"
+#include "core/Numbers.h"
+#include "reports/frmAppObservacion.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace qv;
+using namespace cashtest;
+
+// The money windows used as a clerk uses them, offscreen, with the pickers writing into the
+// real windows.
+
+namespace {
+
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) throw std::runtime_error(std::string("no control ") + name);
+    return c;
+}
+void click(QWidget* w, const char* name) { QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton); }
+void type(QWidget* w, const char* name, const QString& text) { child<QLineEdit>(w, name)->setText(text); }
+// Chooses the item whose item data is id, as a click in the list does.
+void choose(QWidget* w, const char* combo, int id)
+{
+    auto* c = child<QComboBox>(w, combo);
+    const int i = c->findData(id);
+    if (i < 0) throw std::runtime_error(std::string("no item in ") + combo);
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+class CashDocumentWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { registerAllWindows(); }
+    void SetUp() override
+    {
+        world = makeWorld();
+        loginAs(QStringLiteral("qvt_tesorero"), world.tesorero);
+        messages = std::make_unique<qvtest::MessageRecorder>();
+        reports = std::make_unique<ReportRecorder>();
+        reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{true, QStringLiteral("nota")}; });
+    }
+    void TearDown() override
+    {
+        reports::setNoteResponder({});
+        reports.reset();
+        messages.reset();
+    }
+    QString lastMessage() const { return messages->shown.empty() ? QString() : messages->shown.back().text; }
+    int cheque(int caja, const char* monto)
+    {
+        const int id = adminInsert(QStringLiteral("INSERT INTO vel_cheques (banBancoId, cheNroCheque, cheMonto, cenCentroCostoId, cajCajaId, cheEnCartera) "
+                                                  "VALUES (?, '9001', ?, 1, ?, 1)"),
+                                   {world.banco, QString::fromLatin1(monto), caja});
+        addMovement(caja, QStringLiteral("2026-03-01"), QString::fromLatin1(monto), QStringLiteral("0"), 2);
+        adminExec(QStringLiteral("UPDATE vel_movimientos SET cheChequeId = ? WHERE movMovimientosId = LAST_INSERT_ID()"), {id});
+        adminExec(QStringLiteral("INSERT INTO vel_saldos (cajCajaId, cenCentroCostoId, fcoFormaCobroId, salSaldoActual) VALUES (?, 1, 2, ?) "
+                                 "ON DUPLICATE KEY UPDATE salSaldoActual = salSaldoActual + VALUES(salSaldoActual)"),
+                  {caja, QString::fromLatin1(monto)});
+        return id;
+    }
+    void efectivo(int caja, const char* monto)
+    {
+        addMovement(caja, QStringLiteral("2026-03-01"), QString::fromLatin1(monto), QStringLiteral("0"), 1);
+        adminExec(QStringLiteral("INSERT INTO vel_saldos (cajCajaId, cenCentroCostoId, fcoFormaCobroId, salSaldoActual) VALUES (?, 1, 1, ?) "
+                                 "ON DUPLICATE KEY UPDATE salSaldoActual = salSaldoActual + VALUES(salSaldoActual)"),
+                  {caja, QString::fromLatin1(monto)});
+    }
+    std::unique_ptr<frmCajaBancoBuscarCheque> picker(int modo, int caja)
+    {
+        auto f = std::make_unique<frmCajaBancoBuscarCheque>();
+        f->vAccion = modo;
+        f->intCajaId = caja;
+        f->intEnCartera = 0;
+        f->intCentroID = 1;
+        return f;
+    }
+    static void importarTodos(frmCajaBancoBuscarCheque* f)
+    {
+        f->show();
+        type(f, "txtNroDesde", QStringLiteral("9001"));
+        click(f, "cmbBuscar");
+        ASSERT_GT(child<QTreeWidget>(f, "lvCheques")->topLevelItemCount(), 0) << "the picker lists the box's cheque";
+        click(f, "Command12");
+        click(f, "cmdImport");
+    }
+
+    World world;
+    std::unique_ptr<qvtest::MessageRecorder> messages;
+    std::unique_ptr<ReportRecorder> reports;
+};
+
+TEST_F(CashDocumentWindows, IncomeChecksItsLinesAndStartsAfreshAfterTheSave)
+{
+    frmCajaBancoCargarIngreso w;
+    w.show();
+    ASSERT_TRUE(messages->shown.empty()) << lastMessage().toStdString();
+    click(&w, "cmdAgrIngreso");
+    EXPECT_EQ(lastMessage(), QStringLiteral("El campo TIPO MOVIMIENTO es obligatorio"));
+    choose(&w, "tmoTipoMovimientoId", world.tipoIngreso);
+    choose(&w, "fcoFormaCobroId", 1);
+    choose(&w, "cboCentro", 1);
+    type(&w, "movDebe", QStringLiteral("0"));
+    click(&w, "cmdAgrIngreso");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Monto debe ser Mayor a 0"));
+    type(&w, "movDebe", QStringLiteral("150,5"));
+    click(&w, "cmdAgrIngreso");
+    EXPECT_EQ(w.caja()->getQttyRenglonesIngresos(), 1);
+    EXPECT_EQ(child<QLineEdit>(&w, "txtTotalIngresos")->text(), QStringLiteral("150,5"));
+    EXPECT_EQ(w.caja()->rsIngresos->at(0, 5).toString(), QStringLiteral("0")) << "an empty receipt number is stored as 0";
+    // A card coupon outside centre 1 is refused.
+    const int tarjeta = adminInsert(QStringLiteral("INSERT INTO vel_tarjetas (tjcDescrip) VALUES ('Visa')"));
+    w.initForm();
+    choose(&w, "tmoTipoMovimientoId", world.tipoIngreso);
+    choose(&w, "fcoFormaCobroId", 7);
+    choose(&w, "cboCentro", 2);
+    choose(&w, "cboTarjetas", tarjeta);
+    type(&w, "movDebe", QStringLiteral("10"));
+    type(&w, "txtNroTicket", QStringLiteral("T1"));
+    click(&w, "cmdAgrIngreso");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Puede ingresar cupones de tarjeta solo en el centro 1"));
+    EXPECT_EQ(w.caja()->getQttyRenglonesIngresos(), 0);
+    choose(&w, "fcoFormaCobroId", 1);
+    choose(&w, "cboCentro", 1);
+    click(&w, "cmdAgrIngreso");
+    click(&w, "Command9");
+    EXPECT_EQ(lastMessage(), QStringLiteral("El campo CAJA DESTINO es obligatorio"));
+    EXPECT_EQ(w.caja()->getQttyRenglonesIngresos(), 1) << "the lines stay";
+    choose(&w, "cajCajaId", world.cajaA);
+    click(&w, "Command9");
+    ASSERT_EQ(reports->requests.size(), 1u);
+    EXPECT_EQ(reports->requests[0].reportName, QStringLiteral("rptCajaBancosIngreso.rpt"));
+    EXPECT_EQ(w.caja()->getQttyRenglonesIngresos(), 0);
+    EXPECT_EQ(child<QComboBox>(&w, "cajCajaId")->currentIndex(), -1);
+    EXPECT_EQ(saldo(world.cajaA, 1), Currency(10));
+}
+
+TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheBalance)
+{
+    efectivo(world.cajaA, "500");
+    const int ch = cheque(world.cajaA, "70");
+    frmCajaBancoCargarEgreso w;
+    w.show();
+    click(&w, "Command9");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Debe seleccionar una caja"));
+    choose(&w, "cajCajaId", world.cajaA);
+    click(&w, "Command2");
+    choose(&w, "tmoTipoMovimientoId", world.tipoEgreso);
+    choose(&w, "cboCentro", 1);
+    choose(&w, "fcoFormaCobroId", 1);
+    EXPECT_EQ(child<QLineEdit>(&w, "txtDisponible")->text(), QStringLiteral("500"));
+    const struct { const char* importe; const char* mensaje; } casos[] = {
+        {"500,01", "No posee fondos suficientes"}, {"0", "Ingrese un importe mayor a 0"}};
+    for (const auto& c : casos) {
+        type(&w, "txtImporte", QString::fromLatin1(c.importe));
+        click(&w, "cmdAgrIngreso");
+        EXPECT_EQ(lastMessage(), QString::fromLatin1(c.mensaje));
+    }
+    type(&w, "txtImporte", QStringLiteral("100"));
+    click(&w, "cmdAgrIngreso");
+    type(&w, "txtImporte", QStringLiteral("500"));
+    click(&w, "cmdAgrIngreso");
+    EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 1) << "the second amount replaces the first";
+    choose(&w, "fcoFormaCobroId", 2);
+    auto p = picker(2, world.cajaA);
+    p->setDestino(static_cast<DestinoChequesEgreso*>(&w));
+    importarTodos(p.get());
+    importarTodos(p.get());
+    EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 2);
+    EXPECT_EQ(child<QLineEdit>(&w, "movDebe")->text(), QStringLiteral("570"));
+    click(&w, "Command9");
+    ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
+    EXPECT_EQ(reports->requests[0].caption, QStringLiteral("Egresos de Caja"));
+    EXPECT_EQ(saldo(world.cajaA, 1), Currency(0));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheEnEgreso FROM vel_cheques WHERE cheChequeId = ?"), {ch}).toInt(), 1);
+    EXPECT_FALSE(child<QWidget>(&w, "frmDatos")->isEnabled());
+}
+
+TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
+{
+    efectivo(world.cajaA, "300");
+    cheque(world.cajaA, "40");
+    const int motivo = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Depósitos', 0, 0)"));
+    frmCajaBancoCargarDeposito w;
+    w.show();
+    choose(&w, "cajCajaId", world.cuenta);
+    choose(&w, "tmoTipoMovimientoId", motivo);
+    type(&w, "txtNroCheque", QStringLiteral("D-77"));
+    choose(&w, "cajCajaDestinoId", world.cajaA);
+    choose(&w, "cboCentro", 1);
+    choose(&w, "cboTipoValor", 1);
+    click(&w, "Command5");
+    EXPECT_EQ(child<QLineEdit>(&w, "txtMontoDisponible")->text(), QStringLiteral("300"));
+    type(&w, "txtMontoDto", QStringLiteral("300,01"));
+    click(&w, "Command3");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No posee fondos suficientes"));
+    type(&w, "txtMontoDto", QStringLiteral("300"));
+    click(&w, "Command3");
+    auto p = picker(5, world.cajaA);
+    p->setDestino(static_cast<DestinoChequesDeposito*>(&w));
+    importarTodos(p.get());
+    type(&w, "txtMonto", CStr(w.caja()->dblMonto));  // the window shows it when the picker closes
+    click(&w, "cmdGuardar");
+    EXPECT_EQ(saldo(world.cuenta, 1), Currency(300)) << lastMessage().toStdString();
+    EXPECT_EQ(saldo(world.cuenta, 2), Currency(40));
+    EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 0);
+}
+
+TEST_F(CashDocumentWindows, TransferEntryRejectionAndConfirmation)
+{
+    efectivo(world.cajaA, "1000");
+    const int ch = cheque(world.cajaA, "250");
+    frmCajaBancoTransferenciaCaja w;
+    w.show();
+    choose(&w, "cboCajaOrigen", world.cajaA);
+    choose(&w, "cboCajaDestino", world.cajaA);
+    choose(&w, "cboCentro", 1);
+    click(&w, "Command5");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Caja origen y destino no pueden ser iguales"));
+    choose(&w, "cboCajaDestino", world.cajaB);
+    click(&w, "Command5");
+    EXPECT_EQ(child<QLineEdit>(&w, "txtMontoDisponible")->text(), QStringLiteral("1000"));
+    choose(&w, "fcoFormaCobroId", 1);
+    type(&w, "txtMonto", QStringLiteral("1000,01"));
+    click(&w, "Command1");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No hay fondos suficientes"));
+    type(&w, "txtMonto", QStringLiteral("500"));
+    click(&w, "Command1");
+    type(&w, "txtMonto", QStringLiteral("600"));
+    click(&w, "Command1");
+    EXPECT_EQ(w.caja()->getQttyRenglonTransferencias(), 1);
+    choose(&w, "fcoFormaCobroId", 2);
+    auto p = picker(4, world.cajaA);
+    p->setDestino(static_cast<DestinoTransferencia*>(&w));
+    importarTodos(p.get());
+    importarTodos(p.get());
+    EXPECT_EQ(w.caja()->getQttyRenglonTransferencias(), 2);
+    // "Cancelar" drops the lines with the header.
+    click(&w, "Command2");
+    EXPECT_EQ(w.caja()->getQttyRenglonTransferencias(), 0);
+    choose(&w, "cboCajaOrigen", world.cajaA);
+    choose(&w, "cboCajaDestino", world.cajaB);
+    choose(&w, "cboCentro", 1);
+    click(&w, "Command5");
+    choose(&w, "fcoFormaCobroId", 1);
+    type(&w, "txtMonto", QStringLiteral("600"));
+    click(&w, "Command1");
+    choose(&w, "fcoFormaCobroId", 2);
+    importarTodos(p.get());
+    type(&w, "txtNota", QStringLiteral("cierre de turno"));
+    click(&w, "Command6");
+    ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
+    const int tr = *reports->requests[0].id;
+    EXPECT_EQ(saldo(world.cajaA, 1), Currency(400));
+    EXPECT_EQ(w.caja()->getQttyRenglonTransferencias(), 0);
+
+    // The destination sends the cheque back and keeps the cash.
+    frmCajaBancoTransferenciaCajaRechazar r;
+    r.lngTransfId = tr;
+    r.show();
+    auto* lst = child<QTreeWidget>(&r, "ListView1");
+    ASSERT_EQ(lst->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        if (lst->topLevelItem(i)->text(2) == QStringLiteral("250")) lst->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    click(&r, "cmdGuardar");
+    EXPECT_EQ(lst->topLevelItemCount(), 1);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT cajCajaId FROM vel_cheques WHERE cheChequeId = ?"), {ch}).toInt(), world.cajaA);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT tfeNotaConfirmacion FROM vel_transferencia WHERE tfeTransferenciaId = ?"), {tr}).toString(),
+              QStringLiteral("nota"));
+}
+
+TEST_F(CashDocumentWindows, ClosingLoadsTheAvailabilityAndSendsIt)
+{
+    efectivo(world.cajaA, "80");
+    frmCajaBancoLiquidarCaja w;
+    w.show();
+    EXPECT_FALSE(child<QWidget>(&w, "frmBotones")->isEnabled());
+    choose(&w, "cboCajaOrigen", world.cajaA);
+    choose(&w, "cboCajaDestino", world.cajaA);
+    click(&w, "Command2");
+    EXPECT_EQ(lastMessage(), QStringLiteral("La caja origen debe ser distinta a la caja destino"));
+    choose(&w, "cboCajaDestino", world.cajaB);
+    choose(&w, "cboCentro", 1);
+    click(&w, "Command2");
+    EXPECT_EQ(child<QLineEdit>(&w, "txtTotal")->text(), QStringLiteral("80"));
+    click(&w, "Command6");
+    ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
+    EXPECT_EQ(saldo(world.cajaA, 1), Currency(0));
+    EXPECT_FALSE(child<QWidget>(&w, "frmBotones")->isEnabled());
+}
+
+} // namespace
