@@ -15,6 +15,7 @@
 #include "sales/issuing/IssuingWindows.h"
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
 #include "sales/debitnotes/DebitNotesWindows.h"
+#include "sales/quotes/QuotesWindows.h"
 #include "sales/fiscal/epson/EpsonWindows.h"
 #include "sales/fiscal/hasar/HasarWindows.h"
 #include "sales/creditnotes/CreditNotesWindows.h"
@@ -44,6 +45,7 @@ void registerAllWindows()
     registerIssuingWindows();
     registerDeliveryNotesWindows();
     registerDebitNotesWindows();
+    registerQuotesWindows();
     registerEpsonWindows();
     registerHasarWindows();
     registerCreditNotesWindows();

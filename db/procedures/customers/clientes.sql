@@ -289,10 +289,12 @@ BEGIN
   SELECT c.cliClienteId, p.prvNombre AS Provincia, d.cddDesc, i.icoDescrip, l.cloNombre,
          c.cliNombre, c.cliDireccion, c.cliTelefono, c.venVendedorId, c.cliTelefono1, c.cliTelefono2, c.cliCuit,
          c.cliBonif, c.civCondIvaId, c.traTransporteId, c.zonZonaId, c.cliEmail, c.cliDeudaMaxima, c.cliDeshabilitar,
-         c.cliTrans, c.cddCiudadId, c.tsoTipoSociedadId, c.cliPlazoDias, c.cliListaPrecios
+         c.cliTrans, c.cddCiudadId, c.tsoTipoSociedadId, c.cliPlazoDias, c.cliListaPrecios,
+         d.cddDesc AS cliLocalidad, v.civNombre AS CondIva
     FROM vel_clientes c
     LEFT JOIN vel_provincias p ON p.prvProvinciaId = c.prvProvinciaId
     LEFT JOIN vel_ciudades d ON d.cddCiudadId = c.cddCiudadId
+    LEFT JOIN vel_condicioniva v ON v.civCondIvaId = c.civCondIvaId
     LEFT JOIN vel_identcomprador i ON i.icoIndentConpradorId = c.cliIndentConpradorId
     LEFT JOIN vel_catalogo l ON l.cloCatalogoId = c.cliListaPrecios
    WHERE c.cliClienteId = pId;

@@ -557,6 +557,7 @@ int clsAppVentasNotaPedido::addNotaPedido(int intVendedorId, int intClienteId, c
     cmd.addParameter(QStringLiteral("podvMoneda"), adInteger, adParamInput, 0, podvMoneda);
     const int rta = CLng(MainFunctions().GetStoreProcedureRta(cmd));
     // Every negative answer is a failure: the order stays in the object to be saved again.
+    if (!avisos) return rta;
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta < 0) MsgBox(QStringLiteral("Error al cargar la nota de pedido"), vbCritical);
     return rta;

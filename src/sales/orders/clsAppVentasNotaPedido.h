@@ -58,6 +58,8 @@ public:
     int odvMoneda = 0;
     double odvMontoShow = 0;
     double odvSubTotalShow = 0;
+    // False: addNotaPedido shows no message (a caller holding a transaction reports after it ends).
+    bool avisos = true;
 
     // --- Tables (each replaced by its creator with a new, empty one).
     RecordsetPtr rsProductos;      // order lines (or the cost table of a review)

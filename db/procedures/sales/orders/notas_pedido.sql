@@ -199,16 +199,18 @@ CREATE OR REPLACE PROCEDURE addVentaNotaPedido(IN pvenVendedorId INT, IN intTran
     IN podvMoneda INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- a quote's conversion holds its own
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vId INT;
   DECLARE vRes INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vCodigo AS Resultado;
   END;
-  IF NOT (fnSesionTieneMenu('mnVentasNotaPedidoCargar') OR fnSesionTieneMenu('mnVentasNotaPedidoCargarMonedas')) THEN
+  IF NOT (fnSesionTieneMenu('mnVentasNotaPedidoCargar') OR fnSesionTieneMenu('mnVentasNotaPedidoCargarMonedas')
+          OR fnSesionTieneMenu('mnPresupuestoTransformar')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
@@ -217,7 +219,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('renglones', RenglonesXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, traTransporteId, odvFecha, odvFechaEntrega, odvNota,
                               odvListaPreciosId, acuAcuerdoId, odvMoneda, odvSubTotal, odvBonif, odvMonto, odvTieneOfertas,
                               odvEstadoId, mavMotivoId, odvPasoAutorizacion, odvSucCrea)
@@ -228,14 +230,14 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID(), vCodigo = -2;
   CALL setNotaPedidoRenglones(vId, vRes);
   IF vRes <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vRes AS Resultado;
     LEAVE proc;
   END IF;
   IF TRIM(IFNULL(strLog, '')) <> '' THEN
     INSERT INTO vel_ordenventalog (odvOrdenVentaId, odlUsuario, odlDesc) VALUES (vId, fnLoginSesion(), strLog);
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 

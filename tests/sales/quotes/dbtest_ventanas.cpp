@@ -1,0 +1,467 @@
+// The quote windows driven offscreen against the server: each mode's buttons, a new quote held
+// by its global discount with the typed reason, a prospect's quote, lines without product only
+// for users who may edit lines, the offer and agreement locks, a failed save that keeps the
+// entry and prints nothing, an edit deciding the state anew, delete and discard answering the
+// server's word, the conversion after mapping the lines without product, and the search window.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "login/clsUsuario.h"
+#include "reports/frmAppObservacion.h"
+#include "sales/orders/OrderGridModel.h"
+#include "sales/quotes/clsAppVentasPresupuesto.h"
+#include "sales/quotes/frmVentasBuscarPresupuesto.h"
+#include "sales/quotes/frmVentasCargarPresupuesto.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+
+template <class T>
+T* hijo(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void salir(QWidget* box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}
+
+void tipear(QWidget* w, const char* name, const QString& text)
+{
+    auto* box = hijo<QLineEdit>(w, name);
+    box->setText(text);
+    salir(box);
+}
+
+void click(QWidget* w, const char* name) { hijo<QPushButton>(w, name)->click(); }
+int ultimo() { return scalar(QStringLiteral("SELECT IFNULL(MAX(prsPresupuestoId), 0) FROM vel_presupuesto")).toInt(); }
+
+// Stand-in for the framework-agreement picker (another module builds the real one).
+class AcuerdoStandIn : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int vCliId MEMBER vCliId)
+    Q_PROPERTY(int vAccion MEMBER vAccion)
+    Q_PROPERTY(int vAcuerdoId MEMBER vAcuerdoId)
+    Q_PROPERTY(qv::Currency vCotizDolar MEMBER vCotizDolar)
+public:
+    int vCliId = 0, vAccion = 0, vAcuerdoId = 0;
+    qv::Currency vCotizDolar;
+};
+
+class VentanasPresupuesto : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_vp_admin"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        TestDb::createLogin(QStringLiteral("qvt_vp_nadie"), QStringLiteral("clave"), {});
+        exec(QStringLiteral("UPDATE vel_usuarios SET usuRegEditable = 1 WHERE usuUserName = 'qvt_vp_admin'"));
+        registerAllWindows();
+        registerWindowClass<AcuerdoStandIn>(QStringLiteral("frmProveedorAcuerdoMarcoListar"));
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliBonif) "
+                            "VALUES (50, 'FERRETERIA SUR', 1, 80, 1, 1, 1, 1, 1, 2, 0)"));
+        exec(QStringLiteral("UPDATE vel_productos SET prdPrecioCompraConDto = 50 WHERE prdProductoId = 1"));
+        exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
+                            "eprEstadoProductoId, prdIva, monMonedasId, prdPrecioCompraConDto) "
+                            "VALUES (12, 'AB', 12, 'TORNILLO DOLAR', 1, 1, 1, 1, 1)"));
+        exec(QStringLiteral("UPDATE vel_monedas SET monCotiza = 250, monCotizaOficial = 250 WHERE monMonedasId = 1"));
+        exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES "
+                            "(1, 1, 100, 30), (1, 12, 1000, 0)"));
+    }
+    void SetUp() override
+    {
+        conectar(QStringLiteral("qvt_vp_admin"));
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().BOOL_AUTORIZACION = true;
+        SessionSettings().MinimumProfit = Currency();
+        CurrentUser().usuRegEditable = 1;
+        reports::setNoteResponder([this](const reports::NoteRequest& r) {
+            notas << r.origin;
+            return reports::NoteAnswer{true, QStringLiteral("motivo %1").arg(r.origin)};
+        });
+        WindowRegistry::instance().setModalRunner([this](QWidget* w) {
+            abiertos << w->metaObject()->className() + QStringLiteral(":") + w->property("strReportName").toString();
+        });
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().setModalRunner({});
+        reports::setNoteResponder({});
+        for (QWidget* w : m_abiertas)
+            if (w) w->close();
+    }
+    void conectar(const QString& login)
+    {
+        TestDb::connectAs(login, QStringLiteral("clave"));
+        CurrentSession().usuSucursal = 1;
+        CurrentSession().usuVendedor = 1;
+        CurrentSession().usuNomUsuario = login;
+    }
+    frmVentasCargarPresupuesto* abrir(const char* clase, int accion, int id = 0)
+    {
+        QPointer<QWidget> w = WindowRegistry::instance().open(QLatin1String(clase), false,
+                                                             {{"vAccion", accion}, {"intNotaPedidoId", id}},
+                                                             WindowRegistry::Show::Modeless);
+        m_abiertas << w;
+        return qobject_cast<frmVentasCargarPresupuesto*>(w.data());
+    }
+    void cabecera(QWidget* w, int cliente)
+    {
+        tipear(w, "txtCodigo", QString::number(cliente));
+        click(w, "Command4");
+    }
+    void renglon(QWidget* w, const QString& codigo, const QString& cant)
+    {
+        tipear(w, "txtCod", codigo);
+        tipear(w, "txtCant", cant);
+        click(w, "cmdAgrContac");
+    }
+    // A stored quote of customer 50 with one line of product 1 (and a line without product).
+    int guardado(bool conLibre = false)
+    {
+        frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+        cabecera(w, 50);
+        renglon(w, QStringLiteral("ZZ1"), QStringLiteral("2"));
+        if (conLibre) {
+            tipear(w, "txtCod", QStringLiteral("0"));
+            hijo<QLineEdit>(w, "txtProd")->setText(QStringLiteral("FLETE"));
+            tipear(w, "TXTPRECIOU", QStringLiteral("500"));
+            tipear(w, "txtCant", QStringLiteral("1"));
+            click(w, "cmdAgrContac");
+        }
+        click(w, "cmdGuardar");
+        return ultimo();
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto& m : messages.shown) t << m.text;
+        return t;
+    }
+    qvtest::MessageRecorder messages;
+    QList<QPointer<QWidget>> m_abiertas;
+    QList<int> notas;
+    QStringList abiertos;
+};
+
+TEST_F(VentanasPresupuesto, EachModeShowsItsButtons)
+{
+    const int id = guardado();
+    ASSERT_GT(id, 0);
+    struct Caso {
+        const char* clase;
+        int modo;
+        QStringList visibles;
+    } casos[] = {
+        {"frmVentasCargarPresupuesto", 1, {"cmdGuardar", "cmdGuarSali", "Command1", "cmdLimpiar"}},
+        {"frmVentasCargarPresupuesto", 2, {"cmdGuardar", "Command1", "cmdLimpiar"}},
+        {"frmVentasCargarPresupuesto", 3, {"cmdEliminar"}},
+        {"frmVentasCargarPresupuesto", 5, {"cmdDescartar"}},
+        {"frmVentasCargarPresupuesto", 7, {"cmdTransformar", "Frame4"}},
+        {"frmVentasCargarPresupuestoMoneda", 1, {"cmdGuardar", "Command1", "cmdLimpiar"}},
+        {"frmVentasCargarPresupuestoMoneda", 7, {"cmdTransformar", "Frame4"}},
+    };
+    for (const Caso& c : casos) {
+        frmVentasCargarPresupuesto* w = abrir(c.clase, c.modo, id);
+        ASSERT_NE(w, nullptr);
+        QStringList visibles;
+        for (const char* b : {"cmdGuardar", "cmdGuarSali", "Command1", "cmdLimpiar", "cmdEliminar", "cmdDescartar", "cmdTransformar", "Frame4"})
+            if (!hijo<QWidget>(w, b)->isHidden()) visibles << QLatin1String(b);
+        EXPECT_EQ(visibles, c.visibles) << c.clase << " " << c.modo;
+        EXPECT_EQ(hijo<QWidget>(w, "frmProductos")->isEnabled(), c.modo == 2) << c.modo;
+        EXPECT_EQ(hijo<QWidget>(w, "fraDatosCliente")->isEnabled(), c.modo == 1) << c.modo;
+        if (c.modo != 1) {
+            EXPECT_EQ(w->presupuesto()->getProductosCount(), 1);
+        }
+        w->close();
+    }
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(VentanasPresupuesto, GlobalDiscountHoldsANewQuoteWithTheTypedReason)
+{
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaVto")->text(), formatDate(QDate::currentDate().addDays(15)));
+    EXPECT_EQ(hijo<QComboBox>(w, "cboVendedor")->currentData().toInt(), 2);
+    click(w, "cmdGuardar");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Debe ingresar un artículo al pedido")});
+    cabecera(w, 50);
+    renglon(w, QStringLiteral("ZZ1"), QStringLiteral("2"));
+    // 200 plus 21 %: 242.
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("242"));
+    EXPECT_TRUE(hijo<QLabel>(w, "lbMenRent")->text().isEmpty());
+    tipear(w, "txtBoni", QStringLiteral("0,01"));
+    EXPECT_EQ(hijo<QLabel>(w, "lbMenRent")->text(),
+              QStringLiteral("Presupuesto con rentabilidad insuficiente - Presupuesto sujeto a autorización"));
+    const int antes = ultimo();
+    click(w, "cmdGuardar");
+    const int id = ultimo();
+    ASSERT_GT(id, antes);
+    EXPECT_EQ(notas, QList<int>{12});
+    const Recordset r = TestDb::admin().query(
+        QStringLiteral("SELECT prsEstadoId, mavMotivoId, prsCliente, prsBonif FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id});
+    EXPECT_EQ(r.at(0, 0).toInt(), 1);
+    EXPECT_EQ(r.at(0, 1).toInt(), 5);
+    EXPECT_EQ(r.at(0, 2).toInt(), 50);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT plaNota FROM vel_presupuestolog WHERE prsPresupuestoId = ?"), {id}).toString(),
+              QStringLiteral("motivo 12"));
+    // The window is ready for the next quote.
+    EXPECT_FALSE(hijo<QWidget>(w, "frmProductos")->isEnabled());
+    EXPECT_EQ(w->presupuesto()->getProductosCount(), 0);
+    EXPECT_EQ(w->property("intNotaPedidoId").toInt(), id);
+}
+
+TEST_F(VentanasPresupuesto, ProspectQuoteIsStoredUnderCustomerOneWithItsName)
+{
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+    auto* sin = hijo<QCheckBox>(w, "chkSinCliente");
+    sin->click();
+    EXPECT_EQ(w->ClienteID(), 1);
+    EXPECT_FALSE(hijo<QWidget>(w, "txtPreNombre")->isHidden());
+    EXPECT_TRUE(hijo<QWidget>(w, "txtCodigo")->isHidden());
+    EXPECT_FALSE(hijo<QWidget>(w, "cboLista")->isEnabled());
+    click(w, "Command4");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("El campo CLIENTE es obligatorio")});
+    hijo<QLineEdit>(w, "txtPreNombre")->setText(QStringLiteral("JUAN PEREZ"));
+    click(w, "Command4");
+    ASSERT_TRUE(hijo<QWidget>(w, "frmProductos")->isEnabled());
+    renglon(w, QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(w, "cmdGuardar");
+    const int id = ultimo();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(prsCliente, '|', prsNombre) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id})
+                  .toString(),
+              QStringLiteral("1|JUAN PEREZ"));
+    // Unticking brings the customer boxes back.
+    sin->click();
+    sin->click();
+    EXPECT_FALSE(hijo<QWidget>(w, "txtCodigo")->isHidden());
+    EXPECT_TRUE(hijo<QWidget>(w, "txtPreNombre")->isHidden());
+}
+
+TEST_F(VentanasPresupuesto, LinesWithoutProductOnlyForUsersWhoMayEditLines)
+{
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+    cabecera(w, 50);
+    CurrentUser().usuRegEditable = 0;
+    tipear(w, "txtCod", QStringLiteral("0"));
+    EXPECT_EQ(w->ProductoId(), -1);
+    EXPECT_TRUE(hijo<QLineEdit>(w, "txtAlicIva")->isReadOnly());
+    CurrentUser().usuRegEditable = 1;
+    tipear(w, "txtCod", QStringLiteral("0"));
+    EXPECT_EQ(w->ProductoId(), 0);
+    EXPECT_FALSE(hijo<QLineEdit>(w, "txtAlicIva")->isReadOnly());
+    hijo<QLineEdit>(w, "txtProd")->setText(QStringLiteral("MANO DE OBRA"));
+    tipear(w, "TXTPRECIOU", QStringLiteral("100"));
+    tipear(w, "txtAlicIva", QStringLiteral("10,5"));
+    tipear(w, "txtCant", QStringLiteral("2"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalReng")->text(), QStringLiteral("221"));
+    click(w, "cmdAgrContac");
+    ASSERT_EQ(w->presupuesto()->getProductosCount(), 1);
+    const Recordset& t = *w->presupuesto()->rsProductos;
+    EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Descripcion"))).toString(), QStringLiteral("MANO DE OBRA"));
+    EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("ID"))).toInt(), 0);
+}
+
+TEST_F(VentanasPresupuesto, OfferAndAgreementLinesCannotBeRetypedAndAnAgreementDropsTheLines)
+{
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+    cabecera(w, 50);
+    renglon(w, QStringLiteral("ZZ1"), QStringLiteral("2"));
+    OrderGridModel* m = w->presupuesto()->productosModel();
+    const int cCant = w->presupuesto()->rsProductos->fieldIndex(QStringLiteral("Cant."));
+    // A letter in a cell is refused; a number recomputes the line.
+    EXPECT_FALSE(m->setData(m->index(0, cCant), QStringLiteral("x")));
+    EXPECT_TRUE(m->setData(m->index(0, cCant), QStringLiteral("3")));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("363"));
+    // A line priced by an offer keeps its cells.
+    w->presupuesto()->rsProductos->setAt(0, w->presupuesto()->rsProductos->fieldIndex(QStringLiteral("ofpOfertaProductoId")), 9);
+    EXPECT_FALSE(m->setData(m->index(0, cCant), QStringLiteral("4")));
+
+    // The agreement picker chose agreement 7: the lines go, prices are locked, no import.
+    WindowRegistry::instance().setModalRunner([](QWidget* p) {
+        EXPECT_EQ(p->property("vAccion").toInt(), 15);
+        EXPECT_EQ(p->property("vCliId").toInt(), 50);
+        p->setProperty("vAcuerdoId", 7);
+    });
+    messages.answer = vbYes;
+    hijo<QPushButton>(w, "Command6")->setEnabled(true);
+    click(w, "Command6");
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Desea cargar un acuerdo marco?\rEsta accion reestablecera el presupuesto a cero")});
+    EXPECT_EQ(w->presupuesto()->getProductosCount(), 0);
+    EXPECT_EQ(w->vAcuerdoId, 7);
+    EXPECT_EQ(w->vvTipoVta, 2);
+    EXPECT_TRUE(hijo<QLineEdit>(w, "TXTPRECIOU")->isReadOnly());
+    EXPECT_FALSE(hijo<QWidget>(w, "cboLista")->isEnabled());
+    EXPECT_FALSE(hijo<QWidget>(w, "Command3")->isEnabled());
+    EXPECT_FALSE(hijo<QWidget>(w, "frmAcuerdo")->isHidden());
+    // Closing the picker without a choice leaves the agreement sale.
+    WindowRegistry::instance().setModalRunner([](QWidget*) {});
+    click(w, "Command6");
+    EXPECT_EQ(w->vAcuerdoId, 0);
+    EXPECT_FALSE(hijo<QLineEdit>(w, "TXTPRECIOU")->isReadOnly());
+}
+
+TEST_F(VentanasPresupuesto, AFailedSaveKeepsTheEntryAndPrintsNothing)
+{
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+    cabecera(w, 50);
+    renglon(w, QStringLiteral("ZZ1"), QStringLiteral("1"));
+    conectar(QStringLiteral("qvt_vp_nadie"));
+    const int antes = ultimo();
+    messages.shown.clear();
+    click(w, "Command1");
+    EXPECT_EQ(ultimo(), antes);
+    EXPECT_TRUE(abiertos.isEmpty());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("No tiene permiso para realizar esta operación")});
+    EXPECT_EQ(w->presupuesto()->getProductosCount(), 1);
+    EXPECT_TRUE(hijo<QWidget>(w, "frmProductos")->isEnabled());
+    conectar(QStringLiteral("qvt_vp_admin"));
+    hijo<QAbstractButton>(w, "Option8")->setChecked(true);
+    click(w, "Command1");
+    EXPECT_GT(ultimo(), antes);
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("qv::frmAppShowReportById:rptVentasPresupuestoVentaResumido.rpt")});
+}
+
+TEST_F(VentanasPresupuesto, AnEditDecidesTheStateAnew)
+{
+    const int id = guardado();
+    exec(QStringLiteral("UPDATE vel_presupuesto SET prsEstadoId = 1, mavMotivoId = 5 WHERE prsPresupuestoId = ?"), {id});
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 2, id);
+    ASSERT_EQ(w->presupuesto()->getProductosCount(), 1);
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("50"));
+    renglon(w, QStringLiteral("ZZ1"), QStringLiteral("1"));
+    QPointer<QWidget> vivo(w);
+    click(w, "cmdGuardar");
+    EXPECT_TRUE(notas.isEmpty());
+    EXPECT_FALSE(vivo && vivo->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonpresupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 2);
+}
+
+TEST_F(VentanasPresupuesto, DeleteAsksAndDiscardReportsTheServersAnswer)
+{
+    const int id = guardado();
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 3, id);
+    messages.answer = vbNo;
+    click(w, "cmdEliminar");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 1);
+    messages.answer = vbYes;
+    click(w, "cmdEliminar");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(textos().last(), QStringLiteral("Se ha eliminado el presupuesto"));
+
+    const int otro = guardado();
+    w = abrir("frmVentasCargarPresupuesto", 5, otro);
+    exec(QStringLiteral("UPDATE vel_presupuesto SET prsEstadoId = 4, prsAnulada = 1 WHERE prsPresupuestoId = ?"), {otro});
+    messages.shown.clear();
+    click(w, "cmdDescartar");
+    EXPECT_EQ(notas, QList<int>{13});
+    EXPECT_EQ(textos().last(), QStringLiteral("No se pudo descartar el presupuesto: ya fue transformado o descartado"));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(VentanasPresupuesto, ConversionMapsLinesWithoutProductThenStoresAndPrintsTheOrder)
+{
+    const int id = guardado(true);
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 7, id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(hijo<QComboBox>(w, "cboSucursal")->currentData().toInt(), 1);
+    messages.answer = vbYes;
+    click(w, "cmdTransformar");
+    ASSERT_FALSE(hijo<QWidget>(w, "frmCompletar")->isHidden());
+    EXPECT_EQ(w->presupuesto()->rsRengSinProd->RecordCount(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordenventa WHERE prsPresupuestoId = ?"), {id}).toInt(), 0);
+    w->presupuesto()->rsRengSinProd->Move(0);
+    w->presupuesto()->addRenglonSinProducto(QStringLiteral("ZZ1"));
+    messages.shown.clear();
+    QPointer<QWidget> vivo(w);
+    click(w, "Command7");
+    // (The report window itself then finds no report folder in this test.)
+    EXPECT_EQ(textos().mid(0, 2), (QStringList{QStringLiteral("Desea convertir este presupuesto en una nota de venta?"),
+                                     QStringLiteral("Presupuesto transformado correctamente")}))
+        << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordenventa WHERE prsPresupuestoId = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 5);
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("qv::frmAppShowReportById:rptVentasOrdenDeVenta.rpt")});
+    EXPECT_FALSE(vivo && vivo->isVisible());
+}
+
+TEST_F(VentanasPresupuesto, SearchWindowActsOnTheChosenQuote)
+{
+    struct Caso {
+        bool moneda, vendedor, resumido, usd;
+        const char* reporte;
+    } casos[] = {
+        {true, true, false, false, "rptVentasPresupuestoVentaDetalladoMoneda.rpt"},
+        {false, true, false, false, "rptVentasPresupuestoVenta.rpt"},
+        {false, false, true, false, "rptVentasPresupuestoVentaResumido.rpt"},
+        {false, false, false, true, "rptVentasPresupuestoVentaDetalladoDolar.rpt"},
+        {false, false, false, false, "rptVentasPresupuestoVentaDetallado.rpt"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(frmVentasBuscarPresupuesto::reporteImpresion(c.moneda, c.vendedor, c.resumido, c.usd), QLatin1String(c.reporte));
+
+    const int id = guardado();
+    QPointer<QWidget> b = WindowRegistry::instance().open(QStringLiteral("frmVentasBuscarPresupuesto"), false, {{"vAccion", 2}},
+                                                         WindowRegistry::Show::Modeless);
+    ASSERT_TRUE(b);
+    m_abiertas << b;
+    QStringList visibles;
+    for (const char* n : {"cmdEditar", "cmdEliminar", "cmdImprimir", "cmdAnular", "cmdImport", "fraImprimir", "frmImportar"})
+        if (!hijo<QWidget>(b, n)->isHidden()) visibles << QLatin1String(n);
+    EXPECT_EQ(visibles, QStringList{QStringLiteral("cmdEditar")});
+    EXPECT_EQ(hijo<QTreeWidget>(b, "ListView1")->topLevelItemCount(), 0); // nothing searched at opening
+    click(b, "cmbBuscar");
+    ASSERT_GT(hijo<QTreeWidget>(b, "ListView1")->topLevelItemCount(), 0);
+    EXPECT_EQ(hijo<QTreeWidget>(b, "ListView1")->topLevelItem(0)->text(0), QString::number(id));
+    click(b, "cmdEditar");
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("qv::frmVentasCargarPresupuesto:")});
+    b->close();
+
+    // As the import picker: the choice and the three boxes go back to the opener.
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+    cabecera(w, 50);
+    WindowRegistry::instance().setModalRunner([&](QWidget* p) {
+        auto* s = qobject_cast<frmVentasBuscarPresupuesto*>(p);
+        ASSERT_NE(s, nullptr);
+        s->initForm();
+        EXPECT_FALSE(hijo<QWidget>(s, "frmImportar")->isHidden());
+        hijo<QCheckBox>(s, "Check4")->setChecked(true);
+        s->buscar();
+        s->btnAccion();
+    });
+    click(w, "Command3");
+    EXPECT_EQ(w->presupuesto()->getProductosCount(), 1);
+    EXPECT_EQ(Currency::fromVariant(w->presupuesto()->rsProductos->at(0, w->presupuesto()->rsProductos->fieldIndex(QStringLiteral("PU")))),
+              Currency(100));
+}
+
+} // namespace
+
+#include "dbtest_ventanas.moc"
