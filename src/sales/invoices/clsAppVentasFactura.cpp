@@ -13,6 +13,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "products/clsAppStockProducto.h"
 #include "sales/invoices/ListaDocumentos.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
 
@@ -673,20 +674,12 @@ bool clsAppVentasFactura::getIvaEnRenglonByTipoDoc(int tipoDoc)
 
 Currency clsAppVentasFactura::getPrecioCostoProducto(int tipoDoc, int intProId, Currency precio)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, tipoDoc});
-    Currency result = precio;
-    for (int i = 0; i < rs.RecordCount(); ++i) {
-        const Currency alic = CCur(get(rs, i, QStringLiteral("impAlicuota")));
-        result = Currency::fromDouble((Currency(100) * precio).toDouble() / (Currency(100) + alic).toDouble());
-    }
-    return result;
+    return precioSinImpuestos(tipoDoc, intProId, precio);
 }
 
 Currency clsAppVentasFactura::getPrecioConImpProducto(int tipoDoc, int intProId, Currency& precio)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, tipoDoc});
-    for (int i = 0; i < rs.RecordCount(); ++i)
-        precio = precio + CCur(get(rs, i, QStringLiteral("impAlicuota"))) * precio / Currency(100);
+    precio = precioConImpuestos(tipoDoc, intProId, precio);
     return precio;
 }
 
