@@ -1,4 +1,6 @@
 #include "app/AllWindows.h"
+#include "core/InputBoxes.h"
+#include "core/Translations.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -9,9 +11,11 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quelvorant"));
     QApplication::setApplicationName(QStringLiteral("Quelvorant"));
     QApplication::setApplicationVersion(QStringLiteral("0.1"));
+    qv::installQtSpanish(app);
+    qv::installInputGuards(app);
     qv::registerAllWindows();
     qv::frmMain w;
     if (!w.startup()) return 0;
-    w.show();
+    w.showMaximized();
     return app.exec();
 }

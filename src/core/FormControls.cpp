@@ -9,6 +9,11 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace qv {
 
@@ -81,6 +86,53 @@ bool comboListShown(const QComboBox* cbo)
     if (cbo->view() && cbo->view()->isVisible()) return true;
     const QCompleter* c = cbo->isEditable() ? cbo->completer() : nullptr;
     return c && c->popup() && c->popup()->isVisible();
+}
+
+namespace {
+class RefillOnOpen : public QObject {
+public:
+    RefillOnOpen(QComboBox* cbo, std::function<void(QComboBox*)> fill) : QObject(cbo), m_fill(std::move(fill)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* cbo = static_cast<QComboBox*>(o);
+        bool abre = false;
+        if (e->type() == QEvent::MouseButtonPress) abre = !cbo->view()->isVisible();
+        else if (e->type() == QEvent::FocusIn)
+            abre = static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason
+                   && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason;
+        else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            abre = k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier));
+        }
+        if (abre) refill(cbo);
+        return false;
+    }
+
+private:
+    void refill(QComboBox* cbo)
+    {
+        const QSignalBlocker block(cbo);
+        const QVariant elegido = cbo->currentIndex() >= 0 ? cbo->currentData() : QVariant();
+        const QString texto = cbo->isEditable() ? cbo->currentText() : QString();
+        m_fill(cbo);
+        const int i = elegido.isValid() ? cbo->findData(elegido) : -1;
+        cbo->setCurrentIndex(i);
+        if (cbo->isEditable() && i < 0) cbo->setEditText(texto);
+    }
+    std::function<void(QComboBox*)> m_fill;
+};
+} // namespace
+
+void fitColumnWidth(QTableView* grd, int column, int pixels)
+{
+    const QAbstractItemView* view = grd; // the view's own hint is public there
+    const int needed = qMax(grd->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
+    grd->setColumnWidth(column, qMax(pixels, needed));
+}
+
+void refillWhenOpened(QComboBox* cbo, std::function<void(QComboBox*)> fill)
+{
+    cbo->installEventFilter(new RefillOnOpen(cbo, std::move(fill)));
 }
 
 } // namespace qv

@@ -2,7 +2,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
+class QTableView;
 class QWidget;
 
 namespace qv {
@@ -23,5 +26,14 @@ QWidget* formOf(QWidget* w);
 // Whether the item list of a combo box is dropped down (its own list or, for a combo whose
 // text the user types, the list of all its items shown under the text).
 bool comboListShown(const QComboBox* cbo);
+
+// Sets a grid column's width to `pixels`, widened when its caption or its present values need more
+// room, so that a header or an amount is never cut.
+void fitColumnWidth(QTableView* grd, int column, int pixels);
+
+// Fills the list again each time the user opens it (a click, F4, Alt+Down) or enters it, so that
+// an item added meanwhile in another window is there. The chosen item (by its item data) and
+// a typed text stay; no selection change is raised.
+void refillWhenOpened(QComboBox* cbo, std::function<void(QComboBox*)> fill);
 
 } // namespace qv

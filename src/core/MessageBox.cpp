@@ -3,7 +3,9 @@
 #include "core/Error.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -109,8 +111,12 @@ void runGuarded(const std::function<void()>& action)
     }
 }
 
-static QString fileDialog(bool save, QWidget* parent, const QString& title, const QString& dir, const QString& filter)
+static QString fileDialog(bool save, QWidget* parent, const QString& title, const QString& directory, const QString& filter)
 {
+    // The dialog opens in the user's home folder; a bare file name is proposed there.
+    QString dir = directory;
+    if (dir.isEmpty()) dir = QDir::homePath();
+    else if (QFileInfo(dir).isRelative()) dir = QDir::home().filePath(dir);
     if (fileResponder())
         return fileResponder()(FileDialogRequest{save, title, dir, filter});
     return save ? QFileDialog::getSaveFileName(parent, title, dir, filter)

@@ -213,7 +213,15 @@ void WindowRegistry::runModal(QWidget* window)
         dialog->exec();
         return;
     }
-    if (m_mdi && !window->parent()) window->setParent(m_mdi->window(), window->windowFlags() | Qt::Dialog);
+    if (m_mdi && !window->parent()) {
+        // Reparenting forgets the window's state: a maximised window (the report windows) opens
+        // maximised, with its own maximise and close buttons.
+        const Qt::WindowStates estado = window->windowState();
+        Qt::WindowFlags flags = window->windowFlags() | Qt::Dialog;
+        if (estado & Qt::WindowMaximized) flags |= Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+        window->setParent(m_mdi->window(), flags);
+        window->setWindowState(estado);
+    }
     window->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QPointer<CloseWatcher> watcher = new CloseWatcher(window, &loop);

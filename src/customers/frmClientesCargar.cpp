@@ -61,7 +61,20 @@ frmClientesCargar::frmClientesCargar(QWidget* parent) : QWidget(parent), ui(std:
     ui->cboProv->setEnabled(false);
     ui->txtCiudadRefBanco->setText(QStringLiteral("-1"));
     ui->txtRefBanDescubierto->setText(QStringLiteral("0"));
-    for (QListWidget* l : {ui->lstCodPostal, ui->txtCiudadLista, ui->txtRefBanCiudadLista}) l->setMaximumHeight(110);
+    // The city lookups drop down under the box being typed in, over the controls below it,
+    // instead of pushing the form's layout.
+    for (QListWidget* l : {ui->lstCodPostal, ui->txtCiudadLista, ui->txtRefBanCiudadLista}) {
+        if (QWidget* p = l->parentWidget(); p && p->layout()) p->layout()->removeWidget(l);
+        l->setParent(this);
+        l->setFrameShape(QFrame::Box);
+        l->setVisible(false);
+        connect(l, &QListWidget::itemClicked, this, [this, l](QListWidgetItem* it) {
+            l->setCurrentItem(it);
+            cityListChoice(l);
+            l->setVisible(false);
+            (l == ui->txtRefBanCiudadLista ? ui->txtRefBanCiudad : l == ui->lstCodPostal ? ui->txtCp : ui->txtCiudad)->setFocus();
+        });
+    }
 
     ui->cboTipoCom->addItem(QStringLiteral("DE LISTA"), 1);
     ui->cboTipoCom->addItem(QStringLiteral("FIJA"), 2);
@@ -338,6 +351,9 @@ void frmClientesCargar::searchCity(QLineEdit* box, QListWidget* list, const QStr
         const QSignalBlocker b(list);
         MainFunctions().llenaLst(list, procedure, QVariantList{box->text()});
     });
+    list->move(box->mapTo(this, QPoint(0, box->height())));
+    list->resize(qMax(box->width(), 260), 110);
+    list->raise();
     list->setVisible(list->count() > 0);
 }
 

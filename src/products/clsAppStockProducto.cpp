@@ -505,6 +505,23 @@ RecordsetPtr clsAppStockProducto::setRsProvee() const { return newTable({"ID"});
 int clsAppStockProducto::getProductosCount() const { return rsProductos ? rsProductos->RecordCount() : 0; }
 int clsAppStockProducto::getProveedoresCount() const { return rsProveedores ? rsProveedores->RecordCount() : 0; }
 
+bool clsAppStockProducto::impuestosPerdidos(int productId)
+{
+    if (CallProcedureRecordset(QStringLiteral("getImpuestosByProdID"), {productId}).RecordCount() > 0) return false;
+    // With no invoice type only the VAT rate named by the product's record comes back.
+    return CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {productId, 0}).RecordCount() > 0;
+}
+
+bool clsAppStockProducto::refuseWithoutTaxes(int productId, const QString& nombre)
+{
+    if (productId <= 0 || !impuestosPerdidos(productId)) return false;
+    MsgBox(QStringLiteral("El producto %1 no tiene cargados sus impuestos: guárdelo de nuevo desde la familia de "
+                          "productos antes de facturarlo.")
+               .arg(nombre.trimmed()),
+           vbExclamation);
+    return true;
+}
+
 QString clsAppStockProducto::getImpuestoXML(const QList<int>& ids) { return idsXml("Impuestos", "Impuesto", "ImpID", ids); }
 QString clsAppStockProducto::getDepositoXML(const QList<int>& ids) { return idsXml("Depositos", "Deposito", "DepID", ids); }
 QString clsAppStockProducto::getImpuestoXML(const QListWidget* lst) { return getImpuestoXML(selectedIds(lst)); }

@@ -117,6 +117,13 @@ public:
     // Moves the products table to its next row, unless it already stands past the last one.
     void movenext();
 
+    // Invoices read a product's taxes from its tax rows. A product whose record names a VAT rate
+    // but has no tax row lost its taxes: it is refused when it is invoiced, never sold as exempt
+    // (a product stored without VAT is the exempt one). refuseWithoutTaxes shows why, naming the
+    // product, and answers true when it refuses.
+    static bool impuestosPerdidos(int productId);
+    static bool refuseWithoutTaxes(int productId, const QString& nombre);
+
     // The four per-product texts.
     static QString getImpuestoXML(const QList<int>& ids);
     static QString getDepositoXML(const QList<int>& ids);

@@ -37,7 +37,9 @@ void frmHerrCargarCategoria::initForm()
 
 void frmHerrCargarCategoria::cmdGuardar_Click()
 {
-    const QString typed = ui->txtCategoria->text();
+    // A blank description would store a nameless row (a second Enter on the emptied dialog).
+    if (!MainFunctions().ValidarTxt(ui->txtCategoria, QStringLiteral("descripción"))) return;
+    const QString typed = ui->txtCategoria->text().trimmed();
     if (vAccion == 1) {
         const int r = m_obj->addSubCategoria(typed, ui->txtNombre->text(), MainFunctions().GetCboValor(ui->cboRubro));
         if (!checkSaveResult(r, QStringLiteral("la sub-categoría"))) return;

@@ -41,7 +41,9 @@ void frmHerrCargarClasificacion::initForm()
 
 void frmHerrCargarClasificacion::cmdGuardar_Click()
 {
-    const QString typed = ui->txtClasif->text();
+    // A blank description would store a nameless row (a second Enter on the emptied dialog).
+    if (!MainFunctions().ValidarTxt(ui->txtClasif, QStringLiteral("descripción"))) return;
+    const QString typed = ui->txtClasif->text().trimmed();
     if (vAccion == 1) {
         m_obj->addClasificacion(typed, ui->txtNombre->text(), MainFunctions().GetCboValor(ui->cboCategoria));
         MainFunctions().LimpiaCtlForm(this);

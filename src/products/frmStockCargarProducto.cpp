@@ -5,6 +5,8 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/FormControls.h"
+#include "core/InputBoxes.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "products/FamiliaGridModel.h"
@@ -107,6 +109,28 @@ void frmStockCargarProducto::wire()
     }
     for (QComboBox* c : {ui->cboCategoria, ui->cboSubCategoria, ui->cboClasificacion, ui->cboMarca, ui->cboProveedor})
         wireComboFilter(c);
+    // Every list is read again when it is opened, so that a category, brand or unit added
+    // meanwhile (from its own window) is there without reopening the form.
+    auto lista = [](QComboBox* c, const char* proc, QComboBox* padre = nullptr) {
+        refillWhenOpened(c, [proc, padre](QComboBox* cbo) {
+            if (!padre) return MainFunctions().llenacbo(cbo, QString::fromLatin1(proc));
+            const QVariant id = padre->property("qv_elegido");
+            if (id.isValid()) MainFunctions().llenacbo(cbo, QString::fromLatin1(proc), QVariantList{id});
+        });
+    };
+    lista(ui->cboCategoria, "getCategorias");
+    lista(ui->cboSubCategoria, "getSubCategorias", ui->cboCategoria);
+    lista(ui->cboClasificacion, "getClasificacion", ui->cboSubCategoria);
+    lista(ui->cboMarca, "getMarcas");
+    lista(ui->cboLinea, "getLineasByMarcaId", ui->cboMarca);
+    lista(ui->cboUnidad, "getUnidades");
+    refillWhenOpened(ui->cboProveedor, [](QComboBox* cbo) {
+        MainFunctions().llenacbo(cbo, QStringLiteral("getProveedores"), QVariantList{0});
+    });
+    refillWhenOpened(ui->cboIva, [](QComboBox* cbo) {
+        MainFunctions().llenacbo(cbo, QStringLiteral("getImpuestoIvaAll"));
+        cbo->addItem(QStringLiteral("-- SIN IVA --"), 0);
+    });
     ui->cboIva->installEventFilter(this);
     connect(ui->cboIva, &QComboBox::activated, this, guarded(&frmStockCargarProducto::subSeteaPrecios));
     connect(ui->cboMoneda, &QComboBox::activated, this, guarded(&frmStockCargarProducto::cboMoneda_Click));
@@ -119,12 +143,11 @@ void frmStockCargarProducto::wire()
         }
         runAction([this] { setProductName(); });
     });
+    // The prices follow the purchase price while it reads as a number; a text that does not is
+    // refused as the user leaves the box (it gets its value back), never read as 0.
+    markAmountBox(ui->txtPrecioCompra, QStringLiteral("Precio de compra"));
     connect(ui->txtPrecioCompra, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!IsNumeric(t)) {
-            ui->txtPrecioCompra->setText(QStringLiteral("0"));
-            return;
-        }
-        runAction([this] { subSeteaPrecios(); });
+        if (IsNumeric(t)) runAction([this] { subSeteaPrecios(); });
     });
     connect(ui->lstImpuesto, &QListWidget::itemClicked, this, guarded(&frmStockCargarProducto::subSeteaPrecios));
     connect(ui->Check5, &QCheckBox::toggled, this, [this](bool on) {

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -116,7 +117,11 @@ bool ReportViewer::printReport(QWidget* owner)
 bool ReportViewer::exportPdf()
 {
     if (!m_doc) return false;
-    const QString path = getSaveFileName(this, QStringLiteral("Guardar como PDF"), QString(),
+    // The report's title is the proposed file name.
+    QString nombre = window()->windowTitle().trimmed();
+    nombre.replace(QRegularExpression(QStringLiteral("[^\\w .-]+")), QStringLiteral("_"));
+    if (nombre.isEmpty()) nombre = QStringLiteral("informe");
+    const QString path = getSaveFileName(this, QStringLiteral("Guardar como PDF"), nombre + QStringLiteral(".pdf"),
                                          QStringLiteral("Documentos PDF (*.pdf)"));
     if (path.isEmpty()) return false;
     try {

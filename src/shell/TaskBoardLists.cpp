@@ -259,7 +259,6 @@ bool actualizaLista(int panel, int userId, QTreeWidget* list)
     const Panel* p = panelAt(panel);
     if (!p || !p->refresh || !list) return false;
     const Refresh& r = *p->refresh;
-    list->clear();
     const Recordset rs =
         CallProcedureRecordset(QString::fromLatin1(r.procedure), arguments(r.args, userId));
 
@@ -312,6 +311,8 @@ bool actualizaLista(int panel, int userId, QTreeWidget* list)
         if (!rightAligned.empty() && rightAligned[0]) item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
+    // The rows are replaced only once they have all been read: a failed call keeps the last ones.
+    list->clear();
     list->addTopLevelItems(items);
     return true;
 }

@@ -31,7 +31,7 @@ void setList(int panel, QTreeWidget* list);
 // whose documents panels 3, 9, 16 and 17 list (0: everybody's); the other panels take the branch
 // or the login name of the session user (CurrentUser) as their procedure needs. Returns false,
 // touching nothing, for the panels without a refresh routine. A failed call throws qv::Error and
-// leaves the list empty.
+// leaves the list as it was.
 bool actualizaLista(int panel, int userId, QTreeWidget* list);
 
 } // namespace qv::taskboard

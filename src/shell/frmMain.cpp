@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTime>
 #include <QTreeWidget>
 #include <QLocale>
 #include <QMdiArea>
@@ -388,14 +389,18 @@ void frmMain::refreshPanel(int Index)
         list->setUpdatesEnabled(false);
         taskboard::actualizaLista(Index, user, list);
         list->setUpdatesEnabled(true);
+        m_titles[Index]->setText(taskboard::panelTitle(Index));
         if (m_intSelectedItem != 0 && m_intSelectedItem <= list->topLevelItemCount()) {
             QTreeWidgetItem* item = list->topLevelItem(m_intSelectedItem - 1);
             list->setCurrentItem(item);
             list->scrollToItem(item);
         }
     } catch (const Error& e) {
-        // The board stays usable: the list is left empty and the error is shown.
+        // The board stays usable: the list keeps its last rows, its title says they are not
+        // current, and the error is shown.
         list->setUpdatesEnabled(true);
+        m_titles[Index]->setText(taskboard::panelTitle(Index) + QStringLiteral(" - NO SE PUDO ACTUALIZAR (")
+                                 + QTime::currentTime().toString(QStringLiteral("HH:mm")) + QLatin1Char(')'));
         QApplication::restoreOverrideCursor();
         MsgBox(e.text(), vbCritical);
         m_failureShown.start();

@@ -8,6 +8,7 @@
 #include "login/clsUsuario.h"
 #include "login/frmLogIn.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -158,6 +159,26 @@ TEST_F(Login, EnterMovesToTheNextControl)
     QTest::keyClick(user, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.findChild<QLineEdit*>(QStringLiteral("txtPass")));
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("txtPass"))->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(Login, EnterOnTheLoginButtonLogsIn)
+{
+    frmLogIn f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto* login = f.findChild<QPushButton*>(QStringLiteral("cmdLogIn"));
+    EXPECT_TRUE(login->isDefault());
+    auto* pass = f.findChild<QLineEdit*>(QStringLiteral("txtPass"));
+    f.findChild<QLineEdit*>(QStringLiteral("txtUser"))->setText(QStringLiteral("qvt_ana"));
+    pass->setText(QStringLiteral("Clave-ñ1"));
+    // Enter in the password box moves on to the button; Enter there logs in.
+    pass->setFocus();
+    QTest::keyClick(pass, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), login);
+    EXPECT_EQ(f.outcome(), frmLogIn::NotLogged);
+    QTest::keyClick(login, Qt::Key_Return);
+    EXPECT_EQ(f.outcome(), frmLogIn::Accepted);
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(Login, LoadByIdReadsTheCashBox)

@@ -335,6 +335,17 @@ TEST_F(Usuarios, FirstAdministratorScriptTakesAPasswordOfAnyLength)
     ASSERT_TRUE(canConnect(QStringLiteral("qvt_primero"), password));
     EXPECT_TRUE(clsSistema().login(QStringLiteral("qvt_primero"), MD5().DigestStrToHexStr(password)));
     EXPECT_EQ(MainConnection().query(QStringLiteral("SELECT fnSesionTieneRol('Administrador')")).at(0, 0).toInt(), 1);
+
+    // A fresh database lets it work at once: it issues every invoice type (the final consumer
+    // gets its letters), collects into its branch's cash box, and its record has a surname, as
+    // the user and role forms require.
+    const int id = TestDb::scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_primero'")).toInt();
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_usuariotipofactura WHERE usuUsuarioId = ?"), {id}).toInt(),
+              TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tipofactura")).toInt());
+    EXPECT_GT(CallProcedureRecordset(QStringLiteral("getTipoFacturaByCliIDUsuId"), {1, id}).RecordCount(), 0);
+    EXPECT_GT(CallProcedureRecordset(QStringLiteral("getCajaBancoCajasByUserId"), {id, 1}).RecordCount(), 0);
+    EXPECT_GT(TestDb::scalar(QStringLiteral("SELECT usuCaja FROM vel_usuarios WHERE usuUsuarioId = ?"), {id}).toInt(), 0);
+    EXPECT_FALSE(TestDb::scalar(QStringLiteral("SELECT usuApellido FROM vel_usuarios WHERE usuUsuarioId = ?"), {id}).toString().isEmpty());
 }
 
 } // namespace

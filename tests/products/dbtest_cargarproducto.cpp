@@ -5,7 +5,9 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "products/ProductsWindows.h"
+#include "products/clsAppStockProducto.h"
 #include "products/frmStockCargarProducto.h"
+#include "sales/invoices/clsAppVentasFactura.h"
 #include "core/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -274,6 +276,45 @@ TEST_F(CargarProducto, EntersAProductWithItsSupplierCostAndStoresTheFamily)
     EXPECT_EQ(cell(f.get(), "grdProd", 0, "prdProductoId").toInt(), id);
     EXPECT_EQ(text(f.get(), "txtCantxBulto").toStdString(), "0");
     EXPECT_TRUE(child<QPushButton>(f.get(), "cmdAddFoto")->isEnabled());
+}
+
+TEST_F(CargarProducto, AStoredProductCarriesItsVatAndIsInvoicedWithIt)
+{
+    auto f = open();
+    entrada(f.get(), QStringLiteral("rojo"));
+    type(f.get(), "txtRenta", QStringLiteral("35"));
+    ASSERT_EQ(child<QComboBox>(f.get(), "cboIva")->currentText().toStdString(), "IVA 21%");
+    click(f.get(), "Command1");
+    click(f.get(), "cmdGuardar");
+    ASSERT_TRUE(shown().empty()) << texts().front();
+    const int id = count(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdNombre LIKE '%rojo%'"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT GROUP_CONCAT(impImpuestoId) FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 1);
+
+    // Two lines' worth on a type A invoice: the VAT is charged, nothing is exempt.
+    clsAppVentasFactura fac;
+    fac.IniciaProductosRS();
+    fac.IniciaImpuestosRS();
+    fac.IniciaCargosFijosRS();
+    fac.tpfTipoFacturaId = 1;
+    fac.inttipodoc = 1;
+    fac.setGrillaImpuestosFactura(1);
+    const Currency precio(100), sub(200);
+    fac.addProducto(id, QStringLiteral("C"), precio, Currency(), Currency(), precio, precio, Currency(), 2, sub, sub, precio, 0,
+                    1, 1, 1, 0);
+    EXPECT_DOUBLE_EQ(fac.fvtSubTotal, 200);
+    EXPECT_DOUBLE_EQ(fac.dblImpuestos, 42);
+    EXPECT_DOUBLE_EQ(fac.fvtExento, 0);
+    EXPECT_FALSE(clsAppStockProducto::refuseWithoutTaxes(id, QStringLiteral("Cable rojo")));
+
+    // A product whose tax row was lost (stored before the family form wrote it) is refused.
+    TestDb::admin().query(QStringLiteral("DELETE FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id});
+    EXPECT_TRUE(clsAppStockProducto::refuseWithoutTaxes(id, QStringLiteral("Cable rojo")));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("El producto Cable rojo no tiene cargados sus impuestos")));
+    // A product stored without VAT is the exempt one: not refused.
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdIva = NULL WHERE prdProductoId = ?"), {id});
+    EXPECT_FALSE(clsAppStockProducto::refuseWithoutTaxes(id, QStringLiteral("Cable rojo")));
 }
 
 TEST_F(CargarProducto, RowAndSaveRefusals)

@@ -1,5 +1,6 @@
 #include "ProductsFixture.h"
 #include "products/ProductsWindows.h"
+#include "products/frmHerrCargarClasificacion.h"
 #include "products/frmHerrCargarDeposito.h"
 #include "products/frmHerrCargarMarca.h"
 #include "products/frmHerrCargarRubro.h"
@@ -162,13 +163,16 @@ TEST_F(Ventanas, DialogsAddAndChangeFromTheWindow)
     };
     click(&w, "Command4");
     EXPECT_EQ(joined(items(&w, "lstRubros")), "A|Bornes|Cajas");
-    handlers["frmHerrCargarCategoria"] = [](QWidget* dlg) {
+    handlers["frmHerrCargarCategoria"] = [this](QWidget* dlg) {
         EXPECT_FALSE(child<QComboBox>(dlg, "cboRubro")->isEnabled());
         for (const char* name : {"A2", "A3"}) {
             type(dlg, "txtCategoria", QString::fromLatin1(name));
             click(dlg, "cmdGuardar");
             EXPECT_EQ(child<QComboBox>(dlg, "cboRubro")->currentText().toStdString(), "A");
         }
+        // A second save of the emptied dialog stores no blank sub-category.
+        click(dlg, "cmdGuardar");
+        EXPECT_EQ(shown().back().text.toStdString(), "El campo DESCRIPCIÓN es obligatorio");
     };
     click(&w, "Command1");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_subcategoria WHERE catCategoriaId = ?"), {a}), 3);
@@ -309,6 +313,16 @@ TEST_F(Ventanas, RequiredFields)
         type(&dlg, "txtCategoria", QStringLiteral("Otro"));
         click(&dlg, "cmdGuardar");
         EXPECT_EQ(shown().back().text.toStdString(), "El campo SUCURSAL es obligatorio");
+    }
+    {
+        frmHerrCargarClasificacion dlg;
+        dlg.vAccion = 1;
+        dlg.show();
+        type(&dlg, "txtClasif", QStringLiteral("  "));
+        const int antes = count(QStringLiteral("SELECT COUNT(*) FROM vel_clasificacion"));
+        click(&dlg, "cmdGuardar");
+        EXPECT_EQ(shown().back().text.toStdString(), "El campo DESCRIPCIÓN es obligatorio");
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_clasificacion")), antes);
     }
     {
         frmStockCargarBulto dlg;

@@ -512,6 +512,18 @@ TEST_F(Board, ARefreshThatFailsIsShownAndLeavesTheBoardUsable)
     w.Frame1_DblClick(0);
     EXPECT_EQ(listOf(w, 0)->topLevelItemCount(), 4);
     EXPECT_EQ(messages.shown.size(), 1u);
+    // A panel that failed to refresh keeps the rows it had and says so in its title.
+    auto* titulo = w.findChild<QLabel*>(QStringLiteral("lbTitutloText_0"));
+    ASSERT_NE(titulo, nullptr);
+    const QString antes = titulo->text();
+    MainConnection().close();
+    w.Frame1_DblClick(0);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(listOf(w, 0)->topLevelItemCount(), 4);
+    EXPECT_TRUE(titulo->text().startsWith(antes + QStringLiteral(" - NO SE PUDO ACTUALIZAR ("))) << titulo->text().toStdString();
+    TestDb::connectAs(QStringLiteral("qvt_falla"), QStringLiteral("clave"));
+    w.Frame1_DblClick(0);
+    EXPECT_EQ(titulo->text(), antes);
 }
 
 // --- Double-click actions (no server needed: the items carry their keys) -------------------------

@@ -174,6 +174,7 @@ struct AfipDouble::Impl {
     std::vector<Ticket> tickets;
     std::set<QString> uniqueIds;
     std::map<std::pair<int, int>, long long> ultimos;
+    std::map<std::pair<int, int>, QDate> ultimasFechas;  // the date of each series' last voucher
     QList<Comprobante> comprobantes;
     QStringList pedidos, acciones;
 
@@ -309,6 +310,15 @@ struct AfipDouble::Impl {
         const long long ult = ultimos[{tipo, pv}];
         if (desde != ult + 1)
             return rechazo(QStringLiteral("10016"), QStringLiteral("El numero o fecha del comprobante no se corresponde con el proximo a autorizar. Consultar metodo FECompUltimoAutorizado."));
+        // The voucher's date: within five days of today for goods (ten for services) and never
+        // before the series' last voucher.
+        const QDate fecha = QDate::fromString(det->valor(QStringLiteral("CbteFch")), QStringLiteral("yyyyMMdd"));
+        const int margen = det->valor(QStringLiteral("Concepto")) == QLatin1String("1") ? 5 : 10;
+        const QDate hoy = QDate::currentDate();
+        if (!fecha.isValid() || fecha < hoy.addDays(-margen) || fecha > hoy.addDays(margen))
+            return rechazo(QStringLiteral("10015"), QStringLiteral("El campo CbteFch no se encuentra dentro del rango permitido."));
+        if (ultimasFechas.count({tipo, pv}) && fecha < ultimasFechas[{tipo, pv}])
+            return rechazo(QStringLiteral("10016"), QStringLiteral("El numero o fecha del comprobante no se corresponde con el proximo a autorizar. Consultar metodo FECompUltimoAutorizado."));
         const QString total = det->valor(QStringLiteral("ImpTotal"));
         const long long suma = redondo(det->valor(QStringLiteral("ImpTotConc"))).toLongLong() + redondo(det->valor(QStringLiteral("ImpNeto"))).toLongLong() +
                                redondo(det->valor(QStringLiteral("ImpOpEx"))).toLongLong() + redondo(det->valor(QStringLiteral("ImpTrib"))).toLongLong() +
@@ -329,6 +339,7 @@ struct AfipDouble::Impl {
         for (int i = 0; i < 13; ++i) cae += QChar(u'0' + QRandomGenerator::global()->bounded(10));
         const QString vto = QDate::currentDate().addDays(10).toString(QStringLiteral("yyyyMMdd"));
         ultimos[{tipo, pv}] = desde;
+        ultimasFechas[{tipo, pv}] = fecha;
         Comprobante c;
         c.tipo = tipo;
         c.ptoVta = pv;
@@ -611,6 +622,7 @@ void AfipDouble::limpiar()
     d->comprobantes.clear();
     d->tickets.clear();
     d->ultimos.clear();
+    d->ultimasFechas.clear();
     d->modo = Modo::Normal;
     d->veces = -1;
 }

@@ -18,9 +18,10 @@ namespace qvtest {
 //   service, the time window and that the uniqueId is new, refuses while the signer holds a
 //   valid ticket, and issues token and sign.
 // - WSFEv1 (SOAP 1.1, children matched by name): FECAESolicitar, FECompUltimoAutorizado and
-//   FECompConsultar; checks the ticket and the CUIT, accepts only the last number + 1, checks
-//   the sums, keeps last numbers and vouchers. With the current rules on, the buyer's VAT
-//   condition is required (an Err answer otherwise).
+//   FECompConsultar; checks the ticket and the CUIT, accepts only the last number + 1 and a date
+//   within the agency's window (not before the series' last voucher), checks the sums, keeps
+//   last numbers and vouchers. With the current rules on, the buyer's VAT condition is required
+//   (an Err answer otherwise).
 // A mode makes the next answers fail in a given way.
 class AfipDouble {
 public:

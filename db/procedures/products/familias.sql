@@ -268,6 +268,14 @@ proc: BEGIN
         SELECT vId, fnXmlEntero(xfXml, 'ImpID'), xfNro FROM tmpXmlFilas WHERE xfLista = 'flImp';
     END IF;
 
+    -- The VAT rate chosen for the product is one of its taxes too: documents read a product's
+    -- taxes from this table, so a product stored without it would be sold as exempt.
+    DELETE pit FROM vel_productoimpuesto pit JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
+     WHERE pit.prdProductoId = vId AND i.impEsIva = 1
+       AND pit.impImpuestoId <> IFNULL((SELECT prdIva FROM vel_productos WHERE prdProductoId = vId), 0);
+    INSERT IGNORE INTO vel_productoimpuesto (prdProductoId, impImpuestoId, pitOrden)
+      SELECT prdProductoId, prdIva, 0 FROM vel_productos WHERE prdProductoId = vId AND prdIva IS NOT NULL;
+
     -- Warehouses: added ones get a stock row; an empty stock row of one not listed goes.
     SET vDep = fnXmlElemento(vFila, 'strDepositos');
     IF IFNULL(vDep, '') <> '' THEN

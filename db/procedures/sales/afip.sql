@@ -73,6 +73,40 @@ proc: BEGIN
   SELECT ROW_COUNT() AS Resultado;
 END$$
 
+-- The date the agency authorised a document with (1 invoice, 2 debit note, 3 credit note), as its
+-- answer gives it (yyyymmdd): the document is dated so, so that its printout, QR code, VAT book
+-- and the notes that name it agree with the agency. Only a document that holds its code; joins
+-- the program's transaction that stores the code. Answers the rows changed (0 or 1), -1 a date
+-- that is not one, -20 refused.
+CREATE OR REPLACE PROCEDURE setVentasDocFechaAfip(IN pId INT, IN pClase INT, IN pFecha VARCHAR(20))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vFecha DATE DEFAULT NULL;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  IF NOT fnAfipSesionEmite() THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF IFNULL(pFecha, '') REGEXP '^[0-9]{8}$' THEN
+    SET vFecha = STR_TO_DATE(pFecha, '%Y%m%d');
+  END IF;
+  IF vFecha IS NULL OR DATE_FORMAT(vFecha, '%Y%m%d') <> pFecha THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF pClase = 1 THEN
+    UPDATE vel_facturaventa SET fvtFecha = vFecha
+     WHERE fvtFacturaVentaId = pId AND IFNULL(fvtCae, '') <> '' AND fvtFecha <> vFecha;
+  ELSEIF pClase = 2 THEN
+    UPDATE vel_notadebitoventa SET ndvFecha = vFecha
+     WHERE ndvNotaDebitoId = pId AND IFNULL(ndvCae, '') <> '' AND ndvFecha <> vFecha;
+  ELSEIF pClase = 3 THEN
+    UPDATE vel_notacreditoventa SET ncvFecha = vFecha
+     WHERE ncvNotaCreditoId = pId AND IFNULL(ncvCae, '') <> '' AND ncvFecha <> vFecha;
+  END IF;
+  SELECT ROW_COUNT() AS Resultado;
+END$$
+
 -- The number the agency knows a point of sale by.
 CREATE OR REPLACE PROCEDURE getWSFEPuntoVentaNro(IN pPuntoVenta INT)
   READS SQL DATA SQL SECURITY DEFINER

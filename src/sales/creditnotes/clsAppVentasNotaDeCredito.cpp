@@ -10,6 +10,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
 #include "sales/invoices/ListaDocumentos.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
 
@@ -293,20 +294,13 @@ Currency clsAppVentasNotaDeCredito::getCargoFijoByRengId(int intRengId, Currency
 
 Currency clsAppVentasNotaDeCredito::getPrecioConImpProducto(int tipoDoc, int intProdId, Currency& precio)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProdId, tipoDoc});
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const double alic = CDbl(get(rs, r, QStringLiteral("impAlicuota")));
-        precio = precio + Currency::fromDouble(alic * precio.toDouble() / 100.0);
-    }
+    precio = precioConImpuestos(tipoDoc, intProdId, precio);
     return precio;
 }
 
 Currency clsAppVentasNotaDeCredito::getPrecioCostoProducto(int tipoDoc, int intProdId, Currency precio)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProdId, tipoDoc});
-    double v = precio.toDouble();
-    for (int r = 0; r < rs.RecordCount(); ++r) v = v * 100.0 / (100.0 + CDbl(get(rs, r, QStringLiteral("impAlicuota"))));
-    return rs.RecordCount() == 0 ? precio : Currency::fromDouble(v);
+    return precioSinImpuestos(tipoDoc, intProdId, precio);
 }
 
 bool clsAppVentasNotaDeCredito::getIvaEnRenglonByTipoDoc(int tipoDoc)

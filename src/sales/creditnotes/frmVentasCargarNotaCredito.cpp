@@ -2,6 +2,7 @@
 #include "ui_frmVentasCargarNotaCredito.h"
 
 #include "core/EnterAsTab.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -57,6 +58,8 @@ frmVentasCargarNotaCredito::~frmVentasCargarNotaCredito() = default;
 void frmVentasCargarNotaCredito::conectar()
 {
     installEnterAsTab(this);
+    // Amounts and quantities that are not numbers are refused as the user leaves the box.
+    markAmountBoxes(this, {"txtBoniNC", "TXTPRECIOU", "TXTDTO", "TXTBON", "TXTCANT", "txtMonto", "txtCom", "txtBoni"});
     for (QLineEdit* t : {ui->txtBoniNC, ui->txtMonto, ui->txtBoni, ui->txtCom, ui->TXTDTO}) wireTxtNumber(t);
     ui->TXTCANT->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ui->TXTCANT));
     auto guardado = [this](auto f) { return [this, f] { runGuarded([this, f] { (this->*f)(); }); }; };

@@ -6,6 +6,7 @@
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "core/EnterAsTab.h"
 #include "core/FormControls.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -83,6 +84,8 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
 {
     ui->setupUi(this);
     installEnterAsTab(this);
+    // Amounts and quantities that are not numbers are refused as the user leaves the box.
+    markAmountBoxes(this, {"txtBoniNC", "txtMonto", "txtBoni", "txtCom", "txtNoGrab"});
     auto* filtro = new FiltroNumerico(this);
     for (QLineEdit* t : {ui->txtMonto, ui->txtBoni, ui->txtBoniNC, ui->txtBonifFinal, ui->txtCom, ui->txtNoGrab})
         t->installEventFilter(filtro);
@@ -317,7 +320,7 @@ void frmVentasCargarNotaDebito::cmdGuardar_Click()
     for (int i = 0; i < ui->lstOtros->count(); ++i)
         if (ui->lstOtros->item(i)->isSelected()) impuestos << ui->lstOtros->item(i)->data(Qt::UserRole).toInt();
     QDate fecha;
-    if (!parseDate(ui->txtDate->text(), &fecha)) fecha = QDate::currentDate();
+    if (!readDateBox(ui->txtDate, &fecha)) return;
     const int vendedor = mf.GetCboValor(ui->cboVendedor);
     const int tipo = mf.GetCboValor(ui->cboTipoDoc);
     const int motivo = mf.GetCboValor(ui->cboMotivo);

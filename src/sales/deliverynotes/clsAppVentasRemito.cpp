@@ -1,12 +1,14 @@
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 
 #include "core/Error.h"
+#include "core/FormControls.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "products/clsAppStockProducto.h"
 #include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/orders/OrderGridModel.h"
@@ -20,6 +22,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace qv {
 
@@ -88,7 +91,7 @@ void anchos(QTableView* grd, const Recordset& rs, const std::vector<std::pair<QS
     if (!grd) return;
     for (const auto& [name, tw] : w) {
         const int c = rs.fieldIndex(name);
-        if (c >= 0) grd->setColumnWidth(c, twipsToPixels(tw));
+        if (c >= 0) fitColumnWidth(grd, c, twipsToPixels(tw));
     }
 }
 void ocultar(QTableView* grd, const Recordset& rs, const QStringList& names)
@@ -458,12 +461,14 @@ void clsAppVentasRemito::setPedido(int intClienteId, QListWidget* lstPedidos, in
             put(rs, r, QStringLiteral("idRegNotaPedido"), CLng(v("rovRenglonOrdVentaId")));
             for (const Tipo& t : tipos) {
                 if (inttipodoc != 0 && t.id != inttipodoc) continue;
-                put(rs, r, t.letra, cant);
                 Currency p = precio;
                 if (inttipodoc == 0) {
                     const Currency parte = precio * porc / Currency(100);
                     p = t.id == 4 ? precio - parte : parte;
                 }
+                // Under several letters, a letter that takes no share of the price invoices none
+                // of the line: it would only store an invoice of 0,00.
+                put(rs, r, t.letra, inttipodoc == 0 && p.isZero() ? 0.0 : cant);
                 put(rs, r, precioCol(t.letra), dosDecimales(p));
             }
             put(rs, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
@@ -752,8 +757,29 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
             }
     }
 
-    int limite = CLng(MainFunctions().getValorParametro(QStringLiteral("CANT_RENG_FACTURA")));
-    if (limite <= 0) limite = 1;
+    // A line invoiced under a letter without a price would store an invoice of 0,00 or hide the
+    // line in another letter's invoice: refused, naming the line.
+    for (int t = 0; t < tipos.RecordCount(); ++t) {
+        const QString letra = CStr(get(tipos, t, QStringLiteral("TIPO")));
+        for (int r = 0; r < lines.RecordCount(); ++r) {
+            if (cantidad(r, letra) == 0 || !CCur(get(lines, r, precioCol(letra))).isZero()) continue;
+            MsgBox(QStringLiteral("El renglón %1 (%2 - %3) no tiene precio en la factura \"%4\": cargue su precio o "
+                                  "deje en 0 su cantidad de \"%4\"")
+                       .arg(r + 1)
+                       .arg(CStr(get(lines, r, QStringLiteral("Codigo"))), CStr(get(lines, r, QStringLiteral("Descripcion"))),
+                            letra.trimmed()),
+                   vbExclamation);
+            return QStringLiteral("0");
+        }
+    }
+    std::set<int> revisados;
+    for (int r = 0; r < lines.RecordCount(); ++r) {
+        const int prod = CLng(get(lines, r, QStringLiteral("ID")));
+        if (!revisados.insert(prod).second) continue;
+        if (clsAppStockProducto::refuseWithoutTaxes(prod, CStr(get(lines, r, QStringLiteral("Descripcion")))))
+            return QStringLiteral("0");
+    }
+    const int limite = renglonesPorFactura();
     const QString bultos = getRengDescpXML();
     QTreeWidget propia;
     QTreeWidget* cuotas = lstviewcuotas ? lstviewcuotas : &propia;
@@ -827,6 +853,10 @@ void clsAppVentasRemito::IniciaGrillaTotales(QTableView* grd)
     if (!grd) return;
     m_totals = new OrderGridModel(InvoiceTypeTotalsTable);
     for (const char* n : {"TIPO", "Sub Total", "Cargos Fijos", "TOTAL"}) m_totals->setLocked(QLatin1String(n));
+    for (const char* n : {"Sub Total", "Cargos Fijos", "TOTAL"}) {
+        m_totals->setAmountFormat(QLatin1String(n));
+        m_totals->setRightAligned(QLatin1String(n));
+    }
     m_totals->bind(grd);
     grd->setWindowTitle(QStringLiteral("Totales"));
     const Recordset& rs = *InvoiceTypeTotalsTable;
@@ -896,6 +926,42 @@ void clsAppVentasRemito::updateCargosFijos(int dblCargoID, bool boolSel, int Cli
     if (boolSel) m_cargos.insert(dblCargoID, rate);
     else m_cargos.remove(dblCargoID);
     recalcularCargos();
+}
+
+QList<std::pair<QString, Currency>> clsAppVentasRemito::totalesAFacturar(int intClienteId, QListWidget* lstCargosFijos)
+{
+    QList<std::pair<QString, Currency>> out;
+    if (!DeliveryLinesTable || !InvoiceTypeTotalsTable || intClienteId <= 0) return out;
+    Recordset lines = *DeliveryLinesTable; // getRenglonesQTTy writes the letter's prices into the rows
+    const Recordset& tot = *InvoiceTypeTotalsTable;
+    const std::vector<int> tomadas = m_filasTomadas;
+    const int limite = renglonesPorFactura();
+    for (int t = 0; t < tot.RecordCount(); ++t) {
+        const int tipo = CLng(get(tot, t, QStringLiteral("tpfTipoFacturaId")));
+        if (tipo != 1 && tipo != 2 && tipo != 4) continue;
+        const QString letra = CStr(get(tot, t, QStringLiteral("TIPO"))).trimmed();
+        Currency total;
+        lines.MoveFirst();
+        while (!lines.eof()) {
+            clsAppVentasFactura fac;
+            fac.IniciaProductosRS();
+            fac.IniciaImpuestosRS();
+            fac.IniciaCargosFijosRS();
+            fac.setGrillaImpuestosFactura(tipo);
+            fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
+            if (getRenglonesQTTy(lines, letra, limite, fac, intClienteId, tipo, 1) <= 0) break;
+            total += Currency::fromDouble(roundAmount(fac.fvtTotal, 2));
+        }
+        out.push_back({letra, total});
+    }
+    m_filasTomadas = tomadas;
+    return out;
+}
+
+int clsAppVentasRemito::renglonesPorFactura() const
+{
+    const int limite = CLng(MainFunctions().getValorParametro(QStringLiteral("CANT_RENG_FACTURA")));
+    return limite > 0 ? limite : 1;
 }
 
 void clsAppVentasRemito::movenext()

@@ -141,6 +141,9 @@ public:
     void updateTotales();
     void setCeroCargoFijo();
     void updateCargosFijos(int dblCargoID, bool boolSel, int CliID);
+    // What each letter's invoices will store, in the totals' order: the lines priced as the save
+    // prices them, with their taxes and the ticked fixed charges (a dry run on a copy of the lines).
+    QList<std::pair<QString, Currency>> totalesAFacturar(int intClienteId, QListWidget* lstCargosFijos);
     void movenext();
     QString getXMLOtrosCargos(const QListWidget* lst) const;
 
@@ -239,6 +242,7 @@ private:
     bool m_acopioFallido = false;           // the last addFacturaAcopio failed to store its invoice
     // Under several letters the same note line is sold once per letter: the first invoice that
     // takes it delivers the goods, the others only charge their share ("SinEntrega").
+    int renglonesPorFactura() const; // CANT_RENG_FACTURA, at least 1
     std::vector<int> m_filasTomadas;        // note lines taken by the last getRenglonesQTTy, in order
     std::set<int> m_filasEntregadas;        // note lines delivered by an invoice of this save
     QString lineasConEntrega(const QString& xml);

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "ui_frmVentasRemitoVentas.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -9,6 +10,7 @@
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
 #include "customers/clsAppClientesClientes.h"
+#include "products/clsAppStockProducto.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/orders/OrderGridModel.h"
@@ -100,10 +102,18 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     connect(ui->cmdGuardarAcopio, &QPushButton::clicked, this, guard([this] { cmdGuardarAcopio_Click(); }));
     connect(ui->cmdGuardarAcopioSalir, &QPushButton::clicked, this, guard([this] { cmdGuardarAcopioSalir_Click(); }));
     wireTxtNumber(ui->txtImpAcoSinIva);
-    connect(ui->txtImpAcoSinIva, &QLineEdit::editingFinished, this, guard([this] {
-                if (!IsNumeric(ui->txtImpAcoSinIva->text())) ui->txtImpAcoSinIva->setText(QStringLiteral("0"));
-                calcularTotalAcopio();
-            }));
+    // Amounts and quantities typed here are refused, never read as something else, when they
+    // are not numbers (the box gets its value back).
+    markAmountBox(ui->txtImpAcoSinIva, QStringLiteral("Importe"));
+    markAmountBox(ui->TXTPRECIOU, QStringLiteral("Precio"));
+    markAmountBox(ui->txtCantProd, QStringLiteral("Cantidad"));
+    markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
+    markAmountBox(ui->txtValorDeclarado, QStringLiteral("Valor declarado"));
+    markAmountBox(ui->txtBultos, QStringLiteral("Bultos"));
+    markAmountBox(ui->txtCant, QStringLiteral("Cantidad"));
+    markAmountBox(ui->txtCantUnidad, QStringLiteral("Cantidad Unidad"));
+    markDateBox(ui->txtFecha);
+    connect(ui->txtImpAcoSinIva, &QLineEdit::editingFinished, this, guard([this] { calcularTotalAcopio(); }));
     connect(ui->cmdEliminar, &QPushButton::clicked, this, guard([this] { cmdEliminar_Click(); }));
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, guard([this] {
                 initForm();
@@ -113,15 +123,9 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     connect(ui->Command1, &QPushButton::clicked, this, guard([this] { Command1_Click(); }));
     connect(ui->txtCod, &QLineEdit::editingFinished, this, guard([this] { txtCod_LostFocus(); }));
     connect(ui->TXTPRECIOU, &QLineEdit::editingFinished, this, guard([this] {
-                double d = 0;
-                if (!parseNumber(ui->TXTPRECIOU->text(), &d)) ui->TXTPRECIOU->setText(QStringLiteral("0"));
                 if (m_productoId != -1) calcularEntrada();
             }));
-    connect(ui->txtCantProd, &QLineEdit::editingFinished, this, guard([this] {
-                double d = 0;
-                if (!parseNumber(ui->txtCantProd->text(), &d) || d < 1) ui->txtCantProd->setText(QStringLiteral("1"));
-                calcularEntrada();
-            }));
+    connect(ui->txtCantProd, &QLineEdit::editingFinished, this, guard([this] { calcularEntrada(); }));
     connect(ui->txtBarCode, &QLineEdit::editingFinished, this, guard([this] { txtBarCode_LostFocus(); }));
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, guard([this] { cboProd_Click(); }));
     connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, guard([this] { cboProd_DblClick(); }));
@@ -216,6 +220,7 @@ void frmVentasRemitoVentas::initForm()
     ui->cboTipoDoc->clear();
     m_clienteId = 0;
     ui->lbMensaje->clear();
+    ui->lblAFacturar->clear();
     MainFunctions().setComboBoxConCero(ui->cboRemito, 0);
     ui->Frame7->setVisible(false);
     ui->txtImpAcoSinIva->setText(QStringLiteral("0"));
@@ -403,10 +408,8 @@ void frmVentasRemitoVentas::Command4_Click()
     ui->lstCargos->clear();
     m_remito->IniciaGrillaProductos(ui->grdProductos, m_clienteId, ui->lstCargos, tipoDoc());
     m_remito->setPedido(m_clienteId, ui->lstPedidos, lista, tipoDoc());
-    for (int k = 0; k < ui->lstCargos->count(); ++k)
-        m_remito->updateCargosFijos(ui->lstCargos->item(k)->data(Qt::UserRole).toInt(), elegido(ui->lstCargos->item(k)), m_clienteId);
-    m_remito->updateTotalesRemito();
-    m_remito->updateTotales();
+    // The charges are a share of each letter's subtotal: the subtotals first.
+    recalcularTotales();
     m_editando = false;
     enlazarGrillas();
     ui->Frame1->setEnabled(false);
@@ -420,6 +423,16 @@ void frmVentasRemitoVentas::recalcularTotales()
     for (int k = 0; k < ui->lstCargos->count(); ++k)
         m_remito->updateCargosFijos(ui->lstCargos->item(k)->data(Qt::UserRole).toInt(), elegido(ui->lstCargos->item(k)), m_clienteId);
     m_remito->updateTotales();
+    mostrarAFacturar();
+}
+
+// What the save will store, per letter, with the invoices' own taxes and charges.
+void frmVentasRemitoVentas::mostrarAFacturar()
+{
+    QStringList partes;
+    for (const auto& [letra, total] : m_remito->totalesAFacturar(m_clienteId, ui->lstCargos))
+        partes << QStringLiteral("%1 %2").arg(letra, formatNumber(total, 2, true));
+    ui->lblAFacturar->setText(partes.isEmpty() ? QString() : QStringLiteral("Se facturará (con impuestos): ") + partes.join(QStringLiteral("   ")));
 }
 
 void frmVentasRemitoVentas::celdaEditada(int row, int column)
@@ -434,7 +447,7 @@ void frmVentasRemitoVentas::celdaEditada(int row, int column)
     rs.Move(row);
     const QVariant nuevo = rs.at(row, column);
     double valor = 0;
-    if (!parseNumber(CStr(nuevo), &valor)) {
+    if (!acceptNumber(CStr(nuevo), &valor, rs.fieldName(column))) {
         rs.setAt(row, column, previaValida ? m_lineasPrevias.at(row, column) : QVariant(0));
         m_editando = false;
         if (m_remito->linesModel()) m_remito->linesModel()->refresh();
@@ -461,8 +474,10 @@ void frmVentasRemitoVentas::celdaEditada(int row, int column)
         set("TOTAL", neto * cant);
         m_remito->setPreciosPorcent(tipoDoc());
     } else if (column > 10) {
-        // Quantities per letter keep their decimals.
-        m_remito->setCantidades(tipoDoc(), valor);
+        // Quantities per letter keep their decimals. Under several letters only the edited
+        // letter changes: each letter's quantity is edited on its own.
+        if (tipoDoc() != 0) m_remito->setCantidades(tipoDoc(), valor);
+        else rs.setAt(row, column, valor);
     }
     recalcularTotales();
     m_lineasPrevias = rs;
@@ -475,6 +490,7 @@ void frmVentasRemitoVentas::lstCargos_Click(int row)
     if (row < 0 || row >= ui->lstCargos->count()) return;
     QListWidgetItem* it = ui->lstCargos->item(row);
     m_remito->updateCargosFijos(it->data(Qt::UserRole).toInt(), elegido(it), m_clienteId);
+    mostrarAFacturar();
 }
 
 void frmVentasRemitoVentas::txtCod_LostFocus()
@@ -646,9 +662,12 @@ void frmVentasRemitoVentas::Command1_Click()
     if (m_clienteId < 0) return falla(QStringLiteral("El cliente es obligatorio"), nullptr);
     if (m_productoId < 0 || ui->txtCod->text().isEmpty()) return falla(QStringLiteral("El producto es obligatorio"), ui->txtCod);
     if (ui->txtProd->text().isEmpty()) return falla(QStringLiteral("El producto es obligatorio"), ui->txtProd);
-    const double cant = numeroDe(ui->txtCantProd->text());
+    if (clsAppStockProducto::refuseWithoutTaxes(m_productoId, ui->txtProd->text())) return;
+    double cant = 0;
+    if (!readNumberBox(ui->txtCantProd, &cant)) return;
     if (cant < 1) return falla(QStringLiteral("Cantidad es obligatorio"), ui->txtCantProd);
-    const Currency precio = Currency::fromDouble(numeroDe(ui->TXTPRECIOU->text()));
+    Currency precio;
+    if (!readAmountBox(ui->TXTPRECIOU, &precio)) return;
     if (precio <= Currency()) return falla(QStringLiteral("Precio es obligatorio"), ui->TXTPRECIOU);
     if (m_remito->DeliveryLinesTable->fieldIndex(QStringLiteral("Pedido")) < 0) {
         // The letters are laid out when the orders are loaded; a typed line needs them.
@@ -661,6 +680,7 @@ void frmVentasRemitoVentas::Command1_Click()
                                  Currency(), Currency(), Currency::fromDouble(numeroDe(ui->TXTSUBTOTAL->text())), conImp);
     m_lineasPrevias = *m_remito->DeliveryLinesTable;
     m_editando = false;
+    mostrarAFacturar();
     for (QLineEdit* t : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd}) t->clear();
     for (QLineEdit* t : {ui->txtCantDESC, ui->TXTPRECIOU, ui->txtCantProd, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->TXTPRECIODTOBONIVA})
         t->setText(QStringLiteral("0"));
@@ -703,19 +723,19 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
         return;
     }
     QDate fecha;
-    if (!parseDate(ui->txtFecha->text().trimmed(), &fecha)) {
-        MsgBox(QStringLiteral("Ingrese una fecha válida"), vbCritical);
-        ui->txtFecha->setFocus();
+    if (!readDateBox(ui->txtFecha, &fecha)) return;
+    Currency bonif, valorDeclarado;
+    double bultos = 0;
+    if (!readAmountBox(ui->txtBoni, &bonif) || !readAmountBox(ui->txtValorDeclarado, &valorDeclarado)
+        || !readNumberBox(ui->txtBultos, &bultos))
         return;
-    }
     QString otros = m_remito->getXMLOtrosCargos(ui->lstCargos);
     ui->cmdGuardar->setEnabled(false);
     QString res;
     try {
         res = withWaitCursor([&] {
-            return m_remito->addRemito(m_clienteId, fecha, Currency::fromDouble(numeroDe(ui->txtBoni->text())),
-                                      MainFunctions().GetCboValor(ui->cboDeposito), MainFunctions().GetCboValor(ui->cboTransporte),
-                                      int(numeroDe(ui->txtBultos->text())), Currency::fromDouble(numeroDe(ui->txtValorDeclarado->text())),
+            return m_remito->addRemito(m_clienteId, fecha, bonif, MainFunctions().GetCboValor(ui->cboDeposito),
+                                      MainFunctions().GetCboValor(ui->cboTransporte), CLng(bultos), valorDeclarado,
                                       MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion,
                                       MainFunctions().GetCboValor(ui->cboRemito), MainFunctions().GetCboValor(ui->cboLista),
                                       ui->lstcuotas, ui->chkAutoriza->isChecked() ? 1 : 0, ui->lstCargos);

@@ -82,6 +82,7 @@ private:
     void cargarDatosCliente();
     void datosDelCliente(const Recordset& rs);
     void recalcularTotales();
+    void mostrarAFacturar();
     void enlazarGrillas();
     int tipoDoc() const;
 

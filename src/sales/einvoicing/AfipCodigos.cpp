@@ -60,7 +60,8 @@ QString clsAppWebServicesAFIP::getQrWSFEv1(int docId, int cbteTipo)
     j.insert(QStringLiteral("ptoVta"), CLng(rs.value(QStringLiteral("pvtNro"))));
     j.insert(QStringLiteral("tipoCmp"), cbteTipo);
     j.insert(QStringLiteral("nroCmp"), rs.value(QStringLiteral("nro")).toLongLong());
-    j.insert(QStringLiteral("importe"), CDbl(rs.value(QStringLiteral("total"))));
+    // The amount the agency authorised: the total as the request sent it, to two decimals.
+    j.insert(QStringLiteral("importe"), importe(CDbl(rs.value(QStringLiteral("total")))).toDouble());
     j.insert(QStringLiteral("moneda"), QStringLiteral("PES"));
     j.insert(QStringLiteral("ctz"), 1);
     j.insert(QStringLiteral("tipoDocRec"), CLng(rs.value(QStringLiteral("docTipo"))));

@@ -165,7 +165,15 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
     if (txtCae.toDouble() != 0) {
         const QString kind[] = {QStringLiteral("setFacturaVentasCae"), QStringLiteral("setNotaDebitoVentasCae"),
                                 QStringLiteral("setNotaCreditoVentasCae")};
-        CallProcedureExecute(kind[strDocumento - 1], {intFacID, txtCae, afip.intCurrentNro, afip.strfechavto});
+        // The document takes the date the agency holds (the request's date, or the consulted
+        // voucher's), so that its printout, QR code, VAT book and the notes that name it agree
+        // with the agency; code and date are stored together.
+        runInTransaction(MainConnection(), [&] {
+            CallProcedureExecute(kind[strDocumento - 1], {intFacID, txtCae, afip.intCurrentNro, afip.strfechavto});
+            if (!afip.strFechaCbte.isEmpty())
+                CallProcedureExecute(QStringLiteral("setVentasDocFechaAfip"), {intFacID, strDocumento, afip.strFechaCbte});
+            return true;
+        });
         CallProcedureExecute(QStringLiteral("setWSFEUltimoAutorizado"), {cbteTipo, ptoVta, numero});
     } else if (strDocumento >= 1 && strDocumento <= 3) {
         const QString kind[] = {QStringLiteral("FV"), QStringLiteral("ND"), QStringLiteral("NC")};

@@ -353,17 +353,25 @@ QString clsAppWebServicesAFIP::callWSFEv1(int cantReg, int cbteTipo, int ptoVta,
                                          monCotiz, servDesde, servHasta, vtoPago, tribDesc, tribBase, tribAlic,
                                          tribImporte);
     const AfipServicios& s = afipServicios();
+    strFechaCbte.clear();
     post(s.wsfeUrl, s.wsfeAccion, pedido);
     QString answer;
     if (!respuestaSinErrores(&answer)) return QStringLiteral("0");
     intCurrentNro = getNroWSFEv1(answer).toInt();
     strfechavto = getFechaVtoWSFEv1(answer);
+    {
+        // Read quietly: the readers above have already told the user about a rejection.
+        const AfipXml x = AfipXml::leer(answer);
+        if (x.valido() && !x.contiene(QStringLiteral("Err")) && x.texto(QStringLiteral("Resultado")) == QLatin1String("A"))
+            strFechaCbte = x.texto(QStringLiteral("CbteFch"));
+    }
     QString cae = getCaeWSFEv1(answer);
     if (cae.isEmpty() && (oHttp.status < 200 || oHttp.status >= 300)) {
         // An error page instead of an answer: a failure, not a silent nothing.
         ERRCode = QStringLiteral("1");
         ERRDesc = QStringLiteral("El servicio de la AFIP respondió con el estado HTTP %1").arg(oHttp.status);
         intCurrentNro = 0;
+        strFechaCbte.clear();
         return QStringLiteral("0");
     }
     return cae;
@@ -419,6 +427,7 @@ QString clsAppWebServicesAFIP::callWSFEConsultar(int cbteTipo, int ptoVta, const
         MsgBox(kSinConexion, vbInformation);
         return {};
     }
+    strFechaCbte.clear();
     post(s.consultarUrl, s.consultarAccion, requestWSFEConsultar(cbteTipo, ptoVta, nro));
     QString answer;
     if (!respuestaSinErrores(&answer)) return QStringLiteral("0");
@@ -429,6 +438,7 @@ QString clsAppWebServicesAFIP::callWSFEConsultar(int cbteTipo, int ptoVta, const
     impNeto = getXMLValor(answer, QStringLiteral("ImpNeto"));
     impIva = getXMLValor(answer, QStringLiteral("ImpIVA"));
     cbteFch = getXMLValor(answer, QStringLiteral("CbteFch"));
+    strFechaCbte = cbteFch;
     fchVto = getXMLValor(answer, QStringLiteral("FchVto"));
     const QString cae = getCaeConsultar(answer);
     XMLResponse = answer;

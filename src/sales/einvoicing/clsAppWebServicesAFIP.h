@@ -80,6 +80,9 @@ public:
     QString XMLResponse;        // the whole answer of the last successful consultation
     int intCurrentNro = 0;
     QString strfechavto;
+    // The voucher's date the agency holds (yyyymmdd): the CbteFch of the last authorisation or
+    // consultation answer, empty after a failure.
+    QString strFechaCbte;
     QString cerKey, cerCert;
     // The authorisation request's VAT rates (the loaded document's ivaAfipItems), the buyer's
     // VAT condition at the agency (0 = not sent) and the invoice a note names.

@@ -1,6 +1,8 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 
 #include "core/Error.h"
+#include "core/FormControls.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -9,7 +11,9 @@
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
 #include "customers/clsAppClientesClientes.h"
+#include "products/clsAppStockProducto.h"
 #include "sales/invoices/ListaDocumentos.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
 
@@ -176,7 +180,7 @@ void columna(QTableView* grd, const Recordset& rs, const QString& name, int widt
 {
     const int c = rs.fieldIndex(name);
     if (c < 0) return;
-    if (width > 0) grd->setColumnWidth(c, twips(width));
+    if (width > 0) fitColumnWidth(grd, c, twips(width));
     grd->setColumnHidden(c, hidden);
 }
 } // namespace
@@ -670,20 +674,12 @@ bool clsAppVentasFactura::getIvaEnRenglonByTipoDoc(int tipoDoc)
 
 Currency clsAppVentasFactura::getPrecioCostoProducto(int tipoDoc, int intProId, Currency precio)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, tipoDoc});
-    Currency result = precio;
-    for (int i = 0; i < rs.RecordCount(); ++i) {
-        const Currency alic = CCur(get(rs, i, QStringLiteral("impAlicuota")));
-        result = Currency::fromDouble((Currency(100) * precio).toDouble() / (Currency(100) + alic).toDouble());
-    }
-    return result;
+    return precioSinImpuestos(tipoDoc, intProId, precio);
 }
 
 Currency clsAppVentasFactura::getPrecioConImpProducto(int tipoDoc, int intProId, Currency& precio)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, tipoDoc});
-    for (int i = 0; i < rs.RecordCount(); ++i)
-        precio = precio + CCur(get(rs, i, QStringLiteral("impAlicuota"))) * precio / Currency(100);
+    precio = precioConImpuestos(tipoDoc, intProId, precio);
     return precio;
 }
 
@@ -938,6 +934,20 @@ int clsAppVentasFactura::guardar(const QString& procedure, int facturaId, int in
                                  int pPasoAutorizacion)
 {
     const bool edicion = facturaId != 0;
+    if (!dtmFecha.isValid()) {
+        MsgBox(invalidDateMessage(), vbExclamation);
+        return 0;
+    }
+    // A line whose product has no taxes would be sold as exempt; a zero total is no invoice.
+    if (rsProductos && intRemite != 3 && intRemite != 4)
+        for (int r = 0; r < rsProductos->RecordCount(); ++r)
+            if (clsAppStockProducto::refuseWithoutTaxes(CLng(get(*rsProductos, r, QStringLiteral("ID"))),
+                                                        CStr(get(*rsProductos, r, QStringLiteral("Descripcion")))))
+                return 0;
+    if (Currency::fromDouble(fvtTotal).isZero()) {
+        MsgBox(QStringLiteral("No se puede guardar una factura de total 0,00: revise los precios de los renglones"), vbExclamation);
+        return 0;
+    }
     // An update describes the stored lines before anything else is written.
     const QString borrar = edicion ? getRengToDeleteXML(facturaId) : QString();
     QString lineas = strXMLRengFactura.isEmpty() ? getRengXML(intTipoDocId) : strXMLRengFactura;
@@ -1072,7 +1082,7 @@ void clsAppVentasFactura::setFormToEdit(int intFacturaId, QLineEdit* cboCliente,
     elegir(cboListaPrecio, "fvtListaPreciosId");
     elegir(cboDeposito, "fvtDepositoId");
     const QVariant fecha = get(rs, 0, QStringLiteral("fvtFecha"));
-    if (txtFecha && !fecha.isNull()) txtFecha->setText(fecha.toString().trimmed());
+    if (txtFecha && !fecha.isNull()) txtFecha->setText(fecha.canConvert<QDate>() && fecha.toDate().isValid() ? formatDate(fecha.toDate()) : CStr(fecha).trimmed());
     const QVariant transporte = get(rs, 0, QStringLiteral("traTransporteId"));
     if (cboTransporte) mf.setComboBox(cboTransporte, transporte.isNull() ? 2 : CLng(transporte));
     const QVariant bonif = get(rs, 0, QStringLiteral("fvtBonif"));

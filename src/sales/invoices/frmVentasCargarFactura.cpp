@@ -4,6 +4,8 @@
 
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
+#include "core/InputBoxes.h"
+#include "products/clsAppStockProducto.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -65,6 +67,8 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
 {
     ui->setupUi(this);
     installEnterAsTab(this);
+    // Amounts and quantities that are not numbers are refused as the user leaves the box.
+    markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "TXTDTO", "TXTBON", "txtBoni", "txtCantBulto", "txtValorDeclarado", "txtPallets", "txtImpAcoSinIva", "txtCantidadEmpaque", "txtCantUnidad", "txtCom"});
     // Delivery kinds: fixed list, item data = the kind.
     const char* kinds[] = {"GENERAR REMITO", "ACOPIO CERRADO", "ACOPIO ABIERTO", "ACOPIO DE LISTA", "ACOPIO DE LISTA SIN FACTURA!"};
     for (int k = 0; k < 5; ++k) ui->cboRemito->addItem(QLatin1String(kinds[k]), k);
@@ -574,6 +578,7 @@ void frmVentasCargarFactura::agregarRenglon()
         ui->TXTPRECIOU->setFocus();
         return;
     }
+    if (clsAppStockProducto::refuseWithoutTaxes(m_productoId, ui->txtProd->text())) return;
     Recordset& rs = *m_factura->rsProductos;
     if (m_factura->getExistProducById(m_productoId)
         && !(m_modoRenglon == 2 && rs.AbsolutePosition() == m_renglonEditado)) {
@@ -686,11 +691,11 @@ void frmVentasCargarFactura::borrarRenglon()
 void frmVentasCargarFactura::mostrarTotales()
 {
     const QString formato = SessionSettings().NumberFormat.isEmpty() ? QStringLiteral("###,###,##0.00") : SessionSettings().NumberFormat;
-    ui->txtTotalImpuestos->setText(CStr(m_factura->dblImpuestos));
-    ui->txtSubTotalTotal->setText(CStr(m_factura->fvtSubTotal));
+    ui->txtTotalImpuestos->setText(Format(m_factura->dblImpuestos, formato));
+    ui->txtSubTotalTotal->setText(Format(m_factura->fvtSubTotal, formato));
     ui->txtTotalTOTAL->setText(Format(m_factura->fvtTotal, formato));
-    ui->txtPercepcion->setText(CStr(QVariant::fromValue(m_factura->fvtPercepImporte)));
-    ui->txtExento->setText(CStr(m_factura->fvtExento));
+    ui->txtPercepcion->setText(Format(QVariant::fromValue(m_factura->fvtPercepImporte), formato));
+    ui->txtExento->setText(Format(m_factura->fvtExento, formato));
 }
 
 void frmVentasCargarFactura::mostrarRentabilidad()
@@ -815,11 +820,8 @@ void frmVentasCargarFactura::guardar()
     const int remito = mf.GetCboValor(ui->cboRemito);
     // Packages travel as a whole number (halves to the even one).
     const int bultos = CLng(leer(ui->txtCantBulto));
-    const QDate fecha = [&] {
-        QDate d;
-        parseDate(ui->txtDate->text(), &d);
-        return d;
-    }();
+    QDate fecha;
+    if (!readDateBox(ui->txtDate, &fecha)) return reabrir();
     int id = 0;
     if (vAccion == 1) {
         if ((remito == 3 || remito == 4) && ui->fraAcopio->isHidden()) {

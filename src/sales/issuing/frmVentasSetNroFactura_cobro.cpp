@@ -47,7 +47,8 @@ void frmVentasSetNroFactura::wireCobro()
     });
     // Paid total -> pending balance -> amount offered for the next line.
     connect(ui->txtMontoDetalle, &QLineEdit::textChanged, this, [this] {
-        ui->txtPendiente->setText(CStr(QVariant::fromValue((importeFactura() - montoDetalle()).toDouble())));
+        // Amounts are shown as the firm reads them (1.234,56).
+        ui->txtPendiente->setText(formatNumber(importeFactura() - montoDetalle(), 2, true));
     });
     connect(ui->txtPendiente, &QLineEdit::textChanged, this, [this] {
         ui->txtMonto->setText(pendiente() > Currency() ? ui->txtPendiente->text() : QStringLiteral("0"));
@@ -99,7 +100,7 @@ void frmVentasSetNroFactura::wireCobro()
     connect(ui->cboRecibos, &QComboBox::currentIndexChanged, this, [this] {
         if (ui->cboRecibos->currentIndex() < 0) return;
         const QVariant v = primerCampo(QStringLiteral("getMontoReciboVenta"), {ui->cboRecibos->currentData().toInt()}, "monto");
-        if (v.isValid() && !v.isNull()) ui->txtMonto->setText(CStr(v));
+        if (v.isValid() && !v.isNull()) ui->txtMonto->setText(formatNumber(CCur(v), 2, true));
     });
     auto buscarCiudad = [this](QLineEdit* txt, QListWidget* lst, const QString& proc) {
         if (txt->text().size() < 2) return;
@@ -359,7 +360,7 @@ void frmVentasSetNroFactura::cmdAdd_Click()
                        vbInformation);
                 return;
             }
-            ui->txtMonto->setText(CStr(QVariant::fromValue(resto.toDouble())));
+            ui->txtMonto->setText(formatNumber(resto, 2, true));
         }
         Currency cortado;
         parseAmount(ui->txtMonto->text(), &cortado);

@@ -1,5 +1,6 @@
 #include "sales/orders/OrderGridModel.h"
 
+#include "core/InputBoxes.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 
@@ -92,13 +93,10 @@ bool OrderGridModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (!index.isValid() || role != Qt::EditRole || index.column() >= m_rs->fieldCount()) return false;
     if (isLocked(m_rs->fieldName(index.column()))) return false;
-    QVariant v = value;
-    // A typed number is kept as a number of the column's kind; other texts as typed.
-    const QMetaType t = m_rs->fieldType(index.column());
-    if (v.typeId() == QMetaType::QString && IsNumeric(v.toString())) {
-        if (t.id() == QMetaType::Int) v = CLng(v);
-        else if (t.id() == qMetaTypeId<Currency>()) v = QVariant::fromValue(CCur(v));
-    }
+    // A typed number is kept as a number of the column's kind; a numeric column refuses a text
+    // that is not a number (the cell keeps its value); other texts are kept as typed.
+    QVariant v;
+    if (!acceptNumericCell(value, m_rs->fieldType(index.column()), &v, m_rs->fieldName(index.column()))) return false;
     if (m_check && !m_check(index.row(), m_rs->fieldName(index.column()), v)) return false;
     m_rs->setAt(index.row(), index.column(), v);
     emit dataChanged(index, index);

@@ -165,7 +165,8 @@ void clsAppVentasNotaPedido::IniciaGrillaProductos(QTableView* grid, int vMoneda
     m_productosModel = m;
     for (const char* f : {"ID", "Codigo", "Descripcion", "Bon.", "PU C/Dto.", "PU C/Imp", "Comision", "Sub. Total", "TOTAL"})
         m->setLocked(QLatin1String(f));
-    for (const char* f : {"Precio U", "Dto.", "PU C/Dto.", "PU C/Imp", "Bon."}) m->setAmountFormat(QLatin1String(f));
+    for (const char* f : {"Precio U", "Dto.", "PU C/Dto.", "PU C/Imp", "Bon.", "Sub. Total", "TOTAL"})
+        m->setAmountFormat(QLatin1String(f));
     for (const char* f : {"Precio U", "Dto.", "Rec.", "Bon.", "PU C/Dto.", "PU C/Imp", "Comision", "Cantidad", "Sub. Total", "TOTAL"})
         m->setRightAligned(QLatin1String(f));
     if (grid) {
@@ -214,7 +215,7 @@ void clsAppVentasNotaPedido::IniciaGrillaProductosEspecial(QTableView* grid)
     auto* m = new OrderGridModel(rsProductos);
     m_productosModel = m;
     for (const char* f : {"ID", "Codigo", "Descripcion", "Comision", "Sub. Total", "Precio"}) m->setLocked(QLatin1String(f));
-    for (const char* f : {"Precio U", "Comision", "Dto.", "Precio"}) m->setAmountFormat(QLatin1String(f));
+    for (const char* f : {"Precio U", "Comision", "Dto.", "Precio", "Sub. Total"}) m->setAmountFormat(QLatin1String(f));
     for (const char* f : {"Precio U", "Comision", "Cantidad", "Sub. Total", "Dto.", "Precio"}) m->setRightAligned(QLatin1String(f));
     m->setButtonColumns({QStringLiteral("E"), QStringLiteral("B")});
     if (!grid) return;

@@ -16,6 +16,8 @@
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
 #include "sales/issuing/IssuingNotes.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -243,6 +245,72 @@ TEST_F(EmisionNota, CodeStoreRefusesANumberedNoteAndANumberInUse)
     }
     EXPECT_EQ(col(a, "ncvNroFactura").toInt(), 5);
     EXPECT_EQ(col(b, "ncvNroFactura").toInt(), 7);
+}
+
+// An invoice entered yesterday and authorised today, then credited: the agency holds today's date,
+// and so do the stored invoice and note, the QR code (with the authorised amount, two decimals) and
+// the note's associated voucher.
+TEST_F(EmisionNota, VoucherEnteredOneDayAndAuthorisedTheNextCarriesTheAgencysDate)
+{
+    exec(QStringLiteral("UPDATE vel_facturaventa SET fvtFecha = CURDATE() - INTERVAL 1 DAY, fvtNroFactura = NULL, fvtSubTotal = 1000, "
+                        "fvtImpuesto = 210, fvtTotal = 1210.0049 WHERE fvtFacturaVentaId = 100"));
+    exec(QStringLiteral("INSERT INTO vel_facturaventaimpuesto (fvtFacturaVentaId, impImpuestoId, ifvAlicuota, ifvBase, ifvTotal) "
+                        "VALUES (100, 1, 21, 1000, 210)"));
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const auto fechaFactura = [] {
+        return scalar(QStringLiteral("SELECT DATE_FORMAT(fvtFecha, '%Y%m%d') FROM vel_facturaventa WHERE fvtFacturaVentaId = 100")).toString();
+    };
+
+    EmisionElectronica f;
+    f.facturaElectronica(1, 100, 7);
+    ASSERT_EQ(agencia->comprobantes().size(), 1) << (mensajes->shown.empty() ? "" : mensajes->shown.back().text.toStdString());
+    const AfipDouble::Comprobante factura = agencia->comprobantes().at(0);
+    EXPECT_EQ(factura.fecha, hoy);
+    EXPECT_EQ(factura.impTotal, QStringLiteral("1210"));
+    EXPECT_EQ(fechaFactura(), hoy);
+
+    clsAppWebServicesAFIP afip;
+    const QString qr = afip.getQrWSFEv1(100, 1);
+    const int p = qr.indexOf(QStringLiteral("?p="));
+    ASSERT_GT(p, 0);
+    const QJsonObject datos = QJsonDocument::fromJson(QByteArray::fromBase64(qr.mid(p + 3).toLatin1())).object();
+    EXPECT_EQ(datos.value(QStringLiteral("fecha")).toString(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(datos.value(QStringLiteral("importe")).toDouble(), factura.impTotal.toDouble());
+    EXPECT_EQ(datos.value(QStringLiteral("nroCmp")).toInteger(), factura.nro);
+
+    const int id = nota();
+    ASSERT_GT(id, 0);
+    exec(QStringLiteral("UPDATE vel_notacreditoventa SET ncvFecha = CURDATE() - INTERVAL 1 DAY WHERE ncvNotaCreditoId = ?"), {id});
+    EmisionElectronica n;
+    n.facturaElectronica(3, id, 7);
+    ASSERT_EQ(agencia->comprobantes().size(), 2) << (mensajes->shown.empty() ? "" : mensajes->shown.back().text.toStdString());
+    const AfipDouble::Comprobante credito = agencia->comprobantes().at(1);
+    EXPECT_TRUE(credito.pedido.contains(QStringLiteral("<ar:CbteAsoc><ar:Tipo>1</ar:Tipo><ar:PtoVta>2</ar:PtoVta><ar:Nro>1</ar:Nro>")))
+        << credito.pedido.toStdString();
+    EXPECT_TRUE(credito.pedido.contains(QStringLiteral("<ar:CbteFch>%1</ar:CbteFch></ar:CbteAsoc>").arg(hoy)));
+    EXPECT_EQ(credito.fecha, hoy);
+    EXPECT_EQ(col(id, "DATE_FORMAT(ncvFecha, '%Y%m%d')").toString(), hoy);
+    EXPECT_EQ(fechaFactura(), hoy);
+}
+
+// The date is stored only for a document holding its code, only as a real date, only by a login
+// that may issue.
+TEST_F(EmisionNota, AuthorisedDateIsStoredOnlyForAnAuthorisedDocument)
+{
+    const auto fijar = [](int id, int clase, const QString& fecha) {
+        return MainConnection().callRecordset(QStringLiteral("setVentasDocFechaAfip"), {id, clase, fecha}).at(0, 0).toInt();
+    };
+    EXPECT_EQ(fijar(100, 1, QStringLiteral("20261215")), 0);  // no code yet
+    exec(QStringLiteral("UPDATE vel_facturaventa SET fvtCae = '71234567890123' WHERE fvtFacturaVentaId = 100"));
+    for (const char* mala : {"20261301", "20260230", "2026-12-15", "", "2026121"})
+        EXPECT_EQ(fijar(100, 1, QString::fromLatin1(mala)), -1) << mala;
+    EXPECT_EQ(fijar(100, 1, QStringLiteral("20261215")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtFecha FROM vel_facturaventa WHERE fvtFacturaVentaId = 100")).toDate(), QDate(2026, 12, 15));
+
+    TestDb::createLogin(QStringLiteral("qvt_sinfe"), QStringLiteral("clave"), {});
+    TestDb::connectAs(QStringLiteral("qvt_sinfe"), QStringLiteral("clave"));
+    EXPECT_EQ(fijar(100, 1, QStringLiteral("20261216")), -20);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtFecha FROM vel_facturaventa WHERE fvtFacturaVentaId = 100")).toDate(), QDate(2026, 12, 15));
 }
 
 } // namespace ncemision

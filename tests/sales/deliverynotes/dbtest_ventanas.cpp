@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -370,4 +371,68 @@ TEST_F(VentanaRemitos, PackageTypesAreAddedAndTheDialogStaysReady)
     EXPECT_TRUE(w.cmdGuardar_Click());
     EXPECT_TRUE(descrip->text().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_bultos WHERE bulDescrip = ?"), {QStringLiteral("CAJÓN \"GRANDE\"")}).toInt(), 1);
+}
+
+TEST_F(VentanaRemitos, LoadedOrdersShowTheirChargesAndWhatWillBeStored)
+{
+    // A 10 % exempt freight charge of the customer: shown on load, before any edit.
+    exec(QStringLiteral("INSERT INTO vel_cargosfijos (carCagoFijoId, carDescripcion, impImpuestoId) VALUES (71, 'FLETE', NULL)"));
+    exec(QStringLiteral("INSERT INTO vel_clientecargosfijos (cliClienteId, carCagoFijoId, cliAlicuota) VALUES (?, 71, 10)"), {kCliente});
+    const int pedido = orden();
+    frmVentasRemitoVentas w;
+    w.show();
+    cargarPedido(w, pedido);
+    clsAppVentasRemito* r = w.remito();
+    ASSERT_EQ(r->InvoiceTypeTotalsTable->RecordCount(), 1);
+    EXPECT_EQ(CCur(r->InvoiceTypeTotalsTable->at(0, r->InvoiceTypeTotalsTable->fieldIndex(QStringLiteral("Cargos Fijos")))), Currency(50));
+    EXPECT_EQ(r->getTotalByTipo(QStringLiteral("A")), Currency(550)); // 4 x 100 + 2 x 50, and 10 %
+    // The invoice stores the lines with their VAT (484 + 110,50) and the charge (50).
+    EXPECT_EQ(control<QLabel>(w, "lblAFacturar")->text(), QStringLiteral("Se facturará (con impuestos): A 644,50"));
+
+    // A line left without a price under its letter is refused by name; nothing is stored.
+    auto* grd = control<QTableView>(w, "grdProductos");
+    const int precio = r->DeliveryLinesTable->fieldIndex(QStringLiteral("Precio C/Dto"));
+    r->DeliveryLinesTable->Move(1);
+    grd->model()->setData(grd->model()->index(1, precio), QStringLiteral("0"));
+    messages.shown.clear();
+    const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt();
+    w.cmdGuardar_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("El renglón 2 (ZZ0002 - VARIOS IVA 10,5%) no tiene precio en la factura \"A\"")))
+        << messages.shown[0].text.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt(), antes);
+    exec(QStringLiteral("DELETE FROM vel_clientecargosfijos WHERE carCagoFijoId = 71"));
+    exec(QStringLiteral("DELETE FROM vel_cargosfijos WHERE carCagoFijoId = 71"));
+}
+
+TEST_F(VentanaRemitos, UnderSeveralLettersEachLetterQuantityIsEditedOnItsOwn)
+{
+    const int pedido = orden();
+    frmVentasRemitoVentas w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    w.txtCodigoCli_LostFocus();
+    w.Command2_Click();
+    auto* pedidos = control<QListWidget>(w, "lstPedidos");
+    for (int k = 0; k < pedidos->count(); ++k)
+        pedidos->item(k)->setCheckState(pedidos->item(k)->data(Qt::UserRole).toInt() == pedido ? Qt::Checked : Qt::Unchecked);
+    ASSERT_EQ(control<QComboBox>(w, "cboTipoDoc")->currentText(), QStringLiteral("MIXTO"));
+    w.Command4_Click();
+    clsAppVentasRemito* r = w.remito();
+    Recordset& rs = *r->DeliveryLinesTable;
+    const int a = rs.fieldIndex(QStringLiteral("A")), x = rs.fieldIndex(QStringLiteral("X"));
+    ASSERT_GE(a, 0);
+    ASSERT_GE(x, 0);
+    // No commission: A takes no share of the price, so none of the quantity; X takes it all.
+    EXPECT_EQ(CDbl(rs.at(0, a)), 0);
+    EXPECT_EQ(CDbl(rs.at(0, x)), 4);
+    auto* grd = control<QTableView>(w, "grdProductos");
+    rs.Move(0);
+    grd->model()->setData(grd->model()->index(0, x), QStringLiteral("3"));
+    EXPECT_EQ(CDbl(rs.at(0, x)), 3);
+    EXPECT_EQ(CDbl(rs.at(0, a)), 0); // the other letter keeps its quantity
+    messages.shown.clear();
+    grd->model()->setData(grd->model()->index(0, x), QStringLiteral("3x"));
+    ASSERT_EQ(messages.shown.size(), 1u); // refused with a message, the cell keeps 3
+    EXPECT_EQ(CDbl(rs.at(0, x)), 3);
 }

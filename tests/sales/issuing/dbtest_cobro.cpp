@@ -100,11 +100,11 @@ TEST_F(Cobro, PreimpresaConEfectivoChequeReciboYSobrante)
     auto* w = d.get();
     ASSERT_TRUE(c<QCheckBox>(w, "Check1")->isChecked());
     EXPECT_EQ(c<QComboBox>(w, "cboCaja")->currentData().toInt(), 70);
-    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("1000"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("1.000,00"));
 
     agregar(w, 1, QStringLiteral("400"));
-    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("600"));
-    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("600"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("600,00"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("600,00"));
     // The same receipt twice: one line with the second amount.
     auto* recibos = c<QComboBox>(w, "cboRecibos");
     recibos->setCurrentIndex(recibos->findData(rec));
@@ -114,7 +114,7 @@ TEST_F(Cobro, PreimpresaConEfectivoChequeReciboYSobrante)
     EXPECT_EQ(d->objCobros()->getDetallesCount(), 2);
     cheque(w, QStringLiteral("600"));  // cheques may go over the invoice: 200 of surplus
     ASSERT_EQ(d->objCobros()->getDetallesCount(), 3) << (messages->shown.empty() ? "" : messages->shown.back().text.toStdString());
-    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("-200"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("-200,00"));
     EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("0"));
 
     c<QPushButton>(w, "Command2")->click();  // proposes
@@ -165,7 +165,7 @@ TEST_F(Cobro, ControlesDeLinea)
     recibos->setCurrentIndex(recibos->findData(rec));
     agregar(w, 5, QStringLiteral("500"));
     EXPECT_EQ(d->objCobros()->getDetallesCount(), 2);
-    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("0"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("0,00"));
     // Cash beyond the invoice, then a receipt: refused with the amount box back to 0.
     agregar(w, 1, QStringLiteral("900"));
     recibos->setCurrentIndex(recibos->findData(rec));

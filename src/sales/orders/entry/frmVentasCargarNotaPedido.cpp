@@ -3,6 +3,7 @@
 
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -120,6 +121,8 @@ frmVentasCargarNotaPedido::frmVentasCargarNotaPedido(bool monedas, QWidget* pare
     ui->grdProductos->setItemDelegate(new ComaDelegate(this, ui->grdProductos));
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEnterAsTab(this);
+    // Amounts and quantities that are not numbers are refused as the user leaves the box.
+    markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "TXTDTO", "txtRec", "TXTPRECIODTOBONIVA", "txtBoni", "txtCantidadEmpaque", "txtCantUnidad"});
 
     auto on = [this](QPushButton* b, void (frmVentasCargarNotaPedido::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { runGuarded([this, f] { (this->*f)(); }); });
@@ -1183,9 +1186,11 @@ bool frmVentasCargarNotaPedido::grdProductos_BeforeColUpdate(int row, const QStr
     Q_UNUSED(field);
     // Lines priced by an offer or an agreement keep their values.
     if (dblVal(columna(rs, QStringLiteral("ofpOfertaProductoId"), row)) != 0) return false;
-    // A value that is not a number leaves the cell, and the line's amounts, as they were.
-    if (field == QLatin1String("Moneda")) return true;
-    return isNumberValue(value) || IsNumeric(value.toString());
+    // A value that is not a number is refused with a message and leaves the cell, and the line's
+    // amounts, as they were.
+    if (field == QLatin1String("Moneda") || isNumberValue(value)) return true;
+    double d = 0;
+    return acceptNumber(value.toString(), &d, field);
 }
 
 void frmVentasCargarNotaPedido::grdProductos_AfterColUpdate(int row, const QString& field)
@@ -1261,6 +1266,8 @@ bool frmVentasCargarNotaPedido::guardar()
         return false;
     }
     if (vAccion != 1 && vAccion != 2) return false;
+    QDate entrega;
+    if (vAccion == 1 && !readDateBox(ui->txtDate, &entrega)) return false;
     const int estadoAntes = intEstadoId;
     const int motivoAntes = m_pedido->mavMotivoId;
     const bool onLoadAntes = onLoad;
@@ -1282,8 +1289,6 @@ bool frmVentasCargarNotaPedido::guardar()
             if (vAccion != 1)
                 return m_pedido->updateNotaPedido(intNotaPedidoId, dbl(ui->txtBoni), m_pedido->odvSubTotal,
                                                   ui->txtNota->text(), intEstadoId, strNotaLog, lista);
-            QDate entrega;
-            if (!parseDate(ui->txtDate->text(), &entrega)) entrega = QDate::currentDate();
             return m_pedido->addNotaPedido(mf.GetCboValor(ui->cboVendedor), m_ClienteID, entrega, cur(ui->txtBoni),
                                            Currency::fromDouble(m_pedido->odvSubTotal), mf.GetCboValor(ui->cboTransporte),
                                            ui->txtNota->text(), lista, intEstadoId, strNotaLog, 0,

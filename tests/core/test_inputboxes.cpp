@@ -1,0 +1,208 @@
+// What a user types as a date or an amount: refused with a Spanish message and never read as
+// something else; boxes checked as the user leaves them; the mouse wheel over an unfocused list;
+// lists filled again when opened; Qt's own texts in Spanish.
+#include "MessageRecorder.h"
+#include "core/FormControls.h"
+#include "core/InputBoxes.h"
+#include "core/MessageBox.h"
+#include "core/Translations.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::MessageRecorder;
+
+namespace {
+
+TEST(InputBoxes, DatesThatDoNotExistAreRefusedWithTheMessage)
+{
+    const struct {
+        const char* typed;
+        bool ok;
+    } cases[] = {{"31/02/2026", false}, {"29/02/2025", false}, {"00/01/2026", false}, {"12/13/2026", false},
+                 {"1/1/20260", false},  {"hoy", false},        {"15/08/2026", true},  {"29/02/2024", true},
+                 {"1-3-26", true}};
+    for (const auto& c : cases) {
+        MessageRecorder m;
+        QLineEdit box;
+        box.setText(QString::fromUtf8(c.typed));
+        QDate d(2000, 1, 1);
+        EXPECT_EQ(readDateBox(&box, &d), c.ok) << c.typed;
+        if (c.ok) {
+            EXPECT_TRUE(d.isValid() && d != QDate(2000, 1, 1)) << c.typed;
+            EXPECT_TRUE(m.shown.empty()) << c.typed;
+        } else {
+            EXPECT_EQ(d, QDate(2000, 1, 1)) << c.typed;
+            ASSERT_EQ(m.shown.size(), 1u) << c.typed;
+            EXPECT_EQ(m.shown[0].text.toStdString(), "Ingrese una fecha válida");
+        }
+    }
+    MessageRecorder m;
+    QLineEdit blanco;
+    QDate d;
+    EXPECT_FALSE(readDateBox(&blanco, &d));
+    EXPECT_TRUE(readDateBox(&blanco, &d, true));
+    EXPECT_FALSE(d.isValid());
+}
+
+TEST(InputBoxes, AmountsThatAreNotNumbersAreRefusedNeverReinterpreted)
+{
+    const struct {
+        const char* typed;
+        bool ok;
+        double value;
+    } cases[] = {{"abc", false, 0},      {"12x5,50", false, 0}, {"1,2,3", false, 0}, {"1.234,56", true, 1234.56},
+                 {"-3,5", true, -3.5},   {"0", true, 0},        {"12.5", true, 125}, {"1e3", false, 0}};
+    for (const auto& c : cases) {
+        MessageRecorder m;
+        Currency out = Currency::fromDouble(7);
+        EXPECT_EQ(acceptAmount(QString::fromUtf8(c.typed), &out, QStringLiteral("Precio")), c.ok) << c.typed;
+        EXPECT_EQ(out, Currency::fromDouble(c.ok ? c.value : 7)) << c.typed;
+        EXPECT_EQ(m.shown.size(), c.ok ? 0u : 1u) << c.typed;
+        if (!c.ok) EXPECT_TRUE(m.shown[0].text.startsWith(QStringLiteral("Precio: ingrese un número"))) << c.typed;
+    }
+    // A grid cell of a numeric column: refused text leaves nothing to store; other columns pass.
+    MessageRecorder m;
+    QVariant v;
+    EXPECT_FALSE(acceptNumericCell(QStringLiteral("abc"), QMetaType::fromType<Currency>(), &v));
+    EXPECT_FALSE(acceptNumericCell(QStringLiteral("1x"), QMetaType(QMetaType::Int), &v));
+    ASSERT_TRUE(acceptNumericCell(QStringLiteral("2,5"), QMetaType(QMetaType::Double), &v));
+    EXPECT_DOUBLE_EQ(v.toDouble(), 2.5);
+    ASSERT_TRUE(acceptNumericCell(QStringLiteral("abc"), QMetaType(QMetaType::QString), &v));
+    EXPECT_EQ(v.toString(), QStringLiteral("abc"));
+    EXPECT_EQ(m.shown.size(), 2u);
+}
+
+// A form with a date box, an amount box and a box of neither kind.
+struct Form {
+    QWidget w;
+    QLineEdit* fecha = new QLineEdit(&w);
+    QLineEdit* precio = new QLineEdit(&w);
+    QLineEdit* nombre = new QLineEdit(&w);
+    Form()
+    {
+        fecha->setObjectName(QStringLiteral("txtFecha"));
+        precio->setObjectName(QStringLiteral("TXTPRECIOU"));
+        markAmountBoxes(&w, {"TXTPRECIOU"});
+        auto* l = new QVBoxLayout(&w);
+        for (QLineEdit* b : {fecha, precio, nombre}) l->addWidget(b);
+    }
+    // The user enters the box with the old value, types and leaves it.
+    static void typeAndLeave(QLineEdit* box, const QString& old, const QString& typed)
+    {
+        box->setText(old);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &in);
+        box->setText(typed);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+        QApplication::processEvents();
+    }
+};
+
+TEST(InputBoxes, LeavingABoxWithABadValuePutsTheOldOneBack)
+{
+    installInputGuards(*qApp);
+    Form f;
+    f.w.show();
+    EXPECT_TRUE(isDateBox(f.fecha) && !isDateBox(f.precio) && isAmountBox(f.precio) && !isAmountBox(f.nombre));
+    MessageRecorder m;
+    Form::typeAndLeave(f.fecha, QStringLiteral("01/02/2026"), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(f.fecha->text(), QStringLiteral("01/02/2026"));
+    Form::typeAndLeave(f.precio, QStringLiteral("10,50"), QStringLiteral("12x5,50"));
+    EXPECT_EQ(f.precio->text(), QStringLiteral("10,50"));
+    ASSERT_EQ(m.shown.size(), 2u);
+    EXPECT_EQ(m.shown[0].text.toStdString(), "Ingrese una fecha válida");
+    EXPECT_TRUE(m.shown[1].text.startsWith(QStringLiteral("Ingrese un número")));
+    // Good values, a blank date and the boxes of other kinds are left as typed.
+    Form::typeAndLeave(f.fecha, QStringLiteral("01/02/2026"), QStringLiteral("28/02/2026"));
+    Form::typeAndLeave(f.fecha, QStringLiteral("01/02/2026"), QString());
+    Form::typeAndLeave(f.precio, QStringLiteral("10,50"), QStringLiteral("1.250,75"));
+    Form::typeAndLeave(f.nombre, QString(), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(f.fecha->text(), QString());
+    EXPECT_EQ(f.precio->text(), QStringLiteral("1.250,75"));
+    EXPECT_EQ(f.nombre->text(), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(m.shown.size(), 2u);
+}
+
+TEST(InputBoxes, TheWheelDoesNotChangeAListOrNumberBoxWithoutTheFocus)
+{
+    installInputGuards(*qApp);
+    QWidget w;
+    auto* cbo = new QComboBox(&w);
+    cbo->addItems({QStringLiteral("Responsable Inscripto"), QStringLiteral("Monotributo"), QStringLiteral("Exento")});
+    auto* spin = new QSpinBox(&w);
+    auto* l = new QVBoxLayout(&w);
+    l->addWidget(cbo);
+    l->addWidget(spin);
+    w.show();
+    auto wheel = [](QWidget* target) {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &e);
+    };
+    wheel(cbo);
+    wheel(spin);
+    EXPECT_EQ(cbo->currentIndex(), 0);
+    EXPECT_EQ(spin->value(), 0);
+    // With the focus the wheel works as usual.
+    QApplication::setActiveWindow(&w);
+    cbo->setFocus();
+    ASSERT_TRUE(cbo->hasFocus());
+    wheel(cbo);
+    EXPECT_EQ(cbo->currentIndex(), 1);
+}
+
+TEST(InputBoxes, AListIsFilledAgainWhenOpenedKeepingTheChoice)
+{
+    QComboBox cbo;
+    QList<std::pair<QString, int>> rows = {{QStringLiteral("ALIMENTOS"), 1}, {QStringLiteral("BEBIDAS"), 2}};
+    auto fill = [&rows](QComboBox* c) {
+        c->clear();
+        for (const auto& [name, id] : rows) c->addItem(name, id);
+    };
+    fill(&cbo);
+    refillWhenOpened(&cbo, fill);
+    cbo.setCurrentIndex(1);
+    rows.prepend({QStringLiteral("ACEITES"), 3}); // added meanwhile in another window
+    QTest::mousePress(&cbo, Qt::LeftButton);
+    cbo.hidePopup();
+    ASSERT_EQ(cbo.count(), 3);
+    EXPECT_EQ(cbo.itemText(0), QStringLiteral("ACEITES"));
+    EXPECT_EQ(cbo.currentText(), QStringLiteral("BEBIDAS")); // the choice stays
+}
+
+TEST(InputBoxes, QtsOwnTextsAreSpanish)
+{
+    ASSERT_TRUE(installQtSpanish(*qApp));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+}
+
+TEST(InputBoxes, FileDialogsOpenInTheHomeFolderWithTheProposedName)
+{
+    std::vector<FileDialogRequest> asked;
+    setFileDialogResponder([&asked](const FileDialogRequest& r) {
+        asked.push_back(r);
+        return QString();
+    });
+    getSaveFileName(nullptr, QStringLiteral("Guardar como PDF"), QStringLiteral("Factura de Venta.pdf"), QString());
+    getOpenFileName(nullptr, QStringLiteral("Imagen"), QString(), QString());
+    getOpenFileName(nullptr, QStringLiteral("Imagen"), QStringLiteral("/tmp"), QString());
+    setFileDialogResponder({});
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].directory, QDir::home().filePath(QStringLiteral("Factura de Venta.pdf")));
+    EXPECT_EQ(asked[1].directory, QDir::homePath());
+    EXPECT_EQ(asked[2].directory, QStringLiteral("/tmp"));
+}
+
+} // namespace
