@@ -3,7 +3,7 @@
 // stored and what the user was shown; the procedures' refusals also called directly.
 #include "MessageRecorder.h"
 #include "TestDb.h"
-#include "app/AllWindows.h"
+#include "tools/ToolsWindows.h"
 #include "core/AppPaths.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
@@ -102,7 +102,7 @@ protected:
                                              "('mnsHerrMantenimientoSucursales', 'mnsHerrMantenimientoSistema')"));
         s_impresora = insert(QStringLiteral("INSERT INTO vel_impresorasfiscales (prtDescrip, prtMarca) VALUES ('Epson TM-U220', 1)"));
         WindowRegistry::instance().clear();
-        registerAllWindows();
+        registerToolsWindows();
     }
     static void TearDownTestSuite() { WindowRegistry::instance().clear(); }
     void SetUp() override
