@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
@@ -72,6 +75,22 @@ bool invokeSetting(QWidget* window, const WindowSetting& s)
     return false;
 }
 
+
+// A window taller or wider than the screen would hide its buttons (the supplier form on a
+// 1000-pixel screen): it opens at most as large as the screen's free area, its layout sharing
+// out the difference. A maximised window is left to its state.
+void fitToScreen(QWidget* w)
+{
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    if (QLayout* l = w->layout()) l->activate();
+    const QSize want = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
+    // Room for the title bar and the frame the window manager adds.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    if (!want.isValid() || (want.width() <= room.width() && want.height() <= room.height())) return;
+    w->resize(want.boundedTo(room).expandedTo(w->minimumSize()));
+}
 } // namespace
 
 WindowRegistry& WindowRegistry::instance()
@@ -194,6 +213,7 @@ void WindowRegistry::show(QWidget* window, Show how)
         // A dialog shown modeless stays above the main window.
         window->setParent(m_mdi->window(), window->windowFlags() | Qt::Dialog);
     }
+    fitToScreen(window);
     window->show();
     window->raise();
     window->activateWindow();
@@ -210,6 +230,7 @@ void WindowRegistry::runModal(QWidget* window)
     }
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         if (m_mdi && !dialog->parent()) dialog->setParent(m_mdi->window(), dialog->windowFlags() | Qt::Dialog);
+        fitToScreen(dialog);
         dialog->exec();
         return;
     }
@@ -223,6 +244,7 @@ void WindowRegistry::runModal(QWidget* window)
         window->setWindowState(estado);
     }
     window->setWindowModality(Qt::ApplicationModal);
+    fitToScreen(window);
     QEventLoop loop;
     QPointer<CloseWatcher> watcher = new CloseWatcher(window, &loop);
     window->show();

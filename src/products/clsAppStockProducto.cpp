@@ -667,7 +667,8 @@ QString clsAppStockProducto::messageForResult(int result)
     return QStringLiteral("ERROR EN LA CARGA DE PRODUCTOS: ") + QString::number(result);
 }
 
-int clsAppStockProducto::addFliaProductos(int categoriaId, int clasificacionId, int subCategoriaId, int marcaId)
+int clsAppStockProducto::addFliaProductos(int categoriaId, int clasificacionId, int subCategoriaId, int marcaId,
+                                          const std::function<void(int, int)>& avance)
 {
     Recordset cat = CallProcedureRecordset(QStringLiteral("getCatalogos"));
     const QString listasXml = MainFunctions().GeneraXMLRS(cat, {"ListaID", "Rent"}, {"cloCatalogoId", "cloRecargo"});
@@ -694,6 +695,7 @@ int clsAppStockProducto::addFliaProductos(int categoriaId, int clasificacionId, 
             cmd.addParameter("ListasXML", adLongVarWChar, adParamInput, 1073741823, listasXml);
             rta = MainFunctions().GetStoreProcedureRta(cmd).toInt();
             if (rta < 0) break;
+            if (avance) avance(desde, rsProductos->RecordCount());
         }
         return rta >= 0;
     });

@@ -3,6 +3,7 @@
 #include "core/Recordset.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -162,7 +163,10 @@ public:
     // Stores the whole family in one transaction, in batches of 50 rows. Answers the result of
     // the last batch; on a failure everything is undone, the message is shown, the tables keep
     // every row and the negative code is answered.
-    int addFliaProductos(int categoriaId, int clasificacionId, int subCategoriaId, int marcaId);
+    // `avance`, when given, hears the products stored so far and their total after each batch
+    // (the family form's progress dialog); a retried transaction starts again from 0.
+    int addFliaProductos(int categoriaId, int clasificacionId, int subCategoriaId, int marcaId,
+                         const std::function<void(int hechos, int total)>& avance = {});
 
     // Replaces the product rows with the stored products of a family.
     void setFormToEdit(int intSubCatId, int intClaId, int intMarcaId, int intLinea);

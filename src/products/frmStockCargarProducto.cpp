@@ -9,6 +9,7 @@
 #include "core/InputBoxes.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/ProgressDialog.h"
 #include "products/FamiliaGridModel.h"
 #include "products/ProductForms.h"
 #include "products/clsCalculoPrecios.h"
@@ -75,7 +76,6 @@ frmStockCargarProducto::frmStockCargarProducto(QWidget* parent) : QDialog(parent
     ui->grdProd->setModel(m_prod);
     ui->grdProvee->setModel(m_prov);
     ui->grdPrecios->setModel(m_listas);
-    ui->fraProgreso->hide();
     // The fixed-price box floats over the price grid's cell.
     ui->layPrecios->removeWidget(ui->Check7);
     ui->Check7->hide();
@@ -841,16 +841,13 @@ void frmStockCargarProducto::cmdGuardar_Click()
     const int rubro = idOf(ui->cboCategoria), marca = idOf(ui->cboMarca), clasif = idOf(ui->cboClasificacion);
     const int posRubro = ui->cboCategoria->currentIndex(), posSub = ui->cboSubCategoria->currentIndex(),
               posClasif = ui->cboClasificacion->currentIndex(), posMarca = ui->cboMarca->currentIndex();
-    ui->fraProgreso->show();
-    repaint();
-    int rta = 0;
-    {
-        auto hide = qScopeGuard([this] {
-            ui->fraProgreso->hide();
-            repaint();
-        });
-        rta = objProducto->addFliaProductos(rubro, clasif, idOf(ui->cboSubCategoria), marca);
-    }
+    // Batches of 50 products in one transaction: the dialog counts them and, while it lives, a
+    // second click on Guardar does nothing.
+    ProgressDialog progreso(this, QStringLiteral("Actualizando productos... Aguarde por favor."),
+                            objProducto->getProductosCount());
+    if (!progreso.isActive()) return;
+    const int rta = objProducto->addFliaProductos(rubro, clasif, idOf(ui->cboSubCategoria), marca,
+                                                  [&](int hechos, int) { progreso.step(hechos); });
     // A refused save has undone every batch and shown its message: the form keeps what was typed.
     if (rta < 0) return;
 

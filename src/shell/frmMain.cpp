@@ -18,6 +18,7 @@
 #include "ui_frmMain.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDate>
 #include <QFile>
 #include <QFrame>
@@ -315,6 +316,11 @@ void frmMain::setupTaskBoard()
     m_intactualtask = 0;
     m_boardReady = true;
     MDIForm_Resize();
+    // Laid out once the window is up, even where no activation follows (a desktop without a
+    // window manager): otherwise the panels would lie on top of each other.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_refreshing) Frame1_DblClick(m_intactualtask);
+    });
 }
 
 void frmMain::AplicarTaskBoard(int& intUserId)

@@ -190,6 +190,7 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
     ASSERT_TRUE(a.error.isEmpty()) << a.error.toStdString();
     ASSERT_TRUE(b.error.isEmpty()) << b.error.toStdString();
     EXPECT_EQ(stored.load(), 200);
+    TestDb::admin().executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(TestDb::admin(), 200);
     auto n3 = adminOn(nodeSocket(3));
     n3->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
@@ -237,6 +238,8 @@ TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
     ASSERT_TRUE(detenido);
     ASSERT_TRUE(a.error.isEmpty()) << a.error.toStdString();
     ASSERT_TRUE(b.error.isEmpty()) << b.error.toStdString();
+    // Node 1 applies node 2's last commits shortly after they return: the read waits for them.
+    TestDb::admin().executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(TestDb::admin(), 300);
 
     ASSERT_TRUE(runCluster({QStringLiteral("node-start"), clusterDir(), QStringLiteral("3")}));

@@ -81,4 +81,36 @@ TEST(RutinasInternas, UnLoginSinMenusNoLasPuedeLlamar)
     EXPECT_EQ(huella(), antes);
 }
 
+// The generic add writes through a statement it builds: a login without the stock tables' right
+// is refused with the message and no row is added; one holding it adds.
+TEST(AltaGenerica, SoloConElPermisoDeLasTablasDeStock)
+{
+    TestDb::reset();
+    const auto bultos = [] {
+        return TestDb::admin().query(QStringLiteral("SELECT COUNT(*) FROM vel_bultos")).at(0, 0).toInt();
+    };
+    const int antes = bultos();
+    const QString xml = QStringLiteral("<ROOT><File Nombre=\"bulDescrip\" Valor=\"Caja 12\"/></ROOT>");
+    TestDb::createLogin(QStringLiteral("qvt_altasin"), kPass, {});
+    TestDb::createLogin(QStringLiteral("qvt_altacon"), kPass, {QStringLiteral("Administrador")});
+    struct Caso {
+        const char* login;
+        bool agrega;
+    };
+    for (const Caso& k : {Caso{"qvt_altasin", false}, Caso{"qvt_altacon", true}}) {
+        TestDb::connectAs(QString::fromLatin1(k.login), kPass);
+        QString error;
+        try {
+            qv::MainConnection().query(QStringLiteral("CALL addObject(?, 'vel_bultos', @id)"), {xml});
+        } catch (const qv::DbError& e) {
+            error = e.description();
+        }
+        EXPECT_EQ(error.isEmpty(), k.agrega) << k.login << ": " << error.toStdString();
+        if (!k.agrega) {
+            EXPECT_TRUE(error.contains(QStringLiteral("No tiene permiso"))) << error.toStdString();
+        }
+    }
+    EXPECT_EQ(bultos(), antes + 1);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The product family form driven offscreen against the server: start-up, the header and the
 // product name, the supplier cost and price chain, storing rows and the family, editing a
 // stored family, grid buttons, the price grid, quick-add, copy and the family picture.
+#include "core/ProgressDialog.h"
 #include "ProductsFixture.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -250,7 +251,9 @@ TEST_F(CargarProducto, EntersAProductWithItsSupplierCostAndStoresTheFamily)
 
     click(f.get(), "cmdGuardar");
     EXPECT_TRUE(shown().empty()) << texts().front();
-    EXPECT_FALSE(child<QFrame>(f.get(), "fraProgreso")->isVisible());
+    // The save's progress dialog has gone and given the form back.
+    EXPECT_FALSE(qv::ProgressDialog::isBusy(f.get()));
+    EXPECT_TRUE(f->isEnabled());
     const int id = count(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdNombre = 'Cable rojo'"));
     ASSERT_GT(id, 0);
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prdPrecioCompraConDto FROM vel_productos WHERE prdProductoId = ?"), {id})),
@@ -307,11 +310,24 @@ TEST_F(CargarProducto, AStoredProductCarriesItsVatAndIsInvoicedWithIt)
     EXPECT_DOUBLE_EQ(fac.fvtExento, 0);
     EXPECT_FALSE(clsAppStockProducto::refuseWithoutTaxes(id, QStringLiteral("Cable rojo")));
 
-    // A product whose tax row was lost (stored before the family form wrote it) is refused.
+    // A product whose tax rows were lost (stored outside the family form) still carries the VAT
+    // rate its record names: the invoice charges it, so it is neither sold as exempt nor refused.
     TestDb::admin().query(QStringLiteral("DELETE FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id});
-    EXPECT_TRUE(clsAppStockProducto::refuseWithoutTaxes(id, QStringLiteral("Cable rojo")));
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("El producto Cable rojo no tiene cargados sus impuestos")));
+    EXPECT_FALSE(clsAppStockProducto::refuseWithoutTaxes(id, QStringLiteral("Cable rojo")));
+    EXPECT_TRUE(shown().empty());
+    {
+        clsAppVentasFactura otra;
+        otra.IniciaProductosRS();
+        otra.IniciaImpuestosRS();
+        otra.IniciaCargosFijosRS();
+        otra.tpfTipoFacturaId = 1;
+        otra.inttipodoc = 1;
+        otra.setGrillaImpuestosFactura(1);
+        otra.addProducto(id, QStringLiteral("C"), precio, Currency(), Currency(), precio, precio, Currency(), 2, sub, sub,
+                         precio, 0, 1, 1, 1, 0);
+        EXPECT_DOUBLE_EQ(otra.dblImpuestos, 42);
+        EXPECT_DOUBLE_EQ(otra.fvtExento, 0);
+    }
     // A product stored without VAT is the exempt one: not refused.
     TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdIva = NULL WHERE prdProductoId = ?"), {id});
     EXPECT_FALSE(clsAppStockProducto::refuseWithoutTaxes(id, QStringLiteral("Cable rojo")));
@@ -377,7 +393,9 @@ TEST_F(CargarProducto, RefusedSaveKeepsEveryRowTyped)
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(rows(f.get(), "grdProd"), 2);
     EXPECT_EQ(child<QComboBox>(f.get(), "cboClasificacion")->currentText().toStdString(), "Unipolares");
-    EXPECT_FALSE(child<QFrame>(f.get(), "fraProgreso")->isVisible());
+    // The save's progress dialog has gone and given the form back.
+    EXPECT_FALSE(qv::ProgressDialog::isBusy(f.get()));
+    EXPECT_TRUE(f->isEnabled());
 }
 
 TEST_F(CargarProducto, EditOfAStoredFamilyKeepsUnitAndFlags)

@@ -36,6 +36,9 @@ protected:
         sub = subcat(rub, QStringLiteral("Cables"));
         cla = clasif(sub, QStringLiteral("Unipolares"));
         mar = marca(QStringLiteral("Marca A"));
+        // A tax other than VAT (every seed tax is a VAT rate, and a product keeps only its own).
+        TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_impuestos (impImpuestoId, impDesc, impAlicuota, impEsIva) "
+                                             "VALUES (60, 'Interno 8%', 8, 0)"));
         prov = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Proveedor Uno  ')"));
         lista2 = insert(QStringLiteral("INSERT INTO vel_catalogo (cloNombre, cloDto, cloRecargo) VALUES ('MAYORISTA', 10, 20)"));
         obj.IniciaGrillaProductos();
@@ -107,7 +110,7 @@ TEST_F(Familias, ProductWithSupplierPricesTaxesAndWarehousesIsStored)
     d.precioCompra = neto;
     d.renta = c("35");
     d.precioProd = venta;
-    d.impuestosXml = clsAppStockProducto::getImpuestoXML(QList<int>{5});
+    d.impuestosXml = clsAppStockProducto::getImpuestoXML(QList<int>{60});
     d.listasXml = obj.getListasXML();
     d.proveedoresXml = obj.getProveedoresXML();
     obj.addProducto(d);
@@ -124,7 +127,8 @@ TEST_F(Familias, ProductWithSupplierPricesTaxesAndWarehousesIsStored)
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prpPrecioCosto FROM vel_productoproveedor WHERE prdProductoId = ?"), {id})), c("837.90"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT prpCodigoProveedor FROM vel_productoproveedor WHERE prdProductoId = ?"), {id}).toString().toStdString(),
               "A&B <1>");
-    EXPECT_EQ(count(QStringLiteral("SELECT impImpuestoId FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 5);
+    // The chosen other tax is stored beside the row of the product's VAT rate.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoimpuesto WHERE prdProductoId = ? AND impImpuestoId = 60"), {id}), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT depDepositoId FROM vel_stock WHERE prdProductoId = ?"), {id}), 1);
     // List MAYORISTA: 1131,17 less 10 % is 1018,05, plus 20 % is 1221,66; with VAT 21: 1478,21.
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT crpPrecio FROM vel_catalogoproducto WHERE prdProductoId = ? AND cloCatalogoId = ?"),
@@ -176,7 +180,7 @@ TEST_F(Familias, EditedProductKeepsUnitHiddenAndNotInvoiceableFlags)
                                          "prdPrecio = 100, prdNombre = 'Cable viejo  ' WHERE prdProductoId = ?"), {id});
     TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, "
                                          "prpPrecio, prpPrecioCosto) VALUES (?, ?, 'P-1', 50, 50)"), {id, prov});
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (?, 7)"), {id});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (?, 60)"), {id});
 
     obj.setFormToEdit(sub, cla, mar, 0);
     ASSERT_EQ(obj.getProductosCount(), 1);
@@ -188,10 +192,10 @@ TEST_F(Familias, EditedProductKeepsUnitHiddenAndNotInvoiceableFlags)
     ASSERT_TRUE(obj.setProductToEdit(key, &e));
     EXPECT_EQ(e.productId, id);
     EXPECT_EQ(e.datos.unidadId, 2);
-    EXPECT_EQ(e.impuestos, (QList<int>{1, 7})); // its VAT rate first (the form's list holds only the others)
+    EXPECT_EQ(e.impuestos, (QList<int>{1, 60})); // its VAT rate first (the form's list holds only the others)
     ASSERT_EQ(obj.getProveedoresCount(), 1);
     // No stored price on a list: 100 less the list's 10 % plus its 20 % is 108; with VAT 21, 130,68
-    // (tax 7 is not one the document type applies).
+    // (tax 60 is not one the document type applies).
     const int r2 = 1;
     EXPECT_EQ(CCur(obj.rsListas->at(r2, 6)), c("108"));
     EXPECT_EQ(CCur(obj.rsListas->at(r2, 7)), c("130.68"));
@@ -213,21 +217,22 @@ TEST_F(Familias, EditedProductKeepsUnitHiddenAndNotInvoiceableFlags)
     EXPECT_EQ(scalar(QStringLiteral("SELECT prdNombre FROM vel_productos WHERE prdProductoId = ?"), {id}).toString().toStdString(),
               "Cable nuevo");
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoproveedor WHERE prdProductoId = ?"), {id}), 1);
-    // The edited product keeps its other tax 7 (its VAT rate, read first, may be stored beside it).
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoimpuesto WHERE prdProductoId = ? AND impImpuestoId = 7"), {id}), 1);
+    // The edited product keeps its other tax 60 beside its VAT rate's row.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoimpuesto WHERE prdProductoId = ? AND impImpuestoId = 1"), {id}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoimpuesto WHERE prdProductoId = ? AND impImpuestoId = 60"), {id}), 1);
 }
 
 TEST_F(Familias, StoredRowNeverOpenedKeepsItsSubListsOnSave)
 {
     const int id = producto(sub, cla, mar);
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (?, 5)"), {id});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (?, 60)"), {id});
     TestDb::admin().query(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, cprDescuento, crpPrecio) "
                                          "VALUES (?, ?, 12.5, 1234.5)"), {lista2, id});
     obj.setFormToEdit(sub, cla, mar, 0);
     ASSERT_GE(obj.addFliaProductos(rub, cla, sub, mar), 0);
     const QString listas = obj.rsProductos->at(0, obj.rsProductos->fieldIndex("strListas")).toString();
     EXPECT_TRUE(listas.contains(QStringLiteral("DtoP=\"12.5\""))) << listas.toStdString();
-    EXPECT_EQ(count(QStringLiteral("SELECT impImpuestoId FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT impImpuestoId FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 60);
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT crpPrecio FROM vel_catalogoproducto WHERE prdProductoId = ? AND cloCatalogoId = ?"),
                           {id, lista2})), c("1234.5"));
 }
@@ -236,7 +241,6 @@ TEST_F(Familias, StoredRowNeverOpenedKeepsItsSubListsOnSave)
 // than VAT alone, and the product's first supplier code.
 TEST_F(Familias, ProductTaxesAndSupplierCodeAsTheReadersExpect)
 {
-    insert(QStringLiteral("INSERT INTO vel_impuestos (impImpuestoId, impDesc, impAlicuota, impEsIva) VALUES (60, 'Interno 8%', 8, 0)"));
     const int conIva = producto(sub, cla), soloFila = producto(sub, cla), sinNada = producto(sub, cla);
     TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdIva = 1 WHERE prdProductoId = ?"), {conIva});
     TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId, pitOrden) VALUES (?, 60, 1), (?, 1, 2), "

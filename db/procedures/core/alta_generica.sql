@@ -19,6 +19,9 @@ BEGIN
     SET vMensaje = CONCAT('La tabla ', LEFT(IFNULL(strTable, ''), 100), ' no admite el alta genérica.');
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
   END IF;
+  -- The tables the generic add accepts are stock tables (package types, packing units): the same
+  -- right as their edit and delete.
+  CALL setStockTablasPermiso(1);
 
   CALL setXmlFilas('addObject', CamposXML, 'File');
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpAltaGenerica (

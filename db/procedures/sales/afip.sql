@@ -88,7 +88,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF IFNULL(pFecha, '') REGEXP '^[0-9]{8}$' THEN
-    SET vFecha = STR_TO_DATE(pFecha, '%Y%m%d');
+    BEGIN
+      -- A day that does not exist (20261301) is an error in strict mode: it leaves the date empty.
+      DECLARE CONTINUE HANDLER FOR 1292, 1411 SET vFecha = NULL;
+      SET vFecha = STR_TO_DATE(pFecha, '%Y%m%d');
+    END;
   END IF;
   IF vFecha IS NULL OR DATE_FORMAT(vFecha, '%Y%m%d') <> pFecha THEN
     SELECT -1 AS Resultado;

@@ -787,10 +787,13 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
     QString otros = strXMLOtros;
 
     // One transaction for every invoice of the note; the work keeps nothing from a failed try.
+    bool fallo = false; // a save refused with its own message
     const bool ok = runInTransaction(MainConnection(), [&]() -> bool {
+        fallo = false;
         resultado = QStringLiteral("0");
         otros = strXMLOtros;
         m_filasEntregadas.clear();
+        int guardadas = 0;
         if (isCopio == 3 || isCopio == 4) {
             // One stockpile invoice per type; a failed one takes the whole note back.
             for (int t = 0; t < tipos.RecordCount(); ++t) {
@@ -798,8 +801,14 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                                                 CLng(get(tipos, t, QStringLiteral("tpfTipoFacturaId"))), intClienteId,
                                                 lstCargosFijos, ListaId, dtmFecha, intVendedorId, intDepositoId,
                                                 intTransporteId, 0, strNota, isCopio);
-                if (m_acopioFallido) return false;
-                if (id != 0) resultado = QString::number(id);
+                if (m_acopioFallido) {
+                    fallo = true;
+                    return false;
+                }
+                if (id != 0) {
+                    resultado = QString::number(id);
+                    if (onFacturaGuardada) onFacturaGuardada(++guardadas);
+                }
             }
             return resultado != QStringLiteral("0");
         }
@@ -828,14 +837,22 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                                               intTransporteId, intCantBultos, dblValorDeclarado, Currency(), QString(), 0,
                                               strNota, 1, isCopio, acopio, ListaId, strCuotas, 1, otros, bultos, renglones,
                                               Autorizado, 0);
-                if (id == 0) return false;
+                if (id == 0) {
+                    fallo = true;
+                    return false;
+                }
                 resultado = QString::number(id);
+                if (onFacturaGuardada) onFacturaGuardada(++guardadas);
             }
         }
         return resultado != QStringLiteral("0");
     });
     lines.MoveFirst();
-    if (!ok) return QStringLiteral("0");
+    if (!ok) {
+        // Nothing to invoice: no line carried a quantity under any letter.
+        if (!fallo) MsgBox(QStringLiteral("No se ha generado ningun remito\r\nVerifique las cantidades ingresadas"), vbCritical);
+        return QStringLiteral("0");
+    }
     strXMLOtros = otros;
     return resultado;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -105,11 +106,14 @@ public:
 
     // --- Invoicing.
     // Issues the note's invoices in one transaction; returns the id of the last invoice, or "0"
-    // when nothing was stored (a refusal has been shown).
+    // when nothing was stored (a refusal, or that no line carries a quantity, has been shown once).
     QString addRemito(int intClienteId, const QDate& dtmFecha, Currency dblBonif, int intDepositoId, int intTransporteId,
                       int intCantBultos, Currency dblValorDeclarado, int intVendedorId, QString& strXMLOtros,
                       const QString& strNota, int isCopio, int ListaId, QTreeWidget* lstviewcuotas, int Autorizado,
                       QListWidget* lstCargosFijos);
+    // Told the number of invoices stored so far after each one (the window's progress dialog); a
+    // retried transaction counts from 1 again.
+    std::function<void(int facturas)> onFacturaGuardada;
     // Fills objfac with the next lines that carry a quantity under letra (at most intCantProd, a
     // limit of 0 counting as 1); -1 after a stock shortage.
     int getRenglonesQTTy(Recordset& rsreng, const QString& letra, int intCantProd, clsAppVentasFactura& objfac,

@@ -9,6 +9,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
+#include "core/ProgressDialog.h"
 #include "customers/clsAppClientesClientes.h"
 #include "products/clsAppStockProducto.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <functional>
 
@@ -730,6 +732,12 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
         || !readNumberBox(ui->txtBultos, &bultos))
         return;
     QString otros = m_remito->getXMLOtrosCargos(ui->lstCargos);
+    // The invoices of every letter in one transaction: the dialog counts them and, while it lives,
+    // a second click on Guardar does nothing.
+    ProgressDialog progreso(this, QStringLiteral("Guardando las facturas..."));
+    if (!progreso.isActive()) return;
+    m_remito->onFacturaGuardada = [&progreso](int n) { progreso.step(n, QStringLiteral("Facturas guardadas: %1").arg(n)); };
+    auto olvidar = qScopeGuard([this] { m_remito->onFacturaGuardada = nullptr; });
     ui->cmdGuardar->setEnabled(false);
     QString res;
     try {
@@ -746,12 +754,10 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
     }
     ui->cmdGuardar->setEnabled(true);
     intRemitoId = res.toInt();
-    if (intRemitoId != 0) {
-        MainFunctions().LimpiaCtlForm(this);
-        initForm();
-        return;
-    }
-    MsgBox(QStringLiteral("No se ha generado ningun remito\r\nVerifique las cantidades ingresadas"), vbCritical);
+    // Nothing stored: the invoicing has said why, once.
+    if (intRemitoId == 0) return;
+    MainFunctions().LimpiaCtlForm(this);
+    initForm();
 }
 
 void frmVentasRemitoVentas::prepararAcopio()

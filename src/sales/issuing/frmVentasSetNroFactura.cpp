@@ -158,7 +158,8 @@ void frmVentasSetNroFactura::initForm()
         initCobro();
         MainFunctions().llenacbo(ui->cboCuentasBanco, QStringLiteral("getClientesRefBanco"),
                                  QVariantList{m_objFactura->cliClienteId});
-        ui->txtImporteFactura->setText(CStr(m_objFactura->fvtTotal));
+        // The total as the firm reads it (1.234,56); the pending amount and "Monto" follow it.
+        ui->txtImporteFactura->setText(formatNumber(Currency::fromDouble(roundAmount(m_objFactura->fvtTotal, 2)), 2, true));
         ui->txtPendiente->setText(ui->txtImporteFactura->text());
         auto cli = m_objFactura->objCliente;
         cliente = m_objFactura->cliClienteId;
