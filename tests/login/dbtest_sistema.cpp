@@ -15,7 +15,8 @@ protected:
     static void SetUpTestSuite()
     {
         TestDb::reset();
-        TestDb::createLogin(QStringLiteral("qvt_sistema"), QStringLiteral("clave"));
+        // The generic add needs the right of the stock tables it writes.
+        TestDb::createLogin(QStringLiteral("qvt_sistema"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
         TestDb::connectAs(QStringLiteral("qvt_sistema"), QStringLiteral("clave"));
     }
 };
