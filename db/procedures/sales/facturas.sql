@@ -394,16 +394,20 @@ BEGIN
   -- Shared rows last. An order line is served by the invoice that sells it, a stockpile's goods
   -- included: the order is no longer pending, whenever the goods are delivered.
   SET @qvFacCodigo = -10;
-  UPDATE vel_renglonordventa o
-    JOIN (SELECT rovRenglonOrdVentaId, SUM(flCantidad) AS c FROM tmpFacLinea
-           WHERE rovRenglonOrdVentaId IS NOT NULL GROUP BY rovRenglonOrdVentaId) t
-      ON t.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
-     SET o.rovCantidadEnvio = o.rovCantidadEnvio + t.c;
-  UPDATE vel_renglonremventa rr
-    JOIN (SELECT rrvRenglonRemVentaId, SUM(flCantidad) AS c, MAX(rfvRenglonFacVentaId) AS r FROM tmpFacLinea
-           WHERE flEnlaza GROUP BY rrvRenglonRemVentaId) t
-      ON t.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
-     SET rr.rfvRenglonFacVentaId = t.r, rr.rrvCantidadIva = rr.rrvCantidadIva + t.c;
+  -- Only when lines name them, and reached by key from this invoice's lines: a scan of the shared
+  -- tables would lock every other counter's new rows and deadlock with their saves.
+  IF EXISTS (SELECT 1 FROM tmpFacLinea WHERE rovRenglonOrdVentaId IS NOT NULL) THEN
+    UPDATE (SELECT rovRenglonOrdVentaId, SUM(flCantidad) AS c FROM tmpFacLinea
+             WHERE rovRenglonOrdVentaId IS NOT NULL GROUP BY rovRenglonOrdVentaId) t
+      STRAIGHT_JOIN vel_renglonordventa o FORCE INDEX (PRIMARY) ON o.rovRenglonOrdVentaId = t.rovRenglonOrdVentaId
+       SET o.rovCantidadEnvio = o.rovCantidadEnvio + t.c;
+  END IF;
+  IF EXISTS (SELECT 1 FROM tmpFacLinea WHERE flEnlaza) THEN
+    UPDATE (SELECT rrvRenglonRemVentaId, SUM(flCantidad) AS c, MAX(rfvRenglonFacVentaId) AS r FROM tmpFacLinea
+             WHERE flEnlaza GROUP BY rrvRenglonRemVentaId) t
+      STRAIGHT_JOIN vel_renglonremventa rr FORCE INDEX (PRIMARY) ON rr.rrvRenglonRemVentaId = t.rrvRenglonRemVentaId
+       SET rr.rfvRenglonFacVentaId = t.r, rr.rrvCantidadIva = rr.rrvCantidadIva + t.c;
+  END IF;
   -- Stock: one statement, the products in id order, and its journal rows.
   INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
     SELECT prdProductoId, pDepId, -SUM(flCantidad) FROM tmpFacLinea WHERE flMueve
