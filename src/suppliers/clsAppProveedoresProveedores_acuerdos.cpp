@@ -49,6 +49,7 @@ QString numeroXml(const QVariant& v)
         if (s.isEmpty()) return QStringLiteral("0");
         return s.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     }
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
     return monto(v).toString();
 }
 

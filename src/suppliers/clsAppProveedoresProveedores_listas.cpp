@@ -561,9 +561,9 @@ QString clsAppProveedoresProveedores::GeneraXMLCodigosProv(MemoryTable& t, const
         xml += QStringLiteral("<File ");
         for (int i = 0; i < attrs.size(); ++i) {
             QString v = texto(t.value(cols.at(i))).trimmed();
-            // Codes and barcodes go as typed; numbers with a decimal point.
-            if (cols.at(i) != QLatin1String("Código Proveedor") && cols.at(i) != QLatin1String("Barcode"))
-                v = v.isEmpty() ? QStringLiteral("0") : v.replace(QLatin1Char(','), QLatin1Char('.'));
+            // Codes and barcodes go as typed; numbers with a decimal point, "0" when empty.
+            if (cols.at(i) != QStringLiteral("Código Proveedor") && cols.at(i) != QLatin1String("Barcode"))
+                v = v.isEmpty() ? QStringLiteral("0") : v.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
             xml += attr(attrs.at(i), v);
         }
         xml += QStringLiteral("/>");

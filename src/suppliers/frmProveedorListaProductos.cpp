@@ -160,7 +160,7 @@ void frmProveedorListaProductos::Command1_Click()
 void frmProveedorListaProductos::celdaEditada(const QString& columna)
 {
     MemoryTable* t = m_proveedor->rsProductos.get();
-    if (columna == QLatin1String("Código Proveedor") || columna == QLatin1String("Barcode") || t->eof()) return;
+    if (columna == QStringLiteral("Código Proveedor") || columna == QLatin1String("Barcode") || t->eof()) return;
     const QString v = CStr(t->value(columna));
     if (!IsNumeric(v)) t->setValue(columna, columna == QLatin1String("Cant. Compra") ? QStringLiteral("1") : QStringLiteral("0"));
 }

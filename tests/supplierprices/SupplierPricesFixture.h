@@ -5,8 +5,9 @@
 #include "TestDb.h"
 #include "core/modConect.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
-#include <xlsxwriter.h>
+#include <QTemporaryFile>
 
 struct ListaFixture {
     int proveedor = 0, cliente = 0, marca = 0;
@@ -43,22 +44,25 @@ inline ListaFixture prepareListas()
 }
 
 // A workbook of one sheet with rows of cells (a QVariant double writes a number, a text a
-// string, an invalid QVariant nothing), starting at A1.
+// string, an invalid QVariant nothing), starting at A1; written by the helper program.
 inline QString writeWorkbook(const QTemporaryDir& dir, const QString& sheet, const QList<QVariantList>& rows,
                              const QString& name = QStringLiteral("lista.xlsx"))
 {
     const QString path = dir.filePath(name);
-    lxw_workbook* wb = workbook_new(path.toUtf8().constData());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.toUtf8().constData());
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c) {
-            const QVariant& v = rows[r][c];
-            if (!v.isValid()) continue;
-            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
-                worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
-            else
-                worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
+    QTemporaryFile spec;
+    spec.open();
+    QByteArray text = sheet.toUtf8() + '\n';
+    for (const QVariantList& r : rows) {
+        QStringList cells;
+        for (const QVariant& v : r) {
+            if (!v.isValid()) cells << QString();
+            else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int) cells << QStringLiteral("n:") + QString::number(v.toDouble(), 'g', 17);
+            else cells << QStringLiteral("s:") + v.toString();
         }
-    workbook_close(wb);
+        text += cells.join(QLatin1Char('\t')).toUtf8() + '\n';
+    }
+    spec.write(text);
+    spec.flush();
+    QProcess::execute(QStringLiteral(QV_XLSX_HELPER), {path, spec.fileName()});
     return path;
 }

@@ -104,7 +104,7 @@ TEST_F(Listas, ExcelReadingMatchesWholeCodesPricesAndCollectsDifferences)
 
     // A corrected code is stored for the product rows only, as typed.
     p->rsProductosDiferencias->setAt(0, QStringLiteral("Cod.Proveedor"), QStringLiteral("AB-100 & Cía"));
-    EXPECT_EQ(p->codigosDiferenciasXml().count(QStringLiteral("&amp;")), 1);
+    EXPECT_TRUE(p->codigosDiferenciasXml().contains(QStringLiteral("CodProveedor=\"AB-100 &amp; Cía\"")));
     EXPECT_EQ(p->actualizarCodigosDiferencias(), 1);
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT prpCodigoProveedor FROM vel_productoproveedor WHERE prdProductoId = ?"),
                              {f.productos[2]}).toString(),
