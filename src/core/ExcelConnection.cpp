@@ -701,6 +701,24 @@ Recordset ExcelWorkbook::readSheet(const QString& sheet) const
     return buildTable(d->xlsx ? d->xlsxGrid(i) : d->xlsGrid(i));
 }
 
+QVariant ExcelWorkbook::SheetCells::value(int row, int col) const
+{
+    const auto r = cells.find(row - 1);
+    if (r == cells.end()) return {};
+    const auto c = r->second.find(col - 1);
+    return c == r->second.end() ? QVariant() : c->second;
+}
+
+ExcelWorkbook::SheetCells ExcelWorkbook::readCells(const QString& sheet) const
+{
+    requireOpen(d->open);
+    const int i = d->sheetIndex(sheet);
+    if (i < 0) fail(errNoSuchSheet, QStringLiteral("No se encontró la hoja \"%1\" en el libro.").arg(sheet));
+    SheetCells out;
+    out.cells = d->xlsx ? d->xlsxGrid(i) : d->xlsGrid(i);
+    return out;
+}
+
 Recordset ExcelWorkbook::execute(const QString& sql) const
 {
     requireOpen(d->open);

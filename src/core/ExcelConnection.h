@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
 #include <memory>
 
 namespace qv {
@@ -30,6 +31,16 @@ public:
     // The simple queries importers make: "SELECT * FROM [Hoja1$]" (a column list instead of
     // "*" picks those columns by caption). Throws qv::Error for anything else.
     Recordset execute(const QString& sql) const;
+
+    // A sheet's cells by position, for readers that address cells as the sheet numbers them
+    // (A1 is row 1, column 1). Empty cells read as null; lastRow() is the last row holding a value
+    // (0 for an empty sheet). The sheet name is taken as readSheet takes it.
+    struct SheetCells {
+        std::map<int, std::map<int, QVariant>> cells; // 0-based row -> 0-based column -> value
+        QVariant value(int row, int col) const;
+        int lastRow() const { return cells.empty() ? 0 : cells.rbegin()->first + 1; }
+    };
+    SheetCells readCells(const QString& sheet) const;
 
 private:
     struct Impl;

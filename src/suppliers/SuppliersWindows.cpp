@@ -2,9 +2,13 @@
 #include "core/WindowRegistry.h"
 #include "suppliers/frmHerrCargarValor.h"
 #include "suppliers/frmHerrProveeMantenimiento.h"
+#include "suppliers/frmProveedorAcuerdoMarco.h"
+#include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
+#include "suppliers/frmProveedorAcuerdoMarcoListar.h"
 #include "suppliers/frmProveedorBuscar.h"
 #include "suppliers/frmProveedorCargar.h"
 #include "suppliers/frmProveedorCargarFormaPago.h"
+#include "suppliers/frmProveedorListaProductos.h"
 
 namespace qv {
 
@@ -15,6 +19,10 @@ void registerSuppliersWindows()
     registerWindowClass<frmHerrProveeMantenimiento>(QStringLiteral("frmHerrProveeMantenimiento"));
     registerWindowClass<frmProveedorCargarFormaPago>(QStringLiteral("frmProveedorCargarFormaPago"));
     registerWindowClass<frmHerrCargarValor>(QStringLiteral("frmHerrCargarValor"));
+    registerWindowClass<frmProveedorListaProductos>(QStringLiteral("frmProveedorListaProductos"));
+    registerWindowClass<frmProveedorAcuerdoMarco>(QStringLiteral("frmProveedorAcuerdoMarco"));
+    registerWindowClass<frmProveedorAcuerdoMarcoListar>(QStringLiteral("frmProveedorAcuerdoMarcoListar"));
+    registerWindowClass<frmProveedorAcuerdoMarcoExcel>(QStringLiteral("frmProveedorAcuerdoMarcoExcel"));
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 #include "core/Currency.h"
 #include "core/SubRecordTable.h"
 #include "customers/clsAppClientesClientes.h"
+#include "suppliers/MemoryTable.h"
 
 #include <QDate>
 #include <QString>
@@ -164,7 +165,110 @@ public:
     void setZonaToEdit(int id, QLineEdit* txt);
     void updateZona(int id, const QString& nombre);
 
+    // --- Supplier price lists, price updates and framework agreements
+    // (clsAppProveedoresProveedores_listas.cpp, _acuerdos.cpp).
+    //
+    // rsProductos is the one product table of the object, laid out by one of its grid set-ups
+    // (price update, supplier list, agreement); rsDtosSeleccionar the supplier's discounts offered
+    // before an Excel reading; rsProductosDiferencias the code differences of a reading;
+    // rsClientesAcuerdo an agreement's customers. Each set-up replaces its table.
+    std::shared_ptr<MemoryTable> rsProductos, rsDtosSeleccionar, rsProductosDiferencias, rsClientesAcuerdo;
+    // One entry per row number of a price-update table: whether the product has taxes and its
+    // rates as whole numbers. Held per object (a reading in one window leaves the others alone).
+    struct RowTax {
+        bool tieneImpuestos = false;
+        QList<int> alicuotas;
+    };
+    QList<RowTax> RowTaxTable;
+    bool arrFinalNull = true;       // the discount selection table had no rows at the last reading
+    // The supplier's products as the agreement import matches them.
+    struct ImportProduct {
+        int prdProductoId = 0;
+        QString codigoProveedor, codigo, nombre, costo;
+        int deshabilitado = 0;
+    };
+    QList<ImportProduct> ImportProductList;
+
+    // Price-update table (price-update layout) and its row operations.
+    void IniciaGrillaProductosActualizarPrecios(QTableView* grd, bool moneda = false);
+    void actualizaPrecio();
+    Currency calculaNuevoPrecioCompra(Currency base, Currency renta, const QStringList& arrDtos, Currency otrosDtos,
+                                      Currency bonif, Currency d1, Currency d2, Currency d3, Currency d4, Currency d5);
+    MemoryTable* getRSProductos() const { return rsProductos.get(); }
+    void movenext();
+    void setfirst();
+    int getQttyRows() const;
+    // Rows marked to store, without touching the table's filter.
+    int getQttyMarcadas() const;
+
+    // Excel price-list reading and its code differences. A reading that fails throws qv::Error
+    // naming the row; the tables are then left empty.
+    void IniciaGrillaDtosSeleccionar(QTableView* grd);
+    void setGrillaDtosSeleccionar(int proveedorId);
+    void IniciaGrillaProductosDiferencias(QTableView* grd);
+    void leerEcxelPrecios(const QString& hoja, const QString& archivo, int proveedorId, int monedaId, Currency cotiz,
+                          const QString& carpeta);
+    void addProductosDif(int productoId, const QString& origen, const QString& codigo, const QString& codProveedor,
+                         const QString& descripcion, int proveedorId);
+    int getProductosDiferenciasQtty() const;
+    int generarInformeCodigosDiferencia();
+    int actualizarCodigosDiferencias();
+    QString codigosDiferenciasXml() const;
+
+    // Updates from the stored list, by product, family and brand (the by-list layout, or any
+    // layout holding the same columns).
+    void leerEcxelPreciosLista(Currency bonif, Currency dto, int proveedorId, Currency cotiz);
+    void updatePreciosByDtoMarca(int marcaId, Currency porcentaje);
+    void updatePreciosByDtoFlia(int catId, int subCatId, int claId, int marcaId, Currency porcentaje, int monedaId);
+    void updateDtoByFlia(int catId, int subCatId, int claId, int marcaId, Currency porcentaje, int nroDto, int monedaId);
+    void updateDtoByProdId(int productoId, Currency porcentaje, int nroDto);
+    void updatePreciosByProductoId(int productoId);
+
+    // The supplier product list.
+    void IniciaGrillaProductos(QTableView* grd);
+    void setProductos(int proveedorId);
+    // Stores every row, 10 per call; answers 1, or the first refusal (0 or less) with the rows
+    // already stored in filasGuardadas.
+    int updateCodigos(int proveedorId, int* filasGuardadas = nullptr);
+    QString GeneraXMLCodigosProv(MemoryTable& t, const QStringList& attrs, const QStringList& cols);
+    void updateDtoByFliaListaProveedor(int catId, int subCatId, int claId, int marcaId, Currency dto, int nroDto);
+    void updateDtoByProdListaProveedor(int productoId);
+
+    // Framework agreements.
+    void IniciaGrillaClientesAcuerdos(QTableView* grd);
+    void IniciaGrillaProductosAcuerdos(QTableView* grd, bool excel);
+    void addClienteAcuerdoMarco(int cliId);
+    void addProductosAcuerdoMarco(int prodId, int monedaId, const QString& monedaDesc, Currency moneda, Currency cotiz,
+                                  Currency precio, const QString& dtosVta, Currency pVenta, Currency rec,
+                                  Currency pAcuerdo, const QString& dtosComp, Currency pCompra);
+    void addProductosAcuerdoMarcoFlia(int catId, int subCatId, int claId, int marcaId, int provId, Currency rec,
+                                      QString& dtoCompra);
+    QStringList explodeDescuentos(const QString& strDtos) const;
+    void loadAcuerdo(int acuerdoId);
+    int addAcuerdoMarco(int provId, const QString& descrip, const QDate& desde, const QDate& hasta);
+    int updAcuerdoMarco(int acuId, const QString& descrip, const QDate& desde, const QDate& hasta, int estadoId);
+    int deleteAcuerdoMarco(int acuerdoId);
+    QString getAcuerdoNombreById(const QVariant& acuId);
+    QString acuerdoClientesXml() const;
+    QString acuerdoProductosXml() const;
+    // The message of a store's answer (positive: success).
+    static QString mensajeAcuerdo(int code, int operacion);
+    void IniciaListAcuerdosMarcos(QTreeWidget* lv);
+    void IniciaListAcuerdosMarcosPrvId(QTreeWidget* lv, int proveedorId);
+    void IniciaListAcuerdosMarcosCliId(QTreeWidget* lv, int clienteId);
+
+    // Agreement import from Excel.
+    void loadListaProductos(int proveedorId);
+    int existeProductoByCodProvee(const QString& codigo) const;
+    int existeProductoByCodInt(const QString& codigo) const;
+    void leerEcxelAcuerdo(const QString& hoja, const QString& archivo, int& encontrados, int& finalizados,
+                          int& noEncontrados);
+    void filtrarAcuerdoExcelGuardar();
+
 private:
+    void llenarListaAcuerdos(QTreeWidget* lv, const QString& procedure, const QVariantList& args);
+    void llenarTaxEntry(int n, int productoId);
+    QList<int> productosDeFamilia(int catId, int subCatId, int claId, int marcaId, bool soloMarcaSinCategoria);
     int store(int intId, const ProveedorDatos& d);
     int countOf(const QString& procedure, const QVariantList& args);
     std::unique_ptr<SubRecordTable> m_contactos, m_dtos, m_bancos, m_premios, m_premiosEliminar;

@@ -51,7 +51,7 @@ CREATE OR REPLACE PROCEDURE getClientesQttyAcuerdosMarcoByCliId(IN pcliClienteId
 BEGIN
   SELECT COUNT(*) AS Cant
     FROM vel_acuerdomarcocliente ac JOIN vel_acuerdomarco a ON a.acuAcuerdoId = ac.acuAcuerdoId
-   WHERE ac.cliClienteId = pcliClienteId AND CURDATE() BETWEEN a.acuFechaInicio AND a.acuFechaFin;
+   WHERE ac.cliClienteId = pcliClienteId AND a.acuEstadoId = 0;
 END$$
 
 -- Credit in the customer's favour for an invoice type: what is left of its receipts and credit
