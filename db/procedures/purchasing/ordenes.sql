@@ -12,6 +12,60 @@ DELIMITER $$
 --   -5  the order is annulled;
 --   -20 the login lacks the operation's menu code.
 
+-- Cuts the rows of one of the order's lists ("<File " elements, every value escaped) into the
+-- session's tmpXmlFilas under pLista, as setXmlFilas does, in one statement: an order carries
+-- hundreds of lines and the row-by-row cut would take most of the save.
+CREATE OR REPLACE PROCEDURE setCompraXmlFilas(IN pLista VARCHAR(64), IN pXml LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER
+BEGIN
+  -- Cut as bytes: searching a multi-byte text is many times slower.
+  DECLARE vXml LONGBLOB DEFAULT SUBSTRING_INDEX(CONVERT(IFNULL(pXml, '') USING binary), '</ROOT>', 1);
+  DECLARE vN INT DEFAULT (LENGTH(vXml) - LENGTH(REPLACE(vXml, '<File ', ''))) DIV 6;
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpXmlFilas (
+    xfLista VARCHAR(64) NOT NULL,
+    xfNro   INT NOT NULL,
+    xfXml   MEDIUMTEXT CHARACTER SET utf8mb4 NOT NULL,
+    PRIMARY KEY (xfLista, xfNro)
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpXmlFilas WHERE xfLista = pLista;
+  INSERT INTO tmpXmlFilas (xfLista, xfNro, xfXml)
+    SELECT pLista, seq, CONVERT(CONCAT('<File ', SUBSTRING_INDEX(SUBSTRING_INDEX(vXml, '<File ', seq + 1), '<File ', -1))
+                                USING utf8mb4)
+      FROM seq_1_to_100000 LIMIT vN;
+END$$
+
+-- An attribute of one row of the order's lists, read by position instead of by an XML parser:
+-- the order lines run to hundreds of rows of a dozen values, and the writers escape every value
+-- (no double quote inside one). NULL when the row has no such attribute; a number that does not
+-- read as one is an error, as in the shared readers.
+CREATE OR REPLACE FUNCTION fnCompraXmlAtr(pFila LONGTEXT, pNombre VARCHAR(64)) RETURNS LONGTEXT CHARACTER SET utf8mb4
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE vPos INT DEFAULT LOCATE(CONCAT(' ', pNombre, '="'), pFila);
+  DECLARE vValor LONGTEXT;
+  IF vPos = 0 THEN
+    SET vPos = LOCATE(CONCAT(' ', pNombre, ' ="'), pFila);
+    IF vPos = 0 THEN RETURN NULL; END IF;
+    SET vPos = vPos + 1;
+  END IF;
+  SET vPos = vPos + CHAR_LENGTH(pNombre) + 3;
+  SET vValor = SUBSTRING(pFila, vPos, LOCATE('"', pFila, vPos) - vPos);
+  RETURN IF(LOCATE('&', vValor) > 0, fnXmlDesescapar(vValor), vValor);
+END$$
+
+CREATE OR REPLACE FUNCTION fnCompraXmlDec(pFila LONGTEXT, pNombre VARCHAR(64)) RETURNS DECIMAL(19,4)
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE vTexto VARCHAR(200) DEFAULT TRIM(fnCompraXmlAtr(pFila, pNombre));
+  DECLARE vMensaje VARCHAR(300);
+  IF vTexto IS NULL OR vTexto = '' THEN RETURN NULL; END IF;
+  IF vTexto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)$' THEN
+    SET vMensaje = CONCAT('Valor numérico inválido en ', pNombre, ': ', LEFT(vTexto, 60));
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
+  END IF;
+  RETURN CAST(vTexto AS DECIMAL(19,4));
+END$$
+
 -- Average quantity sold per month over the last six months (invoices not annulled), per product
 -- of a supplier (pProveedorId) or of one product (pProductoId), into tmpCompraVentasMes.
 CREATE OR REPLACE PROCEDURE setCompraVentasMesTmp(IN pProveedorId INT, IN pProductoId INT)
@@ -322,12 +376,13 @@ proc: BEGIN
   TRUNCATE TABLE tmpCompraLineas;
   INSERT INTO tmpCompraLineas (clNro, prdProductoId, clCantidad, clPrecio, clDto1, clDto2, clDto3, clDto4, clDto5,
                                clDtoReng, clPrecioSinDto, clSubTotal, clPreNota)
-    SELECT xfNro, fnXmlEntero(xfXml, 'ProductoID'), IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0),
-           IFNULL(fnXmlDecimal(xfXml, 'PrecioU'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto1'), 0),
-           IFNULL(fnXmlDecimal(xfXml, 'Dto2'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto3'), 0),
-           IFNULL(fnXmlDecimal(xfXml, 'Dto4'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto5'), 0),
-           LEFT(fnXmlAtributo(xfXml, 'DtoReng'), 100), IFNULL(fnXmlDecimal(xfXml, 'PrecioSinDto'), 0),
-           IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0), IFNULL(fnXmlEntero(xfXml, 'prpoRengPreOrdenCompraId'), 0)
+    SELECT xfNro, CAST(fnCompraXmlDec(xfXml, 'ProductoID') AS SIGNED), IFNULL(fnCompraXmlDec(xfXml, 'Cantidad'), 0),
+           IFNULL(fnCompraXmlDec(xfXml, 'PrecioU'), 0), IFNULL(fnCompraXmlDec(xfXml, 'Dto1'), 0),
+           IFNULL(fnCompraXmlDec(xfXml, 'Dto2'), 0), IFNULL(fnCompraXmlDec(xfXml, 'Dto3'), 0),
+           IFNULL(fnCompraXmlDec(xfXml, 'Dto4'), 0), IFNULL(fnCompraXmlDec(xfXml, 'Dto5'), 0),
+           LEFT(fnCompraXmlAtr(xfXml, 'DtoReng'), 100), IFNULL(fnCompraXmlDec(xfXml, 'PrecioSinDto'), 0),
+           IFNULL(fnCompraXmlDec(xfXml, 'SubTotal'), 0),
+           IFNULL(CAST(fnCompraXmlDec(xfXml, 'prpoRengPreOrdenCompraId') AS SIGNED), 0)
       FROM tmpXmlFilas WHERE xfLista = 'lineas' ORDER BY xfNro;
 
   -- The pre-order lines taken: locked, of this supplier, of a pre-order not annulled, and never
@@ -395,7 +450,7 @@ proc: BEGIN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  CALL setXmlFilas('lineas', IFNULL(RenglonesXML, '<ROOT></ROOT>'), 'File');
+  CALL setCompraXmlFilas('lineas', RenglonesXML);
   CALL setXmlFilas('dtoprov', IFNULL(XMLDtoProvee, '<ROOT></ROOT>'), 'File');
   CALL setXmlFilas('dtootros', IFNULL(XMLDtoOtros, '<ROOT></ROOT>'), 'File');
   CALL setXmlFilas('impuestos', IFNULL(XMLImpuestos, '<ROOT></ROOT>'), 'File');
@@ -445,7 +500,7 @@ proc: BEGIN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  CALL setXmlFilas('lineas', IFNULL(RenglonesXML, '<ROOT></ROOT>'), 'File');
+  CALL setCompraXmlFilas('lineas', RenglonesXML);
   CALL setXmlFilas('dtoprov', IFNULL(XMLDtoProvee, '<ROOT></ROOT>'), 'File');
   CALL setXmlFilas('dtootros', IFNULL(XMLDtoOtros, '<ROOT></ROOT>'), 'File');
   CALL setXmlFilas('impuestos', IFNULL(XMLImpuestos, '<ROOT></ROOT>'), 'File');
