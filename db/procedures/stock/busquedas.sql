@@ -368,7 +368,7 @@ END$$
 CREATE OR REPLACE PROCEDURE getProductoByCod(IN pCodigo VARCHAR(50))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT prdProductoId, fnProductoCodigo(prdCodigo, prdNroCodigo) AS codigo, prdNombre, prdPrecio
+  SELECT prdProductoId, fnProductoCodigo(prdCodigo, prdNroCodigo) AS codigo, prdNombre, prdPrecio, prdPrecioCompraConDto
     FROM vel_productos WHERE prdProductoId = fnProductoIdPorCodigo(pCodigo);
 END$$
 

@@ -1,0 +1,803 @@
+#include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
+#include "ui_frmCompraCargarNotaPedidoConDatos.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/WaitCursor.h"
+#include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
+#include "purchasing/orders/PreOrderImport.h"
+#include "purchasing/orders/clsAppComprasNotaPedido.h"
+#include "stock/ProductSearch.h"
+#include "suppliers/clsAppProveedoresProveedores.h"
+
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+namespace qv {
+
+namespace {
+
+QString plano(Currency c) { return CStr(QVariant::fromValue(c)); }
+
+} // namespace
+
+frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmCompraCargarNotaPedidoConDatos>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->claDate->setVisible(false);
+    ui->frmMsg->setVisible(false);
+    ui->frmOtrosDatos->setVisible(false);
+    ui->cmdEliminar->setVisible(false);
+    ui->cboProd->setVisible(false);
+    ui->cboCliente->setVisible(false);
+    ui->Frame1->setVisible(false);
+    installEnterAsTab(this);
+    wireComboFilter(ui->cboProveedores);
+    for (QLineEdit* b : {ui->txtCodigo, ui->txtCod, ui->txtCodPrv, ui->txtProd, ui->txtPrecioU, ui->txtCantidad, ui->txtBoni,
+                         ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtOtrosDto, ui->txtPrecio,
+                         ui->txtCotiza, ui->txtCodigoCli, ui->txtCliente})
+        b->installEventFilter(this);
+    for (QLineEdit* b : {ui->txtPrecioU, ui->txtCantidad, ui->txtBoni, ui->txtDto, ui->txtCotiza, ui->txtDto1, ui->txtDto2,
+                         ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtPrecio})
+        wireTxtNumber(b);
+    ui->cboProd->installEventFilter(this);
+    stock::attachProductSearchKeys(ui->txtCod, [] {
+        return CLng(MainFunctions().getFirstValor(QStringLiteral("getSistemaCatalogoDefault"), 1));
+    }, 2);
+
+    const auto guarded = [this](auto f) { return [this, f] { runGuarded([this, f] { (this->*f)(); }); }; };
+    connect(ui->Command1, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::cargarProductos));
+    connect(ui->Command4, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::agregarRenglon));
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::guardarPaso1));
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] {
+        ui->Frame3->setEnabled(true);
+        ui->frmProductos->setEnabled(true);
+        ui->frmOtrosDatos->setVisible(false);
+    });
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::eliminar));
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
+        ui->frmAddProductos->setEnabled(false);
+        ui->frmProductos->setEnabled(false);
+        ui->fraDatosCliente->setEnabled(true);
+        runGuarded([this] { initForm(); });
+    });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmdPreNotaCompra, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::importarPreNotas));
+    connect(ui->cmdAgrContac, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::otroDescuento));
+    connect(ui->Command6, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::vistaPrevia));
+    connect(ui->cmdAcuerdos, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::acuerdos));
+    connect(ui->cmdDate, &QPushButton::clicked, this, [this] { ui->claDate->setVisible(!ui->claDate->isVisible()); });
+    connect(ui->claDate, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        ui->txtDate->setText(formatDate(d));
+        ui->claDate->setVisible(false);
+    });
+    connect(ui->cboProveedores, &QComboBox::currentIndexChanged, this, [this] { runGuarded([this] { proveedorElegido(); }); });
+    connect(ui->cboMoneda, &QComboBox::currentIndexChanged, this, [this] { runGuarded([this] { monedaElegida(); }); });
+    connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 0) runGuarded([this] { productoElegido(false); });
+    });
+    connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { productoElegido(true); }); });
+    connect(ui->txtCodPrv, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCodPrv(); }); });
+    connect(ui->txtProd, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarDescripcion(); }); });
+    connect(ui->lstDecuentos, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it) {
+        runGuarded([this, it] { descuentoProveedorMarcado(it); });
+    });
+    connect(ui->ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { runGuarded([this] { vistaPreviaElegida(); }); });
+    connect(ui->grdProductos, &QTableView::doubleClicked, this, [this](const QModelIndex& ix) {
+        if (!ix.isValid() || !m_orden || !WindowRegistry::instance().isRegistered(QStringLiteral("frmStockConsultaRapidaProducto"))) return;
+        const int prod = m_orden->getRSProductos()->at(ix.row(), 0).toInt();
+        WindowRegistry::instance().open(QStringLiteral("frmStockConsultaRapidaProducto"), false, {{"intProdId", prod}},
+                                        WindowRegistry::Show::Modal);
+    });
+    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCliente(); }); });
+    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        ClienteID = it->data(Qt::UserRole).toInt();
+        ui->txtCodigoCli->setText(QString::number(ClienteID));
+        ui->txtCliente->setText(it->text());
+        ui->cboCliente->setVisible(false);
+    });
+}
+
+frmCompraCargarNotaPedidoConDatos::~frmCompraCargarNotaPedidoConDatos() = default;
+
+void frmCompraCargarNotaPedidoConDatos::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+int frmCompraCargarNotaPedidoConDatos::proveedorId() const { return MainFunctions().GetCboValor(ui->cboProveedores); }
+int frmCompraCargarNotaPedidoConDatos::monedaId() const { return MainFunctions().GetCboValor(ui->cboMoneda); }
+Currency frmCompraCargarNotaPedidoConDatos::numero(const QLineEdit* box) const
+{
+    Currency c;
+    return parseAmount(box->text(), &c) ? c : Currency();
+}
+Currency frmCompraCargarNotaPedidoConDatos::cotizacion() const { return numero(ui->txtCotiza); }
+
+void frmCompraCargarNotaPedidoConDatos::initForm()
+{
+    applyUserSkin(this);
+    m_orden = std::make_unique<clsAppComprasNotaPedido>();
+    m_proveedor = std::make_unique<clsAppProveedoresProveedores>();
+    m_orden->IniciaRsDtosProveedor();
+    m_orden->IniciaGrillaOtrosDescuentos(ui->grdOtros);
+    connect(m_orden->otrosModel(), &OrderGridModel::buttonClicked, this, [this](int row) {
+        runGuarded([this, row] { borrarOtroDescuento(row); });
+    });
+    m_orden->IniciaListaProductosPendientes(ui->ListView2, 0);
+    ui->claDate->setSelectedDate(QDate::currentDate());
+    m_enCarga = true;
+    MainFunctions().llenacbo(ui->cboPedidoPor, QStringLiteral("getComprasMotivosOrdenCompra"));
+    MainFunctions().llenacbo(ui->cboProveedores, QStringLiteral("getProveedores"), QVariantList{0});
+    MainFunctions().llenacbo(ui->cboMoneda, QStringLiteral("getMonedas"));
+    ui->cboProveedores->setCurrentIndex(-1);
+    ui->cboMoneda->setCurrentIndex(-1);
+    ui->cboPedidoPor->setCurrentIndex(-1);
+    m_enCarga = false;
+    ui->txtTotal->setText(QStringLiteral("0"));
+    ui->txtMonto->setText(QStringLiteral("0"));
+    ui->txtDireccion->clear();
+    ui->txtLocalidad->clear();
+    m_orden->IniciaGrillaNotaCompraConDatos(ui->grdProductos, 0);
+    m_orden->IniciaListaVistaPrevia(ui->ListView1);
+    ui->txtDate->setText(formatDate(QDate::currentDate()));
+    ui->cmdPreNotaCompra->setEnabled(false);
+    ui->txtDto->setText(QStringLiteral("0"));
+    vAcuerdoId = 0;
+    ui->lbAcuerdo->clear();
+    ui->cmdAcuerdos->setEnabled(false);
+    ui->lstDecuentos->clear();
+    ui->lstDecuentos->setColumnCount(0);
+    ui->frmAddProductos->setEnabled(false);
+    ui->frmProductos->setVisible(true);
+    ui->Frame1->setVisible(false);
+    ui->txtCotiza->setText(QStringLiteral("0"));
+    ui->txtNota->clear();
+    ui->Check1->setChecked(false);
+    MainFunctions().llenacbo(ui->cboSucursal, QStringLiteral("getHerrSucursales"));
+    MainFunctions().setComboBox(ui->cboSucursal, CurrentSession().usuSucursal);
+    m_orden->odcSubTotal = Currency();
+    m_orden->odcTotal = Currency();
+    limpiarRenglones();
+    ClienteID = -1;
+    ui->frmOtrosDatos->setVisible(false);
+    ui->Frame3->setEnabled(true);
+    if (vAccion == 1) {
+        ui->fraDatosCliente->setEnabled(true);
+        ui->frmProductos->setEnabled(false);
+    } else if (vAccion == 2 || vAccion == 3) {
+        m_enCarga = true;
+        const bool ok = m_orden->setFormToEdit(intNotaPedidoId, ui->grdProductos);
+        m_enCarga = false;
+        if (!ok) {
+            MsgBox(QStringLiteral("La nota de compra no existe"), vbCritical);
+            return;
+        }
+        MainFunctions().setComboBox(ui->cboProveedores, m_orden->proProveedorId);
+        proveedorElegido();
+        MainFunctions().setComboBox(ui->cboMoneda, m_orden->monMonedasId);
+        ui->txtCotiza->setText(plano(m_orden->monCotiza));
+        ui->txtDate->setText(formatDate(m_orden->odcFecha));
+        ui->txtNota->setText(m_orden->odcNota);
+        MainFunctions().setComboBox(ui->cboPedidoPor, m_orden->mocMotivoId);
+        MainFunctions().setComboBox(ui->cboSucursal, m_orden->sucSucursalId);
+        vAcuerdoId = m_orden->acuAcuerdoId;
+        if (vAcuerdoId != 0)
+            ui->lbAcuerdo->setText(CStr(MainFunctions().getFirstValor(QStringLiteral("getComprasAcuerdoDescById"), vAcuerdoId)));
+        llenarDescuentosProveedor(m_orden->proProveedorId);
+        m_orden->IniciaListaProductosPendientes(ui->ListView2, m_orden->proProveedorId);
+        ui->fraDatosCliente->setEnabled(false);
+        ui->txtTotal->setText(plano(m_orden->odcSubTotal));
+        ui->txtBoni->setText(plano(m_orden->odcBonif));
+        if (vAccion == 2) {
+            ui->frmAddProductos->setEnabled(true);
+            ui->frmProductos->setEnabled(true);
+            ui->cmdPreNotaCompra->setEnabled(m_orden->getQttyPreNotasPendientesByProvId(m_orden->proProveedorId) != 0);
+        } else {
+            ui->frmProductos->setEnabled(false);
+            ui->cmdGuardar->setVisible(false);
+            ui->cmdLimpiar->setVisible(false);
+            ui->cmdEliminar->setVisible(true);
+        }
+        setTotales();
+    }
+    conectarGrilla();
+}
+
+// Edits in the grid: only "Compra" with an agreement; each edit recomputes its line.
+void frmCompraCargarNotaPedidoConDatos::conectarGrilla()
+{
+    OrderGridModel* m = m_orden->lineModel();
+    if (!m) return;
+    m->setCommitCheck([this](int row, const QString& field, const QVariant&) {
+        const Recordset& t = *m_orden->getRSProductos();
+        const QVariant s = t.at(row, t.fieldIndex(QStringLiteral("Sub Total")));
+        m_oldSubTotal = IsNumeric(CStr(s)) ? CCur(s) : Currency();
+        return vAcuerdoId == 0 || field == QLatin1String("Compra");
+    });
+    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& f) {
+        runGuarded([this, row, f] { celdaEditada(row, f); });
+    });
+}
+
+void frmCompraCargarNotaPedidoConDatos::limpiarRenglones()
+{
+    for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtOtrosDto, ui->txtSubTotalReng,
+                         ui->txtPrecioU, ui->txtCantidad, ui->txtDto, ui->txtCant, ui->txtPrecio, ui->txtStockActual, ui->txtVtaMes})
+        b->setText(QStringLiteral("0"));
+    ui->txtCod->clear();
+    ui->txtProd->clear();
+    ui->txtCodPrv->clear();
+    ui->cboProd->setCurrentRow(-1);
+}
+
+void frmCompraCargarNotaPedidoConDatos::setTotales()
+{
+    const Currency t = numero(ui->txtTotal), b = numero(ui->txtBoni);
+    ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), orderAmountFormat()));
+}
+
+void frmCompraCargarNotaPedidoConDatos::setNotasPedidoPendientes()
+{
+    CallProcedureRecordset(QStringLiteral("getQtyArticulosPendienteByPrvId"), {proveedorId()});
+}
+
+void frmCompraCargarNotaPedidoConDatos::proveedorElegido()
+{
+    if (m_enCarga) return;
+    const int id = proveedorId();
+    if (id == 0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        return;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProveedoresAllById"), {id});
+    if (rs.RecordCount()) {
+        rs.MoveFirst();
+        ui->txtDireccion->setText(CStr(rs["proDireccion"]));
+        ui->txtLocalidad->setText(rs["proLocalidad"].isNull() ? QString()
+                                                               : CStr(rs["proLocalidad"]).trimmed() + QStringLiteral(" - ") + CStr(rs["prvNombre"]));
+    }
+    ui->txtBoni->setText(CStr(m_proveedor->getBonif(id)));
+    ui->txtCodigo->setText(QString::number(id));
+    if (m_proveedor->getTieneAcuerdosMarco(id)) {
+        ui->cmdAcuerdos->setEnabled(true);
+    } else {
+        ui->cmdAcuerdos->setEnabled(false);
+        ui->lbAcuerdo->clear();
+        vAcuerdoId = 0;
+    }
+}
+
+void frmCompraCargarNotaPedidoConDatos::monedaElegida()
+{
+    if (m_enCarga) return;
+    const int id = monedaId();
+    if (id == 0) {
+        ui->txtCotiza->setText(QStringLiteral("0"));
+        return;
+    }
+    ui->txtCotiza->setText(CStr(MainFunctions().getFirstValor(QStringLiteral("getCotizacionByMonedaId"), id)));
+}
+
+void frmCompraCargarNotaPedidoConDatos::codigoProveedorSalio()
+{
+    const QString t = ui->txtCodigo->text().trimmed();
+    if (!IsNumeric(t)) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->cboProveedores->setCurrentIndex(-1);
+        return;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProveedoresAllById"), {CLng(t)});
+    if (rs.RecordCount() == 0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->cboProveedores->setCurrentIndex(-1);
+        return;
+    }
+    rs.MoveFirst();
+    const int i = ui->cboProveedores->findText(CStr(rs["proNombre"]).trimmed(), Qt::MatchFixedString);
+    ui->cboProveedores->setCurrentIndex(i);
+    if (i < 0) ui->txtCodigo->setText(QStringLiteral("0"));
+}
+
+void frmCompraCargarNotaPedidoConDatos::llenarDescuentosProveedor(int proveedor)
+{
+    const QSignalBlocker block(ui->lstDecuentos);
+    m_proveedor->setListDescuentosProveedor(ui->lstDecuentos, proveedor);
+    const QList<int> marcados = m_orden->storedSupplierDiscounts();
+    for (int i = 0; i < ui->lstDecuentos->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = ui->lstDecuentos->topLevelItem(i);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, marcados.contains(ListViewItemId(it)) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void frmCompraCargarNotaPedidoConDatos::cargarProductos()
+{
+    if (!MainFunctions().ValidarCbo(ui->cboProveedores, QStringLiteral("proveedor"))) return;
+    const int prov = proveedorId();
+    const int sinstock = ui->chkTodos->isChecked() ? 1 : 0;
+    const int moneda = monedaId();
+    // A currency without a rate cannot price the supplier's products.
+    if (moneda != 0 && cotizacion().isZero()) {
+        MsgBox(QStringLiteral("La cotización de la moneda debe ser mayor a 0"), vbCritical);
+        ui->txtCotiza->setFocus();
+        return;
+    }
+    ui->frmMsg->setVisible(true);
+    WaitCursor wait;
+    if (moneda == 0) ui->txtCotiza->setText(QStringLiteral("1"));
+    m_orden->IniciaGrillaNotaCompraConDatos(ui->grdProductos, moneda);
+    m_orden->IniciaListaProductosPendientes(ui->ListView2, prov);
+    m_orden->acuAcuerdoId = vAcuerdoId;
+    if (vAcuerdoId != 0) m_orden->setGrillaNotaCompraConDatosAcuerdo(vAcuerdoId, moneda, cotizacion());
+    else m_orden->setGrillaNotaCompraConDatos(prov, sinstock, moneda, cotizacion());
+    llenarDescuentosProveedor(prov);
+    conectarGrilla();
+    ui->txtTotal->setText(QStringLiteral("0"));
+    setTotales();
+    ui->frmProductos->setEnabled(true);
+    ui->frmAddProductos->setEnabled(true);
+    ui->fraDatosCliente->setEnabled(false);
+    ui->frmMsg->setVisible(false);
+    ui->txtCodPrv->setFocus();
+    ui->cmdPreNotaCompra->setEnabled(m_orden->getQttyPreNotasPendientesByProvId(prov) != 0);
+}
+
+void frmCompraCargarNotaPedidoConDatos::celdaEditada(int row, const QString& campo)
+{
+    Recordset& t = *m_orden->getRSProductos();
+    const Currency sub = clsAppComprasNotaPedido::recalcularLinea(t, row, campo, SessionSettings().CANT_DECIMALES);
+    ui->txtTotal->setText(clsAppComprasNotaPedido::hashText(numero(ui->txtTotal) - m_oldSubTotal + sub));
+    m_oldSubTotal = sub;
+    setTotales();
+    if (OrderGridModel* m = m_orden->lineModel()) m->refresh();
+}
+
+void frmCompraCargarNotaPedidoConDatos::mostrarPrecio(QLineEdit* box, const QVariant& precio)
+{
+    const Currency r = cotizacion();
+    box->setText(r.isZero() ? CStr(precio) : formatNumber(CCur(precio) / r, 2, false));
+}
+
+void frmCompraCargarNotaPedidoConDatos::codigoProductoSalio()
+{
+    const QString cod = ui->txtCod->text().trimmed();
+    if (cod.isEmpty()) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {cod});
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    ProductoId = CLng(rs["prdProductoId"]);
+    if (ui->Check1->isChecked()) {
+        ui->txtCod->setText(MainFunctions().getCodProducto(CStr(rs["codigo"])).trimmed());
+        mostrarPrecio(ui->txtPrecioU, rs["prdPrecio"]);
+        mostrarPrecio(ui->txtPrecio, rs["prdPrecioCompraConDto"]);
+        for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtOtrosDto, ui->txtCantidad})
+            b->setText(QStringLiteral("0"));
+        ui->txtProd->setText(CStr(rs["prdNombre"]));
+        return;
+    }
+    Recordset p = CallProcedureRecordset(QStringLiteral("getProductoByProductoIdAndProvId"), {ProductoId, proveedorId()});
+    if (p.RecordCount() == 0) return;
+    p.MoveFirst();
+    ui->txtCod->setText(MainFunctions().getCodProducto(CStr(p["codigo"])).trimmed());
+    mostrarPrecio(ui->txtPrecioU, p["prpPrecio"]);
+    mostrarPrecio(ui->txtPrecio, p["prpPrecioCosto"]);
+    ui->txtDto1->setText(CStr(p["prpDto"]));
+    ui->txtDto2->setText(CStr(p["prpDto1"]));
+    ui->txtDto3->setText(CStr(p["prpDto2"]));
+    ui->txtDto4->setText(CStr(p["prpDto3"]));
+    ui->txtDto5->setText(CStr(p["prpDto4"]));
+    ui->txtOtrosDto->setText(QStringLiteral("0"));
+    ui->txtCantidad->setText(QStringLiteral("0"));
+    ui->txtProd->setText(CStr(rs["prdNombre"]));
+}
+
+void frmCompraCargarNotaPedidoConDatos::buscarCodPrv()
+{
+    const QString t = ui->txtCodPrv->text();
+    if (t.size() < 2) return;
+    if (ui->Check1->isChecked()) MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLike"), QVariantList{t});
+    else MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLikeAndProvId"), QVariantList{t, proveedorId()});
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+}
+
+void frmCompraCargarNotaPedidoConDatos::buscarDescripcion()
+{
+    const QString t = ui->txtProd->text();
+    if (t.size() < 3) return;
+    QStringList w = t.split(QLatin1Char('+'));
+    if (w.size() <= 3) {
+        for (QString& s : w) s = s.trimmed();
+        while (w.size() < 3) w << QString();
+        if (ui->Check1->isChecked())
+            MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeTres"), QVariantList{0, w[0], w[1], w[2]});
+        else
+            MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeTresAndProvId"),
+                                     QVariantList{0, w[0], w[1], w[2], proveedorId()});
+    }
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+}
+
+void frmCompraCargarNotaPedidoConDatos::productoElegido(bool dobleClick)
+{
+    QListWidgetItem* it = ui->cboProd->currentItem();
+    if (!it) return;
+    const int id = it->data(Qt::UserRole).toInt();
+    if (dobleClick) {
+        Recordset p = CallProcedureRecordset(QStringLiteral("getProductoByProductoIdAndProvId"), {id, proveedorId()});
+        if (p.RecordCount()) {
+            p.MoveFirst();
+            ui->txtCod->setText(MainFunctions().getCodProducto(CStr(p["codigo"])));
+            ProductoId = CLng(p["prdProductoId"]);
+        }
+        recalcularPrecio();
+        ui->txtProd->setText(it->text());
+        ProductoId = id;
+        ui->cboProd->setVisible(false);
+        return;
+    }
+    if (vAcuerdoId != 0) {
+        Recordset a = CallProcedureRecordset(QStringLiteral("getComprasAcuerdosProductoById"), {vAcuerdoId, id});
+        if (a.RecordCount() == 0) return;
+        a.MoveFirst();
+        ui->txtCod->setText(MainFunctions().getCodProducto(CStr(a["codigo"])).trimmed());
+        ui->txtPrecioU->setText(CStr(a["amrPrecioCompra"]));
+        ProductoId = CLng(a["prdProductoId"]);
+        for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
+    } else {
+        Recordset p = CallProcedureRecordset(QStringLiteral("getProductoByProductoIdAndProvId"), {id, proveedorId()});
+        if (p.RecordCount()) {
+            p.MoveFirst();
+            ui->txtCod->setText(MainFunctions().getCodProducto(CStr(p["codigo"])).trimmed());
+            mostrarPrecio(ui->txtPrecioU, p["prpPrecio"]);
+            ui->txtDto1->setText(CStr(p["prpDto"]));
+            ui->txtDto2->setText(CStr(p["prpDto1"]));
+            ui->txtDto3->setText(CStr(p["prpDto2"]));
+            ui->txtDto4->setText(CStr(p["prpDto3"]));
+            ui->txtDto5->setText(CStr(p["prpDto4"]));
+            ProductoId = CLng(p["prdProductoId"]);
+        } else {
+            Recordset q = CallProcedureRecordset(QStringLiteral("getProductoById"), {id});
+            if (q.RecordCount() == 0) return;
+            q.MoveFirst();
+            ui->txtCod->setText(MainFunctions().getCodProducto(CStr(q["codigo"])).trimmed());
+            ui->txtPrecioU->setText(CStr(q["prdPrecio"]));
+            for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
+            ProductoId = CLng(q["prdProductoId"]);
+        }
+    }
+    ui->txtOtrosDto->setText(QStringLiteral("0"));
+    ui->txtCantidad->setText(QStringLiteral("0"));
+    recalcularPrecio();
+    Currency stock, minimo, vta;
+    m_orden->getDatosCompraByProdID(ProductoId, stock, minimo, vta);
+    ui->txtStockActual->setText(plano(stock));
+    ui->txtCant->setText(plano(minimo));
+    ui->txtVtaMes->setText(plano(vta));
+}
+
+void frmCompraCargarNotaPedidoConDatos::recalcularPrecio()
+{
+    if (!IsNumeric(ui->txtPrecioU->text())) ui->txtPrecioU->setText(QStringLiteral("0"));
+    const Currency dtos[5] = {numero(ui->txtDto1), numero(ui->txtDto2), numero(ui->txtDto3), numero(ui->txtDto4), numero(ui->txtDto5)};
+    QString otros = ui->txtOtrosDto->text();
+    QString queda;
+    const Currency p = clsAppComprasNotaPedido::netPrice(numero(ui->txtPrecioU), dtos, otros == QLatin1String("0") ? QString() : otros,
+                                                         3, &queda);
+    if (otros != QLatin1String("0")) ui->txtOtrosDto->setText(queda);
+    ui->txtPrecio->setText(formatNumber(p, 2, false));
+    ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2, false));
+}
+
+void frmCompraCargarNotaPedidoConDatos::agregarRenglon()
+{
+    if (ProductoId < 1) return;
+    if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    if (numero(ui->txtPrecioU) <= Currency()) {
+        MsgBox(QStringLiteral("Precio debe ser mayor a 0"), vbCritical);
+        ui->txtPrecioU->setFocus();
+        return;
+    }
+    if (numero(ui->txtPrecio) <= Currency()) {
+        MsgBox(QStringLiteral("Precio debe ser mayor a 0"), vbCritical);
+        ui->txtPrecio->setFocus();
+        return;
+    }
+    if (numero(ui->txtCantidad) <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese una cantidad mayor a 0"), vbCritical);
+        ui->txtCantidad->setFocus();
+        return;
+    }
+    vAccionAgregarRenglon = 0;
+    bool tiene = false;
+    const Currency anterior = m_orden->getExistProducConCantidadById(ProductoId, tiene);
+    if (tiene) {
+        QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmCompraCargarNotaPedidoMensaje"));
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            WindowRegistry::instance().show(w, WindowRegistry::Show::Modal);
+            if (w) vAccionAgregarRenglon = w->property("vAccionAgregarRenglon").toInt();
+            delete w.data();
+        }
+        if (vAccionAgregarRenglon == 0) {
+            const QString stock = ui->txtStockActual->text(), vta = ui->txtVtaMes->text();
+            limpiarRenglones();
+            ui->txtStockActual->setText(stock);
+            ui->txtVtaMes->setText(vta);
+            ui->txtCodPrv->setFocus();
+            return;
+        }
+        if (vAccionAgregarRenglon == 2) {
+            ui->txtCantidad->setText(plano(numero(ui->txtCantidad) + anterior));
+            ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2, false));
+        }
+        const Recordset& t = *m_orden->getRSProductos();
+        const Currency viejo = CCur(t.at(t.AbsolutePosition(), t.fieldIndex(QStringLiteral("Sub Total"))));
+        ui->txtTotal->setText(formatNumber(numero(ui->txtTotal) - viejo, SessionSettings().CANT_DECIMALES, false));
+    }
+    Currency total = numero(ui->txtTotal);
+    m_orden->addProductoConDatos(ProductoId, numero(ui->txtCantidad), numero(ui->txtPrecioU), numero(ui->txtDto1),
+                                 numero(ui->txtDto2), numero(ui->txtDto3), numero(ui->txtDto4), numero(ui->txtDto5),
+                                 ui->txtOtrosDto->text(), numero(ui->txtPrecio), numero(ui->txtSubTotalReng), total,
+                                 ui->txtCod->text(), ui->txtProd->text());
+    ui->txtTotal->setText(formatNumber(numero(ui->txtTotal) + numero(ui->txtSubTotalReng), SessionSettings().CANT_DECIMALES, false));
+    setTotales();
+    limpiarRenglones();
+    ui->txtCodPrv->setFocus();
+}
+
+void frmCompraCargarNotaPedidoConDatos::mostrarTotales()
+{
+    ui->txtSubTotal->setText(plano(m_orden->odcSubTotal));
+    ui->txtDtoProvee->setText(plano(m_orden->odcDtoProveedor));
+    ui->txtOtrosDtos->setText(plano(m_orden->odcDtoGeneral));
+    ui->txtTotalTotal->setText(plano(m_orden->odcTotal));
+}
+
+void frmCompraCargarNotaPedidoConDatos::guardarPaso1()
+{
+    if (!m_orden->getQttyProductosComprados()) {
+        MsgBox(QStringLiteral("Ingrese una cantidad a comparar"), vbInformation);
+        return;
+    }
+    ui->frmOtrosDatos->setVisible(true);
+    ui->Frame3->setEnabled(false);
+    ui->frmProductos->setEnabled(false);
+    m_orden->odcSubTotal = numero(ui->txtMonto);
+    m_orden->calcularTotales();
+    mostrarTotales();
+}
+
+void frmCompraCargarNotaPedidoConDatos::otroDescuento()
+{
+    if (!MainFunctions().ValidarTxt(ui->txtDescrip, QStringLiteral("Motivo"))) return;
+    if (numero(ui->txtDto) <= Currency()) {
+        MsgBox(QStringLiteral("El descuento debe ser mayor que 0"), vbInformation);
+        return;
+    }
+    m_orden->addOtrosDescuentos(ui->txtDescrip->text(), numero(ui->txtDto));
+    ui->txtDescrip->clear();
+    ui->txtDto->setText(QStringLiteral("0"));
+    m_orden->calcularTotales();
+    mostrarTotales();
+}
+
+void frmCompraCargarNotaPedidoConDatos::borrarOtroDescuento(int row)
+{
+    m_orden->otrosDescuentos()->Move(row);
+    m_orden->delOtrosDescuentos();
+    m_orden->calcularTotales();
+    mostrarTotales();
+}
+
+void frmCompraCargarNotaPedidoConDatos::descuentoProveedorMarcado(QTreeWidgetItem* it)
+{
+    const int id = ListViewItemId(it);
+    if (it->checkState(0) == Qt::Checked) m_orden->addProveeDescuentos(id, Currency::fromString(it->text(1)));
+    else m_orden->delProveeDescuentos(id);
+    m_orden->calcularTotales();
+    mostrarTotales();
+}
+
+void frmCompraCargarNotaPedidoConDatos::guardar(bool imprimir)
+{
+    const int suc = MainFunctions().GetCboValor(ui->cboSucursal);
+    const int mon = monedaId();
+    if (!MainFunctions().ValidarCbo(ui->cboPedidoPor, QStringLiteral("motivo"))) return;
+    QDate fecha;
+    if (!parseDate(ui->txtDate->text(), &fecha)) {
+        MsgBox(QStringLiteral("La fecha no es válida"), vbCritical);
+        return;
+    }
+    const int motivo = MainFunctions().GetCboValor(ui->cboPedidoPor);
+    int res = 0;
+    if (vAccion == 1)
+        res = m_orden->addNotaPedido(proveedorId(), fecha, numero(ui->txtBoni), numero(ui->txtMonto), mon, cotizacion(), motivo,
+                                     ui->txtNota->text(), suc);
+    else if (vAccion == 2)
+        res = m_orden->updateNotaPedido(intNotaPedidoId, proveedorId(), fecha, numero(ui->txtBoni), numero(ui->txtMonto), mon,
+                                        cotizacion(), motivo, ui->txtNota->text(), suc);
+    else
+        return;
+    if (res <= 0) {
+        // The order stays on the form to be corrected or saved again.
+        MsgBox(QStringLiteral("Error al cargar la nota de compra"), vbInformation);
+        if (res != -1 && res != -2 && res != -3) MsgBox(clsAppComprasNotaPedido::messageForCode(res), vbCritical);
+        return;
+    }
+    if (!imprimir) {
+        MsgBox(QStringLiteral("Nota de compra cargada/editada correctamente"), vbInformation);
+    } else {
+        WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                        {{"pasarParametros", res},
+                                         {"strReportName", QStringLiteral("rptCompraOrdenDeCompra.rpt")},
+                                         {"strDocumento", 6},
+                                         {"strFormCaption", QStringLiteral("Nota de Pedido")}},
+                                        WindowRegistry::Show::Modal);
+    }
+    if (vAccion == 1) {
+        initForm();
+        ui->frmOtrosDatos->setVisible(false);
+    } else {
+        close();
+    }
+}
+
+void frmCompraCargarNotaPedidoConDatos::eliminar()
+{
+    const int res = m_orden->deleteNota(intNotaPedidoId);
+    if (res <= 0) {
+        MsgBox(clsAppComprasNotaPedido::messageForCode(res), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Se ha eliminado la nota de pedido"), vbInformation);
+    close();
+}
+
+void frmCompraCargarNotaPedidoConDatos::importarPreNotas()
+{
+    PreOrderImportList().clear();
+    WindowRegistry::instance().open(QStringLiteral("frmCompraImportarPreNotaCompra"), false, {{"vProvId", proveedorId()}},
+                                    WindowRegistry::Show::Modal);
+    const QList<int> ids = PreOrderImportList();
+    for (int id : ids) {
+        if (id == 0) continue;
+        Currency total = numero(ui->txtTotal);
+        m_orden->setPreNotaCompraComprar(id, monedaId(), cotizacion(), total, proveedorId());
+        ui->txtTotal->setText(plano(total));
+        setTotales();
+    }
+    if (OrderGridModel* m = m_orden->lineModel()) m->refresh();
+}
+
+void frmCompraCargarNotaPedidoConDatos::vistaPrevia()
+{
+    if (ui->frmProductos->isVisible()) {
+        m_orden->setVistaPrevia(ui->ListView1);
+        ui->frmProductos->setVisible(false);
+        ui->Frame1->setVisible(true);
+        ui->frmAddProductos->setEnabled(false);
+    } else {
+        ui->frmProductos->setVisible(true);
+        ui->Frame1->setVisible(false);
+        if (vAccion != 3) ui->frmAddProductos->setEnabled(true);
+    }
+}
+
+void frmCompraCargarNotaPedidoConDatos::vistaPreviaElegida()
+{
+    if (vAccion == 3 || ui->ListView1->topLevelItemCount() == 0 || !ui->ListView1->currentItem()) return;
+    const int prod = ListViewItemKey(ui->ListView1->currentItem()).section(QLatin1Char('-'), 2, 2).toInt();
+    m_orden->setRenglonByProductoId(prod);
+    const int row = m_orden->getRSProductos()->AbsolutePosition();
+    ui->frmAddProductos->setEnabled(true);
+    ui->frmProductos->setVisible(true);
+    ui->Frame1->setVisible(false);
+    if (row < m_orden->getRSProductos()->RecordCount()) ui->grdProductos->selectRow(row);
+}
+
+void frmCompraCargarNotaPedidoConDatos::acuerdos()
+{
+    if (!WindowRegistry::instance().isRegistered(QStringLiteral("frmProveedorAcuerdoMarcoListar"))) {
+        MsgBox(QStringLiteral("Los acuerdos marco no están disponibles"), vbInformation);
+        return;
+    }
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmProveedorAcuerdoMarcoListar"));
+    WindowRegistry::applySettings(w, {{"vAccion", 7}, {"vCliId", proveedorId()}});
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    WindowRegistry::instance().show(w, WindowRegistry::Show::Modal);
+    if (!w) return;
+    vAcuerdoId = w->property("vAcuerdoId").toInt();
+    stracuerdo = w->property("stracuerdo").toString();
+    ui->lbAcuerdo->setText(vAcuerdoId != 0 ? stracuerdo : QString());
+    delete w.data();
+}
+
+void frmCompraCargarNotaPedidoConDatos::clienteCodigoSalio()
+{
+    const QString t = ui->txtCodigoCli->text().trimmed();
+    QString nombre;
+    // An unknown or non-numeric code leaves no customer (0).
+    const int id = IsNumeric(t) ? clientePorCodigo(t, &nombre) : 0;
+    if (id <= 0) {
+        ClienteID = 0;
+        ui->txtCodigoCli->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+        return;
+    }
+    ClienteID = id;
+    ui->txtCliente->setText(nombre.trimmed());
+}
+
+void frmCompraCargarNotaPedidoConDatos::buscarCliente()
+{
+    if (ui->txtCliente->text().size() < 3) return;
+    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
+    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+}
+
+bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        runGuarded([this, o] {
+            if (o == ui->txtCodigo) codigoProveedorSalio();
+            else if (o == ui->txtCod) codigoProductoSalio();
+            else if (o == ui->txtCodigoCli) clienteCodigoSalio();
+            else if (o == ui->txtBoni) setTotales();
+            else if (o == ui->txtPrecio) {
+                ui->txtPrecioU->setText(ui->txtPrecio->text());
+                for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
+                recalcularPrecio();
+            } else if (o == ui->txtOtrosDto || o == ui->txtPrecioU || o == ui->txtCantidad || o == ui->txtDto1 || o == ui->txtDto2
+                       || o == ui->txtDto3 || o == ui->txtDto4 || o == ui->txtDto5) {
+                if (o != ui->txtOtrosDto) {
+                    auto* b = static_cast<QLineEdit*>(o);
+                    if (!IsNumeric(b->text())) b->setText(QStringLiteral("0"));
+                }
+                recalcularPrecio();
+            } else if (o == ui->cboProd) {
+                if (QListWidgetItem* it = ui->cboProd->currentItem()) {
+                    ui->txtProd->setText(it->text());
+                    ProductoId = it->data(Qt::UserRole).toInt();
+                    ui->cboProd->setVisible(false);
+                }
+            }
+        });
+    } else if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((o == ui->txtCodPrv || o == ui->txtProd) && k->key() == Qt::Key_Down && ui->cboProd->isVisible()) {
+            ui->cboProd->setFocus();
+            if (ui->cboProd->currentRow() < 0) ui->cboProd->setCurrentRow(0);
+            return true;
+        }
+        if (o == ui->cboProd && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            if (QListWidgetItem* it = ui->cboProd->currentItem()) {
+                ui->txtProd->setText(it->text());
+                ProductoId = it->data(Qt::UserRole).toInt();
+                ui->cboProd->setVisible(false);
+            }
+            return true;
+        }
+        if ((o == ui->txtPrecio || o == ui->txtOtrosDto) && k->key() == Qt::Key_Period && k->text() == QLatin1String(".")
+            && o == ui->txtOtrosDto) {
+            ui->txtOtrosDto->insert(QStringLiteral(","));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace qv

@@ -1,0 +1,247 @@
+// The purchasing windows offscreen against the server: an order proposed, priced in the grid,
+// saved and reloaded for edit; a refused save keeps the order and says why; the search annuls
+// and reports a refusal; a pre-order entered, confirmed and bought into an order.
+#include "MessageRecorder.h"
+#include "PurchasingFixture.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "purchasing/PurchasingWindows.h"
+#include "purchasing/orders/PreOrderImport.h"
+#include "core/Numbers.h"
+#include "purchasing/orders/clsAppComprasNotaPedido.h"
+#include "purchasing/orders/frmCompraBuscarNotaPedido.h"
+#include "purchasing/orders/frmCompraCargarNotaPedido.h"
+#include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace purchasingtest;
+using qvtest::TestDb;
+
+namespace {
+
+template <typename T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void elegir(QComboBox* cbo, int id)
+{
+    for (int i = 0; i < cbo->count(); ++i)
+        if (cbo->itemData(i, Qt::UserRole).toInt() == id) cbo->setCurrentIndex(i);
+}
+
+int scalarInt(const QString& sql, const QVariantList& args = {}) { return TestDb::scalar(sql, args).toInt(); }
+
+// Types a quantity into the grid's "Compra" cell of product `prod`, as the user does.
+void tipearCompra(frmCompraCargarNotaPedidoConDatos& f, int prod, const char* cantidad)
+{
+    auto* grd = child<QTableView>(&f, "grdProductos");
+    const Recordset& t = *f.orden()->getRSProductos();
+    for (int r = 0; r < t.RecordCount(); ++r)
+        if (t.at(r, 0).toInt() == prod)
+            grd->model()->setData(grd->model()->index(r, t.fieldIndex(QStringLiteral("Compra"))), QString::fromLatin1(cantidad));
+}
+
+class ComprasFormularios : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepare();
+        TestDb::connectAs(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
+        CurrentSession().usuSucursal = 1;
+        CurrentSession().usuNomUsuario = QStringLiteral("qvt_cmp");
+        WindowRegistry::instance().clear();
+        registerPurchasingWindows();
+    }
+    void TearDown() override { WindowRegistry::instance().setModalRunner({}); }
+};
+
+} // namespace
+
+TEST_F(ComprasFormularios, OrderIsProposedPricedSavedAndEdited)
+{
+    qvtest::MessageRecorder msgs;
+    int id = 0;
+    {
+        frmCompraCargarNotaPedidoConDatos f;
+        f.vAccion = 1;
+        f.show();
+        elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+        EXPECT_EQ(child<QLineEdit>(&f, "txtCodigo")->text(), QStringLiteral("7001"));
+        child<QPushButton>(&f, "Command1")->click();
+        ASSERT_EQ(f.orden()->getProductosCount(), 2);
+        EXPECT_EQ(child<QLineEdit>(&f, "txtCotiza")->text(), QStringLiteral("1"));
+        // Packs of 6: 10 becomes 12, at 427,50 net.
+        tipearCompra(f, 8001, "10");
+        EXPECT_EQ(child<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("5130,00"));
+        tipearCompra(f, 8002, "2");
+        EXPECT_EQ(child<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("7070,00"));
+        child<QLineEdit>(&f, "txtBoni")->setText(QStringLiteral("0"));
+        f.setTotales();
+        // Tick the supplier's 10 % discount.
+        auto* dtos = child<QTreeWidget>(&f, "lstDecuentos");
+        ASSERT_EQ(dtos->topLevelItemCount(), 2);
+        child<QPushButton>(&f, "cmdGuardar")->click();
+        EXPECT_TRUE(child<QGroupBox>(&f, "frmOtrosDatos")->isVisible());
+        dtos->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(child<QLineEdit>(&f, "txtDtoProvee")->text(), QStringLiteral("707"));
+        // Without a reason nothing is stored.
+        child<QPushButton>(&f, "Command2")->click();
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("El campo MOTIVO es obligatorio"));
+        EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")), 0);
+        elegir(child<QComboBox>(&f, "cboPedidoPor"), scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")));
+        child<QPushButton>(&f, "Command2")->click();
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
+        id = scalarInt(QStringLiteral("SELECT MAX(odcOrdenCompraId) FROM vel_ordencompra"));
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT odcDtoProveedor FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {id})),
+                  Currency(707));
+        // Mode 1 starts a new order.
+        EXPECT_EQ(f.orden()->getProductosCount(), 0);
+    }
+    {
+        frmCompraCargarNotaPedidoConDatos f;
+        f.vAccion = 2;
+        f.intNotaPedidoId = id;
+        f.show();
+        EXPECT_EQ(child<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("7070"));
+        auto* dtos = child<QTreeWidget>(&f, "lstDecuentos");
+        ASSERT_EQ(dtos->topLevelItemCount(), 2);
+        EXPECT_EQ(dtos->topLevelItem(0)->checkState(0), Qt::Checked);  // the stored discount comes back ticked
+        EXPECT_EQ(dtos->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        tipearCompra(f, 8002, "0");
+        EXPECT_EQ(child<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("5130,00"));
+        child<QPushButton>(&f, "cmdGuardar")->click();
+        // A refusal (the order was received meanwhile) keeps the order on the form.
+        exec(QStringLiteral("UPDATE vel_renglonordcompra SET rocContidadRecibida = 1 WHERE odcOrdenCompraId = ?"), {id});
+        msgs.shown.clear();
+        child<QPushButton>(&f, "Command2")->click();
+        ASSERT_EQ(msgs.shown.size(), 2u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Error al cargar la nota de compra"));
+        EXPECT_EQ(msgs.shown[1].text, QStringLiteral("La nota de compra ya tiene mercadería recibida"));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(child<QGroupBox>(&f, "frmOtrosDatos")->isVisible());
+        exec(QStringLiteral("UPDATE vel_renglonordcompra SET rocContidadRecibida = 0 WHERE odcOrdenCompraId = ?"), {id});
+        msgs.shown.clear();
+        child<QPushButton>(&f, "Command2")->click();
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
+    }
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_renglonordcompra WHERE odcOrdenCompraId = ?"), {id}), 1);
+}
+
+TEST_F(ComprasFormularios, SearchAnnulsAndReportsARefusal)
+{
+    clsAppComprasNotaPedido o;
+    o.IniciaRsDtosProveedor();
+    o.IniciaGrillaOtrosDescuentos(nullptr);
+    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+    o.setGrillaNotaCompraConDatos(7001, 0, 0, Currency(1));
+    Recordset& t = *o.getRSProductos();
+    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
+    clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
+    o.odcSubTotal = Currency(100);
+    o.calcularTotales();
+    const int a = o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
+                                  scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1);
+    const int b = o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
+                                  scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1);
+    ASSERT_GT(b, a);
+    qvtest::MessageRecorder msgs;
+    msgs.answer = vbYes;
+    frmCompraBuscarNotaPedido f;
+    f.vAccion = 5;
+    f.show();
+    EXPECT_TRUE(child<QPushButton>(&f, "cmdAnular")->isVisibleTo(&f));
+    EXPECT_FALSE(child<QPushButton>(&f, "cmdEditar")->isVisibleTo(&f));
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    child<QPushButton>(&f, "cmbBuscar")->click();
+    auto* lst = child<QTreeWidget>(&f, "ListView1");
+    ASSERT_EQ(lst->topLevelItemCount(), 2);
+    lst->setCurrentItem(lst->topLevelItem(0));  // the latest first: b
+    child<QPushButton>(&f, "cmdAnular")->click();
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra anulada correctamente"));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT odcAnulada FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {b}), 1);
+    ASSERT_EQ(lst->topLevelItemCount(), 1);  // annulled orders are no longer offered
+    exec(QStringLiteral("UPDATE vel_renglonordcompra SET rocContidadRecibida = 1 WHERE odcOrdenCompraId = ?"), {a});
+    lst->setCurrentItem(lst->topLevelItem(0));
+    child<QPushButton>(&f, "cmdAnular")->click();
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("La nota de compra ya tiene mercadería recibida"));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT odcAnulada FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {a}), 0);
+}
+
+TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
+{
+    qvtest::MessageRecorder msgs;
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '50' WHERE parNombre = 'CANT_RENG_PEDIDO'"));
+    int pre = 0;
+    {
+        frmCompraCargarNotaPedido f;
+        f.vAccion = 1;
+        f.show();
+        child<QLineEdit>(&f, "txtMotivo")->setText(QStringLiteral("obra"));
+        child<QPushButton>(&f, "Command1")->click();
+        // Saving without lines is refused.
+        child<QPushButton>(&f, "cmdGuardar")->click();
+        EXPECT_EQ(msgs.shown.back().text, QString::fromUtf8("Debe ingresar un artículo al pedido"));
+        f.ProductoId = 8001;
+        auto* prov = child<QComboBox>(&f, "cboProveedor");
+        prov->addItem(QStringLiteral("CABLES DEL SUR"), 7001);
+        prov->setCurrentIndex(0);
+        child<QLineEdit>(&f, "txtCantidad")->setText(QStringLiteral("6"));
+        child<QPushButton>(&f, "cmdAgrContac")->click();
+        ASSERT_EQ(f.orden()->getProductosCount(), 1);
+        // The same product twice is refused.
+        f.ProductoId = 8001;
+        prov->addItem(QStringLiteral("CABLES DEL SUR"), 7001);
+        prov->setCurrentIndex(0);
+        child<QLineEdit>(&f, "txtCantidad")->setText(QStringLiteral("1"));
+        child<QPushButton>(&f, "cmdAgrContac")->click();
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("El producto ya se encuentra cargado"));
+        child<QPushButton>(&f, "cmdGuardar")->click();
+        pre = f.intNotaPedidoId;
+        ASSERT_GT(pre, 0);
+        EXPECT_EQ(f.orden()->getProductosCount(), 0);  // ready for the next one
+    }
+    // Confirmed at 6 through the object (the confirmation form is a grid over the same member).
+    clsAppComprasNotaPedido c;
+    c.IniciaGrillaProductosConfirmar(nullptr);
+    c.loadPreNotaCompra(pre, true);
+    ASSERT_EQ(c.updPreNotaPedido(pre, c.pocNotaMotivo, c.pocNotaNota, c.pocFecha, true), pre);
+
+    frmCompraCargarNotaPedidoConDatos f;
+    f.vAccion = 1;
+    f.show();
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    child<QPushButton>(&f, "Command1")->click();
+    EXPECT_TRUE(child<QPushButton>(&f, "cmdPreNotaCompra")->isEnabled());
+    // The import dialog hands back the ticked pre-order; a list left from an earlier import is emptied first.
+    PreOrderImportList() = {999999};
+    WindowRegistry::instance().setModalRunner([](QWidget* w) {
+        auto* lst = w->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        ASSERT_EQ(lst->topLevelItemCount(), 1);
+        w->findChild<QPushButton*>(QStringLiteral("cmdTodas"))->click();
+        w->findChild<QPushButton*>(QStringLiteral("cmdImportar"))->click();
+    });
+    child<QPushButton>(&f, "cmdPreNotaCompra")->click();
+    EXPECT_EQ(f.orden()->getProductosCount(), 3);  // the proposal's two and the pre-order's line
+    EXPECT_EQ(child<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("2565"));  // 6 x 427,50
+    child<QPushButton>(&f, "cmdGuardar")->click();
+    elegir(child<QComboBox>(&f, "cboPedidoPor"), scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")));
+    child<QPushButton>(&f, "Command2")->click();
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rpoCantEnviada FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = ?"),
+                                  {pre})), Currency(6));
+}
