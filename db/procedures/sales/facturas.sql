@@ -343,6 +343,7 @@ CREATE OR REPLACE PROCEDURE setVentaFacturaGrabar(IN pId INT, IN pRemitoId INT, 
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
   DECLARE vK, vN INT DEFAULT 0;
+  DECLARE vEnlaces INT DEFAULT 0;
   SET @qvFacCodigo = -11;
   SELECT IFNULL(MAX(flOrden), 0) INTO vN FROM tmpFacLinea;
   WHILE vK < vN DO
@@ -402,11 +403,21 @@ BEGIN
       STRAIGHT_JOIN vel_renglonordventa o FORCE INDEX (PRIMARY) ON o.rovRenglonOrdVentaId = t.rovRenglonOrdVentaId
        SET o.rovCantidadEnvio = o.rovCantidadEnvio + t.c;
   END IF;
-  IF EXISTS (SELECT 1 FROM tmpFacLinea WHERE flEnlaza) THEN
+  -- A linked note line takes no more than it has left, and only from a note of the invoice's
+  -- customer: the guard is in the update itself, so two workstations invoicing one note cannot
+  -- both pass (the second waits for the first's row lock and then sees its quantity).
+  SELECT COUNT(DISTINCT rrvRenglonRemVentaId) INTO vEnlaces FROM tmpFacLinea WHERE flEnlaza;
+  IF vEnlaces > 0 THEN
     UPDATE (SELECT rrvRenglonRemVentaId, SUM(flCantidad) AS c, MAX(rfvRenglonFacVentaId) AS r FROM tmpFacLinea
              WHERE flEnlaza GROUP BY rrvRenglonRemVentaId) t
       STRAIGHT_JOIN vel_renglonremventa rr FORCE INDEX (PRIMARY) ON rr.rrvRenglonRemVentaId = t.rrvRenglonRemVentaId
-       SET rr.rfvRenglonFacVentaId = t.r, rr.rrvCantidadIva = rr.rrvCantidadIva + t.c;
+      JOIN vel_remitoventa m ON m.rmvRemitoVentaId = rr.rmvRemitoVentaId
+      JOIN vel_facturaventa f ON f.fvtFacturaVentaId = pId AND f.cliClienteId = m.cliClienteId
+       SET rr.rfvRenglonFacVentaId = t.r, rr.rrvCantidadIva = rr.rrvCantidadIva + t.c
+     WHERE rr.rrvCantidadIva + t.c <= rr.rrvCantidad;
+    IF ROW_COUNT() <> vEnlaces THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Renglon de remito ya facturado';
+    END IF;
   END IF;
   -- Stock: one statement, the products in id order, and its journal rows.
   INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
@@ -503,10 +514,13 @@ proc: BEGIN
     SELECT @qvFacCodigo AS Resultado;
   END;
   -- Invoices are also issued by the order invoicing through delivery notes.
-  IF NOT (fnSesionTieneMenu('mnVentasFacturasCargar') OR fnSesionTieneMenu('mnVentasRemitoCargar')) THEN
+  IF NOT (fnSesionTieneMenu('mnVentasFacturasCargar') OR fnSesionTieneMenu('mnVentasRemitoCargar')
+          OR fnSesionTieneMenu('mnVentasRemitoAFacturarFacturar')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
+  -- Invoicing notes to be invoiced (mode 5) gives an ordinary invoice, not a stockpile sale.
+  IF pAcopio = 5 THEN SET pAcopio = 0; END IF;
   SET @qvFacCodigo = -2;
   SET vFecha = STR_TO_DATE(rmvFecha, '%Y%m%d'), vSuc = fnSucursalSesion();
   -- Every text is read and checked before the transaction writes anything.

@@ -3,6 +3,8 @@
 #include "reports/ReportHooks.h"
 #include "sales/deliverynotes/frmVentasBuscarRemito.h"
 #include "sales/deliverynotes/frmVentasCargarBultoRemito.h"
+#include "sales/deliverynotes/frmVentasCargarRemitoFacturar.h"
+#include "sales/deliverynotes/frmVentasCargarRemitoFacturarFactura.h"
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
 #include "core/WindowRegistry.h"
@@ -22,6 +24,10 @@ void registerDeliveryNotesWindows()
     registerWindowClass<frmVentasSetNroRemito>(QStringLiteral("frmVentasSetNroRemito"));
     // The ten delivery-note search codes: kind (intmotivo) and action (vAccion) come with the code.
     registerWindowClass<frmVentasBuscarRemito>(QStringLiteral("frmVentasBuscarRemito"));
+    // Delivery notes to be invoiced: "mnVentasRemitoAFacturarNuevo" (mode 1) and the search's
+    // modes 2 and 3 open the entry window; "mnVentasRemitoAFacturarFacturar" the invoicing.
+    registerWindowClass<frmVentasCargarRemitoFacturar>(QStringLiteral("frmVentasCargarRemitoFacturar"));
+    registerWindowClass<frmVentasCargarRemitoFacturarFactura>(QStringLiteral("frmVentasCargarRemitoFacturarFactura"));
 
     reports::reportPrintHooks().numberDeliveryNote = [](QWidget*, int tpfTipoFacturaId, int, int intFacID) {
         QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasSetNroRemito"));

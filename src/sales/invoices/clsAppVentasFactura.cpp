@@ -372,6 +372,12 @@ void clsAppVentasFactura::addProducto(int intProductoId, const QString& strCod, 
     agregarRenglon(intProductoId, strCod, TXTPRECIOU, TXTDTO, TXTBON, TXTPRECIODTOBONIVA, TXTPRECIOUIVA, COMISION,
                    txtCant, TXTSUBTOTAL, TXTTOTAL, prfvPrecioSinIva, IdRengNP, inttipodocArg, intListaId,
                    prrvRenglonRemVentaId, true);
+    if (diferirRecalculo) return;
+    recalcularTodo(intCliID);
+}
+
+void clsAppVentasFactura::recalcularTodo(int intCliID)
+{
     recalcular(intCliID);
     const int n = getProductosCount();
     dblPorcRent = n > 0 ? Currency::fromDouble(dblSumaRent.toDouble() / n) : Currency();

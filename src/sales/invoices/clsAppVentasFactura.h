@@ -110,6 +110,11 @@ public:
                      Currency TXTPRECIODTOBONIVA, Currency TXTPRECIOUIVA, Currency COMISION, double txtCant,
                      Currency TXTSUBTOTAL, Currency TXTTOTAL, Currency prfvPrecioSinIva, int IdRengNP = 0,
                      int intCliID = 0, int inttipodocArg = 0, int intListaId = 0, int prrvRenglonRemVentaId = 0);
+    // --- Lines added in bulk (invoicing of delivery notes to be invoiced): while set, addProducto
+    // only appends the line; recalcularTodo then computes charges, taxes, perception and totals
+    // once, as the last addProducto would have.
+    bool diferirRecalculo = false;
+    void recalcularTodo(int intCliID);
     void delProducto(int intCliID = 0);
     bool getExistProducById(int intProductid);
     int getProductosCount() const;

@@ -55,7 +55,10 @@ BEGIN
          r.rmvValor, r.rmvFecha, c.cliNombre, c.cliDireccion, c.cliCuit, c.cliIndentConpradorId, c.civCondIvaId AS cliCondIvaId,
          pr.proNombre, pr.proDireccion, pr.proCuit, pr.icoIndentConpradorId, pr.civCondIvaId,
          r.tpfTipoFacturaId, IFNULL(r.rmvNroFactura, 0) AS rmvNroFactura, r.rmvNota, m.motDescrip,
-         r.pvtPuntoVentaId, r.rmvFechaImpresion
+         r.pvtPuntoVentaId, r.rmvFechaImpresion,
+         -- Read by the notes to be invoiced.
+         r.rmvNroAcopio, r.rmvCantidadBultos, r.sucSucursalId, IFNULL(r.venVendedorId, 0) AS venVendedorId,
+         IFNULL(r.rmvListaPreciosId, 0) AS rmvListaPreciosId, r.rmvBonif
     FROM vel_remitoventa r
     LEFT JOIN vel_clientes c ON c.cliClienteId = r.cliClienteId
     LEFT JOIN vel_proveedores pr ON pr.proProveedorId = r.rmvProveedorId
@@ -137,6 +140,7 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vDep, vFactura, vGenerada, vNro INT;
   DECLARE vImpresa DATETIME;
+  DECLARE vFacturados INT DEFAULT 0;
   DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -161,6 +165,16 @@ proc: BEGIN
   IF vImpresa IS NOT NULL OR IFNULL(vNro, 0) <> 0 THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- A note to be invoiced with any line invoiced is refused whatever the skip flag says: its
+  -- goods belong to that invoice now.
+  SELECT COUNT(*) INTO vFacturados FROM vel_remitoventa m JOIN vel_renglonremventa l ON l.rmvRemitoVentaId = m.rmvRemitoVentaId
+   WHERE m.rmvRemitoVentaId = vId AND m.rmvTipo = 4 AND (l.rrvCantidadIva <> 0 OR l.rfvRenglonFacVentaId IS NOT NULL)
+     FOR UPDATE;
+  IF vFacturados > 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   IF (vFactura IS NOT NULL OR vGenerada IS NOT NULL

@@ -1,0 +1,270 @@
+// The windows of delivery notes to be invoiced offscreen, through their controls: the entry
+// window's three modes with the confirmation checks in their order, and the invoicing window's
+// loading, grid refusals and save.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
+#include "sales/deliverynotes/frmVentasCargarRemitoFacturar.h"
+#include "sales/deliverynotes/frmVentasCargarRemitoFacturarFactura.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
+constexpr int kCliente = 70;
+
+template <class T> T* control(QWidget& w, const char* name)
+{
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+void elegir(QComboBox* c, int id) { c->setCurrentIndex(c->findData(id)); }
+
+class VentanasRemitoFacturar : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        const int usuario = TestDb::createLogin(QStringLiteral("qvt_rfw"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        CurrentSession().usuUsuarioId = usuario;
+        exec(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1), (?, 4)"), {usuario, usuario});
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                            "VALUES (?, 'CORRALON SUR', 1, 80, 1, 1, 2, 1, 1, 2)"),
+             {kCliente});
+        exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES (1, 1, 100, 30)"));
+    }
+    void SetUp() override
+    {
+        TestDb::connectAs(QStringLiteral("qvt_rfw"), QStringLiteral("clave"));
+        CurrentSession().usuSucursal = 1;
+        CurrentSession().usuVendedor = 1;
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().DefaultDeposit = 1;
+        SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+        exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100) "
+                            "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
+    }
+    // A new note through the entry window: customer, confirmation, one line of product 1.
+    int notaPorVentana(double cantidad)
+    {
+        frmVentasCargarRemitoFacturar w;
+        w.show();
+        control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
+        w.txtCodigo_LostFocus();
+        elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+        w.Command4_Click();
+        EXPECT_TRUE(control<QGroupBox>(w, "frmProductos")->isEnabled());
+        control<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
+        w.txtCod_LostFocus();
+        control<QLineEdit>(w, "txtCant")->setText(CStr(cantidad));
+        w.txtCant_LostFocus();
+        w.cmdAgrContac_Click();
+        EXPECT_EQ(w.remito()->getProductosCount(), 1);
+        EXPECT_TRUE(w.cmdGuardar_Click());
+        // The window is ready for the next note.
+        EXPECT_EQ(control<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("0"));
+        EXPECT_EQ(w.remito()->getProductosCount(), 0);
+        return w.intRemId;
+    }
+    qvtest::MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(VentanasRemitoFacturar, NewNoteIsPricedFromTheListAndStored)
+{
+    const int id = notaPorVentana(3);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rrvPRECIOUIVA FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id})), C("121"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rmvMonto FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id})), C("363"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("97"));
+}
+
+TEST_F(VentanasRemitoFacturar, ConfirmationChecksInOrder)
+{
+    frmVentasCargarRemitoFacturar w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
+    w.txtCodigo_LostFocus();
+    // Each missing choice stops the confirmation with its message, in this order.
+    const std::pair<const char*, const char*> orden[] = {{"cboVendedor", "VENDEDOR"}, {"cboTransporte", "TRANSPORTE"},
+                                                         {"cboSucursal", "SUCURSAL"},  {"cboDeposito", "DEPÓSITO"},
+                                                         {"cboTipoDoc", "TIPO FACTURA"}};
+    for (const auto& [combo, nombre] : orden) {
+        control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
+        w.txtCodigo_LostFocus();
+        elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+        // Everything before this combo stays chosen; this one is emptied.
+        control<QComboBox>(w, combo)->setCurrentIndex(-1);
+        messages.shown.clear();
+        w.Command4_Click();
+        ASSERT_EQ(messages.shown.size(), 1u) << combo;
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("El campo %1 es obligatorio").arg(QString::fromUtf8(nombre))) << combo;
+        EXPECT_FALSE(control<QGroupBox>(w, "frmProductos")->isEnabled());
+        // Back to a full header for the next case.
+        w.initForm();
+    }
+    // A code that finds nobody leaves no customer: confirming does nothing.
+    control<QLineEdit>(w, "txtCodigo")->setText(QStringLiteral("987654"));
+    w.txtCodigo_LostFocus();
+    EXPECT_EQ(w.ClienteID(), -1);
+    EXPECT_EQ(control<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("0"));
+    messages.shown.clear();
+    w.Command4_Click();
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(VentanasRemitoFacturar, EntryRulesOfTheLine)
+{
+    frmVentasCargarRemitoFacturar w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
+    w.txtCodigo_LostFocus();
+    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+    w.Command4_Click();
+    control<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
+    w.txtCod_LostFocus();
+    struct Caso { const char* caja; const char* typed; const char* queda; } casos[] = {
+        {"TXTDTO", "15", "10"}, {"txtRec", "-3", "0"}, {"txtCant", "0", "1"}};
+    for (const auto& c : casos) {
+        auto* box = control<QLineEdit>(w, c.caja);
+        box->setText(QString::fromLatin1(c.typed));
+        if (QLatin1String(c.caja) == QLatin1String("TXTDTO")) w.TXTDTO_LostFocus();
+        else if (QLatin1String(c.caja) == QLatin1String("txtRec")) w.txtRec_LostFocus();
+        else w.txtCant_LostFocus();
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.queda)) << c.caja;
+    }
+    // Discount 10 on 100: 90 net, 108.90 with taxes.
+    EXPECT_EQ(control<QLineEdit>(w, "TXTPRECIODTOBONIVA")->text(), QStringLiteral("108,90"));
+    // A price with taxes typed back: 121 with discount 10 gives a unit price of 111.11 before it.
+    control<QLineEdit>(w, "TXTPRECIODTOBONIVA")->setText(QStringLiteral("121"));
+    w.TXTPRECIODTOBONIVA_LostFocus();
+    EXPECT_EQ(control<QLineEdit>(w, "TXTPRECIOU")->text(), QStringLiteral("111,11"));
+    EXPECT_EQ(control<QLineEdit>(w, "TXTPRECIODTOBONIVA")->text(), QStringLiteral("121,00"));
+    w.cmdAgrContac_Click();
+    ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    // The same product again is refused.
+    control<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
+    w.txtCod_LostFocus();
+    control<QLineEdit>(w, "txtCant")->setText(QStringLiteral("1"));
+    messages.shown.clear();
+    w.cmdAgrContac_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("El producto ya se encuentra cargado"));
+    EXPECT_EQ(w.remito()->getProductosCount(), 1);
+    // A negative quantity typed in the grid is refused and the cell keeps its value.
+    QAbstractItemModel* m = control<QTableView>(w, "grdProductos")->model();
+    const int col = w.remito()->rsProductos->fieldIndex(QStringLiteral("Cantidad"));
+    messages.shown.clear();
+    EXPECT_FALSE(m->setData(m->index(0, col), QStringLiteral("-2")));
+    EXPECT_EQ(w.remito()->rsProductos->at(0, col).toDouble(), 1.0);
+    EXPECT_FALSE(messages.shown.empty());
+}
+
+TEST_F(VentanasRemitoFacturar, ModifyKeepsTheStoredHeaderAndDeleteGivesTheStockBack)
+{
+    const int id = notaPorVentana(2);
+    ASSERT_GT(id, 0);
+    exec(QStringLiteral("UPDATE vel_remitoventa SET venVendedorId = 2, rmvTransporteId = 1, rmvFecha = '2026-11-30' WHERE rmvRemitoVentaId = ?"), {id});
+    {
+        frmVentasCargarRemitoFacturar w;
+        w.vAccion = 2;
+        w.intRemId = id;
+        w.show();
+        EXPECT_FALSE(control<QGroupBox>(w, "fraDatosCliente")->isEnabled());
+        EXPECT_TRUE(control<QGroupBox>(w, "frmProductos")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(w, "Command1")->isVisible());
+        EXPECT_EQ(control<QComboBox>(w, "cboVendedor")->currentData().toInt(), 2);
+        EXPECT_EQ(control<QComboBox>(w, "cboTransporte")->currentData().toInt(), 1);
+        EXPECT_EQ(w.remito()->getProductosCount(), 1);
+        control<QPlainTextEdit>(w, "txtNota")->setPlainText(QStringLiteral("cambiada"));
+        EXPECT_TRUE(w.cmdGuardar_Click());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT venVendedorId FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvFecha FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toDate(), QDate(2026, 11, 30));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvNota FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toString(), QStringLiteral("cambiada"));
+    {
+        frmVentasCargarRemitoFacturar w;
+        w.vAccion = 3;
+        w.intRemId = id;
+        w.show();
+        EXPECT_TRUE(control<QPushButton>(w, "cmdEliminar")->isVisible());
+        EXPECT_FALSE(control<QPushButton>(w, "cmdGuardar")->isVisible());
+        messages.shown.clear();
+        w.cmdEliminar_Click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("Se ha eliminado la nota de pedido"));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("100"));
+}
+
+TEST_F(VentanasRemitoFacturar, InvoicingWindowLoadsRefusesAndSaves)
+{
+    const int id = notaPorVentana(4);
+    ASSERT_GT(id, 0);
+    frmVentasCargarRemitoFacturarFactura w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    w.txtCodigoCli_LostFocus();
+    ASSERT_EQ(w.ClienteID(), kCliente);
+    // Listing needs an invoice type.
+    messages.shown.clear();
+    w.Command2_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("El campo TIPO DOCUMENTO es obligatorio"));
+    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+    w.Command2_Click();
+    auto* notas = control<QListWidget>(w, "lstPedidos");
+    ASSERT_EQ(notas->count(), 1);
+    // Loading: a note, a seller, a warehouse, a carrier and a list, in that order.
+    messages.shown.clear();
+    w.Command4_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Debe seleccionar una nota de pedido"));
+    notas->item(0)->setSelected(true);
+    w.Command4_Click();
+    ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    EXPECT_FALSE(control<QGroupBox>(w, "Frame1")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("484,00"));
+
+    // The grid refuses more than was delivered and a negative value; the old value stays.
+    QAbstractItemModel* m = control<QTableView>(w, "grdProductos")->model();
+    const int cLetra = w.remito()->rsProductos->fieldIndex(QStringLiteral("A"));
+    messages.shown.clear();
+    EXPECT_FALSE(m->setData(m->index(0, cLetra), QStringLiteral("5")));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("No puede ingresar una cantidad mayor a la remitida"));
+    EXPECT_FALSE(m->setData(m->index(0, cLetra), QStringLiteral("-1")));
+    EXPECT_EQ(Currency::fromVariant(w.remito()->rsProductos->at(0, cLetra)), C("4"));
+    // A quantity of 3 is invoiced; the sums follow.
+    EXPECT_TRUE(m->setData(m->index(0, cLetra), QStringLiteral("3")));
+    EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("363,00"));
+    messages.shown.clear();
+    w.cmdGuardar_Click();
+    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? std::string() : messages.shown[0].text.toStdString());
+    EXPECT_GT(w.intRemitoId, 0);
+    EXPECT_EQ(w.ClienteID(), 0);                                   // cleared for the next invoice
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtTipoAcopio FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {w.intRemitoId}).toInt(), 0);
+}
