@@ -14,6 +14,7 @@
 #include "sales/orders/web/OrdersWebWindows.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
+#include "sales/stockpile/StockpileWindows.h"
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/quotes/QuotesWindows.h"
 #include "sales/fiscal/epson/EpsonWindows.h"
@@ -44,6 +45,7 @@ void registerAllWindows()
     registerOrdersWebWindows();
     registerIssuingWindows();
     registerDeliveryNotesWindows();
+    registerStockpileWindows();
     registerDebitNotesWindows();
     registerQuotesWindows();
     registerEpsonWindows();
