@@ -15,6 +15,7 @@
 #include "sales/orders/web/OrdersWebWindows.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "sales/deliverynotes/DeliveryNotesWindows.h"
+#include "sales/stockpile/StockpileWindows.h"
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/quotes/QuotesWindows.h"
 #include "sales/fiscal/epson/EpsonWindows.h"
@@ -46,6 +47,7 @@ void registerAllWindows()
     registerOrdersWebWindows();
     registerIssuingWindows();
     registerDeliveryNotesWindows();
+    registerStockpileWindows();
     registerDebitNotesWindows();
     registerQuotesWindows();
     registerEpsonWindows();

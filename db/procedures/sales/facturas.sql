@@ -93,7 +93,7 @@ CREATE OR REPLACE PROCEDURE getVentasFacturasAllById(IN pId INT)
 BEGIN
   SELECT f.fvtFacturaVentaId, f.cliClienteId, c.cliNombre, f.venVendedorId, f.tpfTipoFacturaId,
          f.fvtListaPreciosId, f.fvtDepositoId, DATE_FORMAT(f.fvtFecha, '%d/%m/%Y') AS fvtFecha,
-         f.traTransporteId, f.fvtBonif
+         f.traTransporteId, f.fvtBonif, f.fvtTotal, f.fvtTipoAcopio
     FROM vel_facturaventa f JOIN vel_clientes c ON c.cliClienteId = f.cliClienteId
    WHERE f.fvtFacturaVentaId = pId;
 END$$
@@ -111,7 +111,10 @@ BEGIN
          IFNULL(r.rrvRenglonRemVentaId, rr.rrvRenglonRemVentaId) AS RenglonRemVentaIdQuitar
     FROM vel_renglonfacventa r
     JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+    JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
+    -- The invoice's own note only: later deliveries link their lines to the invoice's too.
     LEFT JOIN vel_renglonremventa rr ON rr.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId AND r.rrvRenglonRemVentaId IS NULL
+                                    AND rr.rmvRemitoVentaId = f.rmvRemitoVentaId
    WHERE r.fvtFacturaVentaId = pId AND r.rfvAcopio = 0
    ORDER BY r.rfvRenglonFacVentaId;
 END$$
@@ -322,8 +325,9 @@ BEGIN
   ) ENGINE=InnoDB;
   DELETE FROM tmpFacLinea;
   DELETE FROM tmpFacLineaImp;
-  -- The goods of a stockpile sale (kinds 3 and 4) are delivered later: no stock moves now.
-  CALL setVentaFacturaLeerRenglones(RenglonesXML, 0, IFNULL(pAcopio, 0) NOT IN (3, 4));
+  -- The goods of a stockpile sale (kinds 1 to 4) are delivered later, by its stockpile delivery
+  -- notes: no stock moves now.
+  CALL setVentaFacturaLeerRenglones(RenglonesXML, 0, IFNULL(pAcopio, 0) NOT IN (1, 2, 3, 4));
   IF IFNULL(pAcopio, 0) IN (3, 4) AND IFNULL(RenglonesAcopioXML, '') <> '' THEN
     CALL setVentaFacturaLeerRenglones(RenglonesAcopioXML, 1, 0);
   END IF;
@@ -513,9 +517,10 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT @qvFacCodigo AS Resultado;
   END;
-  -- Invoices are also issued by the order invoicing through delivery notes.
+  -- Invoices are also issued by the order invoicing through delivery notes, by the invoicing of
+  -- notes to be invoiced, and by the deliveries of a kind-4 stockpile.
   IF NOT (fnSesionTieneMenu('mnVentasFacturasCargar') OR fnSesionTieneMenu('mnVentasRemitoCargar')
-          OR fnSesionTieneMenu('mnVentasRemitoAFacturarFacturar')) THEN
+          OR fnSesionTieneMenu('mnVentasRemitoAFacturarFacturar') OR fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
@@ -647,7 +652,9 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
   END;
-  IF NOT fnSesionTieneMenu('mnVentasFacturasModificar') AND NOT fnSesionTieneMenu('mnVentasFacturaEditar') THEN
+  -- The deletion of a stockpile delivery note takes the invoice it issued with it.
+  IF NOT fnSesionTieneMenu('mnVentasFacturasModificar') AND NOT fnSesionTieneMenu('mnVentasFacturaEditar')
+     AND NOT (fnSesionTieneMenu('mnVentasRemitoVentaFacAcopioEliminar') AND fnFacturaGeneradaPorAcopio(intId)) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;

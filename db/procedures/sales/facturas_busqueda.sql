@@ -111,7 +111,10 @@ BEGIN
     WHEN pAccion = 5 THEN pAnulada = 0
     WHEN pAccion IN (6, 7) THEN pAnulada = 0 AND pImpresa = 1
     WHEN pAccion = 8 THEN pAnulada = 1
-    WHEN pAccion IN (11, 12) THEN pAnulada = 0 AND pAcopio <> 0
+    WHEN pAccion = 11 THEN pAnulada = 0 AND pAcopio <> 0
+    -- 12: a delivery note against an invoice: ordinary invoices (the search adds: with goods
+    -- still to deliver, fnFacturaPorRemitir).
+    WHEN pAccion = 12 THEN pAnulada = 0 AND pAcopio = 0
     ELSE pAnulada = 0
   END;
 END$$
@@ -133,6 +136,7 @@ BEGIN
             f.fvtFechaImpresion >= vDesde AND f.fvtFechaImpresion < vHasta)
      AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
                                    f.fvtTipoAcopio)
+     AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 
@@ -149,6 +153,7 @@ BEGIN
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
      AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
                                    f.fvtTipoAcopio)
+     AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC
    LIMIT pCantidad;
 END$$
@@ -167,6 +172,7 @@ BEGIN
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
      AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
                                    f.fvtTipoAcopio)
+     AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 
@@ -186,6 +192,7 @@ BEGIN
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
      AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
                                    f.fvtTipoAcopio)
+     AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 
@@ -203,6 +210,7 @@ BEGIN
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
      AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
                                    f.fvtTipoAcopio)
+     AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 

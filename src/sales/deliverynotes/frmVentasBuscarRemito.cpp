@@ -241,7 +241,7 @@ void frmVentasBuscarRemito::imprimir(int remitoId, int tipoFactura)
     QList<WindowSetting> s{{"pasarParametros", remitoId}, {"strTipoDoc", tipoFactura}};
     if (intmotivo == 16) {
         s << WindowSetting{"strDocumento", 21} << WindowSetting{"strReportName", QStringLiteral("rptVentasRemitoAcopio.rpt")}
-          << WindowSetting{"cmdTemp", true, WindowSetting::ShowControl};
+          << WindowSetting{"cmdNotaCompraCerrar", true, WindowSetting::ShowControl};
     } else {
         s << WindowSetting{"strDocumento", 5}
           << WindowSetting{"strReportName", m_obj->getQttyRengDesc(remitoId) != 0 ? QStringLiteral("rptVentasRemitoDescrip.rpt")

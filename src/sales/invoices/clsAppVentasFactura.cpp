@@ -1615,9 +1615,9 @@ QString clsAppVentasFactura::getRengCobro()
         else if (tipo == QLatin1String("RV")) clase = QStringLiteral("5");
         else continue;
         out += QStringLiteral("<File  idTarjeta=\"0\" FechadeCobroSave=\"\" FechaEmisionSave=\"\" intBancoId=\"0\" intReciboId=\"")
-               + QString::number(CLng(get(rs, r, QStringLiteral("ID"))))
+               + xmlEscape(QString::number(CLng(get(rs, r, QStringLiteral("ID")))))
                + QStringLiteral("\" Titular=\"\" Localidad=\"\" NroCheDeposito=\"\" cboTipoCobId=\"") + clase
-               + QStringLiteral("\" Monto=\"") + conPunto(QVariant::fromValue(aplicar))
+               + QStringLiteral("\" Monto=\"") + xmlEscape(conPunto(QVariant::fromValue(aplicar)))
                + QStringLiteral("\" NroSuc=\"\" NroCta=\"\" LocalidadId=\"0\" Cuit=\"\" TipoChequeId=\"0\" />");
     }
     return out + QStringLiteral("</ROOT>");

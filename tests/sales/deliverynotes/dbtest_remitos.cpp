@@ -526,7 +526,7 @@ TEST_F(Remitos, OrderLineDeliveredAndAnInvoicesLaterNotes)
     EXPECT_EQ(enviado(a, 1), C("2.5"));
     TestDb::connectAs(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"));
 
-    // The later notes of an invoice, not the one stored with it.
+    // The note a delivery against the invoice replaces: its own note while unprinted, never a later one.
     Ventana v;
     v.elegir({orden({{2, 1, 0, 10}})});
     cargar(o, v, 1);
@@ -538,11 +538,14 @@ TEST_F(Remitos, OrderLineDeliveredAndAnInvoicesLaterNotes)
         for (int r = 0; r < rs.RecordCount(); ++r) out << rs.at(r, rs.fieldIndex(QStringLiteral("rmvRemitoVentaId"))).toInt();
         return out;
     };
-    EXPECT_TRUE(notas().isEmpty());
+    const int propia = scalar(QStringLiteral("SELECT rmvRemitoVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id.toInt()}).toInt();
+    EXPECT_EQ(notas(), QList<int>{propia});
     exec(QStringLiteral("INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, tpfTipoFacturaId, sucSucursalId, fvtFacturaVentaId) "
-                        "VALUES (CURDATE(), 1, ?, 1, 1, ?)"),
+                        "VALUES (CURDATE(), 17, ?, 1, 1, ?)"),
          {kCliente, id.toInt()});
-    EXPECT_EQ(notas(), QList<int>{scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")).toInt()});
+    EXPECT_EQ(notas(), QList<int>{propia});
+    exec(QStringLiteral("UPDATE vel_remitoventa SET rmvFechaImpresion = NOW() WHERE rmvRemitoVentaId = ?"), {propia});
+    EXPECT_TRUE(notas().isEmpty());
 }
 
 TEST_F(Remitos, FiveHundredLinesMakeTwentyFiveInvoicesOfTwenty)

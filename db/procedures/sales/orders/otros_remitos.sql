@@ -27,8 +27,13 @@ BEGIN
                      OR fnXmlDecimal(xfXml, 'Cant') < 0)) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Renglón de remito sin producto o con cantidad inválida';
   END IF;
-  INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad)
-    SELECT pId, fnXmlEntero(xfXml, 'ProductoID'), fnXmlDecimal(xfXml, 'Cant')
+  -- A delivery or return against an invoice links each line to the invoice line it serves
+  -- (RengID, vRengID on returns; 0 for a line added by hand) and keeps its price and amount.
+  INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad, rfvRenglonFacVentaId, rrvPrecioU, rrvTotal)
+    SELECT pId, fnXmlEntero(xfXml, 'ProductoID'), fnXmlDecimal(xfXml, 'Cant'),
+           NULLIF(IFNULL(fnXmlEntero(xfXml, 'RengID'), IFNULL(fnXmlEntero(xfXml, 'vRengID'), 0)), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'PrecioU'), IFNULL(fnXmlDecimal(xfXml, 'vrrcPrecioU'), 0)),
+           IFNULL(fnXmlDecimal(xfXml, 'Total'), IFNULL(fnXmlDecimal(xfXml, 'vrrcTotal'), 0))
       FROM tmpXmlFilas WHERE xfLista = 'ormLineas' ORDER BY xfNro;
 
   SET @qvOrmCodigo = -3;
@@ -53,7 +58,9 @@ END$$
 -- reason, customer, supplier, warehouse or carrier), -2 a line (no product, an unknown product or
 -- a quantity that is not a number of zero or more), -3 package lines, -4 stock (no warehouse),
 -- -5 the note is longer than its 512 characters, -20 no right. pfvtFacturaVentaId links the note
--- to the invoice (or stockpile sale) whose goods it delivers; 0 for none.
+-- to the invoice (or stockpile sale) whose goods it delivers; 0 for none. With an invoice, each
+-- line links to the invoice line RengID and adds to what it delivered (rfvRemitidos), never past
+-- what it sold (-2).
 CREATE OR REPLACE PROCEDURE addVentasOtrosRemitos(IN pcliClienteId INT, IN prmvTipo INT, IN prmvNota TEXT,
     IN prmvCantidadBultos DECIMAL(19,4), IN prmvValor DECIMAL(19,4), IN pdepDepositoId INT, IN prmvTransporteId INT,
     IN prmvProveedorId INT, IN RenglonesXML LONGTEXT, IN RengDescripXML LONGTEXT, IN ptpfTipoFacturaId INT,
@@ -61,7 +68,7 @@ CREATE OR REPLACE PROCEDURE addVentasOtrosRemitos(IN pcliClienteId INT, IN prmvT
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vId INT;
+  DECLARE vId, vFac INT;
   DECLARE vMueve TINYINT;
   DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -71,7 +78,7 @@ proc: BEGIN
   END;
   -- The stock-out note window, the stock adjustment and the stockpile deliveries store here.
   IF NOT (fnSesionTieneMenu('mnStockRemitodeEgresoAgregar') OR fnSesionTieneMenu('mnStockStockAjuste')
-          OR fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio')) THEN
+          OR fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio') OR fnSesionTieneMenu('mnVentasRemitoVentaFacturaCargar')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
@@ -82,6 +89,15 @@ proc: BEGIN
   SET @qvOrmCodigo = -1;
   SELECT motImpactaStock INTO vMueve FROM vel_motivosotrosremitos WHERE motMotivoOtrosRemitoId = prmvTipo;
   IF vPropia THEN START TRANSACTION; END IF;
+  -- A note that delivers an invoice's goods waits on the invoice's row, where every delivery
+  -- of it keeps what its lines delivered.
+  IF IFNULL(pfvtFacturaVentaId, 0) <> 0 THEN
+    SELECT fvtFacturaVentaId INTO vFac FROM vel_facturaventa
+     WHERE fvtFacturaVentaId = pfvtFacturaVentaId AND cliClienteId = pcliClienteId AND fvtAnulada = 0 FOR UPDATE;
+    IF vFac IS NULL THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Factura inexistente';
+    END IF;
+  END IF;
   INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, rmvProveedorId, depDepositoId, rmvTransporteId,
       tpfTipoFacturaId, fvtFacturaVentaId, rmvNota, rmvCantidadBultos, rmvValor, sucSucursalId)
     VALUES (CURDATE(), prmvTipo, NULLIF(pcliClienteId, 0), NULLIF(prmvProveedorId, 0), NULLIF(pdepDepositoId, 0),
@@ -90,6 +106,17 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID();
   CALL setVentasOtrosRemitosDetalle(vId, NULLIF(pdepDepositoId, 0), IFNULL(vMueve, 0), RenglonesXML, RengDescripXML,
        CONCAT('REMITO ', vId));
+  IF vFac IS NOT NULL THEN
+    -- Each line raises what its invoice line delivered, never past what the line sold.
+    SET @qvOrmCodigo = -2;
+    CALL setVentasAcopioRemitidos(vId, vFac, 1);
+    IF EXISTS (SELECT 1 FROM vel_renglonremventa rr WHERE rr.rmvRemitoVentaId = vId
+                  AND (rr.rfvRenglonFacVentaId IS NULL
+                       OR fnRenglonFacturaRemitido(rr.rfvRenglonFacVentaId)
+                          > (SELECT rfvCantidad FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId = rr.rfvRenglonFacVentaId))) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Cantidad remitida mayor que la facturada';
+    END IF;
+  END IF;
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

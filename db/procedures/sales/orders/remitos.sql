@@ -133,14 +133,18 @@ END$$
 -- the server holds (strXML, the program's view of the lines, is not trusted). Refusals: -1 the
 -- note was printed or numbered, -2 it belongs to an invoice, -9 not found, -20 no right. The
 -- invoice check is skipped (pNoValidaFactura 1) only for a caller granted the deletion of notes
--- with invoice; the invoice then stays, without its note.
+-- with invoice; the invoice then stays, without its note. A stockpile delivery (reason 16) or a
+-- delivery against an invoice (17) is deleted on its own right, since the invoice it names is
+-- what it delivers, and gives back what its lines delivered (rfvRemitidos, under the invoice's
+-- lock); so is an invoice's own unprinted note that a delivery against the invoice replaces.
 CREATE OR REPLACE PROCEDURE deleteVentasRemito(IN strXML LONGTEXT, IN intRemitoId INT, IN pNoValidaFactura INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vId, vDep, vFactura, vGenerada, vNro INT;
+  DECLARE vId, vDep, vFactura, vGenerada, vNro, vTipo INT;
   DECLARE vImpresa DATETIME;
   DECLARE vFacturados INT DEFAULT 0;
+  DECLARE vEntrega, vReemplazo TINYINT DEFAULT 0;
   DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -149,13 +153,17 @@ proc: BEGIN
   END;
   IF NOT (fnSesionTieneMenu('mnVentasRemitoEditar') OR fnSesionTieneMenu('mnVentasRemitoAFacturarEliminar')
           OR fnSesionTieneMenu('mnVentasRemitoVentaFacAcopioEliminar') OR fnSesionTieneMenu('mnVentasRemitoVentaFacturaEliminar')
-          OR fnSesionTieneMenu('mnVentasRemitoCargar') OR fnSesionTieneMenu('mnStockRemitodeEgresoEliminar')) THEN
+          OR fnSesionTieneMenu('mnVentasRemitoCargar') OR fnSesionTieneMenu('mnStockRemitodeEgresoEliminar')
+          OR fnSesionTieneMenu('mnVentasRemitoVentaFacturaCargar')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT rmvRemitoVentaId, depDepositoId, fvtFacturaVentaId, rmvFacturaGeneradaId, rmvNroFactura, rmvFechaImpresion
-    INTO vId, vDep, vFactura, vGenerada, vNro, vImpresa
+  -- The invoice a delivery serves is locked first, as every delivery of it does.
+  SELECT fvtFacturaVentaId INTO vFactura FROM vel_facturaventa
+   WHERE fvtFacturaVentaId = (SELECT fvtFacturaVentaId FROM vel_remitoventa WHERE rmvRemitoVentaId = intRemitoId) FOR UPDATE;
+  SELECT rmvRemitoVentaId, depDepositoId, fvtFacturaVentaId, rmvFacturaGeneradaId, rmvNroFactura, rmvFechaImpresion, rmvTipo
+    INTO vId, vDep, vFactura, vGenerada, vNro, vImpresa, vTipo
     FROM vel_remitoventa WHERE rmvRemitoVentaId = intRemitoId FOR UPDATE;
   IF vId IS NULL THEN
     IF vPropia THEN ROLLBACK; END IF;
@@ -177,18 +185,30 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  IF (vFactura IS NOT NULL OR vGenerada IS NOT NULL
+  SET vEntrega = (vTipo = 16 AND fnSesionTieneMenu('mnVentasRemitoVentaFacAcopioEliminar'))
+      OR (vTipo = 17 AND (fnSesionTieneMenu('mnVentasRemitoVentaFacturaEliminar')
+                          OR fnSesionTieneMenu('mnVentasRemitoVentaFacturaCargar')));
+  SET vReemplazo = IFNULL(IFNULL(pNoValidaFactura, 0) = 1 AND fnSesionTieneMenu('mnVentasRemitoVentaFacturaCargar')
+      AND EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId = vFactura AND rmvRemitoVentaId = vId
+                     AND fvtTipoAcopio = 0), 0);
+  IF NOT vEntrega AND NOT vReemplazo AND (vFactura IS NOT NULL OR vGenerada IS NOT NULL
       OR EXISTS (SELECT 1 FROM vel_facturaventa WHERE rmvRemitoVentaId = vId))
      AND NOT (IFNULL(pNoValidaFactura, 0) = 1 AND fnSesionTieneMenu('mnVentasRemitoVentaFacturaEliminar')) THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  UPDATE vel_renglonordventa o
-    JOIN (SELECT rovRenglonOrdVentaId, SUM(rrvCantidad) AS q FROM vel_renglonremventa
-           WHERE rmvRemitoVentaId = vId AND rovRenglonOrdVentaId IS NOT NULL GROUP BY rovRenglonOrdVentaId) r
-      ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
-     SET o.rovCantidadEnvio = GREATEST(o.rovCantidadEnvio - r.q, 0);
+  -- A replaced invoice note leaves the orders as they were: its invoice still serves them.
+  IF NOT vReemplazo THEN
+    UPDATE vel_renglonordventa o
+      JOIN (SELECT rovRenglonOrdVentaId, SUM(rrvCantidad) AS q FROM vel_renglonremventa
+             WHERE rmvRemitoVentaId = vId AND rovRenglonOrdVentaId IS NOT NULL GROUP BY rovRenglonOrdVentaId) r
+        ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
+       SET o.rovCantidadEnvio = GREATEST(o.rovCantidadEnvio - r.q, 0);
+  END IF;
+  IF vTipo IN (16, 17) THEN
+    CALL setVentasAcopioRemitidos(vId, vFactura, -1);
+  END IF;
   -- Stock back only as far as this note moved it.
   CALL setVentasRemitoDevolverStock(vId, CONCAT('ELIMINACIÓN REMITO ', vId));
   UPDATE vel_renglonfacventa f JOIN vel_renglonremventa r ON r.rrvRenglonRemVentaId = f.rrvRenglonRemVentaId
@@ -330,14 +350,15 @@ BEGIN
   END IF;
 END$$
 
--- The delivery notes that deliver an invoice's goods later (a stockpile's deliveries), newest
--- last; the note stored with the invoice itself is not among them.
+-- The note that a delivery against an ordinary invoice replaces: the invoice's own note while it
+-- is unprinted (a printed one stays and counts as delivered). Earlier deliveries are never listed.
 CREATE OR REPLACE PROCEDURE getVentasRemitosToDeleteByFacID(IN pFacId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT r.rmvRemitoVentaId
-    FROM vel_remitoventa r JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
-   WHERE r.fvtFacturaVentaId = pFacId AND r.rmvRemitoVentaId <> IFNULL(f.rmvRemitoVentaId, 0)
+    FROM vel_facturaventa f JOIN vel_remitoventa r ON r.rmvRemitoVentaId = f.rmvRemitoVentaId
+   WHERE f.fvtFacturaVentaId = pFacId AND f.fvtTipoAcopio = 0 AND f.fvtAnulada = 0
+     AND r.rmvFechaImpresion IS NULL AND IFNULL(r.rmvNroFactura, 0) = 0
    ORDER BY r.rmvRemitoVentaId;
 END$$
 DELIMITER ;

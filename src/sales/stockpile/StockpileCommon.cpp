@@ -1,0 +1,261 @@
+#include "sales/stockpile/StockpileCommon.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/clsMainFunctions.h"
+#include "customers/ClientePorCodigo.h"
+#include "core/modConect.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace qv::acopio {
+
+namespace {
+class AlCerrar : public QObject {
+public:
+    explicit AlCerrar(QList<QByteArray> names) : m_names(std::move(names)) {}
+    QVariantMap values;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close || e->type() == QEvent::Hide)
+            for (const QByteArray& n : m_names) values.insert(QString::fromLatin1(n), o->property(n.constData()));
+        return false;
+    }
+
+private:
+    QList<QByteArray> m_names;
+};
+
+// F1 released in the code box opens the picker; Down in the name box goes to the matches; Enter
+// in the matches takes the selected customer.
+class Teclas : public QObject {
+public:
+    Teclas(QObject* parent, QLineEdit* cod, QLineEdit* nom, QListWidget* lst, std::function<void()> picker,
+           std::function<void()> tomar)
+        : QObject(parent), m_cod(cod), m_nom(nom), m_lst(lst), m_picker(std::move(picker)), m_tomar(std::move(tomar))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            return false;
+        }
+        if (e->type() == QEvent::KeyRelease && o == m_cod && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+            m_picker();
+            return true;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (o == m_nom && key == Qt::Key_Down && m_lst->isVisible()) {
+            m_lst->setFocus();
+            if (m_lst->count() > 0 && !m_lst->currentItem()) m_lst->setCurrentRow(0);
+            return true;
+        }
+        if (o == m_lst && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            m_tomar();
+            m_lst->hide();
+            m_nom->setFocus();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_cod;
+    QLineEdit* m_nom;
+    QListWidget* m_lst;
+    std::function<void()> m_picker;
+    std::function<void()> m_tomar;
+};
+} // namespace
+
+QVariantMap abrirModal(const QString& clase, const QList<WindowSetting>& settings, const QList<QByteArray>& leer)
+{
+    AlCerrar filtro(leer);
+    QPointer<QWidget> w = WindowRegistry::instance().create(clase);
+    if (!w) return {};
+    w->installEventFilter(&filtro);
+    WindowRegistry::applySettings(w, settings);
+    WindowRegistry::instance().show(w, WindowRegistry::Show::Modal);
+    if (w) {
+        for (const QByteArray& n : leer) filtro.values.insert(QString::fromLatin1(n), w->property(n.constData()));
+        w->removeEventFilter(&filtro);
+    }
+    return filtro.values;
+}
+
+void imprimir(int id, const QString& reporte, const QString& caption, int tipoDoc, int documento, bool imprimirYCerrar)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    QWidget* w = reg.isRegistered(QStringLiteral("frmAppShowReportById")) ? reg.create(QStringLiteral("frmAppShowReportById")) : nullptr;
+    if (!w) {
+        MsgBox(QStringLiteral("El visor de reportes no está disponible"), vbExclamation);
+        return;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QList<WindowSetting> s{{"pasarParametros", id}};
+    if (tipoDoc != 0) s << WindowSetting{"strTipoDoc", tipoDoc};
+    if (documento != 0) s << WindowSetting{"strDocumento", documento};
+    s << WindowSetting{"strReportName", reporte};
+    if (imprimirYCerrar) s << WindowSetting{"cmdNotaCompraCerrar", true, WindowSetting::ShowControl};
+    s << WindowSetting{"strFormCaption", caption};
+    WindowRegistry::applySettings(w, s);
+    reg.show(w, WindowRegistry::Show::Modal);
+}
+
+void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente, QListWidget* cboCliente,
+                     QPushButton* picker, int vAccion, std::function<void(int id, bool desdePicker)> elegido)
+{
+    auto porCodigo = [=] {
+        runGuarded([&] {
+            QString nombre;
+            const int id = clientePorCodigo(txtCodigo->text(), &nombre);
+            if (id < 0) {
+                txtCodigo->setText(QStringLiteral("0"));
+                cboCliente->setCurrentItem(nullptr);
+                elegido(-1, false);
+                return;
+            }
+            txtCliente->setText(nombre);
+            elegido(id, false);
+        });
+    };
+    QObject::connect(txtCodigo, &QLineEdit::editingFinished, form, porCodigo);
+    QObject::connect(txtCliente, &QLineEdit::textEdited, form, [=](const QString& t) {
+        runGuarded([&] {
+            if (t.trimmed().size() < 3) return;
+            MainFunctions().llenaLst(cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
+            cboCliente->setVisible(cboCliente->count() > 0);
+        });
+    });
+    auto tomar = [=] {
+        QListWidgetItem* it = cboCliente->currentItem();
+        if (!it) {
+            txtCodigo->setText(QStringLiteral("0"));
+            elegido(-1, false);
+            return;
+        }
+        const int id = it->data(Qt::UserRole).toInt();
+        txtCodigo->setText(QString::number(id));
+        txtCliente->setText(it->text().trimmed());
+        elegido(id, false);
+    };
+    QObject::connect(cboCliente, &QListWidget::itemClicked, form, [=] { runGuarded(tomar); });
+    QObject::connect(cboCliente, &QListWidget::itemDoubleClicked, form, [=] {
+        runGuarded(tomar);
+        cboCliente->hide();
+    });
+    auto abrirPicker = [=] {
+        runGuarded([&] {
+            if (picker) picker->setEnabled(false);
+            const QVariantMap r = abrirModal(QStringLiteral("frmClientesBuscar"), {{"vAccion", vAccion}}, {"ClienteID"});
+            if (picker) picker->setEnabled(true);
+            const int id = r.value(QStringLiteral("ClienteID"), -1).toInt();
+            if (id > 0) {
+                QString nombre;
+                clientePorCodigo(QString::number(id), &nombre);
+                txtCodigo->setText(QString::number(id));
+                txtCliente->setText(nombre);
+            }
+            elegido(id > 0 ? id : -1, true);
+        });
+    };
+    if (picker) QObject::connect(picker, &QPushButton::clicked, form, abrirPicker);
+    auto* teclas = new Teclas(form, txtCodigo, txtCliente, cboCliente, abrirPicker, tomar);
+    for (QObject* o : {static_cast<QObject*>(txtCodigo), static_cast<QObject*>(txtCliente), static_cast<QObject*>(cboCliente)})
+        o->installEventFilter(teclas);
+}
+
+QString textoImporte(const QVariant& v) { return CStr(QVariant::fromValue(CCur(v))); }
+
+} // namespace qv::acopio
+
+namespace qv::acopio {
+
+namespace {
+Producto leerProducto(const Recordset& rs, Origen origen)
+{
+    Producto p;
+    p.origen = origen;
+    if (rs.RecordCount() == 0) return p;
+    auto v = [&](const char* n) {
+        const int c = rs.fieldIndex(QLatin1String(n));
+        return c < 0 ? QVariant() : rs.at(0, c);
+    };
+    p.id = CLng(v("prdProductoId"));
+    p.codigo = CStr(v("codigo")).trimmed();
+    p.nombre = CStr(v("prdNombre"));
+    p.precio = v("prdPrecio");
+    p.comision = v("prdComision");
+    return p;
+}
+} // namespace
+
+void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, QLineEdit* txtCodPrv, QLineEdit* txtProd,
+                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado)
+{
+    QObject::connect(txtCod, &QLineEdit::editingFinished, form, [=] {
+        runGuarded([&] {
+            if (txtCod->text().trimmed().isEmpty()) return;
+            txtCod->setText(MainFunctions().CodigoSinCeros(txtCod->text().trimmed()));
+            Producto p = leerProducto(CallProcedureRecordset(QStringLiteral("getProductoByCod"), {txtCod->text()}), Origen::Codigo);
+            if (p.id < 0) cboProd->setCurrentItem(nullptr);
+            encontrado(p);
+        });
+    });
+    QObject::connect(txtBarCode, &QLineEdit::editingFinished, form, [=] {
+        runGuarded([&] {
+            if (txtBarCode->text().trimmed().isEmpty()) return;
+            Producto p = leerProducto(CallProcedureRecordset(QStringLiteral("getProductoByBarCod"), {txtBarCode->text().trimmed()}),
+                                      Origen::Barcode);
+            if (p.id < 0) cboProd->setCurrentItem(nullptr);
+            encontrado(p);
+        });
+    });
+    QObject::connect(txtCodPrv, &QLineEdit::textEdited, form, [=](const QString& t) {
+        runGuarded([&] {
+            if (t.size() < 2) return;
+            MainFunctions().llenaLst(cboProd, QStringLiteral("getProductoByCodPrvLike"), QVariantList{t});
+            cboProd->setVisible(cboProd->count() > 0);
+        });
+    });
+    QObject::connect(txtProd, &QLineEdit::textEdited, form, [=](const QString& t) {
+        runGuarded([&] {
+            if (t.trimmed().size() < 3) return;
+            const QStringList w = t.split(QLatin1Char('+'));
+            if (w.size() > 3) return;
+            QVariantList args{0};
+            for (int i = 0; i < 3; ++i) args << (i < w.size() ? w.at(i).trimmed() : QString());
+            MainFunctions().llenaLst(cboProd, QStringLiteral("getProductosNombreLikeTres"), args);
+            cboProd->setVisible(cboProd->count() > 0);
+        });
+    });
+    auto elegir = [=](QListWidgetItem* it) {
+        runGuarded([&] {
+            if (!it) return;
+            Producto p = leerProducto(CallProcedureRecordset(QStringLiteral("getProductoById"), {it->data(Qt::UserRole).toInt()}),
+                                      Origen::Lista);
+            if (p.id < 0) return;
+            p.codigo = MainFunctions().getCodProducto(p.codigo).trimmed();
+            p.nombre = it->text();
+            txtProd->setText(it->text());
+            encontrado(p);
+        });
+    };
+    QObject::connect(cboProd, &QListWidget::itemClicked, form, elegir);
+    QObject::connect(cboProd, &QListWidget::itemDoubleClicked, form, [=](QListWidgetItem* it) {
+        elegir(it);
+        cboProd->hide();
+    });
+}
+
+} // namespace qv::acopio

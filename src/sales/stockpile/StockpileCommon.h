@@ -1,0 +1,52 @@
+#pragma once
+#include "core/WindowRegistry.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace qv::acopio {
+
+// Opens a registered window modally with its settings and answers the properties it held when
+// it closed (a window opened as a new instance is deleted once closed).
+QVariantMap abrirModal(const QString& clase, const QList<WindowSetting>& settings, const QList<QByteArray>& leer);
+
+// Shows a stored note's report in the report window by id, modally.
+void imprimir(int id, const QString& reporte, const QString& caption, int tipoDoc = 0, int documento = 0,
+              bool imprimirYCerrar = false);
+
+// The customer boxes of the stockpile windows: the code box (a number looked up when it is left;
+// F1 opens the customer picker), the name box (three letters or more list the matches) and the
+// list of matches; `picker` opens the customer picker with `vAccion`. `elegido` gets the chosen
+// customer's id, -1 when the choice was cleared; `desdePicker` tells a choice from the picker.
+void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente, QListWidget* cboCliente,
+                     QPushButton* picker, int vAccion, std::function<void(int id, bool desdePicker)> elegido);
+
+// The regional text of an amount without grouping ("1234,5"), as the amount boxes show it.
+QString textoImporte(const QVariant& v);
+
+} // namespace qv::acopio
+
+namespace qv::acopio {
+
+// The product boxes of the stockpile windows (code, barcode, supplier code, name and the list of
+// matches). A code loses only its padding zeros (CodigoSinCeros) before it is looked up; the
+// supplier code searches from 2 characters, the name from 3 (up to three words joined by "+").
+// `encontrado` gets what was found: the product's id (-1 when a code or barcode matched nothing),
+// its code, name, price and commission, and the box it came from.
+enum class Origen { Codigo, Barcode, Lista };
+struct Producto {
+    int id = -1;
+    QString codigo, nombre;
+    QVariant precio, comision;
+    Origen origen = Origen::Codigo;
+};
+void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, QLineEdit* txtCodPrv, QLineEdit* txtProd,
+                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado);
+
+} // namespace qv::acopio

@@ -1,0 +1,384 @@
+#include "sales/stockpile/frmVentasAcopioVentas.h"
+#include "ui_frmVentasAcopioVentas.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/WaitCursor.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "customers/clsAppClientesClientes.h"
+#include "login/clsUsuario.h"
+#include "sales/orders/OrderGridModel.h"
+#include "sales/stockpile/AcopioPrecios.h"
+#include "sales/stockpile/StockpileCommon.h"
+#include "sales/stockpile/clsAppVentasAcopio.h"
+#include "stock/ProductSearch.h"
+
+#include <QApplication>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace qv {
+
+namespace {
+Currency monto(const QLineEdit* box)
+{
+    Currency c;
+    return parseAmount(box->text().trimmed(), &c) ? c : Currency();
+}
+QString texto(Currency c) { return CStr(QVariant::fromValue(c)); }
+QString conDecimales(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMALES, false); }
+} // namespace
+
+frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmVentasAcopioVentas>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 8, [this](int id, bool desdePicker) {
+        m_clienteId = id;
+        if (desdePicker && id != -1) cargarDatosCliente();
+        else if (id > 0) {
+            // The customer's invoice types and carrier.
+            MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{id});
+            cargarDatosCliente();
+        }
+        // A change of customer forgets the stockpile sales listed for the former one.
+        ui->cboAcopios->clear();
+    });
+    acopio::conectarProducto(this, ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd,
+                             [this](const acopio::Producto& p) {
+                                 m_productoId = p.id;
+                                 if (p.id < 0) {
+                                     ui->txtProd->clear();
+                                     if (p.origen == acopio::Origen::Barcode) ui->txtCod->clear();
+                                     ui->TXTPRECIOU->setText(QStringLiteral("0"));
+                                     ui->TXTPRECIODTOBONIVA->setText(QStringLiteral("0"));
+                                     return;
+                                 }
+                                 if (p.origen != acopio::Origen::Lista) ui->txtProd->setText(p.nombre);
+                                 if (p.origen != acopio::Origen::Codigo) ui->txtCod->setText(p.codigo);
+                                 if (p.origen == acopio::Origen::Lista)
+                                     ui->txtCantDESC->setText(texto(m_cliente->getStockByProdIdDepId(p.id, CurrentUser().usuDeposito)));
+                                 const int lista = MainFunctions().GetCboValor(ui->cboLista);
+                                 ui->TXTPRECIOU->setText(lista > 0 ? texto(m_cliente->getPreciosByLista(p.id, lista))
+                                                                   : QStringLiteral("0"));
+                                 calcularImportesRenglon();
+                             });
+    stock::attachProductSearchKeys(ui->txtCod, [this] {
+        return MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista")) ? MainFunctions().GetCboValor(ui->cboLista) : -1;
+    }, 2);
+    connect(ui->TXTPRECIOU, &QLineEdit::editingFinished, this, [this] {
+        Currency c;
+        if (!parseAmount(ui->TXTPRECIOU->text(), &c)) ui->TXTPRECIOU->setText(QStringLiteral("0"));
+        if (m_productoId != -1) runGuarded([this] { calcularImportesRenglon(); });
+    });
+    for (QLineEdit* box : {ui->TXTDTO, ui->TXTBON})
+        connect(box, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { calcularImportesRenglon(); }); });
+    connect(ui->TXTCANT, &QLineEdit::editingFinished, this, [this] {
+        if (monto(ui->TXTCANT) < Currency::fromUnits(Currency::Scale)) ui->TXTCANT->setText(QStringLiteral("1"));
+        runGuarded([this] { calcularImportesRenglon(); });
+    });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { listarAcopios(); }); });
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarAcopio(); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarRenglon(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
+        runGuarded([this] {
+            if (guardar()) MsgBox(QStringLiteral("Se ha guardado el remito"), vbInformation);
+        });
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarEImprimir(); }); });
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
+        runGuarded([this] {
+            initForm();
+            ui->txtCodigo->setFocus();
+        });
+    });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+frmVentasAcopioVentas::~frmVentasAcopioVentas()
+{
+    // The boxes that lose the focus while the window goes would call back into a half-gone form.
+    for (QObject* c : findChildren<QObject*>()) c->blockSignals(true);
+}
+
+void frmVentasAcopioVentas::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_cargado) return;
+    m_cargado = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmVentasAcopioVentas::conectarGrilla()
+{
+    OrderGridModel* m = m_acopio->productosModel();
+    if (!m) return;
+    m->setCommitCheck([this](int row, const QString& field, const QVariant& value) {
+        if (field != QStringLiteral("Remito")) return true;
+        const Currency q = CCur(value);
+        if (q < Currency()) {
+            MsgBox(QStringLiteral("La cantidad no puede ser negativa"), vbCritical);
+            return false;
+        }
+        const Recordset& rs = *m_acopio->rsProductos;
+        const auto campo = [&](const char* n) { return CCur(rs.at(row, rs.fieldIndex(QString::fromUtf8(n)))); };
+        if ((m_acopio->fvtTipoAcopio == 1 || m_acopio->fvtTipoAcopio == 2) && q > campo("Cant.") - campo("Remitido")) {
+            MsgBox(QStringLiteral("No puede ingresar una cantidad mayor a la ingresada en el acopio"), vbCritical);
+            QTimer::singleShot(0, this, [this, row] {
+                m_acopio->setCantidadRenglon(row, QStringLiteral("Remito"), Currency());
+                ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
+                calcularSaldo();
+            });
+            return false;
+        }
+        return true;
+    });
+    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+        if (field != QStringLiteral("Remito")) return;
+        const Recordset& rs = *m_acopio->rsProductos;
+        m_acopio->setCantidadRenglon(row, field, CCur(rs.at(row, rs.fieldIndex(field))));
+        ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
+        calcularSaldo();
+    });
+}
+
+void frmVentasAcopioVentas::initForm()
+{
+    applyUserSkin(this);
+    m_acopio = std::make_unique<clsAppVentasAcopio>();
+    m_cliente = std::make_unique<clsAppClientesClientes>();
+    ui->fraCliente->setEnabled(true);
+    ui->tb->setEnabled(false);
+    clsMainFunctions& f = MainFunctions();
+    f.llenacbo(ui->cboVendedor, QStringLiteral("getVendedores"));
+    f.setComboBox(ui->cboVendedor, CurrentUser().usuVendedor);
+    f.llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositos"));
+    f.llenacbo(ui->cboTransporte, QStringLiteral("getTransporte"));
+    f.llenacbo(ui->cboLista, QStringLiteral("getCatalogos"));
+    f.setComboBox(ui->cboDeposito, SessionSettings().DefaultDeposit);
+    m_acopio->IniciaGrillaProductosPrevia(ui->grdProductos, false);
+    m_acopio->IniciaGrillaDetalleRemito(ui->grdDetalle);
+    conectarGrilla();
+    ui->txtCodigo->clear();
+    ui->txtCliente->clear();
+    for (QLineEdit* b : {ui->txtTotalTOTAL, ui->txtRemitido, ui->txtRemitidoActual, ui->txtSaldo, ui->TXTDTO, ui->TXTBON, ui->TXTCANT})
+        b->setText(QStringLiteral("0"));
+    ui->cboAcopios->clear();
+    m_clienteId = 0;
+    ui->cmdGuardar->setVisible(vAccion == 1);
+    ui->Command1->setVisible(vAccion == 1);
+    ui->cmdLimpiar->setVisible(vAccion == 1);
+    ui->cmdEliminar->setVisible(vAccion == 3);
+    if (vAccion == 1) {
+        ui->txtFecha->setText(formatDate(QDate::currentDate()));
+    } else {
+        setFormDatos();
+        // A stored note is shown as it was stored: saving it again would deliver its goods twice.
+        if (vAccion == 2) m_acopio->setRemitoAcopioEditar(intRemitoId);
+    }
+}
+
+void frmVentasAcopioVentas::cargarDatosCliente()
+{
+    if (m_clienteId == -1) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->txtCliente->clear();
+        return;
+    }
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
+    if (rs.RecordCount() > 0) {
+        const QVariant tra = rs.at(0, rs.fieldIndex(QStringLiteral("traTransporteId")));
+        if (!tra.isNull()) MainFunctions().setComboBox(ui->cboTransporte, CLng(tra));
+        ui->txtCliente->setText(CStr(rs.at(0, rs.fieldIndex(QStringLiteral("cliNombre")))).trimmed());
+    }
+    ui->txtCodigo->setText(QString::number(m_clienteId));
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+}
+
+void frmVentasAcopioVentas::listarAcopios()
+{
+    if (m_clienteId == 0 || m_clienteId == -1) return;
+    const WaitCursor espera;
+    ui->frmMsg->show();
+    QApplication::processEvents();
+    MainFunctions().llenacbo(ui->cboAcopios, QStringLiteral("getVentasAcopiosPendByCliIdTipoDocId"), QVariantList{m_clienteId, 0});
+    ui->frmMsg->hide();
+    ui->cboAcopios->setFocus();
+}
+
+void frmVentasAcopioVentas::calcularSaldo()
+{
+    const double saldo = CDbl(ui->txtTotalTOTAL->text()) - CDbl(ui->txtRemitido->text()) - CDbl(ui->txtRemitidoActual->text());
+    ui->txtSaldo->setText(texto(Currency::fromDouble(saldo)));
+}
+
+void frmVentasAcopioVentas::handlerProductos(bool enable)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->txtStock, ui->txtRes,
+                                                      ui->txtCantDESC, ui->TXTPRECIOU, ui->TXTDTO, ui->TXTBON,
+                                                      ui->TXTPRECIODTOBONIVA, ui->TXTCANT, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->Command3})
+        w->setEnabled(enable);
+}
+
+void frmVentasAcopioVentas::cargarAcopio()
+{
+    if (m_clienteId == -1) return;
+    clsMainFunctions& f = MainFunctions();
+    if (!f.ValidarCbo(ui->cboAcopios, QStringLiteral("Acopio")) || !f.ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito"))
+        || !f.ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte")) || !f.ValidarCbo(ui->cboVendedor, QStringLiteral("Vendedor")))
+        return;
+    const int venta = f.GetCboValor(ui->cboAcopios);
+    if (!m_acopio->validarPagoAcopio(venta)) {
+        MsgBox(QStringLiteral("EL ACOPIO AUN NO FUE CANCELADO"), vbCritical);
+        return;
+    }
+    m_acopio->setRemitoAcopio(venta);
+    ui->txtTotalTOTAL->setText(texto(m_acopio->fvtTotal));
+    ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
+    ui->txtRemitido->setText(texto(m_acopio->curRemitidoTotal));
+    calcularSaldo();
+    ui->fraCliente->setEnabled(false);
+    handlerProductos(m_acopio->fvtTipoAcopio != 1);
+    f.setComboBox(ui->cboLista, m_acopio->fvtListaPreciosId);
+    if (monto(ui->txtSaldo) < Currency()) {
+        MsgBox(QStringLiteral("El acopio esta agotado"), vbCritical);
+        initForm();
+        return;
+    }
+    ui->tb->setEnabled(true);
+}
+
+void frmVentasAcopioVentas::calcularImportesRenglon()
+{
+    if (m_productoId == -1 || !m_acopio) return;
+    const int tipo = m_acopio->tpfTipoFacturaId;
+    const int prod = m_productoId;
+    const RenglonAcopio r = calcularRenglonRemitoAcopio(
+        monto(ui->TXTPRECIOU), monto(ui->TXTDTO), monto(ui->TXTBON), monto(ui->TXTCANT), tipo, SessionSettings().CANT_DECIMALES,
+        [&](Currency c) { return m_acopio->getPrecioConImpProducto(tipo == 1 ? 1 : tipo, prod, c); },
+        [&](Currency c) { return m_acopio->getPrecioCostoProducto(tipo, prod, c); });
+    ui->TXTPRECIODTOBONIVA->setText(conDecimales(r.precioDtoBonIva));
+    if (tipo == 1) {
+        ui->TXTSUBTOTAL->setText(texto(r.subTotal));
+        ui->TXTTOTAL->setText(conDecimales(r.total));
+    } else {
+        ui->TXTTOTAL->setText(texto(r.total));
+        ui->TXTSUBTOTAL->setText(conDecimales(r.subTotal));
+    }
+}
+
+void frmVentasAcopioVentas::agregarRenglon()
+{
+    if (!MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("lista"))) return;
+    if (m_productoId < 1) return;
+    if (!(monto(ui->TXTCANT) > Currency())) {
+        MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
+        ui->TXTCANT->setFocus();
+        return;
+    }
+    if (!(monto(ui->TXTPRECIOU) > Currency())) {
+        MsgBox(QStringLiteral("Ingrese un precio mayor que 0"), vbInformation);
+        ui->TXTPRECIOU->setFocus();
+        return;
+    }
+    calcularImportesRenglon();
+    m_acopio->addRenglon(m_productoId, 0, ui->txtCod->text(), ui->txtCodPrv->text(), ui->txtProd->text(), monto(ui->TXTPRECIOU),
+                         monto(ui->TXTDTO), monto(ui->TXTPRECIODTOBONIVA), monto(ui->TXTCANT), monto(ui->TXTSUBTOTAL),
+                         monto(ui->TXTTOTAL), Currency(), monto(ui->TXTCANT));
+    ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
+    calcularSaldo();
+    m_productoId = 0;
+    for (QLineEdit* b : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd}) b->clear();
+    for (QLineEdit* b : {ui->txtStock, ui->txtRes, ui->txtCantDESC, ui->TXTPRECIOU, ui->TXTDTO, ui->TXTBON, ui->TXTPRECIODTOBONIVA,
+                         ui->TXTCANT, ui->TXTSUBTOTAL, ui->TXTTOTAL})
+        b->setText(QStringLiteral("0"));
+    ui->txtCod->setFocus();
+}
+
+bool frmVentasAcopioVentas::guardar()
+{
+    intRemitoId = 0;
+    clsMainFunctions& f = MainFunctions();
+    if (!f.ValidarCbo(ui->cboAcopios, QStringLiteral("Acopio"))) return false;
+    if (m_clienteId == -1) return false;
+    if (!f.ValidarCbo(ui->cboDeposito, QStringLiteral("depósito")) || !f.ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte")))
+        return false;
+    if (m_acopio->getProductosCount() == 0) {
+        MsgBox(QStringLiteral("Debe ingresar un artículo al remito"), vbCritical);
+        return false;
+    }
+    if (monto(ui->txtSaldo) < Currency::fromUnits(-10 * Currency::Scale)) {
+        MsgBox(QStringLiteral("Saldo insuficiente"), vbCritical);
+        intRemitoId = -1;
+        return false;
+    }
+    if (vAccion != 1) return false;
+    ui->cmdGuardar->setEnabled(false);
+    Currency valor = monto(ui->txtRemitidoActual);
+    {
+        const WaitCursor espera;
+        intRemitoId = m_acopio->addRemitoAcopio(m_clienteId, 16, ui->txtNota->text(), Currency(), valor,
+                                                f.GetCboValor(ui->cboDeposito), f.GetCboValor(ui->cboTransporte), 0,
+                                                m_acopio->tpfTipoFacturaId, f.GetCboValor(ui->cboAcopios),
+                                                m_acopio->fvtTipoAcopio, f.GetCboValor(ui->cboLista),
+                                                f.GetCboValor(ui->cboVendedor));
+    }
+    ui->cmdGuardar->setEnabled(true);
+    // A refused save keeps what the user typed (the object showed why).
+    if (intRemitoId <= 0) return false;
+    f.LimpiaCtlForm(this);
+    initForm();
+    ui->txtCodigo->setFocus();
+    return true;
+}
+
+void frmVentasAcopioVentas::guardarEImprimir()
+{
+    ui->Command1->setEnabled(false);
+    const int tipo = m_acopio->tpfTipoFacturaId;
+    if (guardar() && intRemitoId > 0)
+        acopio::imprimir(intRemitoId, QStringLiteral("rptVentasRemitoAcopio.rpt"), QStringLiteral("Remito de Venta"), tipo, 21, true);
+    ui->Command1->setEnabled(true);
+}
+
+void frmVentasAcopioVentas::setFormDatos()
+{
+    m_acopio->load(intRemitoId, false);
+    m_acopio->setRemitoAcopio(m_acopio->fvtFacturaVentaId);
+    clsMainFunctions& f = MainFunctions();
+    f.setComboBox(ui->cboLista, m_acopio->fvtListaPreciosId);
+    ui->txtCliente->setText(m_acopio->cliNombre);
+    ui->txtCodigo->setText(QString::number(m_acopio->cliClienteId));
+    m_clienteId = m_acopio->cliClienteId;
+    f.setComboBox(ui->cboTransporte, m_acopio->rmvTransporteId);
+    f.setComboBox(ui->cboDeposito, m_acopio->depDepositoId);
+    ui->cboAcopios->clear();
+    ui->cboAcopios->addItem(m_acopio->strAcopio, m_acopio->fvtFacturaVentaId);
+    ui->cboAcopios->setCurrentIndex(0);
+    ui->txtTotalTOTAL->setText(texto(m_acopio->fvtTotal));
+    ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
+    ui->txtRemitido->setText(texto(m_acopio->curRemitidoTotal));
+    calcularSaldo();
+    ui->fraCliente->setEnabled(false);
+    ui->fraImportes->setEnabled(false);
+    ui->txtNota->setText(m_acopio->rmvNota);
+    ui->cmdGuardar->hide();
+    ui->cmdLimpiar->hide();
+    ui->Command1->hide();
+    ui->cmdEliminar->setVisible(vAccion == 3);
+}
+
+void frmVentasAcopioVentas::eliminar()
+{
+    if (m_acopio->deleteRemito(intRemitoId, m_acopio->FacturaGeneradaId) > 0)
+        MsgBox(QStringLiteral("Se ha eliminado el remito"), vbInformation);
+    close();
+}
+
+} // namespace qv

@@ -1,0 +1,258 @@
+// The stockpile windows offscreen, through their controls: the checks of the delivery note in
+// their order, the grids' refusals (a closed stockpile's line bound, a negative quantity, a
+// return above the note, a delivery above the invoice), and the sale without invoice's header
+// and applied-amount checks.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "login/clsUsuario.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/stockpile/clsAppVentasAcopio.h"
+#include "sales/stockpile/frmVentasAcopioDevolucion.h"
+#include "sales/stockpile/frmVentasAcopioVentas.h"
+#include "sales/stockpile/frmVentasCargarAcopio.h"
+#include "sales/stockpile/frmVentasRemitoFactura.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
+constexpr int kCliente = 61;
+
+template <class T> T* control(QWidget& w, const char* name)
+{
+    T* c = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+int venta(int kind, bool debe)
+{
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, fvtListaPreciosId, fvtTotal, fvtTipo, "
+                        "fvtTipoAcopio, sucSucursalId) VALUES (?, CURDATE(), 1, 1, 1000, 1, ?, 1)"),
+         {kCliente, kind});
+    const int id = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPRECIODTOBONIVA, rfvTotal, "
+                        "rfvRemitidos, rfvAcopio) VALUES (?, 1, 10, 100, 1000, 4, ?)"),
+         {id, kind >= 3 ? 1 : 0});
+    exec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto, cuvPagado) "
+                        "VALUES (?, 1, CURDATE(), 1000, ?)"),
+         {id, debe ? 0 : 1000});
+    return id;
+}
+
+void setCelda(QTableView* grd, const Recordset& rs, int row, const QString& field, const QString& value)
+{
+    grd->model()->setData(grd->model()->index(row, rs.fieldIndex(field)), value);
+    QApplication::processEvents();
+}
+
+class VentanasAcopio : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        const int usuario = TestDb::createLogin(QStringLiteral("qvt_acow"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        CurrentSession().usuUsuarioId = usuario;
+        CurrentUser().usuUsuarioId = usuario;
+        exec(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1), (?, 4)"), {usuario, usuario});
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                            "VALUES (?, 'FERRETERIA OESTE', 1, 80, 1, 1, 2, 1, 1, 3)"),
+             {kCliente});
+    }
+    void SetUp() override
+    {
+        TestDb::connectAs(QStringLiteral("qvt_acow"), QStringLiteral("clave"));
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().DefaultDeposit = 1;
+        SessionSettings().MaxInvoiceLines = 20;
+        exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100) "
+                            "ON DUPLICATE KEY UPDATE stoCantidad = 100"));
+    }
+    qvtest::MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
+{
+    const int debe = venta(1, true);
+    const int paga = venta(1, false);
+    frmVentasAcopioVentas w;
+    w.show();
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo ACOPIO es obligatorio"));
+
+    auto* codigo = control<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QString::number(kCliente));
+    emit codigo->editingFinished();
+    EXPECT_EQ(w.getClienteID(), kCliente);
+    EXPECT_EQ(control<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("FERRETERIA OESTE"));
+    control<QPushButton>(w, "Command2")->click();
+    auto* acopios = control<QComboBox>(w, "cboAcopios");
+    ASSERT_EQ(acopios->count(), 2);
+
+    // The load's checks: the sale, the warehouse, then a sale still owed.
+    control<QPushButton>(w, "Command4")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo ACOPIO es obligatorio"));
+    MainFunctions().setComboBox(acopios, debe);
+    control<QComboBox>(w, "cboDeposito")->setCurrentIndex(-1);
+    control<QPushButton>(w, "Command4")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo DEPÓSITO es obligatorio"));
+    MainFunctions().setComboBox(control<QComboBox>(w, "cboDeposito"), 1);
+    MainFunctions().setComboBox(control<QComboBox>(w, "cboTransporte"), 1);
+    MainFunctions().setComboBox(control<QComboBox>(w, "cboVendedor"), 1);
+    control<QPushButton>(w, "Command4")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("EL ACOPIO AUN NO FUE CANCELADO"));
+    EXPECT_TRUE(control<QWidget>(w, "fraCliente")->isEnabled());
+
+    MainFunctions().setComboBox(acopios, paga);
+    control<QPushButton>(w, "Command4")->click();
+    EXPECT_FALSE(control<QWidget>(w, "fraCliente")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(w, "txtCod")->isEnabled()); // kind 1: no lines by hand
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo al remito"));
+
+    // Line 10 sold, 4 delivered: 7 is refused and leaves 0, a negative is refused, 6 passes.
+    auto* grd = control<QTableView>(w, "grdProductos");
+    const Recordset& rs = *w.acopio()->rsProductos;
+    setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("7"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede ingresar una cantidad mayor a la ingresada en el acopio"));
+    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("Remito")))), C("0"));
+    setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("-1"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("La cantidad no puede ser negativa"));
+    setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("600"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtSaldo")->text(), QStringLiteral("400"));
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito"));
+    EXPECT_GT(w.intRemitoId, 0);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("94"));
+    EXPECT_TRUE(control<QWidget>(w, "fraCliente")->isEnabled()); // a new note starts
+
+    // Mode 2 shows the stored note without a way to store it again.
+    frmVentasAcopioVentas ver;
+    ver.vAccion = 2;
+    ver.intRemitoId = w.intRemitoId;
+    ver.show();
+    EXPECT_FALSE(control<QPushButton>(ver, "cmdGuardar")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(ver, "cmdEliminar")->isVisible());
+    EXPECT_EQ(CCur(ver.acopio()->rsProductos->at(0, ver.acopio()->rsProductos->fieldIndex(QStringLiteral("Remito")))), C("6"));
+}
+
+TEST_F(VentanasAcopio, ReturnGridRefusesMoreThanTheNoteDelivered)
+{
+    const int id = venta(2, false);
+    clsAppVentasAcopio o;
+    o.IniciaGrillaProductosPrevia(nullptr, false);
+    o.setRemitoAcopio(id);
+    o.setCantidadRenglon(0, QStringLiteral("Remito"), C("3"));
+    Currency valor;
+    const int nota = o.addRemitoAcopio(kCliente, 16, QString(), Currency(), valor, 1, 1, 0, 1, id, 2, 1, 1);
+    ASSERT_GT(nota, 0);
+
+    frmVentasAcopioDevolucion w;
+    w.show();
+    control<QPushButton>(w, "Command5")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Seleccione un cliente"));
+    auto* codigo = control<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QString::number(kCliente));
+    emit codigo->editingFinished();
+    w.elegirRemito(nota);
+    EXPECT_EQ(control<QLabel>(w, "lbFactura")->text().left(9), QStringLiteral("FACTURA: "));
+    auto* grd = control<QTableView>(w, "grdProductos");
+    const Recordset& rs = *w.acopio()->rsProductos;
+    ASSERT_EQ(rs.RecordCount(), 1);
+    setCelda(grd, rs, 0, QStringLiteral("Devolución"), QStringLiteral("4"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede devolver una cantidad superior a la del remito"));
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo a la devolución"));
+    setCelda(grd, rs, 0, QStringLiteral("Devolución"), QStringLiteral("2"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("-200"));
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado la devolución"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("99"));
+}
+
+TEST_F(VentanasAcopio, DeliveryAgainstAnInvoiceAsksForTheInvoiceAndBoundsTheLine)
+{
+    frmVentasRemitoFactura w;
+    w.show();
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Seleccione una factura"));
+    control<QPushButton>(w, "Command4")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Seleccione una factura"));
+    // An ordinary invoice of 10 units, 4 delivered.
+    const int id = venta(0, false);
+    w.elegirFactura(id);
+    EXPECT_EQ(w.getClienteID(), kCliente);
+    control<QComboBox>(w, "cboTransporte")->setCurrentIndex(-1);
+    control<QPushButton>(w, "Command4")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo TRANSPORTE es obligatorio"));
+    MainFunctions().setComboBox(control<QComboBox>(w, "cboTransporte"), 1);
+    control<QPushButton>(w, "Command4")->click();
+    EXPECT_FALSE(control<QWidget>(w, "Frame1")->isEnabled());
+    auto* grd = control<QTableView>(w, "grdProductos");
+    const Recordset& rs = *w.acopio()->rsProductos;
+    ASSERT_EQ(rs.RecordCount(), 1);
+    setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6,5"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede remitir mas de lo disponible"));
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo al remito"));
+    setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6"));
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rfvRemitidos FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id})), C("10"));
+}
+
+TEST_F(VentanasAcopio, SaleWithoutInvoiceHeaderAndAppliedAmounts)
+{
+    exec(QStringLiteral("INSERT INTO vel_recibo (cliClienteId, recFecha, tpfTipoFacturaId, recMonto, recMontoCancelado, sucSucursalId) "
+                        "VALUES (?, CURDATE(), 1, 500, 100, 1)"),
+         {kCliente});
+    frmVentasCargarAcopio w;
+    w.show();
+    control<QComboBox>(w, "cboVendedor")->setCurrentIndex(-1);
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo VENDEDOR es obligatorio"));
+    auto* codigo = control<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QString::number(kCliente));
+    emit codigo->editingFinished();
+    MainFunctions().setComboBox(control<QComboBox>(w, "cboVendedor"), 1);
+    auto* tipo = control<QComboBox>(w, "cboTipoDoc");
+    tipo->setCurrentIndex(-1);
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo TIPO FACTURA es obligatorio"));
+    ASSERT_GT(tipo->count(), 0);
+    MainFunctions().setComboBox(tipo, 1);
+    control<QPushButton>(w, "Command2")->click();
+    EXPECT_FALSE(control<QWidget>(w, "fraDatosCliente")->isEnabled());
+    control<QPushButton>(w, "cmdGuardarAcopio")->click();
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El importe total no puede ser cero"));
+
+    auto* grd = control<QTableView>(w, "DataGrid1");
+    const Recordset& rs = *w.factura()->rsCobro;
+    ASSERT_EQ(rs.RecordCount(), 1);
+    setCelda(grd, rs, 0, QStringLiteral("APLICAR"), QStringLiteral("400,01"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede aplicar más que el saldo disponible"));
+    setCelda(grd, rs, 0, QStringLiteral("APLICAR"), QStringLiteral("-5"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El importe a aplicar no puede ser negativo"));
+    setCelda(grd, rs, 0, QStringLiteral("APLICAR"), QStringLiteral("400"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtImpAcoSinIva")->text(), QStringLiteral("400"));
+}
