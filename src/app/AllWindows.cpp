@@ -19,6 +19,7 @@
 #include "sales/fiscal/epson/EpsonWindows.h"
 #include "sales/fiscal/hasar/HasarWindows.h"
 #include "sales/creditnotes/CreditNotesWindows.h"
+#include "sales/supervision/SupervisionWindows.h"
 #include "suppliers/SuppliersWindows.h"
 #include "purchasing/PurchasingWindows.h"
 #include "switchboards/SwitchboardsWindows.h"
@@ -49,6 +50,7 @@ void registerAllWindows()
     registerEpsonWindows();
     registerHasarWindows();
     registerCreditNotesWindows();
+    registerSupervisionWindows();
     registerSuppliersWindows();
     registerPurchasingWindows();
     registerSwitchboardsWindows();
