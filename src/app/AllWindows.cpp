@@ -21,6 +21,7 @@
 #include "sales/fiscal/epson/EpsonWindows.h"
 #include "sales/fiscal/hasar/HasarWindows.h"
 #include "sales/creditnotes/CreditNotesWindows.h"
+#include "sales/supervision/SupervisionWindows.h"
 #include "suppliers/SuppliersWindows.h"
 #include "purchasing/PurchasingWindows.h"
 #include "switchboards/SwitchboardsWindows.h"
@@ -53,6 +54,7 @@ void registerAllWindows()
     registerEpsonWindows();
     registerHasarWindows();
     registerCreditNotesWindows();
+    registerSupervisionWindows();
     registerSuppliersWindows();
     registerPurchasingWindows();
     registerSwitchboardsWindows();

@@ -81,7 +81,9 @@ FilterReportOpener& opener()
 
 void openWithReportWindows(const FilterReport& r)
 {
-    const QString cls = r.window == FilterReport::ById ? QStringLiteral("frmAppShowReportById") : QStringLiteral("frmAppShowReport");
+    const QString cls = r.window == FilterReport::ById     ? QStringLiteral("frmAppShowReportById")
+                        : r.window == FilterReport::List   ? QStringLiteral("frmAppShowReport")
+                                                           : QStringLiteral("frmAppShowReportWhitSeleccionFormula");
     WindowRegistry& reg = WindowRegistry::instance();
     QWidget* w = reg.create(cls);
     if (!w) return;
@@ -96,6 +98,10 @@ void openWithReportWindows(const FilterReport& r)
             QMetaObject::invokeMethod(w, "SetParametroDate", Q_ARG(QDate, *r.desde));
         else if (r.hasta)
             QMetaObject::invokeMethod(w, "SetParametroDateHasta", Q_ARG(QDate, *r.hasta));
+    } else if (r.window == FilterReport::WithFormula) {
+        WindowRegistry::applySettings(w, {{"reporte", r.reportName}, {"strSelectFormula", r.selectFormula}});
+        if (r.desde && r.hasta)
+            QMetaObject::invokeMethod(w, "SetParametrosFechasDesdeHasta", Q_ARG(QDate, *r.desde), Q_ARG(QDate, *r.hasta));
     } else {
         WindowRegistry::applySettings(w, {{"reporte", r.reportName}, {"strSelectFormula", r.selectFormula}});
         if (!r.caption.isEmpty()) {

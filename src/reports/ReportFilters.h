@@ -42,10 +42,11 @@ void appendAllItem(QComboBox* combo, const QString& text);
 // text is the item's own. 0 when nothing is chosen.
 int chosenId(const QComboBox* combo);
 
-// A report a filter opens: the document report window ("frmAppShowReportById") or the list
-// report window ("frmAppShowReport"), always a fresh one, shown modally.
+// A report a filter opens: the document report window ("frmAppShowReportById"), the list
+// report window ("frmAppShowReport") or the report window with a selection formula
+// ("frmAppShowReportWhitSeleccionFormula", titled "Informe"), always a fresh one, shown modally.
 struct FilterReport {
-    enum Window { ById, List } window = ById;
+    enum Window { ById, List, WithFormula } window = ById;
     QString reportName;
     QString caption;
     QString selectFormula;

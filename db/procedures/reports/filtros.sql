@@ -86,7 +86,9 @@ BEGIN
   DECLARE vHasta DATE;
   DECLARE vSuc INT DEFAULT 0;
   DECLARE vPto INT DEFAULT 0;
-  SELECT rpeDesde, rpeHasta, sucSucursalId, pvtPuntoVentaId INTO vDesde, vHasta, vSuc, vPto
+  DECLARE vPrv INT DEFAULT 0;
+  DECLARE vCdd INT DEFAULT 0;
+  SELECT rpeDesde, rpeHasta, sucSucursalId, pvtPuntoVentaId, prvProvinciaId, cddCiudadId INTO vDesde, vHasta, vSuc, vPto, vPrv, vCdd
     FROM vel_rptperiodo WHERE rptSesion = fnRptClaveConexion() AND rpeLado = 'V';
   SELECT d.Fecha, d.Comprobante, d.Letra, d.PuntoVenta, d.Numero, c.cliNombre AS Cliente, c.cliCuit AS Cuit,
          d.Neto, d.Exento, d.Iva, d.Percepcion, d.Total
@@ -116,6 +118,7 @@ BEGIN
     ) d
     JOIN vel_clientes c ON c.cliClienteId = d.cliClienteId
    WHERE (vSuc = 0 OR d.sucSucursalId = vSuc) AND (vPto = 0 OR d.pvtPuntoVentaId = vPto)
+     AND (vPrv = 0 OR c.prvProvinciaId = vPrv) AND (vCdd = 0 OR c.cddCiudadId = vCdd)
    ORDER BY d.Fecha, d.Comprobante, d.Letra, d.PuntoVenta, d.Numero;
 END$$
 

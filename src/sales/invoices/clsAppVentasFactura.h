@@ -296,6 +296,12 @@ public:
     void IniciaListaDocsTodos(QTreeWidget* lst);
     void setListDocsTodos(QTreeWidget* lst, int intCliId, const QString& strDoc, int intTipoDoc, int intVendedorId,
                           int intUsuarioId, const QDate& fecDesde, const QDate& fecHasta);
+
+    // --- Authorisation desk (clsAppVentasFacturaAutorizar.cpp): the first entry of the invoice's
+    // authorisation log as one line ("fecha - usuario - texto" and a carriage return; "" without
+    // entries), and whether a goods line still falls short of its wanted profitability.
+    QString getLogsAutorizar(int intFacId);
+    bool getRentSuperadaByFvId(int intFacId);
 };
 
 } // namespace qv

@@ -1,0 +1,133 @@
+#include "sales/supervision/ClienteLookup.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
+#include "customers/frmClientesBuscar.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+namespace qv {
+
+ClienteLookup::ClienteLookup(QLineEdit* codigo, QLineEdit* nombre, QListWidget* lista, Opciones o,
+                             std::function<void(int)> elegido, QObject* parent)
+    : QObject(parent), m_codigo(codigo), m_nombre(nombre), m_lista(lista), m_op(o), m_elegido(std::move(elegido))
+{
+    m_lista->hide();
+    for (QObject* w : {static_cast<QObject*>(m_codigo), static_cast<QObject*>(m_nombre), static_cast<QObject*>(m_lista)})
+        w->installEventFilter(this);
+    connect(m_lista, &QListWidget::currentRowChanged, this, [this](int row) { runGuarded([this, row] { elegirFila(row); }); });
+    connect(m_lista, &QListWidget::itemDoubleClicked, this, [this] {
+        runGuarded([this] {
+            elegirFila(m_lista->currentRow());
+            m_lista->hide();
+        });
+    });
+}
+
+void ClienteLookup::recargar()
+{
+    if (!m_op.recargarNombre || m_id == -1) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_id});
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    m_nombre->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
+}
+
+void ClienteLookup::buscarPorCodigo()
+{
+    QString nombre;
+    m_id = clientePorCodigo(m_codigo->text(), &nombre);
+    if (m_id == -1) {
+        m_codigo->setText(QStringLiteral("0"));
+        m_nombre->clear();
+    } else {
+        m_nombre->setText(nombre);
+    }
+    m_elegido(m_id);
+    recargar();
+}
+
+void ClienteLookup::buscarPorNombre()
+{
+    if (m_nombre->text().size() < 3) return;
+    MainFunctions().llenaLst(m_lista, QStringLiteral("getClientesNombreLike"), QVariantList{0, m_nombre->text()});
+    m_lista->setVisible(m_lista->count() > 0);
+}
+
+void ClienteLookup::elegirFila(int row)
+{
+    QListWidgetItem* it = row >= 0 ? m_lista->item(row) : nullptr;
+    if (!it) {
+        m_codigo->setText(QStringLiteral("0"));
+        m_id = -1;
+        m_elegido(m_id);
+        return;
+    }
+    m_id = it->data(Qt::UserRole).toInt();
+    m_codigo->setText(QString::number(m_id));
+    m_nombre->setText(it->text());
+    m_elegido(m_id);
+    recargar();
+}
+
+void ClienteLookup::abrirBuscador()
+{
+    const int id = frmClientesBuscar::elegir(9);
+    if (id == -1) return;
+    m_id = id;
+    m_codigo->setText(QString::number(id));
+    m_elegido(m_id);
+    recargar();
+}
+
+bool ClienteLookup::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_codigo || o == m_nombre) {
+        auto* box = static_cast<QLineEdit*>(o);
+        if (e->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        } else if (e->type() == QEvent::FocusOut && o == m_codigo) {
+            runGuarded([this] { buscarPorCodigo(); });
+        } else if (e->type() == QEvent::KeyRelease && o == m_codigo && m_op.f1Buscador &&
+                   static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+            runGuarded([this] { abrirBuscador(); });
+            return true;
+        } else if (e->type() == QEvent::KeyPress && o == m_nombre && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down &&
+                   m_lista->isVisible()) {
+            m_lista->setFocus();
+            return true;
+        } else if (e->type() == QEvent::KeyRelease && o == m_nombre) {
+            runGuarded([this] { buscarPorNombre(); });
+        }
+    } else if (o == m_lista) {
+        if (e->type() == QEvent::FocusIn) {
+            if (m_lista->count() > 0 && m_lista->currentRow() != 0) m_lista->setCurrentRow(0);
+            else if (m_lista->count() > 0) runGuarded([this] { elegirFila(0); });
+        } else if (e->type() == QEvent::FocusOut && m_op.salirEligeYOculta) {
+            if (m_lista->currentRow() >= 0) runGuarded([this] { elegirFila(m_lista->currentRow()); });
+            m_lista->hide();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (enter) {
+                runGuarded([this] { elegirFila(m_lista->currentRow()); });
+                m_lista->hide();
+                if (m_op.teclaVuelveAlNombre) m_nombre->setFocus();
+                return true;
+            }
+            if (m_op.teclaVuelveAlNombre && !k->text().isEmpty()) {
+                m_nombre->setFocus();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+} // namespace qv

@@ -1,0 +1,50 @@
+#pragma once
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+
+namespace qv {
+
+// The customer look-up of the supervision windows and sales report filters: a code box, a name
+// box and a drop list of the names found ("getClientesNombreLike" from the third character). The
+// chosen customer goes to the window through `elegido` (the id, -1 when none). Options follow the
+// windows that differ: F1 in the code box opens the customer picker, the name is read again after
+// each choice, a key typed in the list sends the focus back to the name box, and leaving the list
+// chooses its row and hides it.
+class ClienteLookup : public QObject {
+    Q_OBJECT
+public:
+    struct Opciones {
+        bool f1Buscador = false;
+        bool recargarNombre = false;
+        bool teclaVuelveAlNombre = false;
+        bool salirEligeYOculta = false;
+    };
+    ClienteLookup(QLineEdit* codigo, QLineEdit* nombre, QListWidget* lista, Opciones o, std::function<void(int)> elegido,
+                  QObject* parent);
+
+    // The code look-up (the code box was left).
+    void buscarPorCodigo();
+    // The name search (a key was released in the name box).
+    void buscarPorNombre();
+    // Chooses a row of the list.
+    void elegirFila(int row);
+    void abrirBuscador();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void recargar();
+
+    QLineEdit* m_codigo;
+    QLineEdit* m_nombre;
+    QListWidget* m_lista;
+    Opciones m_op;
+    std::function<void(int)> m_elegido;
+    int m_id = -1;
+};
+
+} // namespace qv

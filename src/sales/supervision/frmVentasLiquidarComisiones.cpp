@@ -1,0 +1,130 @@
+#include "sales/supervision/frmVentasLiquidarComisiones.h"
+#include "ui_frmVentasLiquidarComisiones.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Skin.h"
+#include "core/clsMainFunctions.h"
+#include "reports/ReportFilters.h"
+#include "sales/collections/CobrosGridModel.h"
+#include "sales/supervision/clsAppVentasComisiones.h"
+
+#include <QShowEvent>
+
+namespace qv {
+
+frmVentasLiquidarComisiones::frmVentasLiquidarComisiones(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmVentasLiquidarComisiones>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    wireDateField(ui->txtDate, ui->cmdDate, ui->claDate);
+    wireComboFilter(ui->cboVendedor);
+    ui->cmdEliminar->hide();
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { cargar(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { Command1_Click(); }); });
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmVentasLiquidarComisiones::~frmVentasLiquidarComisiones() = default;
+
+void frmVentasLiquidarComisiones::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmVentasLiquidarComisiones::initForm()
+{
+    applyUserSkin(this);
+    m_obj = std::make_unique<clsAppVentasComisiones>();
+    MainFunctions().llenacbo(ui->cboVendedor, QStringLiteral("getVendedores"));
+    ui->cboVendedor->setCurrentIndex(-1);
+    m_obj->IniciaGrillaComisiones(ui->grdCom);
+    m_obj->modelo()->setValidador([this](int row, int, const QVariant& v) {
+        if (m_obj->editarPago(row, v.toString())) MsgBox(QStringLiteral("Supera el monto a pagar"), vbInformation);
+        return false; // the object wrote what the cell keeps
+    });
+    setDateField(ui->txtDate, ui->claDate, QDate::currentDate());
+    if (vAccion == 2 || vAccion == 3) {
+        m_obj->setFormToDelete(intComId, ui->cboVendedor, ui->txtDate, ui->grdCom);
+        ui->cmdGuardar->hide();
+        ui->Command1->hide();
+        ui->Command2->setEnabled(false);
+        ui->cmdEliminar->setVisible(vAccion == 3);
+    }
+}
+
+void frmVentasLiquidarComisiones::cargar()
+{
+    const int vendedor = chosenId(ui->cboVendedor);
+    if (vendedor == 0) return;
+    m_obj->setGrillaComisiones(vendedor);
+}
+
+int frmVentasLiquidarComisiones::guardar()
+{
+    const int vendedor = chosenId(ui->cboVendedor);
+    if (m_obj->getQttyRows() == 0 || vendedor == 0) {
+        MsgBox(QStringLiteral("Seleccione un vendedor a pagar comisiones"), vbInformation);
+        return 0;
+    }
+    QDate fecha;
+    if (!readDateField(ui->txtDate, QStringLiteral("de la liquidación"), &fecha)) return 0;
+    const int r = m_obj->addComision(fecha, vendedor);
+    if (r <= 0) {
+        MsgBox(clsAppVentasComisiones::mensajeError(r), vbCritical);
+        return 0;
+    }
+    return r;
+}
+
+void frmVentasLiquidarComisiones::reiniciar()
+{
+    MainFunctions().LimpiaCtlForm(this);
+    initForm();
+}
+
+void frmVentasLiquidarComisiones::cmdGuardar_Click()
+{
+    ui->cmdGuardar->setEnabled(false);
+    struct Enable {
+        QWidget* w;
+        ~Enable() { w->setEnabled(true); }
+    } en{ui->cmdGuardar};
+    if (guardar() > 0) reiniciar();
+}
+
+void frmVentasLiquidarComisiones::Command1_Click()
+{
+    ui->Command1->setEnabled(false);
+    struct Enable {
+        QWidget* w;
+        ~Enable() { w->setEnabled(true); }
+    } en{ui->Command1};
+    const int id = guardar();
+    if (id <= 0) return;
+    FilterReport r;
+    r.reportName = QStringLiteral("rptVentasComisiones.rpt");
+    r.caption = QStringLiteral("Detalle de Comisiones");
+    r.id = id;
+    openFilterReport(r);
+    reiniciar();
+}
+
+void frmVentasLiquidarComisiones::cmdEliminar_Click()
+{
+    if (MsgBox(QStringLiteral("Seguro que desea eliminar la liquidación"), vbYesNo | vbQuestion) != vbYes) return;
+    const int r = m_obj->Delete(intComId);
+    if (r < 0 && r != -1) {
+        MsgBox(clsAppVentasComisiones::mensajeError(r), vbCritical);
+        return;
+    }
+    close();
+}
+
+} // namespace qv

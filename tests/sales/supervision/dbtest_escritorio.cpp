@@ -1,0 +1,141 @@
+// The authorisation desk against the server: the log line and the profitability verdict of a held
+// invoice, the decision shown as the server answered it (no right, decided, decided already), and
+// the line-cost step of a held order before the question.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "core/WindowRegistry.h"
+#include "core/modConect.h"
+#include "reports/frmAppObservacion.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/orders/OrdersWindows.h"
+#include "sales/supervision/frmVentasAutorizar.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+Connection& adm() { return TestDb::admin(); }
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+
+class Escritorio : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_esc_vend"), QStringLiteral("clave"), {QStringLiteral("Vendedores")});
+        TestDb::createLogin(QStringLiteral("qvt_esc_super"), QStringLiteral("clave"), {QStringLiteral("Supervisor de Ventas")});
+        adm().query(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre) VALUES (95501, 'ESC', 1, 'Cable')"));
+        adm().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cesClienteEstadoId) VALUES ('Escritorio SA', 1, 2)"));
+        cliente = scalar(QStringLiteral("SELECT cliClienteId FROM vel_clientes WHERE cliNombre = 'Escritorio SA'")).toInt();
+    }
+    void SetUp() override
+    {
+        reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{true, QStringLiteral("revisado")}; });
+        messages.answer = vbYes;
+    }
+    void TearDown() override
+    {
+        reports::setNoteResponder({});
+        WindowRegistry::instance().setModalRunner({});
+    }
+    static int facturaRetenida()
+    {
+        adm().query(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
+                                   "fvsFacturaVentaEstadoId) VALUES (?, '2026-03-01', 1, 1, 121, 1)"),
+                    {cliente});
+        return scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+    }
+    static inline int cliente = 0;
+    qvtest::MessageRecorder messages;
+};
+
+TEST_F(Escritorio, TheInvoiceLogLineAndProfitabilityVerdict)
+{
+    TestDb::connectAs(QStringLiteral("qvt_esc_super"), QStringLiteral("clave"));
+    const int fv = facturaRetenida();
+    clsAppVentasFactura f;
+    EXPECT_EQ(f.getLogsAutorizar(fv), QString());
+    adm().query(QStringLiteral("INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlUsuario, fvlFecha, fvlDesc) VALUES "
+                               "(?, 'ana', '2026-03-01 10:00:00', 'sin margen'), (?, 'juan', '2026-03-02 10:00:00', 'otra')"),
+                {fv, fv});
+    EXPECT_EQ(f.getLogsAutorizar(fv), QStringLiteral("01/03/2026 10:00:00 - ana - sin margen\r"));
+    EXPECT_FALSE(f.getRentSuperadaByFvId(fv));
+    // 100 of cost at 20 % wanted is 120: a subtotal of 110 falls short.
+    adm().query(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvSubTotal, "
+                               "rfvPrecioCosto, rfvRentDeseada) VALUES (?, 95501, 1, 110, 100, 20)"),
+                {fv});
+    EXPECT_TRUE(f.getRentSuperadaByFvId(fv));
+}
+
+TEST_F(Escritorio, TheDeskShowsWhatTheServerAnsweredAndStoresAnInvoiceRejection)
+{
+    const int fv = facturaRetenida();
+    auto decidir = [&](const char* login, const char* boton) {
+        TestDb::connectAs(QString::fromLatin1(login), QStringLiteral("clave"));
+        messages.shown.clear();
+        auto* w = new frmVentasAutorizar;
+        w->vDoc = QStringLiteral("FV");
+        w->vDocumentoID = fv;
+        w->show();
+        w->findChild<QPushButton*>(QString::fromLatin1(boton))->click();
+        QStringList textos;
+        for (const auto& m : messages.shown) textos << m.text;
+        w->close();
+        return textos;
+    };
+    QStringList t = decidir("qvt_esc_vend", "cmdRechazar");
+    EXPECT_TRUE(t.contains(QStringLiteral("Desea rechazar la factura?")));
+    EXPECT_TRUE(t.contains(QStringLiteral("No tiene permiso para autorizar o rechazar documentos retenidos")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvsFacturaVentaEstadoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fv}).toInt(), 1);
+
+    t = decidir("qvt_esc_super", "cmdRechazar");
+    EXPECT_TRUE(t.contains(QStringLiteral("Factura RECHAZADA")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvsFacturaVentaEstadoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fv}).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvlDesc FROM vel_facturaventalogautoriza WHERE fvtFacturaVentaId = ? "
+                                    "ORDER BY fvlFacturaventalogautorizaId DESC LIMIT 1"),
+                     {fv})
+                  .toString(),
+              QStringLiteral("RECHAZADA: revisado"));
+
+    t = decidir("qvt_esc_super", "cmdAutorizar");
+    EXPECT_TRUE(t.contains(QStringLiteral("El documento ya fue autorizado o rechazado")));
+}
+
+TEST_F(Escritorio, AHeldOrderShortOfProfitabilityOffersItsLineCostsBeforeTheQuestion)
+{
+    TestDb::connectAs(QStringLiteral("qvt_esc_super"), QStringLiteral("clave"));
+    adm().query(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, odvFecha, odvEstadoId, odvSucCrea) VALUES (?, CURDATE(), 2, 1)"),
+                {cliente});
+    const int nv = scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
+    adm().query(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovCosto, rovSubTotal, "
+                               "rovRentDeseada) VALUES (?, 95501, 1, 100, 110, 20)"),
+                {nv});
+    registerOrdersWindows(); // the line-cost window, by class name
+    QStringList pasos;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        pasos << w->objectName();
+        w->setProperty("vBoolActualizar", false);
+    });
+    setMessageResponder([&](const MessageRequest& r) {
+        pasos << r.text;
+        return r.text.startsWith(QStringLiteral("Desea")) ? int(vbNo) : int(vbOK);
+    });
+    auto* w = new frmVentasAutorizar;
+    w->vDoc = QStringLiteral("NV");
+    w->vDocumentoID = nv;
+    w->show();
+    pasos.clear();
+    w->findChild<QPushButton*>(QStringLiteral("cmdAutorizar"))->click();
+    ASSERT_EQ(pasos.size(), 2);
+    EXPECT_EQ(pasos.at(0), QStringLiteral("frmVentasModificarRentabilidad"));
+    EXPECT_EQ(pasos.at(1), QStringLiteral("Desea autorizar la nota de venta?"));
+    // "No": nothing stored.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {nv}).toInt(), 2);
+    w->close();
+}
+
+} // namespace
