@@ -2,6 +2,7 @@
 #include "core/Currency.h"
 #include "core/SubRecordTable.h"
 #include "customers/clsAppClientesClientes.h"
+#include "stock/prices/SupplierPriceUpdate.h"
 
 #include <QDate>
 #include <QString>
@@ -62,6 +63,26 @@ public:
     QString acuDesc;
     QDate acuFechaInicio, acuFechaFin;
     int acuEstadoId = 0;
+
+    // --- Supplier price updates (clsAppProveedoresProveedores_precios.cpp). rsProductos is the
+    // object's one product table: each grid set-up replaces it with a table of its own layout;
+    // the price-update layout is IniciaGrillaProductosActualizarPreciosLista's. The operations
+    // are SupplierPriceUpdate's (stock/prices), on this object's table and currency flag.
+    std::shared_ptr<PriceTable> rsProductos;
+    SupplierPriceUpdate preciosProveedor() { return SupplierPriceUpdate(rsProductos, boolMoneda); }
+    int getproductosqtty();
+    int getQttyProductosActualizar();
+    int updatePreciosProductosFromLista(int intProveedorId, bool blnActualiza, bool blnActDtos,
+                                        const QString& strNroLista, int intMoneda, Currency curcotiza,
+                                        int intActCod);
+    QString GeneraXMLUpdateLista(PriceTable& rs, bool boolActDtos, const QStringList& tagForXml,
+                                 const QStringList& tagForRecord);
+    Currency calculaNuevoPrecio(Currency dblPrecioBase, Currency dblRenta, const QStringList& arrDtos,
+                                Currency dblOtrosDtos, Currency dblBonif, Currency dblDtoProducto,
+                                Currency dblDtoProducto1, Currency dblDtoProducto2, Currency dblDtoProducto3,
+                                Currency dblDtoProducto4);
+    void leerEcxelPreciosListaMoneda(Currency dblBonif, Currency dblDto, int MonedaId, Currency pCotizacion);
+    void IniciaGrillaProductosActualizarPreciosLista(QTableView* grd, bool moneda, bool recargo);
 
     // --- Sub-record tables. Each set-up replaces its table (rows gone, keys from 1 again) and
     // binds it to the grid when one is given.
