@@ -104,7 +104,7 @@ TEST_F(Formularios, SupplierListLoadsEditsAndStores)
     tipear(ctl<QLineEdit>(&w, "txtCodigo"), QString::number(f.proveedor));
     EXPECT_EQ(ctl<QComboBox>(&w, "cboProveedores")->currentData().toInt(), f.proveedor);
     ctl<QPushButton>(&w, "Command2")->click();
-    MemoryTable* t = w.proveedor()->rsProductos.get();
+    PriceTable* t = w.proveedor()->rsProductos.get();
     ASSERT_EQ(t->RecordCount(), 5);
     // Letters typed into a discount become 0, into the purchase quantity 1; a barcode stays as typed.
     QAbstractItemModel* m = ctl<QTableView>(&w, "grdProd")->model();
