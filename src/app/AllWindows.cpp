@@ -7,6 +7,7 @@
 #include "login/LoginWindows.h"
 #include "stock/StockWindows.h"
 #include "stock/movements/StockMovementWindows.h"
+#include "stock/prices/PricesWindows.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/einvoicing/EInvoicingWindows.h"
@@ -40,6 +41,7 @@ void registerAllWindows()
     registerLoginWindows();
     registerStockWindows();
     registerStockMovementWindows();
+    registerPricesWindows();
     registerCollectionsWindows();
     registerInvoicesWindows();
     registerEInvoicingWindows();

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Currency.h"
 #include "core/Recordset.h"
+#include "products/PriceTable.h"
 
 #include <QList>
 #include <functional>
@@ -8,11 +9,17 @@
 #include <QStringList>
 
 class QAbstractItemView;
+class QCheckBox;
+class QComboBox;
+class QProgressBar;
+class QTableView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 
 namespace qv {
+
+class ProgressDialog;
 
 // The product business object. Here: the classification tree (rubros, sub-categories,
 // classifications), brands with their lines, units, and the warehouse delete, each with the
@@ -209,6 +216,91 @@ public:
                                 const QString& strPach);
     int getExportarImagenesWebCount(int pintRubId, int pintSubRubroId, int pintClasificacionId, int pMarcaId,
                                     int pintLineaId);
+
+    // --- Price lists, seller catalogues and the price query by supplier
+    // (clsAppStockProducto_listas.cpp). A price-list form uses its own instance:
+    // IniciaGrillaProductosLista lays rsProductos out anew as the list's rows (tablaLista is
+    // the grid's model over them); rsProdListaDel collects the products to take out of the list.
+    std::shared_ptr<PriceTable> tablaLista;
+    RecordsetPtr rsProdListaDel;
+    // The progress of a selection: the form's boxes and bar and, when given, the shared
+    // progress dialog (its count follows the rows added).
+    struct Progreso {
+        QLineEdit* txtCantProd = nullptr;
+        QLineEdit* txtAgregados = nullptr;
+        QProgressBar* ProgressBar1 = nullptr;
+        ProgressDialog* dialogo = nullptr;
+    };
+    void addProductoLista(int id, const QString& codigo, const QString& nombre, Currency dto, Currency rec,
+                          Currency com, Currency precioBase, Currency precioDto, Currency precio, Currency precioCI,
+                          int fijo, int ivaId);
+    // Answers the server's code: 1 deleted, -1 no such list, -2 customers or documents use it,
+    // -20 no right.
+    int deleteCatalogo(int id);
+    // The list's id (a new one for 0); 0 or a negative code when refused (-2 the name is in use,
+    // -20 no right).
+    int addupdateCatalogo(int id, const QString& nombre, Currency dto, Currency recargo, Currency comision,
+                          int redondea);
+    int updateCatalogo(int id, const QString& nombre, Currency dto, Currency recargo, Currency comision,
+                       int redondea);
+    static QString mensajeCatalogo(int result);
+    QString PriceListRowsXml();
+    QString PriceListDeletedRowsXml();
+    bool getExistProducById(int id);
+    void delProducto();
+    void addProdListaDelete(int productoId, int listaId);
+    void IniciaRsProdListaDelete();
+    void IniciaGrillaProductosLista(QTableView* grd);
+    void setCatalogoToEdit(int id, QLineEdit* txtNombre, QLineEdit* txtBoni, QLineEdit* txtRecargo, QLineEdit* txtCom,
+                           QCheckBox* chkRedondea, QCheckBox* chkDiferencial);
+    // Every row again from the row-wide discount d, surcharge r, commission c and the list's
+    // discount D and surcharge R; "Fijo" is cleared.
+    void setPreciosLista(Currency d, Currency r, Currency c, Currency D, Currency R, ProgressDialog* progreso = nullptr);
+    // The price arithmetic of the list rows (no widgets, no server).
+    static Currency redondeo2(Currency v) { return v.rounded(2); }
+    static Currency porcentaje(Currency x, Currency p); // x * p / 100, four decimals
+    // base less dto percent, plus rec percent of that; each step rounded to two decimals when asked.
+    static Currency precioLista(Currency base, Currency dto, Currency rec, bool redondear);
+    // A typed cell of a list row (the form's grid): a value that is not a number becomes 0; a
+    // typed "Precio" fixes the row; any other column prices the row again, from the list's
+    // discount D and surcharge R when it has no own values and is not fixed, else from its own.
+    void editaCeldaLista(int row, const QString& column, Currency D, Currency R);
+    // Selections: counts, then every product of a supplier, one product or a family with its
+    // stored row in the list or a price worked out from the list's discount and surcharge.
+    int getQttyProductsByProvee(int proveedorId);
+    int getQttyProductsByMarca(int marcaId);
+    int getQtyProductsByFlia(int categoriaId, int subCategoriaId, int clasificacionId, int marcaId);
+    void setProductsFiltrarByPrv(int proveedorId, int listaId, Currency D, Currency R, const Progreso& p);
+    void setProductsFiltrarByProd(int productoId, int listaId, Currency D, Currency R, const Progreso& p);
+    void setProductsFiltrarByFlia(int categoriaId, int subCategoriaId, int clasificacionId, int marcaId, int listaId,
+                                  Currency D, Currency R, const Progreso& p);
+
+    // Seller catalogues: rsProdCatalogoVendedor holds the catalogue's products in the order
+    // they were collected (tablaCatalogoVend is the grid's model).
+    std::shared_ptr<PriceTable> tablaCatalogoVend;
+    RecordsetPtr rsProdCatalogoVendedor;
+    void setProdCatVendByMarca(int marcaId, const Progreso& p);
+    void setProdCatVendByProv(int proveedorId, const Progreso& p);
+    void setProdCatVendByFlia(int categoriaId, int subCategoriaId, int clasificacionId, int marcaId, const Progreso& p);
+    void addProdCatVend(int productoId);
+    // Removes the current product (the form's "Eliminar").
+    void delProdCatVend();
+    // Answers the server's code: 1 deleted, -1 no such catalogue, -20 no right.
+    int deleteCatalogoVend(int id);
+    // The catalogue's id, or 0 / a negative code when refused (-20 no right).
+    int updateCatalogoVend(int id, const QString& nombre, int listaId);
+    int addCatalogoVend(const QString& nombre, int listaId);
+    QString SellerCatalogueProductsXml();
+    bool getExistProducCatVendById(int id);
+    void IniciaGrillaProductosCataVend(QTableView* grd);
+    void setCatalogoVendToEdit(int id, QLineEdit* txtNombre, QComboBox* cboLista);
+
+    // The price query by supplier.
+    std::shared_ptr<PriceTable> tablaPreciosProveedor;
+    void IniciaGrillaProveedoresConsultaPrecio(QTableView* grd);
+    void setPreciosPorProveedor(int intProductoId);
+    // Sale price as a percentage of the net cost, CANT_DECIMALES decimals; "0" without a cost.
+    static QString rentabilidad(const QVariant& precioVta, const QVariant& precioConDto, int decimales);
 
 private:
     int m_nextKey = 0;

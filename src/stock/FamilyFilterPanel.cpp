@@ -21,7 +21,7 @@ FamilyFilterPanel::FamilyFilterPanel(QWidget* form, Options options) : QObject(f
     cboMarcaFlia = cbo("cboMarcaFlia");
     cboMarca = cbo("cboMarca");
     cboProveedor = cbo("cboProveedor");
-    optProd = opt("optProd");
+    optProd = form->findChild<QRadioButton*>(m_opt.productOption.isEmpty() ? QStringLiteral("optProd") : m_opt.productOption);
     optFlia = opt("optFlia");
     optMarca = opt("optMarca");
     optProvee = opt("optProvee");

@@ -29,6 +29,9 @@ public:
         QStringList typeAhead;
         // Enter in a combo moves to the next control.
         bool enterTabs = false;
+        // The option that shows the product frame, when not "optProd" (the price-list forms'
+        // "optProducto").
+        QString productOption;
     };
     FamilyFilterPanel(QWidget* form, Options options);
 

@@ -149,6 +149,37 @@ void ProductFinderPanel::labelsCodeLookup()
     ProductoId = rs["prdProductoId"].toInt();
 }
 
+// The picking box of the price-list forms: a code or barcode that matches picks its product; one
+// that matches nothing drops the pick (-1), so that the form's button never acts on a product the
+// boxes no longer show.
+void ProductFinderPanel::pickCodeLookup()
+{
+    if (!txtCod || txtCod->text().isEmpty()) return;
+    if (m_kind == Kind::PriceList) txtCod->setText(MainFunctions().CodigoSinCeros(txtCod->text()));
+    Recordset rs = CallProcedureRecordset(m_kind == Kind::PriceList ? QStringLiteral("getProductoAllByCod")
+                                                                     : QStringLiteral("getProductoByCod"),
+                                          {txtCod->text()});
+    if (rs.RecordCount() == 0) {
+        ProductoId = -1;
+        return;
+    }
+    ProductoId = rs["prdProductoId"].toInt();
+    if (txtProd) txtProd->setText(rs["prdNombre"].toString());
+}
+
+void ProductFinderPanel::pickBarcodeLookup()
+{
+    if (!txtBarCode || txtBarCode->text().isEmpty()) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByBarCodAll"), {txtBarCode->text()});
+    if (rs.RecordCount() == 0) {
+        ProductoId = -1;
+        return;
+    }
+    if (txtCod) txtCod->setText(rs["codigo"].toString());
+    if (txtProd) txtProd->setText(rs["prdNombre"].toString());
+    ProductoId = rs["prdProductoId"].toInt();
+}
+
 void ProductFinderPanel::fillList(const QString& procedure, const QVariantList& args)
 {
     if (!cboProd) return;
@@ -164,7 +195,7 @@ void ProductFinderPanel::fillList(const QString& procedure, const QVariantList& 
 void ProductFinderPanel::codPrvSearch()
 {
     if (txtCodPrv->text().size() < 2) return;
-    fillList(m_kind == Kind::QuickView ? QStringLiteral("getProductoByCodPrvLikeTodos") : QStringLiteral("getProductoByCodPrvLike"),
+    fillList(todos() ? QStringLiteral("getProductoByCodPrvLikeTodos") : QStringLiteral("getProductoByCodPrvLike"),
              {txtCodPrv->text()});
 }
 
@@ -178,7 +209,7 @@ void ProductFinderPanel::nameSearch()
     if (txtProd->text().trimmed().size() < 3) return;
     const auto words = splitSearchWords(txtProd->text());
     if (!words) return;
-    fillList(m_kind == Kind::QuickView ? QStringLiteral("getProductosNombreLikeTresTodos") : QStringLiteral("getProductosNombreLikeTres"),
+    fillList(todos() ? QStringLiteral("getProductosNombreLikeTresTodos") : QStringLiteral("getProductosNombreLikeTres"),
              {0, words->at(0), words->at(1), words->at(2)});
 }
 
@@ -189,9 +220,11 @@ void ProductFinderPanel::listChosen(bool normalise)
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoById"), {item->data(Qt::UserRole).toInt()});
     if (rs.RecordCount() == 0) return;
     const QString codigo = rs["codigo"].toString();
+    const bool doubleClick = normalise;
+    if (m_kind == Kind::Catalogue) normalise = true; // the catalogue shows the four-digit code
     if (txtCod) txtCod->setText(normalise ? MainFunctions().getCodProducto(codigo).trimmed() : codigo);
     ProductoId = rs["prdProductoId"].toInt();
-    if (normalise) cboProd->hide();
+    if (doubleClick) cboProd->hide();
 }
 
 bool ProductFinderPanel::eventFilter(QObject* o, QEvent* e)
@@ -207,8 +240,11 @@ bool ProductFinderPanel::eventFilter(QObject* o, QEvent* e)
         return false;
     }
     if (t == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-        if (o == txtCod) runGuarded([this] { m_kind == Kind::Labels ? labelsCodeLookup() : codeLookup(); });
-        else if (o == txtBarCode) runGuarded([this] { barcodeLookup(); });
+        const bool pick = m_kind == Kind::PriceList || m_kind == Kind::Catalogue;
+        if (o == txtCod)
+            runGuarded([this, pick] { pick ? pickCodeLookup() : m_kind == Kind::Labels ? labelsCodeLookup() : codeLookup(); });
+        else if (o == txtBarCode) runGuarded([this, pick] { pick ? pickBarcodeLookup() : barcodeLookup(); });
+        else if (o == cboProd && m_kind == Kind::Catalogue) cboProd->hide();
         return false;
     }
     if (t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
@@ -231,6 +267,10 @@ bool ProductFinderPanel::eventFilter(QObject* o, QEvent* e)
         }
         if (k->key() == Qt::Key_Down && (o == txtCodPrv || o == txtProd) && cboProd && cboProd->isVisible()) {
             cboProd->setFocus();
+            return true;
+        }
+        if (o == txtCod && k->key() == Qt::Key_Escape && m_kind == Kind::PriceList) {
+            if (auto* b = m_form->findChild<QWidget*>(QStringLiteral("cmdGuardar"))) b->setFocus();
             return true;
         }
         if (o == txtCod && !k->text().isEmpty()) {

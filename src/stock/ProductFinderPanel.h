@@ -30,6 +30,10 @@ public:
         MovementFinder, // list-form barcode lookup with the price box
         MovementReport, // list-form barcode lookup
         Labels,         // own code lookup, name search of the whole text
+        PriceList,      // price-list picking box: code without leading zeros, barcode picks, "Todos"
+                        // searches, Esc in the code box to the save button
+        Catalogue,      // seller catalogue picking box: code as typed, no barcode, plain searches,
+                        // the code of a chosen suggestion in its four-digit form
     };
     ProductFinderPanel(QWidget* form, Kind kind, clsAppStockProducto* producto);
 
@@ -61,6 +65,9 @@ private:
     void fillList(const QString& procedure, const QVariantList& args);
     void listChosen(bool normalise);
     void labelsCodeLookup();
+    void pickCodeLookup();
+    void pickBarcodeLookup();
+    bool todos() const { return m_kind == Kind::QuickView || m_kind == Kind::PriceList; }
     QWidget* m_form;
     Kind m_kind;
     clsAppStockProducto* m_producto;

@@ -2,6 +2,8 @@
 #include "core/WindowRegistry.h"
 #include "suppliers/frmHerrCargarValor.h"
 #include "suppliers/frmHerrProveeMantenimiento.h"
+#include "suppliers/frmProveedorActualizarPrecios.h"
+#include "suppliers/frmProveedorActualizarPreciosDesdeLista.h"
 #include "suppliers/frmProveedorAcuerdoMarco.h"
 #include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
 #include "suppliers/frmProveedorAcuerdoMarcoListar.h"
@@ -23,6 +25,8 @@ void registerSuppliersWindows()
     registerWindowClass<frmProveedorAcuerdoMarco>(QStringLiteral("frmProveedorAcuerdoMarco"));
     registerWindowClass<frmProveedorAcuerdoMarcoListar>(QStringLiteral("frmProveedorAcuerdoMarcoListar"));
     registerWindowClass<frmProveedorAcuerdoMarcoExcel>(QStringLiteral("frmProveedorAcuerdoMarcoExcel"));
+    registerWindowClass<frmProveedorActualizarPrecios>(QStringLiteral("frmProveedorActualizarPrecios"));
+    registerWindowClass<frmProveedorActualizarPreciosDesdeLista>(QStringLiteral("frmProveedorActualizarPreciosDesdeLista"));
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 #include "core/Currency.h"
 #include "core/SubRecordTable.h"
 #include "customers/clsAppClientesClientes.h"
+#include "stock/prices/SupplierPriceUpdate.h"
 #include "suppliers/MemoryTable.h"
 
 #include <QDate>
@@ -63,6 +64,26 @@ public:
     QString acuDesc;
     QDate acuFechaInicio, acuFechaFin;
     int acuEstadoId = 0;
+
+    // --- Supplier price updates (clsAppProveedoresProveedores_precios.cpp). rsProductos is the
+    // object's one product table: each grid set-up replaces it with a table of its own layout;
+    // the price-update layout is IniciaGrillaProductosActualizarPreciosLista's. The operations
+    // are SupplierPriceUpdate's (stock/prices), on this object's table and currency flag.
+    std::shared_ptr<PriceTable> rsProductos;
+    SupplierPriceUpdate preciosProveedor() { return SupplierPriceUpdate(rsProductos, boolMoneda); }
+    int getproductosqtty();
+    int getQttyProductosActualizar();
+    int updatePreciosProductosFromLista(int intProveedorId, bool blnActualiza, bool blnActDtos,
+                                        const QString& strNroLista, int intMoneda, Currency curcotiza,
+                                        int intActCod);
+    QString GeneraXMLUpdateLista(PriceTable& rs, bool boolActDtos, const QStringList& tagForXml,
+                                 const QStringList& tagForRecord);
+    Currency calculaNuevoPrecio(Currency dblPrecioBase, Currency dblRenta, const QStringList& arrDtos,
+                                Currency dblOtrosDtos, Currency dblBonif, Currency dblDtoProducto,
+                                Currency dblDtoProducto1, Currency dblDtoProducto2, Currency dblDtoProducto3,
+                                Currency dblDtoProducto4);
+    void leerEcxelPreciosListaMoneda(Currency dblBonif, Currency dblDto, int MonedaId, Currency pCotizacion);
+    void IniciaGrillaProductosActualizarPreciosLista(QTableView* grd, bool moneda, bool recargo);
 
     // --- Sub-record tables. Each set-up replaces its table (rows gone, keys from 1 again) and
     // binds it to the grid when one is given.
@@ -168,11 +189,11 @@ public:
     // --- Supplier price lists, price updates and framework agreements
     // (clsAppProveedoresProveedores_listas.cpp, _acuerdos.cpp).
     //
-    // rsProductos is the one product table of the object, laid out by one of its grid set-ups
-    // (price update, supplier list, agreement); rsDtosSeleccionar the supplier's discounts offered
-    // before an Excel reading; rsProductosDiferencias the code differences of a reading;
-    // rsClientesAcuerdo an agreement's customers. Each set-up replaces its table.
-    std::shared_ptr<MemoryTable> rsProductos, rsDtosSeleccionar, rsProductosDiferencias, rsClientesAcuerdo;
+    // rsProductos (above) is laid out by one of the grid set-ups: the by-list price update, the
+    // Excel price update, the supplier list, the agreement. rsDtosSeleccionar holds the supplier's
+    // discounts offered before an Excel reading; rsProductosDiferencias the code differences of a
+    // reading; rsClientesAcuerdo an agreement's customers. Each set-up replaces its table.
+    std::shared_ptr<MemoryTable> rsDtosSeleccionar, rsProductosDiferencias, rsClientesAcuerdo;
     // One entry per row number of a price-update table: whether the product has taxes and its
     // rates as whole numbers. Held per object (a reading in one window leaves the others alone).
     struct RowTax {
@@ -194,7 +215,7 @@ public:
     void actualizaPrecio();
     Currency calculaNuevoPrecioCompra(Currency base, Currency renta, const QStringList& arrDtos, Currency otrosDtos,
                                       Currency bonif, Currency d1, Currency d2, Currency d3, Currency d4, Currency d5);
-    MemoryTable* getRSProductos() const { return rsProductos.get(); }
+    PriceTable* getRSProductos() const { return rsProductos.get(); }
     void movenext();
     void setfirst();
     int getQttyRows() const;
@@ -230,7 +251,7 @@ public:
     // Stores every row, 10 per call; answers 1, or the first refusal (0 or less) with the rows
     // already stored in filasGuardadas.
     int updateCodigos(int proveedorId, int* filasGuardadas = nullptr);
-    QString GeneraXMLCodigosProv(MemoryTable& t, const QStringList& attrs, const QStringList& cols);
+    QString GeneraXMLCodigosProv(PriceTable& t, const QStringList& attrs, const QStringList& cols);
     void updateDtoByFliaListaProveedor(int catId, int subCatId, int claId, int marcaId, Currency dto, int nroDto);
     void updateDtoByProdListaProveedor(int productoId);
 

@@ -10,6 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "suppliers/PreciosProveedor.h"
+#include "suppliers/TablaProductos.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -83,13 +84,13 @@ void clsAppProveedoresProveedores::IniciaGrillaClientesAcuerdos(QTableView* grd)
 
 void clsAppProveedoresProveedores::IniciaGrillaProductosAcuerdos(QTableView* grd, bool excel)
 {
-    rsProductos = std::make_shared<MemoryTable>(kProductosCols);
+    rsProductos = nuevaTablaProductos(kProductosCols);
     QStringList right = kProductosCols;
     QStringList hidden{kID, kMarca, QStringLiteral("amrAcuerdoMarcoRenglonId"), QStringLiteral("MonedaId")};
     if (excel)
         hidden << QStringLiteral("P. Moneda") << QStringLiteral("Cotiz") << QStringLiteral("Precio") << QStringLiteral("Dtos.Lista")
                << QStringLiteral("Dtos.Comp");
-    rsProductos->bind(grd,
+    enlazarTablaProductos(*rsProductos, grd,
                       {{QStringLiteral("Código"), 700}, {QStringLiteral("Cod.Proveedor"), 900}, {QStringLiteral("Descripción"), 2500},
                        {QStringLiteral("Moneda"), 600}, {QStringLiteral("P. Moneda"), 700}, {QStringLiteral("Cotiz"), 500},
                        {QStringLiteral("Precio"), 700}, {QStringLiteral("Dtos.Lista"), 900}, {QStringLiteral("P. Lista"), 700},
@@ -97,7 +98,7 @@ void clsAppProveedoresProveedores::IniciaGrillaProductosAcuerdos(QTableView* grd
                        {QStringLiteral("P. Acuerdo"), 700}},
                       hidden, kProductosCols, right, QStringLiteral("PRODUCTOS"));
     for (const char* c : {"P. Moneda", "Cotiz", "Precio", "P. Lista", "P. Compra", "Rec", "P. Acuerdo"})
-        rsProductos->setDecimals(QString::fromUtf8(c), 2);
+        rsProductos->setFormat(QString::fromUtf8(c), QStringLiteral("#,##0.00"));
 }
 
 void clsAppProveedoresProveedores::addClienteAcuerdoMarco(int cliId)
@@ -118,7 +119,7 @@ void clsAppProveedoresProveedores::addProductosAcuerdoMarco(int prodId, int mone
                                                             Currency rec, Currency pAcuerdo, const QString& dtosComp,
                                                             Currency pCompra)
 {
-    MemoryTable& t = *rsProductos;
+    PriceTable& t = *rsProductos;
     const QVariantMap valores{{QStringLiteral("Moneda"), monedaDesc}, {QStringLiteral("MonedaId"), monedaId},
                               {QStringLiteral("P. Moneda"), cur(moneda)}, {QStringLiteral("Cotiz"), cur(cotiz)},
                               {QStringLiteral("Precio"), cur(precio)}, {QStringLiteral("Dtos.Lista"), precios::cadenaParaMostrar(dtosVta)},
@@ -127,8 +128,8 @@ void clsAppProveedoresProveedores::addProductosAcuerdoMarco(int prodId, int mone
                               {QStringLiteral("Dtos.Comp"), precios::cadenaParaMostrar(dtosComp)},
                               {QStringLiteral("P. Compra"), cur(pCompra)}, {kMarca, 1}};
     for (int i = 0; i < t.RecordCount(); ++i) {
-        if (entero(t.at(i, kID)) != prodId) continue;
-        for (auto it = valores.begin(); it != valores.end(); ++it) t.setAt(i, it.key(), it.value());
+        if (entero(t.at(t.rowAt(i), kID)) != prodId) continue;
+        for (auto it = valores.begin(); it != valores.end(); ++it) t.setAt(t.rowAt(i), it.key(), it.value());
         t.setPosition(i);
         return;
     }
@@ -140,7 +141,7 @@ void clsAppProveedoresProveedores::addProductosAcuerdoMarco(int prodId, int mone
     row.insert(QStringLiteral("Código"), texto(rs[QStringLiteral("codigo")]));
     row.insert(QStringLiteral("Cod.Proveedor"), texto(rs[QStringLiteral("prpCodigoProveedor")]));
     row.insert(QStringLiteral("Descripción"), texto(rs[QStringLiteral("prdNombre")]));
-    t.appendRow(row);
+    t.addRow(row);
 }
 
 void clsAppProveedoresProveedores::addProductosAcuerdoMarcoFlia(int catId, int subCatId, int claId, int marcaId, int provId,
@@ -218,12 +219,12 @@ QString clsAppProveedoresProveedores::acuerdoProductosXml() const
         {QStringLiteral("vamrPrecio"), QStringLiteral("Precio")}, {QStringLiteral("vamrDtosLista"), QStringLiteral("Dtos.Lista")},
         {QStringLiteral("vamrPrecioLista"), QStringLiteral("P. Lista")}, {QStringLiteral("vamrDtosComp"), QStringLiteral("Dtos.Comp")},
         {QStringLiteral("MonedaId"), QStringLiteral("MonedaId")}};
-    const MemoryTable& t = *rsProductos;
+    const PriceTable& t = *rsProductos;
     QString xml = QStringLiteral("<ROOT>");
     for (int i = 0; i < t.RecordCount(); ++i) {
         xml += QStringLiteral("<File");
         for (const auto& [a, c] : attrs) {
-            const QVariant v = t.at(i, c);
+            const QVariant v = t.at(t.rowAt(i), c);
             // Discount chains keep their decimals ("2,5+" goes as "2.5+"); amounts go as numbers.
             const QString s = c.startsWith(QLatin1String("Dtos")) ? precios::cadenaParaGuardar(texto(v).trimmed()) : numeroXml(v);
             xml += attr(a, s.isEmpty() ? QStringLiteral("0") : s);
@@ -375,9 +376,9 @@ int clsAppProveedoresProveedores::existeProductoByCodInt(const QString& codigo) 
 void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const QString& archivo, int& encontrados,
                                                     int& finalizados, int& noEncontrados)
 {
-    MemoryTable& t = *rsProductos;
+    PriceTable& t = *rsProductos;
     t.clearFilter();
-    t.clearRows();
+    t.clear();
     encontrados = finalizados = noEncontrados = 0;
     try {
         ExcelWorkbook wb;
@@ -399,7 +400,7 @@ void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const Q
                 i = existeProductoByCodProvee(codigo);
             }
             if (i < 0) {
-                t.appendRow({{kID, 0}, {QStringLiteral("Código"), codigo}, {QStringLiteral("Descripción"), QStringLiteral("NO ENCONTRADO")},
+                t.addRow({{kID, 0}, {QStringLiteral("Código"), codigo}, {QStringLiteral("Descripción"), QStringLiteral("NO ENCONTRADO")},
                              {kMarca, 0}});
                 ++noEncontrados;
                 continue;
@@ -462,12 +463,11 @@ void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const Q
                 t.setAt(prev.value(), kMarca, 0);
                 t.setAt(prev.value(), QStringLiteral("Descripción"), QStringLiteral("REPETIDO"));
             }
-            t.appendRow(row);
-            posDeProducto.insert(p.prdProductoId, t.RecordCount() - 1);
+            posDeProducto.insert(p.prdProductoId, t.addRow(row));
         }
         t.setPosition(0);
     } catch (const Error&) {
-        t.clearRows();
+        t.clear();
         encontrados = finalizados = noEncontrados = 0;
         throw;
     }
@@ -475,10 +475,7 @@ void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const Q
 
 void clsAppProveedoresProveedores::filtrarAcuerdoExcelGuardar()
 {
-    rsProductos->setFilter([](const MemoryTable& t, int row) {
-        const QVariant v = t.raw(row, t.columnIndex(QStringLiteral("booActualizada")));
-        return !v.isNull() && v.toInt() != 0;
-    });
+    rsProductos->setFilter(QStringLiteral("booActualizada"), 1);
 }
 
 } // namespace qv

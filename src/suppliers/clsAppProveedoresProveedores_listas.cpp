@@ -10,6 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "suppliers/PreciosProveedor.h"
+#include "suppliers/TablaProductos.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -49,11 +50,49 @@ int parametroEntero(const char* nombre, int siNoHay)
 
 int decimales() { return parametroEntero("CANT_DECIMALES", 2); }
 
-void mostrarDtos(MemoryTable& t, QTableView* grd)
+void mostrarDtos(PriceTable& t, QTableView* grd)
 {
     const int n = parametroEntero("INT_CANT_DTOS_COMPRA", 5);
-    for (int i = 1; i <= 5; ++i) t.setHidden(grd, QStringLiteral("Dto %1").arg(i), i > n);
+    if (!grd) return;
+    for (int i = 1; i <= 5; ++i) grd->setColumnHidden(t.columnIndex(QStringLiteral("Dto %1").arg(i)), i > n);
 }
+
+} // namespace
+
+// Helpers of the product table (PriceTable) shared by the supplier list and agreement layouts.
+std::shared_ptr<PriceTable> nuevaTablaProductos(const QStringList& cols)
+{
+    QList<PriceTable::Column> c;
+    for (const QString& n : cols) c.append({n, QMetaType(QMetaType::QVariant)});
+    return std::make_shared<PriceTable>(c);
+}
+
+void enlazarTablaProductos(PriceTable& t, QTableView* grd, const QList<QPair<QString, int>>& widths, const QStringList& hidden,
+                           const QStringList& locked, const QStringList& right, const QString& caption)
+{
+    QStringList editables;
+    for (const QString& c : t.columnNames())
+        if (!locked.contains(c)) editables << c;
+    t.setEditable(editables);
+    for (const QString& c : right) t.setAlignment(c, Qt::AlignRight);
+    t.bind(grd, caption, widths, hidden);
+    if (grd) grd->setToolTip(caption);
+}
+
+bool buscarIdProducto(PriceTable& t, qlonglong id)
+{
+    for (int pos = 0; pos < t.RecordCount(); ++pos) {
+        const QVariant v = t.at(t.rowAt(pos), QStringLiteral("ID"));
+        if (!v.isNull() && v.toLongLong() == id) {
+            t.setPosition(pos);
+            return true;
+        }
+    }
+    t.setPosition(t.RecordCount());
+    return false;
+}
+
+namespace {
 
 QString attr(const QString& name, const QString& value)
 {
@@ -83,11 +122,11 @@ void clsAppProveedoresProveedores::IniciaGrillaProductosActualizarPrecios(QTable
     cols << QStringLiteral("% Rent.") << QStringLiteral("Recargo") << QStringLiteral("P. Vta Actual")
          << QStringLiteral("P. Vta Final") << QStringLiteral("Nuevo P. Neto") << QStringLiteral("IDRengloGrilla") << kMarca
          << QStringLiteral("ProveedorId");
-    rsProductos = std::make_shared<MemoryTable>(cols);
-    MemoryTable& t = *rsProductos;
+    rsProductos = nuevaTablaProductos(cols);
+    PriceTable& t = *rsProductos;
     QStringList right = cols;
     right.removeAll(QStringLiteral("Origen"));
-    t.bind(grd,
+    enlazarTablaProductos(t, grd,
            {{QStringLiteral("Origen"), 1100}, {QStringLiteral("Código"), 700}, {QStringLiteral("Cod.Proveedor"), 900},
             {QStringLiteral("Descripción"), 3000}, {QStringLiteral("Moneda"), 700}, {QStringLiteral("P. Actual"), 900},
             {QStringLiteral("P. Moneda"), 900}, {QStringLiteral("Cotiz."), 400}, {QStringLiteral("Nuevo P."), 900},
@@ -102,17 +141,16 @@ void clsAppProveedoresProveedores::IniciaGrillaProductosActualizarPrecios(QTable
             QStringLiteral("P. Actual"), QStringLiteral("Cotiz."), QStringLiteral("P. Vta Actual"),
             QStringLiteral("Nuevo P. Neto"), QStringLiteral("P. Vta Final")},
            right, QStringLiteral("PRODUCTOS"));
-    t.setTextColumns({QStringLiteral("Origen"), QStringLiteral("Cod.Proveedor")});
-    t.setDecimals(QStringLiteral("P. Actual"), 2);
-    t.setDecimals(QStringLiteral("Nuevo P."), 2);
-    t.setDecimals(QStringLiteral("Nuevo P. Neto"), 2);
-    t.setDecimals(QStringLiteral("P. Vta Final"), 2);
+    t.setFormat(QStringLiteral("P. Actual"), QStringLiteral("#,##0.00"));
+    t.setFormat(QStringLiteral("Nuevo P."), QStringLiteral("#,##0.00"));
+    t.setFormat(QStringLiteral("Nuevo P. Neto"), QStringLiteral("#,##0.00"));
+    t.setFormat(QStringLiteral("P. Vta Final"), QStringLiteral("#,##0.00"));
     mostrarDtos(t, grd);
 }
 
 void clsAppProveedoresProveedores::actualizaPrecio()
 {
-    MemoryTable& t = *rsProductos;
+    PriceTable& t = *rsProductos;
     precios::FilaPrecio f;
     f.nuevoP = monto(t.value(QStringLiteral("Nuevo P.")));
     f.pActual = monto(t.value(QStringLiteral("P. Actual")));
@@ -152,7 +190,7 @@ int clsAppProveedoresProveedores::getQttyMarcadas() const
     if (!rsProductos) return 0;
     int n = 0;
     for (int i = 0; i < rsProductos->RecordCount(); ++i)
-        if (entero(rsProductos->at(i, kMarca)) == 1) ++n;
+        if (entero(rsProductos->at(rsProductos->rowAt(i), kMarca)) == 1) ++n;
     return n;
 }
 
@@ -215,7 +253,7 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
                                                     Currency cotiz, const QString&)
 {
     rsProductos->clearFilter();
-    rsProductos->clearRows();
+    rsProductos->clear();
     rsProductosDiferencias->clearRows();
     // The discounts left selected, for the price computations.
     arrFinal.clear();
@@ -241,7 +279,7 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
         QSet<int> marcadas;
         const int dec = decimales();
         Recordset rs = CallProcedureRecordset(QStringLiteral("getProductosProveedorALLByPrvIdMonId"), {proveedorId, monedaId});
-        MemoryTable& t = *rsProductos;
+        PriceTable& t = *rsProductos;
         int n = 0;
         for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
             const int prodId = CLng(rs[QStringLiteral("prdProductoId")]);
@@ -249,7 +287,7 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
             const QString nombre = texto(rs[QStringLiteral("prdNombre")]).trimmed();
             const QString codPrv = texto(rs[QStringLiteral("prpCodigoProveedor")]).trimmed();
             const bool sinMoneda = rs[QStringLiteral("monDescrip")].isNull();
-            t.appendRow({{kMarca, 1}, {kID, prodId}, {QStringLiteral("Código"), codigo}, {QStringLiteral("Descripción"), nombre},
+            t.addRow({{kMarca, 1}, {kID, prodId}, {QStringLiteral("Código"), codigo}, {QStringLiteral("Descripción"), nombre},
                          {QStringLiteral("Moneda"), sinMoneda ? QStringLiteral("PESOS") : texto(rs[QStringLiteral("monDescrip")]).trimmed()},
                          {QStringLiteral("prpMonedaId"), sinMoneda ? 0 : entero(rs[QStringLiteral("prpMonedaId")])},
                          {QStringLiteral("Cod.Proveedor"), codPrv},
@@ -300,7 +338,7 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
         rsProductos->setPosition(0);
         rsProductosDiferencias->setPosition(0);
     } catch (const Error&) {
-        rsProductos->clearRows();
+        rsProductos->clear();
         rsProductosDiferencias->clearRows();
         throw;
     }
@@ -348,8 +386,8 @@ int clsAppProveedoresProveedores::actualizarCodigosDiferencias()
 
 void clsAppProveedoresProveedores::leerEcxelPreciosLista(Currency, Currency, int proveedorId, Currency cotiz)
 {
-    MemoryTable& t = *rsProductos;
-    t.clearRows();
+    PriceTable& t = *rsProductos;
+    t.clear();
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProductosProveedorALL"), {proveedorId});
     int n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
@@ -379,7 +417,7 @@ void clsAppProveedoresProveedores::leerEcxelPreciosLista(Currency, Currency, int
                         {QStringLiteral("P. Vta Final"), cur(Currency())},
                         {QStringLiteral("IDRengloGrilla"), n},
                         {QStringLiteral("Cotiz."), cur(prpCotiz.isZero() ? Currency(1) : prpCotiz)}};
-        t.appendRow(row);
+        t.addRow(row);
         llenarTaxEntry(n, row.value(kID).toInt());
         const Currency rowCotiz = monto(t.value(QStringLiteral("Cotiz.")));
         if (!cotiz.isZero() && rowCotiz != cotiz) {
@@ -430,7 +468,7 @@ namespace {
 // Runs f on each row that a family choice selects (all rows when ids is {-1}), filtered by
 // currency (-1: every currency).
 template <class F>
-void cadaFila(MemoryTable& t, const QList<int>& ids, int monedaId, F f)
+void cadaFila(PriceTable& t, const QList<int>& ids, int monedaId, F f)
 {
     auto pasa = [&] { return monedaId == -1 || entero(t.value(QStringLiteral("prpMonedaId"))) == monedaId; };
     if (ids == QList<int>{-1}) {
@@ -443,18 +481,18 @@ void cadaFila(MemoryTable& t, const QList<int>& ids, int monedaId, F f)
     }
     for (int id : ids) {
         if (t.RecordCount() == 0) break;
-        if (t.findId(kID, id) && pasa()) f();
+        if (buscarIdProducto(t, id) && pasa()) f();
     }
 }
 } // namespace
 
 void clsAppProveedoresProveedores::updatePreciosByDtoMarca(int marcaId, Currency porcentaje)
 {
-    MemoryTable& t = *rsProductos;
+    PriceTable& t = *rsProductos;
     const int dec = decimales();
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProductosByMarcaId"), {marcaId});
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        if (t.RecordCount() == 0 || !t.findId(kID, CLng(rs[QStringLiteral("prdProductoId")]))) continue;
+        if (t.RecordCount() == 0 || !buscarIdProducto(t, CLng(rs[QStringLiteral("prdProductoId")]))) continue;
         t.setValue(kMarca, 1);
         const Currency actual = monto(t.value(QStringLiteral("P. Actual")));
         t.setValue(QStringLiteral("Nuevo P."), cur(roundAmount(actual + porcentaje * actual / Currency(100), dec)));
@@ -465,7 +503,7 @@ void clsAppProveedoresProveedores::updatePreciosByDtoMarca(int marcaId, Currency
 void clsAppProveedoresProveedores::updatePreciosByDtoFlia(int catId, int subCatId, int claId, int marcaId, Currency porcentaje,
                                                           int monedaId)
 {
-    MemoryTable& t = *rsProductos;
+    PriceTable& t = *rsProductos;
     cadaFila(t, productosDeFamilia(catId, subCatId, claId, marcaId, true), monedaId, [&] {
         t.setValue(kMarca, 1);
         const Currency pm = monto(t.value(QStringLiteral("P. Moneda")));
@@ -480,7 +518,7 @@ void clsAppProveedoresProveedores::updateDtoByFlia(int catId, int subCatId, int 
                                                    int nroDto, int monedaId)
 {
     if (nroDto < 1 || nroDto > 5) return;
-    MemoryTable& t = *rsProductos;
+    PriceTable& t = *rsProductos;
     const int dec = decimales();
     cadaFila(t, productosDeFamilia(catId, subCatId, claId, marcaId, false), monedaId, [&] {
         t.setValue(kMarca, 1);
@@ -492,8 +530,8 @@ void clsAppProveedoresProveedores::updateDtoByFlia(int catId, int subCatId, int 
 
 void clsAppProveedoresProveedores::updateDtoByProdId(int productoId, Currency porcentaje, int nroDto)
 {
-    MemoryTable& t = *rsProductos;
-    if (nroDto < 1 || nroDto > 5 || t.RecordCount() == 0 || !t.findId(kID, productoId)) return;
+    PriceTable& t = *rsProductos;
+    if (nroDto < 1 || nroDto > 5 || t.RecordCount() == 0 || !buscarIdProducto(t, productoId)) return;
     const int dec = decimales();
     t.setValue(kMarca, 1);
     t.setValue(QStringLiteral("Dto %1").arg(nroDto), cur(porcentaje));
@@ -508,7 +546,7 @@ void clsAppProveedoresProveedores::updateDtoByProdId(int productoId, Currency po
 
 void clsAppProveedoresProveedores::updatePreciosByProductoId(int productoId)
 {
-    if (rsProductos->RecordCount() > 0) rsProductos->findId(kID, productoId);
+    if (rsProductos->RecordCount() > 0) buscarIdProducto(*rsProductos, productoId);
 }
 
 // --- Supplier product list ----------------------------------------------------------------------
@@ -519,8 +557,8 @@ void clsAppProveedoresProveedores::IniciaGrillaProductos(QTableView* grd)
                      QStringLiteral("Barcode")};
     for (int i = 1; i <= 5; ++i) cols << QStringLiteral("Dto %1").arg(i);
     cols << QStringLiteral("Precio") << QStringLiteral("Cant. Compra") << QStringLiteral("Moneda") << QStringLiteral("prpMonedaId");
-    rsProductos = std::make_shared<MemoryTable>(cols);
-    rsProductos->bind(grd,
+    rsProductos = nuevaTablaProductos(cols);
+    enlazarTablaProductos(*rsProductos, grd,
                       {{kID, 100}, {QStringLiteral("Código"), 900}, {QStringLiteral("Descripción"), 3500},
                        {QStringLiteral("Código Proveedor"), 1000}, {QStringLiteral("Barcode"), 900}, {QStringLiteral("Dto 1"), 500},
                        {QStringLiteral("Dto 2"), 500}, {QStringLiteral("Dto 3"), 500}, {QStringLiteral("Dto 4"), 500},
@@ -530,19 +568,18 @@ void clsAppProveedoresProveedores::IniciaGrillaProductos(QTableView* grd)
                       {kID, QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Precio"), QStringLiteral("Moneda"),
                        QStringLiteral("prpMonedaId")},
                       {QStringLiteral("Precio")}, QStringLiteral("PRODUCTOS"));
-    rsProductos->setTextColumns({QStringLiteral("Código Proveedor"), QStringLiteral("Barcode")});
     mostrarDtos(*rsProductos, grd);
 }
 
 void clsAppProveedoresProveedores::setProductos(int proveedorId)
 {
-    MemoryTable& t = *rsProductos;
-    t.clearRows();
+    PriceTable& t = *rsProductos;
+    t.clear();
     Recordset rs = CallProcedureRecordset(QStringLiteral("getAllProductosByProvId"), {proveedorId});
     auto trim = [&](const char* c) { return texto(rs[QString::fromLatin1(c)]).trimmed(); };
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const bool sinMoneda = texto(rs[QStringLiteral("monDescrip")]).isEmpty();
-        t.appendRow({{kID, CLng(rs[QStringLiteral("prdProductoId")])}, {QStringLiteral("Código"), texto(rs[QStringLiteral("codigo")])},
+        t.addRow({{kID, CLng(rs[QStringLiteral("prdProductoId")])}, {QStringLiteral("Código"), texto(rs[QStringLiteral("codigo")])},
                      {QStringLiteral("Descripción"), texto(rs[QStringLiteral("Producto")])},
                      {QStringLiteral("Código Proveedor"), trim("prpCodigoProveedor")}, {QStringLiteral("Barcode"), trim("prpBarcode")},
                      {QStringLiteral("Dto 1"), trim("prpDto")}, {QStringLiteral("Dto 2"), trim("prpDto1")},
@@ -554,7 +591,7 @@ void clsAppProveedoresProveedores::setProductos(int proveedorId)
     }
 }
 
-QString clsAppProveedoresProveedores::GeneraXMLCodigosProv(MemoryTable& t, const QStringList& attrs, const QStringList& cols)
+QString clsAppProveedoresProveedores::GeneraXMLCodigosProv(PriceTable& t, const QStringList& attrs, const QStringList& cols)
 {
     QString xml = QStringLiteral("<ROOT>");
     for (int n = 0; n < 10 && !t.eof(); ++n, t.MoveNext()) {
@@ -579,7 +616,7 @@ int clsAppProveedoresProveedores::updateCodigos(int proveedorId, int* filasGuard
     static const QStringList cols{kID, QStringLiteral("Código Proveedor"), QStringLiteral("Dto 1"), QStringLiteral("Dto 2"),
                                   QStringLiteral("Dto 3"), QStringLiteral("Dto 4"), QStringLiteral("Dto 5"),
                                   QStringLiteral("Cant. Compra"), QStringLiteral("Barcode"), QStringLiteral("prpMonedaId")};
-    MemoryTable& t = *rsProductos;
+    PriceTable& t = *rsProductos;
     if (filasGuardadas) *filasGuardadas = 0;
     if (t.RecordCount() == 0) return 1;
     t.MoveFirst();
@@ -600,7 +637,7 @@ void clsAppProveedoresProveedores::updateDtoByFliaListaProveedor(int catId, int 
                                                                  int nroDto)
 {
     if (nroDto < 1 || nroDto > 5) return;
-    MemoryTable& t = *rsProductos;
+    PriceTable& t = *rsProductos;
     const QString col = QStringLiteral("Dto %1").arg(nroDto);
     const QString valor = formatNumber(dto, 4, false).remove(QRegularExpression(QStringLiteral(",?0+$")));
     cadaFila(t, productosDeFamilia(catId, subCatId, claId, marcaId, false), -1,
@@ -609,7 +646,7 @@ void clsAppProveedoresProveedores::updateDtoByFliaListaProveedor(int catId, int 
 
 void clsAppProveedoresProveedores::updateDtoByProdListaProveedor(int productoId)
 {
-    if (rsProductos->RecordCount() > 0) rsProductos->findId(kID, productoId);
+    if (rsProductos->RecordCount() > 0) buscarIdProducto(*rsProductos, productoId);
 }
 
 } // namespace qv

@@ -67,7 +67,7 @@ frmProveedorListaProductos::frmProveedorListaProductos(QWidget* parent)
             ui->txtCod->setText(MainFunctions().getCodProducto(ui->txtCod->text()).trimmed());
     });
     connect(ui->List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        MemoryTable* t = m_proveedor->rsProductos.get();
+        PriceTable* t = m_proveedor->rsProductos.get();
         if (it && !t->eof()) {
             t->setValue(QStringLiteral("prpMonedaId"), it->data(Qt::UserRole).toInt());
             t->setValue(QStringLiteral("Moneda"), it->text());
@@ -75,7 +75,7 @@ frmProveedorListaProductos::frmProveedorListaProductos(QWidget* parent)
         ui->List1->setVisible(false);
     });
     connect(ui->grdProd, &QAbstractItemView::clicked, this, [this](const QModelIndex& ix) {
-        if (m_proveedor->rsProductos && m_proveedor->rsProductos->columns().value(ix.column()) == QLatin1String("Moneda")) botonMoneda();
+        if (m_proveedor->rsProductos && m_proveedor->rsProductos->columnNames().value(ix.column()) == QLatin1String("Moneda")) botonMoneda();
     });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdImprimir_Click(); }); });
@@ -102,7 +102,7 @@ void frmProveedorListaProductos::initForm()
     m_proveedor = std::make_unique<clsAppProveedoresProveedores>();
     mf.llenacbo(ui->cboProveedores, QStringLiteral("getProveedores"), QVariantList{0});
     m_proveedor->IniciaGrillaProductos(ui->grdProd);
-    connect(m_proveedor->rsProductos.get(), &MemoryTable::cellEdited, this, [this](const QString& c) { celdaEditada(c); });
+    m_proveedor->rsProductos->onEdit = [this](int, const QString& c) { runGuarded([this, c] { celdaEditada(c); }); };
     mf.llenaLst(ui->List1, QStringLiteral("getMonedas"));
     auto* pesos = new QListWidgetItem(QStringLiteral("PESOS"), ui->List1);
     pesos->setData(Qt::UserRole, 0);
@@ -159,15 +159,20 @@ void frmProveedorListaProductos::Command1_Click()
 // (1 for the purchase quantity).
 void frmProveedorListaProductos::celdaEditada(const QString& columna)
 {
-    MemoryTable* t = m_proveedor->rsProductos.get();
+    PriceTable* t = m_proveedor->rsProductos.get();
     if (columna == QStringLiteral("Código Proveedor") || columna == QLatin1String("Barcode") || t->eof()) return;
-    const QString v = CStr(t->value(columna));
+    QString v = CStr(t->value(columna));
+    // A point typed into a number is its decimal comma.
+    if (v.contains(QLatin1Char('.')) && !v.contains(QLatin1Char(','))) {
+        v.replace(QLatin1Char('.'), QLatin1Char(','));
+        t->setValue(columna, v);
+    }
     if (!IsNumeric(v)) t->setValue(columna, columna == QLatin1String("Cant. Compra") ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmProveedorListaProductos::botonMoneda()
 {
-    MemoryTable* t = m_proveedor->rsProductos.get();
+    PriceTable* t = m_proveedor->rsProductos.get();
     if (ui->List1->isVisible() || t->eof()) {
         ui->List1->setVisible(false);
         return;

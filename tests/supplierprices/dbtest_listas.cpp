@@ -178,7 +178,7 @@ TEST_F(Listas, SupplierProductListIsStoredInBatchesAsTyped)
 {
     p->IniciaGrillaProductos(nullptr);
     p->setProductos(f.proveedor);
-    MemoryTable& t = *p->rsProductos;
+    PriceTable& t = *p->rsProductos;
     ASSERT_EQ(t.RecordCount(), 5);
     t.setAt(0, QStringLiteral("Código Proveedor"), QStringLiteral("A,1 \"x\""));
     t.setAt(0, QStringLiteral("Barcode"), QStringLiteral("77-90"));

@@ -41,7 +41,8 @@ END$$
 CREATE OR REPLACE PROCEDURE getCatalogos()
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT cloCatalogoId, cloNombre, cloDto, cloRecargo FROM vel_catalogo WHERE cloDeshabilitar = 0 ORDER BY cloNombre;
+  SELECT cloCatalogoId, cloNombre, cloDto, cloRecargo, cloPrecioDiferencial FROM vel_catalogo WHERE cloDeshabilitar = 0
+   ORDER BY cloNombre;
 END$$
 
 CREATE OR REPLACE PROCEDURE getIdentificadorComprador()

@@ -6,7 +6,10 @@ CREATE OR REPLACE PROCEDURE getProductosByFlia(IN pCategoriaId INT, IN pSubCateg
                                                IN pMarcaId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT p.prdProductoId, p.prdNombre, p.prdCodigo, p.prdNroCodigo FROM vel_productos p
+  SELECT p.prdProductoId, p.prdNombre, p.prdCodigo, p.prdNroCodigo,
+         fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo,
+         NULLIF(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor
+    FROM vel_productos p
     LEFT JOIN vel_subcategoria s ON s.scaSubCategoriaId = p.scaSubCategoriaId
    WHERE p.prdDeshabilitar = 0
      AND (IFNULL(pCategoriaId, 0) = 0 OR s.catCategoriaId = pCategoriaId)
@@ -19,14 +22,17 @@ END$$
 CREATE OR REPLACE PROCEDURE getProductosByMarcaId(IN pMarcaId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT prdProductoId, prdNombre, prdCodigo, prdNroCodigo FROM vel_productos
+  SELECT prdProductoId, prdNombre, prdCodigo, prdNroCodigo, fnProductoCodigo(prdCodigo, prdNroCodigo) AS codigo,
+         NULLIF(fnProductoCodigoProveedor(prdProductoId), '') AS prpCodigoProveedor
+    FROM vel_productos
    WHERE marMarcaId = pMarcaId AND prdDeshabilitar = 0 ORDER BY prdNombre, prdProductoId;
 END$$
 
 CREATE OR REPLACE PROCEDURE getProductosByProveedorId(IN pProveedorId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT p.prdProductoId, p.prdNombre, p.prdCodigo, p.prdNroCodigo
+  SELECT p.prdProductoId, p.prdNombre, p.prdCodigo, p.prdNroCodigo, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo,
+         pp.prpCodigoProveedor
     FROM vel_productoproveedor pp JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
    WHERE pp.proProveedorId = pProveedorId AND p.prdDeshabilitar = 0 ORDER BY p.prdNombre, p.prdProductoId;
 END$$

@@ -1,0 +1,249 @@
+-- Supplier price updates: the supplier products priced in a currency and the batch store that
+-- the supplier price-list screens and the foreign-currency cost update share.
+DELIMITER $$
+
+-- As setXmlFilas, for texts whose rows are elements without children ("<File a="1" />"), as the
+-- list writers produce them: every value is escaped, so a row ends at the first "/>". The text
+-- is walked in pieces of about 16 KB that end at a row's end, so that no step copies the whole
+-- text: ten thousand rows are cut in well under a second.
+CREATE OR REPLACE PROCEDURE setXmlFilasPlanas(IN pLista VARCHAR(64), IN pXml LONGTEXT, IN pElemento VARCHAR(64))
+  MODIFIES SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vXml LONGBLOB DEFAULT CONVERT(IFNULL(pXml, '') USING binary);
+  DECLARE vLargo BIGINT DEFAULT LENGTH(vXml);
+  DECLARE vAbre VARBINARY(70) DEFAULT CONVERT(CONCAT('<', pElemento, ' ') USING binary);
+  DECLARE vCierre VARBINARY(2) DEFAULT CONVERT('/>' USING binary);
+  DECLARE vDesde BIGINT DEFAULT 1;
+  DECLARE vCorte, vPos, vFin BIGINT;
+  DECLARE vTrozo MEDIUMBLOB;
+  DECLARE vN INT DEFAULT 0;
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpXmlFilas (
+    xfLista VARCHAR(64) NOT NULL,
+    xfNro   INT NOT NULL,
+    xfXml   MEDIUMTEXT CHARACTER SET utf8mb4 NOT NULL,
+    PRIMARY KEY (xfLista, xfNro)
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpXmlFilas WHERE xfLista = pLista;
+  WHILE vDesde <= vLargo DO
+    SET vCorte = LOCATE(vCierre, vXml, vDesde + 16000);
+    SET vCorte = IF(vCorte = 0, vLargo, vCorte + 1);
+    SET vTrozo = SUBSTRING(vXml, vDesde, vCorte - vDesde + 1);
+    SET vPos = LOCATE(vAbre, vTrozo);
+    WHILE vPos > 0 DO
+      SET vFin = LOCATE(vCierre, vTrozo, vPos);
+      IF vFin = 0 THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Texto XML mal formado: fila sin cerrar';
+      END IF;
+      SET vN = vN + 1;
+      INSERT INTO tmpXmlFilas (xfLista, xfNro, xfXml)
+        VALUES (pLista, vN, CONVERT(SUBSTRING(vTrozo, vPos, vFin + 2 - vPos) USING utf8mb4));
+      SET vPos = LOCATE(vAbre, vTrozo, vFin + 2);
+    END WHILE;
+    SET vDesde = vCorte + 1;
+  END WHILE;
+END$$
+
+-- A price with the product's taxes of the document type applied one after another (the VAT rate
+-- of the product first, then its other taxes that the type carries), four decimals a step.
+CREATE OR REPLACE FUNCTION fnPrecioConImpuestos(pProductoId INT, pTipoDoc INT, pPrecio DECIMAL(19,4))
+  RETURNS DECIMAL(19,4)
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vPrecio DECIMAL(19,4) DEFAULT IFNULL(pPrecio, 0);
+  DECLARE vAlic DECIMAL(19,4);
+  DECLARE vFin INT DEFAULT 0;
+  DECLARE c CURSOR FOR
+    SELECT i.impAlicuota FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+     WHERE p.prdProductoId = pProductoId
+    UNION ALL
+    SELECT i.impAlicuota FROM vel_productoimpuesto pit
+      JOIN vel_productos p ON p.prdProductoId = pit.prdProductoId
+      JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
+      JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = pit.impImpuestoId AND t.tpfTipoFacturaId = pTipoDoc
+     WHERE pit.prdProductoId = pProductoId AND pit.impImpuestoId <> IFNULL(p.prdIva, 0);
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
+  OPEN c;
+  lazo: LOOP
+    FETCH c INTO vAlic;
+    IF vFin THEN LEAVE lazo; END IF;
+    SET vPrecio = vPrecio + ROUND(vPrecio * IFNULL(vAlic, 0) / 100, 4);
+  END LOOP;
+  CLOSE c;
+  RETURN vPrecio;
+END$$
+
+-- Every supplier product priced in the currency, with its supplier prices and discounts.
+CREATE OR REPLACE PROCEDURE getProductosProveedorALLByMonedaId(IN pMonedaId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT pp.prdProductoId, p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0') AS prdNroCodigo, p.prdNombre,
+         pp.prpCodigoProveedor, pp.prpPrecio, pp.prpPrecioMoneda, pp.prpDto, pp.prpDto1, pp.prpDto2,
+         pp.prpDto3, pp.prpDto4, pp.prpPrecioCosto, pp.proProveedorId, m.monDescrip
+    FROM vel_productoproveedor pp
+    JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
+    JOIN vel_monedas m ON m.monMonedasId = pp.prpMonedaId
+   WHERE pp.prpMonedaId = pMonedaId
+   ORDER BY p.prdCodigo, p.prdNroCodigo, pp.proProveedorId;
+END$$
+
+-- Stores one batch of supplier prices (productosxml: CodProveedor, PRDID, NuevoPrecioCompra,
+-- Dto1..Dto5, vPMoneda, ProveedorId, Rent, Rec, PVtaActual, NuevoPVta, PVtaFinal, PrecioCompra,
+-- Cotiz, vMonedaId) in one transaction. For each product and supplier (intproveeid, or the
+-- row's ProveedorId when it is 0): the supplier's price, currency price and rate, net cost, list
+-- number and date; with boolactualizadto its five discounts; with pActCod its code. The product's
+-- cost follows when the supplier is the product's own (or it has none). With boolactualiza the
+-- product's sale price becomes PVtaFinal, else NuevoPVta when a profitability was given, else the
+-- net cost plus the product's own profitability (two decimals); then every list row that derives
+-- from the sale price (no own discount, surcharge or fixed price) of the lists of ListasXML is
+-- priced again from the list's discount and surcharge and stamped crpActualizado.
+-- Answers the number of rows stored, -1 when the batch could not be stored (nothing of it is),
+-- -20 without the right.
+CREATE OR REPLACE PROCEDURE updatePreciosProductosFromProveedorList(IN intproveeid INT, IN boolactualiza INT,
+    IN boolactualizadto INT, IN productosxml LONGTEXT, IN strnrolista VARCHAR(20), IN pMonedaId INT,
+    IN pCotiza DECIMAL(19,4), IN pActCod INT, IN ListasXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vCant INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+  END;
+  IF NOT (fnSesionTieneMenu('mnProveedorActualizarPrecios') OR fnSesionTieneMenu('mnProveedorActualizarPreciosVenta')
+          OR fnSesionTieneMenu('mnCajaBancoGestionCajas')) THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+
+  CALL setXmlFilasPlanas('pvProd', productosxml, 'File');
+  CALL setXmlFilasPlanas('pvListas', ListasXML, 'File');
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpPreciosProveedor (
+    prdProductoId  INT NOT NULL,
+    proProveedorId INT NOT NULL,
+    tppCodigo      VARCHAR(200) NULL,
+    tppNuevo       DECIMAL(19,4) NOT NULL,
+    tppDto1        DECIMAL(19,4) NOT NULL,
+    tppDto2        DECIMAL(19,4) NOT NULL,
+    tppDto3        DECIMAL(19,4) NOT NULL,
+    tppDto4        DECIMAL(19,4) NOT NULL,
+    tppDto5        DECIMAL(19,4) NOT NULL,
+    tppMoneda      DECIMAL(19,4) NOT NULL,
+    tppRent        DECIMAL(19,4) NOT NULL,
+    tppNuevoVta    DECIMAL(19,4) NOT NULL,
+    tppVtaFinal    DECIMAL(19,4) NOT NULL,
+    tppCompra      DECIMAL(19,4) NOT NULL,
+    tppCotiz       DECIMAL(19,4) NOT NULL,
+    tppMonedaId    INT NOT NULL,
+    PRIMARY KEY (prdProductoId, proProveedorId)
+  ) ENGINE=MEMORY;
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpPreciosListas (
+    cloCatalogoId INT NOT NULL PRIMARY KEY,
+    tplDto        DECIMAL(19,4) NOT NULL,
+    tplRecargo    DECIMAL(19,4) NOT NULL
+  ) ENGINE=MEMORY;
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpPreciosProductos (prdProductoId INT NOT NULL PRIMARY KEY) ENGINE=MEMORY;
+  DELETE FROM tmpPreciosProveedor;
+  DELETE FROM tmpPreciosListas;
+
+  IF vPropia THEN START TRANSACTION; END IF;
+  -- A product sent twice for one supplier: the later row counts.
+  INSERT INTO tmpPreciosProveedor
+    SELECT fnXmlEntero(x.xfXml, 'PRDID'),
+           IF(IFNULL(intproveeid, 0) <> 0, intproveeid, IFNULL(fnXmlEntero(x.xfXml, 'ProveedorId'), 0)),
+           fnXmlAtributo(x.xfXml, 'CodProveedor'),
+           IFNULL(fnXmlDecimal(x.xfXml, 'NuevoPrecioCompra'), 0),
+           IFNULL(fnXmlDecimal(x.xfXml, 'Dto1'), 0), IFNULL(fnXmlDecimal(x.xfXml, 'Dto2'), 0),
+           IFNULL(fnXmlDecimal(x.xfXml, 'Dto3'), 0), IFNULL(fnXmlDecimal(x.xfXml, 'Dto4'), 0),
+           IFNULL(fnXmlDecimal(x.xfXml, 'Dto5'), 0), IFNULL(fnXmlDecimal(x.xfXml, 'vPMoneda'), 0),
+           IFNULL(fnXmlDecimal(x.xfXml, 'Rent'), 0), IFNULL(fnXmlDecimal(x.xfXml, 'NuevoPVta'), 0),
+           IFNULL(fnXmlDecimal(x.xfXml, 'PVtaFinal'), 0), IFNULL(fnXmlDecimal(x.xfXml, 'PrecioCompra'), 0),
+           IFNULL(fnXmlDecimal(x.xfXml, 'Cotiz'), 0), IFNULL(fnXmlEntero(x.xfXml, 'vMonedaId'), 0)
+      FROM tmpXmlFilas x WHERE x.xfLista = 'pvProd' ORDER BY x.xfNro
+  ON DUPLICATE KEY UPDATE tppCodigo = VALUES(tppCodigo), tppNuevo = VALUES(tppNuevo), tppDto1 = VALUES(tppDto1),
+    tppDto2 = VALUES(tppDto2), tppDto3 = VALUES(tppDto3), tppDto4 = VALUES(tppDto4), tppDto5 = VALUES(tppDto5),
+    tppMoneda = VALUES(tppMoneda), tppRent = VALUES(tppRent), tppNuevoVta = VALUES(tppNuevoVta),
+    tppVtaFinal = VALUES(tppVtaFinal), tppCompra = VALUES(tppCompra), tppCotiz = VALUES(tppCotiz),
+    tppMonedaId = VALUES(tppMonedaId);
+  SELECT COUNT(*) INTO vCant FROM tmpPreciosProveedor;
+
+  UPDATE vel_productoproveedor pp JOIN tmpPreciosProveedor t
+      ON t.prdProductoId = pp.prdProductoId AND t.proProveedorId = pp.proProveedorId
+     SET pp.prpPrecio = t.tppNuevo,
+         pp.prpPrecioMoneda = t.tppMoneda,
+         pp.prpMonedaId = NULLIF(t.tppMonedaId, 0),
+         pp.prpCotiz = IF(t.tppCotiz = 0, 1, t.tppCotiz),
+         pp.prpPrecioCosto = t.tppCompra,
+         pp.prpNroLista = NULLIF(TRIM(strnrolista), ''),
+         pp.prpFechaActualizacion = NOW(),
+         pp.prpDto = IF(boolactualizadto = 1, t.tppDto1, pp.prpDto),
+         pp.prpDto1 = IF(boolactualizadto = 1, t.tppDto2, pp.prpDto1),
+         pp.prpDto2 = IF(boolactualizadto = 1, t.tppDto3, pp.prpDto2),
+         pp.prpDto3 = IF(boolactualizadto = 1, t.tppDto4, pp.prpDto3),
+         pp.prpDto4 = IF(boolactualizadto = 1, t.tppDto5, pp.prpDto4),
+         pp.prpCodigoProveedor = IF(pActCod = 1, t.tppCodigo, pp.prpCodigoProveedor);
+
+  UPDATE vel_productos p JOIN tmpPreciosProveedor t ON t.prdProductoId = p.prdProductoId
+     SET p.prdPrecioCompra = t.tppNuevo,
+         p.prdPrecioCompraConDto = t.tppCompra,
+         p.prdPrecio = IF(boolactualiza = 1,
+                          CASE WHEN t.tppVtaFinal > 0 THEN t.tppVtaFinal
+                               WHEN t.tppRent <> 0 THEN ROUND(t.tppNuevoVta, 2)
+                               ELSE ROUND(t.tppCompra + t.tppCompra * p.prdRenta / 100, 2) END,
+                          p.prdPrecio)
+   WHERE p.proProveedorId = t.proProveedorId OR p.proProveedorId IS NULL;
+
+  IF boolactualiza = 1 THEN
+    INSERT IGNORE INTO tmpPreciosListas
+      SELECT fnXmlEntero(xfXml, 'cloCatalogoId'), IFNULL(fnXmlDecimal(xfXml, 'cloDto'), 0),
+             IFNULL(fnXmlDecimal(xfXml, 'cloRecargo'), 0)
+        FROM tmpXmlFilas WHERE xfLista = 'pvListas';
+    DELETE FROM tmpPreciosProductos;
+    INSERT IGNORE INTO tmpPreciosProductos SELECT prdProductoId FROM tmpPreciosProveedor;
+    CALL setPreciosListasDerivados();
+  END IF;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vCant AS Resultado;
+END$$
+
+-- Prices again the list rows that derive from the sale price, of the products of
+-- tmpPreciosProductos and the lists of tmpPreciosListas: x = base less the list's discount,
+-- rounded to two decimals; the price x plus the list's surcharge, rounded to two decimals; the
+-- price with taxes of document type 1 (the product's VAT rate in one step; a product with other
+-- taxes through fnPrecioConImpuestos); the row is stamped.
+CREATE OR REPLACE PROCEDURE setPreciosListasDerivados()
+  MODIFIES SQL DATA SQL SECURITY INVOKER
+BEGIN
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpImpuestosProducto (
+    prdProductoId INT NOT NULL PRIMARY KEY,
+    tipAlicuota   DECIMAL(19,4) NOT NULL,
+    tipOtros      TINYINT NOT NULL
+  ) ENGINE=MEMORY;
+  DELETE FROM tmpImpuestosProducto;
+  INSERT INTO tmpImpuestosProducto
+    SELECT t.prdProductoId, IFNULL(i.impAlicuota, 0),
+           EXISTS (SELECT 1 FROM vel_productoimpuesto pit
+                     JOIN vel_tipofacturaimpuesto tf ON tf.impImpuestoId = pit.impImpuestoId AND tf.tpfTipoFacturaId = 1
+                    WHERE pit.prdProductoId = t.prdProductoId AND pit.impImpuestoId <> IFNULL(p.prdIva, 0))
+      FROM tmpPreciosProductos t
+      JOIN vel_productos p ON p.prdProductoId = t.prdProductoId
+      LEFT JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva;
+  UPDATE vel_catalogoproducto cp
+    JOIN tmpImpuestosProducto t ON t.prdProductoId = cp.prdProductoId
+    JOIN tmpPreciosListas l ON l.cloCatalogoId = cp.cloCatalogoId
+    JOIN vel_productos p ON p.prdProductoId = cp.prdProductoId
+     SET cp.crpPrecioBase = p.prdPrecio,
+         cp.crpPrecioSinDto = ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2),
+         cp.crpPrecio = ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2),
+         cp.crpPrecioFinal = IF(t.tipOtros,
+           fnPrecioConImpuestos(cp.prdProductoId, 1,
+             ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2)),
+           ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2)
+           + ROUND(ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2)
+                   * t.tipAlicuota / 100, 4)),
+         cp.crpActualizado = NOW()
+   WHERE cp.cprDescuento = 0 AND cp.cprRecargo = 0 AND cp.crpPrecioFijo = 0;
+END$$
+
+DELIMITER ;

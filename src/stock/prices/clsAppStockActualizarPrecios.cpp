@@ -1,0 +1,102 @@
+#include "stock/prices/clsAppStockActualizarPrecios.h"
+
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+
+#include <QTableView>
+
+namespace qv {
+
+void clsAppStockActualizarPrecios::IniciaGrillaProductos(QTableView* grd)
+{
+    const QMetaType v = QMetaType::fromType<QVariant>();
+    tabla = std::make_shared<PriceTable>(QList<PriceTable::Column>{{QStringLiteral("ID"), QMetaType::fromType<int>()},
+                                                                  {QStringLiteral("Cod"), v},
+                                                                  {QStringLiteral("Producto"), v},
+                                                                  {QStringLiteral("P. Actual"), v},
+                                                                  {QStringLiteral("Precio"), v}});
+    rsProductos = tabla->recordset();
+    tabla->setEditable({QStringLiteral("Precio")});
+    tabla->setAlignment(QStringLiteral("Cod"), Qt::AlignLeft);
+    tabla->setAlignment(QStringLiteral("Producto"), Qt::AlignLeft);
+    tabla->setAlignment(QStringLiteral("P. Actual"), Qt::AlignRight);
+    tabla->setAlignment(QStringLiteral("Precio"), Qt::AlignRight);
+    tabla->bind(grd, QStringLiteral("Productos"),
+                {{QStringLiteral("Cod"), 1000}, {QStringLiteral("Producto"), 3800}, {QStringLiteral("P. Actual"), 1000},
+                 {QStringLiteral("Precio"), 1000}},
+                {QStringLiteral("ID")});
+    // A typed point is the decimal comma, as in the amount boxes.
+    tabla->onEdit = [this](int row, const QString& column) {
+        QString t = CStr(tabla->at(row, column));
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        tabla->setAt(row, column, t);
+    };
+}
+
+void clsAppStockActualizarPrecios::cargar(const QString& procedure, const QVariantList& args)
+{
+    if (!tabla) IniciaGrillaProductos(nullptr);
+    tabla->clear();
+    Recordset rs = CallProcedureRecordset(procedure, args);
+    const int cId = rs.fieldIndex(QStringLiteral("prdProductoId")), cNom = rs.fieldIndex(QStringLiteral("prdNombre")),
+              cCod = rs.fieldIndex(QStringLiteral("codigo")), cPre = rs.fieldIndex(QStringLiteral("prdPrecio"));
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        tabla->addRow({{QStringLiteral("ID"), rs.at(r, cId)},
+                       {QStringLiteral("Producto"), rs.at(r, cNom)},
+                       {QStringLiteral("Cod"), rs.at(r, cCod)},
+                       {QStringLiteral("P. Actual"), rs.at(r, cPre)},
+                       {QStringLiteral("Precio"), rs.at(r, cPre)}});
+}
+
+void clsAppStockActualizarPrecios::setProductsByFlia(int intRubId, int intCateId, int intClasifId, int intMarca)
+{
+    cargar(QStringLiteral("getProductoToPriceUpdate"), {intRubId, intCateId, intClasifId, intMarca});
+}
+
+void clsAppStockActualizarPrecios::setProductsByMarca(int intMarca)
+{
+    cargar(QStringLiteral("getProductoToPriceUpdateByMarca"), {intMarca});
+}
+
+void clsAppStockActualizarPrecios::setProductsByProvee(int intProvee)
+{
+    cargar(QStringLiteral("getProductoToPriceUpdateByProvee"), {intProvee});
+}
+
+Currency clsAppStockActualizarPrecios::nuevoPrecio(Currency actual, Currency importe, bool porcentaje)
+{
+    return porcentaje ? actual + (importe * actual) / Currency(100) : importe;
+}
+
+void clsAppStockActualizarPrecios::setNuevosPrecios(double dblImporte, bool bolTipoPercent)
+{
+    if (!tabla || tabla->totalRows() == 0) return;
+    const Currency importe = Currency::fromDouble(dblImporte);
+    const int dec = SessionSettings().CANT_DECIMALES;
+    for (int r = 0; r < tabla->totalRows(); ++r) {
+        const Currency actual = CCur(tabla->at(r, QStringLiteral("P. Actual")));
+        // The amount format rounds to its decimals, halves away from zero.
+        tabla->setAt(r, QStringLiteral("Precio"), formatNumber(nuevoPrecio(actual, importe, bolTipoPercent), dec));
+    }
+    tabla->refresh();
+}
+
+int clsAppStockActualizarPrecios::getRowQtty() const { return tabla ? tabla->totalRows() : 0; }
+
+QString clsAppStockActualizarPrecios::PreciosXml()
+{
+    if (!rsProductos || rsProductos->RecordCount() == 0) return QStringLiteral("<ROOT></ROOT>");
+    return MainFunctions().GeneraXMLValores(*rsProductos, {QStringLiteral("Precio"), QStringLiteral("prdProductoId")},
+                                            {QStringLiteral("Precio"), QStringLiteral("ID")});
+}
+
+int clsAppStockActualizarPrecios::updatePrecios()
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("updatePreciosProductos"), {PreciosXml()});
+    if (rs.RecordCount() == 0) return -1;
+    return CLng(rs.at(0, 0));
+}
+
+} // namespace qv

@@ -1,0 +1,41 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/Recordset.h"
+#include "products/PriceTable.h"
+
+#include <QString>
+#include <memory>
+
+class QTableView;
+
+namespace qv {
+
+// The bulk sale-price update's products: "ID", "Cod", "Producto", "P. Actual" (the price when
+// loaded) and "Precio" (the price to store: computed, or typed in the grid), loaded by family,
+// brand or supplier and stored in one call of "updatePreciosProductos".
+class clsAppStockActualizarPrecios {
+public:
+    std::shared_ptr<PriceTable> tabla;
+    RecordsetPtr rsProductos;
+
+    void IniciaGrillaProductos(QTableView* grd);
+    void setProductsByFlia(int intRubId, int intCateId, int intClasifId, int intMarca);
+    void setProductsByMarca(int intMarca);
+    void setProductsByProvee(int intProvee);
+    // Percentage: "P. Actual" plus dblImporte percent of it; fixed: dblImporte; both written in
+    // the amount format.
+    void setNuevosPrecios(double dblImporte, bool bolTipoPercent);
+    int getRowQtty() const;
+    // The text sent: one File per row, Precio and prdProductoId, numbers with a decimal point.
+    QString PreciosXml();
+    // Stores every row; answers the server's code: the products stored, -1 when a price could
+    // not be stored (nothing is), -20 without the right.
+    int updatePrecios();
+    // The new price of a row as the update computes it (no widgets).
+    static Currency nuevoPrecio(Currency actual, Currency importe, bool porcentaje);
+
+private:
+    void cargar(const QString& procedure, const QVariantList& args);
+};
+
+} // namespace qv

@@ -1,0 +1,107 @@
+#include "stock/prices/frmStockActualizaPrecios.h"
+#include "ui_frmStockActualizaPrecios.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/ProgressDialog.h"
+#include "core/Session.h"
+#include "core/clsMainFunctions.h"
+#include "stock/FamilyFilterPanel.h"
+#include "stock/prices/clsAppStockActualizarPrecios.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace qv {
+
+frmStockActualizaPrecios::frmStockActualizaPrecios(QWidget* parent)
+    : StockDialog(parent), ui(std::make_unique<Ui::frmStockActualizaPrecios>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_familia = new stock::FamilyFilterPanel(this, {});
+    for (QLineEdit* t : {ui->txtPorc, ui->txtValorFijo}) {
+        wireTxtNumber(t);
+        t->installEventFilter(this); // leaving the box writes it in the amount format
+    }
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarFamilia(); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] {
+        runGuarded([this] { m_obj->setProductsByMarca(MainFunctions().GetCboValor(ui->cboMarca)); });
+    });
+    connect(ui->Command4, &QPushButton::clicked, this, [this] {
+        runGuarded([this] { m_obj->setProductsByProvee(MainFunctions().GetCboValor(ui->cboProveedor)); });
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { aplicar(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmStockActualizaPrecios::~frmStockActualizaPrecios() = default;
+
+void frmStockActualizaPrecios::setCboMarcas(int intCate, int intClasif) { m_familia->setCboMarcas(intCate, intClasif); }
+
+void frmStockActualizaPrecios::initForm()
+{
+    m_obj = std::make_unique<clsAppStockActualizarPrecios>();
+    m_familia->fill();
+    if (!m_familia->optMarca->isChecked() && !m_familia->optProvee->isChecked()) m_familia->showOption(m_familia->optFlia);
+    m_obj->IniciaGrillaProductos(ui->grdProd);
+}
+
+void frmStockActualizaPrecios::cargarFamilia()
+{
+    clsMainFunctions& f = MainFunctions();
+    if (!f.ValidarCbo(ui->cboCategoria, QStringLiteral("Categoría"))) return;
+    m_obj->setProductsByFlia(f.GetCboValor(ui->cboCategoria), f.GetCboValor(ui->cboSubCategoria),
+                             f.GetCboValor(ui->cboClasificacion), f.GetCboValor(ui->cboMarcaFlia));
+    ui->txtPorc->setText(QStringLiteral("0"));
+    ui->txtValorFijo->setText(QStringLiteral("0"));
+}
+
+void frmStockActualizaPrecios::aplicar()
+{
+    if (m_obj->getRowQtty() <= 0) {
+        MsgBox(QStringLiteral("Elija productos a actualizar"), vbInformation);
+        return;
+    }
+    const bool porc = ui->optPorc->isChecked();
+    double importe = 0;
+    // A box emptied or left with no number counts as 0.
+    if (!parseNumber((porc ? ui->txtPorc : ui->txtValorFijo)->text(), &importe)) importe = 0;
+    if (importe == 0) {
+        MsgBox(porc ? QStringLiteral("Ingrese un porcentaje") : QStringLiteral("Ingrese un importe"), vbInformation);
+        return;
+    }
+    m_obj->setNuevosPrecios(importe, porc);
+}
+
+void frmStockActualizaPrecios::guardar()
+{
+    if (m_obj->getRowQtty() <= 0) {
+        MsgBox(QStringLiteral("Elija productos a actualizar"), vbInformation);
+        return;
+    }
+    ProgressDialog progreso(this, QStringLiteral("Actualizando precios de venta"));
+    if (!progreso.isActive()) return;
+    const int r = m_obj->updatePrecios();
+    if (r < 0) {
+        MsgBox(r == -20 ? QStringLiteral("No tiene permiso para actualizar precios de venta")
+                        : QStringLiteral("No se pudieron guardar los precios: revise los precios ingresados"),
+               vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Los precios se actualizaron correctamente"), vbInformation);
+}
+
+bool frmStockActualizaPrecios::eventFilter(QObject* o, QEvent* e)
+{
+    if ((o == ui->txtPorc || o == ui->txtValorFijo) && e->type() == QEvent::FocusOut) {
+        auto* t = static_cast<QLineEdit*>(o);
+        double v = 0;
+        if (parseNumber(t->text(), &v)) t->setText(formatNumber(v, SessionSettings().CANT_DECIMALES));
+    }
+    return StockDialog::eventFilter(o, e);
+}
+
+} // namespace qv

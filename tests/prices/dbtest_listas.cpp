@@ -1,0 +1,175 @@
+// Price lists, seller catalogues and the bulk update against the server: a list created, filled
+// by family, edited, saved and reloaded; a catalogue kept in order; refused callers and deletes.
+#include "PricesFixture.h"
+#include "core/Numbers.h"
+#include "products/clsAppStockProducto.h"
+#include "stock/prices/clsAppStockActualizarPrecios.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace qv;
+using namespace pricestest;
+
+namespace {
+
+Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
+Currency cell(clsAppStockProducto& o, int row, const char* col)
+{
+    return Currency::fromVariant(o.tablaLista->at(row, QString::fromUtf8(col)));
+}
+
+class PriceLists : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = makeWorld();
+        a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+        b = producto(w, "CA", 2, "CABLE B", "33.33", w.marcaA, w.prov1);
+        c = producto(w, "CA", 3, "CABLE C", "50", w.marcaB, w.prov2);
+    }
+    World w;
+    int a = 0, b = 0, c = 0;
+};
+
+TEST_F(PriceLists, CreatedFilledByFamilyEditedSavedAndReloaded)
+{
+    clsAppStockProducto o;
+    o.IniciaRsProdListaDelete();
+    const int id = o.addupdateCatalogo(0, "LISTA NUEVA", C("10"), C("5"), C("2"), 0);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(o.addupdateCatalogo(id, "LISTA NUEVA", C("10"), C("5"), C("2"), 1), id);
+    EXPECT_EQ(o.addupdateCatalogo(0, "LISTA GENERAL", {}, {}, {}, 0), -2); // the name is taken
+
+    o.IniciaGrillaProductosLista(nullptr);
+    QLineEdit cant, agregados;
+    o.setProductsFiltrarByFlia(w.rubro, 0, 0, 0, id, C("10"), C("5"), {&cant, &agregados, nullptr, nullptr});
+    EXPECT_EQ(cant.text(), QStringLiteral("3"));
+    EXPECT_EQ(agregados.text(), QStringLiteral("3"));
+    ASSERT_EQ(o.rsProductos->RecordCount(), 3);
+    // Ordered by name: A, B, C. A: 100 less 10 plus 5 = 94.50, with VAT 114.345 (not rounded again).
+    EXPECT_EQ(cell(o, 0, "Precio"), C("94.5"));
+    EXPECT_EQ(cell(o, 0, "Precio C/I"), C("114.345"));
+    EXPECT_EQ(cell(o, 1, "Precio"), C("31.5"));  // 29.997 -> 30.00, plus 5 % = 31.50
+
+    // Edits: a typed price fixes row A; an own discount on B.
+    o.tablaLista->setAt(0, "Precio", QStringLiteral("120"));
+    o.editaCeldaLista(0, "Precio", C("10"), C("5"));
+    EXPECT_TRUE(o.tablaLista->at(0, "Fijo").toBool());
+    EXPECT_EQ(cell(o, 0, "Precio C/DTO"), C("120"));
+    EXPECT_EQ(cell(o, 0, "Precio C/I"), C("145.2"));
+    o.tablaLista->setAt(1, "Dto.", QStringLiteral("10"));
+    o.editaCeldaLista(1, "Dto.", C("10"), C("5"));
+    EXPECT_EQ(cell(o, 1, "Precio C/DTO"), C("33.33"));
+    EXPECT_EQ(cell(o, 1, "Precio"), C("29.997"));
+    o.tablaLista->setAt(2, "Rec.", QStringLiteral("abc"));
+    o.editaCeldaLista(2, "Rec.", C("10"), C("5"));
+    EXPECT_EQ(cell(o, 2, "Rec."), C("0"));
+    EXPECT_EQ(cell(o, 2, "Precio"), C("47.25"));
+
+    ASSERT_EQ(o.updateCatalogo(id, "LISTA NUEVA", C("10"), C("5"), C("2"), 1), id);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND crpActualizado IS NOT NULL", {id}).toInt(), 3);
+    EXPECT_EQ(money("SELECT crpPrecio FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?", {id, a}), "120.0000");
+    EXPECT_EQ(scalar("SELECT crpPrecioFijo FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?", {id, a}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT cloRedondea FROM vel_catalogo WHERE cloCatalogoId = ?", {id}).toInt(), 1);
+
+    // Reloaded: the header, then a selection shows the stored rows (fixed A keeps its price).
+    clsAppStockProducto o2;
+    QLineEdit nombre, dto, rec, com;
+    QCheckBox redondea, dif;
+    o2.setCatalogoToEdit(id, &nombre, &dto, &rec, &com, &redondea, &dif);
+    EXPECT_EQ(nombre.text(), QStringLiteral("LISTA NUEVA"));
+    EXPECT_EQ(dto.text(), QStringLiteral("10"));
+    EXPECT_TRUE(redondea.isChecked());
+    EXPECT_FALSE(dif.isChecked());
+    o2.IniciaGrillaProductosLista(nullptr);
+    o2.setProductsFiltrarByProd(a, id, C("10"), C("5"), {});
+    EXPECT_EQ(cell(o2, 0, "Precio"), C("120"));
+    EXPECT_EQ(cell(o2, 0, "Precio C/DTO"), C("100"));
+    EXPECT_TRUE(o2.tablaLista->at(0, "Fijo").toBool());
+
+    // A removal takes the product out of the stored list.
+    o2.IniciaRsProdListaDelete();
+    o2.delProducto();
+    EXPECT_EQ(o2.updateCatalogo(id, "LISTA NUEVA", C("10"), C("5"), C("2"), 1), id);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogoproducto WHERE cloCatalogoId = ?", {id}).toInt(), 2);
+}
+
+TEST_F(PriceLists, DeleteRefusedWhileUsedAndForACallerWithoutTheRight)
+{
+    clsAppStockProducto o;
+    const int id = o.addupdateCatalogo(0, "LISTA BORRAR", {}, {}, {}, 0);
+    exec("INSERT INTO vel_catalogovendedor (cvdNombre, cloCatalogoId) VALUES ('VEND', ?)", {id});
+    EXPECT_EQ(o.deleteCatalogo(id), -2);
+    exec("DELETE FROM vel_catalogovendedor");
+    connectWithoutRights();
+    EXPECT_EQ(o.deleteCatalogo(id), -20);
+    EXPECT_EQ(o.addupdateCatalogo(0, "OTRA", {}, {}, {}, 0), -20);
+    o.IniciaGrillaProductosLista(nullptr);
+    o.addProductoLista(a, "x", "x", {}, {}, {}, C("1"), C("1"), C("1"), C("1"), 0, 0);
+    EXPECT_EQ(o.updateCatalogo(id, "LISTA BORRAR", {}, {}, {}, 0), -20);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogoproducto WHERE cloCatalogoId = ?", {id}).toInt(), 0);
+    TestDb::connectAs(QStringLiteral("qvt_precios"), QStringLiteral("clave"));
+    EXPECT_EQ(o.deleteCatalogo(id), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogo WHERE cloCatalogoId = ?", {id}).toInt(), 0);
+}
+
+TEST_F(PriceLists, SellerCatalogueKeptInOrderWithoutDuplicates)
+{
+    enlace(c, w.prov2, "P-3", 0, "1");
+    clsAppStockProducto o;
+    o.IniciaGrillaProductosCataVend(nullptr);
+    o.addProdCatVend(c);
+    QLineEdit cant, agregados;
+    o.setProdCatVendByMarca(w.marcaA, {&cant, &agregados, nullptr, nullptr});
+    o.setProdCatVendByProv(w.prov2, {&cant, &agregados, nullptr, nullptr}); // c again: skipped
+    EXPECT_EQ(agregados.text(), QStringLiteral("1"));
+    ASSERT_EQ(o.rsProdCatalogoVendedor->RecordCount(), 3);
+    const int id = o.addCatalogoVend("CATALOGO & <CIA>", 1);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(prdProductoId ORDER BY cvpOrden) FROM vel_catalogovendedorproducto WHERE cvdCatalogoVendId = ?",
+                     {id}).toString(),
+              QStringLiteral("%1,%2,%3").arg(c).arg(a).arg(b));
+
+    clsAppStockProducto o2;
+    o2.IniciaGrillaProductosCataVend(nullptr);
+    QLineEdit nombre;
+    QComboBox lista;
+    lista.addItem("LISTA GENERAL", 1);
+    lista.setCurrentIndex(-1);
+    o2.setCatalogoVendToEdit(id, &nombre, &lista);
+    EXPECT_EQ(nombre.text(), QStringLiteral("CATALOGO & <CIA>"));
+    EXPECT_EQ(lista.currentIndex(), 0);
+    ASSERT_EQ(o2.rsProdCatalogoVendedor->RecordCount(), 3);
+    EXPECT_EQ(o2.tablaCatalogoVend->at(1, "Código").toString(), QStringLiteral("CA0001"));
+    o2.rsProdCatalogoVendedor->Move(0);
+    o2.delProdCatVend();
+    EXPECT_EQ(o2.updateCatalogoVend(id, "CATALOGO", 1), id);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogovendedorproducto WHERE cvdCatalogoVendId = ?", {id}).toInt(), 2);
+    EXPECT_EQ(o2.deleteCatalogoVend(id), 1);
+    EXPECT_EQ(o2.deleteCatalogoVend(id), -1);
+}
+
+TEST_F(PriceLists, BulkUpdateStoresAndRepricesDerivedRows)
+{
+    exec("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio) VALUES (?, ?, 1)", {w.lista2, a});
+    clsAppStockActualizarPrecios o;
+    o.IniciaGrillaProductos(nullptr);
+    o.setProductsByMarca(w.marcaA);
+    ASSERT_EQ(o.getRowQtty(), 2);
+    o.setNuevosPrecios(10, true);
+    EXPECT_EQ(o.updatePrecios(), 2);
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "110.0000");
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {b}), "36.6600");
+    EXPECT_EQ(money("SELECT crpPrecio FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?", {w.lista2, a}),
+              "103.9500"); // 110 less 10 % = 99, plus 5 %
+    // A price that does not read as a number stores nothing.
+    o.tabla->setAt(1, "Precio", QStringLiteral("x"));
+    EXPECT_EQ(o.updatePrecios(), -1);
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {b}), "36.6600");
+    connectWithoutRights();
+    EXPECT_EQ(o.updatePrecios(), -20);
+}
+
+} // namespace

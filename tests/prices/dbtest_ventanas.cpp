@@ -1,0 +1,246 @@
+// The price windows offscreen against the server: the currency update from the currency form's
+// opening, a second click during its batches, the price list form from header to save, the
+// list search's delete and print, and the list picker.
+#include "PricesFixture.h"
+#include "app/AllWindows.h"
+#include "core/ProgressDialog.h"
+#include "core/WindowRegistry.h"
+#include "products/clsAppStockProducto.h"
+#include "stock/prices/PricesReports.h"
+#include "stock/prices/frmStockActualizaPreciosMonedas.h"
+#include "stock/prices/frmStockBuscarCatalogos.h"
+#include "stock/prices/frmStockCargarListaProductos.h"
+#include "stock/prices/frmVentasListasPrecios.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+using namespace qv;
+using namespace pricestest;
+
+namespace {
+
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) throw std::runtime_error(std::string("no control ") + name);
+    return c;
+}
+void click(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
+
+class PriceWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { registerAllWindows(); }
+    void SetUp() override
+    {
+        w = makeWorld();
+        messages = std::make_unique<qvtest::MessageRecorder>();
+        setPriceReportOpener([this](const PriceReportRequest& r) { reports.push_back(r); });
+        ProgressDialog::setShowDelay(0);
+    }
+    void TearDown() override
+    {
+        setPriceReportOpener({});
+        WindowRegistry::instance().setModalRunner({});
+        messages.reset();
+    }
+    QString lastMessage() const { return messages->shown.empty() ? QString() : messages->shown.back().text; }
+    World w;
+    std::unique_ptr<qvtest::MessageRecorder> messages;
+    std::vector<PriceReportRequest> reports;
+};
+
+TEST_F(PriceWindows, EveryWindowIsRegistered)
+{
+    for (const char* cls : {"frmStockCargarListaProductos", "frmStockBuscarCatalogos", "frmStockCargarCatalogo",
+                            "frmStockBuscarCatalogosVend", "frmStockActualizaPrecios", "frmStockFiltraActualizacion",
+                            "frmStockActualizaPreciosMonedas", "frmStockInformeMonedaExtranjera", "frmStockConsultarPrecios",
+                            "frmVentasListasPrecios"})
+        EXPECT_TRUE(WindowRegistry::instance().isRegistered(QString::fromLatin1(cls))) << cls;
+}
+
+TEST_F(PriceWindows, CurrencyUpdateOverTwoCurrenciesRepricesTheLists)
+{
+    const int a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    const int b = producto(w, "CA", 2, "CABLE B", "100", w.marcaA, w.prov2);
+    enlace(a, w.prov1, "P-1", w.dolar, "2");
+    enlace(b, w.prov2, "P-2", w.euro, "3");
+    exec("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio) VALUES (?, ?, 1), (?, ?, 1)",
+         {w.lista2, a, w.lista2, b});
+    for (const auto& [moneda, cotiz] : {std::pair{w.dolar, 1000}, std::pair{w.euro, 1100}}) {
+        int filas = -1;
+        WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+            auto* f = qobject_cast<frmStockActualizaPreciosMonedas*>(win);
+            ASSERT_TRUE(f);
+            filas = f->productos()->RecordCount();
+            child<QCheckBox>(f, "chkActualiza")->setChecked(true);
+            click(f, "cmdGuardar");
+        });
+        WindowRegistry::instance().open(QStringLiteral("frmStockActualizaPreciosMonedas"), false,
+                                        {{"Cotizacion", QVariant::fromValue(Currency(cotiz))}, {"intMonedaId", moneda}},
+                                        WindowRegistry::Show::Modal);
+        EXPECT_EQ(filas, 1);
+        EXPECT_EQ(lastMessage(), QStringLiteral("Los precios se actualizaron exitosamente"));
+    }
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "2000.0000");
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {b}), "3300.0000");
+    // 3300 less 10 % = 2970, plus 5 % = 3118.50.
+    EXPECT_EQ(money("SELECT crpPrecio FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?", {w.lista2, b}),
+              "3118.5000");
+}
+
+TEST_F(PriceWindows, ASecondClickDuringTheBatchesStartsNothing)
+{
+    for (int i = 1; i <= 120; ++i) {
+        const int p = producto(w, "CA", i, QStringLiteral("CABLE %1").arg(i), "100", w.marcaA, w.prov1);
+        enlace(p, w.prov1, QStringLiteral("P-%1").arg(i), w.dolar, "1");
+    }
+    auto* f = new frmStockActualizaPreciosMonedas;
+    f->intMonedaId = w.dolar;
+    f->Cotizacion = Currency(5);
+    f->show();
+    ASSERT_EQ(f->productos()->RecordCount(), 120);
+    int clics = 0;
+    // Clicks that arrive while the batches run (the progress dialog lets events through).
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        ++clics;
+        child<QPushButton>(f, "cmdGuardar")->click();
+    });
+    t.start(0);
+    QPointer<QWidget> guard(f);
+    click(f, "cmdGuardar");
+    t.stop();
+    EXPECT_GT(clics, 0);
+    long ok = 0;
+    for (const auto& m : messages->shown) ok += m.text == QStringLiteral("Los precios se actualizaron exitosamente");
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_productoproveedor WHERE prpPrecio = 5").toInt(), 120);
+    if (guard) delete f;
+}
+
+TEST_F(PriceWindows, EmptyCurrencySaysThereIsNothingToUpdate)
+{
+    auto* f = new frmStockActualizaPreciosMonedas;
+    f->intMonedaId = w.euro;
+    f->Cotizacion = Currency(2);
+    f->show();
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No hay productos a actualizar"));
+    EXPECT_TRUE(f->isVisible());
+    f->close();
+}
+
+TEST_F(PriceWindows, PriceListFromHeaderToSave)
+{
+    const int a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    producto(w, "CA", 2, "CABLE B", "50", w.marcaB, w.prov1);
+    auto* f = new frmStockCargarListaProductos;
+    f->show();
+    EXPECT_TRUE(child<QLineEdit>(f, "txtNombre")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(f, "txtBoni")->text(), QStringLiteral("0"));
+    click(f, "Command1"); // no name: refused
+    EXPECT_EQ(lastMessage(), QStringLiteral("El campo NOMBRE es obligatorio"));
+    EXPECT_EQ(f->intListaId, 0);
+    child<QLineEdit>(f, "txtNombre")->setText("LISTA VENTANA");
+    child<QLineEdit>(f, "txtBoni")->setText("10");
+    click(f, "Command1");
+    ASSERT_GT(f->intListaId, 0);
+    EXPECT_FALSE(child<QLineEdit>(f, "txtNombre")->isEnabled());
+    auto* cat = child<QComboBox>(f, "cboCategoria");
+    cat->setCurrentIndex(cat->findData(w.rubro));
+    click(f, "cmdFiltrarFlia");
+    auto* grid = child<QTableView>(f, "grdProd");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    // A price typed in the grid fixes the row.
+    const int colPrecio = f->objeto()->tablaLista->columnIndex("Precio");
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, colPrecio), QStringLiteral("77.5")));
+    EXPECT_TRUE(f->objeto()->tablaLista->at(0, "Fijo").toBool());
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("El catálogo se actualizó correctamente"));
+    EXPECT_EQ(grid->model() ? grid->model()->rowCount() : 0, 0);
+    EXPECT_EQ(child<QLineEdit>(f, "txtNombre")->text(), QStringLiteral("LISTA VENTANA"));
+    EXPECT_EQ(money("SELECT crpPrecio FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?", {f->intListaId, a}),
+              "77.5000");
+    f->close();
+}
+
+TEST_F(PriceWindows, AFailedSaveKeepsTheRows)
+{
+    producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    auto* f = new frmStockCargarListaProductos;
+    f->intListaId = 1;
+    f->show();
+    auto* cat = child<QComboBox>(f, "cboCategoria");
+    cat->setCurrentIndex(cat->findData(w.rubro));
+    click(f, "cmdFiltrarFlia");
+    ASSERT_EQ(child<QTableView>(f, "grdProd")->model()->rowCount(), 1);
+    connectWithoutRights();
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No tiene permiso para modificar listas de precios"));
+    EXPECT_EQ(child<QTableView>(f, "grdProd")->model()->rowCount(), 1);
+    f->close();
+}
+
+TEST_F(PriceWindows, ListSearchDeletesAfterTheQuestionAndPrints)
+{
+    clsAppStockProducto o;
+    const int id = o.addupdateCatalogo(0, "A BORRAR", {}, {}, {}, 0);
+    auto* f = new frmStockBuscarCatalogos;
+    f->vAccion = 3;
+    f->show();
+    EXPECT_FALSE(child<QPushButton>(f, "cmdEditar")->isVisibleTo(f));
+    auto* lst = child<QListWidget>(f, "lstCatalogos");
+    auto seleccionar = [&] {
+        for (int i = 0; i < lst->count(); ++i)
+            if (lst->item(i)->data(Qt::UserRole).toInt() == id) lst->setCurrentRow(i);
+    };
+    seleccionar();
+    messages->answer = vbNo;
+    click(f, "cmdEliminar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogo WHERE cloCatalogoId = ?", {id}).toInt(), 1);
+    seleccionar();
+    messages->answer = vbYes;
+    click(f, "cmdEliminar");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogo WHERE cloCatalogoId = ?", {id}).toInt(), 0);
+    // List 1 is the system's default list: refused, and said.
+    for (int i = 0; i < lst->count(); ++i)
+        if (lst->item(i)->data(Qt::UserRole).toInt() == 1) lst->setCurrentRow(i);
+    click(f, "cmdEliminar");
+    EXPECT_NE(lastMessage().indexOf(QStringLiteral("no se puede eliminar")), -1);
+    f->vAccion = 4;
+    lst->setCurrentRow(0);
+    child<QCheckBox>(f, "chkImg")->setChecked(true);
+    click(f, "cmdImprimir");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].reportName, QStringLiteral("rptCatalogoProductosCatalogoConFotos.rpt"));
+    EXPECT_EQ(reports[0].caption, QStringLiteral("Catálogo"));
+    f->close();
+    delete f;
+}
+
+TEST_F(PriceWindows, ListPickerHandsBackThePriceOrThePercentage)
+{
+    const int a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    exec("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, crpPrecioFinal) VALUES (1, ?, 110, 133.1)", {a});
+    auto* f = new frmVentasListasPrecios;
+    f->vProdId = a;
+    f->vPrecioAccion = 1;
+    f->vPrecioCalculo = Currency(100);
+    f->show();
+    auto* g = child<QTableView>(f, "grdListaPrecios");
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        if (g->model()->index(r, 1).data().toString() == QStringLiteral("LISTA GENERAL")) g->setCurrentIndex(g->model()->index(r, 1));
+    click(f, "cmdImportar");
+    EXPECT_EQ(f->getValorLista(), Currency(10));
+    delete f;
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The agreement entry window and the supplier product list driven offscreen through their
+// controls, against the server.
+#include "MessageRecorder.h"
+#include "SupplierPricesFixture.h"
+#include "core/ProgressDialog.h"
+#include "suppliers/clsAppProveedoresProveedores.h"
+#include "suppliers/frmProveedorAcuerdoMarco.h"
+#include "suppliers/frmProveedorListaProductos.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::MessageRecorder;
+using qvtest::TestDb;
+
+namespace {
+
+template <class T>
+T* ctl(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void tipear(QLineEdit* t, const QString& text)
+{
+    t->setText(text);
+    emit t->editingFinished();
+}
+
+void elegir(QComboBox* c, int id)
+{
+    const int i = c->findData(id);
+    ASSERT_GE(i, 0);
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+class Formularios : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = prepareListas();
+        TestDb::connectAs(QStringLiteral("qvt_lp_admin"), QStringLiteral("clave"));
+        ProgressDialog::setShowDelay(0);
+    }
+    ListaFixture f;
+};
+
+} // namespace
+
+TEST_F(Formularios, AgreementEnteredByHandIsStoredWithItsComputedPrices)
+{
+    MessageRecorder mensajes;
+    frmProveedorAcuerdoMarco w;
+    w.vAccion = 1;
+    w.initForm();
+    // Saving with nothing entered is refused.
+    ctl<QLineEdit>(&w, "txtNroLista")->setText(QStringLiteral("Obra"));
+    elegir(ctl<QComboBox>(&w, "cboProveedores"), f.proveedor);
+    ctl<QPushButton>(&w, "cmdGuardar")->click();
+    ASSERT_EQ(mensajes.shown.size(), 1u);
+    EXPECT_EQ(mensajes.shown[0].text, QStringLiteral("No hay productos a cargar/modificar en el acuerdo"));
+
+    ctl<QPushButton>(&w, "Command1")->click();
+    EXPECT_FALSE(ctl<QComboBox>(&w, "cboProveedores")->isEnabled());
+    // The customer by its code, then added.
+    tipear(ctl<QLineEdit>(&w, "txtCodCli"), QString::number(f.cliente));
+    ctl<QPushButton>(&w, "Command3")->click();
+    // A product of the supplier's list by its code: gross 100, list discount 10 (the stored one).
+    tipear(ctl<QLineEdit>(&w, "txtCod"), QStringLiteral("P0001"));
+    EXPECT_EQ(w.ProductoId, f.productos[0]);
+    EXPECT_EQ(ctl<QLineEdit>(&w, "txtDtoVta")->text(), QStringLiteral("10+"));
+    tipear(ctl<QLineEdit>(&w, "txtDtoVta"), QStringLiteral("10+5"));
+    EXPECT_EQ(ctl<QLineEdit>(&w, "PrvPrecioFinal")->text(), QStringLiteral("85,500"));
+    tipear(ctl<QLineEdit>(&w, "txtRec"), QStringLiteral("20"));
+    EXPECT_EQ(ctl<QLineEdit>(&w, "PrvPrecioFinalFinal")->text(), QStringLiteral("102,60"));
+    tipear(ctl<QLineEdit>(&w, "txtDtoCompra"), QStringLiteral("3"));
+    EXPECT_EQ(ctl<QLineEdit>(&w, "txtPrecioCompra")->text(), QStringLiteral("82,935"));
+    ctl<QPushButton>(&w, "cmdAgrContac")->click();
+    EXPECT_EQ(w.ProductoId, 0);
+    ASSERT_EQ(w.proveedor()->rsProductos->RecordCount(), 1);
+
+    mensajes.shown.clear();
+    ctl<QPushButton>(&w, "cmdGuardar")->click();
+    ASSERT_EQ(mensajes.shown.size(), 1u);
+    EXPECT_EQ(mensajes.shown[0].text, QStringLiteral("Acuerdo cargado"));
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(r.amrDtosLista, '|', r.amrPrecioVenta, '|', r.amrPrecioCompra, '|', c.cliClienteId) "
+                                            "FROM vel_acuerdomarcorenglon r JOIN vel_acuerdomarcocliente c ON c.acuAcuerdoId = r.acuAcuerdoId")).toString(),
+              QStringLiteral("10+5+|102.6000|82.9350|%1").arg(f.cliente));
+}
+
+TEST_F(Formularios, SupplierListLoadsEditsAndStores)
+{
+    MessageRecorder mensajes;
+    mensajes.answer = vbYes;
+    frmProveedorListaProductos w;
+    w.initForm();
+    tipear(ctl<QLineEdit>(&w, "txtCodigo"), QString::number(f.proveedor));
+    EXPECT_EQ(ctl<QComboBox>(&w, "cboProveedores")->currentData().toInt(), f.proveedor);
+    ctl<QPushButton>(&w, "Command2")->click();
+    PriceTable* t = w.proveedor()->rsProductos.get();
+    ASSERT_EQ(t->RecordCount(), 5);
+    // Letters typed into a discount become 0, into the purchase quantity 1; a barcode stays as typed.
+    QAbstractItemModel* m = ctl<QTableView>(&w, "grdProd")->model();
+    m->setData(m->index(0, t->columnIndex(QStringLiteral("Dto 2"))), QStringLiteral("abc"));
+    m->setData(m->index(0, t->columnIndex(QStringLiteral("Cant. Compra"))), QStringLiteral("x"));
+    m->setData(m->index(0, t->columnIndex(QStringLiteral("Barcode"))), QStringLiteral("AB-77"));
+    m->setData(m->index(0, t->columnIndex(QStringLiteral("Dto 3"))), QStringLiteral("2.5"));
+    EXPECT_EQ(t->at(0, QStringLiteral("Dto 2")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(t->at(0, QStringLiteral("Cant. Compra")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(t->at(0, QStringLiteral("Barcode")).toString(), QStringLiteral("AB-77"));
+    EXPECT_EQ(t->at(0, QStringLiteral("Dto 3")).toString(), QStringLiteral("2,5"));
+    ctl<QPushButton>(&w, "cmdGuardar")->click();
+    ASSERT_EQ(mensajes.shown.size(), 2u);
+    EXPECT_EQ(mensajes.shown[1].text, QStringLiteral("Los códigos se actualizaron correctamente"));
+    const int id = t->at(0, QStringLiteral("ID")).toInt();
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(prpBarcode, '|', prpDto2) FROM vel_productoproveedor WHERE prdProductoId = ?"),
+                             {id}).toString(),
+              QStringLiteral("AB-77|2.5000"));
+}
