@@ -8,13 +8,16 @@
 #include "products/clsAppStockProducto.h"
 #include "stock/prices/PricesReports.h"
 #include "stock/prices/frmStockActualizaPreciosMonedas.h"
+#include "stock/prices/frmStockActualizaPrecios.h"
 #include "stock/prices/frmStockBuscarCatalogos.h"
+#include "stock/prices/frmStockCargarCatalogo.h"
 #include "stock/prices/frmStockCargarListaProductos.h"
 #include "stock/prices/frmVentasListasPrecios.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -241,6 +244,95 @@ TEST_F(PriceWindows, ListPickerHandsBackThePriceOrThePercentage)
     click(f, "cmdImportar");
     EXPECT_EQ(f->getValorLista(), Currency(10));
     delete f;
+}
+
+} // namespace
+
+namespace {
+
+void leave(QWidget* w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(PriceWindows, PickingBoxPicksByCodeOrBarcodeAndDropsAPickThatMatchesNothing)
+{
+    const int a = producto(w, "CA", 123, "CABLE A", "100", w.marcaA, w.prov1);
+    exec("UPDATE vel_productos SET prdBarcode = '7790001' WHERE prdProductoId = ?", {a});
+    auto* f = new frmStockCargarListaProductos;
+    f->intListaId = 1;
+    f->show();
+    EXPECT_EQ(f->productoId(), -1);
+    auto* cod = child<QLineEdit>(f, "txtCod");
+    cod->setText("CA00123");
+    leave(cod);
+    EXPECT_EQ(cod->text(), QStringLiteral("CA123"));
+    EXPECT_EQ(f->productoId(), a);
+    cod->setText("ZZ999");
+    leave(cod);
+    EXPECT_EQ(f->productoId(), -1); // the old pick is not kept behind a code that matches nothing
+    click(f, "cmbAddProd");          // nothing picked: nothing happens
+    EXPECT_EQ(child<QTableView>(f, "grdProd")->model()->rowCount(), 0);
+    auto* bar = child<QLineEdit>(f, "txtBarCode");
+    bar->setText("7790001");
+    leave(bar);
+    EXPECT_EQ(f->productoId(), a);
+    EXPECT_EQ(child<QLineEdit>(f, "txtProd")->text(), QStringLiteral("CABLE A"));
+    click(f, "cmbAddProd");
+    EXPECT_EQ(child<QTableView>(f, "grdProd")->model()->rowCount(), 1);
+    f->close();
+}
+
+TEST_F(PriceWindows, CatalogueFormAddsEachProductOnceAndKeepsAFailedSave)
+{
+    const int a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    auto* f = new frmStockCargarCatalogo;
+    f->vAccion = 1;
+    f->show();
+    click(f, "cmbAddProd");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Producto el obligatorio"));
+    f->setProductoId(a);
+    click(f, "cmbAddProd");
+    click(f, "cmbAddProd");
+    EXPECT_EQ(lastMessage(), QStringLiteral("El producto ya se encuentra cargado"));
+    EXPECT_EQ(child<QTableView>(f, "grdProd")->model()->rowCount(), 1);
+    child<QLineEdit>(f, "txtNombre")->setText("CATALOGO");
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("El campo LISTA es obligatorio"));
+    auto* lista = child<QComboBox>(f, "cboLista");
+    lista->setCurrentIndex(lista->findData(w.lista2));
+    connectWithoutRights();
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("No tiene permiso para guardar catálogos"));
+    EXPECT_EQ(child<QTableView>(f, "grdProd")->model()->rowCount(), 1);
+    TestDb::connectAs(QStringLiteral("qvt_precios"), QStringLiteral("clave"));
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("El catálogo se creó correctamente"));
+    EXPECT_EQ(child<QTableView>(f, "grdProd")->model()->rowCount(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogovendedorproducto").toInt(), 1);
+    f->close();
+}
+
+TEST_F(PriceWindows, BulkUpdateWindowAppliesAndStores)
+{
+    const int a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    auto* f = new frmStockActualizaPrecios;
+    f->show();
+    click(f, "Command1");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Elija productos a actualizar"));
+    auto* marca = child<QComboBox>(f, "cboMarca");
+    marca->setCurrentIndex(marca->findData(w.marcaA));
+    click(f, "Command3");
+    child<QLineEdit>(f, "txtPorc")->setText("0");
+    click(f, "Command1");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Ingrese un porcentaje"));
+    child<QLineEdit>(f, "txtPorc")->setText("10");
+    click(f, "Command1");
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Los precios se actualizaron correctamente"));
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "110.0000");
+    f->close();
 }
 
 } // namespace
