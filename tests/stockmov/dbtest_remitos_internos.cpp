@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <cstdio>
+#include <thread>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -151,6 +152,35 @@ TEST_F(RemitosInternos, AStaleSecondReceptionNeverPassesWhatIsPending)
     b.rsProductos->setAt(0, 0, 999999);
     b.rsProductos->setAt(0, 5, QVariant::fromValue(C("1")));
     EXPECT_EQ(b.addRemitoRecepcion(id, QString(), 0), -2);
+}
+
+TEST_F(RemitosInternos, TwoReceptionsAtOnceNeverExceedWhatIsPending)
+{
+    clsAppStockRemitoInterno o;
+    const int id = nueva(o);
+    ASSERT_GT(id, 0);
+    const int linea = scalar(QStringLiteral("SELECT MIN(rriRenglonRemitoInternoId) FROM vel_renglonremitointerno WHERE "
+                                            "rmiRemitoInternoId = ?"),
+                             {id}).toInt();
+    const QString xml = QStringLiteral("<ROOT><File  intId=\"%1\" dblCant=\"6\" /></ROOT>").arg(linea);
+    // Two workstations store 6 of the 10 pending at the same moment, each on its own session.
+    Connection a, b;
+    a.open(ConnectionSettings());
+    b.open(ConnectionSettings());
+    int ra = 0, rb = 0;
+    auto recibir = [&](Connection* c, int* r) {
+        Recordset rs = c->callRecordset(QStringLiteral("addStockRemitoInternoRecepcion"), {id, xml, QString(), 1, 0});
+        *r = CLng(rs.at(0, 0));
+    };
+    std::thread ta(recibir, &a, &ra), tb(recibir, &b, &rb);
+    ta.join();
+    tb.join();
+    EXPECT_EQ(std::min(ra, rb), -6);
+    EXPECT_EQ(std::max(ra, rb), id);
+    EXPECT_EQ(existencia(1, 2), C("6"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rriRecibido FROM vel_renglonremitointerno WHERE rriRenglonRemitoInternoId = ?"), {linea})
+                  .toInt(),
+              6);
 }
 
 TEST_F(RemitosInternos, ChangeAndDeleteWhileUntouched)

@@ -13,6 +13,8 @@
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/frmAppBuscarRemitos.h"
+#include "stock/movements/frmStockBuscarRemitoIngreso.h"
+#include "stock/movements/frmStockBuscarRemitoInterno.h"
 #include "stock/movements/frmStockCargarRemitoEgreso.h"
 #include "stock/movements/frmStockCargarRemitoIngreso.h"
 #include "stock/movements/frmStockCargarRemitoInterno.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace qv;
 using namespace stockmov;
@@ -479,6 +482,77 @@ TEST_F(Ventanas, StockRequestButtonWithAndWithoutTheRequestSearch)
               C("4"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitointerno WHERE tddTableroPedidoId = 700")).toInt(), 1);
     f->close();
+}
+
+TEST_F(Ventanas, OutNoteEditStoresTheChangedLinesAndKeepsTheHeader)
+{
+    clsAppVentasRemito o;
+    o.IniciaGrillaProductosOtrosRemitos(nullptr);
+    o.IniciaGrillaDetalleRemito(nullptr);
+    o.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 2);
+    const int id = o.addOtrosRemitos(kCliente, kMotivoEgreso, QStringLiteral("para obra"), Currency(), C("10"), 1, 1, 0, 1);
+    ASSERT_GT(id, 0);
+    auto* e = new frmStockCargarRemitoEgreso;
+    e->vAccion = 2;
+    e->intRemitoId = id;
+    e->show();
+    EXPECT_EQ(gridRows(e, "grdProductos"), 1);
+    EXPECT_FALSE(child<QWidget>(e, "Frame2")->isEnabled());
+    setText(e, "txtCod", QStringLiteral("ZZ0002"));
+    leave(child<QLineEdit>(e, "txtCod"));
+    setText(e, "txtCantidad", QStringLiteral("1"));
+    click(e, "Command2");
+    click(e, "cmdModificar");
+    EXPECT_EQ(existencia(1, 1), C("98"));
+    EXPECT_EQ(existencia(2, 1), C("99"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cliClienteId FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toInt(), kCliente);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvNota FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toString(),
+              QStringLiteral("para obra"));
+}
+
+TEST_F(Ventanas, SearchesListAndPrintTheChosenNote)
+{
+    clsAppStockRemitoInterno i;
+    i.IniciaGrillaProductos(nullptr);
+    i.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1, 0, Currency());
+    const int interno = i.addRemito(1, 2, QString(), 0, 0);
+    ASSERT_GT(interno, 0);
+    auto* b = new frmStockBuscarRemitoInterno;
+    b->vAccion = 4;
+    b->show();
+    EXPECT_TRUE(child<QWidget>(b, "cmdImprimir")->isVisibleTo(b));
+    EXPECT_FALSE(child<QWidget>(b, "cmdEditar")->isVisibleTo(b));
+    choose(b, "cboDeposito", 1);
+    click(b, "cmbBuscar");
+    auto* lst = child<QTreeWidget>(b, "ListView1");
+    ASSERT_GE(lst->topLevelItemCount(), 1);
+    lst->setCurrentItem(lst->topLevelItem(lst->topLevelItemCount() - 1));
+    click(b, "cmdImprimir");
+    ASSERT_EQ(reportes.size(), 1u);
+    EXPECT_EQ(reportes[0].reportName, QStringLiteral("rptStockRemitoInterno.rpt"));
+    EXPECT_EQ(*reportes[0].id, interno);
+    b->close();
+
+    clsAppComprasRemito c;
+    c.IniciaGrillaProductosOtros(nullptr);
+    c.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1);
+    const int ingreso = c.addOtrosRemitos(QDate::currentDate(), QString(), kMotivoIngreso, 0, 1, QStringLiteral("1"), kCliente,
+                                          Currency(), kMotivoIngreso);
+    ASSERT_GT(ingreso, 0);
+    auto* s = new frmStockBuscarRemitoIngreso;
+    s->vAccion = 4;
+    s->vrmvTipo = -1;
+    s->show();
+    child<QAbstractButton>(s, "optClientes")->click();
+    s->setClienteId(kCliente);
+    click(s, "cmbBuscar");
+    ASSERT_GE(gridRows(s, "grdRemitos"), 1);  // newest first
+    click(s, "cmdImprimir");
+    ASSERT_EQ(reportes.size(), 2u);
+    EXPECT_EQ(reportes[1].reportName, QStringLiteral("rptComprasRemitoCliente.rpt"));
+    EXPECT_EQ(*reportes[1].id, ingreso);
+    s->close();
 }
 
 #include "dbtest_ventanas.moc"
