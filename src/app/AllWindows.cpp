@@ -6,6 +6,7 @@
 #include "cash/CashWindows.h"
 #include "login/LoginWindows.h"
 #include "stock/StockWindows.h"
+#include "stock/tools/StockToolsWindows.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/einvoicing/EInvoicingWindows.h"
@@ -36,6 +37,7 @@ void registerAllWindows()
     registerCashWindows();
     registerLoginWindows();
     registerStockWindows();
+    registerStockToolsWindows();
     registerCollectionsWindows();
     registerInvoicesWindows();
     registerEInvoicingWindows();

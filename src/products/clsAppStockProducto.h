@@ -210,6 +210,18 @@ public:
     int getExportarImagenesWebCount(int pintRubId, int pintSubRubroId, int pintClasificacionId, int pMarcaId,
                                     int pintLineaId);
 
+    // --- Import dispatches (clsAppStockProductoDespachos.cpp) ----------------------------------
+    // The dispatch table of a product ("dspDespachoId", "Proveedor", "Fecha Ingreso",
+    // "Nro Remito", "Nro Despacho", "Cantidad", "Usado"); only "Nro Despacho" is typed into.
+    RecordsetPtr rsDespachos;
+    void IniciaGrillaDespachos(QAbstractItemView* grid = nullptr);
+    void setGrillaDespachoByProd(int productoId);
+    // The stores' answers: the dispatch's id (delete: 1) when done; 0 or less when refused
+    // (-20 no right).
+    int addNroDespacho(int productoId, const QString& nro, int cantidad);
+    int setNroDespacho(int despachoId, const QString& nro);
+    int delNroDespacho(int despachoId);
+
 private:
     int m_nextKey = 0;
     void setRowFromDatos(int row, const DatosProducto& d);

@@ -38,7 +38,8 @@ BEGIN
   SELECT p.prdProductoId, p.prdCodigo, p.prdNroCodigo, p.prdNombre, IFNULL(p.monMonedasId, 0) AS monMonedasId,
          IF(p.monMonedasId IS NULL, 1, m.monCotiza) AS monCotiza,
          fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdCantidad, p.prdPrecio,
-         NULLIF(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor
+         NULLIF(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor,
+         IFNULL(p.proProveedorId, 0) AS proProveedorId
     FROM vel_productos p LEFT JOIN vel_monedas m ON m.monMonedasId = p.monMonedasId
    WHERE p.prdProductoId = pprdProductoId;
 END$$
