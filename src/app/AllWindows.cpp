@@ -8,6 +8,7 @@
 #include "stock/StockWindows.h"
 #include "stock/movements/StockMovementWindows.h"
 #include "stock/prices/PricesWindows.h"
+#include "stock/tools/StockToolsWindows.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/einvoicing/EInvoicingWindows.h"
@@ -42,6 +43,7 @@ void registerAllWindows()
     registerStockWindows();
     registerStockMovementWindows();
     registerPricesWindows();
+    registerStockToolsWindows();
     registerCollectionsWindows();
     registerInvoicesWindows();
     registerEInvoicingWindows();

@@ -701,22 +701,42 @@ Recordset ExcelWorkbook::readSheet(const QString& sheet) const
     return buildTable(d->xlsx ? d->xlsxGrid(i) : d->xlsGrid(i));
 }
 
-QVariant ExcelWorkbook::SheetCells::value(int row, int col) const
-{
-    const auto r = cells.find(row - 1);
-    if (r == cells.end()) return {};
-    const auto c = r->second.find(col - 1);
-    return c == r->second.end() ? QVariant() : c->second;
-}
-
-ExcelWorkbook::SheetCells ExcelWorkbook::readCells(const QString& sheet) const
+ExcelWorkbook::Cells ExcelWorkbook::readCells(const QString& sheet) const
 {
     requireOpen(d->open);
     const int i = d->sheetIndex(sheet);
     if (i < 0) fail(errNoSuchSheet, QStringLiteral("No se encontró la hoja \"%1\" en el libro.").arg(sheet));
-    SheetCells out;
-    out.cells = d->xlsx ? d->xlsxGrid(i) : d->xlsGrid(i);
-    return out;
+    Cells c;
+    c.m_grid = std::make_shared<const Grid>(d->xlsx ? d->xlsxGrid(i) : d->xlsGrid(i));
+    return c;
+}
+
+QVariant ExcelWorkbook::Cells::cell(int row, int column) const
+{
+    if (!m_grid || row < 1 || column < 1) return {};
+    const Grid& g = *static_cast<const Grid*>(m_grid.get());
+    const auto r = g.find(row - 1);
+    if (r == g.end()) return {};
+    const auto c = r->second.find(column - 1);
+    return c == r->second.end() ? QVariant() : c->second;
+}
+
+QString ExcelWorkbook::Cells::text(int row, int column) const
+{
+    const QVariant v = cell(row, column);
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return v.toString();
+}
+
+int ExcelWorkbook::Cells::lastRow() const
+{
+    if (!m_grid) return 0;
+    const Grid& g = *static_cast<const Grid*>(m_grid.get());
+    for (auto r = g.rbegin(); r != g.rend(); ++r)
+        if (!r->second.empty()) return r->first + 1;
+    return 0;
 }
 
 Recordset ExcelWorkbook::execute(const QString& sql) const

@@ -32,15 +32,26 @@ public:
     // "*" picks those columns by caption). Throws qv::Error for anything else.
     Recordset execute(const QString& sql) const;
 
-    // A sheet's cells by position, for readers that address cells as the sheet numbers them
-    // (A1 is row 1, column 1). Empty cells read as null; lastRow() is the last row holding a value
-    // (0 for an empty sheet). The sheet name is taken as readSheet takes it.
-    struct SheetCells {
-        std::map<int, std::map<int, QVariant>> cells; // 0-based row -> 0-based column -> value
-        QVariant value(int row, int col) const;
-        int lastRow() const { return cells.empty() ? 0 : cells.rbegin()->first + 1; }
+    // A sheet read by cell position, as the count and price-list readers walk it: row 1 and
+    // column 1 are the cell A1. Nothing is written back to the workbook.
+    class Cells {
+    public:
+        // Number (double), text (QString), boolean, or null for an empty cell or one outside
+        // the sheet; formulas give their stored result.
+        QVariant cell(int row, int column) const;
+        // The cell as a code or a typed value: a whole number without ".0" ("7790001234567"),
+        // a fraction with a decimal point, a text as it stands, an empty cell as "".
+        QString text(int row, int column) const;
+        // The last row that holds a value (0 for an empty sheet).
+        int lastRow() const;
+
+    private:
+        friend class ExcelWorkbook;
+        std::shared_ptr<const void> m_grid;
     };
-    SheetCells readCells(const QString& sheet) const;
+    // The sheet named as sheetNames() lists it ("'Lista de precios$'", "Datos#2024$"), within
+    // brackets, or plain; Error 3011 when the workbook has no such sheet.
+    Cells readCells(const QString& sheet) const;
 
 private:
     struct Impl;

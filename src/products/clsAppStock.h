@@ -1,10 +1,17 @@
 #pragma once
+#include "core/Currency.h"
+#include "core/Recordset.h"
+
+#include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QTableView;
+class QTreeWidget;
 class QWidget;
 
 namespace qv {
@@ -57,8 +64,81 @@ public:
     int motDeshabilitar = 0;
     int motRetorno = 0;
 
+    // --- Stock control tools (defined in src/stock/tools/clsAppStockHerramientas.cpp) --------
+    // Bulk product states: the product list (a check box per row; columns "-", "Código",
+    // "Producto", "Estado", and the hidden product and state ids).
+    void IniciaListProductos(QTreeWidget* lst);
+    void setProductsListaByFlia(QTreeWidget* lst, int cat, int subCat, int clasif, int marca);
+    void setProductsListaByProv(QTreeWidget* lst, int proveedorId);
+    // The stock of a product in a warehouse; `sucursal`, when given, gets the name of the branch
+    // that keeps the warehouse.
+    Currency getStockByProdIdDepId(int productoId, int depositoId, QString* sucursal = nullptr);
+    // Applies a state to the ticked rows; a row whose product has any stock in the warning
+    // warehouse ("ID_DEPOSITO_AVISO_STOCK") says so after the state.
+    void setEstadoProducto(QTreeWidget* lst, const QString& estado, int estadoId);
+    // The states of every row as the store takes them, and the store (its answer, 0 after a
+    // failure message).
+    static QString estadosXml(const QTreeWidget* lst);
+    int updateEstadoProductos(QTreeWidget* lst);
+
+    // Bulk supplier codes and barcodes: the codes table ("ID", "Código", "Cod.Proveedor",
+    // "Descripción", "Barcode").
+    RecordsetPtr rsCodigos;
+    void IniciaGrillaProductosCodigos(QTableView* grid = nullptr);
+    void setProductsListaByProvCodigos(int proveedorId);
+    void setProductsListaByFliaCodigos(int cat, int subCat, int clasif, int marca);
+    void setProductsListaByCodCodigos(const QString& codigo);
+    QString codigosXml();
+    int updateBarcodeProductos();
+    RecordsetPtr getRSProductos() const { return rsCodigos; }
+
+    // A product's extra barcodes ("ID", "Barcode").
+    RecordsetPtr rsBarcodes;
+    void IniciaGrillaBarcodes(QTableView* grid, int productoId);
+    void deleteBarcodes(int row);
+    QString barcodesXml();
+    int saveBarcodes(int productoId);
+
+    // Stock adjustment from a count sheet. One row per product of the sheet (its counted
+    // quantities summed), with the system stock and the quantity to bring in or take out.
+    struct AjusteFila {
+        QString estado; // "ENCONTRADO", "FINALIZADO" or "NO ENCONTRADO"
+        Currency ingreso;
+        Currency egreso;
+    };
+    // The comparison of one product: its state from whether it was found and is disabled, and
+    // for an enabled product the difference between the stock and the count (a count that is
+    // no number, or a stock that is none, gives no difference; an empty count is 0).
+    static AjusteFila compararAjuste(bool encontrado, bool deshabilitado, const QVariant& stock, const QVariant& contado);
+    RecordsetPtr rsAjustes;
+    void IniciaGrillaProductosAjustes(QTableView* grid = nullptr);
+    // Reads column A (code) and B (count) from row 1 down to the first empty code. `paso` is
+    // told each row read and may stop the reading by answering false (the table then holds
+    // what was read). Failures of the workbook reach the caller as qv::Error.
+    void leerEcxelStockAjuste(const QString& hoja, const QString& archivo, int depositoId, int& encontrados,
+                              int& finalizados, int& noEncontrados,
+                              const std::function<bool(int fila, int total)>& paso = {});
+    // Stores the surplus as one in-note and the shortage as one out-note in one transaction of
+    // the program's; *ingresoId / *egresoId get the notes' ids (0 for a note not needed).
+    // Returns the out-note's result when one was stored, else the in-note's, else 0; a negative
+    // result means that nothing was stored.
+    int addAjusteStock(int depositoId, const QString& nota, int* ingresoId = nullptr, int* egresoId = nullptr);
+
 private:
     std::unique_ptr<clsSistema> m_sistema; // the generic save of the last addition
 };
+
+// The two stores the stock adjustment saves through: the in-note of the purchase delivery-note
+// object and the out-note of the delivery-note object, held by modules built above this one and
+// handed over when the windows are registered (src/stock/tools/StockToolsWindows.h).
+struct AjusteStockStores {
+    // date, note, type, supplier, warehouse, number, customer, value, reason, lines
+    std::function<int(const QDate&, const QString&, int, int, int, const QString&, int, Currency, int, const QString&)>
+        addIngreso;
+    // customer, type, note, packages, value, warehouse, carrier, supplier, invoice type, lines
+    std::function<int(int, int, const QString&, Currency, Currency, int, int, int, int, const QString&)> addEgreso;
+};
+void setAjusteStockStores(AjusteStockStores stores);
+const AjusteStockStores& ajusteStockStores();
 
 } // namespace qv

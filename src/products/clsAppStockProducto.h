@@ -301,6 +301,17 @@ public:
     void setPreciosPorProveedor(int intProductoId);
     // Sale price as a percentage of the net cost, CANT_DECIMALES decimals; "0" without a cost.
     static QString rentabilidad(const QVariant& precioVta, const QVariant& precioConDto, int decimales);
+    // --- Import dispatches (clsAppStockProductoDespachos.cpp) ----------------------------------
+    // The dispatch table of a product ("dspDespachoId", "Proveedor", "Fecha Ingreso",
+    // "Nro Remito", "Nro Despacho", "Cantidad", "Usado"); only "Nro Despacho" is typed into.
+    RecordsetPtr rsDespachos;
+    void IniciaGrillaDespachos(QAbstractItemView* grid = nullptr);
+    void setGrillaDespachoByProd(int productoId);
+    // The stores' answers: the dispatch's id (delete: 1) when done; 0 or less when refused
+    // (-20 no right).
+    int addNroDespacho(int productoId, const QString& nro, int cantidad);
+    int setNroDespacho(int despachoId, const QString& nro);
+    int delNroDespacho(int despachoId);
 
 private:
     int m_nextKey = 0;

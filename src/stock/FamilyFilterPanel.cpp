@@ -21,7 +21,8 @@ FamilyFilterPanel::FamilyFilterPanel(QWidget* form, Options options) : QObject(f
     cboMarcaFlia = cbo("cboMarcaFlia");
     cboMarca = cbo("cboMarca");
     cboProveedor = cbo("cboProveedor");
-    optProd = form->findChild<QRadioButton*>(m_opt.productOption.isEmpty() ? QStringLiteral("optProd") : m_opt.productOption);
+    optProd = m_opt.productOption.isEmpty() ? opt("optProd")
+                                            : form->findChild<QRadioButton*>(m_opt.productOption);
     optFlia = opt("optFlia");
     optMarca = opt("optMarca");
     optProvee = opt("optProvee");
@@ -129,6 +130,11 @@ void FamilyFilterPanel::readIdsAndRefillBrands()
 void FamilyFilterPanel::categoriaClick()
 {
     if (cboCategoria->currentIndex() >= 0) refillSubCategorias();
+    if (!m_opt.categoryRefillsBrands) {
+        intCate = cboSubCategoria ? MainFunctions().GetCboValor(cboSubCategoria) : 0;
+        intClasif = cboClasificacion ? MainFunctions().GetCboValor(cboClasificacion) : 0;
+        return;
+    }
     readIdsAndRefillBrands();
 }
 

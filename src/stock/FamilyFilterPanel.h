@@ -29,9 +29,12 @@ public:
         QStringList typeAhead;
         // Enter in a combo moves to the next control.
         bool enterTabs = false;
-        // The option that shows the product frame, when not "optProd" (the price-list forms'
-        // "optProducto").
+        // The name of the option that shows productFrame, when it is not "optProd"
+        // ("optProducto", "Option1").
         QString productOption;
+        // Whether choosing a category refills the family's brands (the minimum-stock window
+        // leaves them as they were).
+        bool categoryRefillsBrands = true;
     };
     FamilyFilterPanel(QWidget* form, Options options);
 

@@ -383,13 +383,13 @@ void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const Q
     try {
         ExcelWorkbook wb;
         wb.open(archivo);
-        const ExcelWorkbook::SheetCells s = wb.readCells(hoja);
+        const ExcelWorkbook::Cells s = wb.readCells(hoja);
         wb.close();
         // One line per product: a product listed again replaces its earlier line.
         QHash<int, int> posDeProducto;
         QHash<int, Currency> tasas;
         for (int r = 2;; ++r) {
-            const QVariant a = s.value(r, 1), b = s.value(r, 2);
+            const QVariant a = s.cell(r, 1), b = s.cell(r, 2);
             if (precios::codigoDeCelda(a).isEmpty() && precios::codigoDeCelda(b).isEmpty()) break;
             QString codigo = MainFunctions().CodigoSinCeros(precios::codigoDeCelda(a));
             int i;
@@ -406,7 +406,7 @@ void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const Q
                 continue;
             }
             const ImportProduct& p = ImportProductList.at(i);
-            const QString mon = s.value(r, 3).isNull() ? QString() : s.value(r, 3).toString();
+            const QString mon = s.cell(r, 3).isNull() ? QString() : s.cell(r, 3).toString();
             int monId = 0;
             QString monDesc = QStringLiteral("PESOS");
             if (mon == QLatin1String("USD")) { monId = 1; monDesc = QStringLiteral("DOLAR"); }
@@ -416,7 +416,7 @@ void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const Q
                             {QStringLiteral("Descripción"), p.nombre}, {QStringLiteral("MonedaId"), monId},
                             {QStringLiteral("Moneda"), monDesc}};
             auto numero = [&](int col, bool* ok) -> Currency {
-                const QVariant v = s.value(r, col);
+                const QVariant v = s.cell(r, col);
                 *ok = true;
                 if (v.isNull()) return Currency();
                 if (isNumberValue(v)) return Currency::fromVariant(v);

@@ -266,14 +266,14 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
     try {
         ExcelWorkbook wb;
         wb.open(archivo);
-        const ExcelWorkbook::SheetCells hojaCeldas = wb.readCells(hoja);
+        const ExcelWorkbook::Cells hojaCeldas = wb.readCells(hoja);
         wb.close();
         // Column A from row 2 on (row 1 holds the headings): each code once trimmed, a whole
         // number as its digits, letter case ignored; the first row of each code is the one taken.
         QHash<QString, int> filaDeCodigo;
         const int ultima = hojaCeldas.lastRow();
         for (int r = 2; r <= ultima; ++r) {
-            const QString c = precios::codigoDeCelda(hojaCeldas.value(r, 1)).toLower();
+            const QString c = precios::codigoDeCelda(hojaCeldas.cell(r, 1)).toLower();
             if (!c.isEmpty() && !filaDeCodigo.contains(c)) filaDeCodigo.insert(c, r);
         }
         QSet<int> marcadas;
@@ -316,7 +316,7 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
                 continue;
             }
             marcadas.insert(fila);
-            const QVariant celda = hojaCeldas.value(fila, 2);
+            const QVariant celda = hojaCeldas.cell(fila, 2);
             Currency precio;
             if (!celda.isNull()) {
                 if (isNumberValue(celda)) precio = Currency::fromVariant(celda);
@@ -332,7 +332,7 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
         // Rows of the list whose code matched no product.
         for (int r = 2; r <= ultima; ++r) {
             if (marcadas.contains(r)) continue;
-            const QString c = precios::codigoDeCelda(hojaCeldas.value(r, 1));
+            const QString c = precios::codigoDeCelda(hojaCeldas.cell(r, 1));
             if (!c.isEmpty()) addProductosDif(0, QStringLiteral("LISTA PROVEEDOR"), QString(), c, QString(), proveedorId);
         }
         rsProductos->setPosition(0);

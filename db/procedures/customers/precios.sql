@@ -39,7 +39,7 @@ BEGIN
          IF(p.monMonedasId IS NULL, 1, m.monCotiza) AS monCotiza,
          fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdCantidad, p.prdPrecio,
          NULLIF(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor,
-         IFNULL((SELECT pp.proProveedorId FROM vel_productoproveedor pp WHERE pp.prdProductoId = p.prdProductoId
+         COALESCE(p.proProveedorId, (SELECT pp.proProveedorId FROM vel_productoproveedor pp WHERE pp.prdProductoId = p.prdProductoId
                   ORDER BY pp.prpProductoProveedorId LIMIT 1), 0) AS proProveedorId
     FROM vel_productos p LEFT JOIN vel_monedas m ON m.monMonedasId = p.monMonedasId
    WHERE p.prdProductoId = pprdProductoId;

@@ -368,7 +368,9 @@ END$$
 CREATE OR REPLACE PROCEDURE getProductoByCod(IN pCodigo VARCHAR(50))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT prdProductoId, fnProductoCodigo(prdCodigo, prdNroCodigo) AS codigo, prdNombre, prdPrecio, prdPrecioCompraConDto
+  SELECT prdProductoId, fnProductoCodigo(prdCodigo, prdNroCodigo) AS codigo, prdNombre, prdPrecio, prdPrecioCompraConDto,
+         IFNULL(proProveedorId, 0) AS proProveedorId,
+         IFNULL(fnProductoCodigoProveedor(prdProductoId), '') AS prpCodigoProveedor, prdBarcode
     FROM vel_productos WHERE prdProductoId = fnProductoIdPorCodigo(pCodigo);
 END$$
 

@@ -7,10 +7,12 @@ CREATE OR REPLACE PROCEDURE getProductosByFlia(IN pCategoriaId INT, IN pSubCateg
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT p.prdProductoId, p.prdNombre, p.prdCodigo, p.prdNroCodigo,
-         fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo,
-         NULLIF(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor
+         fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, IFNULL(e.eprDesc, '') AS eprDesc,
+         IFNULL(p.eprEstadoProductoId, 0) AS eprEstadoProductoId,
+         NULLIF(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor, p.prdBarcode
     FROM vel_productos p
     LEFT JOIN vel_subcategoria s ON s.scaSubCategoriaId = p.scaSubCategoriaId
+    LEFT JOIN vel_estadoproducto e ON e.eprEstadoProductoId = p.eprEstadoProductoId
    WHERE p.prdDeshabilitar = 0
      AND (IFNULL(pCategoriaId, 0) = 0 OR s.catCategoriaId = pCategoriaId)
      AND (IFNULL(pSubCategoriaId, 0) = 0 OR p.scaSubCategoriaId = pSubCategoriaId)
@@ -31,8 +33,9 @@ END$$
 CREATE OR REPLACE PROCEDURE getProductosByProveedorId(IN pProveedorId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT p.prdProductoId, p.prdNombre, p.prdCodigo, p.prdNroCodigo, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo,
-         pp.prpCodigoProveedor
+  SELECT p.prdProductoId, p.prdNombre, p.prdCodigo, p.prdNroCodigo,
+         fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo,
+         IFNULL(pp.prpCodigoProveedor, '') AS prpCodigoProveedor, p.prdBarcode
     FROM vel_productoproveedor pp JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
    WHERE pp.proProveedorId = pProveedorId AND p.prdDeshabilitar = 0 ORDER BY p.prdNombre, p.prdProductoId;
 END$$

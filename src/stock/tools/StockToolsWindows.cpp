@@ -1,0 +1,27 @@
+// Declared in StockToolsWindows.h, which only the program-wide registration includes.
+
+#include "core/WindowRegistry.h"
+#include "stock/tools/frmStockBarcodes.h"
+#include "stock/tools/frmStockBuscarDeposito.h"
+#include "stock/tools/frmStockDepachos.h"
+#include "stock/tools/frmStockDepositoGestion.h"
+#include "stock/tools/frmStockModificarProducto.h"
+#include "stock/tools/frmStockProductoCodigos.h"
+#include "stock/tools/frmStockSetStockCero.h"
+#include "stock/tools/frmStockStockExcelAjustar.h"
+
+namespace qv {
+
+void registerStockToolsWindowClasses()
+{
+    registerWindowClass<frmStockModificarProducto>(QStringLiteral("frmStockModificarProducto"));
+    registerWindowClass<frmStockSetStockCero>(QStringLiteral("frmStockSetStockCero"));
+    registerWindowClass<frmStockProductoCodigos>(QStringLiteral("frmStockProductoCodigos"));
+    registerWindowClass<frmStockBarcodes>(QStringLiteral("frmStockBarcodes"));
+    registerWindowClass<frmStockDepositoGestion>(QStringLiteral("frmStockDepositoGestion"));
+    registerWindowClass<frmStockBuscarDeposito>(QStringLiteral("frmStockBuscarDeposito"));
+    registerWindowClass<frmStockStockExcelAjustar>(QStringLiteral("frmStockStockExcelAjustar"));
+    registerWindowClass<frmStockDepachos>(QStringLiteral("frmStockDepachos"));
+}
+
+} // namespace qv

@@ -1,0 +1,110 @@
+#include "stock/tools/frmStockDepositoGestion.h"
+#include "ui_frmStockDepositoGestion.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "stock/FamilyFilterPanel.h"
+#include "stock/tools/StockToolsReports.h"
+#include "stock/tools/clsAppStockDeposito.h"
+
+#include <QKeyEvent>
+
+namespace qv {
+
+frmStockDepositoGestion::frmStockDepositoGestion(QWidget* parent)
+    : StockDialog(parent), ui(std::make_unique<Ui::frmStockDepositoGestion>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    stock::FamilyFilterPanel::Options o;
+    o.productFrame = QStringLiteral("frmProductos");
+    o.productOption = QStringLiteral("optProducto");
+    o.categoryRefillsBrands = false;
+    m_panel = new stock::FamilyFilterPanel(this, o);
+    wireComboFilter(ui->cboProd);
+    auto on = [this](QPushButton* b, std::function<void()> fn) {
+        connect(b, &QPushButton::clicked, this, [fn] { runGuarded(fn); });
+    };
+    auto deposito = [this]() { return MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito")); };
+    on(ui->cmdAddProdFlia, [this, deposito] {
+        clsMainFunctions& f = MainFunctions();
+        if (!deposito() || !f.ValidarCbo(ui->cboCategoria, QStringLiteral("Categoría"))) return;
+        const stock::FilterIds i = m_panel->ids();
+        m_dep->setProductsByFlia(i.categoria, i.subCategoria, i.clasificacion, i.marcaFlia, f.GetCboValor(ui->cboDeposito));
+    });
+    on(ui->cmdAddProdMarca, [this, deposito] {
+        clsMainFunctions& f = MainFunctions();
+        if (!deposito() || !f.ValidarCbo(ui->cboMarca, QStringLiteral("Marca"))) return;
+        m_dep->setProductsByMarca(f.GetCboValor(ui->cboMarca), f.GetCboValor(ui->cboDeposito));
+    });
+    on(ui->cmdAddProdProvee, [this, deposito] {
+        clsMainFunctions& f = MainFunctions();
+        if (!deposito() || !f.ValidarCbo(ui->cboProveedor, QStringLiteral("Proveedor"))) return;
+        m_dep->setProductsByProvee(f.GetCboValor(ui->cboProveedor), f.GetCboValor(ui->cboDeposito));
+    });
+    on(ui->cmbAddProd, [this, deposito] {
+        clsMainFunctions& f = MainFunctions();
+        if (!deposito() || !f.ValidarCbo(ui->cboProd, QStringLiteral("Producto"))) return;
+        m_dep->setProductsByProducto(f.GetCboValor(ui->cboProd), f.GetCboValor(ui->cboDeposito));
+    });
+    connect(ui->cboProd, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0) return;
+        runGuarded([this] {
+            Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoById"), {MainFunctions().GetCboValor(ui->cboProd)});
+            if (!rs.eof()) ui->txtCodigo->setText(MainFunctions().getCodProducto(CStr(rs.value(QStringLiteral("codigo")))));
+        });
+    });
+    on(ui->cmdGuardar, [this] { guardar(); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    ui->grdProducto->installEventFilter(this);
+}
+
+frmStockDepositoGestion::~frmStockDepositoGestion() = default;
+
+void frmStockDepositoGestion::initForm()
+{
+    m_dep = std::make_unique<clsAppStockDeposito>();
+    m_panel->fill();
+    clsMainFunctions& f = MainFunctions();
+    f.llenacbo(ui->cboProd, QStringLiteral("getProductos"));
+    ui->cboProd->setCurrentIndex(-1);
+    f.llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositos"));
+    ui->cboDeposito->setCurrentIndex(-1);
+    m_dep->IniciaGrillaProductos(ui->grdProducto);
+    m_panel->showOption(ui->optFlia);
+}
+
+void frmStockDepositoGestion::setCboMarcas(int intCate, int intClasif) { m_panel->setCboMarcas(intCate, intClasif); }
+
+void frmStockDepositoGestion::guardar()
+{
+    if (m_dep->getproductosqtty() < 1) {
+        MsgBox(QStringLiteral("No hay productos a actualizar"), vbInformation);
+        return;
+    }
+    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito"))) return;
+    ui->grdProducto->setFocus(); // commits a cell being typed into
+    // The rows are stored for the warehouse they were loaded for, whatever the combo shows now.
+    const int rta = m_dep->updateStockMinimoProductos();
+    if (rta == -20) MsgBox(stock::sinPermiso(), vbCritical);
+    else if (rta <= 0) MsgBox(QStringLiteral("ERROR EN LA ACTUALIZACIÓN: ") + QString::number(rta), vbCritical);
+    else MsgBox(QStringLiteral("El stock mínimo se actualizó exitosamente"), vbInformation);
+}
+
+bool frmStockDepositoGestion::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->grdProducto && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ui->grdProducto->model()) {
+            const QModelIndex i = ui->grdProducto->currentIndex();
+            if (i.isValid() && i.row() + 1 < ui->grdProducto->model()->rowCount())
+                ui->grdProducto->setCurrentIndex(ui->grdProducto->model()->index(i.row() + 1, i.column()));
+            return true;
+        }
+    }
+    return StockDialog::eventFilter(o, e);
+}
+
+} // namespace qv

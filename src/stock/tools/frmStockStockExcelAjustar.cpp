@@ -1,0 +1,134 @@
+#include "stock/tools/frmStockStockExcelAjustar.h"
+#include "ui_frmStockStockExcelAjustar.h"
+
+#include "core/Error.h"
+#include "core/MessageBox.h"
+#include "core/ProgressDialog.h"
+#include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "products/clsAppStock.h"
+#include "stock/tools/StockToolsReports.h"
+#include "stock/tools/ToolsGrid.h"
+
+namespace qv {
+
+frmStockStockExcelAjustar::frmStockStockExcelAjustar(QWidget* parent)
+    : StockDialog(parent), ui(std::make_unique<Ui::frmStockStockExcelAjustar>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->txtObservacion->setMaxLength(512); // the out-note's limit
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { elegirArchivo(); }); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { leer(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+frmStockStockExcelAjustar::~frmStockStockExcelAjustar() = default;
+
+void frmStockStockExcelAjustar::load()
+{
+    if (m_cargado) return;
+    m_cargado = true;
+    initForm();
+}
+
+void frmStockStockExcelAjustar::initForm()
+{
+    MainFunctions().llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositos"));
+    ui->cboDeposito->setCurrentIndex(-1);
+    ui->cboDeposito->setEnabled(true);
+    m_stock = std::make_unique<clsAppStock>();
+    m_stock->IniciaGrillaProductosAjustes(ui->DataGrid1);
+    ui->txtObservacion->clear();
+    for (QLineEdit* t : {ui->txtEncontrados, ui->txtNoFinalizados, ui->txtNoEncontrados, ui->txtTotal})
+        t->setText(QStringLiteral("0"));
+}
+
+void frmStockStockExcelAjustar::elegirArchivo()
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    QWidget* w = reg.create(QStringLiteral("frmAppFile"));
+    if (!w) return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setProperty("Pattern", QStringLiteral("*.xls;*.xlsx"));
+    const QString path = stock::showModalReading(w, "vPathFile").toString();
+    if (path.isEmpty()) return;
+    ui->txtFile->setText(path);
+    ui->cboHojas->clear();
+    MainFunctions().setComboHojasExcel(ui->cboHojas, path);
+    ui->cboHojas->setCurrentIndex(-1);
+}
+
+void frmStockStockExcelAjustar::leer()
+{
+    clsMainFunctions& f = MainFunctions();
+    if (!f.ValidarCbo(ui->cboDeposito, QStringLiteral("deposito"))) return;
+    if (!f.ValidarCbo(ui->cboHojas, QStringLiteral("Hoja"))) return;
+    ProgressDialog progreso(this, QStringLiteral("Leyendo la planilla"), 0, ProgressDialog::Cancelable);
+    if (!progreso.isActive()) return; // a second click while reading
+    int enc = 0, fin = 0, noEnc = 0;
+    try {
+        m_stock->leerEcxelStockAjuste(ui->cboHojas->currentText(), ui->txtFile->text(), f.GetCboValor(ui->cboDeposito), enc, fin,
+                                      noEnc, [&](int fila, int total) {
+                                          if (progreso.total() != total) progreso.setTotal(total);
+                                          return progreso.step(fila);
+                                      });
+    } catch (const Error& e) {
+        m_stock->IniciaGrillaProductosAjustes(ui->DataGrid1);
+        for (QLineEdit* t : {ui->txtEncontrados, ui->txtNoFinalizados, ui->txtNoEncontrados, ui->txtTotal})
+            t->setText(QStringLiteral("0"));
+        MsgBox(e.description(), vbCritical);
+        return;
+    }
+    stock::refreshToolsGrid(ui->DataGrid1);
+    ui->txtEncontrados->setText(QString::number(enc));
+    ui->txtNoFinalizados->setText(QString::number(fin));
+    ui->txtNoEncontrados->setText(QString::number(noEnc));
+    ui->txtTotal->setText(QString::number(enc + fin + noEnc));
+    // The comparison belongs to this warehouse: it cannot change until the form is reset.
+    ui->cboDeposito->setEnabled(false);
+}
+
+void frmStockStockExcelAjustar::guardar()
+{
+    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito"))) return;
+    ProgressDialog progreso(this, QStringLiteral("Guardando el ajuste de stock"));
+    if (!progreso.isActive()) return;
+    int ingreso = 0, egreso = 0;
+    const int rta = m_stock->addAjusteStock(MainFunctions().GetCboValor(ui->cboDeposito), ui->txtObservacion->text(), &ingreso,
+                                            &egreso);
+    progreso.close();
+    if (rta == 0) {
+        MsgBox(QStringLiteral("No nay ajueste a realizar"), vbCritical);
+        initForm();
+        return;
+    }
+    if (rta < 0) {
+        // Nothing was stored: the reading stays for another try.
+        MsgBox(rta == -20 ? stock::sinPermiso()
+                          : QStringLiteral("No se pudo guardar el ajuste de stock (código %1). No se registró ningún remito.")
+                                .arg(rta),
+               vbCritical);
+        return;
+    }
+    if (ingreso > 0) {
+        stock::ToolsReport r;
+        r.id = ingreso;
+        r.reportName = QStringLiteral("rptComprasRemito.rpt");
+        stock::openToolsReport(r);
+    }
+    if (egreso > 0) {
+        stock::ToolsReport r;
+        r.id = egreso;
+        r.reportName = QStringLiteral("rptVentasRemitoProveedor.rpt");
+        r.caption = QStringLiteral("Remito de Venta");
+        r.strDocumento = 5;
+        r.strTipoDoc = 4;
+        stock::openToolsReport(r);
+    }
+    initForm();
+}
+
+} // namespace qv

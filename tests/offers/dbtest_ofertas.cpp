@@ -1,0 +1,169 @@
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/WindowRegistry.h"
+#include "core/modConect.h"
+#include "products/offers/clsAppHerrOfertas.h"
+#include "products/offers/frmHerrOfertas.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& args = {}) { return TestDb::scalar(sql, args); }
+int insert(const QString& sql, const QVariantList& args = {})
+{
+    TestDb::admin().query(sql, args);
+    return scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+}
+void exec(const QString& sql, const QVariantList& args = {}) { TestDb::admin().query(sql, args); }
+
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) throw std::runtime_error(std::string("no control ") + name);
+    return c;
+}
+
+class Ofertas : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { registerAllWindows(); }
+    void SetUp() override
+    {
+        TestDb::reset();
+        proveedor = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('PROV OFERTA')"));
+        const QString prd = QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecio, proProveedorId) "
+                                           "VALUES ('OF', ?, ?, 50, ?)");
+        p1 = insert(prd, {1, QStringLiteral("LAMPARA LED"), proveedor});
+        p2 = insert(prd, {2, QStringLiteral("LAMPARA HALOGENA"), proveedor});
+        exec(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, prpPrecio, prpDto, "
+                            "prpDto1, prpPrecioCosto) VALUES (?, ?, 'L-1', 200, 10, 5, 150)"),
+             {p1, proveedor});
+        TestDb::createLogin(QStringLiteral("qvt_ofertas"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        TestDb::createLogin(QStringLiteral("qvt_ofsin"), QStringLiteral("clave"), {});
+        TestDb::connectAs(QStringLiteral("qvt_ofertas"), QStringLiteral("clave"));
+        messages = std::make_unique<qvtest::MessageRecorder>();
+    }
+    void TearDown() override { messages.reset(); }
+    QString vendedores(int id) const { return QStringLiteral("<ROOT><File  FormaID =\"%1\" /></ROOT>").arg(id); }
+    void fila(clsAppHerrOfertas& o, int prod, const char* precio, int ofp = 0)
+    {
+        o.addProductos(prod, 0, QStringLiteral("PESOS"), Currency(), Currency(1), Currency(200), QStringLiteral("10+5+"), Currency(171),
+                       Currency(20), Currency::fromString(QString::fromLatin1(precio)), QStringLiteral("3+"),
+                       Currency::fromString(QStringLiteral("165,87")), ofp, 1);
+    }
+    QString lastMessage() const { return messages->shown.empty() ? QString() : messages->shown.back().text; }
+    int proveedor = 0, p1 = 0, p2 = 0;
+    std::unique_ptr<qvtest::MessageRecorder> messages;
+};
+
+TEST_F(Ofertas, GuardadaRecargadaSinUnaFilaYLeidaPorVentasConSuId)
+{
+    const QDate hoy = QDate::currentDate();
+    clsAppHerrOfertas o;
+    o.IniciaGrillaProductos();
+    o.IniciaGrillaDel();
+    fila(o, p1, "205,2");
+    fila(o, p2, "12,5");
+    EXPECT_EQ(o.getQttyProductosActualizar(), 2);
+    EXPECT_TRUE(o.getRenglonXML().contains(QStringLiteral("vofpPrecio=\"12.5\"")));
+    const int id = o.addOferta(QStringLiteral("Luces"), QStringLiteral("Promo"), hoy, hoy.addDays(10), 0, Currency(), vendedores(1));
+    ASSERT_GT(id, 0);
+    const int ofp1 = scalar(QStringLiteral("SELECT ofpOfertaProductoId FROM vel_ofertaproducto WHERE ofeOfertaId = ? AND prdProductoId = ?"),
+                            {id, p1})
+                         .toInt();
+
+    // Reloaded, one row removed, the other re-priced: its stored id stays.
+    clsAppHerrOfertas e;
+    e.IniciaGrillaProductos();
+    e.IniciaGrillaDel();
+    ASSERT_TRUE(e.loadOferta(id));
+    EXPECT_EQ(e.ofeTitulo, QStringLiteral("Luces"));
+    e.loadProducto(id);
+    ASSERT_EQ(e.getProductosCount(), 2);
+    EXPECT_EQ(e.getQttyProductosActualizar(), 2);
+    EXPECT_EQ(e.OfferLinesTable->at(0, 8).toString(), QStringLiteral("10+5+0+0+0"));
+    const int r2 = CLng(e.OfferLinesTable->at(0, 0)) == p2 ? 0 : 1;
+    e.addProdDel(e.OfferLinesTable->at(r2, 15));
+    e.delProducto(r2);
+    fila(e, p1, "199,99");
+    EXPECT_EQ(e.updOferta(id, QStringLiteral("Luces"), QStringLiteral("Promo"), hoy, hoy.addDays(10), 0, Currency(), vendedores(1)), id);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ofertaproducto WHERE ofeOfertaId = ?"), {id}).toInt(), 1);
+
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasOfertasByVendProdId"), {1, p1});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(CLng(rs.value(QStringLiteral("ofpOfertaProductoId"))), ofp1);
+    EXPECT_EQ(CLng(rs.value(QStringLiteral("ofeOfertaId"))), id);
+    EXPECT_EQ(CCur(rs.value(QStringLiteral("ofpPrecio"))), Currency::fromString(QStringLiteral("199,99")));
+    EXPECT_TRUE(CallProcedureRecordset(QStringLiteral("getVentasOfertasByVendProdId"), {2, p1}).eof()); // not its salesman
+
+    // Delete reads its result.
+    EXPECT_EQ(e.deleteOferta(id), 1);
+    EXPECT_EQ(e.deleteOferta(id), 0);
+}
+
+TEST_F(Ofertas, RechazosDelServidor)
+{
+    const QDate hoy = QDate::currentDate();
+    clsAppHerrOfertas o;
+    o.IniciaGrillaProductos();
+    o.IniciaGrillaDel();
+    fila(o, p1, "10");
+    EXPECT_EQ(o.addOferta(QStringLiteral("T"), QString(), hoy, hoy.addDays(-1), 0, Currency(), vendedores(1)), -3);
+    EXPECT_EQ(o.addOferta(QStringLiteral("T"), QString(), hoy, hoy, 0, Currency(), vendedores(999)), -4);
+    TestDb::connectAs(QStringLiteral("qvt_ofsin"), QStringLiteral("clave"));
+    EXPECT_EQ(o.addOferta(QStringLiteral("T"), QString(), hoy, hoy, 0, Currency(), vendedores(1)), -20);
+    EXPECT_EQ(o.deleteOferta(1), -20);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ofertas")).toInt(), 0);
+}
+
+TEST_F(Ofertas, FormularioNuevaOferta)
+{
+    auto* f = new frmHerrOfertas;
+    f->vAccion = 1;
+    f->show();
+    EXPECT_FALSE(child<QWidget>(f, "frmProductos_0")->isEnabled());
+    child<QPushButton>(f, "Command1")->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("El campo TITULO es obligatorio"));
+    child<QLineEdit>(f, "txtTitulo")->setText(QStringLiteral("Semana de la luz"));
+    child<QPushButton>(f, "Command1")->click();
+    EXPECT_TRUE(child<QWidget>(f, "frmProductos_0")->isEnabled());
+
+    // A product by its code loads its supplier price (list discounts only its own).
+    f->ProductoId = 0;
+    child<QLineEdit>(f, "txtDtoVta")->setText(QStringLiteral("7+"));
+    auto* cod = child<QLineEdit>(f, "txtCod");
+    cod->setText(QStringLiteral("OF0001"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(cod, &out);
+    EXPECT_EQ(f->ProductoId, p1);
+    EXPECT_EQ(child<QLineEdit>(f, "txtDtoVta")->text(), QStringLiteral("10+5+"));
+    f->agregarProducto();
+    EXPECT_EQ(f->oferta()->getProductosCount(), 1);
+    EXPECT_EQ(f->ProductoId, 0);
+
+    // An end before the start is refused before anything is sent.
+    child<QLineEdit>(f, "txtFecDesde")->setText(QStringLiteral("10/05/2030"));
+    child<QLineEdit>(f, "txtFecHasta")->setText(QStringLiteral("09/05/2030"));
+    EXPECT_FALSE(f->guardar());
+    EXPECT_EQ(lastMessage(), QStringLiteral("La fecha de fin no puede ser anterior a la de inicio"));
+    child<QLineEdit>(f, "txtFecHasta")->setText(QStringLiteral("20/05/2030"));
+    EXPECT_TRUE(f->guardar());
+    EXPECT_EQ(lastMessage(), QStringLiteral("Oferta Cargada"));
+    EXPECT_GT(f->OfertaID, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ofeFechaHasta FROM vel_ofertas WHERE ofeOfertaId = ?"), {f->OfertaID}).toDate(),
+              QDate(2030, 5, 20));
+    f->close();
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+#include "ToolsFixture.h"
+#include "app/AllWindows.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/ProgressDialog.h"
+#include "core/WindowRegistry.h"
+#include "products/clsAppStock.h"
+#include "products/clsAppStockProducto.h"
+#include "stock/tools/StockToolsReports.h"
+#include "stock/tools/clsAppStockDeposito.h"
+#include "stock/tools/frmStockDepositoGestion.h"
+#include "stock/tools/frmStockModificarProducto.h"
+#include "stock/tools/frmStockSetStockCero.h"
+#include "stock/tools/frmStockStockExcelAjustar.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace qv;
+using namespace toolstest;
+
+namespace {
+
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) throw std::runtime_error(std::string("no control ") + name);
+    return c;
+}
+void choose(QWidget* w, const char* combo, int id)
+{
+    auto* c = child<QComboBox>(w, combo);
+    const int i = c->findData(id);
+    if (i < 0) throw std::runtime_error(std::string("no item in ") + combo);
+    c->setCurrentIndex(i);
+}
+int firstInt(const QString& proc, const QVariantList& args)
+{
+    Recordset rs = CallProcedureRecordset(proc, args);
+    return rs.eof() ? -999 : rs.value(0).toInt();
+}
+int journalRows(int prod, int dep)
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM vel_stockmovimientos WHERE prdProductoId = ? AND depDepositoId = ?"), {prod, dep})
+        .toInt();
+}
+
+class StockTools : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerAllWindows();
+        ProgressDialog::setShowDelay(0);
+    }
+    void SetUp() override
+    {
+        w = makeWorld();
+        messages = std::make_unique<qvtest::MessageRecorder>();
+        stock::setToolsReportOpener([this](const stock::ToolsReport& r) { reports.push_back(r); });
+    }
+    void TearDown() override
+    {
+        stock::setToolsReportOpener({});
+        messages.reset();
+    }
+    QString lastMessage() const { return messages->shown.empty() ? QString() : messages->shown.back().text; }
+    World w;
+    std::unique_ptr<qvtest::MessageRecorder> messages;
+    std::vector<stock::ToolsReport> reports;
+    QTemporaryDir dir;
+};
+
+// --- Rights: every store answers -20 to a caller without its menu code --------------------------
+
+TEST_F(StockTools, CadaGuardadoRechazaAQuienNoTieneElPermiso)
+{
+    TestDb::connectAs(QStringLiteral("qvt_sinpermiso"), QStringLiteral("clave"));
+    const QString xml = QStringLiteral("<ROOT></ROOT>");
+    EXPECT_EQ(firstInt(QStringLiteral("updateEstadoProductos"), {xml}), -20);
+    EXPECT_EQ(firstInt(QStringLiteral("setStockCeroByCategoria"), {w.rubro, 1}), -20);
+    EXPECT_EQ(firstInt(QStringLiteral("setStockCeroBySubCategoria"), {w.sub1, 1}), -20);
+    EXPECT_EQ(firstInt(QStringLiteral("updateCodigoProductos"), {xml}), -20);
+    EXPECT_EQ(firstInt(QStringLiteral("addStockBarcodes"), {w.p1, xml}), -20);
+    EXPECT_EQ(firstInt(QStringLiteral("updateStockProductosByDeposito"), {1, xml}), -20);
+    EXPECT_EQ(firstInt(QStringLiteral("addStockDespacho"), {w.p1, QStringLiteral("D1"), 5}), -20);
+    EXPECT_EQ(firstInt(QStringLiteral("setStockDespachoById"), {1, QStringLiteral("D1")}), -20);
+    EXPECT_EQ(firstInt(QStringLiteral("delStockDespacho"), {1}), -20);
+    EXPECT_EQ(stockDe(w.p1, 1), QStringLiteral("10.0000"));
+}
+
+// --- Bulk states ---------------------------------------------------------------------------------
+
+TEST_F(StockTools, EstadosConAvisoDeStockYGuardado)
+{
+    const int estado = insert(QStringLiteral("INSERT INTO vel_estadoproducto (eprDesc) VALUES ('DISCONTINUO')"));
+    ponerStock(w.p2, 1, QStringLiteral("0.4")); // a fraction of stock warns too
+    auto* f = new frmStockModificarProducto;
+    f->show();
+    choose(f, "cboCategoria", w.rubro);
+    child<QPushButton>(f, "Command2")->click();
+    auto* lst = child<QTreeWidget>(f, "lstprod");
+    ASSERT_EQ(lst->topLevelItemCount(), 3); // the disabled product is not listed
+    EXPECT_EQ(lst->topLevelItem(0)->text(0), QStringLiteral("Nombre 000"));
+    for (int i = 0; i < 3; ++i)
+        if (lst->topLevelItem(i)->text(4).toInt() != w.p3) lst->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    choose(f, "cboEstado", estado);
+    child<QPushButton>(f, "cmdAgrContac")->click();
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem* it = lst->topLevelItem(i);
+        if (it->text(4).toInt() == w.p3) EXPECT_EQ(it->text(5), QStringLiteral("1"));
+        else {
+            EXPECT_EQ(it->text(3), QStringLiteral("DISCONTINUO - ATENCION!! EL PROPUCTO POSEE STOCK EN CASA CENTRAL"));
+            EXPECT_EQ(it->text(5), QString::number(estado));
+        }
+    }
+    child<QPushButton>(f, "cmdGuardar")->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Los productos se actualizaron correctamente"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT eprEstadoProductoId FROM vel_productos WHERE prdProductoId = ?"), {w.p2}).toInt(), estado);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT eprEstadoProductoId FROM vel_productos WHERE prdProductoId = ?"), {w.p3}).toInt(), 1);
+    f->close();
+}
+
+// --- Stock to zero ------------------------------------------------------------------------------
+
+TEST_F(StockTools, StockACeroConUnaFilaDeDiarioPorProductoCambiado)
+{
+    auto* f = new frmStockSetStockCero;
+    f->show();
+    choose(f, "cboCategoria", w.rubro);
+    choose(f, "cboSubCategoria", w.sub1);
+    choose(f, "cboDeposito", 1);
+    messages->answer = vbNo;
+    child<QPushButton>(f, "Command3")->click();
+    EXPECT_EQ(stockDe(w.p1, 1), QStringLiteral("10.0000"));
+    messages->answer = vbYes;
+    child<QPushButton>(f, "Command3")->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("STOCK FINALIZADO"));
+    EXPECT_EQ(stockDe(w.p1, 1), QStringLiteral("0.0000"));
+    EXPECT_EQ(stockDe(w.p2, 1), QStringLiteral("0.0000"));
+    EXPECT_EQ(stockDe(w.p3, 1), QStringLiteral("-2.0000")); // another sub-category
+    EXPECT_EQ(stockDe(w.p1, 40), QStringLiteral("3.0000"));  // another warehouse
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CAST(smvCantidad AS CHAR) FROM vel_stockmovimientos WHERE prdProductoId = ? AND depDepositoId = 1"), {w.p1})
+                  .toString(),
+              QStringLiteral("-10.0000"));
+    // The whole rubro: only p3 still has stock to change.
+    EXPECT_EQ(firstInt(QStringLiteral("setStockCeroByCategoria"), {w.rubro, 1}), 1);
+    EXPECT_EQ(stockDe(w.p3, 1), QStringLiteral("0.0000"));
+    EXPECT_EQ(journalRows(w.p1, 1), 1);
+    EXPECT_EQ(journalRows(w.p3, 1), 1);
+    f->close();
+}
+
+// --- Codes and barcodes ------------------------------------------------------------------------
+
+TEST_F(StockTools, CodigosYBarcodes)
+{
+    clsAppStock s;
+    s.IniciaGrillaProductosCodigos();
+    s.setProductsListaByFliaCodigos(w.rubro, w.sub1, 0, 0);
+    ASSERT_EQ(s.rsCodigos->RecordCount(), 2);
+    EXPECT_EQ(s.rsCodigos->at(0, 1).toString(), QStringLiteral("AB0002")); // name order: DOS, UNO
+    const int fila = s.rsCodigos->at(0, 0).toInt() == w.p1 ? 0 : 1;
+    s.rsCodigos->setAt(fila, 2, QStringLiteral("12.345"));
+    s.rsCodigos->setAt(fila, 4, QStringLiteral("7790000000011"));
+    EXPECT_EQ(s.updateBarcodeProductos(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prpCodigoProveedor FROM vel_productoproveedor WHERE prdProductoId = ?"), {w.p1}).toString(),
+              QStringLiteral("12.345"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prdBarcode FROM vel_productos WHERE prdProductoId = ?"), {w.p1}).toString(),
+              QStringLiteral("7790000000011"));
+
+    // A barcode another product holds is refused, and nothing changes.
+    s.setProductsListaByCodCodigos(QStringLiteral("AB2"));
+    ASSERT_EQ(s.rsCodigos->RecordCount(), 1);
+    s.rsCodigos->setAt(0, 4, QStringLiteral("7790000000011"));
+    EXPECT_EQ(s.updateBarcodeProductos(), 0);
+    EXPECT_EQ(lastMessage(), QStringLiteral("ERROR EN LA ACTUALIZACIÓN: -2"));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT prdBarcode FROM vel_productos WHERE prdProductoId = ?"), {w.p2}).isNull());
+
+    // Extra barcodes replace the product's list; one held by another product is refused.
+    s.IniciaGrillaBarcodes(nullptr, w.p2);
+    s.rsBarcodes->appendRow(QVariantList{w.p2, QStringLiteral("A-1")});
+    s.rsBarcodes->appendRow(QVariantList{QVariant(), QStringLiteral("A-2")});
+    EXPECT_EQ(s.saveBarcodes(w.p2), w.p2);
+    s.IniciaGrillaBarcodes(nullptr, w.p2);
+    EXPECT_EQ(s.rsBarcodes->RecordCount(), 2);
+    s.deleteBarcodes(0);
+    EXPECT_EQ(s.saveBarcodes(w.p2), w.p2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(pbcBarcode) FROM vel_productobarcode WHERE prdProductoId = ?"), {w.p2}).toString(),
+              QStringLiteral("A-2"));
+    s.rsBarcodes->appendRow(QVariantList{w.p2, QStringLiteral("7790000000011")});
+    EXPECT_EQ(s.saveBarcodes(w.p2), -2);
+}
+
+// --- Minimum stock -----------------------------------------------------------------------------
+
+TEST_F(StockTools, StockMinimoSeGuardaParaElDepositoCargado)
+{
+    auto* f = new frmStockDepositoGestion;
+    f->show();
+    child<QPushButton>(f, "cmdGuardar")->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("No hay productos a actualizar"));
+    choose(f, "cboDeposito", 40);
+    choose(f, "cboMarca", w.marca);
+    child<QPushButton>(f, "cmdAddProdMarca")->click();
+    auto* g = child<QTableView>(f, "grdProducto");
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    ASSERT_TRUE(g->model()->setData(g->model()->index(0, 4), QStringLiteral("2,5")));
+    ASSERT_TRUE(g->model()->setData(g->model()->index(1, 4), QStringLiteral("palabra")));
+    EXPECT_EQ(g->model()->index(1, 4).data().toString(), QStringLiteral("0,00"));
+    choose(f, "cboDeposito", 1); // changed after loading: the rows still belong to 40
+    child<QPushButton>(f, "cmdGuardar")->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("El stock mínimo se actualizó exitosamente"));
+    const int prod = f->deposito()->rsProductos->at(0, 0).toInt();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CAST(stoStockMinimo AS CHAR) FROM vel_stock WHERE prdProductoId = ? AND depDepositoId = 40"), {prod}).toString(),
+              QStringLiteral("2.5000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_stock WHERE depDepositoId = 1 AND stoStockMinimo <> 0")).toInt(), 0);
+    f->close();
+}
+
+// --- Dispatches --------------------------------------------------------------------------------
+
+TEST_F(StockTools, DespachosUsadoNoSeElimina)
+{
+    clsAppStockProducto p;
+    const int d1 = p.addNroDespacho(w.p1, QStringLiteral("D-100"), 5);
+    const int d2 = p.addNroDespacho(w.p1, QStringLiteral("D-200"), 3);
+    ASSERT_GT(d1, 0);
+    EXPECT_EQ(p.addNroDespacho(w.p1, QStringLiteral("0"), 5), -1);
+    EXPECT_EQ(p.setNroDespacho(d1, QStringLiteral("D-101")), d1);
+    p.IniciaGrillaDespachos();
+    p.setGrillaDespachoByProd(w.p1);
+    ASSERT_EQ(p.rsDespachos->RecordCount(), 2);
+    EXPECT_EQ(p.rsDespachos->at(0, 4).toString(), QStringLiteral("D-101"));
+    exec(QStringLiteral("UPDATE vel_despachos SET dspUsado = 1 WHERE dspDespachoId = ?"), {d2});
+    EXPECT_EQ(p.delNroDespacho(d2), 0);
+    EXPECT_EQ(p.delNroDespacho(d1), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_despachos WHERE prdProductoId = ?"), {w.p1}).toInt(), 1);
+}
+
+} // namespace
