@@ -3,7 +3,11 @@
 // and reports a refusal; a pre-order entered, confirmed and bought into an order.
 #include "MessageRecorder.h"
 #include "PurchasingFixture.h"
+#include "core/AppPaths.h"
 #include "core/Session.h"
+#include "reports/ReportRuntime.h"
+#include "reports/ReportViewer.h"
+#include "reports/ReportsWindows.h"
 #include "core/WindowRegistry.h"
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/orders/PreOrderImport.h"
@@ -15,6 +19,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -244,4 +252,65 @@ TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
     EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
     EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rpoCantEnviada FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = ?"),
                                   {pre})), Currency(6));
+}
+
+// The order's report comes from the folder of the order's branch (here only branch 2 has it),
+// and "Imprimir y Cerrar" stamps the order, which the task board then lists as open.
+TEST_F(ComprasFormularios, OrderPrintsFromItsBranchFolderAndCloses)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_sucursales (sucSucursalId, sucDescript) VALUES (2, 'SUCURSAL NORTE')"));
+    clsAppComprasNotaPedido o;
+    o.IniciaRsDtosProveedor();
+    o.IniciaGrillaOtrosDescuentos(nullptr);
+    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+    o.setGrillaNotaCompraConDatos(7001, 0, 0, Currency(1));
+    Recordset& t = *o.getRSProductos();
+    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
+    clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
+    o.odcSubTotal = Currency(100);
+    o.calcularTotales();
+    const int id = o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
+                                   scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 2);
+    ASSERT_GT(id, 0);
+
+    QFile pw(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
+    ASSERT_TRUE(pw.open(QIODevice::ReadOnly));
+    reports::setReportPassword(QString::fromUtf8(pw.readAll()).trimmed());
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("reportes2")));
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes/rptCompraOrdenDeCompra.rpt"),
+                            dir.filePath(QStringLiteral("reportes2/rptCompraOrdenDeCompra.rpt"))));
+    setProgramFolder(dir.path());
+    SessionSettings().ReportFolder = QStringLiteral("reportes1/");
+    registerReportsWindows();
+    int impresiones = 0;
+    reports::ReportViewer::setPrintResponder([&](QPrinter&) { return ++impresiones, false; });
+    qvtest::MessageRecorder msgs;
+    msgs.answer = vbYes;
+    bool cerrado = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* b = w->findChild<QPushButton*>(QStringLiteral("cmdNotaCompraCerrar"));
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisibleTo(w));
+        b->click();
+        cerrado = true;
+    });
+    WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                    {{"pasarParametros", id},
+                                     {"strReportName", QStringLiteral("rptCompraOrdenDeCompra.rpt")},
+                                     {"strDocumento", 6},
+                                     {"strFormCaption", QStringLiteral("Nota de Pedido")}},
+                                    WindowRegistry::Show::Modal);
+    setProgramFolder(QString());
+    reports::ReportViewer::setPrintResponder({});
+    EXPECT_TRUE(cerrado);
+    EXPECT_EQ(impresiones, 1);  // closing prints the order
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.front().text, QStringLiteral("Desea cerrar esta nota de compra?"));
+    EXPECT_EQ(msgs.shown.size(), 1u) << msgs.shown.back().text.toStdString();
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT odcFechaImpresion IS NOT NULL FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {id}), 1);
+    Recordset abiertas;
+    CallProcedureRecordset(abiertas, QStringLiteral("getTareaComprasAbiertas"), QVariantList{0});
+    ASSERT_EQ(abiertas.RecordCount(), 1);
+    EXPECT_EQ(abiertas.at(0, 0).toInt(), id);
 }

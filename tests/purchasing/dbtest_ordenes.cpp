@@ -4,6 +4,7 @@
 // codes and rights, the print stamp the task board reads, the searches, and the timings.
 #include "MessageRecorder.h"
 #include "PurchasingFixture.h"
+#include "ReportCheck.h"
 #include "core/Numbers.h"
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
@@ -389,4 +390,29 @@ TEST_F(ComprasOrdenes, Timings)
     std::printf("[ timing ] propuesta de 2.000 productos: %lld ms; guardado de 200 renglones: %lld ms\n", propuesta, guardado);
     EXPECT_LT(propuesta, 1000);
     EXPECT_LT(guardado, 200);
+}
+
+// The three shipped definitions open for a stored order and pre-order.
+TEST_F(ComprasOrdenes, ReportsOpen)
+{
+    clsAppComprasNotaPedido o;
+    o.IniciaRsDtosProveedor();
+    o.IniciaGrillaOtrosDescuentos(nullptr);
+    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+    o.setGrillaNotaCompraConDatos(7001, 0, 0, cur("1"));
+    comprar(o, 8001, "6");
+    comprar(o, 8002, "2");
+    const int id = guardar(o);
+    ASSERT_GT(id, 0);
+    exec(QStringLiteral("UPDATE vel_renglonordcompra SET rocContidadRecibida = rocCantidad WHERE odcOrdenCompraId = ? "
+                        "AND prdProductoId = 8002"), {id});
+    clsAppComprasNotaPedido p;
+    p.IniciaGrillaProductos(nullptr);
+    p.addProducto(8003, {}, {}, {}, {}, cur("1"), 7002, 0, {}, 0);
+    const int pre = p.addPreNotaPedido(QStringLiteral("obra"), {}, QDate(2026, 12, 17));
+    ASSERT_GT(pre, 0);
+    qvtest::ShippedReports shipped;
+    qvtest::expectReportOpens(QStringLiteral("rptCompraOrdenDeCompra.rpt"), {{QStringLiteral("intPedidoId"), id}}, {}, 2);
+    qvtest::expectReportOpens(QStringLiteral("rptCompraOrdenDeCompraPendiente.rpt"), {{QStringLiteral("intPedidoId"), id}}, {}, 1);
+    qvtest::expectReportOpens(QStringLiteral("rptCompraPreOrdenDeCompra.rpt"), {{QStringLiteral("intPedidoId"), pre}}, {}, 1);
 }

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QWidget>
 
 namespace qv {
 
@@ -471,6 +472,21 @@ QString clsAppComprasNotaPedido::getRenglonesToXML()
     return s + QStringLiteral("</ROOT>");
 }
 
+QString clsAppComprasNotaPedido::getRenglonesNotaPedidoToXML() const
+{
+    const Recordset& t = *m_lineas;
+    const int cC = t.fieldIndex(QStringLiteral("Compra"));
+    QString s = QStringLiteral("<ROOT>");
+    for (int r = 0; r < t.RecordCount(); ++r) {
+        if (!notZero(t.at(r, cC))) continue;
+        s += rowB({QStringLiteral("ProductoID"), QStringLiteral("Cantidad"), QStringLiteral("PrecioU"), QStringLiteral("Dto"),
+                   QStringLiteral("idRengNP")},
+                  {t.at(r, 0), t.at(r, cC), t.at(r, t.fieldIndex(QStringLiteral("Precio"))), t.at(r, t.fieldIndex(QStringLiteral("Dto"))),
+                   t.at(r, t.fieldIndex(QStringLiteral("IdRengNP")))});
+    }
+    return s + QStringLiteral("</ROOT>");
+}
+
 QString clsAppComprasNotaPedido::getRenglonesDtoProvToXML() const
 {
     QString s = QStringLiteral("<ROOT>");
@@ -786,6 +802,13 @@ bool clsAppComprasNotaPedido::setFormToEdit(int intNotaPedidoId, QTableView* grd
     }
     if (m_otrosModel) m_otrosModel->refresh();
     return true;
+}
+
+bool clsAppComprasNotaPedido::setToDelete(int intNotaPedidoId, QTableView* grddata, QWidget* frm)
+{
+    const bool ok = setFormToEdit(intNotaPedidoId, grddata);
+    if (frm) frm->setEnabled(false);
+    return ok;
 }
 
 void clsAppComprasNotaPedido::setPedido(int intPedidoId)

@@ -90,6 +90,8 @@ public:
 
     // --- XML texts and storage -----------------------------------------------------------------
     QString getRenglonesToXML();
+    // The older lines text (form B) of the lines with a quantity; no save sends it.
+    QString getRenglonesNotaPedidoToXML() const;
     QString getRenglonesDtoProvToXML() const;
     QString getRenglonesDtoOtrosToXML() const;
     QString getRengXMLImpuestos() const;
@@ -121,6 +123,8 @@ public:
     // (storedSupplierDiscounts() lists the ticked named discounts). False when the order is
     // not found.
     bool setFormToEdit(int intNotaPedidoId, QTableView* grddata);
+    // The same load for deletion; the supplier frame `frm` is disabled.
+    bool setToDelete(int intNotaPedidoId, QTableView* grddata, QWidget* frm);
     void setPedido(int intPedidoId);
     QList<int> storedSupplierDiscounts() const { return m_dtosGuardados; }
     QString getObservacionByNotaId(int NotaId) const;

@@ -180,7 +180,8 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
         ui->frmProductos->setEnabled(false);
     } else if (vAccion == 2 || vAccion == 3) {
         m_enCarga = true;
-        const bool ok = m_orden->setFormToEdit(intNotaPedidoId, ui->grdProductos);
+        const bool ok = vAccion == 2 ? m_orden->setFormToEdit(intNotaPedidoId, ui->grdProductos)
+                                     : m_orden->setToDelete(intNotaPedidoId, ui->grdProductos, ui->fraDatosCliente);
         m_enCarga = false;
         if (!ok) {
             MsgBox(QStringLiteral("La nota de compra no existe"), vbCritical);
