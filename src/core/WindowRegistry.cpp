@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
@@ -90,6 +91,26 @@ void fitToScreen(QWidget* w)
     const QSize room = screen->availableGeometry().size() - QSize(16, 48);
     if (!want.isValid() || (want.width() <= room.width() && want.height() <= room.height())) return;
     w->resize(want.boundedTo(room).expandedTo(w->minimumSize()));
+}
+
+// Many windows fill their lists and grow once shown (their load runs from the first show): fit
+// again when that is done, and keep the title bar on the screen so the window can be moved.
+void fitAfterLoad(QWidget* w)
+{
+    QTimer::singleShot(0, w, [w] {
+        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+        fitToScreen(w);
+        QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        if (!screen || !w->isWindow()) return;
+        const QRect free = screen->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        QPoint to = frame.topLeft();
+        if (frame.bottom() > free.bottom()) to.setY(free.bottom() - frame.height());
+        if (frame.right() > free.right()) to.setX(free.right() - frame.width());
+        to.setX(qMax(to.x(), free.left()));
+        to.setY(qMax(to.y(), free.top()));
+        if (to != frame.topLeft()) w->move(to);
+    });
 }
 } // namespace
 
@@ -215,6 +236,7 @@ void WindowRegistry::show(QWidget* window, Show how)
     }
     fitToScreen(window);
     window->show();
+    fitAfterLoad(window);
     window->raise();
     window->activateWindow();
 }
@@ -231,6 +253,7 @@ void WindowRegistry::runModal(QWidget* window)
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         if (m_mdi && !dialog->parent()) dialog->setParent(m_mdi->window(), dialog->windowFlags() | Qt::Dialog);
         fitToScreen(dialog);
+        fitAfterLoad(dialog);
         dialog->exec();
         return;
     }
@@ -248,6 +271,7 @@ void WindowRegistry::runModal(QWidget* window)
     QEventLoop loop;
     QPointer<CloseWatcher> watcher = new CloseWatcher(window, &loop);
     window->show();
+    fitAfterLoad(window);
     loop.exec(QEventLoop::DialogExec);
     delete watcher.data(); // gone already when the window was destroyed
 }

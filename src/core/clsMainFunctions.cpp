@@ -497,7 +497,11 @@ public:
             if (key == 8) return false;
             const int typed = key;
             MainFunctions().setTxtNumber_KeyPress(txt, key);
-            if (key == 0) return true;
+            if (key == 0) {
+                // A refused keystroke is heard, so the clerk knows it did not go in.
+                QApplication::beep();
+                return true;
+            }
             if (key != typed) {
                 txt->insert(QString(QChar(key)));
                 return true;

@@ -395,25 +395,29 @@ BEGIN
   -- Shared rows last. An order line is served by the invoice that sells it, a stockpile's goods
   -- included: the order is no longer pending, whenever the goods are delivered.
   SET @qvFacCodigo = -10;
-  UPDATE vel_renglonordventa o
-    JOIN (SELECT rovRenglonOrdVentaId, SUM(flCantidad) AS c FROM tmpFacLinea
-           WHERE rovRenglonOrdVentaId IS NOT NULL GROUP BY rovRenglonOrdVentaId) t
-      ON t.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
-     SET o.rovCantidadEnvio = o.rovCantidadEnvio + t.c;
+  -- Only when lines name them, and reached by key from this invoice's lines: a scan of the shared
+  -- tables would lock every other counter's new rows and deadlock with their saves.
+  IF EXISTS (SELECT 1 FROM tmpFacLinea WHERE rovRenglonOrdVentaId IS NOT NULL) THEN
+    UPDATE (SELECT rovRenglonOrdVentaId, SUM(flCantidad) AS c FROM tmpFacLinea
+             WHERE rovRenglonOrdVentaId IS NOT NULL GROUP BY rovRenglonOrdVentaId) t
+      STRAIGHT_JOIN vel_renglonordventa o FORCE INDEX (PRIMARY) ON o.rovRenglonOrdVentaId = t.rovRenglonOrdVentaId
+       SET o.rovCantidadEnvio = o.rovCantidadEnvio + t.c;
+  END IF;
   -- A linked note line takes no more than it has left, and only from a note of the invoice's
   -- customer: the guard is in the update itself, so two workstations invoicing one note cannot
   -- both pass (the second waits for the first's row lock and then sees its quantity).
-  SELECT COUNT(DISTINCT rrvRenglonRemVentaId) INTO vEnlaces FROM tmpFacLinea WHERE flEnlaza;
-  UPDATE vel_renglonremventa rr
-    JOIN (SELECT rrvRenglonRemVentaId, SUM(flCantidad) AS c, MAX(rfvRenglonFacVentaId) AS r FROM tmpFacLinea
-           WHERE flEnlaza GROUP BY rrvRenglonRemVentaId) t
-      ON t.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
-    JOIN vel_remitoventa m ON m.rmvRemitoVentaId = rr.rmvRemitoVentaId
-    JOIN vel_facturaventa f ON f.fvtFacturaVentaId = pId AND f.cliClienteId = m.cliClienteId
-     SET rr.rfvRenglonFacVentaId = t.r, rr.rrvCantidadIva = rr.rrvCantidadIva + t.c
-   WHERE rr.rrvCantidadIva + t.c <= rr.rrvCantidad;
-  IF ROW_COUNT() <> vEnlaces THEN
-    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Renglon de remito ya facturado';
+  IF EXISTS (SELECT 1 FROM tmpFacLinea WHERE flEnlaza) THEN
+    SELECT COUNT(DISTINCT rrvRenglonRemVentaId) INTO vEnlaces FROM tmpFacLinea WHERE flEnlaza;
+    UPDATE (SELECT rrvRenglonRemVentaId, SUM(flCantidad) AS c, MAX(rfvRenglonFacVentaId) AS r FROM tmpFacLinea
+             WHERE flEnlaza GROUP BY rrvRenglonRemVentaId) t
+      STRAIGHT_JOIN vel_renglonremventa rr FORCE INDEX (PRIMARY) ON rr.rrvRenglonRemVentaId = t.rrvRenglonRemVentaId
+      STRAIGHT_JOIN vel_remitoventa m FORCE INDEX (PRIMARY) ON m.rmvRemitoVentaId = rr.rmvRemitoVentaId
+      STRAIGHT_JOIN vel_facturaventa f FORCE INDEX (PRIMARY) ON f.fvtFacturaVentaId = pId AND f.cliClienteId = m.cliClienteId
+       SET rr.rfvRenglonFacVentaId = t.r, rr.rrvCantidadIva = rr.rrvCantidadIva + t.c
+     WHERE rr.rrvCantidadIva + t.c <= rr.rrvCantidad;
+    IF ROW_COUNT() <> vEnlaces THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Renglon de remito ya facturado';
+    END IF;
   END IF;
   -- Stock: one statement, the products in id order, and its journal rows.
   INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad)
