@@ -410,13 +410,13 @@ BEGIN
   -- A linked note line takes no more than it has left, and only from a note of the invoice's
   -- customer: the guard is in the update itself, so two workstations invoicing one note cannot
   -- both pass (the second waits for the first's row lock and then sees its quantity).
-  SELECT COUNT(DISTINCT rrvRenglonRemVentaId) INTO vEnlaces FROM tmpFacLinea WHERE flEnlaza;
-  IF vEnlaces > 0 THEN
+  IF EXISTS (SELECT 1 FROM tmpFacLinea WHERE flEnlaza) THEN
+    SELECT COUNT(DISTINCT rrvRenglonRemVentaId) INTO vEnlaces FROM tmpFacLinea WHERE flEnlaza;
     UPDATE (SELECT rrvRenglonRemVentaId, SUM(flCantidad) AS c, MAX(rfvRenglonFacVentaId) AS r FROM tmpFacLinea
              WHERE flEnlaza GROUP BY rrvRenglonRemVentaId) t
       STRAIGHT_JOIN vel_renglonremventa rr FORCE INDEX (PRIMARY) ON rr.rrvRenglonRemVentaId = t.rrvRenglonRemVentaId
-      JOIN vel_remitoventa m ON m.rmvRemitoVentaId = rr.rmvRemitoVentaId
-      JOIN vel_facturaventa f ON f.fvtFacturaVentaId = pId AND f.cliClienteId = m.cliClienteId
+      STRAIGHT_JOIN vel_remitoventa m FORCE INDEX (PRIMARY) ON m.rmvRemitoVentaId = rr.rmvRemitoVentaId
+      STRAIGHT_JOIN vel_facturaventa f FORCE INDEX (PRIMARY) ON f.fvtFacturaVentaId = pId AND f.cliClienteId = m.cliClienteId
        SET rr.rfvRenglonFacVentaId = t.r, rr.rrvCantidadIva = rr.rrvCantidadIva + t.c
      WHERE rr.rrvCantidadIva + t.c <= rr.rrvCantidad;
     IF ROW_COUNT() <> vEnlaces THEN

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/frmVentasCargarRemitoFacturarFactura.h"
 #include "ui_frmVentasCargarRemitoFacturarFactura.h"
 
+#include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -111,7 +112,9 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
                 ui->txtCantUnidad->setText(QStringLiteral("0"));
                 ui->txtCant->setFocus();
             }));
-    installEventFilter(this);
+    // Enter moves to the next control; the grid's Enter (installed after) moves to the next line.
+    installEnterAsTab(this);
+    for (QWidget* w : findChildren<QLineEdit*>()) w->installEventFilter(this);
     ui->grdProductos->installEventFilter(this);
 }
 
@@ -127,8 +130,23 @@ void frmVentasCargarRemitoFacturarFactura::showEvent(QShowEvent* e)
 
 bool frmVentasCargarRemitoFacturarFactura::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyRelease && o == ui->txtCodigoCli && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        ui->Command13->click();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (o == ui->txtCliente && k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
+            ui->cboCliente->setFocus();
+            if (ui->cboCliente->count() > 0) ui->cboCliente->setCurrentRow(0);
+            return true;
+        }
+        // The arrows move between the controls like Tab and Shift+Tab.
+        if (qobject_cast<QLineEdit*>(o) && o->parent() != ui->grdProductos->viewport()
+            && (k->key() == Qt::Key_Right || k->key() == Qt::Key_Left)) {
+            focusNextPrevChild(k->key() == Qt::Key_Right);
+            return true;
+        }
         // The grid's own keys (an open cell editor has the focus and its own keys).
         if (o == ui->grdProductos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m_remito
             && m_remito->rsProductos) {
