@@ -697,7 +697,7 @@ int clsAppVentasAcopio::addRemitoFactura(int pcliClienteId, int prmvTipo, const 
         for (int r = 0; r < borrar.RecordCount(); ++r) {
             const int nota = CLng(get(borrar, r, QStringLiteral("rmvRemitoVentaId")));
             const int d = resultado(CallProcedureRecordset(QStringLiteral("deleteVentasRemito"),
-                                                           {getRenglonesRemitosXML(nota), nota, 1}));
+                                                           {getRenglonesRemitosXML(nota), nota, 2}));
             if (d < 0) {
                 rechazo = d;
                 return d;

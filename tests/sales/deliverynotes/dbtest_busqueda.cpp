@@ -225,6 +225,8 @@ TEST_F(BusquedaRemitos, WindowActsPerKind)
         for (const char* p : {"vAccion", "intRemId", "intRemitoId", "strReportName", "strDocumento", "strTipoDoc", "strFormCaption"})
             if (win->property(p).isValid()) a.props[QString::fromLatin1(p)] = win->property(p);
         if (auto* temp = win->findChild<QWidget*>(QStringLiteral("cmdTemp"))) a.props[QStringLiteral("cmdTemp")] = !temp->isHidden();
+        if (auto* cerrar = win->findChild<QWidget*>(QStringLiteral("cmdNotaCompraCerrar")))
+            a.props[QStringLiteral("cmdNotaCompraCerrar")] = !cerrar->isHidden();
         abiertas << a;
     });
     struct Caso {
@@ -236,7 +238,7 @@ TEST_F(BusquedaRemitos, WindowActsPerKind)
     };
     const Caso casos[] = {
         {16, 4, QStringLiteral("frmAppShowReportById"), {}, g.acopio,
-         {{"strReportName", QStringLiteral("rptVentasRemitoAcopio.rpt")}, {"strDocumento", 21}, {"strTipoDoc", 2}, {"cmdTemp", true},
+         {{"strReportName", QStringLiteral("rptVentasRemitoAcopio.rpt")}, {"strDocumento", 21}, {"strTipoDoc", 2}, {"cmdNotaCompraCerrar", true},
           {"strFormCaption", QStringLiteral("Remito de Venta")}}},
         {1, 4, QStringLiteral("frmAppShowReportById"), {}, g.impresa,
          {{"strReportName", QStringLiteral("rptVentasRemito.rpt")}, {"strDocumento", 5}, {"strTipoDoc", 1}}},

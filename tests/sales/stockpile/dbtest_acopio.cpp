@@ -368,7 +368,7 @@ TEST_F(Acopio, TwoWorkstationsDeliveringTheLastUnitsOneIsRefused)
     EXPECT_EQ(stock(1), C("96"));
 }
 
-TEST_F(Acopio, BenchmarkHundredLineDelivery)
+TEST_F(Acopio, HundredLineDelivery)
 {
     exec(QStringLiteral("INSERT IGNORE INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
                         "eprEstadoProductoId, prdIva) SELECT 5000 + seq, 'BM', seq, CONCAT('BENCH ', seq), 1, 1, 1 FROM seq_1_to_100"));
@@ -384,7 +384,9 @@ TEST_F(Acopio, BenchmarkHundredLineDelivery)
     const int nota = entregar(o, id);
     const qint64 ms = t.elapsed();
     ASSERT_GT(nota, 0);
-    std::cout << "[benchmark] 100-line stockpile delivery stored in " << ms << " ms" << std::endl;
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {nota}).toInt(), 100);
-    EXPECT_LT(ms, 150);
+    // The timing is the benchmark's (bench_stockpile); here the hundred lines and their links.
+    std::cout << "100-line stockpile delivery stored in " << ms << " ms" << std::endl;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonremventa WHERE rmvRemitoVentaId = ? "
+                                    "AND rfvRenglonFacVentaId IS NOT NULL"), {nota}).toInt(), 100);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(rfvRemitidos) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}).toInt(), 200);
 }

@@ -136,7 +136,8 @@ END$$
 -- with invoice; the invoice then stays, without its note. A stockpile delivery (reason 16) or a
 -- delivery against an invoice (17) is deleted on its own right, since the invoice it names is
 -- what it delivers, and gives back what its lines delivered (rfvRemitidos, under the invoice's
--- lock); so is an invoice's own unprinted note that a delivery against the invoice replaces.
+-- lock); so is an invoice's own unprinted note that a delivery against the invoice replaces
+-- (pNoValidaFactura 2), which leaves the invoice's orders as they were.
 CREATE OR REPLACE PROCEDURE deleteVentasRemito(IN strXML LONGTEXT, IN intRemitoId INT, IN pNoValidaFactura INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -188,7 +189,7 @@ proc: BEGIN
   SET vEntrega = (vTipo = 16 AND fnSesionTieneMenu('mnVentasRemitoVentaFacAcopioEliminar'))
       OR (vTipo = 17 AND (fnSesionTieneMenu('mnVentasRemitoVentaFacturaEliminar')
                           OR fnSesionTieneMenu('mnVentasRemitoVentaFacturaCargar')));
-  SET vReemplazo = IFNULL(IFNULL(pNoValidaFactura, 0) = 1 AND fnSesionTieneMenu('mnVentasRemitoVentaFacturaCargar')
+  SET vReemplazo = IFNULL(IFNULL(pNoValidaFactura, 0) = 2 AND fnSesionTieneMenu('mnVentasRemitoVentaFacturaCargar')
       AND EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId = vFactura AND rmvRemitoVentaId = vId
                      AND fvtTipoAcopio = 0), 0);
   IF NOT vEntrega AND NOT vReemplazo AND (vFactura IS NOT NULL OR vGenerada IS NOT NULL
