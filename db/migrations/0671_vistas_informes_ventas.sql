@@ -4,7 +4,8 @@
 -- Each customer's debt: its instalments not annulled (total, paid, owed) with its salesman.
 CREATE OR REPLACE VIEW view_ventas_deuda_total_por_cliente AS
 SELECT c.cliClienteId, c.cliNombre, IFNULL(c.venVendedorId, 0) AS venVendedorId, IFNULL(v.venNombre, 'SIN VENDEDOR') AS venNombre,
-       SUM(cu.cuvMonto) AS Total, SUM(cu.cuvPagado) AS Pagado, SUM(cu.cuvMonto - cu.cuvPagado) AS Deuda
+       CAST(SUM(cu.cuvMonto) AS DECIMAL(19,4)) AS Total, CAST(SUM(cu.cuvPagado) AS DECIMAL(19,4)) AS Pagado,
+       CAST(SUM(cu.cuvMonto - cu.cuvPagado) AS DECIMAL(19,4)) AS Deuda
   FROM vel_cuotasventa cu
   LEFT JOIN vel_facturaventa f ON f.fvtFacturaVentaId = cu.fvtFacturaVentaId
   LEFT JOIN vel_notadebitoventa nd ON nd.ndvNotaDebitoId = cu.ndvNotaDebitoId
