@@ -260,26 +260,6 @@ BEGIN
    LIMIT 1;
 END$$
 
--- The enabled products of a supplier: id, name, letters and number of the code.
-CREATE OR REPLACE PROCEDURE getProductosProveedorALL(IN pProveedorId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT p.prdProductoId, p.prdNombre, p.prdCodigo, p.prdNroCodigo, p.prdCantidad
-    FROM vel_productoproveedor pp JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
-   WHERE pp.proProveedorId = pProveedorId AND p.prdDeshabilitar = 0
-   ORDER BY p.prdNombre, p.prdProductoId;
-END$$
-
--- The enabled products of a rubro.
-CREATE OR REPLACE PROCEDURE getProductosByCatId(IN pCategoriaId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT p.prdProductoId, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdNombre, p.prdCantidad
-    FROM vel_productos p JOIN vel_subcategoria s ON s.scaSubCategoriaId = p.scaSubCategoriaId
-   WHERE s.catCategoriaId = pCategoriaId AND p.prdDeshabilitar = 0
-   ORDER BY p.prdNombre, p.prdProductoId;
-END$$
-
 -- The roles whose users are salesmen.
 CREATE OR REPLACE PROCEDURE getUserRolesListVend()
   READS SQL DATA SQL SECURITY DEFINER
@@ -297,16 +277,6 @@ BEGIN
   SELECT DISTINCT u.venVendedorId FROM vel_usuariosroles ur JOIN vel_usuarios u ON u.usuUsuarioId = ur.usuUsuarioId
    WHERE ur.rolRolId = pRolId AND u.venVendedorId IS NOT NULL
    ORDER BY u.venVendedorId;
-END$$
-
--- A product's price data from one of its suppliers.
-CREATE OR REPLACE PROCEDURE getProductoByProductoIdAndProvId(IN pProductoId INT, IN pProveedorId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT IFNULL(pp.prpMonedaId, 0) AS prpMonedaId, pp.prpPrecioMoneda, pp.prpCotiz, pp.prpPrecio, pp.prpDto,
-         pp.prpDto1, pp.prpDto2, pp.prpDto3, pp.prpDto4, pp.prpPrecioCosto, pp.prpCodigoProveedor
-    FROM vel_productoproveedor pp
-   WHERE pp.prdProductoId = pProductoId AND pp.proProveedorId = pProveedorId;
 END$$
 
 DELIMITER ;

@@ -151,42 +151,6 @@ BEGIN
    WHERE p.prdProductoId = pProductoId;
 END$$
 
--- A product as one supplier lists it (code, prices, discounts); no row when the supplier does not.
-CREATE OR REPLACE PROCEDURE getProductoByProductoIdAndProvId(IN pProductoId INT, IN pProveedorId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT p.prdProductoId, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdNombre,
-         pp.prpCodigoProveedor, pp.prpPrecio, pp.prpPrecioCosto, pp.prpDto, pp.prpDto1, pp.prpDto2, pp.prpDto3,
-         pp.prpDto4, pp.prpPrecioMoneda, IFNULL(pp.prpMonedaId, 0) AS prpMonedaId
-    FROM vel_productoproveedor pp JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
-   WHERE pp.prdProductoId = pProductoId AND pp.proProveedorId = pProveedorId;
-END$$
-
--- Type-ahead over one supplier's products: by the supplier's code, by up to three words of the
--- name, by one text of the name.
-CREATE OR REPLACE PROCEDURE getProductoByCodPrvLikeAndProvId(IN pTexto VARCHAR(100), IN pProveedorId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT p.prdProductoId, p.prdNombre
-    FROM vel_productoproveedor pp JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
-   WHERE pp.proProveedorId = pProveedorId AND p.prdDeshabilitar = 0
-     AND pp.prpCodigoProveedor LIKE CONCAT(fnLikeLiteral(TRIM(IFNULL(pTexto, ''))), '%')
-   ORDER BY pp.prpCodigoProveedor LIMIT 200;
-END$$
-
-CREATE OR REPLACE PROCEDURE getProductosNombreLikeTresAndProvId(IN pFiltro INT, IN p1 VARCHAR(100), IN p2 VARCHAR(100),
-                                                                IN p3 VARCHAR(100), IN pProveedorId INT)
-  READS SQL DATA SQL SECURITY DEFINER
-BEGIN
-  SELECT p.prdProductoId, p.prdNombre
-    FROM vel_productoproveedor pp JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
-   WHERE pp.proProveedorId = pProveedorId AND p.prdDeshabilitar = 0
-     AND p.prdNombre LIKE CONCAT('%', fnLikeLiteral(TRIM(IFNULL(p1, ''))), '%')
-     AND p.prdNombre LIKE CONCAT('%', fnLikeLiteral(TRIM(IFNULL(p2, ''))), '%')
-     AND p.prdNombre LIKE CONCAT('%', fnLikeLiteral(TRIM(IFNULL(p3, ''))), '%')
-   ORDER BY p.prdNombre, p.prdProductoId LIMIT 200;
-END$$
-
 CREATE OR REPLACE PROCEDURE getProductosNombreLikeAndProvId(IN pFiltro INT, IN pTexto VARCHAR(100), IN pProveedorId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN

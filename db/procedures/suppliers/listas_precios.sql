@@ -30,7 +30,8 @@ BEGIN
   SELECT p.prdProductoId, p.prdCodigo, p.prdNroCodigo, p.prdNombre, m.monDescrip,
          IFNULL(pp.prpMonedaId, 0) AS prpMonedaId, pp.prpCodigoProveedor, pp.prpPrecio,
          pp.prpDto, pp.prpDto1, pp.prpDto2, pp.prpDto3, pp.prpDto4, pp.prpRecargo, pp.prpPrecioMoneda,
-         pp.prpCantidadCompra, p.prdCantVta, p.prdRenta, p.prdPrecio, pp.proProveedorId, pp.prpCotiz
+         pp.prpCantidadCompra, p.prdCantVta, p.prdRenta, p.prdPrecio, pp.proProveedorId, pp.prpCotiz,
+         p.prdCantidad
     FROM vel_productoproveedor pp
     JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
     LEFT JOIN vel_monedas m ON m.monMonedasId = pp.prpMonedaId
@@ -161,8 +162,9 @@ END$$
 CREATE OR REPLACE PROCEDURE getProductosByCatId(IN pCatId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT p.prdProductoId FROM vel_productos p JOIN vel_subcategoria s ON s.scaSubCategoriaId = p.scaSubCategoriaId
-   WHERE s.catCategoriaId = pCatId ORDER BY p.prdProductoId;
+  SELECT p.prdProductoId, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdNombre, p.prdCantidad
+    FROM vel_productos p JOIN vel_subcategoria s ON s.scaSubCategoriaId = p.scaSubCategoriaId
+   WHERE s.catCategoriaId = pCatId AND p.prdDeshabilitar = 0 ORDER BY p.prdProductoId;
 END$$
 
 CREATE OR REPLACE PROCEDURE getProductosByCatSubCatIdMarcaID(IN pSubCatId INT, IN pMarcaId INT)
@@ -233,9 +235,10 @@ END$$
 CREATE OR REPLACE PROCEDURE getProductoByProductoIdAndProvId(IN pProductoId INT, IN pProveedorId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  -- One reading for the supplier lists, the agreements, the offers and the purchase orders.
   SELECT p.prdProductoId, p.prdNombre, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo,
          IFNULL(pp.prpMonedaId, 0) AS prpMonedaId, pp.prpPrecioMoneda, pp.prpCotiz, pp.prpPrecio,
-         pp.prpDto, pp.prpDto1, pp.prpDto2, pp.prpDto3, pp.prpDto4, pp.prpPrecioCosto
+         pp.prpDto, pp.prpDto1, pp.prpDto2, pp.prpDto3, pp.prpDto4, pp.prpPrecioCosto, pp.prpCodigoProveedor
     FROM vel_productoproveedor pp JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
    WHERE pp.prdProductoId = pProductoId AND pp.proProveedorId = pProveedorId;
 END$$
