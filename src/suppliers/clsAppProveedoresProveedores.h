@@ -6,6 +6,7 @@
 #include "suppliers/MemoryTable.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -289,6 +290,9 @@ public:
 private:
     void llenarListaAcuerdos(QTreeWidget* lv, const QString& procedure, const QVariantList& args);
     void llenarTaxEntry(int n, int productoId);
+    void leerImpuestosProveedor(int proveedorId, int monedaId);
+    QHash<int, QList<int>> m_impuestos; // the rates of a reading's products, by product
+    bool m_impuestosLeidos = false;
     QList<int> productosDeFamilia(int catId, int subCatId, int claId, int marcaId, bool soloMarcaSinCategoria);
     int store(int intId, const ProveedorDatos& d);
     int countOf(const QString& procedure, const QVariantList& args);

@@ -200,11 +200,29 @@ void clsAppProveedoresProveedores::llenarTaxEntry(int n, int productoId)
     while (RowTaxTable.size() < n + 1) RowTaxTable.append(RowTax{});
     RowTax& e = RowTaxTable[n];
     e = RowTax{};
+    // The rates read at once for the whole reading (impuestosLeidos), else the product's own.
+    if (m_impuestosLeidos) {
+        const auto it = m_impuestos.constFind(productoId);
+        if (it != m_impuestos.constEnd()) {
+            e.tieneImpuestos = true;
+            e.alicuotas = it.value();
+        }
+        return;
+    }
     Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestosByProdID"), {productoId});
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         e.tieneImpuestos = true;
         e.alicuotas << CLng(rs[QStringLiteral("impAlicuota")]);
     }
+}
+
+void clsAppProveedoresProveedores::leerImpuestosProveedor(int proveedorId, int monedaId)
+{
+    m_impuestos.clear();
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestosProductosProveedor"), {proveedorId, monedaId});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        m_impuestos[CLng(rs[QStringLiteral("prdProductoId")])] << CLng(rs[QStringLiteral("impAlicuota")]);
+    m_impuestosLeidos = true;
 }
 
 // --- Discount selection and code differences ---------------------------------------------------
@@ -278,6 +296,7 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
         }
         QSet<int> marcadas;
         const int dec = decimales();
+        leerImpuestosProveedor(proveedorId, monedaId);
         Recordset rs = CallProcedureRecordset(QStringLiteral("getProductosProveedorALLByPrvIdMonId"), {proveedorId, monedaId});
         PriceTable& t = *rsProductos;
         int n = 0;
@@ -337,7 +356,9 @@ void clsAppProveedoresProveedores::leerEcxelPrecios(const QString& hoja, const Q
         }
         rsProductos->setPosition(0);
         rsProductosDiferencias->setPosition(0);
+        m_impuestosLeidos = false;
     } catch (const Error&) {
+        m_impuestosLeidos = false;
         rsProductos->clear();
         rsProductosDiferencias->clearRows();
         throw;
@@ -388,6 +409,7 @@ void clsAppProveedoresProveedores::leerEcxelPreciosLista(Currency, Currency, int
 {
     PriceTable& t = *rsProductos;
     t.clear();
+    leerImpuestosProveedor(proveedorId, -1);
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProductosProveedorALL"), {proveedorId});
     int n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
@@ -425,6 +447,7 @@ void clsAppProveedoresProveedores::leerEcxelPreciosLista(Currency, Currency, int
             actualizaPrecio();
         }
     }
+    m_impuestosLeidos = false;
     t.setPosition(0);
 }
 

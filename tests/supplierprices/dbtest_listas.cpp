@@ -215,6 +215,28 @@ TEST_F(Listas, SupplierProductListIsStoredInBatchesAsTyped)
               QStringLiteral("A,1 \"x\""));
 }
 
+TEST_F(Listas, SupplierProductListGoesTenRowsACall)
+{
+    TestDb::admin().executeStatement(QStringLiteral(
+        "INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre) SELECT 'Q', seq, CONCAT('Extra ', seq) FROM seq_1_to_18"));
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId) SELECT prdProductoId, ? "
+                                         "FROM vel_productos WHERE prdCodigo = 'Q'"),
+                          {f.proveedor});
+    p->IniciaGrillaProductos(nullptr);
+    p->setProductos(f.proveedor);
+    PriceTable& t = *p->rsProductos;
+    ASSERT_EQ(t.RecordCount(), 23);
+    t.MoveFirst();
+    const QStringList a{QStringLiteral("IDPP")}, c{QStringLiteral("ID")};
+    EXPECT_EQ(p->GeneraXMLCodigosProv(t, a, c).count(QStringLiteral("<File ")), 10);
+    EXPECT_EQ(p->GeneraXMLCodigosProv(t, a, c).count(QStringLiteral("<File ")), 10);
+    EXPECT_EQ(p->GeneraXMLCodigosProv(t, a, c).count(QStringLiteral("<File ")), 3);
+    EXPECT_EQ(p->GeneraXMLCodigosProv(t, a, c), QStringLiteral("<ROOT></ROOT>"));
+    int guardadas = 0;
+    EXPECT_EQ(p->updateCodigos(f.proveedor, &guardadas), 1);
+    EXPECT_EQ(guardadas, 23);
+}
+
 TEST_F(Listas, BenchmarkReadingFiveThousandRows)
 {
     // 5,000 products of the supplier and a 5,000-row list.

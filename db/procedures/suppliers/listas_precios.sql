@@ -23,6 +23,28 @@ BEGIN
    ORDER BY p.prdProductoId;
 END$$
 
+-- The taxes of a supplier's products (in one currency, -1 every currency) as
+-- "getImpuestosByProdID" gives them product by product: one read for a whole price-list reading.
+CREATE OR REPLACE PROCEDURE getImpuestosProductosProveedor(IN pProveedorId INT, IN pMonedaId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT x.prdProductoId, x.impAlicuota FROM (
+    SELECT p.prdProductoId, i.impImpuestoId, i.impAlicuota, 0 AS grupo, 0 AS orden
+      FROM vel_productoproveedor pp
+      JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
+      JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+     WHERE pp.proProveedorId = pProveedorId AND (pMonedaId = -1 OR IFNULL(pp.prpMonedaId, 0) = pMonedaId)
+    UNION ALL
+    SELECT pit.prdProductoId, pit.impImpuestoId, i.impAlicuota, 1, pit.pitOrden
+      FROM vel_productoproveedor pp
+      JOIN vel_productos p ON p.prdProductoId = pp.prdProductoId
+      JOIN vel_productoimpuesto pit ON pit.prdProductoId = p.prdProductoId
+      JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
+     WHERE pp.proProveedorId = pProveedorId AND (pMonedaId = -1 OR IFNULL(pp.prpMonedaId, 0) = pMonedaId)
+       AND pit.impImpuestoId <> IFNULL(p.prdIva, 0)) x
+   ORDER BY x.prdProductoId, x.grupo, x.orden, x.impImpuestoId;
+END$$
+
 -- Every product of a supplier with its stored supplier price, for the update from the stored list.
 CREATE OR REPLACE PROCEDURE getProductosProveedorALL(IN pProveedorId INT)
   READS SQL DATA SQL SECURITY DEFINER

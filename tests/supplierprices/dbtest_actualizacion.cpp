@@ -1,0 +1,154 @@
+// The price updates stored: an Excel reading stored into the supplier prices with its list number,
+// the window by product, family or brand (nothing marked, a cell edit, the supplier locked), the
+// Excel window's cell edit, and the benchmark of storing 5,000 marked rows.
+#include "MessageRecorder.h"
+#include "SupplierPricesFixture.h"
+#include "core/Numbers.h"
+#include "core/ProgressDialog.h"
+#include "suppliers/clsAppProveedoresProveedores.h"
+#include "suppliers/frmProveedorActualizarPrecios.h"
+#include "suppliers/frmProveedorActualizarPreciosDesdeLista.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::MessageRecorder;
+using qvtest::TestDb;
+
+namespace {
+
+class Actualizacion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f = prepareListas();
+        TestDb::connectAs(QStringLiteral("qvt_lp_admin"), QStringLiteral("clave"));
+        ProgressDialog::setShowDelay(0);
+    }
+    ListaFixture f;
+    QTemporaryDir dir;
+};
+
+int columna(PriceTable* t, const char* c) { return t->columnIndex(QString::fromUtf8(c)); }
+
+} // namespace
+
+TEST_F(Actualizacion, AnExcelReadingIsStoredIntoTheSupplierPrices)
+{
+    const QString libro = writeWorkbook(dir, QStringLiteral("Hoja1"),
+                                        {{QStringLiteral("Codigo"), QStringLiteral("Precio")}, {QStringLiteral("ab-1"), 200.0}});
+    clsAppProveedoresProveedores p;
+    p.IniciaGrillaProductosActualizarPrecios(nullptr);
+    p.IniciaGrillaProductosDiferencias(nullptr);
+    p.IniciaGrillaDtosSeleccionar(nullptr);
+    p.leerEcxelPrecios(QStringLiteral("Hoja1$"), libro, f.proveedor, 0, Currency(1), dir.path());
+    const auto r = p.preciosProveedor().guardarMarcadas(nullptr, f.proveedor, false, false, QStringLiteral("L-7"), 0, Currency(1), 0);
+    EXPECT_TRUE(r.ok()) << SupplierPriceUpdate::mensajeFallo(r).toStdString();
+    EXPECT_EQ(r.marcadas, 1);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(prpPrecio, '|', prpNroLista) FROM vel_productoproveedor WHERE prdProductoId = ?"),
+                             {f.productos[0]}).toString(),
+              QStringLiteral("200.0000|L-7"));
+    // The products not found keep their price.
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT prpPrecio FROM vel_productoproveedor WHERE prdProductoId = ?"), {f.productos[2]}).toString(),
+              QStringLiteral("100.0000"));
+}
+
+TEST_F(Actualizacion, WindowFromTheStoredList)
+{
+    MessageRecorder mensajes;
+    frmProveedorActualizarPreciosDesdeLista w;
+    w.initForm();
+    auto* cbo = w.findChild<QComboBox*>(QStringLiteral("cboProveedores"));
+    cbo->setCurrentIndex(cbo->findData(f.proveedor));
+    w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_FALSE(cbo->isEnabled());
+    PriceTable* t = w.proveedor()->rsProductos.get();
+    ASSERT_EQ(t->RecordCount(), 5);
+
+    // Nothing marked: the message, and the products show again.
+    w.findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+    ASSERT_EQ(mensajes.shown.size(), 1u);
+    EXPECT_EQ(mensajes.shown[0].text, QStringLiteral("No hay productos a actualizar"));
+    EXPECT_EQ(t->RecordCount(), 5);
+
+    // A new price typed with a point: the net price with the row's discount, the sale price with its profitability.
+    QAbstractItemModel* m = w.findChild<QTableView*>(QStringLiteral("grdProd"))->model();
+    ASSERT_TRUE(m->setData(m->index(0, columna(t, "Nuevo P.")), QStringLiteral("250.5")));
+    EXPECT_EQ(CStr(t->at(t->rowAt(0), QStringLiteral("booActualizada"))), QStringLiteral("1"));
+    EXPECT_EQ(CStr(t->at(t->rowAt(0), QStringLiteral("PrecioCompra"))), QStringLiteral("225,45"));
+    EXPECT_EQ(CStr(t->at(t->rowAt(0), QStringLiteral("Nuevo P. Neto"))), QStringLiteral("293,09"));
+    // A family change without a category or a brand is refused.
+    mensajes.shown.clear();
+    w.findChild<QPushButton*>(QStringLiteral("cmdAddProdFlia"))->click();
+    ASSERT_EQ(mensajes.shown.size(), 1u);
+    EXPECT_TRUE(mensajes.shown[0].text.contains(QStringLiteral("CATEGORÍA")));
+
+    mensajes.shown.clear();
+    w.findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+    ASSERT_FALSE(mensajes.shown.empty());
+    EXPECT_EQ(mensajes.shown.back().text, QStringLiteral("Los precios se actualizaron exitosamente"));
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT prpPrecio FROM vel_productoproveedor WHERE prdProductoId = ?"), {f.productos[0]}).toString(),
+              QStringLiteral("250.5000"));
+    EXPECT_TRUE(cbo->isEnabled());
+}
+
+TEST_F(Actualizacion, ExcelWindowCellEditPricesWithTheRowsProfitability)
+{
+    MessageRecorder mensajes;
+    const QString libro = writeWorkbook(dir, QStringLiteral("Hoja1"),
+                                        {{QStringLiteral("Codigo"), QStringLiteral("Precio")}, {QStringLiteral("ab-1"), 200.0}});
+    frmProveedorActualizarPrecios w;
+    w.initForm();
+    auto* cbo = w.findChild<QComboBox*>(QStringLiteral("cboProveedores"));
+    cbo->setCurrentIndex(cbo->findData(f.proveedor));
+    w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    w.findChild<QLineEdit*>(QStringLiteral("txtFile"))->setText(libro);
+    auto* hojas = w.findChild<QComboBox*>(QStringLiteral("cboHojas"));
+    hojas->addItem(QStringLiteral("Hoja1$"), 1);
+    hojas->setCurrentIndex(0);
+    w.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    ASSERT_TRUE(mensajes.shown.empty()) << mensajes.shown[0].text.toStdString();
+    PriceTable* t = w.proveedor()->rsProductos.get();
+    ASSERT_EQ(t->RecordCount(), 4);
+    QAbstractItemModel* m = w.findChild<QTableView*>(QStringLiteral("grdProd"))->model();
+    // Row 0 is the product found (supplier code ab-1): 100 less 10 % plus 30 %.
+    ASSERT_TRUE(m->setData(m->index(0, columna(t, "Nuevo P.")), QStringLiteral("100")));
+    EXPECT_EQ(CStr(t->at(t->rowAt(0), QStringLiteral("Nuevo P. Neto"))), QStringLiteral("117"));
+    EXPECT_EQ(CStr(t->at(t->rowAt(0), QStringLiteral("P. Moneda"))), QStringLiteral("100"));
+    // One difference is enough to print.
+    EXPECT_GE(w.proveedor()->getProductosDiferenciasQtty(), 1);
+}
+
+TEST_F(Actualizacion, BenchmarkStoringFiveThousandMarkedRows)
+{
+    TestDb::admin().executeStatement(QStringLiteral(
+        "INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecio, prdCantVta, prdRenta, prdIva) "
+        "SELECT 'BM', seq, CONCAT('Producto bench ', seq), 10, 1, 25, 1 FROM seq_1_to_5000"));
+    TestDb::admin().query(QStringLiteral(
+                              "INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, prpPrecio, "
+                              "prpCantidadCompra) SELECT prdProductoId, ?, CONCAT('BM-', prdNroCodigo), 8, 1 FROM vel_productos "
+                              "WHERE prdCodigo = 'BM'"),
+                          {f.proveedor});
+    QList<QVariantList> filas{{QStringLiteral("Codigo"), QStringLiteral("Precio")}};
+    for (int i = 1; i <= 5000; ++i) filas.append({QStringLiteral("BM-%1").arg(i), 9.5 + i % 7});
+    const QString libro = writeWorkbook(dir, QStringLiteral("Hoja1"), filas);
+    clsAppProveedoresProveedores p;
+    p.IniciaGrillaProductosActualizarPrecios(nullptr);
+    p.IniciaGrillaProductosDiferencias(nullptr);
+    p.IniciaGrillaDtosSeleccionar(nullptr);
+    p.leerEcxelPrecios(QStringLiteral("Hoja1$"), libro, f.proveedor, 0, Currency(1), dir.path());
+    QElapsedTimer reloj;
+    reloj.start();
+    const auto r = p.preciosProveedor().guardarMarcadas(nullptr, f.proveedor, true, false, QStringLiteral("B"), 0, Currency(1), 0);
+    const qint64 ms = reloj.elapsed();
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.guardadas, 5000);
+    std::printf("[bench] guardado de 5000 filas marcadas (100 llamadas de 50): %lld ms\n", static_cast<long long>(ms));
+    EXPECT_LT(ms, 15000);
+}
