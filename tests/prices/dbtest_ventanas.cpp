@@ -12,6 +12,9 @@
 #include "stock/prices/frmStockBuscarCatalogos.h"
 #include "stock/prices/frmStockCargarCatalogo.h"
 #include "stock/prices/frmStockCargarListaProductos.h"
+#include "stock/prices/frmStockConsultarPrecios.h"
+#include "stock/prices/frmStockFiltraActualizacion.h"
+#include "stock/prices/frmStockInformeMonedaExtranjera.h"
 #include "stock/prices/frmVentasListasPrecios.h"
 
 #include <QApplication>
@@ -333,6 +336,67 @@ TEST_F(PriceWindows, BulkUpdateWindowAppliesAndStores)
     EXPECT_EQ(lastMessage(), QStringLiteral("Los precios se actualizaron correctamente"));
     EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "110.0000");
     f->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PriceWindows, ReportFiltersPassDateCurrencyRateAndFormula)
+{
+    auto* fecha = new frmStockFiltraActualizacion;
+    fecha->strRptName = QStringLiteral("rptCatalogoCodigoPrecio.rpt");
+    fecha->show();
+    EXPECT_EQ(child<QLineEdit>(fecha, "txtFecha")->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    click(fecha, "cmdCal");
+    click(fecha, "cmdCal");
+    EXPECT_FALSE(child<QWidget>(fecha, "cal")->isVisible());
+    child<QLineEdit>(fecha, "txtFecha")->setText("01/02/2026");
+    click(fecha, "cmdImprimir");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].reportName, QStringLiteral("rptCatalogoCodigoPrecio.rpt"));
+    EXPECT_EQ(reports[0].caption, QStringLiteral("Actualización de precios"));
+    EXPECT_EQ(*reports[0].desde, QDate(2026, 2, 1));
+    EXPECT_TRUE(fecha->isVisible()); // stays for another print
+    delete fecha;
+
+    auto* mon = new frmStockInformeMonedaExtranjera;
+    mon->strReporte = QStringLiteral("rptInformeProductosMonedaExtranjera.rpt");
+    mon->show();
+    auto* monedas = child<QComboBox>(mon, "cboMonedas");
+    monedas->setCurrentIndex(monedas->findData(w.dolar));
+    emit monedas->activated(monedas->currentIndex());
+    EXPECT_EQ(child<QLineEdit>(mon, "txtCotizacion")->text(), QStringLiteral("1.000,00"));
+    click(mon, "cmdImprimir"); // no category
+    EXPECT_EQ(lastMessage(), QStringLiteral("El campo CATEGORÍA es obligatorio"));
+    auto* cat = child<QComboBox>(mon, "cboCategoria");
+    cat->setCurrentIndex(cat->findData(w.rubro));
+    child<QLineEdit>(mon, "txtCotizacion")->setText("1.234,5");
+    click(mon, "cmdImprimir");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].selectFormula, QStringLiteral(" AND {vel_categoria.catCategoriaId} = %1").arg(w.rubro));
+    EXPECT_EQ(*reports[1].moneda, QStringLiteral("DOLAR PRUEBA"));
+    EXPECT_DOUBLE_EQ(reports[1].cotizacion, 1234.5);
+    EXPECT_EQ(reports[1].caption, QStringLiteral("Imforme de Productos"));
+    delete mon;
+}
+
+TEST_F(PriceWindows, PriceQueryBySupplierShowsEachSupplier)
+{
+    const int a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    exec("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpPrecio, prpPrecioCosto) VALUES (?, ?, 100, 80), (?, ?, 90, 0)",
+         {a, w.prov1, a, w.prov2});
+    auto* f = new frmStockConsultarPrecios;
+    f->show();
+    auto* prod = child<QComboBox>(f, "cboProducto");
+    prod->setCurrentIndex(prod->findData(a));
+    click(f, "Command1");
+    auto* g = child<QTableView>(f, "grdPrecios");
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(g->model()->index(1, 5).data().toString(), QStringLiteral("125,00")); // PROVEEDOR UNO: 100 / 80
+    EXPECT_EQ(g->model()->index(0, 5).data().toString(), QStringLiteral("0"));      // PROVEEDOR DOS: no cost
+    EXPECT_TRUE(g->isColumnHidden(0));
+    delete f;
 }
 
 } // namespace

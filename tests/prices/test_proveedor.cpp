@@ -77,7 +77,7 @@ TEST(PrecioProveedor, BatchTextByteForByte)
               "<ROOT><File  CodProveedor=\"A&amp;&quot;&lt;1.5,2\" PRDID=\"42\" NuevoPrecioCompra=\"1234.56\""
               " Dto1=\"10.5\" Dto2=\"0\" Dto3=\"0\" Dto4=\"0\" Dto5=\"0\" vPMoneda=\"0\" ProveedorId=\"3\""
               " Rent=\"30\" Rec=\"0\" PVtaActual=\"0\" NuevoPVta=\"0\" PVtaFinal=\"0\" PrecioCompra=\"0\""
-              " Cotiz=\"0\" vMonedaId=\"2\" Rent=\"30\"/></ROOT>");
+              " Cotiz=\"0\" vMonedaId=\"2\"/></ROOT>"); // "Rent" once
     EXPECT_TRUE(tb.t->eof());
 }
 

@@ -119,7 +119,12 @@ QString SupplierPriceUpdate::GeneraXMLUpdateLista(PriceTable& rs, bool, const QS
         const int row = rs.current();
         if (data.at(row, cId).isNull() || data.at(row, cCod).isNull()) continue;
         QString e = QStringLiteral("<File ");
+        QStringList escritos;
         for (int i = 0; i < cols.size(); ++i) {
+            // An attribute named twice (the layout repeats "Rent") is written once: an element
+            // with a repeated attribute is not well-formed XML.
+            if (escritos.contains(tagForXml.value(i))) continue;
+            escritos << tagForXml.value(i);
             const QVariant v = data.at(row, cols[i]);
             // The supplier's code is a code, not a number: it goes as typed.
             const QString text = cols[i] == cCod ? (CStr(v).isEmpty() ? QStringLiteral("0") : CStr(v)) : valorNumerico(v);

@@ -37,7 +37,8 @@ public:
     // SupplierPriceUpdateXml of the next batch of the table: from its current row, at most 50
     // rows visited; rows without "ID" or "Cod.Proveedor" are skipped. Every value is escaped; a
     // number loses its thousands points and writes its decimal comma as a point, an empty value
-    // is "0"; the supplier's code goes as typed. boolActDtos is not used.
+    // is "0"; the supplier's code goes as typed; an attribute named twice is written once.
+    // boolActDtos is not used.
     static QString GeneraXMLUpdateLista(PriceTable& rs, bool boolActDtos, const QStringList& tagForXml,
                                         const QStringList& tagForRecord);
     // Net purchase price of dblPrecioBase after the chained percentages (bonus, other discount,
