@@ -7,6 +7,7 @@
 #include "login/LoginWindows.h"
 #include "stock/StockWindows.h"
 #include "stock/tools/StockToolsWindows.h"
+#include "stock/movements/StockMovementWindows.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/einvoicing/EInvoicingWindows.h"
@@ -38,6 +39,7 @@ void registerAllWindows()
     registerLoginWindows();
     registerStockWindows();
     registerStockToolsWindows();
+    registerStockMovementWindows();
     registerCollectionsWindows();
     registerInvoicesWindows();
     registerEInvoicingWindows();

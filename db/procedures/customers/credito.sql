@@ -91,7 +91,7 @@ END$$
 CREATE OR REPLACE PROCEDURE getStockByProductoID(IN pprdProductoId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT SUM(stoCantidad) AS Stock FROM vel_stock WHERE prdProductoId = pprdProductoId
+  SELECT SUM(stoCantidad) AS Stock, SUM(stoCantidad) AS Qtty FROM vel_stock WHERE prdProductoId = pprdProductoId
   HAVING COUNT(*) > 0;
 END$$
 

@@ -145,7 +145,7 @@ proc: BEGIN
   END;
   IF NOT (fnSesionTieneMenu('mnVentasRemitoEditar') OR fnSesionTieneMenu('mnVentasRemitoAFacturarEliminar')
           OR fnSesionTieneMenu('mnVentasRemitoVentaFacAcopioEliminar') OR fnSesionTieneMenu('mnVentasRemitoVentaFacturaEliminar')
-          OR fnSesionTieneMenu('mnVentasRemitoCargar')) THEN
+          OR fnSesionTieneMenu('mnVentasRemitoCargar') OR fnSesionTieneMenu('mnStockRemitodeEgresoEliminar')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;

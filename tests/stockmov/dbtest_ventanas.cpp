@@ -1,0 +1,558 @@
+// The stock movement windows driven offscreen against the server: an internal note typed, refused
+// (kept in the window) and stored and printed; a reception refusing more than is pending; the
+// in-note stored and printed, edited and deleted; the out-note stored, printed as a delivery note
+// and numbered, its delete passing with "mnStockRemitodeEgresoEliminar" alone and its invoice skip
+// refused without the grant; the report filter's formulas run in the report runtime; the lookups'
+// thresholds, codes and barcodes.
+#include "ReportCheck.h"
+#include "StockMovFixture.h"
+#include "app/AllWindows.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "purchasing/clsAppComprasRemito.h"
+#include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "stock/movements/MovementReports.h"
+#include "stock/movements/frmAppBuscarRemitos.h"
+#include "stock/movements/frmStockBuscarRemitoIngreso.h"
+#include "stock/movements/frmStockBuscarRemitoInterno.h"
+#include "stock/movements/frmStockCargarRemitoEgreso.h"
+#include "stock/movements/frmStockCargarRemitoIngreso.h"
+#include "stock/movements/frmStockCargarRemitoInterno.h"
+#include "stock/movements/frmStockCargarRemitoInternoRecepcion.h"
+#include "stock/movements/clsAppStockRemitoInterno.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace qv;
+using namespace stockmov;
+
+namespace {
+
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) throw std::runtime_error(std::string("no control ") + name);
+    return c;
+}
+void click(QWidget* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
+void choose(QWidget* w, const char* combo, int id)
+{
+    auto* c = child<QComboBox>(w, combo);
+    const int i = c->findData(id);
+    if (i < 0) throw std::runtime_error(std::string("no item in ") + combo);
+    c->setCurrentIndex(i);
+}
+void leave(QWidget* w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+void setText(QWidget* w, const char* box, const QString& text) { child<QLineEdit>(w, box)->setText(text); }
+void type(QWidget* w, const char* box, const QString& text)
+{
+    auto* b = child<QLineEdit>(w, box);
+    b->clear();
+    QTest::keyClicks(b, text);
+}
+// Stands in for the switchboard request search, which another module builds.
+class BuscarPedidoDePrueba : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int vAccion MEMBER vAccion)
+    Q_PROPERTY(int vDepositoDestinoId MEMBER vDepositoDestinoId)
+    Q_PROPERTY(int vPedidoId MEMBER vPedidoId)
+public:
+    int vAccion = 0, vDepositoDestinoId = 0, vPedidoId = 0;
+};
+
+int gridRows(QWidget* w, const char* grid)
+{
+    auto* g = child<QTableView>(w, grid);
+    return g->model() ? g->model()->rowCount() : -1;
+}
+
+class Ventanas : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        datosBase();
+        loginConMenu(QStringLiteral("qvt_smv_nada"), {QStringLiteral("mnStockConsultaRapida")});
+        loginConMenu(QStringLiteral("qvt_smv_egrbaja"), {QStringLiteral("mnStockRemitodeEgresoEliminar")});
+        exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = '779000111' WHERE prdProductoId = 2"));
+        exec(QStringLiteral("INSERT INTO vel_motivosremitosusuarios (motMotivoOtrosRemitoId, usuUsuarioId) "
+                            "SELECT m.motMotivoOtrosRemitoId, u.usuUsuarioId FROM vel_motivosotrosremitos m, vel_usuarios u "
+                            "WHERE m.motMotivoOtrosRemitoId IN (?, ?) AND u.usuUserName = 'qvt_smv_admin'"),
+             {kMotivoIngreso, kMotivoEgreso});
+        exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                            "cenCentroCostoId) VALUES (31, 3, 'PREIMPRESO', 1, 1, 1)"));
+        registerAllWindows();
+    }
+    static void TearDownTestSuite() { WindowRegistry::instance().clear(); }
+    void SetUp() override
+    {
+        comoAdmin();
+        CurrentSession().usuSucursal = 1;
+        CurrentSession().usuUsuarioId =
+            scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_smv_admin'")).toInt();
+        SessionSettings().DefaultDeposit = 1;
+        setStock(1, 1, "100");
+        setStock(2, 1, "100");
+        stock::setMovementReportOpener([this](const stock::MovementReport& r) { reportes.push_back(r); });
+    }
+    void TearDown() override { stock::setMovementReportOpener({}); }
+    std::vector<stock::MovementReport> reportes;
+    qvtest::MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(Ventanas, InternalNoteRefusedStaysInTheWindowThenStoredAndPrinted)
+{
+    auto* f = new frmStockCargarRemitoInterno;
+    f->show();
+    choose(f, "cboDepositoOrigen", 1);
+    choose(f, "cboDepositoDestino", 1);
+    click(f, "Command4");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El depósito origen no puede ser igual al depósito destino"));
+    choose(f, "cboDepositoDestino", 2);
+    click(f, "Command4");
+    EXPECT_TRUE(child<QWidget>(f, "frmProductos")->isEnabled());
+
+    setText(f, "txtCod", QStringLiteral("ZZ0001"));
+    leave(child<QLineEdit>(f, "txtCod"));
+    EXPECT_EQ(f->ProductoId, 1);
+    EXPECT_EQ(child<QLineEdit>(f, "txtStockOrigen")->text(), QStringLiteral("100"));
+    setText(f, "txtCantidad", QStringLiteral("0"));  // a barcode miss leaves 0 here
+    click(f, "cmdAgrContac");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Cantidad debe ser mayor a 0(cero)"));
+    EXPECT_EQ(gridRows(f, "grdProductos"), 0);
+    setText(f, "txtCantidad", QStringLiteral("4"));
+    click(f, "cmdAgrContac");
+    // A barcode found loads its product although the name list does not hold it.
+    setText(f, "txtBarCode", QStringLiteral("779000111"));
+    leave(child<QLineEdit>(f, "txtBarCode"));
+    EXPECT_EQ(f->ProductoId, 2);
+    setText(f, "txtCantidad", QStringLiteral("1"));
+    click(f, "cmdAgrContac");
+    EXPECT_EQ(gridRows(f, "grdProductos"), 2);
+
+    TestDb::connectAs(QStringLiteral("qvt_smv_nada"), QStringLiteral("clave"));
+    click(f, "Command1");
+    EXPECT_EQ(messages.shown.back().text, clsAppStockRemitoInterno::mensaje(-20));
+    EXPECT_EQ(gridRows(f, "grdProductos"), 2);
+    EXPECT_TRUE(reportes.empty());
+
+    comoAdmin();
+    click(f, "Command1");
+    ASSERT_EQ(reportes.size(), 1u);
+    EXPECT_EQ(reportes[0].reportName, QStringLiteral("rptStockRemitoInterno.rpt"));
+    const int id = scalar(QStringLiteral("SELECT MAX(rmiRemitoInternoId) FROM vel_remitointerno")).toInt();
+    EXPECT_EQ(*reportes[0].id, id);
+    EXPECT_EQ(existencia(1, 1), C("96"));
+    EXPECT_EQ(gridRows(f, "grdProductos"), 0);  // ready for the next note
+    EXPECT_TRUE(child<QWidget>(f, "Frame1")->isEnabled());
+    f->close();
+
+    // Mode 3 shows the note and reports the answer.
+    auto* d = new frmStockCargarRemitoInterno;
+    d->vAccion = 3;
+    d->intRemitoId = id;
+    d->show();
+    EXPECT_EQ(gridRows(d, "grdProductos"), 2);
+    EXPECT_FALSE(child<QWidget>(d, "cmdGuardar")->isVisibleTo(d));
+    click(d, "cmdEliminar");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El remito se eliminó correctamente"));
+    EXPECT_EQ(existencia(1, 1), C("100"));
+}
+
+TEST_F(Ventanas, ReceptionRefusesMoreThanPendingAndSalirCloses)
+{
+    clsAppStockRemitoInterno o;
+    o.IniciaGrillaProductos(nullptr);
+    o.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 10, 0, Currency());
+    const int id = o.addRemito(1, 2, QString(), 0, 0);
+    ASSERT_GT(id, 0);
+    auto* f = new frmStockCargarRemitoInternoRecepcion;
+    f->vAccion = 8;
+    f->RemitoId = id;
+    f->show();
+    auto* g = child<QTableView>(f, "grdProductos");
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    EXPECT_FALSE(g->model()->setData(g->model()->index(0, 5), QStringLiteral("11")));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("No existe cantidad suficiente"));
+    EXPECT_TRUE(g->model()->setData(g->model()->index(0, 5), QStringLiteral("7")));
+    click(f, "cmdGuardar");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito confirmado correctamente"));
+    EXPECT_EQ(existencia(1, 2), C("7"));
+
+    auto* s = new frmStockCargarRemitoInternoRecepcion;
+    QPointer<QWidget> vivo(s);
+    s->RemitoId = id;
+    s->show();
+    click(s, "cmdSalir");
+    QApplication::processEvents();
+    EXPECT_FALSE(vivo && vivo->isVisible());
+}
+
+TEST_F(Ventanas, InNoteStoredPrintedEditedAndDeleted)
+{
+    auto* f = new frmStockCargarRemitoIngreso;
+    f->show();
+    EXPECT_EQ(child<QComboBox>(f, "cboTipo")->currentText(), QStringLiteral("PROVEEDOR"));
+    EXPECT_EQ(child<QComboBox>(f, "rmcDepositoId")->currentData().toInt(), 1);
+    click(f, "Command4");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe seleccionar un proveedor"));
+    setText(f, "txtCodProv", QString::number(kProveedor));
+    leave(child<QLineEdit>(f, "txtCodProv"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtProveedor")->text(), QStringLiteral("TALLER SUR"));
+    choose(f, "rmcTipo", kMotivoIngreso);
+    click(f, "Command4");
+    setText(f, "txtCod", QStringLiteral("ZZ0001"));
+    leave(child<QLineEdit>(f, "txtCod"));
+    setText(f, "txtCantidad", QStringLiteral("5"));
+    click(f, "Command2");
+    setText(f, "txtCod", QStringLiteral("ZZ0001"));
+    leave(child<QLineEdit>(f, "txtCod"));
+    setText(f, "txtCantidad", QStringLiteral("5"));
+    click(f, "Command2");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El producto ya se encuentra cargado"));
+    setText(f, "rmcFecha", QStringLiteral("31/02/2026"));
+    click(f, "Command1");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("La fecha del remito no es válida (dd/mm/aaaa)"));
+    EXPECT_TRUE(reportes.empty());
+    setText(f, "rmcFecha", formatDate(QDate::currentDate()));
+    click(f, "Command1");
+    ASSERT_EQ(reportes.size(), 1u);
+    EXPECT_EQ(reportes[0].reportName, QStringLiteral("rptComprasRemito.rpt"));
+    const int id = *reportes[0].id;
+    EXPECT_EQ(existencia(1, 1), C("105"));
+    EXPECT_EQ(gridRows(f, "grdProductos"), 0);
+    f->close();
+
+    auto* e = new frmStockCargarRemitoIngreso;
+    e->vAccion = 2;
+    e->intRemitoId = id;
+    e->show();
+    EXPECT_EQ(gridRows(e, "grdProductos"), 1);
+    EXPECT_FALSE(child<QWidget>(e, "Frame2")->isEnabled());
+    setText(e, "txtCod", QStringLiteral("ZZ0002"));
+    leave(child<QLineEdit>(e, "txtCod"));
+    setText(e, "txtCantidad", QStringLiteral("2"));
+    click(e, "Command2");
+    click(e, "cmdModificar");
+    EXPECT_EQ(existencia(2, 1), C("102"));
+    EXPECT_EQ(existencia(1, 1), C("105"));
+
+    auto* d = new frmStockCargarRemitoIngreso;
+    d->vAccion = 3;
+    d->intRemitoId = id;
+    d->show();
+    EXPECT_EQ(gridRows(d, "grdProductos"), 2);
+    click(d, "cmdEliminar");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha eliminado el remito"));
+    EXPECT_EQ(existencia(1, 1), C("100"));
+    EXPECT_EQ(existencia(2, 1), C("100"));
+}
+
+TEST_F(Ventanas, OutNoteStoredPrintedNumberedAndDeleted)
+{
+    auto* f = new frmStockCargarRemitoEgreso;
+    f->show();
+    EXPECT_EQ(child<QComboBox>(f, "cboTipo")->currentText(), QStringLiteral("CLIENTE"));
+    setText(f, "txtCodigo", QString::number(kCliente));
+    leave(child<QLineEdit>(f, "txtCodigo"));
+    choose(f, "rmvTipo", kMotivoEgreso);
+    choose(f, "rmvTransporteId", 1);
+    choose(f, "cboTipoDoc", 1);
+    click(f, "Command4");
+    ASSERT_TRUE(child<QWidget>(f, "frmProductos")->isEnabled());
+    setText(f, "txtCod", QStringLiteral("ZZ0001"));
+    leave(child<QLineEdit>(f, "txtCod"));
+    setText(f, "txtCantidad", QStringLiteral("3"));
+    click(f, "Command2");
+    setText(f, "txtNota", QString(600, QLatin1Char('x')));
+    EXPECT_EQ(child<QLineEdit>(f, "txtNota")->text().size(), 512);  // the note holds what the server takes
+    setText(f, "txtNota", QStringLiteral("préstamo"));
+    setText(f, "rmvValor", QStringLiteral("abc"));
+    click(f, "Command1");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo Valor Declarado no es un número válido"));
+    setText(f, "rmvValor", QStringLiteral("1.500,5"));
+    click(f, "Command1");
+    ASSERT_EQ(reportes.size(), 1u);
+    EXPECT_EQ(reportes[0].reportName, QStringLiteral("rptVentasRemito.rpt"));
+    EXPECT_EQ(*reportes[0].documento, 5);
+    EXPECT_EQ(*reportes[0].tipoDoc, 1);
+    const int id = *reportes[0].id;
+    EXPECT_EQ(existencia(1, 1), C("97"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rmvValor FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id})), C("1500.5"));
+    // The report window numbers a type-5 document before it prints.
+    clsAppVentasRemito n;
+    EXPECT_EQ(n.setNroFactura(id, 31, 77), id);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvNroFactura FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toInt(), 77);
+    f->close();
+
+    // A second note, deleted by a login that holds only the out-note delete code.
+    clsAppVentasRemito o;
+    o.IniciaGrillaProductosOtrosRemitos(nullptr);
+    o.IniciaGrillaDetalleRemito(nullptr);
+    o.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 2);
+    const int id2 = o.addOtrosRemitos(kCliente, kMotivoEgreso, QString(), Currency(), Currency(), 1, 1, 0, 1);
+    ASSERT_GT(id2, 0);
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (fvtFacturaVentaId, cliClienteId, tpfTipoFacturaId, fvtFecha, rmvRemitoVentaId, "
+                        "sucSucursalId) VALUES (9901, ?, 1, CURDATE(), ?, 1)"),
+         {kCliente, id2});
+    TestDb::connectAs(QStringLiteral("qvt_smv_egrbaja"), QStringLiteral("clave"));
+    clsAppVentasRemito b;
+    EXPECT_EQ(b.deleteRemito(id2, 1), -2);  // the invoice skip needs its own grant
+    exec(QStringLiteral("UPDATE vel_facturaventa SET rmvRemitoVentaId = NULL WHERE fvtFacturaVentaId = 9901"));
+    auto* d = new frmStockCargarRemitoEgreso;
+    d->vAccion = 3;
+    d->intRemitoId = id2;
+    d->show();
+    click(d, "cmdEliminar");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha eliminado el remito"));
+    comoAdmin();
+    EXPECT_EQ(existencia(1, 1), C("97"));
+}
+
+TEST_F(Ventanas, ReportFilterFormulasRunInTheReportRuntime)
+{
+    struct Caso {
+        int tipo, motivo;
+        bool sistema;
+        const char* formula;
+    };
+    const Caso casos[] = {
+        {0, 0, false, " and {view_stock_remitos.INGRESO} = 0"},
+        {-1, 0, false, ""},
+        {1, kMotivoEgreso, true,
+         " and {view_stock_remitos.INGRESO} = 1 and {view_stock_remitos.rmvTipo} = 81 and {vel_motivosotrosremitos.motMotivoSistema} = 0"},
+        {-1, 24, false, " and {view_stock_remitos.rmvTipo} = 24"},
+    };
+    clsAppComprasRemito o;
+    o.IniciaGrillaProductosOtros(nullptr);
+    o.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1);
+    ASSERT_GT(o.addOtrosRemitos(QDate::currentDate(), QString(), kMotivoIngreso, kProveedor, 1, QStringLiteral("1"), 0, Currency(),
+                                kMotivoIngreso),
+              0);
+    qvtest::ShippedReports shipped;
+    const QDate hoy = QDate::currentDate();
+    for (const Caso& c : casos) {
+        const QString f = frmAppBuscarRemitos::formula(c.tipo, c.motivo, c.sistema);
+        EXPECT_EQ(f, QString::fromLatin1(c.formula));
+        qvtest::expectReportOpens(QStringLiteral("rptStockRemitos.rpt"),
+                                  reports::ParameterList{{QStringLiteral("fechaDesde"), hoy.addDays(-1)},
+                                                         {QStringLiteral("fechaHasta"), hoy}},
+                                  f, -1);
+    }
+
+    // The window opens on "INGRESO" with every reason and prints the single kind clause.
+    auto* w = new frmAppBuscarRemitos;
+    w->strRptName = QStringLiteral("rptStockRemitos.rpt");
+    w->show();
+    EXPECT_EQ(child<QComboBox>(w, "cboMotivo")->currentText(), QStringLiteral("-- TOD0S --"));
+    click(w, "cmdImprimir");
+    ASSERT_EQ(reportes.size(), 1u);
+    EXPECT_EQ(reportes[0].selectFormula, QStringLiteral(" and {view_stock_remitos.INGRESO} = 0"));
+    EXPECT_EQ(reportes[0].reportName, QStringLiteral("rptStockRemitos.rpt"));
+    w->close();
+}
+
+TEST_F(Ventanas, DocumentReportsOpenForTheirNotes)
+{
+    clsAppStockRemitoInterno i;
+    i.IniciaGrillaProductos(nullptr);
+    i.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1, 0, Currency());
+    const int interno = i.addRemito(1, 2, QStringLiteral("nota"), 0, 0);
+    clsAppComprasRemito c;
+    c.IniciaGrillaProductosOtros(nullptr);
+    c.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1);
+    const int ingreso = c.addOtrosRemitos(QDate::currentDate(), QString(), kMotivoIngreso, 0, 1, QStringLiteral("1"), kCliente,
+                                          Currency(), kMotivoIngreso);
+    clsAppVentasRemito v;
+    v.IniciaGrillaProductosOtrosRemitos(nullptr);
+    v.IniciaGrillaDetalleRemito(nullptr);
+    v.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1);
+    v.addDescripRemito(1, QStringLiteral("1  CAJA"), 0);
+    const int egreso = v.addOtrosRemitos(0, kMotivoEgreso, QString(), Currency(), Currency(), 1, 1, kProveedor, 1);
+    ASSERT_GT(interno, 0);
+    ASSERT_GT(ingreso, 0);
+    ASSERT_GT(egreso, 0);
+    qvtest::ShippedReports shipped;
+    const std::pair<const char*, int> casos[] = {{"rptStockRemitoInterno.rpt", interno}, {"rptComprasRemito.rpt", ingreso},
+                                                 {"rptComprasRemitoCliente.rpt", ingreso}, {"rptVentasRemitoProveedor.rpt", egreso},
+                                                 {"rptVentasRemitoDescripProveedor.rpt", egreso}};
+    for (const auto& [file, id] : casos)
+        qvtest::expectReportOpens(QString::fromLatin1(file), reports::ParameterList{{QStringLiteral("intPedidoId"), id}}, QString(), 1);
+}
+
+TEST_F(Ventanas, LookupThresholdsAndCodes)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                        "VALUES (72, 'OBRA SUR', 1, 80, 2, 1, 2, 1, 1, 3)"));
+    auto* f = new frmStockCargarRemitoIngreso;
+    f->show();
+    choose(f, "cboTipo", 2);
+    auto* lista = child<QListWidget>(f, "cboCliente");
+    type(f, "txtCliente", QStringLiteral("OB"));
+    EXPECT_FALSE(lista->isVisibleTo(f));  // two characters make no call
+    type(f, "txtCliente", QStringLiteral("OBR"));
+    EXPECT_TRUE(lista->isVisibleTo(f));
+    EXPECT_GE(lista->count(), 2);
+    lista->setCurrentRow(0);
+    EXPECT_EQ(f->clienteId(), lista->item(0)->data(Qt::UserRole).toInt());
+    struct Caso {
+        const char* codigo;
+        int cliente;
+        const char* texto;
+    };
+    const Caso casos[] = {{"ABC", -1, "0"}, {"99999", -1, "0"}, {"72", 72, "72"}};
+    for (const Caso& c : casos) {
+        setText(f, "txtCodigo", QString::fromLatin1(c.codigo));
+        leave(child<QLineEdit>(f, "txtCodigo"));
+        EXPECT_EQ(f->clienteId(), c.cliente) << c.codigo;
+        EXPECT_EQ(child<QLineEdit>(f, "txtCodigo")->text(), QString::fromLatin1(c.texto)) << c.codigo;
+    }
+    choose(f, "cboTipo", 1);
+    type(f, "txtProveedor", QStringLiteral("TA"));
+    EXPECT_TRUE(child<QListWidget>(f, "cboProveedor")->isVisibleTo(f));  // suppliers search from two
+    child<QWidget>(f, "frmProductos")->setEnabled(true);
+    // Product codes: zeros after the letters are dropped; characters outside the code set too.
+    type(f, "txtCod", QStringLiteral("ZZ-0.0 01"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ0001"));
+    leave(child<QLineEdit>(f, "txtCod"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ1"));
+    EXPECT_EQ(f->productoId(), 1);
+    // A barcode that matches nothing empties the boxes and leaves the product alone.
+    setText(f, "txtBarCode", QStringLiteral("000"));
+    leave(child<QLineEdit>(f, "txtBarCode"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtBarCode")->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(f, "txtCantidad")->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->productoId(), 1);
+    type(f, "txtCantidad", QStringLiteral("1,5"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtCantidad")->text(), QStringLiteral("15"));
+    f->close();
+}
+
+TEST_F(Ventanas, StockRequestButtonWithAndWithoutTheRequestSearch)
+{
+    exec(QStringLiteral("INSERT INTO vel_tablero (talTableroId, cliClienteId, talNombre, talFecha, tesTableroEstadoId, sucSucursalId) "
+                        "VALUES (510, ?, 'TABLERO', CURDATE(), 2, 1)"),
+         {kCliente});
+    exec(QStringLiteral("INSERT INTO vel_tableropedido (tddTableroPedidoId, talTableroId) VALUES (700, 510)"));
+    exec(QStringLiteral("INSERT INTO vel_tableropedidorenglon (trpTableroRengPedidoId, tddTableroPedidoId, prdProductoId, trpCant, "
+                        "trpCantEntregada, trpAutorizado) VALUES (701, 700, 1, 5, 1, 1), (702, 700, 2, 2, 0, 1)"));
+    auto* f = new frmStockCargarRemitoInterno;
+    f->show();
+    choose(f, "cboDepositoOrigen", 1);
+    choose(f, "cboDepositoDestino", 2);
+    click(f, "Command4");
+    ASSERT_TRUE(child<QWidget>(f, "Command3")->isEnabled());
+    click(f, "Command3");
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("La búsqueda de pedidos de stock no está disponible en esta instalación"));
+
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmTableroBuscarPedido"), [] { return new BuscarPedidoDePrueba; });
+    int accion = 0;
+    WindowRegistry::instance().setModalRunner([&accion](QWidget* w) {
+        accion = w->property("vAccion").toInt();
+        w->setProperty("vPedidoId", 700);
+    });
+    click(f, "Command3");
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_EQ(accion, 15);
+    EXPECT_EQ(gridRows(f, "grdProductos"), 2);
+    EXPECT_FALSE(child<QWidget>(f, "cmdAgrContac")->isEnabled());
+    auto* g = child<QTableView>(f, "grdProductos");
+    EXPECT_FALSE(g->model()->setData(g->model()->index(0, 3), QStringLiteral("5")));  // 4 pending
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede entregar mayor cantidad a la solicitada"));
+    EXPECT_TRUE(g->model()->setData(g->model()->index(0, 3), QStringLiteral("3")));
+    click(f, "cmdGuardar");
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT trpCantEntregada FROM vel_tableropedidorenglon WHERE trpTableroRengPedidoId = 701"))),
+              C("4"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitointerno WHERE tddTableroPedidoId = 700")).toInt(), 1);
+    f->close();
+}
+
+TEST_F(Ventanas, OutNoteEditStoresTheChangedLinesAndKeepsTheHeader)
+{
+    clsAppVentasRemito o;
+    o.IniciaGrillaProductosOtrosRemitos(nullptr);
+    o.IniciaGrillaDetalleRemito(nullptr);
+    o.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 2);
+    const int id = o.addOtrosRemitos(kCliente, kMotivoEgreso, QStringLiteral("para obra"), Currency(), C("10"), 1, 1, 0, 1);
+    ASSERT_GT(id, 0);
+    auto* e = new frmStockCargarRemitoEgreso;
+    e->vAccion = 2;
+    e->intRemitoId = id;
+    e->show();
+    EXPECT_EQ(gridRows(e, "grdProductos"), 1);
+    EXPECT_FALSE(child<QWidget>(e, "Frame2")->isEnabled());
+    setText(e, "txtCod", QStringLiteral("ZZ0002"));
+    leave(child<QLineEdit>(e, "txtCod"));
+    setText(e, "txtCantidad", QStringLiteral("1"));
+    click(e, "Command2");
+    click(e, "cmdModificar");
+    EXPECT_EQ(existencia(1, 1), C("98"));
+    EXPECT_EQ(existencia(2, 1), C("99"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cliClienteId FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toInt(), kCliente);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvNota FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toString(),
+              QStringLiteral("para obra"));
+}
+
+TEST_F(Ventanas, SearchesListAndPrintTheChosenNote)
+{
+    clsAppStockRemitoInterno i;
+    i.IniciaGrillaProductos(nullptr);
+    i.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1, 0, Currency());
+    const int interno = i.addRemito(1, 2, QString(), 0, 0);
+    ASSERT_GT(interno, 0);
+    auto* b = new frmStockBuscarRemitoInterno;
+    b->vAccion = 4;
+    b->show();
+    EXPECT_TRUE(child<QWidget>(b, "cmdImprimir")->isVisibleTo(b));
+    EXPECT_FALSE(child<QWidget>(b, "cmdEditar")->isVisibleTo(b));
+    choose(b, "cboDeposito", 1);
+    click(b, "cmbBuscar");
+    auto* lst = child<QTreeWidget>(b, "ListView1");
+    ASSERT_GE(lst->topLevelItemCount(), 1);
+    lst->setCurrentItem(lst->topLevelItem(lst->topLevelItemCount() - 1));
+    click(b, "cmdImprimir");
+    ASSERT_EQ(reportes.size(), 1u);
+    EXPECT_EQ(reportes[0].reportName, QStringLiteral("rptStockRemitoInterno.rpt"));
+    EXPECT_EQ(*reportes[0].id, interno);
+    b->close();
+
+    clsAppComprasRemito c;
+    c.IniciaGrillaProductosOtros(nullptr);
+    c.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1);
+    const int ingreso = c.addOtrosRemitos(QDate::currentDate(), QString(), kMotivoIngreso, 0, 1, QStringLiteral("1"), kCliente,
+                                          Currency(), kMotivoIngreso);
+    ASSERT_GT(ingreso, 0);
+    auto* s = new frmStockBuscarRemitoIngreso;
+    s->vAccion = 4;
+    s->vrmvTipo = -1;
+    s->show();
+    child<QAbstractButton>(s, "optClientes")->click();
+    s->setClienteId(kCliente);
+    click(s, "cmbBuscar");
+    ASSERT_GE(gridRows(s, "grdRemitos"), 1);  // newest first
+    click(s, "cmdImprimir");
+    ASSERT_EQ(reportes.size(), 2u);
+    EXPECT_EQ(reportes[1].reportName, QStringLiteral("rptComprasRemitoCliente.rpt"));
+    EXPECT_EQ(*reportes[1].id, ingreso);
+    s->close();
+}
+
+#include "dbtest_ventanas.moc"
