@@ -21,8 +21,7 @@ FamilyFilterPanel::FamilyFilterPanel(QWidget* form, Options options) : QObject(f
     cboMarcaFlia = cbo("cboMarcaFlia");
     cboMarca = cbo("cboMarca");
     cboProveedor = cbo("cboProveedor");
-    optProd = m_opt.productOption.isEmpty() ? opt("optProd")
-                                            : form->findChild<QRadioButton*>(m_opt.productOption);
+    optProd = opt("optProd");
     optFlia = opt("optFlia");
     optMarca = opt("optMarca");
     optProvee = opt("optProvee");
@@ -63,6 +62,13 @@ void FamilyFilterPanel::setCboMarcas(int intCateArg, int intClasifArg)
     if (!cboMarcaFlia) return;
     MainFunctions().llenacbo(cboMarcaFlia, QStringLiteral("getMarcasByFlia"), QVariantList{intClasifArg, intCateArg});
     cboMarcaFlia->setCurrentIndex(-1);
+}
+
+void FamilyFilterPanel::setProductOption(QRadioButton* option)
+{
+    if (!option || option == optProd) return;
+    optProd = option;
+    connect(option, &QRadioButton::clicked, this, [this, option] { showOption(option); });
 }
 
 void FamilyFilterPanel::showOption(QRadioButton* option)
@@ -130,7 +136,7 @@ void FamilyFilterPanel::readIdsAndRefillBrands()
 void FamilyFilterPanel::categoriaClick()
 {
     if (cboCategoria->currentIndex() >= 0) refillSubCategorias();
-    if (!m_opt.categoryRefillsBrands) {
+    if (!categoryRefillsBrands) {
         intCate = cboSubCategoria ? MainFunctions().GetCboValor(cboSubCategoria) : 0;
         intClasif = cboClasificacion ? MainFunctions().GetCboValor(cboClasificacion) : 0;
         return;

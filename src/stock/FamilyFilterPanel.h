@@ -29,12 +29,6 @@ public:
         QStringList typeAhead;
         // Enter in a combo moves to the next control.
         bool enterTabs = false;
-        // The name of the option that shows productFrame, when it is not "optProd"
-        // ("optProducto", "Option1").
-        QString productOption;
-        // Whether choosing a category refills the family's brands (the minimum-stock window
-        // leaves them as they were).
-        bool categoryRefillsBrands = true;
     };
     FamilyFilterPanel(QWidget* form, Options options);
 
@@ -46,6 +40,12 @@ public:
     void setCboMarcas(int intCate, int intClasif);
     // Shows the frame of an option and hides the others (also checks the option).
     void showOption(QRadioButton* option);
+    // The option that shows the product frame, when the window names it otherwise than
+    // "optProd" ("optProducto", "Option1").
+    void setProductOption(QRadioButton* option);
+    // Whether choosing a category refills the family's brands (the minimum-stock window leaves
+    // them as they were).
+    bool categoryRefillsBrands = true;
 
     FilterOption option() const;
     FilterIds ids() const;

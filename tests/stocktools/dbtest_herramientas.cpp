@@ -76,6 +76,25 @@ protected:
     QTemporaryDir dir;
 };
 
+// Every window of the tools and the offers opens from the registry and loads without a message.
+TEST_F(StockTools, LasVentanasAbrenYCarganSinMensajes)
+{
+    const QList<QPair<const char*, QList<WindowSetting>>> ventanas = {
+        {"frmStockModificarProducto", {}}, {"frmStockSetStockCero", {}}, {"frmStockProductoCodigos", {}},
+        {"frmStockBarcodes", {{"vProdId", w.p1}}}, {"frmStockDepositoGestion", {}},
+        {"frmStockBuscarDeposito", {{"strRptName", QStringLiteral("rptStockStockPorDeposito.rpt")}}},
+        {"frmStockStockExcelAjustar", {}}, {"frmStockDepachos", {}}, {"frmHerrOfertas", {{"vAccion", 1}}},
+        {"frmHerrOfertasBuscar", {{"vAccion", 2}}}};
+    for (const auto& [clase, ajustes] : ventanas) {
+        QWidget* v = WindowRegistry::instance().create(QString::fromLatin1(clase));
+        ASSERT_NE(v, nullptr) << clase;
+        WindowRegistry::applySettings(v, ajustes);
+        v->show();
+        EXPECT_TRUE(messages->shown.empty()) << clase << ": " << lastMessage().toStdString();
+        v->close();
+    }
+}
+
 // --- Rights: every store answers -20 to a caller without its menu code --------------------------
 
 TEST_F(StockTools, CadaGuardadoRechazaAQuienNoTieneElPermiso)

@@ -439,6 +439,7 @@ END$$
 CREATE OR REPLACE PROCEDURE addStockDespacho(IN pprdProductoId INT, IN pdspNro VARCHAR(50), IN pdspCantidad INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213, 1205 RESIGNAL;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION SELECT -1 AS Resultado;
   IF NOT fnSesionTieneMenu('mnGestionDespachos') THEN
     SELECT -20 AS Resultado;
@@ -457,6 +458,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setStockDespachoById(IN pdspDespachoId INT, IN pdspNro VARCHAR(50))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213, 1205 RESIGNAL;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION SELECT -1 AS Resultado;
   IF NOT fnSesionTieneMenu('mnGestionDespachos') THEN
     SELECT -20 AS Resultado;

@@ -3,10 +3,7 @@
 // adjustment saves through. The stores belong to modules built above the stock module, so this
 // one call is made where every module is linked (registerAllWindows).
 #include "products/clsAppStock.h"
-#if __has_include("purchasing/clsAppComprasRemito.h")
 #include "purchasing/clsAppComprasRemito.h"
-#define QV_HAY_REMITO_COMPRAS 1
-#endif
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 
 namespace qv {
@@ -20,13 +17,11 @@ inline void registerStockToolsWindows()
     registerStockToolsWindowClasses();
     registerOffersWindows();
     AjusteStockStores s;
-#ifdef QV_HAY_REMITO_COMPRAS
     s.addIngreso = [](const QDate& fecha, const QString& nota, int tipo, int proveedor, int deposito, const QString& nro,
                       int cliente, Currency valor, int motivo, const QString& lineas) {
         clsAppComprasRemito remito;
         return remito.addOtrosRemitos(fecha, nota, tipo, proveedor, deposito, nro, cliente, valor, motivo, lineas);
     };
-#endif
     s.addEgreso = [](int cliente, int tipo, const QString& nota, Currency bultos, Currency valor, int deposito, int transporte,
                      int proveedor, int tipoFactura, const QString& lineas) {
         clsAppVentasRemito remito;

@@ -20,9 +20,9 @@ frmStockDepositoGestion::frmStockDepositoGestion(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     stock::FamilyFilterPanel::Options o;
     o.productFrame = QStringLiteral("frmProductos");
-    o.productOption = QStringLiteral("optProducto");
-    o.categoryRefillsBrands = false;
     m_panel = new stock::FamilyFilterPanel(this, o);
+    m_panel->setProductOption(ui->optProducto);
+    m_panel->categoryRefillsBrands = false;
     wireComboFilter(ui->cboProd);
     auto on = [this](QPushButton* b, std::function<void()> fn) {
         connect(b, &QPushButton::clicked, this, [fn] { runGuarded(fn); });

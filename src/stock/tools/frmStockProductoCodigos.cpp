@@ -24,8 +24,8 @@ frmStockProductoCodigos::frmStockProductoCodigos(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     stock::FamilyFilterPanel::Options o;
     o.productFrame = QStringLiteral("frmProductos");
-    o.productOption = QStringLiteral("Option1");
     m_panel = new stock::FamilyFilterPanel(this, o);
+    m_panel->setProductOption(ui->Option1);
     auto on = [this](QPushButton* b, std::function<void()> f) {
         connect(b, &QPushButton::clicked, this, [f] { runGuarded(f); });
     };

@@ -1,5 +1,3 @@
-// The adjustment's save: compiled once the in-note store is on the branch (rename to
-// dbtest_ajuste_guardar.cpp).
 #include "ToolsFixture.h"
 #include "app/AllWindows.h"
 #include "core/MessageBox.h"
