@@ -24,9 +24,9 @@ frmStockCargarCatalogo::frmStockCargarCatalogo(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     stock::FamilyFilterPanel::Options o;
-    o.productOption = QStringLiteral("optProducto");
     o.productFrame = QStringLiteral("frmProductos");
     m_familia = new stock::FamilyFilterPanel(this, o);
+    m_familia->setProductOption(ui->optProducto);
     m_producto = new stock::ProductFinderPanel(this, stock::ProductFinderPanel::Kind::Catalogue, nullptr);
     m_producto->onSearchKey = [this] { runGuarded([this] { buscarProducto(); }); };
     ui->cboProd->hide();

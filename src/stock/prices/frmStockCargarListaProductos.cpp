@@ -29,9 +29,9 @@ frmStockCargarListaProductos::frmStockCargarListaProductos(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     stock::FamilyFilterPanel::Options o;
-    o.productOption = QStringLiteral("optProducto");
     o.productFrame = QStringLiteral("frmProductos");
     m_familia = new stock::FamilyFilterPanel(this, o);
+    m_familia->setProductOption(ui->optProducto);
     m_producto = new stock::ProductFinderPanel(this, stock::ProductFinderPanel::Kind::PriceList, nullptr);
     m_producto->ProductoId = -1;
     ui->cboProd->hide();
