@@ -108,7 +108,7 @@ proc: BEGIN
   END IF;
   SET vCliente = CAST(TRIM(ClienteID) AS UNSIGNED);
   SET vCodigo = -2;
-  CALL setXmlFilas('presup', RenglonesXML, 'File');
+  CALL setXmlFilasPlanas('presup', RenglonesXML, 'File');
   CALL setPresupuestoRenglonesLeer();
   IF EXISTS (SELECT 1 FROM tmpPresupRenglones WHERE tprProductoId IS NULL) AND NOT fnSesionEditaRenglones() THEN
     SELECT -4 AS Resultado;
@@ -162,7 +162,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   SET vCodigo = -2;
-  CALL setXmlFilas('presup', RenglonesXML, 'File');
+  CALL setXmlFilasPlanas('presup', RenglonesXML, 'File');
   CALL setPresupuestoRenglonesLeer();
   IF EXISTS (SELECT 1 FROM tmpPresupRenglones WHERE tprProductoId IS NULL) AND NOT fnSesionEditaRenglones() THEN
     SELECT -4 AS Resultado;
