@@ -12,28 +12,6 @@ DELIMITER $$
 --   -5  the order is annulled;
 --   -20 the login lacks the operation's menu code.
 
--- Cuts the rows of one of the order's lists ("<File " elements, every value escaped) into the
--- session's tmpXmlFilas under pLista, as setXmlFilas does, in one statement: an order carries
--- hundreds of lines and the row-by-row cut would take most of the save.
-CREATE OR REPLACE PROCEDURE setCompraXmlFilas(IN pLista VARCHAR(64), IN pXml LONGTEXT)
-  MODIFIES SQL DATA SQL SECURITY INVOKER
-BEGIN
-  -- Cut as bytes: searching a multi-byte text is many times slower.
-  DECLARE vXml LONGBLOB DEFAULT SUBSTRING_INDEX(CONVERT(IFNULL(pXml, '') USING binary), '</ROOT>', 1);
-  DECLARE vN INT DEFAULT (LENGTH(vXml) - LENGTH(REPLACE(vXml, '<File ', ''))) DIV 6;
-  CREATE TEMPORARY TABLE IF NOT EXISTS tmpXmlFilas (
-    xfLista VARCHAR(64) NOT NULL,
-    xfNro   INT NOT NULL,
-    xfXml   MEDIUMTEXT CHARACTER SET utf8mb4 NOT NULL,
-    PRIMARY KEY (xfLista, xfNro)
-  ) ENGINE=InnoDB;
-  DELETE FROM tmpXmlFilas WHERE xfLista = pLista;
-  INSERT INTO tmpXmlFilas (xfLista, xfNro, xfXml)
-    SELECT pLista, seq, CONVERT(CONCAT('<File ', SUBSTRING_INDEX(SUBSTRING_INDEX(vXml, '<File ', seq + 1), '<File ', -1))
-                                USING utf8mb4)
-      FROM seq_1_to_100000 LIMIT vN;
-END$$
-
 -- An attribute of one row of the order's lists, read by position instead of by an XML parser:
 -- the order lines run to hundreds of rows of a dozen values, and the writers escape every value
 -- (no double quote inside one). NULL when the row has no such attribute; a number that does not
@@ -414,7 +392,7 @@ proc: BEGIN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  CALL setCompraXmlFilas('lineas', RenglonesXML);
+  CALL setXmlFilasPlanas('lineas', RenglonesXML, 'File');
   CALL setXmlFilas('dtoprov', IFNULL(XMLDtoProvee, '<ROOT></ROOT>'), 'File');
   CALL setXmlFilas('dtootros', IFNULL(XMLDtoOtros, '<ROOT></ROOT>'), 'File');
   CALL setXmlFilas('impuestos', IFNULL(XMLImpuestos, '<ROOT></ROOT>'), 'File');
@@ -464,7 +442,7 @@ proc: BEGIN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  CALL setCompraXmlFilas('lineas', RenglonesXML);
+  CALL setXmlFilasPlanas('lineas', RenglonesXML, 'File');
   CALL setXmlFilas('dtoprov', IFNULL(XMLDtoProvee, '<ROOT></ROOT>'), 'File');
   CALL setXmlFilas('dtootros', IFNULL(XMLDtoOtros, '<ROOT></ROOT>'), 'File');
   CALL setXmlFilas('impuestos', IFNULL(XMLImpuestos, '<ROOT></ROOT>'), 'File');
