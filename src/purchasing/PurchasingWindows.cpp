@@ -1,5 +1,7 @@
 #include "purchasing/PurchasingWindows.h"
 #include "core/WindowRegistry.h"
+#include "purchasing/invoices/frmCompraBuscarFactura.h"
+#include "purchasing/invoices/frmCompraCargarFactura.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "purchasing/orders/frmCompraBuscarNotaPedido.h"
 #include "purchasing/orders/frmCompraBuscarPreNotaPedido.h"
@@ -22,6 +24,9 @@ void registerPurchasingWindows()
     registerWindowClass<frmCompraCargarNotaPedido>(QStringLiteral("frmCompraCargarNotaPedido"));
     registerWindowClass<frmCompraBuscarPreNotaPedido>(QStringLiteral("frmCompraBuscarPreNotaPedido"));
     registerWindowClass<frmCompraCargarNotaPedidoConfirmar>(QStringLiteral("frmCompraCargarNotaPedidoConfirmar"));
+    // Purchase invoices.
+    registerWindowClass<frmCompraBuscarFactura>(QStringLiteral("frmCompraBuscarFactura"));
+    registerWindowClass<frmCompraCargarFactura>(QStringLiteral("frmCompraCargarFactura"));
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     // The purchase order prints from the folder of its own branch.

@@ -1,0 +1,686 @@
+#include "purchasing/invoices/frmCompraCargarFactura.h"
+#include "ui_frmCompraCargarFactura.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Skin.h"
+#include "core/WaitCursor.h"
+#include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "purchasing/invoices/clsAppComprasFacturas.h"
+#include "sales/orders/OrderGridModel.h"
+#include "suppliers/clsAppProveedoresProveedores.h"
+
+#include <QLocale>
+#include <QRegularExpressionValidator>
+#include <QTreeWidget>
+
+namespace qv {
+
+namespace {
+
+// A box's text as an amount; what does not read as a number counts as 0.
+Currency amount(const QLineEdit* t)
+{
+    Currency c;
+    return parseAmount(t->text().trimmed(), &c) ? c : Currency();
+}
+
+QString twoDecimals(Currency c) { return formatNumber(c, 2, true); }
+QString plain(Currency c) { return CStr(QVariant::fromValue(c)); }
+
+} // namespace
+
+frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmCompraCargarFactura>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    installEnterAsTab(this);
+    wireComboFilter(ui->proProveedorId);
+    ui->fcoNro->setVisible(false);
+    ui->fcoFechaLibroIva->setVisible(false);
+    ui->calFechaHasta->setVisible(false);
+    ui->calFecha->setVisible(false);
+    ui->cboProd->setVisible(false);
+    ui->frmOtrosDatos->setVisible(false);
+    ui->cmdEliminar->setVisible(false);
+    ui->fcoFechaIngreso->setEnabled(false);
+    ui->fcoFecha->setReadOnly(true);
+    ui->txtPtoVta->setMaxLength(4);
+    ui->txtNro->setMaxLength(20);
+    ui->TXTTOTAL->setReadOnly(true);
+    for (QLineEdit* t : {ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->txtPrecioU, ui->TXTCANT,
+                         ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtOtrasTasas, ui->txtDto,
+                         ui->txtRec, ui->txtImp, ui->txtBonificacion})
+        wireTxtNumber(t);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->txtCodigo, ui->txtCod, ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->TXTCANT,
+             ui->txtPrecioU, ui->txtMasDtos, ui->txtPtoVta, ui->txtNro, ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA,
+             ui->fcoRetIBrutos, ui->txtOtrasTasas})
+        w->installEventFilter(this);
+    // The point of sale and the number take digits only.
+    for (QLineEdit* t : {ui->txtPtoVta, ui->txtNro})
+        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
+    connect(ui->txtPtoVta, &QLineEdit::textChanged, this, [this] { armarNro(); });
+    connect(ui->txtNro, &QLineEdit::textChanged, this, [this] { armarNro(); });
+    connect(ui->proProveedorId, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_llenando) runGuarded([this] { proveedorElegido(); });
+    });
+    connect(ui->cboTipoDoc, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0 && m_factura && !m_llenando)
+            runGuarded([this] { m_factura->setGrillaImpuestosFactura(MainFunctions().GetCboValor(ui->cboTipoDoc)); });
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmarCabecera(); }); });
+    connect(ui->cmdFechaHasta, &QPushButton::clicked, this, [this] { ui->calFechaHasta->setVisible(!ui->calFechaHasta->isVisible()); });
+    connect(ui->calFechaHasta, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        ui->fcoFecha->setText(formatDate(d));
+        ui->calFechaHasta->setVisible(false);
+    });
+    connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarRenglon(); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarOtroDescuento(); }); });
+    connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarRecargo(); }); });
+    connect(ui->Command8, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarOtroImpuesto(); }); });
+    connect(ui->lstDecuentos, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it) {
+        if (!m_llenando) runGuarded([this, it] { descuentoProveedor(it); });
+    });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { generarVencimientos(); }); });
+    connect(ui->cmdGenerar, &QPushButton::clicked, this, [this] { runGuarded([this] { generarVencimientos(); }); });
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarFactura(false); }); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarFactura(true); }); });
+    connect(ui->Command6, &QPushButton::clicked, this, [this] { ui->frmOtrosDatos->setVisible(false); });
+    connect(ui->lstCuotas, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) {
+        QDate d;
+        if (parseDate(it->text(1), &d)) ui->calFecha->setSelectedDate(d);
+        ui->calFecha->setVisible(true);
+    });
+    connect(ui->calFecha, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        if (QTreeWidgetItem* it = ui->lstCuotas->currentItem()) it->setText(1, formatDate(d));
+        ui->calFecha->setVisible(false);
+    });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
+        runGuarded([this] { initForm(); });
+        ui->txtCodigo->setFocus();
+    });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
+        runGuarded([this] {
+            WindowRegistry::instance().open(QStringLiteral("frmAppObservacion"), false,
+                                            {{"vOrigen", 7}, {"frmOrigen", QVariant::fromValue<QObject*>(this)}},
+                                            WindowRegistry::Show::Modal);
+        });
+    });
+    connect(ui->Command9, &QPushButton::clicked, this, [this] {
+        MsgBox(strNotasRemitos, vbInformation);
+    });
+}
+
+frmCompraCargarFactura::~frmCompraCargarFactura() = default;
+
+void frmCompraCargarFactura::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmCompraCargarFactura::initForm()
+{
+    applyUserSkin(this);
+    m_factura = std::make_unique<clsAppComprasFacturas>();
+    m_proveedores = std::make_unique<clsAppProveedoresProveedores>();
+    ui->Frame1->setEnabled(true);
+    ui->frmProductos_0->setEnabled(false);
+    for (QLineEdit* t : {ui->fcoSubTotal, ui->fcoDtoProvee, ui->fcoDtoGeneral, ui->fcoMonto, ui->fcoNoGrabado, ui->fcoRetIVA,
+                         ui->fcoRetIBrutos, ui->txtIngBrutos, ui->txtOtrasTasas, ui->txtImpuestos, ui->fcoTotal, ui->txtOtrosImp,
+                         ui->txtRecargosFinal, ui->txtPrecio, ui->TXTCANT, ui->txtPrecioU, ui->fcoNro, ui->txtPtoVta, ui->txtNro})
+        t->setText(QStringLiteral("0"));
+    for (QLineEdit* t : {ui->txtCod, ui->txtProd, ui->txtBarCode, ui->txtCodPrv}) {
+        t->setEnabled(true);
+        t->clear();
+    }
+    ui->txtCantVtos->setText(QStringLiteral("1"));
+    ui->lstDecuentos->clear();
+    strNotasRemitos.clear();
+    strObservacion.clear();
+    ui->Command9->setEnabled(false);
+    intModoRenglon = 1;
+    ProductoId = 0;
+    m_llenando = true;
+    ui->cboAnos->clear();
+    for (int y = 2000; y <= 2100; ++y) ui->cboAnos->addItem(QString::number(y), y);
+    ui->cboMeses->clear();
+    const QLocale es(QLocale::Spanish, QLocale::Argentina);
+    for (int m = 1; m <= 12; ++m) ui->cboMeses->addItem(es.standaloneMonthName(m), m - 1);
+    const QDate hoy = QDate::currentDate();
+    ui->cboAnos->setCurrentIndex(ui->cboAnos->findText(QString::number(hoy.year())));
+    ui->cboMeses->setCurrentIndex(hoy.month() - 1);
+    MainFunctions().llenacbo(ui->proProveedorId, QStringLiteral("getProveedores"), QVariantList{0});
+    ui->proProveedorId->setCurrentIndex(-1);
+    m_llenando = false;
+    m_factura->IniciaGrillaProductosInical(ui->grdProductos);
+    m_factura->IniciaGrillaImpuestos(ui->grdImpuesto);
+    m_factura->IniciaGrillaOtrosImpuestos(ui->grdOtrosImpuestos);
+    MainFunctions().llenacbo(ui->cboTipo, QStringLiteral("getTipoProveedor"));
+    ui->cboTipo->setCurrentIndex(-1);
+    m_factura->fcoRecargo = Currency();
+    ui->fcoFechaIngreso->setText(formatDate(hoy));
+    ui->fcoFecha->setText(formatDate(hoy));
+    ui->calFechaHasta->setSelectedDate(hoy);
+    ui->chkActualizaPreciosVenta->setChecked(false);
+    const QVariant act = MainFunctions().getValorParametro(QStringLiteral("BOOL_ACTUALIZAR_PRECIO_DESDE_FC"));
+    ui->chkActualizaPreciosVenta->setEnabled(IsNumeric(CStr(act)) ? CLng(act) != 0 : CStr(act).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+    m_factura->IniciaRsDtosProveedor();
+    m_factura->IniciaGrillaOtrosDescuentos(ui->grdOtros);
+    m_factura->IniciaGrillaOtrosRecargos(ui->grdRec);
+    ui->frmSinRemito->setEnabled(false);
+    MainFunctions().llenacbo(ui->cboIvaRecargo, QStringLiteral("getImpuestoAll"));
+    ui->cboIvaRecargo->addItem(QStringLiteral("SIN IVA"), 0);
+    ui->cboIvaRecargo->setCurrentIndex(ui->cboIvaRecargo->count() - 1);
+    // The grids' button column deletes the row; a double click loads a line into the strip.
+    auto borrar = [this](OrderGridModel* m, std::function<void()> del) {
+        if (!m) return;
+        connect(m, &OrderGridModel::buttonClicked, this, [this, m, del](int row, const QString&) {
+            runGuarded([this, m, del, row] {
+                m->recordset()->Move(row);
+                m_factura->calcularImpuestos();
+                del();
+                // Deleting the line being edited ends the edit.
+                if (intModoRenglon == 2 && m_factura->rowOfBookmark(BookMarkId) < 0) {
+                    intModoRenglon = 1;
+                    for (QLineEdit* t : {ui->txtCod, ui->txtProd, ui->txtBarCode, ui->txtCodPrv}) t->setEnabled(true);
+                }
+                recomputar();
+            });
+        });
+    };
+    borrar(m_factura->otrosModel(), [this] { m_factura->delOtrosDescuentos(); });
+    borrar(m_factura->recargosModel(), [this] { m_factura->delOtrosRecargos(); });
+    borrar(m_factura->otrosImpuestosModel(), [this] { m_factura->delOtrosImpuestos(); });
+    if (auto* m = m_factura->impuestosModel())
+        connect(m, &OrderGridModel::cellCommitted, this, [this] {
+            m_factura->recalculaImpuesto();
+            ui->txtImpuestos->setText(plain(Currency::fromDouble(m_factura->dblImpuestos)));
+            calculaTotal();
+        });
+    if (vAccion == 2) {
+        calculaTotal();
+        ui->Frame1->setEnabled(false);
+        ui->frmProductos_0->setEnabled(true);
+    } else if (vAccion == 3) {
+        cargarFacturaGuardada();
+    }
+}
+
+void frmCompraCargarFactura::proveedorElegido()
+{
+    const int prov = MainFunctions().GetCboValor(ui->proProveedorId);
+    if (ui->proProveedorId->currentIndex() < 0 || prov == 0) {
+        ui->cboTipo->setCurrentIndex(-1);
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        return;
+    }
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByProvID"), QVariantList{prov});
+    ui->cboTipoDoc->setCurrentIndex(-1);
+    ui->txtCodigo->setText(QString::number(prov));
+    MainFunctions().setComboBox(ui->cboTipo, m_proveedores->getTipoProveedor(prov));
+}
+
+void frmCompraCargarFactura::codigoSalio()
+{
+    const QString t = ui->txtCodigo->text().trimmed();
+    if (!IsNumeric(t)) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->proProveedorId->setCurrentIndex(-1);
+        return;
+    }
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProveedorByID"), {CLng(t)});
+    if (rs.RecordCount() == 0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->proProveedorId->setCurrentIndex(-1);
+        return;
+    }
+    // Chosen by id: two suppliers may share a name.
+    const int i = ui->proProveedorId->findData(CLng(t));
+    ui->proProveedorId->setCurrentIndex(i);
+}
+
+void frmCompraCargarFactura::armarNro()
+{
+    ui->fcoNro->setText(ui->txtPtoVta->text() + QLatin1Char('-') + ui->txtNro->text());
+}
+
+void frmCompraCargarFactura::confirmarCabecera()
+{
+    auto& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->proProveedorId, QStringLiteral("Proveedor"))) return;
+    if (!mf.ValidarCbo(ui->cboMeses, QStringLiteral("Meses"))) return;
+    if (!mf.ValidarCbo(ui->cboAnos, QStringLiteral("Año"))) return;
+    if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo de Documento"))) return;
+    if (!mf.ValidarTxt(ui->txtPtoVta, QStringLiteral("Punto de Venta"))) return;
+    if (!mf.ValidarTxt(ui->txtNro, QStringLiteral("Número"))) return;
+    // The number is read as a 64-bit integer: twenty digits do not fit a currency value.
+    bool ok = false;
+    const qulonglong nro = ui->txtNro->text().trimmed().toULongLong(&ok);
+    if (!ok || nro == 0) return;
+    if (!mf.ValidarTxt(ui->fcoNro, QStringLiteral("Nro de Factura"))) return;
+    if (!mf.ValidarTxt(ui->fcoFechaIngreso, QStringLiteral("Fecha de Factura"))) return;
+    if (!mf.ValidarCbo(ui->cboTipo, QStringLiteral("Tipo de Factura"))) return;
+    const int prov = mf.GetCboValor(ui->proProveedorId);
+    const int tipo = mf.GetCboValor(ui->cboTipoDoc);
+    const QString dup = m_factura->checkComprasNroFacturaByFac(ui->fcoNro->text(), prov, tipo);
+    if (!dup.isEmpty()) {
+        MsgBox(dup, vbOKOnly);
+        return;
+    }
+    ui->Frame1->setEnabled(false);
+    ui->frmProductos_0->setEnabled(true);
+    m_llenando = true;
+    m_proveedores->setListDescuentosProveedor(ui->lstDecuentos, prov);
+    for (int i = 0; i < ui->lstDecuentos->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = ui->lstDecuentos->topLevelItem(i);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, Qt::Unchecked);
+    }
+    m_llenando = false;
+    const QString letra = ui->cboTipoDoc->currentText().trimmed();
+    m_factura->IniciaGrillaProductos(ui->grdProductos, prov, letra);
+    m_factura->strLetraDefault = letra;
+    m_factura->dblImpuestos = 0;
+    if (auto* m = m_factura->lineModel()) {
+        connect(m, &OrderGridModel::buttonClicked, this, [this, m](int row, const QString&) {
+            runGuarded([this, m, row] {
+                m->recordset()->Move(row);
+                m_factura->delProducto();
+                if (intModoRenglon == 2 && m_factura->rowOfBookmark(BookMarkId) < 0) {
+                    intModoRenglon = 1;
+                    for (QLineEdit* t : {ui->txtCod, ui->txtProd, ui->txtBarCode, ui->txtCodPrv}) t->setEnabled(true);
+                }
+                recomputar();
+            });
+        });
+        connect(ui->grdProductos, &QTableView::doubleClicked, this, [this](const QModelIndex& ix) {
+            runGuarded([this, ix] { editarRenglon(ix.row()); });
+        });
+    }
+    mf.llenacbo(ui->cboIvaRecargo, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{tipo});
+    ui->cboIvaRecargo->addItem(QStringLiteral("Sin IVA"), 0);
+    ui->cboIvaRecargo->setCurrentIndex(ui->cboIvaRecargo->count() - 1);
+    ui->frmSinRemito->setEnabled(true);
+    ui->cmdBuscar->setVisible(ui->chkRemito->isChecked());
+    ui->Command9->setVisible(ui->chkRemito->isChecked());
+    if (ui->chkRemito->isChecked()) ui->cmdBuscar->setFocus();
+    else ui->txtCod->setFocus();
+}
+
+void frmCompraCargarFactura::productoPorCodigo()
+{
+    const QString cod = ui->txtCod->text().trimmed();
+    if (cod.isEmpty()) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {cod});
+    if (rs.RecordCount() == 0) {
+        // A look-up that finds nothing clears the product.
+        ProductoId = 0;
+        ui->txtProd->clear();
+        return;
+    }
+    rs.MoveFirst();
+    ProductoId = CLng(rs["prdProductoId"]);
+    ui->txtCod->setText(CStr(rs["codigo"]));
+    ui->txtProd->setText(CStr(rs["prdNombre"]));
+    calculaTotalRenglon();
+}
+
+void frmCompraCargarFactura::calculaTotalRenglon()
+{
+    auto R = [](double x) { return roundAmount(Currency::fromDouble(x), 2); };
+    Currency u = R(amount(ui->txtPrecio).toDouble() * (1.0 - amount(ui->dto1).toDouble() / 100.0));
+    ui->txtPrecioU->setText(twoDecimals(u));
+    for (QLineEdit* d : {ui->dto2, ui->dto3, ui->dto4, ui->dto5}) {
+        u = R(u.toDouble() - amount(d).toDouble() * u.toDouble() / 100.0);
+        ui->txtPrecioU->setText(twoDecimals(u));
+    }
+    if (ui->txtMasDtos->text() != QLatin1String("0")) {
+        if (!ui->txtMasDtos->text().endsWith(QLatin1Char('+'))) ui->txtMasDtos->setText(ui->txtMasDtos->text() + QLatin1Char('+'));
+        const QStringList partes = clsAppComprasFacturas::explodeDescuentos(ui->txtMasDtos->text());
+        if (partes.isEmpty()) {
+            ui->txtMasDtos->setText(QStringLiteral("0"));
+        } else {
+            for (int i = 0; i + 1 < partes.size(); ++i) {
+                Currency e;
+                parseAmount(partes[i], &e);
+                if (e >= Currency(100)) {
+                    MsgBox(QStringLiteral("No puede realizar un descuento mayor al 100%"), vbCritical);
+                    ui->txtMasDtos->setText(QStringLiteral("0"));
+                    return;
+                }
+                u = R(u.toDouble() - e.toDouble() * u.toDouble() / 100.0);
+                ui->txtPrecioU->setText(twoDecimals(u));
+            }
+        }
+    }
+    ui->TXTTOTAL->setText(twoDecimals(R(u.toDouble() * amount(ui->TXTCANT).toDouble())));
+}
+
+void frmCompraCargarFactura::precioUSalio()
+{
+    if (amount(ui->txtPrecioU) != m_tmpPrecioUnit) {
+        ui->txtPrecio->setText(ui->txtPrecioU->text());
+        for (QLineEdit* d : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5}) d->setText(QStringLiteral("0"));
+        calculaTotalRenglon();
+    }
+    ui->TXTCANT->setFocus();
+}
+
+void frmCompraCargarFactura::agregarRenglon()
+{
+    if (ProductoId == 0) return;
+    if (amount(ui->txtPrecioU) <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese un precio"), vbInformation);
+        ui->txtPrecioU->setFocus();
+        return;
+    }
+    if (amount(ui->TXTCANT) <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese una cantidad"), vbInformation);
+        ui->TXTCANT->setFocus();
+        return;
+    }
+    if (intModoRenglon == 1) {
+        m_factura->addProducto(ProductoId, ui->txtCod->text(), ui->txtProd->text(), amount(ui->txtPrecio), amount(ui->TXTCANT),
+                               amount(ui->dto1), amount(ui->dto2), amount(ui->dto3), amount(ui->dto4), amount(ui->dto5),
+                               ui->txtMasDtos->text(), amount(ui->txtPrecioU), 0, {}, {}, ui->txtCodPrv->text());
+    } else {
+        m_factura->updateRenglon(ProductoId, ui->txtCod->text(), ui->txtProd->text(), amount(ui->txtPrecio), amount(ui->TXTCANT),
+                                 amount(ui->dto1), amount(ui->dto2), amount(ui->dto3), amount(ui->dto4), amount(ui->dto5),
+                                 ui->txtMasDtos->text(), amount(ui->txtPrecioU), intRengEdit, {}, {}, BookMarkId);
+        intModoRenglon = 1;
+    }
+    for (QLineEdit* t : {ui->txtCod, ui->txtProd, ui->txtBarCode, ui->txtCodPrv}) t->setEnabled(true);
+    ui->cboProd->clearSelection();
+    ui->txtCod->clear();
+    ui->txtProd->clear();
+    ui->txtCodPrv->setText(QStringLiteral("0"));
+    for (QLineEdit* t : {ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->txtMasDtos, ui->txtPrecioU,
+                         ui->TXTCANT, ui->TXTTOTAL})
+        t->setText(QStringLiteral("0"));
+    ui->txtCod->setFocus();
+    recomputar();
+}
+
+void frmCompraCargarFactura::editarRenglon(int row)
+{
+    const Recordset& t = *m_factura->rsProductos;
+    if (row < 0 || row >= t.RecordCount() || t.fieldIndex(QStringLiteral("Bookmark")) < 0) return;
+    auto cell = [&](const char* f) { return t.at(row, t.fieldIndex(QString::fromLatin1(f))); };
+    ProductoId = CLng(cell("ID"));
+    ui->txtCod->setText(CStr(cell("Codigo")));
+    ui->txtProd->setText(CStr(cell("Descripcion")));
+    ui->txtCodPrv->setText(CStr(cell("Cod.Prov")));
+    ui->txtPrecio->setText(twoDecimals(CCur(cell("Precio U"))));
+    ui->TXTCANT->setText(plain(CCur(cell("Cantidad"))));
+    const char* dtos[] = {"Dto1", "Dto2", "Dto3", "Dto4", "Dto5"};
+    QLineEdit* boxes[] = {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5};
+    for (int k = 0; k < 5; ++k) boxes[k]->setText(CStr(cell(dtos[k])));
+    ui->txtMasDtos->setText(CStr(cell("Mas Dtos")));
+    ui->txtPrecioU->setText(twoDecimals(CCur(cell("Precio"))));
+    intRengEdit = CLng(cell("idRegRemPedido"));
+    BookMarkId = CLng(cell("Bookmark"));
+    intModoRenglon = 2;
+    for (QLineEdit* x : {ui->txtCod, ui->txtProd, ui->txtBarCode, ui->txtCodPrv}) x->setEnabled(false);
+    calculaTotalRenglon();
+}
+
+void frmCompraCargarFactura::recomputar()
+{
+    m_factura->calcularImpuestos();
+    m_factura->calcularTotales();
+    calculaTotal();
+}
+
+void frmCompraCargarFactura::calculaTotal()
+{
+    clsAppComprasFacturas& f = *m_factura;
+    const bool conTasas = f.rsImpuestos->RecordCount() > 0;
+    // Lines whose product has none of the type's rates, and surcharges naming no rate of the
+    // type, join no base: they still count in the invoice's amount.
+    const Currency monto = f.fcoSubTotalConDto + (conTasas ? f.lineasSinBase() : Currency());
+    const Currency recargos = f.recargosSinBase();
+    ui->fcoSubTotal->setText(plain(Currency::fromDouble(f.dblMonto)));
+    ui->fcoMonto->setText(plain(monto));
+    ui->fcoDtoProvee->setText(plain(f.fcoDtoProveedor));
+    ui->fcoDtoGeneral->setText(plain(f.fcoDtoGeneral));
+    ui->txtImpuestos->setText(plain(Currency::fromDouble(f.dblImpuestos)));
+    ui->txtOtrosImp->setText(plain(f.fcoOtrosImpuestos));
+    ui->txtRecargosFinal->setText(plain(recargos));
+    Currency total;
+    for (QLineEdit* t : {ui->txtOtrosImp, ui->fcoMonto, ui->txtRecargosFinal, ui->txtImpuestos, ui->fcoNoGrabado, ui->fcoRetIVA,
+                         ui->fcoRetIBrutos, ui->txtIngBrutos, ui->txtOtrasTasas})
+        total += amount(t);
+    ui->fcoTotal->setText(plain(total));
+}
+
+void frmCompraCargarFactura::descuentoProveedor(QTreeWidgetItem* it)
+{
+    const int id = ListViewItemKey(it).section(QLatin1Char('-'), 1).toInt();
+    m_factura->calcularImpuestos();
+    if (it->checkState(0) == Qt::Checked) {
+        Currency d;
+        parseAmount(it->text(1).trimmed(), &d);
+        m_factura->addProveeDescuentos(id, d);
+    } else {
+        m_factura->delProveeDescuentos(id);
+    }
+    m_factura->calcularTotales();
+    calculaTotal();
+}
+
+void frmCompraCargarFactura::agregarOtroDescuento()
+{
+    if (!MainFunctions().ValidarTxt(ui->txtDescrip, QStringLiteral("Motivo"))) return;
+    const Currency dto = amount(ui->txtDto);
+    // A discount of 100 % or more, or derived over a zero subtotal, is refused.
+    if (dto <= Currency() || dto >= Currency(100)) {
+        MsgBox(QStringLiteral("El descuento debe ser mayor que 0"), vbInformation);
+        return;
+    }
+    m_factura->calcularImpuestos();
+    m_factura->addOtrosDescuentos(ui->txtDescrip->text(), dto);
+    ui->txtDescrip->clear();
+    for (QLineEdit* t : {ui->txtDto, ui->txtDtoImporte, ui->txtSubTotalRealDto}) t->setText(QStringLiteral("0"));
+    m_factura->calcularTotales();
+    calculaTotal();
+}
+
+void frmCompraCargarFactura::agregarRecargo()
+{
+    if (!MainFunctions().ValidarTxt(ui->txtRecargo, QStringLiteral("Recargo"))) return;
+    const Currency rec = amount(ui->txtRec);
+    if (rec <= Currency()) {
+        MsgBox(QStringLiteral("El recargo debe ser mayor que 0"), vbInformation);
+        return;
+    }
+    const int iva = ui->cboIvaRecargo->currentIndex() < 0 ? 0 : MainFunctions().GetCboValor(ui->cboIvaRecargo);
+    m_factura->calcularImpuestos();
+    m_factura->addOtrosRecargos(ui->txtRecargo->text(), rec, ui->cboIvaRecargo->currentText(), iva);
+    ui->txtRecargo->clear();
+    ui->txtRec->setText(QStringLiteral("0"));
+    ui->txtSubTotalReal->setText(QStringLiteral("0"));
+    ui->cboIvaRecargo->setCurrentIndex(ui->cboIvaRecargo->count() - 1);
+    m_factura->calcularTotales();
+    calculaTotal();
+}
+
+void frmCompraCargarFactura::agregarOtroImpuesto()
+{
+    if (!MainFunctions().ValidarTxt(ui->txtOtrosImpuestos, QStringLiteral("Impuesto"))) return;
+    const Currency imp = amount(ui->txtImp);
+    if (imp <= Currency()) {
+        MsgBox(QStringLiteral("El impuesto debe ser mayor que 0"), vbInformation);
+        return;
+    }
+    m_factura->calcularImpuestos();
+    m_factura->addOtrosImpuestos(ui->txtOtrosImpuestos->text(), imp);
+    ui->txtOtrosImpuestos->clear();
+    ui->txtImp->setText(QStringLiteral("0"));
+    m_factura->calcularTotales();
+    calculaTotal();
+}
+
+void frmCompraCargarFactura::generarVencimientos()
+{
+    const int prov = MainFunctions().GetCboValor(ui->proProveedorId);
+    QDate fecha;
+    if (prov == 0 || !parseDate(ui->fcoFecha->text(), &fecha)) return;
+    const int dias = m_proveedores->getProveedorCantDiasFactura(prov);
+    ui->txtTotalTotal->setText(ui->fcoTotal->text());
+    m_factura->setListVtoFacturas(amount(ui->txtTotalTotal), ui->lstCuotas, fecha, dias);
+    ui->frmOtrosDatos->setVisible(true);
+}
+
+bool frmCompraCargarFactura::validarDatosFactura()
+{
+    auto& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->proProveedorId, QStringLiteral("proveedor"))) return true;
+    if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Factura"))) return true;
+    if (!mf.ValidarTxt(ui->txtPtoVta, QStringLiteral("Punto de Venta"))) return true;
+    if (!mf.ValidarTxt(ui->txtNro, QStringLiteral("Número"))) return true;
+    if (ui->txtNro->text().trimmed().toULongLong() == 0) return true;
+    if (m_factura->getProductosCount() == 0) {
+        MsgBox(QStringLiteral("Debe ingresar un artículo a la factura"), vbInformation);
+        return true;
+    }
+    const QString letra = ui->cboTipoDoc->currentText().trimmed();
+    if (m_factura->checkProductosQttyGuardar(letra) == 0) {
+        MsgBox(QStringLiteral("Ingrese un producto"), vbInformation);
+        return true;
+    }
+    if (m_factura->checkProductosGuardar(letra) != 0) {
+        MsgBox(QStringLiteral("Ingrese el precio unitario a todos los productos"), vbInformation);
+        return true;
+    }
+    return false;
+}
+
+int frmCompraCargarFactura::guardarFactura(bool imprimir)
+{
+    if (validarDatosFactura()) return 0;
+    auto& mf = MainFunctions();
+    const int mes = mf.GetCboValor(ui->cboMeses) + 1;
+    ui->fcoFechaLibroIva->setText(QStringLiteral("15/%1/%2").arg(mes).arg(ui->cboAnos->currentText()));
+    if (vAccion != 1) {
+        // Modifying a stored invoice stores nothing.
+        if (!imprimir) close();
+        return 0;
+    }
+    QDate libro, fecha;
+    parseDate(ui->fcoFechaLibroIva->text(), &libro);
+    parseDate(ui->fcoFecha->text(), &fecha);
+    int id = 0;
+    {
+        WaitCursor wait;
+        id = m_factura->addFactura(mf.GetCboValor(ui->proProveedorId), libro, ui->chkRemito->isChecked() ? 1 : 0,
+                                   mf.GetCboValor(ui->cboTipoDoc), ui->fcoNro->text(), fecha, amount(ui->txtBonificacion),
+                                   amount(ui->fcoSubTotal), amount(ui->fcoDtoProvee), amount(ui->fcoDtoGeneral),
+                                   amount(ui->fcoMonto), amount(ui->txtImpuestos), amount(ui->txtOtrosImp),
+                                   amount(ui->fcoNoGrabado), amount(ui->fcoRetIVA), amount(ui->fcoRetIBrutos),
+                                   amount(ui->txtRecargosFinal), amount(ui->fcoTotal), strObservacion, ui->lstCuotas,
+                                   amount(ui->txtOtrasTasas), amount(ui->txtIngBrutos), mf.GetCboValor(ui->cboTipo));
+    }
+    if (id <= 0) {
+        // A save that gives no invoice keeps what was typed and says why.
+        MsgBox(clsAppComprasFacturas::messageForCode(id), vbCritical);
+        return id;
+    }
+    ui->frmOtrosDatos->setVisible(false);
+    if (imprimir) {
+        WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                        {{"pasarParametros", id}, {"strDocumento", 1},
+                                         {"strReportName", QStringLiteral("rptComprasFactura.rpt")},
+                                         {"strFormCaption", QStringLiteral("Factura de Compra")}},
+                                        WindowRegistry::Show::Modal);
+    }
+    initForm();
+    ui->txtCodigo->setFocus();
+    return id;
+}
+
+void frmCompraCargarFactura::cargarFacturaGuardada()
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getCompraFacturaALLByID"), {intFacturaId});
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    m_llenando = true;
+    MainFunctions().setComboBox(ui->proProveedorId, CLng(rs["proProveedorId"]));
+    m_llenando = false;
+    const int prov = CLng(rs["proProveedorId"]);
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByProvID"), QVariantList{prov});
+    MainFunctions().setComboBox(ui->cboTipoDoc, CLng(rs["tpfTipoFacturaId"]));
+    m_factura->setGrillaImpuestosFactura(CLng(rs["tpfTipoFacturaId"]));
+    ui->fcoNro->setText(CStr(rs["fcoNro"]));
+    const QString nroGuardado = CStr(rs["fcoNro"]);
+    if (!rs["fcoFecha"].isNull()) ui->fcoFecha->setText(formatDate(rs["fcoFecha"].toDate()));
+    if (!rs["fcoFechaIngreso"].isNull()) ui->fcoFechaIngreso->setText(formatDate(rs["fcoFechaIngreso"].toDate()));
+    ui->txtBonificacion->setText(CStr(rs["fcoBonif"]));
+    ui->fcoNoGrabado->setText(CStr(rs["fcoNoGrabado"]));
+    ui->fcoRetIVA->setText(CStr(rs["fcoRetIVA"]));
+    ui->fcoRetIBrutos->setText(CStr(rs["fcoRetIBrutos"]));
+    strObservacion = CStr(rs["fcoObservacion"]).trimmed();
+    m_factura->strLetraDefault = CStr(rs["tptLetra"]);
+    m_factura->IniciaGrillaProductos(ui->grdProductos, prov, m_factura->strLetraDefault);
+    m_factura->setFactura(intFacturaId);
+    m_factura->setImpuestos(intFacturaId);
+    const QStringList partes = nroGuardado.split(QLatin1Char('-'));
+    if (partes.size() == 2) {
+        ui->txtPtoVta->setText(partes[0]);
+        ui->txtNro->setText(partes[1]);
+    }
+    ui->fcoNro->setText(nroGuardado);
+    recomputar();
+    ui->fcoTotal->setText(CStr(rs["fcoTotal"]));
+    ui->Command2->setVisible(false);
+    ui->cmdGuardar->setVisible(false);
+    ui->cmdLimpiar->setVisible(false);
+    ui->cmdEliminar->setVisible(true);
+    ui->frmFacB->setEnabled(false);
+    ui->Frame1->setEnabled(false);
+    ui->frmProductos_0->setEnabled(false);
+    ui->frmProductos_1->setEnabled(false);
+}
+
+void frmCompraCargarFactura::eliminar()
+{
+    const int res = m_factura->deleteFactura(intFacturaId);
+    if (res > 0) MsgBox(QStringLiteral("La factura se ha eliminado"), vbInformation);
+    else if (res != -1 && res != -2) MsgBox(clsAppComprasFacturas::messageForCode(res), vbCritical);
+    close();
+}
+
+bool frmCompraCargarFactura::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && o == ui->txtPrecioU) {
+        m_tmpPrecioUnit = amount(ui->txtPrecioU);
+    } else if (e->type() == QEvent::FocusOut) {
+        runGuarded([this, o] {
+            if (o == ui->txtCodigo) codigoSalio();
+            else if (o == ui->txtCod) productoPorCodigo();
+            else if (o == ui->txtPrecioU) precioUSalio();
+            else if (o == ui->txtPtoVta || o == ui->txtNro) {
+                auto* t = static_cast<QLineEdit*>(o);
+                if (t->text().trimmed().isEmpty()) t->setText(QStringLiteral("0"));
+            } else if (o == ui->txtPrecio || o == ui->dto1 || o == ui->dto2 || o == ui->dto3 || o == ui->dto4 || o == ui->dto5
+                       || o == ui->TXTCANT || o == ui->txtMasDtos) {
+                calculaTotalRenglon();
+            } else if (o == ui->fcoNoGrabado || o == ui->txtIngBrutos || o == ui->fcoRetIVA || o == ui->fcoRetIBrutos
+                       || o == ui->txtOtrasTasas) {
+                calculaTotal();
+            }
+        });
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace qv

@@ -1,0 +1,362 @@
+// Purchase invoices against the server: an invoice from two receipts' lines and its deletion
+// giving them back, the stored bases matching the window's, the totals' rules, refusals (paid,
+// credited, over-invoiced, duplicate number from two connections, date change) with their
+// codes and messages, the right checked on the server, and the timings.
+#include "../PurchasingFixture.h"
+#include "MessageRecorder.h"
+#include "ReportCheck.h"
+#include "core/Numbers.h"
+#include "purchasing/invoices/clsAppComprasFacturas.h"
+
+#include <QElapsedTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace qv;
+using namespace purchasingtest;
+using qvtest::MessageRecorder;
+using qvtest::TestDb;
+
+namespace {
+
+Currency cur(const char* t) { return Currency::fromString(QString::fromLatin1(t)); }
+int scalarInt(const QString& sql, const QVariantList& args = {}) { return TestDb::scalar(sql, args).toInt(); }
+QString scalarText(const QString& sql, const QVariantList& args = {}) { return CStr(TestDb::scalar(sql, args)); }
+
+// A received note of supplier 7001 with one line; answers the line's id.
+int recibido(const char* nro, int prod, const char* cantidad)
+{
+    exec(QStringLiteral("INSERT INTO vel_remitocompra (rmcTipo, proProveedorId, rmcDepositoId, rmcNro, rmcFecha, sucSucursalId) "
+                        "VALUES (1, 7001, (SELECT MIN(depDepositoId) FROM vel_depositos), ?, '2027-03-01', 1)"),
+         {QString::fromLatin1(nro)});
+    exec(QStringLiteral("INSERT INTO vel_renglonremcompra (rmcRemitoCompraId, prdProductoId, rrcCantidad) "
+                        "VALUES (LAST_INSERT_ID(), ?, ?)"),
+         {prod, QString::fromLatin1(cantidad)});
+    return scalarInt(QStringLiteral("SELECT LAST_INSERT_ID()"));
+}
+
+// A type-A invoice of supplier 7001 ready for its lines.
+void cabecera(clsAppComprasFacturas& f, const char* letra = "A", int tipo = 1)
+{
+    f.IniciaGrillaProductos(nullptr, 7001, QString::fromLatin1(letra));
+    f.strLetraDefault = QString::fromLatin1(letra);
+    f.setGrillaImpuestosFactura(tipo);
+}
+
+void linea(clsAppComprasFacturas& f, int prod, const char* precio, const char* cant, int rrc = 0)
+{
+    f.addProducto(prod, QStringLiteral("CA%1").arg(prod), QStringLiteral("PRODUCTO"), cur(precio), cur(cant), {}, {}, {}, {},
+                  {}, QStringLiteral("0"), cur(precio), rrc);
+}
+
+void recalcular(clsAppComprasFacturas& f)
+{
+    f.calcularImpuestos();
+    f.calcularTotales();
+}
+
+Currency base(const clsAppComprasFacturas& f, int impId)
+{
+    for (int r = 0; r < f.rsImpuestos->RecordCount(); ++r)
+        if (f.rsImpuestos->at(r, 4).toInt() == impId) return CCur(f.rsImpuestos->at(r, 1));
+    return cur("-1");
+}
+
+int guardar(clsAppComprasFacturas& f, const QString& nro, int origen = 0, const QDate& libro = QDate(2027, 3, 1))
+{
+    QTreeWidget cuotas;
+    const Currency total = f.fcoSubTotalConDto + Currency::fromDouble(f.dblImpuestos) + f.fcoRecargo + f.fcoOtrosImpuestos;
+    f.setListVtoFacturas(total, &cuotas, QDate(2027, 3, 5), 10);
+    return f.addFactura(7001, libro, origen, 1, nro, QDate(2027, 3, 5), {}, Currency::fromDouble(f.dblMonto),
+                        f.fcoDtoProveedor, f.fcoDtoGeneral, f.fcoSubTotalConDto, Currency::fromDouble(f.dblImpuestos),
+                        f.fcoOtrosImpuestos, {}, {}, {}, f.fcoRecargo, total, QStringLiteral("obs"), &cuotas, {}, {}, 1);
+}
+
+class ComprasFacturasDb : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepare();
+        TestDb::connectAs(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
+    }
+};
+
+} // namespace
+
+TEST_F(ComprasFacturasDb, TotalsChainDiscountsPerBaseAndPlaceSurcharges)
+{
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "100", "2");   // 21 %: base 200
+    linea(f, 8002, "76,95", "3"); // 10,5 %: 230,85
+    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("430,85"));
+    f.addProveeDescuentos(71, cur("10"));
+    f.addProveeDescuentos(72, cur("10"));
+    f.addOtrosDescuentos(QStringLiteral("otro"), cur("5"));
+    f.addOtrosRecargos(QStringLiteral("flete"), cur("50"), QStringLiteral("IVA 21%"), 1);
+    f.addOtrosRecargos(QStringLiteral("sellado"), cur("7"), QStringLiteral("Sin IVA"), 0);
+    EXPECT_EQ(f.fcoRecargo, cur("57"));
+    f.addOtrosImpuestos(QStringLiteral("percepción"), cur("12,34"));
+    recalcular(f);
+    // 200 - 20 - 18 = 162, - 8,10 = 153,90, + 50 = 203,90
+    EXPECT_EQ(base(f, 1), cur("203,9"));
+    // 230,85 - 23,09 = 207,76 - 20,78 = 186,98 - 9,35 = 177,63
+    EXPECT_EQ(base(f, 2), cur("177,63"));
+    EXPECT_EQ(f.fcoDtoProveedor, cur("81,87"));
+    EXPECT_EQ(f.fcoDtoGeneral, cur("17,45"));
+    EXPECT_EQ(f.fcoRecargo, cur("7"));
+    EXPECT_EQ(f.fcoOtrosImpuestos, cur("12,34"));
+    EXPECT_EQ(f.fcoSubTotalConDto, cur("381,53"));
+    EXPECT_EQ(Currency::fromDouble(f.dblImpuestos), cur("61,47")); // 42,82 + 18,65
+
+    // A product with none of the type's rates joins no base but is counted apart.
+    exec(QStringLiteral("UPDATE vel_productos SET prdIva = 7 WHERE prdProductoId = 8003"));
+    linea(f, 8003, "10", "1");
+    recalcular(f);
+    EXPECT_EQ(f.lineasSinBase(), cur("10"));
+    EXPECT_EQ(f.fcoSubTotalConDto, cur("381,53"));
+
+    // Deleting the only other tax brings its total back to zero.
+    f.delOtrosImpuestos();
+    EXPECT_EQ(f.fcoOtrosImpuestos, cur("0"));
+}
+
+TEST_F(ComprasFacturasDb, WithoutRatesDiscountsTakeTheWholeSubtotal)
+{
+    clsAppComprasFacturas f;
+    cabecera(f, "C", 3); // type C carries no rates
+    linea(f, 8001, "100", "1");
+    f.addProveeDescuentos(71, cur("10"));
+    f.addProveeDescuentos(72, cur("10"));
+    f.addOtrosRecargos(QStringLiteral("flete"), cur("50"), QStringLiteral("IVA 21%"), 1);
+    recalcular(f);
+    EXPECT_EQ(f.fcoDtoProveedor, cur("20"));
+    EXPECT_EQ(f.fcoRecargo, cur("50"));
+    EXPECT_EQ(f.fcoSubTotalConDto, cur("80"));
+}
+
+TEST_F(ComprasFacturasDb, LinesMergeOnlyByReceivedLineAndDeleteLeavesZero)
+{
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "10", "1", 555);
+    linea(f, 8001, "10", "1");
+    linea(f, 8001, "10", "1");
+    EXPECT_EQ(f.getProductosCount(), 3);
+    const int bm = f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("Bookmark"))).toInt();
+    f.addProducto(8001, QStringLiteral("CA1"), QStringLiteral("X"), cur("12"), cur("2"), {}, {}, {}, {}, {},
+                  QStringLiteral("2.5+3+"), cur("12"), 555);
+    EXPECT_EQ(f.getProductosCount(), 3);
+    EXPECT_EQ(f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("Bookmark"))).toInt(), bm);
+    EXPECT_EQ(CStr(f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("Mas Dtos")))), QStringLiteral("2,5+3+"));
+    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("44"));
+    // The edited line: quantity and invoiced quantity both change.
+    f.updateRenglon(0, {}, {}, cur("10"), cur("5"), {}, {}, {}, {}, {}, QStringLiteral("2.5+"), cur("10"), 0, {}, {}, bm);
+    EXPECT_EQ(CCur(f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("A")))), cur("5"));
+    EXPECT_EQ(CStr(f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("Mas Dtos")))), QStringLiteral("2.5+"));
+    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("70"));
+    // A key that names no line changes nothing.
+    f.updateRenglon(0, {}, {}, cur("1"), cur("1"), {}, {}, {}, {}, {}, QStringLiteral("0"), cur("1"), 0, {}, {}, 999);
+    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("70"));
+    while (f.getProductosCount()) {
+        f.rsProductos->MoveFirst();
+        f.delProducto();
+    }
+    EXPECT_EQ(f.dblMonto, 0.0);
+    EXPECT_EQ(f.dblImpuestos, 0.0);
+}
+
+TEST_F(ComprasFacturasDb, InvoiceFromTwoReceiptsStoresBasesAndDeleteGivesThemBack)
+{
+    const int r1 = recibido("R-1", 8001, "10");
+    const int r2 = recibido("R-2", 8002, "4");
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "100", "10", r1);
+    linea(f, 8002, "50", "4", r2);
+    linea(f, 8003, "3", "0"); // no quantity: not stored
+    f.addProveeDescuentos(71, cur("10"));
+    f.addOtrosRecargos(QStringLiteral("flete"), cur("50"), QStringLiteral("IVA 21%"), 1);
+    recalcular(f);
+    const int id = guardar(f, QStringLiteral("3-1234"), 1, QDate(2027, 3, 28));
+    ASSERT_GT(id, 0) << clsAppComprasFacturas::messageForCode(id).toStdString();
+
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfaccompra WHERE fcoFacturaCompraId = ?"), {id}), 2);
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT CONCAT(GROUP_CONCAT(rrcCantidadFacturada ORDER BY rrcRenglonRemitoCompraId), '|', "
+                                        "SUM(rrcCantidadFacturada = rrcCantidad)) FROM vel_renglonremcompra WHERE rrcRenglonRemitoCompraId IN (?, ?)"),
+                         {r1, r2}),
+              QStringLiteral("10.0000,4.0000|2"));
+    // Stored bases are the window's.
+    for (int imp : {1, 2})
+        EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT ifcBase FROM vel_facturacompraimpuesto WHERE fcoFacturaCompraId = ? "
+                                                     "AND impImpuestoId = ?"), {id, imp})),
+                  base(f, imp)) << imp;
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT CONCAT(fcoFechaLibroIva, ' ', fcoPtoVtaNum, ' ', fcoNroNum, ' ', fcoOrigen) "
+                                        "FROM vel_facturacompra WHERE fcoFacturaCompraId = ?"), {id}),
+              QStringLiteral("2027-03-15 3 1234 1"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT GROUP_CONCAT(ajuTipo ORDER BY ajuOrden) FROM vel_compraajuste WHERE fcoFacturaCompraId = ?"),
+                         {id}),
+              QStringLiteral("DP,RE"));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MIN(cucNroCuota), ' ', MIN(cucFechaVto)) FROM vel_cuotascompra "
+                                        "WHERE fcoFacturaCompraId = ?"), {id}),
+              QStringLiteral("1 1 2027-03-15"));
+
+    // The same lines again would go beyond what was received.
+    clsAppComprasFacturas g;
+    cabecera(g);
+    linea(g, 8001, "100", "1", r1);
+    recalcular(g);
+    EXPECT_EQ(guardar(g, QStringLiteral("3-1235"), 1), -3);
+
+    {
+        qvtest::ShippedReports shipped;
+        qvtest::expectReportOpens(QStringLiteral("rptComprasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}}, {}, 2);
+    }
+
+    MessageRecorder msgs;
+    EXPECT_EQ(f.deleteFactura(id), id);
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT SUM(rrcCantidadFacturada) FROM vel_renglonremcompra WHERE rrcRenglonRemitoCompraId IN (?, ?)"),
+                         {r1, r2}),
+              QStringLiteral("0"));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra WHERE fcoFacturaCompraId = ?"), {id}), 0);
+}
+
+TEST_F(ComprasFacturasDb, DeleteRefusedWhenPaidOrCredited)
+{
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "100", "1");
+    recalcular(f);
+    const int pagada = guardar(f, QStringLiteral("1-1"));
+    const int acreditada = guardar(f, QStringLiteral("1-2"));
+    ASSERT_GT(pagada, 0);
+    ASSERT_GT(acreditada, 0);
+    exec(QStringLiteral("UPDATE vel_cuotascompra SET cucPagado = 10 WHERE fcoFacturaCompraId = ?"), {pagada});
+    exec(QStringLiteral("INSERT INTO vel_notacreditocompra (proProveedorId, tpfTipoFacturaId, fcoFacturaCompraId, nccNroFactura, "
+                        "nccFecha, nccFechaLibroIva, sucSucursalId) VALUES (7001, 1, ?, '1-9', '2027-03-06', '2027-03-15', 1)"),
+         {acreditada});
+
+    EXPECT_EQ(f.checkFacturaCobro(pagada),
+              QStringLiteral("No se puede anular, modificar ni eliminar la factura\rLa factura posee un cobro"));
+    EXPECT_TRUE(f.checkFacturaCobro(acreditada).isEmpty());
+    MessageRecorder msgs;
+    EXPECT_EQ(f.deleteFactura(pagada), -1);
+    EXPECT_EQ(f.deleteFactura(acreditada), -2);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("No se puede eliminar la factura, la factura posee pagos cargados"));
+    EXPECT_EQ(msgs.shown[1].text, QStringLiteral("No se puede eliminar la factura, la factura posee una nota de crédito"));
+    EXPECT_EQ(msgs.shown[1].icon, vbCritical);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra WHERE fcoFacturaCompraId IN (?, ?)"),
+                        {pagada, acreditada}), 2);
+}
+
+TEST_F(ComprasFacturasDb, NumbersCompareAsIntegersAndTwoConnectionsCannotBothSave)
+{
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "100", "1");
+    recalcular(f);
+    ASSERT_GT(guardar(f, QStringLiteral("3-1234")), 0);
+    EXPECT_EQ(f.checkComprasNroFacturaByFac(QStringLiteral("0003-00001234"), 7001, 1),
+              QStringLiteral("No se puede cargar esta factura, \rEl número ya existe"));
+    EXPECT_TRUE(f.checkComprasNroFacturaByFac(QStringLiteral("0003-00001234"), 7001, 2).isEmpty());
+    EXPECT_EQ(guardar(f, QStringLiteral("0003-00001234")), -2);
+
+    // Two workstations store the same header at once: one gets the invoice, the other -2.
+    const QString lineas = f.getRenglonesXML();
+    std::vector<int> res(2, 0);
+    auto save = [&](int k) {
+        Connection c;
+        c.open(ConnectionSettings());
+        Recordset rs = c.callRecordset(
+            QStringLiteral("addCompraFactura"),
+            {7001, QStringLiteral("20270301"), 0, 1, QStringLiteral("7-77"), QStringLiteral("20270305"), 0, 100, 0, 0, 100, 21, 0,
+             0, 0, 0, 0, 0, 0, 0, 121, lineas, QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"),
+             QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"),
+             QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QString(), 1});
+        rs.MoveFirst();
+        res[size_t(k)] = CLng(rs.value(0));
+    };
+    TestDb::setConnectionSettings(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
+    std::thread a(save, 0), b(save, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(std::min(res[0], res[1]), -2);
+    EXPECT_GT(std::max(res[0], res[1]), 0);
+}
+
+TEST_F(ComprasFacturasDb, DateChangeChecksMonthAndNumberOnTheServer)
+{
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "100", "1");
+    recalcular(f);
+    const int a = guardar(f, QStringLiteral("1-10"));
+    const int b = guardar(f, QStringLiteral("1-11"));
+    ASSERT_GT(b, 0);
+    struct Case { QDate libro, fecha; const char* nro; int code; };
+    const Case cases[] = {
+        {QDate(2027, 2, 15), QDate(2027, 3, 5), "1-11", -4},          // VAT-book month before the invoice's
+        {QDate(2027, 3, 1), QDate(2027, 3, 5), "0001-00000010", -2},  // another invoice's number
+        {QDate(2027, 12, 31), QDate(2027, 12, 1), "2-11", b},
+    };
+    for (const Case& c : cases) EXPECT_EQ(f.setFechasFacturas(b, c.libro, c.fecha, QString::fromLatin1(c.nro)), c.code) << c.nro;
+    f.load(b);
+    EXPECT_EQ(f.fcoNro, QStringLiteral("2-11"));
+    EXPECT_EQ(f.fcoFechaLibroIva, QDate(2027, 12, 15));
+    EXPECT_EQ(f.fcoFecha, QDate(2027, 12, 1));
+    EXPECT_GT(a, 0);
+}
+
+TEST_F(ComprasFacturasDb, SavingDeletingAndRedatingNeedTheirMenuCodes)
+{
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "100", "1");
+    recalcular(f);
+    const int id = guardar(f, QStringLiteral("9-1"));
+    ASSERT_GT(id, 0);
+    TestDb::connectAs(QStringLiteral("qvt_cmp_nada"), QStringLiteral("clave"));
+    MessageRecorder msgs;
+    EXPECT_EQ(guardar(f, QStringLiteral("9-2")), -20);
+    EXPECT_EQ(f.deleteFactura(id), -20);
+    EXPECT_EQ(f.setFechasFacturas(id, QDate(2027, 3, 1), QDate(2027, 3, 1), QStringLiteral("9-1")), -20);
+}
+
+TEST_F(ComprasFacturasDb, HundredLineInvoiceSavesAndRecomputesQuickly)
+{
+    exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, prdIva) "
+                        "SELECT 9000 + seq, 'BE', seq, CONCAT('PROD ', seq), 1 + (seq MOD 2) FROM seq_1_to_100"));
+    clsAppComprasFacturas f;
+    cabecera(f);
+    for (int i = 1; i <= 100; ++i) linea(f, 9000 + i, "12,5", "3");
+    f.addProveeDescuentos(71, cur("10"));
+    QElapsedTimer t;
+    t.start();
+    recalcular(f);
+    const qint64 calc = t.elapsed();
+    t.restart();
+    const int id = guardar(f, QStringLiteral("5-100"));
+    const qint64 save = t.elapsed();
+    ASSERT_GT(id, 0);
+    std::printf("[bench] recompute 100 lines: %lld ms; save 100 lines: %lld ms\n", calc, save);
+    EXPECT_LT(calc, 100);
+    EXPECT_LT(save, 150);
+}
+
+TEST_F(ComprasFacturasDb, InvoiceTypesFollowTheSupplierVatCondition)
+{
+    struct Case { int cond; const char* letras; };  // 0: no condition
+    const Case cases[] = {{1, "A X M"}, {6, "C X"}, {8, "X E"}, {0, "A B C X M E"}};
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE vel_proveedores SET civCondIvaId = NULLIF(?, 0) WHERE proProveedorId = 7001"), {c.cond});
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getTipoFacturaByProvID"), {7001});
+        QStringList l;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) l << CStr(rs.value(1));
+        EXPECT_EQ(l.join(QLatin1Char(' ')), QString::fromLatin1(c.letras)) << c.letras;
+    }
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("getImpuestoAll")).RecordCount(), 8);
+}
