@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "purchasing/invoices/clsAppComprasFacturas.h"
 #include "purchasing/invoices/frmCompraBuscarFactura.h"
+#include "purchasing/invoices/frmComprasBuscarFacturasFechaDesdeHasta.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -126,4 +128,16 @@ TEST_F(ComprasBuscarFactura, DateChangeFrame)
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(fcoNro, ' ', fcoFechaLibroIva) FROM vel_facturacompra "
                                                  "WHERE fcoFacturaCompraId = ?"), {a})),
               QStringLiteral("0003-1235 2027-04-15"));
+}
+
+TEST_F(ComprasBuscarFactura, ProjectedDebtFilterOpensTheChosenPeriodsReport)
+{
+    frmComprasBuscarFacturasFechaDesdeHasta f;
+    f.show();
+    const QDate hoy = QDate::currentDate();
+    EXPECT_EQ(child<QLineEdit>(&f, "txtFecDesde")->text(), formatDate(QDate(hoy.year(), hoy.month(), 1)));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtFecHasta")->text(), formatDate(QDate(hoy.year(), hoy.month(), hoy.daysInMonth())));
+    EXPECT_EQ(f.informeElegido(), QStringLiteral("rptCompraDeudaProyectadaSemanal.rpt"));
+    child<QRadioButton>(&f, "Option4")->setChecked(true);
+    EXPECT_EQ(f.informeElegido(), QStringLiteral("rptCompraDeudaProyectadaTriMestral.rpt"));
 }

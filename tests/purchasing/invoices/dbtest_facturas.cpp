@@ -360,3 +360,20 @@ TEST_F(ComprasFacturasDb, InvoiceTypesFollowTheSupplierVatCondition)
     }
     EXPECT_EQ(CallProcedureRecordset(QStringLiteral("getImpuestoAll")).RecordCount(), 8);
 }
+
+TEST_F(ComprasFacturasDb, ProjectedDebtReportsGroupWhatIsStillOwed)
+{
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "100", "1");
+    recalcular(f);
+    const int id = guardar(f, QStringLiteral("4-1"));  // falls due on 15/03/2027
+    ASSERT_GT(id, 0);
+    ASSERT_GT(guardar(f, QStringLiteral("4-2")), 0);
+    exec(QStringLiteral("UPDATE vel_cuotascompra SET cucPagado = cucMonto WHERE fcoFacturaCompraId = ?"), {id});  // paid: not owed
+    qvtest::ShippedReports shipped;
+    for (const char* p : {"Semanal", "Quincenal", "Mensual", "TriMestral", "Semestral", "Anual"})
+        qvtest::expectReportOpens(QStringLiteral("rptCompraDeudaProyectada%1.rpt").arg(QString::fromLatin1(p)),
+                                  {{QStringLiteral("fechaDesde"), QDate(2027, 3, 1)}, {QStringLiteral("fechaHasta"), QDate(2027, 3, 31)}},
+                                  {}, 1);
+}
