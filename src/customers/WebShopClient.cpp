@@ -64,4 +64,36 @@ WebShopAnswer WebShopClient::post(const QString& url, const QByteArray& body) co
     return a;
 }
 
+WebShopAnswer WebShopClient::get(const QString& url) const
+{
+    WebShopAnswer a;
+    if (!isHttps(url)) {
+        a.error = QStringLiteral("la dirección no es https");
+        return a;
+    }
+    const QByteArray u = url.trimmed().toUtf8(), ca = m_caFile.toLocal8Bit();
+    CURL* h = openHttpsHandle(u, ca, m_timeout, m_timeout);
+    if (!h) {
+        a.error = QStringLiteral("no se pudo iniciar la conexión");
+        return a;
+    }
+    curl_slist* headers = nullptr;
+    headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
+    headers = curl_slist_append(headers, "Cache-Control: no-cache");
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
+    const CURLcode rc = curl_easy_perform(h);
+    if (rc == CURLE_OK) {
+        a.sent = true;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &a.status);
+        if (!a.ok()) a.error = QStringLiteral("el servidor respondió %1").arg(a.status);
+    } else {
+        a.error = QString::fromUtf8(curl_easy_strerror(rc));
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(h);
+    return a;
+}
+
 } // namespace qv

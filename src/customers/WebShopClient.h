@@ -24,6 +24,8 @@ public:
     bool checkConnection(const QString& url, QString* error) const;
     // POSTs the body as application/x-www-form-urlencoded with "Cache-Control: no-cache".
     WebShopAnswer post(const QString& url, const QByteArray& body) const;
+    // GETs the address with the same two headers and no body, within the whole-request time-out.
+    WebShopAnswer get(const QString& url) const;
 
 private:
     QString m_caFile;

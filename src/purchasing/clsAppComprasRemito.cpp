@@ -3,15 +3,18 @@
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/Session.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ListViewCliente.h"
 #include "sales/orders/OrderGridModel.h"
 
 #include <QComboBox>
 #include <QDomDocument>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace qv {
 
@@ -303,6 +306,85 @@ QString clsAppComprasRemito::mensajeGuardar(int codigo)
     case -20: return QStringLiteral("No tiene permiso para guardar este remito");
     default: return QStringLiteral("No se pudo guardar el remito (código %1)").arg(codigo);
     }
+}
+
+// --- Received lines offered to purchase invoices ----------------------------------------------------
+
+void clsAppComprasRemito::IniciaListViewImportarRemito(int proveedorId, QTreeWidget* lst, int sucursalId)
+{
+    clearListColumns(lst);
+    addListColumns(lst, {{QStringLiteral("Nro. Remito"), 1200},
+                         {QStringLiteral("Fecha Remito"), 1200},
+                         {QStringLiteral("Fecha Ingreso"), 1200},
+                         {QStringLiteral("Sucursal"), 1200}});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasImportarRemito"), {proveedorId, sucursalId});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        QTreeWidgetItem* it = addListRow(lst, QStringLiteral("RC-") + CStr(valor(rs, r, "rmcRemitoCompraId")),
+                                         {CStr(valor(rs, r, "rmcNro")), CStr(valor(rs, r, "rmcFecha")),
+                                          CStr(valor(rs, r, "rmcFechaImgreso")), CStr(valor(rs, r, "sucDescript"))});
+        it->setCheckState(0, Qt::Checked);
+    }
+}
+
+void clsAppComprasRemito::IniciaListViewProductosImportarRemito(int proveedorId, QTreeWidget* lst, int sucursalId)
+{
+    clearListColumns(lst);
+    const QString codigo = QString::fromUtf8("Código"), precioU = QStringLiteral("Precio U");
+    QList<ListColumn> cols = {{codigo, 1000}, {QStringLiteral("Fecha"), 1000}, {QStringLiteral("Nro. Remito"), 1000},
+                              {codigo, 1000}, {QStringLiteral("Descripcion"), 4200}, {QStringLiteral("Cantidad"), 1000},
+                              {QStringLiteral("Precio"), 1000}, {QStringLiteral("Moneda"), 1000},
+                              {QStringLiteral("Cotiz."), 1000}, {precioU, 1000}};
+    for (int d = 1; d <= 5; ++d) cols.append({QStringLiteral("Dto%1").arg(d), 1000});
+    cols.append({{QStringLiteral("Mas Dtos"), 1000}, {precioU, 1000}, {QStringLiteral("TOTAL"), 1000},
+                 {QStringLiteral("rrcRenglonRemitoCompraId"), 0}});
+    addListColumns(lst, cols);
+    lst->setColumnHidden(18, true);
+    const int decimales = SessionSettings().CANT_DECIMALES;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasProductosImportarRemito"), {proveedorId, sucursalId});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        auto v = [&](const char* n) { return valor(rs, r, n); };
+        const QString precio = formatNumber(CCur(v("rocPrecio")), decimales, true);
+        QStringList t;
+        t << CStr(v("codigo")) << CStr(v("rmcFecha")) << CStr(v("rmcNro"))
+          << (vacio(v("prpCodigoProveedor")) ? QString() : CStr(v("prpCodigoProveedor"))) << CStr(v("Producto"))
+          << CStr(v("rrcCantidad")) << precio;
+        QString conDto, total, precioLocal;
+        const QVariant moneda = v("monDescrip");
+        if (!moneda.isValid() || moneda.isNull()) {
+            t << QString() << QString();
+            precioLocal = precio;
+            conDto = CStr(v("rocPrecioConDto"));
+            total = CStr(v("rocTotal"));
+        } else {
+            // A foreign-currency line: the plain products at the currency's rate, unrounded.
+            const double cotiza = CDbl(v("monCotiza"));
+            t << CStr(moneda) << CStr(v("monCotiza"));
+            precioLocal = CStr(CDbl(v("rocPrecio")) * cotiza);
+            conDto = CStr(CDbl(v("rocPrecioConDto")) * cotiza);
+            total = CStr(CDbl(v("rocTotal")) * cotiza);
+        }
+        t << precioLocal;
+        for (const char* d : {"rocDto", "rocDto1", "rocDto2", "rocDto3", "rocDto4", "rocDtoReng"}) t << CStr(v(d));
+        t << conDto << total << CStr(v("rrcRenglonRemitoCompraId"));
+        QTreeWidgetItem* it = addListRow(lst,
+                                         CStr(v("prdProductoId")) + QLatin1Char('-') + CStr(v("rrcRenglonRemitoCompraId"))
+                                             + QLatin1Char('-') + CStr(v("rmcRemitoCompraId")),
+                                         t);
+        it->setCheckState(0, Qt::Checked);
+    }
+}
+
+void clsAppComprasRemito::seleccionarTodos(QTreeWidget* lst, bool ticked)
+{
+    for (int i = 0; i < lst->topLevelItemCount(); ++i)
+        lst->topLevelItem(i)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+QString clsAppComprasRemito::getComprasNotasRemitosByRemito(int remitoId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasNotasRemitosByRemitoID"), {remitoId});
+    if (rs.RecordCount() == 0) return QString();
+    return CStr(valor(rs, 0, "Nota"));
 }
 
 } // namespace qv

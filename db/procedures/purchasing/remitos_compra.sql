@@ -168,8 +168,9 @@ END$$
 -- holds (strXML, the program's copy of the stored lines, is accepted and not trusted): the
 -- stock it entered leaves again, the quantities it received go back to the purchase order's
 -- lines, and its unused dispatches go with it. Refusals, checked before anything is written:
--- -2 a line was invoiced, -4 one of its dispatches was used, -9 no such note, -20 no right.
--- (-1, a transferred reception file, is answered by the goods-received side once its files exist.)
+-- -1 its reception file was transferred, -2 a line was invoiced, -4 one of its dispatches was
+-- used, -9 no such note, -20 no right. What its lines gave the pre-order lines is taken back; its
+-- batches and reception file go with it.
 CREATE OR REPLACE PROCEDURE deleteComprasRemito(IN strXML LONGTEXT, IN intRemitoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -192,6 +193,12 @@ proc: BEGIN
     SELECT -9 AS Resultado;
     LEAVE proc;
   END IF;
+  IF EXISTS (SELECT 1 FROM vel_legajorecepcion WHERE rmcRemitoCompraId = vId
+                AND (lreTransferido <> 0 OR lreUsuarioDestinoId IS NOT NULL)) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF EXISTS (SELECT 1 FROM vel_renglonremcompra WHERE rmcRemitoCompraId = vId AND rrcCantidadFacturada <> 0) THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
@@ -207,6 +214,12 @@ proc: BEGIN
            WHERE rmcRemitoCompraId = vId AND rocRenglonOrdenCompraId IS NOT NULL GROUP BY rocRenglonOrdenCompraId) r
       ON r.rocRenglonOrdenCompraId = o.rocRenglonOrdenCompraId
      SET o.rocContidadRecibida = GREATEST(o.rocContidadRecibida - r.q, 0);
+  UPDATE vel_renglonpreordcompra p
+    JOIN (SELECT x.rpoRengPreOrdenCompraId, SUM(x.rrpCant) AS q FROM vel_renglonremcompraprenota x
+            JOIN vel_renglonremcompra r ON r.rrcRenglonRemitoCompraId = x.rrcRenglonRemitoCompraId
+           WHERE r.rmcRemitoCompraId = vId GROUP BY x.rpoRengPreOrdenCompraId) s
+      ON s.rpoRengPreOrdenCompraId = p.rpoRengPreOrdenCompraId
+     SET p.rpoCantRecibida = GREATEST(p.rpoCantRecibida - s.q, 0);
   CALL setComprasRemitoDevolverStock(vId, CONCAT('ELIMINACIÓN REMITO INGRESO ', vId));
   UPDATE vel_stockmovimientos SET dspDespachoId = NULL
    WHERE dspDespachoId IN (SELECT dspDespachoId FROM vel_despachos WHERE rmcRemitoCompraId = vId);

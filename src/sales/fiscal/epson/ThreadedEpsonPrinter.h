@@ -1,5 +1,5 @@
 #pragma once
-#include "sales/fiscal/FiscalWorker.h"
+#include "core/OffUiThread.h"
 #include "sales/fiscal/epson/EpsonPrinter.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/collections/clsAppVentasCobros.h"
 #include "sales/fiscal/hasar/AppImpresoraHasar.h"
-#include "sales/fiscal/FiscalWorker.h"
+#include "core/OffUiThread.h"
 #include "sales/fiscal/hasar/HasarSerial.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 

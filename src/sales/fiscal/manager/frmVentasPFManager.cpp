@@ -5,7 +5,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
-#include "sales/fiscal/FiscalWorker.h"
+#include "core/OffUiThread.h"
 #include "sales/fiscal/epson/EpsonIssuing.h"
 #include "sales/fiscal/epson/EpsonPrinter.h"
 #include "sales/fiscal/hasar/HasarSerial.h"

@@ -1,4 +1,4 @@
-#include "sales/fiscal/FiscalWorker.h"
+#include "core/OffUiThread.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -6,7 +6,7 @@
 
 #include <exception>
 
-namespace qv::fiscal {
+namespace qv {
 
 void runOffUiThread(const std::function<void()>& work)
 {
@@ -25,7 +25,7 @@ void runOffUiThread(const std::function<void()>& work)
     });
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     thread->start();
-    // User input waits: the printer's document must not be interleaved with another action.
+    // User input waits: a printer's document or a notice must not be interleaved with another action.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     thread->wait();
     delete thread;
@@ -33,4 +33,4 @@ void runOffUiThread(const std::function<void()>& work)
         std::rethrow_exception(failure);
 }
 
-} // namespace qv::fiscal
+} // namespace qv
