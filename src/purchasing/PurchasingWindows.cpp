@@ -2,6 +2,7 @@
 #include "core/WindowRegistry.h"
 #include "purchasing/invoices/frmCompraBuscarFactura.h"
 #include "purchasing/invoices/frmCompraCargarFactura.h"
+#include "purchasing/invoices/frmCompraImportarProductosRemitos.h"
 #include "purchasing/invoices/frmComprasBuscarFacturasFechaDesdeHasta.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "purchasing/orders/frmCompraBuscarNotaPedido.h"
@@ -28,6 +29,7 @@ void registerPurchasingWindows()
     // Purchase invoices.
     registerWindowClass<frmCompraBuscarFactura>(QStringLiteral("frmCompraBuscarFactura"));
     registerWindowClass<frmCompraCargarFactura>(QStringLiteral("frmCompraCargarFactura"));
+    registerWindowClass<frmCompraImportarProductosRemitos>(QStringLiteral("frmCompraImportarProductosRemitos"));
     registerWindowClass<frmComprasBuscarFacturasFechaDesdeHasta>(QStringLiteral("frmComprasBuscarFacturasFechaDesdeHasta"));
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));

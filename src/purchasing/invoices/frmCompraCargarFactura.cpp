@@ -113,6 +113,17 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
                                             WindowRegistry::Show::Modal);
         });
     });
+    connect(ui->cmdBuscar, &QPushButton::clicked, this, [this] {
+        runGuarded([this] {
+            WindowRegistry::instance().open(QStringLiteral("frmCompraImportarProductosRemitos"), false,
+                                            {{"intProvId", MainFunctions().GetCboValor(ui->proProveedorId)},
+                                             {"opener", QVariant::fromValue<QObject*>(this)}},
+                                            WindowRegistry::Show::Modal);
+            // The imported lines change the bases: rebuild them before the totals.
+            recomputar();
+            ui->Command9->setEnabled(!strNotasRemitos.isEmpty());
+        });
+    });
     connect(ui->Command9, &QPushButton::clicked, this, [this] {
         MsgBox(strNotasRemitos, vbInformation);
     });
