@@ -125,7 +125,11 @@ frmCompraCargarPagoLote::frmCompraCargarPagoLote(QWidget* parent) : QDialog(pare
     });
 }
 
-frmCompraCargarPagoLote::~frmCompraCargarPagoLote() = default;
+frmCompraCargarPagoLote::~frmCompraCargarPagoLote()
+{
+    // The documents model reads the payment object, which goes before the grid does.
+    ui->grdFactura->setModel(nullptr);
+}
 
 void frmCompraCargarPagoLote::showEvent(QShowEvent* e)
 {
