@@ -290,11 +290,23 @@ void frmCompraCargarPagoLote::pagoEditado(int row)
         pago = Currency();
     }
     m_obj->rsProductos->setAt(row, clsAppComprasPagos::fPago, QVariant::fromValue(pago));
-    // The amount applied is recounted from the cells: a capped or refused cell cannot drift it.
+    calculaMontoPagado(pago.toDouble());
+    calculaRetencion();
+    calculaSetTotales();
+}
+
+void frmCompraCargarPagoLote::calculaMontoPagado(double)
+{
+    // Recounted from the cells rather than swapping one cell's old value: a capped or refused
+    // cell cannot drift the amount applied.
     m_obj->dblDeudaaCancelar = montoPagado().toDouble();
     m_obj->dblMontoaCancelar = (montoPagado() - m_obj->dblMontoDetalle).rounded(2).toDouble();
-    calculaRetencion();
     setTotales();
+}
+
+void frmCompraCargarPagoLote::calculaSetTotales()
+{
+    ui->txtMontoACancelar->setText(texto(montoPagado() - m_obj->dblMontoDetalle));
 }
 
 void frmCompraCargarPagoLote::calculaRetencion()

@@ -52,6 +52,9 @@ public:
     // A "Pago" cell typed: capped, recounted, the withholding and the totals follow.
     void pagoEditado(int row);
     void calculaRetencion();
+    // The amount applied recounted from the "Pago" cells (the value typed is already in its cell).
+    void calculaMontoPagado(double dblNewValor);
+    void calculaSetTotales();
     void setTotales();
     void borrarLinea(int row);
     // Save (with printing or not); a surplus asks for confirmation first unless `confirmado`.

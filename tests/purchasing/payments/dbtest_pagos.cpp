@@ -2,6 +2,7 @@
 // its deletion, the refusals, two workstations at once, receipts, the debt at a date, and the
 // time a large payment takes.
 #include "PagosFixture.h"
+#include "ReportCheck.h"
 #include "core/Numbers.h"
 #include "purchasing/payments/clsAppComprasPagos.h"
 #include "purchasing/payments/clsAppComprasRecibo.h"
@@ -134,6 +135,15 @@ TEST_F(Pagos, EveryKindOfLineWithWithholdingAndSurplusThenDeletedRestoresAll)
     const QString notas = vista.XMLPagosDetalleNotaCreditoByPago(id);
     EXPECT_TRUE(notas.startsWith(QStringLiteral("<ROOT><File  nccNotaCreditoCompraId=\"%1\" dpgMonto=\"300").arg(nc))) << notas.toStdString();
     EXPECT_TRUE(notas.endsWith(QStringLiteral("\" /></ROOT>"))) << notas.toStdString();
+
+    {
+        // The printouts of the stored payment: the order, the certificate, the single-document forms.
+        qvtest::ShippedReports shipped;
+        using P = reports::ParameterList;
+        const std::pair<const char*, int> informes[] = {{"rptComprasPagoLoteFactura.rpt", 8}, {"rptComprasComprobanteRetencion.rpt", 1},
+                                                        {"rptComprasPagoFactura.rpt", 8}, {"rptComprasPagoNotaDebito.rpt", 8}};
+        for (const auto& [file, rows] : informes) qvtest::expectReportOpens(QString::fromLatin1(file), P{{"intPedidoId", id}}, QString(), rows);
+    }
 
     EXPECT_EQ(vista.chekRecibosEnCobro(id), 0);
     EXPECT_EQ(vista.Delete(id), id);
@@ -325,6 +335,10 @@ TEST_F(Pagos, AReceiptIsStoredWithItsLinesAndDeleted)
                           {world.chequera, prov}).toInt(),
               1);
     EXPECT_EQ(clsAppComprasPagos().getReciboMonto(id), 200);
+    {
+        qvtest::ShippedReports shipped;
+        qvtest::expectReportOpens(QStringLiteral("rptComprasRecibo.rpt"), reports::ParameterList{{"intPedidoId", id}}, QString(), 3);
+    }
 
     EXPECT_EQ(r.Delete(id), id);
     EXPECT_EQ(saldo(world.caja, 1), cur("500"));
