@@ -13,6 +13,7 @@
 #include "purchasing/orders/frmComprasImportarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
+#include "purchasing/payments/PagosWindows.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -33,6 +34,7 @@ void registerPurchasingWindows()
     registerWindowClass<frmComprasBuscarFacturasFechaDesdeHasta>(QStringLiteral("frmComprasBuscarFacturasFechaDesdeHasta"));
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
+    registerPagosWindows();
     // The purchase order prints from the folder of its own branch.
     reports::reportPrintHooks().purchaseOrderBranch = [](int orderId) {
         clsAppComprasNotaPedido o;

@@ -188,7 +188,7 @@ BEGIN
             UNION ALL SELECT proProveedorId, 0, nccTotal FROM vel_notacreditocompra WHERE nccFecha <= vFecha AND nccAnulada = 0
             UNION ALL SELECT p.proProveedorId, 0, p.pagTotal - IFNULL((SELECT SUM(d.dpgMonto) FROM vel_detallepago d
                                                                        WHERE d.pagPagoId = p.pagPagoId
-                                                                         AND (d.nccNotaCreditoCompraId IS NOT NULL OR d.rccReciboCompraId IS NOT NULL)), 0)
+                                                                         AND d.fcoFormaCobroId IN (4, 5)), 0)
                         FROM vel_pago p WHERE p.pagFecha <= vFecha AND p.pagAnulado = 0
             UNION ALL SELECT proProveedorId, 0, rccMonto FROM vel_recibocompra WHERE rccFecha <= vFecha AND rccAnulado = 0 AND pagPagoId IS NULL
           ) x GROUP BY proProveedorId) m

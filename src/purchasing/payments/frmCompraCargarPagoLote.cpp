@@ -1,0 +1,444 @@
+#include "purchasing/payments/frmCompraCargarPagoLote.h"
+#include "ui_frmCompraCargarPagoLote.h"
+
+#include "cash/clsAppCajaBancos.h"
+#include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "purchasing/payments/PagosWindows.h"
+#include "purchasing/payments/PanelPagoCompra.h"
+#include "purchasing/payments/clsAppComprasPagos.h"
+
+#include <QAbstractTableModel>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace qv {
+
+namespace {
+int itemData(const QComboBox* cbo) { return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt(); }
+
+Currency importe(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::QString) {
+        Currency c;
+        return parseAmount(v.toString(), &c) ? c : Currency();
+    }
+    return CCur(v);
+}
+
+QString texto(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMALES); }
+} // namespace
+
+// The documents to pay, with the "Pago" column editable.
+class DocumentosPagoModel : public QAbstractTableModel {
+public:
+    DocumentosPagoModel(frmCompraCargarPagoLote* form) : QAbstractTableModel(form), m_form(form) {}
+    void reset() { beginResetModel(); endResetModel(); }
+    RecordsetPtr rs() const { return m_form->objCobro() ? m_form->objCobro()->rsProductos : nullptr; }
+    int rowCount(const QModelIndex& = {}) const override { return rs() ? rs()->RecordCount() : 0; }
+    int columnCount(const QModelIndex& = {}) const override { return rs() ? rs()->fieldCount() : 0; }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (!rs() || !i.isValid()) return {};
+        const QVariant v = rs()->at(i.row(), i.column());
+        if (role == Qt::TextAlignmentRole && i.column() >= clsAppComprasPagos::fTotal && i.column() <= clsAppComprasPagos::fPago)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        if (v.metaType() == QMetaType::fromType<Currency>()) return texto(v.value<Currency>());
+        if (i.column() == clsAppComprasPagos::fPago && v.typeId() != QMetaType::QString) return texto(importe(v));
+        return v;
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && rs()) return rs()->fieldName(s);
+        return QAbstractTableModel::headerData(s, o, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        return i.column() == clsAppComprasPagos::fPago ? f | Qt::ItemIsEditable : f;
+    }
+    bool setData(const QModelIndex& i, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole || i.column() != clsAppComprasPagos::fPago || !rs()) return false;
+        QString t = value.toString();
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        Currency c;
+        if (!parseAmount(t, &c)) c = Currency();
+        rs()->setAt(i.row(), i.column(), QVariant::fromValue(c));
+        runGuarded([&] { m_form->pagoEditado(i.row()); });
+        emit dataChanged(index(i.row(), 0), index(i.row(), columnCount() - 1));
+        return true;
+    }
+
+private:
+    frmCompraCargarPagoLote* m_form;
+};
+
+frmCompraCargarPagoLote::frmCompraCargarPagoLote(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraCargarPagoLote>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    m_panel = new PanelPagoCompra(this, this);
+    m_panel->cajaId = [this] { return itemData(ui->cboCaja); };
+    m_panel->centroId = [this] { return vIntCentroCosto; };
+    m_panel->deudaTotal = [this] { return Currency::fromDouble(m_obj->dblDeudaTotal); };
+    m_panel->montoLineas = [this] { return m_obj->dblMontoDetalle; };
+    m_panel->lineasDeForma = [this](int forma, int moneda) {
+        Currency s;
+        for (int r = 0; r < m_obj->getDetallesCount(); ++r)
+            if (m_obj->rsDetalle->at(r, clsAppComprasPagos::dTipoCob).toInt() == forma &&
+                (moneda == 0 || m_obj->rsDetalle->at(r, clsAppComprasPagos::dRecCheNC).toInt() == moneda))
+                s += importe(m_obj->rsDetalle->at(r, clsAppComprasPagos::dMonto));
+        return s;
+    };
+    m_panel->agregarNota = [this](const QString& t) { strNota += t; };
+    m_panel->despuesDeAgregar = [this] { despuesDeCambiarLineas(); };
+    m_docs = new DocumentosPagoModel(this);
+    connect(ui->cboCliente, qOverload<int>(&QComboBox::activated), this, [this] { runGuarded([this] { cargarProveedor(); }); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
+    connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCheques(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
+    connect(ui->Command9, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false, true); }); });
+    connect(ui->Command8, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true, true); }); });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
+        ui->frmProductos->setEnabled(true);
+        ui->frmDetalle->setEnabled(true);
+        ui->frmBotones->setEnabled(true);
+        ui->frmGuardar->setVisible(false);
+    });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
+    connect(ui->Command10, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarComentario(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->grdDetalle, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        runGuarded([&] { borrarLinea(i.row()); });
+    });
+}
+
+frmCompraCargarPagoLote::~frmCompraCargarPagoLote()
+{
+    // The documents model reads the payment object, which goes before the grid does.
+    ui->grdFactura->setModel(nullptr);
+}
+
+void frmCompraCargarPagoLote::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+int frmCompraCargarPagoLote::chekDocEnGrilla(int intRecCheNCId, int cboTipoCobId)
+{
+    return m_obj ? m_obj->chekDocEnGrilla(intRecCheNCId, cboTipoCobId) : 0;
+}
+
+void frmCompraCargarPagoLote::addDetalleCobro(int cboTipoCobId, Currency dblMonto, const QString& strDescrip, int intRecCheNCId,
+                                              int intOrigen, int intCtaBco, const QString& NroCheque, const QDate& dtmFechaEmision,
+                                              const QDate& dtmFechaCobro, Currency curMontoMoneda, int pTipoChequeId,
+                                              const QString& pTipoChequeDesc)
+{
+    if (!m_obj) return;
+    m_obj->addDetalleCobro(cboTipoCobId, dblMonto, strDescrip, intRecCheNCId, intOrigen, intCtaBco, NroCheque, dtmFechaEmision,
+                           dtmFechaCobro, curMontoMoneda, pTipoChequeId, pTipoChequeDesc);
+}
+
+void frmCompraCargarPagoLote::initForm()
+{
+    applyUserSkin(this);
+    m_obj = std::make_unique<clsAppComprasPagos>();
+    clsMainFunctions& mf = MainFunctions();
+    mf.llenacbo(ui->cboCliente, QStringLiteral("getProveedores"), QVariantList{2});
+    mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
+    mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
+    mf.llenacbo(ui->cboRetencion, QStringLiteral("getComprasTipoRetencion"));
+    m_panel->llenarListas();
+    m_obj->IniciaGrillaLoteFacturas();
+    ui->grdFactura->setModel(m_docs);
+    ui->grdFactura->setColumnHidden(clsAppComprasPagos::fID, true);
+    m_docs->reset();
+    m_obj->IniciaGrillaDetalle(ui->grdDetalle);
+    m_obj->IniciaGrillaCheques(ui->grdCheques);
+    m_obj->IniciaGrillaRecibos(ui->grdRecibos);
+    for (QLineEdit* t : {ui->txtMontoPagado, ui->txtDeuda, ui->txtMontoDetalle, ui->txtMontoACancelar, ui->txtNC, ui->txtRC,
+                         ui->txtCancelado, ui->txtPendiente})
+        t->setText(QStringLiteral("0"));
+    ui->txtAlicDefec->setText(QStringLiteral("0"));
+    ui->frmDatosCliente->setEnabled(true);
+    ui->frmDetalle->setEnabled(false);
+    ui->frmProductos->setEnabled(false);
+    ui->frmBotones->setEnabled(false);
+    ui->frmGuardar->setVisible(false);
+    strNota.clear();
+    ui->txtObserva->clear();
+    dblMontoRetencion = Currency::fromVariant(mf.getValorParametro(QStringLiteral("MONTO_RETENCION")));
+    if (vAccion == 3) {
+        ui->cmdGuardar->setVisible(false);
+        ui->Command9->setVisible(false);
+        ui->cmdLimpiar->setVisible(false);
+        ui->cmdEliminar->setVisible(true);
+        int proveedor = 0, tipo = 0;
+        // A payment deleted meanwhile at another workstation: nothing to show.
+        if (!m_obj->setCobroToEdit(vIntPagoId, &proveedor, &tipo)) {
+            MsgBox(QStringLiteral("El pago ya no existe"), vbInformation);
+            ui->cmdEliminar->setEnabled(false);
+        }
+        if (proveedor) {
+            mf.setComboBox(ui->cboCliente, proveedor);
+            cargarProveedor();
+        }
+        if (tipo) mf.setComboBox(ui->cboTipoDoc, tipo);
+        ui->txtMontoDetalle->setText(texto(m_obj->dblMontoDetalle));
+        ui->grdDetalle->setModel(new RecordsetModel(m_obj->rsDetalle, ui->grdDetalle));
+        ui->frmDatosCliente->setEnabled(false);
+        ui->frmProductos->setEnabled(false);
+        ui->frmDetalle->setEnabled(false);
+        ui->frmBotones->setEnabled(true);
+    }
+}
+
+void frmCompraCargarPagoLote::cargarProveedor()
+{
+    if (ui->cboCliente->currentIndex() < 0) return;
+    const int prov = itemData(ui->cboCliente);
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByProvID"), QVariantList{prov});
+    ui->txtCodigo->setText(QString::number(prov));
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProveedorByID"), {prov});
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    const int ret = rs.value(QStringLiteral("trtTipoRetencionId")).toInt();
+    if (ret != 0) MainFunctions().setComboBox(ui->cboRetencion, ret);
+    else ui->cboRetencion->setCurrentIndex(-1);
+    ui->txtAlic->setText(formatNumber(Currency::fromVariant(rs.value(QStringLiteral("proAlicRetencion"))), 2, false));
+    const QVariant obs = rs.value(QStringLiteral("proObservacion"));
+    ui->txtObserva->setText(obs.isNull() ? QString() : obs.toString());
+}
+
+void frmCompraCargarPagoLote::cargarDocumentos()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->cboCliente, QStringLiteral("proveedor")) || !mf.ValidarCbo(ui->cboCaja, QStringLiteral("caja")) ||
+        !mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo documento")))
+        return;
+    const int prov = itemData(ui->cboCliente);
+    const int tipo = itemData(ui->cboTipoDoc);
+    m_obj->setGrillaLoteFactura(prov, tipo);
+    m_docs->reset();
+    ui->txtDeuda->setText(texto(Currency::fromDouble(m_obj->dblDeudaTotal)));
+    for (QLineEdit* t : {ui->txtMontoPagado, ui->txtMontoDetalle, ui->txtMontoACancelar}) t->setText(QStringLiteral("0"));
+    ui->frmDatosCliente->setEnabled(false);
+    ui->frmDetalle->setEnabled(true);
+    ui->frmProductos->setEnabled(true);
+    ui->frmBotones->setEnabled(true);
+    clsAppCajaBancos caja;
+    vIntCentroCosto = caja.getCentroCostoByTipoDocId(tipo);
+    m_panel->llenarListasProveedor(prov, tipo);
+    ui->txtMontoDisponible->setText(texto(caja.getCajaBancoSaldoV2(itemData(ui->cboCaja), vIntCentroCosto, 1, 0)));
+    ui->txtCancelado->setText(ui->txtMontoDetalle->text());
+    ui->txtPendiente->setText(texto(Currency::fromDouble(m_obj->dblDeudaTotal) - m_obj->dblMontoDetalle));
+    ui->txtRC->setText(texto(m_obj->getMontoDisponibleReciboByProvId(prov, tipo)));
+    ui->txtNC->setText(texto(m_obj->getMontoDisponibleNCByProvId(prov, tipo)));
+    ui->cboFormaCobro->setFocus();
+}
+
+void frmCompraCargarPagoLote::buscarCheques()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->cboCaja, QStringLiteral("CAJA"))) return;
+    if (ui->Check1->isChecked() && !mf.ValidarCbo(ui->cboCtaDepositoCheques, QStringLiteral("cuenta de banco"))) return;
+    int antes = m_obj->getDetallesCount();
+    {
+        frmCajaBancoBuscarCheque picker(this);
+        picker.cheRechazado = 0;
+        picker.intCajaId = itemData(ui->cboCaja);
+        picker.intCentroID = vIntCentroCosto;
+        picker.vAccion = 3;
+        picker.intEnCartera = 0;
+        picker.setDestino(static_cast<DestinoChequesPago*>(this));
+        WindowRegistry::instance().show(&picker, WindowRegistry::Show::Modal);
+    }
+    // The deposit note only when cheques were taken.
+    if (ui->Check1->isChecked() && m_obj->getDetallesCount() > antes)
+        strNota += QStringLiteral("CHEQUES DEPOSITADOS EN CUENTA: ") + ui->cboCtaDepositoCheques->currentText() + QStringLiteral(" NRO: ") +
+                   ui->txtNroDepositoCheques->text() + QChar(13);
+    despuesDeCambiarLineas();
+}
+
+Currency frmCompraCargarPagoLote::montoPagado() const { return m_obj->sumaPagos(); }
+
+void frmCompraCargarPagoLote::pagoEditado(int row)
+{
+    const Currency deuda = importe(m_obj->rsProductos->at(row, clsAppComprasPagos::fDeuda));
+    Currency pago = importe(m_obj->rsProductos->at(row, clsAppComprasPagos::fPago));
+    if (pago > deuda) {
+        MsgBox(QStringLiteral("El importe ingresado supera el monto a cancelar"), vbInformation);
+        pago = deuda;
+    }
+    if (pago < Currency()) {
+        MsgBox(QStringLiteral("No se permiten valores negativos"), vbInformation);
+        pago = Currency();
+    }
+    m_obj->rsProductos->setAt(row, clsAppComprasPagos::fPago, QVariant::fromValue(pago));
+    calculaMontoPagado(pago.toDouble());
+    calculaRetencion();
+    calculaSetTotales();
+}
+
+void frmCompraCargarPagoLote::calculaMontoPagado(double)
+{
+    // Recounted from the cells rather than swapping one cell's old value: a capped or refused
+    // cell cannot drift the amount applied.
+    m_obj->dblDeudaaCancelar = montoPagado().toDouble();
+    m_obj->dblMontoaCancelar = (montoPagado() - m_obj->dblMontoDetalle).rounded(2).toDouble();
+    setTotales();
+}
+
+void frmCompraCargarPagoLote::calculaSetTotales()
+{
+    ui->txtMontoACancelar->setText(texto(montoPagado() - m_obj->dblMontoDetalle));
+}
+
+void frmCompraCargarPagoLote::calculaRetencion()
+{
+    Currency alic;
+    parseAmount(ui->txtAlic->text(), &alic);
+    Currency alicDef;
+    parseAmount(ui->txtAlicDefec->text(), &alicDef);
+    const int tipo = itemData(ui->cboRetencion);
+    const Currency ret = m_obj->calculaRetencion(dblMontoRetencion, tipo, alic, alicDef);
+    ui->txtRetenciones->setText(formatNumber(ret, 2));
+}
+
+void frmCompraCargarPagoLote::setTotales()
+{
+    ui->txtDeuda->setText(texto(Currency::fromDouble(m_obj->dblDeudaTotal)));
+    ui->txtMontoPagado->setText(texto(Currency::fromDouble(m_obj->dblDeudaaCancelar)));
+    ui->txtMontoDetalle->setText(texto(m_obj->dblMontoDetalle));
+    ui->txtMontoACancelar->setText(texto(Currency::fromDouble(m_obj->dblDeudaaCancelar) - m_obj->dblMontoDetalle));
+    ui->txtCancelado->setText(ui->txtMontoDetalle->text());
+    ui->txtPendiente->setText(texto(Currency::fromDouble(m_obj->dblDeudaTotal) - m_obj->dblMontoDetalle));
+    m_docs->reset();
+    ui->grdDetalle->setModel(new RecordsetModel(m_obj->rsDetalle, ui->grdDetalle));
+    for (int c = clsAppComprasPagos::dTipoCob; c <= clsAppComprasPagos::dTipoCheque; ++c) ui->grdDetalle->setColumnHidden(c, true);
+}
+
+void frmCompraCargarPagoLote::despuesDeCambiarLineas()
+{
+    if (ui->chkImputar->isChecked()) {
+        // The withholding is taken once, on what the other lines apply: it leaves the lines, the
+        // rest is imputed, and it is computed again on that amount.
+        m_obj->quitaDetalleRetencion();
+        m_obj->setMontosGrillaFacturas();
+        calculaRetencion();
+        m_obj->dblDeudaaCancelar = montoPagado().toDouble();
+        m_obj->dblMontoaCancelar = (montoPagado() - m_obj->dblMontoDetalle).rounded(2).toDouble();
+    }
+    setTotales();
+}
+
+void frmCompraCargarPagoLote::borrarLinea(int row)
+{
+    if (row < 0 || row >= m_obj->getDetallesCount() || vAccion == 3) return;
+    m_obj->rsDetalle->Move(row);
+    m_obj->delProducto();
+    despuesDeCambiarLineas();
+    ui->cboFormaCobro->setFocus();
+}
+
+void frmCompraCargarPagoLote::guardar(bool imprimir, bool confirmado)
+{
+    if (vAccion == 3) return;
+    if (!confirmado) {
+        if (m_obj->getDetallesCount() == 0) {
+            MsgBox(QStringLiteral("Debe Ingresar un pago para este cobro"), vbInformation);
+            return;
+        }
+        const Currency aCancelar = montoPagado() - m_obj->dblMontoDetalle;
+        if (aCancelar > Currency()) {
+            MsgBox(QStringLiteral("Debe cancelar la totalidad del saldo"), vbInformation);
+            return;
+        }
+        ui->frmDatosCliente->setEnabled(false);
+        ui->frmProductos->setEnabled(false);
+        ui->frmDetalle->setEnabled(false);
+        ui->frmBotones->setEnabled(false);
+        if (m_obj->dblMontoDetalle > montoPagado()) {
+            m_obj->setRecibos(m_obj->dblMontoDetalle - montoPagado());
+            m_obj->IniciaGrillaRecibos(ui->grdRecibos);
+            m_obj->setRecibos(m_obj->dblMontoDetalle - montoPagado());
+            ui->frmGuardar->setVisible(true);
+            return;
+        }
+        m_obj->delRecibos();
+    }
+    Currency alic;
+    if (!parseAmount(ui->txtAlic->text(), &alic)) ui->txtAlic->setText(QStringLiteral("0"));
+    int res = 0;
+    try {
+        res = m_obj->addCobroLote(itemData(ui->cboCaja), itemData(ui->cboTipoDoc), itemData(ui->cboCliente), strNota, alic);
+    } catch (...) {
+        ui->frmProductos->setEnabled(true);
+        ui->frmDetalle->setEnabled(true);
+        ui->frmBotones->setEnabled(true);
+        ui->frmGuardar->setVisible(false);
+        throw;
+    }
+    if (res <= 0) {
+        // Not stored: the payment stays as entered so that it can be corrected and saved again.
+        ui->frmProductos->setEnabled(true);
+        ui->frmDetalle->setEnabled(true);
+        ui->frmBotones->setEnabled(true);
+        ui->frmGuardar->setVisible(false);
+        return;
+    }
+    if (imprimir) abrirInformePago(this, "rptComprasPagoLoteFactura.rpt", "Orden de Pago", res);
+    initForm();
+    ui->frmDatosCliente->setEnabled(true);
+    ui->frmDetalle->setEnabled(false);
+    ui->frmProductos->setEnabled(false);
+    ui->txtObserva->clear();
+}
+
+void frmCompraCargarPagoLote::eliminar()
+{
+    const int res = m_obj->Delete(vIntPagoId);
+    if (res > 0) {
+        MsgBox(QStringLiteral("Pago eliminado correctamente"), vbInformation);
+        close();
+        return;
+    }
+    if (res == -3)
+        MsgBox(QStringLiteral("El pago no se puede eliminar") + QChar(13) +
+                   QStringLiteral("Algunos recibos generados por el cobro fueron utilizados para cancelar otra deuda"),
+               vbInformation);
+    else if (res < 0)
+        MsgBox(pagoResultMessage(res), vbCritical);
+}
+
+void frmCompraCargarPagoLote::agregarComentario()
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    QPointer<QWidget> w = reg.create(QStringLiteral("frmAppObservacion"));
+    if (!w) {
+        MsgBox(QStringLiteral("El ingreso de comentarios no está disponible"), vbExclamation);
+        return;
+    }
+    if (auto* t = w->findChild<QPlainTextEdit*>(QStringLiteral("txtObservacion"))) t->setPlainText(strNota);
+    w->setProperty("vOrigen", 18);
+    w->setProperty("frmOrigen", QVariant::fromValue<QObject*>(this));
+    reg.show(w, WindowRegistry::Show::Modal);
+    if (w) delete w.data();
+}
+
+} // namespace qv
