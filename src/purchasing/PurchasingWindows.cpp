@@ -9,6 +9,7 @@
 #include "purchasing/orders/frmComprasImportarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
+#include "purchasing/notes/frmCompraCargarNotaDebito.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -22,6 +23,7 @@ void registerPurchasingWindows()
     registerWindowClass<frmCompraCargarNotaPedido>(QStringLiteral("frmCompraCargarNotaPedido"));
     registerWindowClass<frmCompraBuscarPreNotaPedido>(QStringLiteral("frmCompraBuscarPreNotaPedido"));
     registerWindowClass<frmCompraCargarNotaPedidoConfirmar>(QStringLiteral("frmCompraCargarNotaPedidoConfirmar"));
+    registerWindowClass<frmCompraCargarNotaDebito>(QStringLiteral("frmCompraCargarNotaDebito"));
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     // The purchase order prints from the folder of its own branch.

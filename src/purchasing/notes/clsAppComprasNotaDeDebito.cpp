@@ -6,7 +6,9 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 
+#include <QHeaderView>
 #include <QStringList>
+#include <QTreeWidget>
 
 namespace qv {
 
@@ -136,6 +138,16 @@ int clsAppComprasNotaDeDebito::setFechas(int id, const QDate& fechaLibroIva, con
     const int r = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
     if (r < 0) MsgBox(mensajeError(r), vbCritical);
     return r;
+}
+
+void clsAppComprasNotaDeDebito::IniciaListaCheques(QTreeWidget* lst)
+{
+    lst->setColumnCount(7);
+    lst->setHeaderLabels({QStringLiteral("Banco"), QStringLiteral("Localidad"), QStringLiteral("Fec. Emisión"), QStringLiteral("Fec. Cobro"),
+                          QStringLiteral("Monto"), QStringLiteral("Nro. Cheque"), QStringLiteral("Titular")});
+    for (int c = 0; c < 7; ++c) lst->setColumnWidth(c, 80);  // 1200 twips
+    lst->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    lst->setRootIsDecorated(false);
 }
 
 } // namespace qv

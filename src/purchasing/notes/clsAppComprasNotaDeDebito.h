@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+class QTreeWidget;
+
 namespace qv {
 
 // A supplier's debit note: one concept with its discount, the taxes ticked for its invoice type,
@@ -44,6 +46,8 @@ public:
     void load(int id);
     int setFechas(int id, const QDate& fechaLibroIva, const QDate& fecha, const QString& nro);
     static QString mensajeError(int codigo);
+    // The cheque list's seven columns, once however often it is called; its rows are kept.
+    static void IniciaListaCheques(QTreeWidget* lst);
 };
 
 } // namespace qv
