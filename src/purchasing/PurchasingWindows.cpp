@@ -9,6 +9,7 @@
 #include "purchasing/orders/frmComprasImportarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
+#include "purchasing/notes/frmCompraBuscarNotaCompra.h"
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
 #include "reports/ReportHooks.h"
 
@@ -24,6 +25,8 @@ void registerPurchasingWindows()
     registerWindowClass<frmCompraBuscarPreNotaPedido>(QStringLiteral("frmCompraBuscarPreNotaPedido"));
     registerWindowClass<frmCompraCargarNotaPedidoConfirmar>(QStringLiteral("frmCompraCargarNotaPedidoConfirmar"));
     registerWindowClass<frmCompraCargarNotaDebito>(QStringLiteral("frmCompraCargarNotaDebito"));
+    registerWindowClass<frmCompraBuscarNotaCredito>(QStringLiteral("frmCompraBuscarNotaCredito"));
+    registerWindowClass<frmCompraBuscarNotaDebito>(QStringLiteral("frmCompraBuscarNotaDebito"));
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     // The purchase order prints from the folder of its own branch.
