@@ -10,6 +10,7 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
 #include "purchasing/notes/frmCompraBuscarNotaCompra.h"
+#include "purchasing/notes/frmCompraCargarNotaCredito.h"
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
 #include "reports/ReportHooks.h"
 
@@ -24,6 +25,7 @@ void registerPurchasingWindows()
     registerWindowClass<frmCompraCargarNotaPedido>(QStringLiteral("frmCompraCargarNotaPedido"));
     registerWindowClass<frmCompraBuscarPreNotaPedido>(QStringLiteral("frmCompraBuscarPreNotaPedido"));
     registerWindowClass<frmCompraCargarNotaPedidoConfirmar>(QStringLiteral("frmCompraCargarNotaPedidoConfirmar"));
+    registerWindowClass<frmCompraCargarNotaCredito>(QStringLiteral("frmCompraCargarNotaCredito"));
     registerWindowClass<frmCompraCargarNotaDebito>(QStringLiteral("frmCompraCargarNotaDebito"));
     registerWindowClass<frmCompraBuscarNotaCredito>(QStringLiteral("frmCompraBuscarNotaCredito"));
     registerWindowClass<frmCompraBuscarNotaDebito>(QStringLiteral("frmCompraBuscarNotaDebito"));

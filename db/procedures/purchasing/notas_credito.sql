@@ -355,3 +355,14 @@ BEGIN
   SELECT impImpuestoId, incTotal FROM vel_notacompraimpuesto WHERE nccNotaCreditoCompraId = pId ORDER BY impImpuestoId;
 END$$
 DELIMITER ;
+DELIMITER $$
+-- The lines of a purchase invoice that may still be credited, for the credit note's line list.
+CREATE OR REPLACE PROCEDURE getRenglonesNotaCreditoCompraByFacturaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rfcRenglonFacCompraId, CONCAT(TRIM(p.prdNombre), ' - ', FORMAT(r.rfcCantidad - r.rfcCantidadAcreditada, 2, 'es_AR')) AS descripcion
+    FROM vel_renglonfaccompra r JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+   WHERE r.fcoFacturaCompraId = pId AND r.rfcCantidadAcreditada < r.rfcCantidad
+   ORDER BY r.rfcRenglonFacCompraId;
+END$$
+DELIMITER ;

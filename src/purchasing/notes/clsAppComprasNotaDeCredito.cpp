@@ -8,6 +8,7 @@
 #include "core/modConect.h"
 
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace qv {
 
@@ -503,6 +504,66 @@ int clsAppComprasNotaDeCredito::getTipoNotaCredito(int motivoId)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasTipoNotaCredito"), {motivoId});
     return rs.RecordCount() > 0 && !rs.at(0, 0).isNull() ? CLng(rs.at(0, 0)) : 0;
+}
+
+namespace {
+void columnas(QTreeWidget* lst, const QStringList& titulos, const QList<int>& anchos)
+{
+    lst->clear();
+    lst->setColumnCount(int(titulos.size()));
+    lst->setHeaderLabels(titulos);
+    lst->setRootIsDecorated(false);
+    for (int c = 0; c < anchos.size(); ++c) {
+        lst->setColumnWidth(c, anchos[c] / 15);
+        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+} // namespace
+
+void clsAppComprasNotaDeCredito::IniciaListaPagosOtrosDescuentos(QTreeWidget* lst)
+{
+    columnas(lst, {QStringLiteral("Nro Pago"), QStringLiteral("Fecha"), QStringLiteral("Observación"), QStringLiteral("Importe")},
+             {1400, 1400, 3000, 1400});
+}
+
+void clsAppComprasNotaDeCredito::IniciaListaPremios(QTreeWidget* lst)
+{
+    columnas(lst, {QStringLiteral("Descripción"), QStringLiteral("Mes Inicio"), QStringLiteral("Período"), QStringLiteral("Meta"),
+                   QStringLiteral("Premio")},
+             {3000, 1400, 1400, 1400, 1400});
+}
+
+void clsAppComprasNotaDeCredito::serListaPagosOtrosDescuentos(QTreeWidget* lst, int proveedorId, int tipoDocId)
+{
+    lst->clear();
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasPagosOtrosDescuentosByProvId"), {tipoDocId, proveedorId});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        rs.Move(r);
+        auto* it = new QTreeWidgetItem(lst);
+        it->setData(0, Qt::UserRole, QStringLiteral("PA-") + CStr(rs[QStringLiteral("dpgDetallePagoId")]));
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, Qt::Unchecked);
+        it->setText(0, CStr(rs[QStringLiteral("pagNro")]).trimmed());
+        it->setText(1, CStr(rs[QStringLiteral("pagFecha")]).trimmed());
+        it->setText(2, CStr(rs[QStringLiteral("dpgDescripcion")]).trimmed());
+        it->setText(3, CStr(rs[QStringLiteral("dpgMonto")]).trimmed());
+    }
+}
+
+void clsAppComprasNotaDeCredito::serListaListaPremios(QTreeWidget* lst, int proveedorId)
+{
+    lst->clear();
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getPremiosProveedoresByProvId"), {proveedorId});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        rs.Move(r);
+        auto* it = new QTreeWidgetItem(lst);
+        it->setData(0, Qt::UserRole, QStringLiteral("PRE-") + CStr(rs[QStringLiteral("pvpProveedorPremioId")]));
+        for (int c = 0; c < 5; ++c)
+            it->setText(c, CStr(rs.value(QStringList{QStringLiteral("pvpDescrip"), QStringLiteral("pvpMesId"), QStringLiteral("pvpPeriodoId"),
+                                                    QStringLiteral("pvpMeta"), QStringLiteral("pvpPremio")}[c]))
+                               .trimmed());
+    }
+    if (lst->topLevelItemCount() > 0) lst->setCurrentItem(lst->topLevelItem(0));
 }
 
 bool clsAppComprasNotaDeCredito::getTipoMotivo(int motivoId)

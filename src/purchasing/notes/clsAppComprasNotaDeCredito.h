@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QTableView;
+class QTreeWidget;
 
 namespace qv {
 
@@ -104,6 +105,11 @@ public:
     Currency getCantidadDisponibleByRengFactId(int rengFacturaId);
     int getTipoNotaCredito(int motivoId);
     bool getTipoMotivo(int motivoId);
+    // The two pick lists: payment discounts (ticked rows, keys "PA-<id>") and awards ("PRE-<id>").
+    static void IniciaListaPagosOtrosDescuentos(QTreeWidget* lst);
+    static void serListaPagosOtrosDescuentos(QTreeWidget* lst, int proveedorId, int tipoDocId);
+    static void IniciaListaPremios(QTreeWidget* lst);
+    static void serListaListaPremios(QTreeWidget* lst, int proveedorId);
     // The message of a negative answer of a save ("" for none).
     static QString mensajeError(int codigo);
 
