@@ -11,6 +11,12 @@
 #include "core/Session.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 #include "purchasing/notes/clsAppComprasNotaDeDebito.h"
+#include "purchasing/notes/frmCompraCargarNotaDebito.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 
 #include <QElapsedTimer>
 #include <future>
@@ -315,4 +321,55 @@ TEST_F(NotasCompra, CincuentaRenglonesSeGuardanRapido)
     ASSERT_GT(id, 0);
     std::printf("50-line purchase credit note saved in %lld ms\n", static_cast<long long>(ms));
     EXPECT_LT(ms, 100);
+}
+
+// The debit note window: the net amount, the taxes ticked and the total as the user types them,
+// the header confirmed first, then the note stored with the VAT-book month's 15th.
+TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
+{
+    MessageRecorder msgs;
+    SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+    frmCompraCargarNotaDebito f;
+    f.vAccion = 1;
+    f.show();
+    auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
+    auto* prov = f.findChild<QComboBox*>(QStringLiteral("cboCliente"));
+    auto* tipo = f.findChild<QComboBox*>(QStringLiteral("cboTipoDoc"));
+    prov->setCurrentIndex(prov->findData(7001));
+    tipo->clear();
+    tipo->addItem(QStringLiteral("Factura A"), 1);
+    tipo->setCurrentIndex(0);
+    box("txtPtoVta")->setText(QStringLiteral("3"));
+    // A number of 0 is refused.
+    f.Command2_Click();
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Ingrese un nro de nota de débito"));
+    box("txtNro")->setText(QStringLiteral("77"));
+    f.findChild<QComboBox*>(QStringLiteral("cboMeses"))->setCurrentIndex(2);
+    f.findChild<QComboBox*>(QStringLiteral("cboAnos"))->setCurrentIndex(25);
+    f.Command2_Click();
+    EXPECT_EQ(box("ndcNroFactura")->text(), QStringLiteral("3-77"));
+    box("txtMonto")->setText(QStringLiteral("100"));
+    box("txtBoni")->setText(QStringLiteral("10"));
+    emit box("txtBoni")->editingFinished();
+    auto* lst = f.findChild<QListWidget*>(QStringLiteral("lstOtros"));
+    ASSERT_GT(lst->count(), 0);
+    for (int i = 0; i < lst->count(); ++i)
+        if (lst->item(i)->data(Qt::UserRole).toInt() == 1) lst->item(i)->setSelected(true);
+    EXPECT_EQ(box("txtSubTotal")->text(), QStringLiteral("90"));
+    EXPECT_EQ(box("txtTotalImpuestos")->text(), QStringLiteral("18,9"));
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("108,90"));
+    box("txtNoGrab")->setText(QStringLiteral("5"));
+    box("txtRetIva")->setText(QStringLiteral("1"));
+    box("txtRetIngBrut")->setText(QStringLiteral("2"));
+    emit box("txtRetIngBrut")->editingFinished();
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("116,90"));
+    f.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->setPlainText(QStringLiteral("FLETE"));
+    const int id = f.guardar(false);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(ndcNroFactura, ' ', ndcFechaLibroIva, ' ', ndcTotal) "
+                                                 "FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id})),
+              QStringLiteral("3-77 2025-03-15 116.9000"));
+    // The window is cleared for the next note.
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0"));
 }
