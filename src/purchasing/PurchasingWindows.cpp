@@ -12,6 +12,7 @@
 #include "purchasing/notes/frmCompraBuscarNotaCompra.h"
 #include "purchasing/notes/frmCompraCargarNotaCredito.h"
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
+#include "purchasing/notes/frmCompraImportarProductosNotaDeCredito.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -29,6 +30,8 @@ void registerPurchasingWindows()
     registerWindowClass<frmCompraCargarNotaDebito>(QStringLiteral("frmCompraCargarNotaDebito"));
     registerWindowClass<frmCompraBuscarNotaCredito>(QStringLiteral("frmCompraBuscarNotaCredito"));
     registerWindowClass<frmCompraBuscarNotaDebito>(QStringLiteral("frmCompraBuscarNotaDebito"));
+    // Opened by no window yet: a product import of the credit note family.
+    registerWindowClass<frmCompraImportarProductosNotaDeCredito>(QStringLiteral("frmCompraImportarProductosNotaDeCredito"));
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     // The purchase order prints from the folder of its own branch.
