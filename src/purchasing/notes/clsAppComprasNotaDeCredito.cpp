@@ -1,5 +1,6 @@
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 
+#include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -7,6 +8,8 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -564,6 +567,37 @@ void clsAppComprasNotaDeCredito::serListaListaPremios(QTreeWidget* lst, int prov
                                .trimmed());
     }
     if (lst->topLevelItemCount() > 0) lst->setCurrentItem(lst->topLevelItem(0));
+}
+
+void clsAppComprasNotaDeCredito::setRenglonNotaCredito(int rengFacturaId, QLineEdit* cod, QLineEdit* codPrv, QLineEdit* precio,
+                                                       QLineEdit* dto1, QLineEdit* dto2, QLineEdit* dto3, QLineEdit* dto4, QLineEdit* dto5,
+                                                       QLineEdit* masDtos, QLineEdit* precioU, QLineEdit* cant, QLineEdit* total, int& prodId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonFacturaCompraByRengFacId"), {rengFacturaId});
+    if (rs.RecordCount() == 0) throw Error(3021, QStringLiteral("No existe el renglón de la factura"));
+    cod->setText(CStr(rs[QStringLiteral("prdCodigo")]));
+    codPrv->setText(QStringLiteral("0"));
+    precio->setText(CStr(rs[QStringLiteral("rfcPrecioU")]));
+    const char* dtos[] = {"rfcDto", "rfcDto1", "rfcDto2", "rfcDto3", "rfcDto4"};
+    QLineEdit* cajas[] = {dto1, dto2, dto3, dto4, dto5};
+    for (int i = 0; i < 5; ++i) cajas[i]->setText(CStr(rs[QLatin1String(dtos[i])]));
+    masDtos->setText(CStr(rs[QStringLiteral("rfcDtoReng")]));
+    precioU->setText(CStr(rs[QStringLiteral("rfcPrecioUConDto")]));
+    cant->setText(CStr(rs[QStringLiteral("rfcCantidad")]));
+    total->setText(CStr(rs[QStringLiteral("rfcSubTotal")]));
+    prodId = CLng(rs[QStringLiteral("prdProductoId")]);
+}
+
+void clsAppComprasNotaDeCredito::setCalcularImpuesto(QListWidget* lst, int notaId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoNcCompraByNcId"), {notaId});
+    dblImpuestos = 0;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        for (int i = 0; i < lst->count(); ++i)
+            if (lst->item(i)->data(Qt::UserRole).toInt() == CLng(rs.at(r, 0))) {
+                lst->item(i)->setSelected(true);
+                dblImpuestos += CDbl(rs.at(r, 1));
+            }
 }
 
 bool clsAppComprasNotaDeCredito::getTipoMotivo(int motivoId)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
+class QListWidget;
 class QTableView;
 class QTreeWidget;
 
@@ -105,6 +107,12 @@ public:
     Currency getCantidadDisponibleByRengFactId(int rengFacturaId);
     int getTipoNotaCredito(int motivoId);
     bool getTipoMotivo(int motivoId);
+    // Fills the line entry's boxes from one purchase invoice line (Error when the line is unknown).
+    void setRenglonNotaCredito(int rengFacturaId, QLineEdit* cod, QLineEdit* codPrv, QLineEdit* precio, QLineEdit* dto1, QLineEdit* dto2,
+                               QLineEdit* dto3, QLineEdit* dto4, QLineEdit* dto5, QLineEdit* masDtos, QLineEdit* precioU, QLineEdit* cant,
+                               QLineEdit* total, int& prodId);
+    // Selects in the list the taxes stored with a note and sums them into dblImpuestos.
+    void setCalcularImpuesto(QListWidget* lst, int notaId);
     // The two pick lists: payment discounts (ticked rows, keys "PA-<id>") and awards ("PRE-<id>").
     static void IniciaListaPagosOtrosDescuentos(QTreeWidget* lst);
     static void serListaPagosOtrosDescuentos(QTreeWidget* lst, int proveedorId, int tipoDocId);

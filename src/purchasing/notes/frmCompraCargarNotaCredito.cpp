@@ -399,18 +399,9 @@ void frmCompraCargarNotaCredito::renglonElegido()
         return;
     }
     const int reng = MainFunctions().GetCboValor(ui->cboProd);
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonFacturaCompraByRengFacId"), {reng});
-    if (rs.RecordCount() == 0) return;
-    ui->txtCod->setText(CStr(rs[QStringLiteral("prdCodigo")]));
-    ui->txtCodPrv->setText(QStringLiteral("0"));
-    ui->txtPrecio->setText(CStr(rs[QStringLiteral("rfcPrecioU")]));
-    const char* dtos[] = {"rfcDto", "rfcDto1", "rfcDto2", "rfcDto3", "rfcDto4"};
-    QLineEdit* cajas[] = {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5};
-    for (int i = 0; i < 5; ++i) cajas[i]->setText(CStr(rs[QLatin1String(dtos[i])]));
-    ui->txtMasDtos->setText(CStr(rs[QStringLiteral("rfcDtoReng")]).isEmpty() ? QStringLiteral("0") : CStr(rs[QStringLiteral("rfcDtoReng")]));
-    ui->txtPrecioU->setText(CStr(rs[QStringLiteral("rfcPrecioUConDto")]));
-    ui->txtTotalRenglon->setText(CStr(rs[QStringLiteral("rfcSubTotal")]));
-    ProductoId = CLng(rs[QStringLiteral("prdProductoId")]);
+    m_nota->setRenglonNotaCredito(reng, ui->txtCod, ui->txtCodPrv, ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5,
+                                  ui->txtMasDtos, ui->txtPrecioU, ui->TXTCANT, ui->txtTotalRenglon, ProductoId);
+    if (ui->txtMasDtos->text().isEmpty()) ui->txtMasDtos->setText(QStringLiteral("0"));
     ui->TXTCANT->setText(CStr(QVariant::fromValue(m_nota->getCantidadDisponibleByRengFactId(reng))));
 }
 

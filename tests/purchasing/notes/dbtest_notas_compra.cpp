@@ -7,6 +7,7 @@
 #include "../PurchasingFixture.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
+#include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
@@ -99,6 +100,20 @@ TEST_F(NotasCompra, CreditoPorTodoLoAcreditableYUnaUnidadMasRechazada)
 {
     MessageRecorder msgs;
     clsAppComprasNotaDeCredito o;
+    {
+        // The line entry's boxes from the invoice line; an unknown line is an error before any box is filled.
+        QLineEdit b[12];
+        int prod = 0;
+        o.setRenglonNotaCredito(reng1, &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7], &b[8], &b[9], &b[10], &b[11], prod);
+        EXPECT_EQ(prod, 8001);
+        EXPECT_EQ(b[2].text(), QStringLiteral("100"));
+        EXPECT_EQ(b[10].text(), QStringLiteral("5"));
+        EXPECT_EQ(b[1].text(), QStringLiteral("0"));
+        QLineEdit c[12];
+        EXPECT_THROW(o.setRenglonNotaCredito(-1, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9], &c[10], &c[11], prod),
+                     qv::Error);
+        EXPECT_TRUE(c[0].text().isEmpty());
+    }
     nueva(o);
     devolver(o, reng1, 8001, "5", "100");
     devolver(o, reng2, 8002, "2", "50");
