@@ -14,6 +14,10 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
 #include "purchasing/payments/PagosWindows.h"
+#include "purchasing/notes/frmCompraBuscarNotaCompra.h"
+#include "purchasing/notes/frmCompraCargarNotaCredito.h"
+#include "purchasing/notes/frmCompraCargarNotaDebito.h"
+#include "purchasing/notes/frmCompraImportarProductosNotaDeCredito.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -32,6 +36,12 @@ void registerPurchasingWindows()
     registerWindowClass<frmCompraCargarFactura>(QStringLiteral("frmCompraCargarFactura"));
     registerWindowClass<frmCompraImportarProductosRemitos>(QStringLiteral("frmCompraImportarProductosRemitos"));
     registerWindowClass<frmComprasBuscarFacturasFechaDesdeHasta>(QStringLiteral("frmComprasBuscarFacturasFechaDesdeHasta"));
+    registerWindowClass<frmCompraCargarNotaCredito>(QStringLiteral("frmCompraCargarNotaCredito"));
+    registerWindowClass<frmCompraCargarNotaDebito>(QStringLiteral("frmCompraCargarNotaDebito"));
+    registerWindowClass<frmCompraBuscarNotaCredito>(QStringLiteral("frmCompraBuscarNotaCredito"));
+    registerWindowClass<frmCompraBuscarNotaDebito>(QStringLiteral("frmCompraBuscarNotaDebito"));
+    // Opened by no window yet: a product import of the credit note family.
+    registerWindowClass<frmCompraImportarProductosNotaDeCredito>(QStringLiteral("frmCompraImportarProductosNotaDeCredito"));
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     registerPagosWindows();

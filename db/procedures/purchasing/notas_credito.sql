@@ -1,0 +1,368 @@
+DELIMITER $$
+-- Purchase credit notes (vel_notacreditocompra): a supplier's credit for goods returned against
+-- one of its invoices, for a concept or for an award. Goods lines raise the invoice line's
+-- credited quantity under a guarded update, so that no workstation credits more than the line
+-- holds whatever the program sent; the payment discounts that a note settles are consumed once.
+-- Numbers are unique per supplier and invoice type, compared as integers ("0001-00000123" is
+-- "1-123"). Result codes of the writing procedures: the new id or 1; -1 header not valid (supplier,
+-- type, motive, dates or number); -2 a tax not valid; -3 a line not valid or over what is still
+-- creditable; -4 an award or payment discount not the supplier's or already used; -5 the number is
+-- in use; -20 the caller lacks the right.
+
+-- A supplier document number as two integers "pv-nro", for comparing numbers.
+CREATE OR REPLACE FUNCTION fnComprasNroNormal(pNro VARCHAR(50)) RETURNS VARCHAR(50)
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(pNro, ''));
+  IF vNro REGEXP '^[0-9]+-[0-9]+$' THEN
+    RETURN CONCAT(CAST(SUBSTRING_INDEX(vNro, '-', 1) AS UNSIGNED), '-', CAST(SUBSTRING_INDEX(vNro, '-', -1) AS UNSIGNED));
+  END IF;
+  IF vNro REGEXP '^[0-9]+$' THEN
+    RETURN CAST(vNro AS UNSIGNED);
+  END IF;
+  RETURN vNro;
+END$$
+
+-- Whether a credit note of the supplier and type other than pExcepto already carries the number.
+CREATE OR REPLACE FUNCTION fnComprasNroNCEnUso(pProv INT, pTipo INT, pNro VARCHAR(50), pExcepto INT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_notacreditocompra
+                  WHERE proProveedorId = pProv AND tpfTipoFacturaId = pTipo AND nccNotaCreditoCompraId <> IFNULL(pExcepto, 0)
+                    AND fnComprasNroNormal(nccNroFactura) = fnComprasNroNormal(pNro));
+END$$
+
+CREATE OR REPLACE PROCEDURE addCompraNotaCredito(IN intProveeid INT, IN pfcoFechaLibroIva VARCHAR(8), IN boolConRemito INT,
+    IN tipoFactura INT, IN NroFactura VARCHAR(50), IN pfcoFecha VARCHAR(8), IN pfcoBonif DECIMAL(19,4),
+    IN pfcoSubTotal DECIMAL(19,4), IN pfcoDtoProveedor DECIMAL(19,4), IN pfcoDtoOtros DECIMAL(19,4),
+    IN pfcoSubTotalConDto DECIMAL(19,4), IN pfcoImpuestos DECIMAL(19,4), IN pfcoOtrosImpuestos DECIMAL(19,4),
+    IN pfcoNoGrabado DECIMAL(19,4), IN pfcoRetIVA DECIMAL(19,4), IN pfcoRetIBrutos DECIMAL(19,4), IN pfcoImpInterno DECIMAL(19,4),
+    IN pfcoSobreTasa DECIMAL(19,4), IN pfcoRecargos DECIMAL(19,4), IN pfcoIBrutos DECIMAL(19,4), IN pfcoTotal DECIMAL(19,4),
+    IN RenglonesXML LONGTEXT, IN XMLRenglonesDtoProv LONGTEXT, IN XMLRenglonesDtoGral LONGTEXT, IN XMLRecargos LONGTEXT,
+    IN XMLImpuesto LONGTEXT, IN XMLOtrosImpuestos LONGTEXT, IN RenglonesXMLRemito LONGTEXT, IN RenglonesXMLCuotas LONGTEXT,
+    IN Observacion LONGTEXT, IN ProveedorPremioId INT, IN RenglonesXMLOtrosDtos LONGTEXT, IN MotivoNotaCreditoId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vId, vN, vMalos, vTipoMot, vLock INT;
+  DECLARE vFecha, vLibro DATE;
+  DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(NroFactura, ''));
+  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnCompraNotaCreditoCargar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vFecha = IF(TRIM(pfcoFecha) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pfcoFecha), '%Y%m%d'), NULL);
+  SET vLibro = IF(TRIM(pfcoFechaLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pfcoFechaLibroIva), '%Y%m%d'), NULL);
+  SELECT mncTipo INTO vTipoMot FROM vel_motivonotacredito WHERE mncMotivoNotaCreditoId = MotivoNotaCreditoId AND mncCompra = 1;
+  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL
+     OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tipoFactura) THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- Lines, taxes, adjustments and payment discounts read once, each checked before anything is written.
+  CALL setXmlFilasPlanas('nccLin', RenglonesXML, 'File');
+  CALL setXmlFilasPlanas('nccImp', XMLImpuesto, 'File');
+  CALL setXmlFilasPlanas('nccDto', XMLRenglonesDtoGral, 'File');
+  CALL setXmlFilasPlanas('nccRec', XMLRecargos, 'File');
+  CALL setXmlFilasPlanas('nccOtr', XMLOtrosImpuestos, 'File');
+  CALL setXmlFilasPlanas('nccPag', RenglonesXMLOtrosDtos, 'File');
+  SELECT COUNT(*), SUM(fnXmlDecimal(xfXml, 'Cantidad') IS NULL OR fnXmlDecimal(xfXml, 'Cantidad') < 0
+                       OR IFNULL(fnXmlEntero(xfXml, 'idRegRemPedido'), 0) < 0)
+    INTO vN, vMalos FROM tmpXmlFilas WHERE xfLista = 'nccLin';
+  IF vN = 0 OR vMalos > 0 THEN
+    SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+              WHERE x.xfLista = 'nccImp' AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL))
+     OR EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'idIVA')
+                 WHERE x.xfLista = 'nccRec' AND IFNULL(fnXmlEntero(x.xfXml, 'idIVA'), 0) <> 0 AND i.impImpuestoId IS NULL) THEN
+    SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- An award only settles a note of the award kind, and must be the supplier's.
+  IF IFNULL(ProveedorPremioId, 0) <> 0 AND vTipoMot = 2
+     AND NOT EXISTS (SELECT 1 FROM vel_proveedorpremio WHERE pvpProveedorPremioId = ProveedorPremioId AND proProveedorId = intProveeid) THEN
+    SELECT -4 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  -- The supplier's row serialises its numbers.
+  SELECT proProveedorId INTO vLock FROM vel_proveedores WHERE proProveedorId = intProveeid FOR UPDATE;
+  IF vLock IS NULL THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF fnComprasNroNCEnUso(intProveeid, tipoFactura, vNro, 0) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -5 AS Resultado;
+    LEAVE proc;
+  END IF;
+  INSERT INTO vel_notacreditocompra (proProveedorId, tpfTipoFacturaId, mncMotivoNotaCreditoId, fcoFacturaCompraId, pvpProveedorPremioId,
+      nccNroFactura, nccFecha, nccFechaLibroIva, nccBonif, nccSubTotal, nccDtoProveedor, nccDtoGeneral, nccSubTotalConDto, nccImpuestos,
+      nccOtrosImpuestos, nccNoGrabado, nccRetIVA, nccRetIBrutos, nccImpInterno, nccSobreTasa, nccRecargo, nccIBrutos, nccTotal,
+      nccObservacion, sucSucursalId)
+    VALUES (intProveeid, tipoFactura, MotivoNotaCreditoId,
+      (SELECT r.fcoFacturaCompraId FROM tmpXmlFilas x JOIN vel_renglonfaccompra r ON r.rfcRenglonFacCompraId = fnXmlEntero(x.xfXml, 'idRegRemPedido')
+        WHERE x.xfLista = 'nccLin' ORDER BY x.xfNro LIMIT 1),
+      IF(vTipoMot = 2, NULLIF(ProveedorPremioId, 0), NULL), vNro, vFecha, vLibro, IFNULL(pfcoBonif, 0), IFNULL(pfcoSubTotal, 0),
+      IFNULL(pfcoDtoProveedor, 0), IFNULL(pfcoDtoOtros, 0), IFNULL(pfcoSubTotalConDto, 0), IFNULL(pfcoImpuestos, 0),
+      IFNULL(pfcoOtrosImpuestos, 0), IFNULL(pfcoNoGrabado, 0), IFNULL(pfcoRetIVA, 0), IFNULL(pfcoRetIBrutos, 0), IFNULL(pfcoImpInterno, 0),
+      IFNULL(pfcoSobreTasa, 0), IFNULL(pfcoRecargos, 0), IFNULL(pfcoIBrutos, 0), IFNULL(pfcoTotal, 0), LEFT(NULLIF(Observacion, ''), 500),
+      fnSucursalSesion());
+  SET vId = LAST_INSERT_ID();
+  INSERT INTO vel_renglonnccompra (nccNotaCreditoCompraId, prdProductoId, rfcRenglonFacCompraId, rncDescrip, rncCantidad,
+      rncPrecioUnitario, rncDto, rncDto1, rncDto2, rncDto3, rncDto4, rncDtoReng, rncPrecioUConDto, rncSubTotal)
+    SELECT vId, NULLIF(fnXmlEntero(xfXml, 'ProductoID'), 0), NULLIF(fnXmlEntero(xfXml, 'idRegRemPedido'), 0),
+           LEFT(fnXmlAtributo(xfXml, 'vDescripcion'), 200), fnXmlDecimal(xfXml, 'Cantidad'), IFNULL(fnXmlDecimal(xfXml, 'PrecioU'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'Dto1'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto2'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto3'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'Dto4'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto5'), 0), LEFT(fnXmlAtributo(xfXml, 'MasDtos'), 100),
+           IFNULL(fnXmlDecimal(xfXml, 'Precio'), 0), IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0)
+      FROM tmpXmlFilas WHERE xfLista = 'nccLin' ORDER BY xfNro;
+  -- Each invoice line credited, guarded: only a line of this supplier's live invoices, and never
+  -- above its quantity (a line named twice counts its quantities together).
+  DROP TEMPORARY TABLE IF EXISTS tmpNccAcreditar;
+  CREATE TEMPORARY TABLE tmpNccAcreditar (taReng INT NOT NULL PRIMARY KEY, taCant DECIMAL(19,4) NOT NULL) ENGINE=InnoDB;
+  INSERT INTO tmpNccAcreditar
+    SELECT rfcRenglonFacCompraId, SUM(rncCantidad) FROM vel_renglonnccompra
+     WHERE nccNotaCreditoCompraId = vId AND rfcRenglonFacCompraId IS NOT NULL GROUP BY rfcRenglonFacCompraId;
+  IF EXISTS (SELECT 1 FROM tmpNccAcreditar t LEFT JOIN vel_renglonfaccompra r ON r.rfcRenglonFacCompraId = t.taReng
+               LEFT JOIN vel_facturacompra f ON f.fcoFacturaCompraId = r.fcoFacturaCompraId
+              WHERE f.proProveedorId IS NULL OR f.proProveedorId <> intProveeid OR f.fcoAnulada <> 0) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SELECT COUNT(*) INTO vN FROM tmpNccAcreditar WHERE taCant > 0;
+  UPDATE vel_renglonfaccompra r JOIN tmpNccAcreditar t ON t.taReng = r.rfcRenglonFacCompraId
+     SET r.rfcCantidadAcreditada = r.rfcCantidadAcreditada + t.taCant
+   WHERE t.taCant > 0 AND r.rfcCantidadAcreditada + t.taCant <= r.rfcCantidad;
+  IF ROW_COUNT() <> vN THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  DROP TEMPORARY TABLE tmpNccAcreditar;
+  -- Taxes: the base of a rate is its amount brought back through the rate.
+  INSERT INTO vel_notacompraimpuesto (nccNotaCreditoCompraId, impImpuestoId, incAlicuota, incBase, incTotal)
+    SELECT vId, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0),
+           IF(IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0) = 0, 0, ROUND(fnXmlDecimal(xfXml, 'Monto') * 100 / fnXmlDecimal(xfXml, 'Ali'), 2)),
+           fnXmlDecimal(xfXml, 'Monto')
+      FROM tmpXmlFilas WHERE xfLista = 'nccImp' ORDER BY xfNro
+    ON DUPLICATE KEY UPDATE incBase = incBase + VALUES(incBase), incTotal = incTotal + VALUES(incTotal);
+  INSERT INTO vel_compraajuste (nccNotaCreditoCompraId, ajuTipo, ajuDescrip, ajuPorcentaje, ajuOrden)
+    SELECT vId, 'DO', LEFT(fnXmlAtributo(xfXml, 'Motivo'), 200), IFNULL(fnXmlDecimal(xfXml, 'Descuento'), 0), xfNro
+      FROM tmpXmlFilas WHERE xfLista = 'nccDto' ORDER BY xfNro;
+  INSERT INTO vel_compraajuste (nccNotaCreditoCompraId, ajuTipo, impImpuestoId, ajuDescrip, ajuImporte, ajuOrden)
+    SELECT vId, 'RE', NULLIF(fnXmlEntero(xfXml, 'idIVA'), 0), LEFT(fnXmlAtributo(xfXml, 'Motivo'), 200),
+           IFNULL(fnXmlDecimal(xfXml, 'Recargo'), 0), xfNro
+      FROM tmpXmlFilas WHERE xfLista = 'nccRec' ORDER BY xfNro;
+  INSERT INTO vel_compraajuste (nccNotaCreditoCompraId, ajuTipo, ajuDescrip, ajuImporte, ajuOrden)
+    SELECT vId, 'OI', LEFT(fnXmlAtributo(xfXml, 'Impuesto'), 200), IFNULL(fnXmlDecimal(xfXml, 'Importe'), 0), xfNro
+      FROM tmpXmlFilas WHERE xfLista = 'nccOtr' ORDER BY xfNro;
+  -- Payment discounts: each an "other" line of a live payment to this supplier, consumed once and whole.
+  SELECT COUNT(DISTINCT fnXmlEntero(xfXml, 'DetallePagoId')) INTO vN FROM tmpXmlFilas WHERE xfLista = 'nccPag';
+  IF vN > 0 THEN
+    INSERT INTO vel_notacreditodetallepago (nccNotaCreditoCompraId, dpgDetallePagoId, ndpMonto)
+      SELECT vId, d.dpgDetallePagoId, d.dpgMonto
+        FROM vel_detallepago d JOIN vel_pago p ON p.pagPagoId = d.pagPagoId
+       WHERE d.dpgDetallePagoId IN (SELECT fnXmlEntero(xfXml, 'DetallePagoId') FROM tmpXmlFilas WHERE xfLista = 'nccPag')
+         AND p.proProveedorId = intProveeid AND p.pagAnulado = 0 AND d.fcoFormaCobroId = 9 AND d.dpgMontoAplicado = 0;
+    IF ROW_COUNT() <> vN THEN
+      IF vPropia THEN ROLLBACK; END IF;
+      SELECT -4 AS Resultado;
+      LEAVE proc;
+    END IF;
+    UPDATE vel_detallepago d JOIN vel_notacreditodetallepago n ON n.dpgDetallePagoId = d.dpgDetallePagoId
+       SET d.dpgMontoAplicado = d.dpgMonto
+     WHERE n.nccNotaCreditoCompraId = vId AND d.dpgMontoAplicado = 0;
+    IF ROW_COUNT() <> vN THEN
+      IF vPropia THEN ROLLBACK; END IF;
+      SELECT -4 AS Resultado;
+      LEAVE proc;
+    END IF;
+  END IF;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vId AS Resultado;
+END$$
+
+-- Deletes a note and undoes it: the invoice lines' credited quantities and the payment discounts
+-- it consumed, read from the server's own rows. 1 deleted; 0 no such note; -1 a payment uses it;
+-- -20 the caller lacks the right.
+CREATE OR REPLACE PROCEDURE deleteComprasNotaCredito(IN NotaCreditoId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vCancelado DECIMAL(19,4);
+  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnComrpaNotaCreditoEliminar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT nccMontoCancelado INTO vCancelado FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = NotaCreditoId FOR UPDATE;
+  IF vCancelado IS NULL THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT 0 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vCancelado <> 0 OR EXISTS (SELECT 1 FROM vel_detallepago WHERE nccNotaCreditoCompraId = NotaCreditoId) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_renglonfaccompra r
+    JOIN (SELECT rfcRenglonFacCompraId AS reng, SUM(rncCantidad) AS q FROM vel_renglonnccompra
+           WHERE nccNotaCreditoCompraId = NotaCreditoId AND rfcRenglonFacCompraId IS NOT NULL GROUP BY rfcRenglonFacCompraId) t
+      ON t.reng = r.rfcRenglonFacCompraId
+     SET r.rfcCantidadAcreditada = GREATEST(r.rfcCantidadAcreditada - t.q, 0);
+  UPDATE vel_detallepago d JOIN vel_notacreditodetallepago n ON n.dpgDetallePagoId = d.dpgDetallePagoId
+     SET d.dpgMontoAplicado = GREATEST(d.dpgMontoAplicado - n.ndpMonto, 0)
+   WHERE n.nccNotaCreditoCompraId = NotaCreditoId;
+  DELETE FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = NotaCreditoId;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT 1 AS Resultado;
+END$$
+
+-- Moves a note to another VAT-book month and changes its date and number. 1 stored; 0 no such
+-- note; -1 a date or the number not valid; -5 the number is in use; -20 the caller lacks the right.
+CREATE OR REPLACE PROCEDURE setComprasFechasNotaCredito(IN pId INT, IN pLibroIva VARCHAR(8), IN pFecha VARCHAR(8), IN pNro VARCHAR(50))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vProv, vTipo INT;
+  DECLARE vFecha, vLibro DATE;
+  DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(pNro, ''));
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnContaModificarImputacionNc') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vFecha = IF(TRIM(pFecha) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pFecha), '%Y%m%d'), NULL);
+  SET vLibro = IF(TRIM(pLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pLibroIva), '%Y%m%d'), NULL);
+  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  START TRANSACTION;
+  SELECT proProveedorId, tpfTipoFacturaId INTO vProv, vTipo FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = pId;
+  IF vProv IS NULL THEN
+    ROLLBACK;
+    SELECT 0 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SELECT proProveedorId INTO vProv FROM vel_proveedores WHERE proProveedorId = vProv FOR UPDATE;
+  IF fnComprasNroNCEnUso(vProv, vTipo, vNro, pId) THEN
+    ROLLBACK;
+    SELECT -5 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_notacreditocompra SET nccFechaLibroIva = vLibro, nccFecha = vFecha, nccNroFactura = vNro
+   WHERE nccNotaCreditoCompraId = pId;
+  COMMIT;
+  SELECT 1 AS Resultado;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Reads.
+
+CREATE OR REPLACE PROCEDURE getMotivosNotaCreditoCompra()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT mncMotivoNotaCreditoId, mncDescrip FROM vel_motivonotacredito WHERE mncCompra = 1 ORDER BY mncMotivoNotaCreditoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasTipoNotaCredito(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT mncTipo FROM vel_motivonotacredito WHERE mncMotivoNotaCreditoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getVentasMotivoDevNCbyId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT mncMuestraFactura FROM vel_motivonotacredito WHERE mncMotivoNotaCreditoId = pId;
+END$$
+
+-- What of a purchase invoice line may still be credited.
+CREATE OR REPLACE PROCEDURE getComprasCantDisponibleByRengFacId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT GREATEST(rfcCantidad - rfcCantidadAcreditada, 0) AS Disponible FROM vel_renglonfaccompra WHERE rfcRenglonFacCompraId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getRenglonFacturaCompraByRengFacId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rfcRenglonFacCompraId, r.prdProductoId, p.prdCodigo, p.prdNombre, r.rfcPrecioU, r.rfcDto, r.rfcDto1, r.rfcDto2, r.rfcDto3,
+         r.rfcDto4, IFNULL(r.rfcDtoReng, '') AS rfcDtoReng, r.rfcPrecioUConDto, r.rfcCantidad, r.rfcSubTotal, r.rfcCantidadAcreditada
+    FROM vel_renglonfaccompra r JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+   WHERE r.rfcRenglonFacCompraId = pId;
+END$$
+
+-- The payment discounts of a supplier not yet settled by a credit note ("other" payment lines).
+CREATE OR REPLACE PROCEDURE getComprasPagosOtrosDescuentosByProvId(IN pTipoDoc INT, IN pProvId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT d.dpgDetallePagoId, IFNULL(p.pagNro, p.pagPagoId) AS pagNro, p.pagFecha, d.dpgDescripcion, d.dpgMonto
+    FROM vel_detallepago d JOIN vel_pago p ON p.pagPagoId = d.pagPagoId
+   WHERE p.proProveedorId = pProvId AND p.tpfTipoFacturaId = pTipoDoc AND p.pagAnulado = 0 AND d.fcoFormaCobroId = 9
+     AND d.dpgMontoAplicado = 0
+   ORDER BY p.pagFecha, d.dpgDetallePagoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getNotaCreditoCompraAllById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT proProveedorId, tpfTipoFacturaId, mncMotivoNotaCreditoId, nccNroFactura, nccTotal, nccSubTotal, nccDtoGeneral, nccRecargo,
+         nccSubTotalConDto, nccFecha, nccFechaLibroIva, nccImpuestos, nccOtrosImpuestos, nccNoGrabado, nccRetIVA, nccRetIBrutos,
+         nccSobreTasa, nccIBrutos
+    FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasNotaDeCreditoById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT n.tpfTipoFacturaId, n.nccDtoGeneral, n.nccRecargo, n.nccSubTotalConDto, n.nccOtrosImpuestos, n.nccTotal, p.proNombre,
+         t.tptLetra, n.nccNroFactura, n.nccFecha, n.nccFechaLibroIva
+    FROM vel_notacreditocompra n
+    JOIN vel_proveedores p ON p.proProveedorId = n.proProveedorId
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+   WHERE n.nccNotaCreditoCompraId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasRenglonesNCByNCId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT IFNULL(prdProductoId, 0) AS prdProductoId, rncDescrip, rncPrecioUnitario, rncCantidad, rncDto, rncDto1, rncDto2, rncDto3,
+         rncDto4, IFNULL(rncDtoReng, '0') AS rncDtoReng, rncPrecioUConDto, IFNULL(rfcRenglonFacCompraId, 0) AS rfcRenglonFacCompraId
+    FROM vel_renglonnccompra WHERE nccNotaCreditoCompraId = pId ORDER BY rncRenglonNcCompraId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getRenglonesNotaCreditoCompraByNCId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT rncRenglonNcCompraId, rncCantidad FROM vel_renglonnccompra WHERE nccNotaCreditoCompraId = pId ORDER BY rncRenglonNcCompraId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getImpuestoNcCompraByNcId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT impImpuestoId, incTotal FROM vel_notacompraimpuesto WHERE nccNotaCreditoCompraId = pId ORDER BY impImpuestoId;
+END$$
+DELIMITER ;
+DELIMITER $$
+-- The lines of a purchase invoice that may still be credited, for the credit note's line list.
+CREATE OR REPLACE PROCEDURE getRenglonesNotaCreditoCompraByFacturaId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rfcRenglonFacCompraId, CONCAT(TRIM(p.prdNombre), ' - ', FORMAT(r.rfcCantidad - r.rfcCantidadAcreditada, 2, 'es_AR')) AS descripcion
+    FROM vel_renglonfaccompra r JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+   WHERE r.fcoFacturaCompraId = pId AND r.rfcCantidadAcreditada < r.rfcCantidad
+   ORDER BY r.rfcRenglonFacCompraId;
+END$$
+DELIMITER ;

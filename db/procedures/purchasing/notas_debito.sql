@@ -1,0 +1,224 @@
+DELIMITER $$
+-- Purchase debit notes (vel_notadebitocompra): a supplier's charge, one concept line, the taxes
+-- of its invoice type, an instalment that payments settle, and the cheques the firm gave the
+-- supplier that come back rejected. A charged cheque is marked rejected and held in the note's
+-- box (one of the caller's) as a vel_chequesrechazados row naming the note, so that a sales debit
+-- note can then charge it to the customer it came from; deleting the note puts every cheque back
+-- where it was. Result codes: the new id or 1; -1 header not valid (supplier, type, dates,
+-- number or total); -2 a tax not valid; -5 the number is in use; -6 the box is not the caller's;
+-- -7 a cheque was not given to this supplier or is already rejected; -8 a cheque is charged by a
+-- live note; -20 the caller lacks the right.
+
+CREATE OR REPLACE FUNCTION fnComprasNroNDEnUso(pProv INT, pTipo INT, pNro VARCHAR(50), pExcepto INT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_notadebitocompra
+                  WHERE proProveedorId = pProv AND tpfTipoFacturaId = pTipo AND ndcNotaDebitoId <> IFNULL(pExcepto, 0)
+                    AND fnComprasNroNormal(ndcNroFactura) = fnComprasNroNormal(pNro));
+END$$
+
+CREATE OR REPLACE PROCEDURE addCompraNotaDebito(IN prdcPrecioUnitario DECIMAL(19,4), IN prdcDto DECIMAL(19,4),
+    IN prdcPrecioUnitarioConDto DECIMAL(19,4), IN pndcTotalIva DECIMAL(19,4), IN pndcNoGrabado DECIMAL(19,4),
+    IN pndcRetIva DECIMAL(19,4), IN pndcRetIngBrut DECIMAL(19,4), IN pndcTotal DECIMAL(19,4), IN pndcConcepto LONGTEXT,
+    IN pndcFecha VARCHAR(8), IN pproProveedorId INT, IN ptpfTipoFacturaId INT, IN XMLImpuestos LONGTEXT, IN strXML LONGTEXT,
+    IN pndcNroFactura VARCHAR(50), IN pndcFechaLibroIva VARCHAR(8), IN XMLCheques LONGTEXT, IN pcajCajaId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vId, vN, vLock INT;
+  DECLARE vFecha, vLibro DATE;
+  DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(pndcNroFactura, ''));
+  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnComprasNotaDebitoCargar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vFecha = IF(TRIM(pndcFecha) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pndcFecha), '%Y%m%d'), NULL);
+  SET vLibro = IF(TRIM(pndcFechaLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pndcFechaLibroIva), '%Y%m%d'), NULL);
+  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR IFNULL(pndcTotal, 0) <= 0
+     OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = ptpfTipoFacturaId) THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  CALL setXmlFilasPlanas('ndcImp', XMLImpuestos, 'File');
+  CALL setXmlFilasPlanas('ndcChe', XMLCheques, 'File');
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+              WHERE x.xfLista = 'ndcImp' AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL)) THEN
+    SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
+  DROP TEMPORARY TABLE IF EXISTS tmpNdcCheques;
+  CREATE TEMPORARY TABLE tmpNdcCheques (tcCheque INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
+  INSERT IGNORE INTO tmpNdcCheques SELECT fnXmlEntero(xfXml, 'ChequeId') FROM tmpXmlFilas
+   WHERE xfLista = 'ndcChe' AND IFNULL(fnXmlEntero(xfXml, 'ChequeId'), 0) > 0;
+  SELECT COUNT(*) INTO vN FROM tmpNdcCheques;
+  IF vN > 0 AND NOT EXISTS (SELECT 1 FROM vel_cajausuarios WHERE cajCajaId = pcajCajaId AND usuUsuarioId = fnUsuarioSesion()) THEN
+    SELECT -6 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT proProveedorId INTO vLock FROM vel_proveedores WHERE proProveedorId = pproProveedorId FOR UPDATE;
+  IF vLock IS NULL THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF fnComprasNroNDEnUso(pproProveedorId, ptpfTipoFacturaId, vNro, 0) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -5 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vN > 0 THEN
+    -- The cheques locked first, so that two notes charging one cheque wait on each other.
+    SELECT COUNT(*) INTO vLock FROM vel_cheques c JOIN tmpNdcCheques t ON t.tcCheque = c.cheChequeId FOR UPDATE;
+    IF (SELECT COUNT(*) FROM vel_cheques c JOIN tmpNdcCheques t ON t.tcCheque = c.cheChequeId
+         WHERE c.cheEnCartera = 0 AND c.cheRechazado = 0 AND c.proProveedorId = pproProveedorId) <> vN THEN
+      IF vPropia THEN ROLLBACK; END IF;
+      SELECT -7 AS Resultado;
+      LEAVE proc;
+    END IF;
+    IF EXISTS (SELECT 1 FROM vel_chequesrechazados r JOIN tmpNdcCheques t ON t.tcCheque = r.cheChequeId
+                JOIN vel_notadebitocompra n ON n.ndcNotaDebitoId = r.ndcNotaDebitoId WHERE n.ndcAnulada = 0) THEN
+      IF vPropia THEN ROLLBACK; END IF;
+      SELECT -8 AS Resultado;
+      LEAVE proc;
+    END IF;
+  END IF;
+  INSERT INTO vel_notadebitocompra (proProveedorId, tpfTipoFacturaId, ndcNroFactura, ndcFecha, ndcFechaLibroIva, ndcConcepto, ndcMonto,
+      ndcDto, ndcTotalIva, ndcNoGrabado, ndcRetIva, ndcRetIngBrut, ndcTotal, cajCajaId, sucSucursalId)
+    VALUES (pproProveedorId, ptpfTipoFacturaId, vNro, vFecha, vLibro, LEFT(pndcConcepto, 512), IFNULL(prdcPrecioUnitario, 0),
+      IFNULL(prdcDto, 0), IFNULL(pndcTotalIva, 0), IFNULL(pndcNoGrabado, 0), IFNULL(pndcRetIva, 0), IFNULL(pndcRetIngBrut, 0), pndcTotal,
+      IF(vN > 0, pcajCajaId, NULL), fnSucursalSesion());
+  SET vId = LAST_INSERT_ID();
+  INSERT INTO vel_renglonndcompra (ndcNotaDebitoId, rdcCantidad, rdcPrecioUnitario, rdcDto, rdcPrecioUnitarioConDto)
+    VALUES (vId, 1, IFNULL(prdcPrecioUnitario, 0), IFNULL(prdcDto, 0), IFNULL(prdcPrecioUnitarioConDto, 0));
+  INSERT INTO vel_notacompraimpuesto (ndcNotaDebitoId, impImpuestoId, incAlicuota, incBase, incTotal)
+    SELECT vId, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0), IFNULL(prdcPrecioUnitarioConDto, 0),
+           ROUND(fnXmlDecimal(xfXml, 'Monto'), 4)
+      FROM tmpXmlFilas WHERE xfLista = 'ndcImp' ORDER BY xfNro
+    ON DUPLICATE KEY UPDATE incTotal = incTotal + VALUES(incTotal);
+  INSERT INTO vel_cuotascompra (ndcNotaDebitoId, cucNroCuota, cucFechaVto, cucMonto) VALUES (vId, 1, vFecha, pndcTotal);
+  IF vN > 0 THEN
+    INSERT INTO vel_chequesrechazados (cheChequeId, cajCajaId, crhFecha, crhMotivo, ndcNotaDebitoId, crhCajaOrigenId)
+      SELECT c.cheChequeId, pcajCajaId, vFecha, LEFT(CONCAT('NOTA DE DÉBITO DE COMPRA ', vNro), 256), vId, c.cajCajaId
+        FROM vel_cheques c JOIN tmpNdcCheques t ON t.tcCheque = c.cheChequeId ORDER BY c.cheChequeId;
+    UPDATE vel_cheques c JOIN tmpNdcCheques t ON t.tcCheque = c.cheChequeId SET c.cheRechazado = 1, c.cajCajaId = pcajCajaId;
+  END IF;
+  DROP TEMPORARY TABLE tmpNdcCheques;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vId AS Resultado;
+END$$
+
+-- Deletes a note with its line, taxes and instalment and puts its cheques back (not rejected, in
+-- the box they were in), from the server's own rows. 1 deleted; 0 no such note; -1 a payment
+-- uses the note; -2 a sales debit note charges one of its cheques; -20 the caller lacks the right.
+CREATE OR REPLACE PROCEDURE deleteComprasNotaDebito(IN NotadebitoId INT, IN XMLCheques LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vId INT;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnEliminarNotaDebitoComrpas') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT ndcNotaDebitoId INTO vId FROM vel_notadebitocompra WHERE ndcNotaDebitoId = NotadebitoId FOR UPDATE;
+  IF vId IS NULL THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT 0 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_cuotascompra c WHERE c.ndcNotaDebitoId = vId
+               AND (c.cucPagado <> 0 OR EXISTS (SELECT 1 FROM vel_pagofactura p WHERE p.cucCuotasCompra = c.cucCuotasCompra))) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_chequesrechazados r JOIN vel_notadebitoventa v ON v.ndvNotaDebitoId = r.ndvNotaDebitoId
+              WHERE r.ndcNotaDebitoId = vId AND v.ndvAnulada = 0) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_cheques c JOIN vel_chequesrechazados r ON r.cheChequeId = c.cheChequeId
+     SET c.cheRechazado = 0, c.cajCajaId = r.crhCajaOrigenId
+   WHERE r.ndcNotaDebitoId = vId;
+  DELETE FROM vel_chequesrechazados WHERE ndcNotaDebitoId = vId;
+  DELETE FROM vel_notadebitocompra WHERE ndcNotaDebitoId = vId;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT 1 AS Resultado;
+END$$
+
+-- Moves a note to another VAT-book month and changes its date and number: as for credit notes.
+CREATE OR REPLACE PROCEDURE setComprasFechasNotaDebito(IN pId INT, IN pLibroIva VARCHAR(8), IN pFecha VARCHAR(8), IN pNro VARCHAR(50))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vProv, vTipo INT;
+  DECLARE vFecha, vLibro DATE;
+  DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(pNro, ''));
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnContaModificarImputacionDC') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vFecha = IF(TRIM(pFecha) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pFecha), '%Y%m%d'), NULL);
+  SET vLibro = IF(TRIM(pLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pLibroIva), '%Y%m%d'), NULL);
+  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  START TRANSACTION;
+  SELECT proProveedorId, tpfTipoFacturaId INTO vProv, vTipo FROM vel_notadebitocompra WHERE ndcNotaDebitoId = pId;
+  IF vProv IS NULL THEN
+    ROLLBACK;
+    SELECT 0 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SELECT proProveedorId INTO vProv FROM vel_proveedores WHERE proProveedorId = vProv FOR UPDATE;
+  IF fnComprasNroNDEnUso(vProv, vTipo, vNro, pId) THEN
+    ROLLBACK;
+    SELECT -5 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_notadebitocompra SET ndcFechaLibroIva = vLibro, ndcFecha = vFecha, ndcNroFactura = vNro WHERE ndcNotaDebitoId = pId;
+  COMMIT;
+  SELECT 1 AS Resultado;
+END$$
+
+-- ---------------------------------------------------------------------------------------------
+-- Reads.
+
+CREATE OR REPLACE PROCEDURE getComprasNotaDebito(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT p.proNombre, t.tptLetra, n.ndcTotal, n.ndcNroFactura, n.ndcConcepto, n.ndcFecha, n.ndcFechaLibroIva
+    FROM vel_notadebitocompra n
+    JOIN vel_proveedores p ON p.proProveedorId = n.proProveedorId
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+   WHERE n.ndcNotaDebitoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getNotaDebitoCompraAllById(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT proProveedorId, tpfTipoFacturaId, ndcConcepto, ndcNroFactura, ndcMonto, ndcDto, ndcFecha, ndcFechaLibroIva, ndcNoGrabado,
+         ndcRetIva, ndcRetIngBrut, ndcTotalIva, ndcTotal
+    FROM vel_notadebitocompra WHERE ndcNotaDebitoId = pId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getImpuestoNdCompraByNcId(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT impImpuestoId, incTotal FROM vel_notacompraimpuesto WHERE ndcNotaDebitoId = pId ORDER BY impImpuestoId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasChequesByNotaDebito(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT cheChequeId, crhChequeRechazadoId, cajCajaId FROM vel_chequesrechazados WHERE ndcNotaDebitoId = pId ORDER BY cheChequeId;
+END$$
+DELIMITER ;

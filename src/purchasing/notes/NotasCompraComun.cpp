@@ -1,0 +1,111 @@
+#include "purchasing/notes/NotasCompraComun.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/WindowRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace qv::notascompra {
+
+namespace {
+
+class FiltroTeclas : public QObject {
+public:
+    FiltroTeclas(QObject* parent, bool soloDigitos) : QObject(parent), m_digitos(soloDigitos) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* t = qobject_cast<QLineEdit*>(o);
+        if (!t || k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
+        QString c = k->text();
+        if (m_digitos) {
+            if (c.size() == 1 && c.at(0).isDigit() && c.at(0).unicode() < 128) return false;
+            QApplication::beep();
+            return true;
+        }
+        if (c == QLatin1String(".")) c = QStringLiteral(",");
+        QString nuevo = t->text();
+        const int desde = t->hasSelectedText() ? t->selectionStart() : t->cursorPosition();
+        nuevo.replace(desde, t->hasSelectedText() ? t->selectedText().size() : 0, c);
+        if (!IsNumeric(QStringLiteral("0") + nuevo)) {
+            QApplication::beep();
+            return true;
+        }
+        if (c != k->text()) {
+            t->insert(c);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool m_digitos;
+};
+
+} // namespace
+
+void instalarFiltroNumerico(QWidget* form, std::initializer_list<QLineEdit*> boxes)
+{
+    auto* f = new FiltroTeclas(form, false);
+    for (QLineEdit* t : boxes) t->installEventFilter(f);
+}
+
+void instalarFiltroDigitos(QWidget* form, std::initializer_list<QLineEdit*> boxes)
+{
+    auto* f = new FiltroTeclas(form, true);
+    for (QLineEdit* t : boxes) t->installEventFilter(f);
+}
+
+void ceroSiNoNumero(QLineEdit* t)
+{
+    if (!IsNumeric(t->text())) t->setText(QStringLiteral("0"));
+}
+
+Currency importe(const QLineEdit* t)
+{
+    Currency c;
+    return parseAmount(t->text(), &c) ? c : Currency();
+}
+
+void llenarMesesAnos(QComboBox* meses, QComboBox* anos)
+{
+    const QLocale es(QLocale::Spanish, QLocale::Argentina);
+    if (meses->count() != 12) {
+        meses->clear();
+        for (int m = 1; m <= 12; ++m) {
+            QString n = es.standaloneMonthName(m);
+            if (!n.isEmpty()) n[0] = n[0].toUpper();
+            meses->addItem(n, m - 1);
+        }
+    }
+    if (anos->count() != 101) {
+        anos->clear();
+        for (int y = 2000; y <= 2100; ++y) anos->addItem(QString::number(y), y);
+    }
+    const QDate hoy = QDate::currentDate();
+    meses->setCurrentIndex(hoy.month() - 1);
+    anos->setCurrentIndex(anos->findData(hoy.year()));
+}
+
+void imprimir(QWidget*, int id, const QString& reporte, const QString& caption, int documento)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    QWidget* w = reg.isRegistered(QStringLiteral("frmAppShowReportById")) ? reg.create(QStringLiteral("frmAppShowReportById")) : nullptr;
+    if (!w) {
+        MsgBox(QStringLiteral("El visor de reportes no está disponible"), vbExclamation);
+        return;
+    }
+    QList<WindowSetting> s{{"pasarParametros", id}, {"strReportName", reporte}, {"strFormCaption", caption}};
+    if (documento != 0) s << WindowSetting{"strDocumento", documento};
+    WindowRegistry::applySettings(w, s);
+    reg.show(w, WindowRegistry::Show::Modal);
+}
+
+} // namespace qv::notascompra

@@ -1,0 +1,28 @@
+#pragma once
+#include "core/Currency.h"
+
+#include <QString>
+#include <initializer_list>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// What the purchase credit and debit note windows share: their numeric and digit-only boxes, the
+// VAT-book month and year lists, and printing a stored note through the report window by id.
+namespace qv::notascompra {
+
+// Backspace always; any other key only when "0" + the text + the key reads as a number, a point
+// typed as the decimal comma; anything else is dropped with a beep.
+void instalarFiltroNumerico(QWidget* form, std::initializer_list<QLineEdit*> boxes);
+// Digits and Backspace only.
+void instalarFiltroDigitos(QWidget* form, std::initializer_list<QLineEdit*> boxes);
+void ceroSiNoNumero(QLineEdit* t);
+Currency importe(const QLineEdit* t);
+// The twelve month names (item data 0 to 11) and the years 2000 to 2100, once each, with the
+// current month and year chosen.
+void llenarMesesAnos(QComboBox* meses, QComboBox* anos);
+// The report window by id for one note (documento 0: none).
+void imprimir(QWidget* parent, int id, const QString& reporte, const QString& caption, int documento);
+
+} // namespace qv::notascompra

@@ -1,0 +1,153 @@
+#include "purchasing/notes/clsAppComprasNotaDeDebito.h"
+
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/XmlText.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+
+#include <QHeaderView>
+#include <QStringList>
+#include <QTreeWidget>
+
+namespace qv {
+
+namespace {
+QString conPunto(double v) { return CStr(v).replace(QLatin1Char(','), QLatin1Char('.')); }
+QVariant cur(Currency c) { return QVariant::fromValue(c); }
+} // namespace
+
+QString clsAppComprasNotaDeDebito::impuestosXml(const QList<QPair<int, double>>& impuestos, double base)
+{
+    QString s = QStringLiteral("<ROOT>");
+    for (const auto& [id, ali] : impuestos)
+        s += QStringLiteral("<File  ImpID=\"") + QString::number(id) + QStringLiteral("\" Ali=\"") + conPunto(ali)
+             + QStringLiteral("\" Monto=\"") + conPunto(ali * base / 100) + QStringLiteral("\"/>");
+    return s + QStringLiteral("</ROOT>");
+}
+
+QString clsAppComprasNotaDeDebito::chequesXml(const QStringList& claves)
+{
+    QString s = QStringLiteral("<ROOT>");
+    for (const QString& k : claves)
+        s += QStringLiteral("<File ChequeId=\"") + xmlEscape(k.section(QLatin1Char('-'), 1, 1).trimmed()) + QStringLiteral("\"   />");
+    return s + QStringLiteral("</ROOT>");
+}
+
+QList<QPair<int, double>> clsAppComprasNotaDeDebito::alicuotas(const QList<int>& impuestos)
+{
+    QList<QPair<int, double>> r;
+    for (int id : impuestos) {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getAlicuotaImpuesto"), {id});
+        r.append({id, rs.RecordCount() > 0 ? CDbl(rs.at(0, 0)) : 0.0});
+    }
+    return r;
+}
+
+QString clsAppComprasNotaDeDebito::mensajeError(int codigo)
+{
+    switch (codigo) {
+    case -1: return QStringLiteral("Error al cargar la nota de débito");
+    case -2: return QStringLiteral("Error al cargar la nota de débito: error al cargar un impuesto");
+    case -3: return QStringLiteral("Error al cargar el cobro: error al cargar un producto");
+    case -4: return QStringLiteral("Error al cargar el cobro: error al cargar la nota de débito");
+    case -5: return QStringLiteral("Ya existe una nota de débito de este proveedor con ese número");
+    case -6: return QStringLiteral("La caja elegida no es una de sus cajas");
+    case -7: return QStringLiteral("Un cheque no fue entregado a este proveedor o ya está rechazado");
+    case -8: return QStringLiteral("Un cheque ya está cargado en otra nota de débito");
+    case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
+    default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de débito: ") + QString::number(codigo) : QString();
+    }
+}
+
+int clsAppComprasNotaDeDebito::addNotaDebito(Currency monto, Currency dto, Currency subTotal, Currency impuestos, Currency noGrabado,
+                                             Currency retIva, Currency retIngBrut, Currency total, const QString& concepto,
+                                             const QDate& fecha, int proveedorId, int tipoFacturaId, const QString& nro,
+                                             const QDate& fechaLibroIva, const QStringList& cheques, int cajaId,
+                                             const QList<int>& impuestosTildados)
+{
+    const QString xmlCheques = chequesXml(cheques);
+    const QString xmlImp = impuestosXml(alicuotas(impuestosTildados), subTotal.toDouble());
+    Command cmd(MainConnection(), QStringLiteral("addCompraNotaDebito"));
+    auto in = [&](const char* name, int type, int size, const QVariant& value) {
+        cmd.addParameter(QLatin1String(name), type, adParamInput, size, value);
+    };
+    in("prdcPrecioUnitario", adCurrency, 0, cur(monto));
+    in("prdcDto", adCurrency, 0, cur(dto));
+    in("prdcPrecioUnitarioConDto", adCurrency, 0, cur(subTotal));
+    in("pndcTotalIva", adCurrency, 0, cur(impuestos));
+    in("pndcNoGrabado", adCurrency, 0, cur(noGrabado));
+    in("pndcRetIva", adCurrency, 0, cur(retIva));
+    in("pndcRetIngBrut", adCurrency, 0, cur(retIngBrut));
+    in("pndcTotal", adCurrency, 0, cur(total));
+    in("pndcConcepto", adLongVarWChar, 512, concepto);
+    in("pndcFecha", adVarChar, 8, toYmd(fecha));
+    in("pproProveedorId", adInteger, 0, proveedorId);
+    in("ptpfTipoFacturaId", adInteger, 0, tipoFacturaId);
+    in("XMLImpuestos", adLongVarWChar, 10000, xmlImp);
+    in("strXML", adLongVarWChar, 1073741823, lineaXml());
+    in("pndcNroFactura", adVarChar, 50, nro);
+    in("pndcFechaLibroIva", adVarChar, 8, toYmd(fechaLibroIva));
+    in("XMLCheques", adLongVarWChar, 1073741823, xmlCheques);
+    in("pcajCajaId", adInteger, 0, cajaId);
+    const int r = CLng(MainFunctions().GetStoreProcedureRta(cmd));
+    if (r < 0) MsgBox(mensajeError(r), vbCritical);
+    return r;
+}
+
+QString clsAppComprasNotaDeDebito::getChequesXML(int id)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasChequesByNotaDebito"), {id});
+    const QStringList tags{QStringLiteral("cheChequeId"), QStringLiteral("crhChequeRechazadoId"), QStringLiteral("cajCajaId")};
+    if (rs.RecordCount() == 0) return QStringLiteral("<ROOT></ROOT>");
+    return MainFunctions().GeneraXMLRS(rs, tags, {tags[0], tags[1], tags[2]});
+}
+
+int clsAppComprasNotaDeDebito::Delete(int id)
+{
+    Command cmd(MainConnection(), QStringLiteral("deleteComprasNotaDebito"));
+    cmd.addParameter(QStringLiteral("NotadebitoId"), adInteger, adParamInput, 0, id);
+    cmd.addParameter(QStringLiteral("XMLCheques"), adLongVarWChar, adParamInput, 1073741823, getChequesXML(id));
+    const int r = CLng(MainFunctions().GetStoreProcedureRta(cmd));
+    if (r == -1)
+        MsgBox(QStringLiteral("No se puede eliminar esta nota de débito, la nota de débito posee un pago"), vbCritical);
+    else if (r == -2)
+        MsgBox(QStringLiteral("No se puede eliminar esta nota de débito, uno de sus cheques está cargado en una nota de débito de venta"),
+               vbCritical);
+    else if (r == -20)
+        MsgBox(mensajeError(r), vbCritical);
+    return r;
+}
+
+void clsAppComprasNotaDeDebito::load(int id)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasNotaDebito"), {id});
+    if (rs.RecordCount() == 0) return;
+    proNombre = CStr(rs[QStringLiteral("proNombre")]);
+    tptLetra = CStr(rs[QStringLiteral("tptLetra")]);
+    ndcTotal = Currency::fromVariant(rs[QStringLiteral("ndcTotal")]);
+    ndcNroFactura = CStr(rs[QStringLiteral("ndcNroFactura")]);
+    ndvConcepto = CStr(rs[QStringLiteral("ndcConcepto")]);
+    if (!rs[QStringLiteral("ndcFecha")].isNull()) ndcFecha = rs[QStringLiteral("ndcFecha")].toDate();
+    if (!rs[QStringLiteral("ndcFechaLibroIva")].isNull()) ndcFechaLibroIva = rs[QStringLiteral("ndcFechaLibroIva")].toDate();
+}
+
+int clsAppComprasNotaDeDebito::setFechas(int id, const QDate& fechaLibroIva, const QDate& fecha, const QString& nro)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("setComprasFechasNotaDebito"), {id, toYmd(fechaLibroIva), toYmd(fecha), nro});
+    const int r = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
+    if (r < 0) MsgBox(mensajeError(r), vbCritical);
+    return r;
+}
+
+void clsAppComprasNotaDeDebito::IniciaListaCheques(QTreeWidget* lst)
+{
+    lst->setColumnCount(7);
+    lst->setHeaderLabels({QStringLiteral("Banco"), QStringLiteral("Localidad"), QStringLiteral("Fec. Emisión"), QStringLiteral("Fec. Cobro"),
+                          QStringLiteral("Monto"), QStringLiteral("Nro. Cheque"), QStringLiteral("Titular")});
+    for (int c = 0; c < 7; ++c) lst->setColumnWidth(c, 80);  // 1200 twips
+    lst->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    lst->setRootIsDecorated(false);
+}
+
+} // namespace qv

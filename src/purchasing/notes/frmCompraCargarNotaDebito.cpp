@@ -1,0 +1,415 @@
+#include "purchasing/notes/frmCompraCargarNotaDebito.h"
+#include "ui_frmCompraCargarNotaDebito.h"
+
+#include "cash/clsAppCajaBancosCheques.h"
+#include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/EnterAsTab.h"
+#include "core/InputBoxes.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/WaitCursor.h"
+#include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "purchasing/notes/NotasCompraComun.h"
+#include "purchasing/notes/clsAppComprasNotaDeDebito.h"
+
+#include <QLocale>
+
+namespace qv {
+
+frmCompraCargarNotaDebito::frmCompraCargarNotaDebito(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmCompraCargarNotaDebito>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    markAmountBoxes(this, {"txtMonto", "txtBoni", "txtNoGrab", "txtRetIva", "txtRetIngBrut"});
+    notascompra::instalarFiltroNumerico(this, {ui->txtMonto, ui->txtBoni, ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut});
+    notascompra::instalarFiltroDigitos(this, {ui->txtPtoVta, ui->txtNro});
+    wireComboFilter(ui->cboCliente);
+    ui->cmdEliminar->hide();
+    ui->claDate->hide();
+
+    connect(ui->cboCliente, &QComboBox::currentIndexChanged, this, [this] { runGuarded([this] { proveedorElegido(); }); });
+    connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { proveedorPorCodigo(); }); });
+    for (QLineEdit* t : {ui->txtPtoVta, ui->txtNro}) {
+        connect(t, &QLineEdit::textChanged, this, [this] { numeroOculto(); });
+        connect(t, &QLineEdit::editingFinished, this, [t] {
+            if (t->text().trimmed().isEmpty()) t->setText(QStringLiteral("0"));
+        });
+    }
+    for (QLineEdit* t : {ui->txtMonto, ui->txtBoni})
+        connect(t, &QLineEdit::editingFinished, this, [this, t] {
+            runGuarded([&] {
+                notascompra::ceroSiNoNumero(t);
+                calculaNeto();
+            });
+        });
+    for (QLineEdit* t : {ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut})
+        connect(t, &QLineEdit::editingFinished, this, [this, t] {
+            notascompra::ceroSiNoNumero(t);
+            calculaTotal();
+        });
+    connect(ui->txtDate, &QLineEdit::editingFinished, this, [this] {
+        QDate d;
+        if (!parseDate(ui->txtDate->text(), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
+    });
+    connect(ui->cmdDate, &QPushButton::clicked, this, [this] { ui->claDate->setVisible(!ui->claDate->isVisible()); });
+    connect(ui->claDate, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        ui->txtDate->setText(formatDate(d));
+        ui->claDate->hide();
+    });
+    connect(ui->txtConcepto, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = ui->txtConcepto->toPlainText();
+        if (t.contains(QLatin1Char('\n'))) ui->txtConcepto->setPlainText(QString(t).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    });
+    connect(ui->lstOtros, &QListWidget::itemSelectionChanged, this, [this] {
+        runGuarded([this] {
+            calculaImpuestos();
+            calculaTotal();
+        });
+    });
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { Command1_Click(); }); });
+    connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
+    connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
+        runGuarded([this] {
+            initForm();
+            ui->txtCodigo->setFocus();
+        });
+    });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+frmCompraCargarNotaDebito::~frmCompraCargarNotaDebito() = default;
+
+void frmCompraCargarNotaDebito::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_cargado) return;
+    m_cargado = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmCompraCargarNotaDebito::initForm()
+{
+    applyUserSkin(this);
+    m_nota = std::make_unique<clsAppComprasNotaDeDebito>();
+    m_nota->IniciaListaCheques(ui->ListView1);
+    clsMainFunctions& mf = MainFunctions();
+    mf.llenacbo(ui->cajCajaId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
+    mf.setComboBox(ui->cajCajaId, SessionSettings().DefaultCashBox);
+    ui->txtDate->setText(formatDate(QDate::currentDate()));
+    ui->claDate->setSelectedDate(QDate::currentDate());
+    {
+        const QSignalBlocker b(ui->cboCliente);
+        mf.llenacbo(ui->cboCliente, QStringLiteral("getProveedores"), QVariantList{0});
+        ui->cboCliente->setCurrentIndex(-1);
+    }
+    m_cheques = {0};
+    notascompra::llenarMesesAnos(ui->cboMeses, ui->cboAnos);
+    ui->txtPtoVta->setText(QStringLiteral("0"));
+    ui->txtNro->setText(QStringLiteral("0"));
+    numeroOculto();
+    ui->frmProductos->setEnabled(false);
+    if (vAccion == 1) {
+        ui->fraDatosCliente->setEnabled(true);
+        ui->frmFacA->setEnabled(false);
+        ui->lstOtros->setEnabled(false);
+        return;
+    }
+    cargarNota();
+    ui->fraDatosCliente->setEnabled(false);
+    if (vAccion == 2) {
+        ui->frmProductos->setEnabled(true);
+        return;
+    }
+    ui->lstOtros->setEnabled(false);
+    ui->frmFacA->setEnabled(false);
+    ui->cmdEliminar->show();
+    ui->Command5->hide();
+    ui->cmdLimpiar->hide();
+    ui->cmdGuardar->hide();
+}
+
+// Modes 2 and 3: the stored note, its date, amounts, withholdings, VAT-book month, taxes and cheques.
+void frmCompraCargarNotaDebito::cargarNota()
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getNotaDebitoCompraAllById"), {intNotaId});
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("La nota de débito no existe"), vbExclamation);
+        return;
+    }
+    clsMainFunctions& mf = MainFunctions();
+    const int prov = CLng(rs[QStringLiteral("proProveedorId")]);
+    const int tipo = CLng(rs[QStringLiteral("tpfTipoFacturaId")]);
+    {
+        const QSignalBlocker b(ui->cboCliente);
+        mf.setComboBox(ui->cboCliente, prov);
+    }
+    ui->txtCodigo->setText(QString::number(prov));
+    mf.llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByProvID"), QVariantList{prov});
+    mf.setComboBox(ui->cboTipoDoc, tipo);
+    m_nota->inttipodoc = tipo;
+    ui->txtConcepto->setPlainText(CStr(rs[QStringLiteral("ndcConcepto")]).trimmed());
+    const QString nro = CStr(rs[QStringLiteral("ndcNroFactura")]).trimmed();
+    const QStringList partes = nro.split(QLatin1Char('-'));
+    if (partes.size() == 2) {
+        ui->txtPtoVta->setText(partes[0]);
+        ui->txtNro->setText(partes[1]);
+    }
+    ui->ndcNroFactura->setText(nro);
+    ui->txtDate->setText(formatDate(rs[QStringLiteral("ndcFecha")].toDate()));
+    const QDate libro = rs[QStringLiteral("ndcFechaLibroIva")].toDate();
+    ui->cboMeses->setCurrentIndex(libro.month() - 1);
+    ui->cboAnos->setCurrentIndex(ui->cboAnos->findData(libro.year()));
+    auto texto = [&](const char* c) { return rs[QLatin1String(c)].isNull() ? QStringLiteral("0") : CStr(rs[QLatin1String(c)]); };
+    ui->txtMonto->setText(texto("ndcMonto"));
+    ui->txtBoni->setText(texto("ndcDto"));
+    ui->txtNoGrab->setText(texto("ndcNoGrabado"));
+    ui->txtRetIva->setText(texto("ndcRetIva"));
+    ui->txtRetIngBrut->setText(texto("ndcRetIngBrut"));
+    {
+        const QSignalBlocker b(ui->lstOtros);
+        mf.llenaLst(ui->lstOtros, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{tipo});
+        Recordset imp = CallProcedureRecordset(QStringLiteral("getImpuestoNdCompraByNcId"), {intNotaId});
+        m_nota->dblImpuestos = 0;
+        for (int r = 0; r < imp.RecordCount(); ++r)
+            for (int i = 0; i < ui->lstOtros->count(); ++i)
+                if (ui->lstOtros->item(i)->data(Qt::UserRole).toInt() == CLng(imp.at(r, 0))) {
+                    ui->lstOtros->item(i)->setSelected(true);
+                    m_nota->dblImpuestos += CDbl(imp.at(r, 1));
+                }
+    }
+    const double monto = CDbl(ui->txtMonto->text()), dto = CDbl(ui->txtBoni->text());
+    ui->txtSubTotal->setText(CStr(monto - monto * dto / 100));
+    ui->txtTotalImpuestos->setText(CStr(m_nota->dblImpuestos));
+    // The cheques it charged, shown without changing the not-taxed amount that holds them.
+    Recordset ch = CallProcedureRecordset(QStringLiteral("getComprasChequesByNotaDebito"), {intNotaId});
+    QVector<int> ids;
+    for (int r = 0; r < ch.RecordCount(); ++r) ids << CLng(ch.at(r, 0));
+    const QString nograb = ui->txtNoGrab->text();
+    agregarCheques(ids);
+    ui->txtNoGrab->setText(nograb);
+    calculaTotal();
+}
+
+void frmCompraCargarNotaDebito::numeroOculto()
+{
+    auto parte = [](const QLineEdit* t) { return t->text().trimmed().isEmpty() ? QStringLiteral("0") : t->text().trimmed(); };
+    ui->ndcNroFactura->setText(parte(ui->txtPtoVta) + QLatin1Char('-') + parte(ui->txtNro));
+}
+
+void frmCompraCargarNotaDebito::proveedorElegido()
+{
+    const int id = ui->cboCliente->currentIndex() < 0 ? 0 : MainFunctions().GetCboValor(ui->cboCliente);
+    if (id == 0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        return;
+    }
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByProvID"), QVariantList{id});
+    ui->txtCodigo->setText(QString::number(id));
+}
+
+void frmCompraCargarNotaDebito::proveedorPorCodigo()
+{
+    const QString t = ui->txtCodigo->text().trimmed();
+    bool ok = false;
+    const int id = t.toInt(&ok);
+    if (!ok || id <= 0 || CallProcedureRecordset(QStringLiteral("getProveedorByID"), {id}).RecordCount() == 0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->cboCliente->setCurrentIndex(-1);
+        return;
+    }
+    MainFunctions().setComboBox(ui->cboCliente, id);
+}
+
+void frmCompraCargarNotaDebito::Command2_Click()
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->cboCliente, QStringLiteral("proveedor"))) return;
+    if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return;
+    if (!mf.ValidarTxt(ui->txtPtoVta, QStringLiteral("Punto de Venta"))) return;
+    const bool vacio = !mf.ValidarTxt(ui->txtNro, QStringLiteral("Número"));
+    if (vacio || ui->txtNro->text().trimmed().toLongLong() <= 0) {
+        MsgBox(QStringLiteral("Ingrese un nro de nota de débito"), vbInformation);
+        ui->txtNro->setFocus();
+        return;
+    }
+    if (!mf.ValidarCbo(ui->cboMeses, QStringLiteral("Meses"))) return;
+    if (!mf.ValidarCbo(ui->cboAnos, QStringLiteral("Año"))) return;
+    const int tipo = mf.GetCboValor(ui->cboTipoDoc);
+    mf.llenaLst(ui->lstOtros, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{tipo});
+    ui->frmProductos->setEnabled(true);
+    ui->fraDatosCliente->setEnabled(false);
+    m_nota->inttipodoc = tipo;
+    ui->lstOtros->setEnabled(true);
+    ui->frmFacA->setEnabled(true);
+}
+
+void frmCompraCargarNotaDebito::calculaNeto()
+{
+    const double monto = CDbl(ui->txtMonto->text()), dto = CDbl(ui->txtBoni->text());
+    ui->txtSubTotal->setText(CStr(monto - monto * dto / 100));
+    calculaImpuestos();
+    calculaTotal();
+}
+
+void frmCompraCargarNotaDebito::calculaImpuestos()
+{
+    double suma = 0;
+    const double neto = CDbl(ui->txtSubTotal->text());
+    for (int i = 0; i < ui->lstOtros->count(); ++i) {
+        if (!ui->lstOtros->item(i)->isSelected()) continue;
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoById"), {ui->lstOtros->item(i)->data(Qt::UserRole).toInt()});
+        if (rs.RecordCount() > 0) suma += CDbl(rs[QStringLiteral("impAlicuota")]) * neto / 100;
+    }
+    m_nota->dblImpuestos = suma;
+    ui->txtTotalImpuestos->setText(CStr(suma));
+}
+
+void frmCompraCargarNotaDebito::calculaTotal()
+{
+    Currency total;
+    for (QLineEdit* t : {ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut, ui->txtSubTotal, ui->txtTotalImpuestos})
+        total += notascompra::importe(t);
+    ui->txtTotal->setText(Format(QVariant::fromValue(total), SessionSettings().NumberFormat));
+}
+
+int frmCompraCargarNotaDebito::centroCosto() const
+{
+    if (ui->cboTipoDoc->currentIndex() < 0) return 0;
+    return MainFunctions().GetCboValor(ui->cboTipoDoc) == 4 ? 2 : 1;
+}
+
+void frmCompraCargarNotaDebito::Command1_Click()
+{
+    QVector<int> ids;
+    {
+        frmCajaBancoBuscarCheque picker(this);
+        picker.cheRechazado = 0;
+        picker.intCajaId = 0;
+        picker.intEnCartera = 1;
+        picker.intCentroID = centroCosto();
+        picker.pProveedorId = ui->cboCliente->currentIndex() < 0 ? 0 : MainFunctions().GetCboValor(ui->cboCliente);
+        picker.vAccion = 7;
+        picker.exec();
+        picker.pasarCheques(ids);
+    }
+    agregarCheques(ids);
+    calculaNeto();
+}
+
+void frmCompraCargarNotaDebito::agregarCheques(const QVector<int>& ids)
+{
+    m_cheques = ids.isEmpty() ? QVector<int>{0} : ids;
+    Currency suma = notascompra::importe(ui->txtNoGrab);
+    clsAppCajaBancosCheques cheque;
+    for (int id : ids) {
+        if (id == 0) continue;
+        const QString clave = QStringLiteral("CH-") + QString::number(id);
+        bool ya = false;
+        for (int i = 0; i < ui->ListView1->topLevelItemCount() && !ya; ++i)
+            ya = ui->ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString() == clave;
+        if (ya) continue;  // a cheque already listed is not added twice
+        cheque.cheChequeId = 0;
+        cheque.loadCheque(id);
+        if (cheque.cheChequeId == 0) continue;
+        auto* it = new QTreeWidgetItem(ui->ListView1);
+        it->setData(0, Qt::UserRole, clave);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, Qt::Unchecked);
+        it->setText(0, cheque.banNombre);
+        it->setText(1, cheque.cheLocalidad);
+        it->setText(2, formatDate(cheque.cheFachaEmision));
+        it->setText(3, formatDate(cheque.cheFechaCobro));
+        it->setText(4, CStr(QVariant::fromValue(cheque.cheMonto)));
+        it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        it->setText(5, cheque.cheNroCheque);
+        it->setText(6, cheque.cheTitular);
+        suma += cheque.cheMonto;
+    }
+    ui->txtNoGrab->setText(CStr(QVariant::fromValue(suma)));
+}
+
+void frmCompraCargarNotaDebito::Command3_Click()
+{
+    for (int i = 0; i < ui->ListView1->topLevelItemCount();) {
+        QTreeWidgetItem* it = ui->ListView1->topLevelItem(i);
+        if (it->checkState(0) != Qt::Checked) {
+            ++i;
+            continue;
+        }
+        Currency monto;
+        parseAmount(it->text(4), &monto);
+        const Currency nograb = notascompra::importe(ui->txtNoGrab);
+        ui->txtNoGrab->setText(nograb > monto ? CStr(QVariant::fromValue(nograb - monto)) : QStringLiteral("0"));
+        delete ui->ListView1->takeTopLevelItem(i);
+    }
+    calculaNeto();
+}
+
+int frmCompraCargarNotaDebito::guardar(bool imprimir)
+{
+    clsMainFunctions& mf = MainFunctions();
+    if (!mf.ValidarCbo(ui->cboCliente, QStringLiteral("proveedor"))) return 0;
+    if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo documento"))) return 0;
+    if (!mf.ValidarTxt(ui->txtMonto, QStringLiteral("monto"))) return 0;
+    if (!mf.ValidarTxt(ui->txtConcepto, QStringLiteral("concepto"))) return 0;
+    if (notascompra::importe(ui->txtTotal) <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese un importe a la nota de débito"), vbInformation);
+        ui->txtTotal->setFocus();
+        return 0;
+    }
+    if (vAccion != 1) {
+        initForm();
+        return 0;
+    }
+    int caja = 0;
+    QStringList cheques;
+    for (int i = 0; i < ui->ListView1->topLevelItemCount(); ++i) cheques << ui->ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString();
+    if (!cheques.isEmpty()) {
+        if (!mf.ValidarCbo(ui->cajCajaId, QStringLiteral("CAJA"))) return 0;
+        caja = mf.GetCboValor(ui->cajCajaId);
+    }
+    dtmFechaIva = QDate(ui->cboAnos->currentData().toInt(), ui->cboMeses->currentIndex() + 1, 15);
+    QDate fecha;
+    if (!readDateBox(ui->txtDate, &fecha)) return 0;
+    QList<int> impuestos;
+    for (int i = 0; i < ui->lstOtros->count(); ++i)
+        if (ui->lstOtros->item(i)->isSelected()) impuestos << ui->lstOtros->item(i)->data(Qt::UserRole).toInt();
+    using notascompra::importe;
+    const int id = withWaitCursor([&] {
+        return m_nota->addNotaDebito(importe(ui->txtMonto), importe(ui->txtBoni), importe(ui->txtSubTotal), importe(ui->txtTotalImpuestos),
+                                     importe(ui->txtNoGrab), importe(ui->txtRetIva), importe(ui->txtRetIngBrut), importe(ui->txtTotal),
+                                     ui->txtConcepto->toPlainText(), fecha, mf.GetCboValor(ui->cboCliente), mf.GetCboValor(ui->cboTipoDoc),
+                                     ui->ndcNroFactura->text(), dtmFechaIva, cheques, caja, impuestos);
+    });
+    // A refused note keeps what was typed; its message was shown by the note object.
+    if (id <= 0) return id;
+    if (imprimir)
+        notascompra::imprimir(this, id, QStringLiteral("rptComprasNotaDebito.rpt"), QStringLiteral("Nota de Débito"), 8);
+    mf.LimpiaCtlForm(this);
+    for (QLineEdit* t : {ui->txtBoni, ui->txtSubTotal, ui->txtTotalImpuestos, ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut, ui->txtTotal,
+                         ui->txtMonto, ui->txtPtoVta, ui->txtNro})
+        t->setText(QStringLiteral("0"));
+    ui->txtConcepto->clear();
+    ui->ListView1->clear();
+    initForm();
+    ui->cboCliente->setFocus();
+    return id;
+}
+
+void frmCompraCargarNotaDebito::cmdEliminar_Click()
+{
+    const int r = withWaitCursor([&] { return m_nota->Delete(intNotaId); });
+    if (r > 0) MsgBox(QStringLiteral("La nota de débito se ha eliminado"), vbInformation);
+    close();
+}
+
+} // namespace qv

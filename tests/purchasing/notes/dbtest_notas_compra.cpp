@@ -1,0 +1,397 @@
+// Purchase credit and debit notes against the server: a credit for all that is creditable and
+// one unit more refused, the deletion giving it back and refused while a payment uses the note,
+// payment discounts consumed once, numbers compared as integers, two workstations crediting the
+// last unit; a debit note charging two cheques given to the supplier, its instalment, the cheques
+// then offered to a sales debit note, its deletion returning them, a cheque charged twice and a
+// box not the user's refused; and the time of a 50-line credit note.
+#include "../PurchasingFixture.h"
+#include "MessageRecorder.h"
+#include "ReportCheck.h"
+#include "core/Error.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "purchasing/notes/clsAppComprasNotaDeCredito.h"
+#include "purchasing/notes/clsAppComprasNotaDeDebito.h"
+#include "purchasing/notes/frmCompraCargarNotaDebito.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <QElapsedTimer>
+#include <future>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace purchasingtest;
+using qvtest::MessageRecorder;
+using qvtest::TestDb;
+
+namespace {
+
+Currency cur(const char* t) { return Currency::fromString(QString::fromLatin1(t)); }
+int scalarInt(const QString& sql, const QVariantList& args = {}) { return TestDb::scalar(sql, args).toInt(); }
+int insertId(const QString& sql, const QVariantList& args = {})
+{
+    exec(sql, args);
+    return scalarInt(QStringLiteral("SELECT LAST_INSERT_ID()"));
+}
+
+class NotasCompra : public ::testing::Test {
+protected:
+    int factura = 0, reng1 = 0, reng2 = 0;
+
+    static void SetUpTestSuite() { prepare(); }
+    void SetUp() override
+    {
+        for (const char* t : {"vel_notacreditodetallepago", "vel_detallepago", "vel_pagofactura", "vel_pago", "vel_chequesrechazados",
+                              "vel_notacreditocompra", "vel_notadebitocompra", "vel_facturacompra", "vel_cheques"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        TestDb::connectAs(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
+        SessionSettings().CANT_DECIMALES = 2;
+        factura = insertId(QStringLiteral("INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, "
+                                          "fcoFechaIngreso, fcoFechaLibroIva, sucSucursalId) VALUES (7001, 1, '0001-00000010', "
+                                          "'2026-11-02', '2026-11-02', '2026-11-15', 1)"));
+        reng1 = insertId(QStringLiteral("INSERT INTO vel_renglonfaccompra (fcoFacturaCompraId, prdProductoId, rfcCantidad, rfcPrecioU, "
+                                        "rfcPrecioUConDto, rfcSubTotal) VALUES (?, 8001, 5, 100, 100, 500)"), {factura});
+        reng2 = insertId(QStringLiteral("INSERT INTO vel_renglonfaccompra (fcoFacturaCompraId, prdProductoId, rfcCantidad, rfcPrecioU, "
+                                        "rfcPrecioUConDto, rfcSubTotal) VALUES (?, 8002, 2, 50, 50, 100)"), {factura});
+    }
+
+    static void nueva(clsAppComprasNotaDeCredito& o)
+    {
+        o.IniciaGrillaProductos();
+        o.IniciaGrillaImpuestos();
+        o.IniciaGrillaOtrosDescuentos();
+        o.IniciaGrillaOtrosRecargos();
+        o.IniciaGrillaOtrosImpuestos();
+        o.setGrillaImpuestosFactura(1);
+    }
+
+    static void devolver(clsAppComprasNotaDeCredito& o, int reng, int prod, const char* cant, const char* precio)
+    {
+        o.addProducto(prod, QStringLiteral("CA0001"), QStringLiteral("CABLE"), cur(precio), cur(cant), {}, {}, {}, {}, {},
+                      QStringLiteral("0"), cur(precio), reng, 0);
+    }
+
+    static int guardar(clsAppComprasNotaDeCredito& o, const QString& nro, int motivo = 1, const QString& pagos = QString(),
+                       int premio = 0)
+    {
+        o.calcularImpuestos();
+        o.calcularTotales();
+        const Currency sub = Currency::fromDouble(o.dblMonto);
+        const Currency iva = Currency::fromDouble(o.dblImpuestos);
+        return o.addNotaCredito(7001, QDate(2026, 12, 15), 1, nro, QDate(2026, 12, 10), {}, sub, {}, o.nccDtoGeneral,
+                                o.nccSubTotalConDto, iva, o.nccOtrosImpuestos, {}, {}, {}, o.nccRecargo, o.nccSubTotalConDto + iva, {},
+                                {}, {}, motivo, premio, pagos.isEmpty() ? QStringLiteral("<ROOT></ROOT>") : pagos);
+    }
+
+    QString acreditado(int reng) const
+    {
+        return CStr(TestDb::scalar(QStringLiteral("SELECT rfcCantidadAcreditada FROM vel_renglonfaccompra WHERE rfcRenglonFacCompraId = ?"),
+                                   {reng}));
+    }
+};
+
+} // namespace
+
+TEST_F(NotasCompra, CreditoPorTodoLoAcreditableYUnaUnidadMasRechazada)
+{
+    MessageRecorder msgs;
+    clsAppComprasNotaDeCredito o;
+    {
+        // The line entry's boxes from the invoice line; an unknown line is an error before any box is filled.
+        QLineEdit b[12];
+        int prod = 0;
+        o.setRenglonNotaCredito(reng1, &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7], &b[8], &b[9], &b[10], &b[11], prod);
+        EXPECT_EQ(prod, 8001);
+        EXPECT_EQ(b[2].text(), QStringLiteral("100"));
+        EXPECT_EQ(b[10].text(), QStringLiteral("5"));
+        EXPECT_EQ(b[1].text(), QStringLiteral("0"));
+        QLineEdit c[12];
+        EXPECT_THROW(o.setRenglonNotaCredito(-1, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9], &c[10], &c[11], prod),
+                     qv::Error);
+        EXPECT_TRUE(c[0].text().isEmpty());
+    }
+    nueva(o);
+    devolver(o, reng1, 8001, "5", "100");
+    devolver(o, reng2, 8002, "2", "50");
+    const int id = guardar(o, QStringLiteral("0002-00000001"));
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(acreditado(reng1), QStringLiteral("5"));
+    EXPECT_EQ(acreditado(reng2), QStringLiteral("2"));
+    EXPECT_EQ(o.getCantidadDisponibleByRengFactId(reng1), Currency());
+    // Each rate's tax with its base brought back through the rate; the header's invoice.
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT GROUP_CONCAT(impImpuestoId, ':', incBase, ':', incTotal ORDER BY impImpuestoId) "
+                                                 "FROM vel_notacompraimpuesto WHERE nccNotaCreditoCompraId = ?"), {id})),
+              QStringLiteral("1:500.0000:105.0000,2:100.0000:10.5000"));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT fcoFacturaCompraId FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = ?"), {id}),
+              factura);
+    {
+        qvtest::ShippedReports shipped;
+        qvtest::expectReportOpens(QStringLiteral("rptComprasNotaCredito.rpt"), {{QStringLiteral("intPedidoId"), id}}, {}, 2);
+    }
+
+    // One unit more, whatever the program believes, is refused and changes nothing.
+    clsAppComprasNotaDeCredito otra;
+    nueva(otra);
+    devolver(otra, reng1, 8001, "1", "100");
+    EXPECT_EQ(guardar(otra, QStringLiteral("0002-00000002")), -3);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Error al cargar el cobro: error al cargar un producto"));
+    EXPECT_EQ(acreditado(reng1), QStringLiteral("5"));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditocompra")), 1);
+
+    // A line of another supplier's invoice is refused too.
+    exec(QStringLiteral("UPDATE vel_facturacompra SET proProveedorId = 7002 WHERE fcoFacturaCompraId = ?"), {factura});
+    exec(QStringLiteral("UPDATE vel_renglonfaccompra SET rfcCantidadAcreditada = 0 WHERE rfcRenglonFacCompraId = ?"), {reng1});
+    EXPECT_EQ(guardar(otra, QStringLiteral("0002-00000003")), -3);
+    exec(QStringLiteral("UPDATE vel_facturacompra SET proProveedorId = 7001 WHERE fcoFacturaCompraId = ?"), {factura});
+    exec(QStringLiteral("UPDATE vel_renglonfaccompra SET rfcCantidadAcreditada = 5 WHERE rfcRenglonFacCompraId = ?"), {reng1});
+
+    // The deletion gives the quantities back; while a payment uses the note it is refused.
+    const int pago = insertId(QStringLiteral("INSERT INTO vel_pago (pagFecha, proProveedorId, tpfTipoFacturaId, sucSucursalId) "
+                                             "VALUES ('2026-12-12', 7001, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_detallepago (pagPagoId, fcoFormaCobroId, dpgMonto, nccNotaCreditoCompraId) VALUES (?, 4, 50, ?)"),
+         {pago, id});
+    msgs.shown.clear();
+    EXPECT_EQ(o.Delete(id), -1);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("No se puede eliminar la nota de crédito, la nota de crédito posee un pago"));
+    exec(QStringLiteral("DELETE FROM vel_detallepago WHERE pagPagoId = ?"), {pago});
+    EXPECT_EQ(o.Delete(id), 1);
+    EXPECT_EQ(acreditado(reng1), QStringLiteral("0"));
+    EXPECT_EQ(acreditado(reng2), QStringLiteral("0"));
+    EXPECT_EQ(o.Delete(id), 0);
+}
+
+TEST_F(NotasCompra, NumeroPremioYDescuentosDePago)
+{
+    MessageRecorder msgs;
+    const int pago = insertId(QStringLiteral("INSERT INTO vel_pago (pagFecha, proProveedorId, tpfTipoFacturaId, sucSucursalId) "
+                                             "VALUES ('2026-12-01', 7001, 1, 1)"));
+    const int dpg = insertId(QStringLiteral("INSERT INTO vel_detallepago (pagPagoId, fcoFormaCobroId, dpgMonto, dpgDescripcion) "
+                                            "VALUES (?, 9, 30, 'DTO PRONTO PAGO')"), {pago});
+    const int premio = insertId(QStringLiteral("INSERT INTO vel_proveedorpremio (proProveedorId, pvpDescrip, pvpMesId, pvpPeriodoId, "
+                                               "pvpMeta, pvpPremio) VALUES (7001, 'VENTAS ANUALES', 1, 12, 100000, 2000)"));
+    // The award motive is offered to purchases only.
+    Recordset mot = CallProcedureRecordset(QStringLiteral("getMotivosNotaCreditoCompra"));
+    QStringList ids;
+    for (int r = 0; r < mot.RecordCount(); ++r) ids << CStr(mot.at(r, 0));
+    EXPECT_EQ(ids, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    clsAppComprasNotaDeCredito o;
+    EXPECT_EQ(o.getTipoNotaCredito(3), 2);
+    EXPECT_FALSE(o.getTipoMotivo(3));
+    EXPECT_TRUE(o.getTipoMotivo(1));
+
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("getComprasPagosOtrosDescuentosByProvId"), {1, 7001}).RecordCount(), 1);
+    nueva(o);
+    o.addProducto(0, QString(), QStringLiteral("PREMIO ANUAL"), cur("2000"), cur("1"), {}, {}, {}, {}, {}, QStringLiteral("0"),
+                  cur("2000"), 0, 1);
+    o.calcularImpuestosOtros();
+    const QString pagos = clsAppComprasNotaDeCredito::pagosDescuentosXml({{QStringLiteral("PA-%1").arg(dpg), QStringLiteral("30")}});
+    const int id = guardar(o, QStringLiteral("0003-00000010"), 3, pagos, premio);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT pvpProveedorPremioId FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = ?"), {id}),
+              premio);
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT dpgMontoAplicado FROM vel_detallepago WHERE dpgDetallePagoId = ?"), {dpg})),
+              QStringLiteral("30"));
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("getComprasPagosOtrosDescuentosByProvId"), {1, 7001}).RecordCount(), 0);
+
+    // The same number written otherwise is the same number; a discount is consumed once.
+    EXPECT_EQ(guardar(o, QStringLiteral("3-10"), 4), -5);
+    EXPECT_EQ(guardar(o, QStringLiteral("3-11"), 4, pagos), -4);
+    EXPECT_EQ(msgs.shown.size(), 2u);
+
+    // Re-dating: another month, and a number already taken refused.
+    const int otra = guardar(o, QStringLiteral("3-12"), 4);
+    ASSERT_GT(otra, 0);
+    EXPECT_EQ(o.setFechas(otra, QDate(2027, 1, 15), QDate(2026, 12, 30), QStringLiteral("0003-00000010")), -5);
+    EXPECT_EQ(o.setFechas(otra, QDate(2027, 1, 15), QDate(2026, 12, 30), QStringLiteral("0003-00000013")), 1);
+    o.load(otra);
+    EXPECT_EQ(o.nccFechaLibroIva, QDate(2027, 1, 15));
+    EXPECT_EQ(o.nccNroFactura, QStringLiteral("0003-00000013"));
+    EXPECT_EQ(o.proNombre, QStringLiteral("CABLES DEL SUR"));
+
+    // Deleting gives the payment discount back.
+    EXPECT_EQ(o.Delete(id), 1);
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("getComprasPagosOtrosDescuentosByProvId"), {1, 7001}).RecordCount(), 1);
+}
+
+TEST_F(NotasCompra, DosPuestosAcreditanLaUltimaUnidad)
+{
+    exec(QStringLiteral("UPDATE vel_renglonfaccompra SET rfcCantidadAcreditada = 4 WHERE rfcRenglonFacCompraId = ?"), {reng1});
+    const QString lineas = QStringLiteral("<ROOT><File  ProductoID=\"8001\" PrecioU=\"100\" Cantidad=\"1\" Precio=\"100\" "
+                                          "SubTotal=\"100\" idRegRemPedido=\"%1\" vDescripcion=\"CABLE\" /></ROOT>").arg(reng1);
+    auto llamar = [&](Connection& c, const QString& nro) {
+        QVariantList args{7001, QStringLiteral("20261215"), 1, 1, nro, QStringLiteral("20261210")};
+        for (int i = 0; i < 15; ++i) args << QVariant::fromValue(Currency(i == 14 ? 121 : 0));
+        args << lineas << QString() << QString() << QString() << QString() << QString() << QString() << QString() << QString() << 0
+             << QString() << 1;
+        Recordset rs = c.callRecordset(QStringLiteral("addCompraNotaCredito"), args);
+        return CLng(rs.at(0, 0));
+    };
+    TestDb::setConnectionSettings(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
+    Connection a, b;
+    a.open(ConnectionSettings());
+    b.open(ConnectionSettings());
+    a.executeStatement(QStringLiteral("START TRANSACTION"));
+    ASSERT_GT(llamar(a, QStringLiteral("9-1")), 0);
+    // The second workstation waits on the line until the first commits, then finds nothing left.
+    auto segundo = std::async(std::launch::async, [&] { return llamar(b, QStringLiteral("9-2")); });
+    EXPECT_EQ(segundo.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    a.executeStatement(QStringLiteral("COMMIT"));
+    EXPECT_EQ(segundo.get(), -3);
+    EXPECT_EQ(acreditado(reng1), QStringLiteral("5"));
+}
+
+TEST_F(NotasCompra, NotaDebitoQueCargaChequesEntregados)
+{
+    MessageRecorder msgs;
+    const int usuario = scalarInt(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_cmp'"));
+    const int origen = insertId(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Tesoreria', 1, 1)"));
+    const int caja = insertId(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Mostrador', 1, 1)"));
+    const int ajena = insertId(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Ajena', 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (?, ?), (?, ?)"), {origen, usuario, caja, usuario});
+    auto cheque = [&](const char* nro, int prov) {
+        return insertId(QStringLiteral("INSERT INTO vel_cheques (cheNroCheque, cheMonto, cheClienteId, proProveedorId, cajCajaId, "
+                                       "cheEnCartera, cheFechaCobro) VALUES (?, 250, 1, ?, ?, 0, '2026-12-01')"),
+                        {QString::fromLatin1(nro), prov, origen});
+    };
+    const int ch1 = cheque("11110001", 7001), ch2 = cheque("11110002", 7001), ch3 = cheque("11110003", 7002);
+    const QStringList claves{QStringLiteral("CH-%1").arg(ch1), QStringLiteral("CH-%1").arg(ch2)};
+
+    clsAppComprasNotaDeDebito o;
+    auto guardar = [&](const QString& nro, const QStringList& ch, int box) {
+        return o.addNotaDebito(cur("1000"), cur("10"), cur("900"), cur("189"), cur("500"), cur("15"), cur("5"), cur("1609"),
+                               QStringLiteral("CHEQUES RECHAZADOS"), QDate(2026, 12, 10), 7001, 1, nro, QDate(2026, 12, 15), ch, box,
+                               {1});
+    };
+    EXPECT_EQ(guardar(QStringLiteral("4-1"), claves, ajena), -6);
+    EXPECT_EQ(guardar(QStringLiteral("4-1"), {QStringLiteral("CH-%1").arg(ch3)}, caja), -7);
+    const int id = guardar(QStringLiteral("0004-00000001"), claves, caja);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(incBase, ':', incTotal) FROM vel_notacompraimpuesto "
+                                                 "WHERE ndcNotaDebitoId = ?"), {id})),
+              QStringLiteral("900.0000:189.0000"));
+    // Its instalment is payable like an invoice's.
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT cucMonto FROM vel_cuotascompra WHERE ndcNotaDebitoId = ?"), {id})),
+              QStringLiteral("1609"));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_cheques WHERE cheRechazado = 1 AND cajCajaId = ?"), {caja}), 2);
+    {
+        qvtest::ShippedReports shipped;
+        qvtest::expectReportOpens(QStringLiteral("rptComprasNotaDebito.rpt"), {{QStringLiteral("intPedidoId"), id}}, {}, 2);
+    }
+    // A cheque charged twice is refused.
+    EXPECT_EQ(guardar(QStringLiteral("4-2"), {claves[0]}, caja), -7);
+    // The customer's rejected cheques are now offered to a sales debit note.
+    Recordset rech = CallProcedureRecordset(QStringLiteral("getCajaBancoChequesRechazadosByCliId"), {1, 0, usuario});
+    EXPECT_EQ(rech.RecordCount(), 2);
+
+    // Deleting: refused while a payment settles its instalment; then the cheques go back.
+    const int pago = insertId(QStringLiteral("INSERT INTO vel_pago (pagFecha, proProveedorId, tpfTipoFacturaId, sucSucursalId) "
+                                             "VALUES ('2026-12-20', 7001, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_pagofactura (pagPagoId, cucCuotasCompra, pfaMonto) "
+                        "SELECT ?, cucCuotasCompra, 100 FROM vel_cuotascompra WHERE ndcNotaDebitoId = ?"), {pago, id});
+    msgs.shown.clear();
+    EXPECT_EQ(o.Delete(id), -1);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("No se puede eliminar esta nota de débito, la nota de débito posee un pago"));
+    exec(QStringLiteral("DELETE FROM vel_pago WHERE pagPagoId = ?"), {pago});
+    EXPECT_EQ(o.getChequesXML(id).count(QStringLiteral("<File ")), 2);
+    EXPECT_EQ(o.Delete(id), 1);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_cheques WHERE cheRechazado = 0 AND cajCajaId = ? AND cheChequeId IN (?, ?)"),
+                        {origen, ch1, ch2}),
+              2);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_chequesrechazados")), 0);
+    // And may be charged again.
+    EXPECT_GT(guardar(QStringLiteral("0004-00000001"), claves, caja), 0);
+}
+
+TEST_F(NotasCompra, CincuentaRenglonesSeGuardanRapido)
+{
+    exec(QStringLiteral("INSERT INTO vel_renglonfaccompra (fcoFacturaCompraId, prdProductoId, rfcCantidad, rfcPrecioU, rfcPrecioUConDto, "
+                        "rfcSubTotal) SELECT ?, 8001, 3, 10, 10, 30 FROM seq_1_to_50"), {factura});
+    Recordset r = TestDb::admin().query(QStringLiteral("SELECT rfcRenglonFacCompraId FROM vel_renglonfaccompra "
+                                                       "WHERE fcoFacturaCompraId = ? AND rfcCantidad = 3"), {factura});
+    ASSERT_EQ(r.RecordCount(), 50);
+    // The workstation's connection has the procedure compiled after its first save: the second is timed.
+    auto nota = [&](const QString& nro) {
+        clsAppComprasNotaDeCredito o;
+        nueva(o);
+        for (int i = 0; i < 50; ++i)
+            o.rsProductos->appendRow(QVariantList{8001, QStringLiteral("CA0001"), QStringLiteral("CABLE"), QVariant::fromValue(cur("10")),
+                                                  QVariant::fromValue(cur("1")), {}, {}, {}, {}, {}, QStringLiteral("0"), 10.0,
+                                                  QVariant::fromValue(cur("10")), r.at(i, 0), 0});
+        o.dblMonto = 500;
+        o.calcularImpuestos();
+        o.calcularTotales();
+        QElapsedTimer t;
+        t.start();
+        const int id = o.addNotaCredito(7001, QDate(2026, 12, 15), 1, nro, QDate(2026, 12, 10), {}, cur("500"), {}, {}, cur("500"),
+                                        cur("105"), {}, {}, {}, {}, {}, cur("605"), {}, {}, {}, 1, 0, QStringLiteral("<ROOT></ROOT>"));
+        EXPECT_GT(id, 0);
+        return t.elapsed();
+    };
+    nota(QStringLiteral("5-1"));
+    const qint64 ms = nota(QStringLiteral("5-2"));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfaccompra WHERE fcoFacturaCompraId = ? AND rfcCantidadAcreditada = 2"),
+                        {factura}),
+              50);
+    std::printf("50-line purchase credit note saved in %lld ms\n", static_cast<long long>(ms));
+    EXPECT_LT(ms, 100);
+}
+
+// The debit note window: the net amount, the taxes ticked and the total as the user types them,
+// the header confirmed first, then the note stored with the VAT-book month's 15th.
+TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
+{
+    MessageRecorder msgs;
+    SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+    frmCompraCargarNotaDebito f;
+    f.vAccion = 1;
+    f.show();
+    auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
+    auto* prov = f.findChild<QComboBox*>(QStringLiteral("cboCliente"));
+    auto* tipo = f.findChild<QComboBox*>(QStringLiteral("cboTipoDoc"));
+    prov->setCurrentIndex(prov->findData(7001));
+    tipo->clear();
+    tipo->addItem(QStringLiteral("Factura A"), 1);
+    tipo->setCurrentIndex(0);
+    box("txtPtoVta")->setText(QStringLiteral("3"));
+    // A number of 0 is refused.
+    f.Command2_Click();
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Ingrese un nro de nota de débito"));
+    box("txtNro")->setText(QStringLiteral("77"));
+    f.findChild<QComboBox*>(QStringLiteral("cboMeses"))->setCurrentIndex(2);
+    f.findChild<QComboBox*>(QStringLiteral("cboAnos"))->setCurrentIndex(25);
+    f.Command2_Click();
+    EXPECT_EQ(box("ndcNroFactura")->text(), QStringLiteral("3-77"));
+    box("txtMonto")->setText(QStringLiteral("100"));
+    box("txtBoni")->setText(QStringLiteral("10"));
+    emit box("txtBoni")->editingFinished();
+    auto* lst = f.findChild<QListWidget*>(QStringLiteral("lstOtros"));
+    ASSERT_GT(lst->count(), 0);
+    for (int i = 0; i < lst->count(); ++i)
+        if (lst->item(i)->data(Qt::UserRole).toInt() == 1) lst->item(i)->setSelected(true);
+    EXPECT_EQ(box("txtSubTotal")->text(), QStringLiteral("90"));
+    EXPECT_EQ(box("txtTotalImpuestos")->text(), QStringLiteral("18,9"));
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("108,90"));
+    box("txtNoGrab")->setText(QStringLiteral("5"));
+    box("txtRetIva")->setText(QStringLiteral("1"));
+    box("txtRetIngBrut")->setText(QStringLiteral("2"));
+    emit box("txtRetIngBrut")->editingFinished();
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("116,90"));
+    f.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->setPlainText(QStringLiteral("FLETE"));
+    const int id = f.guardar(false);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(ndcNroFactura, ' ', ndcFechaLibroIva, ' ', ndcTotal) "
+                                                 "FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id})),
+              QStringLiteral("3-77 2025-03-15 116.9000"));
+    // The window is cleared for the next note.
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0"));
+}
