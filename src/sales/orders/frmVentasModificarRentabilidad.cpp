@@ -8,6 +8,7 @@
 #include "core/modConect.h"
 #include "sales/orders/OrderGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
+#include "sales/supervision/clsAppVentasFacturaCostos.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,18 +81,23 @@ void frmVentasModificarRentabilidad::initForm()
 {
     applyUserSkin(this);
     boolOnLoad = true;
-    if (vTipoDoc != 4) {
+    if (vTipoDoc != 4 && vTipoDoc != 1) {
         boolOnLoad = false;
         ui->cmdGuardar->setEnabled(false);
-        MsgBox(QStringLiteral("Esta ventana revisa los costos de notas de pedido (tipo de documento 4)."), vbExclamation);
+        MsgBox(QStringLiteral("Esta ventana revisa los costos de facturas (tipo 1) y notas de pedido (tipo 4)."), vbExclamation);
         return;
     }
-    objnv = std::make_unique<clsAppVentasNotaPedido>();
-    objnv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
-    if (OrderGridModel* m = objnv->productosModel()) {
+    if (vTipoDoc == 1) {
+        objfv = std::make_unique<clsAppVentasFacturaCostos>();
+        objfv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
+    } else {
+        objnv = std::make_unique<clsAppVentasNotaPedido>();
+        objnv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
+    }
+    if (OrderGridModel* m = modelo()) {
         connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
-            if (boolOnLoad || m_recalculando || !objnv || !objnv->rsProductos) return;
-            if (tl.column() != col(*objnv->rsProductos, "Costo U")) return;
+            if (boolOnLoad || m_recalculando || !lineas()) return;
+            if (tl.column() != col(*lineas(), "Costo U")) return;
             runGuarded([this, row = tl.row()] { recalcularRenglon(row); });
         });
     }
@@ -104,9 +110,22 @@ void frmVentasModificarRentabilidad::initForm()
     vBoolActualizar = false;
 }
 
+Recordset* frmVentasModificarRentabilidad::lineas() const
+{
+    if (objfv) return objfv->rsProductos.get();
+    return objnv ? objnv->rsProductos.get() : nullptr;
+}
+
+OrderGridModel* frmVentasModificarRentabilidad::modelo() const
+{
+    if (objfv) return objfv->productosModel();
+    return objnv ? objnv->productosModel() : nullptr;
+}
+
 void frmVentasModificarRentabilidad::recalcularRenglon(int row)
 {
-    Recordset& rs = *objnv->rsProductos;
+    if (!lineas()) return;
+    Recordset& rs = *lineas();
     if (row < 0 || row >= rs.RecordCount()) return;
     const int cCostoU = col(rs, "Costo U");
     Currency costoU;
@@ -121,7 +140,7 @@ void frmVentasModificarRentabilidad::recalcularRenglon(int row)
     rs.setAt(row, col(rs, "Costo"), QVariant::fromValue(costo));
     rs.setAt(row, col(rs, "Rent."), formatNumber(clsAppVentasNotaPedido::rentabilidadRenglon(sub, costo), 2, true));
     // The row is shown again without resetting the grid (its editor may still be closing).
-    if (OrderGridModel* m = objnv->productosModel()) {
+    if (OrderGridModel* m = modelo()) {
         m_recalculando = true;
         emit m->dataChanged(m->index(row, 0), m->index(row, m->columnCount() - 1));
         m_recalculando = false;
@@ -130,7 +149,8 @@ void frmVentasModificarRentabilidad::recalcularRenglon(int row)
 
 void frmVentasModificarRentabilidad::mostrarProducto(int row)
 {
-    const Recordset& rs = *objnv->rsProductos;
+    if (!lineas()) return;
+    const Recordset& rs = *lineas();
     if (row < 0 || row >= rs.RecordCount()) return;
     const QVariant prod = rs.at(row, col(rs, "ProdId"));
     if (prod.isNull()) return;
@@ -148,18 +168,19 @@ void frmVentasModificarRentabilidad::mostrarProducto(int row)
 
 void frmVentasModificarRentabilidad::cmdGuardar_Click()
 {
-    if (!objnv) return;
+    if (!objnv && !objfv) return;
     // A cell still being edited is committed first.
     ui->DataGrid1->setFocus();
     boolOnLoad = true;
-    const int rta = objnv->updateRenglonesCostos();
+    const int rta = objfv ? objfv->updateRenglonesCostos() : objnv->updateRenglonesCostos();
     boolOnLoad = false;
+    const QString doc = objfv ? QStringLiteral("de la factura") : QStringLiteral("de la nota de pedido");
     if (rta == -20) {
-        MsgBox(QStringLiteral("No tiene permiso para modificar los costos de la nota de pedido."), vbCritical);
+        MsgBox(QStringLiteral("No tiene permiso para modificar los costos ") + doc + QStringLiteral("."), vbCritical);
         return;
     }
     if (rta < 0) {
-        MsgBox(QStringLiteral("No se pudieron actualizar los costos; la nota de pedido quedó como estaba."), vbCritical);
+        MsgBox(QStringLiteral("No se pudieron actualizar los costos; los costos ") + doc + QStringLiteral(" quedaron como estaban."), vbCritical);
         return;
     }
     vBoolActualizar = true;

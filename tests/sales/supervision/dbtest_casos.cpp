@@ -10,6 +10,9 @@
 #include "sales/supervision/frmVentasInformarPendientes.h"
 #include "sales/supervision/frmVentasSeguimientoInfoDeuda.h"
 #include "sales/supervision/frmVentasSolicitarInfoDeuda.h"
+#include "sales/orders/frmVentasModificarRentabilidad.h"
+#include "sales/supervision/clsAppVentasFacturaCostos.h"
+#include "core/Recordset.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -434,6 +437,30 @@ TEST(CostosFactura, OnlyASupervisorStoresCostsAndOnlyOnUnprintedInvoices)
     EXPECT_EQ(CallProcedureRecordset(QStringLiteral("updateVentasFacturaVentaRengCostos"), {xml}).at(0, 0).toInt(), 1);
     EXPECT_EQ(costo(lr), Currency::fromString(QStringLiteral("1234.56")));
     EXPECT_EQ(costo(li), Currency::fromString(QStringLiteral("30")));  // a printed invoice keeps its costs
+
+    // The review window on the held invoice: a typed unit cost recomputes the line and is stored.
+    {
+        qvtest::MessageRecorder msgs;
+        auto* w = new frmVentasModificarRentabilidad;
+        w->vDocId = retenida;
+        w->vTipoDoc = 1;
+        w->show();
+        ASSERT_NE(w->factura(), nullptr);
+        Recordset& t = *w->factura()->rsProductos;
+        ASSERT_EQ(t.RecordCount(), 1);
+        EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Costo U"))).toString(), QStringLiteral("1.234,56"));
+        t.setAt(0, t.fieldIndex(QStringLiteral("Costo U")), QStringLiteral("20"));
+        w->recalcularRenglon(0);
+        EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("Costo")))), Currency::fromString(QStringLiteral("80")));
+        EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Rent."))).toString(), QStringLiteral("20,00"));
+        w->cmdGuardar_Click();
+        EXPECT_TRUE(w->vBoolActualizar);
+        EXPECT_EQ(costo(lr), Currency::fromString(QStringLiteral("20")));
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Costos Actualizados"));
+        w->close();
+        delete w;
+    }
 
     // Supplier records of the product: "Dto1".."Dto5" come from prpDto..prpDto4.
     adm().query(QStringLiteral("INSERT INTO vel_proveedores (proNombre, proNroLista) VALUES ('Prov Costos', 'L-7')"));
