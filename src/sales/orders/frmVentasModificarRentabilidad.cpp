@@ -9,6 +9,7 @@
 #include "sales/orders/OrderGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/supervision/clsAppVentasFacturaCostos.h"
+#include "sales/supervision/clsAppStockCostos.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,7 +63,8 @@ frmVentasModificarRentabilidad::frmVentasModificarRentabilidad(QWidget* parent)
 {
     ui->setupUi(this);
     ui->DataGrid1->setItemDelegate(new CommaDelegate(ui->DataGrid1));
-    for (QTableView* g : {ui->DataGrid2, ui->DataGrid3}) g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->DataGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->DataGrid2->setItemDelegate(new CommaDelegate(ui->DataGrid2));
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -87,6 +89,14 @@ void frmVentasModificarRentabilidad::initForm()
         MsgBox(QStringLiteral("Esta ventana revisa los costos de facturas (tipo 1) y notas de pedido (tipo 4)."), vbExclamation);
         return;
     }
+    objpro = std::make_unique<clsAppStockCostos>();
+    objpro->IniciaGrillaListaProv(ui->DataGrid2);
+    objpro->IniciaGrillaUltimaCompra(ui->DataGrid3);
+    if (OrderGridModel* mp = objpro->modeloListaProv())
+        connect(mp, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
+            if (boolOnLoad || m_trasladando) return;
+            runGuarded([this, row = tl.row()] { trasladarPrecioProveedor(row); });
+        });
     if (vTipoDoc == 1) {
         objfv = std::make_unique<clsAppVentasFacturaCostos>();
         objfv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
@@ -153,17 +163,39 @@ void frmVentasModificarRentabilidad::mostrarProducto(int row)
     const Recordset& rs = *lineas();
     if (row < 0 || row >= rs.RecordCount()) return;
     const QVariant prod = rs.at(row, col(rs, "ProdId"));
-    if (prod.isNull()) return;
-    auto mostrar = [](QTableView* grid, const QString& procedure, int id) {
-        auto* model = qobject_cast<RecordsetModel*>(grid->model());
-        if (!model) {
-            model = new RecordsetModel(grid);
-            grid->setModel(model);
+    if (prod.isNull() || !objpro) return;
+    objpro->setGrillaListaProveedor(prod.toInt());
+    objpro->setGrillaUltimasCompras(prod.toInt());
+}
+
+void frmVentasModificarRentabilidad::trasladarPrecioProveedor(int provRow)
+{
+    if (!objpro || !objpro->rsListaProv || !lineas()) return;
+    Recordset& pv = *objpro->rsListaProv;
+    if (provRow < 0 || provRow >= pv.RecordCount()) return;
+    const int linea = ui->DataGrid1->currentIndex().isValid() ? ui->DataGrid1->currentIndex().row() : -1;
+    m_trasladando = true;
+    QList<Currency> dtos;
+    for (const char* d : {"Dto1", "Dto2", "Dto3", "Dto4", "Dto5"}) {
+        Currency v;
+        if (!montoCelda(pv.at(provRow, col(pv, d)), &v)) {
+            v = Currency();
+            pv.setAt(provRow, col(pv, d), 0);
         }
-        model->setRecordset(std::make_shared<Recordset>(CallProcedureRecordset(procedure, {id})));
-    };
-    mostrar(ui->DataGrid2, QStringLiteral("getProveedorByProductoID"), prod.toInt());
-    mostrar(ui->DataGrid3, QStringLiteral("getComprasUltimasByProductoId"), prod.toInt());
+        dtos << v;
+    }
+    Currency precio;
+    montoCelda(pv.at(provRow, col(pv, "Precio")), &precio);
+    QString mas = CStr(pv.at(provRow, col(pv, "+Dtos")));
+    const Currency final = clsAppStockCostos::precioFinal(precio, dtos, &mas);
+    pv.setAt(provRow, col(pv, "+Dtos"), mas);
+    const QString finalTxt = formatNumber(final, 3, true);
+    pv.setAt(provRow, col(pv, "P. Final"), finalTxt);
+    if (OrderGridModel* mp = objpro->modeloListaProv()) emit mp->dataChanged(mp->index(provRow, 0), mp->index(provRow, mp->columnCount() - 1));
+    m_trasladando = false;
+    if (linea < 0 || linea >= lineas()->RecordCount()) return;
+    lineas()->setAt(linea, col(*lineas(), "Costo U"), finalTxt);
+    recalcularRenglon(linea);
 }
 
 void frmVentasModificarRentabilidad::cmdGuardar_Click()

@@ -10,6 +10,7 @@ namespace qv {
 
 class clsAppVentasNotaPedido;
 class clsAppVentasFacturaCostos;
+class clsAppStockCostos;
 class OrderGridModel;
 class Recordset;
 
@@ -41,6 +42,10 @@ public:
 
     clsAppVentasNotaPedido* pedido() const { return objnv.get(); }
     clsAppVentasFacturaCostos* factura() const { return objfv.get(); }
+    clsAppStockCostos* stock() const { return objpro.get(); }
+    // A committed edit of a supplier row's discounts: its "P. Final" from "Precio" and the
+    // discounts becomes the current line's "Costo U", and the line is recomputed.
+    void trasladarPrecioProveedor(int provRow);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -51,6 +56,8 @@ private:
     std::unique_ptr<Ui::frmVentasModificarRentabilidad> ui;
     std::unique_ptr<clsAppVentasNotaPedido> objnv;
     std::unique_ptr<clsAppVentasFacturaCostos> objfv;
+    std::unique_ptr<clsAppStockCostos> objpro;
+    bool m_trasladando = false;
     // The lines table and its grid model of the document's object.
     Recordset* lineas() const;
     OrderGridModel* modelo() const;

@@ -4,6 +4,7 @@
 #include "sales/supervision/clsAppVentasComisiones.h"
 #include "sales/supervision/clsAppVentasFacturaCasos.h"
 #include "sales/supervision/frmVentasSolicitarInfoDeuda.h"
+#include "sales/supervision/clsAppStockCostos.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -157,4 +158,28 @@ TEST(CasosDeuda, DaysRowTextsAndTheCaseDocumentList)
     }
     EXPECT_EQ(clsAppVentasFacturaCasos::DebtCaseDocumentsXml(&lst),
               QStringLiteral("<ROOT><File IntID=\"11\" Tipo=\"1\" /><File IntID=\"13\" Tipo=\"1\" /></ROOT>"));
+}
+
+TEST(CostosLinea, SupplierFinalPriceFromDiscountsAndChainedExtras)
+{
+    struct {
+        const char* precio;
+        QList<const char*> dtos;
+        const char* mas;
+        const char* final;
+        const char* masQueda;
+    } casos[] = {
+        {"100", {"10", "5", "0", "0", "0"}, "2", "83.79", "2+"},        // the worked example: 90, 85.50, then 2 %
+        {"100", {"0", "0", "0", "0", "0"}, "5+10", "85.5", "5+10+"},    // 95, then 85.5
+        {"100", {"10", "0", "0", "0", "0"}, "0", "90", "0"},
+        {"100", {"10", "0", "0", "0", "0"}, "x+5", "90", "0"},          // a part that is not a number: nothing added
+        {"33.33", {"3", "0", "0", "0", "0"}, "1,5", "31.845", "1,5+"},  // 32.33 (two decimals), then 1,5 % to three
+    };
+    for (const auto& k : casos) {
+        QList<Currency> d;
+        for (const char* x : k.dtos) d << c(x);
+        QString mas = QString::fromLatin1(k.mas);
+        EXPECT_EQ(clsAppStockCostos::precioFinal(c(k.precio), d, &mas), c(k.final)) << k.mas;
+        EXPECT_EQ(mas, QString::fromLatin1(k.masQueda)) << k.mas;
+    }
 }
