@@ -136,4 +136,76 @@ BEGIN
   SELECT VentaTotal, CostoTotal, VentaCosto, Renta
     FROM vel_rptperformance WHERE rptSesion = fnRptClaveConexion() AND venVendedorId = pVendedorId;
 END$$
+-- Line cost review of a held invoice: its goods lines with cost, wanted margin and limit, as
+-- the order's review lists them.
+CREATE OR REPLACE PROCEDURE getVentasFacVentaRenglonRentSinSup(IN pFacturaId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT r.rfvRenglonFacVentaId, IFNULL(p.prdCodigo, '') AS prdCodigo, p.prdNroCodigo,
+         IFNULL((SELECT pp.prpCodigoProveedor FROM vel_productoproveedor pp WHERE pp.prdProductoId = p.prdProductoId
+                  ORDER BY pp.prpProductoProveedorId LIMIT 1), '') AS prpCodigoProveedor,
+         p.prdNombre, r.rfvPrecioCosto, r.rfvCantidad, IFNULL(r.rfvRentDeseada, 0) AS rfvRentDeseada,
+         ROUND(r.rfvPrecioCosto * r.rfvCantidad * (1 + IFNULL(r.rfvRentDeseada, 0) / 100), 2) AS Limite,
+         r.rfvPRECIODTOBONIVA, r.rfvSubTotal, r.prdProductoId
+    FROM vel_renglonfacventa r JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+   WHERE r.fvtFacturaVentaId = pFacturaId AND r.rfvAcopio = 0
+   ORDER BY r.rfvRenglonFacVentaId;
+END$$
+
+-- Corrected unit costs of a held invoice's lines (<File RengID=".." vCosto="1234.56"/>): only a
+-- supervisor, only lines of invoices still held for authorisation. The number of lines changed;
+-- -1 when it fails; -20 without the right.
+CREATE OR REPLACE PROCEDURE updateVentasFacturaVentaRengCostos(IN strXML LONGTEXT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vCant INT DEFAULT 0;
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  IF NOT fnSesionDecideRetenidos() THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  CALL setXmlFilasPlanas('costosFac', strXML, 'File');
+  START TRANSACTION;
+  UPDATE vel_renglonfacventa r
+    JOIN tmpXmlFilas x ON x.xfLista = 'costosFac' AND r.rfvRenglonFacVentaId = fnXmlEntero(x.xfXml, 'RengID')
+    JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
+     SET r.rfvPrecioCosto = fnXmlDecimal(x.xfXml, 'vCosto')
+   WHERE fnXmlDecimal(x.xfXml, 'vCosto') IS NOT NULL AND fnXmlDecimal(x.xfXml, 'vCosto') >= 0
+     AND f.fvtFechaImpresion IS NULL AND f.fvtAnulada = 0;
+  SET vCant = ROW_COUNT();
+  COMMIT;
+  SELECT vCant AS Resultado;
+END$$
+
+-- The supplier records of a product, for the line cost review.
+CREATE OR REPLACE PROCEDURE getProductosProveedorByProdId(IN pProductoId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT pp.prpProductoProveedorId, pr.proNombre, IFNULL(pr.proNroLista, '') AS proNroLista,
+         IFNULL(m.monDescrip, '') AS monDescrip, pp.prpPrecioMoneda, pp.prpCotiz, pp.prpPrecio,
+         pp.prpDto, pp.prpDto1, pp.prpDto2, pp.prpDto3, pp.prpDto4, pp.prpPrecioCosto
+    FROM vel_productoproveedor pp
+    JOIN vel_proveedores pr ON pr.proProveedorId = pp.proProveedorId
+    LEFT JOIN vel_monedas m ON m.monMonedasId = pp.prpMonedaId
+   WHERE pp.prdProductoId = pProductoId
+   ORDER BY pp.prpProductoProveedorId;
+END$$
+
+-- The latest pCant purchase-invoice lines of a product, latest first.
+CREATE OR REPLACE PROCEDURE getProductoUltimasComprasByProdId(IN pProductoId INT, IN pCant INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vCant INT DEFAULT GREATEST(IFNULL(pCant, 3), 0);
+  SELECT r.rfcRenglonFacCompraId, IFNULL(t.tptLetra, '') AS tptLetra, f.fcoNro,
+         DATE_FORMAT(f.fcoFecha, '%d/%m/%Y') AS fcoFecha, r.rfcPrecioU, r.rfcDto, r.rfcDto1, r.rfcDto2, r.rfcDto3,
+         r.rfcDto4, r.rfcPrecioUConDto
+    FROM vel_renglonfaccompra r
+    JOIN vel_facturacompra f ON f.fcoFacturaCompraId = r.fcoFacturaCompraId
+    LEFT JOIN vel_tipofactura t ON t.tpfTipoFacturaId = f.tpfTipoFacturaId
+   WHERE r.prdProductoId = pProductoId AND f.fcoAnulada = 0
+   ORDER BY f.fcoFecha DESC, r.rfcRenglonFacCompraId DESC
+   LIMIT vCant;
+END$$
+
 DELIMITER ;

@@ -8,6 +8,8 @@
 #include "core/modConect.h"
 #include "sales/orders/OrderGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
+#include "sales/supervision/clsAppVentasFacturaCostos.h"
+#include "sales/supervision/clsAppStockCostos.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -61,7 +63,8 @@ frmVentasModificarRentabilidad::frmVentasModificarRentabilidad(QWidget* parent)
 {
     ui->setupUi(this);
     ui->DataGrid1->setItemDelegate(new CommaDelegate(ui->DataGrid1));
-    for (QTableView* g : {ui->DataGrid2, ui->DataGrid3}) g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->DataGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->DataGrid2->setItemDelegate(new CommaDelegate(ui->DataGrid2));
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -80,18 +83,31 @@ void frmVentasModificarRentabilidad::initForm()
 {
     applyUserSkin(this);
     boolOnLoad = true;
-    if (vTipoDoc != 4) {
+    if (vTipoDoc != 4 && vTipoDoc != 1) {
         boolOnLoad = false;
         ui->cmdGuardar->setEnabled(false);
-        MsgBox(QStringLiteral("Esta ventana revisa los costos de notas de pedido (tipo de documento 4)."), vbExclamation);
+        MsgBox(QStringLiteral("Esta ventana revisa los costos de facturas (tipo 1) y notas de pedido (tipo 4)."), vbExclamation);
         return;
     }
-    objnv = std::make_unique<clsAppVentasNotaPedido>();
-    objnv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
-    if (OrderGridModel* m = objnv->productosModel()) {
+    objpro = std::make_unique<clsAppStockCostos>();
+    objpro->IniciaGrillaListaProv(ui->DataGrid2);
+    objpro->IniciaGrillaUltimaCompra(ui->DataGrid3);
+    if (OrderGridModel* mp = objpro->modeloListaProv())
+        connect(mp, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
+            if (boolOnLoad || m_trasladando) return;
+            runGuarded([this, row = tl.row()] { trasladarPrecioProveedor(row); });
+        });
+    if (vTipoDoc == 1) {
+        objfv = std::make_unique<clsAppVentasFacturaCostos>();
+        objfv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
+    } else {
+        objnv = std::make_unique<clsAppVentasNotaPedido>();
+        objnv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
+    }
+    if (OrderGridModel* m = modelo()) {
         connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
-            if (boolOnLoad || m_recalculando || !objnv || !objnv->rsProductos) return;
-            if (tl.column() != col(*objnv->rsProductos, "Costo U")) return;
+            if (boolOnLoad || m_recalculando || !lineas()) return;
+            if (tl.column() != col(*lineas(), "Costo U")) return;
             runGuarded([this, row = tl.row()] { recalcularRenglon(row); });
         });
     }
@@ -104,9 +120,22 @@ void frmVentasModificarRentabilidad::initForm()
     vBoolActualizar = false;
 }
 
+Recordset* frmVentasModificarRentabilidad::lineas() const
+{
+    if (objfv) return objfv->rsProductos.get();
+    return objnv ? objnv->rsProductos.get() : nullptr;
+}
+
+OrderGridModel* frmVentasModificarRentabilidad::modelo() const
+{
+    if (objfv) return objfv->productosModel();
+    return objnv ? objnv->productosModel() : nullptr;
+}
+
 void frmVentasModificarRentabilidad::recalcularRenglon(int row)
 {
-    Recordset& rs = *objnv->rsProductos;
+    if (!lineas()) return;
+    Recordset& rs = *lineas();
     if (row < 0 || row >= rs.RecordCount()) return;
     const int cCostoU = col(rs, "Costo U");
     Currency costoU;
@@ -121,7 +150,7 @@ void frmVentasModificarRentabilidad::recalcularRenglon(int row)
     rs.setAt(row, col(rs, "Costo"), QVariant::fromValue(costo));
     rs.setAt(row, col(rs, "Rent."), formatNumber(clsAppVentasNotaPedido::rentabilidadRenglon(sub, costo), 2, true));
     // The row is shown again without resetting the grid (its editor may still be closing).
-    if (OrderGridModel* m = objnv->productosModel()) {
+    if (OrderGridModel* m = modelo()) {
         m_recalculando = true;
         emit m->dataChanged(m->index(row, 0), m->index(row, m->columnCount() - 1));
         m_recalculando = false;
@@ -130,36 +159,60 @@ void frmVentasModificarRentabilidad::recalcularRenglon(int row)
 
 void frmVentasModificarRentabilidad::mostrarProducto(int row)
 {
-    const Recordset& rs = *objnv->rsProductos;
+    if (!lineas()) return;
+    const Recordset& rs = *lineas();
     if (row < 0 || row >= rs.RecordCount()) return;
     const QVariant prod = rs.at(row, col(rs, "ProdId"));
-    if (prod.isNull()) return;
-    auto mostrar = [](QTableView* grid, const QString& procedure, int id) {
-        auto* model = qobject_cast<RecordsetModel*>(grid->model());
-        if (!model) {
-            model = new RecordsetModel(grid);
-            grid->setModel(model);
+    if (prod.isNull() || !objpro) return;
+    objpro->setGrillaListaProveedor(prod.toInt());
+    objpro->setGrillaUltimasCompras(prod.toInt());
+}
+
+void frmVentasModificarRentabilidad::trasladarPrecioProveedor(int provRow)
+{
+    if (!objpro || !objpro->rsListaProv || !lineas()) return;
+    Recordset& pv = *objpro->rsListaProv;
+    if (provRow < 0 || provRow >= pv.RecordCount()) return;
+    const int linea = ui->DataGrid1->currentIndex().isValid() ? ui->DataGrid1->currentIndex().row() : -1;
+    m_trasladando = true;
+    QList<Currency> dtos;
+    for (const char* d : {"Dto1", "Dto2", "Dto3", "Dto4", "Dto5"}) {
+        Currency v;
+        if (!montoCelda(pv.at(provRow, col(pv, d)), &v)) {
+            v = Currency();
+            pv.setAt(provRow, col(pv, d), 0);
         }
-        model->setRecordset(std::make_shared<Recordset>(CallProcedureRecordset(procedure, {id})));
-    };
-    mostrar(ui->DataGrid2, QStringLiteral("getProveedorByProductoID"), prod.toInt());
-    mostrar(ui->DataGrid3, QStringLiteral("getComprasUltimasByProductoId"), prod.toInt());
+        dtos << v;
+    }
+    Currency precio;
+    montoCelda(pv.at(provRow, col(pv, "Precio")), &precio);
+    QString mas = CStr(pv.at(provRow, col(pv, "+Dtos")));
+    const Currency final = clsAppStockCostos::precioFinal(precio, dtos, &mas);
+    pv.setAt(provRow, col(pv, "+Dtos"), mas);
+    const QString finalTxt = formatNumber(final, 3, true);
+    pv.setAt(provRow, col(pv, "P. Final"), finalTxt);
+    if (OrderGridModel* mp = objpro->modeloListaProv()) emit mp->dataChanged(mp->index(provRow, 0), mp->index(provRow, mp->columnCount() - 1));
+    m_trasladando = false;
+    if (linea < 0 || linea >= lineas()->RecordCount()) return;
+    lineas()->setAt(linea, col(*lineas(), "Costo U"), finalTxt);
+    recalcularRenglon(linea);
 }
 
 void frmVentasModificarRentabilidad::cmdGuardar_Click()
 {
-    if (!objnv) return;
+    if (!objnv && !objfv) return;
     // A cell still being edited is committed first.
     ui->DataGrid1->setFocus();
     boolOnLoad = true;
-    const int rta = objnv->updateRenglonesCostos();
+    const int rta = objfv ? objfv->updateRenglonesCostos() : objnv->updateRenglonesCostos();
     boolOnLoad = false;
+    const QString doc = objfv ? QStringLiteral("de la factura") : QStringLiteral("de la nota de pedido");
     if (rta == -20) {
-        MsgBox(QStringLiteral("No tiene permiso para modificar los costos de la nota de pedido."), vbCritical);
+        MsgBox(QStringLiteral("No tiene permiso para modificar los costos ") + doc + QStringLiteral("."), vbCritical);
         return;
     }
     if (rta < 0) {
-        MsgBox(QStringLiteral("No se pudieron actualizar los costos; la nota de pedido quedó como estaba."), vbCritical);
+        MsgBox(QStringLiteral("No se pudieron actualizar los costos; los costos ") + doc + QStringLiteral(" quedaron como estaban."), vbCritical);
         return;
     }
     vBoolActualizar = true;

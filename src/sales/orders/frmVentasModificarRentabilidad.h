@@ -9,9 +9,13 @@ class frmVentasModificarRentabilidad;
 namespace qv {
 
 class clsAppVentasNotaPedido;
+class clsAppVentasFacturaCostos;
+class clsAppStockCostos;
+class OrderGridModel;
 class Recordset;
 
-// "Manejo de Precios": the cost review of a held sales order (vTipoDoc 4, vDocId the order).
+// "Manejo de Precios": the cost review of a held sales invoice (vTipoDoc 1) or sales order
+// (vTipoDoc 4); vDocId the document.
 // Lists the order's lines with cost, wanted profit, limit, price, quantity, subtotal and margin;
 // the supervisor corrects the unit costs ("Costo U", a "." typed there becomes ",") and "Costo"
 // and "Rent." follow; the current line's product shows its suppliers' prices and last
@@ -37,6 +41,11 @@ public:
     void recalcularRenglon(int row);
 
     clsAppVentasNotaPedido* pedido() const { return objnv.get(); }
+    clsAppVentasFacturaCostos* factura() const { return objfv.get(); }
+    clsAppStockCostos* stock() const { return objpro.get(); }
+    // A committed edit of a supplier row's discounts: its "P. Final" from "Precio" and the
+    // discounts becomes the current line's "Costo U", and the line is recomputed.
+    void trasladarPrecioProveedor(int provRow);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -46,6 +55,12 @@ private:
 
     std::unique_ptr<Ui::frmVentasModificarRentabilidad> ui;
     std::unique_ptr<clsAppVentasNotaPedido> objnv;
+    std::unique_ptr<clsAppVentasFacturaCostos> objfv;
+    std::unique_ptr<clsAppStockCostos> objpro;
+    bool m_trasladando = false;
+    // The lines table and its grid model of the document's object.
+    Recordset* lineas() const;
+    OrderGridModel* modelo() const;
     bool boolOnLoad = false;
     bool m_recalculando = false;
     bool m_loaded = false;

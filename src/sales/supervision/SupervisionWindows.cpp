@@ -7,6 +7,9 @@
 #include "sales/supervision/frmVentasCargarPresupuestoAutorizar.h"
 #include "sales/supervision/frmVentasCargarVentaIncial.h"
 #include "sales/supervision/frmVentasPerformanceVendedor.h"
+#include "sales/supervision/frmVentasInformarPendientes.h"
+#include "sales/supervision/frmVentasSeguimientoInfoDeuda.h"
+#include "sales/supervision/frmVentasSolicitarInfoDeuda.h"
 #include "sales/supervision/frmVentasFiltrarClienteFecha.h"
 #include "sales/supervision/frmVentasFiltrarCtaCteCliente.h"
 #include "sales/supervision/frmVentasFiltrarDeudaPorVendedor.h"
@@ -46,6 +49,9 @@ void registerSupervisionWindows()
     registerWindowClass<frmVentasFiltrarFlete>(QStringLiteral("frmVentasFiltrarFlete"));
     registerWindowClass<frmVentasCargarVentaIncial>(QStringLiteral("frmVentasCargarVentaIncial"));
     registerWindowClass<frmVentasPerformanceVendedor>(QStringLiteral("frmVentasPerformanceVendedor"));
+    registerWindowClass<frmVentasSolicitarInfoDeuda>(QStringLiteral("frmVentasSolicitarInfoDeuda"));
+    registerWindowClass<frmVentasSeguimientoInfoDeuda>(QStringLiteral("frmVentasSeguimientoInfoDeuda"));
+    registerWindowClass<frmVentasInformarPendientes>(QStringLiteral("frmVentasInformarPendientes"));
 }
 
 } // namespace qv

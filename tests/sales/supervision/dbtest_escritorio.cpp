@@ -105,6 +105,38 @@ TEST_F(Escritorio, TheDeskShowsWhatTheServerAnsweredAndStoresAnInvoiceRejection)
     EXPECT_TRUE(t.contains(QStringLiteral("El documento ya fue autorizado o rechazado")));
 }
 
+TEST_F(Escritorio, AHeldInvoiceShortOfProfitabilityOffersItsLineCostsAsType1)
+{
+    TestDb::connectAs(QStringLiteral("qvt_esc_super"), QStringLiteral("clave"));
+    const int fv = facturaRetenida();
+    adm().query(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvSubTotal, "
+                               "rfvPrecioCosto, rfvRentDeseada) VALUES (?, 95501, 1, 110, 100, 20)"),
+                {fv});
+    registerOrdersWindows();
+    QStringList pasos;
+    int tipo = 0;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        pasos << w->objectName();
+        tipo = w->property("vTipoDoc").toInt();
+        w->setProperty("vBoolActualizar", false);
+    });
+    setMessageResponder([&](const MessageRequest& r) {
+        pasos << r.text;
+        return r.text.startsWith(QStringLiteral("Desea")) ? int(vbNo) : int(vbOK);
+    });
+    auto* w = new frmVentasAutorizar;
+    w->vDoc = QStringLiteral("FV");
+    w->vDocumentoID = fv;
+    w->show();
+    pasos.clear();
+    w->findChild<QPushButton*>(QStringLiteral("cmdAutorizar"))->click();
+    ASSERT_EQ(pasos.size(), 2);
+    EXPECT_EQ(pasos.at(0), QStringLiteral("frmVentasModificarRentabilidad"));
+    EXPECT_EQ(tipo, 1);
+    EXPECT_EQ(pasos.at(1), QStringLiteral("Desea autorizar la factura?"));
+    w->close();
+}
+
 TEST_F(Escritorio, AHeldOrderShortOfProfitabilityOffersItsLineCostsBeforeTheQuestion)
 {
     TestDb::connectAs(QStringLiteral("qvt_esc_super"), QStringLiteral("clave"));

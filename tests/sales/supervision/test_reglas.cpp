@@ -2,6 +2,9 @@
 #include "core/Currency.h"
 #include "sales/supervision/FiltrosVentas.h"
 #include "sales/supervision/clsAppVentasComisiones.h"
+#include "sales/supervision/clsAppVentasFacturaCasos.h"
+#include "sales/supervision/frmVentasSolicitarInfoDeuda.h"
+#include "sales/supervision/clsAppStockCostos.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -130,4 +133,53 @@ TEST(FiltrosVentas, TheSalesmanFilterPlan)
     EXPECT_TRUE(ventas.prepararVentas);
     EXPECT_TRUE(ventas.formula.isEmpty());
     EXPECT_EQ(ventas.caption, QStringLiteral("Ventas Por Vendedores"));
+}
+
+TEST(CasosDeuda, DaysRowTextsAndTheCaseDocumentList)
+{
+    struct {
+        const char* texto;
+        int dias;
+    } dias[] = {{"30", 30}, {"2,5", 2}, {"3,5", 4}, {"0", 1}, {"-5", 1}, {"abc", 1}, {"", 1}, {"99999", 32767}};
+    for (const auto& d : dias) EXPECT_EQ(frmVentasSolicitarInfoDeuda::diasDeTexto(QString::fromLatin1(d.texto)), d.dias) << d.texto;
+
+    EXPECT_EQ(clsAppVentasFacturaCasos::textoFilaCaso(0), QStringLiteral("Nombre 000"));
+    EXPECT_EQ(clsAppVentasFacturaCasos::textoFilaCaso(1000), QStringLiteral("Nombre 1000"));
+
+    // Ticked rows only, in list order, IntID then Tipo from the two hidden columns.
+    QTreeWidget lst;
+    lst.setColumnCount(10);
+    const char* filas[][2] = {{"11", "1"}, {"12", "2"}, {"13", "1"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* it = new QTreeWidgetItem(&lst);
+        it->setText(8, QString::fromLatin1(filas[i][0]));
+        it->setText(9, QString::fromLatin1(filas[i][1]));
+        it->setCheckState(0, i == 1 ? Qt::Unchecked : Qt::Checked);
+    }
+    EXPECT_EQ(clsAppVentasFacturaCasos::DebtCaseDocumentsXml(&lst),
+              QStringLiteral("<ROOT><File IntID=\"11\" Tipo=\"1\" /><File IntID=\"13\" Tipo=\"1\" /></ROOT>"));
+}
+
+TEST(CostosLinea, SupplierFinalPriceFromDiscountsAndChainedExtras)
+{
+    struct {
+        const char* precio;
+        QList<const char*> dtos;
+        const char* mas;
+        const char* final;
+        const char* masQueda;
+    } casos[] = {
+        {"100", {"10", "5", "0", "0", "0"}, "2", "83.79", "2+"},        // the worked example: 90, 85.50, then 2 %
+        {"100", {"0", "0", "0", "0", "0"}, "5+10", "85.5", "5+10+"},    // 95, then 85.5
+        {"100", {"10", "0", "0", "0", "0"}, "0", "90", "0"},
+        {"100", {"10", "0", "0", "0", "0"}, "x+5", "90", "0"},          // a part that is not a number: nothing added
+        {"33.33", {"3", "0", "0", "0", "0"}, "1,5", "31.845", "1,5+"},  // 32.33 (two decimals), then 1,5 % to three
+    };
+    for (const auto& k : casos) {
+        QList<Currency> d;
+        for (const char* x : k.dtos) d << c(x);
+        QString mas = QString::fromLatin1(k.mas);
+        EXPECT_EQ(clsAppStockCostos::precioFinal(c(k.precio), d, &mas), c(k.final)) << k.mas;
+        EXPECT_EQ(mas, QString::fromLatin1(k.masQueda)) << k.mas;
+    }
 }
