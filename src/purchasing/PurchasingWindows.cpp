@@ -9,6 +9,7 @@
 #include "purchasing/orders/frmComprasImportarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
+#include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -24,6 +25,7 @@ void registerPurchasingWindows()
     registerWindowClass<frmCompraCargarNotaPedidoConfirmar>(QStringLiteral("frmCompraCargarNotaPedidoConfirmar"));
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
+    registerWindowClass<frmCompraBuscarLegajoRecepcion>(QStringLiteral("frmCompraBuscarLegajoRecepcion"));
     // The purchase order prints from the folder of its own branch.
     reports::reportPrintHooks().purchaseOrderBranch = [](int orderId) {
         clsAppComprasNotaPedido o;
