@@ -18,6 +18,7 @@
 #include "purchasing/notes/frmCompraCargarNotaCredito.h"
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
 #include "purchasing/notes/frmCompraImportarProductosNotaDeCredito.h"
+#include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -45,6 +46,7 @@ void registerPurchasingWindows()
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     registerPagosWindows();
+    registerWindowClass<frmCompraBuscarLegajoRecepcion>(QStringLiteral("frmCompraBuscarLegajoRecepcion"));
     // The purchase order prints from the folder of its own branch.
     reports::reportPrintHooks().purchaseOrderBranch = [](int orderId) {
         clsAppComprasNotaPedido o;

@@ -471,7 +471,7 @@ QString clsAppComprasRemito::mensajeLegajo(int codigo)
     case -1: return QStringLiteral("El legajo no existe");
     case -2: return QStringLiteral("El legajo no está en su poder");
     case -3: return QStringLiteral("El legajo no está en tránsito hacia usted");
-    case -4: return QStringLiteral("El legajo está en tránsito y no puede finalizarse");
+    case -4: return QStringLiteral("El legajo está en tránsito");
     case -5: return QStringLiteral("El legajo ya fue finalizado");
     case -6: return QStringLiteral("El usuario destino no existe o es el mismo que tiene el legajo");
     case -20: return QStringLiteral("No tiene permiso para esta operación de legajos");

@@ -3,7 +3,13 @@
 // transit), each refusal with its code, the session's user always, never the one sent.
 #include "RecepcionFixture.h"
 #include "core/Numbers.h"
+#include "MessageRecorder.h"
 #include "purchasing/clsAppComprasRemito.h"
+#include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -122,4 +128,46 @@ TEST_F(Legajos, LifeOfAFileAndRefusals)
     EXPECT_EQ(o.setfinalizarLegajo(legajo), legajo);
     EXPECT_EQ(o.setfinalizarLegajo(legajo), -5);
     EXPECT_EQ(clsAppComprasRemito::mensajeLegajo(-5), QStringLiteral("El legajo ya fue finalizado"));
+}
+
+TEST_F(Legajos, WindowTransfersTheTickedFilesAndReportsRefusals)
+{
+    using qvtest::MessageRecorder;
+    auto* w = new frmCompraBuscarLegajoRecepcion;
+    w->vAccion = 2;
+    {
+        MessageRecorder msgs;  // the window opens without a message
+        w->show();
+        EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? std::string() : msgs.shown[0].text.toStdString());
+    }
+    auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    auto* usuario = w->findChild<QComboBox*>(QStringLiteral("cboUsuario"));
+    ASSERT_TRUE(lista && usuario);
+    EXPECT_TRUE(usuario->isVisible());
+    w->findChild<QRadioButton*>(QStringLiteral("Option4"))->setChecked(true);
+    w->findChild<QLineEdit*>(QStringLiteral("txtNroGuia"))->setText(QStringLiteral("GUIA-5"));
+    w->buscar();
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    {
+        MessageRecorder msgs;  // no destination chosen: nothing is sent
+        usuario->setCurrentIndex(-1);
+        w->accion();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].title, QStringLiteral("Campo Obligatorio"));
+    }
+    usuario->setCurrentIndex(usuario->findData(otro));
+    ASSERT_GE(usuario->currentIndex(), 0);
+    {
+        MessageRecorder msgs;
+        w->accion();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Legajos transferidos correctamente"));
+    }
+    {
+        MessageRecorder msgs;  // the same file again: the server's refusal is shown
+        w->accion();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("en tránsito"))) << msgs.shown[0].text.toStdString();
+    }
+    w->close();
 }

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 using namespace qv;
@@ -308,15 +309,24 @@ TEST_F(Recepcion, TwoLinesAndTwoWorkstationsGetDistinctBatchNumbers)
     a.open(ConnectionSettings());
     b.open(ConnectionSettings());
     int ra = 0, rb = 0;
+    const int dep = deposito();
+    QString errores;
+    std::mutex m;
     auto guardarEn = [&](Connection* c, int* r) {
-        Recordset rs = c->callRecordset(QStringLiteral("addCompraRemito"),
-                                        {7001, QStringLiteral("20240305"), lineas, lotes, deposito(), QStringLiteral("X"), 10,
-                                         QStringLiteral("20240305"), 0, QString(), QStringLiteral("G"), 1, QString()});
-        *r = CLng(rs.at(0, 0));
+        try {
+            Recordset rs = c->callRecordset(QStringLiteral("addCompraRemito"),
+                                            {7001, QStringLiteral("20240305"), lineas, lotes, dep, QStringLiteral("X"), 10,
+                                             QStringLiteral("20240305"), 0, QString(), QStringLiteral("G"), 1, QString()});
+            *r = CLng(rs.at(0, 0));
+        } catch (const std::exception& e) {
+            std::lock_guard<std::mutex> g(m);
+            errores += QString::fromUtf8(e.what()) + QLatin1Char(' ');
+        }
     };
     std::thread ta(guardarEn, &a, &ra), tb(guardarEn, &b, &rb);
     ta.join();
     tb.join();
+    EXPECT_TRUE(errores.isEmpty()) << errores.toStdString();
     ASSERT_GT(ra, 0);
     ASSERT_GT(rb, 0);
     EXPECT_EQ(S(QStringLiteral("SELECT GROUP_CONCAT(lotNro ORDER BY lotNro) FROM vel_lotes WHERE prdProductoId = 8001")),
