@@ -302,7 +302,7 @@ BEGIN
      AND (IFNULL(pAutorizadas, 0) = 0 OR o.odvPasoAutorizacion = 1)
      AND (IFNULL(pSucursal, 0) = 0 OR o.odvSucCrea = pSucursal)
      AND EXISTS (SELECT 1 FROM vel_renglonordventa r WHERE r.odvOrdenVentaId = o.odvOrdenVentaId
-                    AND r.rovCantidad - r.rovCantidadEnvio - r.rovCantidadPendiente > 0)
+                    AND r.rovAnulado = 0 AND r.rovCantidad - r.rovCantidadEnvio - r.rovCantidadPendiente > 0)
    ORDER BY o.odvOrdenVentaId;
 END$$
 
