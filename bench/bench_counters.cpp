@@ -3,8 +3,11 @@
 // 10 and 20 side by side in one run, then the checks that nothing was lost or stored twice.
 // Targets at W = 10: p99 of save + number under 100 ms, at least 3 times the throughput of W = 1,
 // no deadlock. With QV_BENCH_CLUSTER naming a cluster folder (scripts/cluster start DIR 3, the
-// database loaded through node 1), W = 10 runs again with the workstations spread over its nodes
-// (target: no error reaches a workstation, p99 under 300 ms).
+// database loaded through node 1), W = 10 runs again on it twice: each workstation given the
+// nodes in one list, as a firm's workstations are (all work through the first node, the others
+// stand by), and, for comparison, the workstations spread over the nodes, where saves of the same
+// rows on two nodes collide at certification (target: no error reaches a workstation, p99 under
+// 300 ms).
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/modConect.h"
@@ -94,9 +97,12 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
     if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
     qv::Connection admin;
     admin.open(a);
-    correr(state, "cluster", admin, nodos);
+    if (state.range(1) == 0)
+        correr(state, "cluster", admin, {nodos.join(QLatin1Char(','))});
+    else
+        correr(state, "cluster-reparto", admin, nodos);
     imprimirTabla();
 }
-BENCHMARK(BM_CountersAtOnceCluster)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_CountersAtOnceCluster)->Args({10, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

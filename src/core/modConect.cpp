@@ -17,6 +17,7 @@
 #include <errmsg.h>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <mysql.h>
 #include <mysqld_error.h>
@@ -606,43 +607,97 @@ void Connection::fail()
                DbError(int(mysql_errno(m_db)), QString::fromUtf8(mysql_error(m_db))));
 }
 
+namespace {
+
+// A cluster node that is joining or lost its group answers but must not take work: it reports
+// wsrep_ready OFF. A server that is not a cluster node (wsrep off, or no such variable) is ready.
+bool nodeReady(MYSQL* db)
+{
+    const auto firstValue = [db](const char* sql, int column) -> std::optional<QByteArray> {
+        if (mysql_query(db, sql) != 0) return std::nullopt;
+        MYSQL_RES* res = mysql_store_result(db);
+        if (!res) return std::nullopt;
+        std::optional<QByteArray> v;
+        if (MYSQL_ROW row = mysql_fetch_row(res); row && row[column]) v = QByteArray(row[column]);
+        mysql_free_result(res);
+        return v;
+    };
+    const std::optional<QByteArray> on = firstValue("SELECT @@wsrep_on", 0);
+    if (!on || *on == "0") return true;
+    const std::optional<QByteArray> ready = firstValue("SHOW STATUS LIKE 'wsrep_ready'", 1);
+    return ready && ready->compare("ON", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QList<ServerAddress> parseServerList(const QString& servers, const QString& defaultPort)
+{
+    bool portOk = false;
+    const unsigned port = defaultPort.trimmed().toUInt(&portOk);
+    QList<ServerAddress> out;
+    for (const QString& item : servers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString e = item.trimmed();
+        if (e.isEmpty()) continue;
+        ServerAddress a{e, portOk ? port : 0u};
+        // "host:port" names its own port; a socket path and an IPv6 address are taken whole.
+        const int colon = e.lastIndexOf(QLatin1Char(':'));
+        if (!e.startsWith(QLatin1Char('/')) && colon > 0 && e.count(QLatin1Char(':')) == 1) {
+            bool ok = false;
+            const unsigned p = e.mid(colon + 1).toUInt(&ok);
+            if (ok && p > 0 && p < 65536) a = ServerAddress{e.left(colon), p};
+        }
+        out << a;
+    }
+    return out;
+}
+
 void Connection::open(const ConnectionSettingsType& s)
 {
     const ConnectionSettingsType keep = s; // s may be the state's own settings
     close();
-    MYSQL* db = mysql_init(nullptr);
-    if (!db) throw DbError(2008, QStringLiteral("Memoria insuficiente para abrir la conexión"));
+    const QList<ServerAddress> servers = parseServerList(s.server, s.port);
+    if (servers.isEmpty())
+        throw DbError(2005, QStringLiteral("No se indicó el servidor de base de datos (clave SERVER de Quelvorant.ini)."));
     // A silent network fails a call after these, instead of hanging the workstation.
     const ConnectionTimeouts t = connectionTimeouts();
     const unsigned connectTimeout = unsigned(std::max(1, t.connectSeconds));
     const unsigned readTimeout = unsigned(std::max(1, t.readSeconds));
     const unsigned writeTimeout = unsigned(std::max(1, t.writeSeconds));
-    mysql_optionsv(db, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-    mysql_optionsv(db, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
-    mysql_optionsv(db, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
-    mysql_optionsv(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     // Strict mode on every session, whatever the server's own setting.
     const QByteArray init = QByteArrayLiteral("SET SESSION sql_mode = '") + kSqlModePrograma + "'";
-    mysql_optionsv(db, MYSQL_INIT_COMMAND, init.constData());
-    if (s.server.trimmed().isEmpty()) {
-        mysql_close(db);
-        throw DbError(2005, QStringLiteral("No se indicó el servidor de base de datos (clave SERVER de Quelvorant.ini)."));
-    }
-    const QByteArray host = s.server.trimmed().toUtf8();
     const QByteArray user = s.user.toUtf8();
     const QByteArray pass = s.password.toUtf8();
     const QByteArray base = s.database.toUtf8();
-    bool portOk = false;
-    const unsigned port = s.port.trimmed().toUInt(&portOk);
-    // A server given as an absolute path is the server's Unix socket.
-    const bool socket = host.startsWith('/');
-    if (!mysql_real_connect(db, socket ? nullptr : host.constData(), user.constData(), pass.constData(),
-                            base.isEmpty() ? nullptr : base.constData(), portOk ? port : 0,
-                            socket ? host.constData() : nullptr, CLIENT_MULTI_RESULTS)) {
-        const DbError e(int(mysql_errno(db)), QString::fromUtf8(mysql_error(db)));
+    // With several servers (the nodes of a cluster) every workstation works through the first
+    // one that answers and is in step with the others; the next ones take over when it stops.
+    // Writing through one node spares the saves the conflicts that two nodes locking the same
+    // numbering or stock row end in.
+    MYSQL* db = nullptr;
+    std::unique_ptr<DbError> failed;
+    for (const ServerAddress& a : servers) {
+        db = mysql_init(nullptr);
+        if (!db) throw DbError(2008, QStringLiteral("Memoria insuficiente para abrir la conexión"));
+        mysql_optionsv(db, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+        mysql_optionsv(db, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
+        mysql_optionsv(db, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
+        mysql_optionsv(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        mysql_optionsv(db, MYSQL_INIT_COMMAND, init.constData());
+        const QByteArray host = a.host.toUtf8();
+        const bool socket = host.startsWith('/');
+        if (!mysql_real_connect(db, socket ? nullptr : host.constData(), user.constData(), pass.constData(),
+                                base.isEmpty() ? nullptr : base.constData(), a.port,
+                                socket ? host.constData() : nullptr, CLIENT_MULTI_RESULTS)) {
+            failed = std::make_unique<DbError>(int(mysql_errno(db)), QString::fromUtf8(mysql_error(db)));
+        } else if (servers.size() > 1 && !nodeReady(db)) {
+            failed = std::make_unique<DbError>(2003, QStringLiteral("El servidor %1 no está sincronizado con los demás.").arg(a.host));
+        } else {
+            failed.reset();
+            break;
+        }
         mysql_close(db);
-        throw e;
+        db = nullptr;
     }
+    if (failed) throw DbError(*failed);
     m_db = db;
     SessionState& st = m_cache->state;
     st.settings = keep;

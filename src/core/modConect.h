@@ -22,6 +22,15 @@ struct ConnectionSettingsType {
 };
 ConnectionSettingsType& ConnectionSettings();
 
+// One entry of the SERVER setting: a host name or address (with its own port after ":" or the
+// PORT setting's) or the absolute path of the server's socket. SERVER may list several, comma
+// separated: the nodes of a cluster, tried in that order.
+struct ServerAddress {
+    QString host;
+    unsigned port = 0;
+};
+QList<ServerAddress> parseServerList(const QString& servers, const QString& defaultPort);
+
 // Parameter codes of CallProcedureCommand and Command.
 enum ParamType { adInteger = 3, adCurrency = 6, adDouble = 5, adDate = 7, adVarChar = 200, adLongVarWChar = 203 };
 enum ParamDirection { adParamInput = 1, adParamOutput = 2 };

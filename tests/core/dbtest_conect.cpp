@@ -336,4 +336,29 @@ TEST_F(Conect, RefusedAndUnreachableServers)
     TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
 }
 
+// SERVER may list several servers (a cluster's nodes): the first that answers takes the session,
+// the next takes over when it does not answer; each entry may name its own port.
+TEST_F(Conect, ServerListTakesTheFirstThatAnswers)
+{
+    const QList<ServerAddress> l = parseServerList(QStringLiteral(" a , b:3307, /run/x.sock ,, [::1], c:no"), QStringLiteral("3306"));
+    ASSERT_EQ(l.size(), 5);
+    const std::vector<std::pair<QString, unsigned>> want{
+        {QStringLiteral("a"), 3306}, {QStringLiteral("b"), 3307}, {QStringLiteral("/run/x.sock"), 3306},
+        {QStringLiteral("[::1]"), 3306}, {QStringLiteral("c:no"), 3306}};
+    for (int i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].host, want[size_t(i)].first);
+        EXPECT_EQ(l[i].port, want[size_t(i)].second);
+    }
+    EXPECT_TRUE(parseServerList(QStringLiteral(" , "), QString()).isEmpty());
+
+    TestDb::setConnectionSettings(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
+    const QString socket = ConnectionSettings().server;
+    ConnectionSettings().server = QStringLiteral("/nonexistent/mysqld.sock, 127.0.0.1:1, ") + socket;
+    OpenConnections();
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n3"), {7}).value(0).toInt(), 307);
+    ConnectionSettings().server = QStringLiteral("/nonexistent/mysqld.sock, 127.0.0.1:1");
+    EXPECT_THROW(OpenConnections(), DbError);
+    TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
+}
+
 } // namespace

@@ -129,6 +129,44 @@ TEST_F(ListasXml, CargaVariasListasEnLaTablaDeLaSesion)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM tmpXmlFilas WHERE xfLista = 'cuotas'")).toInt(), 1);
 }
 
+// Long texts are cut piece by piece: rows with children, quoted ">" and quotes of the other kind,
+// multi-byte letters and one row longer than a piece all come out whole, wherever a piece ends.
+TEST_F(ListasXml, CortaTextosLargosConFilasAnidadas)
+{
+    qv::Connection& a = TestDb::admin();
+    const QString largo(40000, QLatin1Char('x'));
+    QString xml = QStringLiteral("<ROOT>");
+    for (int i = 1; i <= 600; ++i) {
+        xml += QStringLiteral("<File ProductoID=\"%1\" Nota='a \"b\" > c' Desc=\"Ñandú &lt;%1&gt;\"%2>"
+                              "<Impuestos><Impuesto ImpID=\"1\" Total=\"%1\"/><Impuesto ImpID=\"2\" Total=\"1\"/></Impuestos>"
+                              "</File>")
+                   .arg(i)
+                   .arg(i == 300 ? QStringLiteral(" Largo=\"%1\"").arg(largo) : QString());
+        if (i % 7 == 0) xml += QStringLiteral("<Files x=\"no es fila\"/>");
+    }
+    xml += QStringLiteral("</ROOT>");
+    a.query(QStringLiteral("CALL setXmlFilas('lineas', ?, 'File')"), {xml});
+    const qv::Recordset rs = a.query(QStringLiteral(
+        "SELECT COUNT(*), SUM(fnXmlEntero(xfXml, 'ProductoID')), SUM(xfNro = fnXmlEntero(xfXml, 'ProductoID')), "
+        "MAX(CASE WHEN xfNro = 599 THEN fnXmlTexto(xfXml, 'Desc') END), "
+        "MAX(CASE WHEN xfNro = 42 THEN fnXmlTexto(xfXml, 'Nota') END), "
+        "MAX(CASE WHEN xfNro = 300 THEN LENGTH(fnXmlTexto(xfXml, 'Largo')) END) "
+        "FROM tmpXmlFilas WHERE xfLista = 'lineas'"));
+    EXPECT_EQ(rs.at(0, 0).toInt(), 600);
+    EXPECT_EQ(rs.at(0, 1).toInt(), 600 * 601 / 2);
+    EXPECT_EQ(rs.at(0, 2).toInt(), 600);
+    EXPECT_EQ(rs.at(0, 3).toString(), QStringLiteral("Ñandú <599>"));
+    EXPECT_EQ(rs.at(0, 4).toString(), QStringLiteral("a \"b\" > c"));
+    EXPECT_EQ(rs.at(0, 5).toInt(), 40000);
+    // Each row's children are cut again from its own fragment.
+    const QString fila451 = valor(QStringLiteral("SELECT xfXml FROM tmpXmlFilas WHERE xfLista = 'lineas' AND xfNro = 451")).toString();
+    a.query(QStringLiteral("CALL setXmlFilas('imp', ?, 'Impuesto')"), {fila451});
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(fnXmlDecimal(xfXml, 'Total')) FROM tmpXmlFilas WHERE xfLista = 'imp'")).toInt(), 452);
+    // A row that never closes is refused, also when the text is long.
+    EXPECT_TRUE(errorDe(QStringLiteral("CALL setXmlFilas('x', ?, 'File')"), {xml.left(xml.size() - 20)})
+                    .contains(QStringLiteral("mal formado")));
+}
+
 // ---------------------------------------------------------------------------------------------
 
 QString usuarioSo()

@@ -138,16 +138,67 @@ BEGIN
   RETURN NULL;
 END$$
 
+-- Byte position just past the end of the row element starting at byte pInicio of the piece
+-- pTrozo, as fnXmlFinFila reads it; 0 when the row does not end inside the piece (the caller
+-- then reads a piece that starts at the row). It jumps from quote to quote and to the tag's end
+-- instead of walking every byte.
+CREATE OR REPLACE FUNCTION fnXmlFinFilaEnTrozo(pTrozo LONGBLOB, pElemento VARCHAR(64), pInicio BIGINT) RETURNS BIGINT
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE vPos BIGINT DEFAULT pInicio + 1;
+  DECLARE vDoble, vSimple, vMayor, vCierre BIGINT DEFAULT 0;
+  LOOP
+    IF vDoble >= 0 AND vDoble < vPos THEN
+      SET vDoble = LOCATE('"', pTrozo, vPos);
+      IF vDoble = 0 THEN SET vDoble = -1; END IF;
+    END IF;
+    IF vSimple >= 0 AND vSimple < vPos THEN
+      SET vSimple = LOCATE('''', pTrozo, vPos);
+      IF vSimple = 0 THEN SET vSimple = -1; END IF;
+    END IF;
+    IF vMayor < vPos THEN
+      SET vMayor = LOCATE('>', pTrozo, vPos);
+      IF vMayor = 0 THEN
+        RETURN 0;
+      END IF;
+    END IF;
+    IF vDoble > 0 AND vDoble < vMayor AND (vSimple < 0 OR vDoble < vSimple) THEN
+      SET vCierre = LOCATE('"', pTrozo, vDoble + 1);
+      IF vCierre = 0 THEN RETURN 0; END IF;
+      SET vPos = vCierre + 1;
+    ELSEIF vSimple > 0 AND vSimple < vMayor THEN
+      SET vCierre = LOCATE('''', pTrozo, vSimple + 1);
+      IF vCierre = 0 THEN RETURN 0; END IF;
+      SET vPos = vCierre + 1;
+    ELSE
+      IF SUBSTRING(pTrozo, vMayor - 1, 1) = '/' THEN
+        RETURN vMayor + 1;
+      END IF;
+      SET vCierre = LOCATE(CONVERT(CONCAT('</', pElemento, '>') USING binary), pTrozo, vMayor + 1);
+      IF vCierre = 0 THEN
+        RETURN 0;
+      END IF;
+      RETURN vCierre + LENGTH(pElemento) + 3;
+    END IF;
+  END LOOP;
+END$$
+
 -- Cuts every row element named pElemento out of pXml, in one pass, into the session's temporary
 -- table tmpXmlFilas under the name pLista (xfNro counts the rows from 1, xfXml holds the
 -- fragment). Earlier rows of the same list are replaced; other lists are kept, so a procedure can
--- hold its lines, taxes and instalments at once under three names.
+-- hold its lines, taxes and instalments at once under three names. The text is walked in pieces
+-- of about 16 KB, each starting at a row, so that no step copies the whole text: hundreds of
+-- lines with nested children are cut in milliseconds.
 CREATE OR REPLACE PROCEDURE setXmlFilas(IN pLista VARCHAR(64), IN pXml LONGTEXT, IN pElemento VARCHAR(64))
-  MODIFIES SQL DATA
+  MODIFIES SQL DATA SQL SECURITY INVOKER
 BEGIN
   DECLARE vXml LONGBLOB DEFAULT CONVERT(IFNULL(pXml, '') USING binary);
-  DECLARE vPos BIGINT DEFAULT fnXmlInicioFila(vXml, pElemento, 1);
-  DECLARE vFin BIGINT;
+  DECLARE vLargo BIGINT DEFAULT LENGTH(vXml);
+  DECLARE vDesde BIGINT DEFAULT 1;
+  DECLARE vTam BIGINT DEFAULT 16384;
+  DECLARE vTrozo LONGBLOB;
+  DECLARE vPos, vFin, vSig BIGINT;
+  DECLARE vUltimo TINYINT;
   DECLARE vN INT DEFAULT 0;
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpXmlFilas (
     xfLista VARCHAR(64) NOT NULL,
@@ -156,12 +207,33 @@ BEGIN
     PRIMARY KEY (xfLista, xfNro)
   ) ENGINE=InnoDB;
   DELETE FROM tmpXmlFilas WHERE xfLista = pLista;
-  WHILE vPos > 0 DO
-    SET vFin = fnXmlFinFila(vXml, pElemento, vPos);
-    SET vN = vN + 1;
-    INSERT INTO tmpXmlFilas (xfLista, xfNro, xfXml)
-      VALUES (pLista, vN, CONVERT(SUBSTRING(vXml, vPos, vFin - vPos) USING utf8mb4));
-    SET vPos = fnXmlInicioFila(vXml, pElemento, vFin);
+  WHILE vDesde <= vLargo DO
+    SET vTrozo = SUBSTRING(vXml, vDesde, vTam);
+    SET vUltimo = vDesde + vTam > vLargo;
+    -- Where the next piece starts when this one holds no whole row: a little before its end, so
+    -- that a start tag it cut is read whole there.
+    SET vSig = IF(vUltimo, vLargo + 1, vDesde + vTam - 80);
+    SET vPos = fnXmlInicioFila(vTrozo, pElemento, 1);
+    WHILE vPos > 0 DO
+      SET vFin = fnXmlFinFilaEnTrozo(vTrozo, pElemento, vPos);
+      IF vFin = 0 THEN
+        IF vUltimo THEN
+          SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Texto XML mal formado: fila sin cerrar';
+        END IF;
+        IF vPos = 1 THEN
+          -- A row longer than the piece: read a larger piece from it.
+          SET vTam = vTam * 2;
+        END IF;
+        SET vSig = vDesde + vPos - 1, vPos = 0;
+      ELSE
+        SET vN = vN + 1;
+        INSERT INTO tmpXmlFilas (xfLista, xfNro, xfXml)
+          VALUES (pLista, vN, CONVERT(SUBSTRING(vTrozo, vPos, vFin - vPos) USING utf8mb4));
+        SET vSig = IF(vUltimo, vLargo + 1, vDesde + vFin - 1);
+        SET vPos = fnXmlInicioFila(vTrozo, pElemento, vFin);
+      END IF;
+    END WHILE;
+    SET vDesde = vSig;
   END WHILE;
 END$$
 

@@ -1156,7 +1156,12 @@ void clsAppVentasPresupuesto::setProdPend(int intId)
                                  val(rs, r, QStringLiteral("prdNombre")), dblAt(rs, r, QStringLiteral("Qtty"))});
 }
 
-void clsAppVentasPresupuesto::anular(int intId) { CallProcedureExecute(QStringLiteral("anularVentasNotaPedido"), {intId}); }
+// Annuls the sales order a quote became, with its lines, as the order's own annulment does.
+void clsAppVentasPresupuesto::anular(int intId)
+{
+    clsAppVentasNotaPedido pedido;
+    CallProcedureExecute(QStringLiteral("anularVentasNotaPedido"), {intId, pedido.getRenglonesToXMLByNotaId(intId)});
+}
 
 void clsAppVentasPresupuesto::cargarVentaInicial(int intClienteId, int intNotaId)
 {
