@@ -146,10 +146,23 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   DROP TEMPORARY TABLE tmpNccAcreditar;
-  -- Taxes: the base of a rate is its amount brought back through the rate.
+  -- Taxes: each rate's base by the invoices' rules from the goods lines, the other discounts and
+  -- the surcharges; a rate only concept lines carry (they name no rate) has its amount brought
+  -- back through the rate.
+  CALL setCompraBasesIvaPreparar();
+  INSERT INTO tmpCompraBaseLinea (prdProductoId, cblSubTotal)
+    SELECT prdProductoId, rncSubTotal FROM vel_renglonnccompra
+     WHERE nccNotaCreditoCompraId = vId AND prdProductoId IS NOT NULL ORDER BY rncRenglonNcCompraId;
+  INSERT INTO tmpCompraBaseAjuste (cbaTipo, cbaPorcentaje, cbaImporte, impImpuestoId)
+    SELECT 'DO', IFNULL(fnXmlDecimal(xfXml, 'Descuento'), 0), 0, NULL FROM tmpXmlFilas WHERE xfLista = 'nccDto' ORDER BY xfNro;
+  INSERT INTO tmpCompraBaseAjuste (cbaTipo, cbaPorcentaje, cbaImporte, impImpuestoId)
+    SELECT 'RE', 0, IFNULL(fnXmlDecimal(xfXml, 'Recargo'), 0), NULLIF(fnXmlEntero(xfXml, 'idIVA'), 0)
+      FROM tmpXmlFilas WHERE xfLista = 'nccRec' ORDER BY xfNro;
+  CALL setCompraBasesIva(tipoFactura);
   INSERT INTO vel_notacompraimpuesto (nccNotaCreditoCompraId, impImpuestoId, incAlicuota, incBase, incTotal)
     SELECT vId, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0),
-           IF(IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0) = 0, 0, ROUND(fnXmlDecimal(xfXml, 'Monto') * 100 / fnXmlDecimal(xfXml, 'Ali'), 2)),
+           IFNULL((SELECT b.cbiBase FROM tmpCompraBaseIva b WHERE b.impImpuestoId = fnXmlEntero(xfXml, 'ImpID') AND b.cbiBase <> 0),
+                  IF(IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0) = 0, 0, ROUND(fnXmlDecimal(xfXml, 'Monto') * 100 / fnXmlDecimal(xfXml, 'Ali'), 2))),
            fnXmlDecimal(xfXml, 'Monto')
       FROM tmpXmlFilas WHERE xfLista = 'nccImp' ORDER BY xfNro
     ON DUPLICATE KEY UPDATE incBase = incBase + VALUES(incBase), incTotal = incTotal + VALUES(incTotal);
