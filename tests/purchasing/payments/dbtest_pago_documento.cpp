@@ -318,3 +318,49 @@ TEST_F(PagoDocumento, TheSearchWindowDeletesAPaymentAfterTheQuestion)
     EXPECT_EQ(f.objCobro()->getQttyRows(), 0);
     EXPECT_LT(child<QComboBox>(&f, "cboCliente")->currentIndex(), 0); // chosen again before the next search
 }
+
+// Cheques come from the chosen box's portfolio (only the user's boxes), whole, and once.
+TEST_F(PagoDocumento, ThePaymentWindowTakesAPortfolioChequeWholeAndOnce)
+{
+    const int prov = newSupplier();
+    addDocument(prov, {QStringLiteral("700")}, true);
+    const int propio = addPortfolioCheque(world.caja, world.centro, QStringLiteral("250"));
+    const int ajeno = addPortfolioCheque(world.cajaAjena, world.centro, QStringLiteral("90"));
+    SessionSettings().DefaultCashBox = world.caja;
+
+    frmCompraCargarPago f;
+    f.show();
+    activar(&f, "cboCliente", prov);
+    auto* docs = child<QComboBox>(&f, "cboNotasPedido");
+    ASSERT_EQ(docs->count(), 1);
+    docs->setCurrentIndex(0);
+    click(&f, "Command1");
+    EXPECT_EQ(f.strDoc, QStringLiteral("ND"));
+    EXPECT_EQ(enCaja(child<QLineEdit>(&f, "txtDeuda")), cur("700"));
+    EXPECT_EQ(f.objCobro()->rsProductos->RecordCount(), 0);
+
+    auto* cheques = child<QComboBox>(&f, "cboCheques");
+    EXPECT_GE(cheques->findData(propio), 0);
+    EXPECT_LT(cheques->findData(ajeno), 0); // another user's box
+    activar(&f, "cboFormaCobro", 2);
+    EXPECT_TRUE(cheques->isVisibleTo(&f));
+    activar(&f, "cboCheques", propio);
+    auto* monto = child<QLineEdit>(&f, "txtMonto");
+    EXPECT_EQ(enCaja(monto), cur("250"));
+    EXPECT_FALSE(monto->isEnabled());
+    click(&f, "cmdAdd");
+    click(&f, "cmdAdd");
+    EXPECT_EQ(f.objCobro()->getDetallesCount(), 1);
+    EXPECT_TRUE(shown().contains(QStringLiteral("El cheque ya se encuentra cargado en el pago")));
+    EXPECT_EQ(f.objCobro()->rsDetalle->at(0, clsAppComprasPagos::dRecCheNC).toInt(), propio);
+
+    activar(&f, "cboFormaCobro", 1); // another form of payment frees the amount again
+    EXPECT_TRUE(monto->isEnabled());
+    EXPECT_EQ(monto->text(), QStringLiteral("0"));
+    // Under the debt and the cheque not cash: saved at once without the confirmation panel.
+    click(&f, "cmdGuardar");
+    EXPECT_FALSE(child<QGroupBox>(&f, "frmGuardar")->isVisible());
+    EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
+    EXPECT_FALSE(child<QGroupBox>(&f, "frmBotones")->isEnabled());
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheEnCartera FROM vel_cheques WHERE cheChequeId = ?"), {propio}).toInt(), 1);
+}
