@@ -384,7 +384,7 @@ CREATE OR REPLACE PROCEDURE getComprasFacturasById(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT f.fcoFacturaCompraId, p.proNombre, t.tptLetra, f.fcoNro, f.fcoTotal, f.fcoFecha, f.fcoFechaLibroIva,
-         f.proProveedorId, f.tpfTipoFacturaId
+         f.proProveedorId, f.tpfTipoFacturaId, f.fcoObservacion
     FROM vel_facturacompra f
     JOIN vel_proveedores p ON p.proProveedorId = f.proProveedorId
     JOIN vel_tipofactura t ON t.tpfTipoFacturaId = f.tpfTipoFacturaId

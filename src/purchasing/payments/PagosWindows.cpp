@@ -2,6 +2,7 @@
 
 #include "core/MessageBox.h"
 #include "core/WindowRegistry.h"
+#include "purchasing/payments/frmCompraBuscarPago.h"
 #include "purchasing/payments/frmCompraBuscarPagoLote.h"
 #include "purchasing/payments/frmCompraBuscarRecibo.h"
 #include "purchasing/payments/frmCompraCargarPagoLote.h"
@@ -29,6 +30,8 @@ void abrirInformePago(QWidget*, const char* report, const char* caption, int id)
 void registerPagosWindows()
 {
     registerWindowClass<frmCompraCargarPagoLote>(QStringLiteral("frmCompraCargarPagoLote"));
+    // The single-document payment window stores nothing and stays unregistered: its menu code opens nothing.
+    registerWindowClass<frmCompraBuscarPago>(QStringLiteral("frmCompraBuscarPago"));
     registerWindowClass<frmCompraBuscarPagoLote>(QStringLiteral("frmCompraBuscarPagoLote"));
     registerWindowClass<frmCompraCargarRecibo>(QStringLiteral("frmCompraCargarRecibo"));
     registerWindowClass<frmCompraBuscarRecibo>(QStringLiteral("frmCompraBuscarRecibo"));

@@ -8,6 +8,7 @@
 #include "core/modConect.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
 #include <map>
@@ -624,6 +625,117 @@ void clsAppComprasPagos::setGrillaBuscarRetencion(int intProveedorId)
 {
     if (!rsCobros) IniciaGrillaCobros();
     llenarCobros(*rsCobros, CallProcedureRecordset(QStringLiteral("getComprasPagoRetencion"), {intProveedorId}));
+}
+
+// --- Single-document payment.
+
+void clsAppComprasPagos::IniciaGrillaProductos(QTableView* grd)
+{
+    rsProductos = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Cant."),
+                              QStringLiteral("Precio U"), QStringLiteral("Precio")},
+                             {tVar(), tVar(), tVar(), QMetaType::fromType<double>(), tVar(), tVar()});
+    enlazar(grd, rsProductos, {1, 2, 3, 4, 5});
+    if (grd) grd->setToolTip(QStringLiteral("PRODUCTOS"));
+    m_grdFacturas = grd;
+}
+
+namespace {
+// First column of a "sum owed" row (NULL -> 0) and the document's total and paid beside it.
+void leerDeuda(const QString& proc, int id, double* deuda, Currency* total, Currency* pagado)
+{
+    Recordset rs = CallProcedureRecordset(proc, {id});
+    *deuda = 0;
+    *total = Currency();
+    *pagado = Currency();
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    const QVariant v = rs.value(0);
+    *deuda = v.isNull() ? 0.0 : CDbl(v);
+    if (rs.fieldCount() > 2) {
+        *total = importe(rs.value(1));
+        *pagado = importe(rs.value(2));
+    }
+}
+} // namespace
+
+void clsAppComprasPagos::setFactura(int intFacturaId, QLineEdit* txtObserva)
+{
+    if (!rsProductos || rsProductos->fieldCount() != 6) IniciaGrillaProductos(m_grdFacturas);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesFacturaCompraByFacturaId"), {intFacturaId});
+    while (rsProductos->RecordCount() > 0) rsProductos->removeRow(0);
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const Currency cant = importe(rs.value(QStringLiteral("rfcCantidad")));
+        const Currency precio = importe(rs.value(QStringLiteral("rfcPrecioU")));
+        appendRow(*rsProductos, {rs.value(QStringLiteral("rfcRenglonFacCompraId")),
+                                 QStringLiteral("HE") + QString::number(rs.value(QStringLiteral("prdProductoId")).toLongLong()),
+                                 rs.value(QStringLiteral("prdNombre")), cant.toDouble(), QVariant::fromValue(precio),
+                                 QVariant::fromValue(Currency::fromDouble(cant.toDouble() * precio.toDouble()))});
+    }
+    if (txtObserva) {
+        const QVariant obs = primerValor(QStringLiteral("getComprasFacturasById"), {intFacturaId}, QStringLiteral("fcoObservacion"));
+        txtObserva->setText(obs.isValid() && !obs.isNull() ? obs.toString() : QString());
+    }
+    leerDeuda(QStringLiteral("getCreateGetSumPagoFactura"), intFacturaId, &dblDeudaTotal, &curTotalDocumento, &curPagadoDocumento);
+    refrescarGrilla(m_grdFacturas, rsProductos);
+}
+
+void clsAppComprasPagos::setNotaDebito(int intNotaDebitoId)
+{
+    if (!rsProductos || rsProductos->fieldCount() != 6) IniciaGrillaProductos(m_grdFacturas);
+    while (rsProductos->RecordCount() > 0) rsProductos->removeRow(0);
+    leerDeuda(QStringLiteral("getCompraGetSumPagoNd"), intNotaDebitoId, &dblDeudaTotal, &curTotalDocumento, &curPagadoDocumento);
+    refrescarGrilla(m_grdFacturas, rsProductos);
+}
+
+QVariant clsAppComprasPagos::getTipoDoc(int intDocId, const QString& strDoc)
+{
+    QString proc;
+    if (strDoc == QLatin1String("FC")) proc = QStringLiteral("getComprasTipoFacturaById");
+    else if (strDoc == QLatin1String("ND")) proc = QStringLiteral("getComprasTipoNotaDebitoById");
+    else return 0;
+    const QVariant v = primerValor(proc, {intDocId});
+    return v.isValid() && !v.isNull() ? v : QVariant(0);
+}
+
+QString clsAppComprasPagos::getDescripCheque(int intCtaId, const QString& txtNroCheque, const QDate& dtmFechaEmision,
+                                             const QDate& dtmFechaCobro)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getCuentaBancoByCtaId"), {intCtaId});
+    if (rs.RecordCount() == 0) return QStringLiteral("Sin datos de la cuenta");
+    rs.MoveFirst();
+    const QLocale loc;
+    const QString sep = QStringLiteral(" - ");
+    return rs.value(QStringLiteral("cajDescripcion")).toString().trimmed() + sep +
+           rs.value(QStringLiteral("cajTitular")).toString().trimmed() + sep + txtNroCheque.trimmed() + sep +
+           loc.toString(dtmFechaEmision, QLocale::ShortFormat) + sep + loc.toString(dtmFechaCobro, QLocale::ShortFormat);
+}
+
+bool clsAppComprasPagos::addCobro(int intDocId, int intCajaId, const QDate& dtmFecha)
+{
+    // Nothing stores a single-document payment: the save is the funds check alone.
+    (void)intDocId;
+    (void)dtmFecha;
+    if (formaSinFondos(intCajaId) == 0) return true;
+    MsgBox(QStringLiteral("No posee fondos suficientes para hacer el pago"), vbInformation);
+    return false;
+}
+
+bool clsAppComprasPagos::addCobroND(int intDocId, int intCajaId, const QDate& dtmFecha)
+{
+    return addCobro(intDocId, intCajaId, dtmFecha);
+}
+
+void clsAppComprasPagos::setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta)
+{
+    if (!rsCobros) IniciaGrillaCobros();
+    while (rsCobros->RecordCount() > 0) rsCobros->removeRow(0);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasPago"),
+                                          {intClienteId, dtmFecDesde.toString(QStringLiteral("yyyyMMdd")),
+                                           dtmFecHasta.toString(QStringLiteral("yyyyMMdd"))});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        appendRow(*rsCobros, {rs.value(QStringLiteral("tipo")), rs.value(QStringLiteral("pagPagoId")), rs.value(QStringLiteral("pagFecha")),
+                              QVariant::fromValue(importe(rs.value(QStringLiteral("pagTotal")))), rs.value(QStringLiteral("pagPagoId"))});
+    rsCobros->MoveLast();
 }
 
 void clsAppComprasPagos::refrescar()

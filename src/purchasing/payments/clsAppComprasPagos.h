@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QTableView;
 
 namespace qv {
@@ -95,6 +96,28 @@ public:
     int formaSinFondos(int intCajaId);
     int addCobroLote(int intCajaId, int inttipodoc, int intProvee, const QString& strNota, Currency vAlicRet);
     double getMontoDisponibleCajaByCajaID(int intCajId, int intTipoCobroId);
+
+    // --- Single-document payment (one invoice "FC" or debit note "ND").
+    enum Prd { pID, pCodigo, pDescripcion, pCant, pPrecioU, pPrecio };
+    // Products table ("ID", "Codigo", "Descripcion", "Cant.", "Precio U", "Precio"), in rsProductos.
+    void IniciaGrillaProductos(QTableView* grd = nullptr);
+    // An invoice's lines, its observation into `txtObserva` (when given) and its amount owed.
+    void setFactura(int intFacturaId, QLineEdit* txtObserva = nullptr);
+    // A debit note: no lines, its amount owed.
+    void setNotaDebito(int intNotaDebitoId);
+    // Total and paid of the document last loaded (beside dblDeudaTotal, its amount owed).
+    Currency curTotalDocumento;
+    Currency curPagadoDocumento;
+    // The document's invoice type; 0 for another kind or no row.
+    QVariant getTipoDoc(int intDocId, const QString& strDoc);
+    QString getDescripCheque(int intCtaId, const QString& txtNroCheque, const QDate& dtmFechaEmision,
+                             const QDate& dtmFechaCobro);
+    // Funds check of the single-document save: false (after the message) when the cash lines of a
+    // form of payment, summed, exceed what the box holds. Stores nothing.
+    bool addCobro(int intDocId, int intCajaId, const QDate& dtmFecha);
+    bool addCobroND(int intDocId, int intCajaId, const QDate& dtmFecha);
+    // The single payment search: "getComprasPago" into rsCobros ("Tipo" is "FC" or "ND").
+    void setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta);
 
     // --- A stored payment.
     // Supplier and invoice type of a stored payment (0 when null or gone), and its lines loaded.
