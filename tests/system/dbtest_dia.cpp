@@ -1,0 +1,151 @@
+// A firm's day through the business objects, on the test server, against figures worked out by
+// hand: a customer's delivery note invoiced, the invoice numbered at a point of sale; then stock
+// per warehouse, the invoice's amounts and taxes, the customer's debt and the numbering series.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "core/Currency.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/modConect.h"
+#include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+
+#include <QListWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
+Currency cur(const QString& sql, const QVariantList& a = {}) { return CCur(scalar(sql, a)); }
+
+constexpr int kCliente = 5701;  // registered VAT payer: invoices of type 1 (A)
+constexpr int kPuntoVenta = 5701; // pre-printed point of sale of branch 1
+constexpr int kCaja = 5701, kBanco = 5701;
+
+class DiaDeLaFirma : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        userId = TestDb::createLogin(QStringLiteral("qvt_dia"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+    }
+    void SetUp() override
+    {
+        TestDb::connectAs(QStringLiteral("qvt_dia"), QStringLiteral("clave"));
+        CurrentSession().usuUsuarioId = userId;
+        CurrentSession().usuSucursal = 1;
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().MinimumProfit = Currency();
+        SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+    }
+    static inline int userId = 0;
+    qvtest::MessageRecorder messages;
+};
+
+// The morning's set-up, as fixture rows: the cash box and bank of branch 1, the customer, the
+// point of sale, and the goods received into warehouse 1 (1000 units of products 1 and 2; the
+// goods-received document itself is stored by its own module).
+void setUpTheFirm(int user)
+{
+    exec(QStringLiteral("INSERT INTO vel_bancos (banBancoId, banNombre) VALUES (?, 'BANCO DEL DIA')"), {kBanco});
+    exec(QStringLiteral("INSERT INTO vel_cajas (cajCajaId, cajDescripcion, cajTipo, sucSucursalId) VALUES (?, 'CAJA DEL DIA', 1, 1)"), {kCaja});
+    exec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (?, ?)"), {kCaja, user});
+    exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDireccion) "
+                        "VALUES (?, 'FERRETERIA DEL DIA', 1, 80, 1, 1, 2, 1, 1, 2, 'MITRE 57')"),
+         {kCliente});
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                        "cenCentroCostoId) VALUES (?, 57, 'MOSTRADOR DEL DIA', 1, 1, 1)"),
+         {kPuntoVenta});
+    exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 1000), (2, 1, 1000) "
+                        "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
+}
+
+Currency stock(int prod, int dep)
+{
+    return cur(QStringLiteral("SELECT IFNULL(SUM(stoCantidad), 0) FROM vel_stock WHERE prdProductoId = ? AND depDepositoId = ?"), {prod, dep});
+}
+
+TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
+{
+    setUpTheFirm(userId);
+
+    // The figures by hand. Product 1: 2 units at 100 net, VAT 21% = 42. Product 2: 4 units at
+    // 50 net, VAT 10.5% = 21. Net 400, taxes 63, total 463.
+    struct Linea { int prod; double cant; const char* precio; };
+    const Linea lineas[] = {{1, 2, "100"}, {2, 4, "50"}};
+    const Currency neto = C("400"), impuestos = C("63"), total = C("463");
+
+    // The delivery note, priced as the entry window prices a line without discount or bonus.
+    clsAppVentasRemitoFacturar nota;
+    nota.IniciaGrillaProductos(nullptr);
+    for (const Linea& l : lineas) {
+        const Currency p = C(l.precio);
+        const Currency sub = p * Currency::fromDouble(l.cant);
+        nota.addProducto(l.prod, QStringLiteral("ZZ%1").arg(l.prod), p, {}, {}, {}, p,
+                         roundAmount(nota.getPrecioConImpProducto(1, l.prod, p), 2), {}, l.cant, sub,
+                         roundAmount(nota.getPrecioConImpProducto(1, l.prod, sub), 2), 0);
+    }
+    const int remito = nota.addRemitoFacturar(1, kCliente, QDate::currentDate(), {}, 2, QStringLiteral("dia"), 1, 0, QString(), 0, 1, 1, 1);
+    ASSERT_GT(remito, 0);
+    EXPECT_EQ(stock(1, 1), C("998"));
+    EXPECT_EQ(stock(2, 1), C("996"));
+
+    // The delivery note invoiced: the invoicing worksheet takes the whole note.
+    QListWidget notas, cargos;
+    QTreeWidget cuotas;
+    notas.setSelectionMode(QAbstractItemView::MultiSelection);
+    auto* it = new QListWidgetItem(QString::number(remito), &notas);
+    it->setData(Qt::UserRole, remito);
+    it->setSelected(true);
+    clsAppVentasRemitoFacturar hoja;
+    hoja.IniciaGrillaProductosPrevia(nullptr);
+    hoja.IniciaGrillaTotales(nullptr);
+    const QString letra = hoja.IniciaGrillaProductosFacturar(nullptr, kCliente, &cargos, 1);
+    hoja.setPedido(kCliente, &notas, 1);
+    hoja.refrescarTotales(&cargos, kCliente);
+    QString otros = hoja.getXMLOtrosCargos(&cargos);
+    const int factura = hoja.addRemito(kCliente, QDate::currentDate(), {}, 1, 2, 0, {}, 1, otros, QStringLiteral("dia"), 5, 1, 1,
+                                       letra, &cuotas, &cargos);
+    ASSERT_GT(factura, 0) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
+    // Invoicing a delivered note takes no stock a second time.
+    EXPECT_EQ(stock(1, 1), C("998"));
+    EXPECT_EQ(stock(2, 1), C("996"));
+
+    // The invoice numbered at the point of sale: the first of its series.
+    clsAppVentasFactura f;
+    EXPECT_EQ(f.getNroFactura(factura, 1, QStringLiteral("FV"), kPuntoVenta).toInt(), 1);
+    ASSERT_EQ(f.setNroFactura(factura, 1, QStringLiteral("FV"), kPuntoVenta, 0, 0, QStringLiteral("<ROOT></ROOT>"), Currency(), Currency()), 1);
+
+    // The evening's checks.
+    const QVariantList id{factura};
+    EXPECT_EQ(cur(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), id), total);
+    EXPECT_EQ(cur(QStringLiteral("SELECT fvtImpuesto FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), id), impuestos);
+    EXPECT_EQ(cur(QStringLiteral("SELECT fvtMonto FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), id), neto);
+    // The customer owes the invoice, in its instalments.
+    EXPECT_EQ(cur(QStringLiteral("SELECT IFNULL(SUM(cuvMonto), 0) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), id), total);
+    // The series of the point of sale: one number, the first.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(fvtNroFactura) FROM vel_facturaventa WHERE pvtPuntoVentaId = ?"), {kPuntoVenta})
+                  .toString(),
+              QStringLiteral("1"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+}
+
+// LANDING GUARD: the purchasing side of the day (goods received against the purchase order,
+// the supplier's invoice, the supplier paid by transfer) and the money side (collection with a
+// cheque and cash, the cheque deposited, the credit note for one returned unit, the electronic
+// authorisation through the tax agency's double) are checked once their modules are on main.
+// Remove this skip and write the steps here when goods received, purchase invoices and
+// supplier payments land.
+TEST_F(DiaDeLaFirma, PurchasingAndMoneySideOfTheDay)
+{
+    GTEST_SKIP() << "goods received, purchase invoices and supplier payments are not on main yet";
+}
+
+} // namespace
