@@ -8,6 +8,7 @@
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
 #include "shell/MenuDispatcher.h"
+#include "shell/frmMain.h"
 #include "shell/modMenu.h"
 
 #include <QApplication>
@@ -97,6 +98,17 @@ const QHash<QString, const char*> kAwaitingCodes = {
     {QStringLiteral("mnVentasTablerosSolicitarProd"), SWITCHBOARD}, // frmTableroPedirProductos
 };
 
+// Menu codes whose window is registered but whose printout's definition comes with a module still
+// being built: the missing-report message is tolerated for them, and only for them; the test
+// fails once the message no longer shows, so this list only shrinks too.
+const QHash<QString, const char*> kAwaitingPrintouts = {
+    {QStringLiteral("mnComprasDeuda"), PAYMENTS},
+    {QStringLiteral("mnComprasDeudaResumida"), PAYMENTS},
+    {QStringLiteral("mnComprasInformeNotaCreditosReclamar"), NOTES},
+    {QStringLiteral("mnComprasNotasPedidosPendientes"), SUPERVISION},
+};
+const QString kMissingReport = QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación");
+
 QString tableName(MenuCodeTable t)
 {
     switch (t) {
@@ -169,14 +181,28 @@ protected:
             QFile::copy(f, to);
         }
         setProgramFolder(s_dir->path());
+        // The installation's folders that windows read from their parameters.
+        for (const char* p : {"PATH_IMPORT_XML_MOBILE", "PATH_COTIZACIONES_WEB_PROCESAR", "PATH_COTIZACIONES_WEB_PROCEDAS"}) {
+            const QString folder = s_dir->filePath(QString::fromLatin1(p));
+            QDir().mkpath(folder);
+            TestDb::admin().query(QStringLiteral("UPDATE vel_parametros SET parValor = ? WHERE parNombre = ?"),
+                                  {folder + QLatin1Char('/'), QString::fromLatin1(p)});
+        }
+        // The session as the main window loads it after a login: parameters, report folder,
+        // default warehouse and cash box.
+        s_main = new frmMain;
+        s_main->loadSession();
     }
     static void TearDownTestSuite()
     {
+        delete s_main;
+        s_main = nullptr;
         setProgramFolder(QString());
         delete s_dir;
         s_dir = nullptr;
     }
     static inline QTemporaryDir* s_dir = nullptr;
+    static inline frmMain* s_main = nullptr;
 };
 
 // Each window a menu code opens, with the code's own settings, as the administrator: it must
@@ -198,7 +224,8 @@ TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
         if (qEnvironmentVariableIsSet("QV_TRACE_WINDOWS")) fprintf(stderr, "%s -> %s\n", e.code, e.window);
         qvtest::MessageRecorder msgs;
         CurrentModule() = moduleOf(e.table);
-        const QSet<QWidget*> before(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend());
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.cbegin(), tops.cend());
         try {
             QPointer<QWidget> w = reg.open(cls, e.shared, e.settings,
                                            e.modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
@@ -215,8 +242,17 @@ TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
         for (QWidget* t : QApplication::topLevelWidgets())
             if (!before.contains(t) && t->isVisible()) t->close();
         settle();
-        for (const MessageRequest& m : msgs.shown)
+        bool missingReport = false;
+        for (const MessageRequest& m : msgs.shown) {
+            if (m.text == kMissingReport && kAwaitingPrintouts.contains(current)) {
+                missingReport = true;
+                continue;
+            }
             ADD_FAILURE() << "showed \"" << m.text.toStdString() << "\" (icon " << m.icon << ")";
+        }
+        if (kAwaitingPrintouts.contains(current) && !missingReport)
+            ADD_FAILURE() << "its printout (" << kAwaitingPrintouts.value(current)
+                          << ") opens now: take the code out of the awaiting printouts";
         ++opened;
     }
     CurrentModule() = 0;
