@@ -1,12 +1,14 @@
 // A firm's day through the business objects, on the test server, against figures worked out by
-// hand: a customer's delivery note invoiced, the invoice numbered at a point of sale; then stock
-// per warehouse, the invoice's amounts and taxes, the customer's debt and the numbering series.
+// hand: a customer's delivery note invoiced, the invoice numbered at a point of sale and
+// collected with cash and a cheque; then stock per warehouse, the invoice's amounts and taxes,
+// the customer's debt, the collection, the box's cheque wallet and the numbering series.
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Currency.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "sales/collections/clsAppVentasCobros.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
@@ -63,6 +65,9 @@ void setUpTheFirm(int user)
     exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
                         "cenCentroCostoId) VALUES (?, 57, 'MOSTRADOR DEL DIA', 1, 1, 1)"),
          {kPuntoVenta});
+    exec(QStringLiteral("INSERT INTO vel_clienteformacobro (cliClienteId, fcoFormaCobroId) VALUES (?, 1), (?, 2)"), {kCliente, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_ciudades (cddCiudadId, cddDesc, cddCodigo, prvProvinciaId) "
+                        "SELECT 5701, 'ROSARIO', '2000', MIN(prvProvinciaId) FROM vel_provincias"));
     exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 1000), (2, 1, 1000) "
                         "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
 }
@@ -118,10 +123,19 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
     EXPECT_EQ(stock(1, 1), C("998"));
     EXPECT_EQ(stock(2, 1), C("996"));
 
-    // The invoice numbered at the point of sale: the first of its series.
+    // The invoice numbered at the point of sale, the first of its series, and collected with it:
+    // 263 in cash and a cheque of 200 into the day's cash box.
+    clsAppVentasCobros cobro;
+    cobro.IniciaGrillaDetalle(nullptr);
+    cobro.addDetalleCobro(1, C("263"), 0, QString(), QString(), {}, {}, QString(), 0, QString(), QString(), 0, QString(), 0);
+    cobro.addDetalleCobro(2, C("200"), kBanco, QStringLiteral("80012345"), QString(), QDate::currentDate(),
+                          QDate::currentDate().addDays(30), QStringLiteral("FERRETERIA DEL DIA"), 0, QStringLiteral("12"),
+                          QStringLiteral("3456"), 5701, QStringLiteral("20-12345678-9"), 1);
+    ASSERT_EQ(cobro.getDetallesCount(), 2) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
     clsAppVentasFactura f;
     EXPECT_EQ(f.getNroFactura(factura, 1, QStringLiteral("FV"), kPuntoVenta).toInt(), 1);
-    ASSERT_EQ(f.setNroFactura(factura, 1, QStringLiteral("FV"), kPuntoVenta, 0, 0, QStringLiteral("<ROOT></ROOT>"), Currency(), Currency()), 1);
+    ASSERT_GT(f.setNroFactura(factura, 1, QStringLiteral("FV"), kPuntoVenta, 1, kCaja, cobro.getXMLDetalles(), total, Currency()), 0)
+        << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
 
     // The evening's checks.
     const QVariantList id{factura};
@@ -130,6 +144,14 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
     EXPECT_EQ(cur(QStringLiteral("SELECT fvtMonto FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), id), neto);
     // The customer owes the invoice, in its instalments.
     EXPECT_EQ(cur(QStringLiteral("SELECT IFNULL(SUM(cuvMonto), 0) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), id), total);
+    // Collected in full: the cash and the cheque in the collection, the cheque in the box's wallet.
+    EXPECT_EQ(cur(QStringLiteral("SELECT IFNULL(SUM(d.dtcMonto), 0) FROM vel_detallecobro d JOIN vel_cobrofactura c "
+                                 "ON c.cobCobroId = d.cobCobroId WHERE c.fvtFacturaVentaId = ?"), id),
+              total);
+    EXPECT_EQ(cur(QStringLiteral("SELECT IFNULL(SUM(cheMonto), 0) FROM vel_cheques WHERE cheClienteId = ? AND cheEnCartera = 1 "
+                                 "AND cajCajaId = ?"), {kCliente, kCaja}),
+              C("200"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ? AND cuvPagado = 0"), id).toInt(), 0);
     // The series of the point of sale: one number, the first.
     EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(fvtNroFactura) FROM vel_facturaventa WHERE pvtPuntoVentaId = ?"), {kPuntoVenta})
                   .toString(),
@@ -137,12 +159,12 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
 }
 
-// LANDING GUARD: the purchasing side of the day (goods received against the purchase order,
-// the supplier's invoice, the supplier paid by transfer) and the money side (collection with a
-// cheque and cash, the cheque deposited, the credit note for one returned unit, the electronic
-// authorisation through the tax agency's double) are checked once their modules are on main.
-// Remove this skip and write the steps here when goods received, purchase invoices and
-// supplier payments land.
+// LANDING GUARD (remove the skip when goods received, purchase invoices and supplier payments
+// are on main): the purchasing side of the day, the purchase order received, the supplier's
+// invoice and the supplier paid by transfer, with the supplier's current account and the bank
+// balance against the hand figures. Until then the goods received are the fixture stock rows
+// of setUpTheFirm. Still to write on main's modules: the cheque deposited, the credit note for
+// one returned unit and the electronic authorisation through the tax agency's double.
 TEST_F(DiaDeLaFirma, PurchasingAndMoneySideOfTheDay)
 {
     GTEST_SKIP() << "goods received, purchase invoices and supplier payments are not on main yet";
