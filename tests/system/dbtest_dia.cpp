@@ -1,13 +1,14 @@
 // A firm's day through the business objects, on the test server, against figures worked out by
 // hand: a customer's delivery note invoiced, the invoice numbered at a point of sale and
-// collected with cash and a cheque; then stock per warehouse, the invoice's amounts and taxes,
-// the customer's debt, the collection, the box's cheque wallet and the numbering series.
+// collected with cash and a cheque, the cheque deposited; then stock per warehouse, the invoice's amounts and taxes,
+// the customer's debt, the collection, the box and bank balances and the numbering series.
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Currency.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "cash/clsAppCajaBancos.h"
 #include "sales/collections/clsAppVentasCobros.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
 #include "sales/invoices/clsAppVentasFactura.h"
@@ -28,7 +29,7 @@ Currency cur(const QString& sql, const QVariantList& a = {}) { return CCur(scala
 
 constexpr int kCliente = 5701;  // registered VAT payer: invoices of type 1 (A)
 constexpr int kPuntoVenta = 5701; // pre-printed point of sale of branch 1
-constexpr int kCaja = 5701, kBanco = 5701;
+constexpr int kCaja = 5701, kBanco = 5701, kCuenta = 5702; // cash box, bank, bank account
 
 class DiaDeLaFirma : public ::testing::Test {
 protected:
@@ -57,7 +58,10 @@ void setUpTheFirm(int user)
 {
     exec(QStringLiteral("INSERT INTO vel_bancos (banBancoId, banNombre) VALUES (?, 'BANCO DEL DIA')"), {kBanco});
     exec(QStringLiteral("INSERT INTO vel_cajas (cajCajaId, cajDescripcion, cajTipo, sucSucursalId) VALUES (?, 'CAJA DEL DIA', 1, 1)"), {kCaja});
-    exec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (?, ?)"), {kCaja, user});
+    exec(QStringLiteral("INSERT INTO vel_cajas (cajCajaId, cajDescripcion, cajTipo, cajBancoId, sucSucursalId, cajTitular, "
+                        "cajLocalidad, cajCBU, cajNroCta) VALUES (?, 'CUENTA DEL DIA', 0, ?, 1, 'LA FIRMA', 'ROSARIO', '0110', '57/1')"),
+         {kCuenta, kBanco});
+    exec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (?, ?), (?, ?)"), {kCaja, user, kCuenta, user});
     exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
                         "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDireccion) "
                         "VALUES (?, 'FERRETERIA DEL DIA', 1, 80, 1, 1, 2, 1, 1, 2, 'MITRE 57')"),
@@ -70,6 +74,14 @@ void setUpTheFirm(int user)
                         "SELECT 5701, 'ROSARIO', '2000', MIN(prvProvinciaId) FROM vel_provincias"));
     exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 1000), (2, 1, 1000) "
                         "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
+}
+
+// A box's or account's balance in one payment form (1 cash, 2 cheques), cost centre 1, pesos.
+Currency saldo(int caja, int forma)
+{
+    return cur(QStringLiteral("SELECT IFNULL(SUM(salSaldoActual), 0) FROM vel_saldos WHERE cajCajaId = ? AND fcoFormaCobroId = ? "
+                              "AND cenCentroCostoId = 1 AND salMoneda = 0"),
+               {caja, forma});
 }
 
 Currency stock(int prod, int dep)
@@ -152,6 +164,22 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
                                  "AND cajCajaId = ?"), {kCliente, kCaja}),
               C("200"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ? AND cuvPagado = 0"), id).toInt(), 0);
+    EXPECT_EQ(saldo(kCaja, 1), C("263"));
+    EXPECT_EQ(saldo(kCaja, 2), C("200"));
+
+    // The cheque deposited into the bank account: out of the box, into the account.
+    const int cheque = scalar(QStringLiteral("SELECT cheChequeId FROM vel_cheques WHERE cheClienteId = ?"), {kCliente}).toInt();
+    clsAppCajaBancos banco;
+    QTreeWidget deposito;
+    banco.IniciaListaDepositos(&deposito);
+    banco.addCajaBancoRenglonDepositoCuenta(2, QStringLiteral("Cheque"), QStringLiteral("80012345"), C("200"), &deposito, cheque, kCaja, 1);
+    const int dep = banco.addCajaBancoDepositoCuenta(kCuenta, 0, QStringLiteral("DEP-57"), QDate::currentDate(), &deposito,
+                                                     QStringLiteral("deposito del dia"));
+    ASSERT_GT(dep, 0) << clsAppCajaBancos::textoResultado(dep).toStdString();
+    EXPECT_EQ(saldo(kCaja, 1), C("263"));
+    EXPECT_EQ(saldo(kCaja, 2), C("0"));
+    EXPECT_EQ(saldo(kCuenta, 2), C("200"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cajCajaId FROM vel_cheques WHERE cheChequeId = ?"), {cheque}).toInt(), kCuenta);
     // The series of the point of sale: one number, the first.
     EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(fvtNroFactura) FROM vel_facturaventa WHERE pvtPuntoVentaId = ?"), {kPuntoVenta})
                   .toString(),
@@ -163,7 +191,7 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
 // are on main): the purchasing side of the day, the purchase order received, the supplier's
 // invoice and the supplier paid by transfer, with the supplier's current account and the bank
 // balance against the hand figures. Until then the goods received are the fixture stock rows
-// of setUpTheFirm. Still to write on main's modules: the cheque deposited, the credit note for
+// of setUpTheFirm. Still to write on main's modules: the credit note for
 // one returned unit and the electronic authorisation through the tax agency's double.
 TEST_F(DiaDeLaFirma, PurchasingAndMoneySideOfTheDay)
 {
