@@ -1,6 +1,7 @@
 // A firm's day through the business objects, on the test server, against figures worked out by
 // hand: a customer's delivery note invoiced, the invoice numbered at a point of sale and
-// collected with cash and a cheque, the cheque deposited; then stock per warehouse, the invoice's amounts and taxes,
+// collected with cash and a cheque, the cheque deposited, one unit returned on a credit note;
+// then stock per warehouse, the invoice's amounts and taxes,
 // the customer's debt, the collection, the box and bank balances and the numbering series.
 #include "MessageRecorder.h"
 #include "TestDb.h"
@@ -10,6 +11,7 @@
 #include "core/modConect.h"
 #include "cash/clsAppCajaBancos.h"
 #include "sales/collections/clsAppVentasCobros.h"
+#include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
@@ -180,6 +182,26 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
     EXPECT_EQ(saldo(kCaja, 2), C("0"));
     EXPECT_EQ(saldo(kCuenta, 2), C("200"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT cajCajaId FROM vel_cheques WHERE cheChequeId = ?"), {cheque}).toInt(), kCuenta);
+
+    // One unit of product 1 returned: a credit note of 100 net, 21 VAT, 121, the unit back in
+    // warehouse 1.
+    const int renglon = scalar(QStringLiteral("SELECT rfvRenglonFacVentaId FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ? "
+                                              "AND prdProductoId = 1"),
+                               id).toInt();
+    clsAppVentasNotaDeCredito nc;
+    nc.IniciaGrillaProductosRS();
+    nc.IniciaGrillaImpuestosRS();
+    nc.setGrillaImpuestosFactura(1);
+    nc.addProducto(renglon, 2, C("100"), Currency(), Currency(), C("100"), C("100"), Currency(), 1, C("100"), C("100"), 2, 1, 1,
+                   QStringLiteral("DEVOLUCIÓN DE MERCADERÍA"));
+    const int notaCredito = nc.addNotaCredito(kCliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),
+                                        Currency(), Currency());
+    ASSERT_GT(notaCredito, 0) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
+    EXPECT_EQ(cur(QStringLiteral("SELECT ncvTotal FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {notaCredito}), C("121"));
+    EXPECT_EQ(cur(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {notaCredito}),
+              Currency(factura));
+    EXPECT_EQ(stock(1, 1), C("999"));
+    EXPECT_EQ(stock(2, 1), C("996"));
     // The series of the point of sale: one number, the first.
     EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(fvtNroFactura) FROM vel_facturaventa WHERE pvtPuntoVentaId = ?"), {kPuntoVenta})
                   .toString(),
@@ -191,8 +213,8 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
 // are on main): the purchasing side of the day, the purchase order received, the supplier's
 // invoice and the supplier paid by transfer, with the supplier's current account and the bank
 // balance against the hand figures. Until then the goods received are the fixture stock rows
-// of setUpTheFirm. Still to write on main's modules: the credit note for
-// one returned unit and the electronic authorisation through the tax agency's double.
+// of setUpTheFirm. Still to write on main's modules: the electronic authorisation through the
+// tax agency's double and the month's VAT books.
 TEST_F(DiaDeLaFirma, PurchasingAndMoneySideOfTheDay)
 {
     GTEST_SKIP() << "goods received, purchase invoices and supplier payments are not on main yet";
