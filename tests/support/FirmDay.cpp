@@ -175,7 +175,7 @@ FirmDayRun runFirmDay(int cliente, const std::function<void(FirmDayStep, const F
     r.notaCredito = nc.addNotaCredito(cliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),
                                       Currency(), Currency());
     guardado();
-    if (r.notaCredito <= 0) return fallo(QStringLiteral("la nota de crédito respondió %1").arg(r.notaCredito));
+    if (r.notaCredito <= 0) return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió %2").arg(renglon).arg(r.notaCredito));
     paso(FirmDayStep::NotaCredito);
     return r;
 }

@@ -113,6 +113,24 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
     ASSERT_TRUE(dia.error.isEmpty()) << dia.error.toStdString() << " "
                                      << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
     EXPECT_EQ(dia.guardadosMs.size(), 5u);
+    // The month's sales VAT book of the point of sale, as its printout prepares it: the numbered
+    // invoice, FC A 57-1, net 400, VAT 63, total 463 (the credit note has no number yet and is
+    // not in the book).
+    const QDate hoy = QDate::currentDate();
+    CallProcedureExecute(QStringLiteral("setReportesInformeLibroIva"),
+                         {QDate(hoy.year(), hoy.month(), 1).toString(QStringLiteral("yyyyMMdd")),
+                          QDate(hoy.year(), hoy.month(), hoy.daysInMonth()).toString(QStringLiteral("yyyyMMdd")), 1, kPuntoVenta});
+    const Recordset libro = CallProcedureRecordset(QStringLiteral("getReportesLibroIva"), QVariantList{});
+    ASSERT_EQ(libro.RecordCount(), 1);
+    EXPECT_EQ(libro.value(QStringLiteral("Comprobante")).toString(), QStringLiteral("FC"));
+    EXPECT_EQ(libro.value(QStringLiteral("Letra")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(libro.value(QStringLiteral("PuntoVenta")).toInt(), 57);
+    EXPECT_EQ(libro.value(QStringLiteral("Numero")).toInt(), 1);
+    EXPECT_EQ(CCur(libro.value(QStringLiteral("Neto"))), neto());
+    EXPECT_EQ(CCur(libro.value(QStringLiteral("Exento"))), Currency());
+    EXPECT_EQ(CCur(libro.value(QStringLiteral("Iva"))), impuestos());
+    EXPECT_EQ(CCur(libro.value(QStringLiteral("Total"))), total());
+
     // The evening's checks the ten workstations' day shares: series "1", the balances.
     const QStringList faltas = checkFirmDays(1);
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
