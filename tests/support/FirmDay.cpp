@@ -175,7 +175,16 @@ FirmDayRun runFirmDay(int cliente, const std::function<void(FirmDayStep, const F
     r.notaCredito = nc.addNotaCredito(cliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),
                                       Currency(), Currency());
     guardado();
-    if (r.notaCredito <= 0) return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió %2").arg(renglon).arg(r.notaCredito));
+    if (r.notaCredito <= 0) {
+        // Whether the same note goes through when saved again tells a passing conflict from a
+        // refusal of the note itself.
+        const int otra = nc.addNotaCredito(cliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),
+                                           Currency(), Currency());
+        return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió %2 (guardada de nuevo: %3)")
+                         .arg(renglon)
+                         .arg(r.notaCredito)
+                         .arg(otra));
+    }
     paso(FirmDayStep::NotaCredito);
     return r;
 }
