@@ -42,6 +42,7 @@ void BM_FirmDayAtOnce(benchmark::State& state)
             total.p50Ms = std::max(total.p50Ms, r.p50Ms);
             total.maxMs = std::max(total.maxMs, r.maxMs);
             p99s.push_back(r.p99Ms);
+            std::printf("ronda %d: p99 por paso (ms): %s\n", i + 1, r.porPaso().toUtf8().constData());
             for (const QString& f : qvtest::checkFirmDays(w)) faltas << QStringLiteral("ronda %1: %2").arg(i + 1).arg(f);
         }
     }

@@ -276,6 +276,20 @@ int firmDayWorkstationMain(int puesto)
     return r.error.isEmpty() ? 0 : 1;
 }
 
+QStringList firmDaySteps()
+{
+    return {QStringLiteral("remito"), QStringLiteral("factura"), QStringLiteral("número y cobro"), QStringLiteral("depósito"),
+            QStringLiteral("nota de crédito")};
+}
+
+QString FirmDayLoad::porPaso() const
+{
+    QStringList r;
+    const QStringList pasos = firmDaySteps();
+    for (size_t k = 0; k < p99PorPasoMs.size(); ++k) r << QStringLiteral("%1 %2").arg(pasos.value(int(k))).arg(p99PorPasoMs[k], 0, 'f', 1);
+    return r.join(QStringLiteral(", "));
+}
+
 FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
 {
     FirmDayLoad out;
@@ -293,6 +307,7 @@ FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
         procesos.push_back(std::move(p));
     }
     std::vector<double> ms;
+    std::vector<std::vector<double>> porPaso(size_t(firmDaySteps().size()));
     for (int i = 0; i < n; ++i) {
         QProcess& p = *procesos[size_t(i)];
         if (!p.waitForFinished(300000)) {
@@ -308,7 +323,11 @@ FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
             const QStringList c = l.split(QLatin1Char(' '));
             out.numerosRepetidos += c.value(2).toInt();
             if (c.value(3) == QLatin1String("1")) ++out.completos;
-            for (const QString& m : c.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts)) ms.push_back(m.toDouble());
+            const QStringList tiempos = c.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (int k = 0; k < tiempos.size(); ++k) {
+                ms.push_back(tiempos[k].toDouble());
+                if (size_t(k) < porPaso.size()) porPaso[size_t(k)].push_back(tiempos[k].toDouble());
+            }
             if (c.value(3) != QLatin1String("1")) out.errores << QStringLiteral("puesto %1: %2").arg(i + 1).arg(c.mid(5).join(QLatin1Char(' ')));
         }
         if (!visto)
@@ -321,6 +340,7 @@ FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
     out.p50Ms = percentile(ms, 0.5);
     out.p99Ms = percentile(ms, 0.99);
     out.maxMs = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    for (const auto& v : porPaso) out.p99PorPasoMs.push_back(percentile(v, 0.99));
     return out;
 }
 

@@ -66,8 +66,12 @@ int firmDayWorkstationMain(int puesto);
 struct FirmDayLoad {
     int puestos = 0, completos = 0, numerosRepetidos = 0;
     double segundos = 0, p50Ms = 0, p99Ms = 0, maxMs = 0; // over every save of every workstation
+    std::vector<double> p99PorPasoMs; // per save of the day, in the order of the steps
+    QString porPaso() const;          // "remito 12.3, factura 45.6, ..." (p99 ms)
     QStringList errores;
 };
+// The steps' names, in the order of their saves.
+QStringList firmDaySteps();
 // Starts n workstation processes at once and waits for them.
 FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args);
 
