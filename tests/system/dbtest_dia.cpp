@@ -2,7 +2,9 @@
 // hand: a customer's delivery note invoiced, the invoice numbered at a point of sale and
 // collected with cash and a cheque, the cheque deposited, one unit returned on a credit note;
 // then stock per warehouse, the invoice's amounts and taxes,
-// the customer's debt, the collection, the box and bank balances and the numbering series.
+// the customer's debt, the collection, the box and bank balances, the month's sales VAT book and
+// the numbering series. The same day at ten workstations at once shares its steps and checks
+// (tests/support/FirmDay).
 #include "FirmDay.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
@@ -142,7 +144,7 @@ TEST_F(DiaDeLaFirma, TheDayBalancesToTheCent)
 // invoice and the supplier paid by transfer, with the supplier's current account and the bank
 // balance against the hand figures. Until then the goods received are the fixture stock rows
 // of setUpFirmDay. Still to write on main's modules: the electronic authorisation through the
-// tax agency's double and the month's VAT books.
+// tax agency's double.
 TEST_F(DiaDeLaFirma, PurchasingAndMoneySideOfTheDay)
 {
     GTEST_SKIP() << "goods received, purchase invoices and supplier payments are not on main yet";
