@@ -1,6 +1,8 @@
 // Entry point of the benchmarks: an offscreen QApplication and a private database server
-// (the test harness's), started here unless QV_TEST_SOCKET names one already running.
+// (the test harness's), started here unless QV_TEST_SOCKET names one already running. With
+// QV_DIA_PUESTO set, the process is one workstation of the firm's day benchmark instead.
 #include "BenchRatios.h"
+#include "FirmDay.h"
 #include "TestDb.h"
 
 #include <QApplication>
@@ -25,6 +27,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // One workstation of the firm's day benchmark: a child process of the run, on its server.
+    if (const int puesto = qEnvironmentVariableIntValue("QV_DIA_PUESTO"); puesto > 0) return qvtest::firmDayWorkstationMain(puesto);
     QTemporaryDir dir;
     const bool own = qEnvironmentVariableIsEmpty("QV_TEST_SOCKET");
     const QString script = QStringLiteral(QV_SOURCE_DIR "/tests/support/testdb");

@@ -1,16 +1,264 @@
+// Every menu code opens a registered window, and every such window opens offscreen, logged in as
+// an administrator on the test server, and closes again without an error message.
+#include "MessageRecorder.h"
+#include "ReportCheck.h"
+#include "TestDb.h"
 #include "app/AllWindows.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "login/clsUsuario.h"
 #include "shell/MenuDispatcher.h"
+#include "shell/frmMain.h"
+#include "shell/modMenu.h"
 
+#include <QApplication>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QPointer>
+#include <QHash>
+#include <QSet>
+#include <QWidget>
 #include <gtest/gtest.h>
-#include <iostream>
 
-// Not a check: the menu codes whose window has not been built yet, printed so that the list
-// shortens as modules land.
-TEST(MenuCodes, PrintsTheCodesWhoseWindowIsAbsent)
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+// Subjects of the modules still being built elsewhere.
+constexpr const char* RECEIVED = "goods received";
+constexpr const char* INVOICES = "purchase invoices";
+constexpr const char* PAYMENTS = "supplier payments and receipts";
+constexpr const char* NOTES = "purchase credit and debit notes";
+constexpr const char* SWITCHBOARD = "switchboard jobs";
+constexpr const char* EXPORTS = "exports, web-shop update and backups";
+constexpr const char* SUPERVISION = "overdue-debt cases and pending ordered products";
+
+// The menu codes whose window has not landed yet, each with its module's subject. The test
+// tolerates them while their class is unregistered and fails as soon as one is registered, so
+// this list only shrinks: take a code out when its window lands.
+const QHash<QString, const char*> kAwaitingCodes = {
+    {QStringLiteral("mnContaModificarImputacion"), INVOICES}, // frmCompraBuscarFactura
+    {QStringLiteral("mnContaModificarImputacionNc"), NOTES}, // frmCompraBuscarNotaCredito
+    {QStringLiteral("mnContaModificarImputacionDC"), NOTES}, // frmCompraBuscarNotaDebito
+    {QStringLiteral("mnVentasInformarProductosPendientes"), SUPERVISION}, // frmVentasInformarPendientes
+    {QStringLiteral("mnVentasReclamoDeudaSeguimiento"), SUPERVISION}, // frmVentasSeguimientoInfoDeuda
+    {QStringLiteral("mnVentasSeguimientoInfoDeuda"), SUPERVISION}, // frmVentasSeguimientoInfoDeuda
+    {QStringLiteral("mnVentasReclamoDeudaIniciar"), SUPERVISION}, // frmVentasSolicitarInfoDeuda
+    {QStringLiteral("mnVentasSolicitarInfoDeuda"), SUPERVISION}, // frmVentasSolicitarInfoDeuda
+    {QStringLiteral("mnComprasModificarfactura"), INVOICES}, // frmCompraBuscarFactura
+    {QStringLiteral("mnCompraFacturaEliminar"), INVOICES}, // frmCompraBuscarFactura
+    {QStringLiteral("mnComprasFacturaImprimir"), INVOICES}, // frmCompraBuscarFactura
+    {QStringLiteral("mnComprasLegajoRecepcionTranspaso"), RECEIVED}, // frmCompraBuscarLegajoRecepcion
+    {QStringLiteral("mnComprasLegajoRecepcionFinalizar"), RECEIVED}, // frmCompraBuscarLegajoRecepcion
+    {QStringLiteral("mnComprasLegajoRecepcionAceptar"), RECEIVED}, // frmCompraBuscarLegajoRecepcion
+    {QStringLiteral("mnComprasLegajoRecepcionImprimir"), RECEIVED}, // frmCompraBuscarLegajoRecepcion
+    {QStringLiteral("mnComrpaNotaCreditoEliminar"), NOTES}, // frmCompraBuscarNotaCredito
+    {QStringLiteral("mnCompraNotaMOdificar"), NOTES}, // frmCompraBuscarNotaCredito
+    {QStringLiteral("mnComprasImprimirNotaCredito"), NOTES}, // frmCompraBuscarNotaCredito
+    {QStringLiteral("mnEliminarNotaDebitoComrpas"), NOTES}, // frmCompraBuscarNotaDebito
+    {QStringLiteral("mnComprasNotaDebitoModificar"), NOTES}, // frmCompraBuscarNotaDebito
+    {QStringLiteral("mnComprasNotaDebitoImprimir"), NOTES}, // frmCompraBuscarNotaDebito
+    {QStringLiteral("mnEliminarPago"), PAYMENTS}, // frmCompraBuscarPago
+    {QStringLiteral("frmCompraBuscarPago"), PAYMENTS}, // frmCompraBuscarPago
+    {QStringLiteral("mnImprimirPagoRetencion"), PAYMENTS}, // frmCompraBuscarPagoLote
+    {QStringLiteral("mnImprimirPago"), PAYMENTS}, // frmCompraBuscarPagoLote
+    {QStringLiteral("mnCompraImprimirPagoLoteFactura"), PAYMENTS}, // frmCompraBuscarPagoLote
+    {QStringLiteral("mnEliminarPagoLoteFactura"), PAYMENTS}, // frmCompraBuscarPagoLote
+    {QStringLiteral("mnCompraBuscarRecibo"), PAYMENTS}, // frmCompraBuscarRecibo
+    {QStringLiteral("mnCompraReciboImprimir"), PAYMENTS}, // frmCompraBuscarRecibo
+    {QStringLiteral("mnCompraImprimirRecepcionVendedores"), RECEIVED}, // frmCompraBuscarRemito
+    {QStringLiteral("mnComprasRemitoImprimir"), RECEIVED}, // frmCompraBuscarRemito
+    {QStringLiteral("mnComprasRemitoEliminar"), RECEIVED}, // frmCompraBuscarRemito
+    {QStringLiteral("mnComprasRemitoModificar"), RECEIVED}, // frmCompraBuscarRemito
+    {QStringLiteral("mnComprasRemitoImprimirEtiquetas"), RECEIVED}, // frmCompraBuscarRemito
+    {QStringLiteral("mnCompraFacturaCargar"), INVOICES}, // frmCompraCargarFactura
+    {QStringLiteral("mnCompraNotaCreditoCargar"), NOTES}, // frmCompraCargarNotaCredito
+    {QStringLiteral("mnComprasNotaDebitoCargar"), NOTES}, // frmCompraCargarNotaDebito
+    {QStringLiteral("mnComprasCargarPago"), PAYMENTS}, // frmCompraCargarPago
+    {QStringLiteral("mnCompraCargarPagoLoteFacturas"), PAYMENTS}, // frmCompraCargarPagoLote
+    {QStringLiteral("mnComprasReciboCargar"), PAYMENTS}, // frmCompraCargarRecibo
+    {QStringLiteral("mnCompraRemitoAgregar"), RECEIVED}, // frmCompraCargarRemito
+    {QStringLiteral("mnComprasInformeFacturaPeriodo"), INVOICES}, // frmComprasBuscarFacturasFechaDesdeHasta
+    {QStringLiteral("mnHerrCopiaSeguridadRealizar"), EXPORTS}, // frmHerrBackupRestore
+    {QStringLiteral("mnOpcionesMovilExportar"), EXPORTS}, // frmHerrExportarModuloMovil
+    {QStringLiteral("mnOpcionesNetbookExportar"), EXPORTS}, // frmHerrExportarModuloMovil
+    {QStringLiteral("mnExportarModuloNetbook"), EXPORTS}, // frmHerrExportarModuloNetbook
+    {QStringLiteral("mnOpcionesWEBExportar"), EXPORTS}, // frmHerrExportarModuloWeb
+    {QStringLiteral("mnRestaurarCopiaSeguridad"), EXPORTS}, // frmHerrRestaurarBase
+    {QStringLiteral("mnVentasTablerosAutorizarProd"), SWITCHBOARD}, // frmTableroAutorizarProductos
+    {QStringLiteral("mnVentasTablerosImprimir"), SWITCHBOARD}, // frmTableroBuscar
+    {QStringLiteral("mnVentasTablerosConfirmar"), SWITCHBOARD}, // frmTableroBuscar
+    {QStringLiteral("mnVentasTablerosEditar"), SWITCHBOARD}, // frmTableroBuscar
+    {QStringLiteral("mnVentasTablerosEliminar"), SWITCHBOARD}, // frmTableroBuscar
+    {QStringLiteral("mnVentasTablerosRentabilidadProd"), SWITCHBOARD}, // frmTableroBuscar
+    {QStringLiteral("mnVentasTablerosSolicitarProdEditar"), SWITCHBOARD}, // frmTableroBuscarPedido
+    {QStringLiteral("mnVentasTablerosNuevo"), SWITCHBOARD}, // frmTableroCargar
+    {QStringLiteral("mnVentasTablerosDevolverProd"), SWITCHBOARD}, // frmTableroDevolverProductos
+    {QStringLiteral("mnVentasTablerosSolicitarProd"), SWITCHBOARD}, // frmTableroPedirProductos
+};
+
+// Menu codes whose window is registered but whose printout's definition comes with a module still
+// being built: the missing-report message is tolerated for them, and only for them; the test
+// fails once the message no longer shows, so this list only shrinks too.
+const QHash<QString, const char*> kAwaitingPrintouts = {
+    {QStringLiteral("mnComprasDeuda"), PAYMENTS},
+    {QStringLiteral("mnComprasDeudaResumida"), PAYMENTS},
+    {QStringLiteral("mnComprasInformeNotaCreditosReclamar"), NOTES},
+    {QStringLiteral("mnComprasNotasPedidosPendientes"), SUPERVISION},
+};
+const QString kMissingReport = QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación");
+
+QString tableName(MenuCodeTable t)
 {
-    qv::registerAllWindows();
-    const QStringList absent = qv::absentMenuCodes();
-    std::cout << absent.size() << " menu codes open a window that is not registered yet:\n";
-    for (const QString& c : absent) std::cout << "  " << c.toStdString() << '\n';
-    EXPECT_FALSE(absent.join(QLatin1Char(' ')).contains(QStringLiteral("frmAcerca")));
+    switch (t) {
+    case MenuCodeTable::Clientes: return QStringLiteral("clientes");
+    case MenuCodeTable::Contabilidad: return QStringLiteral("contabilidad");
+    case MenuCodeTable::General: break;
+    }
+    return QStringLiteral("general");
 }
+
+int moduleOf(MenuCodeTable t)
+{
+    switch (t) {
+    case MenuCodeTable::Clientes: return 1;
+    case MenuCodeTable::Contabilidad: return 7;
+    case MenuCodeTable::General: break;
+    }
+    return 0;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(MenuCodes, EveryCodeOpensARegisteredClassAndTheAwaitingListHoldsOnlyAbsentOnes)
+{
+    WindowRegistry::instance().clear();
+    registerAllWindows();
+    const WindowRegistry& reg = WindowRegistry::instance();
+    QSet<QString> absent;
+    for (const MenuCodeEntry& e : menuCodeEntries()) {
+        if (e.kind != MenuActionKind::Window || !*e.window) continue;
+        const QString code = QString::fromLatin1(e.code);
+        if (reg.isRegistered(QString::fromLatin1(e.window))) continue;
+        absent << code;
+        EXPECT_TRUE(kAwaitingCodes.contains(code))
+            << e.code << " (" << tableName(e.table).toStdString() << ") opens " << e.window << ", which is not registered";
+    }
+    for (auto it = kAwaitingCodes.cbegin(); it != kAwaitingCodes.cend(); ++it)
+        EXPECT_TRUE(absent.contains(it.key()))
+            << it.key().toStdString() << " (" << it.value()
+            << ") opens a registered window now, or is no menu code: take it out of the awaiting list";
+    WindowRegistry::instance().clear();
+}
+
+class AllWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_todo"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        TestDb::connectAs(QStringLiteral("qvt_todo"), QStringLiteral("clave"));
+        CurrentUser() = clsUsuario();
+        CurrentUser().loadByUserPass(QStringLiteral("qvt_todo"), ConnectionSettings().password);
+        publishCurrentUser();
+        // The shipped report definitions where the report windows look for them: reportes1/ of
+        // the program folder, read through the report account.
+        qv::reports::setReportPassword(qvtest::testReportPassword());
+        s_dir = new QTemporaryDir;
+        const QString src = qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes");
+        QDirIterator it(src, {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString to = s_dir->filePath(QStringLiteral("reportes1/") + QDir(src).relativeFilePath(f));
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(f, to);
+        }
+        setProgramFolder(s_dir->path());
+        // The installation's folders that windows read from their parameters.
+        for (const char* p : {"PATH_IMPORT_XML_MOBILE", "PATH_COTIZACIONES_WEB_PROCESAR", "PATH_COTIZACIONES_WEB_PROCEDAS"}) {
+            const QString folder = s_dir->filePath(QString::fromLatin1(p));
+            QDir().mkpath(folder);
+            TestDb::admin().query(QStringLiteral("UPDATE vel_parametros SET parValor = ? WHERE parNombre = ?"),
+                                  {folder + QLatin1Char('/'), QString::fromLatin1(p)});
+        }
+        // The session as the main window loads it after a login: parameters, report folder,
+        // default warehouse and cash box.
+        s_main = new frmMain;
+        s_main->loadSession();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_main;
+        s_main = nullptr;
+        setProgramFolder(QString());
+        delete s_dir;
+        s_dir = nullptr;
+    }
+    static inline QTemporaryDir* s_dir = nullptr;
+    static inline frmMain* s_main = nullptr;
+};
+
+// Each window a menu code opens, with the code's own settings, as the administrator: it must
+// load without an error or a message and close cleanly. A modal one is closed by the runner.
+TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    reg.clear();
+    registerAllWindows();
+    QString current;
+    reg.setModalRunner([&](QWidget* w) { settle(); });
+    int opened = 0;
+    for (const MenuCodeEntry& e : menuCodeEntries()) {
+        if (e.kind != MenuActionKind::Window || !*e.window) continue;
+        const QString cls = QString::fromLatin1(e.window);
+        if (!reg.isRegistered(cls)) continue;
+        current = QString::fromLatin1(e.code);
+        SCOPED_TRACE(QStringLiteral("%1 (%2) -> %3").arg(current, tableName(e.table), cls).toStdString());
+        if (qEnvironmentVariableIsSet("QV_TRACE_WINDOWS")) fprintf(stderr, "%s -> %s\n", e.code, e.window);
+        qvtest::MessageRecorder msgs;
+        CurrentModule() = moduleOf(e.table);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.cbegin(), tops.cend());
+        try {
+            QPointer<QWidget> w = reg.open(cls, e.shared, e.settings,
+                                           e.modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
+            EXPECT_FALSE(w.isNull() && !e.modal) << "the window was not opened";
+            settle();
+            if (w) w->close();
+        } catch (const std::exception& ex) {
+            ADD_FAILURE() << "threw: " << ex.what();
+        } catch (...) {
+            ADD_FAILURE() << "threw";
+        }
+        settle();
+        // Whatever it left open (a shared instance that hides, a child it opened) goes too.
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (!before.contains(t) && t->isVisible()) t->close();
+        settle();
+        bool missingReport = false;
+        for (const MessageRequest& m : msgs.shown) {
+            if (m.text == kMissingReport && kAwaitingPrintouts.contains(current)) {
+                missingReport = true;
+                continue;
+            }
+            ADD_FAILURE() << "showed \"" << m.text.toStdString() << "\" (icon " << m.icon << ")";
+        }
+        if (kAwaitingPrintouts.contains(current) && !missingReport)
+            ADD_FAILURE() << "its printout (" << kAwaitingPrintouts.value(current)
+                          << ") opens now: take the code out of the awaiting printouts";
+        ++opened;
+    }
+    CurrentModule() = 0;
+    reg.setModalRunner({});
+    reg.clear();
+    EXPECT_GT(opened, 100);
+}
+
+} // namespace

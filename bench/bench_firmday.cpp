@@ -1,0 +1,65 @@
+// The firm's day at W workstations at once (W = 1 and 10): each workstation a process of this
+// program with its own login and connection, running the day's steps through the business
+// objects for its own customer at the one shared point of sale (the steps and checks of the
+// whole-system test, tests/support/FirmDay). Rounds on a fresh database each; then the checks
+// that every number was used once and the balances are W times the single day's.
+// Target at W = 10: p99 of every save of the day (delivery note, invoice, number and
+// collection, deposit, credit note) under 100 ms on the embedded server.
+#include "FirmDay.h"
+#include "TestDb.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using qvtest::TestDb;
+
+namespace {
+
+const int kRounds = 3;
+
+void BM_FirmDayAtOnce(benchmark::State& state)
+{
+    const int w = int(state.range(0));
+    qvtest::FirmDayLoad total;
+    QStringList faltas;
+    double segundos = 0;
+    std::vector<double> p99s;
+    for (auto _ : state) {
+        for (int i = 0; i < kRounds; ++i) {
+            state.PauseTiming();
+            TestDb::reset();
+            std::vector<int> usuarios;
+            qvtest::createFirmDayLogins(w, usuarios);
+            qvtest::setUpFirmDay(w, usuarios);
+            state.ResumeTiming();
+            const qvtest::FirmDayLoad r = qvtest::runFirmDayWorkstations(w, {});
+            segundos += r.segundos;
+            total.completos += r.completos;
+            total.numerosRepetidos += r.numerosRepetidos;
+            total.errores << r.errores;
+            total.p50Ms = std::max(total.p50Ms, r.p50Ms);
+            total.maxMs = std::max(total.maxMs, r.maxMs);
+            p99s.push_back(r.p99Ms);
+            std::printf("ronda %d: p99 por paso (ms): %s\n", i + 1, r.porPaso().toUtf8().constData());
+            for (const QString& f : qvtest::checkFirmDays(w)) faltas << QStringLiteral("ronda %1: %2").arg(i + 1).arg(f);
+        }
+    }
+    std::sort(p99s.begin(), p99s.end());
+    const double p99 = p99s.empty() ? 0 : p99s.back();
+    state.counters["p99_ms"] = p99;
+    state.counters["dias_s"] = segundos > 0 ? total.completos / segundos : 0;
+    state.counters["errores"] = double(total.errores.size());
+    std::printf("\nEl día de la firma en %d puesto(s) a la vez, %d rondas: %d días completos, guardados p50 %.1f ms, "
+                "p99 %.1f ms (peor ronda; objetivo < 100), max %.1f ms, números propuestos de nuevo %d, controles: %s\n",
+                w, kRounds, total.completos, total.p50Ms, p99, total.maxMs, total.numerosRepetidos,
+                faltas.isEmpty() ? "bien" : faltas.join(QStringLiteral("; ")).toUtf8().constData());
+    std::fflush(stdout);
+    if (!total.errores.isEmpty()) std::fprintf(stderr, "%s\n", total.errores.first().toUtf8().constData());
+    if (!faltas.isEmpty() || !total.errores.isEmpty())
+        state.SkipWithError((faltas + total.errores).join(QStringLiteral("; ")).toUtf8().constData());
+}
+BENCHMARK(BM_FirmDayAtOnce)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
