@@ -20,6 +20,7 @@
 #include "reports/frmAppShowReportById.h"
 #include "reports/frmAppShowReportParams.h"
 #include "reports/frmAppShowReportWhitSeleccionFormula.h"
+#include "shell/InputBox.h"
 #include "shell/MenuDispatcher.h"
 #include "core/WindowRegistry.h"
 #include "shell/modMenu.h"
@@ -654,6 +655,150 @@ TEST_F(ReportsDb, ListReportsOpenFromTheirMenuCodes)
     EXPECT_EQ(rows, 2);
     EXPECT_TRUE(first.contains(QStringLiteral("Catálogo de Stock Valorizado")));
     EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+    CurrentModule() = 0;
+}
+
+} // namespace
+
+namespace {
+
+QVariant insertRow(const QString& sql, const QVariantList& args = {})
+{
+    Connection& a = TestDb::admin();
+    a.query(sql, args);
+    return a.query(QStringLiteral("SELECT LAST_INSERT_ID()")).at(0, 0);
+}
+
+// The four list reports the menu opens that read web-shop users, the mailing catalogue, the
+// stock with product states and the instalments falling due, on a fixture that holds a row
+// each report must leave out.
+class MenuReportsDb : public ReportsDb {
+protected:
+    static void SetUpTestSuite()
+    {
+        ReportsDb::SetUpTestSuite();
+        // Web-shop accounts: a user with its password, a password without a user, a padded user.
+        const QVariant ana = insertRow(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('ANA CREDENCIAL')"));
+        const QVariant beto = insertRow(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('BETO SIN USUARIO')"));
+        const QVariant carla = insertRow(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('CARLA CREDENCIAL')"));
+        s_ana = ana.toInt();
+        insertRow(QStringLiteral("INSERT INTO vel_clientecuentaweb (cliClienteId, cliUsuarioWeb, cliPassMobil) VALUES "
+                                 "(?, 'ana@tienda.com.ar', 'SecretoAna1'), (?, NULL, 'SecretoBeto2'), (?, '  carla@tienda.com.ar ', NULL)"),
+                  {ana, beto, carla});
+        // Products: one of a family priced in the general list and another list, one shown in
+        // catalogues with no general price and a state of its own, a hidden one, a disabled one.
+        const QVariant cat = insertRow(QStringLiteral("INSERT INTO vel_categoria (catDescripcion) VALUES ('ILUMINACION')"));
+        const QVariant sca = insertRow(QStringLiteral("INSERT INTO vel_subcategoria (catCategoriaId, scaDescripcion) VALUES (?, 'LAMPARAS')"), {cat});
+        const QVariant cla = insertRow(QStringLiteral("INSERT INTO vel_clasificacion (scaSubCategoriaId, claDescripcion) VALUES (?, 'LED')"), {sca});
+        const QVariant mar = insertRow(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('PHILUX')"));
+        const QVariant estado = insertRow(QStringLiteral("INSERT INTO vel_estadoproducto (eprDesc) VALUES ('DISCONTINUO')"));
+        const QVariant lista = insertRow(QStringLiteral("INSERT INTO vel_catalogo (cloNombre) VALUES ('LISTA MAYORISTA')"));
+        const QVariant norte = insertRow(QStringLiteral("INSERT INTO vel_depositos (depNombre, sucSucursalId) VALUES ('DEPOSITO NORTE', 1)"));
+        const QVariant led = insertRow(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, scaSubCategoriaId, "
+                                                      "claClasificacionId, marMarcaId, eprEstadoProductoId) VALUES ('LU', 7, 'LAMPARA LED 9W', ?, ?, ?, 1)"),
+                                       {sca, cla, mar});
+        const QVariant sinLista = insertRow(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, eprEstadoProductoId) "
+                                                           "VALUES ('LU', 12345, 'ZOCALO SIN LISTA', ?)"),
+                                            {estado});
+        const QVariant oculto = insertRow(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdOcultar) "
+                                                         "VALUES ('LU', 8, 'PRODUCTO OCULTO', 1)"));
+        const QVariant baja = insertRow(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdDeshabilitar) "
+                                                       "VALUES ('LU', 9, 'PRODUCTO DE BAJA', 1)"));
+        insertRow(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, crpPrecioFinal) VALUES "
+                                 "(1, ?, 1234.5, 1493.75), (?, ?, 999, 1208.79), (1, ?, 77, 93.17)"),
+                  {led, lista, led, oculto});
+        insertRow(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (?, 1, 12), (?, ?, 3.5), (?, 1, 40)"),
+                  {led, led, norte, baja});
+        // Instalments of invoices from today: what is owed within 30 days, at the limits and past them.
+        const QVariant pto = insertRow(QStringLiteral("INSERT INTO vel_puntosventa (pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                                                      "VALUES (3, 'Mostrador', 3, 1, 1)"));
+        auto invoice = [&](const QVariant& cliente, int nro, int anulada) {
+            return insertRow(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, "
+                                            "pvtPuntoVentaId, fvtNroFactura, fvtTotal, fvtAnulada) VALUES (?, CURDATE() - INTERVAL 10 DAY, 1, 1, ?, ?, 2000, ?)"),
+                             {cliente, pto, nro, anulada});
+        };
+        auto cuota = [](const QVariant& factura, int nro, int dias, double monto, double pagado) {
+            insertRow(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto, cuvPagado) "
+                                     "VALUES (?, ?, CURDATE() + INTERVAL ? DAY, ?, ?)"),
+                      {factura, nro, dias, monto, pagado});
+        };
+        const QVariant f55 = invoice(ana, 55, 0);
+        cuota(f55, 1, 5, 1000, 250);   // owed 750,00
+        cuota(f55, 2, 31, 1000, 0);    // one day past the window
+        cuota(invoice(ana, 56, 0), 1, 3, 500, 500);      // paid
+        cuota(invoice(ana, 57, 1), 1, 2, 600, 0);        // annulled invoice
+        cuota(invoice(carla, 58, 0), 1, -1, 300, 0);     // fell due yesterday
+        const QVariant f59 = invoice(carla, 59, 0);
+        cuota(f59, 1, 0, 100, 0);      // falls due today
+        cuota(f59, 2, 30, 40.25, 0);   // the last day of the window
+        const QVariant nd = insertRow(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId) "
+                                                     "VALUES (CURDATE(), ?, 1, 1)"),
+                                      {carla});
+        insertRow(QStringLiteral("INSERT INTO vel_cuotasventa (ndvNotaDebitoId, cuvFechaVto, cuvMonto) VALUES (?, CURDATE() + INTERVAL 1 DAY, 65)"), {nd});
+    }
+    static int s_ana;
+};
+int MenuReportsDb::s_ana = 0;
+
+TEST_F(MenuReportsDb, ListReportsOfTheMenuShowTheirRowsThroughTheReportAccount)
+{
+    struct Case {
+        const char* code;
+        int module;
+        QString caption; // null: the window's own
+        int rows;
+        QStringList shown;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {"mnClientesCredencialesClientes", 1, QStringLiteral("Lista de Credenciales"), 2,
+         {QStringLiteral("ANA CREDENCIAL"), QString::number(s_ana), QStringLiteral("ana@tienda.com.ar"),
+          QStringLiteral("CARLA CREDENCIAL"), QStringLiteral("carla@tienda.com.ar")},
+         {QStringLiteral("BETO SIN USUARIO"), QStringLiteral("SecretoAna1"), QStringLiteral("SecretoBeto2")}},
+        {"mnCatalogoMail", 5, QStringLiteral("Catálogo de Productos"), 4,
+         {QStringLiteral("LAMPARAS LED PHILUX"), QStringLiteral("LU0007"), QStringLiteral("LAMPARA LED 9W"), QStringLiteral("1.234,50"),
+          QStringLiteral("SIN FAMILIA"), QStringLiteral("LU12345"), QStringLiteral("ZOCALO SIN LISTA"),
+          QStringLiteral("Precios de la LISTA GENERAL, sin impuestos")},
+         {QStringLiteral("999,00"), QStringLiteral("PRODUCTO OCULTO"), QStringLiteral("77,00"), QStringLiteral("PRODUCTO DE BAJA")}},
+        {"mnStockInformeExistenciaEstado", 5, QStringLiteral("Informe de Stock Existente con Estado"), 10,
+         {QStringLiteral("LAMPARA LED 9W"), QStringLiteral("ACTIVO"), QStringLiteral("Depósito Central"), QStringLiteral("12"),
+          QStringLiteral("DEPOSITO NORTE"), QStringLiteral("3,5"), QStringLiteral("ZOCALO SIN LISTA"), QStringLiteral("DISCONTINUO"),
+          QStringLiteral("PRODUCTO OCULTO")},
+         {QStringLiteral("PRODUCTO DE BAJA")}},
+        {"mnVentasFacturasVencidas", 3, QString(), 3,
+         {QStringLiteral("ANA CREDENCIAL"), QStringLiteral("A 0003-00000055"), QStringLiteral("750,00"),
+          formatDate(QDate::currentDate().addDays(5)), QStringLiteral("CARLA CREDENCIAL"), QStringLiteral("A 0003-00000059"),
+          QStringLiteral("140,25"), QStringLiteral("890,25"), QStringLiteral("Cuotas impagas que vencen en los próximos 30 días")},
+         {QStringLiteral("A 0003-00000056"), QStringLiteral("A 0003-00000057"), QStringLiteral("A 0003-00000058"),
+          formatDate(QDate::currentDate().addDays(31)), QStringLiteral("65,00")}},
+    };
+    setInputResponder([](const InputRequest&) { return QStringLiteral("30"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        qvtest::MessageRecorder msgs;
+        QString caption;
+        int rows = -1;
+        QStringList texts;
+        WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            reports::ReportDocument* doc = nullptr;
+            if (auto* a = qobject_cast<frmAppShowReport*>(w)) doc = a->document();
+            else if (auto* b = qobject_cast<frmAppShowReportById*>(w)) doc = b->document();
+            caption = w->windowTitle();
+            rows = doc ? doc->rowCount() : -1;
+            texts = allTexts(doc);
+        });
+        CurrentModule() = c.module;
+        ExecuteMenuCode(QString::fromLatin1(c.code));
+        EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+        if (!c.caption.isNull()) {
+            EXPECT_EQ(caption, c.caption);
+        }
+        EXPECT_EQ(rows, c.rows);
+        for (const QString& t : c.shown) EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+        for (const QString& t : c.absent)
+            for (const QString& printed : texts) EXPECT_FALSE(printed.contains(t)) << t.toStdString() << " in " << printed.toStdString();
+    }
+    setInputResponder({});
     CurrentModule() = 0;
 }
 
