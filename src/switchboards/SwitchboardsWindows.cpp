@@ -1,10 +1,15 @@
 #include "switchboards/SwitchboardsWindows.h"
+
 #include "core/WindowRegistry.h"
+#include "switchboards/frmTableroBuscar.h"
+#include "switchboards/frmTableroRentabilidad.h"
 
 namespace qv {
 
 void registerSwitchboardsWindows()
 {
+    registerWindowClass<frmTableroBuscar>(QStringLiteral("frmTableroBuscar"));
+    registerWindowClass<frmTableroRentabilidad>(QStringLiteral("frmTableroRentabilidad"));
 }
 
 } // namespace qv
