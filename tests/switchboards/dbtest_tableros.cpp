@@ -126,7 +126,7 @@ protected:
         exec(QStringLiteral("UPDATE vel_catalogo SET cloRecargo = 30 WHERE cloCatalogoId = 1"));
         exec(QStringLiteral("INSERT IGNORE INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA DOS')"));
         exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES "
-                            "(1, 1, 100, 30), (1, 3, 12.5, 40), (2, 1, 120, 20)"));
+                            "(1, 1, 100, 30), (1, 2, 10, 0), (1, 3, 12.5, 40), (2, 1, 120, 20)"));
     }
     void SetUp() override
     {
@@ -262,9 +262,9 @@ TEST_F(Tableros, ConfirmationIssuesOneInvoiceOfProductTwoOnce)
     const int fac = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt();
     ASSERT_GT(fac, 0);
     // One line: product 2, quantity 1, at 250 + 1250,75 + 30 % of 1250,75 = 1875,975.
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacturaventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacturaventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 2);
-    EXPECT_EQ(C(scalar(QStringLiteral("SELECT rfvPrecioUnitario FROM vel_renglonfacturaventa WHERE fvtFacturaVentaId = ?"), {fac})
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 2);
+    EXPECT_EQ(C(scalar(QStringLiteral("SELECT rfvPrecioUnitario FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac})
                     .toString().toLatin1().constData()),
               C("1875.975"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
@@ -464,6 +464,8 @@ TEST_F(Tableros, RequestWithinTheJobIsTakenAndRaisesTheRequestedQuantity)
     t.addProductoPedido(a, 1, {}, {}, 1.5, {}, {});
     EXPECT_EQ(t.getRenglonesPedidoToXML(),
               QStringLiteral("<ROOT><File  pprdProductoId=\"1\" ptalTableroRenglonId=\"%1\" ptrpCant=\"1.5\" ptrpMotivo=\"\"/></ROOT>").arg(a));
+    clsAppVentasTablero viejo; // a second workstation's view, read before the first request
+    viejo.IniciaGrillaProductosPedido(nullptr, job);
     const int pedido = t.addPedidoProductos(job, QStringLiteral("primera"), 0, QString());
     ASSERT_GT(pedido, 0);
     EXPECT_EQ(pedida(a), C("1.5"));
@@ -472,8 +474,9 @@ TEST_F(Tableros, RequestWithinTheJobIsTakenAndRaisesTheRequestedQuantity)
     EXPECT_EQ(scalar(QStringLiteral("SELECT tddAutorizar FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {pedido}).toInt(), 0);
 
     // The server refuses what the grid would have let through from a stale view.
-    clsAppVentasTablero viejo;
-    EXPECT_EQ(pedir(viejo, job, {{1, 1}}), -3);
+    viejo.getExistProducByProdId(1);
+    viejo.addProductoPedido(a, 1, {}, {}, 1, {}, {});
+    EXPECT_EQ(viejo.addPedidoProductos(job, QString(), 0, QString()), -3);
     EXPECT_EQ(pedida(a), C("1.5"));
     // Only for a confirmed job.
     const int pendiente = jobTipico();
@@ -580,19 +583,25 @@ TEST_F(Tableros, ReturnsGiveBackNoMoreThanWasDeliveredForTheLine)
     ASSERT_GT(pedir(t, job, {{1, 2}}), 0);
     // Two units delivered against the request.
     exec(QStringLiteral("UPDATE vel_tableropedidorenglon SET trpCantEntregada = 2 WHERE talTableroRenglonId = ?"), {a});
+    // The return window types the quantity into "Pedido" of the job view.
     clsAppVentasTablero d;
     d.IniciaGrillaProductosPedido(nullptr, job);
-    d.getExistProducByProdId(1);
-    d.addProductoPedido(a, 1, {}, {}, 1.5, {}, {});
+    Recordset& rs = *d.getRSProductos();
+    const int fila = [&] {
+        d.getExistProducByProdId(1);
+        return rs.AbsolutePosition();
+    }();
+    auto devolver = [&](const char* cant) { rs.setAt(fila, rs.fieldIndex(QStringLiteral("Pedido")), QVariant::fromValue(C(cant))); };
+    devolver("1.5");
     EXPECT_EQ(d.getRenglonesDevolucionToXML(),
               QStringLiteral("<ROOT><File  intId=\"1\" dblCant=\"1.5\" vtalTableroRenglonId=\"%1\"/></ROOT>").arg(a));
     const int nota = d.addDevolucionProductos(job, 1, QStringLiteral("sobrante"));
     ASSERT_GT(nota, 0);
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8.5"));
     // Half a unit is left to return: one more is refused and moves nothing.
-    d.addProductoPedido(a, 1, {}, {}, 1, {}, {});
+    devolver("1");
     EXPECT_EQ(d.addDevolucionProductos(job, 1, QString()), -6);
-    d.addProductoPedido(a, 1, {}, {}, 0.5, {}, {});
+    devolver("0.5");
     EXPECT_GT(d.addDevolucionProductos(job, 1, QString()), 0);
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
     // From any other warehouse than the returns one it is refused.

@@ -5,7 +5,7 @@ DELIMITER $$
 --
 -- A request is held (tddAutorizar 1) when the caller asks for it or when its value at the job's
 -- unit prices (list prices for products outside the job) exceeds what the job's net amount
--- leaves after earlier requests. Every line of a held request, and in any request the lines
+-- leaves after earlier requests (their job lines and their products outside the job not rejected). Every line of a held request, and in any request the lines
 -- outside the job, wait for a decision (trpAutorizado 0); the others are authorised at once (1).
 -- A rejected line (2) gives back what it took of its job line.
 
@@ -119,6 +119,11 @@ proc: BEGIN
   END IF;
   -- Whether the request goes beyond what the job's amount leaves: the server decides.
   SELECT IFNULL(SUM(talCantPedida * talPrecioUSinIva), 0) INTO vTomado FROM vel_tablerorenglon WHERE talTableroId = pTableroId;
+  SELECT vTomado + IFNULL(SUM(l.trpCant * IFNULL(cp.crpPrecio, 0)), 0) INTO vTomado
+    FROM vel_tableropedido d
+    JOIN vel_tableropedidorenglon l ON l.tddTableroPedidoId = d.tddTableroPedidoId
+    LEFT JOIN vel_catalogoproducto cp ON cp.cloCatalogoId = vLista AND cp.prdProductoId = l.prdProductoId
+   WHERE d.talTableroId = pTableroId AND l.talTableroRenglonId IS NULL AND l.trpAutorizado <> 2;
   SELECT IFNULL(SUM(l.cant * IF(l.tal IS NOT NULL, r.talPrecioUSinIva, IFNULL(cp.crpPrecio, 0))), 0) INTO vValor
     FROM tmpTabPedLineas l
     LEFT JOIN vel_tablerorenglon r ON r.talTableroRenglonId = l.tal
