@@ -80,7 +80,7 @@ TEST(SwitchboardMath, ConfirmationPriceRaisesOnlyTheOtherCosts)
 {
     struct Caso { const char *mat, *otros, *recargo, *precio; };
     const Caso casos[] = {
-        {"1000", "200", "30", "1260"},    // the Part's example
+        {"1000", "200", "30", "1260"},    // materials, labour and a 30 % list
         {"1000", "0", "30", "1000"},      // no other costs: the materials only
         {"1000", "200", "0", "1200"},     // a missing list: surcharge 0
         {"0", "33.3333", "10", "36.6666"}, // four decimals kept
