@@ -2,6 +2,7 @@
 
 #include "core/WindowRegistry.h"
 #include "switchboards/frmTableroBuscar.h"
+#include "switchboards/frmTableroCargar.h"
 #include "switchboards/frmTableroRentabilidad.h"
 
 namespace qv {
@@ -9,6 +10,7 @@ namespace qv {
 void registerSwitchboardsWindows()
 {
     registerWindowClass<frmTableroBuscar>(QStringLiteral("frmTableroBuscar"));
+    registerWindowClass<frmTableroCargar>(QStringLiteral("frmTableroCargar"));
     registerWindowClass<frmTableroRentabilidad>(QStringLiteral("frmTableroRentabilidad"));
 }
 

@@ -274,6 +274,70 @@ void clsAppVentasTablero::delProducto()
     dblPorcRent = quedan > 0 ? dblSumaRent / Currency(quedan) : Currency();
 }
 
+void clsAppVentasTablero::updateRenglon(int pNroId, int ProductoId, double txtCant, Currency TXTPRECIOU, Currency TXTDTO,
+                                        Currency curRec, Currency curPUConDto, Currency curAlicIva, Currency curImpIva,
+                                        Currency curPUConIva, Currency curSTotalSinIva, Currency curTotalIva,
+                                        Currency curTotalConIva, int intListaId, int pofpOfertaProductoId)
+{
+    if (!rsProductos) return;
+    Recordset& rs = *rsProductos;
+    Currency precio, costoU, rentLista;
+    getRentProductoByLista(ProductoId, intListaId, precio, costoU, rentLista);
+    int r = -1;
+    for (int i = 0; i < rs.RecordCount() && r < 0; ++i)
+        if (intOf(val(rs, i, QStringLiteral("Nro."))) == pNroId) r = i;
+    if (r >= 0) {
+        const Recordset prod = CallProcedureRecordset(QStringLiteral("getProductoById"), {ProductoId});
+        if (prod.RecordCount() > 0) {
+            put(rs, r, QStringLiteral("ID"), intOf(val(prod, 0, QStringLiteral("prdProductoId"))));
+            put(rs, r, QStringLiteral("Codigo"), val(prod, 0, QStringLiteral("codigo")).toString());
+            const QVariant prv = val(prod, 0, QStringLiteral("prpCodigoProveedor"));
+            if (!prv.isNull() && prv.isValid()) put(rs, r, QStringLiteral("Cod.Prv"), prv.toString());
+            put(rs, r, QStringLiteral("Descripcion"), val(prod, 0, QStringLiteral("prdNombre")).toString().trimmed());
+        }
+        put(rs, r, QStringLiteral("Cant."), txtCant);
+        put(rs, r, QStringLiteral("PU"), cur(TXTPRECIOU));
+        put(rs, r, QStringLiteral("Dto."), cur(TXTDTO));
+        put(rs, r, QStringLiteral("Rec."), cur(curRec));
+        put(rs, r, QStringLiteral("PU Con Dto."), cur(curPUConDto));
+        put(rs, r, QStringLiteral("IVA"), cur(curAlicIva));
+        put(rs, r, QStringLiteral("Imp. IVA"), cur(curImpIva));
+        put(rs, r, QStringLiteral("PU Con IVA."), cur(curPUConIva));
+        put(rs, r, QStringLiteral("ofpOfertaProductoId"), pofpOfertaProductoId);
+        dblSumaRent = dblSumaRent - curAt(rs, r, QStringLiteral("RentDeseada")) + rentLista;
+        put(rs, r, QStringLiteral("RentDeseada"), cur(rentLista));
+        const Currency compra = Currency::fromDouble(costoU.toDouble() * txtCant);
+        dblMontoCompra = dblMontoCompra - curAt(rs, r, QStringLiteral("PrecioCompra")) + compra;
+        put(rs, r, QStringLiteral("PrecioCompra"), cur(compra));
+        put(rs, r, QStringLiteral("PrecioCompraUnitario"), cur(costoU));
+        talImporteIva = talImporteIva - curAt(rs, r, QStringLiteral("Total Iva")) + curTotalIva;
+        put(rs, r, QStringLiteral("Total Iva"), cur(curTotalIva));
+        talImporteTotal = talImporteTotal - curAt(rs, r, QStringLiteral("TOTAL")) + curTotalConIva;
+        put(rs, r, QStringLiteral("TOTAL"), cur(curTotalConIva));
+        talImporteSinIva = dec(talImporteSinIva - curAt(rs, r, QStringLiteral("STotal Sin IVA.")));
+        put(rs, r, QStringLiteral("STotal Sin IVA."), cur(curSTotalSinIva));
+        talImporteSinIva = dec(curSTotalSinIva + talImporteSinIva);
+        rs.Move(r);
+    }
+    dblPorcRent = rs.RecordCount() > 0 ? Currency::fromDouble(dblSumaRent.toDouble() / rs.RecordCount()) : Currency();
+    if (m_productosModel) m_productosModel->refresh();
+}
+
+void clsAppVentasTablero::recalcularRenglon(int row, int intListaId)
+{
+    if (!rsProductos || row < 0 || row >= rsProductos->RecordCount()) return;
+    const Recordset& rs = *rsProductos;
+    const Currency alic = curAt(rs, row, QStringLiteral("IVA"));
+    const double cant = dblAt(rs, row, QStringLiteral("Cant."));
+    const SwitchboardMath::Linea l =
+        SwitchboardMath::linea(curAt(rs, row, QStringLiteral("PU")), curAt(rs, row, QStringLiteral("Dto.")),
+                               curAt(rs, row, QStringLiteral("Rec.")), alic, cant, decimales());
+    updateRenglon(intOf(val(rs, row, QStringLiteral("Nro."))), intOf(val(rs, row, QStringLiteral("ID"))), cant,
+                  curAt(rs, row, QStringLiteral("PU")), curAt(rs, row, QStringLiteral("Dto.")),
+                  curAt(rs, row, QStringLiteral("Rec.")), l.puConDto, alic, l.impIva, l.puConIva, l.sTotalSinIva,
+                  l.totalIva, l.total, intListaId, intOf(val(rs, row, QStringLiteral("ofpOfertaProductoId"))));
+}
+
 void clsAppVentasTablero::reenumerarRenglones(bool boolReenumerar)
 {
     if (!rsProductos) return;

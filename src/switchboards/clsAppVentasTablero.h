@@ -74,6 +74,16 @@ public:
     // Takes the current line out of the totals; the caller removes the row afterwards.
     void delProducto();
     void reenumerarRenglones(bool boolReenumerar);
+    // Rewrites the first line numbered pNroId with the product and amounts given, keeping its
+    // number and place, and moves the running figures by the difference. No such line changes
+    // nothing but the average profit.
+    void updateRenglon(int pNroId, int ProductoId, double txtCant, Currency TXTPRECIOU, Currency TXTDTO, Currency curRec,
+                       Currency curPUConDto, Currency curAlicIva, Currency curImpIva, Currency curPUConIva,
+                       Currency curSTotalSinIva, Currency curTotalIva, Currency curTotalConIva, int intListaId,
+                       int pofpOfertaProductoId);
+    // After "PU", "Dto.", "Rec." or "Cant." of a line was typed in the grid: the line's amounts
+    // computed again from them and its VAT rate, and the totals moved by the difference.
+    void recalcularRenglon(int row, int intListaId);
     int getProductosCount() const;
     Currency getImpuestoByProdID(int ProdID);
     void getRentProductoByLista(int ProdID, int CataID, Currency& pPrecio, Currency& pPrecioCompras, Currency& pRecargo);

@@ -11,12 +11,16 @@
 #include "switchboards/SwitchboardMath.h"
 #include "switchboards/clsAppVentasTablero.h"
 #include "switchboards/frmTableroBuscar.h"
+#include "switchboards/frmTableroCargar.h"
 #include "switchboards/frmTableroRentabilidad.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,7 +104,10 @@ protected:
     static void SetUpTestSuite()
     {
         TestDb::reset();
-        TestDb::createLogin(QStringLiteral("qvt_tab_admin"), kClave, {QStringLiteral("Administrador")});
+        const int admin = TestDb::createLogin(QStringLiteral("qvt_tab_admin"), kClave, {QStringLiteral("Administrador")});
+        // Invoice type 1 for the entry window's confirmation list.
+        exec(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1)"), {admin});
+        exec(QStringLiteral("INSERT IGNORE INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (1, 1)"));
         TestDb::createLogin(QStringLiteral("qvt_tab_nadie"), kClave, {});
         // May invoice but not confirm jobs.
         exec(QStringLiteral("INSERT INTO vel_roles (rolNombre) VALUES ('qvt facturador')"));
@@ -671,4 +678,231 @@ TEST_F(Tableros, ProfitabilityViewRecomputesAfterAnEditAndCancelReadsTheJobAgain
                           {id})),
               C("5"));
     f->close();
+}
+
+// --- The entry window, driven through its controls -------------------------------------------------
+
+namespace {
+template <class T> T* hijo(QWidget* f, const char* name)
+{
+    T* w = f->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+QLineEdit* caja(QWidget* f, const char* name) { return hijo<QLineEdit>(f, name); }
+void tipear(QWidget* f, const char* name, const QString& text)
+{
+    QLineEdit* b = caja(f, name);
+    b->setText(text);
+    emit b->editingFinished();
+}
+void clic(QWidget* f, const char* name) { hijo<QPushButton>(f, name)->click(); }
+QString codigoDe(int prod)
+{
+    return CallProcedureRecordset(QStringLiteral("getProductoById"), {prod}).value(QStringLiteral("codigo")).toString().trimmed();
+}
+int columna(QAbstractItemModel* m, const QString& caption)
+{
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == caption) return c;
+    return -1;
+}
+bool mostrado(const qvtest::MessageRecorder& r, const QString& text)
+{
+    return std::any_of(r.shown.begin(), r.shown.end(), [&](const MessageRequest& m) { return m.text == text; });
+}
+// A new-job window with customer 60's header accepted.
+void cabecera(frmTableroCargar& f)
+{
+    f.vAccion = 1;
+    f.show();
+    tipear(&f, "txtCodigo", QString::number(kCliente));
+    caja(&f, "txtNombreTablero")->setText(QStringLiteral("Tablero obra"));
+    clic(&f, "Command4");
+}
+void agregar(frmTableroCargar& f, int prod, const char* cant, const char* dto = "0")
+{
+    tipear(&f, "txtCod", codigoDe(prod));
+    tipear(&f, "TXTDTO", QLatin1String(dto));
+    if (*cant) tipear(&f, "TXTCANT", QLatin1String(cant));
+    else caja(&f, "TXTCANT")->clear(); // still in the box: not yet turned into 0
+    clic(&f, "cmdAgrContac");
+}
+} // namespace
+
+TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
+{
+    frmTableroCargar f;
+    f.vAccion = 1;
+    f.show();
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_FALSE(hijo<QPushButton>(&f, "cmdEliminar")->isVisible());
+    EXPECT_FALSE(hijo<QPushButton>(&f, "cmdTransformar")->isVisible());
+    clic(&f, "Command4"); // no customer: nothing happens, nothing is said
+    EXPECT_TRUE(messages.shown.empty());
+    tipear(&f, "txtCodigo", QString::number(kCliente));
+    EXPECT_EQ(caja(&f, "txtCliente")->text(), QStringLiteral("ELECTRICIDAD DEL SUR"));
+    EXPECT_EQ(hijo<QComboBox>(&f, "cboLista")->currentData().toInt(), 1);
+    clic(&f, "Command4"); // the job's name is required
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El campo NOMBRE es obligatorio")));
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    caja(&f, "txtNombreTablero")->setText(QStringLiteral("Tablero obra"));
+    clic(&f, "Command4");
+    ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "fraDatosCliente")->isEnabled());
+
+    // Product 3 at 12,5 x 4, VAT 21: the line shows its amounts before it is added.
+    tipear(&f, "txtCod", codigoDe(3));
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("12,5"));
+    tipear(&f, "TXTCANT", QStringLiteral("4"));
+    EXPECT_EQ(caja(&f, "txtTotalReng")->text(), QStringLiteral("60,5"));
+    clic(&f, "cmdAgrContac");
+    auto* t = f.tablero();
+    ASSERT_EQ(t->getProductosCount(), 1);
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("50"));
+    EXPECT_EQ(caja(&f, "TXTCANT")->text(), QStringLiteral("0")); // the entry is cleared
+
+    // Refusals leave the lines as they were.
+    struct Caso { const char* cant; const char* dto; QString mensaje; };
+    for (const Caso& c : {Caso{"2", "100", QStringLiteral("Precio total debe ser mayor a 0")},
+                          Caso{"0", "0", QStringLiteral("Cantidad debe ser mayor que cero")},
+                          Caso{"", "0", QStringLiteral("El campo CANTIDAD es obligatorio")}}) {
+        messages.shown.clear();
+        agregar(f, 1, c.cant, c.dto);
+        EXPECT_TRUE(mostrado(messages, c.mensaje)) << c.cant << " " << c.dto;
+        EXPECT_EQ(t->getProductosCount(), 1);
+    }
+    agregar(f, 1, "2");
+    ASSERT_EQ(t->getProductosCount(), 2);
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("250"));
+
+    // The global discount: net and VAT after 10 %, the total of what is shown.
+    tipear(&f, "txtBoni", QStringLiteral("10"));
+    EXPECT_EQ(caja(&f, "txtSubTotalTotal")->text(), QStringLiteral("225,00"));
+    EXPECT_EQ(caja(&f, "txtTotalIvaTotal")->text(), QStringLiteral("47,25"));
+    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("272,25"));
+
+    // A quantity typed in the grid recomputes the line and the job's totals.
+    QAbstractItemModel* m = hijo<QTableView>(&f, "grdProductos")->model();
+    ASSERT_TRUE(m->setData(m->index(0, columna(m, QStringLiteral("Cant."))), QStringLiteral("8")));
+    EXPECT_EQ(m->data(m->index(0, columna(m, QStringLiteral("STotal Sin IVA.")))).toString(), QStringLiteral("100"));
+    EXPECT_EQ(t->talImporteSinIva, C("300"));
+    EXPECT_EQ(t->talImporteIva, C("63"));
+    EXPECT_EQ(t->dblMontoCompra, C("300")); // product 3's cost 12,5 x 8 + product 1's 100 x 2
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("300"));
+    ASSERT_TRUE(m->setData(m->index(1, columna(m, QStringLiteral("Dto."))), QStringLiteral("50")));
+    EXPECT_EQ(t->talImporteSinIva, C("200"));
+    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("217,8"));
+
+    caja(&f, "txtOtrosDesc")->setText(QStringLiteral("Mano de obra"));
+    tipear(&f, "txtManoObra", QStringLiteral("1000"));
+    clic(&f, "Command2");
+    EXPECT_EQ(caja(&f, "txtOtrosGastos")->text(), QStringLiteral("1000"));
+
+    const int antes = scalar(QStringLiteral("SELECT COALESCE(MAX(talTableroId), 0) FROM vel_tablero")).toInt();
+    messages.shown.clear();
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(messages.shown.empty());
+    const int id = scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
+    ASSERT_GT(id, antes);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talImporteSinIva FROM vel_tablero WHERE talTableroId = ?"), {id})), C("200"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talImporteManoObra FROM vel_tablero WHERE talTableroId = ?"), {id})), C("1000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablerorenglon WHERE talTableroId = ?"), {id}).toInt(), 2);
+    // Ready for the next job.
+    EXPECT_EQ(f.tablero()->getProductosCount(), 0);
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "fraDatosCliente")->isEnabled());
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_EQ(f.property("ClienteID").toInt(), -1);
+}
+
+TEST_F(Tableros, EntryWindowKeepsARefusedJobAndPrintsNothing)
+{
+    frmTableroCargar f;
+    cabecera(f);
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Debe ingresar un artículo al pedido")));
+    agregar(f, 1, "1");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablero")).toInt();
+    TestDb::connectAs(QStringLiteral("qvt_tab_nadie"), kClave);
+    messages.shown.clear();
+    clic(&f, "Command1");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablero")).toInt(), antes);
+    ASSERT_EQ(messages.shown.size(), 1u); // the refusal, and no report
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("No tiene permiso para realizar esta operación"));
+    EXPECT_EQ(f.tablero()->getProductosCount(), 1);
+    EXPECT_EQ(caja(&f, "txtNombreTablero")->text(), QStringLiteral("Tablero obra"));
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+}
+
+TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
+{
+    const int id = jobTipico();
+    {
+        frmTableroCargar f;
+        f.vAccion = 2;
+        f.intNotaPedidoId = id;
+        f.show();
+        EXPECT_EQ(caja(&f, "txtNombreTablero")->text(), QStringLiteral("Tablero TGBT"));
+        EXPECT_EQ(caja(&f, "txtOtrosGastos")->text(), QStringLiteral("1250,75"));
+        EXPECT_FALSE(hijo<QGroupBox>(&f, "fraDatosCliente")->isEnabled());
+        EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+        auto* grid = hijo<QTableView>(&f, "grdProductos");
+        ASSERT_EQ(f.tablero()->getProductosCount(), 2);
+        // Line 2 (product 3) loaded, the grid then moved to line 1: line 2 is the one replaced.
+        emit grid->doubleClicked(grid->model()->index(1, 0));
+        tipear(&f, "TXTCANT", QStringLiteral("10"));
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        clic(&f, "cmdAgrContac");
+        const Recordset& rs = *f.tablero()->rsProductos;
+        EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("Cant."))).toDouble(), 2.0);
+        EXPECT_EQ(rs.at(1, rs.fieldIndex(QStringLiteral("Cant."))).toDouble(), 10.0);
+        EXPECT_EQ(f.tablero()->talImporteSinIva, C("325"));
+        clic(&f, "cmdGuardar");
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talImporteSinIva FROM vel_tablero WHERE talTableroId = ?"), {id})), C("325"));
+    }
+    {
+        // Confirmation: an invoice type is required, then one invoice and the job confirmed.
+        frmTableroCargar f;
+        f.vAccion = 7;
+        f.intNotaPedidoId = id;
+        f.show();
+        EXPECT_FALSE(hijo<QPushButton>(&f, "cmdGuardar")->isVisible());
+        EXPECT_TRUE(hijo<QPushButton>(&f, "cmdTransformar")->isVisible());
+        messages.answer = vbYes;
+        hijo<QComboBox>(&f, "cboTipoFactura")->setCurrentIndex(-1);
+        clic(&f, "cmdTransformar");
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("El campo TIPO DE FACTURA es obligatorio")));
+        EXPECT_EQ(estado(id), 1);
+        hijo<QComboBox>(&f, "cboTipoFactura")->setCurrentIndex(hijo<QComboBox>(&f, "cboTipoFactura")->findData(1));
+        const int antes = facturas();
+        clic(&f, "cmdTransformar");
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente")));
+        EXPECT_EQ(estado(id), 2);
+        EXPECT_EQ(facturas(), antes + 1);
+        EXPECT_FALSE(f.isVisible());
+    }
+    {
+        // A confirmed job cannot be deleted: the window says so and stays open.
+        frmTableroCargar f;
+        f.vAccion = 3;
+        f.intNotaPedidoId = id;
+        f.show();
+        EXPECT_TRUE(hijo<QPushButton>(&f, "cmdEliminar")->isVisible());
+        EXPECT_FALSE(hijo<QPushButton>(&f, "cmdGuardar")->isVisible());
+        messages.shown.clear();
+        clic(&f, "cmdEliminar");
+        EXPECT_FALSE(mostrado(messages, QStringLiteral("Se ha eliminado el tablero")));
+        EXPECT_TRUE(f.isVisible());
+    }
+    const int otro = jobTipico();
+    frmTableroCargar f;
+    f.vAccion = 3;
+    f.intNotaPedidoId = otro;
+    f.show();
+    clic(&f, "cmdEliminar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Se ha eliminado el tablero")));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_NE(estado(otro), 1);
 }
