@@ -3,6 +3,7 @@
 #include "core/WindowRegistry.h"
 #include "switchboards/frmTableroBuscar.h"
 #include "switchboards/frmTableroCargar.h"
+#include "switchboards/frmTableroPedirProductos.h"
 #include "switchboards/frmTableroRentabilidad.h"
 
 namespace qv {
@@ -11,6 +12,7 @@ void registerSwitchboardsWindows()
 {
     registerWindowClass<frmTableroBuscar>(QStringLiteral("frmTableroBuscar"));
     registerWindowClass<frmTableroCargar>(QStringLiteral("frmTableroCargar"));
+    registerWindowClass<frmTableroPedirProductos>(QStringLiteral("frmTableroPedirProductos"));
     registerWindowClass<frmTableroRentabilidad>(QStringLiteral("frmTableroRentabilidad"));
 }
 

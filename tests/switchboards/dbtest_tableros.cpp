@@ -12,6 +12,8 @@
 #include "switchboards/clsAppVentasTablero.h"
 #include "switchboards/frmTableroBuscar.h"
 #include "switchboards/frmTableroCargar.h"
+#include "switchboards/frmTableroPedirProductos.h"
+#include "reports/frmAppObservacion.h"
 #include "switchboards/frmTableroRentabilidad.h"
 
 #include <QDir>
@@ -905,4 +907,82 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
     EXPECT_TRUE(mostrado(messages, QStringLiteral("Se ha eliminado el tablero")));
     EXPECT_FALSE(f.isVisible());
     EXPECT_NE(estado(otro), 1);
+}
+
+TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyondTheAmount)
+{
+    const int job = jobConfirmado(); // net 250: product 1, 2 x 100; product 3, 4 x 12,5
+    QStringList motivos;
+    reports::setNoteResponder([&](const reports::NoteRequest&) {
+        motivos << QStringLiteral("asked");
+        return reports::NoteAnswer{true, QStringLiteral("faltó material")};
+    });
+    frmTableroPedirProductos f;
+    f.show();
+    clic(&f, "Command4"); // no job chosen
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El campo ORIGEN es obligatorio")));
+    auto* cbo = hijo<QComboBox>(&f, "cboTableros");
+    cbo->setCurrentIndex(cbo->findData(job));
+    clic(&f, "Command4");
+    ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_EQ(caja(&f, "txtPresupuestado")->text(), QStringLiteral("250"));
+    auto cargar = [&](int prod, const char* cant) {
+        tipear(&f, "txtCod", codigoDe(prod));
+        tipear(&f, "txtCantidad", QLatin1String(cant));
+        clic(&f, "cmdAgrContac");
+    };
+    const Recordset& rs = *f.tablero()->rsProductos;
+    const int filaB = f.tablero()->getExistProducByProdId(3) ? rs.AbsolutePosition() : -1;
+    ASSERT_GE(filaB, 0);
+    auto pedidoB = [&] { return rs.at(filaB, rs.fieldIndex(QStringLiteral("Pedido"))).value<Currency>(); };
+    cargar(3, "3");
+    cargar(3, "2"); // replaces the 3: the value counts 2 x 12,5
+    EXPECT_EQ(pedidoB(), C("2"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("25"));
+    cargar(3, "5"); // beyond the 4 of the line: a line outside the job at the list price
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.at(2, rs.fieldIndex(QStringLiteral("ID"))).toInt(), 0);
+    EXPECT_EQ(pedidoB(), C("2"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("87,5"));
+    // Typed in the grid beyond what is left of the line: back to 0, and the value follows.
+    QAbstractItemModel* m = hijo<QTableView>(&f, "grdProductos")->model();
+    messages.shown.clear();
+    ASSERT_TRUE(m->setData(m->index(filaB, columna(m, QStringLiteral("Pedido"))), QStringLiteral("9")));
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Cantidad insuficiente")));
+    EXPECT_EQ(pedidoB(), C("0"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("62,5"));
+    EXPECT_EQ(caja(&f, "txtDisponible")->text(), QStringLiteral("187,5"));
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(motivos.isEmpty());
+    const int primero = scalar(QStringLiteral("SELECT MAX(tddTableroPedidoId) FROM vel_tableropedido WHERE talTableroId = ?"), {job}).toInt();
+    ASSERT_GT(primero, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tddAutorizar FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {primero}).toInt(), 0);
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "Frame1")->isEnabled()); // ready for another request
+
+    // Beyond the job's amount: the reason is asked and the request is held.
+    cbo->setCurrentIndex(cbo->findData(job));
+    clic(&f, "Command4");
+    cargar(1, "2");
+    cargar(3, "30");
+    EXPECT_LT(f.tablero()->talImporteSinIva - f.tablero()->dblSubTotalParcial - f.vImporteActual, Currency());
+    clic(&f, "cmdGuardar");
+    EXPECT_EQ(motivos.size(), 1);
+    const int segundo = scalar(QStringLiteral("SELECT MAX(tddTableroPedidoId) FROM vel_tableropedido WHERE talTableroId = ?"), {job}).toInt();
+    ASSERT_GT(segundo, primero);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tddAutorizar FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tddMotivo FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toString(),
+              QStringLiteral("faltó material"));
+    reports::setNoteResponder({});
+
+    // The stored request, shown for deletion.
+    frmTableroPedirProductos g;
+    g.vAccion = 3;
+    g.intRemitoId = segundo;
+    g.show();
+    EXPECT_FALSE(hijo<QPushButton>(&g, "cmdGuardar")->isVisible());
+    EXPECT_FALSE(hijo<QGroupBox>(&g, "frmProductos")->isEnabled());
+    EXPECT_EQ(g.tablero()->getProductosCount(), 2);
+    clic(&g, "cmdEliminar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El remito se eliminó correctamente")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toInt(), 0);
 }
