@@ -2,6 +2,7 @@
 
 #include "core/WindowRegistry.h"
 #include "switchboards/frmTableroBuscar.h"
+#include "switchboards/frmTableroBuscarPedido.h"
 #include "switchboards/frmTableroCargar.h"
 #include "switchboards/frmTableroPedirProductos.h"
 #include "switchboards/frmTableroRentabilidad.h"
@@ -13,6 +14,7 @@ void registerSwitchboardsWindows()
     registerWindowClass<frmTableroBuscar>(QStringLiteral("frmTableroBuscar"));
     registerWindowClass<frmTableroCargar>(QStringLiteral("frmTableroCargar"));
     registerWindowClass<frmTableroPedirProductos>(QStringLiteral("frmTableroPedirProductos"));
+    registerWindowClass<frmTableroBuscarPedido>(QStringLiteral("frmTableroBuscarPedido"));
     registerWindowClass<frmTableroRentabilidad>(QStringLiteral("frmTableroRentabilidad"));
 }
 

@@ -799,6 +799,38 @@ void clsAppVentasTablero::IniciaListaPresupuesto(QTreeWidget* lst)
     lst->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+void clsAppVentasTablero::IniciaListaPedidosProductos(QTreeWidget* lst)
+{
+    lst->clear();
+    lst->setColumnCount(6);
+    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha"), QStringLiteral("Nota"), QStringLiteral("Usuario"),
+                          QStringLiteral("Tablero"), QStringLiteral("Estado")});
+    const int w[] = {900, 1100, 2000, 1200, 1200, 1200};
+    for (int c = 0; c < 6; ++c) lst->setColumnWidth(c, twipsToPixels(w[c]));
+    lst->setRootIsDecorated(false);
+    lst->setFrameShape(QFrame::Box);
+    lst->setFrameShadow(QFrame::Plain);
+    lst->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void clsAppVentasTablero::setGrillaBuscar(QTreeWidget* lst, const QDate& desde, const QDate& hasta, int /*vAccion*/)
+{
+    lst->clear();
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getTableroPedidoStockByDate"),
+                                                {desde.toString(QStringLiteral("yyyyMMdd")), hasta.toString(QStringLiteral("yyyyMMdd"))});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString id = CStr(val(rs, r, QStringLiteral("tddTableroPedidoId")));
+        auto* it = new QTreeWidgetItem(lst);
+        it->setData(0, Qt::UserRole, QStringLiteral("NP-") + id);
+        it->setText(0, id);
+        int c = 1;
+        for (const char* f : {"audFecCrea", "tddDesc", "audUser", "talNombre", "Estado"}) {
+            const QVariant v = val(rs, r, QLatin1String(f));
+            it->setText(c++, v.isNull() ? QString() : CStr(v));
+        }
+    }
+}
+
 void clsAppVentasTablero::searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args)
 {
     lst->clear();

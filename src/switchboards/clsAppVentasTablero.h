@@ -164,6 +164,10 @@ public:
     void setGrillaBuscarPorNumero(int intClienteId, int NroDesde, int NroHasta, int vAccion, int vSucursal,
                                   QTreeWidget* lst);
 
+    // --- The request search: the six columns, and the requests created between two dates.
+    void IniciaListaPedidosProductos(QTreeWidget* lst);
+    void setGrillaBuscar(QTreeWidget* lst, const QDate& desde, const QDate& hasta, int vAccion);
+
 private:
     void searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args);
     OrderGridModel* m_productosModel = nullptr;

@@ -12,6 +12,7 @@
 #include "switchboards/clsAppVentasTablero.h"
 #include "switchboards/frmTableroBuscar.h"
 #include "switchboards/frmTableroCargar.h"
+#include "switchboards/frmTableroBuscarPedido.h"
 #include "switchboards/frmTableroPedirProductos.h"
 #include "reports/frmAppObservacion.h"
 #include "switchboards/frmTableroRentabilidad.h"
@@ -985,4 +986,38 @@ TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyond
     clic(&g, "cmdEliminar");
     EXPECT_TRUE(mostrado(messages, QStringLiteral("El remito se eliminó correctamente")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toInt(), 0);
+}
+
+TEST_F(Tableros, RequestSearchListsThisMonthsRequestsAndHandsThePickedOneBack)
+{
+    const int job = jobConfirmado();
+    clsAppVentasTablero t;
+    const int pedido = pedir(t, job, {{3, 1}});
+    ASSERT_GT(pedido, 0);
+    frmTableroBuscarPedido f;
+    f.vAccion = 15;
+    f.show();
+    EXPECT_TRUE(hijo<QPushButton>(&f, "cmdImport")->isVisible());
+    EXPECT_FALSE(hijo<QPushButton>(&f, "cmdEliminar")->isVisible());
+    auto* lista = hijo<QTreeWidget>(&f, "ListView1");
+    clic(&f, "cmdImport"); // nothing listed yet: nothing picked
+    EXPECT_EQ(f.vPedidoId, 0);
+    // A range without requests lists nothing.
+    caja(&f, "txtFecDesde")->setText(QStringLiteral("01/01/2001"));
+    caja(&f, "txtFecHasta")->setText(QStringLiteral("31/01/2001"));
+    clic(&f, "cmbBuscar");
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    caja(&f, "txtFecDesde")->setText(formatDate(frmTableroBuscar::primerDiaMes(QDate::currentDate())));
+    caja(&f, "txtFecHasta")->setText(formatDate(frmTableroBuscar::ultimoDiaMes(QDate::currentDate())));
+    clic(&f, "cmbBuscar");
+    QTreeWidgetItem* it = nullptr;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(0) == QString::number(pedido)) it = lista->topLevelItem(i);
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->text(2), QStringLiteral("para obra"));
+    EXPECT_EQ(it->text(4), QStringLiteral("Tablero TGBT"));
+    lista->setCurrentItem(it);
+    clic(&f, "cmdImport");
+    EXPECT_EQ(f.vPedidoId, pedido);
+    EXPECT_FALSE(f.isVisible());
 }
