@@ -4,6 +4,7 @@
 #include "switchboards/frmTableroBuscar.h"
 #include "switchboards/frmTableroBuscarPedido.h"
 #include "switchboards/frmTableroCargar.h"
+#include "switchboards/frmTableroDevolverProductos.h"
 #include "switchboards/frmTableroPedirProductos.h"
 #include "switchboards/frmTableroRentabilidad.h"
 
@@ -15,6 +16,7 @@ void registerSwitchboardsWindows()
     registerWindowClass<frmTableroCargar>(QStringLiteral("frmTableroCargar"));
     registerWindowClass<frmTableroPedirProductos>(QStringLiteral("frmTableroPedirProductos"));
     registerWindowClass<frmTableroBuscarPedido>(QStringLiteral("frmTableroBuscarPedido"));
+    registerWindowClass<frmTableroDevolverProductos>(QStringLiteral("frmTableroDevolverProductos"));
     registerWindowClass<frmTableroRentabilidad>(QStringLiteral("frmTableroRentabilidad"));
 }
 

@@ -12,6 +12,7 @@
 #include "switchboards/clsAppVentasTablero.h"
 #include "switchboards/frmTableroBuscar.h"
 #include "switchboards/frmTableroCargar.h"
+#include "switchboards/frmTableroDevolverProductos.h"
 #include "switchboards/frmTableroBuscarPedido.h"
 #include "switchboards/frmTableroPedirProductos.h"
 #include "reports/frmAppObservacion.h"
@@ -1020,4 +1021,53 @@ TEST_F(Tableros, RequestSearchListsThisMonthsRequestsAndHandsThePickedOneBack)
     clic(&f, "cmdImport");
     EXPECT_EQ(f.vPedidoId, pedido);
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Tableros, ReturnWindowCapsEachLineAndKeepsARefusedReturn)
+{
+    const int job = jobConfirmado();
+    const int a = lineaDe(job, 1);
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+    exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 2, 10), (1, 1, 0) "
+                        "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
+    clsAppVentasTablero t;
+    ASSERT_GT(pedir(t, job, {{1, 2}}), 0);
+    exec(QStringLiteral("UPDATE vel_tableropedidorenglon SET trpCantEntregada = 2 WHERE talTableroRenglonId = ?"), {a});
+    frmTableroDevolverProductos f;
+    f.show();
+    auto* tab = hijo<QComboBox>(&f, "cboTableros");
+    auto* dep = hijo<QComboBox>(&f, "cboDepositoDestino");
+    tab->setCurrentIndex(tab->findData(job));
+    dep->setCurrentIndex(-1);
+    clic(&f, "Command4");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El campo DEPOSITO es obligatorio")));
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    dep->setCurrentIndex(dep->findData(1));
+    auto devolver = [&](const char* cant) {
+        clic(&f, "Command4");
+        QAbstractItemModel* m = hijo<QTableView>(&f, "grdProductos")->model();
+        const int fila = [&] {
+            f.tablero()->getExistProducByProdId(1);
+            return f.tablero()->rsProductos->AbsolutePosition();
+        }();
+        m->setData(m->index(fila, columna(m, QStringLiteral("Pedido"))), QLatin1String(cant));
+        return m->data(m->index(fila, columna(m, QStringLiteral("Pedido")))).toString();
+    };
+    messages.shown.clear();
+    EXPECT_EQ(devolver("3"), QStringLiteral("0")); // more than was requested of the line
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Cantidad insuficiente")));
+    EXPECT_EQ(devolver("2"), QStringLiteral("2"));
+    clic(&f, "cmdGuardar");
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "Frame1")->isEnabled()); // stored: ready for another
+    // Everything delivered came back already: the server refuses, the window keeps the lines.
+    tab->setCurrentIndex(tab->findData(job));
+    dep->setCurrentIndex(dep->findData(1));
+    devolver("1");
+    messages.shown.clear();
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Se devuelve más de lo entregado para un renglón del tablero")));
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
 }
