@@ -1,6 +1,7 @@
 #include "switchboards/SwitchboardsWindows.h"
 
 #include "core/WindowRegistry.h"
+#include "switchboards/frmTableroAutorizarProductos.h"
 #include "switchboards/frmTableroBuscar.h"
 #include "switchboards/frmTableroBuscarPedido.h"
 #include "switchboards/frmTableroCargar.h"
@@ -17,6 +18,7 @@ void registerSwitchboardsWindows()
     registerWindowClass<frmTableroPedirProductos>(QStringLiteral("frmTableroPedirProductos"));
     registerWindowClass<frmTableroBuscarPedido>(QStringLiteral("frmTableroBuscarPedido"));
     registerWindowClass<frmTableroDevolverProductos>(QStringLiteral("frmTableroDevolverProductos"));
+    registerWindowClass<frmTableroAutorizarProductos>(QStringLiteral("frmTableroAutorizarProductos"));
     registerWindowClass<frmTableroRentabilidad>(QStringLiteral("frmTableroRentabilidad"));
 }
 

@@ -12,6 +12,8 @@
 #include "switchboards/clsAppVentasTablero.h"
 #include "switchboards/frmTableroBuscar.h"
 #include "switchboards/frmTableroCargar.h"
+#include "switchboards/frmTableroAutorizarProductos.h"
+#include <QListWidget>
 #include "switchboards/frmTableroDevolverProductos.h"
 #include "switchboards/frmTableroBuscarPedido.h"
 #include "switchboards/frmTableroPedirProductos.h"
@@ -1070,4 +1072,54 @@ TEST_F(Tableros, ReturnWindowCapsEachLineAndKeepsARefusedReturn)
     EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
     exec(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+}
+
+TEST_F(Tableros, DecisionsWindowSendsTheLastChoiceAndOnlyASupervisorsCount)
+{
+    const int job = jobConfirmado();
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductosPedido(nullptr, job);
+    t.addProductoPedido(0, 2, QStringLiteral("VARIOS"), QStringLiteral("Varios"), 1, QStringLiteral("faltante"), C("10"));
+    const int pedido = t.addPedidoProductos(job, {}, 0, {});
+    ASSERT_GT(pedido, 0);
+    const int linea =
+        scalar(QStringLiteral("SELECT trpTableroRengPedidoId FROM vel_tableropedidorenglon WHERE tddTableroPedidoId = ?"), {pedido}).toInt();
+    auto decidir = [&](frmTableroAutorizarProductos& f, const QStringList& elecciones) {
+        const Recordset& rs = *f.tablero()->rsProductos;
+        int fila = -1;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            if (rs.at(r, rs.fieldIndex(QStringLiteral("trpTableroRengPedidoId"))).toInt() == linea) fila = r;
+        if (fila < 0) return false;
+        auto* grid = hijo<QTableView>(&f, "DataGrid1");
+        auto* lista = hijo<QListWidget>(&f, "List1");
+        for (const QString& e : elecciones) {
+            emit grid->clicked(grid->model()->index(fila, rs.fieldIndex(QStringLiteral("Autorizar"))));
+            EXPECT_TRUE(lista->isVisible());
+            QListWidgetItem* it = lista->findItems(e, Qt::MatchExactly).value(0);
+            lista->setCurrentItem(it);
+            emit lista->itemClicked(it);
+            EXPECT_FALSE(lista->isVisible());
+        }
+        return true;
+    };
+    TestDb::connectAs(QStringLiteral("qvt_tab_panol"), kClave);
+    {
+        frmTableroAutorizarProductos f;
+        f.show();
+        ASSERT_TRUE(decidir(f, {QStringLiteral("RECHAZAR"), QStringLiteral("AUTORIZAR")}));
+        EXPECT_EQ(f.tablero()->getAutorizarToXML().count(QStringLiteral("<File ")), 1);
+        EXPECT_TRUE(f.tablero()->getAutorizarToXML().contains(QStringLiteral("AutorizarId=\"1\"")));
+        clic(&f, "cmdGuardar");
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("No tiene permiso para realizar esta operación")));
+        EXPECT_EQ(decisiones(pedido), (QList<int>{0}));
+        EXPECT_TRUE(decidir(f, {})); // read again: still waiting
+    }
+    TestDb::connectAs(QStringLiteral("qvt_tab_admin"), kClave);
+    frmTableroAutorizarProductos f;
+    f.show();
+    ASSERT_TRUE(decidir(f, {QStringLiteral("AUTORIZAR"), QStringLiteral("RECHAZAR")}));
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Productos Actualizados")));
+    EXPECT_EQ(decisiones(pedido), (QList<int>{2}));
+    EXPECT_FALSE(decidir(f, {})); // decided: no longer listed
 }
