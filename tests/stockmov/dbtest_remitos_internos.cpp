@@ -288,6 +288,10 @@ TEST_F(RemitosInternos, RightsByMenuCodeAndBranch)
     EXPECT_EQ(nueva(dv), -20);
     exec(QStringLiteral("INSERT INTO vel_tablerorenglon (talTableroRenglonId, talTableroId, prdProductoId, talCantidad) "
                         "VALUES (700, 500, 1, 5) ON DUPLICATE KEY UPDATE talCantidad = 5"));
+    // A return leaves the returns warehouse and gives back no more than was delivered for the line.
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_tableropedidorenglon (trpTableroRengPedidoId, tddTableroPedidoId, prdProductoId, "
+                        "talTableroRenglonId, trpCant, trpCantEntregada, trpAutorizado) VALUES (604, 600, 1, 700, 1, 1, 1)"));
     Recordset rs = CallProcedureRecordset(QStringLiteral("addStockRemitoInterno"),
                                           {2, 1, QStringLiteral("20260101"),
                                            QStringLiteral("<ROOT><File  intId=\"1\" dblCant=\"1\" vtalTableroRenglonId=\"700\" /></ROOT>"),

@@ -520,7 +520,7 @@ proc: BEGIN
   -- Invoices are also issued by the order invoicing through delivery notes, by the invoicing of
   -- notes to be invoiced, and by the deliveries of a kind-4 stockpile.
   IF NOT (fnSesionTieneMenu('mnVentasFacturasCargar') OR fnSesionTieneMenu('mnVentasRemitoCargar')
-          OR fnSesionTieneMenu('mnVentasRemitoAFacturarFacturar') OR fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio')) THEN
+          OR fnSesionTieneMenu('mnVentasRemitoAFacturarFacturar') OR fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio') OR fnSesionTieneMenu('mnVentasTablerosConfirmar')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;

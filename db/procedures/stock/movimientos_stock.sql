@@ -147,6 +147,30 @@ proc: BEGIN
   END IF;
   SET @qvRmiCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  -- Switchboard returns leave the returns warehouse ("ID_DEPOSITO_DEVOLUCION_TABLERO"); each job
+  -- line gives back at most what was delivered for it less what earlier returns took, counted
+  -- under a lock of the line (-1 another origin or a line without its job line, -6 too much).
+  IF vDevolucion THEN
+    IF EXISTS (SELECT 1 FROM tmpRmiLineas WHERE tal IS NULL)
+       OR intDepositoOrigenId <> IFNULL((SELECT CAST(parValor AS INT) FROM vel_parametros
+                                          WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'), 6) THEN
+      IF vPropia THEN ROLLBACK; END IF;
+      SELECT -1 AS Resultado;
+      LEAVE proc;
+    END IF;
+    SELECT COUNT(*) INTO @qvRmiBloqueo FROM vel_tablerorenglon r JOIN tmpRmiLineas l ON l.tal = r.talTableroRenglonId FOR UPDATE;
+    IF EXISTS (SELECT 1 FROM (SELECT tal, MIN(prd) AS prd, MAX(prd) AS prdMax, SUM(cant) AS q FROM tmpRmiLineas GROUP BY tal) l
+                 LEFT JOIN vel_tablerorenglon r ON r.talTableroRenglonId = l.tal
+                WHERE r.talTableroRenglonId IS NULL OR r.prdProductoId <> l.prd OR l.prd <> l.prdMax
+                   OR l.q > IFNULL((SELECT SUM(p.trpCantEntregada) FROM vel_tableropedidorenglon p
+                                     WHERE p.talTableroRenglonId = l.tal), 0)
+                          - IFNULL((SELECT SUM(x.rriCantidad) FROM vel_renglonremitointerno x
+                                     WHERE x.talTableroRenglonId = l.tal), 0)) THEN
+      IF vPropia THEN ROLLBACK; END IF;
+      SELECT -6 AS Resultado;
+      LEAVE proc;
+    END IF;
+  END IF;
   INSERT INTO vel_remitointerno (rmiDepositoOrigenId, rmiDepositoDestinoId, rmiFecha, rmiNota, rmiEntrada, tddTableroPedidoId)
     VALUES (intDepositoOrigenId, intDepositoDestinoId, CURDATE(), NULLIF(Nota, ''), IFNULL(EntradaID, 0),
             NULLIF(pPedidoStockID, 0));
@@ -457,24 +481,27 @@ BEGIN
   SELECT stoCantidad AS qty FROM vel_stock WHERE prdProductoId = pprdProductoId AND depDepositoId = pdepDepositoId;
 END$$
 
--- What is pending on switchboard stock requests: the count of request lines not rejected that
+-- What is pending on switchboard stock requests: the count of authorised request lines that
 -- still have a quantity to deliver. Requests name no warehouse, so every warehouse gets the same
 -- count.
 CREATE OR REPLACE PROCEDURE getVentasTablerosPedidosQttyPendiente(IN pdepDepositoId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT COUNT(*) AS qty FROM vel_tableropedidorenglon WHERE trpAutorizado <> 2 AND trpCant > trpCantEntregada;
+  SELECT COUNT(*) AS qty FROM vel_tableropedidorenglon WHERE trpAutorizado = 1 AND trpCant > trpCantEntregada;
 END$$
 
--- A switchboard stock request's lines with what was requested and what was delivered.
--- pSoloPendientes 1 leaves out the lines with nothing pending.
+-- A switchboard stock request's lines with what was requested and what was delivered: the
+-- authorised lines (the delivery notes deliver only those); pSoloPendientes 1 leaves out the lines
+-- with nothing pending, -1 gives every line whatever its decision (the request's own view).
 CREATE OR REPLACE PROCEDURE getRenglonTableroPedidoStockById(IN pPedidoId INT, IN pSoloPendientes INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT t.trpTableroRengPedidoId, t.prdProductoId, p.prdCodigo, p.prdNroCodigo, p.prdNombre, t.trpCant,
-         t.trpCantEntregada, t.trpAutorizado
+         t.trpCantEntregada, t.trpAutorizado, NULLIF(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor,
+         IFNULL(t.talTableroRenglonId, 0) AS talTableroRenglonId, IFNULL(t.trpMotivo, '') AS trpMotivo
     FROM vel_tableropedidorenglon t JOIN vel_productos p ON p.prdProductoId = t.prdProductoId
-   WHERE t.tddTableroPedidoId = pPedidoId AND (IFNULL(pSoloPendientes, 0) = 0 OR t.trpCant > t.trpCantEntregada)
+   WHERE t.tddTableroPedidoId = pPedidoId
+     AND (IFNULL(pSoloPendientes, 0) < 0 OR (t.trpAutorizado = 1 AND (IFNULL(pSoloPendientes, 0) = 0 OR t.trpCant > t.trpCantEntregada)))
    ORDER BY t.trpTableroRengPedidoId;
 END$$
 

@@ -1,0 +1,68 @@
+#include "switchboards/SwitchboardMath.h"
+
+#include "core/Numbers.h"
+
+namespace qv::SwitchboardMath {
+
+namespace {
+Currency R(Currency c, int dec) { return roundAmount(c, dec); }
+const Currency kCien(100);
+} // namespace
+
+Linea linea(Currency pu, Currency dto, Currency rec, Currency alicIva, double cant, int dec)
+{
+    Linea l;
+    const Currency d = R(pu - pu * dto / kCien, dec);
+    l.puConDto = R(d + d * rec / kCien, dec);
+    l.impIva = R(alicIva * l.puConDto / kCien, dec);
+    l.puConIva = l.puConDto + l.impIva;
+    l.sTotalSinIva = Currency::fromDouble(cant * l.puConDto.toDouble());
+    l.totalIva = R(alicIva * l.sTotalSinIva / kCien, dec);
+    l.total = l.sTotalSinIva + l.totalIva;
+    return l;
+}
+
+Linea lineaRepreciada(Currency pu, Currency dto, Currency alicIva, double cant)
+{
+    Linea l;
+    l.puConDto = R(pu - dto * pu / kCien, 2);
+    l.impIva = R(alicIva * l.puConDto / kCien, 2);
+    l.puConIva = l.puConDto + l.impIva;
+    l.sTotalSinIva = R(Currency::fromDouble(cant * l.puConDto.toDouble()), 2);
+    l.totalIva = R(alicIva * l.sTotalSinIva / kCien, 2);
+    l.total = l.sTotalSinIva + l.totalIva;
+    return l;
+}
+
+Currency rentDeseada(Currency cprRecargo, Currency minimumProfit)
+{
+    if (!minimumProfit.isZero() && cprRecargo >= minimumProfit) return minimumProfit;
+    return cprRecargo;
+}
+
+Currency costoUsado(Currency costoU, double cantUsada) { return Currency::fromDouble(costoU.toDouble() * cantUsada); }
+
+Currency rentLinea(Currency sTotalSinIva, Currency costoT)
+{
+    if (sTotalSinIva.isZero()) return Currency();
+    return Currency::fromDouble(100.0 * (sTotalSinIva - costoT).toDouble() / sTotalSinIva.toDouble());
+}
+
+Currency rentJob(Currency sinIva, Currency montoCompra)
+{
+    if (sinIva.isZero()) return Currency();
+    return Currency::fromDouble((sinIva.toDouble() - montoCompra.toDouble()) / sinIva.toDouble() * 100.0);
+}
+
+Currency precioConfirmacion(Currency talImporteSinIva, Currency talImporteManoObra, Currency cloRecargo)
+{
+    const Currency m = Currency::fromDouble((talImporteManoObra * cloRecargo).toDouble() / 100.0);
+    return talImporteSinIva + talImporteManoObra + m;
+}
+
+Currency conDescuento(Currency monto, double d, int dec)
+{
+    return R(monto - Currency::fromDouble(d * monto.toDouble() / 100.0), dec);
+}
+
+} // namespace qv::SwitchboardMath

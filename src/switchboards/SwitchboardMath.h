@@ -1,0 +1,37 @@
+#pragma once
+#include "core/Currency.h"
+
+namespace qv::SwitchboardMath {
+
+// The arithmetic of a switchboard job apart from the tables and widgets, so that each rule is
+// written once and checked on its own. `dec` is the number of decimals of "CANT_DECIMALES".
+
+// The amounts of a typed line from its list price, discount and surcharge (percent), VAT rate and
+// quantity: discount first, the surcharge on the discounted price, each step rounded to dec; the
+// net subtotal kept at four decimals.
+struct Linea {
+    Currency puConDto, impIva, puConIva, sTotalSinIva, totalIva, total;
+};
+Linea linea(Currency pu, Currency dto, Currency rec, Currency alicIva, double cant, int dec);
+
+// The amounts of a line repriced from another list: always two decimals, no surcharge.
+Linea lineaRepreciada(Currency pu, Currency dto, Currency alicIva, double cant);
+
+// The wanted profit of a line: the list's margin, capped by the salesman's minimum when he has one.
+Currency rentDeseada(Currency cprRecargo, Currency minimumProfit);
+
+// Profitability of a line: cost of the used quantity and 100 × (net − cost) / net; a zero net
+// subtotal gives 0.
+Currency costoUsado(Currency costoU, double cantUsada);
+Currency rentLinea(Currency sTotalSinIva, Currency costoT);
+// Profitability of the job: (net − cost) / net × 100 in double precision, 0 for a zero net.
+Currency rentJob(Currency sinIva, Currency montoCompra);
+
+// The price of the confirmation's single invoice line: materials plus other costs, the other
+// costs raised by the list's surcharge; four decimals kept.
+Currency precioConfirmacion(Currency talImporteSinIva, Currency talImporteManoObra, Currency cloRecargo);
+
+// Global discount of the entry form: the amount after discount d% (rounded to dec).
+Currency conDescuento(Currency monto, double d, int dec);
+
+} // namespace qv::SwitchboardMath

@@ -1,0 +1,245 @@
+#include "switchboards/frmTableroBuscar.h"
+#include "ui_frmTableroBuscar.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/Skin.h"
+#include "core/WaitCursor.h"
+#include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
+#include "switchboards/clsAppVentasTablero.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+namespace qv {
+
+frmTableroBuscar::frmTableroBuscar(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmTableroBuscar>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->cboCliente->setVisible(false);
+    ui->calFecDesde->setVisible(false);
+    ui->calFechaHasta->setVisible(false);
+    connect(ui->Option1, &QRadioButton::clicked, this, [this] { mostrarPanel(ui->frmFechaCreacion); });
+    connect(ui->Option2, &QRadioButton::clicked, this, [this] { mostrarPanel(ui->frmFechaCreacion); });
+    connect(ui->Option3, &QRadioButton::clicked, this, [this] { mostrarPanel(ui->frmUltimos); });
+    connect(ui->Option4, &QRadioButton::clicked, this, [this] { mostrarPanel(ui->frmMiUsuario); });
+    connect(ui->Option6, &QRadioButton::clicked, this, [this] { mostrarPanel(ui->frmNroPedido); });
+    connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
+    for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdImport})
+        connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmdFechaDesde, &QPushButton::clicked, this, [this] { ui->calFecDesde->setVisible(!ui->calFecDesde->isVisible()); });
+    connect(ui->cmdFechaHasta, &QPushButton::clicked, this,
+            [this] { ui->calFechaHasta->setVisible(!ui->calFechaHasta->isVisible()); });
+    connect(ui->calFecDesde, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        ui->txtFecDesde->setText(formatDate(d));
+        ui->calFecDesde->setVisible(false);
+    });
+    connect(ui->calFechaHasta, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        ui->txtFecHasta->setText(formatDate(d));
+        ui->calFechaHasta->setVisible(false);
+    });
+    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { elegirDeLista(false); });
+    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(true); });
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCliente),
+                       static_cast<QWidget*>(ui->txtFecDesde), static_cast<QWidget*>(ui->txtFecHasta),
+                       static_cast<QWidget*>(ui->cboCliente), static_cast<QWidget*>(ui->txtUltimos)})
+        w->installEventFilter(this);
+    wireTxtNumber(ui->txtNroDesde);
+    wireTxtNumber(ui->txtNroHasta);
+    installEnterAsTab(this);
+}
+
+frmTableroBuscar::~frmTableroBuscar() = default;
+
+void frmTableroBuscar::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmTableroBuscar::mostrarPanel(QWidget* panel)
+{
+    for (QWidget* p : {ui->frmUltimos, ui->frmFechaCreacion, ui->frmNroPedido, ui->frmMiUsuario}) p->setVisible(p == panel);
+}
+
+void frmTableroBuscar::initForm()
+{
+    applyUserSkin(this);
+    mostrarPanel(ui->frmUltimos);
+    m_tablero = std::make_unique<clsAppVentasTablero>();
+    const QDate hoy = QDate::currentDate();
+    ui->calFecDesde->setSelectedDate(primerDiaMes(hoy));
+    ui->txtFecDesde->setText(formatDate(primerDiaMes(hoy)));
+    ui->calFechaHasta->setSelectedDate(ultimoDiaMes(hoy));
+    ui->txtFecHasta->setText(formatDate(ultimoDiaMes(hoy)));
+    m_tablero->IniciaListaPresupuesto(ui->ListView1);
+    ui->lbUsuario->setText(CurrentSession().usuNomUsuario);
+    ui->txtUltimos->clear();
+    MainFunctions().setComboCantBuscar(ui->txtUltimos);
+    m_clienteId = 0;
+    ui->cmdEditar->setVisible(vAccion == 2);
+    ui->cmdEliminar->setVisible(vAccion == 3);
+    ui->cmdImprimir->setVisible(vAccion == 4 || vAccion == 8);
+    ui->cmdImport->setVisible(vAccion == 7);
+}
+
+void frmTableroBuscar::buscar()
+{
+    if (!m_tablero) return;
+    const int sucursal = 0; // jobs of every branch
+    if (ui->Option3->isChecked()) {
+        if (ui->txtUltimos->currentIndex() < 0) return;
+        m_tablero->setGrillaBuscarUltimas(m_clienteId, ui->txtUltimos->currentData().toInt(), vAccion, sucursal,
+                                              ui->ListView1);
+    } else if (ui->Option4->isChecked()) {
+        m_tablero->setGrillaBuscarPorUsuario(m_clienteId, CurrentSession().usuNomUsuario, vAccion, sucursal,
+                                                 ui->ListView1);
+    } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
+        QDate desde, hasta;
+        if (!parseDate(ui->txtFecDesde->text(), &desde)) desde = primerDiaMes(QDate::currentDate());
+        if (!parseDate(ui->txtFecHasta->text(), &hasta)) hasta = ultimoDiaMes(QDate::currentDate());
+        m_tablero->setGrillaBuscarFechas(m_clienteId, desde, hasta, vAccion, ui->Option1->isChecked() ? 1 : 0, sucursal,
+                                         ui->ListView1);
+    } else if (ui->Option6->isChecked()) {
+        // Numbers beyond a 32-bit id are held at its limit.
+        double d = 0, h = 0;
+        parseNumber(ui->txtNroDesde->text(), &d);
+        parseNumber(ui->txtNroHasta->text(), &h);
+        auto id = [](double v) { return int(qBound(0.0, v, 2147483647.0)); };
+        m_tablero->setGrillaBuscarPorNumero(m_clienteId, id(d), id(h), vAccion, sucursal, ui->ListView1);
+    }
+    if (ui->ListView1->topLevelItemCount() > 0) ui->ListView1->setCurrentItem(ui->ListView1->topLevelItem(0));
+}
+
+int frmTableroBuscar::tableroSeleccionado(int* posicion) const
+{
+    QTreeWidgetItem* it = ui->ListView1->currentItem();
+    if (!it) return 0;
+    if (posicion) *posicion = ui->ListView1->indexOfTopLevelItem(it) + 1;
+    return it->data(0, Qt::UserRole).toString().section(QLatin1Char('-'), 1, 1).toInt();
+}
+
+void frmTableroBuscar::btnAccion()
+{
+    if (ui->ListView1->topLevelItemCount() == 0) return;
+    int posicion = 0;
+    const int id = tableroSeleccionado(&posicion);
+    if (id == 0) return;
+    WindowRegistry& reg = WindowRegistry::instance();
+    switch (vAccion) {
+    case 2:
+    case 3:
+    case 7: {
+        const QString caption = vAccion == 2   ? QStringLiteral("Editar Presupuesto")
+                                : vAccion == 3 ? QStringLiteral("Eliminar Tablero")
+                                               : QStringLiteral("Transformar en Pedido");
+        reg.open(QStringLiteral("frmTableroCargar"), false, {{"vAccion", vAccion}, {"intNotaPedidoId", id}, {"caption", caption}},
+                 WindowRegistry::Show::Modal);
+        break;
+    }
+    case 4:
+        reg.open(QStringLiteral("frmAppShowReportById"), false,
+                 {{"pasarParametros", id},
+                  {"strReportName", QStringLiteral("rptTablerosTablero.rpt")},
+                  {"strDocumento", 12},
+                  {"strFormCaption", QStringLiteral("Tablero")}},
+                 WindowRegistry::Show::Modal);
+        break;
+    case 8:
+        reg.open(QStringLiteral("frmTableroRentabilidad"), false, {{"talTableroId", id}}, WindowRegistry::Show::Modal);
+        break;
+    default:
+        return;
+    }
+    buscar();
+    const int filas = ui->ListView1->topLevelItemCount();
+    if (posicion != 0 && posicion <= filas) {
+        QTreeWidgetItem* it = ui->ListView1->topLevelItem(posicion - 1);
+        ui->ListView1->setCurrentItem(it);
+        ui->ListView1->scrollToItem(it);
+    }
+}
+
+void frmTableroBuscar::codigoLostFocus()
+{
+    double code = 0;
+    const QString text = ui->txtCodigo->text().trimmed();
+    ui->txtCliente->clear();
+    m_clienteId = -1;
+    if (!parseNumber(text, &code) || code < 0 || code > 2147483647.0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        return;
+    }
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {int(code)});
+    if (rs.RecordCount() == 0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        return;
+    }
+    ui->txtCliente->setText(rs.at(0, rs.fieldIndex(QStringLiteral("cliNombre"))).toString().trimmed());
+    m_clienteId = rs.at(0, rs.fieldIndex(QStringLiteral("cliClienteId"))).toInt();
+}
+
+void frmTableroBuscar::nombreKeyUp()
+{
+    if (ui->txtCliente->text().size() < 3) return;
+    ui->cboCliente->clear();
+    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
+    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+}
+
+void frmTableroBuscar::elegirDeLista(bool ocultar)
+{
+    QListWidgetItem* it = ui->cboCliente->currentItem();
+    if (!it) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        m_clienteId = -1;
+    } else {
+        const int id = it->data(Qt::UserRole).toInt();
+        ui->txtCodigo->setText(QString::number(id));
+        ui->txtCliente->setText(it->text());
+        m_clienteId = id;
+    }
+    if (ocultar) ui->cboCliente->setVisible(false);
+}
+
+bool frmTableroBuscar::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->txtCodigo && e->type() == QEvent::FocusOut && ui->txtCodigo->isEnabled())
+        runGuarded([this] { codigoLostFocus(); });
+    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
+            ui->cboCliente->setFocus();
+            ui->cboCliente->setCurrentRow(0);
+        } else {
+            runGuarded([this] { nombreKeyUp(); });
+        }
+    }
+    if (o == ui->cboCliente && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) elegirDeLista(true);
+        ui->txtCliente->setFocus();
+        return true;
+    }
+    if (o == ui->txtUltimos && e->type() == QEvent::FocusOut && ui->txtUltimos->currentIndex() < 0 && ui->txtUltimos->count() > 0)
+        ui->txtUltimos->setCurrentIndex(0);
+    if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut) {
+        auto* box = static_cast<QLineEdit*>(o);
+        QDate d;
+        if (!parseDate(box->text(), &d))
+            box->setText(formatDate(o == ui->txtFecDesde ? primerDiaMes(QDate::currentDate()) : ultimoDiaMes(QDate::currentDate())));
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace qv

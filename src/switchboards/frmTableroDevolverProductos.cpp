@@ -1,0 +1,120 @@
+#include "switchboards/frmTableroDevolverProductos.h"
+#include "ui_frmTableroDevolverProductos.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Skin.h"
+#include "core/WaitCursor.h"
+#include "core/clsMainFunctions.h"
+#include "sales/orders/OrderGridModel.h"
+#include "switchboards/clsAppVentasTablero.h"
+
+#include <QShowEvent>
+
+namespace qv {
+
+namespace {
+Currency celda(const Recordset& rs, int row, const char* field)
+{
+    const QVariant v = rs.at(row, rs.fieldIndex(QLatin1String(field)));
+    if (v.isNull() || !v.isValid()) return Currency();
+    if (v.typeId() == QMetaType::QString) {
+        Currency c;
+        return parseAmount(v.toString(), &c) ? c : Currency();
+    }
+    return Currency::fromVariant(v);
+}
+} // namespace
+
+frmTableroDevolverProductos::frmTableroDevolverProductos(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmTableroDevolverProductos>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { cargar(); }); });
+    connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
+        runGuarded([this] {
+            MainFunctions().LimpiaCtlForm(this);
+            initForm();
+        });
+    });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->Command1, &QPushButton::clicked, this, &QDialog::close);
+}
+
+frmTableroDevolverProductos::~frmTableroDevolverProductos() = default;
+
+void frmTableroDevolverProductos::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmTableroDevolverProductos::initForm()
+{
+    WaitCursor wait;
+    applyUserSkin(this);
+    ui->Frame1->setEnabled(true);
+    ui->frmProductos->setEnabled(false);
+    m_tablero = std::make_unique<clsAppVentasTablero>();
+    MainFunctions().llenacbo(ui->cboTableros, QStringLiteral("getVentasTablerosConfirmados"));
+    MainFunctions().llenacbo(ui->cboDepositoDestino, QStringLiteral("getStockDepositos"));
+    m_tablero->IniciaGrillaProductosPedido(ui->grdProductos, 0);
+}
+
+void frmTableroDevolverProductos::cargar()
+{
+    clsMainFunctions& f = MainFunctions();
+    if (!f.ValidarCbo(ui->cboTableros, QStringLiteral("Origen")) || !f.ValidarCbo(ui->cboDepositoDestino, QStringLiteral("Deposito")))
+        return;
+    WaitCursor wait;
+    m_tablero->IniciaGrillaProductosPedido(ui->grdProductos, f.GetCboValor(ui->cboTableros));
+    if (OrderGridModel* m = m_tablero->productosModel())
+        connect(m, &OrderGridModel::cellCommitted, this,
+                [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
+    ui->Frame1->setEnabled(false);
+    ui->frmProductos->setEnabled(true);
+}
+
+void frmTableroDevolverProductos::celdaEditada(int row, const QString& field)
+{
+    if (field != QStringLiteral("Pedido")) return;
+    Recordset& rs = *m_tablero->rsProductos;
+    const int c = rs.fieldIndex(field);
+    Currency v;
+    const QVariant raw = rs.at(row, c);
+    if (raw.typeId() == QMetaType::QString && !parseAmount(raw.toString(), &v)) rs.setAt(row, c, QVariant::fromValue(Currency()));
+    if (celda(rs, row, "Pedido") > celda(rs, row, "Entregado")) {
+        rs.setAt(row, c, QVariant::fromValue(Currency()));
+        MsgBox(QStringLiteral("Cantidad insuficiente"), vbCritical);
+    }
+    if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+}
+
+void frmTableroDevolverProductos::guardar()
+{
+    clsMainFunctions& f = MainFunctions();
+    if (!f.ValidarCbo(ui->cboTableros, QStringLiteral("tablero")) || !f.ValidarCbo(ui->cboDepositoDestino, QStringLiteral("Deposito")))
+        return;
+    int res = 0;
+    {
+        WaitCursor wait;
+        res = m_tablero->addDevolucionProductos(f.GetCboValor(ui->cboTableros), f.GetCboValor(ui->cboDepositoDestino), ui->txtNota->text());
+    }
+    // Only an answer above 0 is a stored return; a refusal keeps the lines and says why.
+    if (res < 0) {
+        if (res == -20) MsgBox(QStringLiteral("No tiene permiso para realizar esta operación"), vbCritical);
+        else if (res == -6) MsgBox(QStringLiteral("Se devuelve más de lo entregado para un renglón del tablero"), vbCritical);
+        else MsgBox(QStringLiteral("No se pudo guardar la devolución"), vbCritical);
+    }
+    if (res <= 0) return;
+    f.LimpiaCtlForm(this);
+    initForm();
+    ui->cboTableros->setFocus();
+}
+
+} // namespace qv

@@ -1,0 +1,277 @@
+#include "switchboards/frmTableroPedirProductos.h"
+#include "ui_frmTableroPedirProductos.h"
+
+#include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/Skin.h"
+#include "core/WaitCursor.h"
+#include "core/clsMainFunctions.h"
+#include "reports/frmAppObservacion.h"
+#include "sales/orders/OrderGridModel.h"
+#include "sales/stockpile/StockpileCommon.h"
+#include "stock/ProductSearch.h"
+#include "switchboards/clsAppVentasTablero.h"
+
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+
+namespace qv {
+
+namespace {
+Currency monto(const QLineEdit* box)
+{
+    Currency c;
+    return parseAmount(box->text().trimmed(), &c) ? c : Currency();
+}
+QString texto(Currency c) { return CStr(QVariant::fromValue(c)); }
+Currency celda(const Recordset& rs, int row, const char* field)
+{
+    const QVariant v = rs.at(row, rs.fieldIndex(QLatin1String(field)));
+    if (v.isNull() || !v.isValid()) return Currency();
+    if (v.typeId() == QMetaType::QString) {
+        Currency c;
+        return parseAmount(v.toString(), &c) ? c : Currency();
+    }
+    return Currency::fromVariant(v);
+}
+} // namespace
+
+frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmTableroPedirProductos>())
+{
+    ui->setupUi(this);
+    installEnterAsTab(this);
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtPrecioU), static_cast<QWidget*>(ui->txtparcial),
+                       static_cast<QWidget*>(ui->txtselec), static_cast<QWidget*>(ui->cboProd)})
+        w->setVisible(false);
+    ui->txtCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ui->txtCantidad));
+    connect(ui->txtCantidad, &QLineEdit::editingFinished, this, [this] {
+        if (monto(ui->txtCantidad) < Currency(1)) ui->txtCantidad->setText(QStringLiteral("1"));
+    });
+    acopio::conectarProducto(this, ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd,
+                             [this](const acopio::Producto& p) {
+                                 m_productoId = p.id;
+                                 if (p.id < 0) {
+                                     for (QLineEdit* b : {ui->txtCant, ui->txtProd, ui->txtCod}) b->clear();
+                                     ui->txtPrecioU->setText(QStringLiteral("0"));
+                                     return;
+                                 }
+                                 if (!p.codigo.isEmpty()) ui->txtCod->setText(p.codigo);
+                                 if (!p.nombre.isEmpty()) ui->txtProd->setText(p.nombre.trimmed());
+                                 ui->txtCant->setText(formatNumber(m_tablero->getExistenciaStockTotal(p.id), 2, false));
+                                 ui->txtPrecioU->setText(texto(m_tablero->getPreciosByLista(p.id, m_tablero->cloCatalogoId)));
+                             });
+    // The product search of the purchases' list.
+    stock::attachProductSearchKeys(ui->txtCod, [] { return stock::listaBusquedaCompras(); }, 2);
+    auto boton = [this](QPushButton* b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [f] { runGuarded(f); });
+    };
+    boton(ui->Command4, [this] { tomarTablero(); });
+    boton(ui->cmdAgrContac, [this] { agregar(); });
+    boton(ui->cmdGuardar, [this] { guardar(false); });
+    boton(ui->Command1, [this] { guardar(true); });
+    boton(ui->cmdEliminar, [this] { eliminar(); });
+    boton(ui->cmdLimpiar, [this] {
+        MainFunctions().LimpiaCtlForm(this);
+        initForm();
+    });
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+frmTableroPedirProductos::~frmTableroPedirProductos()
+{
+    for (QObject* c : findChildren<QObject*>()) c->blockSignals(true);
+}
+
+void frmTableroPedirProductos::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_loaded) return;
+    m_loaded = true;
+    runGuarded([this] { initForm(); });
+}
+
+void frmTableroPedirProductos::initForm()
+{
+    WaitCursor wait;
+    applyUserSkin(this);
+    ui->Frame1->setEnabled(true);
+    ui->frmProductos->setEnabled(false);
+    m_tablero = std::make_unique<clsAppVentasTablero>();
+    m_tablero->IniciaGrillaOtrosGastos(ui->DataGrid1);
+    vImporteActual = m_anterior = Currency();
+    m_productoId = 0;
+    ui->txtActual->setText(QStringLiteral("0"));
+    ui->txtLista->clear();
+    ui->txtNota->clear();
+    ui->txtPrecioU->setText(QStringLiteral("0"));
+    MainFunctions().llenacbo(ui->cboTableros, QStringLiteral("getVentasTablerosConfirmados"));
+    m_tablero->IniciaGrillaProductosPedido(ui->grdProductos, 0);
+    ui->cmdEliminar->setVisible(vAccion == 3);
+    for (QWidget* b : {ui->cmdGuardar, ui->Command1, ui->cmdLimpiar}) b->setVisible(vAccion != 3);
+    if (vAccion == 3) {
+        m_tablero->loadPedidoStock(intRemitoId);
+        MainFunctions().setComboBox(ui->cboTableros, m_tablero->talTableroId);
+        ui->txtNota->setPlainText(m_tablero->tddDesc);
+        ui->Frame1->setEnabled(false);
+        ui->frmProductos->setEnabled(false);
+        return;
+    }
+    if (OrderGridModel* m = m_tablero->productosModel()) {
+        m->setCommitCheck([this](int row, const QString&, const QVariant&) {
+            m_anterior = celda(*m_tablero->rsProductos, row, "Pedido");
+            return true;
+        });
+        connect(m, &OrderGridModel::cellCommitted, this,
+                [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
+    }
+}
+
+void frmTableroPedirProductos::tomarTablero()
+{
+    if (!MainFunctions().ValidarCbo(ui->cboTableros, QStringLiteral("Origen"))) {
+        ui->cboTableros->setFocus();
+        return;
+    }
+    WaitCursor wait;
+    const int id = MainFunctions().GetCboValor(ui->cboTableros);
+    m_tablero->load(id);
+    ui->txtLista->setText(m_tablero->cloNombre);
+    m_tablero->IniciaGrillaProductosPedido(ui->grdProductos, id);
+    if (OrderGridModel* m = m_tablero->productosModel()) {
+        m->setCommitCheck([this](int row, const QString&, const QVariant&) {
+            m_anterior = celda(*m_tablero->rsProductos, row, "Pedido");
+            return true;
+        });
+        connect(m, &OrderGridModel::cellCommitted, this,
+                [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
+    }
+    ui->Frame1->setEnabled(false);
+    ui->frmProductos->setEnabled(true);
+    ui->txtCod->setFocus();
+    ui->txtSubTotalParcial->setText(texto(m_tablero->dblSubTotalParcial));
+    ui->txtPresupuestado->setText(texto(m_tablero->talImporteSinIva));
+    setTotales();
+}
+
+void frmTableroPedirProductos::agregar()
+{
+    if (m_productoId <= 0) return;
+    if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    const double cant = monto(ui->txtCantidad).toDouble();
+    Recordset& rs = *m_tablero->rsProductos;
+    const int linea = m_tablero->getExistProducByProdId(m_productoId);
+    bool fuera = linea == 0;
+    if (!fuera) {
+        const int r = rs.AbsolutePosition();
+        m_anterior = celda(rs, r, "Pedido");
+        // Beyond what is left of the job's line: the whole quantity goes outside the job.
+        if (celda(rs, r, "Entregado") + Currency::fromDouble(cant) > celda(rs, r, "Cant.")) fuera = true;
+        else m_tablero->addProductoPedido(linea, m_productoId, ui->txtCod->text(), ui->txtProd->text(), cant, QString(), monto(ui->txtPrecioU));
+    }
+    if (fuera) {
+        m_anterior = Currency();
+        m_tablero->addProductoPedido(0, m_productoId, ui->txtCod->text(), ui->txtProd->text(), cant, QString(), monto(ui->txtPrecioU));
+    }
+    calculaTotalRenglon(rs.AbsolutePosition());
+    limpiarProducto();
+}
+
+void frmTableroPedirProductos::limpiarProducto()
+{
+    for (QLineEdit* b : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtCantidad}) b->clear();
+    for (QLineEdit* b : {ui->txtPrecioU, ui->txtCant, ui->txtStockTotal}) b->setText(QStringLiteral("0"));
+    ui->cboProd->setCurrentItem(nullptr);
+    ui->cboProd->setVisible(false);
+    ui->txtProd->setText(ui->txtparcial->text());
+    ui->txtCod->setFocus();
+}
+
+void frmTableroPedirProductos::celdaEditada(int row, const QString& field)
+{
+    if (field != QStringLiteral("Pedido")) return;
+    Recordset& rs = *m_tablero->rsProductos;
+    const int c = rs.fieldIndex(field);
+    const QVariant v = rs.at(row, c);
+    Currency pedido;
+    if (v.typeId() == QMetaType::QString && !parseAmount(v.toString(), &pedido)) rs.setAt(row, c, QVariant::fromValue(Currency()));
+    // A line outside the job has no job quantity to check against.
+    const bool delTablero = CLng(rs.at(row, rs.fieldIndex(QStringLiteral("ID")))) != 0;
+    if (delTablero && celda(rs, row, "Entregado") + celda(rs, row, "Pedido") > celda(rs, row, "Cant.")) {
+        rs.setAt(row, c, QVariant::fromValue(Currency()));
+        MsgBox(QStringLiteral("Cantidad insuficiente"), vbCritical);
+    }
+    if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+    calculaTotalRenglon(row);
+}
+
+void frmTableroPedirProductos::calculaTotalRenglon(int row)
+{
+    const Recordset& rs = *m_tablero->rsProductos;
+    if (row >= 0 && row < rs.RecordCount()) {
+        const Currency precio = celda(rs, row, "Precio U");
+        vImporteActual = vImporteActual - precio * m_anterior + precio * celda(rs, row, "Pedido");
+    }
+    m_anterior = Currency();
+    ui->txtActual->setText(texto(vImporteActual));
+    setTotales();
+}
+
+void frmTableroPedirProductos::setTotales()
+{
+    ui->txtDisponible->setText(texto(m_tablero->talImporteSinIva - m_tablero->dblSubTotalParcial - monto(ui->txtActual)));
+}
+
+void frmTableroPedirProductos::guardar(bool imprimir)
+{
+    if (m_tablero->getProductosCount() == 0) {
+        MsgBox(QStringLiteral("Debe ingresar un articulo al remito"), vbInformation);
+        return;
+    }
+    if (!MainFunctions().ValidarCbo(ui->cboTableros, QStringLiteral("tablero"))) {
+        ui->cboTableros->setFocus();
+        return;
+    }
+    int autorizar = 0;
+    QString motivo;
+    if (monto(ui->txtDisponible) < Currency()) {
+        autorizar = 1;
+        reports::NoteRequest q;
+        q.opener = this;
+        const auto r = reports::askNote(q);
+        if (r.boolExito) motivo = r.strMsg;
+    }
+    int res = 0;
+    {
+        WaitCursor wait;
+        res = m_tablero->addPedidoProductos(MainFunctions().GetCboValor(ui->cboTableros), ui->txtNota->toPlainText(), autorizar, motivo);
+    }
+    if (res <= 0) return; // the object said why; the request stays on the window
+    if (imprimir) {
+        close();
+        acopio::imprimir(res, QStringLiteral("rptTablerosPedidoProductos.rpt"), QStringLiteral("Pedido de Productos"));
+        return;
+    }
+    MainFunctions().LimpiaCtlForm(this);
+    initForm();
+    ui->cboTableros->setFocus();
+}
+
+void frmTableroPedirProductos::eliminar()
+{
+    bool ok = false;
+    {
+        WaitCursor wait;
+        ok = m_tablero->deletePedidoStock(intRemitoId);
+    }
+    // A request with deliveries is not deleted: say so rather than report a deletion.
+    if (!ok) {
+        MsgBox(QStringLiteral("El pedido ya tiene entregas y no se puede eliminar"), vbExclamation);
+        return;
+    }
+    MsgBox(QStringLiteral("El remito se eliminó correctamente"), vbInformation);
+    close();
+}
+
+} // namespace qv

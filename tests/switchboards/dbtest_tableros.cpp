@@ -1,0 +1,1125 @@
+// The switchboard job object and its procedures against the server: the two list texts byte for
+// byte, a job stored and reloaded unchanged, edited, deleted, confirmed into one invoice of
+// product 2 (and what a refused confirmation leaves), the menu rights, the profitability table,
+// the repricing, and saving and reloading a 200-line job against the clock.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/modConect.h"
+#include "reports/ReportRuntime.h"
+#include "switchboards/SwitchboardMath.h"
+#include "switchboards/clsAppVentasTablero.h"
+#include "switchboards/frmTableroBuscar.h"
+#include "switchboards/frmTableroCargar.h"
+#include "switchboards/frmTableroAutorizarProductos.h"
+#include <QListWidget>
+#include "switchboards/frmTableroDevolverProductos.h"
+#include "switchboards/frmTableroBuscarPedido.h"
+#include "switchboards/frmTableroPedirProductos.h"
+#include "reports/frmAppObservacion.h"
+#include "switchboards/frmTableroRentabilidad.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
+const QString kClave = QStringLiteral("clave");
+const int kCliente = 60;
+
+// A line as the entry window hands it over, priced from list 1 with VAT 21 %.
+void linea(clsAppVentasTablero& t, int prod, Currency pu, double cant, Currency dto = {}, Currency rec = {})
+{
+    const auto l = SwitchboardMath::linea(pu, dto, rec, Currency(21), cant, 2);
+    t.addProducto(prod, cant, QStringLiteral("ZZ%1").arg(prod), pu, dto, rec, l.puConDto, l.total, Currency(21), l.impIva,
+                  l.puConIva, l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
+}
+
+int guardar(clsAppVentasTablero& t, const QString& nombre = QStringLiteral("Tablero TGBT"))
+{
+    return t.addPresupuesto(kCliente, QDate::currentDate(), QDate(2026, 12, 30), QStringLiteral("nota"), t.talImporteSinIva, {},
+                            t.talImporteSinIva, t.talImporteIva, t.talImporteTotal, 1, 2, QString(), nombre, t.talImporteManoObra);
+}
+
+// A job of two lines (product 1: 2 x 100; product 3: 4 x 12,5) and two other costs.
+int jobTipico()
+{
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductos(nullptr);
+    t.IniciaGrillaOtrosGastos(nullptr);
+    linea(t, 1, C("100"), 2);
+    linea(t, 3, C("12.5"), 4);
+    t.addOtrosGastos(QStringLiteral("Mano de obra"), C("1000"));
+    t.addOtrosGastos(QStringLiteral("Flete"), C("250.75"));
+    return guardar(t);
+}
+
+// The job as the entry window reopens it.
+void abrir(clsAppVentasTablero& t, int id)
+{
+    t.IniciaGrillaProductos(nullptr);
+    t.IniciaGrillaOtrosGastos(nullptr);
+    ASSERT_TRUE(t.load(id));
+    t.setPedido(id, t.cloCatalogoId);
+}
+
+// Opens a shipped report as the report window does, from branch 1's folder, and counts its rows.
+int filasDelReporte(const QString& file, int id)
+{
+    QFile pw(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
+    pw.open(QIODevice::ReadOnly);
+    reports::setReportPassword(QString::fromUtf8(pw.readAll()).trimmed());
+    reports::ReportRequest r;
+    r.folder = QStringLiteral("reportes1/");
+    r.file = file;
+    r.parameters = {{QStringLiteral("intPedidoId"), id}};
+    reports::DbReportSource source;
+    const QString key = reports::newSessionKey();
+    auto doc = reports::openReport(r, source, key);
+    EXPECT_GE(doc->pageCount(), 1);
+    const int rows = doc->rowCount();
+    reports::clearSession(key);
+    return rows;
+}
+
+int estado(int id) { return scalar(QStringLiteral("SELECT tesTableroEstadoId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt(); }
+int facturas() { return scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt(); }
+
+class Tableros : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        const int admin = TestDb::createLogin(QStringLiteral("qvt_tab_admin"), kClave, {QStringLiteral("Administrador")});
+        // Invoice type 1 for the entry window's confirmation list.
+        exec(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1)"), {admin});
+        exec(QStringLiteral("INSERT IGNORE INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (1, 1)"));
+        TestDb::createLogin(QStringLiteral("qvt_tab_nadie"), kClave, {});
+        // May invoice but not confirm jobs.
+        exec(QStringLiteral("INSERT INTO vel_roles (rolNombre) VALUES ('qvt facturador')"));
+        exec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
+                            "WHERE m.menNombreCodigo = 'mnVentasFacturasCargar' AND r.rolNombre = 'qvt facturador'"));
+        TestDb::createLogin(QStringLiteral("qvt_tab_fact"), kClave, {QStringLiteral("qvt facturador")});
+        // May request materials and open the decisions window, but is no supervisor.
+        exec(QStringLiteral("INSERT INTO vel_roles (rolNombre) VALUES ('qvt pañolero')"));
+        exec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
+                            "WHERE m.menNombreCodigo IN ('mnVentasTablerosSolicitarProd', 'mnVentasTablerosAutorizarProd') "
+                            "AND r.rolNombre = 'qvt pañolero'"));
+        TestDb::createLogin(QStringLiteral("qvt_tab_panol"), kClave, {QStringLiteral("qvt pañolero")});
+        exec(QStringLiteral("INSERT IGNORE INTO vel_depositos (depDepositoId, depNombre, sucSucursalId) VALUES (2, 'Obra', 1)"));
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                            "VALUES (?, 'ELECTRICIDAD DEL SUR', 1, 80, 1, 1, 2, 1, 1, 3)"),
+             {kCliente});
+        exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
+                            "eprEstadoProductoId, prdIva) VALUES (3, 'TB', 3, '  TERMICA 2X10  ', 1, 1, 1) "
+                            "ON DUPLICATE KEY UPDATE prdNombre = VALUES(prdNombre)"));
+        // List 1 with a surcharge of 30: product 1 at 100 (margin 30), product 3 at 12,5 (margin 40);
+        // list 2: product 1 at 120 (margin 20) only.
+        exec(QStringLiteral("UPDATE vel_catalogo SET cloRecargo = 30 WHERE cloCatalogoId = 1"));
+        exec(QStringLiteral("INSERT IGNORE INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA DOS')"));
+        exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES "
+                            "(1, 1, 100, 30), (1, 2, 10, 0), (1, 3, 12.5, 40), (2, 1, 120, 20)"));
+    }
+    void SetUp() override
+    {
+        TestDb::connectAs(QStringLiteral("qvt_tab_admin"), kClave);
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().MinimumProfit = Currency();
+        exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (2, 1, 100) "
+                            "ON DUPLICATE KEY UPDATE stoCantidad = 100"));
+    }
+    qvtest::MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(Tableros, LineAndOtherCostTextsAreWrittenByteForByte)
+{
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductos(nullptr);
+    t.IniciaGrillaOtrosGastos(nullptr);
+    EXPECT_EQ(t.getRenglonesToXML(), QStringLiteral("<ROOT></ROOT>"));
+    EXPECT_EQ(t.getRenglonesOtrosToXML(), QStringLiteral("<ROOT></ROOT>"));
+    linea(t, 1, C("1234.5"), 2.5, Currency(10), Currency(5));
+    t.addOtrosGastos(QStringLiteral("M.O. 3,5 hs & \"extra\""), C("1500.50"));
+    t.addOtrosGastos(QStringLiteral("Flete"), C("1500"));
+    EXPECT_EQ(t.getRenglonesToXML(),
+              QStringLiteral("<ROOT><File  ProductoID=\"1\" Cantidad=\"2.5\" PrecioU=\"1234.5\" Dto=\"10\" PrecioConDto=\"1166.6\" "
+                             "IVA=\"21\" ImpIva=\"244.99\" PrecioUConIva=\"1411.59\" STotalSinIVA=\"2916.5\" TotalIva=\"612.47\" "
+                             "TOTAL=\"3528.97\" PrecioCompra=\"100\" RentDeseada=\"30\" Rec=\"5\" NroRec=\"1\" "
+                             "ofpOfertaProductoId=\"0\"/></ROOT>"));
+    // A point in a description is dropped and a comma becomes a point; reserved characters escaped.
+    EXPECT_EQ(t.getRenglonesOtrosToXML(),
+              QStringLiteral("<ROOT><File  torDesc=\"MO 3.5 hs &amp; &quot;extra&quot;\" torImporte=\"1500.5\"/>"
+                             "<File  torDesc=\"Flete\" torImporte=\"1500\"/></ROOT>"));
+    EXPECT_EQ(t.talImporteManoObra, C("3000.5"));
+}
+
+TEST_F(Tableros, LinesKeepTheirNumbersCostsAndRunningTotals)
+{
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductos(nullptr);
+    linea(t, 1, C("100"), 2);
+    linea(t, 3, C("12.5"), 4);
+    linea(t, 1, C("100"), 1);
+    linea(t, 999999, C("5"), 1); // a product that does not exist adds nothing
+    ASSERT_EQ(t.getProductosCount(), 3);
+    const Recordset& rs = *t.rsProductos;
+    EXPECT_EQ(rs.value(QStringLiteral("Nro.")).toInt(), 3);
+    EXPECT_EQ(rs.at(1, rs.fieldIndex(QStringLiteral("Descripcion"))).toString(), QStringLiteral("TERMICA 2X10"));
+    EXPECT_EQ(rs.at(1, rs.fieldIndex(QStringLiteral("PrecioCompraUnitario"))).value<Currency>(), C("12.5"));
+    EXPECT_EQ(rs.at(1, rs.fieldIndex(QStringLiteral("PrecioCompra"))).value<Currency>(), C("50"));
+    EXPECT_EQ(t.talImporteSinIva, C("350"));
+    EXPECT_EQ(t.talImporteIva, C("73.5"));
+    EXPECT_EQ(t.dblMontoCompra, C("350"));
+    EXPECT_EQ(t.dblSumaRent, C("100"));
+    EXPECT_EQ(t.dblPorcRent, C("33.3333"));
+    // Removing the second line (the caller removes the row afterwards).
+    t.rsProductos->Move(1);
+    t.delProducto();
+    t.rsProductos->removeRow(1);
+    EXPECT_EQ(t.talImporteSinIva, C("300"));
+    EXPECT_EQ(t.dblPorcRent, C("30"));
+    // Renumbering after the first line was typed as 5.
+    t.rsProductos->setAt(0, t.rsProductos->fieldIndex(QStringLiteral("Nro.")), 5);
+    t.reenumerarRenglones(true);
+    EXPECT_EQ(t.rsProductos->at(0, t.rsProductos->fieldIndex(QStringLiteral("Cant."))).toDouble(), 1.0);
+    EXPECT_EQ(t.rsProductos->at(1, t.rsProductos->fieldIndex(QStringLiteral("Nro."))).toInt(), 2);
+    // The salesman's minimum caps the wanted profit of a new line.
+    SessionSettings().MinimumProfit = Currency(15);
+    linea(t, 3, C("12.5"), 1);
+    EXPECT_EQ(t.rsProductos->value(QStringLiteral("RentDeseada")).value<Currency>(), C("15"));
+}
+
+TEST_F(Tableros, StoredJobReloadsUnchangedAndEditsReplaceLinesAndCosts)
+{
+    const int id = jobTipico();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(estado(id), 1);
+    EXPECT_EQ(filasDelReporte(QStringLiteral("rptTablerosTablero.rpt"), id), 2);
+    clsAppVentasTablero t;
+    abrir(t, id);
+    EXPECT_EQ(t.cliClienteId, kCliente);
+    EXPECT_EQ(t.cliNombre, QStringLiteral("ELECTRICIDAD DEL SUR"));
+    EXPECT_EQ(t.talNombre, QStringLiteral("Tablero TGBT"));
+    EXPECT_EQ(t.talFechaEntrega, QDate(2026, 12, 30));
+    EXPECT_EQ(t.cloCatalogoId, 1);
+    EXPECT_EQ(t.cloRecargo, C("30"));
+    EXPECT_EQ(t.venVendedorId, 2);
+    EXPECT_EQ(t.talImporteManoObra, C("1250.75"));
+    EXPECT_EQ(t.rsOtrosGastos->RecordCount(), 2);
+    EXPECT_EQ(t.getProductosCount(), 2);
+    EXPECT_EQ(t.talImporteSinIva, C("250"));
+    EXPECT_EQ(t.talImporteTotal, C("302.5"));
+    EXPECT_EQ(t.dblMontoCompra, C("250"));
+    // A second load does not count the other costs twice.
+    t.load(id);
+    EXPECT_EQ(t.rsOtrosGastos->RecordCount(), 2);
+    EXPECT_EQ(t.talImporteManoObra, C("1250.75"));
+
+    // Reloaded and saved again, the texts are what was first sent.
+    clsAppVentasTablero orig;
+    orig.IniciaGrillaProductos(nullptr);
+    linea(orig, 1, C("100"), 2);
+    linea(orig, 3, C("12.5"), 4);
+    EXPECT_EQ(t.getRenglonesToXML(), orig.getRenglonesToXML());
+
+    // The edit: one more line, one cost less; the salesman sent 0 keeps the stored one.
+    linea(t, 1, C("100"), 1);
+    t.rsOtrosGastos->Move(1);
+    t.deleteOtrosGastos();
+    t.rsOtrosGastos->removeRow(1);
+    EXPECT_EQ(t.updatePresupuesto(id, kCliente, QDate::currentDate(), QDate(2026, 12, 30), QStringLiteral("editada"),
+                                  t.talImporteSinIva, {}, t.talImporteSinIva, t.talImporteIva, t.talImporteTotal, 1, 0, QString(),
+                                  t.talNombre, t.talImporteManoObra),
+              id);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablerorenglon WHERE talTableroId = ?"), {id}).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablerootrosgastos WHERE talTableroId = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT talImporteManoObra FROM vel_tablero WHERE talTableroId = ?"), {id}).toString(),
+              QStringLiteral("1000.0000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT venVendedorId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt(), 2);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Tableros, ConfirmationIssuesOneInvoiceOfProductTwoOnce)
+{
+    const int id = jobTipico();
+    ASSERT_GT(id, 0);
+    const int antes = facturas();
+    clsAppVentasTablero t;
+    abrir(t, id);
+    ASSERT_EQ(t.setPresupuestoToPedido(id, 1, 1), id);
+    EXPECT_EQ(estado(id), 2);
+    EXPECT_EQ(facturas(), antes + 1);
+    const int fac = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt();
+    ASSERT_GT(fac, 0);
+    // One line: product 2, quantity 1, at 250 + 1250,75 + 30 % of 1250,75 = 1875,975.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 2);
+    EXPECT_EQ(C(scalar(QStringLiteral("SELECT rfvPrecioUnitario FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac})
+                    .toString().toLatin1().constData()),
+              C("1875.975"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Confirmed: it cannot be confirmed, edited or deleted again, and nothing more is invoiced.
+    EXPECT_EQ(t.setPresupuestoToPedido(id, 1, 1), -2);
+    EXPECT_EQ(facturas(), antes + 1);
+    EXPECT_EQ(t.updatePresupuesto(id, kCliente, {}, QDate(2026, 12, 30), {}, t.talImporteSinIva, {}, {}, t.talImporteIva,
+                                  t.talImporteTotal, 1, 2, {}, t.talNombre, t.talImporteManoObra),
+              -4);
+    EXPECT_EQ(t.deleteTablero(id), -1);
+    EXPECT_EQ(estado(id), 2);
+}
+
+TEST_F(Tableros, RefusedMarkingLeavesNoInvoice)
+{
+    const int id = jobTipico();
+    ASSERT_GT(id, 0);
+    const int antes = facturas();
+    TestDb::connectAs(QStringLiteral("qvt_tab_fact"), kClave); // may invoice, may not confirm jobs
+    clsAppVentasTablero t;
+    abrir(t, id);
+    EXPECT_EQ(t.setPresupuestoToPedido(id, 1, 1), -20);
+    EXPECT_EQ(facturas(), antes);
+    EXPECT_EQ(estado(id), 1);
+}
+
+TEST_F(Tableros, EveryChangeNeedsItsMenuCode)
+{
+    const int id = jobTipico();
+    ASSERT_GT(id, 0);
+    TestDb::connectAs(QStringLiteral("qvt_tab_nadie"), kClave);
+    clsAppVentasTablero t;
+    abrir(t, id);
+    EXPECT_EQ(guardar(t), -20);
+    EXPECT_EQ(t.updatePresupuesto(id, kCliente, {}, QDate(2026, 12, 30), {}, {}, {}, {}, {}, {}, 1, 2, {}, t.talNombre, {}), -20);
+    EXPECT_EQ(t.deleteTablero(id), -20);
+    EXPECT_EQ(estado(id), 1);
+    TestDb::connectAs(QStringLiteral("qvt_tab_admin"), kClave);
+    EXPECT_EQ(t.deleteTablero(id), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt(), 0);
+}
+
+TEST_F(Tableros, ProfitabilityTableSetsTheUsedQuantityAgainstTheSale)
+{
+    const int id = jobTipico();
+    ASSERT_GT(id, 0);
+    // Product 1's line (200) had 2 units requested at cost 30; product 3's line (50) none.
+    exec(QStringLiteral("UPDATE vel_tablerorenglon SET talCantPedida = 2, talCosto = 30 WHERE talTableroId = ? AND prdProductoId = 1"),
+         {id});
+    clsAppVentasTablero t;
+    t.IniciaGrillaOtrosGastos(nullptr);
+    t.load(id);
+    t.IniciaGrillaProductosRentabilidad(nullptr, id);
+    const Recordset& rs = *t.rsProductos;
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.fieldCount(), 25);
+    EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("Costo T."))).value<Currency>(), C("60"));
+    EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("Rent."))).toString(), QStringLiteral("70,00"));
+    EXPECT_EQ(rs.at(1, rs.fieldIndex(QStringLiteral("Rent."))).toString(), QStringLiteral("100,00"));
+    EXPECT_EQ(t.talImporteSinIva, C("250"));
+    EXPECT_EQ(t.dblMontoCompra, C("60"));
+    EXPECT_EQ(t.dblPorcRent, C("76"));
+    EXPECT_EQ(t.dblSumaRent, C("170"));
+    EXPECT_TRUE(t.talImporteManoObra.isZero());
+    // A corrected unit cost, as the view writes it, then the job figures again.
+    t.rsProductos->setAt(0, rs.fieldIndex(QStringLiteral("Costo T.")), QVariant::fromValue(C("160")));
+    t.rsProductos->setAt(0, rs.fieldIndex(QStringLiteral("Rent.")), QStringLiteral("20,00"));
+    t.calcularRentabilidad();
+    EXPECT_EQ(t.dblMontoCompra, C("160"));
+    EXPECT_EQ(t.dblPorcRent, C("36"));
+    EXPECT_TRUE(t.getRentabilidadSuperada());
+}
+
+TEST_F(Tableros, ChangingTheListRepricesEveryLineAndItsUnitCost)
+{
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductos(nullptr);
+    linea(t, 1, C("100"), 2, Currency(10), Currency(5));
+    linea(t, 3, C("12.5"), 4);
+    t.cambiarLista(2);
+    const Recordset& rs = *t.rsProductos;
+    EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PU"))).value<Currency>(), C("120"));
+    EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PU Con Dto."))).value<Currency>(), C("108"));
+    EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PrecioCompraUnitario"))).value<Currency>(), C("120"));
+    EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PrecioCompra"))).value<Currency>(), C("240"));
+    // Product 3 is not in list 2: its cost and wanted profit become 0.
+    EXPECT_TRUE(rs.at(1, rs.fieldIndex(QStringLiteral("PrecioCompra"))).value<Currency>().isZero());
+    EXPECT_TRUE(rs.at(1, rs.fieldIndex(QStringLiteral("RentDeseada"))).value<Currency>().isZero());
+    EXPECT_EQ(t.talImporteSinIva, C("216"));
+    EXPECT_EQ(t.dblPorcRent, C("10"));
+}
+
+TEST_F(Tableros, SearchesListPendingJobsForTheActionsThatChangeThem)
+{
+    const int pendiente = jobTipico();
+    const int confirmado = jobTipico();
+    exec(QStringLiteral("UPDATE vel_tablero SET tesTableroEstadoId = 2 WHERE talTableroId = ?"), {confirmado});
+    clsAppVentasTablero t;
+    QTreeWidget lst;
+    t.IniciaListaPresupuesto(&lst);
+    auto ids = [&] {
+        QList<int> out;
+        for (int i = 0; i < lst.topLevelItemCount(); ++i) out << lst.topLevelItem(i)->text(0).toInt();
+        return out;
+    };
+    t.setGrillaBuscarUltimas(kCliente, 300, 7, 0, &lst);
+    EXPECT_TRUE(ids().contains(pendiente));
+    EXPECT_FALSE(ids().contains(confirmado));
+    EXPECT_EQ(lst.topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("NP-%1").arg(ids().first()));
+    t.setGrillaBuscarPorNumero(0, confirmado, confirmado, 8, 0, &lst);
+    EXPECT_EQ(ids(), QList<int>{confirmado});
+    t.setGrillaBuscarPorUsuario(0, QStringLiteral("qvt_tab_admin"), 4, 0, &lst);
+    EXPECT_TRUE(ids().contains(pendiente) && ids().contains(confirmado));
+    t.setGrillaBuscarFechas(0, QDate::currentDate(), QDate::currentDate(), 2, 0, 0, &lst);
+    EXPECT_TRUE(ids().contains(pendiente));
+    EXPECT_FALSE(ids().contains(confirmado));
+}
+
+TEST_F(Tableros, TwoHundredLineJobSavesAndReloadsQuickly)
+{
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductos(nullptr);
+    t.IniciaGrillaOtrosGastos(nullptr);
+    for (int i = 0; i < 200; ++i) linea(t, i % 2 == 0 ? 1 : 3, C("12.5"), 1 + i % 7);
+    t.addOtrosGastos(QStringLiteral("Mano de obra"), C("1000"));
+    QElapsedTimer clock;
+    clock.start();
+    const int id = guardar(t);
+    const qint64 guardado = clock.elapsed();
+    ASSERT_GT(id, 0);
+    clock.restart();
+    clsAppVentasTablero r;
+    abrir(r, id);
+    const qint64 cargado = clock.elapsed();
+    EXPECT_EQ(r.getProductosCount(), 200);
+    EXPECT_EQ(r.talImporteSinIva, t.talImporteSinIva);
+    std::printf("200-line job: save %lld ms, reload %lld ms\n", static_cast<long long>(guardado), static_cast<long long>(cargado));
+    EXPECT_LT(guardado, 300);
+    EXPECT_LT(cargado, 300);
+}
+
+namespace {
+
+// A confirmed job of two lines: product 1, 2 x 100 (line a) and product 3, 4 x 12,5 (line b).
+int jobConfirmado()
+{
+    const int id = jobTipico();
+    exec(QStringLiteral("UPDATE vel_tablero SET tesTableroEstadoId = 2 WHERE talTableroId = ?"), {id});
+    return id;
+}
+int lineaDe(int job, int prod)
+{
+    return scalar(QStringLiteral("SELECT talTableroRenglonId FROM vel_tablerorenglon WHERE talTableroId = ? AND prdProductoId = ?"),
+                  {job, prod}).toInt();
+}
+Currency pedida(int linea)
+{
+    return CCur(scalar(QStringLiteral("SELECT talCantPedida FROM vel_tablerorenglon WHERE talTableroRenglonId = ?"), {linea}));
+}
+// The job view with the given quantities asked of the job's products.
+int pedir(clsAppVentasTablero& t, int job, const QList<QPair<int, double>>& cantidades, int autorizar = 0)
+{
+    t.IniciaGrillaProductosPedido(nullptr, job);
+    for (const auto& [prod, cant] : cantidades) {
+        const int linea = t.getExistProducByProdId(prod);
+        t.addProductoPedido(linea, prod, QString(), QString(), cant, QString(), {});
+    }
+    return t.addPedidoProductos(job, QStringLiteral("para obra"), autorizar, autorizar ? QStringLiteral("faltó material") : QString());
+}
+QList<int> decisiones(int pedido)
+{
+    QList<int> out;
+    const Recordset rs = TestDb::admin().query(
+        QStringLiteral("SELECT trpAutorizado FROM vel_tableropedidorenglon WHERE tddTableroPedidoId = ? ORDER BY trpTableroRengPedidoId"),
+        {pedido});
+    for (int r = 0; r < rs.RecordCount(); ++r) out << rs.at(r, 0).toInt();
+    return out;
+}
+
+} // namespace
+
+TEST_F(Tableros, RequestWithinTheJobIsTakenAndRaisesTheRequestedQuantity)
+{
+    const int job = jobConfirmado();
+    const int a = lineaDe(job, 1), b = lineaDe(job, 3);
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductosPedido(nullptr, job);
+    EXPECT_EQ(t.dblSubTotalPresupuestado, C("250"));
+    EXPECT_TRUE(t.dblSubTotalParcial.isZero());
+    // Asking beyond what is left of a line is refused in the grid; asking again replaces.
+    t.getExistProducByProdId(1);
+    t.addProductoPedido(a, 1, {}, {}, 3, {}, {});
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Cantidad insuficiente"));
+    t.addProductoPedido(a, 1, {}, {}, 1, {}, {});
+    t.addProductoPedido(a, 1, {}, {}, 1.5, {}, {});
+    EXPECT_EQ(t.getRenglonesPedidoToXML(),
+              QStringLiteral("<ROOT><File  pprdProductoId=\"1\" ptalTableroRenglonId=\"%1\" ptrpCant=\"1.5\" ptrpMotivo=\"\"/></ROOT>").arg(a));
+    clsAppVentasTablero viejo; // a second workstation's view, read before the first request
+    viejo.IniciaGrillaProductosPedido(nullptr, job);
+    const int pedido = t.addPedidoProductos(job, QStringLiteral("primera"), 0, QString());
+    ASSERT_GT(pedido, 0);
+    EXPECT_EQ(pedida(a), C("1.5"));
+    EXPECT_TRUE(pedida(b).isZero());
+    EXPECT_EQ(decisiones(pedido), QList<int>{1});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tddAutorizar FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {pedido}).toInt(), 0);
+
+    // The server refuses what the grid would have let through from a stale view.
+    viejo.getExistProducByProdId(1);
+    viejo.addProductoPedido(a, 1, {}, {}, 1, {}, {});
+    EXPECT_EQ(viejo.addPedidoProductos(job, QString(), 0, QString()), -3);
+    EXPECT_EQ(pedida(a), C("1.5"));
+    // Only for a confirmed job.
+    const int pendiente = jobTipico();
+    clsAppVentasTablero otro;
+    EXPECT_EQ(pedir(otro, pendiente, {{1, 1}}), -1);
+
+    // The request view, and its deletion before anything is delivered gives the quantity back.
+    clsAppVentasTablero v;
+    v.IniciaGrillaProductosPedido(nullptr, 0);
+    v.loadPedidoStock(pedido);
+    EXPECT_EQ(v.tddDesc, QStringLiteral("primera"));
+    EXPECT_EQ(v.talTableroId, job);
+    ASSERT_EQ(v.getRSProductos()->RecordCount(), 1);
+    TestDb::connectAs(QStringLiteral("qvt_tab_panol"), kClave);
+    EXPECT_FALSE(v.deletePedidoStock(pedido)); // no right to delete requests
+    TestDb::connectAs(QStringLiteral("qvt_tab_admin"), kClave);
+    exec(QStringLiteral("UPDATE vel_tableropedidorenglon SET trpCantEntregada = 1 WHERE tddTableroPedidoId = ?"), {pedido});
+    EXPECT_FALSE(v.deletePedidoStock(pedido)); // delivered: it stays
+    exec(QStringLiteral("UPDATE vel_tableropedidorenglon SET trpCantEntregada = 0 WHERE tddTableroPedidoId = ?"), {pedido});
+    EXPECT_TRUE(v.deletePedidoStock(pedido));
+    EXPECT_TRUE(pedida(a).isZero());
+}
+
+TEST_F(Tableros, RequestBeyondTheJobsAmountIsHeldUntilASupervisorDecides)
+{
+    const int job = jobConfirmado();
+    const int b = lineaDe(job, 3);
+    // A product outside the job waits for a decision even in a request within the amount.
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductosPedido(nullptr, job);
+    t.getExistProducByProdId(3);
+    t.addProductoPedido(b, 3, {}, {}, 2, {}, {});
+    t.addProductoPedido(0, 2, QStringLiteral("VARIOS"), QStringLiteral("Varios"), 1, QStringLiteral("faltante"), C("10"));
+    const int p1 = t.addPedidoProductos(job, {}, 0, {});
+    ASSERT_GT(p1, 0);
+    EXPECT_EQ(decisiones(p1), (QList<int>{1, 0}));
+
+    // The whole job's materials again, valued at the job's prices beyond its net amount: held
+    // although the window did not ask for it, every line awaiting a decision.
+    clsAppVentasTablero u;
+    const int p2 = pedir(u, job, {{1, 2}, {3, 2}});
+    ASSERT_GT(p2, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tddAutorizar FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {p2}).toInt(), 1);
+    EXPECT_EQ(decisiones(p2), (QList<int>{0, 0}));
+    EXPECT_EQ(pedida(b), C("4"));
+    EXPECT_EQ(filasDelReporte(QStringLiteral("rptTablerosPedidoProductos.rpt"), p2), 2);
+
+    // A non-supervisor cannot decide, whatever menu code he holds.
+    TestDb::connectAs(QStringLiteral("qvt_tab_panol"), kClave);
+    clsAppVentasTablero d;
+    d.IniciaGrillaProductosAutorizar(nullptr);
+    ASSERT_EQ(d.rsProductos->RecordCount(), 3);
+    for (int r = 0; r < 3; ++r) d.rsProductos->setAt(r, d.rsProductos->fieldIndex(QStringLiteral("AutorizarId")), r == 2 ? 2 : 1);
+    EXPECT_EQ(CLng(d.setProductosAutorizar()), -20);
+    EXPECT_EQ(decisiones(p2), (QList<int>{0, 0}));
+    // The supervisor authorises the outside product and the first held line and rejects the
+    // second, whose quantity goes back to its job line; who decided is kept.
+    TestDb::connectAs(QStringLiteral("qvt_tab_admin"), kClave);
+    EXPECT_EQ(CLng(d.setProductosAutorizar()), 3);
+    EXPECT_EQ(decisiones(p1), (QList<int>{1, 1}));
+    EXPECT_EQ(decisiones(p2), (QList<int>{1, 2}));
+    EXPECT_EQ(pedida(b), C("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tableropedidorenglon WHERE tddTableroPedidoId = ? AND "
+                                    "trpDecidioUsuario = 'qvt_tab_admin'"),
+                     {p2}).toInt(),
+              2);
+    // Decided lines are not decided again.
+    EXPECT_EQ(CLng(d.setProductosAutorizar()), 0);
+}
+
+TEST_F(Tableros, TwoWorkstationsAskingALinesLastUnitsGetThemOnce)
+{
+    const int job = jobConfirmado();
+    const int a = lineaDe(job, 1);
+    TestDb::setConnectionSettings(QStringLiteral("qvt_tab_admin"), kClave);
+    const ConnectionSettingsType ajustes = ConnectionSettings();
+    const QString xml = QStringLiteral("<ROOT><File  pprdProductoId=\"1\" ptalTableroRenglonId=\"%1\" ptrpCant=\"2\" ptrpMotivo=\"\"/></ROOT>")
+                            .arg(a);
+    auto intento = [&](int* resultado) {
+        try {
+            Connection c;
+            c.open(ajustes);
+            *resultado = c.callRecordset(QStringLiteral("addTableroPedidoStock"), {job, QString(), xml, 0, QString()}).at(0, 0).toInt();
+        } catch (...) {
+            *resultado = -999;
+        }
+    };
+    int x = 0, y = 0;
+    std::thread t1(intento, &x), t2(intento, &y);
+    t1.join();
+    t2.join();
+    EXPECT_TRUE((x > 0 && y == -3) || (y > 0 && x == -3)) << x << " " << y;
+    EXPECT_EQ(pedida(a), C("2"));
+}
+
+TEST_F(Tableros, ReturnsGiveBackNoMoreThanWasDeliveredForTheLine)
+{
+    const int job = jobConfirmado();
+    const int a = lineaDe(job, 1);
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+    exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 2, 10), (1, 1, 0) "
+                        "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
+    clsAppVentasTablero t;
+    ASSERT_GT(pedir(t, job, {{1, 2}}), 0);
+    // Two units delivered against the request.
+    exec(QStringLiteral("UPDATE vel_tableropedidorenglon SET trpCantEntregada = 2 WHERE talTableroRenglonId = ?"), {a});
+    // The return window types the quantity into "Pedido" of the job view.
+    clsAppVentasTablero d;
+    d.IniciaGrillaProductosPedido(nullptr, job);
+    Recordset& rs = *d.getRSProductos();
+    const int fila = [&] {
+        d.getExistProducByProdId(1);
+        return rs.AbsolutePosition();
+    }();
+    auto devolver = [&](const char* cant) { rs.setAt(fila, rs.fieldIndex(QStringLiteral("Pedido")), QVariant::fromValue(C(cant))); };
+    devolver("1.5");
+    EXPECT_EQ(d.getRenglonesDevolucionToXML(),
+              QStringLiteral("<ROOT><File  intId=\"1\" dblCant=\"1.5\" vtalTableroRenglonId=\"%1\"/></ROOT>").arg(a));
+    const int nota = d.addDevolucionProductos(job, 1, QStringLiteral("sobrante"));
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8.5"));
+    // Half a unit is left to return: one more is refused and moves nothing.
+    devolver("1");
+    EXPECT_EQ(d.addDevolucionProductos(job, 1, QString()), -6);
+    devolver("0.5");
+    EXPECT_GT(d.addDevolucionProductos(job, 1, QString()), 0);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
+    // From any other warehouse than the returns one it is refused.
+    exec(QStringLiteral("UPDATE vel_tableropedidorenglon SET trpCantEntregada = 3 WHERE talTableroRenglonId = ?"), {a});
+    const Recordset otra = CallProcedureRecordset(
+        QStringLiteral("addStockRemitoInterno"),
+        {1, 2, QStringLiteral("20260101"), QStringLiteral("<ROOT><File  intId=\"1\" dblCant=\"1\" vtalTableroRenglonId=\"%1\"/></ROOT>").arg(a),
+         QString(), 0, 0});
+    EXPECT_EQ(CLng(otra.at(0, 0)), -1);
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+}
+
+TEST_F(Tableros, SearchWindowListsByNumberWhatItsModeMayActOn)
+{
+    const int id = jobTipico();
+    auto* f = new frmTableroBuscar;
+    f->vAccion = 7;
+    f->show();
+    EXPECT_TRUE(f->findChild<QPushButton*>(QStringLiteral("cmdImport"))->isVisible());
+    EXPECT_FALSE(f->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->isVisible());
+    f->findChild<QRadioButton*>(QStringLiteral("Option6"))->click();
+    f->findChild<QLineEdit*>(QStringLiteral("txtNroDesde"))->setText(QString::number(id));
+    f->findChild<QLineEdit*>(QStringLiteral("txtNroHasta"))->setText(QString::number(id));
+    auto* lista = f->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    f->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(5), QStringLiteral("Tablero TGBT"));
+    EXPECT_EQ(lista->topLevelItem(0)->text(6), QStringLiteral("PENDIENTE"));
+    exec(QStringLiteral("UPDATE vel_tablero SET tesTableroEstadoId = 2 WHERE talTableroId = ?"), {id});
+    f->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
+    EXPECT_EQ(lista->topLevelItemCount(), 0); // a confirmed job is not offered for confirmation
+    f->close();
+}
+
+TEST_F(Tableros, ProfitabilityViewRecomputesAfterAnEditAndCancelReadsTheJobAgain)
+{
+    const int id = jobTipico();
+    // Product 1's line (200): 5 units used at 30.
+    exec(QStringLiteral("UPDATE vel_tablerorenglon SET talCantPedida = 5, talCosto = 30 WHERE talTableroId = ? AND prdProductoId = 1"),
+         {id});
+    auto* f = new frmTableroRentabilidad;
+    f->talTableroId = id;
+    f->show();
+    auto* grid = f->findChild<QTableView*>(QStringLiteral("grdProductos"));
+    auto* costo = f->findChild<QLineEdit*>(QStringLiteral("txtCosto"));
+    auto* renta = f->findChild<QLineEdit*>(QStringLiteral("txtRenta"));
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->text(), QStringLiteral("Tablero TGBT"));
+    EXPECT_EQ(costo->text(), QStringLiteral("150"));
+    EXPECT_EQ(renta->text(), QStringLiteral("40"));
+    QAbstractItemModel* m = grid->model();
+    int usada = -1, rent = -1;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Cant.Usada")) usada = c;
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Rent.")) rent = c;
+    }
+    ASSERT_GE(usada, 0);
+    EXPECT_FALSE(m->setData(m->index(0, usada), QStringLiteral("x"))); // a letter is refused
+    EXPECT_EQ(costo->text(), QStringLiteral("150"));
+    ASSERT_TRUE(m->setData(m->index(0, usada), QStringLiteral("0")));
+    EXPECT_EQ(costo->text(), QStringLiteral("0"));
+    EXPECT_EQ(renta->text(), QStringLiteral("100"));
+    EXPECT_EQ(m->data(m->index(0, rent)).toString(), QStringLiteral("100,00"));
+    f->findChild<QPushButton*>(QStringLiteral("cmdLimpiar"))->click();
+    EXPECT_EQ(costo->text(), QStringLiteral("150"));
+    // Nothing of the edit was stored.
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talCantPedida FROM vel_tablerorenglon WHERE talTableroId = ? AND prdProductoId = 1"),
+                          {id})),
+              C("5"));
+    f->close();
+}
+
+// --- The entry window, driven through its controls -------------------------------------------------
+
+namespace {
+template <class T> T* hijo(QWidget* f, const char* name)
+{
+    T* w = f->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+QLineEdit* caja(QWidget* f, const char* name) { return hijo<QLineEdit>(f, name); }
+void tipear(QWidget* f, const char* name, const QString& text)
+{
+    QLineEdit* b = caja(f, name);
+    b->setText(text);
+    emit b->editingFinished();
+}
+void clic(QWidget* f, const char* name) { hijo<QPushButton>(f, name)->click(); }
+QString codigoDe(int prod)
+{
+    return CallProcedureRecordset(QStringLiteral("getProductoById"), {prod}).value(QStringLiteral("codigo")).toString().trimmed();
+}
+int columna(QAbstractItemModel* m, const QString& caption)
+{
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == caption) return c;
+    return -1;
+}
+bool mostrado(const qvtest::MessageRecorder& r, const QString& text)
+{
+    return std::any_of(r.shown.begin(), r.shown.end(), [&](const MessageRequest& m) { return m.text == text; });
+}
+// A new-job window with customer 60's header accepted.
+void cabecera(frmTableroCargar& f)
+{
+    f.vAccion = 1;
+    f.show();
+    tipear(&f, "txtCodigo", QString::number(kCliente));
+    caja(&f, "txtNombreTablero")->setText(QStringLiteral("Tablero obra"));
+    clic(&f, "Command4");
+}
+void agregar(frmTableroCargar& f, int prod, const char* cant, const char* dto = "0")
+{
+    tipear(&f, "txtCod", codigoDe(prod));
+    tipear(&f, "TXTDTO", QLatin1String(dto));
+    if (*cant) tipear(&f, "TXTCANT", QLatin1String(cant));
+    else caja(&f, "TXTCANT")->clear(); // still in the box: not yet turned into 0
+    clic(&f, "cmdAgrContac");
+}
+} // namespace
+
+TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
+{
+    frmTableroCargar f;
+    f.vAccion = 1;
+    f.show();
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_FALSE(hijo<QPushButton>(&f, "cmdEliminar")->isVisible());
+    EXPECT_FALSE(hijo<QPushButton>(&f, "cmdTransformar")->isVisible());
+    clic(&f, "Command4"); // no customer: nothing happens, nothing is said
+    EXPECT_TRUE(messages.shown.empty());
+    tipear(&f, "txtCodigo", QString::number(kCliente));
+    EXPECT_EQ(caja(&f, "txtCliente")->text(), QStringLiteral("ELECTRICIDAD DEL SUR"));
+    EXPECT_EQ(hijo<QComboBox>(&f, "cboLista")->currentData().toInt(), 1);
+    clic(&f, "Command4"); // the job's name is required
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El campo NOMBRE es obligatorio")));
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    caja(&f, "txtNombreTablero")->setText(QStringLiteral("Tablero obra"));
+    clic(&f, "Command4");
+    ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "fraDatosCliente")->isEnabled());
+
+    // Product 3 at 12,5 x 4, VAT 21: the line shows its amounts before it is added.
+    tipear(&f, "txtCod", codigoDe(3));
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("12,5"));
+    tipear(&f, "TXTCANT", QStringLiteral("4"));
+    EXPECT_EQ(caja(&f, "txtTotalReng")->text(), QStringLiteral("60,5"));
+    clic(&f, "cmdAgrContac");
+    auto* t = f.tablero();
+    ASSERT_EQ(t->getProductosCount(), 1);
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("50"));
+    EXPECT_EQ(caja(&f, "TXTCANT")->text(), QStringLiteral("0")); // the entry is cleared
+
+    // Refusals leave the lines as they were.
+    struct Caso { const char* cant; const char* dto; QString mensaje; };
+    for (const Caso& c : {Caso{"2", "100", QStringLiteral("Precio total debe ser mayor a 0")},
+                          Caso{"0", "0", QStringLiteral("Cantidad debe ser mayor que cero")},
+                          Caso{"", "0", QStringLiteral("El campo CANTIDAD es obligatorio")}}) {
+        messages.shown.clear();
+        agregar(f, 1, c.cant, c.dto);
+        EXPECT_TRUE(mostrado(messages, c.mensaje)) << c.cant << " " << c.dto;
+        EXPECT_EQ(t->getProductosCount(), 1);
+    }
+    agregar(f, 1, "2");
+    ASSERT_EQ(t->getProductosCount(), 2);
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("250"));
+
+    // The global discount: net and VAT after 10 %, the total of what is shown.
+    tipear(&f, "txtBoni", QStringLiteral("10"));
+    EXPECT_EQ(caja(&f, "txtSubTotalTotal")->text(), QStringLiteral("225,00"));
+    EXPECT_EQ(caja(&f, "txtTotalIvaTotal")->text(), QStringLiteral("47,25"));
+    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("272,25"));
+
+    // A quantity typed in the grid recomputes the line and the job's totals.
+    QAbstractItemModel* m = hijo<QTableView>(&f, "grdProductos")->model();
+    ASSERT_TRUE(m->setData(m->index(0, columna(m, QStringLiteral("Cant."))), QStringLiteral("8")));
+    EXPECT_EQ(m->data(m->index(0, columna(m, QStringLiteral("STotal Sin IVA.")))).toString(), QStringLiteral("100"));
+    EXPECT_EQ(t->talImporteSinIva, C("300"));
+    EXPECT_EQ(t->talImporteIva, C("63"));
+    EXPECT_EQ(t->dblMontoCompra, C("300")); // product 3's cost 12,5 x 8 + product 1's 100 x 2
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("300"));
+    ASSERT_TRUE(m->setData(m->index(1, columna(m, QStringLiteral("Dto."))), QStringLiteral("50")));
+    EXPECT_EQ(t->talImporteSinIva, C("200"));
+    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("217,8"));
+
+    caja(&f, "txtOtrosDesc")->setText(QStringLiteral("Mano de obra"));
+    tipear(&f, "txtManoObra", QStringLiteral("1000"));
+    clic(&f, "Command2");
+    EXPECT_EQ(caja(&f, "txtOtrosGastos")->text(), QStringLiteral("1000"));
+
+    const int antes = scalar(QStringLiteral("SELECT COALESCE(MAX(talTableroId), 0) FROM vel_tablero")).toInt();
+    messages.shown.clear();
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(messages.shown.empty());
+    const int id = scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
+    ASSERT_GT(id, antes);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talImporteSinIva FROM vel_tablero WHERE talTableroId = ?"), {id})), C("200"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talImporteManoObra FROM vel_tablero WHERE talTableroId = ?"), {id})), C("1000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablerorenglon WHERE talTableroId = ?"), {id}).toInt(), 2);
+    // Ready for the next job.
+    EXPECT_EQ(f.tablero()->getProductosCount(), 0);
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "fraDatosCliente")->isEnabled());
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_EQ(f.property("ClienteID").toInt(), -1);
+}
+
+TEST_F(Tableros, EntryWindowKeepsARefusedJobAndPrintsNothing)
+{
+    frmTableroCargar f;
+    cabecera(f);
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Debe ingresar un artículo al pedido")));
+    agregar(f, 1, "1");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablero")).toInt();
+    TestDb::connectAs(QStringLiteral("qvt_tab_nadie"), kClave);
+    messages.shown.clear();
+    clic(&f, "Command1");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablero")).toInt(), antes);
+    ASSERT_EQ(messages.shown.size(), 1u); // the refusal, and no report
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("No tiene permiso para realizar esta operación"));
+    EXPECT_EQ(f.tablero()->getProductosCount(), 1);
+    EXPECT_EQ(caja(&f, "txtNombreTablero")->text(), QStringLiteral("Tablero obra"));
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+}
+
+TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
+{
+    const int id = jobTipico();
+    {
+        frmTableroCargar f;
+        f.vAccion = 2;
+        f.intNotaPedidoId = id;
+        f.show();
+        EXPECT_EQ(caja(&f, "txtNombreTablero")->text(), QStringLiteral("Tablero TGBT"));
+        EXPECT_EQ(caja(&f, "txtOtrosGastos")->text(), QStringLiteral("1250,75"));
+        EXPECT_FALSE(hijo<QGroupBox>(&f, "fraDatosCliente")->isEnabled());
+        EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+        auto* grid = hijo<QTableView>(&f, "grdProductos");
+        ASSERT_EQ(f.tablero()->getProductosCount(), 2);
+        // Line 2 (product 3) loaded, the grid then moved to line 1: line 2 is the one replaced.
+        emit grid->doubleClicked(grid->model()->index(1, 0));
+        tipear(&f, "TXTCANT", QStringLiteral("10"));
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        clic(&f, "cmdAgrContac");
+        const Recordset& rs = *f.tablero()->rsProductos;
+        EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("Cant."))).toDouble(), 2.0);
+        EXPECT_EQ(rs.at(1, rs.fieldIndex(QStringLiteral("Cant."))).toDouble(), 10.0);
+        EXPECT_EQ(f.tablero()->talImporteSinIva, C("325"));
+        clic(&f, "cmdGuardar");
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talImporteSinIva FROM vel_tablero WHERE talTableroId = ?"), {id})), C("325"));
+    }
+    {
+        // Confirmation: an invoice type is required, then one invoice and the job confirmed.
+        frmTableroCargar f;
+        f.vAccion = 7;
+        f.intNotaPedidoId = id;
+        f.show();
+        EXPECT_FALSE(hijo<QPushButton>(&f, "cmdGuardar")->isVisible());
+        EXPECT_TRUE(hijo<QPushButton>(&f, "cmdTransformar")->isVisible());
+        messages.answer = vbYes;
+        hijo<QComboBox>(&f, "cboTipoFactura")->setCurrentIndex(-1);
+        clic(&f, "cmdTransformar");
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("El campo TIPO DE FACTURA es obligatorio")));
+        EXPECT_EQ(estado(id), 1);
+        hijo<QComboBox>(&f, "cboTipoFactura")->setCurrentIndex(hijo<QComboBox>(&f, "cboTipoFactura")->findData(1));
+        const int antes = facturas();
+        clic(&f, "cmdTransformar");
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente")));
+        EXPECT_EQ(estado(id), 2);
+        EXPECT_EQ(facturas(), antes + 1);
+        EXPECT_FALSE(f.isVisible());
+    }
+    {
+        // A confirmed job cannot be deleted: the window says so and stays open.
+        frmTableroCargar f;
+        f.vAccion = 3;
+        f.intNotaPedidoId = id;
+        f.show();
+        EXPECT_TRUE(hijo<QPushButton>(&f, "cmdEliminar")->isVisible());
+        EXPECT_FALSE(hijo<QPushButton>(&f, "cmdGuardar")->isVisible());
+        messages.shown.clear();
+        clic(&f, "cmdEliminar");
+        EXPECT_FALSE(mostrado(messages, QStringLiteral("Se ha eliminado el tablero")));
+        EXPECT_TRUE(f.isVisible());
+    }
+    const int otro = jobTipico();
+    frmTableroCargar f;
+    f.vAccion = 3;
+    f.intNotaPedidoId = otro;
+    f.show();
+    clic(&f, "cmdEliminar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Se ha eliminado el tablero")));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_NE(estado(otro), 1);
+}
+
+TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyondTheAmount)
+{
+    const int job = jobConfirmado(); // net 250: product 1, 2 x 100; product 3, 4 x 12,5
+    QStringList motivos;
+    reports::setNoteResponder([&](const reports::NoteRequest&) {
+        motivos << QStringLiteral("asked");
+        return reports::NoteAnswer{true, QStringLiteral("faltó material")};
+    });
+    frmTableroPedirProductos f;
+    f.show();
+    clic(&f, "Command4"); // no job chosen
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El campo ORIGEN es obligatorio")));
+    auto* cbo = hijo<QComboBox>(&f, "cboTableros");
+    cbo->setCurrentIndex(cbo->findData(job));
+    clic(&f, "Command4");
+    ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_EQ(caja(&f, "txtPresupuestado")->text(), QStringLiteral("250"));
+    auto cargar = [&](int prod, const char* cant) {
+        tipear(&f, "txtCod", codigoDe(prod));
+        tipear(&f, "txtCantidad", QLatin1String(cant));
+        clic(&f, "cmdAgrContac");
+    };
+    const Recordset& rs = *f.tablero()->rsProductos;
+    const int filaB = f.tablero()->getExistProducByProdId(3) ? rs.AbsolutePosition() : -1;
+    ASSERT_GE(filaB, 0);
+    auto pedidoB = [&] { return rs.at(filaB, rs.fieldIndex(QStringLiteral("Pedido"))).value<Currency>(); };
+    cargar(3, "3");
+    cargar(3, "2"); // replaces the 3: the value counts 2 x 12,5
+    EXPECT_EQ(pedidoB(), C("2"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("25"));
+    cargar(3, "5"); // beyond the 4 of the line: a line outside the job at the list price
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.at(2, rs.fieldIndex(QStringLiteral("ID"))).toInt(), 0);
+    EXPECT_EQ(pedidoB(), C("2"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("87,5"));
+    // Typed in the grid beyond what is left of the line: back to 0, and the value follows.
+    QAbstractItemModel* m = hijo<QTableView>(&f, "grdProductos")->model();
+    messages.shown.clear();
+    ASSERT_TRUE(m->setData(m->index(filaB, columna(m, QStringLiteral("Pedido"))), QStringLiteral("9")));
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Cantidad insuficiente")));
+    EXPECT_EQ(pedidoB(), C("0"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("62,5"));
+    EXPECT_EQ(caja(&f, "txtDisponible")->text(), QStringLiteral("187,5"));
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(motivos.isEmpty());
+    const int primero = scalar(QStringLiteral("SELECT MAX(tddTableroPedidoId) FROM vel_tableropedido WHERE talTableroId = ?"), {job}).toInt();
+    ASSERT_GT(primero, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tddAutorizar FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {primero}).toInt(), 0);
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "Frame1")->isEnabled()); // ready for another request
+
+    // Beyond the job's amount: the reason is asked and the request is held.
+    cbo->setCurrentIndex(cbo->findData(job));
+    clic(&f, "Command4");
+    cargar(1, "2");
+    cargar(3, "30");
+    EXPECT_LT(f.tablero()->talImporteSinIva - f.tablero()->dblSubTotalParcial - f.vImporteActual, Currency());
+    clic(&f, "cmdGuardar");
+    EXPECT_EQ(motivos.size(), 1);
+    const int segundo = scalar(QStringLiteral("SELECT MAX(tddTableroPedidoId) FROM vel_tableropedido WHERE talTableroId = ?"), {job}).toInt();
+    ASSERT_GT(segundo, primero);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tddAutorizar FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tddMotivo FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toString(),
+              QStringLiteral("faltó material"));
+    reports::setNoteResponder({});
+
+    // The stored request, shown for deletion.
+    frmTableroPedirProductos g;
+    g.vAccion = 3;
+    g.intRemitoId = segundo;
+    g.show();
+    EXPECT_FALSE(hijo<QPushButton>(&g, "cmdGuardar")->isVisible());
+    EXPECT_FALSE(hijo<QGroupBox>(&g, "frmProductos")->isEnabled());
+    EXPECT_EQ(g.tablero()->getProductosCount(), 2);
+    clic(&g, "cmdEliminar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El remito se eliminó correctamente")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toInt(), 0);
+}
+
+TEST_F(Tableros, RequestSearchListsThisMonthsRequestsAndHandsThePickedOneBack)
+{
+    const int job = jobConfirmado();
+    clsAppVentasTablero t;
+    const int pedido = pedir(t, job, {{3, 1}});
+    ASSERT_GT(pedido, 0);
+    frmTableroBuscarPedido f;
+    f.vAccion = 15;
+    f.show();
+    EXPECT_TRUE(hijo<QPushButton>(&f, "cmdImport")->isVisible());
+    EXPECT_FALSE(hijo<QPushButton>(&f, "cmdEliminar")->isVisible());
+    auto* lista = hijo<QTreeWidget>(&f, "ListView1");
+    clic(&f, "cmdImport"); // nothing listed yet: nothing picked
+    EXPECT_EQ(f.vPedidoId, 0);
+    // A range without requests lists nothing.
+    caja(&f, "txtFecDesde")->setText(QStringLiteral("01/01/2001"));
+    caja(&f, "txtFecHasta")->setText(QStringLiteral("31/01/2001"));
+    clic(&f, "cmbBuscar");
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    caja(&f, "txtFecDesde")->setText(formatDate(frmTableroBuscar::primerDiaMes(QDate::currentDate())));
+    caja(&f, "txtFecHasta")->setText(formatDate(frmTableroBuscar::ultimoDiaMes(QDate::currentDate())));
+    clic(&f, "cmbBuscar");
+    QTreeWidgetItem* it = nullptr;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(0) == QString::number(pedido)) it = lista->topLevelItem(i);
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->text(2), QStringLiteral("para obra"));
+    EXPECT_EQ(it->text(4), QStringLiteral("Tablero TGBT"));
+    lista->setCurrentItem(it);
+    clic(&f, "cmdImport");
+    EXPECT_EQ(f.vPedidoId, pedido);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Tableros, ReturnWindowCapsEachLineAndKeepsARefusedReturn)
+{
+    const int job = jobConfirmado();
+    const int a = lineaDe(job, 1);
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+    exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 2, 10), (1, 1, 0) "
+                        "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
+    clsAppVentasTablero t;
+    ASSERT_GT(pedir(t, job, {{1, 2}}), 0);
+    exec(QStringLiteral("UPDATE vel_tableropedidorenglon SET trpCantEntregada = 2 WHERE talTableroRenglonId = ?"), {a});
+    frmTableroDevolverProductos f;
+    f.show();
+    auto* tab = hijo<QComboBox>(&f, "cboTableros");
+    auto* dep = hijo<QComboBox>(&f, "cboDepositoDestino");
+    tab->setCurrentIndex(tab->findData(job));
+    dep->setCurrentIndex(-1);
+    clic(&f, "Command4");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El campo DEPOSITO es obligatorio")));
+    EXPECT_FALSE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    dep->setCurrentIndex(dep->findData(1));
+    auto devolver = [&](const char* cant) {
+        clic(&f, "Command4");
+        QAbstractItemModel* m = hijo<QTableView>(&f, "grdProductos")->model();
+        const int fila = [&] {
+            f.tablero()->getExistProducByProdId(1);
+            return f.tablero()->rsProductos->AbsolutePosition();
+        }();
+        m->setData(m->index(fila, columna(m, QStringLiteral("Pedido"))), QLatin1String(cant));
+        return m->data(m->index(fila, columna(m, QStringLiteral("Pedido")))).toString();
+    };
+    messages.shown.clear();
+    EXPECT_EQ(devolver("3"), QStringLiteral("0")); // more than was requested of the line
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Cantidad insuficiente")));
+    EXPECT_EQ(devolver("2"), QStringLiteral("2"));
+    clic(&f, "cmdGuardar");
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "Frame1")->isEnabled()); // stored: ready for another
+    // Everything delivered came back already: the server refuses, the window keeps the lines.
+    tab->setCurrentIndex(tab->findData(job));
+    dep->setCurrentIndex(dep->findData(1));
+    devolver("1");
+    messages.shown.clear();
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Se devuelve más de lo entregado para un renglón del tablero")));
+    EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+}
+
+TEST_F(Tableros, DecisionsWindowSendsTheLastChoiceAndOnlyASupervisorsCount)
+{
+    const int job = jobConfirmado();
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductosPedido(nullptr, job);
+    t.addProductoPedido(0, 2, QStringLiteral("VARIOS"), QStringLiteral("Varios"), 1, QStringLiteral("faltante"), C("10"));
+    const int pedido = t.addPedidoProductos(job, {}, 0, {});
+    ASSERT_GT(pedido, 0);
+    const int linea =
+        scalar(QStringLiteral("SELECT trpTableroRengPedidoId FROM vel_tableropedidorenglon WHERE tddTableroPedidoId = ?"), {pedido}).toInt();
+    auto decidir = [&](frmTableroAutorizarProductos& f, const QStringList& elecciones) {
+        const Recordset& rs = *f.tablero()->rsProductos;
+        int fila = -1;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            if (rs.at(r, rs.fieldIndex(QStringLiteral("trpTableroRengPedidoId"))).toInt() == linea) fila = r;
+        if (fila < 0) return false;
+        auto* grid = hijo<QTableView>(&f, "DataGrid1");
+        auto* lista = hijo<QListWidget>(&f, "List1");
+        for (const QString& e : elecciones) {
+            emit grid->clicked(grid->model()->index(fila, rs.fieldIndex(QStringLiteral("Autorizar"))));
+            EXPECT_TRUE(lista->isVisible());
+            QListWidgetItem* it = lista->findItems(e, Qt::MatchExactly).value(0);
+            lista->setCurrentItem(it);
+            emit lista->itemClicked(it);
+            EXPECT_FALSE(lista->isVisible());
+        }
+        return true;
+    };
+    TestDb::connectAs(QStringLiteral("qvt_tab_panol"), kClave);
+    {
+        frmTableroAutorizarProductos f;
+        f.show();
+        ASSERT_TRUE(decidir(f, {QStringLiteral("RECHAZAR"), QStringLiteral("AUTORIZAR")}));
+        EXPECT_EQ(f.tablero()->getAutorizarToXML().count(QStringLiteral("<File ")), 1);
+        EXPECT_TRUE(f.tablero()->getAutorizarToXML().contains(QStringLiteral("AutorizarId=\"1\"")));
+        clic(&f, "cmdGuardar");
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("No tiene permiso para realizar esta operación")));
+        EXPECT_EQ(decisiones(pedido), (QList<int>{0}));
+        EXPECT_TRUE(decidir(f, {})); // read again: still waiting
+    }
+    TestDb::connectAs(QStringLiteral("qvt_tab_admin"), kClave);
+    frmTableroAutorizarProductos f;
+    f.show();
+    ASSERT_TRUE(decidir(f, {QStringLiteral("AUTORIZAR"), QStringLiteral("RECHAZAR")}));
+    clic(&f, "cmdGuardar");
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Productos Actualizados")));
+    EXPECT_EQ(decisiones(pedido), (QList<int>{2}));
+    EXPECT_FALSE(decidir(f, {})); // decided: no longer listed
+}
