@@ -3,6 +3,7 @@
 #include "tools/frmHerrAuditoriaVentas.h"
 #include "tools/frmHerrCargarCiudad.h"
 #include "tools/frmHerrCargarSucursal.h"
+#include "tools/frmHerrExportarModuloWeb.h"
 #include "tools/frmHerrExportarModulos.h"
 #include "tools/frmHerrMantenimientoSistema.h"
 #include "tools/frmHerrOpciones.h"
@@ -23,6 +24,7 @@ void registerToolsWindows()
     registerWindowClass<frmHerrAuditoriaVentas>(QStringLiteral("frmHerrAuditoriaVentas"));
     registerWindowClass<frmHerrExportarModuloMovil>(QStringLiteral("frmHerrExportarModuloMovil"));
     registerWindowClass<frmHerrExportarModuloNetbook>(QStringLiteral("frmHerrExportarModuloNetbook"));
+    registerWindowClass<frmHerrExportarModuloWeb>(QStringLiteral("frmHerrExportarModuloWeb"));
     registerWindowClass<frmHerrBackupRestore>(QStringLiteral("frmHerrBackupRestore"));
     registerWindowClass<frmHerrRestaurarBase>(QStringLiteral("frmHerrRestaurarBase"));
 }
