@@ -13,6 +13,7 @@
 #include "products/clsAppStockProducto.h"
 #include "reports/ReportRuntime.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -172,8 +173,21 @@ void frmHerrExportarModuloWeb::elegirSubCategoria()
     ui->cboClasificacion->setCurrentIndex(-1);
 }
 
+void frmHerrExportarModuloWeb::closeEvent(QCloseEvent* e)
+{
+    if (m_ocupado) e->ignore();
+    else ToolsDialog::closeEvent(e);
+}
+
+void frmHerrExportarModuloWeb::reject()
+{
+    if (!m_ocupado) ToolsDialog::reject();
+}
+
 void frmHerrExportarModuloWeb::ocupado(bool si)
 {
+    m_ocupado = si;
+    ui->cmdSalir->setEnabled(!si);
     ui->Command1->setEnabled(!si);
     ui->Command3->setEnabled(!si);
     ui->Command4->setEnabled(!si);

@@ -10,7 +10,7 @@ namespace qv {
 class clsAppStockProducto;
 class WebQuoteFtp;
 
-// "Exportar Datos Para WEB": the web shop brought up to date. Tab "Imágenes" exports every
+// "Exportar Datos Para WEB": the web shop brought up to date. Tab "Imágenes" (frame frmImagenes) exports every
 // family picture of a selection into "STR_PATH_WEB"/IMG and uploads them by FTP to
 // "STR_PATH_SERVER_IMG"; tab "Datos" dumps tables (as the report account), uploads the dumps by
 // FTP to /exe/ and runs the shop's load script over SSH. Transfers and tools run on a worker
@@ -25,6 +25,9 @@ public:
 
 protected:
     void initForm() override;
+    // Refused while a step runs on the worker thread (it uses the window's objects).
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
 
 private:
     struct Ajustes {
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<clsAppStockProducto> objProducto;
     std::unique_ptr<WebQuoteFtp> ftp;
     Ajustes m;
+    bool m_ocupado = false;
 };
 
 } // namespace qv
