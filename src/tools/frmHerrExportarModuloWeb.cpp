@@ -117,6 +117,8 @@ frmHerrExportarModuloWeb::frmHerrExportarModuloWeb(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     wireComboFilter(ui->cboCategoria);
     wireComboFilter(ui->cboSubCategoria);
+    ui->cboCategoria->installEventFilter(this);
+    ui->cboSubCategoria->installEventFilter(this);
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cboCategoria, &QComboBox::activated, this, [this] { runGuarded([this] { elegirCategoria(); }); });
     connect(ui->cboSubCategoria, &QComboBox::activated, this, [this] { runGuarded([this] { elegirSubCategoria(); }); });
@@ -171,6 +173,22 @@ void frmHerrExportarModuloWeb::elegirSubCategoria()
     MainFunctions().llenacbo(ui->cboClasificacion, QStringLiteral("getClasificacion"),
                              QVariantList{MainFunctions().GetCboValor(ui->cboSubCategoria)});
     ui->cboClasificacion->setCurrentIndex(-1);
+}
+
+// Leaving a type-ahead box acts as choosing, once the shared filter has matched the typed text.
+bool frmHerrExportarModuloWeb::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut && (o == ui->cboCategoria || o == ui->cboSubCategoria)) {
+        const bool categoria = o == ui->cboCategoria;
+        QMetaObject::invokeMethod(this, [this, categoria] {
+            runGuarded([&] {
+                if (!categoria) elegirSubCategoria();
+                else if (ui->cboCategoria->currentIndex() >= 0) elegirCategoria();
+                else ui->cboSubCategoria->clear();
+            });
+        }, Qt::QueuedConnection);
+    }
+    return ToolsDialog::eventFilter(o, e);
 }
 
 void frmHerrExportarModuloWeb::closeEvent(QCloseEvent* e)

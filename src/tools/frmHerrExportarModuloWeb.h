@@ -28,6 +28,7 @@ protected:
     // Refused while a step runs on the worker thread (it uses the window's objects).
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     struct Ajustes {

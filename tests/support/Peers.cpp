@@ -45,6 +45,18 @@ QByteArray linea(int port, const QByteArray& pub)
 
 } // namespace
 
+Peer::Peer(const QStringList& args)
+{
+    proc.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(QV_PEERS_SCRIPT)} + args);
+    if (proc.waitForStarted() && proc.waitForReadyRead(30000)) port = proc.readLine().trimmed().toInt();
+}
+
+Peer::~Peer()
+{
+    proc.kill();
+    proc.waitForFinished();
+}
+
 SshPeer::SshPeer(const QString& folder) : m_dir(folder)
 {
     const QString sshd = QStringLiteral("/usr/sbin/sshd");

@@ -11,16 +11,8 @@ namespace qvtest {
 struct Peer {
     QProcess proc;
     int port = 0;
-    explicit Peer(const QStringList& args)
-    {
-        proc.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(QV_PEERS_SCRIPT)} + args);
-        if (proc.waitForStarted() && proc.waitForReadyRead(30000)) port = proc.readLine().trimmed().toInt();
-    }
-    ~Peer()
-    {
-        proc.kill();
-        proc.waitForFinished();
-    }
+    explicit Peer(const QStringList& args);
+    ~Peer();
 };
 
 // sshd on a free loopback port, as the current account, in `folder`: host key, a client key
