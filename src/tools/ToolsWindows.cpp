@@ -3,9 +3,12 @@
 #include "tools/frmHerrAuditoriaVentas.h"
 #include "tools/frmHerrCargarCiudad.h"
 #include "tools/frmHerrCargarSucursal.h"
+#include "tools/frmHerrExportarModuloWeb.h"
+#include "tools/frmHerrExportarModulos.h"
 #include "tools/frmHerrMantenimientoSistema.h"
 #include "tools/frmHerrOpciones.h"
 #include "tools/frmHerrPuntoVenta.h"
+#include "tools/frmHerrRespaldo.h"
 #include "tools/frmHerrSucursalesMantenimiento.h"
 
 namespace qv {
@@ -19,6 +22,11 @@ void registerToolsWindows()
     registerWindowClass<frmHerrCargarCiudad>(QStringLiteral("frmHerrCargarCiudad"));
     registerWindowClass<frmHerrOpciones>(QStringLiteral("frmHerrOpciones"));
     registerWindowClass<frmHerrAuditoriaVentas>(QStringLiteral("frmHerrAuditoriaVentas"));
+    registerWindowClass<frmHerrExportarModuloMovil>(QStringLiteral("frmHerrExportarModuloMovil"));
+    registerWindowClass<frmHerrExportarModuloNetbook>(QStringLiteral("frmHerrExportarModuloNetbook"));
+    registerWindowClass<frmHerrExportarModuloWeb>(QStringLiteral("frmHerrExportarModuloWeb"));
+    registerWindowClass<frmHerrBackupRestore>(QStringLiteral("frmHerrBackupRestore"));
+    registerWindowClass<frmHerrRestaurarBase>(QStringLiteral("frmHerrRestaurarBase"));
 }
 
 } // namespace qv

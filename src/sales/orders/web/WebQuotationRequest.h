@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Currency.h"
+#include "core/WebQuotePeers.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,8 +9,7 @@
 
 namespace qv::webquote {
 
-// Largest request file fetched or read: a request lists a customer's few products.
-constexpr qint64 kMaxRequestBytes = 1024 * 1024;
+// kMaxRequestBytes (core/WebQuotePeers.h): the largest request file fetched or read.
 
 // A quotation request left by the web shop: the root (any name); its first child holds
 // `nombre`, `ciudad`, `email` and `comentario`; its child `productos` holds one `producto` per

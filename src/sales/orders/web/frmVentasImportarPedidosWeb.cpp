@@ -11,7 +11,7 @@
 #include "core/modFunciones.h"
 #include "core/ProgressDialog.h"
 #include "sales/orders/web/WebQuotationRequest.h"
-#include "sales/orders/web/WebQuotePeers.h"
+#include "core/WebQuotePeers.h"
 #include "core/WindowRegistry.h"
 
 #include <QApplication>

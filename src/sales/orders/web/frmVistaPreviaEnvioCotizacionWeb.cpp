@@ -6,7 +6,7 @@
 #include "core/ProgressDialog.h"
 #include "core/Skin.h"
 #include "sales/orders/web/WebQuotationRequest.h"
-#include "sales/orders/web/WebQuotePeers.h"
+#include "core/WebQuotePeers.h"
 
 #include <QCloseEvent>
 

@@ -3,6 +3,7 @@
 // fetched is reported and skipped, a quotation reaches the customer byte for byte and moves
 // its request, a failed send leaves it pending.
 #include "MessageRecorder.h"
+#include "Peers.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/AppPaths.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qvtest::Peer;
 using qvtest::TestDb;
 
 namespace {
@@ -62,22 +64,6 @@ void escribir(const QString& path, const QByteArray& bytes)
 }
 
 QStringList archivos(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
-
-// One loopback peer of peers.py; gone with the object.
-struct Peer {
-    QProcess proc;
-    int port = 0;
-    explicit Peer(const QStringList& args)
-    {
-        proc.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(QV_PEERS_SCRIPT)} + args);
-        if (proc.waitForStarted() && proc.waitForReadyRead(30000)) port = proc.readLine().trimmed().toInt();
-    }
-    ~Peer()
-    {
-        proc.kill();
-        proc.waitForFinished();
-    }
-};
 
 class CotizacionesWeb : public ::testing::Test {
 protected:

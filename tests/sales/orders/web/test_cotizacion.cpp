@@ -1,7 +1,7 @@
 // The quotation text byte for byte, the request files (shape, and the ones refused), the e-mail's
 // body and message, and the names a server listing may hand to the local folder.
 #include "sales/orders/web/WebQuotationRequest.h"
-#include "sales/orders/web/WebQuotePeers.h"
+#include "core/WebQuotePeers.h"
 
 #include <gtest/gtest.h>
 

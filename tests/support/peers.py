@@ -1,4 +1,4 @@
-# Loopback peers for the web quotation tests. Prints the port it listens on, then serves until
+# Loopback peers for the tests (Peers.h). Prints the port it listens on, then serves until
 # its standard input closes or it is killed.
 #   peers.py ftp ROOT USER PASSWORD   an FTP server over ROOT
 #   peers.py smtp OUTDIR              an SMTP sink writing each message to OUTDIR/N.eml

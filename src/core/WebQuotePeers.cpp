@@ -1,8 +1,7 @@
-#include "sales/orders/web/WebQuotePeers.h"
+#include "core/WebQuotePeers.h"
 
 #include "core/Https.h"
 #include "core/modFunciones.h"
-#include "sales/orders/web/WebQuotationRequest.h"
 
 #include <QDateTime>
 #include <QFile>

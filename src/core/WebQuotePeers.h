@@ -7,6 +7,11 @@ class QWidget;
 
 namespace qv {
 
+namespace webquote {
+// Largest request file fetched or read: a request lists a customer's few products.
+constexpr qint64 kMaxRequestBytes = 1024 * 1024;
+}
+
 // The two peers of the web quotations, through libcurl. Every call blocks until the peer answers
 // or the time-out, so the windows run them off the interface thread (ProgressDialog::run). Neither
 // class logs or shows the password it is given.

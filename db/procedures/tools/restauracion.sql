@@ -1,0 +1,177 @@
+-- The server's part of a database restore. The program loads a backup into the schema
+-- "<base>_restauracion" as the maintenance account and checks it; these procedures guard the
+-- live database meanwhile and swap the checked tables in. Administrators only (-20).
+--   setRestauracionIniciar: locks every login's account but the caller's, and the report
+--     account; with other sessions still open it unlocks them again and answers their names
+--     (killing none); '' when the restore may go on.
+--   setRestauracionIntercambiar: every live table present in the restored schema and the same
+--     migrations; then, in one RENAME TABLE (whole or not at all), the live tables go to
+--     "<base>_anterior" (kept until the next restore) and the restored ones take their place;
+--     the triggers, which cannot move between schemas, are re-created on the new tables.
+--     1 done, -2 a table missing (name in Detalle), -3 other migrations, -4 nothing loaded.
+--   setRestauracionTerminar: unlocks what setRestauracionIniciar locked (called whatever the
+--     outcome).
+DELIMITER $$
+
+-- A schema, table or trigger name quoted for a statement.
+CREATE OR REPLACE FUNCTION fnCitarId(pNombre VARCHAR(200)) RETURNS VARCHAR(410)
+  DETERMINISTIC NO SQL
+BEGIN
+  RETURN CONCAT('`', REPLACE(pNombre, '`', '``'), '`');
+END$$
+
+CREATE OR REPLACE PROCEDURE setRestauracionIniciar()
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vCuenta VARCHAR(80);
+  DECLARE vSesiones TEXT;
+  DECLARE vFin INT DEFAULT 0;
+  DECLARE cur CURSOR FOR SELECT rbqCuenta FROM vel_restauracionbloqueos;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
+  IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado, '' AS Sesiones; LEAVE proc; END IF;
+  -- Accounts of an earlier restore that did not end are unlocked first.
+  CALL setRestauracionDesbloquear();
+  INSERT IGNORE INTO vel_restauracionbloqueos (rbqCuenta)
+    SELECT DISTINCT u.User FROM mysql.user u
+     WHERE u.User <> fnLoginSesion() AND u.User <> 'mantenimiento'
+       AND (u.User = 'reporte' OR u.User IN (SELECT usuUserName FROM vel_usuarios));
+  OPEN cur;
+  l: LOOP
+    FETCH cur INTO vCuenta;
+    IF vFin THEN LEAVE l; END IF;
+    EXECUTE IMMEDIATE CONCAT('ALTER USER ', QUOTE(vCuenta), '@''%'' ACCOUNT LOCK');
+  END LOOP;
+  CLOSE cur;
+  -- Sessions still open: every other login's; the report account's only from another host
+  -- (the caller's own program may hold one).
+  SELECT GROUP_CONCAT(DISTINCT p.USER ORDER BY p.USER SEPARATOR ', ') INTO vSesiones
+    FROM information_schema.PROCESSLIST p
+    JOIN vel_restauracionbloqueos b ON b.rbqCuenta = p.USER
+   WHERE p.USER <> 'reporte'
+      OR SUBSTRING_INDEX(p.HOST, ':', 1) <> (SELECT SUBSTRING_INDEX(q.HOST, ':', 1) FROM information_schema.PROCESSLIST q
+                                               WHERE q.ID = CONNECTION_ID());
+  IF vSesiones IS NOT NULL THEN
+    CALL setRestauracionDesbloquear();
+    SELECT -5 AS Resultado, vSesiones AS Sesiones;
+    LEAVE proc;
+  END IF;
+  SELECT 1 AS Resultado, '' AS Sesiones;
+END$$
+
+CREATE OR REPLACE PROCEDURE setRestauracionDesbloquear()
+  MODIFIES SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vCuenta VARCHAR(80);
+  DECLARE vFin INT DEFAULT 0;
+  DECLARE cur CURSOR FOR SELECT rbqCuenta FROM vel_restauracionbloqueos;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
+  OPEN cur;
+  l: LOOP
+    FETCH cur INTO vCuenta;
+    IF vFin THEN LEAVE l; END IF;
+    IF EXISTS (SELECT 1 FROM mysql.user WHERE User = vCuenta AND Host = '%') THEN
+      EXECUTE IMMEDIATE CONCAT('ALTER USER ', QUOTE(vCuenta), '@''%'' ACCOUNT UNLOCK');
+    END IF;
+  END LOOP;
+  CLOSE cur;
+  DELETE FROM vel_restauracionbloqueos;
+END$$
+
+CREATE OR REPLACE PROCEDURE setRestauracionTerminar()
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
+  CALL setRestauracionDesbloquear();
+  SELECT 1 AS Resultado;
+END$$
+
+CREATE OR REPLACE PROCEDURE setRestauracionIntercambiar()
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vBase VARCHAR(64) DEFAULT DATABASE();
+  DECLARE vRest VARCHAR(80) DEFAULT CONCAT(DATABASE(), '_restauracion');
+  DECLARE vAnt VARCHAR(80) DEFAULT CONCAT(DATABASE(), '_anterior');
+  DECLARE vFalta VARCHAR(64);
+  DECLARE vRenombrar LONGTEXT;
+  DECLARE vSql LONGTEXT;
+  DECLARE vFin INT DEFAULT 0;
+  DECLARE curDrop CURSOR FOR SELECT CONCAT('DROP TRIGGER ', fnCitarId(trgNombre)) FROM tmpRestTriggers ORDER BY trgOrden;
+  DECLARE curCrear CURSOR FOR SELECT trgCrear FROM tmpRestTriggers ORDER BY trgOrden;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
+  IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado, '' AS Detalle; LEAVE proc; END IF;
+  IF NOT EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = vRest AND TABLE_TYPE = 'BASE TABLE') THEN
+    SELECT -4 AS Resultado, '' AS Detalle; LEAVE proc;
+  END IF;
+  SELECT l.TABLE_NAME INTO vFalta FROM information_schema.TABLES l
+   WHERE l.TABLE_SCHEMA = vBase AND l.TABLE_TYPE = 'BASE TABLE' AND l.TABLE_NAME <> 'vel_restauracionbloqueos'
+     AND NOT EXISTS (SELECT 1 FROM information_schema.TABLES r
+                      WHERE r.TABLE_SCHEMA = vRest AND r.TABLE_NAME = l.TABLE_NAME AND r.TABLE_TYPE = 'BASE TABLE')
+   ORDER BY l.TABLE_NAME LIMIT 1;
+  IF vFalta IS NOT NULL THEN SELECT -2 AS Resultado, vFalta AS Detalle; LEAVE proc; END IF;
+  SET @qvRestDif = 0;
+  SET vSql = CONCAT('SELECT COUNT(*) INTO @qvRestDif FROM (SELECT m.migNombre FROM (',
+                    'SELECT DISTINCT migNombre FROM ', fnCitarId(vRest), '.vel_migraciones UNION ALL ',
+                    'SELECT DISTINCT migNombre FROM ', fnCitarId(vBase), '.vel_migraciones) m ',
+                    'GROUP BY m.migNombre HAVING COUNT(*) <> 2) d');
+  EXECUTE IMMEDIATE vSql;
+  IF IFNULL(@qvRestDif, 0) <> 0 THEN SELECT -3 AS Resultado, '' AS Detalle; LEAVE proc; END IF;
+
+  -- The live triggers, to re-create them on the restored tables.
+  CREATE OR REPLACE TEMPORARY TABLE tmpRestTriggers (trgOrden INT NOT NULL, trgNombre VARCHAR(64) NOT NULL, trgCrear LONGTEXT NOT NULL);
+  INSERT INTO tmpRestTriggers
+    SELECT ROW_NUMBER() OVER (ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER), TRIGGER_NAME,
+           CONCAT('CREATE TRIGGER ', fnCitarId(TRIGGER_NAME), ' ', ACTION_TIMING, ' ', EVENT_MANIPULATION, ' ON ',
+                  fnCitarId(EVENT_OBJECT_TABLE), ' FOR EACH ROW ', ACTION_STATEMENT)
+      FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = vBase;
+  SELECT GROUP_CONCAT(CONCAT(fnCitarId(vBase), '.', fnCitarId(TABLE_NAME), ' TO ', fnCitarId(vAnt), '.', fnCitarId(TABLE_NAME), ', ',
+                             fnCitarId(vRest), '.', fnCitarId(TABLE_NAME), ' TO ', fnCitarId(vBase), '.', fnCitarId(TABLE_NAME))
+                      ORDER BY TABLE_NAME SEPARATOR ', ') INTO vRenombrar
+    FROM information_schema.TABLES
+   WHERE TABLE_SCHEMA = vBase AND TABLE_TYPE = 'BASE TABLE' AND TABLE_NAME <> 'vel_restauracionbloqueos';
+
+  SET vSql = CONCAT('DROP DATABASE IF EXISTS ', fnCitarId(vAnt));
+  EXECUTE IMMEDIATE vSql;
+  SET vSql = CONCAT('CREATE DATABASE ', fnCitarId(vAnt));
+  EXECUTE IMMEDIATE vSql;
+  SET vFin = 0;
+  OPEN curDrop;
+  d: LOOP
+    FETCH curDrop INTO vSql;
+    IF vFin THEN LEAVE d; END IF;
+    EXECUTE IMMEDIATE vSql;
+  END LOOP;
+  CLOSE curDrop;
+  SET vFin = 0;
+  BEGIN
+    -- The swap failed as a whole: the live tables are where they were; their triggers come back.
+    DECLARE EXIT HANDLER FOR 1213, SQLEXCEPTION
+    BEGIN
+      DECLARE vFin2 INT DEFAULT 0;
+      DECLARE cur2 CURSOR FOR SELECT trgCrear FROM tmpRestTriggers ORDER BY trgOrden;
+      DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin2 = 1;
+      OPEN cur2;
+      r: LOOP
+        FETCH cur2 INTO vSql;
+        IF vFin2 THEN LEAVE r; END IF;
+        EXECUTE IMMEDIATE vSql;
+      END LOOP;
+      CLOSE cur2;
+      RESIGNAL;
+    END;
+    SET vSql = CONCAT('RENAME TABLE ', vRenombrar);
+    EXECUTE IMMEDIATE vSql;
+  END;
+  OPEN curCrear;
+  c: LOOP
+    FETCH curCrear INTO vSql;
+    IF vFin THEN LEAVE c; END IF;
+    EXECUTE IMMEDIATE vSql;
+  END LOOP;
+  CLOSE curCrear;
+  DROP TEMPORARY TABLE tmpRestTriggers;
+  SET vSql = CONCAT('DROP DATABASE IF EXISTS ', fnCitarId(vRest));
+  EXECUTE IMMEDIATE vSql;
+  SELECT 1 AS Resultado, '' AS Detalle;
+END$$
+
+DELIMITER ;

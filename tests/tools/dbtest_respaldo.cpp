@@ -1,0 +1,254 @@
+// Backup and restore against the real server, through their two windows: a restored backup
+// brings back a deleted row; a damaged file, another login still connected, an empty choice or
+// a "No" leave the live database as it was.
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "core/Error.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "core/modConect.h"
+#include "shell/MenuDispatcher.h"
+#include "tools/ToolsWindows.h"
+#include "tools/frmHerrRespaldo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+const QString kPass = QStringLiteral("clave");
+
+QVariant scalar(const QString& sql, const QVariantList& args = {}) { return TestDb::scalar(sql, args); }
+int marcas(const QString& name)
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM vel_marcas WHERE marDescripcion = ?"), {name}).toInt();
+}
+void setParam(const char* name, const QString& value)
+{
+    TestDb::admin().query(QStringLiteral("UPDATE vel_parametros SET parValor = ? WHERE parNombre = ?"), {value, QString::fromLatin1(name)});
+}
+template <class T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) throw std::runtime_error(std::string("no control ") + name);
+    return c;
+}
+void click(QWidget* w, const char* name) { QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton); }
+
+class Respaldo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_respaldo"), kPass, {QStringLiteral("Administrador")});
+        TestDb::createLogin(QStringLiteral("qvt_otro"), kPass);
+        WindowRegistry::instance().clear();
+        registerToolsWindows();
+    }
+    static void TearDownTestSuite()
+    {
+        WindowRegistry::instance().clear();
+        TestDb::admin().executeStatement(QStringLiteral("DROP DATABASE IF EXISTS qv_test_anterior"));
+        TestDb::admin().executeStatement(QStringLiteral("DROP DATABASE IF EXISTS qv_test_restauracion"));
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("copias"));
+        setParam("PATH_BACKUP_DATABASE", dir.filePath(QStringLiteral("copias")));
+        setParam("STR_PATH_DIR_BACKUP", dir.path());
+        TestDb::connectAs(QStringLiteral("qvt_respaldo"), kPass);
+        messages = std::make_unique<qvtest::MessageRecorder>();
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().setModalRunner({});
+        messages.reset();
+    }
+    void run(const QString& code, const std::function<void(QWidget*)>& drive)
+    {
+        WindowRegistry::instance().setModalRunner([&](QWidget* w) { drive(w); });
+        ExecuteMenuCode(code);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Makes a backup through its window; returns the file's full path.
+    QString backup()
+    {
+        QString name;
+        run(QStringLiteral("mnHerrCopiaSeguridadRealizar"), [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Realizar Backup"));
+            EXPECT_EQ(child<QLineEdit>(w, "txtDestino")->text(), dir.filePath(QStringLiteral("copias")));
+            EXPECT_FALSE(child<QLineEdit>(w, "txtGenerado")->isVisibleTo(w));
+            click(w, "cmdGuardar");
+            EXPECT_EQ(child<QLabel>(w, "lbEstado")->text(), QStringLiteral("Backup realizado con éxito."));
+            EXPECT_TRUE(child<QLineEdit>(w, "txtGenerado")->isVisibleTo(w));
+            name = child<QLineEdit>(w, "txtGenerado")->text();
+        });
+        return dir.filePath(QStringLiteral("copias/") + name);
+    }
+    // Restores the listed file with this bare name, answering the question with `answer`;
+    // returns the status label's text.
+    QString restore(const QString& bareName, int answer = vbYes)
+    {
+        QString estado;
+        messages->answer = answer;
+        run(QStringLiteral("mnRestaurarCopiaSeguridad"), [&](QWidget* w) {
+            auto* list = child<QListWidget>(w, "List1");
+            const auto found = list->findItems(bareName, Qt::MatchExactly);
+            if (!bareName.isEmpty()) {
+                ASSERT_FALSE(found.isEmpty()) << bareName.toStdString();
+                list->setCurrentItem(found.first());
+            }
+            click(w, "cmdGuardar");
+            estado = child<QLabel>(w, "SkinLabel2")->text();
+        });
+        return estado;
+    }
+    QStringList shownTexts() const
+    {
+        QStringList out;
+        for (const auto& m : messages->shown) out << m.text;
+        return out;
+    }
+    int triggers() { return scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = 'qv_test'")).toInt(); }
+    bool loginPuedeConectar(const QString& login)
+    {
+        try {
+            TestDb::setConnectionSettings(login, kPass);
+            Connection c;
+            c.open(ConnectionSettings());
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<qvtest::MessageRecorder> messages;
+};
+
+TEST_F(Respaldo, RestoredBackupBringsBackADeletedRow)
+{
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('Marca respaldada')"));
+    const int triggersAntes = triggers();
+    const QString path = backup();
+    const QString bare = QFileInfo(path).fileName();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^qv_test_\\d{8}_\\d{6}\\.bak$")).match(bare).hasMatch()) << bare.toStdString();
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("copias"))).entryList(QDir::Files | QDir::Hidden), QStringList{bare});
+
+    TestDb::admin().query(QStringLiteral("DELETE FROM vel_marcas WHERE marDescripcion = 'Marca respaldada'"));
+    EXPECT_EQ(restore(bare), QStringLiteral("Restauración finalizada con éxito."));
+    EXPECT_EQ(shownTexts().size(), 1); // the question alone
+    EXPECT_EQ(marcas(QStringLiteral("Marca respaldada")), 1);
+    EXPECT_EQ(triggers(), triggersAntes); // re-created on the restored tables
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'qv_test_anterior' "
+                                    "AND TABLE_NAME = 'vel_marcas'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'qv_test_restauracion'")).toInt(), 0);
+    EXPECT_TRUE(loginPuedeConectar(QStringLiteral("qvt_otro"))); // unlocked again
+}
+
+TEST_F(Respaldo, DamagedFilesLeaveTheLiveDatabase)
+{
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('Marca viva')"));
+    const QString path = backup();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    TestDb::admin().query(QStringLiteral("DELETE FROM vel_marcas WHERE marDescripcion = 'Marca viva'"));
+    struct Case { const char* name; QByteArray bytes; const char* message; };
+    const Case cases[] = {
+        // Cut short: the dump's closing line is missing.
+        {"cortada.bak", whole.left(whole.size() / 2), "está incompleta o dañada"},
+        // Complete-looking but broken inside: the load fails before any swap.
+        {"danada.bak", whole.left(whole.size() / 2) + "\n-- Dump completed on hoy\n", "Carga de la copia de seguridad"},
+    };
+    for (const Case& c : cases) {
+        QFile out(dir.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        messages->shown.clear();
+        EXPECT_EQ(restore(QString::fromLatin1(c.name)), QString()) << c.name; // no success text
+        ASSERT_EQ(messages->shown.size(), 2u) << c.name;
+        EXPECT_TRUE(messages->shown[1].text.contains(QString::fromUtf8(c.message))) << messages->shown[1].text.toStdString();
+        EXPECT_EQ(marcas(QStringLiteral("Marca viva")), 0) << c.name; // live database unchanged
+        EXPECT_TRUE(loginPuedeConectar(QStringLiteral("qvt_otro"))) << c.name;
+        TestDb::connectAs(QStringLiteral("qvt_respaldo"), kPass);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'qv_test_restauracion'")).toInt(), 0);
+}
+
+TEST_F(Respaldo, AnotherLoginConnectedStopsTheRestore)
+{
+    const QString path = backup();
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('Marca posterior')"));
+    Connection otro;
+    TestDb::setConnectionSettings(QStringLiteral("qvt_otro"), kPass);
+    otro.open(ConnectionSettings());
+    TestDb::connectAs(QStringLiteral("qvt_respaldo"), kPass);
+    EXPECT_EQ(restore(QFileInfo(path).fileName()), QString());
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_TRUE(messages->shown[1].text.contains(QStringLiteral("qvt_otro"))) << messages->shown[1].text.toStdString();
+    EXPECT_EQ(marcas(QStringLiteral("Marca posterior")), 1);
+    otro.close();
+    EXPECT_TRUE(loginPuedeConectar(QStringLiteral("qvt_otro"))); // nothing stays locked
+}
+
+TEST_F(Respaldo, EmptyChoiceAndNoChangeNothing)
+{
+    const QString path = backup();
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('Marca nueva')"));
+    EXPECT_EQ(restore(QString()), QString());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Seleccione la copia de seguridad que desea restaurar.")});
+    EXPECT_EQ(restore(QFileInfo(path).fileName(), vbNo), QString());
+    EXPECT_EQ(marcas(QStringLiteral("Marca nueva")), 1);
+}
+
+TEST(BuscarArchivos, OwnFilesFirstThenEachSubfolderWithFullPaths)
+{
+    QTemporaryDir d;
+    for (const char* p : {"b.bak", "a.txt", "sub1/c.bak", "sub1/hondo/d.bak", "sub2/b.bak"}) {
+        QDir(d.path()).mkpath(QFileInfo(d.filePath(QString::fromLatin1(p))).path());
+        QFile f(d.filePath(QString::fromLatin1(p)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    QDir(d.path()).mkpath(QStringLiteral("viejo.bak")); // a folder that matches is listed and searched
+    QListWidget list;
+    QString folder = d.path();
+    int files = 0, folders = 0;
+    buscarArchivos(folder, QStringLiteral("*.bak"), files, folders, &list);
+    QStringList names, paths;
+    for (int i = 0; i < list.count(); ++i) {
+        names << list.item(i)->text();
+        paths << list.item(i)->data(Qt::UserRole).toString();
+    }
+    EXPECT_EQ(names, (QStringList{"b.bak", "viejo.bak", "c.bak", "d.bak", "b.bak"}));
+    EXPECT_EQ(paths.last(), d.filePath(QStringLiteral("sub2/b.bak")));
+    EXPECT_EQ(files, 5);
+    EXPECT_EQ(folders, 4);
+    EXPECT_TRUE(folder.endsWith(QLatin1Char('/')));
+
+    QString conNulo = QStringLiteral("abc") + QChar(u'\0') + QStringLiteral("def");
+    EXPECT_EQ(cortarEnNulo(conNulo), QStringLiteral("abc"));
+    EXPECT_EQ(conNulo, QStringLiteral("abc"));
+}
+
+} // namespace
