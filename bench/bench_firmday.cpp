@@ -38,6 +38,7 @@ void BM_FirmDayAtOnce(benchmark::State& state)
             segundos += r.segundos;
             total.completos += r.completos;
             total.numerosRepetidos += r.numerosRepetidos;
+            total.notasRechazadas += r.notasRechazadas;
             total.errores << r.errores;
             total.p50Ms = std::max(total.p50Ms, r.p50Ms);
             total.maxMs = std::max(total.maxMs, r.maxMs);
@@ -51,9 +52,11 @@ void BM_FirmDayAtOnce(benchmark::State& state)
     state.counters["p99_ms"] = p99;
     state.counters["dias_s"] = segundos > 0 ? total.completos / segundos : 0;
     state.counters["errores"] = double(total.errores.size());
+    state.counters["nc_rechazadas"] = double(total.notasRechazadas);
     std::printf("\nEl día de la firma en %d puesto(s) a la vez, %d rondas: %d días completos, guardados p50 %.1f ms, "
-                "p99 %.1f ms (peor ronda; objetivo < 100), max %.1f ms, números propuestos de nuevo %d, controles: %s\n",
-                w, kRounds, total.completos, total.p50Ms, p99, total.maxMs, total.numerosRepetidos,
+                "p99 %.1f ms (peor ronda; objetivo < 100), max %.1f ms, números propuestos de nuevo %d, "
+                "notas de crédito rechazadas (-6) y guardadas de nuevo %d, controles: %s\n",
+                w, kRounds, total.completos, total.p50Ms, p99, total.maxMs, total.numerosRepetidos, total.notasRechazadas,
                 faltas.isEmpty() ? "bien" : faltas.join(QStringLiteral("; ")).toUtf8().constData());
     std::fflush(stdout);
     if (!total.errores.isEmpty()) std::fprintf(stderr, "%s\n", total.errores.first().toUtf8().constData());

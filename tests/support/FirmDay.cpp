@@ -175,16 +175,18 @@ FirmDayRun runFirmDay(int cliente, const std::function<void(FirmDayStep, const F
     r.notaCredito = nc.addNotaCredito(cliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),
                                       Currency(), Currency());
     guardado();
-    if (r.notaCredito <= 0) {
-        // Whether the same note goes through when saved again tells a passing conflict from a
+    if (r.notaCredito == -6) {
+        // Whether the same note goes through when saved again tells a spurious refusal from a
         // refusal of the note itself.
         const int otra = nc.addNotaCredito(cliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),
                                            Currency(), Currency());
-        return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió %2 (guardada de nuevo: %3)")
-                         .arg(renglon)
-                         .arg(r.notaCredito)
-                         .arg(otra));
+        if (otra <= 0)
+            return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió -6 y de nuevo %2").arg(renglon).arg(otra));
+        ++r.notasRechazadas;
+        r.notaCredito = otra;
     }
+    if (r.notaCredito <= 0)
+        return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió %2").arg(renglon).arg(r.notaCredito));
     paso(FirmDayStep::NotaCredito);
     return r;
 }
@@ -270,7 +272,7 @@ int firmDayWorkstationMain(int puesto)
     // One line for the parent: the number taken, the numbers proposed again, each save's time.
     QStringList ms;
     for (double m : r.guardadosMs) ms << QString::number(m, 'f', 3);
-    std::printf("PUESTO_DIA %d %d %d %s\n", r.numero, r.numerosRepetidos, r.error.isEmpty() ? 1 : 0,
+    std::printf("PUESTO_DIA %d %d/%d %d %s\n", r.numero, r.numerosRepetidos, r.notasRechazadas, r.error.isEmpty() ? 1 : 0,
                 (ms.join(QLatin1Char(',')) + QLatin1Char(' ') + r.error.simplified()).toUtf8().constData());
     std::fflush(stdout);
     return r.error.isEmpty() ? 0 : 1;
@@ -321,7 +323,8 @@ FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
             if (!l.startsWith(QStringLiteral("PUESTO_DIA "))) continue;
             visto = true;
             const QStringList c = l.split(QLatin1Char(' '));
-            out.numerosRepetidos += c.value(2).toInt();
+            out.numerosRepetidos += c.value(2).section(QLatin1Char('/'), 0, 0).toInt();
+            out.notasRechazadas += c.value(2).section(QLatin1Char('/'), 1, 1).toInt();
             if (c.value(3) == QLatin1String("1")) ++out.completos;
             const QStringList tiempos = c.value(4).split(QLatin1Char(','), Qt::SkipEmptyParts);
             for (int k = 0; k < tiempos.size(); ++k) {

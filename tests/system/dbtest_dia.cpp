@@ -171,9 +171,9 @@ TEST_F(DiezPuestos, TheSameDayAtTenWorkstationsAtOnce)
     EXPECT_EQ(r.completos, n);
     const QStringList faltas = checkFirmDays(n);
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
-    std::printf("Diez puestos a la vez: %.1f s, guardados p50 %.1f ms, p99 %.1f ms, max %.1f ms, números propuestos de nuevo %d; "
-                "p99 por paso (ms): %s\n",
-                r.segundos, r.p50Ms, r.p99Ms, r.maxMs, r.numerosRepetidos, r.porPaso().toUtf8().constData());
+    std::printf("Diez puestos a la vez: %.1f s, guardados p50 %.1f ms, p99 %.1f ms, max %.1f ms, números propuestos de nuevo %d, "
+                "notas de crédito rechazadas (-6) y guardadas de nuevo %d; p99 por paso (ms): %s\n",
+                r.segundos, r.p50Ms, r.p99Ms, r.maxMs, r.numerosRepetidos, r.notasRechazadas, r.porPaso().toUtf8().constData());
     EXPECT_LT(r.p99Ms, 3000.0);
 }
 
