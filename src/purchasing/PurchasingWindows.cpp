@@ -10,6 +10,7 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
 #include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
+#include "purchasing/receipts/frmCompraCargarRemito.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -26,6 +27,7 @@ void registerPurchasingWindows()
     // Opened by no window yet: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     registerWindowClass<frmCompraBuscarLegajoRecepcion>(QStringLiteral("frmCompraBuscarLegajoRecepcion"));
+    registerWindowClass<frmCompraCargarRemito>(QStringLiteral("frmCompraCargarRemito"));
     // The purchase order prints from the folder of its own branch.
     reports::reportPrintHooks().purchaseOrderBranch = [](int orderId) {
         clsAppComprasNotaPedido o;
