@@ -11,6 +11,7 @@
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
 #include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
 #include "purchasing/receipts/frmCompraCargarRemito.h"
+#include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -28,6 +29,7 @@ void registerPurchasingWindows()
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     registerWindowClass<frmCompraBuscarLegajoRecepcion>(QStringLiteral("frmCompraBuscarLegajoRecepcion"));
     registerWindowClass<frmCompraCargarRemito>(QStringLiteral("frmCompraCargarRemito"));
+    registerWindowClass<frmCompraImprimirEtiquetas>(QStringLiteral("frmCompraImprimirEtiquetas"));
     // The purchase order prints from the folder of its own branch.
     reports::reportPrintHooks().purchaseOrderBranch = [](int orderId) {
         clsAppComprasNotaPedido o;

@@ -155,6 +155,15 @@ public:
     RemitoGuardado setFormToEdit(int remitoId);
     void setRenglonesRemito(int intId);
 
+    // --- Product labels of a receipt: "ID", "Cod.Prov", "Codigo", "Descripcion", "Cantidad" and
+    // "Cant. Imprimir" (the labels, preset to the received quantity; the one editable column).
+    RecordsetPtr rsEtiquetas;
+    void IniciaGrillaProductosEtiquetas(QTableView* grd);
+    void setRenglonesEtiquetas(int remitoId);
+    // The labels text of the table (each row's count rounded halves to even, below 1 none, at
+    // most 32767) handed to "RptEtiquetasProductos"; returns the text sent.
+    QString setInformeCodigosBarras(int remitoId);
+
     // --- Reception files. The lists are keyed "LJ-<file>"; rows in transit (a destination user)
     // are listed only when enTransito is 1 (and always by the print mode's latest files).
     void IniciaListViewLegajoTraspaso(QTreeWidget* lst);
@@ -187,6 +196,7 @@ public:
 private:
     OrderGridModel* m_lines = nullptr;
     OrderGridModel* m_lote = nullptr;
+    OrderGridModel* m_etiquetas = nullptr;
     void llenarLegajos(QTreeWidget* lst, Recordset& rs, bool filtrar);
     RecordsetModel* m_remitos = nullptr;
 };

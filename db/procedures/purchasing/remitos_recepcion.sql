@@ -374,6 +374,21 @@ BEGIN
    ORDER BY l.rrcRenglonRemitoCompraId;
 END$$
 
+-- A stored goods receipt's lines for its product labels: product, the supplier's code, the
+-- product's code and name and the received quantity, in line order.
+CREATE OR REPLACE PROCEDURE getRenglonesRemitoCompraByRemId(IN pRemitoId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT l.prdProductoId, pp.prpCodigoProveedor, CONCAT(p.prdCodigo, IFNULL(p.prdNroCodigo, '')) AS prdCodigo,
+         p.prdNombre, l.rrcCantidad
+    FROM vel_renglonremcompra l
+    JOIN vel_remitocompra r ON r.rmcRemitoCompraId = l.rmcRemitoCompraId
+    JOIN vel_productos p ON p.prdProductoId = l.prdProductoId
+    LEFT JOIN vel_productoproveedor pp ON pp.prdProductoId = l.prdProductoId AND pp.proProveedorId = r.proProveedorId
+   WHERE l.rmcRemitoCompraId = pRemitoId
+   ORDER BY l.rrcRenglonRemitoCompraId;
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- Reception files. The user is always the session's: an id sent by the program is not trusted.
 

@@ -8,6 +8,9 @@
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/clsAppComprasRemito.h"
 #include "purchasing/receipts/frmCompraCargarRemito.h"
+#include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
+
+#include <QRadioButton>
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -293,6 +296,74 @@ TEST_F(Ventanas, StoredReceiptShownReadOnlyAndDeletedInMode3)
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT rocContidadRecibida FROM vel_renglonordcompra WHERE rocRenglonOrdenCompraId = 9121"))
                   .toDouble(),
               0.0);
+}
+
+// Product 8002 received twice in one receipt (order lines 9112 and 9121), as given.
+int remitoDosLineas(const char* a, const char* b)
+{
+    clsAppComprasRemito o;
+    o.IniciaGrillaProductos(nullptr);
+    o.setPedido(9101);
+    o.setPedido(9102);
+    Recordset& t = *o.getRSProductos();
+    const int cReg = t.fieldIndex(QStringLiteral("idRegNotaPedido")), cCant = t.fieldIndex(QStringLiteral("Cant. Recibida"));
+    for (int r = 0; r < t.RecordCount(); ++r) {
+        const int reg = t.at(r, cReg).toInt();
+        if (reg == 9112 || reg == 9121)
+            t.setAt(r, cCant, QVariant::fromValue(Currency::fromString(QLatin1String(reg == 9112 ? a : b))));
+    }
+    return o.addRemito(7001, QDate(2026, 12, 10), deposito(), QStringLiteral("R-E"), 10, QStringLiteral("G"), QDate(2026, 12, 10),
+                       9701, QString(), 1, QString());
+}
+
+TEST_F(Ventanas, LabelCountsRoundHalvesToEvenAndDropBelowOne)
+{
+    const int id = remitoDosLineas("2.5", "3.5");
+    ASSERT_GT(id, 0);
+    clsAppComprasRemito o;
+    o.IniciaGrillaProductosEtiquetas(nullptr);
+    o.setRenglonesEtiquetas(id);
+    Recordset& t = *o.rsEtiquetas;
+    ASSERT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Cant. Imprimir"))).value<Currency>(), Currency::fromString(QStringLiteral("2.5")));
+    const QString dos = QStringLiteral("<File ProdID=\"8002\" />").repeated(2), cuatro = QStringLiteral("<File ProdID=\"8002\" />").repeated(4);
+    const int c = t.fieldIndex(QStringLiteral("Cant. Imprimir"));
+    struct Caso {
+        const char* primera;
+        const char* segunda;
+        QString xml;
+    } casos[] = {
+        {"2.5", "3.5", QStringLiteral("<ROOT>") + dos + cuatro + QStringLiteral("</ROOT>")},
+        {"0.4", "0", QStringLiteral("<ROOT></ROOT>")},
+        {"1", "-3", QStringLiteral("<ROOT><File ProdID=\"8002\" /></ROOT>")},
+    };
+    for (const Caso& k : casos) {
+        t.setAt(0, c, QVariant::fromValue(Currency::fromString(QLatin1String(k.primera))));
+        t.setAt(1, c, QVariant::fromValue(Currency::fromString(QLatin1String(k.segunda))));
+        EXPECT_EQ(o.setInformeCodigosBarras(id), k.xml) << k.primera << " " << k.segunda;
+    }
+}
+
+TEST_F(Ventanas, LabelWindowPrintsTheChosenSizeAndStaysOpen)
+{
+    const int id = remitoDosLineas("2", "1");
+    ASSERT_GT(id, 0);
+    MessageRecorder msgs;
+    Abiertas abiertas;
+    auto* w = new frmCompraImprimirEtiquetas;
+    w->RemitoId = id;
+    w->show();
+    EXPECT_EQ(hijo<QTableView>(w, "grdProductos")->model()->rowCount(), 2);
+    hijo<QRadioButton>(w, "Option3")->setChecked(true);
+    w->imprimir();
+    hijo<QRadioButton>(w, "Option1")->setChecked(true);
+    w->imprimir();
+    ASSERT_EQ(abiertas.v.size(), 2u);
+    EXPECT_EQ(abiertas.v[0].valores.value(QStringLiteral("reporte")).toString(), QStringLiteral("rptStockEtiquetasGrande.rpt"));
+    EXPECT_EQ(abiertas.v[1].valores.value(QStringLiteral("reporte")).toString(), QStringLiteral("rptStockEtiquetasChicas.rpt"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(msgs.shown.empty());
+    w->close();
 }
 
 #include "dbtest_ventanas.moc"
