@@ -10,6 +10,7 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 #include "purchasing/orders/frmCompraImportarPreNotaCompra.h"
 #include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
+#include "purchasing/receipts/frmCompraBuscarRemito.h"
 #include "purchasing/receipts/frmCompraCargarRemito.h"
 #include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
 #include "reports/ReportHooks.h"
@@ -29,6 +30,7 @@ void registerPurchasingWindows()
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     registerWindowClass<frmCompraBuscarLegajoRecepcion>(QStringLiteral("frmCompraBuscarLegajoRecepcion"));
     registerWindowClass<frmCompraCargarRemito>(QStringLiteral("frmCompraCargarRemito"));
+    registerWindowClass<frmCompraBuscarRemito>(QStringLiteral("frmCompraBuscarRemito"));
     registerWindowClass<frmCompraImprimirEtiquetas>(QStringLiteral("frmCompraImprimirEtiquetas"));
     // The purchase order prints from the folder of its own branch.
     reports::reportPrintHooks().purchaseOrderBranch = [](int orderId) {

@@ -357,6 +357,64 @@ void clsAppComprasRemito::setRenglonesRemito(int intId)
     if (m_lines) m_lines->refresh();
 }
 
+// --- Goods-received search ---------------------------------------------------------------------------
+
+namespace {
+QString textoFecha(const QVariant& v) { return vacio(v) ? QString() : formatDate(v.toDate()); }
+
+void llenarRemitos(QTreeWidget* lst, const QString& proc, const QVariantList& args, bool conPosicion)
+{
+    lst->clear();
+    Recordset rs = CallProcedureRecordset(proc, args);
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        addListRow(lst, (conPosicion ? QString::number(r) : QString()) + QStringLiteral("NP-") + CStr(valor(rs, r, "rmcRemitoCompraId")),
+                   {CStr(valor(rs, r, "rmcNro")), textoFecha(valor(rs, r, "rmcFechaImgreso")), textoFecha(valor(rs, r, "rmcFecha")),
+                    CStr(valor(rs, r, "audUser")), CStr(valor(rs, r, "sucDescript"))});
+}
+} // namespace
+
+void clsAppComprasRemito::IniciaListaRemitos(QTreeWidget* lst)
+{
+    lst->clear();
+    clearListColumns(lst);
+    addListColumns(lst, {{QStringLiteral("Nro"), 1400},
+                         {QStringLiteral("Fecha Ingreso"), 1400},
+                         {QStringLiteral("Fecha Remito"), 1400},
+                         {QStringLiteral("Usuario"), 1400},
+                         {QStringLiteral("Sucursal"), 1400}});
+    for (int c = 1; c < 5; ++c) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void clsAppComprasRemito::setGrillaBuscarUltimos(int proveedorId, int cant, int modo, int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst, QStringLiteral("getComprasRemitosProveedorUltimos"), {proveedorId, cant, modo, sucursal}, false);
+}
+
+void clsAppComprasRemito::setGrillaBuscarPorUsuario(int proveedorId, const QString& usuario, int modo, int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst, QStringLiteral("getComprasRemitosProveedorByUser"), {proveedorId, usuario, modo, sucursal}, false);
+}
+
+void clsAppComprasRemito::setGrillaBuscarNroDesdeHasta(int proveedorId, const QString& nro, int modo, int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst, QStringLiteral("getComprasRemitosProveedorNroDesdeHasta"), {proveedorId, nro, modo, sucursal}, false);
+}
+
+void clsAppComprasRemito::setGrillaBuscarPorProducto(int proveedorId, int productoId, int modo, int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst, QStringLiteral("getComprasRemitosProveedorByProd"), {proveedorId, productoId, modo, sucursal}, true);
+}
+
+void clsAppComprasRemito::setGrillaBuscarPorFecha(int proveedorId, const QDate& desde, const QDate& hasta, int modo, int porIngreso,
+                                                  int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst,
+                  porIngreso == 1 ? QStringLiteral("getComprasRemitosProveedorByDateIngreso")
+                                  : QStringLiteral("getComprasRemitosProveedorByDate"),
+                  {proveedorId, desde.toString(QStringLiteral("yyyyMMdd")), hasta.toString(QStringLiteral("yyyyMMdd")), modo, sucursal},
+                  false);
+}
+
 // --- Product labels ---------------------------------------------------------------------------------
 
 void clsAppComprasRemito::IniciaGrillaProductosEtiquetas(QTableView* grd)

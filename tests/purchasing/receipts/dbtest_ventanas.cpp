@@ -7,6 +7,7 @@
 #include "core/WindowRegistry.h"
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/clsAppComprasRemito.h"
+#include "purchasing/receipts/frmCompraBuscarRemito.h"
 #include "purchasing/receipts/frmCompraCargarRemito.h"
 #include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
 
@@ -363,6 +364,72 @@ TEST_F(Ventanas, LabelWindowPrintsTheChosenSizeAndStaysOpen)
     EXPECT_EQ(abiertas.v[1].valores.value(QStringLiteral("reporte")).toString(), QStringLiteral("rptStockEtiquetasChicas.rpt"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(msgs.shown.empty());
+    w->close();
+}
+
+TEST_F(Ventanas, SearchListsBySeveralCriteriaAndDeletesThroughTheEntryForm)
+{
+    const int a = remitoDosLineas("1", "1");
+    const int b = remitoDosLineas("1", "0");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    MessageRecorder msgs;
+    auto* w = new frmCompraBuscarRemito;
+    w->vAccion = 3;
+    w->show();
+    EXPECT_TRUE(hijo<QWidget>(w, "cmdEliminar")->isVisible());
+    EXPECT_FALSE(hijo<QWidget>(w, "cmdImprimir")->isVisible());
+    auto* lista = hijo<QTreeWidget>(w, "ListView1");
+    w->buscar();  // no supplier: nothing
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    hijo<QCheckBox>(w, "Check1")->setChecked(true);
+    auto* prov = hijo<QComboBox>(w, "cboCliente");
+    prov->setCurrentIndex(prov->findData(7001));
+    w->buscar();  // the latest first
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("NP-%1").arg(b));
+    // By product: one line per received line of it, the position in front of the key.
+    hijo<QRadioButton>(w, "Option5")->setChecked(true);
+    w->buscar();  // no product picked: the list stays
+    EXPECT_EQ(lista->topLevelItemCount(), 2);
+    w->ProductoId = 8002;
+    w->buscar();
+    QStringList claves;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) claves << lista->topLevelItem(i)->data(0, Qt::UserRole).toString();
+    EXPECT_EQ(claves, (QStringList{QStringLiteral("0NP-%1").arg(b), QStringLiteral("1NP-%1").arg(a), QStringLiteral("2NP-%1").arg(a)}));
+    // Receipt dates of this month only; the receipts are dated 2026-12-10.
+    hijo<QRadioButton>(w, "Option2")->setChecked(true);
+    hijo<QLineEdit>(w, "txtFecDesde")->setText(formatDate(QDate(2026, 12, 1)));
+    hijo<QLineEdit>(w, "txtFecHasta")->setText(formatDate(QDate(2026, 12, 9)));
+    w->buscar();
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    hijo<QLineEdit>(w, "txtFecHasta")->setText(formatDate(QDate(2026, 12, 10)));
+    w->buscar();
+    EXPECT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), formatDate(QDate(2026, 12, 10)));
+
+    // The action: the entry form deletes the first line's receipt; the list comes back shorter.
+    lista->setCurrentItem(lista->topLevelItem(0));
+    std::vector<int> abiertos;
+    WindowRegistry::instance().setModalRunner([&](QWidget* f) {
+        auto* form = qobject_cast<frmCompraCargarRemito*>(f);
+        ASSERT_TRUE(form);
+        abiertos.push_back(form->intRemitoId);
+        form->show();
+        form->eliminar();
+    });
+    w->btnAccion();
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_EQ(abiertos, std::vector<int>{b});
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->currentItem(), lista->topLevelItem(0));
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Se ha eliminado el remito"));
+    // With the supplier cleared the action asks for it, though the list has lines.
+    msgs.shown.clear();
+    prov->setCurrentIndex(-1);
+    w->btnAccion();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].title, QStringLiteral("Campo Obligatorio"));
     w->close();
 }
 
