@@ -19,6 +19,9 @@
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
 #include "purchasing/notes/frmCompraImportarProductosNotaDeCredito.h"
 #include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
+#include "purchasing/receipts/frmCompraBuscarRemito.h"
+#include "purchasing/receipts/frmCompraCargarRemito.h"
+#include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
 #include "reports/ReportHooks.h"
 
 namespace qv {
@@ -47,6 +50,9 @@ void registerPurchasingWindows()
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     registerPagosWindows();
     registerWindowClass<frmCompraBuscarLegajoRecepcion>(QStringLiteral("frmCompraBuscarLegajoRecepcion"));
+    registerWindowClass<frmCompraCargarRemito>(QStringLiteral("frmCompraCargarRemito"));
+    registerWindowClass<frmCompraBuscarRemito>(QStringLiteral("frmCompraBuscarRemito"));
+    registerWindowClass<frmCompraImprimirEtiquetas>(QStringLiteral("frmCompraImprimirEtiquetas"));
     // The purchase order prints from the folder of its own branch.
     reports::reportPrintHooks().purchaseOrderBranch = [](int orderId) {
         clsAppComprasNotaPedido o;

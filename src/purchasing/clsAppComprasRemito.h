@@ -155,6 +155,26 @@ public:
     RemitoGuardado setFormToEdit(int remitoId);
     void setRenglonesRemito(int intId);
 
+    // --- The goods-received search: list columns "Nro", "Fecha Ingreso", "Fecha Remito",
+    // "Usuario", "Sucursal"; lines keyed "NP-<receipt>" (the product search puts the row's
+    // position in front: "0NP-15"). Each filler empties the list before asking the server.
+    static void IniciaListaRemitos(QTreeWidget* lst);
+    void setGrillaBuscarUltimos(int proveedorId, int cant, int modo, int sucursal, QTreeWidget* lst);
+    void setGrillaBuscarPorUsuario(int proveedorId, const QString& usuario, int modo, int sucursal, QTreeWidget* lst);
+    void setGrillaBuscarNroDesdeHasta(int proveedorId, const QString& nro, int modo, int sucursal, QTreeWidget* lst);
+    void setGrillaBuscarPorProducto(int proveedorId, int productoId, int modo, int sucursal, QTreeWidget* lst);
+    void setGrillaBuscarPorFecha(int proveedorId, const QDate& desde, const QDate& hasta, int modo, int porIngreso,
+                                 int sucursal, QTreeWidget* lst);
+
+    // --- Product labels of a receipt: "ID", "Cod.Prov", "Codigo", "Descripcion", "Cantidad" and
+    // "Cant. Imprimir" (the labels, preset to the received quantity; the one editable column).
+    RecordsetPtr rsEtiquetas;
+    void IniciaGrillaProductosEtiquetas(QTableView* grd);
+    void setRenglonesEtiquetas(int remitoId);
+    // The labels text of the table (each row's count rounded halves to even, below 1 none, at
+    // most 32767) handed to "RptEtiquetasProductos"; returns the text sent.
+    QString setInformeCodigosBarras(int remitoId);
+
     // --- Reception files. The lists are keyed "LJ-<file>"; rows in transit (a destination user)
     // are listed only when enTransito is 1 (and always by the print mode's latest files).
     void IniciaListViewLegajoTraspaso(QTreeWidget* lst);
@@ -187,6 +207,7 @@ public:
 private:
     OrderGridModel* m_lines = nullptr;
     OrderGridModel* m_lote = nullptr;
+    OrderGridModel* m_etiquetas = nullptr;
     void llenarLegajos(QTreeWidget* lst, Recordset& rs, bool filtrar);
     RecordsetModel* m_remitos = nullptr;
 };

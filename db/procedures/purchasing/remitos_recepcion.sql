@@ -374,6 +374,95 @@ BEGIN
    ORDER BY l.rrcRenglonRemitoCompraId;
 END$$
 
+-- A stored goods receipt's lines for its product labels: product, the supplier's code, the
+-- product's code and name and the received quantity, in line order.
+CREATE OR REPLACE PROCEDURE getRenglonesRemitoCompraByRemId(IN pRemitoId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT l.prdProductoId, pp.prpCodigoProveedor, CONCAT(p.prdCodigo, IFNULL(p.prdNroCodigo, '')) AS prdCodigo,
+         p.prdNombre, l.rrcCantidad
+    FROM vel_renglonremcompra l
+    JOIN vel_remitocompra r ON r.rmcRemitoCompraId = l.rmcRemitoCompraId
+    JOIN vel_productos p ON p.prdProductoId = l.prdProductoId
+    LEFT JOIN vel_productoproveedor pp ON pp.prdProductoId = l.prdProductoId AND pp.proProveedorId = r.proProveedorId
+   WHERE l.rmcRemitoCompraId = pRemitoId
+   ORDER BY l.rrcRenglonRemitoCompraId;
+END$$
+
+-- The goods-received search: a supplier's receipts (kind 10, not annulled) by one criterion.
+-- pCriterio: 1 latest pCant, 2 stored by the login pTexto, 3 the receipt number pTexto, 4 holding
+-- product pProd (one row per line of it), 5 entered between the dates, 6 dated between them.
+-- Mode 14 (received pre-orders report) lists only receipts that filled pre-order lines. Branch 0:
+-- every branch.
+CREATE OR REPLACE PROCEDURE getComprasRemitosProveedorLista(IN pProveedorId INT, IN pCriterio INT, IN pCant INT,
+    IN pTexto VARCHAR(80), IN pProductoId INT, IN pDesde DATE, IN pHasta DATE, IN pModo INT, IN pSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vCant INT DEFAULT IF(pCriterio = 1, GREATEST(IFNULL(pCant, 10), 0), 2147483647);
+  SELECT r.rmcRemitoCompraId, r.rmcNro, r.rmcFechaImgreso, r.rmcFecha, r.audUser, s.sucDescript
+    FROM vel_remitocompra r
+    LEFT JOIN vel_sucursales s ON s.sucSucursalId = r.sucSucursalId
+    LEFT JOIN vel_renglonremcompra l ON pCriterio = 4 AND l.rmcRemitoCompraId = r.rmcRemitoCompraId
+   WHERE r.proProveedorId = pProveedorId AND r.rmcTipo = 10 AND r.rmcAnulado = 0
+     AND (pSucursalId = 0 OR r.sucSucursalId = pSucursalId)
+     AND (pModo <> 14 OR EXISTS (SELECT 1 FROM vel_renglonremcompraprenota p
+                                   JOIN vel_renglonremcompra x ON x.rrcRenglonRemitoCompraId = p.rrcRenglonRemitoCompraId
+                                  WHERE x.rmcRemitoCompraId = r.rmcRemitoCompraId))
+     AND CASE pCriterio
+           WHEN 2 THEN r.audUser = pTexto
+           WHEN 3 THEN r.rmcNro = pTexto
+           WHEN 4 THEN l.prdProductoId = pProductoId
+           WHEN 5 THEN r.rmcFechaImgreso BETWEEN pDesde AND pHasta
+           WHEN 6 THEN r.rmcFecha BETWEEN pDesde AND pHasta
+           ELSE TRUE END
+   ORDER BY r.rmcRemitoCompraId DESC
+   LIMIT vCant;
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasRemitosProveedorUltimos(IN pProveedorId INT, IN pCant INT, IN pModo INT, IN pSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  CALL getComprasRemitosProveedorLista(pProveedorId, 1, pCant, NULL, 0, NULL, NULL, pModo, pSucursalId);
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasRemitosProveedorByUser(IN pProveedorId INT, IN pUsuario VARCHAR(80), IN pModo INT,
+    IN pSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  CALL getComprasRemitosProveedorLista(pProveedorId, 2, 0, TRIM(pUsuario), 0, NULL, NULL, pModo, pSucursalId);
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasRemitosProveedorNroDesdeHasta(IN pProveedorId INT, IN pNro VARCHAR(50), IN pModo INT,
+    IN pSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  CALL getComprasRemitosProveedorLista(pProveedorId, 3, 0, TRIM(pNro), 0, NULL, NULL, pModo, pSucursalId);
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasRemitosProveedorByProd(IN pProveedorId INT, IN pProductoId INT, IN pModo INT,
+    IN pSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  CALL getComprasRemitosProveedorLista(pProveedorId, 4, 0, NULL, pProductoId, NULL, NULL, pModo, pSucursalId);
+END$$
+
+-- Dates as "yyyymmdd" texts.
+CREATE OR REPLACE PROCEDURE getComprasRemitosProveedorByDateIngreso(IN pProveedorId INT, IN pDesde VARCHAR(8),
+    IN pHasta VARCHAR(8), IN pModo INT, IN pSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  CALL getComprasRemitosProveedorLista(pProveedorId, 5, 0, NULL, 0, STR_TO_DATE(pDesde, '%Y%m%d'),
+                                       STR_TO_DATE(pHasta, '%Y%m%d'), pModo, pSucursalId);
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasRemitosProveedorByDate(IN pProveedorId INT, IN pDesde VARCHAR(8),
+    IN pHasta VARCHAR(8), IN pModo INT, IN pSucursalId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  CALL getComprasRemitosProveedorLista(pProveedorId, 6, 0, NULL, 0, STR_TO_DATE(pDesde, '%Y%m%d'),
+                                       STR_TO_DATE(pHasta, '%Y%m%d'), pModo, pSucursalId);
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- Reception files. The user is always the session's: an id sent by the program is not trusted.
 

@@ -11,6 +11,7 @@
 #include "core/modConect.h"
 #include "customers/ListViewCliente.h"
 #include "sales/orders/OrderGridModel.h"
+#include "stock/StockText.h"
 
 #include <QTableView>
 #include <QTreeWidget>
@@ -354,6 +355,126 @@ void clsAppComprasRemito::setRenglonesRemito(int intId)
             vacio(valor(rs, r, "rocRenglonOrdenCompraId")) ? 0 : CLng(valor(rs, r, "rocRenglonOrdenCompraId")), QVariant()});
     t.MoveFirst();
     if (m_lines) m_lines->refresh();
+}
+
+// --- Goods-received search ---------------------------------------------------------------------------
+
+namespace {
+QString textoFecha(const QVariant& v) { return vacio(v) ? QString() : formatDate(v.toDate()); }
+
+void llenarRemitos(QTreeWidget* lst, const QString& proc, const QVariantList& args, bool conPosicion)
+{
+    lst->clear();
+    Recordset rs = CallProcedureRecordset(proc, args);
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        addListRow(lst, (conPosicion ? QString::number(r) : QString()) + QStringLiteral("NP-") + CStr(valor(rs, r, "rmcRemitoCompraId")),
+                   {CStr(valor(rs, r, "rmcNro")), textoFecha(valor(rs, r, "rmcFechaImgreso")), textoFecha(valor(rs, r, "rmcFecha")),
+                    CStr(valor(rs, r, "audUser")), CStr(valor(rs, r, "sucDescript"))});
+}
+} // namespace
+
+void clsAppComprasRemito::IniciaListaRemitos(QTreeWidget* lst)
+{
+    lst->clear();
+    clearListColumns(lst);
+    addListColumns(lst, {{QStringLiteral("Nro"), 1400},
+                         {QStringLiteral("Fecha Ingreso"), 1400},
+                         {QStringLiteral("Fecha Remito"), 1400},
+                         {QStringLiteral("Usuario"), 1400},
+                         {QStringLiteral("Sucursal"), 1400}});
+    for (int c = 1; c < 5; ++c) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void clsAppComprasRemito::setGrillaBuscarUltimos(int proveedorId, int cant, int modo, int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst, QStringLiteral("getComprasRemitosProveedorUltimos"), {proveedorId, cant, modo, sucursal}, false);
+}
+
+void clsAppComprasRemito::setGrillaBuscarPorUsuario(int proveedorId, const QString& usuario, int modo, int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst, QStringLiteral("getComprasRemitosProveedorByUser"), {proveedorId, usuario, modo, sucursal}, false);
+}
+
+void clsAppComprasRemito::setGrillaBuscarNroDesdeHasta(int proveedorId, const QString& nro, int modo, int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst, QStringLiteral("getComprasRemitosProveedorNroDesdeHasta"), {proveedorId, nro, modo, sucursal}, false);
+}
+
+void clsAppComprasRemito::setGrillaBuscarPorProducto(int proveedorId, int productoId, int modo, int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst, QStringLiteral("getComprasRemitosProveedorByProd"), {proveedorId, productoId, modo, sucursal}, true);
+}
+
+void clsAppComprasRemito::setGrillaBuscarPorFecha(int proveedorId, const QDate& desde, const QDate& hasta, int modo, int porIngreso,
+                                                  int sucursal, QTreeWidget* lst)
+{
+    llenarRemitos(lst,
+                  porIngreso == 1 ? QStringLiteral("getComprasRemitosProveedorByDateIngreso")
+                                  : QStringLiteral("getComprasRemitosProveedorByDate"),
+                  {proveedorId, desde.toString(QStringLiteral("yyyyMMdd")), hasta.toString(QStringLiteral("yyyyMMdd")), modo, sucursal},
+                  false);
+}
+
+// --- Product labels ---------------------------------------------------------------------------------
+
+void clsAppComprasRemito::IniciaGrillaProductosEtiquetas(QTableView* grd)
+{
+    rsEtiquetas = std::make_shared<Recordset>();
+    const auto var = QMetaType::fromType<QVariant>();
+    const auto cur = QMetaType::fromType<Currency>();
+    rsEtiquetas->open({QStringLiteral("ID"), QStringLiteral("Cod.Prov"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
+                       QStringLiteral("Cantidad"), QStringLiteral("Cant. Imprimir")},
+                      {QMetaType::fromType<int>(), var, var, var, cur, cur});
+    m_etiquetas = nullptr;
+    if (!grd) return;
+    m_etiquetas = new OrderGridModel(rsEtiquetas);
+    for (const char* c : {"ID", "Cod.Prov", "Codigo", "Descripcion", "Cantidad"}) m_etiquetas->setLocked(QLatin1String(c));
+    m_etiquetas->setRightAligned(QStringLiteral("Cantidad"));
+    m_etiquetas->setRightAligned(QStringLiteral("Cant. Imprimir"));
+    // A label count that is not a number keeps the value it had.
+    m_etiquetas->setCommitCheck([](int, const QString& field, const QVariant& value) {
+        if (field.compare(QStringLiteral("Cant. Imprimir"), Qt::CaseInsensitive) != 0) return true;
+        double d = 0;
+        return parseNumber(CStr(value), &d);
+    });
+    m_etiquetas->bind(grd);
+    grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
+    const std::pair<int, int> anchos[] = {{1, 1000}, {2, 1000}, {3, 6100}, {4, 1000}, {5, 1200}};
+    for (const auto& [c, twips] : anchos) grd->setColumnWidth(c, twipsToPixels(twips));
+    grd->setColumnHidden(0, true);
+}
+
+void clsAppComprasRemito::setRenglonesEtiquetas(int remitoId)
+{
+    if (!rsEtiquetas) IniciaGrillaProductosEtiquetas(nullptr);
+    Recordset& t = *rsEtiquetas;
+    while (t.RecordCount() > 0) t.removeRow(0);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesRemitoCompraByRemId"), {remitoId});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const Currency cant = moneda(valor(rs, r, "rrcCantidad"));
+        t.appendRow(std::vector<QVariant>{CLng(valor(rs, r, "prdProductoId")),
+                                          vacio(valor(rs, r, "prpCodigoProveedor")) ? QVariant() : valor(rs, r, "prpCodigoProveedor"),
+                                          CStr(valor(rs, r, "prdCodigo")).left(10), CStr(valor(rs, r, "prdNombre")).left(200),
+                                          QVariant::fromValue(cant), QVariant::fromValue(cant)});
+    }
+    t.MoveFirst();
+    if (m_etiquetas) m_etiquetas->refresh();
+}
+
+QString clsAppComprasRemito::setInformeCodigosBarras(int)
+{
+    QList<QPair<int, int>> lineas;
+    if (rsEtiquetas) {
+        const Recordset& t = *rsEtiquetas;
+        const int cId = col(t, "ID"), cCant = col(t, "Cant. Imprimir");
+        for (int r = 0; r < t.RecordCount(); ++r) {
+            const int n = stock::normalizeCopiesText(numeroServidor(t.at(r, cCant)).replace(QLatin1Char('.'), QLatin1Char(','))).toInt();
+            if (n >= 1) lineas.append({CLng(t.at(r, cId)), std::min(n, stock::kMaxLabelCopies)});
+        }
+    }
+    const QString xml = stock::labelProductsXml(lineas);
+    CallProcedureExecute(QStringLiteral("RptEtiquetasProductos"), {xml});
+    return xml;
 }
 
 // --- Reception files ---------------------------------------------------------------------------------

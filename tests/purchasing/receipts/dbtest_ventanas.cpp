@@ -1,0 +1,436 @@
+// The goods-received windows offscreen, through their controls' object names: the entry form's
+// road from supplier to stored receipt (checks, batches, a refused save that keeps the receipt,
+// the reports and the notice after a success), its delete mode, the search and the labels.
+#include "MessageRecorder.h"
+#include "RecepcionFixture.h"
+#include "core/Numbers.h"
+#include "core/WindowRegistry.h"
+#include "purchasing/PurchasingWindows.h"
+#include "purchasing/clsAppComprasRemito.h"
+#include "purchasing/receipts/frmCompraBuscarRemito.h"
+#include "purchasing/receipts/frmCompraCargarRemito.h"
+#include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
+
+#include <QRadioButton>
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace purchasingtest;
+using qvtest::MessageRecorder;
+using qvtest::TestDb;
+
+namespace {
+
+// Stand-in for the report window: the test only records what was asked of it.
+class ReporteDePrueba : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int pasarParametros MEMBER pasarParametros)
+    Q_PROPERTY(QString strReportName MEMBER strReportName)
+    Q_PROPERTY(QString strFormCaption MEMBER strFormCaption)
+    Q_PROPERTY(QString reporte MEMBER reporte)
+public:
+    int pasarParametros = 0;
+    QString strReportName, strFormCaption, reporte;
+};
+
+// Every window opened modally while it lives: class name and its settings' values by name.
+struct Abiertas {
+    struct Ventana {
+        QString clase;
+        QVariantMap valores;
+    };
+    std::vector<Ventana> v;
+    Abiertas()
+    {
+        WindowRegistry::instance().setModalRunner([this](QWidget* w) {
+            Ventana x{QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1), {}};
+            for (const char* p : {"strReportName", "RemitoId", "vAccion", "intRemitoId", "reporte"})
+                if (w->property(p).isValid()) x.valores.insert(QLatin1String(p), w->property(p));
+            v.push_back(x);
+        });
+    }
+    ~Abiertas() { WindowRegistry::instance().setModalRunner({}); }
+    QStringList reportes() const
+    {
+        QStringList r;
+        for (const auto& x : v)
+            if (!x.valores.value(QStringLiteral("strReportName")).toString().isEmpty())
+                r << x.valores.value(QStringLiteral("strReportName")).toString();
+        return r;
+    }
+};
+
+class Ventanas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepareRecepcion();
+        exec(QStringLiteral("INSERT INTO vel_transportes (traTransporteId, traNombre) VALUES (9701, 'Expreso Sur')"));
+        exec(QStringLiteral("INSERT IGNORE INTO vel_parametros (parNombre, parValor, parSecreto) VALUES ('STR_URL_WEB', '', 0)"));
+        exec(QStringLiteral("UPDATE vel_parametros SET parValor = 'https://127.0.0.1:1/' WHERE parNombre = 'STR_URL_WEB'"));
+        TestDb::connectAs(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
+        registerPurchasingWindows();
+        for (const char* c : {"frmAppShowReportById", "frmAppShowReport"})
+            WindowRegistry::instance().registerWindow(QLatin1String(c), [] { return new ReporteDePrueba; });
+    }
+};
+
+template <class T>
+T* hijo(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_TRUE(c) << name;
+    return c;
+}
+
+// Opens the entry form (mode 1) with supplier 7001 chosen by its code, every branch listed.
+frmCompraCargarRemito* abrirNuevo()
+{
+    auto* w = new frmCompraCargarRemito;
+    w->show();
+    hijo<QCheckBox>(w, "Check1")->setChecked(true);
+    auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QStringLiteral("7001"));
+    emit codigo->editingFinished();
+    auto* dep = hijo<QComboBox>(w, "cboDeposito");
+    dep->setCurrentIndex(dep->findData(deposito()));
+    return w;
+}
+
+QTreeWidgetItem* orden(frmCompraCargarRemito* w, int id)
+{
+    auto* l = hijo<QTreeWidget>(w, "ListView1");
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        if (l->topLevelItem(i)->text(0) == QString::number(id)) return l->topLevelItem(i);
+    return nullptr;
+}
+
+// Types a received quantity into the grid line of an order line.
+void recibir(frmCompraCargarRemito* w, int ordenLinea, const QString& cantidad)
+{
+    QAbstractItemModel* m = hijo<QTableView>(w, "grdProductos")->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 8).data().toInt() == ordenLinea) {
+            m->setData(m->index(r, 6), cantidad, Qt::EditRole);
+            return;
+        }
+    ADD_FAILURE() << "no line " << ordenLinea;
+}
+
+void datosGuardado(frmCompraCargarRemito* w)
+{
+    auto* t = hijo<QComboBox>(w, "cboTransporte");
+    t->setCurrentIndex(t->findData(9701));
+    hijo<QLineEdit>(w, "txtNroGuia")->setText(QStringLiteral("G-77"));
+    hijo<QLineEdit>(w, "txtNroRemito")->setText(QStringLiteral("R-0001"));
+}
+
+} // namespace
+
+TEST_F(Ventanas, EntryFormOpensWithItsDefaultsAndListsTheSuppliersOrders)
+{
+    MessageRecorder msgs;
+    auto* w = abrirNuevo();
+    const QString hoy = formatDate(QDate::currentDate());
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaIngreso")->text(), hoy);
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFecha")->text(), hoy);
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaGuia")->text(), hoy);
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtNroRemito")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(hijo<QCheckBox>(w, "chkLegajo")->isChecked());
+    EXPECT_FALSE(hijo<QWidget>(w, "frmGuardar")->isVisible());
+    EXPECT_EQ(hijo<QComboBox>(w, "cboProveedor")->currentData().toInt(), 7001);
+    ASSERT_TRUE(orden(w, 9101) && orden(w, 9102));
+    // A code that is not a number, or no supplier's, gives "0" and no supplier.
+    auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
+    for (const char* t : {"abc", "999999"}) {
+        codigo->setText(QLatin1String(t));
+        emit codigo->editingFinished();
+        EXPECT_EQ(codigo->text(), QStringLiteral("0")) << t;
+        EXPECT_EQ(hijo<QComboBox>(w, "cboProveedor")->currentIndex(), -1) << t;
+    }
+    EXPECT_TRUE(msgs.shown.empty());
+    w->close();
+}
+
+TEST_F(Ventanas, TickingOrdersFillsTheGridAndTheNotes)
+{
+    auto* w = abrirNuevo();
+    orden(w, 9101)->setCheckState(0, Qt::Checked);
+    QAbstractItemModel* m = hijo<QTableView>(w, "grdProductos")->model();
+    EXPECT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(hijo<QPlainTextEdit>(w, "txtNota")->toPlainText(), QStringLiteral("NC 9101: urgente | "));
+    hijo<QPushButton>(w, "Command12")->click();  // "Todas": 9101's lines once, its note twice
+    EXPECT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(hijo<QPlainTextEdit>(w, "txtNota")->toPlainText(),
+              QStringLiteral("NC 9101: urgente | NC 9101: urgente | NC 9102:  | "));
+    hijo<QPushButton>(w, "Command11")->click();
+    EXPECT_EQ(m->rowCount(), 0);
+    EXPECT_EQ(hijo<QPlainTextEdit>(w, "txtNota")->toPlainText(), QString());
+    w->close();
+}
+
+TEST_F(Ventanas, SaveChecksThenARefusalKeepsTheReceiptAndASuccessPrintsAndClears)
+{
+    MessageRecorder msgs;
+    Abiertas abiertas;
+    auto* w = abrirNuevo();
+    orden(w, 9102)->setCheckState(0, Qt::Checked);
+    w->guardar();  // nothing received
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8("Debe ingresar un artículo al remito"));
+    EXPECT_FALSE(hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w));
+
+    recibir(w, 9121, QStringLiteral("999"));  // over what is pending: the server refuses
+    w->guardar();
+    EXPECT_TRUE(hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w));
+    datosGuardado(w);
+    hijo<QLineEdit>(w, "txtNroRemito")->setText(QStringLiteral("  "));
+    msgs.shown.clear();
+    EXPECT_FALSE(w->guardarRemito());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("El campo NRO DE REMITO es obligatorio"));
+
+    hijo<QLineEdit>(w, "txtNroRemito")->setText(QStringLiteral("R-0001"));
+    msgs.shown.clear();
+    QPointer<QWidget> vivo(w);
+    w->guardarYSalir();  // refused: stays open, nothing printed, the lines kept
+    ASSERT_TRUE(vivo);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, clsAppComprasRemito::mensajeAddRemito(-4));
+    EXPECT_TRUE(abiertas.v.empty());
+    EXPECT_EQ(hijo<QTableView>(w, "grdProductos")->model()->rowCount(), 1);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra")).toInt(), 0);
+
+    recibir(w, 9121, QStringLiteral("4"));
+    msgs.shown.clear();
+    EXPECT_TRUE(w->guardarRemito());
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(abiertas.reportes(), QStringList{QStringLiteral("rptComprasLegajoRecepcion.rpt")});
+    EXPECT_GT(w->remitoNuevo(), 0);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT rocContidadRecibida FROM vel_renglonordcompra WHERE rocRenglonOrdenCompraId = 9121"))
+                  .toDouble(),
+              4.0);
+    // Ready for the next receipt, the check boxes as they were.
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtNroRemito")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w));
+    EXPECT_TRUE(hijo<QCheckBox>(w, "chkLegajo")->isChecked());
+    w->close();
+}
+
+TEST_F(Ventanas, ReelProductShowsBatchesFirstAndPreOrdersPrintAndNotify)
+{
+    MessageRecorder msgs;
+    Abiertas abiertas;
+    auto* w = abrirNuevo();
+    hijo<QCheckBox>(w, "chkLegajo")->setChecked(false);
+    hijo<QCheckBox>(w, "Check2")->setChecked(true);
+    orden(w, 9101)->setCheckState(0, Qt::Checked);
+    recibir(w, 9111, QStringLiteral("7"));
+    w->guardar();  // first press: the batches only
+    EXPECT_TRUE(hijo<QWidget>(w, "frmLote")->isVisibleTo(w));
+    EXPECT_FALSE(hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w));
+    EXPECT_EQ(hijo<QTableView>(w, "grdLote")->model()->rowCount(), 1);
+    w->guardar();
+    EXPECT_TRUE(hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w));
+    datosGuardado(w);
+    ASSERT_TRUE(w->guardarRemito());
+    const int id = w->remitoNuevo();
+    EXPECT_EQ(abiertas.reportes(), (QStringList{QStringLiteral("rptStockProductosLote.rpt"),
+                                                QStringLiteral("rptComprasPreNotasRecibidasByRemId.rpt")}));
+    bool etiquetas = false;
+    for (const auto& x : abiertas.v) etiquetas |= x.valores.value(QStringLiteral("RemitoId")).toInt() == id;
+    EXPECT_TRUE(etiquetas);
+    // The notice's service is unreachable: one information message, the receipt stays stored.
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].icon, vbInformation);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra WHERE rmcRemitoCompraId = ?"), {id}).toInt(), 1);
+    w->close();
+}
+
+TEST_F(Ventanas, StoredReceiptShownReadOnlyAndDeletedInMode3)
+{
+    clsAppComprasRemito o;
+    o.IniciaGrillaProductos(nullptr);
+    o.setPedido(9102);
+    Recordset& t = *o.getRSProductos();
+    t.setAt(0, t.fieldIndex(QStringLiteral("Cant. Recibida")), QVariant::fromValue(Currency::fromString(QStringLiteral("3"))));
+    const int id = o.addRemito(7001, QDate(2026, 12, 10), deposito(), QStringLiteral("R-9"), 10, QStringLiteral("G"),
+                               QDate(2026, 12, 10), 9701, QString(), 1, QString());
+    ASSERT_GT(id, 0);
+    for (int modo : {2, 3}) {
+        SCOPED_TRACE(modo);
+        MessageRecorder msgs;
+        auto* w = new frmCompraCargarRemito;
+        w->vAccion = modo;
+        w->intRemitoId = id;
+        w->show();
+        EXPECT_EQ(hijo<QLineEdit>(w, "txtNroRemito")->text(), QStringLiteral("R-9"));
+        EXPECT_EQ(hijo<QComboBox>(w, "cboProveedor")->currentData().toInt(), 7001);
+        EXPECT_EQ(hijo<QTableView>(w, "grdProductos")->model()->rowCount(), 1);
+        EXPECT_FALSE(hijo<QWidget>(w, "Frame1")->isEnabled());
+        EXPECT_FALSE(hijo<QWidget>(w, "cmdGuardar")->isVisible());
+        EXPECT_EQ(hijo<QWidget>(w, "cmdEliminar")->isVisible(), modo == 3);
+        EXPECT_FALSE(w->guardarRemito());  // mode 2 stores nothing
+        if (modo == 3) {
+            QPointer<QWidget> vivo(w);
+            w->eliminar();
+            ASSERT_EQ(msgs.shown.size(), 1u);
+            EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Se ha eliminado el remito"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(vivo);
+        } else {
+            EXPECT_TRUE(msgs.shown.empty());
+            w->close();
+        }
+    }
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra WHERE rmcRemitoCompraId = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT rocContidadRecibida FROM vel_renglonordcompra WHERE rocRenglonOrdenCompraId = 9121"))
+                  .toDouble(),
+              0.0);
+}
+
+// Product 8002 received twice in one receipt (order lines 9112 and 9121), as given.
+int remitoDosLineas(const char* a, const char* b)
+{
+    clsAppComprasRemito o;
+    o.IniciaGrillaProductos(nullptr);
+    o.setPedido(9101);
+    o.setPedido(9102);
+    Recordset& t = *o.getRSProductos();
+    const int cReg = t.fieldIndex(QStringLiteral("idRegNotaPedido")), cCant = t.fieldIndex(QStringLiteral("Cant. Recibida"));
+    for (int r = 0; r < t.RecordCount(); ++r) {
+        const int reg = t.at(r, cReg).toInt();
+        if (reg == 9112 || reg == 9121)
+            t.setAt(r, cCant, QVariant::fromValue(Currency::fromString(QLatin1String(reg == 9112 ? a : b))));
+    }
+    return o.addRemito(7001, QDate(2026, 12, 10), deposito(), QStringLiteral("R-E"), 10, QStringLiteral("G"), QDate(2026, 12, 10),
+                       9701, QString(), 1, QString());
+}
+
+TEST_F(Ventanas, LabelCountsRoundHalvesToEvenAndDropBelowOne)
+{
+    const int id = remitoDosLineas("2.5", "3.5");
+    ASSERT_GT(id, 0);
+    clsAppComprasRemito o;
+    o.IniciaGrillaProductosEtiquetas(nullptr);
+    o.setRenglonesEtiquetas(id);
+    Recordset& t = *o.rsEtiquetas;
+    ASSERT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Cant. Imprimir"))).value<Currency>(), Currency::fromString(QStringLiteral("2.5")));
+    const QString dos = QStringLiteral("<File ProdID=\"8002\" />").repeated(2), cuatro = QStringLiteral("<File ProdID=\"8002\" />").repeated(4);
+    const int c = t.fieldIndex(QStringLiteral("Cant. Imprimir"));
+    struct Caso {
+        const char* primera;
+        const char* segunda;
+        QString xml;
+    } casos[] = {
+        {"2.5", "3.5", QStringLiteral("<ROOT>") + dos + cuatro + QStringLiteral("</ROOT>")},
+        {"0.4", "0", QStringLiteral("<ROOT></ROOT>")},
+        {"1", "-3", QStringLiteral("<ROOT><File ProdID=\"8002\" /></ROOT>")},
+    };
+    for (const Caso& k : casos) {
+        t.setAt(0, c, QVariant::fromValue(Currency::fromString(QLatin1String(k.primera))));
+        t.setAt(1, c, QVariant::fromValue(Currency::fromString(QLatin1String(k.segunda))));
+        EXPECT_EQ(o.setInformeCodigosBarras(id), k.xml) << k.primera << " " << k.segunda;
+    }
+}
+
+TEST_F(Ventanas, LabelWindowPrintsTheChosenSizeAndStaysOpen)
+{
+    const int id = remitoDosLineas("2", "1");
+    ASSERT_GT(id, 0);
+    MessageRecorder msgs;
+    Abiertas abiertas;
+    auto* w = new frmCompraImprimirEtiquetas;
+    w->RemitoId = id;
+    w->show();
+    EXPECT_EQ(hijo<QTableView>(w, "grdProductos")->model()->rowCount(), 2);
+    hijo<QRadioButton>(w, "Option3")->setChecked(true);
+    w->imprimir();
+    hijo<QRadioButton>(w, "Option1")->setChecked(true);
+    w->imprimir();
+    ASSERT_EQ(abiertas.v.size(), 2u);
+    EXPECT_EQ(abiertas.v[0].valores.value(QStringLiteral("reporte")).toString(), QStringLiteral("rptStockEtiquetasGrande.rpt"));
+    EXPECT_EQ(abiertas.v[1].valores.value(QStringLiteral("reporte")).toString(), QStringLiteral("rptStockEtiquetasChicas.rpt"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(msgs.shown.empty());
+    w->close();
+}
+
+TEST_F(Ventanas, SearchListsBySeveralCriteriaAndDeletesThroughTheEntryForm)
+{
+    const int a = remitoDosLineas("1", "1");
+    const int b = remitoDosLineas("1", "0");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    MessageRecorder msgs;
+    auto* w = new frmCompraBuscarRemito;
+    w->vAccion = 3;
+    w->show();
+    EXPECT_TRUE(hijo<QWidget>(w, "cmdEliminar")->isVisible());
+    EXPECT_FALSE(hijo<QWidget>(w, "cmdImprimir")->isVisible());
+    auto* lista = hijo<QTreeWidget>(w, "ListView1");
+    w->buscar();  // no supplier: nothing
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    hijo<QCheckBox>(w, "Check1")->setChecked(true);
+    auto* prov = hijo<QComboBox>(w, "cboCliente");
+    prov->setCurrentIndex(prov->findData(7001));
+    w->buscar();  // the latest first
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("NP-%1").arg(b));
+    // By product: one line per received line of it, the position in front of the key.
+    hijo<QRadioButton>(w, "Option5")->setChecked(true);
+    w->buscar();  // no product picked: the list stays
+    EXPECT_EQ(lista->topLevelItemCount(), 2);
+    w->ProductoId = 8002;
+    w->buscar();
+    QStringList claves;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) claves << lista->topLevelItem(i)->data(0, Qt::UserRole).toString();
+    EXPECT_EQ(claves, (QStringList{QStringLiteral("0NP-%1").arg(b), QStringLiteral("1NP-%1").arg(a), QStringLiteral("2NP-%1").arg(a)}));
+    // Receipt dates of this month only; the receipts are dated 2026-12-10.
+    hijo<QRadioButton>(w, "Option2")->setChecked(true);
+    hijo<QLineEdit>(w, "txtFecDesde")->setText(formatDate(QDate(2026, 12, 1)));
+    hijo<QLineEdit>(w, "txtFecHasta")->setText(formatDate(QDate(2026, 12, 9)));
+    w->buscar();
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    hijo<QLineEdit>(w, "txtFecHasta")->setText(formatDate(QDate(2026, 12, 10)));
+    w->buscar();
+    EXPECT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), formatDate(QDate(2026, 12, 10)));
+
+    // The action: the entry form deletes the first line's receipt; the list comes back shorter.
+    lista->setCurrentItem(lista->topLevelItem(0));
+    std::vector<int> abiertos;
+    WindowRegistry::instance().setModalRunner([&](QWidget* f) {
+        auto* form = qobject_cast<frmCompraCargarRemito*>(f);
+        ASSERT_TRUE(form);
+        abiertos.push_back(form->intRemitoId);
+        form->show();
+        form->eliminar();
+    });
+    w->btnAccion();
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_EQ(abiertos, std::vector<int>{b});
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->currentItem(), lista->topLevelItem(0));
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Se ha eliminado el remito"));
+    // With the supplier cleared the action asks for it, though the list has lines.
+    msgs.shown.clear();
+    prov->setCurrentIndex(-1);
+    w->btnAccion();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].title, QStringLiteral("Campo Obligatorio"));
+    w->close();
+}
+
+#include "dbtest_ventanas.moc"
