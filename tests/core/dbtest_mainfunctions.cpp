@@ -170,7 +170,7 @@ TEST_F(MainFunctionsDb, EveryListedParameterHasASeedRow)
         EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_parametros WHERE parNombre = ?"),
                                  {QString::fromLatin1(n)}).toInt(), 1) << n;
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT GROUP_CONCAT(parNombre ORDER BY parNombre) FROM vel_parametros WHERE parSecreto = 1")).toString(),
-              QStringLiteral("SIGN,STR_PASS_FTP,STR_PASS_SSH,TOKEN"));
+              QStringLiteral("SIGN,STR_PASS_FTP,STR_PASS_MANTENIMIENTO,STR_PASS_SSH,TOKEN"));
 }
 
 TEST_F(MainFunctionsDb, ParametersAndTheirSecrets)
