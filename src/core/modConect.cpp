@@ -613,7 +613,7 @@ namespace {
 // wsrep_ready OFF. A server that is not a cluster node (wsrep off, or no such variable) is ready.
 bool nodeReady(MYSQL* db)
 {
-    const auto firstValue = [db](const char* sql, int column) -> std::optional<QByteArray> {
+    const auto readOne = [db](const char* sql, int column) -> std::optional<QByteArray> {
         if (mysql_query(db, sql) != 0) return std::nullopt;
         MYSQL_RES* res = mysql_store_result(db);
         if (!res) return std::nullopt;
@@ -622,9 +622,9 @@ bool nodeReady(MYSQL* db)
         mysql_free_result(res);
         return v;
     };
-    const std::optional<QByteArray> on = firstValue("SELECT @@wsrep_on", 0);
+    const std::optional<QByteArray> on = readOne("SELECT @@wsrep_on", 0);
     if (!on || *on == "0") return true;
-    const std::optional<QByteArray> ready = firstValue("SHOW STATUS LIKE 'wsrep_ready'", 1);
+    const std::optional<QByteArray> ready = readOne("SHOW STATUS LIKE 'wsrep_ready'", 1);
     return ready && ready->compare("ON", Qt::CaseInsensitive) == 0;
 }
 

@@ -26,76 +26,16 @@ using qvtest::TestDb;
 namespace {
 
 // Subjects of the modules still being built elsewhere.
-constexpr const char* RECEIVED = "goods received";
-constexpr const char* INVOICES = "purchase invoices";
 constexpr const char* PAYMENTS = "supplier payments and receipts";
 constexpr const char* NOTES = "purchase credit and debit notes";
-constexpr const char* SWITCHBOARD = "switchboard jobs";
-constexpr const char* EXPORTS = "exports, web-shop update and backups";
 constexpr const char* SUPERVISION = "overdue-debt cases and pending ordered products";
 
-// The menu codes whose window has not landed yet, each with its module's subject. The test
-// tolerates them while their class is unregistered and fails as soon as one is registered, so
-// this list only shrinks: take a code out when its window lands.
+// The menu codes that open no window on purpose, each with its module's subject: the
+// single-document payment window is built and tested but not registered, since its save stores
+// nothing. The test tolerates them while their class is unregistered and fails as soon as one is
+// registered.
 const QHash<QString, const char*> kAwaitingCodes = {
-    {QStringLiteral("mnContaModificarImputacion"), INVOICES}, // frmCompraBuscarFactura
-    {QStringLiteral("mnContaModificarImputacionNc"), NOTES}, // frmCompraBuscarNotaCredito
-    {QStringLiteral("mnContaModificarImputacionDC"), NOTES}, // frmCompraBuscarNotaDebito
-    {QStringLiteral("mnVentasInformarProductosPendientes"), SUPERVISION}, // frmVentasInformarPendientes
-    {QStringLiteral("mnVentasReclamoDeudaSeguimiento"), SUPERVISION}, // frmVentasSeguimientoInfoDeuda
-    {QStringLiteral("mnVentasSeguimientoInfoDeuda"), SUPERVISION}, // frmVentasSeguimientoInfoDeuda
-    {QStringLiteral("mnVentasReclamoDeudaIniciar"), SUPERVISION}, // frmVentasSolicitarInfoDeuda
-    {QStringLiteral("mnVentasSolicitarInfoDeuda"), SUPERVISION}, // frmVentasSolicitarInfoDeuda
-    {QStringLiteral("mnComprasModificarfactura"), INVOICES}, // frmCompraBuscarFactura
-    {QStringLiteral("mnCompraFacturaEliminar"), INVOICES}, // frmCompraBuscarFactura
-    {QStringLiteral("mnComprasFacturaImprimir"), INVOICES}, // frmCompraBuscarFactura
-    {QStringLiteral("mnComprasLegajoRecepcionTranspaso"), RECEIVED}, // frmCompraBuscarLegajoRecepcion
-    {QStringLiteral("mnComprasLegajoRecepcionFinalizar"), RECEIVED}, // frmCompraBuscarLegajoRecepcion
-    {QStringLiteral("mnComprasLegajoRecepcionAceptar"), RECEIVED}, // frmCompraBuscarLegajoRecepcion
-    {QStringLiteral("mnComprasLegajoRecepcionImprimir"), RECEIVED}, // frmCompraBuscarLegajoRecepcion
-    {QStringLiteral("mnComrpaNotaCreditoEliminar"), NOTES}, // frmCompraBuscarNotaCredito
-    {QStringLiteral("mnCompraNotaMOdificar"), NOTES}, // frmCompraBuscarNotaCredito
-    {QStringLiteral("mnComprasImprimirNotaCredito"), NOTES}, // frmCompraBuscarNotaCredito
-    {QStringLiteral("mnEliminarNotaDebitoComrpas"), NOTES}, // frmCompraBuscarNotaDebito
-    {QStringLiteral("mnComprasNotaDebitoModificar"), NOTES}, // frmCompraBuscarNotaDebito
-    {QStringLiteral("mnComprasNotaDebitoImprimir"), NOTES}, // frmCompraBuscarNotaDebito
-    {QStringLiteral("mnEliminarPago"), PAYMENTS}, // frmCompraBuscarPago
-    {QStringLiteral("frmCompraBuscarPago"), PAYMENTS}, // frmCompraBuscarPago
-    {QStringLiteral("mnImprimirPagoRetencion"), PAYMENTS}, // frmCompraBuscarPagoLote
-    {QStringLiteral("mnImprimirPago"), PAYMENTS}, // frmCompraBuscarPagoLote
-    {QStringLiteral("mnCompraImprimirPagoLoteFactura"), PAYMENTS}, // frmCompraBuscarPagoLote
-    {QStringLiteral("mnEliminarPagoLoteFactura"), PAYMENTS}, // frmCompraBuscarPagoLote
-    {QStringLiteral("mnCompraBuscarRecibo"), PAYMENTS}, // frmCompraBuscarRecibo
-    {QStringLiteral("mnCompraReciboImprimir"), PAYMENTS}, // frmCompraBuscarRecibo
-    {QStringLiteral("mnCompraImprimirRecepcionVendedores"), RECEIVED}, // frmCompraBuscarRemito
-    {QStringLiteral("mnComprasRemitoImprimir"), RECEIVED}, // frmCompraBuscarRemito
-    {QStringLiteral("mnComprasRemitoEliminar"), RECEIVED}, // frmCompraBuscarRemito
-    {QStringLiteral("mnComprasRemitoModificar"), RECEIVED}, // frmCompraBuscarRemito
-    {QStringLiteral("mnComprasRemitoImprimirEtiquetas"), RECEIVED}, // frmCompraBuscarRemito
-    {QStringLiteral("mnCompraFacturaCargar"), INVOICES}, // frmCompraCargarFactura
-    {QStringLiteral("mnCompraNotaCreditoCargar"), NOTES}, // frmCompraCargarNotaCredito
-    {QStringLiteral("mnComprasNotaDebitoCargar"), NOTES}, // frmCompraCargarNotaDebito
     {QStringLiteral("mnComprasCargarPago"), PAYMENTS}, // frmCompraCargarPago
-    {QStringLiteral("mnCompraCargarPagoLoteFacturas"), PAYMENTS}, // frmCompraCargarPagoLote
-    {QStringLiteral("mnComprasReciboCargar"), PAYMENTS}, // frmCompraCargarRecibo
-    {QStringLiteral("mnCompraRemitoAgregar"), RECEIVED}, // frmCompraCargarRemito
-    {QStringLiteral("mnComprasInformeFacturaPeriodo"), INVOICES}, // frmComprasBuscarFacturasFechaDesdeHasta
-    {QStringLiteral("mnHerrCopiaSeguridadRealizar"), EXPORTS}, // frmHerrBackupRestore
-    {QStringLiteral("mnOpcionesMovilExportar"), EXPORTS}, // frmHerrExportarModuloMovil
-    {QStringLiteral("mnOpcionesNetbookExportar"), EXPORTS}, // frmHerrExportarModuloMovil
-    {QStringLiteral("mnExportarModuloNetbook"), EXPORTS}, // frmHerrExportarModuloNetbook
-    {QStringLiteral("mnOpcionesWEBExportar"), EXPORTS}, // frmHerrExportarModuloWeb
-    {QStringLiteral("mnRestaurarCopiaSeguridad"), EXPORTS}, // frmHerrRestaurarBase
-    {QStringLiteral("mnVentasTablerosAutorizarProd"), SWITCHBOARD}, // frmTableroAutorizarProductos
-    {QStringLiteral("mnVentasTablerosImprimir"), SWITCHBOARD}, // frmTableroBuscar
-    {QStringLiteral("mnVentasTablerosConfirmar"), SWITCHBOARD}, // frmTableroBuscar
-    {QStringLiteral("mnVentasTablerosEditar"), SWITCHBOARD}, // frmTableroBuscar
-    {QStringLiteral("mnVentasTablerosEliminar"), SWITCHBOARD}, // frmTableroBuscar
-    {QStringLiteral("mnVentasTablerosRentabilidadProd"), SWITCHBOARD}, // frmTableroBuscar
-    {QStringLiteral("mnVentasTablerosSolicitarProdEditar"), SWITCHBOARD}, // frmTableroBuscarPedido
-    {QStringLiteral("mnVentasTablerosNuevo"), SWITCHBOARD}, // frmTableroCargar
-    {QStringLiteral("mnVentasTablerosDevolverProd"), SWITCHBOARD}, // frmTableroDevolverProductos
-    {QStringLiteral("mnVentasTablerosSolicitarProd"), SWITCHBOARD}, // frmTableroPedirProductos
 };
 
 // Menu codes whose window is registered but whose printout's definition comes with a module still

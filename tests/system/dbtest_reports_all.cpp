@@ -25,9 +25,6 @@ namespace {
 const QHash<QString, const char*> kAwaitingReports = {
     {QStringLiteral("rptCompraDeudaProveedor.rpt"), "supplier payments"},
     {QStringLiteral("rptCompraDeudaProveedorResumida.rpt"), "supplier payments"},
-    {QStringLiteral("rptComprasComprobanteRetencion.rpt"), "supplier payments"},
-    {QStringLiteral("rptComprasPagoLoteFactura.rpt"), "supplier payments"},
-    {QStringLiteral("rptComprasFactura.rpt"), "purchase invoices"},
     {QStringLiteral("rptComprasFacturasCompra.rpt"), "purchase invoices"},
     {QStringLiteral("rptComprasNotasCreditosReclamar.rpt"), "purchase credit and debit notes"},
     {QStringLiteral("rptComprasNotasPedidoPendientes.rpt"), "pending ordered products"},
