@@ -22,11 +22,7 @@ namespace {
 
 // Reports whose definitions come with modules still being built elsewhere. Tolerated while
 // reportes/ lacks them; the test fails once one is there, so the list only shrinks.
-const QHash<QString, const char*> kAwaitingReports = {
-    {QStringLiteral("rptComprasComprobanteRetencion.rpt"), "supplier payments"},
-    {QStringLiteral("rptComprasPagoLoteFactura.rpt"), "supplier payments"},
-    {QStringLiteral("rptComprasFactura.rpt"), "purchase invoices"},
-};
+const QHash<QString, const char*> kAwaitingReports = {};
 
 // Names the period filters never open as they stand: archivoPeriodo turns each into its
 // branch's file, which must exist instead.
