@@ -40,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <thread>
 
 using namespace qv;
@@ -800,6 +801,155 @@ TEST_F(MenuReportsDb, ListReportsOfTheMenuShowTheirRowsThroughTheReportAccount)
     }
     setInputResponder({});
     CurrentModule() = 0;
+}
+
+// Purchasing debt, purchase invoices and credit notes, and the sales orders' pending lines: each
+// opened as the program opens it, on a fixture where the annulled, the paid, the delivered and
+// the out-of-range documents must stay out.
+class PendingReportsDb : public ReportsDb {
+protected:
+    static void SetUpTestSuite()
+    {
+        ReportsDb::SetUpTestSuite();
+        const QVariant acme = insertRow(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('ACME SRL')"));
+        const QVariant beta = insertRow(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('BETA SA')"));
+        const QVariant gamma = insertRow(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('GAMMA SIN DEUDA')"));
+        auto factura = [](const QVariant& pro, const char* nro, const char* fecha, double total, int anulada) {
+            return insertRow(QStringLiteral("INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, fcoFechaIngreso, "
+                                            "fcoFechaLibroIva, fcoSubTotalConDto, fcoImpuestos, fcoTotal, fcoAnulada, sucSucursalId) "
+                                            "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                             {pro, QString::fromLatin1(nro), QString::fromLatin1(fecha), QString::fromLatin1(fecha), QString::fromLatin1(fecha),
+                              total / 1.21, total - total / 1.21, total, anulada});
+        };
+        auto notaDebito = [](const QVariant& pro, const char* nro, int anulada) {
+            return insertRow(QStringLiteral("INSERT INTO vel_notadebitocompra (proProveedorId, tpfTipoFacturaId, ndcNroFactura, ndcFecha, "
+                                            "ndcFechaLibroIva, ndcTotal, ndcAnulada, sucSucursalId) VALUES (?, 1, ?, '2026-03-20', '2026-03-20', 80, ?, 1)"),
+                             {pro, QString::fromLatin1(nro), anulada});
+        };
+        auto cuota = [](const char* doc, const QVariant& id, int nro, double monto, double pagado) {
+            insertRow(QStringLiteral("INSERT INTO vel_cuotascompra (%1, cucNroCuota, cucFechaVto, cucMonto, cucPagado) "
+                                     "VALUES (?, ?, '2026-04-30', ?, ?)").arg(QString::fromLatin1(doc)),
+                      {id, nro, monto, pagado});
+        };
+        const QVariant f101 = factura(acme, "0001-00000101", "2026-03-10", 1210, 0);
+        cuota("fcoFacturaCompraId", f101, 1, 1000, 400);  // owes 600,00
+        cuota("fcoFacturaCompraId", f101, 2, 510, 510);   // paid
+        cuota("fcoFacturaCompraId", factura(acme, "0001-00000102", "2026-03-15", 700, 1), 1, 700, 0); // annulled
+        cuota("fcoFacturaCompraId", factura(beta, "0001-00000201", "2026-04-02", 250.25, 0), 1, 250.25, 0);
+        cuota("ndcNotaDebitoId", notaDebito(beta, "0002-00000301", 0), 1, 80, 0);
+        cuota("ndcNotaDebitoId", notaDebito(gamma, "0002-00000302", 1), 1, 55, 0); // annulled
+        auto notaCredito = [](const QVariant& pro, const char* nro, double total, double cancelado, int anulada) {
+            insertRow(QStringLiteral("INSERT INTO vel_notacreditocompra (proProveedorId, tpfTipoFacturaId, nccNroFactura, nccFecha, nccFechaLibroIva, "
+                                     "nccTotal, nccMontoCancelado, nccCancelada, nccAnulada, sucSucursalId) "
+                                     "VALUES (?, 1, ?, '2026-03-12', '2026-03-12', ?, ?, ?, ?, 1)"),
+                      {pro, QString::fromLatin1(nro), total, cancelado, cancelado >= total ? 1 : 0, anulada});
+        };
+        notaCredito(acme, "0003-00000401", 300, 100, 0);  // 200,00 still to claim
+        notaCredito(beta, "0003-00000402", 150, 150, 0);  // applied in full
+        notaCredito(gamma, "0003-00000403", 99, 0, 1);    // annulled
+        // Sales orders: delivered, annulled and carried-over quantities are not owed.
+        const QVariant uno = insertRow(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('CLIENTE UNO')"));
+        const QVariant dos = insertRow(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('CLIENTE DOS')"));
+        s_uno = uno.toInt();
+        auto producto = [](int nro, const char* nombre) {
+            return insertRow(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre) VALUES ('TO', ?, ?)"),
+                             {nro, QString::fromLatin1(nombre)});
+        };
+        const QVariant tornillo = producto(1, "TORNILLO 6MM"), tuerca = producto(2, "TUERCA 6MM"), arandela = producto(3, "ARANDELA");
+        auto orden = [](const QVariant& cli, int anulada) {
+            return insertRow(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, odvFecha, odvSucCrea, odvAnulada) VALUES (?, '2026-03-05', 1, ?)"),
+                             {cli, anulada});
+        };
+        auto renglon = [](const QVariant& o, const QVariant& prd, double cant, double envio, double pasado, int anulado) {
+            insertRow(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovCantidadEnvio, "
+                                     "rovCantidadPendiente, rovPRECIODTOBONIVA, rovAnulado) VALUES (?, ?, ?, ?, ?, 100, ?)"),
+                      {o, prd, cant, envio, pasado, anulado});
+        };
+        const QVariant o1 = orden(uno, 0);
+        renglon(o1, tornillo, 10, 4, 0, 0);  // 6 owed: 600,00
+        renglon(o1, tuerca, 5, 5, 0, 0);     // delivered
+        renglon(o1, arandela, 3, 0, 0, 1);   // cancelled line
+        renglon(orden(uno, 1), tuerca, 7, 0, 0, 0); // annulled order
+        const QVariant o3 = orden(dos, 0);
+        renglon(o3, tornillo, 8, 0, 3, 0);   // 3 carried to a later order: 5 owed
+        renglon(o3, tuerca, 2, 0, 0, 0);
+    }
+    static int s_uno;
+};
+int PendingReportsDb::s_uno = 0;
+
+TEST_F(PendingReportsDb, DebtCreditAndPendingOrderReportsShowOnlyWhatIsOpen)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        int rows;
+        QStringList shown;
+        QStringList absent;
+    };
+    auto menu = [](const char* code) { return [code] { ExecuteMenuCode(QString::fromLatin1(code)); }; };
+    const Case cases[] = {
+        {"mnComprasDeuda", menu("mnComprasDeuda"), 3,
+         {QStringLiteral("ACME SRL"), QStringLiteral("0001-00000101"), QStringLiteral("600,00"), QStringLiteral("BETA SA"),
+          QStringLiteral("0001-00000201"), QStringLiteral("0002-00000301"), QStringLiteral("330,25"), QStringLiteral("930,25")},
+         {QStringLiteral("0001-00000102"), QStringLiteral("0002-00000302"), QStringLiteral("GAMMA"), QStringLiteral("510,00")}},
+        {"mnComprasDeudaResumida", menu("mnComprasDeudaResumida"), 2,
+         {QStringLiteral("ACME SRL"), QStringLiteral("600,00"), QStringLiteral("BETA SA"), QStringLiteral("330,25"), QStringLiteral("930,25")},
+         {QStringLiteral("GAMMA"), QStringLiteral("1.300,00")}},
+        {"rptComprasFacturasCompra.rpt",
+         [&reg] {
+             QWidget* w = reg.create(QStringLiteral("frmAppShowReportById"));
+             QMetaObject::invokeMethod(w, "SetParametrosFechasDesdeHasta", Q_ARG(QDate, QDate(2026, 3, 1)), Q_ARG(QDate, QDate(2026, 3, 31)));
+             WindowRegistry::applySettings(w, {{"strReportName", QStringLiteral("rptComprasFacturasCompra.rpt")}, {"strFormCaption", QStringLiteral("Informe")}});
+             reg.show(w, WindowRegistry::Show::Modal);
+         },
+         1, {QStringLiteral("ACME SRL"), QStringLiteral("0001-00000101"), QStringLiteral("1.210,00"), QStringLiteral("Desde 01/03/2026 hasta 31/03/2026")},
+         {QStringLiteral("0001-00000102"), QStringLiteral("0001-00000201"), QStringLiteral("BETA SA")}},
+        {"mnComprasInformeNotaCreditosReclamar", menu("mnComprasInformeNotaCreditosReclamar"), 1,
+         {QStringLiteral("ACME SRL"), QStringLiteral("0003-00000401"), QStringLiteral("300,00"), QStringLiteral("200,00")},
+         {QStringLiteral("0003-00000402"), QStringLiteral("0003-00000403"), QStringLiteral("BETA SA"), QStringLiteral("GAMMA")}},
+        {"mnComprasNotasPedidosPendientes", menu("mnComprasNotasPedidosPendientes"), 3,
+         {QStringLiteral("TORNILLO 6MM"), QStringLiteral("CLIENTE UNO"), QStringLiteral("6"), QStringLiteral("CLIENTE DOS"), QStringLiteral("5"),
+          QStringLiteral("11"), QStringLiteral("TUERCA 6MM"), QStringLiteral("2")},
+         {QStringLiteral("ARANDELA"), QStringLiteral("7")}},
+        {"rptVentasNotasPedidoPendientesPorCliente.rpt",
+         [&reg] {
+             reg.open(QStringLiteral("frmAppShowReportById"), false,
+                      {{"pasarParametros", s_uno}, {"strReportName", QStringLiteral("rptVentasNotasPedidoPendientesPorCliente.rpt")},
+                       {"strFormCaption", QStringLiteral("Ficha de Cliente")}},
+                      WindowRegistry::Show::Modal);
+         },
+         1, {QStringLiteral("CLIENTE UNO"), QStringLiteral("TORNILLO 6MM"), QStringLiteral("6"), QStringLiteral("600,00")},
+         {QStringLiteral("TUERCA 6MM"), QStringLiteral("ARANDELA"), QStringLiteral("CLIENTE DOS")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qvtest::MessageRecorder msgs;
+        int rows = -1;
+        QStringList texts;
+        reg.setModalRunner([&](QWidget* w) {
+            reports::ReportDocument* doc = nullptr;
+            if (auto* a = qobject_cast<frmAppShowReport*>(w)) doc = a->document();
+            else if (auto* b = qobject_cast<frmAppShowReportById*>(w)) doc = b->document();
+            rows = doc ? doc->rowCount() : -1;
+            texts = allTexts(doc);
+        });
+        CurrentModule() = 0;
+        c.open();
+        EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+        EXPECT_EQ(rows, c.rows);
+        for (const QString& t : c.shown) EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+        for (const QString& t : c.absent)
+            for (const QString& printed : texts) EXPECT_NE(printed, t) << t.toStdString();
+        for (const QString& t : c.absent)
+            if (t.size() > 2)
+                for (const QString& printed : texts) EXPECT_FALSE(printed.contains(t)) << t.toStdString() << " in " << printed.toStdString();
+        // The menu's report window is a shared instance: start the next case from fresh windows.
+        reg.clear();
+        registerAllWindows();
+    }
+    reg.setModalRunner({});
 }
 
 } // namespace

@@ -41,12 +41,7 @@ const QHash<QString, const char*> kAwaitingCodes = {
 // Menu codes whose window is registered but whose printout's definition comes with a module still
 // being built: the missing-report message is tolerated for them, and only for them; the test
 // fails once the message no longer shows, so this list only shrinks too.
-const QHash<QString, const char*> kAwaitingPrintouts = {
-    {QStringLiteral("mnComprasDeuda"), PAYMENTS},
-    {QStringLiteral("mnComprasDeudaResumida"), PAYMENTS},
-    {QStringLiteral("mnComprasInformeNotaCreditosReclamar"), NOTES},
-    {QStringLiteral("mnComprasNotasPedidosPendientes"), SUPERVISION},
-};
+const QHash<QString, const char*> kAwaitingPrintouts = {};
 const QString kMissingReport = QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación");
 
 QString tableName(MenuCodeTable t)

@@ -22,14 +22,7 @@ namespace {
 
 // Reports whose definitions come with modules still being built elsewhere. Tolerated while
 // reportes/ lacks them; the test fails once one is there, so the list only shrinks.
-const QHash<QString, const char*> kAwaitingReports = {
-    {QStringLiteral("rptCompraDeudaProveedor.rpt"), "supplier payments"},
-    {QStringLiteral("rptCompraDeudaProveedorResumida.rpt"), "supplier payments"},
-    {QStringLiteral("rptComprasFacturasCompra.rpt"), "purchase invoices"},
-    {QStringLiteral("rptComprasNotasCreditosReclamar.rpt"), "purchase credit and debit notes"},
-    {QStringLiteral("rptComprasNotasPedidoPendientes.rpt"), "pending ordered products"},
-    {QStringLiteral("rptVentasNotasPedidoPendientesPorCliente.rpt"), "pending ordered products"},
-};
+const QHash<QString, const char*> kAwaitingReports = {};
 
 // Names the period filters never open as they stand: archivoPeriodo turns each into its
 // branch's file, which must exist instead.
