@@ -8,6 +8,7 @@
 #include "core/modConect.h"
 #include "sales/orders/OrderGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
+#include "sales/quotes/clsAppVentasPresupuesto.h"
 #include "sales/supervision/clsAppVentasFacturaCostos.h"
 #include "sales/supervision/clsAppStockCostos.h"
 
@@ -83,10 +84,11 @@ void frmVentasModificarRentabilidad::initForm()
 {
     applyUserSkin(this);
     boolOnLoad = true;
-    if (vTipoDoc != 4 && vTipoDoc != 1) {
+    if (vTipoDoc != 1 && vTipoDoc != 4 && vTipoDoc != 12) {
         boolOnLoad = false;
         ui->cmdGuardar->setEnabled(false);
-        MsgBox(QStringLiteral("Esta ventana revisa los costos de facturas (tipo 1) y notas de pedido (tipo 4)."), vbExclamation);
+        MsgBox(QStringLiteral("Esta ventana revisa los costos de facturas (tipo 1), notas de pedido (tipo 4) y presupuestos (tipo 12)."),
+               vbExclamation);
         return;
     }
     objpro = std::make_unique<clsAppStockCostos>();
@@ -100,6 +102,9 @@ void frmVentasModificarRentabilidad::initForm()
     if (vTipoDoc == 1) {
         objfv = std::make_unique<clsAppVentasFacturaCostos>();
         objfv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
+    } else if (vTipoDoc == 12) {
+        objpre = std::make_unique<clsAppVentasPresupuesto>();
+        objpre->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
     } else {
         objnv = std::make_unique<clsAppVentasNotaPedido>();
         objnv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
@@ -123,12 +128,14 @@ void frmVentasModificarRentabilidad::initForm()
 Recordset* frmVentasModificarRentabilidad::lineas() const
 {
     if (objfv) return objfv->rsProductos.get();
+    if (objpre) return objpre->rsProductos.get();
     return objnv ? objnv->rsProductos.get() : nullptr;
 }
 
 OrderGridModel* frmVentasModificarRentabilidad::modelo() const
 {
     if (objfv) return objfv->productosModel();
+    if (objpre) return objpre->productosModel();
     return objnv ? objnv->productosModel() : nullptr;
 }
 
@@ -200,15 +207,26 @@ void frmVentasModificarRentabilidad::trasladarPrecioProveedor(int provRow)
 
 void frmVentasModificarRentabilidad::cmdGuardar_Click()
 {
-    if (!objnv && !objfv) return;
+    if (!objnv && !objfv && !objpre) return;
     // A cell still being edited is committed first.
     ui->DataGrid1->setFocus();
     boolOnLoad = true;
-    const int rta = objfv ? objfv->updateRenglonesCostos() : objnv->updateRenglonesCostos();
+    int rta = -1;
+    if (objfv) rta = objfv->updateRenglonesCostos();
+    else if (objpre) {
+        const QVariant v = objpre->updateRenglonesCostos();
+        rta = v.isNull() || !v.isValid() ? -1 : CLng(v);
+    } else rta = objnv->updateRenglonesCostos();
     boolOnLoad = false;
-    const QString doc = objfv ? QStringLiteral("de la factura") : QStringLiteral("de la nota de pedido");
+    const QString doc = objfv ? QStringLiteral("de la factura")
+                        : objpre ? QStringLiteral("del presupuesto")
+                                 : QStringLiteral("de la nota de pedido");
     if (rta == -20) {
         MsgBox(QStringLiteral("No tiene permiso para modificar los costos ") + doc + QStringLiteral("."), vbCritical);
+        return;
+    }
+    if (rta == -2 && objpre) {
+        MsgBox(QStringLiteral("El presupuesto ya no está pendiente de autorización; sus costos no se modificaron."), vbExclamation);
         return;
     }
     if (rta < 0) {

@@ -10,16 +10,18 @@ namespace qv {
 
 class clsAppVentasNotaPedido;
 class clsAppVentasFacturaCostos;
+class clsAppVentasPresupuesto;
 class clsAppStockCostos;
 class OrderGridModel;
 class Recordset;
 
-// "Manejo de Precios": the cost review of a held sales invoice (vTipoDoc 1) or sales order
-// (vTipoDoc 4); vDocId the document.
+// "Manejo de Precios": the cost review of a held sales invoice (vTipoDoc 1), sales order
+// (vTipoDoc 4) or quote (vTipoDoc 12); vDocId the document.
 // Lists the order's lines with cost, wanted profit, limit, price, quantity, subtotal and margin;
 // the supervisor corrects the unit costs ("Costo U", a "." typed there becomes ",") and "Costo"
 // and "Rent." follow; the current line's product shows its suppliers' prices and last
-// purchases. "Guardar" sends every line's unit cost; vBoolActualizar turns true, and "Costos
+// purchases. "Guardar" sends every line's cost (a quote's lines keep their total cost, the
+// others their unit cost); vBoolActualizar turns true, and "Costos
 // Actualizados" is shown, only once the server stored them.
 class frmVentasModificarRentabilidad : public QWidget {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
 
     clsAppVentasNotaPedido* pedido() const { return objnv.get(); }
     clsAppVentasFacturaCostos* factura() const { return objfv.get(); }
+    clsAppVentasPresupuesto* presupuesto() const { return objpre.get(); }
     clsAppStockCostos* stock() const { return objpro.get(); }
     // A committed edit of a supplier row's discounts: its "P. Final" from "Precio" and the
     // discounts becomes the current line's "Costo U", and the line is recomputed.
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<Ui::frmVentasModificarRentabilidad> ui;
     std::unique_ptr<clsAppVentasNotaPedido> objnv;
     std::unique_ptr<clsAppVentasFacturaCostos> objfv;
+    std::unique_ptr<clsAppVentasPresupuesto> objpre;
     std::unique_ptr<clsAppStockCostos> objpro;
     bool m_trasladando = false;
     // The lines table and its grid model of the document's object.

@@ -136,11 +136,11 @@ void frmVentasAutorizar::cmdAutorizar_Click()
 {
     if (vDoc != kFV && vDoc != kNV && vDoc != kPV) return;
     // The line costs first, when the stored document still falls short of its profitability.
-    // Invoices and orders have their cost window; a quote goes on to the question.
-    if ((vDoc == kNV || vDoc == kFV) && rentabilidadSuperada()) {
+    if (rentabilidadSuperada()) {
         QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasModificarRentabilidad"));
         if (w) {
-            WindowRegistry::applySettings(w, {{"vDocId", vDocumentoID}, {"vTipoDoc", vDoc == kFV ? 1 : 4}});
+            const int tipo = vDoc == kFV ? 1 : vDoc == kNV ? 4 : 12;
+            WindowRegistry::applySettings(w, {{"vDocId", vDocumentoID}, {"vTipoDoc", tipo}});
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             WindowRegistry::instance().show(w, WindowRegistry::Show::Modal);
             const bool actualizar = w && w->property("vBoolActualizar").toBool();

@@ -441,6 +441,7 @@ TEST_F(Presupuestos, CostReviewIsASupervisorsDecision)
     EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("Diferencia")))), Currency(-140));
     r.rsProductos->setAt(0, t.fieldIndex(QStringLiteral("Costo")), QStringLiteral("1.234,5"));
     EXPECT_TRUE(r.getCostosToXML().contains(QStringLiteral("vCosto=\"1234.5\"/>")));
+    exec(QStringLiteral("UPDATE vel_presupuesto SET prsEstadoId = 1 WHERE prsPresupuestoId = ?"), {id}); // held: costs may change
     TestDb::connectAs(QStringLiteral("qvt_pr_vend"), kClave);
     EXPECT_EQ(r.updateRenglonesCostos().toInt(), -20);
     TestDb::connectAs(QStringLiteral("qvt_pr_admin"), kClave);

@@ -1,6 +1,6 @@
 // The authorisation desk against the server: the log line and the profitability verdict of a held
 // invoice, the decision shown as the server answered it (no right, decided, decided already), and
-// the line-cost step of a held order before the question.
+// the line-cost step of a held order or quote before the question.
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/WindowRegistry.h"
@@ -167,6 +167,44 @@ TEST_F(Escritorio, AHeldOrderShortOfProfitabilityOffersItsLineCostsBeforeTheQues
     EXPECT_EQ(pasos.at(1), QStringLiteral("Desea autorizar la nota de venta?"));
     // "No": nothing stored.
     EXPECT_EQ(scalar(QStringLiteral("SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {nv}).toInt(), 2);
+    w->close();
+}
+
+TEST_F(Escritorio, AHeldQuoteShortOfProfitabilityOffersItsLineCostsAsType12)
+{
+    TestDb::connectAs(QStringLiteral("qvt_esc_super"), QStringLiteral("clave"));
+    adm().query(QStringLiteral("INSERT INTO vel_presupuesto (prsCliente, prsFecha, sucSucursalId, prsEstadoId) VALUES (?, CURDATE(), 1, 1)"),
+                {cliente});
+    const int pv = scalar(QStringLiteral("SELECT MAX(prsPresupuestoId) FROM vel_presupuesto")).toInt();
+    adm().query(QStringLiteral("INSERT INTO vel_renglonpresupuesto (prsPresupuestoId, rpsNroReng, rpsProductoId, rpsCantidad, "
+                               "rpsSTotalSinIVA, rpsCosto, rpsRentDeseada) VALUES (?, 1, 95501, 1, 110, 100, 20)"),
+                {pv});
+    registerOrdersWindows();
+    QStringList pasos;
+    int tipo = 0;
+    int doc = 0;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        pasos << w->objectName();
+        tipo = w->property("vTipoDoc").toInt();
+        doc = w->property("vDocId").toInt();
+        w->setProperty("vBoolActualizar", false);
+    });
+    setMessageResponder([&](const MessageRequest& r) {
+        pasos << r.text;
+        return r.text.startsWith(QStringLiteral("Desea")) ? int(vbNo) : int(vbOK);
+    });
+    auto* w = new frmVentasAutorizar;
+    w->vDoc = QStringLiteral("PV");
+    w->vDocumentoID = pv;
+    w->show();
+    pasos.clear();
+    w->findChild<QPushButton*>(QStringLiteral("cmdAutorizar"))->click();
+    ASSERT_EQ(pasos.size(), 2);
+    EXPECT_EQ(pasos.at(0), QStringLiteral("frmVentasModificarRentabilidad"));
+    EXPECT_EQ(tipo, 12);
+    EXPECT_EQ(doc, pv);
+    EXPECT_EQ(pasos.at(1), QStringLiteral("Desea autorizar el presupuesto?"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {pv}).toInt(), 1);
     w->close();
 }
 

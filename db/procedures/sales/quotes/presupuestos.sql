@@ -427,12 +427,16 @@ BEGIN
    WHERE prsPresupuestoId = pId ORDER BY plaFecha DESC, plaPresupuestoLogId DESC;
 END$$
 
--- Corrected line costs of a held quote (RengID, vCosto): a sales supervisor's decision. The
--- number of lines changed; -1 a value that is not a number; -20 without the right.
+-- Corrected line costs of a held quote (RengID, vCosto: the line's total cost): a sales
+-- supervisor's decision, only while the quote is held for authorisation (state 1, not annulled).
+-- A cost that is negative or not a number leaves its line as it was. The number of lines
+-- changed; -2 when a listed line belongs to a quote no longer held (nothing stored); -1 when it
+-- fails; -20 without the right.
 CREATE OR REPLACE PROCEDURE updateVentasPresupuestosRengCostos(IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vN INT DEFAULT 0;
+  DECLARE vNoRetenidos INT DEFAULT 0;
   DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -450,10 +454,22 @@ proc: BEGIN
   ) ENGINE=InnoDB;
   DELETE FROM tmpPresupCostos;
   INSERT INTO tmpPresupCostos
-    SELECT fnXmlEntero(xfXml, 'RengID'), IFNULL(fnXmlDecimal(xfXml, 'vCosto'), 0)
+    SELECT fnXmlEntero(xfXml, 'RengID'), fnXmlDecimal(xfXml, 'vCosto')
       FROM tmpXmlFilas WHERE xfLista = 'costos' AND fnXmlEntero(xfXml, 'RengID') IS NOT NULL
+       AND fnXmlDecimal(xfXml, 'vCosto') IS NOT NULL AND fnXmlDecimal(xfXml, 'vCosto') >= 0
     ON DUPLICATE KEY UPDATE tpcCosto = VALUES(tpcCosto);
   START TRANSACTION;
+  -- The quotes are locked: a decision taken meanwhile waits for this store, or this one sees it.
+  SELECT IFNULL(SUM(p.prsEstadoId <> 1 OR p.prsAnulada <> 0), 0) INTO vNoRetenidos
+    FROM vel_presupuesto p
+   WHERE p.prsPresupuestoId IN (SELECT r.prsPresupuestoId FROM vel_renglonpresupuesto r
+                                  JOIN tmpPresupCostos t ON t.tpcRenglonId = r.rpsRengloPresupuestoId)
+     FOR UPDATE;
+  IF vNoRetenidos > 0 THEN
+    ROLLBACK;
+    SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
   UPDATE vel_renglonpresupuesto r JOIN tmpPresupCostos t ON t.tpcRenglonId = r.rpsRengloPresupuestoId
      SET r.rpsCosto = t.tpcCosto;
   SET vN = ROW_COUNT();
