@@ -950,6 +950,12 @@ bool frmCompraCargarFactura::eventFilter(QObject* o, QEvent* e)
         expandirPanel(o == ui->frmProductos_0 ? 0 : 1);
         return true;
     } else if (e->type() == QEvent::FocusOut) {
+        // A message box or another window taking the focus is not the clerk leaving a box of
+        // the derived discount: deriving then would run twice under the message.
+        const auto why = static_cast<QFocusEvent*>(e)->reason();
+        if ((why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+            && (o == ui->txtDto || o == ui->txtDtoImporte || o == ui->txtSubTotalRealDto || o == ui->txtSubTotalReal))
+            return QWidget::eventFilter(o, e);
         runGuarded([this, o] {
             if (o == ui->txtCodigo) codigoSalio();
             else if (o == ui->txtCod) productoPorCodigo();
