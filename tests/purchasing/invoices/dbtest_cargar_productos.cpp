@@ -139,6 +139,11 @@ TEST_F(ComprasCargarProductos, ChoosingFromTheListFillsTheStripAndAddsTheLine)
     EXPECT_EQ(w.ProductoId, 8001);
     EXPECT_EQ(prod->text(), QStringLiteral("CAB"));
 
+    // Escape or a typed letter in the list chooses nothing and leaves it open.
+    QTest::keyClick(lista, Qt::Key_Escape);
+    QTest::keyClick(lista, Qt::Key_X);
+    EXPECT_TRUE(lista->isVisibleTo(&w));
+    EXPECT_EQ(prod->text(), QStringLiteral("CAB"));
     // Enter chooses it: the description and the id, the list hidden.
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_EQ(prod->text(), QStringLiteral("CABLE 2,5 MM"));
