@@ -40,7 +40,8 @@ BEGIN
          fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdCantidad, p.prdPrecio,
          NULLIF(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor,
          COALESCE(p.proProveedorId, (SELECT pp.proProveedorId FROM vel_productoproveedor pp WHERE pp.prdProductoId = p.prdProductoId
-                  ORDER BY pp.prpProductoProveedorId LIMIT 1), 0) AS proProveedorId
+                  ORDER BY pp.prpProductoProveedorId LIMIT 1), 0) AS proProveedorId,
+         p.prdPrecioCompra
     FROM vel_productos p LEFT JOIN vel_monedas m ON m.monMonedasId = p.monMonedasId
    WHERE p.prdProductoId = pprdProductoId;
 END$$

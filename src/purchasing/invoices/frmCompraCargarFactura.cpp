@@ -13,8 +13,11 @@
 #include "sales/orders/OrderGridModel.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
 
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QLocale>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace qv {
@@ -30,6 +33,16 @@ Currency amount(const QLineEdit* t)
 
 QString twoDecimals(Currency c) { return formatNumber(c, 2, true); }
 QString plain(Currency c) { return CStr(QVariant::fromValue(c)); }
+// Two decimals, halves away from zero, with the thousands points.
+QString twoDecimals(double x) { return formatNumber(roundAmount(x, 2), 2, true); }
+
+// Gives the focus back to a box once the focus change that left it has finished.
+void volverA(QLineEdit* t)
+{
+    QTimer::singleShot(0, t, [t] { t->setFocus(); });
+}
+
+const QString kDescuentoMaximo = QStringLiteral("El descuento no puede superar el 100%");
 
 } // namespace
 
@@ -54,13 +67,23 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
     ui->TXTTOTAL->setReadOnly(true);
     for (QLineEdit* t : {ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->txtPrecioU, ui->TXTCANT,
                          ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtOtrasTasas, ui->txtDto,
-                         ui->txtRec, ui->txtImp, ui->txtBonificacion})
+                         ui->txtRec, ui->txtImp, ui->txtBonificacion, ui->txtSubTotalRealDto, ui->txtSubTotalReal})
         wireTxtNumber(t);
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui->txtCodigo, ui->txtCod, ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->TXTCANT,
              ui->txtPrecioU, ui->txtMasDtos, ui->txtPtoVta, ui->txtNro, ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA,
-             ui->fcoRetIBrutos, ui->txtOtrasTasas})
+             ui->fcoRetIBrutos, ui->txtOtrasTasas, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtDto,
+             ui->txtDtoImporte, ui->txtSubTotalRealDto, ui->txtSubTotalReal, ui->txtDescrip, ui->txtRecargo,
+             ui->txtOtrosImpuestos, ui->frmProductos_0, ui->frmProductos_1})
         w->installEventFilter(this);
+    // A product code takes letters, digits and the characters [ \ ] ^ _.
+    ui->txtCod->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z\\[\\\\\\]^_]*")), ui->txtCod));
+    // The match list: moving through it fills the strip, a double click chooses.
+    connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) runGuarded([this] { productoSeleccionado(); });
+    });
+    connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { productoDobleClick(); }); });
     // The point of sale and the number take digits only.
     for (QLineEdit* t : {ui->txtPtoVta, ui->txtNro})
         t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
@@ -111,6 +134,7 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
             WindowRegistry::instance().open(QStringLiteral("frmAppObservacion"), false,
                                             {{"vOrigen", 7}, {"frmOrigen", QVariant::fromValue<QObject*>(this)}},
                                             WindowRegistry::Show::Modal);
+            expandirPanel(0);
         });
     });
     connect(ui->cmdBuscar, &QPushButton::clicked, this, [this] {
@@ -122,6 +146,7 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
             // The imported lines change the bases: rebuild them before the totals.
             recomputar();
             ui->Command9->setEnabled(!strNotasRemitos.isEmpty());
+            expandirPanel(0);
         });
     });
     connect(ui->Command9, &QPushButton::clicked, this, [this] {
@@ -225,6 +250,17 @@ void frmCompraCargarFactura::initForm()
     } else if (vAccion == 3) {
         cargarFacturaGuardada();
     }
+    expandirPanel(0);
+}
+
+void frmCompraCargarFactura::expandirPanel(int index)
+{
+    QGroupBox* paneles[] = {ui->frmProductos_0, ui->frmProductos_1};
+    QWidget* cuerpos[] = {ui->pnlProductos_0, ui->pnlProductos_1};
+    for (int i = 0; i < 2; ++i) {
+        cuerpos[i]->setVisible(i == index);
+        paneles[i]->setSizePolicy(QSizePolicy::Preferred, i == index ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    }
 }
 
 void frmCompraCargarFactura::proveedorElegido()
@@ -324,6 +360,7 @@ void frmCompraCargarFactura::confirmarCabecera()
     ui->frmSinRemito->setEnabled(true);
     ui->cmdBuscar->setVisible(ui->chkRemito->isChecked());
     ui->Command9->setVisible(ui->chkRemito->isChecked());
+    expandirPanel(0);
     if (ui->chkRemito->isChecked()) ui->cmdBuscar->setFocus();
     else ui->txtCod->setFocus();
 }
@@ -344,6 +381,127 @@ void frmCompraCargarFactura::productoPorCodigo()
     ui->txtCod->setText(CStr(rs["codigo"]));
     ui->txtProd->setText(CStr(rs["prdNombre"]));
     calculaTotalRenglon();
+}
+
+void frmCompraCargarFactura::productoPorCodigoBarras()
+{
+    const QString bar = ui->txtBarCode->text().trimmed();
+    if (bar.isEmpty()) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByBarCod"), {bar});
+    if (rs.RecordCount() == 0) {
+        // An unknown bar code empties the strip's product and waits for the next scan.
+        ui->TXTCANT->setText(QStringLiteral("0"));
+        ui->txtBarCode->clear();
+        {
+            const QSignalBlocker b(ui->cboProd);
+            ui->cboProd->setCurrentRow(-1);
+            ui->cboProd->clearSelection();
+        }
+        ui->txtPrecioU->setText(QStringLiteral("0"));
+        ui->txtCod->clear();
+        ProductoId = 0;
+        ui->txtProd->clear();
+        volverA(ui->txtBarCode);
+        return;
+    }
+    rs.MoveFirst();
+    const int id = CLng(rs["prdProductoId"]);
+    // The product found is the line's product, listed or not: code, description, the
+    // supplier's price and discounts all come from it.
+    {
+        const QSignalBlocker b(ui->cboProd);
+        ui->cboProd->setCurrentRow(-1);
+        for (int i = 0; i < ui->cboProd->count(); ++i)
+            if (ui->cboProd->item(i)->data(Qt::UserRole).toInt() == id) ui->cboProd->setCurrentRow(i);
+    }
+    const QString nombre = llenarRenglonProducto(id);
+    if (ProductoId == id) ui->txtProd->setText(nombre);
+}
+
+void frmCompraCargarFactura::buscarPorCodigoProveedor()
+{
+    const QString t = ui->txtCodPrv->text();
+    if (t.size() < 2) return;
+    MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLikeAndProvId"),
+                             QVariantList{t, MainFunctions().GetCboValor(ui->proProveedorId)});
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+}
+
+void frmCompraCargarFactura::buscarPorDescripcion()
+{
+    const QString t = ui->txtProd->text();
+    if (t.size() < 3) return;
+    MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeAndProvId"),
+                             QVariantList{0, t, MainFunctions().GetCboValor(ui->proProveedorId)});
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+}
+
+QString frmCompraCargarFactura::llenarRenglonProducto(int id)
+{
+    auto& mf = MainFunctions();
+    QString nombre;
+    Recordset p = CallProcedureRecordset(QStringLiteral("getProductoByProductoIdAndProvId"), {id, mf.GetCboValor(ui->proProveedorId)});
+    if (p.RecordCount() > 0) {
+        // The supplier lists the product: its price, discounts and code.
+        p.MoveFirst();
+        ui->txtCod->setText(CStr(p["codigo"]));
+        ui->txtPrecio->setText(CStr(p["prpPrecio"]));
+        const char* dtos[] = {"prpDto", "prpDto1", "prpDto2", "prpDto3", "prpDto4"};
+        QLineEdit* boxes[] = {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5};
+        for (int k = 0; k < 5; ++k) boxes[k]->setText(CStr(p[QString::fromLatin1(dtos[k])]));
+        ui->txtPrecioU->setText(CStr(p["prpPrecioCosto"]));
+        ui->txtCodPrv->setText(CStr(p["prpCodigoProveedor"]));
+        ProductoId = CLng(p["prdProductoId"]);
+        nombre = CStr(p["prdNombre"]);
+    } else {
+        // Not in the supplier's list: the product's own purchase price, no discounts.
+        Recordset q = CallProcedureRecordset(QStringLiteral("getProductoById"), {id});
+        if (q.RecordCount() == 0) return {};
+        q.MoveFirst();
+        ui->txtCod->setText(mf.getCodProducto(CStr(q["codigo"])).trimmed());
+        ui->txtCodPrv->clear();
+        ui->txtPrecio->setText(CStr(q["prdPrecioCompra"]));
+        for (QLineEdit* d : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5}) d->setText(QStringLiteral("0"));
+        ui->txtPrecioU->setText(CStr(q["prdPrecioCompra"]));
+        ProductoId = CLng(q["prdProductoId"]);
+        nombre = CStr(q["prdNombre"]);
+    }
+    calculaTotalRenglon();
+    return nombre;
+}
+
+void frmCompraCargarFactura::productoSeleccionado()
+{
+    if (QListWidgetItem* it = ui->cboProd->currentItem()) llenarRenglonProducto(it->data(Qt::UserRole).toInt());
+}
+
+void frmCompraCargarFactura::productoDobleClick()
+{
+    QListWidgetItem* it = ui->cboProd->currentItem();
+    if (!it) return;
+    Recordset q = CallProcedureRecordset(QStringLiteral("getProductoById"), {it->data(Qt::UserRole).toInt()});
+    if (q.RecordCount() == 0) return;
+    q.MoveFirst();
+    ui->txtCod->setText(MainFunctions().getCodProducto(CStr(q["codigo"])).trimmed());
+    ProductoId = CLng(q["prdProductoId"]);
+    precioUSalio();
+    ui->txtProd->setText(it->text());
+    ui->cboProd->setVisible(false);
+}
+
+void frmCompraCargarFactura::productoElegidoConEnter()
+{
+    if (QListWidgetItem* it = ui->cboProd->currentItem()) {
+        ui->txtProd->setText(it->text());
+        ProductoId = it->data(Qt::UserRole).toInt();
+        ui->txtProd->setFocus();
+        ui->cboProd->setVisible(false);
+        // Enter then moves on from the description, as everywhere on the form.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(ui->txtProd, &tab);
+    } else {
+        ui->txtProd->setFocus();
+    }
 }
 
 void frmCompraCargarFactura::calculaTotalRenglon()
@@ -493,9 +651,14 @@ void frmCompraCargarFactura::agregarOtroDescuento()
 {
     if (!MainFunctions().ValidarTxt(ui->txtDescrip, QStringLiteral("Motivo"))) return;
     const Currency dto = amount(ui->txtDto);
-    // A discount of 100 % or more, or derived over a zero subtotal, is refused.
-    if (dto <= Currency() || dto >= Currency(100)) {
+    if (dto <= Currency()) {
         MsgBox(QStringLiteral("El descuento debe ser mayor que 0"), vbInformation);
+        return;
+    }
+    // A discount of 100 % or more would leave a negative base.
+    if (dto >= Currency(100)) {
+        MsgBox(kDescuentoMaximo, vbCritical);
+        ui->txtDto->setFocus();
         return;
     }
     m_factura->calcularImpuestos();
@@ -504,6 +667,83 @@ void frmCompraCargarFactura::agregarOtroDescuento()
     for (QLineEdit* t : {ui->txtDto, ui->txtDtoImporte, ui->txtSubTotalRealDto}) t->setText(QStringLiteral("0"));
     m_factura->calcularTotales();
     calculaTotal();
+}
+
+void frmCompraCargarFactura::descuentoDesdePorcentaje()
+{
+    double pct = 0;
+    if (!parseNumber(ui->txtDto->text().trimmed(), &pct)) ui->txtDto->setText(QStringLiteral("0"));
+    if (pct >= 100) {
+        MsgBox(kDescuentoMaximo, vbCritical);
+        ui->txtDto->setText(QStringLiteral("0"));
+        volverA(ui->txtDto);
+        return;
+    }
+    ui->txtDtoImporte->setText(twoDecimals(amount(ui->fcoMonto).toDouble() * pct / 100.0));
+}
+
+void frmCompraCargarFactura::descuentoDesdeImporte()
+{
+    double imp = 0;
+    if (!parseNumber(ui->txtDtoImporte->text().trimmed(), &imp)) ui->txtDtoImporte->setText(QStringLiteral("0"));
+    const double s = amount(ui->fcoMonto).toDouble();
+    auto rechazar = [this](const QString& msg) {
+        MsgBox(msg, vbCritical);
+        for (QLineEdit* t : {ui->txtDto, ui->txtDtoImporte, ui->txtSubTotalRealDto}) t->setText(QStringLiteral("0"));
+    };
+    if (imp == 0) {
+        ui->txtDto->setText(twoDecimals(0.0));
+        return;
+    }
+    // A percentage needs a subtotal to be taken from, and may not reach the whole of it.
+    if (s == 0) {
+        rechazar(QStringLiteral("El subtotal de la factura es 0: no se puede calcular el descuento"));
+        volverA(ui->txtDtoImporte);
+        return;
+    }
+    const double pct = roundAmount(imp * 100.0 / s, 2);
+    if (pct >= 100) {
+        rechazar(kDescuentoMaximo);
+        volverA(ui->txtDtoImporte);
+        return;
+    }
+    ui->txtDto->setText(formatNumber(pct, 2, true));
+}
+
+void frmCompraCargarFactura::descuentoDesdeSubTotalReal()
+{
+    double real = 0;
+    // An empty or zero real subtotal derives nothing (tabbing through the box changes nothing).
+    if (!parseNumber(ui->txtSubTotalRealDto->text().trimmed(), &real) || real == 0) {
+        ui->txtSubTotalRealDto->setText(QStringLiteral("0"));
+        return;
+    }
+    const double s = amount(ui->fcoMonto).toDouble();
+    if (s == 0) {
+        MsgBox(QStringLiteral("El subtotal de la factura es 0: no se puede calcular el descuento"), vbCritical);
+        ui->txtSubTotalRealDto->setText(QStringLiteral("0"));
+        volverA(ui->txtSubTotalRealDto);
+        return;
+    }
+    ui->txtDtoImporte->setText(twoDecimals(s - real));
+    descuentoDesdeImporte();
+}
+
+void frmCompraCargarFactura::recargoDesdeSubTotalReal()
+{
+    double real = 0;
+    if (!parseNumber(ui->txtSubTotalReal->text().trimmed(), &real) || real == 0) {
+        ui->txtSubTotalReal->setText(QStringLiteral("0"));
+        return;
+    }
+    const double s = amount(ui->fcoMonto).toDouble();
+    if (s == 0) {
+        MsgBox(QStringLiteral("El subtotal de la factura es 0: no se puede calcular el recargo"), vbCritical);
+        ui->txtSubTotalReal->setText(QStringLiteral("0"));
+        volverA(ui->txtSubTotalReal);
+        return;
+    }
+    ui->txtRec->setText(twoDecimals(roundAmount(Currency::fromDouble(real - s), 2)));
 }
 
 void frmCompraCargarFactura::agregarRecargo()
@@ -672,12 +912,58 @@ void frmCompraCargarFactura::eliminar()
 
 bool frmCompraCargarFactura::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn && o == ui->txtPrecioU) {
-        m_tmpPrecioUnit = amount(ui->txtPrecioU);
+    if (e->type() == QEvent::FocusIn) {
+        if (o == ui->txtPrecioU) m_tmpPrecioUnit = amount(ui->txtPrecioU);
+        // The lookup and reason boxes select their text, so that typing replaces it.
+        for (QLineEdit* t : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->txtDescrip, ui->txtRecargo,
+                             ui->txtOtrosImpuestos})
+            if (o == t) {
+                t->selectAll();
+                QTimer::singleShot(0, t, [t] { if (t->hasFocus()) t->selectAll(); });
+            }
+        if (o == ui->cboProd && ui->cboProd->count() > 0) ui->cboProd->setCurrentRow(0);
+    } else if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (o == ui->txtCod && k->key() == Qt::Key_Escape) {
+            ui->cmdGuardar->setFocus();
+            return true;
+        }
+        if ((o == ui->txtCodPrv || o == ui->txtProd) && k->key() == Qt::Key_Down && ui->cboProd->isVisible()) {
+            ui->cboProd->setFocus();
+            return true;
+        }
+        if (o == ui->cboProd) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                runGuarded([this] { productoElegidoConEnter(); });
+                return true;
+            }
+            // Any other typed key (Escape too) goes back to the description; arrows stay.
+            if (k->key() == Qt::Key_Escape || (!k->text().isEmpty() && k->text().at(0).isPrint())) {
+                ui->txtProd->setFocus();
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::KeyRelease) {
+        if (o == ui->txtCodPrv) runGuarded([this] { buscarPorCodigoProveedor(); });
+        else if (o == ui->txtProd) runGuarded([this] { buscarPorDescripcion(); });
+    } else if (e->type() == QEvent::MouseButtonDblClick && (o == ui->frmProductos_0 || o == ui->frmProductos_1)) {
+        expandirPanel(o == ui->frmProductos_0 ? 0 : 1);
+        return true;
     } else if (e->type() == QEvent::FocusOut) {
+        // A message box or another window taking the focus is not the clerk leaving a box of
+        // the derived discount: deriving then would run twice under the message.
+        const auto why = static_cast<QFocusEvent*>(e)->reason();
+        if ((why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+            && (o == ui->txtDto || o == ui->txtDtoImporte || o == ui->txtSubTotalRealDto || o == ui->txtSubTotalReal))
+            return QWidget::eventFilter(o, e);
         runGuarded([this, o] {
             if (o == ui->txtCodigo) codigoSalio();
             else if (o == ui->txtCod) productoPorCodigo();
+            else if (o == ui->txtBarCode) productoPorCodigoBarras();
+            else if (o == ui->txtDto) descuentoDesdePorcentaje();
+            else if (o == ui->txtDtoImporte) descuentoDesdeImporte();
+            else if (o == ui->txtSubTotalRealDto) descuentoDesdeSubTotalReal();
+            else if (o == ui->txtSubTotalReal) recargoDesdeSubTotalReal();
             else if (o == ui->txtPrecioU) precioUSalio();
             else if (o == ui->txtPtoVta || o == ui->txtNro) {
                 auto* t = static_cast<QLineEdit*>(o);

@@ -48,6 +48,9 @@ public:
     void calculaTotalRenglon();
     void agregarRenglon();
     void calculaTotal();
+    // Opens one of the two panels (0 lines, 1 discounts and surcharges) and folds the other
+    // to its title.
+    void expandirPanel(int index);
     void generarVencimientos();
     // Stores the invoice (and prints it when asked); the id, or the server's refusal code.
     int guardarFactura(bool imprimir);
@@ -61,6 +64,17 @@ private:
     void proveedorElegido();
     void codigoSalio();
     void productoPorCodigo();
+    void productoPorCodigoBarras();
+    void buscarPorCodigoProveedor();
+    void buscarPorDescripcion();
+    void productoSeleccionado();
+    QString llenarRenglonProducto(int id);
+    void productoDobleClick();
+    void productoElegidoConEnter();
+    void descuentoDesdePorcentaje();
+    void descuentoDesdeImporte();
+    void descuentoDesdeSubTotalReal();
+    void recargoDesdeSubTotalReal();
     void precioUSalio();
     void armarNro();
     void recomputar();

@@ -1,0 +1,360 @@
+// The purchase invoice entry window's product look-ups (bar code, the supplier's code and the
+// description with their match list) and the other discount and surcharge derived from a typed
+// real subtotal, driven offscreen through the controls' names.
+#include "../PurchasingFixture.h"
+#include "MessageRecorder.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "purchasing/PurchasingWindows.h"
+#include "purchasing/invoices/clsAppComprasFacturas.h"
+#include "purchasing/invoices/frmCompraCargarFactura.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace purchasingtest;
+using qvtest::MessageRecorder;
+using qvtest::TestDb;
+
+namespace {
+
+template <class T = QLineEdit> T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// What leaving a box does, without depending on the window having the focus.
+void salir(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &out);
+}
+
+QStringList entradas(QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+class ComprasCargarProductos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepare();
+        // Bar codes for a listed product and for one supplier 7001 does not list; sale prices
+        // that must never become a purchase price.
+        exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = '7790001', prdPrecio = 999 WHERE prdProductoId = 8001"));
+        exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = '7790003', prdPrecio = 888, prdPrecioCompra = 321 "
+                            "WHERE prdProductoId = 8003"));
+        TestDb::connectAs(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
+        CurrentSession().usuSucursal = 1;
+        WindowRegistry::instance().clear();
+        registerPurchasingWindows();
+    }
+
+    // Confirms a type-A header of supplier 7001, which opens the line strip.
+    static void cabecera(frmCompraCargarFactura& w, const char* nro = "77")
+    {
+        w.show();
+        auto* prov = child<QComboBox>(&w, "proProveedorId");
+        prov->setCurrentIndex(prov->findData(7001));
+        auto* tipo = child<QComboBox>(&w, "cboTipoDoc");
+        tipo->setCurrentIndex(tipo->findText(QStringLiteral("A")));
+        child(&w, "txtPtoVta")->setText(QStringLiteral("5"));
+        child(&w, "txtNro")->setText(QString::fromLatin1(nro));
+        child<QComboBox>(&w, "cboTipo")->setCurrentIndex(0);
+        child<QPushButton>(&w, "Command1")->click();
+        ASSERT_FALSE(child<QGroupBox>(&w, "Frame1")->isEnabled());
+    }
+};
+
+} // namespace
+
+TEST_F(ComprasCargarProductos, TypedSearchesFillTheMatchListFromTheirThreshold)
+{
+    MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    cabecera(w);
+    auto* lista = child<QListWidget>(&w, "cboProd");
+    const QString cable25 = QStringLiteral("CABLE 2,5 MM"), cable4 = QStringLiteral("CABLE 4 MM");
+    // Each step types into a box emptied first; the list is what the last search left.
+    struct Paso {
+        const char* campo;
+        const char* texto;
+        bool visible;
+        QStringList lista;
+    } pasos[] = {
+        {"txtCodPrv", "C", false, {}},  // one character: no search
+        {"txtCodPrv", "C2", true, {QStringLiteral("C25 - CABLE 2,5 MM")}},
+        {"txtCodPrv", "ZZ", false, {}},
+        {"txtProd", "CA", false, {}},  // two characters: no search
+        {"txtProd", "CAB", true, {cable25, cable4}},
+        {"txtProd", "XY", true, {cable25, cable4}},  // too short: the list stays as it was
+        {"txtProd", "LAM", false, {}},  // a product of another supplier only
+    };
+    for (const Paso& p : pasos) {
+        auto* campo = child(&w, p.campo);
+        campo->clear();
+        QTest::keyClicks(campo, QString::fromLatin1(p.texto));
+        EXPECT_EQ(lista->isVisibleTo(&w), p.visible) << p.campo << " " << p.texto;
+        EXPECT_EQ(entradas(lista), p.lista) << p.campo << " " << p.texto;
+        EXPECT_EQ(lista->currentRow(), -1) << "a search selects nothing";
+    }
+    EXPECT_EQ(w.ProductoId, 0);
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(ComprasCargarProductos, ChoosingFromTheListFillsTheStripAndAddsTheLine)
+{
+    MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    cabecera(w);
+    auto* lista = child<QListWidget>(&w, "cboProd");
+    auto* prod = child(&w, "txtProd");
+    QTest::keyClicks(prod, QStringLiteral("CAB"));
+    ASSERT_EQ(lista->count(), 2);
+
+    // Moving onto an entry fills the strip with the supplier's price and discounts:
+    // 500 less 10 % and 5 %; the description keeps what was typed.
+    lista->setCurrentRow(0);
+    EXPECT_EQ(child(&w, "txtCod")->text(), QStringLiteral("CA0001"));
+    EXPECT_EQ(child(&w, "txtPrecio")->text(), QStringLiteral("500"));
+    EXPECT_EQ(child(&w, "dto1")->text(), QStringLiteral("10"));
+    EXPECT_EQ(child(&w, "dto2")->text(), QStringLiteral("5"));
+    EXPECT_EQ(child(&w, "txtPrecioU")->text(), QStringLiteral("427,50"));
+    EXPECT_EQ(child(&w, "txtCodPrv")->text(), QStringLiteral("C25"));
+    EXPECT_EQ(w.ProductoId, 8001);
+    EXPECT_EQ(prod->text(), QStringLiteral("CAB"));
+
+    // Escape or a typed letter in the list chooses nothing and leaves it open.
+    QTest::keyClick(lista, Qt::Key_Escape);
+    QTest::keyClick(lista, Qt::Key_X);
+    EXPECT_TRUE(lista->isVisibleTo(&w));
+    EXPECT_EQ(prod->text(), QStringLiteral("CAB"));
+    // Enter chooses it: the description and the id, the list hidden.
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(prod->text(), QStringLiteral("CABLE 2,5 MM"));
+    EXPECT_FALSE(lista->isVisibleTo(&w));
+    child(&w, "TXTCANT")->setText(QStringLiteral("2"));
+    child<QPushButton>(&w, "cmdAgrContac")->click();
+    ASSERT_EQ(w.objFactura()->getProductosCount(), 1);
+    const Recordset& r = *w.objFactura()->rsProductos;
+    EXPECT_EQ(CLng(r.at(0, r.fieldIndex(QStringLiteral("ID")))), 8001);
+    EXPECT_EQ(CStr(r.at(0, r.fieldIndex(QStringLiteral("Descripcion")))), QStringLiteral("CABLE 2,5 MM"));
+    EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Precio")))), Currency::fromString(QStringLiteral("427,5")));
+
+    // A double click chooses too: the code normalised, the description of the entry.
+    QTest::keyClicks(prod, QStringLiteral("CAB"));
+    ASSERT_EQ(lista->count(), 2);
+    lista->setCurrentRow(1);
+    emit lista->itemDoubleClicked(lista->item(1));
+    EXPECT_EQ(child(&w, "txtCod")->text(), QStringLiteral("CA0002"));
+    EXPECT_EQ(prod->text(), QStringLiteral("CABLE 4 MM"));
+    EXPECT_EQ(w.ProductoId, 8002);
+    EXPECT_FALSE(lista->isVisibleTo(&w));
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(ComprasCargarProductos, BarCodeChoosesTheProductOrEmptiesTheStrip)
+{
+    MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    cabecera(w);
+    struct Caso {
+        const char* barra;
+        int id;
+        const char* cod, *prod, *codPrv, *precio, *dto1, *precioU, *barraDespues;
+    } casos[] = {
+        // listed by the supplier: its price and discounts, never the sale price (999)
+        {"7790001", 8001, "CA0001", "CABLE 2,5 MM", "C25", "500", "10", "427,50", "7790001"},
+        // not listed by this supplier: the purchase price, no discounts, no supplier code
+        {"7790003", 8003, "LU0001", "LAMPARA LED", "", "321", "0", "321,00", "7790003"},
+        // unknown: the product, its code, price and quantity are emptied
+        {"0000000", 0, "", "", "C25", "500", "10", "0", ""},
+    };
+    for (const Caso& c : casos) {
+        // Start from another product, so that a stale one would show.
+        w.ProductoId = 8002;
+        child(&w, "txtCod")->setText(QStringLiteral("CA0002"));
+        child(&w, "txtProd")->setText(QStringLiteral("CABLE 4 MM"));
+        child(&w, "txtCodPrv")->setText(QStringLiteral("C25"));
+        child(&w, "txtPrecio")->setText(QStringLiteral("500"));
+        child(&w, "dto1")->setText(QStringLiteral("10"));
+        child(&w, "TXTCANT")->setText(QStringLiteral("3"));
+        auto* barra = child(&w, "txtBarCode");
+        barra->setText(QString::fromLatin1(c.barra));
+        salir(barra);
+        EXPECT_EQ(w.ProductoId, c.id) << c.barra;
+        EXPECT_EQ(child(&w, "txtCod")->text(), QString::fromLatin1(c.cod)) << c.barra;
+        EXPECT_EQ(child(&w, "txtProd")->text(), QString::fromLatin1(c.prod)) << c.barra;
+        EXPECT_EQ(child(&w, "txtCodPrv")->text(), QString::fromLatin1(c.codPrv)) << c.barra;
+        EXPECT_EQ(child(&w, "txtPrecio")->text(), QString::fromLatin1(c.precio)) << c.barra;
+        EXPECT_EQ(child(&w, "dto1")->text(), QString::fromLatin1(c.dto1)) << c.barra;
+        EXPECT_EQ(child(&w, "txtPrecioU")->text(), QString::fromLatin1(c.precioU)) << c.barra;
+        EXPECT_EQ(barra->text(), QString::fromLatin1(c.barraDespues)) << c.barra;
+    }
+    EXPECT_EQ(child(&w, "TXTCANT")->text(), QStringLiteral("0"));
+    // With no product chosen the strip adds nothing.
+    child<QPushButton>(&w, "cmdAgrContac")->click();
+    EXPECT_EQ(w.objFactura()->getProductosCount(), 0);
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(ComprasCargarProductos, CodeFieldTakesCodeCharactersOnly)
+{
+    frmCompraCargarFactura w;
+    cabecera(w);
+    auto* cod = child(&w, "txtCod");
+    QTest::keyClicks(cod, QStringLiteral("Ab 1-2./_[3"));
+    EXPECT_EQ(cod->text(), QStringLiteral("Ab12_[3"));
+}
+
+TEST_F(ComprasCargarProductos, DiscountAndSurchargeFromTheRealSubtotal)
+{
+    MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    cabecera(w);
+    // One line of 1000 (CABLE 4 MM, no discounts).
+    w.ProductoId = 8002;
+    child(&w, "txtCod")->setText(QStringLiteral("CA0002"));
+    child(&w, "txtProd")->setText(QStringLiteral("CABLE 4 MM"));
+    child(&w, "txtPrecio")->setText(QStringLiteral("1000"));
+    child(&w, "TXTCANT")->setText(QStringLiteral("1"));
+    w.calculaTotalRenglon();
+    child<QPushButton>(&w, "cmdAgrContac")->click();
+    ASSERT_EQ(Currency::fromString(child(&w, "fcoMonto")->text()), Currency(1000));
+
+    const QString tope = QStringLiteral("El descuento no puede superar el 100%");
+    struct Caso {
+        const char* campo;
+        const char* texto;
+        const char* realDto, *importe, *dto, *realRec, *rec;
+        const char* mensaje;  // nullptr: none
+    } casos[] = {
+        {"txtSubTotalRealDto", "950", "950", "50,00", "5,00", "0", "0", nullptr},
+        {"txtSubTotalRealDto", "1.050", "1.050", "-50,00", "-5,00", "0", "0", nullptr},  // refused when added
+        {"txtSubTotalRealDto", "-10", "0", "0", "0", "0", "0", "El descuento no puede superar el 100%"},
+        {"txtSubTotalRealDto", "abc", "0", "0", "0", "0", "0", nullptr},  // nothing derived from letters
+        {"txtSubTotalRealDto", "", "0", "0", "0", "0", "0", nullptr},
+        {"txtDtoImporte", "250", "0", "250", "25,00", "0", "0", nullptr},
+        {"txtDtoImporte", "1000", "0", "0", "0", "0", "0", "El descuento no puede superar el 100%"},
+        {"txtDtoImporte", "1200", "0", "0", "0", "0", "0", "El descuento no puede superar el 100%"},
+        {"txtDto", "12,5", "0", "125,00", "12,5", "0", "0", nullptr},
+        {"txtDto", "100", "0", "0", "0", "0", "0", "El descuento no puede superar el 100%"},
+        {"txtSubTotalReal", "1050", "0", "0", "0", "1050", "50,00", nullptr},
+        {"txtSubTotalReal", "950,5", "0", "0", "0", "950,5", "-49,50", nullptr},
+        {"txtSubTotalReal", "x", "0", "0", "0", "0", "0", nullptr},
+    };
+    for (const Caso& c : casos) {
+        for (const char* n : {"txtSubTotalRealDto", "txtDtoImporte", "txtDto", "txtSubTotalReal", "txtRec"})
+            child(&w, n)->setText(QStringLiteral("0"));
+        const size_t antes = msgs.shown.size();
+        auto* campo = child(&w, c.campo);
+        campo->setText(QString::fromLatin1(c.texto));
+        salir(campo);
+        EXPECT_EQ(child(&w, "txtSubTotalRealDto")->text(), QString::fromLatin1(c.realDto)) << c.campo << " " << c.texto;
+        EXPECT_EQ(child(&w, "txtDtoImporte")->text(), QString::fromLatin1(c.importe)) << c.campo << " " << c.texto;
+        EXPECT_EQ(child(&w, "txtDto")->text(), QString::fromLatin1(c.dto)) << c.campo << " " << c.texto;
+        EXPECT_EQ(child(&w, "txtSubTotalReal")->text(), QString::fromLatin1(c.realRec)) << c.campo << " " << c.texto;
+        EXPECT_EQ(child(&w, "txtRec")->text(), QString::fromLatin1(c.rec)) << c.campo << " " << c.texto;
+        if (c.mensaje) {
+            ASSERT_EQ(msgs.shown.size(), antes + 1) << c.campo << " " << c.texto;
+            EXPECT_EQ(msgs.shown.back().text, QString::fromUtf8(c.mensaje));
+            EXPECT_EQ(msgs.shown.back().icon, vbCritical);
+        } else {
+            EXPECT_EQ(msgs.shown.size(), antes) << c.campo << " " << c.texto;
+        }
+    }
+
+    // 950 against 1000 records a 5 % discount; the boxes go back to 0.
+    child(&w, "txtDescrip")->setText(QStringLiteral("Ajuste factura"));
+    auto* realDto = child(&w, "txtSubTotalRealDto");
+    realDto->setText(QStringLiteral("950"));
+    salir(realDto);
+    child<QPushButton>(&w, "Command3")->click();
+    EXPECT_EQ(Currency::fromString(child(&w, "fcoDtoGeneral")->text()), Currency(50));
+    EXPECT_EQ(Currency::fromString(child(&w, "fcoMonto")->text()), Currency(950));
+    for (const char* n : {"txtDto", "txtDtoImporte", "txtSubTotalRealDto"}) EXPECT_EQ(child(&w, n)->text(), QStringLiteral("0")) << n;
+
+    // A real subtotal above the subtotal gives a negative percentage, which is not added; a
+    // percentage of 100 or more typed straight into the box is refused when added too.
+    const Currency dtoAntes = Currency::fromString(child(&w, "fcoDtoGeneral")->text());
+    child(&w, "txtDescrip")->setText(QStringLiteral("Otro"));
+    realDto->setText(QStringLiteral("1000"));
+    salir(realDto);
+    child<QPushButton>(&w, "Command3")->click();
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("El descuento debe ser mayor que 0"));
+    child(&w, "txtDto")->setText(QStringLiteral("150"));
+    child<QPushButton>(&w, "Command3")->click();
+    EXPECT_EQ(msgs.shown.back().text, tope);
+    EXPECT_EQ(Currency::fromString(child(&w, "fcoDtoGeneral")->text()), dtoAntes);
+
+    // A real subtotal of 1000 against 950 in the surcharge row: a surcharge of 50.
+    child(&w, "txtRecargo")->setText(QStringLiteral("Flete"));
+    auto* realRec = child(&w, "txtSubTotalReal");
+    realRec->setText(QStringLiteral("1000"));
+    salir(realRec);
+    EXPECT_EQ(child(&w, "txtRec")->text(), QStringLiteral("50,00"));
+    child<QPushButton>(&w, "Command7")->click();
+    EXPECT_EQ(Currency::fromString(child(&w, "txtRecargosFinal")->text()), Currency(50));
+    EXPECT_EQ(realRec->text(), QStringLiteral("0"));
+}
+
+TEST_F(ComprasCargarProductos, RealSubtotalOverAZeroSubtotalIsRefused)
+{
+    MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    cabecera(w);
+    ASSERT_EQ(child(&w, "fcoMonto")->text(), QStringLiteral("0"));
+    struct Caso {
+        const char* campo;
+        const char* mensaje;
+    } casos[] = {
+        {"txtSubTotalRealDto", "El subtotal de la factura es 0: no se puede calcular el descuento"},
+        {"txtDtoImporte", "El subtotal de la factura es 0: no se puede calcular el descuento"},
+        {"txtSubTotalReal", "El subtotal de la factura es 0: no se puede calcular el recargo"},
+    };
+    for (const Caso& c : casos) {
+        auto* campo = child(&w, c.campo);
+        campo->setText(QStringLiteral("950"));
+        salir(campo);
+        ASSERT_FALSE(msgs.shown.empty()) << c.campo;
+        EXPECT_EQ(msgs.shown.back().text, QString::fromUtf8(c.mensaje)) << c.campo;
+        EXPECT_EQ(campo->text(), QStringLiteral("0")) << c.campo;
+        for (const char* n : {"txtDto", "txtRec"}) EXPECT_EQ(child(&w, n)->text(), QStringLiteral("0")) << c.campo << " " << n;
+    }
+}
+
+TEST_F(ComprasCargarProductos, PanelsFoldAsAnAccordion)
+{
+    frmCompraCargarFactura w;
+    w.show();
+    auto* lineas = child<QWidget>(&w, "pnlProductos_0");
+    auto* ajustes = child<QWidget>(&w, "pnlProductos_1");
+    EXPECT_TRUE(lineas->isVisibleTo(&w));
+    EXPECT_FALSE(ajustes->isVisibleTo(&w));
+    auto dobleClick = [](QWidget* panel) {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel, &e);
+    };
+    dobleClick(child<QGroupBox>(&w, "frmProductos_1"));
+    EXPECT_FALSE(lineas->isVisibleTo(&w));
+    EXPECT_TRUE(ajustes->isVisibleTo(&w));
+    dobleClick(child<QGroupBox>(&w, "frmProductos_0"));
+    EXPECT_TRUE(lineas->isVisibleTo(&w));
+    EXPECT_FALSE(ajustes->isVisibleTo(&w));
+}
