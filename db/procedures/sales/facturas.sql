@@ -245,58 +245,202 @@ END$$
 -- The lines of one list of the program's text into the session's work tables: tmpFacLinea (one
 -- row per line, in order, with what it links and moves) and tmpFacLineaImp (the line's taxes). pAcopio 1:
 -- the goods list of a stockpile sale, which neither delivers nor moves stock now.
+-- Set-based, so that hundreds of lines cost milliseconds: every line's values are taken out in
+-- one statement into tmpFacLineaTexto (through JSON_TABLE when the text is in the program's
+-- usual form, see fnXmlFilasJson; else row by row with fnXmlTexto), then checked and converted
+-- as fnXmlEntero and fnXmlDecimal do, with their messages. Every line value is checked (-11)
+-- before any tax (-12).
 CREATE OR REPLACE PROCEDURE setVentaFacturaLeerRenglones(IN pXml LONGTEXT, IN pAcopio TINYINT, IN pMueveStock TINYINT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
-  DECLARE vN, vCant, vOrden, vProd, vRov, vRrv INT DEFAULT 0;
-  DECLARE vSinEntrega TINYINT DEFAULT 0;
-  DECLARE vCantidad, vCosto, vAlic DECIMAL(19,4);
-  DECLARE vFila, vImp MEDIUMTEXT;
-  CALL setXmlFilas('fvLineas', pXml, 'File');
-  SELECT COUNT(*) INTO vCant FROM tmpXmlFilas WHERE xfLista = 'fvLineas';
+  DECLARE vOrden, vN, vCant INT DEFAULT 0;
+  DECLARE vJson LONGTEXT;
+  DECLARE vImp MEDIUMTEXT;
+  DECLARE vMensaje VARCHAR(300);
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacLineaTexto (
+    xfNro INT NOT NULL PRIMARY KEY,
+    ltProducto VARCHAR(200) NULL,
+    ltCantidad VARCHAR(200) NULL,
+    ltNotaPedido VARCHAR(200) NULL,
+    ltRemito VARCHAR(200) NULL,
+    ltSinEntrega VARCHAR(200) NULL,
+    ltPrecio VARCHAR(200) NULL,
+    ltDto VARCHAR(200) NULL,
+    ltBon VARCHAR(200) NULL,
+    ltPrecioDto VARCHAR(200) NULL,
+    ltPrecioImp VARCHAR(200) NULL,
+    ltPrecioSinIva VARCHAR(200) NULL,
+    ltComision VARCHAR(200) NULL,
+    ltSubTotal VARCHAR(200) NULL,
+    ltTotal VARCHAR(200) NULL,
+    ltImpuestos MEDIUMTEXT NULL, ltCantImp INT NOT NULL DEFAULT 0
+  ) ENGINE=InnoDB;
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacLineaImpTexto (
+    flOrden INT NOT NULL, fiNro INT NOT NULL,
+    itImpuesto VARCHAR(200) NULL, itAlicuota VARCHAR(200) NULL, itBase VARCHAR(200) NULL, itTotal VARCHAR(200) NULL,
+    PRIMARY KEY (flOrden, fiNro)
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpFacLineaTexto;
+  DELETE FROM tmpFacLineaImpTexto;
   SELECT IFNULL(MAX(flOrden), 0) INTO vOrden FROM tmpFacLinea;
-  WHILE vN < vCant DO
-    SET vN = vN + 1, vOrden = vOrden + 1;
+  SET vJson = fnXmlFilasJson(pXml, 'File');
+  IF vJson IS NOT NULL THEN
     SET @qvFacCodigo = -11;
-    SELECT xfXml INTO vFila FROM tmpXmlFilas WHERE xfLista = 'fvLineas' AND xfNro = vN;
-    SET vProd = fnXmlEntero(vFila, 'ProductoID'),
-        vCantidad = IFNULL(fnXmlDecimal(vFila, 'Cantidad'), 0),
-        vRov = NULLIF(IFNULL(fnXmlEntero(vFila, 'idRegNotaPedido'), 0), 0),
-        vRrv = NULLIF(IFNULL(fnXmlEntero(vFila, 'prrvRenglonRemVentaId'), 0), 0),
-        vImp = fnXmlElemento(vFila, 'Impuestos'),
-        vSinEntrega = IFNULL(fnXmlEntero(vFila, 'SinEntrega'), 0) <> 0,
-        vCosto = NULL, vAlic = 0;
-    IF vSinEntrega THEN
-      -- Another invoice of the same delivery delivers these goods: this line only charges.
-      SET vRov = NULL, vRrv = NULL;
-    END IF;
-    SELECT IFNULL(prdPrecioCompraConDto, 0) * vCantidad INTO vCosto FROM vel_productos WHERE prdProductoId = vProd;
-    IF vCosto IS NULL THEN
-      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Producto inexistente';
-    END IF;
-    IF vImp IS NOT NULL AND vImp <> '' THEN
-      SET @qvFacCodigo = -12;
-      CALL setXmlFilas('fvLinImp', vImp, 'Impuesto');
-      INSERT INTO tmpFacLineaImp (flOrden, fiNro, impImpuestoId, fiAlicuota, fiBase, fiTotal)
-        SELECT vOrden, xfNro, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Alic'), 0),
-               IFNULL(fnXmlDecimal(xfXml, 'Base'), 0), IFNULL(fnXmlDecimal(xfXml, 'Total'), 0)
-          FROM tmpXmlFilas WHERE xfLista = 'fvLinImp' ORDER BY xfNro;
-      -- The line's VAT rate from what was just read: no read of the table other saves insert into.
-      SELECT IFNULL((SELECT t.fiAlicuota FROM tmpFacLineaImp t JOIN vel_impuestos i ON i.impImpuestoId = t.impImpuestoId
-                      WHERE t.flOrden = vOrden AND i.impEsIva = 1 ORDER BY t.impImpuestoId LIMIT 1), 0) INTO vAlic;
-    END IF;
+    INSERT INTO tmpFacLineaTexto (xfNro, ltProducto, ltCantidad, ltNotaPedido, ltRemito, ltSinEntrega, ltPrecio, ltDto,
+        ltBon, ltPrecioDto, ltPrecioImp, ltPrecioSinIva, ltComision, ltSubTotal, ltTotal, ltImpuestos)
+      SELECT xfNro, NULLIF(TRIM(ltProducto), ''), NULLIF(TRIM(ltCantidad), ''), NULLIF(TRIM(ltNotaPedido), ''), NULLIF(TRIM(ltRemito), ''),
+             NULLIF(TRIM(ltSinEntrega), ''), NULLIF(TRIM(ltPrecio), ''), NULLIF(TRIM(ltDto), ''), NULLIF(TRIM(ltBon), ''),
+             NULLIF(TRIM(ltPrecioDto), ''), NULLIF(TRIM(ltPrecioImp), ''), NULLIF(TRIM(ltPrecioSinIva), ''), NULLIF(TRIM(ltComision), ''),
+             NULLIF(TRIM(ltSubTotal), ''), NULLIF(TRIM(ltTotal), ''),
+             ltImpuestos
+        FROM JSON_TABLE(vJson, '$[*]' COLUMNS (xfNro FOR ORDINALITY,
+             ltProducto LONGTEXT PATH '$.ProductoID',
+             ltCantidad LONGTEXT PATH '$.Cantidad',
+             ltNotaPedido LONGTEXT PATH '$.idRegNotaPedido',
+             ltRemito LONGTEXT PATH '$.prrvRenglonRemVentaId',
+             ltSinEntrega LONGTEXT PATH '$.SinEntrega',
+             ltPrecio LONGTEXT PATH '$.Precio',
+             ltDto LONGTEXT PATH '$.Dto',
+             ltBon LONGTEXT PATH '$.Bon',
+             ltPrecioDto LONGTEXT PATH '$.PrecioUConDto',
+             ltPrecioImp LONGTEXT PATH '$.PrecioUConImp',
+             ltPrecioSinIva LONGTEXT PATH '$.rfvPrecioSinIva',
+             ltComision LONGTEXT PATH '$.Comision',
+             ltSubTotal LONGTEXT PATH '$.SubTotal',
+             ltTotal LONGTEXT PATH '$.Total',
+             ltImpuestos LONGTEXT PATH '$.Impuestos')) j;
+  ELSE
+    CALL setXmlFilas('fvLineas', pXml, 'File');
     SET @qvFacCodigo = -11;
-    INSERT INTO tmpFacLinea (flOrden, prdProductoId, flCantidad, flPrecio, flDto, flBon, flPrecioDtoBonIva, flPrecioUIva,
-        flPrecioSinIva, flAlicIva, flComision, flSubTotal, flTotal, flCosto, flAcopio, rovRenglonOrdVentaId,
-        rrvRenglonRemVentaId, flSinEntrega, flEnlaza, flMueve)
-      VALUES (vOrden, vProd, vCantidad, IFNULL(fnXmlDecimal(vFila, 'Precio'), 0), IFNULL(fnXmlDecimal(vFila, 'Dto'), 0),
-              IFNULL(fnXmlDecimal(vFila, 'Bon'), 0), IFNULL(fnXmlDecimal(vFila, 'PrecioUConDto'), 0),
-              IFNULL(fnXmlDecimal(vFila, 'PrecioUConImp'), 0), IFNULL(fnXmlDecimal(vFila, 'rfvPrecioSinIva'), 0), vAlic,
-              IFNULL(fnXmlDecimal(vFila, 'Comision'), 0), IFNULL(fnXmlDecimal(vFila, 'SubTotal'), 0),
-              IFNULL(fnXmlDecimal(vFila, 'Total'), 0), vCosto, pAcopio, vRov, vRrv, vSinEntrega,
-              pAcopio = 0 AND NOT vSinEntrega AND vRrv IS NOT NULL,
-              pAcopio = 0 AND NOT vSinEntrega AND vRrv IS NULL AND pMueveStock);
-  END WHILE;
+    INSERT INTO tmpFacLineaTexto (xfNro, ltProducto, ltCantidad, ltNotaPedido, ltRemito, ltSinEntrega, ltPrecio, ltDto,
+        ltBon, ltPrecioDto, ltPrecioImp, ltPrecioSinIva, ltComision, ltSubTotal, ltTotal, ltImpuestos)
+      SELECT xfNro,
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'ProductoID')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'Cantidad')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'idRegNotaPedido')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'prrvRenglonRemVentaId')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'SinEntrega')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'Precio')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'Dto')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'Bon')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'PrecioUConDto')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'PrecioUConImp')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'rfvPrecioSinIva')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'Comision')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'SubTotal')), ''),
+             NULLIF(TRIM(fnXmlTexto(xfXml, 'Total')), ''),
+             fnXmlElemento(xfXml, 'Impuestos')
+        FROM tmpXmlFilas WHERE xfLista = 'fvLineas' ORDER BY xfNro;
+  END IF;
+  -- The first line with a value that is not a number, then any line without its product.
+  SET vMensaje = NULL;
+  SELECT CASE WHEN ltProducto NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en ProductoID: ', LEFT(ltProducto, 60))
+              WHEN ltNotaPedido NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en idRegNotaPedido: ', LEFT(ltNotaPedido, 60))
+              WHEN ltRemito NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en prrvRenglonRemVentaId: ', LEFT(ltRemito, 60))
+              WHEN ltSinEntrega NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en SinEntrega: ', LEFT(ltSinEntrega, 60))
+              WHEN ltCantidad NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Cantidad: ', LEFT(ltCantidad, 60))
+              WHEN ltPrecio NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Precio: ', LEFT(ltPrecio, 60))
+              WHEN ltDto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Dto: ', LEFT(ltDto, 60))
+              WHEN ltBon NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Bon: ', LEFT(ltBon, 60))
+              WHEN ltPrecioDto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en PrecioUConDto: ', LEFT(ltPrecioDto, 60))
+              WHEN ltPrecioImp NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en PrecioUConImp: ', LEFT(ltPrecioImp, 60))
+              WHEN ltPrecioSinIva NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en rfvPrecioSinIva: ', LEFT(ltPrecioSinIva, 60))
+              WHEN ltComision NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Comision: ', LEFT(ltComision, 60))
+              WHEN ltSubTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en SubTotal: ', LEFT(ltSubTotal, 60))
+              WHEN ltTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Total: ', LEFT(ltTotal, 60))
+         END INTO vMensaje
+    FROM tmpFacLineaTexto
+   WHERE ltProducto NOT REGEXP '^[-+]?[0-9]+$' OR ltCantidad NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+      OR ltNotaPedido NOT REGEXP '^[-+]?[0-9]+$' OR ltRemito NOT REGEXP '^[-+]?[0-9]+$'
+      OR ltSinEntrega NOT REGEXP '^[-+]?[0-9]+$' OR ltPrecio NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+      OR ltDto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR ltBon NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+      OR ltPrecioDto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR ltPrecioImp NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+      OR ltPrecioSinIva NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR ltComision NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+      OR ltSubTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR ltTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+   ORDER BY xfNro LIMIT 1;
+  IF vMensaje IS NOT NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
+  END IF;
+  IF EXISTS (SELECT 1 FROM tmpFacLineaTexto t LEFT JOIN vel_productos p ON p.prdProductoId = CAST(t.ltProducto AS SIGNED)
+              WHERE p.prdProductoId IS NULL) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Producto inexistente';
+  END IF;
+
+  -- Taxes. A line's list in the writers' form (up to four rows of attributes without escapes) is
+  -- read with ExtractValue for all such lines at once; any other list row by row with the shared
+  -- readers.
+  SET @qvFacCodigo = -12;
+  -- ltCantImp: how many taxes a list in the writers' form holds, -1 for any other list.
+  UPDATE tmpFacLineaTexto
+     SET ltCantImp = IF(CAST(ltImpuestos AS BINARY) REGEXP '^(<Impuestos/>|<Impuestos>(<Impuesto( [A-Za-z_][A-Za-z0-9_]*="[^"&<>\\x00-\\x1f]*")*/>)*</Impuestos>)$',
+                        ExtractValue(ltImpuestos, 'count(/Impuestos/Impuesto)'), -1)
+   WHERE ltImpuestos <> '';
+  INSERT INTO tmpFacLineaImpTexto (flOrden, fiNro, itImpuesto, itAlicuota, itBase, itTotal)
+    SELECT vOrden + t.xfNro, n.k,
+           NULLIF(TRIM(CASE n.k WHEN 1 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[1]/attribute::ImpID[1]') WHEN 2 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[2]/attribute::ImpID[1]') WHEN 3 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[3]/attribute::ImpID[1]') WHEN 4 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[4]/attribute::ImpID[1]') END), ''),
+           NULLIF(TRIM(CASE n.k WHEN 1 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[1]/attribute::Alic[1]') WHEN 2 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[2]/attribute::Alic[1]') WHEN 3 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[3]/attribute::Alic[1]') WHEN 4 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[4]/attribute::Alic[1]') END), ''),
+           NULLIF(TRIM(CASE n.k WHEN 1 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[1]/attribute::Base[1]') WHEN 2 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[2]/attribute::Base[1]') WHEN 3 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[3]/attribute::Base[1]') WHEN 4 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[4]/attribute::Base[1]') END), ''),
+           NULLIF(TRIM(CASE n.k WHEN 1 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[1]/attribute::Total[1]') WHEN 2 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[2]/attribute::Total[1]') WHEN 3 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[3]/attribute::Total[1]') WHEN 4 THEN ExtractValue(t.ltImpuestos, '/Impuestos/Impuesto[4]/attribute::Total[1]') END), '')
+      FROM tmpFacLineaTexto t JOIN (SELECT 1 AS k UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) n ON n.k <= t.ltCantImp
+     WHERE t.ltCantImp BETWEEN 1 AND 4
+     ORDER BY t.xfNro, n.k;
+  SELECT COUNT(*) INTO vCant FROM tmpFacLineaTexto WHERE ltCantImp < 0 OR ltCantImp > 4;
+  IF vCant > 0 THEN
+    SELECT COUNT(*) INTO vCant FROM tmpFacLineaTexto;
+    WHILE vN < vCant DO
+      SET vN = vN + 1;
+      SELECT ltImpuestos INTO vImp FROM tmpFacLineaTexto WHERE xfNro = vN AND (ltCantImp < 0 OR ltCantImp > 4);
+      IF vImp IS NOT NULL THEN
+        CALL setXmlFilas('fvLinImp', vImp, 'Impuesto');
+        INSERT INTO tmpFacLineaImpTexto (flOrden, fiNro, itImpuesto, itAlicuota, itBase, itTotal)
+          SELECT vOrden + vN, xfNro, NULLIF(TRIM(fnXmlTexto(xfXml, 'ImpID')), ''), NULLIF(TRIM(fnXmlTexto(xfXml, 'Alic')), ''),
+                 NULLIF(TRIM(fnXmlTexto(xfXml, 'Base')), ''), NULLIF(TRIM(fnXmlTexto(xfXml, 'Total')), '')
+            FROM tmpXmlFilas WHERE xfLista = 'fvLinImp' ORDER BY xfNro;
+        SET vImp = NULL;
+      END IF;
+    END WHILE;
+  END IF;
+  SET vMensaje = NULL;
+  SELECT CASE WHEN itImpuesto NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en ImpID: ', LEFT(itImpuesto, 60))
+              WHEN itAlicuota NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Alic: ', LEFT(itAlicuota, 60))
+              WHEN itBase NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Base: ', LEFT(itBase, 60))
+              WHEN itTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Total: ', LEFT(itTotal, 60))
+         END INTO vMensaje
+    FROM tmpFacLineaImpTexto
+   WHERE itImpuesto NOT REGEXP '^[-+]?[0-9]+$' OR itAlicuota NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+      OR itBase NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR itTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+   ORDER BY flOrden, fiNro LIMIT 1;
+  IF vMensaje IS NOT NULL THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
+  END IF;
+  INSERT INTO tmpFacLineaImp (flOrden, fiNro, impImpuestoId, fiAlicuota, fiBase, fiTotal)
+    SELECT flOrden, fiNro, CAST(itImpuesto AS SIGNED), IFNULL(CAST(itAlicuota AS DECIMAL(19,4)), 0), IFNULL(CAST(itBase AS DECIMAL(19,4)), 0), IFNULL(CAST(itTotal AS DECIMAL(19,4)), 0)
+      FROM tmpFacLineaImpTexto ORDER BY flOrden, fiNro;
+
+  -- The lines, each with its cost and its VAT rate (from the taxes just read: no read of the
+  -- table other saves insert into). A line that another invoice of the same delivery delivers
+  -- only charges: it links no order or note line.
+  SET @qvFacCodigo = -11;
+  INSERT INTO tmpFacLinea (flOrden, prdProductoId, flCantidad, flPrecio, flDto, flBon, flPrecioDtoBonIva, flPrecioUIva,
+      flPrecioSinIva, flAlicIva, flComision, flSubTotal, flTotal, flCosto, flAcopio, rovRenglonOrdVentaId,
+      rrvRenglonRemVentaId, flSinEntrega, flEnlaza, flMueve)
+    SELECT vOrden + t.xfNro, t.prod, t.cant, t.precio, t.dto, t.bon, t.pdto, t.pimp, t.psin,
+           IFNULL((SELECT i.fiAlicuota FROM tmpFacLineaImp i JOIN vel_impuestos x ON x.impImpuestoId = i.impImpuestoId
+                    WHERE i.flOrden = vOrden + t.xfNro AND x.impEsIva = 1 ORDER BY i.impImpuestoId LIMIT 1), 0),
+           t.comision, t.sub, t.total, IFNULL(p.prdPrecioCompraConDto, 0) * t.cant, pAcopio,
+           IF(t.sinent, NULL, t.rov), IF(t.sinent, NULL, t.rrv), t.sinent,
+           pAcopio = 0 AND NOT t.sinent AND t.rrv IS NOT NULL,
+           pAcopio = 0 AND NOT t.sinent AND t.rrv IS NULL AND pMueveStock
+      FROM (SELECT xfNro, CAST(ltProducto AS SIGNED) AS prod, IFNULL(CAST(ltCantidad AS DECIMAL(19,4)), 0) AS cant,
+                   NULLIF(IFNULL(CAST(ltNotaPedido AS SIGNED), 0), 0) AS rov, NULLIF(IFNULL(CAST(ltRemito AS SIGNED), 0), 0) AS rrv,
+                   IFNULL(CAST(ltSinEntrega AS SIGNED), 0) <> 0 AS sinent,
+                   IFNULL(CAST(ltPrecio AS DECIMAL(19,4)), 0) AS precio, IFNULL(CAST(ltDto AS DECIMAL(19,4)), 0) AS dto, IFNULL(CAST(ltBon AS DECIMAL(19,4)), 0) AS bon,
+                   IFNULL(CAST(ltPrecioDto AS DECIMAL(19,4)), 0) AS pdto, IFNULL(CAST(ltPrecioImp AS DECIMAL(19,4)), 0) AS pimp,
+                   IFNULL(CAST(ltPrecioSinIva AS DECIMAL(19,4)), 0) AS psin, IFNULL(CAST(ltComision AS DECIMAL(19,4)), 0) AS comision,
+                   IFNULL(CAST(ltSubTotal AS DECIMAL(19,4)), 0) AS sub, IFNULL(CAST(ltTotal AS DECIMAL(19,4)), 0) AS total
+              FROM tmpFacLineaTexto) t
+      JOIN vel_productos p ON p.prdProductoId = t.prod
+     ORDER BY t.xfNro;
 END$$
 
 -- Reads and checks every text of an invoice into the session's work tables before the save
@@ -346,21 +490,30 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentaFacturaGrabar(IN pId INT, IN pRemitoId INT, IN pDepId INT, IN RengDescripXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
-  DECLARE vK, vN INT DEFAULT 0;
+  DECLARE vN, vGrabados INT DEFAULT 0;
   DECLARE vEnlaces INT DEFAULT 0;
+  DECLARE vIds LONGTEXT;
   SET @qvFacCodigo = -11;
-  SELECT IFNULL(MAX(flOrden), 0) INTO vN FROM tmpFacLinea;
-  WHILE vK < vN DO
-    SET vK = vK + 1;
-    INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPrecioUnitario,
-        rfvDescuento, rfvBoni, rfvPRECIODTOBONIVA, rfvPRECIOUIVA, rfvPrecioSinIva, rfvAlicIva, rfvComision,
-        rfvSubTotal, rfvTotal, rfvPrecioCosto, rfvAcopio, rovRenglonOrdVentaId, rrvRenglonRemVentaId, rfvSinEntrega)
-      SELECT pId, prdProductoId, flCantidad, flPrecio, flDto, flBon, flPrecioDtoBonIva, flPrecioUIva, flPrecioSinIva,
-             flAlicIva, flComision, flSubTotal, flTotal, flCosto, flAcopio, rovRenglonOrdVentaId,
-             rrvRenglonRemVentaId, flSinEntrega
-        FROM tmpFacLinea WHERE flOrden = vK;
-    UPDATE tmpFacLinea SET rfvRenglonFacVentaId = LAST_INSERT_ID() WHERE flOrden = vK;
-  END WHILE;
+  SELECT COUNT(*) INTO vN FROM tmpFacLinea;
+  -- All lines in one statement, in line order; then each line learns its id. One statement's
+  -- rows get increasing ids, so the invoice's ids in order are its lines in order. The ids are
+  -- read with a plain (non-locking) read: a locking read of the index would hold the gap where
+  -- other counters' next invoices insert their lines.
+  INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPrecioUnitario,
+      rfvDescuento, rfvBoni, rfvPRECIODTOBONIVA, rfvPRECIOUIVA, rfvPrecioSinIva, rfvAlicIva, rfvComision,
+      rfvSubTotal, rfvTotal, rfvPrecioCosto, rfvAcopio, rovRenglonOrdVentaId, rrvRenglonRemVentaId, rfvSinEntrega)
+    SELECT pId, prdProductoId, flCantidad, flPrecio, flDto, flBon, flPrecioDtoBonIva, flPrecioUIva, flPrecioSinIva,
+           flAlicIva, flComision, flSubTotal, flTotal, flCosto, flAcopio, rovRenglonOrdVentaId,
+           rrvRenglonRemVentaId, flSinEntrega
+      FROM tmpFacLinea ORDER BY flOrden;
+  SELECT JSON_ARRAYAGG(rfvRenglonFacVentaId ORDER BY rfvRenglonFacVentaId), COUNT(*) INTO vIds, vGrabados
+    FROM vel_renglonfacventa WHERE fvtFacturaVentaId = pId;
+  IF vGrabados <> vN OR IFNULL(JSON_LENGTH(vIds), 0) <> vN THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Renglones de la factura no grabados';
+  END IF;
+  -- flOrden numbers the lines from 1 (setVentaFacturaLeer).
+  UPDATE tmpFacLinea l JOIN JSON_TABLE(vIds, '$[*]' COLUMNS (n FOR ORDINALITY, id INT PATH '$')) j ON j.n = l.flOrden
+     SET l.rfvRenglonFacVentaId = j.id;
   SET @qvFacCodigo = -12;
   INSERT INTO vel_renglonfacventaimpuesto (rfvRenglonFacVentaId, impImpuestoId, rfiAlicuota, rfiBase, rfiTotal)
     SELECT l.rfvRenglonFacVentaId, i.impImpuestoId, i.fiAlicuota, i.fiBase, i.fiTotal

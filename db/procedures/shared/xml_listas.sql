@@ -278,6 +278,47 @@ BEGIN
   END WHILE;
 END$$
 
+-- The rows named pElemento of a text whose rows hold only child elements with one CDATA section
+-- each (`<ROOT><File><A><![CDATA[1]]></A><B><![CDATA[x]]></B></File>...</ROOT>`, how the invoice
+-- line lists are written), as a JSON array with one object per row and each child's contents
+-- under its name: `[{"A":"1","B":"x"},...]`. JSON_TABLE then reads every value of hundreds of
+-- rows in one statement, where ExtractValue parses a row once per value. The values are those
+-- fnXmlTexto gives (CDATA contents as they stand; when a row repeats a child, the first one).
+-- NULL when the text has any other form: no rows, attributes, escaped text, whitespace between
+-- tags, a name other than letters, digits and "_", a row without children, a value holding a
+-- control character, "<![CDATA[" or a split section. The caller then reads it with setXmlFilas
+-- and fnXmlTexto. The text is handled as bytes: PCRE on a binary string is linear, on utf8mb4
+-- it is not.
+CREATE OR REPLACE FUNCTION fnXmlFilasJson(pXml LONGTEXT, pElemento VARCHAR(64)) RETURNS LONGTEXT CHARACTER SET utf8mb4
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE vXml LONGBLOB DEFAULT CONVERT(IFNULL(pXml, '') USING binary);
+  DECLARE vNombre VARCHAR(40) DEFAULT '[A-Za-z_][A-Za-z0-9_]*';
+  DECLARE vRaiz INT;
+  IF pElemento IS NULL OR pElemento NOT REGEXP '^[A-Za-z_][A-Za-z0-9_]*$' THEN
+    RETURN NULL;
+  END IF;
+  -- Shape: root, then rows, each a run of <Name><![CDATA[...]]></Name>; inside a section no
+  -- control character and no "<![CDATA[", so that "<![CDATA[" and "]]>" only mark sections.
+  IF NOT vXml REGEXP CONCAT('^<(', vNombre, ')>(?:<', pElemento, '>(?:<(', vNombre, ')><!\\[CDATA\\[',
+                            '(?:[^\\]<\\x00-\\x1f]|\\](?!\\]>)|<(?!!\\[CDATA\\[))*+\\]\\]></\\2>)++</', pElemento, '>)++</\\1>$') THEN
+    RETURN NULL;
+  END IF;
+  SET vRaiz = LOCATE('>', vXml);
+  SET vXml = SUBSTRING(vXml, vRaiz + 1, LENGTH(vXml) - 2 * vRaiz - 1);
+  -- Quotes and backslashes of the values escaped (the tags hold none); then each row's end,
+  -- its start with its first child, every other child's start and end. A pattern that holds a
+  -- section mark cannot match inside a value.
+  SET vXml = REGEXP_REPLACE(vXml, '[\\\\"]', '\\\\\\0');
+  SET vXml = REGEXP_REPLACE(vXml, CONCAT('\\]\\]></', vNombre, '></', pElemento, '>'), '"}');
+  SET vXml = REGEXP_REPLACE(vXml, CONCAT('<', pElemento, '><(', vNombre, ')><!\\[CDATA\\['), '{"\\1":"');
+  SET vXml = REGEXP_REPLACE(vXml, CONCAT('<(', vNombre, ')><!\\[CDATA\\['), '"\\1":"');
+  SET vXml = REGEXP_REPLACE(vXml, CONCAT('\\]\\]></', vNombre, '>'), '",');
+  -- Between rows: '"}{"' cannot come from a value, whose quotes are now preceded by "\". (REPLACE
+  -- moves the rest of the text at each change of length; REGEXP_REPLACE on bytes does not.)
+  RETURN CONVERT(CONCAT('[', REGEXP_REPLACE(vXml, '"}{"', '"},{"'), ']') USING utf8mb4);
+END$$
+
 -- Value of attribute pNombre of the fragment's element, unescaped; NULL when the element has no
 -- such attribute. When a writer repeats an attribute, the first one counts. A fragment that is
 -- not well-formed XML signals an error.

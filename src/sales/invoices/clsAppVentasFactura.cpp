@@ -314,7 +314,7 @@ RecordsetPtr clsAppVentasFactura::getRsPagos()
 void clsAppVentasFactura::getRentProductoByLista(int ProdID, int CataID, Currency& pPrecio, Currency& pPrecioCompras,
                                                  Currency& pRecargo)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRentabilidadProductoByCat"), {CataID, ProdID});
+    Recordset rs = leerLote(QStringLiteral("getVentasRentabilidadProductoByCat"), {CataID, ProdID});
     if (rs.RecordCount() == 0) return;
     pPrecio = Currency::fromVariant(get(rs, 0, QStringLiteral("prdPrecio")));
     pPrecioCompras = Currency::fromVariant(get(rs, 0, QStringLiteral("prdPrecioCompraConDto")));
@@ -333,7 +333,7 @@ void clsAppVentasFactura::agregarRenglon(int intProductoId, const QString& strCo
     Recordset& rs = tabla(rsProductos, "de productos");
     Currency precio, costo, recargo;
     getRentProductoByLista(intProductoId, intListaId, precio, costo, recargo);
-    Recordset prod = CallProcedureRecordset(QStringLiteral("getProductoById"), {intProductoId});
+    Recordset prod = leerLote(QStringLiteral("getProductoById"), {intProductoId});
     for (int p = 0; p < prod.RecordCount(); ++p) {
         const int id = CLng(get(prod, p, QStringLiteral("prdProductoId")));
         const int r = addRow(rs);
@@ -376,8 +376,22 @@ void clsAppVentasFactura::addProducto(int intProductoId, const QString& strCod, 
     recalcularTodo(intCliID);
 }
 
+Recordset clsAppVentasFactura::leerLote(const QString& procedure, const QVariantList& args)
+{
+    if (!diferirRecalculo) {
+        m_lecturasLote.clear();
+        return CallProcedureRecordset(procedure, args);
+    }
+    QString key = procedure;
+    for (const QVariant& a : args) key += QLatin1Char('|') + a.toString();
+    auto it = m_lecturasLote.find(key);
+    if (it == m_lecturasLote.end()) it = m_lecturasLote.insert(key, CallProcedureRecordset(procedure, args));
+    return *it;
+}
+
 void clsAppVentasFactura::recalcularTodo(int intCliID)
 {
+    m_lecturasLote.clear();
     recalcular(intCliID);
     const int n = getProductosCount();
     dblPorcRent = n > 0 ? Currency::fromDouble(dblSumaRent.toDouble() / n) : Currency();
@@ -592,9 +606,14 @@ void clsAppVentasFactura::calcularImpuesto()
 
     if (rsProductos) {
         const Recordset& lin = *rsProductos;
+        // Each product's taxes are read once per computation, however many lines carry it.
+        QHash<int, Recordset> tasas;
         for (int l = 0; l < lin.RecordCount(); ++l) {
-            Recordset tax = CallProcedureRecordset(QStringLiteral("getImpuestosByProdID"),
-                                                   {CLng(get(lin, l, QStringLiteral("ID")))});
+            const int prod = CLng(get(lin, l, QStringLiteral("ID")));
+            auto it = tasas.find(prod);
+            if (it == tasas.end())
+                it = tasas.insert(prod, CallProcedureRecordset(QStringLiteral("getImpuestosByProdID"), {prod}));
+            const Recordset& tax = *it;
             const Currency sub = monto(get(lin, l, QStringLiteral("Sub. Total")));
             if (tax.RecordCount() == 0) {
                 fvtExento = redondear((Currency::fromDouble(fvtExento) + sub).toDouble());
@@ -653,7 +672,7 @@ double clsAppVentasFactura::getTotalImpuesto()
 
 QString clsAppVentasFactura::getImpuestosXMLByProdID(int ProdID, int TipoDoc, Currency dblTotBase)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {ProdID, TipoDoc});
+    Recordset rs = leerLote(QStringLiteral("getImpuestoByProductoTipoDocID"), {ProdID, TipoDoc});
     QString items;
     const Recordset* imp = rsImpuestos.get();
     for (int i = 0; i < rs.RecordCount(); ++i) {
@@ -945,11 +964,17 @@ int clsAppVentasFactura::guardar(const QString& procedure, int facturaId, int in
         return 0;
     }
     // A line whose product has no taxes would be sold as exempt; a zero total is no invoice.
-    if (rsProductos && intRemite != 3 && intRemite != 4)
-        for (int r = 0; r < rsProductos->RecordCount(); ++r)
-            if (clsAppStockProducto::refuseWithoutTaxes(CLng(get(*rsProductos, r, QStringLiteral("ID"))),
-                                                        CStr(get(*rsProductos, r, QStringLiteral("Descripcion")))))
+    // Each product is checked once, however many lines carry it.
+    if (rsProductos && intRemite != 3 && intRemite != 4) {
+        QSet<int> vistos;
+        for (int r = 0; r < rsProductos->RecordCount(); ++r) {
+            const int prod = CLng(get(*rsProductos, r, QStringLiteral("ID")));
+            if (vistos.contains(prod)) continue;
+            vistos.insert(prod);
+            if (clsAppStockProducto::refuseWithoutTaxes(prod, CStr(get(*rsProductos, r, QStringLiteral("Descripcion")))))
                 return 0;
+        }
+    }
     if (Currency::fromDouble(fvtTotal).isZero()) {
         MsgBox(QStringLiteral("No se puede guardar una factura de total 0,00: revise los precios de los renglones"), vbExclamation);
         return 0;

@@ -2,6 +2,7 @@
 #include "core/Currency.h"
 #include "core/Recordset.h"
 #include <QDate>
+#include <QHash>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -111,8 +112,9 @@ public:
                      Currency TXTSUBTOTAL, Currency TXTTOTAL, Currency prfvPrecioSinIva, int IdRengNP = 0,
                      int intCliID = 0, int inttipodocArg = 0, int intListaId = 0, int prrvRenglonRemVentaId = 0);
     // --- Lines added in bulk (invoicing of delivery notes to be invoiced): while set, addProducto
-    // only appends the line; recalcularTodo then computes charges, taxes, perception and totals
-    // once, as the last addProducto would have.
+    // only appends the line, reading each product's price, name and taxes once however many
+    // lines carry it; recalcularTodo then computes charges, taxes, perception and totals once,
+    // as the last addProducto would have, and forgets those reads.
     bool diferirRecalculo = false;
     void recalcularTodo(int intCliID);
     void delProducto(int intCliID = 0);
@@ -261,6 +263,9 @@ public:
 private:
     struct Grids;
     std::unique_ptr<Grids> m_grids;
+    // The server's answers read while diferirRecalculo is set, by procedure and arguments.
+    QHash<QString, Recordset> m_lecturasLote;
+    Recordset leerLote(const QString& procedure, const QVariantList& args);
     void addDataMember(const QString& name);
     void recalcular(int intCliID);
     void agregarRenglon(int intProductoId, const QString& strCod, Currency TXTPRECIOU, Currency TXTDTO, Currency TXTBON,

@@ -465,9 +465,20 @@ TEST_F(RemitosFacturar, BenchmarkTenNotesOfFiftyLinesIntoOneInvoice)
     const qint64 ms = t.elapsed();
     ASSERT_GT(fac, 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 500);
+    // The lines are written in one statement and learn their ids afterwards: each note line must
+    // point back at the invoice line of its own product, and each tax row at its own line.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa r JOIN vel_renglonremventa n "
+                                    "ON n.rrvRenglonRemVentaId = r.rrvRenglonRemVentaId AND n.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId "
+                                    "AND n.prdProductoId = r.prdProductoId AND n.rrvCantidadIva = n.rrvCantidad "
+                                    "JOIN vel_renglonfacventaimpuesto i ON i.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId "
+                                    "AND i.rfiBase = r.rfvSubTotal WHERE r.fvtFacturaVentaId = ?"),
+                     {fac})
+                  .toInt(),
+              500);
     std::cout << "[bench] invoicing 10 notes of 50 lines into one invoice: " << ms << " ms" << std::endl;
-    // The target is 500 ms on an idle machine; most of it is the shared invoice save (its lines
-    // read one by one on the server). The bound here guards against the per-line recomputation
-    // of the whole invoice coming back (it took 30 s), whatever the machine's load.
+    // The target is 500 ms on an idle machine (about 200 ms here once the save reads its lines in
+    // one statement and the program reads each product once). The bound here guards against the
+    // per-line recomputation of the whole invoice coming back (it took 30 s), whatever the
+    // machine's load.
     EXPECT_LT(ms, 5000);
 }
