@@ -312,7 +312,20 @@ FirmDayRun runFirmDay(int dia, const std::function<void(FirmDayStep, const FirmD
     t.start();
     const int nro = f.setNroFactura(r.factura, r.numero, QStringLiteral("FV"), kPuntoVenta, 1, kCaja, cobro.getXMLDetalles(), total(), Currency());
     guardado();
-    if (nro <= 0) return fallo(QStringLiteral("el número autorizado %1 respondió %2").arg(r.numero).arg(nro));
+    if (nro <= 0) {
+        // Who holds the number, for the report: the invoices with that number and their codes.
+        const QString quien = TestDb::scalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(fvtFacturaVentaId, ' pv ', IFNULL(pvtPuntoVentaId, '-'), "
+                                                            "' cae ', IFNULL(fvtCae, '-')) SEPARATOR '; ') FROM vel_facturaventa "
+                                                            "WHERE fvtNroFactura = ? AND tpfTipoFacturaId = 1"),
+                                             {r.numero})
+                                  .toString();
+        return fallo(QStringLiteral("el número autorizado %1 (CAE %2, factura %3) respondió %4; con ese número: %5")
+                         .arg(r.numero)
+                         .arg(r.cae)
+                         .arg(r.factura)
+                         .arg(nro)
+                         .arg(quien));
+    }
     paso(FirmDayStep::Cobro);
 
     // The cheque deposited into the bank account: out of the box, into the account.
