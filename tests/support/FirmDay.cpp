@@ -444,6 +444,10 @@ QStringList checkFirmDays(int clientes)
           cur(QStringLiteral("SELECT IFNULL(SUM(salSaldoActual), 0) FROM vel_saldos WHERE cajCajaId = ? AND fcoFormaCobroId = 3 AND salMoneda = 0"),
               {kCuenta}),
           (saldoInicialCuenta() - totalCompra()) * n);
+    // The payment orders' series: 1..clientes, each once (taken under its counter's lock).
+    const QString ordenes = TestDb::scalar(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(pagNro ORDER BY pagNro), '') FROM vel_pago")).toString();
+    if (ordenes != esperados.join(QLatin1Char(',')))
+        faltas << QStringLiteral("la serie de órdenes de pago es «%1», se esperaba «%2»").arg(ordenes, esperados.join(QLatin1Char(',')));
     // Each supplier: its invoice, taxes and payment the hand figures, its account settled.
     for (int i = 0; i < clientes; ++i) {
         const QVariantList p{kProveedor + i};

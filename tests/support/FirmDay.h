@@ -86,7 +86,8 @@ struct FirmDayRun {
 FirmDayRun runFirmDay(int dia, const std::function<void(FirmDayStep, const FirmDayRun&)>& after = {});
 
 // The evening's checks of `clientes` days run on one fixture: the point of sale's numbers are
-// 1..clientes each once, each authorised once by the agency with the code stored; each
+// 1..clientes each once, each authorised once by the agency with the code stored, and so are
+// the payment orders' numbers; each
 // customer's invoice, collection and credit note and each supplier's invoice and payment are
 // the hand figures and each supplier's account is settled; the box and bank balances and the
 // stock are `clientes` times the single day's.
