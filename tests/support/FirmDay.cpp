@@ -166,10 +166,10 @@ FirmDayRun runFirmDay(int dia, const std::function<void(FirmDayStep, const FirmD
         const int motivo = TestDb::scalar(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")).toInt();
         t.start();
         r.ordenCompra = o.addNotaPedido(proveedor, hoy, Currency(), o.odcSubTotal, 0, Currency(1), motivo, QStringLiteral("dia"), 1);
-        if (r.ordenCompra > 0) CallProcedureExecute(QStringLiteral("setCompraFechaImpresionNotaPedido"), {r.ordenCompra});
         guardado();
         if (r.ordenCompra <= 0)
             return fallo(QStringLiteral("la nota de compra respondió %1 (%2)").arg(r.ordenCompra).arg(clsAppComprasNotaPedido::messageForCode(r.ordenCompra)));
+        CallProcedureExecute(QStringLiteral("setCompraFechaImpresionNotaPedido"), {r.ordenCompra});
     }
     paso(FirmDayStep::OrdenCompra);
 
