@@ -4,6 +4,7 @@
 #include "TestDb.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "cash/clsAppCajaBancos.h"
 #include "purchasing/clsAppComprasRemito.h"
@@ -196,22 +197,31 @@ FirmDayRun runFirmDay(int dia, const std::function<void(FirmDayStep, const FirmD
     }
     paso(FirmDayStep::Recepcion);
 
-    // The supplier's invoice of type A for the received lines, at the order's prices, due in 30 days.
+    // The supplier's invoice of type A for the received lines at the order's prices, taken as the
+    // import window takes the ticked lines of the supplier's open receipts; due in 30 days.
     {
-        Recordset rec = TestDb::admin().query(QStringLiteral("SELECT rrcRenglonRemitoCompraId, prdProductoId, rrcCantidad FROM vel_renglonremcompra "
-                                                             "WHERE rmcRemitoCompraId = ? ORDER BY prdProductoId"),
-                                              {r.recepcion});
-        if (rec.RecordCount() != 2) return fallo(QStringLiteral("la recepción guardó %1 renglones").arg(rec.RecordCount()));
         clsAppComprasFacturas f;
         f.IniciaGrillaProductos(nullptr, proveedor, QStringLiteral("A"));
         f.strLetraDefault = QStringLiteral("A");
         f.setGrillaImpuestosFactura(1);
-        for (int i = 0; i < rec.RecordCount(); ++i) {
-            const int prod = rec.at(i, 1).toInt();
-            const Currency precio(prod == 1 ? 60 : 30);
-            f.addProducto(prod, QStringLiteral("ZZ%1").arg(prod), QStringLiteral("PRODUCTO %1").arg(prod), precio, CCur(rec.at(i, 2)), {}, {},
-                          {}, {}, {}, QStringLiteral("0"), precio, rec.at(i, 0).toInt());
+        QTreeWidget recibidos;
+        clsAppComprasRemito importar;
+        importar.IniciaListViewProductosImportarRemito(proveedor, &recibidos, 1);
+        auto numero = [](const QString& t) {
+            Currency c;
+            return parseAmount(t.trimmed(), &c) ? c : Currency();
+        };
+        int lineas = 0;
+        for (int i = 0; i < recibidos.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = recibidos.topLevelItem(i);
+            const QStringList k = ListViewItemKey(it).split(QLatin1Char('-'));
+            if (k.size() < 3 || k[2].toInt() != r.recepcion || it->checkState(0) != Qt::Checked) continue;
+            f.addProducto(k[0].toInt(), it->text(0), it->text(4), numero(it->text(9)), numero(it->text(5)), numero(it->text(10)),
+                          numero(it->text(11)), numero(it->text(12)), numero(it->text(13)), numero(it->text(14)), it->text(15),
+                          numero(it->text(16)), k[1].toInt(), {}, numero(it->text(17)), it->text(3));
+            ++lineas;
         }
+        if (lineas != 2) return fallo(QStringLiteral("la factura de compra tomó %1 renglones recibidos").arg(lineas));
         f.calcularImpuestos();
         f.calcularTotales();
         QTreeWidget cuotas;
