@@ -86,11 +86,10 @@ struct FirmDayRun {
 FirmDayRun runFirmDay(int dia, const std::function<void(FirmDayStep, const FirmDayRun&)>& after = {});
 
 // The evening's checks of `clientes` days run on one fixture: the point of sale's numbers are
-// 1..clientes each once, each authorised once by the agency with the code stored, and so are
-// the payment orders' numbers; each
-// customer's invoice, collection and credit note and each supplier's invoice and payment are
-// the hand figures and each supplier's account is settled; the box and bank balances and the
-// stock are `clientes` times the single day's.
+// 1..clientes each once, each authorised once by the agency with the code stored, and so are the
+// payment orders' numbers; each customer's invoice, collection and credit note and each
+// supplier's invoice and payment are the hand figures and each supplier's account is settled;
+// the box and bank balances and the stock are `clientes` times the single day's.
 // Answers the faults found (empty when none).
 QStringList checkFirmDays(int clientes);
 
@@ -98,8 +97,8 @@ QStringList checkFirmDays(int clientes);
 // runs one workstation's day when QV_DIA_PUESTO names its number (1..n).
 QString firmDayLogin(int puesto);
 int createFirmDayLogins(int n, std::vector<int>& usuarios); // answers the first login's user id
-// The body of one workstation's process: opens its session, runs day number `puesto`
-// and prints one line that runFirmDayWorkstations reads. Answers the exit code.
+// The body of one workstation's process: opens its session, runs day number `puesto` and prints
+// one line that runFirmDayWorkstations reads. Answers the exit code.
 int firmDayWorkstationMain(int puesto);
 
 struct FirmDayLoad {
