@@ -172,10 +172,10 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   -- A document that holds a number keeps it. One exception: the agency's code and number stored
-  -- by the electronic road's first pass (without the point of sale); the second pass, with that
-  -- number, records the point of sale and the collection taken with it as for a new number.
+  -- by the electronic road's first pass, still without the point of sale; the second pass, with
+  -- that number, records the point of sale and the collection taken with it as for a new number.
   IF vActual IS NOT NULL AND vActual <> 0
-     AND NOT (vActual = vNro AND NULLIF(TRIM(vCae), '') IS NOT NULL AND IFNULL(vPtoActual, pptoVta) = pptoVta) THEN
+     AND NOT (vActual = vNro AND NULLIF(TRIM(vCae), '') IS NOT NULL AND vPtoActual IS NULL) THEN
     ROLLBACK;
     SELECT IF(vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0), 1, -17) AS Resultado;
     LEAVE proc;

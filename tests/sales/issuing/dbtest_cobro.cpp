@@ -224,8 +224,8 @@ TEST_F(Cobro, FalloDelCobroNoGuardaNadaYDejaElDialogoAbierto)
 
 // The electronic road stores the agency's code and number first (without the point of sale); the
 // dialog's second pass then stores that number with the point of sale and the collection taken
-// with it. Any other number, or another point of sale once one is stored, is still refused, and
-// a pre-printed document already numbered is still left as it is, without a collection.
+// with it, once. Any other number, or another point of sale once one is stored, is still refused,
+// and a pre-printed document already numbered is still left as it is, without a collection.
 TEST_F(Cobro, NumeroAutorizadoGuardaPuntoDeVentaYCobro)
 {
     auto efectivo = [](const char* monto) {
@@ -250,9 +250,13 @@ TEST_F(Cobro, NumeroAutorizadoGuardaPuntoDeVentaYCobro)
     EXPECT_EQ(pagado(), Currency(1000));
     EXPECT_EQ(importe(scalar(QStringLiteral("SELECT SUM(movDebe) FROM vel_movimientos WHERE cajCajaId = 70 AND fcoFormaCobroId = 1"))),
               Currency(1000));
-    // Stored with its point of sale: another point of sale is refused.
+    // Stored with its point of sale: another point of sale is refused; the same one answers 1
+    // and collects nothing a second time.
     EXPECT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kPreUser, 0, 0, QStringLiteral("<ROOT></ROOT>"), Currency(1000), Currency()),
               -17);
+    EXPECT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency()), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobrofactura WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
+    EXPECT_EQ(pagado(), Currency(1000));
 
     // A pre-printed invoice numbered already: the same number and point of sale answer 1 and
     // take no collection.
