@@ -1,10 +1,13 @@
 // The firm's day at W workstations at once (W = 1 and 10): each workstation a process of this
 // program with its own login and connection, running the day's steps through the business
-// objects for its own customer at the one shared point of sale (the steps and checks of the
-// whole-system test, tests/support/FirmDay). Rounds on a fresh database each; then the checks
-// that every number was used once and the balances are W times the single day's.
-// Target at W = 10: p99 of every save of the day (delivery note, invoice, number and
-// collection, deposit, credit note) under 100 ms on the embedded server.
+// objects for its own supplier and customer at the one shared electronic point of sale, whose
+// numbers the agency's stand-in (in this process, over loopback HTTPS) authorises one at a time
+// (the steps and checks of the whole-system test, tests/support/FirmDay). Rounds on a fresh
+// database each; then the checks that every number was used and authorised once and the
+// balances are W times the single day's.
+// Target at W = 10: p99 of every save of the day (purchase order, goods received, purchase
+// invoice, sales order, delivery note and invoice, authorisation, number and collection,
+// deposit, supplier payment, credit note) under 100 ms on the embedded server.
 #include "FirmDay.h"
 #include "TestDb.h"
 
@@ -43,7 +46,8 @@ void BM_FirmDayAtOnce(benchmark::State& state)
             total.p50Ms = std::max(total.p50Ms, r.p50Ms);
             total.maxMs = std::max(total.maxMs, r.maxMs);
             p99s.push_back(r.p99Ms);
-            std::printf("ronda %d: p99 por paso (ms): %s\n", i + 1, r.porPaso().toUtf8().constData());
+            std::printf("ronda %d: p50 %.1f ms, p99 %.1f ms; p50/p99 por paso (ms): %s\n", i + 1, r.p50Ms, r.p99Ms,
+                        r.porPaso().toUtf8().constData());
             for (const QString& f : qvtest::checkFirmDays(w)) faltas << QStringLiteral("ronda %1: %2").arg(i + 1).arg(f);
         }
     }

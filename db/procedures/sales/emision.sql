@@ -110,6 +110,7 @@ proc: BEGIN
   DECLARE vOtro INT DEFAULT 0;
   DECLARE vRes INT DEFAULT 1;
   DECLARE vCliente INT;
+  DECLARE vCae VARCHAR(20) DEFAULT NULL;
   DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062 BEGIN ROLLBACK; SELECT -16 AS Resultado; END;  -- the series' unique number
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -148,14 +149,16 @@ proc: BEGIN
   START TRANSACTION;
   -- The document, locked until the end: a second workstation numbering it waits here.
   IF pstrDoc = 'FV' THEN
-    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId
-      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente
+    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId, fvtCae
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente, vCae
       FROM vel_facturaventa WHERE fvtFacturaVentaId = pintFacId FOR UPDATE;
   ELSEIF pstrDoc = 'ND' THEN
-    SELECT 1, tpfTipoFacturaId, ndvNroFactura, pvtPuntoVentaId, ndvAnulada INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada
+    SELECT 1, tpfTipoFacturaId, ndvNroFactura, pvtPuntoVentaId, ndvAnulada, ndvCae
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae
       FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pintFacId FOR UPDATE;
   ELSEIF pstrDoc = 'NC' THEN
-    SELECT 1, tpfTipoFacturaId, ncvNroFactura, pvtPuntoVentaId, ncvAnulada INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada
+    SELECT 1, tpfTipoFacturaId, ncvNroFactura, pvtPuntoVentaId, ncvAnulada, ncvCae
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae
       FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pintFacId FOR UPDATE;
   END IF;
   IF vEncontrado = 0 THEN
@@ -168,7 +171,11 @@ proc: BEGIN
     SELECT CASE pstrDoc WHEN 'ND' THEN -12 WHEN 'NC' THEN -10 ELSE -11 END AS Resultado;
     LEAVE proc;
   END IF;
-  IF vActual IS NOT NULL AND vActual <> 0 THEN
+  -- A document that holds a number keeps it. One exception: the agency's code and number stored
+  -- by the electronic road's first pass, still without the point of sale; the second pass, with
+  -- that number, records the point of sale and the collection taken with it as for a new number.
+  IF vActual IS NOT NULL AND vActual <> 0
+     AND NOT (vActual = vNro AND NULLIF(TRIM(vCae), '') IS NOT NULL AND vPtoActual IS NULL) THEN
     ROLLBACK;
     SELECT IF(vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0), 1, -17) AS Resultado;
     LEAVE proc;
@@ -178,13 +185,16 @@ proc: BEGIN
   CALL setNumeracionUsado(pstrDoc, pptoVta, vTipo, vNro);
   IF pstrDoc = 'FV' THEN
     SELECT COUNT(*) INTO vOtro FROM vel_facturaventa
-     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND fvtNroFactura = vNro LOCK IN SHARE MODE;
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND fvtNroFactura = vNro AND fvtFacturaVentaId <> pintFacId
+     LOCK IN SHARE MODE;
   ELSEIF pstrDoc = 'ND' THEN
     SELECT COUNT(*) INTO vOtro FROM vel_notadebitoventa
-     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ndvNroFactura = vNro LOCK IN SHARE MODE;
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ndvNroFactura = vNro AND ndvNotaDebitoId <> pintFacId
+     LOCK IN SHARE MODE;
   ELSE
     SELECT COUNT(*) INTO vOtro FROM vel_notacreditoventa
-     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ncvNroFactura = vNro LOCK IN SHARE MODE;
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ncvNroFactura = vNro AND ncvNotaCreditoId <> pintFacId
+     LOCK IN SHARE MODE;
   END IF;
   IF vOtro > 0 THEN
     ROLLBACK;

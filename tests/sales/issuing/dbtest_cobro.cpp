@@ -221,3 +221,48 @@ TEST_F(Cobro, FalloDelCobroNoGuardaNadaYDejaElDialogoAbierto)
 }
 
 } // namespace
+
+// The electronic road stores the agency's code and number first (without the point of sale); the
+// dialog's second pass then stores that number with the point of sale and the collection taken
+// with it, once. Any other number, or another point of sale once one is stored, is still refused,
+// and a pre-printed document already numbered is still left as it is, without a collection.
+TEST_F(Cobro, NumeroAutorizadoGuardaPuntoDeVentaYCobro)
+{
+    auto efectivo = [](const char* monto) {
+        clsAppVentasCobros c;
+        c.IniciaGrillaDetalle(nullptr);
+        c.addDetalleCobro(1, Currency::fromString(QString::fromLatin1(monto)), 0, QString(), QString(), {}, {}, QString(), 0, QString(),
+                          QString(), 0, QString(), 0);
+        return c.getXMLDetalles();
+    };
+    auto pagado = [&] { return importe(scalar(QStringLiteral("SELECT cuvPagado FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {fac})); };
+    preparar(5000, 1000);
+    CallProcedureExecute(QStringLiteral("setFacturaVentasCae"), {fac, QStringLiteral("71234567890123"), 25, QStringLiteral("20261231")});
+    clsAppVentasFactura f;
+    EXPECT_EQ(f.setNroFactura(fac, 26, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency()), -17);
+    EXPECT_EQ(pagado(), Currency());
+    messages->shown.clear();
+    ASSERT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency()), 1);
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvtNroFactura, '|', pvtPuntoVentaId, '|', fvtCae) FROM vel_facturaventa "
+                                    "WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
+              QStringLiteral("25|%1|71234567890123").arg(int(kElectronico)));
+    EXPECT_EQ(pagado(), Currency(1000));
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT SUM(movDebe) FROM vel_movimientos WHERE cajCajaId = 70 AND fcoFormaCobroId = 1"))),
+              Currency(1000));
+    // Stored with its point of sale: another point of sale is refused; the same one answers 1
+    // and collects nothing a second time.
+    EXPECT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kPreUser, 0, 0, QStringLiteral("<ROOT></ROOT>"), Currency(1000), Currency()),
+              -17);
+    EXPECT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency()), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobrofactura WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
+    EXPECT_EQ(pagado(), Currency(1000));
+
+    // A pre-printed invoice numbered already: the same number and point of sale answer 1 and
+    // take no collection.
+    const int otra = factura(cli, 500, 7, kPreUser);
+    exec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvMonto, cuvFechaVto) VALUES (?, 1, 500, CURDATE())"),
+         {otra});
+    EXPECT_EQ(f.setNroFactura(otra, 7, QStringLiteral("FV"), kPreUser, 1, 70, efectivo("500"), Currency(500), Currency()), 1);
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT cuvPagado FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {otra})), Currency());
+}
