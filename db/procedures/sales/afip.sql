@@ -73,6 +73,31 @@ proc: BEGIN
   SELECT ROW_COUNT() AS Resultado;
 END$$
 
+-- Clears the sent mark of a document (1 invoice, 2 debit note, 3 credit note) whose request the
+-- agency plainly turned down, so that its next attempt asks for a new authorisation instead of
+-- adopting whatever voucher the agency holds at that number. A document that holds its code
+-- keeps the mark. Answers the rows changed (0 or 1), -20 refused.
+CREATE OR REPLACE PROCEDURE unsetVentasDocEnviadoAfip(IN pId INT, IN pClase INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  IF NOT fnAfipSesionEmite() THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF pClase = 1 THEN
+    UPDATE vel_facturaventa SET fvtTransAfip = 0
+     WHERE fvtFacturaVentaId = pId AND NULLIF(TRIM(fvtCae), '') IS NULL;
+  ELSEIF pClase = 2 THEN
+    UPDATE vel_notadebitoventa SET ndvTransAfip = 0
+     WHERE ndvNotaDebitoId = pId AND NULLIF(TRIM(ndvCae), '') IS NULL;
+  ELSEIF pClase = 3 THEN
+    UPDATE vel_notacreditoventa SET ncvTransAfip = 0
+     WHERE ncvNotaCreditoId = pId AND NULLIF(TRIM(ncvCae), '') IS NULL;
+  END IF;
+  SELECT ROW_COUNT() AS Resultado;
+END$$
+
 -- The date the agency authorised a document with (1 invoice, 2 debit note, 3 credit note), as its
 -- answer gives it (yyyymmdd): the document is dated so, so that its printout, QR code, VAT book
 -- and the notes that name it agree with the agency. Only a document that holds its code; joins
@@ -341,14 +366,25 @@ proc: BEGIN
      WHERE pvtPuntoVentaId <=> vPv AND tpfTipoFacturaId = vTipo AND ncvNroFactura = pNro AND ncvNotaCreditoId <> pId
      LOCK IN SHARE MODE;
   END IF;
-  -- A note numbered before keeps its number, and a number another note of the series holds is
-  -- not given twice: both are refused with nothing changed.
+  IF pNro <= 0 THEN SET vOtra = 0; END IF;
+  -- The agency's code belongs to one note: one another note of the kind holds is refused too.
+  IF vOtra = 0 AND NULLIF(TRIM(pCae), '') IS NOT NULL THEN
+    IF pDoc = 'ND' THEN
+      SELECT COUNT(*) INTO vOtra FROM vel_notadebitoventa
+       WHERE ndvCae = TRIM(pCae) AND ndvNotaDebitoId <> pId LOCK IN SHARE MODE;
+    ELSE
+      SELECT COUNT(*) INTO vOtra FROM vel_notacreditoventa
+       WHERE ncvCae = TRIM(pCae) AND ncvNotaCreditoId <> pId LOCK IN SHARE MODE;
+    END IF;
+  END IF;
+  -- A note numbered before keeps its number, and a number or code another note of the series
+  -- holds is not given twice: both are refused with nothing changed.
   IF pNro > 0 AND vActual <> 0 AND vActual <> pNro THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -17 AS Resultado;
     LEAVE proc;
   END IF;
-  IF pNro > 0 AND vOtra > 0 THEN
+  IF vOtra > 0 THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -16 AS Resultado;
     LEAVE proc;

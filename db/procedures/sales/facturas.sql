@@ -956,6 +956,7 @@ CREATE OR REPLACE PROCEDURE setFacturaVentasCae(IN pId INT, IN pCae VARCHAR(14),
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPv, vTipo INT;
+  DECLARE vOtro INT DEFAULT 0;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
@@ -964,6 +965,23 @@ proc: BEGIN
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
+  -- An agency's voucher belongs to one invoice: a code another invoice holds, or a number of
+  -- the series another holds once the point of sale is known, is refused (-16), nothing changed.
+  -- Read under lock, past any snapshot, so that two workstations cannot both store it.
+  IF NULLIF(TRIM(pCae), '') IS NOT NULL THEN
+    SELECT COUNT(*) INTO vOtro FROM vel_facturaventa
+     WHERE fvtCae = TRIM(pCae) AND fvtFacturaVentaId <> pId LOCK IN SHARE MODE;
+  END IF;
+  IF vOtro = 0 AND pNro > 0 AND vPv IS NOT NULL THEN
+    SELECT COUNT(*) INTO vOtro FROM vel_facturaventa
+     WHERE pvtPuntoVentaId = vPv AND tpfTipoFacturaId = vTipo AND fvtNroFactura = pNro AND fvtFacturaVentaId <> pId
+     LOCK IN SHARE MODE;
+  END IF;
+  IF vOtro > 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -16 AS Resultado;
+    LEAVE proc;
+  END IF;
   UPDATE vel_facturaventa
      SET fvtCae = pCae, fvtNroFactura = pNro, fvtTransAfip = 1,
          fvtFechaVto = CASE WHEN pFechaVto REGEXP '^[0-9]{8}$' THEN STR_TO_DATE(pFechaVto, '%Y%m%d')
@@ -974,6 +992,7 @@ proc: BEGIN
     CALL setNumeracionUsado('FV', vPv, vTipo, pNro);
   END IF;
   IF vPropia THEN COMMIT; END IF;
+  SELECT 1 AS Resultado;
 END$$
 
 -- Gives back the number a document took when its authorisation returned no code: the document

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -101,6 +102,28 @@ QString EmisionElectronica::ConsultarFacturaElectronica(const QString& nro, int 
     return QStringLiteral("0");
 }
 
+// Stores the code, number and due date of the last answer with the document, and dates it as the
+// agency holds it, in one transaction. False, with nothing stored, when the server refuses the
+// voucher because another document of ours holds its code or number.
+bool EmisionElectronica::guardarCae(int strDocumento, int intFacID)
+{
+    const QString kind[] = {QStringLiteral("setFacturaVentasCae"), QStringLiteral("setNotaDebitoVentasCae"),
+                            QStringLiteral("setNotaCreditoVentasCae")};
+    bool guardado = false;
+    // The document takes the date the agency holds (the request's date, or the consulted
+    // voucher's), so that its printout, QR code, VAT book and the notes that name it agree
+    // with the agency; code and date are stored together.
+    runInTransaction(MainConnection(), [&] {
+        Recordset rs = CallProcedureRecordset(kind[strDocumento - 1], {intFacID, txtCae, afip.intCurrentNro, afip.strfechavto});
+        guardado = !(rs.RecordCount() > 0 && CLng(rs.value(QStringLiteral("Resultado"))) == -16);
+        if (!guardado) return false;
+        if (!afip.strFechaCbte.isEmpty())
+            CallProcedureExecute(QStringLiteral("setVentasDocFechaAfip"), {intFacID, strDocumento, afip.strFechaCbte});
+        return true;
+    });
+    return guardado;
+}
+
 void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int ptoVta)
 {
     std::optional<DocumentoAfip> doc;
@@ -111,6 +134,8 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
         cbteTipo = afip.getAFIPTipoDoc(strDocumento, doc->tpfTipoFacturaId);
     }
     QString numero = QStringLiteral("0");
+    bool guardado = false;      // the consulted voucher's code is stored already
+    bool sinPendiente = false;  // nothing of this document can be waiting at the agency
     if (cbteTipo != 0) {
         txtNro = QString::number(afip.getUltimoAutorizadoWSFEv1FromBase(cbteTipo, ptoVta) + 1);
         numero = txtNro;
@@ -126,10 +151,30 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
         const double neto = redondear2(doc->neto), iva = redondear2(doc->iva), exento = redondear2(doc->exento),
                      tributo = redondear2(doc->tributo), total = redondear2(doc->total);
         const QString docNro = soloDigitos(doc->cuit);
-        if (doc->enviado)
+        if (doc->enviado) {
             txtCae = ConsultarFacturaElectronica(numero, cbteTipo, ptoVta, doc->cuit,
                                                  clsAppWebServicesAFIP::importe(total),
                                                  clsAppWebServicesAFIP::importe(neto));
+            if (!txtCae.isEmpty() && txtCae.toDouble() != 0) {
+                // A voucher with this buyer and these amounts: ours when its answer was lost, or
+                // another document's of the same buyer and amounts. The server stores it only
+                // when no other document holds it; otherwise a new number is asked for, past it.
+                guardado = guardarCae(strDocumento, intFacID);
+                if (!guardado) {
+                    MsgBox(QStringLiteral("El comprobante %1 que la AFIP autorizó con esos datos ya pertenece a otro "
+                                          "documento (CAE %2). Se solicita una autorización nueva.")
+                               .arg(numero, txtCae),
+                           vbInformation);
+                    const int ultimo = afip.getUltimoAutorizadoWSFEv1FromBase(cbteTipo, ptoVta);
+                    numero = QString::number(std::max<long long>(ultimo, numero.toLongLong()) + 1);
+                    txtNro = numero;
+                    txtCae = QStringLiteral("0");
+                    afip.intCurrentNro = 0;
+                    afip.strfechavto.clear();
+                    afip.strFechaCbte.clear();
+                }
+            }
+        }
         if (txtCae.isEmpty()) txtCae = QStringLiteral("0");
         if (txtCae.toDouble() == 0) {
             const double suma = redondear2(neto + iva + exento + tributo);
@@ -140,6 +185,7 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
                                    .arg(formatNumber(total, 2), formatNumber(suma, 2));
                 afip.intCurrentNro = 0;
                 txtCae = QStringLiteral("0");
+                sinPendiente = !doc->enviado;
             } else {
                 afip.alicuotas.clear();
                 for (const AfipAlicIva& a : doc->alicuotas)
@@ -150,6 +196,9 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
                 txtCae = afip.callWSFEv1(1, cbteTipo, ptoVta, 1, intTipoComprador, docNro, numero, numero, hoy, total, 0,
                                          neto, tributo, iva, exento, hoy, QStringLiteral("PES"), 1, {}, {}, {},
                                          doc->tributoDesc, neto, doc->tributoAlic, tributo);
+                // Refused in so many words: no voucher of this request exists. A document sent
+                // before keeps its mark, since an earlier answer may have been lost.
+                sinPendiente = afip.sinAutorizar && !doc->enviado;
             }
         }
         txtTiempo = QStringLiteral("CAE OBTENIDO EN: ") + formatNumber(reloj.elapsed() / 1000.0, 2) + QStringLiteral(" SEG");
@@ -163,21 +212,26 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
     }
     if (txtCae.isEmpty()) txtCae = QStringLiteral("0");
     if (txtCae.toDouble() != 0) {
-        const QString kind[] = {QStringLiteral("setFacturaVentasCae"), QStringLiteral("setNotaDebitoVentasCae"),
-                                QStringLiteral("setNotaCreditoVentasCae")};
-        // The document takes the date the agency holds (the request's date, or the consulted
-        // voucher's), so that its printout, QR code, VAT book and the notes that name it agree
-        // with the agency; code and date are stored together.
-        runInTransaction(MainConnection(), [&] {
-            CallProcedureExecute(kind[strDocumento - 1], {intFacID, txtCae, afip.intCurrentNro, afip.strfechavto});
-            if (!afip.strFechaCbte.isEmpty())
-                CallProcedureExecute(QStringLiteral("setVentasDocFechaAfip"), {intFacID, strDocumento, afip.strFechaCbte});
-            return true;
-        });
+        if (!guardado && !guardarCae(strDocumento, intFacID)) {
+            // Authorised by the agency for this document, but another document of ours holds its
+            // code or number: nothing stored, the mark kept so that a later attempt finds it.
+            MsgBox(QStringLiteral("La AFIP autorizó el comprobante %1 (CAE %2), pero otro documento ya tiene ese "
+                                  "número o ese CAE: no se guardó. Consulte el comprobante autorizado antes de "
+                                  "volver a emitir.")
+                       .arg(txtNro, txtCae),
+                   vbCritical);
+            CallProcedureExecute(QStringLiteral("setWSFEUltimoAutorizado"), {cbteTipo, ptoVta, numero});
+            txtCae = QStringLiteral("0");
+            txtNro = QStringLiteral("0");
+            const QString kind[] = {QStringLiteral("FV"), QStringLiteral("ND"), QStringLiteral("NC")};
+            CallProcedureExecute(QStringLiteral("unsetVentasNroFactura"), {intFacID, 0.0, kind[strDocumento - 1]});
+            return;
+        }
         CallProcedureExecute(QStringLiteral("setWSFEUltimoAutorizado"), {cbteTipo, ptoVta, numero});
     } else if (strDocumento >= 1 && strDocumento <= 3) {
         const QString kind[] = {QStringLiteral("FV"), QStringLiteral("ND"), QStringLiteral("NC")};
         CallProcedureExecute(QStringLiteral("unsetVentasNroFactura"), {intFacID, txtNro.toDouble(), kind[strDocumento - 1]});
+        if (sinPendiente) CallProcedureExecute(QStringLiteral("unsetVentasDocEnviadoAfip"), {intFacID, strDocumento});
     }
 }
 

@@ -51,6 +51,9 @@ public:
                                         const QString& total, const QString& neto);
     // Called when the status text changes (the dialog repaints it).
     std::function<void(const QString&)> onEstado;
+
+private:
+    bool guardarCae(int strDocumento, int intFacID);
 };
 
 // The issuing dialog's electronic branch: the road above behind the dialog's interface.

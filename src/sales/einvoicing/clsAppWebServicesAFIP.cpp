@@ -354,18 +354,32 @@ QString clsAppWebServicesAFIP::callWSFEv1(int cantReg, int cbteTipo, int ptoVta,
                                          tribImporte);
     const AfipServicios& s = afipServicios();
     strFechaCbte.clear();
+    sinAutorizar = false;
     post(s.wsfeUrl, s.wsfeAccion, pedido);
     QString answer;
-    if (!respuestaSinErrores(&answer)) return QStringLiteral("0");
+    if (!respuestaSinErrores(&answer)) {
+        // The agency's own errors, read from its answer: nothing was authorised.
+        if (oHttp.recibida) {
+            const AfipXml x = AfipXml::leer(answer);
+            sinAutorizar = x.valido() && x.contiene(QStringLiteral("Err")) && !x.contiene(QStringLiteral("faultstring")) &&
+                           !x.contiene(QStringLiteral("soapenv:Fault")) && !x.contiene(QStringLiteral("soap:Fault")) &&
+                           x.texto(QStringLiteral("CAE")).trimmed().isEmpty();
+        }
+        return QStringLiteral("0");
+    }
     intCurrentNro = getNroWSFEv1(answer).toInt();
     strfechavto = getFechaVtoWSFEv1(answer);
+    bool rechazada = false;
     {
         // Read quietly: the readers above have already told the user about a rejection.
         const AfipXml x = AfipXml::leer(answer);
         if (x.valido() && !x.contiene(QStringLiteral("Err")) && x.texto(QStringLiteral("Resultado")) == QLatin1String("A"))
             strFechaCbte = x.texto(QStringLiteral("CbteFch"));
+        rechazada = x.valido() && x.texto(QStringLiteral("Resultado")) == QLatin1String("R") &&
+                    x.texto(QStringLiteral("CAE")).trimmed().isEmpty();
     }
     QString cae = getCaeWSFEv1(answer);
+    sinAutorizar = rechazada && cae.isEmpty();
     if (cae.isEmpty() && (oHttp.status < 200 || oHttp.status >= 300)) {
         // An error page instead of an answer: a failure, not a silent nothing.
         ERRCode = QStringLiteral("1");

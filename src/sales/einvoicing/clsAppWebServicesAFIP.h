@@ -83,6 +83,10 @@ public:
     // The voucher's date the agency holds (yyyymmdd): the CbteFch of the last authorisation or
     // consultation answer, empty after a failure.
     QString strFechaCbte;
+    // True when the agency's answer to the last authorisation request said plainly that nothing
+    // was authorised (an Err, or Resultado "R", and no code); false after a fault, an error page,
+    // an unreadable answer or no answer at all, where a voucher may have been authorised unseen.
+    bool sinAutorizar = false;
     QString cerKey, cerCert;
     // The authorisation request's VAT rates (the loaded document's ivaAfipItems), the buyer's
     // VAT condition at the agency (0 = not sent) and the invoice a note names.

@@ -7,6 +7,7 @@
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
+#include "core/Numbers.h"
 #include "core/modConect.h"
 #include "reports/ReportHooks.h"
 #include "sales/einvoicing/EmisionElectronica.h"
@@ -213,14 +214,18 @@ TEST_F(Afip, FailedRequestsLeaveTheRecordAndShowTheError)
         std::function<void(Afip&)> preparar;
         int cliente;
         const char* mensaje;
+        // The sent mark: kept where the answer may have been lost (fault, error page, dropped
+        // connection); cleared where the agency's own errors say nothing was authorised, so that
+        // the next attempt does not adopt whatever voucher the agency holds at that number.
+        int marcado;
     };
     const Caso casos[] = {
-        {"error answer", [](Afip&) { agencia->setModo(AfipDouble::Modo::Error, 1); }, 2, "10015 - Error de prueba"},
-        {"today's rules", [](Afip&) { agencia->setReglasActuales(true); }, 3, "10242 - "},
-        {"fault", [](Afip&) { agencia->setModo(AfipDouble::Modo::FaultSoap11, 1); }, 2, "1 - Falla de prueba"},
-        {"error page", [](Afip&) { agencia->setModo(AfipDouble::Modo::HttpError, 1); }, 2, "HTTP 503"},
-        {"dropped", [](Afip&) { agencia->setModo(AfipDouble::Modo::Cortar, 1); }, 2, "1 - "},
-        {"expired ticket", [](Afip&) { agencia->expirarTickets(); }, 2, "600 - ValidacionDeToken"},
+        {"error answer", [](Afip&) { agencia->setModo(AfipDouble::Modo::Error, 1); }, 2, "10015 - Error de prueba", 0},
+        {"today's rules", [](Afip&) { agencia->setReglasActuales(true); }, 3, "10242 - ", 0},
+        {"fault", [](Afip&) { agencia->setModo(AfipDouble::Modo::FaultSoap11, 1); }, 2, "1 - Falla de prueba", 1},
+        {"error page", [](Afip&) { agencia->setModo(AfipDouble::Modo::HttpError, 1); }, 2, "HTTP 503", 1},
+        {"dropped", [](Afip&) { agencia->setModo(AfipDouble::Modo::Cortar, 1); }, 2, "1 - ", 1},
+        {"expired ticket", [](Afip&) { agencia->expirarTickets(); }, 2, "600 - ValidacionDeToken", 0},
     };
     int id = 200;
     for (const Caso& c : casos) {
@@ -237,13 +242,113 @@ TEST_F(Afip, FailedRequestsLeaveTheRecordAndShowTheError)
         EXPECT_EQ(mensajes->shown.back().icon, vbCritical);
         EXPECT_TRUE(col(id, "fvtCae").isNull());
         EXPECT_TRUE(col(id, "fvtNroFactura").isNull());
-        EXPECT_EQ(col(id, "fvtTransAfip").toInt(), 1);
+        EXPECT_EQ(col(id, "fvtTransAfip").toInt(), c.marcado);
         EXPECT_EQ(ultimoRegistrado(), -1);
         agencia->setReglasActuales(false);
         agencia->setModo(AfipDouble::Modo::Normal);
         ++id;
     }
     EXPECT_TRUE(agencia->comprobantes().isEmpty());
+}
+
+// Two workstations invoice one buyer for the same amounts at the same moment: the first takes
+// number 1, the second's request for 1 is refused. The recorded last number is still 0 while the
+// first has not recorded it yet (set back here to stand for that moment).
+TEST_F(Afip, ARefusedDocumentNeverTakesAnotherDocumentsVoucher)
+{
+    const EmisionElectronica a = emitir(factura(100));
+    ASSERT_EQ(a.txtNro, QStringLiteral("1"));
+    const QString caeA = col(100, "fvtCae").toString();
+    const auto antesDeRegistrar = [] { exec(QStringLiteral("UPDATE vel_afipultimoautorizado SET cafUltimo = 0")); };
+
+    antesDeRegistrar();
+    factura(101);
+    const EmisionElectronica b1 = emitir(101);
+    EXPECT_EQ(b1.txtCae, QStringLiteral("0"));
+    EXPECT_TRUE(mostro(QStringLiteral("10016-")));
+    // Refused in so many words: not marked as sent, so no consultation on the next attempt.
+    EXPECT_EQ(col(101, "fvtTransAfip").toInt(), 0);
+
+    // Still before the record: the retry asks for a new authorisation and is refused again,
+    // instead of adopting the first invoice's voucher 1.
+    const int consultas = agencia->pedidos().filter(QStringLiteral("FECompConsultar")).size();
+    const EmisionElectronica b2 = emitir(101);
+    EXPECT_EQ(agencia->pedidos().filter(QStringLiteral("FECompConsultar")).size(), consultas);
+    EXPECT_EQ(b2.txtCae, QStringLiteral("0"));
+    EXPECT_TRUE(col(101, "fvtCae").isNull());
+    EXPECT_TRUE(col(101, "fvtNroFactura").isNull());
+
+    // Once recorded, the second invoice gets its own number and code.
+    exec(QStringLiteral("UPDATE vel_afipultimoautorizado SET cafUltimo = 1"));
+    const EmisionElectronica b3 = emitir(101);
+    ASSERT_EQ(agencia->comprobantes().size(), 2);
+    EXPECT_EQ(b3.txtNro, QStringLiteral("2"));
+    EXPECT_EQ(col(101, "fvtNroFactura").toInt(), 2);
+    EXPECT_EQ(col(101, "fvtCae").toString(), agencia->comprobantes().at(1).cae);
+    EXPECT_NE(col(101, "fvtCae").toString(), caeA);
+    EXPECT_EQ(col(100, "fvtCae").toString(), caeA);
+    EXPECT_EQ(col(100, "fvtNroFactura").toInt(), 1);
+}
+
+// A document still marked after a lost connection finds, at the number it consults, the voucher
+// another document of the same buyer and amounts holds: the server refuses to store it there,
+// and a new number past it is authorised for this one.
+TEST_F(Afip, AConsultedVoucherAnotherDocumentHoldsIsNotAdopted)
+{
+    emitir(factura(100));
+    const QString caeA = col(100, "fvtCae").toString();
+    agencia->setModo(AfipDouble::Modo::Cortar, 1);
+    emitir(factura(101));
+    ASSERT_EQ(col(101, "fvtTransAfip").toInt(), 1);
+    exec(QStringLiteral("UPDATE vel_afipultimoautorizado SET cafUltimo = 0"));
+    mensajes->shown.clear();
+
+    const EmisionElectronica b = emitir(101);
+    EXPECT_TRUE(mostro(QStringLiteral("ya pertenece a otro documento")));
+    ASSERT_EQ(agencia->comprobantes().size(), 2);
+    const AfipDouble::Comprobante propio = agencia->comprobantes().at(1);
+    EXPECT_EQ(propio.nro, 2);
+    EXPECT_EQ(b.txtNro, QStringLiteral("2"));
+    EXPECT_EQ(b.txtCae, propio.cae);
+    EXPECT_EQ(col(101, "fvtCae").toString(), propio.cae);
+    EXPECT_EQ(col(101, "fvtNroFactura").toInt(), 2);
+    EXPECT_EQ(col(100, "fvtCae").toString(), caeA);
+    EXPECT_EQ(ultimoRegistrado(), 2);
+}
+
+// The server's own guard, whoever calls it: a code or a number of the series that another
+// invoice holds is refused with nothing changed; storing its own again is accepted.
+TEST_F(Afip, StoringTheCodeRefusesAVoucherAnotherInvoiceHolds)
+{
+    factura(100);
+    factura(101);
+    factura(102);
+    exec(QStringLiteral("UPDATE vel_facturaventa SET fvtCae = '71000000000001', fvtNroFactura = 5 WHERE fvtFacturaVentaId = 100"));
+    // Between the issuing passes: no point of sale stored yet, so only the code can tell.
+    exec(QStringLiteral("UPDATE vel_facturaventa SET pvtPuntoVentaId = NULL WHERE fvtFacturaVentaId = 102"));
+    struct Caso {
+        const char* nombre;
+        int id;
+        const char* cae;
+        int nro;
+        int resultado;
+    };
+    const Caso casos[] = {
+        {"code held", 101, "71000000000001", 6, -16},
+        {"code held, no point of sale yet", 102, "71000000000001", 5, -16},
+        {"number held", 101, "71000000000002", 5, -16},
+        {"its own again", 100, "71000000000001", 5, 1},
+        {"free", 101, "71000000000003", 6, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Recordset rs = CallProcedureRecordset(QStringLiteral("setFacturaVentasCae"),
+                                              {c.id, QString::fromLatin1(c.cae), c.nro, QStringLiteral("20261231")});
+        ASSERT_GT(rs.RecordCount(), 0);
+        EXPECT_EQ(CLng(rs.value(QStringLiteral("Resultado"))), c.resultado);
+        if (c.resultado < 0) EXPECT_TRUE(col(c.id, "fvtCae").isNull());
+    }
+    EXPECT_EQ(col(101, "fvtCae").toString(), QStringLiteral("71000000000003"));
 }
 
 TEST_F(Afip, ATotalThatIsNotTheSumIsNotSent)
