@@ -367,14 +367,15 @@ proc: BEGIN
      LOCK IN SHARE MODE;
   END IF;
   IF pNro <= 0 THEN SET vOtra = 0; END IF;
-  -- The agency's code belongs to one note: one another note of the kind holds is refused too.
-  IF vOtra = 0 AND NULLIF(TRIM(pCae), '') IS NOT NULL THEN
+  -- The agency's voucher belongs to one note: its code and number held by another note of the
+  -- kind (stored before that note's point of sale, or at another) are refused too.
+  IF vOtra = 0 AND pNro > 0 AND NULLIF(TRIM(pCae), '') IS NOT NULL THEN
     IF pDoc = 'ND' THEN
       SELECT COUNT(*) INTO vOtra FROM vel_notadebitoventa
-       WHERE ndvCae = TRIM(pCae) AND ndvNotaDebitoId <> pId LOCK IN SHARE MODE;
+       WHERE ndvCae = TRIM(pCae) AND ndvNroFactura = pNro AND ndvNotaDebitoId <> pId LOCK IN SHARE MODE;
     ELSE
       SELECT COUNT(*) INTO vOtra FROM vel_notacreditoventa
-       WHERE ncvCae = TRIM(pCae) AND ncvNotaCreditoId <> pId LOCK IN SHARE MODE;
+       WHERE ncvCae = TRIM(pCae) AND ncvNroFactura = pNro AND ncvNotaCreditoId <> pId LOCK IN SHARE MODE;
     END IF;
   END IF;
   -- A note numbered before keeps its number, and a number or code another note of the series

@@ -317,7 +317,7 @@ TEST_F(Afip, AConsultedVoucherAnotherDocumentHoldsIsNotAdopted)
 }
 
 // The server's own guard, whoever calls it: a code or a number of the series that another
-// invoice holds is refused with nothing changed; storing its own again is accepted.
+// document holds is refused with nothing changed; storing its own again is accepted.
 TEST_F(Afip, StoringTheCodeRefusesAVoucherAnotherInvoiceHolds)
 {
     factura(100);
@@ -349,6 +349,16 @@ TEST_F(Afip, StoringTheCodeRefusesAVoucherAnotherInvoiceHolds)
         if (c.resultado < 0) EXPECT_TRUE(col(c.id, "fvtCae").isNull());
     }
     EXPECT_EQ(col(101, "fvtCae").toString(), QStringLiteral("71000000000003"));
+
+    // A credit note between the passes takes neither the code and number of a note issued in full.
+    exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvNotaCreditoId, ncvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId, "
+                        "pvtPuntoVentaId, ncvNroFactura, ncvCae) VALUES (300, CURDATE(), 2, 1, 1, 7, 5, '71000000000009'), "
+                        "(301, CURDATE(), 2, 1, 1, NULL, NULL, NULL)"));
+    Recordset rs = CallProcedureRecordset(QStringLiteral("setNotaCreditoVentasCae"),
+                                          {301, QStringLiteral("71000000000009"), 5, QStringLiteral("20261231")});
+    ASSERT_GT(rs.RecordCount(), 0);
+    EXPECT_EQ(CLng(rs.value(QStringLiteral("Resultado"))), -16);
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT ncvCae FROM vel_notacreditoventa WHERE ncvNotaCreditoId = 301")).isNull());
 }
 
 TEST_F(Afip, ATotalThatIsNotTheSumIsNotSent)
