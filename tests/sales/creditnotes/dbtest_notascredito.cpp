@@ -538,6 +538,14 @@ protected:
         otro.open(a);
     }
     int guardar() { return puesto.callRecordset(QStringLiteral("addVentaNotaCredito"), args).at(0, 0).toInt(); }
+    // Waits (at most 20 s) until another session runs a statement that starts with `inicio`.
+    static void enCurso(const QString& inicio)
+    {
+        for (int i = 0; i < 1000 && scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist WHERE info LIKE ?"),
+                                           {inicio + QLatin1Char('%')}).toInt() == 0; ++i)
+            QThread::msleep(20);
+        QThread::msleep(100);
+    }
 
     QVariantList args;
     Connection puesto, otro;
@@ -556,11 +564,11 @@ TEST_F(NotaCreditoConflicto, ALockWaitOnTheLinesIsRunAgainOrThrownNeverARefusal)
     }
     EXPECT_EQ(notas(), 0);
 
-    // Released while the data layer is still trying: the note is stored once.
+    // Released once the data layer tries again: the note is stored once.
     const long long antes = conflictRetries();
     int r = 0;
     std::thread t([&] { r = guardar(); });
-    QThread::msleep(1300);
+    for (int i = 0; i < 500 && conflictRetries() == antes; ++i) QThread::msleep(20);
     otro.executeStatement(QStringLiteral("COMMIT"));
     t.join();
     EXPECT_GT(r, 0);
@@ -571,6 +579,7 @@ TEST_F(NotaCreditoConflicto, ALockWaitOnTheLinesIsRunAgainOrThrownNeverARefusal)
 
 TEST_F(NotaCreditoConflicto, ADeadlockOnTheLinesAutoIncrementLockIsRunAgain)
 {
+    puesto.executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 30"));
     Connection tercero;
     ConnectionSettingsType a;
     a.server = TestDb::socket();
@@ -592,7 +601,7 @@ TEST_F(NotaCreditoConflicto, ADeadlockOnTheLinesAutoIncrementLockIsRunAgain)
     const long long antes = conflictRetries();
     int r = 0;
     std::thread nota([&] { r = guardar(); });
-    QThread::msleep(300);
+    enCurso(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, ncvVendedorId"));
     int perdio = 0;
     std::thread lineas([&] {
         try {
@@ -604,7 +613,7 @@ TEST_F(NotaCreditoConflicto, ADeadlockOnTheLinesAutoIncrementLockIsRunAgain)
             perdio = e.number();
         }
     });
-    QThread::msleep(300);
+    enCurso(QStringLiteral("INSERT INTO vel_renglonnotacredito (ncvNotaCreditoId, rfvRenglonFacVentaId, prdProductoId, rnvCantidad)"));
     // The note goes on, waits for the auto-increment lock and closes the cycle: it is the victim.
     tercero.executeStatement(QStringLiteral("COMMIT"));
     lineas.join();
