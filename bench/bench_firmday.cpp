@@ -64,7 +64,7 @@ void BM_FirmDayAtOnce(benchmark::State& state)
                 faltas.isEmpty() ? "bien" : faltas.join(QStringLiteral("; ")).toUtf8().constData());
     std::fflush(stdout);
     if (!total.errores.isEmpty()) std::fprintf(stderr, "%s\n", total.errores.first().toUtf8().constData());
-    if (!faltas.isEmpty() || !total.errores.isEmpty())
+    if (!faltas.isEmpty() || !total.errores.isEmpty() || total.notasRechazadas > 0)
         state.SkipWithError((faltas + total.errores).join(QStringLiteral("; ")).toUtf8().constData());
 }
 BENCHMARK(BM_FirmDayAtOnce)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

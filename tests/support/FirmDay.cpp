@@ -390,14 +390,12 @@ FirmDayRun runFirmDay(int dia, const std::function<void(FirmDayStep, const FirmD
                                       Currency(), Currency());
     guardado();
     if (r.notaCredito == -6) {
-        // Whether the same note goes through when saved again tells a spurious refusal from a
-        // refusal of the note itself.
+        // Whether the same note goes through when saved again tells a spurious refusal (a conflict
+        // answered as a refusal) from a refusal of the note itself; either fails the day.
         const int otra = nc.addNotaCredito(cliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),
                                            Currency(), Currency());
-        if (otra <= 0)
-            return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió -6 y de nuevo %2").arg(renglon).arg(otra));
-        ++r.notasRechazadas;
-        r.notaCredito = otra;
+        if (otra > 0) ++r.notasRechazadas;
+        return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió -6 y guardada de nuevo %2").arg(renglon).arg(otra));
     }
     if (r.notaCredito <= 0)
         return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió %2").arg(renglon).arg(r.notaCredito));

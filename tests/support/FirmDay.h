@@ -72,9 +72,8 @@ struct FirmDayRun {
     int notaPedido = 0, remito = 0, factura = 0, numero = 0, deposito = 0, notaCredito = 0;
     QString cae;                  // the agency's authorisation code of the invoice
     int numerosRepetidos = 0;     // numbers another workstation took first (refused by the agency), asked again
-    // Credit notes the server refused (-6) with ten workstations at once and stored when saved
-    // again a moment later: a spurious refusal whose cause is still open, counted and printed
-    // instead of failing the day (the note is stored once, the evening's checks hold).
+    // Credit notes the server refused (-6) and stored when saved again a moment later: a conflict
+    // answered as a refusal. The day fails on it.
     int notasRechazadas = 0;
     std::vector<double> guardadosMs; // each save's time, in the order of the steps
     QString error;                // the step that failed and why; empty when the day went through
