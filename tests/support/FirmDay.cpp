@@ -517,6 +517,10 @@ int firmDayWorkstationMain(int puesto)
         SessionSettings().CANT_DECIMALES = 2;
         SessionSettings().MinimumProfit = Currency();
         SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+        if (const int previo = qEnvironmentVariableIntValue("QV_DIA_PREVIO"); previo > 0) {
+            const FirmDayRun antes = runFirmDay(puesto + previo);
+            if (!antes.error.isEmpty()) throw std::runtime_error(("día previo: " + antes.error).toStdString());
+        }
         r = runFirmDay(puesto);
     } catch (const std::exception& e) {
         r.error = QString::fromUtf8(e.what());
@@ -551,7 +555,7 @@ QString FirmDayLoad::porPaso() const
     return r.join(QStringLiteral(", "));
 }
 
-FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
+FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args, bool diaPrevio)
 {
     FirmDayLoad out;
     out.puestos = n;
@@ -562,6 +566,7 @@ FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QV_DIA_PUESTO"), QString::number(i));
+        if (diaPrevio) env.insert(QStringLiteral("QV_DIA_PREVIO"), QString::number(n));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QCoreApplication::applicationFilePath(), args);

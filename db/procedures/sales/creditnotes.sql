@@ -405,7 +405,7 @@ proc: BEGIN
   DECLARE vImpreso DATETIME;
   DECLARE vNeto, vIva DECIMAL(19,4);
   DECLARE vFecha DATE DEFAULT IF(dtmFecha REGEXP '^[0-9]{8}$', STR_TO_DATE(dtmFecha, '%Y%m%d'), NULL);
-  DECLARE EXIT HANDLER FOR 1213, 1205 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -469,7 +469,7 @@ proc: BEGIN
   DECLARE vNro, vCodigo, vExiste INT;
   DECLARE vImpreso DATETIME;
   DECLARE vCancelado DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasEliminarNotaCredito') THEN
     SELECT -20 AS Resultado;
@@ -507,7 +507,7 @@ proc: BEGIN
   DECLARE vCodigo, vExiste, vAnulada, vTipoPv, vTrans INT;
   DECLARE vCae VARCHAR(14);
   DECLARE vCancelado DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasAnularNotaCredito') THEN
     SELECT -20 AS Resultado;
@@ -547,7 +547,7 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vTipo, vNroActual, vExiste INT;
   DECLARE vNro BIGINT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
     SELECT -20 AS Resultado;
