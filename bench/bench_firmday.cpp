@@ -5,6 +5,9 @@
 // (the steps and checks of the whole-system test, tests/support/FirmDay). Rounds on a fresh
 // database each; then the checks that every number was used and authorised once and the
 // balances are W times the single day's.
+// Second argument 1: every workstation first works an earlier day on the same session, untimed
+// (the steady state of a workstation open since the morning; 0 times a session's first day,
+// whose first call of each procedure also loads it into the session).
 // Target at W = 10: p99 of every save of the day (purchase order, goods received, purchase
 // invoice, sales order, delivery note and invoice, authorisation, number and collection,
 // deposit, supplier payment, credit note) under 100 ms on the embedded server.
@@ -25,6 +28,9 @@ const int kRounds = 3;
 void BM_FirmDayAtOnce(benchmark::State& state)
 {
     const int w = int(state.range(0));
+    // 1: each workstation has already worked an earlier day on its session (untimed).
+    const bool previo = state.range(1) != 0;
+    const int dias = previo ? 2 * w : w;
     qvtest::FirmDayLoad total;
     QStringList faltas;
     double segundos = 0;
@@ -35,9 +41,9 @@ void BM_FirmDayAtOnce(benchmark::State& state)
             TestDb::reset();
             std::vector<int> usuarios;
             qvtest::createFirmDayLogins(w, usuarios);
-            qvtest::setUpFirmDay(w, usuarios);
+            qvtest::setUpFirmDay(dias, usuarios);
             state.ResumeTiming();
-            const qvtest::FirmDayLoad r = qvtest::runFirmDayWorkstations(w, {});
+            const qvtest::FirmDayLoad r = qvtest::runFirmDayWorkstations(w, {}, previo);
             segundos += r.segundos;
             total.completos += r.completos;
             total.numerosRepetidos += r.numerosRepetidos;
@@ -48,7 +54,7 @@ void BM_FirmDayAtOnce(benchmark::State& state)
             p99s.push_back(r.p99Ms);
             std::printf("ronda %d: p50 %.1f ms, p99 %.1f ms; p50/p99 por paso (ms): %s\n", i + 1, r.p50Ms, r.p99Ms,
                         r.porPaso().toUtf8().constData());
-            for (const QString& f : qvtest::checkFirmDays(w)) faltas << QStringLiteral("ronda %1: %2").arg(i + 1).arg(f);
+            for (const QString& f : qvtest::checkFirmDays(dias)) faltas << QStringLiteral("ronda %1: %2").arg(i + 1).arg(f);
         }
     }
     std::sort(p99s.begin(), p99s.end());
@@ -57,16 +63,16 @@ void BM_FirmDayAtOnce(benchmark::State& state)
     state.counters["dias_s"] = segundos > 0 ? total.completos / segundos : 0;
     state.counters["errores"] = double(total.errores.size());
     state.counters["nc_rechazadas"] = double(total.notasRechazadas);
-    std::printf("\nEl día de la firma en %d puesto(s) a la vez, %d rondas: %d días completos, guardados p50 %.1f ms, "
+    std::printf("\nEl día de la firma en %d puesto(s) a la vez%s, %d rondas: %d días completos, guardados p50 %.1f ms, "
                 "p99 %.1f ms (peor ronda; objetivo < 100), max %.1f ms, números propuestos de nuevo %d, "
                 "notas de crédito rechazadas (-6) y guardadas de nuevo %d, controles: %s\n",
-                w, kRounds, total.completos, total.p50Ms, p99, total.maxMs, total.numerosRepetidos, total.notasRechazadas,
+                w, previo ? " (tras un día previo en cada puesto)" : "", kRounds, total.completos, total.p50Ms, p99, total.maxMs, total.numerosRepetidos, total.notasRechazadas,
                 faltas.isEmpty() ? "bien" : faltas.join(QStringLiteral("; ")).toUtf8().constData());
     std::fflush(stdout);
     if (!total.errores.isEmpty()) std::fprintf(stderr, "%s\n", total.errores.first().toUtf8().constData());
-    if (!faltas.isEmpty() || !total.errores.isEmpty())
+    if (!faltas.isEmpty() || !total.errores.isEmpty() || total.notasRechazadas > 0)
         state.SkipWithError((faltas + total.errores).join(QStringLiteral("; ")).toUtf8().constData());
 }
-BENCHMARK(BM_FirmDayAtOnce)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FirmDayAtOnce)->Args({1, 0})->Args({10, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

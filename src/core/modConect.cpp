@@ -500,7 +500,9 @@ size_t qHash(const StmtKey& k, size_t seed = 0) { return qHashMulti(seed, k.name
 // way the same work may run again from its start.
 bool isConflict(int number)
 {
-    return number == ER_LOCK_DEADLOCK || number == ER_LOCK_WAIT_TIMEOUT;
+    // 1467: a bulk insert that lost a deadlock while waiting for a table's auto-increment lock
+    // is answered with this number instead of 1213; its transaction is rolled back all the same.
+    return number == ER_LOCK_DEADLOCK || number == ER_LOCK_WAIT_TIMEOUT || number == ER_AUTOINC_READ_FAILED;
 }
 
 bool isConnectionLost(int number)

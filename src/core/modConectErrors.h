@@ -13,7 +13,8 @@ class Connection;
 bool isConnectionLost(int number);
 QString connectionLostMessage();
 
-// A deadlock or lost certification (1213), or a lock wait that timed out (1205): the work lost a
+// A deadlock or lost certification (1213, or 1467 when it was met waiting for an auto-increment
+// lock), or a lock wait that timed out (1205): the work lost a
 // conflict with another workstation's and may simply run again from its start.
 bool isConflict(int number);
 

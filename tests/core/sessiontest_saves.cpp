@@ -186,6 +186,29 @@ TEST_F(Mostradores, UnaEsperaDeBloqueoVencidaSeRepite)
     }
 }
 
+// A bulk insert that loses a deadlock while it waits for a table's auto-increment lock gets 1467,
+// not 1213, its transaction rolled back all the same: a conflict the data layer runs again.
+TEST_F(Mostradores, UnInterbloqueoEnElAutoincrementoSeRepite)
+{
+    qv::Connection& admin = TestDb::admin();
+    admin.executeStatement(QStringLiteral("CREATE OR REPLACE TABLE qvt_autoinc_intentos (n INT NOT NULL) ENGINE=InnoDB"));
+    admin.executeStatement(QStringLiteral("INSERT INTO qvt_autoinc_intentos VALUES (0)"));
+    admin.executeStatement(QStringLiteral(
+        "CREATE OR REPLACE PROCEDURE qvt_autoinc_una_vez() BEGIN "
+        "  UPDATE qvt_autoinc_intentos SET n = n + 1; "
+        "  IF (SELECT n FROM qvt_autoinc_intentos) = 1 THEN "
+        "    SIGNAL SQLSTATE 'HY000' SET MYSQL_ERRNO = 1467, MESSAGE_TEXT = 'Failed to read auto-increment value from storage engine'; "
+        "  END IF; "
+        "  SELECT 7 AS Resultado; "
+        "END"));
+    const long long antes = qv::conflictRetries();
+    EXPECT_EQ(admin.callRecordset(QStringLiteral("qvt_autoinc_una_vez"), {}).at(0, 0).toInt(), 7);
+    EXPECT_EQ(qv::conflictRetries() - antes, 1);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT n FROM qvt_autoinc_intentos")).toInt(), 2);
+    admin.executeStatement(QStringLiteral("DROP PROCEDURE qvt_autoinc_una_vez"));
+    admin.executeStatement(QStringLiteral("DROP TABLE qvt_autoinc_intentos"));
+}
+
 // A session the server dropped: the clerk reads the Spanish message without the number, and the
 // next action opens a new session; when the server cannot be reached, the same message again.
 TEST_F(Mostradores, UnaConexionPerdidaSeInformaEnCastellanoYSeReabreUnaVez)

@@ -200,6 +200,17 @@ TEST_F(Esquema, LosProcedimientosDevuelvenLosConflictosYNoUsanBloqueosLocales)
     QStringList nombres;
     for (int r = 0; r < sinReintento.RecordCount(); ++r) nombres << sinReintento.at(r, 0).toString();
     EXPECT_TRUE(nombres.isEmpty()) << "sin manejador del error 1213: " << nombres.join(QStringLiteral(", ")).toStdString();
+    // A lock wait (1205) and a deadlock met waiting for an auto-increment lock (1467) are conflicts
+    // too: a routine that passes 1213 on passes them on as well.
+    const qv::Recordset sinEsperas = TestDb::admin().query(QStringLiteral(
+        "SELECT routine_name FROM information_schema.routines WHERE routine_schema = ? "
+        "AND routine_definition LIKE '%HANDLER FOR 1213%' AND NOT (routine_definition LIKE '%HANDLER FOR 1213, 1205, 1467%' "
+        "OR routine_definition LIKE '%HANDLER FOR 1213, SQLEXCEPTION%' "
+        "OR (routine_definition LIKE '%HANDLER FOR 1213, 1205 %' AND routine_definition LIKE '%HANDLER FOR 1467%'))"),
+        {kBase});
+    QStringList sinEspera;
+    for (int r = 0; r < sinEsperas.RecordCount(); ++r) sinEspera << sinEsperas.at(r, 0).toString();
+    EXPECT_TRUE(sinEspera.isEmpty()) << "sin manejador de los errores 1205 y 1467: " << sinEspera.join(QStringLiteral(", ")).toStdString();
 
     const QRegularExpression prohibido(QStringLiteral("\\b(LOCK\\s+TABLES?|GET_LOCK|RELEASE_LOCK)\\b|CREATE\\s+TABLE[^;]*ENGINE\\s*=\\s*(?!InnoDB\\b)\\w+"),
                                        QRegularExpression::CaseInsensitiveOption);

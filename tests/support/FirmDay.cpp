@@ -390,14 +390,12 @@ FirmDayRun runFirmDay(int dia, const std::function<void(FirmDayStep, const FirmD
                                       Currency(), Currency());
     guardado();
     if (r.notaCredito == -6) {
-        // Whether the same note goes through when saved again tells a spurious refusal from a
-        // refusal of the note itself.
+        // Whether the same note goes through when saved again tells a spurious refusal (a conflict
+        // answered as a refusal) from a refusal of the note itself; either fails the day.
         const int otra = nc.addNotaCredito(cliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),
                                            Currency(), Currency());
-        if (otra <= 0)
-            return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió -6 y de nuevo %2").arg(renglon).arg(otra));
-        ++r.notasRechazadas;
-        r.notaCredito = otra;
+        if (otra > 0) ++r.notasRechazadas;
+        return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió -6 y guardada de nuevo %2").arg(renglon).arg(otra));
     }
     if (r.notaCredito <= 0)
         return fallo(QStringLiteral("la nota de crédito del renglón %1 respondió %2").arg(renglon).arg(r.notaCredito));
@@ -519,6 +517,10 @@ int firmDayWorkstationMain(int puesto)
         SessionSettings().CANT_DECIMALES = 2;
         SessionSettings().MinimumProfit = Currency();
         SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+        if (const int previo = qEnvironmentVariableIntValue("QV_DIA_PREVIO"); previo > 0) {
+            const FirmDayRun antes = runFirmDay(puesto + previo);
+            if (!antes.error.isEmpty()) throw std::runtime_error(("día previo: " + antes.error).toStdString());
+        }
         r = runFirmDay(puesto);
     } catch (const std::exception& e) {
         r.error = QString::fromUtf8(e.what());
@@ -553,7 +555,7 @@ QString FirmDayLoad::porPaso() const
     return r.join(QStringLiteral(", "));
 }
 
-FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
+FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args, bool diaPrevio)
 {
     FirmDayLoad out;
     out.puestos = n;
@@ -564,6 +566,7 @@ FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args)
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QV_DIA_PUESTO"), QString::number(i));
+        if (diaPrevio) env.insert(QStringLiteral("QV_DIA_PREVIO"), QString::number(n));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QCoreApplication::applicationFilePath(), args);

@@ -72,9 +72,8 @@ struct FirmDayRun {
     int notaPedido = 0, remito = 0, factura = 0, numero = 0, deposito = 0, notaCredito = 0;
     QString cae;                  // the agency's authorisation code of the invoice
     int numerosRepetidos = 0;     // numbers another workstation took first (refused by the agency), asked again
-    // Credit notes the server refused (-6) with ten workstations at once and stored when saved
-    // again a moment later: a spurious refusal whose cause is still open, counted and printed
-    // instead of failing the day (the note is stored once, the evening's checks hold).
+    // Credit notes the server refused (-6) and stored when saved again a moment later: a conflict
+    // answered as a refusal. The day fails on it.
     int notasRechazadas = 0;
     std::vector<double> guardadosMs; // each save's time, in the order of the steps
     QString error;                // the step that failed and why; empty when the day went through
@@ -98,7 +97,9 @@ QStringList checkFirmDays(int clientes);
 QString firmDayLogin(int puesto);
 int createFirmDayLogins(int n, std::vector<int>& usuarios); // answers the first login's user id
 // The body of one workstation's process: opens its session, runs day number `puesto` and prints
-// one line that runFirmDayWorkstations reads. Answers the exit code.
+// one line that runFirmDayWorkstations reads. Answers the exit code. With QV_DIA_PREVIO = n the
+// workstation first runs day `puesto + n` untimed on the same session (a workstation that has
+// been working since the morning: its session has called every procedure of the day once).
 int firmDayWorkstationMain(int puesto);
 
 struct FirmDayLoad {
@@ -110,7 +111,8 @@ struct FirmDayLoad {
 };
 // The steps' names, in the order of their saves.
 QStringList firmDaySteps();
-// Starts n workstation processes at once and waits for them.
-FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args);
+// Starts n workstation processes at once and waits for them. With `diaPrevio` each runs an
+// untimed earlier day first (days n+1..2n; the fixture needs 2n customers, checkFirmDays(2n)).
+FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args, bool diaPrevio = false);
 
 } // namespace qvtest

@@ -248,6 +248,7 @@ TEST_F(DiezPuestos, TheSameDayAtTenWorkstationsAtOnce)
     const FirmDayLoad r = runFirmDayWorkstations(n, {QStringLiteral("--gtest_filter=PuestoDelDia.UnPuesto"), QStringLiteral("--gtest_brief=1")});
     EXPECT_TRUE(r.errores.isEmpty()) << r.errores.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(r.completos, n);
+    EXPECT_EQ(r.notasRechazadas, 0) << "a conflict reached a workstation as a refused credit note";
     const QStringList faltas = checkFirmDays(n);
     EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
     std::printf("Diez puestos a la vez: %.1f s, guardados p50 %.1f ms, p99 %.1f ms, max %.1f ms, números propuestos de nuevo %d, "

@@ -41,7 +41,7 @@ CREATE OR REPLACE PROCEDURE addEditGruposMotivos(IN GrupoID INT, IN XMLMot LONGT
 proc: BEGIN
   DECLARE vId INT DEFAULT GrupoID;
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGruposMovimientos') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF IFNULL(TRIM(Nombre), '') = '' THEN SELECT -8 AS Resultado; LEAVE proc; END IF;
@@ -69,7 +69,7 @@ CREATE OR REPLACE PROCEDURE addEditGruposCajas(IN GrupoID INT, IN XMLMot LONGTEX
 proc: BEGIN
   DECLARE vId INT DEFAULT GrupoID;
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGruposCajas') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF IFNULL(TRIM(Nombre), '') = '' THEN SELECT -8 AS Resultado; LEAVE proc; END IF;

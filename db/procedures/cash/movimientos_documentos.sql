@@ -206,8 +206,7 @@ proc: BEGIN
   DECLARE vDesc VARCHAR(4000);
   DECLARE cur CURSOR FOR SELECT tiNro, tiKind, tiForma, tiCentro, tiBanco, tiMonto, tiComp, tiDesc FROM tmpCbIngreso ORDER BY tiNro;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR 1205 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; ELSEIF @@in_transaction THEN ROLLBACK TO SAVEPOINT qvCajaIngreso; END IF;
@@ -301,8 +300,7 @@ proc: BEGIN
   DECLARE vCodigo INT DEFAULT -27;
   DECLARE vId, vRes, vCant, vCheques INT;
   DECLARE vTotal DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR 1205 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; ELSEIF @@in_transaction THEN ROLLBACK TO SAVEPOINT qvCajaEgreso; END IF;
@@ -368,7 +366,7 @@ CREATE OR REPLACE PROCEDURE addCajaBancoDelMovimiento(IN ptmoTipoMovimientoId IN
     IN pmovDescripcion VARCHAR(4000), IN pmovNroComprobante VARCHAR(20), IN pfcoFormaCobroId INT, IN pintCheId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
-  DECLARE EXIT HANDLER FOR 1213 RESIGNAL;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 RESIGNAL;  -- conflict: the program runs it again
   CALL addCajaBancoAddEgresos(pcajCajaId, 0,
     CONCAT('<ROOT><File ChequeId="', IFNULL(pintCheId, 0), '" pfcoFormaCobroId="', IFNULL(pfcoFormaCobroId, 0),
            '" ptmoTipoMovimientoId="', IFNULL(ptmoTipoMovimientoId, 0), '" pCentroId="1" MontoCheque="', IFNULL(pmovHaber, 0),
@@ -399,8 +397,7 @@ proc: BEGIN
   DECLARE vDestino INT DEFAULT NULLIF(vintCajaDestino, 0);
   DECLARE vFecha, vEmision, vCobro DATE;
   DECLARE vNro VARCHAR(20) DEFAULT TRIM(IFNULL(vNroCheque, ''));
-  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR 1205 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; ELSEIF @@in_transaction THEN ROLLBACK TO SAVEPOINT qvCajaExtraccion; END IF;
@@ -480,8 +477,7 @@ proc: BEGIN
   DECLARE vTotal DECIMAL(19,4);
   DECLARE vFecha DATE DEFAULT STR_TO_DATE(pFechaCobro, '%Y%m%d');
   DECLARE vComp VARCHAR(20) DEFAULT LEFT(TRIM(IFNULL(pNroComprobante, '')), 20);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR 1205 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; ELSEIF @@in_transaction THEN ROLLBACK TO SAVEPOINT qvCajaDeposito; END IF;

@@ -149,7 +149,7 @@ proc: BEGIN
   DECLARE vN, vCant, vId, vCod, vLinea INT DEFAULT 0;
   DECLARE vFila, vProv, vImp, vDep, vListas MEDIUMTEXT;
   DECLARE vPrefijo VARCHAR(10);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -314,7 +314,7 @@ CREATE OR REPLACE PROCEDURE deleteFliaProd(IN pscaSubCategoriaId INT, IN pclaCla
                                            IN pmarMarcaId INT, IN plnaLineaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -349,7 +349,7 @@ CREATE OR REPLACE PROCEDURE moverFliaProductos(IN MovedProductsXml LONGTEXT, IN 
     IN pscaSubCategoriaId INT, IN pmarMarcaId INT, IN plnaLineaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -423,7 +423,7 @@ CREATE OR REPLACE PROCEDURE setImagenProducto(IN pscaSubCategoriaId INT, IN pcla
     IN pmarMarcaId INT, IN plnaLineaId INT, IN pImagen LONGBLOB)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;

@@ -364,7 +364,7 @@ CREATE OR REPLACE PROCEDURE addCompraPagoLote(IN intProveeid INT, IN RenglonesFa
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vResultado INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -445,7 +445,7 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCaja, vCant, vRes INT;
   DECLARE vCodigo INT DEFAULT -1;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;

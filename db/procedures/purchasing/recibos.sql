@@ -11,7 +11,7 @@ CREATE OR REPLACE PROCEDURE addCompraRecibo(IN pproProveedorId INT, IN pConcepto
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vResultado INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -44,7 +44,7 @@ proc: BEGIN
   DECLARE vCaja, vPago, vRes INT;
   DECLARE vUsado DECIMAL(19,4);
   DECLARE vCodigo INT DEFAULT -1;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;

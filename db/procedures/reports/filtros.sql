@@ -131,7 +131,7 @@ CREATE OR REPLACE PROCEDURE setVentasTablaTmpInformeDeudaAFecha(IN pFecha VARCHA
 BEGIN
   DECLARE vFecha DATE DEFAULT fnRptFecha(pFecha);
   DECLARE vClave CHAR(36) DEFAULT fnRptClaveConexion();
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -168,7 +168,7 @@ CREATE OR REPLACE PROCEDURE setComprasTablaTmpInformeDeudaAFecha(IN pFecha VARCH
 BEGIN
   DECLARE vFecha DATE DEFAULT fnRptFecha(pFecha);
   DECLARE vClave CHAR(36) DEFAULT fnRptClaveConexion();
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;

@@ -38,7 +38,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setWSFEUltimoAutorizado(IN pCodigo INT, IN pPuntoVenta INT, IN pNumero VARCHAR(20))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT fnSesionTieneMenu('mnFacturaVentaFEUltimoAutorizado') AND NOT fnAfipSesionEmite() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -58,7 +58,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentasDocEnviadoAfip(IN pId INT, IN pClase INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT fnAfipSesionEmite() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -107,7 +107,7 @@ CREATE OR REPLACE PROCEDURE setVentasDocFechaAfip(IN pId INT, IN pClase INT, IN 
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vFecha DATE DEFAULT NULL;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT fnAfipSesionEmite() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -190,7 +190,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setWSFECertKey(IN pCertId INT, IN pIsKey INT, IN vValor MEDIUMTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT fnAfipSesionAutorizada() OR NOT fnSesionTieneMenu('mnFacturaVentaCargarCertificadosAFIP') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -211,7 +211,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setTokenSignWSCertId(IN pToken TEXT, IN pSign TEXT, IN pCertId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT fnAfipSesionAutorizada() OR NOT fnSesionTieneMenu('mnFacturaVentaAutorizacionAFIP') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -225,7 +225,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setTokenSignWS(IN pToken TEXT, IN pSign TEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
   IF NOT fnAfipSesionAutorizada() OR NOT fnSesionTieneMenu('mnFacturaVentaAutorizacionAFIP') THEN
     SELECT -20 AS Resultado;
@@ -286,7 +286,7 @@ CREATE OR REPLACE PROCEDURE setFacturaVentasCaeImportar(IN pId INT, IN pCae VARC
 proc: BEGIN
   DECLARE vTipo INT;
   DECLARE vNro BIGINT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
     SELECT -20 AS Resultado;
@@ -346,7 +346,7 @@ proc: BEGIN
   DECLARE vOtra INT DEFAULT 0;
   DECLARE vVto DATE DEFAULT IF(pFechaVto REGEXP '^[0-9]{8}$', STR_TO_DATE(pFechaVto, '%Y%m%d'), NULL);
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnAfipSesionEmite() THEN
     SELECT -20 AS Resultado;
@@ -408,14 +408,14 @@ END$$
 CREATE OR REPLACE PROCEDURE setNotaDebitoVentasCae(IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT, IN pFechaVto VARCHAR(20))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   CALL setNotaVentasCaeAfip('ND', pId, pCae, pNro, pFechaVto);
 END$$
 
 CREATE OR REPLACE PROCEDURE setNotaCreditoVentasCae(IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT, IN pFechaVto VARCHAR(20))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   CALL setNotaVentasCaeAfip('NC', pId, pCae, pNro, pFechaVto);
 END$$
 DELIMITER ;

@@ -274,7 +274,11 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vFactura, vCodigo INT;
   DECLARE vDto, vBon, vComision DECIMAL(19,4) DEFAULT 0;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  -- Conflicts are not refusals of the note: they reach the program, which runs the save again.
+  DECLARE EXIT HANDLER FOR 1213, 1205 BEGIN ROLLBACK; RESIGNAL; END;
+  -- A bulk insert that loses a deadlock while it waits for the table's auto-increment lock gets
+  -- 1467 instead of 1213, the transaction rolled back all the same: passed on as the deadlock it is.
+  DECLARE EXIT HANDLER FOR 1467 BEGIN ROLLBACK; RESIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -305,7 +309,14 @@ proc: BEGIN
   SET @qvNcCodigo = -7;
   CALL setXmlFilas('ncImpuestos', RengImpuestosXML, 'File');
 
-  IF vPropia THEN START TRANSACTION; END IF;
+  -- Read committed: the checks below read the notes of the credited lines with shared locks,
+  -- which in repeatable read also lock the gap after them; two notes crediting other invoices
+  -- then each waited on the other's gap to insert their lines (a deadlock). The invoice lines'
+  -- lock below already puts the notes of one line in turn.
+  IF vPropia THEN
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
+    START TRANSACTION;
+  END IF;
   -- The invoice lines credited, locked until the note is stored: a second workstation crediting
   -- the same line waits here and then sees this note's quantities.
   SELECT COUNT(*) INTO vCodigo FROM vel_renglonfacventa r JOIN tmpNcLineas l ON l.lnReng = r.rfvRenglonFacVentaId
@@ -394,7 +405,7 @@ proc: BEGIN
   DECLARE vImpreso DATETIME;
   DECLARE vNeto, vIva DECIMAL(19,4);
   DECLARE vFecha DATE DEFAULT IF(dtmFecha REGEXP '^[0-9]{8}$', STR_TO_DATE(dtmFecha, '%Y%m%d'), NULL);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -458,7 +469,7 @@ proc: BEGIN
   DECLARE vNro, vCodigo, vExiste INT;
   DECLARE vImpreso DATETIME;
   DECLARE vCancelado DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasEliminarNotaCredito') THEN
     SELECT -20 AS Resultado;
@@ -496,7 +507,7 @@ proc: BEGIN
   DECLARE vCodigo, vExiste, vAnulada, vTipoPv, vTrans INT;
   DECLARE vCae VARCHAR(14);
   DECLARE vCancelado DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasAnularNotaCredito') THEN
     SELECT -20 AS Resultado;
@@ -536,7 +547,7 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vTipo, vNroActual, vExiste INT;
   DECLARE vNro BIGINT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
     SELECT -20 AS Resultado;

@@ -61,7 +61,7 @@ proc: BEGIN
   DECLARE vFin TINYINT DEFAULT 0;
   DECLARE cCheques CURSOR FOR SELECT DISTINCT fnXmlEntero(xfXml, 'ChequeId') FROM tmpXmlFilas WHERE xfLista = 'ndche';
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT (fnSesionTieneMenu('mnVentasCargarND') OR fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado')) THEN
     SELECT -20 AS Resultado;
@@ -129,7 +129,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentasNotaDebitoMotivo(IN pId INT, IN pMotivoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT (fnSesionTieneMenu('mnVentasCargarND') OR fnSesionTieneMenu('mnVentasModificarND')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -159,7 +159,7 @@ proc: BEGIN
   DECLARE vFecha DATE;
   DECLARE vLinea LONGTEXT;
   DECLARE vMonto, vDto, vBonif, vComi, vDesc, vSub, vNoGrab, vAlic, vSuma, vTotal DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasModificarND') THEN
     SET intNCId = -20;
@@ -230,7 +230,7 @@ CREATE OR REPLACE PROCEDURE deleteVentasNotaDebito(IN intId INT)
 proc: BEGIN
   DECLARE vNro, vInterna, vAnulada, vRes INT;
   DECLARE vImpresa DATETIME;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasEliminarND') THEN
     SELECT -20 AS Resultado;
@@ -262,7 +262,7 @@ CREATE OR REPLACE PROCEDURE anularVentasNotaDeDebito(IN intId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vAnulada, vInterna, vTipoPv, vRes INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasAnularNotadebito') THEN
     SELECT -20 AS Resultado;
@@ -357,7 +357,7 @@ proc: BEGIN
   DECLARE vTipo INT;
   DECLARE vNroActual BIGINT;
   DECLARE vNro BIGINT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
     SELECT -20 AS Resultado;

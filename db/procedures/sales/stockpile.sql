@@ -221,7 +221,7 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vSale, vKind, vCli, vAnulada, vCodigo, vNro INT;
   DECLARE vTotal DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213, 1205 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -295,7 +295,7 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vSale, vKind, vCli, vAnulada, vCodigo INT;
   DECLARE vFecha DATE;
-  DECLARE EXIT HANDLER FOR 1213, 1205 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;

@@ -18,7 +18,7 @@ END$$
 CREATE OR REPLACE PROCEDURE addProveedorGrupo(IN pNombre VARCHAR(50))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062 SELECT 0 AS Resultado;
   IF NOT fnSesionTieneMenu('mnHerrMantenimientoProveedor') THEN
     SELECT -20 AS Resultado;
@@ -36,7 +36,7 @@ END$$
 CREATE OR REPLACE PROCEDURE updProveedorGrupo(IN pNombre VARCHAR(50), IN pGrupoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062 SELECT 0 AS Resultado;
   IF NOT fnSesionTieneMenu('mnHerrMantenimientoProveedor') THEN
     SELECT -20 AS Resultado;
@@ -54,7 +54,7 @@ END$$
 CREATE OR REPLACE PROCEDURE delProveedorGrupo(IN pGrupoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1451 SELECT 0 AS Resultado;
   IF NOT fnSesionTieneMenu('mnHerrMantenimientoProveedor') THEN
     SELECT -20 AS Resultado;
@@ -85,7 +85,7 @@ END$$
 CREATE OR REPLACE PROCEDURE addProveedoresFormaPago(IN pDesc VARCHAR(200))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT fnSesionTieneMenu('mnHerrMantenimientoProveedor') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -101,7 +101,7 @@ END$$
 CREATE OR REPLACE PROCEDURE updateProveedoresFormaPago(IN pId INT, IN pDesc VARCHAR(200))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT fnSesionTieneMenu('mnHerrMantenimientoProveedor') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -117,7 +117,7 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteFormaPagoProveedor(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1451 SELECT 0 AS Resultado;
   IF NOT fnSesionTieneMenu('mnHerrMantenimientoProveedor') THEN
     SELECT -20 AS Resultado;

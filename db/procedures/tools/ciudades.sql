@@ -13,7 +13,7 @@ END$$
 CREATE OR REPLACE PROCEDURE addCiudad(IN pprvProvinciaId INT, IN pcddDesc VARCHAR(255), IN pcddCodigo VARCHAR(255))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSistema') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES (pcddDesc, pcddCodigo, pprvProvinciaId);
@@ -23,7 +23,7 @@ END$$
 CREATE OR REPLACE PROCEDURE updateCiudad(IN pcddCiudadId INT, IN pcddDesc VARCHAR(255), IN pcddCodigo VARCHAR(255))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSistema') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF NOT EXISTS (SELECT 1 FROM vel_ciudades WHERE cddCiudadId = pcddCiudadId) THEN

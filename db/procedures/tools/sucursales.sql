@@ -11,7 +11,7 @@ DELIMITER $$
 CREATE OR REPLACE PROCEDURE addSucursal(IN psucDescript VARCHAR(255))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_sucursales (sucDescript) VALUES (psucDescript);
@@ -27,7 +27,7 @@ END$$
 CREATE OR REPLACE PROCEDURE updateSucursales(IN psucSucursalId INT, IN psucDescript VARCHAR(255))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF NOT EXISTS (SELECT 1 FROM vel_sucursales WHERE sucSucursalId = psucSucursalId) THEN
@@ -54,7 +54,7 @@ CREATE OR REPLACE PROCEDURE delSucursalById(IN psucSucursalId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1451 BEGIN ROLLBACK; SELECT -3 AS Resultado; END;  -- still named by a row
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
@@ -93,7 +93,7 @@ CREATE OR REPLACE PROCEDURE addVentaPuntoVenta(IN pnro INT, IN pnombre VARCHAR(2
 proc: BEGIN
   DECLARE vImpresora INT DEFAULT NULL;
   DECLARE vTipos INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF pnro IS NULL OR pnro < 1 THEN SELECT -4 AS Resultado; LEAVE proc; END IF;
@@ -129,7 +129,7 @@ CREATE OR REPLACE PROCEDURE deleteVentasPuntoVenta(IN ppvtPuntoVentaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1451 BEGIN ROLLBACK; SELECT -6 AS Resultado; END;  -- a document names it
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;

@@ -19,7 +19,9 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -510,6 +512,119 @@ TEST_F(NotaCredito, TwoWorkstationsCreditingTheLastUnits)
     EXPECT_EQ(segundo, -5);
     EXPECT_EQ(notas(), 2);
     EXPECT_EQ(stock(10), 10);
+}
+
+// A conflict the save meets while it writes the note's lines is not a refusal of the note: it
+// reaches the data layer as the server's conflict, which calls the save again. Two ways the ten
+// workstations' day met one: a lock wait on a row the lines need (1205), and a deadlock lost
+// while waiting for the lines table's auto-increment lock, which the server answers 1467. Both
+// used to come back as -6 ("a line that does not exist").
+class NotaCreditoConflicto : public NotaCredito {
+protected:
+    void SetUp() override
+    {
+        NotaCredito::SetUp();
+        auto nc = nueva();
+        credito(*nc, 5001, 5, 100);
+        args = {2, nc->getRengXML(), nc->getXMLRenglonesImpuestos(), 1, 1, 1, 500.0, 0.0, 105.0, 500.0, 605.0, 17.5,
+                QStringLiteral("A"), 1, QString()};
+        TestDb::setConnectionSettings(QStringLiteral("qvt_nc"), QStringLiteral("clave"));
+        puesto.open(ConnectionSettings());
+        puesto.executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+        ConnectionSettingsType a;
+        a.server = TestDb::socket();
+        a.user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+        a.database = TestDb::database();
+        otro.open(a);
+    }
+    int guardar() { return puesto.callRecordset(QStringLiteral("addVentaNotaCredito"), args).at(0, 0).toInt(); }
+    // Waits (at most 20 s) until another session runs a statement that starts with `inicio`.
+    static void enCurso(const QString& inicio)
+    {
+        for (int i = 0; i < 1000 && scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist WHERE info LIKE ?"),
+                                           {inicio + QLatin1Char('%')}).toInt() == 0; ++i)
+            QThread::msleep(20);
+        QThread::msleep(100);
+    }
+
+    QVariantList args;
+    Connection puesto, otro;
+};
+
+TEST_F(NotaCreditoConflicto, ALockWaitOnTheLinesIsRunAgainOrThrownNeverARefusal)
+{
+    // Another session holds the credited product's row: the lines' insert waits on it (1 s here).
+    otro.executeStatement(QStringLiteral("START TRANSACTION"));
+    otro.executeStatement(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdProductoId = 10 FOR UPDATE"));
+    try {
+        const int r = guardar();
+        ADD_FAILURE() << "a lock wait answered " << r;
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), 1205) << e.text().toStdString();
+    }
+    EXPECT_EQ(notas(), 0);
+
+    // Released once the data layer tries again: the note is stored once.
+    const long long antes = conflictRetries();
+    int r = 0;
+    std::thread t([&] { r = guardar(); });
+    for (int i = 0; i < 500 && conflictRetries() == antes; ++i) QThread::msleep(20);
+    otro.executeStatement(QStringLiteral("COMMIT"));
+    t.join();
+    EXPECT_GT(r, 0);
+    EXPECT_GT(conflictRetries(), antes);
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(stock(10), 5);
+}
+
+TEST_F(NotaCreditoConflicto, ADeadlockOnTheLinesAutoIncrementLockIsRunAgain)
+{
+    puesto.executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 30"));
+    Connection tercero;
+    ConnectionSettingsType a;
+    a.server = TestDb::socket();
+    a.user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+    a.database = TestDb::database();
+    tercero.open(a);
+    exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvNotaCreditoId, ncvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId) "
+                        "VALUES (900, CURDATE(), 3, 1, 1)"));
+    // A third session holds the customer's row, so the note stops at its header, its invoice line
+    // already locked.
+    tercero.executeStatement(QStringLiteral("START TRANSACTION"));
+    tercero.executeStatement(QStringLiteral("SELECT cliClienteId FROM vel_clientes WHERE cliClienteId = 2 FOR UPDATE"));
+    // Another session with much written (the deadlock's survivor) then inserts note lines in bulk
+    // and waits on that invoice line, holding the lines table's auto-increment lock.
+    otro.executeStatement(QStringLiteral("START TRANSACTION"));
+    otro.executeStatement(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId) "
+                                         "WITH RECURSIVE s (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 300) "
+                                         "SELECT CURDATE(), 3, 1, 1 FROM s"));
+    const long long antes = conflictRetries();
+    int r = 0;
+    std::thread nota([&] { r = guardar(); });
+    enCurso(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, ncvVendedorId"));
+    int perdio = 0;
+    std::thread lineas([&] {
+        try {
+            otro.executeStatement(QStringLiteral("INSERT INTO vel_renglonnotacredito (ncvNotaCreditoId, rfvRenglonFacVentaId, "
+                                                 "prdProductoId, rnvCantidad) SELECT 900, rfvRenglonFacVentaId, prdProductoId, 1 "
+                                                 "FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId IN (5001, 5002) "
+                                                 "ORDER BY rfvRenglonFacVentaId DESC"));
+        } catch (const DbError& e) {
+            perdio = e.number();
+        }
+    });
+    enCurso(QStringLiteral("INSERT INTO vel_renglonnotacredito (ncvNotaCreditoId, rfvRenglonFacVentaId, prdProductoId, rnvCantidad)"));
+    // The note goes on, waits for the auto-increment lock and closes the cycle: it is the victim.
+    tercero.executeStatement(QStringLiteral("COMMIT"));
+    lineas.join();
+    QThread::msleep(200);
+    otro.executeStatement(QStringLiteral("ROLLBACK"));
+    nota.join();
+    ASSERT_EQ(perdio, 0) << "the other session lost the deadlock: the note was not its victim";
+    EXPECT_GT(r, 0) << "the deadlock answered " << r;
+    EXPECT_GT(conflictRetries(), antes);
+    EXPECT_EQ(notas(), 2);  // this one and the fixture's header 900
+    EXPECT_EQ(stock(10), 5);
 }
 
 TEST_F(NotaCredito, ReportsOpenForAStoredNote)

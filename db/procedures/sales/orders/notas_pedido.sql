@@ -203,7 +203,7 @@ proc: BEGIN
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vId INT;
   DECLARE vRes INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     IF vPropia THEN ROLLBACK; END IF;
@@ -251,7 +251,7 @@ CREATE OR REPLACE PROCEDURE updateVentaNotaPedido(IN intPedId INT, IN RenglonesX
 proc: BEGIN
   DECLARE vRes INT;
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -301,7 +301,7 @@ CREATE OR REPLACE PROCEDURE anularVentasNotaPedido(IN pOrdenId INT, IN Renglones
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vAnulada INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -345,7 +345,7 @@ CREATE OR REPLACE PROCEDURE getVentasEliminarNotasDePedidos(IN pOrdenId INT)
 proc: BEGIN
   DECLARE vExiste INT;
   DECLARE vBloqueo INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -411,7 +411,7 @@ END$$
 CREATE OR REPLACE PROCEDURE setNotaVentaSolicitarAutorizacion(IN pOrdenId INT, IN pMotivo VARCHAR(2000), IN pMotivoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT (fnSesionTieneMenu('mnVentasNotaPedidoImprimir') OR fnSesionTieneMenu('mnVentasNotaPedidoReImprimir')
           OR fnSesionTieneMenu('mnVentasNotaPedidoCargar') OR fnSesionTieneMenu('mnVentasNotaPedidoCargarMonedas')) THEN
@@ -571,7 +571,7 @@ CREATE OR REPLACE PROCEDURE addVentaInicial(IN pcliClienteId INT, IN pOrdenId IN
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnVentasNotaPedidoInicial') THEN
     SELECT -20 AS Resultado;
@@ -616,7 +616,7 @@ proc: BEGIN
   DECLARE vRes INT;
   DECLARE vLista INT;
   DECLARE vDesconocido VARCHAR(100);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -661,7 +661,7 @@ proc: BEGIN
   DECLARE vLista INT;
   DECLARE vVendedor INT;
   DECLARE vDesconocido VARCHAR(100);
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
     ROLLBACK;
@@ -730,7 +730,7 @@ CREATE OR REPLACE PROCEDURE updateVentasNotaVentaRengCostos(IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vCant INT DEFAULT 0;
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
   IF NOT fnSesionDecideRetenidos() THEN
     SELECT -20 AS Resultado;
