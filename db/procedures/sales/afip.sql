@@ -80,7 +80,7 @@ END$$
 CREATE OR REPLACE PROCEDURE unsetVentasDocEnviadoAfip(IN pId INT, IN pClase INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   IF NOT fnAfipSesionEmite() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
