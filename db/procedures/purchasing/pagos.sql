@@ -107,12 +107,13 @@ proc: BEGIN
   -- The header.
   SET @qvPagCodigo = IF(pEsPago, -1, -8);
   IF pEsPago THEN
-    CALL setNumeracionSiguiente('OP', 0, 0, vNumero);
+    -- Numbered at the end (see below): the series' row is held only while the save ends.
     INSERT INTO vel_pago (pagNro, pagFecha, proProveedorId, tpfTipoFacturaId, cajCajaId, pagTotal, pagAlicRet,
                           pagObservacion, sucSucursalId)
-      VALUES (vNumero, DATE(vFecha), pProveedorId, pTipoFacturaId, pCajaId, vTotal, IFNULL(pAlicRet, 0),
+      VALUES (NULL, DATE(vFecha), pProveedorId, pTipoFacturaId, pCajaId, vTotal, IFNULL(pAlicRet, 0),
               LEFT(NULLIF(pConcepto, ''), 500), vSuc);
-    SET vComp = CAST(vNumero AS CHAR);
+    DROP TEMPORARY TABLE IF EXISTS tmpPagMovs;
+    CREATE TEMPORARY TABLE tmpPagMovs (pmMov INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
   ELSE
     INSERT INTO vel_recibocompra (proProveedorId, rccFecha, tpfTipoFacturaId, cajCajaId, rccConcepto, rccMonto, sucSucursalId)
       VALUES (pProveedorId, DATE(vFecha), pTipoFacturaId, pCajaId, NULLIF(pConcepto, ''), vTotal, vSuc);
@@ -248,7 +249,7 @@ proc: BEGIN
   END IF;
 
   -- Payment lines, in the order sent: the cheque, the line, its movement.
-  SET vDesc = IF(pEsPago, CONCAT('Pago Nro ', vNumero), CONCAT('Recibo de compra ', vDocId));
+  SET vDesc = IF(pEsPago, 'Pago Nro ', CONCAT('Recibo de compra ', vDocId));
   SET vFin = 0;
   OPEN curLineas;
   lineas: LOOP
@@ -306,7 +307,6 @@ proc: BEGIN
                                    retBase, retAlicuota, retMonto)
         VALUES ('E', DATE(vFecha), (SELECT trtTipoRetencionId FROM vel_proveedores WHERE proProveedorId = pProveedorId),
                 vDocId, pProveedorId, vCertificado, vPagado, IFNULL(pAlicRet, 0), lMonto);
-      SET vNumero = CAST(vComp AS UNSIGNED);
     END IF;
     IF lImpacta = 1 AND lKind IN (0, 1, 3, 4, 5) THEN
       -- Money out: the paying box never below its balance; a bank account as its extraction does.
@@ -322,6 +322,7 @@ proc: BEGIN
          SET dpgDetallePagoId = IF(pEsPago, vLinea, NULL), drcDetalleRecCompraId = IF(pEsPago, NULL, vLinea),
              cheChequeId = vCheque, movMontoMoneda = IF(lKind = 4, lMontoMoneda, NULL)
        WHERE movMovimientosId = vMov;
+      IF pEsPago THEN INSERT INTO tmpPagMovs VALUES (vMov); END IF;
     END IF;
   END LOOP;
   CLOSE curLineas;
@@ -351,6 +352,16 @@ proc: BEGIN
   ELSEIF (SELECT IFNULL(SUM(drcMonto), 0) FROM vel_detallereccompra WHERE rccReciboCompraId = vDocId) <> vTotal THEN
     SET pResultado = -14;
     LEAVE proc;
+  END IF;
+  IF pEsPago THEN
+    -- The order's number last, just before the commit: ten payments at once queue on the series'
+    -- row only for these statements; the movements get it by their ids (no read of shared tables).
+    SET @qvPagCodigo = -1;
+    CALL setNumeracionSiguiente('OP', 0, 0, vNumero);
+    UPDATE vel_pago SET pagNro = vNumero WHERE pagPagoId = vDocId;
+    UPDATE vel_movimientos
+       SET movNroComprobante = CAST(vNumero AS CHAR), movDescripcion = CONCAT('Pago Nro ', vNumero)
+     WHERE movMovimientosId IN (SELECT pmMov FROM tmpPagMovs);
   END IF;
   SET pResultado = vDocId;
 END$$

@@ -118,6 +118,15 @@ TEST_F(Pagos, EveryKindOfLineWithWithholdingAndSurplusThenDeletedRestoresAll)
                           {id}).toString(),
               QStringLiteral("E|20|1200|1"));
     EXPECT_EQ(dec(QStringLiteral("SELECT rccMonto FROM vel_recibocompra WHERE pagPagoId = ?"), {id}), QStringLiteral("20.0000"));
+    // The order's number, taken as the save ends, is on the order and on each of its movements
+    // (the withholding's certificate number is taken before it and must not be mistaken for it).
+    const int nro = adminScalar(QStringLiteral("SELECT pagNro FROM vel_pago WHERE pagPagoId = ?"), {id}).toInt();
+    EXPECT_GT(nro, 0);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CONCAT(m.movNroComprobante, '|', m.movDescripcion)) "
+                                         "FROM vel_movimientos m JOIN vel_detallepago d ON d.dpgDetallePagoId = m.dpgDetallePagoId "
+                                         "WHERE d.pagPagoId = ?"),
+                          {id}).toString(),
+              QStringLiteral("%1|Pago Nro %1").arg(nro));
     EXPECT_EQ(dec(QStringLiteral("SELECT pagTotal FROM vel_pago WHERE pagPagoId = ?"), {id}), QStringLiteral("1220.0000"));
     EXPECT_EQ(saldo(world.caja, 1), efectivoAntes - cur("200"));
     EXPECT_EQ(saldo(world.caja, 2), cheAntes - cur("250"));
