@@ -242,7 +242,10 @@ TEST_F(Cobro, NumeroAutorizadoGuardaPuntoDeVentaYCobro)
     EXPECT_EQ(f.setNroFactura(fac, 26, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency()), -17);
     EXPECT_EQ(pagado(), Currency());
     messages->shown.clear();
-    ASSERT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency()), 1);
+    // The answer is the collection's id (1 only when it is the first the server ever stored).
+    const int cobro = f.setNroFactura(fac, 25, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency());
+    ASSERT_GE(cobro, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {cobro}).toInt(), 1);
     EXPECT_TRUE(messages->shown.empty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvtNroFactura, '|', pvtPuntoVentaId, '|', fvtCae) FROM vel_facturaventa "
                                     "WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
