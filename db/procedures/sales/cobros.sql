@@ -147,10 +147,12 @@ proc: BEGIN
   -- The header.
   SET @qvCobCodigo = IF(vEsCobro, -1, -8);
   IF vEsCobro THEN
-    CALL setNumeracionSiguiente('CO', 0, 0, vNumero);
+    -- Numbered at the end (see below): the series' row is held only while the save ends.
     INSERT INTO vel_cobro (cobNro, cobFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, cobMonto,
                            sucSucursalId)
-      VALUES (vNumero, DATE(vFecha), pcliClienteId, pcajCajaId, ptpfTipoFacturaId, vCentro, vTotal, vSuc);
+      VALUES (NULL, DATE(vFecha), pcliClienteId, pcajCajaId, ptpfTipoFacturaId, vCentro, vTotal, vSuc);
+    DROP TEMPORARY TABLE IF EXISTS tmpCobMovsNro;
+    CREATE TEMPORARY TABLE tmpCobMovsNro (cmMov INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
   ELSE
     INSERT INTO vel_recibo (recFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, recConcepto,
                             recMonto, sucSucursalId)
@@ -325,8 +327,8 @@ proc: BEGIN
       SET @qvCobCodigo = -5;
       CALL setMovimientoCaja(pcajCajaId, vCentro, lForma, IF(lKind = 4, lBanco, NULL), lMonto, 0, NULL,
                              ptpfTipoFacturaId, vFecha,
-                             IF(vEsCobro, CONCAT('Cobro Nro ', vNumero), CONCAT('Recibo ', vDocId)),
-                             IF(vEsCobro, CAST(vNumero AS CHAR), CAST(vDocId AS CHAR)), 1, 0, vMov);
+                             IF(vEsCobro, 'Cobro Nro ', CONCAT('Recibo ', vDocId)),
+                             IF(vEsCobro, NULL, CAST(vDocId AS CHAR)), 1, 0, vMov);
       IF vMov IS NULL OR vMov <= 0 THEN
         SET pResultado = -5;
         LEAVE proc;
@@ -337,6 +339,7 @@ proc: BEGIN
              tjcTarjetaId = IF(lKind = 6, COALESCE(NULLIF(lTarjeta, 0), NULLIF(lBanco, 0)), NULL),
              movMontoMoneda = IF(lKind = 4, lMontoMoneda, NULL)
        WHERE movMovimientosId = vMov;
+      IF vEsCobro THEN INSERT INTO tmpCobMovsNro VALUES (vMov); END IF;
     END IF;
   END LOOP;
   CLOSE curLineas;
@@ -364,6 +367,14 @@ proc: BEGIN
       SET pResultado = -14;
       LEAVE proc;
     END IF;
+    -- The collection's number last, just before the commit: collections at once queue on the
+    -- series' row only for these statements; the movements get it by their ids.
+    SET @qvCobCodigo = -1;
+    CALL setNumeracionSiguiente('CO', 0, 0, vNumero);
+    UPDATE vel_cobro SET cobNro = vNumero WHERE cobCobroId = vDocId;
+    UPDATE vel_movimientos
+       SET movNroComprobante = CAST(vNumero AS CHAR), movDescripcion = CONCAT('Cobro Nro ', vNumero)
+     WHERE movMovimientosId IN (SELECT cmMov FROM tmpCobMovsNro);
   ELSE
     IF (SELECT IFNULL(SUM(drvMonto), 0) FROM vel_detallerecibosventa WHERE recReciboId = vDocId) <> vTotal THEN
       SET pResultado = -14;

@@ -181,6 +181,21 @@ proc: BEGIN
     LEAVE proc;
   END IF;
 
+  IF pstrDoc = 'FV' AND pintcobra = 1 AND IFNULL(pRenglonesDetalleXML, '') NOT IN ('', '<ROOT></ROOT>') THEN
+    -- The collections' one recording routine, inside this transaction and before the series is
+    -- locked (the point of sale's row is then held only for the number's last statements): the
+    -- invoice's open instalments take the amount less the surplus, the surplus becomes a receipt.
+    CALL setVentasCobroRegistrar('CO', vCliente, vTipo, pCajaId, CURDATE(),
+           fnVentasCobroCuotasDocumento('FV', pintFacId,
+                                        CAST(pmonto AS DECIMAL(19,4)) - CAST(pMontoRecibo AS DECIMAL(19,4))),
+           fnVentasCobroReciboXml(CAST(pMontoRecibo AS DECIMAL(19,4))), pRenglonesDetalleXML, NULL, vRes);
+    IF vRes IS NULL OR vRes < 1 THEN
+      ROLLBACK;
+      -- Its -16 (box not the caller's) is this procedure's -19; -16 here means a number taken.
+      SELECT CASE WHEN vRes IS NULL OR vRes = 0 THEN -14 WHEN vRes = -16 THEN -19 ELSE vRes END AS Resultado;
+      LEAVE proc;
+    END IF;
+  END IF;
   -- The series under its lock, then the number's owner read past any snapshot.
   CALL setNumeracionUsado(pstrDoc, pptoVta, vTipo, vNro);
   IF pstrDoc = 'FV' THEN
@@ -213,20 +228,6 @@ proc: BEGIN
      WHERE ncvNotaCreditoId = pintFacId;
   END IF;
 
-  IF pstrDoc = 'FV' AND pintcobra = 1 AND IFNULL(pRenglonesDetalleXML, '') NOT IN ('', '<ROOT></ROOT>') THEN
-    -- The collections' one recording routine, inside this transaction: the invoice's open
-    -- instalments take the amount less the surplus, the surplus becomes a receipt.
-    CALL setVentasCobroRegistrar('CO', vCliente, vTipo, pCajaId, CURDATE(),
-           fnVentasCobroCuotasDocumento('FV', pintFacId,
-                                        CAST(pmonto AS DECIMAL(19,4)) - CAST(pMontoRecibo AS DECIMAL(19,4))),
-           fnVentasCobroReciboXml(CAST(pMontoRecibo AS DECIMAL(19,4))), pRenglonesDetalleXML, NULL, vRes);
-    IF vRes IS NULL OR vRes < 1 THEN
-      ROLLBACK;
-      -- Its -16 (box not the caller's) is this procedure's -19; -16 here means a number taken.
-      SELECT CASE WHEN vRes IS NULL OR vRes = 0 THEN -14 WHEN vRes = -16 THEN -19 ELSE vRes END AS Resultado;
-      LEAVE proc;
-    END IF;
-  END IF;
   COMMIT;
   SELECT vRes AS Resultado;
 END$$

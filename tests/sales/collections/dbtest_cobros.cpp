@@ -256,7 +256,14 @@ TEST_F(Cobros, CashChequeCreditNoteAndReceiptPayThreeInstalmentsAndDeletionGives
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cheques c JOIN vel_detallecobro d ON d.cheChequeId = c.cheChequeId "
                                          "WHERE d.cobCobroId = ? AND c.cheEnCartera = 1 AND c.cajCajaId = ? AND c.cheMonto = 100"),
                           {id, world.caja}).toInt(), 1);
-    EXPECT_GT(adminScalar(QStringLiteral("SELECT cobNro FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt(), 0);
+    const int nro = adminScalar(QStringLiteral("SELECT cobNro FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt();
+    EXPECT_GT(nro, 0);
+    // The number, taken as the save ends, is on each of the collection's movements too.
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT CONCAT(m.movNroComprobante, '|', m.movDescripcion)) "
+                                         "FROM vel_movimientos m JOIN vel_detallecobro d ON d.dtcDetalleCobroId = m.dtcDetalleCobroId "
+                                         "WHERE d.cobCobroId = ?"),
+                          {id}).toString(),
+              QStringLiteral("%1|Cobro Nro %1").arg(nro));
     EXPECT_EQ(obj->checkVerificarCorbro(id), 0);
 
     // Shown again for deletion.
