@@ -33,8 +33,6 @@ Currency amount(const QLineEdit* t)
 
 QString twoDecimals(Currency c) { return formatNumber(c, 2, true); }
 QString plain(Currency c) { return CStr(QVariant::fromValue(c)); }
-// Two decimals, halves away from zero, with the thousands points.
-QString twoDecimals(double x) { return formatNumber(roundAmount(x, 2), 2, true); }
 
 // Gives the focus back to a box once the focus change that left it has finished.
 void volverA(QLineEdit* t)
@@ -43,6 +41,8 @@ void volverA(QLineEdit* t)
 }
 
 const QString kDescuentoMaximo = QStringLiteral("El descuento no puede superar el 100%");
+const QString kSubtotalCeroDescuento = QStringLiteral("El subtotal de la factura es 0: no se puede calcular el descuento");
+const QString kSubtotalCeroRecargo = QStringLiteral("El subtotal de la factura es 0: no se puede calcular el recargo");
 
 } // namespace
 
@@ -679,35 +679,36 @@ void frmCompraCargarFactura::descuentoDesdePorcentaje()
         volverA(ui->txtDto);
         return;
     }
-    ui->txtDtoImporte->setText(twoDecimals(amount(ui->fcoMonto).toDouble() * pct / 100.0));
+    ui->txtDtoImporte->setText(twoDecimals(roundAmount(amount(ui->fcoMonto) * Currency::fromDouble(pct) / Currency(100), 2)));
 }
 
 void frmCompraCargarFactura::descuentoDesdeImporte()
 {
-    double imp = 0;
-    if (!parseNumber(ui->txtDtoImporte->text().trimmed(), &imp)) ui->txtDtoImporte->setText(QStringLiteral("0"));
-    const double s = amount(ui->fcoMonto).toDouble();
+    double tecleado = 0;
+    if (!parseNumber(ui->txtDtoImporte->text().trimmed(), &tecleado)) ui->txtDtoImporte->setText(QStringLiteral("0"));
+    const Currency imp = Currency::fromDouble(tecleado);
+    const Currency s = amount(ui->fcoMonto);
     auto rechazar = [this](const QString& msg) {
         MsgBox(msg, vbCritical);
         for (QLineEdit* t : {ui->txtDto, ui->txtDtoImporte, ui->txtSubTotalRealDto}) t->setText(QStringLiteral("0"));
     };
-    if (imp == 0) {
-        ui->txtDto->setText(twoDecimals(0.0));
+    if (imp == Currency()) {
+        ui->txtDto->setText(twoDecimals(Currency()));
         return;
     }
     // A percentage needs a subtotal to be taken from, and may not reach the whole of it.
-    if (s == 0) {
-        rechazar(QStringLiteral("El subtotal de la factura es 0: no se puede calcular el descuento"));
+    if (s == Currency()) {
+        rechazar(kSubtotalCeroDescuento);
         volverA(ui->txtDtoImporte);
         return;
     }
-    const double pct = roundAmount(imp * 100.0 / s, 2);
-    if (pct >= 100) {
+    const Currency pct = roundAmount(imp * Currency(100) / s, 2);
+    if (pct >= Currency(100)) {
         rechazar(kDescuentoMaximo);
         volverA(ui->txtDtoImporte);
         return;
     }
-    ui->txtDto->setText(formatNumber(pct, 2, true));
+    ui->txtDto->setText(twoDecimals(pct));
 }
 
 void frmCompraCargarFactura::descuentoDesdeSubTotalReal()
@@ -718,14 +719,14 @@ void frmCompraCargarFactura::descuentoDesdeSubTotalReal()
         ui->txtSubTotalRealDto->setText(QStringLiteral("0"));
         return;
     }
-    const double s = amount(ui->fcoMonto).toDouble();
-    if (s == 0) {
-        MsgBox(QStringLiteral("El subtotal de la factura es 0: no se puede calcular el descuento"), vbCritical);
+    const Currency s = amount(ui->fcoMonto);
+    if (s == Currency()) {
+        MsgBox(kSubtotalCeroDescuento, vbCritical);
         ui->txtSubTotalRealDto->setText(QStringLiteral("0"));
         volverA(ui->txtSubTotalRealDto);
         return;
     }
-    ui->txtDtoImporte->setText(twoDecimals(s - real));
+    ui->txtDtoImporte->setText(twoDecimals(roundAmount(s - Currency::fromDouble(real), 2)));
     descuentoDesdeImporte();
 }
 
@@ -736,14 +737,14 @@ void frmCompraCargarFactura::recargoDesdeSubTotalReal()
         ui->txtSubTotalReal->setText(QStringLiteral("0"));
         return;
     }
-    const double s = amount(ui->fcoMonto).toDouble();
-    if (s == 0) {
-        MsgBox(QStringLiteral("El subtotal de la factura es 0: no se puede calcular el recargo"), vbCritical);
+    const Currency s = amount(ui->fcoMonto);
+    if (s == Currency()) {
+        MsgBox(kSubtotalCeroRecargo, vbCritical);
         ui->txtSubTotalReal->setText(QStringLiteral("0"));
         volverA(ui->txtSubTotalReal);
         return;
     }
-    ui->txtRec->setText(twoDecimals(roundAmount(Currency::fromDouble(real - s), 2)));
+    ui->txtRec->setText(twoDecimals(roundAmount(Currency::fromDouble(real) - s, 2)));
 }
 
 void frmCompraCargarFactura::agregarRecargo()
