@@ -1,7 +1,9 @@
 // The collection taken at issue through the dialog's payment panel and stored with the number in
 // one server call: the add-line checks and caps, the completeness rule, and the money tables.
 #include "IssuingFixture.h"
+#include "core/Error.h"
 #include "core/Numbers.h"
+#include "core/modConect.h"
 #include "sales/collections/clsAppVentasCobros.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/issuing/frmVentasSetNroFactura.h"
@@ -10,9 +12,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
+#include <pwd.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace qv;
 using issuingtest::IssuingFixture;
+using qvtest::TestDb;
 
 namespace {
 
@@ -268,4 +275,80 @@ TEST_F(Cobro, NumeroAutorizadoGuardaPuntoDeVentaYCobro)
          {otra});
     EXPECT_EQ(f.setNroFactura(otra, 7, QStringLiteral("FV"), kPreUser, 1, 70, efectivo("500"), Currency(500), Currency()), 1);
     EXPECT_EQ(importe(scalar(QStringLiteral("SELECT cuvPagado FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {otra})), Currency());
+}
+
+// Ten workstations at once met this: a collection at issue that loses a deadlock while waiting for
+// the paid-instalments table's auto-increment lock (the server answers 1467) is a conflict the
+// data layer runs again, not a refusal "se modificó el importe a cobrar" (-2).
+TEST_F(Cobro, UnInterbloqueoEnElAutoincrementoDeLasCuotasSeRepite)
+{
+    const int otroCli = cliente(0);
+    const int antes = factura(otroCli, 1);
+    preparar(5000, 1000);
+    auto abrirComo = [](Connection& c, bool administrador) {
+        ConnectionSettingsType s = ConnectionSettings();
+        if (administrador) {
+            s = ConnectionSettingsType();
+            s.server = TestDb::socket();
+            s.user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+            s.database = TestDb::database();
+        }
+        c.open(s);
+    };
+    Connection puesto, otro, tercero;
+    abrirComo(puesto, false);
+    abrirComo(otro, true);
+    abrirComo(tercero, true);
+    clsAppVentasCobros cobro;
+    cobro.IniciaGrillaDetalle(nullptr);
+    cobro.addDetalleCobro(1, Currency(1000), 0, QString(), QString(), {}, {}, QString(), 0, QString(), QString(), 0, QString(), 0);
+    const QVariantList args{fac, 31.0, QStringLiteral("FV"), int(kPreUser), 1, 70, cobro.getXMLDetalles(),
+                            QStringLiteral("1000"), QStringLiteral("0")};
+    auto enCurso = [](const QString& inicio) {
+        for (int i = 0; i < 1000 && scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist WHERE info LIKE ?"),
+                                           {inicio + QLatin1Char('%')}).toInt() == 0; ++i)
+            QThread::msleep(20);
+        QThread::msleep(100);
+    };
+
+    // A third session holds the customer: the save stops at the collection's header, its invoice
+    // already locked.
+    tercero.executeStatement(QStringLiteral("START TRANSACTION"));
+    tercero.query(QStringLiteral("SELECT cliClienteId FROM vel_clientes WHERE cliClienteId = ? FOR UPDATE"), {cli});
+    const long long reintentos = conflictRetries();
+    int r = 0;
+    std::thread guardar([&] { r = puesto.callRecordset(QStringLiteral("setVentasNroFactura"), args).at(0, 0).toInt(); });
+    enCurso(QStringLiteral("INSERT INTO vel_cobro (cobNro"));
+    // Another session with much written (the deadlock's survivor) inserts paid instalments in bulk
+    // and waits on that invoice, holding the table's auto-increment lock.
+    otro.executeStatement(QStringLiteral("START TRANSACTION"));
+    otro.executeStatement(QStringLiteral("INSERT INTO vel_cobro (cobFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, "
+                                         "cobMonto, sucSucursalId) WITH RECURSIVE s (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s "
+                                         "WHERE n < 300) SELECT CURDATE(), %1, 70, 1, 1, 1, 1 FROM s").arg(otroCli));
+    const int suCobro = otro.query(QStringLiteral("SELECT MAX(cobCobroId) FROM vel_cobro WHERE cliClienteId = ?"), {otroCli})
+                            .at(0, 0).toInt();
+    int perdio = 0;
+    std::thread cuotas([&] {
+        try {
+            otro.executeStatement(QStringLiteral("INSERT INTO vel_cobrofactura (cobCobroId, cfaTipo, fvtFacturaVentaId, cfaMonto) "
+                                                 "SELECT %1, 'FV', fvtFacturaVentaId, 1 FROM vel_facturaventa "
+                                                 "WHERE fvtFacturaVentaId IN (%2, %3) ORDER BY fvtFacturaVentaId")
+                                      .arg(suCobro).arg(antes).arg(fac));
+        } catch (const DbError& e) {
+            perdio = e.number();
+        }
+    });
+    enCurso(QStringLiteral("INSERT INTO vel_cobrofactura (cobCobroId, cfaTipo, fvtFacturaVentaId, cfaMonto)"));
+    // The save goes on, waits for the auto-increment lock and closes the cycle: it is the victim.
+    tercero.executeStatement(QStringLiteral("COMMIT"));
+    cuotas.join();
+    for (int i = 0; i < 500 && conflictRetries() == reintentos; ++i) QThread::msleep(20);
+    otro.executeStatement(QStringLiteral("ROLLBACK"));
+    guardar.join();
+    ASSERT_EQ(perdio, 0) << "the other session lost the deadlock: the save was not its victim";
+    EXPECT_GT(conflictRetries(), reintentos);
+    EXPECT_GE(r, 1) << "the deadlock answered " << r;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 1);
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT cuvPagado FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {fac})), Currency(1000));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 31);
 }
