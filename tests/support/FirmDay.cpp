@@ -517,6 +517,12 @@ int firmDayWorkstationMain(int puesto)
         SessionSettings().CANT_DECIMALES = 2;
         SessionSettings().MinimumProfit = Currency();
         SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+        // Logged in: wait at the start line for the other workstations, so that their work runs
+        // at once and not against the program's start-up in the others.
+        std::printf("PUESTO_LISTO\n");
+        std::fflush(stdout);
+        char linea[16];
+        (void)std::fgets(linea, sizeof linea, stdin);
         if (const int previo = qEnvironmentVariableIntValue("QV_DIA_PREVIO"); previo > 0) {
             const FirmDayRun antes = runFirmDay(puesto + previo);
             if (!antes.error.isEmpty()) throw std::runtime_error(("día previo: " + antes.error).toStdString());
@@ -572,6 +578,23 @@ FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args, bool diaPrevi
         p->start(QCoreApplication::applicationFilePath(), args);
         procesos.push_back(std::move(p));
     }
+    // Every workstation logged in (or finished early with its failure) before any starts its day.
+    std::vector<QByteArray> salidas(procesos.size());
+    for (size_t i = 0; i < procesos.size(); ++i) {
+        QProcess& p = *procesos[i];
+        QElapsedTimer espera;
+        espera.start();
+        while (!salidas[i].contains("PUESTO_LISTO") && p.state() != QProcess::NotRunning && espera.elapsed() < 300000) {
+            p.waitForReadyRead(100);
+            salidas[i] += p.readAllStandardOutput();
+        }
+    }
+    for (auto& p : procesos) {
+        p->write("\n");
+        p->waitForBytesWritten(1000);  // now, not when the parent next waits on this process
+        p->closeWriteChannel();
+    }
+    t.restart();
     std::vector<double> ms;
     std::vector<std::vector<double>> porPaso(size_t(firmDaySteps().size()));
     for (int i = 0; i < n; ++i) {
@@ -583,7 +606,7 @@ FirmDayLoad runFirmDayWorkstations(int n, const QStringList& args, bool diaPrevi
             continue;
         }
         bool visto = false;
-        for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        for (const QString& l : QString::fromUtf8(salidas[size_t(i)] + p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
             if (!l.startsWith(QStringLiteral("PUESTO_DIA "))) continue;
             visto = true;
             const QStringList c = l.split(QLatin1Char(' '));
