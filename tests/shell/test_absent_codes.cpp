@@ -25,10 +25,7 @@ using qvtest::TestDb;
 
 namespace {
 
-// Subjects of the modules still being built elsewhere.
 constexpr const char* PAYMENTS = "supplier payments and receipts";
-constexpr const char* NOTES = "purchase credit and debit notes";
-constexpr const char* SUPERVISION = "overdue-debt cases and pending ordered products";
 
 // The menu codes that open no window on purpose, each with its module's subject: the
 // single-document payment window is built and tested but not registered, since its save stores
@@ -38,9 +35,9 @@ const QHash<QString, const char*> kAwaitingCodes = {
     {QStringLiteral("mnComprasCargarPago"), PAYMENTS}, // frmCompraCargarPago
 };
 
-// Menu codes whose window is registered but whose printout's definition comes with a module still
-// being built: the missing-report message is tolerated for them, and only for them; the test
-// fails once the message no longer shows, so this list only shrinks too.
+// Menu codes whose window is registered but whose printout's definition is not shipped (none
+// today): the missing-report message is tolerated for them, and only for them; the test fails
+// once the message no longer shows, so this list only shrinks.
 const QHash<QString, const char*> kAwaitingPrintouts = {};
 const QString kMissingReport = QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación");
 
