@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QSet>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -70,6 +71,25 @@ qvtest::SalesLoadSetup loadSetup()
 // The login's data on the server the tests run against (node 1 or the single one): the point of
 // sale with its numbering cleared, product 1's price, enough stock for every save.
 void prepararDatos(qv::Connection& admin) { qvtest::prepareSalesLoad(admin, loadSetup(), 1); }
+
+// The same through node 1, then every other node caught up with it: an account and its grant are
+// applied on the others a moment after node 1 answers, and a workstation may log in there at once.
+void prepararDatosEnElCluster()
+{
+    prepararDatos(TestDb::admin());
+    for (int i = 2; i <= 3; ++i) {
+        auto c = adminOn(nodeSocket(i));
+        c->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        int concedidos = 0;
+        for (int k = 0; k < 100 && concedidos == 0; ++k) {
+            qv::Recordset rs = c->query(QStringLiteral("SELECT COUNT(*) FROM mysql.db WHERE User = ? AND Db = ?"),
+                                        {loadSetup().loginPrefix + QLatin1Char('1'), TestDb::database()});
+            concedidos = rs.RecordCount() ? rs.at(0, 0).toInt() : 0;
+            if (concedidos == 0) QThread::msleep(50);
+        }
+        ASSERT_EQ(concedidos, 1) << "el nodo " << i << " no recibió la cuenta de la prueba";
+    }
+}
 
 // A workstation: the test login's session on one server.
 std::unique_ptr<qv::Connection> workstationOn(const QString& socket)
@@ -130,7 +150,7 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_FALSE(clusterDir().isEmpty()) << "QV_CLUSTER_DIR is not set: run the tests through ctest";
-        prepararDatos(TestDb::admin());
+        prepararDatosEnElCluster();
         factura = qvtest::salesLoadInvoice(loadSetup(), nodeSocket(1));
     }
     static qvtest::SalesLoadInvoice factura;
@@ -175,7 +195,7 @@ TEST_F(Galera, UnUsuarioCreadoEnUnNodoEntraEnOtro)
 
 TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
 {
-    prepararDatos(TestDb::admin());
+    prepararDatosEnElCluster();
     const long long antes = qv::conflictRetries();
     std::atomic<int> stored{0};
     Workstation a{nodeSocket(1), 100, &factura, &stored, {}};
@@ -226,7 +246,7 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
 
 TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
 {
-    prepararDatos(TestDb::admin());
+    prepararDatosEnElCluster();
     std::atomic<int> stored{0};
     Workstation a{nodeSocket(1), 150, &factura, &stored, {}};
     Workstation b{nodeSocket(2), 150, &factura, &stored, {}};
