@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <stdexcept>
 #include <unistd.h>
 #include <pwd.h>
@@ -29,14 +30,25 @@ QString TestDb::socket()
 qv::Connection& TestDb::admin()
 {
     static qv::Connection c;
-    if (!c.isOpen()) {
-        qv::ConnectionSettingsType s;
-        s.server = socket();
-        s.user = osUser();
-        s.database = database();
-        c.open(s);
-    }
+    if (!c.isOpen()) openAdmin(c);
     return c;
+}
+
+void TestDb::openAdmin(qv::Connection& c)
+{
+    qv::ConnectionSettingsType s;
+    s.server = socket();
+    s.user = osUser();
+    s.database = database();
+    c.open(s);
+}
+
+void TestDb::waitForStatement(const QString& inicio)
+{
+    for (int i = 0; i < 1000 && scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist WHERE info LIKE ?"),
+                                       {inicio + QLatin1Char('%')}).toInt() == 0; ++i)
+        QThread::msleep(20);
+    QThread::msleep(100);
 }
 
 void TestDb::reset()

@@ -14,6 +14,11 @@ public:
     static QString database() { return QStringLiteral("qv_test"); }
     // An administrator connection to qv_test (the OS user over the socket), kept for the run.
     static qv::Connection& admin();
+    // Opens c as a further administrator session (a second holder of locks in conflict tests).
+    static void openAdmin(qv::Connection& c);
+    // Waits (at most 20 s) until some session runs a statement that starts with `inicio`, then a
+    // moment more for it to reach its lock wait.
+    static void waitForStatement(const QString& inicio);
     // Back to the seed rows; drops the accounts tests made. Call at the start of each suite.
     static void reset();
     // Creates an application user with a database account, as the user administration does:

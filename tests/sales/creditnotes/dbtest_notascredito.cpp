@@ -19,9 +19,7 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -531,21 +529,9 @@ protected:
         TestDb::setConnectionSettings(QStringLiteral("qvt_nc"), QStringLiteral("clave"));
         puesto.open(ConnectionSettings());
         puesto.executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
-        ConnectionSettingsType a;
-        a.server = TestDb::socket();
-        a.user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-        a.database = TestDb::database();
-        otro.open(a);
+        TestDb::openAdmin(otro);
     }
     int guardar() { return puesto.callRecordset(QStringLiteral("addVentaNotaCredito"), args).at(0, 0).toInt(); }
-    // Waits (at most 20 s) until another session runs a statement that starts with `inicio`.
-    static void enCurso(const QString& inicio)
-    {
-        for (int i = 0; i < 1000 && scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist WHERE info LIKE ?"),
-                                           {inicio + QLatin1Char('%')}).toInt() == 0; ++i)
-            QThread::msleep(20);
-        QThread::msleep(100);
-    }
 
     QVariantList args;
     Connection puesto, otro;
@@ -581,11 +567,7 @@ TEST_F(NotaCreditoConflicto, ADeadlockOnTheLinesAutoIncrementLockIsRunAgain)
 {
     puesto.executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 30"));
     Connection tercero;
-    ConnectionSettingsType a;
-    a.server = TestDb::socket();
-    a.user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-    a.database = TestDb::database();
-    tercero.open(a);
+    TestDb::openAdmin(tercero);
     exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvNotaCreditoId, ncvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId) "
                         "VALUES (900, CURDATE(), 3, 1, 1)"));
     // A third session holds the customer's row, so the note stops at its header, its invoice line
@@ -601,7 +583,7 @@ TEST_F(NotaCreditoConflicto, ADeadlockOnTheLinesAutoIncrementLockIsRunAgain)
     const long long antes = conflictRetries();
     int r = 0;
     std::thread nota([&] { r = guardar(); });
-    enCurso(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, ncvVendedorId"));
+    TestDb::waitForStatement(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, ncvVendedorId"));
     int perdio = 0;
     std::thread lineas([&] {
         try {
@@ -613,7 +595,7 @@ TEST_F(NotaCreditoConflicto, ADeadlockOnTheLinesAutoIncrementLockIsRunAgain)
             perdio = e.number();
         }
     });
-    enCurso(QStringLiteral("INSERT INTO vel_renglonnotacredito (ncvNotaCreditoId, rfvRenglonFacVentaId, prdProductoId, rnvCantidad)"));
+    TestDb::waitForStatement(QStringLiteral("INSERT INTO vel_renglonnotacredito (ncvNotaCreditoId, rfvRenglonFacVentaId, prdProductoId, rnvCantidad)"));
     // The note goes on, waits for the auto-increment lock and closes the cycle: it is the victim.
     tercero.executeStatement(QStringLiteral("COMMIT"));
     lineas.join();

@@ -13,9 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
-#include <pwd.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace qv;
 using issuingtest::IssuingFixture;
@@ -285,31 +283,15 @@ TEST_F(Cobro, UnInterbloqueoEnElAutoincrementoDeLasCuotasSeRepite)
     const int otroCli = cliente(0);
     const int antes = factura(otroCli, 1);
     preparar(5000, 1000);
-    auto abrirComo = [](Connection& c, bool administrador) {
-        ConnectionSettingsType s = ConnectionSettings();
-        if (administrador) {
-            s = ConnectionSettingsType();
-            s.server = TestDb::socket();
-            s.user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-            s.database = TestDb::database();
-        }
-        c.open(s);
-    };
     Connection puesto, otro, tercero;
-    abrirComo(puesto, false);
-    abrirComo(otro, true);
-    abrirComo(tercero, true);
+    puesto.open(ConnectionSettings());
+    TestDb::openAdmin(otro);
+    TestDb::openAdmin(tercero);
     clsAppVentasCobros cobro;
     cobro.IniciaGrillaDetalle(nullptr);
     cobro.addDetalleCobro(1, Currency(1000), 0, QString(), QString(), {}, {}, QString(), 0, QString(), QString(), 0, QString(), 0);
     const QVariantList args{fac, 31.0, QStringLiteral("FV"), int(kPreUser), 1, 70, cobro.getXMLDetalles(),
                             QStringLiteral("1000"), QStringLiteral("0")};
-    auto enCurso = [](const QString& inicio) {
-        for (int i = 0; i < 1000 && scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist WHERE info LIKE ?"),
-                                           {inicio + QLatin1Char('%')}).toInt() == 0; ++i)
-            QThread::msleep(20);
-        QThread::msleep(100);
-    };
 
     // A third session holds the customer: the save stops at the collection's header, its invoice
     // already locked.
@@ -318,7 +300,7 @@ TEST_F(Cobro, UnInterbloqueoEnElAutoincrementoDeLasCuotasSeRepite)
     const long long reintentos = conflictRetries();
     int r = 0;
     std::thread guardar([&] { r = puesto.callRecordset(QStringLiteral("setVentasNroFactura"), args).at(0, 0).toInt(); });
-    enCurso(QStringLiteral("INSERT INTO vel_cobro (cobNro"));
+    TestDb::waitForStatement(QStringLiteral("INSERT INTO vel_cobro (cobNro"));
     // Another session with much written (the deadlock's survivor) inserts paid instalments in bulk
     // and waits on that invoice, holding the table's auto-increment lock.
     otro.executeStatement(QStringLiteral("START TRANSACTION"));
@@ -338,7 +320,7 @@ TEST_F(Cobro, UnInterbloqueoEnElAutoincrementoDeLasCuotasSeRepite)
             perdio = e.number();
         }
     });
-    enCurso(QStringLiteral("INSERT INTO vel_cobrofactura (cobCobroId, cfaTipo, fvtFacturaVentaId, cfaMonto)"));
+    TestDb::waitForStatement(QStringLiteral("INSERT INTO vel_cobrofactura (cobCobroId, cfaTipo, fvtFacturaVentaId, cfaMonto)"));
     // The save goes on, waits for the auto-increment lock and closes the cycle: it is the victim.
     tercero.executeStatement(QStringLiteral("COMMIT"));
     cuotas.join();
