@@ -257,6 +257,9 @@ BEGIN
   DECLARE vJson LONGTEXT;
   DECLARE vImp MEDIUMTEXT;
   DECLARE vMensaje VARCHAR(300);
+  -- The forms fnXmlEntero and fnXmlDecimal accept, checked here for every line at once.
+  DECLARE vEntero VARCHAR(20) DEFAULT '^[-+]?[0-9]+$';
+  DECLARE vDecimal VARCHAR(60) DEFAULT '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$';
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacLineaTexto (
     xfNro INT NOT NULL PRIMARY KEY,
     ltProducto VARCHAR(200) NULL,
@@ -334,29 +337,29 @@ BEGIN
   END IF;
   -- The first line with a value that is not a number, then any line without its product.
   SET vMensaje = NULL;
-  SELECT CASE WHEN ltProducto NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en ProductoID: ', LEFT(ltProducto, 60))
-              WHEN ltNotaPedido NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en idRegNotaPedido: ', LEFT(ltNotaPedido, 60))
-              WHEN ltRemito NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en prrvRenglonRemVentaId: ', LEFT(ltRemito, 60))
-              WHEN ltSinEntrega NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en SinEntrega: ', LEFT(ltSinEntrega, 60))
-              WHEN ltCantidad NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Cantidad: ', LEFT(ltCantidad, 60))
-              WHEN ltPrecio NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Precio: ', LEFT(ltPrecio, 60))
-              WHEN ltDto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Dto: ', LEFT(ltDto, 60))
-              WHEN ltBon NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Bon: ', LEFT(ltBon, 60))
-              WHEN ltPrecioDto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en PrecioUConDto: ', LEFT(ltPrecioDto, 60))
-              WHEN ltPrecioImp NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en PrecioUConImp: ', LEFT(ltPrecioImp, 60))
-              WHEN ltPrecioSinIva NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en rfvPrecioSinIva: ', LEFT(ltPrecioSinIva, 60))
-              WHEN ltComision NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Comision: ', LEFT(ltComision, 60))
-              WHEN ltSubTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en SubTotal: ', LEFT(ltSubTotal, 60))
-              WHEN ltTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Total: ', LEFT(ltTotal, 60))
+  SELECT CASE WHEN ltProducto NOT REGEXP vEntero THEN CONCAT('Valor entero inválido en ProductoID: ', LEFT(ltProducto, 60))
+              WHEN ltNotaPedido NOT REGEXP vEntero THEN CONCAT('Valor entero inválido en idRegNotaPedido: ', LEFT(ltNotaPedido, 60))
+              WHEN ltRemito NOT REGEXP vEntero THEN CONCAT('Valor entero inválido en prrvRenglonRemVentaId: ', LEFT(ltRemito, 60))
+              WHEN ltSinEntrega NOT REGEXP vEntero THEN CONCAT('Valor entero inválido en SinEntrega: ', LEFT(ltSinEntrega, 60))
+              WHEN ltCantidad NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Cantidad: ', LEFT(ltCantidad, 60))
+              WHEN ltPrecio NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Precio: ', LEFT(ltPrecio, 60))
+              WHEN ltDto NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Dto: ', LEFT(ltDto, 60))
+              WHEN ltBon NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Bon: ', LEFT(ltBon, 60))
+              WHEN ltPrecioDto NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en PrecioUConDto: ', LEFT(ltPrecioDto, 60))
+              WHEN ltPrecioImp NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en PrecioUConImp: ', LEFT(ltPrecioImp, 60))
+              WHEN ltPrecioSinIva NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en rfvPrecioSinIva: ', LEFT(ltPrecioSinIva, 60))
+              WHEN ltComision NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Comision: ', LEFT(ltComision, 60))
+              WHEN ltSubTotal NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en SubTotal: ', LEFT(ltSubTotal, 60))
+              WHEN ltTotal NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Total: ', LEFT(ltTotal, 60))
          END INTO vMensaje
     FROM tmpFacLineaTexto
-   WHERE ltProducto NOT REGEXP '^[-+]?[0-9]+$' OR ltCantidad NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
-      OR ltNotaPedido NOT REGEXP '^[-+]?[0-9]+$' OR ltRemito NOT REGEXP '^[-+]?[0-9]+$'
-      OR ltSinEntrega NOT REGEXP '^[-+]?[0-9]+$' OR ltPrecio NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
-      OR ltDto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR ltBon NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
-      OR ltPrecioDto NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR ltPrecioImp NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
-      OR ltPrecioSinIva NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR ltComision NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
-      OR ltSubTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR ltTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+   WHERE ltProducto NOT REGEXP vEntero OR ltCantidad NOT REGEXP vDecimal
+      OR ltNotaPedido NOT REGEXP vEntero OR ltRemito NOT REGEXP vEntero
+      OR ltSinEntrega NOT REGEXP vEntero OR ltPrecio NOT REGEXP vDecimal
+      OR ltDto NOT REGEXP vDecimal OR ltBon NOT REGEXP vDecimal
+      OR ltPrecioDto NOT REGEXP vDecimal OR ltPrecioImp NOT REGEXP vDecimal
+      OR ltPrecioSinIva NOT REGEXP vDecimal OR ltComision NOT REGEXP vDecimal
+      OR ltSubTotal NOT REGEXP vDecimal OR ltTotal NOT REGEXP vDecimal
    ORDER BY xfNro LIMIT 1;
   IF vMensaje IS NOT NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
@@ -401,14 +404,14 @@ BEGIN
     END WHILE;
   END IF;
   SET vMensaje = NULL;
-  SELECT CASE WHEN itImpuesto NOT REGEXP '^[-+]?[0-9]+$' THEN CONCAT('Valor entero inválido en ImpID: ', LEFT(itImpuesto, 60))
-              WHEN itAlicuota NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Alic: ', LEFT(itAlicuota, 60))
-              WHEN itBase NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Base: ', LEFT(itBase, 60))
-              WHEN itTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' THEN CONCAT('Valor numérico inválido en Total: ', LEFT(itTotal, 60))
+  SELECT CASE WHEN itImpuesto NOT REGEXP vEntero THEN CONCAT('Valor entero inválido en ImpID: ', LEFT(itImpuesto, 60))
+              WHEN itAlicuota NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Alic: ', LEFT(itAlicuota, 60))
+              WHEN itBase NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Base: ', LEFT(itBase, 60))
+              WHEN itTotal NOT REGEXP vDecimal THEN CONCAT('Valor numérico inválido en Total: ', LEFT(itTotal, 60))
          END INTO vMensaje
     FROM tmpFacLineaImpTexto
-   WHERE itImpuesto NOT REGEXP '^[-+]?[0-9]+$' OR itAlicuota NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
-      OR itBase NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$' OR itTotal NOT REGEXP '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$'
+   WHERE itImpuesto NOT REGEXP vEntero OR itAlicuota NOT REGEXP vDecimal
+      OR itBase NOT REGEXP vDecimal OR itTotal NOT REGEXP vDecimal
    ORDER BY flOrden, fiNro LIMIT 1;
   IF vMensaje IS NOT NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = vMensaje;
