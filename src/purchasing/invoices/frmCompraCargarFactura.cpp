@@ -784,10 +784,16 @@ void frmCompraCargarFactura::agregarOtroImpuesto()
 
 void frmCompraCargarFactura::generarVencimientos()
 {
+    // Without a supplier the list is built all the same (no days to due date); saving then
+    // asks for the supplier.
     const int prov = MainFunctions().GetCboValor(ui->proProveedorId);
     QDate fecha;
-    if (prov == 0 || !parseDate(ui->fcoFecha->text(), &fecha)) return;
-    const int dias = m_proveedores->getProveedorCantDiasFactura(prov);
+    if (!parseDate(ui->fcoFecha->text(), &fecha)) {
+        MsgBox(QStringLiteral("Ingrese una fecha válida"), vbInformation);
+        ui->fcoFecha->setFocus();
+        return;
+    }
+    const int dias = prov == 0 ? 0 : m_proveedores->getProveedorCantDiasFactura(prov);
     ui->txtTotalTotal->setText(ui->fcoTotal->text());
     m_factura->setListVtoFacturas(amount(ui->txtTotalTotal), ui->lstCuotas, fecha, dias);
     ui->frmOtrosDatos->setVisible(true);

@@ -136,3 +136,30 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
               QStringLiteral("1 279.3300"));
     EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->isEnabled());  // ready for the next invoice
 }
+
+// "Guardar" opens the closing frame even before a supplier is chosen (one instalment, no days to
+// due date); saving then asks for the supplier and stores nothing. An invoice date that is not a
+// date opens nothing and says so.
+TEST_F(ComprasCargarFactura, ClosingFrameWithoutSupplierAndWithABadDate)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    w.show();
+    auto* fecha = child<QLineEdit>(&w, "fcoFecha");
+    const QString hoy = fecha->text();
+    fecha->setText(QStringLiteral("31/02/2026"));
+    child<QPushButton>(&w, "cmdGuardar")->click();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Ingrese una fecha válida"));
+    EXPECT_FALSE(child<QGroupBox>(&w, "frmOtrosDatos")->isVisible());
+
+    fecha->setText(hoy);
+    child<QPushButton>(&w, "cmdGuardar")->click();
+    EXPECT_TRUE(child<QGroupBox>(&w, "frmOtrosDatos")->isVisible());
+    EXPECT_EQ(child<QTreeWidget>(&w, "lstCuotas")->topLevelItemCount(), 1);
+    const QString antes = CStr(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra")));
+    child<QPushButton>(&w, "Command4")->click();
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("El campo PROVEEDOR es obligatorio"));
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra"))), antes);
+}
