@@ -319,7 +319,8 @@ void frmVentasCargarRemitoFacturarFactura::enlazarGrilla()
 
 void frmVentasCargarRemitoFacturarFactura::Command4_Click()
 {
-    if (m_clienteId == -1 || m_clienteId == 0) return;
+    // Before any customer is chosen (0) the load says what is missing instead of doing nothing.
+    if (m_clienteId == -1) return;
     bool alguno = false;
     for (int k = 0; k < ui->lstPedidos->count(); ++k) alguno = alguno || elegido(ui->lstPedidos->item(k));
     if (!alguno) {

@@ -225,6 +225,11 @@ TEST_F(VentanasRemitoFacturar, InvoicingWindowLoadsRefusesAndSaves)
     ASSERT_GT(id, 0);
     frmVentasCargarRemitoFacturarFactura w;
     w.show();
+    // Loading before anything is chosen names the missing note rather than doing nothing.
+    messages.shown.clear();
+    w.Command4_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Debe seleccionar una nota de pedido"));
     control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
     w.txtCodigoCli_LostFocus();
     ASSERT_EQ(w.ClienteID(), kCliente);
