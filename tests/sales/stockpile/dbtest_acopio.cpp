@@ -304,6 +304,7 @@ TEST_F(Acopio, ADeliveryWhoseGoodsPartlyCameBackGivesThemBackOnce)
 
     clsAppVentasAcopio b;
     EXPECT_EQ(b.deleteRemito(nota, 0), clsAppVentasAcopio::ConDevolucion);
+    ASSERT_FALSE(msgs.shown.empty());
     EXPECT_EQ(msgs.shown.back().text, clsAppVentasAcopio::mensaje(clsAppVentasAcopio::ConDevolucion));
     EXPECT_EQ(stock(1), C("96"));
     EXPECT_EQ(remitidos(lineaDe(id, 1)), C("4"));
