@@ -226,7 +226,8 @@ void ProductFinderPanel::listChosen(bool normalise)
     if (m_kind == Kind::Catalogue) normalise = true; // the catalogue shows the four-digit code
     if (txtCod) txtCod->setText(normalise ? MainFunctions().getCodProducto(codigo).trimmed() : codigo);
     ProductoId = rs["prdProductoId"].toInt();
-    if (doubleClick) cboProd->hide();
+    // The price-list box keeps its suggestions after a double click, as after a click.
+    if (doubleClick && m_kind != Kind::PriceList) cboProd->hide();
 }
 
 bool ProductFinderPanel::eventFilter(QObject* o, QEvent* e)

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -284,6 +285,23 @@ TEST_F(PriceWindows, PickingBoxPicksByCodeOrBarcodeAndDropsAPickThatMatchesNothi
     EXPECT_EQ(child<QLineEdit>(f, "txtProd")->text(), QStringLiteral("CABLE A"));
     click(f, "cmbAddProd");
     EXPECT_EQ(child<QTableView>(f, "grdProd")->model()->rowCount(), 1);
+    // A double click on a suggestion picks it and, as a click does, leaves the list shown.
+    auto* nombre = child<QLineEdit>(f, "txtProd");
+    nombre->setText("CABLE");
+    QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+    QApplication::sendEvent(nombre, &soltar);
+    auto* lista = child<QListWidget>(f, "cboProd");
+    ASSERT_TRUE(lista->isVisible());
+    int fila = -1;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->data(Qt::UserRole).toInt() == a) fila = i;
+    ASSERT_GE(fila, 0);
+    lista->setCurrentRow(fila);
+    cod->clear();
+    emit lista->itemDoubleClicked(lista->item(fila));
+    EXPECT_EQ(f->productoId(), a);
+    EXPECT_TRUE(cod->text().startsWith(QStringLiteral("CA")));
+    EXPECT_TRUE(lista->isVisible());
     f->close();
 }
 
