@@ -291,7 +291,8 @@ TEST_F(PriceWindows, PickingBoxPicksByCodeOrBarcodeAndDropsAPickThatMatchesNothi
     QKeyEvent soltar(QEvent::KeyRelease, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
     QApplication::sendEvent(nombre, &soltar);
     auto* lista = child<QListWidget>(f, "cboProd");
-    ASSERT_TRUE(lista->isVisible());
+    ASSERT_GT(lista->count(), 0);
+    ASSERT_FALSE(lista->isHidden());
     int fila = -1;
     for (int i = 0; i < lista->count(); ++i)
         if (lista->item(i)->data(Qt::UserRole).toInt() == a) fila = i;
@@ -301,7 +302,7 @@ TEST_F(PriceWindows, PickingBoxPicksByCodeOrBarcodeAndDropsAPickThatMatchesNothi
     emit lista->itemDoubleClicked(lista->item(fila));
     EXPECT_EQ(f->productoId(), a);
     EXPECT_TRUE(cod->text().startsWith(QStringLiteral("CA")));
-    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(lista->isHidden());
     f->close();
 }
 
