@@ -383,6 +383,10 @@ void PanelPagos::agregarLinea()
             }
         }
     }
+    if (exigeImporte && (kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 5) && monto <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese un Importe"), vbCritical);
+        return;
+    }
     if (agregar) {
         const QDate hoy = QDate::currentDate();
         switch (kind) {

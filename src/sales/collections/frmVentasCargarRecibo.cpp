@@ -28,6 +28,7 @@ frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent),
     installEnterAsTab(this);
     ui->cmdEliminar->setVisible(false);
     m_panel = new PanelPagos(this, [this] { return m_obj.get(); });
+    m_panel->exigeImporte = true;
     m_panel->nombreCliente = [this] { return ui->txtCliente->text(); };
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { salirCodigo(); }); });
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -32,7 +32,10 @@ protected:
     {
         loginAs(QStringLiteral("qvt_cajero"), world.cajero);
         messages = std::make_unique<qvtest::MessageRecorder>();
-        setCollectionReportOpener([this](const char* report, int id) { informes.emplace_back(QString::fromLatin1(report), id); });
+        setCollectionReportOpener([this](const char* report, const char* caption, int id) {
+            informes.emplace_back(QString::fromLatin1(report), id);
+            captions << QString::fromUtf8(caption);
+        });
     }
     void TearDown() override
     {
@@ -68,6 +71,7 @@ protected:
     static World world;
     std::unique_ptr<qvtest::MessageRecorder> messages;
     std::vector<std::pair<QString, int>> informes;
+    QStringList captions;
 };
 World Ventanas::world;
 
@@ -217,6 +221,12 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     tipo->setCurrentIndex(tipo->findData(1));
     c<QPushButton>(w, "Command1")->click();
     elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    // A receipt holds money handed over: a line of 0 is refused.
+    messages->shown.clear();
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("0"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Ingrese un Importe")});
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
     c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("250,5"));
     c<QPushButton>(w, "cmdAdd")->click();
     EXPECT_EQ(form->objCobro()->getDetallesCount(), 1);
@@ -289,6 +299,14 @@ TEST_F(Ventanas, SearchesListACustomersDocumentsAndActOnTheChosenRow)
     r->setProperty("vAccion", 4);
     c<QPushButton>(r, "cmbBuscar")->click();
     EXPECT_EQ(recibos->topLevelItemCount(), 2);
+    // The search prints a receipt under its own caption, the entry window under the invoice's.
+    informes.clear();
+    captions.clear();
+    recibos->setCurrentItem(recibos->topLevelItem(0));
+    c<QPushButton>(r, "cmdImprimir")->click();
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].first, QStringLiteral("rptVentasReciboVenta.rpt"));
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Recibo Venta")});
     delete r.data();
 }
 
