@@ -1,4 +1,5 @@
 #include "sales/collections/PanelPagos.h"
+#include "sales/collections/ListaRapida.h"
 
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -132,12 +133,15 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
                 lst->setVisible(lst->count() > 0);
             });
         });
-        connect(lst, &QListWidget::itemClicked, this, [this, lst](QListWidgetItem* it) {
-            runGuarded([&] {
-                setCiudad(it->data(Qt::UserRole).toInt());
-                lst->hide();
-            });
-        });
+        // Selecting an item, by click or by keyboard, picks its city; a double click or Enter also
+        // hides the list and returns to the city box.
+        const auto elegir = [this](QListWidgetItem* it) {
+            if (it) setCiudad(it->data(Qt::UserRole).toInt());
+        };
+        connect(lst, &QListWidget::itemClicked, this, [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
+        connect(lst, &QListWidget::currentItemChanged, this,
+                [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
+        new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
     }
 }
 

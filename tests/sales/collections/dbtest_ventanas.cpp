@@ -6,12 +6,15 @@
 #include "sales/collections/clsAppVentasCobros.h"
 #include "sales/collections/frmVentasCargarCobro.h"
 #include "sales/collections/frmVentasCargarRecibo.h"
+#include "sales/collections/PanelPagos.h"
 #include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -200,6 +203,69 @@ TEST_F(Ventanas, CreditNoteLinesAreCappedByTheirBalanceAndTheDebt)
     emit grd->clicked(grd->model()->index(0, form->objCobro()->rsDetalle->fieldCount()));
     EXPECT_EQ(form->objCobro()->getDetallesCount(), 1);
     EXPECT_EQ(c<QLineEdit>(w, "txtMontoPagado")->text(), QStringLiteral("200"));
+    delete w.data();
+}
+
+TEST_F(Ventanas, TheQuickPickListsAndTheDocumentsGridWorkFromTheKeyboard)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Teclado Rapido')"));
+    addInvoice(cli, {QStringLiteral("100"), QStringLiteral("50")});
+    const int prv = adminInsert(QStringLiteral("INSERT INTO vel_provincias (prvNombre) VALUES ('Prov Teclado')"));
+    const int ciudad = adminInsert(
+        QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Zqxciudad', '9999', ?)"), {prv});
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+    w->setProperty("vAccion", 1);
+    w->show();
+    auto* form = qobject_cast<frmVentasCargarCobro*>(w.data());
+    auto entrarEn = [](QWidget* x) {
+        QFocusEvent foco(QEvent::FocusIn);
+        QCoreApplication::sendEvent(x, &foco);
+    };
+
+    // The name list: entering it selects its first name, Enter picks it and hides the list.
+    auto* nombre = c<QLineEdit>(w, "txtCliente");
+    nombre->setText(QStringLiteral("Teclado Rap"));
+    emit nombre->textEdited(nombre->text());
+    auto* lista = c<QListWidget>(w, "cboCliente");
+    ASSERT_TRUE(lista->isVisible());
+    entrarEn(lista);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(form->getClienteID(), cli);
+    EXPECT_EQ(c<QLineEdit>(w, "txtCodigo")->text(), QString::number(cli));
+    EXPECT_FALSE(lista->isVisible());
+
+    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+    tipo->setCurrentIndex(tipo->findData(1));
+    c<QPushButton>(w, "Command1")->click();
+
+    // A point typed in a "Pago" cell is the decimal comma; Enter moves to the next instalment.
+    auto* grd = c<QTableView>(w, "grdFactura");
+    grd->setCurrentIndex(grd->model()->index(0, 10));
+    grd->edit(grd->currentIndex());
+    auto* editor = grd->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("60.5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("60,5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Currency::fromVariant(form->objCobro()->rsProductos->at(0, 10)), Currency::fromString(QStringLiteral("60.5")));
+    QTest::keyClick(grd, Qt::Key_Return);
+    EXPECT_EQ(grd->currentIndex().row(), 1);
+    QTest::keyClick(grd, Qt::Key_Return);
+    EXPECT_EQ(grd->currentIndex().row(), 1);
+
+    // The city list of a cheque: entering it picks its first city, Enter returns to the city box.
+    auto* txtCiudad = c<QLineEdit>(w, "txtCiudad");
+    txtCiudad->setText(QStringLiteral("Zqxciu"));
+    emit txtCiudad->textEdited(txtCiudad->text());
+    auto* ciudades = c<QListWidget>(w, "txtCiudadLista");
+    ASSERT_GT(ciudades->count(), 0);
+    entrarEn(ciudades);
+    EXPECT_EQ(form->panel()->intCiudadId, ciudad);
+    EXPECT_EQ(c<QLineEdit>(w, "txtCp")->text(), QStringLiteral("9999"));
+    QTest::keyClick(ciudades, Qt::Key_Return);
+    EXPECT_FALSE(ciudades->isVisible());
     delete w.data();
 }
 
