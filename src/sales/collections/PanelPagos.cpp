@@ -10,6 +10,7 @@
 #include "sales/collections/clsAppVentasCobros.h"
 
 #include <QCalendarWidget>
+#include <QRegularExpressionValidator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,6 +70,10 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
     }
     for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda"})
         if (QLineEdit* t = w<QLineEdit>(n)) wireTxtNumber(t);
+    // The cheque's branch takes digits only; the bank is typed ahead and must match a bank.
+    QLineEdit* sucursal = w<QLineEdit>("txtNroSuc");
+    sucursal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), sucursal));
+    wireComboFilter(w<QComboBox>("cboBancos"));
 
     connect(w<QComboBox>("cboFormaCobro"), &QComboBox::activated, this, [this] { runGuarded([this] { cambioFormaCobro(); }); });
     connect(w<QPushButton>("cmdAdd"), &QPushButton::clicked, this, [this] { runGuarded([this] { agregarLinea(); }); });

@@ -206,7 +206,7 @@ TEST_F(Ventanas, CreditNoteLinesAreCappedByTheirBalanceAndTheDebt)
     delete w.data();
 }
 
-TEST_F(Ventanas, TheQuickPickListsAndTheDocumentsGridWorkFromTheKeyboard)
+TEST_F(Ventanas, TheQuickPickListsTheDocumentsGridAndTheChequeBoxesWorkFromTheKeyboard)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Teclado Rapido')"));
     addInvoice(cli, {QStringLiteral("100"), QStringLiteral("50")});
@@ -266,6 +266,24 @@ TEST_F(Ventanas, TheQuickPickListsAndTheDocumentsGridWorkFromTheKeyboard)
     EXPECT_EQ(c<QLineEdit>(w, "txtCp")->text(), QStringLiteral("9999"));
     QTest::keyClick(ciudades, Qt::Key_Return);
     EXPECT_FALSE(ciudades->isVisible());
+
+    // The branch takes digits only; the bank typed ahead is the bank of that name, any case, or none.
+    auto* sucursal = c<QLineEdit>(w, "txtNroSuc");
+    sucursal->clear();
+    QTest::keyClicks(sucursal, QStringLiteral("12.3,4a"));
+    EXPECT_EQ(sucursal->text(), QStringLiteral("1234"));
+    auto* bancos = c<QComboBox>(w, "cboBancos");
+    auto salir = [&](const QString& tecleado) {
+        bancos->setEditText(tecleado);
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(bancos, &sale);
+    };
+    salir(QStringLiteral("banco cobros"));
+    EXPECT_GE(bancos->currentIndex(), 0);
+    EXPECT_EQ(bancos->currentText(), QStringLiteral("Banco Cobros"));
+    salir(QStringLiteral("Banco que no existe"));
+    EXPECT_EQ(bancos->currentIndex(), -1);
+    EXPECT_TRUE(bancos->currentText().isEmpty());
     delete w.data();
 }
 
