@@ -285,6 +285,22 @@ TEST_F(Ventanas, TheQuickPickListsTheDocumentsGridAndTheChequeBoxesWorkFromTheKe
     EXPECT_EQ(bancos->currentIndex(), -1);
     EXPECT_TRUE(bancos->currentText().isEmpty());
     delete w.data();
+
+    // The searches pick their customer the same way.
+    for (const char* ventana : {"frmVentasBuscarCobro", "frmVentasBuscarRecibo"}) {
+        QPointer<QWidget> b = WindowRegistry::instance().create(QString::fromLatin1(ventana));
+        b->setProperty("vAccion", 4);
+        b->show();
+        auto* n = c<QLineEdit>(b, "txtCliente");
+        n->setText(QStringLiteral("Teclado Rap"));
+        emit n->textEdited(n->text());
+        auto* l = c<QListWidget>(b, "cboCliente");
+        entrarEn(l);
+        QTest::keyClick(l, Qt::Key_Return);
+        EXPECT_EQ(b->property("ClienteID").toInt(), cli) << ventana;
+        EXPECT_FALSE(l->isVisible()) << ventana;
+        delete b.data();
+    }
 }
 
 TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
