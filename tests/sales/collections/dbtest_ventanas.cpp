@@ -153,6 +153,9 @@ TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
     EXPECT_TRUE(c<QPushButton>(borrar, "cmdEliminar")->isVisible());
     EXPECT_FALSE(c<QPushButton>(borrar, "cmdGuardar")->isVisible());
     EXPECT_EQ(c<QLineEdit>(borrar, "txtCliente")->text(), QStringLiteral("Ventanilla"));
+    const auto* mostrado = qobject_cast<frmVentasCargarCobro*>(borrar.data())->objCobro();
+    ASSERT_EQ(mostrado->getDetallesCount(), 1);
+    EXPECT_EQ(mostrado->rsDetalle->at(0, 7), QVariant(QStringLiteral("180,00")));
     messages->shown.clear();
     c<QPushButton>(borrar, "cmdEliminar")->click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("El cobro fue eliminado")});
