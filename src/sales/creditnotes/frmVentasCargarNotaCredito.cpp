@@ -15,6 +15,7 @@
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "core/WindowRegistry.h"
+#include "sales/collections/ListaRapida.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -84,10 +85,8 @@ void frmVentasCargarNotaCredito::conectar()
         });
     };
     connect(ui->cboCliente, &QListWidget::itemClicked, this, elegir);
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this, elegir](QListWidgetItem* it) {
-        elegir(it);
-        ui->cboCliente->hide();
-    });
+    // Double click or Enter picks and hides; Down from the name box enters the list.
+    new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
     connect(ui->cboTipoDoc, &QComboBox::currentIndexChanged, this, guardado(&frmVentasCargarNotaCredito::elegirTipoDoc));
     connect(ui->Command2, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::confirmarCabecera));
     connect(ui->chkSinProductos, &QCheckBox::toggled, this, [this](bool on) {

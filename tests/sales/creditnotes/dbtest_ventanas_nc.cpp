@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -241,6 +242,28 @@ TEST_F(Ventanas, StoredNoteShownAndDeleted)
     click(f.get(), "cmdEliminar");
     EXPECT_TRUE(mostro(QStringLiteral("La nota de crédito se ha eliminado")));
     EXPECT_EQ(notas(), 0);
+}
+
+TEST_F(Ventanas, CustomerListPickedFromTheKeyboard)
+{
+    // Entering the name list selects its first name; Enter picks it and hides the list.
+    auto entrada = abrir();
+    auto busqueda = std::make_unique<frmVentasBuscarNotaCredito>();
+    busqueda->vAccion = 4;
+    busqueda->show();
+    for (QWidget* f : {static_cast<QWidget*>(entrada.get()), static_cast<QWidget*>(busqueda.get())}) {
+        QLineEdit* nombre = c<QLineEdit>(f, "txtCliente");
+        nombre->setText(QStringLiteral("CLIENTE"));
+        emit nombre->textEdited(nombre->text());
+        QListWidget* lista = c<QListWidget>(f, "cboCliente");
+        ASSERT_TRUE(lista->isVisible()) << f->objectName().toStdString();
+        QFocusEvent foco(QEvent::FocusIn);
+        QCoreApplication::sendEvent(lista, &foco);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(lista, &enter);
+        EXPECT_EQ(c<QLineEdit>(f, "txtCodigo")->text(), QStringLiteral("2")) << f->objectName().toStdString();
+        EXPECT_FALSE(lista->isVisible());
+    }
 }
 
 TEST_F(Ventanas, SearchPrintsAndAnnuls)
