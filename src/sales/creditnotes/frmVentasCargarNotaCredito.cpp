@@ -153,8 +153,9 @@ void frmVentasCargarNotaCredito::conectar()
         });
     });
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::agregarRenglon));
-    connect(ui->grdProd, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        runGuarded([&] { quitarRenglon(i.row()); });
+    // The button "B" of a row removes that line.
+    connect(ui->grdProd, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (clsAppVentasNotaDeCredito::esColumnaBoton(ui->grdProd, i.column())) runGuarded([&] { quitarRenglon(i.row()); });
     });
 
     // Concept panel.

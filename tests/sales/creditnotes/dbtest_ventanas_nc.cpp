@@ -160,6 +160,19 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("63"));
     EXPECT_EQ(prod->currentIndex(), -1);
 
+    // A double click on a line keeps it; the button "B" of its row removes it. Then it is entered again.
+    QTableView* grd = c<QTableView>(f.get(), "grdProd");
+    emit grd->doubleClicked(grd->model()->index(0, 1));
+    ASSERT_EQ(f->nota()->rsProductos->RecordCount(), 1);
+    const int boton = grd->model()->columnCount() - 1;
+    EXPECT_EQ(grd->model()->headerData(boton, Qt::Horizontal).toString(), QStringLiteral("B"));
+    emit grd->clicked(grd->model()->index(0, boton));
+    EXPECT_EQ(f->nota()->rsProductos->RecordCount(), 0);
+    elegir(prod, 5001);
+    escribir(f.get(), "TXTCANT", QStringLiteral("3"));
+    click(f.get(), "cmdAgrContac");
+    ASSERT_EQ(f->nota()->rsProductos->RecordCount(), 1);
+
     // Another workstation credits 8 units meanwhile: the save is refused with its reason and
     // the entry stays as it was.
     clsAppVentasNotaDeCredito otra;
