@@ -5,6 +5,7 @@
 // off from its group sends its workstations on to the next node in step.
 #include "SalesLoad.h"
 #include "TestDb.h"
+#include "core/Error.h"
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
 #include "core/MD5.h"

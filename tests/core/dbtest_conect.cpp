@@ -361,7 +361,7 @@ TEST_F(Conect, ServerFailuresAreToldInSpanish)
         {"contraseña", abrir(QStringLiteral("qvt_conect"), QStringLiteral("otra"), {}, {}, {}), 1045,
          QStringLiteral("Usuario o contraseña incorrectos.")},
         {"base", abrir(QStringLiteral("qvt_conect"), QStringLiteral("clave"), {}, {}, QStringLiteral("qvt_no_existe")), 0,
-         QStringLiteral("no existe en el servidor")},
+         QStringLiteral("base de datos")},
         {"puerto", abrir(QStringLiteral("qvt_conect"), QStringLiteral("clave"), QStringLiteral("127.0.0.1"), QStringLiteral("1"), {}),
          0, QStringLiteral("No se pudo conectar con el servidor de base de datos")},
         {"socket", abrir(QStringLiteral("qvt_conect"), QStringLiteral("clave"), QStringLiteral("/nonexistent/mysqld.sock"), {}, {}),

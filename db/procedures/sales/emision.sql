@@ -196,10 +196,12 @@ proc: BEGIN
      AND NOT (vActual = vNro AND NULLIF(TRIM(vCae), '') IS NOT NULL AND vPtoActual IS NULL) THEN
     ROLLBACK;
     IF vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0) AND pstrDoc = 'FV' AND pintcobra = 1 THEN
-      -- The collection this procedure recorded with the number: same statement, same time.
+      -- The collection this procedure recorded with the number: the invoice's last one made in
+      -- the transaction that stored the number, just before it (later ones come after).
       SELECT MAX(c.cobCobroId) INTO vCobro
         FROM vel_cobrofactura cf JOIN vel_cobro c ON c.cobCobroId = cf.cobCobroId
-       WHERE cf.fvtFacturaVentaId = pintFacId AND c.cobAnulado = 0 AND c.audFecCrea = vImpresion;
+       WHERE cf.fvtFacturaVentaId = pintFacId AND c.cobAnulado = 0
+         AND c.audFecCrea BETWEEN vImpresion - INTERVAL 10 MINUTE AND vImpresion;
     END IF;
     SELECT IF(vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0), IFNULL(vCobro, 1), -17) AS Resultado;
     LEAVE proc;

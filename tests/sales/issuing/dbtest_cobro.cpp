@@ -294,6 +294,10 @@ TEST_F(Cobro, ElReintentoDeUnNumeroYaGuardadoTerminaBien)
         return importe(scalar(QStringLiteral("SELECT IFNULL(SUM(movDebe), 0) FROM vel_movimientos WHERE cajCajaId = 70")));
     };
     preparar(5000, 1000);
+    // An earlier collection, so that this one's id cannot be mistaken for the plain answer 1.
+    exec(QStringLiteral("INSERT INTO vel_cobro (cobFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, cobMonto, "
+                        "sucSucursalId) VALUES (CURDATE(), ?, 70, 1, 1, 1, 1)"),
+         {cli});
     const QVariantList args{fac, 31.0, QStringLiteral("FV"), int(kPreUser), 1, 70, efectivo(), QStringLiteral("1000"), QStringLiteral("0")};
     const int cobro = MainConnection().callRecordset(QStringLiteral("setVentasNroFactura"), args).at(0, 0).toInt();
     ASSERT_GT(cobro, 1);
