@@ -19,7 +19,7 @@ fi
 expect_refused() {
   local name=$1 wanted=$2 lines=$3 services=${4:-$root/scripts/packages-services.txt}
   printf '%s\n' "$lines" >"$tmp/run.txt"
-  if "$check" "$tmp/run.txt" "$root/scripts/packages-test.txt" "$services" 2>"$tmp/err.txt"; then
+  if QV_NO_CLOSURE=1 "$check" "$tmp/run.txt" "$root/scripts/packages-test.txt" "$services" 2>"$tmp/err.txt"; then
     echo "FALLA ($name): la verificación aceptó la lista" >&2
     status=1
   elif ! grep -q -- "$wanted" "$tmp/err.txt"; then
