@@ -93,6 +93,17 @@ TEST_F(Formularios, AgreementEnteredByHandIsStoredWithItsComputedPrices)
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(r.amrDtosLista, '|', r.amrPrecioVenta, '|', r.amrPrecioCompra, '|', c.cliClienteId) "
                                             "FROM vel_acuerdomarcorenglon r JOIN vel_acuerdomarcocliente c ON c.acuAcuerdoId = r.acuAcuerdoId")).toString(),
               QStringLiteral("10+5+|102.6000|82.9350|%1").arg(f.cliente));
+
+    // A refused delete (no such agreement) answers with its message under the information icon.
+    frmProveedorAcuerdoMarco d;
+    d.vAccion = 3;
+    d.vAcuerdoId = 999999;
+    d.initForm();
+    mensajes.shown.clear();
+    ctl<QPushButton>(&d, "cmdEliminar")->click();
+    ASSERT_EQ(mensajes.shown.size(), 1u);
+    EXPECT_TRUE(mensajes.shown[0].text.startsWith(QStringLiteral("Error al eliminar el acuerdo")));
+    EXPECT_EQ(mensajes.shown[0].icon, vbInformation);
 }
 
 TEST_F(Formularios, SupplierListLoadsEditsAndStores)
