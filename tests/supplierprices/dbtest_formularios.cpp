@@ -5,6 +5,7 @@
 #include "core/ProgressDialog.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
 #include "suppliers/frmProveedorAcuerdoMarco.h"
+#include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
 #include "suppliers/frmProveedorListaProductos.h"
 
 #include <QComboBox>
@@ -104,6 +105,25 @@ TEST_F(Formularios, AgreementEnteredByHandIsStoredWithItsComputedPrices)
     ASSERT_EQ(mensajes.shown.size(), 1u);
     EXPECT_TRUE(mensajes.shown[0].text.startsWith(QStringLiteral("Error al eliminar el acuerdo")));
     EXPECT_EQ(mensajes.shown[0].icon, vbInformation);
+}
+
+TEST_F(Formularios, AgreementFromExcelRefusedSaveShowsItsMessageWithTheInformationIcon)
+{
+    MessageRecorder mensajes;
+    frmProveedorAcuerdoMarcoExcel w;
+    w.initForm();
+    w.proveedor()->addProductosAcuerdoMarco(f.productos[0], 0, QStringLiteral("PESOS"), Currency(), Currency(1), Currency(100),
+                                            QStringLiteral("0"), Currency(100), Currency(), Currency(100), QStringLiteral("0"),
+                                            Currency(100));
+    ctl<QLineEdit>(&w, "txtNroLista")->setText(QStringLiteral("Obra"));
+    elegir(ctl<QComboBox>(&w, "cboProveedores"), f.proveedor);
+    TestDb::connectAs(QStringLiteral("qvt_lp_nada"), QStringLiteral("clave"));
+    mensajes.shown.clear();
+    ctl<QPushButton>(&w, "cmdGuardar")->click();
+    ASSERT_EQ(mensajes.shown.size(), 1u);
+    EXPECT_TRUE(mensajes.shown[0].text.startsWith(QStringLiteral("Error en la carga del acuerdo")));
+    EXPECT_EQ(mensajes.shown[0].icon, vbInformation);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_acuerdomarco")).toInt(), 0);
 }
 
 TEST_F(Formularios, SupplierListLoadsEditsAndStores)
