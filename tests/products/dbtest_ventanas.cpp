@@ -300,7 +300,8 @@ TEST_F(Ventanas, RequiredFields)
         EXPECT_EQ(shown()[0].text.toStdString(), "El campo CODIGO es obligatorio");
         EXPECT_EQ(shown()[0].title.toStdString(), "Campo Obligatorio");
         EXPECT_EQ(dlg.focusWidget(), child(&dlg, "txtCod"));
-        EXPECT_EQ(child<QLineEdit>(&dlg, "txtCod")->maxLength(), 2);
+        // A longer code is typed whole and refused on saving, never cut as it is typed.
+        EXPECT_GT(child<QLineEdit>(&dlg, "txtCod")->maxLength(), 2);
     }
     {
         frmHerrCargarDeposito dlg;

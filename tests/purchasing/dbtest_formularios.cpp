@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -83,7 +84,8 @@ TEST_F(ComprasFormularios, OrderIsProposedPricedSavedAndEdited)
     qvtest::MessageRecorder msgs;
     int id = 0;
     // The supplier has a city and a province: choosing it shows the city's id and the province.
-    exec(QStringLiteral("UPDATE vel_proveedores SET proLocalidad = (SELECT MIN(cddCiudadId) FROM vel_ciudades), "
+    exec(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, prvProvinciaId) SELECT 'Rosario', MIN(prvProvinciaId) FROM vel_provincias"));
+    exec(QStringLiteral("UPDATE vel_proveedores SET proLocalidad = (SELECT MAX(cddCiudadId) FROM vel_ciudades), "
                         "proProvinciaId = (SELECT MIN(prvProvinciaId) FROM vel_provincias) WHERE proProveedorId = 7001"));
     const QString provincia = TestDb::scalar(QStringLiteral("SELECT prvNombre FROM vel_provincias ORDER BY prvProvinciaId LIMIT 1")).toString();
     {
@@ -299,7 +301,11 @@ TEST_F(ComprasFormularios, OrderPrintsFromItsBranchFolderAndCloses)
     // The print dialogs answer: the first print is cancelled, the second goes to the printer.
     int impresiones = 0;
     bool imprime = false;
-    reports::ReportViewer::setPrintResponder([&](QPrinter&) { return ++impresiones, imprime; });
+    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
+        ++impresiones;
+        p.setOutputFileName(dir.filePath(QStringLiteral("orden.pdf")));
+        return imprime;
+    });
     qvtest::MessageRecorder msgs;
     msgs.answer = vbYes;
     std::vector<int> selladaTrasClick;
