@@ -8,7 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/ListViewCliente.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -49,7 +49,7 @@ void clsAppComprasRemito::IniciaGrillaProductosOtros(QTableView* grd)
                        QMetaType::fromType<double>()});
     m_lines = nullptr;
     if (!grd) return;
-    m_lines = new OrderGridModel(rsProductos);
+    m_lines = new DocumentGridModel(rsProductos);
     for (const char* c : {"ID", "Codigo", "Descripcion", "Cantidad"}) m_lines->setLocked(QLatin1String(c));
     m_lines->setRightAligned(QStringLiteral("Cantidad"));
     m_lines->setButtonColumns({QStringLiteral("B")});

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace qv {
 
-class OrderGridModel;
+class DocumentGridModel;
 
 // The purchase delivery-note object: incoming notes. It keeps one lines table while a stock
 // in-note is entered (bound to the window's grid), the note list of the stock in-note search,
@@ -48,7 +48,7 @@ public:
     // "Cantidad") and the search's note list ("Remito", "ID").
     RecordsetPtr rsProductos;
     RecordsetPtr rsRemitos;
-    OrderGridModel* linesModel() const { return m_lines; }
+    DocumentGridModel* linesModel() const { return m_lines; }
 
     // --- Lines of a stock in-note.
     void deleteProducto();
@@ -205,9 +205,9 @@ public:
     static QString mensajeGuardar(int codigo);
 
 private:
-    OrderGridModel* m_lines = nullptr;
-    OrderGridModel* m_lote = nullptr;
-    OrderGridModel* m_etiquetas = nullptr;
+    DocumentGridModel* m_lines = nullptr;
+    DocumentGridModel* m_lote = nullptr;
+    DocumentGridModel* m_etiquetas = nullptr;
     void llenarLegajos(QTreeWidget* lst, Recordset& rs, bool filtrar);
     RecordsetModel* m_remitos = nullptr;
 };

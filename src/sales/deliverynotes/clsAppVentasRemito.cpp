@@ -11,7 +11,7 @@
 #include "products/clsAppStockProducto.h"
 #include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -63,7 +63,7 @@ void vaciar(Recordset& rs)
 
 // A price per letter as the lines hold it: two decimals in the regional format ("1.234,50").
 QString dosDecimales(Currency v) { return formatNumber(v, 2, true); }
-QString formatoImporte(Currency v) { return Format(QVariant::fromValue(v), orderAmountFormat()); }
+QString formatoImporte(Currency v) { return Format(QVariant::fromValue(v), sessionAmountFormat()); }
 // Rounds by writing the amount with that many decimals and reading it back.
 Currency redondear(Currency v, int dec) { return roundAmount(v, dec); }
 // A value of a list text: regional text with every decimal comma as a point.
@@ -132,7 +132,7 @@ std::vector<clsAppVentasRemito::Tipo> clsAppVentasRemito::tiposCliente(int intCl
 
 void clsAppVentasRemito::refrescar()
 {
-    for (OrderGridModel* m : {m_lines, m_packages, m_totals})
+    for (DocumentGridModel* m : {m_lines, m_packages, m_totals})
         if (m) m->refresh();
 }
 
@@ -177,7 +177,7 @@ void clsAppVentasRemito::IniciaGrillaProductosPrevia(QTableView* grd)
     DeliveryLinesTable = nuevaTabla(kPrevia, {tInt(), tVar(), tVar(), tCur(), tVar(), tCur(), tCur(), tInt(), tCur(), tCur()});
     m_lines = nullptr;
     if (!grd) return;
-    m_lines = new OrderGridModel(DeliveryLinesTable);
+    m_lines = new DocumentGridModel(DeliveryLinesTable);
     for (const char* n : {"ID", "Codigo", "Descripcion"}) m_lines->setLocked(QLatin1String(n));
     m_lines->bind(grd);
     grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
@@ -212,7 +212,7 @@ void clsAppVentasRemito::IniciaGrillaProductos(QTableView* grd, int intCli, QLis
 
     m_lines = nullptr;
     if (grd) {
-        m_lines = new OrderGridModel(DeliveryLinesTable);
+        m_lines = new DocumentGridModel(DeliveryLinesTable);
         for (const char* n : {"ID", "Pedido", "Codigo", "Descripcion", "Cant.", "TOTAL", "Moneda"})
             m_lines->setLocked(QLatin1String(n));
         m_lines->bind(grd);
@@ -333,7 +333,7 @@ void clsAppVentasRemito::IniciaGrillaDetalleRemito(QTableView* grd)
                                    {tInt(), tVar(), tVar(), tVar(), tInt(), tInt()});
     m_packages = nullptr;
     if (!grd) return;
-    m_packages = new OrderGridModel(PackageLinesTable);
+    m_packages = new DocumentGridModel(PackageLinesTable);
     m_packages->setLocked(QStringLiteral("ID"));
     m_packages->setLocked(QStringLiteral("Descripcion"));
     m_packages->setButtonColumns({QStringLiteral("E")});
@@ -868,7 +868,7 @@ void clsAppVentasRemito::IniciaGrillaTotales(QTableView* grd)
     m_cargos.clear();
     m_totals = nullptr;
     if (!grd) return;
-    m_totals = new OrderGridModel(InvoiceTypeTotalsTable);
+    m_totals = new DocumentGridModel(InvoiceTypeTotalsTable);
     for (const char* n : {"TIPO", "Sub Total", "Cargos Fijos", "TOTAL"}) m_totals->setLocked(QLatin1String(n));
     for (const char* n : {"Sub Total", "Cargos Fijos", "TOTAL"}) {
         m_totals->setAmountFormat(QLatin1String(n));
@@ -1231,7 +1231,7 @@ void clsAppVentasRemito::IniciaGrillaRemitos(QTableView* grd)
     DeliveryNoteListTable = nuevaTabla({QStringLiteral("Remito"), QStringLiteral("ID")}, {tVar(), tVar()});
     m_buscados = Recordset();
     if (!grd) return;
-    auto* model = new OrderGridModel(DeliveryNoteListTable);
+    auto* model = new DocumentGridModel(DeliveryNoteListTable);
     model->setLocked(QStringLiteral("Remito"));
     model->setLocked(QStringLiteral("ID"));
     model->bind(grd);

@@ -23,7 +23,7 @@ class QTreeWidget;
 namespace qv {
 
 class clsAppVentasFactura;
-class OrderGridModel;
+class DocumentGridModel;
 
 // A printable line of a loaded delivery note (the fiscal printer reads them).
 struct RenglonRemitoFiscal {
@@ -73,9 +73,9 @@ public:
     RecordsetPtr PackageLinesTable;
     RecordsetPtr InvoiceTypeTotalsTable;
     // The grid models of the bound tables (null when the table is not bound).
-    OrderGridModel* linesModel() const { return m_lines; }
-    OrderGridModel* packagesModel() const { return m_packages; }
-    OrderGridModel* totalsModel() const { return m_totals; }
+    DocumentGridModel* linesModel() const { return m_lines; }
+    DocumentGridModel* packagesModel() const { return m_packages; }
+    DocumentGridModel* totalsModel() const { return m_totals; }
 
     // --- Loading a stored note for printing.
     void load(int RemitoId);
@@ -238,9 +238,9 @@ private:
     void llenarTablaRemitos(const QString& proc, const QVariantList& args);
 
     Recordset m_buscados;                   // the rows of the last table search
-    OrderGridModel* m_lines = nullptr;
-    OrderGridModel* m_packages = nullptr;
-    OrderGridModel* m_totals = nullptr;
+    DocumentGridModel* m_lines = nullptr;
+    DocumentGridModel* m_packages = nullptr;
+    DocumentGridModel* m_totals = nullptr;
     QMap<int, double> m_cargos;             // selected fixed charges: id -> customer's rate
     QHash<qint64, QList<double>> m_tasas;   // taxes per product and invoice type, within one save
     bool m_acopioFallido = false;           // the last addFacturaAcopio failed to store its invoice

@@ -8,7 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "sales/invoices/TablasDocumento.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ void clsAppVentasRemito::IniciaGrillaProductosOtrosRemitos(QTableView* grd)
                               QMetaType::fromType<Currency>()});
     m_lines = nullptr;
     if (!grd) return;
-    m_lines = new OrderGridModel(DeliveryLinesTable);
+    m_lines = new DocumentGridModel(DeliveryLinesTable);
     // The window deletes a line with the button of column "B".
     m_lines->setButtonColumns({QStringLiteral("B")});
     m_lines->bind(grd);

@@ -16,7 +16,7 @@
 #include "customers/frmClientesBuscar.h"
 #include "login/clsUsuario.h"
 #include "reports/frmAppObservacion.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/entry/OrderLineMath.h"
 #include "sales/quotes/QuoteLineMath.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
@@ -1118,12 +1118,12 @@ void frmVentasCargarPresupuesto::cmdAgrContac_Click()
 
 void frmVentasCargarPresupuesto::bindGrilla()
 {
-    OrderGridModel* m = m_presupuesto->productosModel();
+    DocumentGridModel* m = m_presupuesto->productosModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant& v) {
         return grdProductos_BeforeColUpdate(row, field, v);
     });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
         runGuarded([&] { grdProductos_AfterColUpdate(row, field); });
     });
 }

@@ -7,7 +7,7 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "purchasing/clsAppComprasRemito.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
 
@@ -63,8 +63,8 @@ void frmStockCargarRemitoIngreso::initForm()
     MainFunctions().llenacbo(ui->rmcTipo, QStringLiteral("getMotivosRemitosByTipoByUser"), QVariantList{0, CurrentSession().usuUsuarioId});
     MainFunctions().setComboBox(ui->rmcDepositoId, SessionSettings().DefaultDeposit);
     m_obj->IniciaGrillaProductosOtros(ui->grdProductos);
-    if (OrderGridModel* m = m_obj->linesModel())
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_obj->linesModel())
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_obj->rsProductos->Move(row);
                 m_obj->deleteProducto();

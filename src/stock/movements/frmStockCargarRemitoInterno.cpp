@@ -8,7 +8,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "stock/ProductSearch.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
@@ -72,8 +72,8 @@ void frmStockCargarRemitoInterno::initForm()
     ui->Command3->setEnabled(false);
     ui->cboProd->hide();
     m_obj->IniciaGrillaProductos(ui->grdProductos);
-    if (OrderGridModel* m = m_obj->linesModel()) {
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_obj->linesModel()) {
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_obj->rsProductos->Move(row);
                 m_obj->deleteProducto();
