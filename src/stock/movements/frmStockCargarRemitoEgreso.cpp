@@ -7,7 +7,7 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "stock/movements/clsAppVentasRemitoOtros.h"
 #include "core/DocumentGridModel.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
@@ -109,7 +109,7 @@ void frmStockCargarRemitoEgreso::initForm()
 {
     ui->Frame2->setEnabled(true);
     ui->frmProductos->setEnabled(false);
-    m_obj = std::make_unique<clsAppVentasRemito>();
+    m_obj = std::make_unique<clsAppVentasRemitoOtros>();
     MainFunctions().llenacbo(ui->cboBultos, QStringLiteral("getVentasBultos"));
     MainFunctions().llenacbo(ui->cboUnidadEmpaque, QStringLiteral("getVentasUnidadEmpaques"));
     MainFunctions().llenacbo(ui->depDepositoId, QStringLiteral("getStockDepositos"));

@@ -6,7 +6,7 @@
 #include "core/Session.h"
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
-#include "purchasing/clsAppComprasRemito.h"
+#include "stock/movements/clsAppComprasRemitoOtros.h"
 #include "core/DocumentGridModel.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
@@ -58,7 +58,7 @@ void frmStockCargarRemitoIngreso::initForm()
 {
     ui->Frame2->setEnabled(true);
     ui->frmProductos->setEnabled(false);
-    m_obj = std::make_unique<clsAppComprasRemito>();
+    m_obj = std::make_unique<clsAppComprasRemitoOtros>();
     MainFunctions().llenacbo(ui->rmcDepositoId, QStringLiteral("getStockDepositos"));
     MainFunctions().llenacbo(ui->rmcTipo, QStringLiteral("getMotivosRemitosByTipoByUser"), QVariantList{0, CurrentSession().usuUsuarioId});
     MainFunctions().setComboBox(ui->rmcDepositoId, SessionSettings().DefaultDeposit);
@@ -179,7 +179,7 @@ int frmStockCargarRemitoIngreso::guardar()
     if (vAccion == 2) {
         const int id = m_obj->updOtrosRemitos(this, intRemitoId);
         if (id <= 0) {
-            MsgBox(clsAppComprasRemito::mensajeGuardar(id), vbCritical);
+            MsgBox(clsAppComprasRemitoOtros::mensajeGuardar(id), vbCritical);
             return 0;
         }
         intRemitoId = id;
@@ -207,7 +207,7 @@ int frmStockCargarRemitoIngreso::guardar()
                                     esProveedor() ? 0 : m_lookups->ClienteID, valor, motivo);
     }
     if (id <= 0) {
-        MsgBox(clsAppComprasRemito::mensajeGuardar(id), vbCritical);
+        MsgBox(clsAppComprasRemitoOtros::mensajeGuardar(id), vbCritical);
         return 0;
     }
     intRemitoId = id;
@@ -234,7 +234,7 @@ void frmStockCargarRemitoIngreso::eliminar()
     if (rta > 0)
         MsgBox(QStringLiteral("Se ha eliminado el remito"), vbInformation);
     else if (rta != -1 && rta != -2 && rta != -4)
-        MsgBox(clsAppComprasRemito::mensajeEliminar(rta), vbCritical);
+        MsgBox(clsAppComprasRemitoOtros::mensajeEliminar(rta), vbCritical);
     close();
 }
 
