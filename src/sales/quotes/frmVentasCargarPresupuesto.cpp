@@ -683,10 +683,6 @@ void frmVentasCargarPresupuesto::cboLista_Click()
 void frmVentasCargarPresupuesto::Command6_Click()
 {
     WindowRegistry& reg = WindowRegistry::instance();
-    if (!reg.isRegistered(QStringLiteral("frmProveedorAcuerdoMarcoListar"))) {
-        MsgBox(QStringLiteral("La lista de acuerdos marco no está disponible en este sistema."), vbExclamation);
-        return;
-    }
     if (m_presupuesto->getProductosCount() != 0
         && MsgBox(QStringLiteral("Desea cargar un acuerdo marco?\rEsta accion reestablecera el presupuesto a cero"),
                   vbYesNo | vbQuestion) == vbNo)

@@ -243,11 +243,8 @@ void frmStockCargarRemitoInterno::agregarLinea()
 void frmStockCargarRemitoInterno::pedidoStock()
 {
     WindowRegistry& reg = WindowRegistry::instance();
-    if (!reg.isRegistered(QStringLiteral("frmTableroBuscarPedido"))) {
-        MsgBox(QStringLiteral("La búsqueda de pedidos de stock no está disponible en esta instalación"), vbInformation);
-        return;
-    }
     QWidget* w = reg.create(QStringLiteral("frmTableroBuscarPedido"));
+    if (!w) return;
     WindowRegistry::applySettings(w, {{"vAccion", 15}, {"vDepositoDestinoId", destino()}});
     const QVariant elegido = stock::showModalReading(w, "vPedidoId");
     vPedidoStockId = elegido.isValid() ? elegido.toInt() : 0;
