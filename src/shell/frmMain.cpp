@@ -512,10 +512,7 @@ void frmMain::openBoardReport(const QList<WindowSetting>& settings, bool hidePri
     const QString cls = QStringLiteral("frmAppShowReportById");
     WindowRegistry& reg = WindowRegistry::instance();
     QWidget* w = reg.create(cls);
-    if (!w) {
-        MsgBox(QStringLiteral("La ventana de informes no está disponible en esta versión del programa."), vbInformation);
-        return;
-    }
+    if (!w) return;
     w->setAttribute(Qt::WA_DeleteOnClose);
     try {
         WindowRegistry::applySettings(w, settings);
@@ -533,11 +530,6 @@ void frmMain::openBoardWindow(const QString& className, bool sharedInstance, con
                               bool modal)
 {
     WindowRegistry& reg = WindowRegistry::instance();
-    if (!reg.isRegistered(className)) {
-        MsgBox(QStringLiteral("La autorización de documentos todavía no está disponible en esta versión del programa."),
-               vbInformation);
-        return;
-    }
     reg.open(className, sharedInstance, settings, modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
 }
 

@@ -11,7 +11,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "login/clsUsuario.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
 #include "switchboards/SwitchboardMath.h"
@@ -165,13 +165,13 @@ void frmTableroCargar::initForm()
     ui->txtDate->setText(hoy);
     m_tablero->IniciaGrillaProductos(ui->grdProductos);
     m_tablero->IniciaGrillaOtrosGastos(ui->DataGrid1);
-    if (OrderGridModel* m = m_tablero->productosModel()) {
+    if (DocumentGridModel* m = m_tablero->productosModel()) {
         // A line of an offer keeps its prices.
         m->setCommitCheck([this](int row, const QString&, const QVariant&) {
             const Recordset& rs = *m_tablero->rsProductos;
             return CLng(rs.at(row, rs.fieldIndex(QStringLiteral("ofpOfertaProductoId")))) == 0;
         });
-        connect(m, &OrderGridModel::cellCommitted, this,
+        connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     }
     f.llenacbo(ui->cboVendedor, QStringLiteral("getVendedores"));
@@ -320,7 +320,7 @@ void frmTableroCargar::borrarOtroGasto(int row)
     m_tablero->deleteOtrosGastos();
     ui->txtOtrosGastos->setText(texto(m_tablero->talImporteManoObra));
     rs->removeRow(row);
-    if (OrderGridModel* m = m_tablero->otrosGastosModel()) m->refresh();
+    if (DocumentGridModel* m = m_tablero->otrosGastosModel()) m->refresh();
 }
 
 void frmTableroCargar::setTotales()
@@ -464,7 +464,7 @@ void frmTableroCargar::borrarRenglon(int row)
     rs->Move(row);
     m_tablero->delProducto();
     rs->removeRow(row);
-    if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_tablero->productosModel()) m->refresh();
     setTotales();
 }
 

@@ -8,7 +8,7 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "reports/frmAppObservacion.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
 #include "switchboards/clsAppVentasTablero.h"
@@ -118,12 +118,12 @@ void frmTableroPedirProductos::initForm()
         ui->frmProductos->setEnabled(false);
         return;
     }
-    if (OrderGridModel* m = m_tablero->productosModel()) {
+    if (DocumentGridModel* m = m_tablero->productosModel()) {
         m->setCommitCheck([this](int row, const QString&, const QVariant&) {
             m_anterior = celda(*m_tablero->rsProductos, row, "Pedido");
             return true;
         });
-        connect(m, &OrderGridModel::cellCommitted, this,
+        connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     }
 }
@@ -139,12 +139,12 @@ void frmTableroPedirProductos::tomarTablero()
     m_tablero->load(id);
     ui->txtLista->setText(m_tablero->cloNombre);
     m_tablero->IniciaGrillaProductosPedido(ui->grdProductos, id);
-    if (OrderGridModel* m = m_tablero->productosModel()) {
+    if (DocumentGridModel* m = m_tablero->productosModel()) {
         m->setCommitCheck([this](int row, const QString&, const QVariant&) {
             m_anterior = celda(*m_tablero->rsProductos, row, "Pedido");
             return true;
         });
-        connect(m, &OrderGridModel::cellCommitted, this,
+        connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     }
     ui->Frame1->setEnabled(false);
@@ -202,7 +202,7 @@ void frmTableroPedirProductos::celdaEditada(int row, const QString& field)
         rs.setAt(row, c, QVariant::fromValue(Currency()));
         MsgBox(QStringLiteral("Cantidad insuficiente"), vbCritical);
     }
-    if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_tablero->productosModel()) m->refresh();
     calculaTotalRenglon(row);
 }
 

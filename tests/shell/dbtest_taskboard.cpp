@@ -640,11 +640,10 @@ TEST_F(BoardActions, HeldDocumentsOpenTheAuthorisationWindows)
 {
     frmMain w;
     MessageRecorder messages;
-    // Not built yet: a clear message, nothing opened.
+    // A class the registry does not know (here, before the stand-ins register): nothing opens.
     doubleClick(w, 5, QStringLiteral("FV-41-1-7"));
     EXPECT_TRUE(opened.empty());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("autorización")));
+    EXPECT_TRUE(messages.shown.empty());
 
     registerWindowClass<FakeAutorizar>(QStringLiteral("frmVentasCargarFacturaAutorizar"));
     registerWindowClass<FakeAutorizar>(QStringLiteral("frmVentasCargarPresupuestoAutorizar"));

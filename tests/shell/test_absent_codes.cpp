@@ -34,17 +34,11 @@ constexpr const char* PAYMENTS = "supplier payments and receipts";
 
 // The menu codes that open no window on purpose, each with its module's subject: the
 // single-document payment window is built and tested but not registered, since its save stores
-// nothing. The test tolerates them while their class is unregistered and fails as soon as one is
-// registered.
-const QHash<QString, const char*> kAwaitingCodes = {
+// nothing. The test fails as soon as one of them is registered.
+const QHash<QString, const char*> kCodesWithoutWindow = {
     {QStringLiteral("mnComprasCargarPago"), PAYMENTS}, // frmCompraCargarPago
 };
 
-// Menu codes whose window is registered but whose printout's definition is not shipped (none
-// today): the missing-report message is tolerated for them, and only for them; the test fails
-// once the message no longer shows, so this list only shrinks.
-const QHash<QString, const char*> kAwaitingPrintouts = {};
-const QString kMissingReport = QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación");
 
 QString tableName(MenuCodeTable t)
 {
@@ -74,7 +68,7 @@ void settle()
     }
 }
 
-TEST(MenuCodes, EveryCodeOpensARegisteredClassAndTheAwaitingListHoldsOnlyAbsentOnes)
+TEST(MenuCodes, EveryCodeOpensARegisteredClassButTheCodesWithoutWindowOnPurpose)
 {
     WindowRegistry::instance().clear();
     registerAllWindows();
@@ -85,13 +79,13 @@ TEST(MenuCodes, EveryCodeOpensARegisteredClassAndTheAwaitingListHoldsOnlyAbsentO
         const QString code = QString::fromLatin1(e.code);
         if (reg.isRegistered(QString::fromLatin1(e.window))) continue;
         absent << code;
-        EXPECT_TRUE(kAwaitingCodes.contains(code))
+        EXPECT_TRUE(kCodesWithoutWindow.contains(code))
             << e.code << " (" << tableName(e.table).toStdString() << ") opens " << e.window << ", which is not registered";
     }
-    for (auto it = kAwaitingCodes.cbegin(); it != kAwaitingCodes.cend(); ++it)
+    for (auto it = kCodesWithoutWindow.cbegin(); it != kCodesWithoutWindow.cend(); ++it)
         EXPECT_TRUE(absent.contains(it.key()))
             << it.key().toStdString() << " (" << it.value()
-            << ") opens a registered window now, or is no menu code: take it out of the awaiting list";
+            << ") opens a registered window now, or is no menu code: take it out of the list";
     WindowRegistry::instance().clear();
 }
 
@@ -201,17 +195,8 @@ TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
         for (QWidget* t : QApplication::topLevelWidgets())
             if (!before.contains(t) && t->isVisible()) t->close();
         settle();
-        bool missingReport = false;
-        for (const MessageRequest& m : msgs.shown) {
-            if (m.text == kMissingReport && kAwaitingPrintouts.contains(current)) {
-                missingReport = true;
-                continue;
-            }
+        for (const MessageRequest& m : msgs.shown)
             ADD_FAILURE() << "showed \"" << m.text.toStdString() << "\" (icon " << m.icon << ")";
-        }
-        if (kAwaitingPrintouts.contains(current) && !missingReport)
-            ADD_FAILURE() << "its printout (" << kAwaitingPrintouts.value(current)
-                          << ") opens now: take the code out of the awaiting printouts";
         ++opened;
     }
     CurrentModule() = 0;

@@ -11,7 +11,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "purchasing/invoices/clsAppComprasFacturas.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QLocale>
 #include <QTreeWidget>
@@ -194,7 +194,7 @@ void frmCompraBuscarFactura::btnAccion()
             ui->txtNro->setText(partes[1]);
         }
         ui->fcoNro->setText(m_factura->fcoNro);
-        ui->SkinLabel9->setText(QStringLiteral("IMPORTE: ") + Format(QVariant::fromValue(m_factura->fcoTotal), orderAmountFormat()));
+        ui->SkinLabel9->setText(QStringLiteral("IMPORTE: ") + Format(QVariant::fromValue(m_factura->fcoTotal), sessionAmountFormat()));
         if (m_factura->fcoFecha.isValid()) ui->Calendar1->setSelectedDate(m_factura->fcoFecha);
         if (m_factura->fcoFechaLibroIva.isValid()) {
             MainFunctions().setComboBox(ui->cboMeses, m_factura->fcoFechaLibroIva.month());

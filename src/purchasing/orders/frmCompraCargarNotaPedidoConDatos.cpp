@@ -134,7 +134,7 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     m_proveedor = std::make_unique<clsAppProveedoresProveedores>();
     m_orden->IniciaRsDtosProveedor();
     m_orden->IniciaGrillaOtrosDescuentos(ui->grdOtros);
-    connect(m_orden->otrosModel(), &OrderGridModel::buttonClicked, this, [this](int row) {
+    connect(m_orden->otrosModel(), &DocumentGridModel::buttonClicked, this, [this](int row) {
         runGuarded([this, row] { borrarOtroDescuento(row); });
     });
     m_orden->IniciaListaProductosPendientes(ui->ListView2, 0);
@@ -223,7 +223,7 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
 // Edits in the grid: only "Compra" with an agreement; each edit recomputes its line.
 void frmCompraCargarNotaPedidoConDatos::conectarGrilla()
 {
-    OrderGridModel* m = m_orden->lineModel();
+    DocumentGridModel* m = m_orden->lineModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant&) {
         const Recordset& t = *m_orden->getRSProductos();
@@ -231,7 +231,7 @@ void frmCompraCargarNotaPedidoConDatos::conectarGrilla()
         m_oldSubTotal = IsNumeric(CStr(s)) ? CCur(s) : Currency();
         return vAcuerdoId == 0 || field == QLatin1String("Compra");
     });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& f) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& f) {
         runGuarded([this, row, f] { celdaEditada(row, f); });
     });
 }
@@ -250,7 +250,7 @@ void frmCompraCargarNotaPedidoConDatos::limpiarRenglones()
 void frmCompraCargarNotaPedidoConDatos::setTotales()
 {
     const Currency t = numero(ui->txtTotal), b = numero(ui->txtBoni);
-    ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), orderAmountFormat()));
+    ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), sessionAmountFormat()));
 }
 
 void frmCompraCargarNotaPedidoConDatos::setNotasPedidoPendientes()
@@ -366,7 +366,7 @@ void frmCompraCargarNotaPedidoConDatos::celdaEditada(int row, const QString& cam
     ui->txtTotal->setText(clsAppComprasNotaPedido::hashText(numero(ui->txtTotal) - m_oldSubTotal + sub));
     m_oldSubTotal = sub;
     setTotales();
-    if (OrderGridModel* m = m_orden->lineModel()) m->refresh();
+    if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
 }
 
 void frmCompraCargarNotaPedidoConDatos::mostrarPrecio(QLineEdit* box, const QVariant& precio)
@@ -683,7 +683,7 @@ void frmCompraCargarNotaPedidoConDatos::importarPreNotas()
         ui->txtTotal->setText(plano(total));
         setTotales();
     }
-    if (OrderGridModel* m = m_orden->lineModel()) m->refresh();
+    if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
 }
 
 void frmCompraCargarNotaPedidoConDatos::vistaPrevia()

@@ -6,7 +6,7 @@
 #include "core/Recordset.h"
 #include "core/Skin.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
 #include "sales/supervision/clsAppVentasFacturaCostos.h"
@@ -94,7 +94,7 @@ void frmVentasModificarRentabilidad::initForm()
     objpro = std::make_unique<clsAppStockCostos>();
     objpro->IniciaGrillaListaProv(ui->DataGrid2);
     objpro->IniciaGrillaUltimaCompra(ui->DataGrid3);
-    if (OrderGridModel* mp = objpro->modeloListaProv())
+    if (DocumentGridModel* mp = objpro->modeloListaProv())
         connect(mp, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
             if (boolOnLoad || m_trasladando) return;
             runGuarded([this, row = tl.row()] { trasladarPrecioProveedor(row); });
@@ -109,7 +109,7 @@ void frmVentasModificarRentabilidad::initForm()
         objnv = std::make_unique<clsAppVentasNotaPedido>();
         objnv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
     }
-    if (OrderGridModel* m = modelo()) {
+    if (DocumentGridModel* m = modelo()) {
         connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
             if (boolOnLoad || m_recalculando || !lineas()) return;
             if (tl.column() != col(*lineas(), "Costo U")) return;
@@ -132,7 +132,7 @@ Recordset* frmVentasModificarRentabilidad::lineas() const
     return objnv ? objnv->rsProductos.get() : nullptr;
 }
 
-OrderGridModel* frmVentasModificarRentabilidad::modelo() const
+DocumentGridModel* frmVentasModificarRentabilidad::modelo() const
 {
     if (objfv) return objfv->productosModel();
     if (objpre) return objpre->productosModel();
@@ -157,7 +157,7 @@ void frmVentasModificarRentabilidad::recalcularRenglon(int row)
     rs.setAt(row, col(rs, "Costo"), QVariant::fromValue(costo));
     rs.setAt(row, col(rs, "Rent."), formatNumber(clsAppVentasNotaPedido::rentabilidadRenglon(sub, costo), 2, true));
     // The row is shown again without resetting the grid (its editor may still be closing).
-    if (OrderGridModel* m = modelo()) {
+    if (DocumentGridModel* m = modelo()) {
         m_recalculando = true;
         emit m->dataChanged(m->index(row, 0), m->index(row, m->columnCount() - 1));
         m_recalculando = false;
@@ -198,7 +198,7 @@ void frmVentasModificarRentabilidad::trasladarPrecioProveedor(int provRow)
     pv.setAt(provRow, col(pv, "+Dtos"), mas);
     const QString finalTxt = formatNumber(final, 3, true);
     pv.setAt(provRow, col(pv, "P. Final"), finalTxt);
-    if (OrderGridModel* mp = objpro->modeloListaProv()) emit mp->dataChanged(mp->index(provRow, 0), mp->index(provRow, mp->columnCount() - 1));
+    if (DocumentGridModel* mp = objpro->modeloListaProv()) emit mp->dataChanged(mp->index(provRow, 0), mp->index(provRow, mp->columnCount() - 1));
     m_trasladando = false;
     if (linea < 0 || linea >= lineas()->RecordCount()) return;
     lineas()->setAt(linea, col(*lineas(), "Costo U"), finalTxt);

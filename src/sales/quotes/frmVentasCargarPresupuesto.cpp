@@ -16,7 +16,7 @@
 #include "customers/frmClientesBuscar.h"
 #include "login/clsUsuario.h"
 #include "reports/frmAppObservacion.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/entry/OrderLineMath.h"
 #include "sales/quotes/QuoteLineMath.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
@@ -683,10 +683,6 @@ void frmVentasCargarPresupuesto::cboLista_Click()
 void frmVentasCargarPresupuesto::Command6_Click()
 {
     WindowRegistry& reg = WindowRegistry::instance();
-    if (!reg.isRegistered(QStringLiteral("frmProveedorAcuerdoMarcoListar"))) {
-        MsgBox(QStringLiteral("La lista de acuerdos marco no está disponible en este sistema."), vbExclamation);
-        return;
-    }
     if (m_presupuesto->getProductosCount() != 0
         && MsgBox(QStringLiteral("Desea cargar un acuerdo marco?\rEsta accion reestablecera el presupuesto a cero"),
                   vbYesNo | vbQuestion) == vbNo)
@@ -1118,12 +1114,12 @@ void frmVentasCargarPresupuesto::cmdAgrContac_Click()
 
 void frmVentasCargarPresupuesto::bindGrilla()
 {
-    OrderGridModel* m = m_presupuesto->productosModel();
+    DocumentGridModel* m = m_presupuesto->productosModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant& v) {
         return grdProductos_BeforeColUpdate(row, field, v);
     });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
         runGuarded([&] { grdProductos_AfterColUpdate(row, field); });
     });
 }

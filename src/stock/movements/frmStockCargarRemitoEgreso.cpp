@@ -7,8 +7,8 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/deliverynotes/clsAppVentasRemito.h"
-#include "sales/orders/OrderGridModel.h"
+#include "stock/movements/clsAppVentasRemitoOtros.h"
+#include "core/DocumentGridModel.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
 
@@ -89,15 +89,15 @@ void frmStockCargarRemitoEgreso::tipoElegido()
 
 void frmStockCargarRemitoEgreso::conectarGrillas()
 {
-    if (OrderGridModel* m = m_obj->linesModel())
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_obj->linesModel())
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_obj->DeliveryLinesTable->Move(row);
                 m_obj->deleteProducto();
             });
         });
-    if (OrderGridModel* m = m_obj->packagesModel())
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_obj->packagesModel())
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_obj->PackageLinesTable->Move(row);
                 m_obj->deleteDescrip();
@@ -109,7 +109,7 @@ void frmStockCargarRemitoEgreso::initForm()
 {
     ui->Frame2->setEnabled(true);
     ui->frmProductos->setEnabled(false);
-    m_obj = std::make_unique<clsAppVentasRemito>();
+    m_obj = std::make_unique<clsAppVentasRemitoOtros>();
     MainFunctions().llenacbo(ui->cboBultos, QStringLiteral("getVentasBultos"));
     MainFunctions().llenacbo(ui->cboUnidadEmpaque, QStringLiteral("getVentasUnidadEmpaques"));
     MainFunctions().llenacbo(ui->depDepositoId, QStringLiteral("getStockDepositos"));

@@ -11,7 +11,7 @@
 #include "sales/deliverynotes/frmVentasCargarBultoRemito.h"
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QApplication>
 #include <QCheckBox>

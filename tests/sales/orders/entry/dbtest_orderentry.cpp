@@ -10,7 +10,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "reports/frmAppObservacion.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/entry/frmVentasCargarNotaPedido.h"
 #include "sales/orders/entry/frmVentasCargarNotaPedidoParticular.h"
@@ -227,7 +227,7 @@ TEST_F(CargaPedido, GridEditsRecomputeTheLineAndTheTotals)
     renglon(w, QStringLiteral("ZZ2"), QStringLiteral("1"));
     clsAppVentasNotaPedido* o = frm->pedido();
     EXPECT_DOUBLE_EQ(o->odvSubTotal, 500);
-    OrderGridModel* m = o->productosModel();
+    DocumentGridModel* m = o->productosModel();
     const Recordset& rs = *o->rsProductos;
     auto col = [&](const char* f) { return rs.fieldIndex(QLatin1String(f)); };
 
