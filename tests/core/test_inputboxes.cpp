@@ -8,6 +8,7 @@
 #include "core/Translations.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -132,6 +133,82 @@ TEST(InputBoxes, LeavingABoxWithABadValuePutsTheOldOneBack)
     EXPECT_EQ(f.precio->text(), QStringLiteral("1.250,75"));
     EXPECT_EQ(f.nombre->text(), QStringLiteral("31/02/2026"));
     EXPECT_EQ(m.shown.size(), 2u);
+}
+
+// Keys typed into number and date boxes: a key that cannot make a value is refused at once, in
+// words, and the box never holds a different amount made of what was typed around it.
+TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
+{
+    const struct {
+        int rules; // -1: a date box
+        const char* typed;
+        const char* text;
+        size_t messages;
+        const char* first;
+    } cases[] = {
+        {NumberDecimals, "1o0", "10", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "12x5,50", "125,50", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "1.234,5", "1.234,5", 0, ""},
+        {NumberDecimals, "-5", "5", 1, "Ret. IB: no se admiten números negativos"},
+        {NumberNegative, "-5,5", "-5,5", 0, ""},
+        {NumberWhole, "2,5", "25", 1, "Ret. IB: ingrese un número entero"},
+        {NumberDotIsComma, "2.5", "2,5", 0, ""},
+        {NumberDecimals, "1,5,", "1,5", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {-1, "3a1/02/2026", "31/02/2026", 1, "Ingrese una fecha válida"},
+    };
+    for (const auto& c : cases) {
+        QWidget w;
+        auto* box = new QLineEdit(&w);
+        if (c.rules < 0) markDateBox(box);
+        else markNumberBox(box, QStringLiteral("Ret. IB"), c.rules);
+        MessageRecorder m;
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.text)) << c.typed;
+        ASSERT_EQ(m.shown.size(), c.messages) << c.typed;
+        if (c.messages) EXPECT_EQ(m.shown[0].text, QString::fromUtf8(c.first)) << c.typed;
+    }
+    // What is left that is not a value goes back to what the box held.
+    for (const char* left : {"-", "-0,5"}) {
+        QWidget w;
+        auto* box = new QLineEdit(QStringLiteral("7"), &w);
+        markAmountBox(box, QStringLiteral("Cantidad"));
+        w.show();
+        MessageRecorder m;
+        Form::typeAndLeave(box, QStringLiteral("7"), QString::fromUtf8(left));
+        EXPECT_EQ(box->text(), QStringLiteral("7")) << left;
+        EXPECT_EQ(m.shown.size(), 1u) << left;
+    }
+}
+
+// A read-only date box that a calendar fills is typed into too, and refuses an impossible date like
+// any date box; the calendar takes no typed date of its own; a short date is written out.
+TEST(InputBoxes, ADateBoxBesideACalendarIsTypedAndChecked)
+{
+    installInputGuards(*qApp);
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* guia = new QLineEdit(QStringLiteral("18/12/2026"));
+    guia->setObjectName(QStringLiteral("txtFechaGuia"));
+    guia->setReadOnly(true);
+    auto* alta = new QLineEdit(QStringLiteral("18/12/2026"));
+    alta->setObjectName(QStringLiteral("txtFecCrea"));
+    alta->setReadOnly(true);
+    auto* cal = new QCalendarWidget;
+    l->addWidget(guia);
+    l->addWidget(alta);
+    l->addWidget(cal);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(guia->isReadOnly());
+    EXPECT_TRUE(alta->isReadOnly()); // a record's own date stays the form's
+    EXPECT_FALSE(cal->isDateEditEnabled());
+    MessageRecorder m;
+    Form::typeAndLeave(guia, QStringLiteral("18/12/2026"), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(guia->text(), QStringLiteral("18/12/2026"));
+    ASSERT_EQ(m.shown.size(), 1u);
+    EXPECT_EQ(m.shown[0].text, invalidDateMessage());
+    Form::typeAndLeave(guia, QStringLiteral("18/12/2026"), QStringLiteral("1/2/26"));
+    EXPECT_EQ(guia->text(), QStringLiteral("01/02/2026"));
 }
 
 TEST(InputBoxes, TheWheelDoesNotChangeAListOrNumberBoxWithoutTheFocus)
