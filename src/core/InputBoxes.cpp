@@ -70,8 +70,8 @@ void checkLeftBox(QLineEdit* box)
 }
 
 // A key typed into a date or number box: one that cannot make a valid value is refused at once
-// with the box's message (answers true: the key is taken). A full stop typed where the box reads
-// it as the decimal comma enters the comma.
+// with the box's message, and the box gets back its value (answers true: the key is taken). A
+// full stop typed where the box reads it as the decimal comma enters the comma.
 bool checkTypedKey(QLineEdit* box, QKeyEvent* k)
 {
     if (box->isReadOnly() || !box->isEnabled()) return false;
@@ -98,6 +98,10 @@ bool checkTypedKey(QLineEdit* box, QKeyEvent* k)
         message = typingProblem(next, rules, box->property(kAmountBox).toString());
     }
     if (!message.isEmpty()) {
+        // The entry is refused whole: the box holds again what it held when the user entered it,
+        // selected, so that nothing typed around the refused key makes another value.
+        box->setText(box->property(kPrevious).toString());
+        box->selectAll();
         MsgBox(message, vbExclamation);
         return true;
     }

@@ -54,7 +54,8 @@ QString typingProblem(const QString& text, int rules, const QString& campo = QSt
 QString negativeNumberMessage(const QString& campo = QString());
 
 // Date and number boxes checked as the user types and leaves them: a key that cannot make a
-// number is refused at once with the box's message; a text that is not a valid value when the
+// value is refused at once with the box's message and the box gets back the value it had when
+// the user entered it; a text that is not a valid value when the
 // user leaves the box is refused with the message and the box gets back the value it had.
 // Date boxes are the line edits marked here or named as the forms name them (txtFec..., txtDate...,
 // fcoFecha..., txtDesde/txtHasta...); number boxes are those marked here. Marking a box installs

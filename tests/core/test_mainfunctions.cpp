@@ -281,17 +281,18 @@ TEST(MainFunctionsNumericBox, WiredBoxSaysARefusedKeyAndTypesTheComma)
     QApplication::setActiveWindow(&form);
     txt->setFocus();
     qvtest::MessageRecorder m;
-    QTest::keyClicks(txt, QStringLiteral("12x.5"));
-    EXPECT_EQ(txt->text(), QStringLiteral("12,5"));
+    QTest::keyClicks(txt, QStringLiteral("12x"));
+    EXPECT_EQ(txt->text(), QString()); // what the box held when entered
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].text, invalidNumberMessage());
-    txt->selectAll();
-    QTest::keyClicks(txt, QStringLiteral("-"));
+    QTest::keyClicks(txt, QStringLiteral("12.5"));
+    EXPECT_EQ(txt->text(), QStringLiteral("12,5"));
+    other->setFocus();
+    txt->setFocus(); // enters the box holding 12,5
+    QTest::keyClicks(txt, QStringLiteral("3-"));
     EXPECT_EQ(txt->text(), QStringLiteral("12,5"));
     ASSERT_EQ(m.shown.size(), 2u);
     EXPECT_EQ(m.shown[1].text, negativeNumberMessage());
-    other->setFocus();
-    txt->setFocus(); // enters the box holding 12,5
     txt->setText(QStringLiteral("abc"));
     other->setFocus();
     QApplication::processEvents();

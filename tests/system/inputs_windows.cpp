@@ -59,7 +59,12 @@ struct Probe {
         const size_t shown = msgs.shown.size();
         focus(box, QEvent::FocusIn);
         box->selectAll();
-        QTest::keyClicks(box, typed);
+        // Key by key, as a clerk types: once a message is shown the keys that follow would go to
+        // the message box.
+        for (QChar c : typed) {
+            QTest::keyClicks(box, QString(c));
+            if (msgs.shown.size() > shown) break;
+        }
         focus(box, QEvent::FocusOut);
         settle();
         const QString after = box->text();
