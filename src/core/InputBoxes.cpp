@@ -138,8 +138,9 @@ public:
             break;
         case QEvent::FocusOut: {
             if (!isGuardedBox(o, &box) || box->isReadOnly()) break;
-            // A box left as it was entered holds what the form put there.
-            if (box->property(kPrevious).isValid() && box->property(kPrevious).toString() == box->text()) {
+            // A box left as it was entered holds what the form put there; one never entered (its
+            // form moves the focus through it) is the form's too.
+            if (!box->property(kPrevious).isValid() || box->property(kPrevious).toString() == box->text()) {
                 box->setProperty(kPrevious, QVariant());
                 break;
             }
