@@ -289,7 +289,7 @@ TEST(MainFunctionsNumericBox, WiredBoxSaysARefusedKeyAndTypesTheComma)
     EXPECT_EQ(txt->text(), QStringLiteral("12,5"));
     other->setFocus();
     txt->setFocus(); // enters the box holding 12,5
-    QTest::keyClicks(txt, QStringLiteral("3-"));
+    QTest::keyClicks(txt, QStringLiteral("-"));
     EXPECT_EQ(txt->text(), QStringLiteral("12,5"));
     ASSERT_EQ(m.shown.size(), 2u);
     EXPECT_EQ(m.shown[1].text, negativeNumberMessage());

@@ -12,15 +12,18 @@
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
+#include "shell/MenuDispatcher.h"
 #include "shell/frmMain.h"
 #include "shell/modMenu.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,12 +52,15 @@ void focus(QWidget* w, QEvent::Type t)
 struct Probe {
     qvtest::MessageRecorder& msgs;
     QSet<QString> seen;
-    int boxes = 0, cells = 0;
-
-    bool blankish(const QString& t) { return t.trimmed().isEmpty() || t == QLatin1String("0") || t == QLatin1String("  /  /    "); }
+    int boxes = 0, cells = 0, grids = 0;
 
     void typeInto(const QString& where, QLineEdit* box, const QString& typed)
     {
+        // What the box holds once entered and left untouched (a form may write out a blank or a
+        // zero its own way as the box is left): that is what it must hold after a refused entry.
+        focus(box, QEvent::FocusIn);
+        focus(box, QEvent::FocusOut);
+        settle();
         const QString before = box->text();
         const size_t shown = msgs.shown.size();
         focus(box, QEvent::FocusIn);
@@ -68,7 +74,7 @@ struct Probe {
         focus(box, QEvent::FocusOut);
         settle();
         const QString after = box->text();
-        EXPECT_TRUE(after == before || (blankish(before) && blankish(after)))
+        EXPECT_TRUE(after == before)
             << where.toStdString() << ": \"" << typed.toStdString() << "\" left \"" << after.toStdString() << "\" (was \""
             << before.toStdString() << "\")";
         EXPECT_GT(msgs.shown.size(), shown) << where.toStdString() << ": \"" << typed.toStdString() << "\" was refused without a word";
@@ -97,25 +103,37 @@ struct Probe {
         ++cells;
     }
 
-    void run(QWidget* w)
+    void run(QWidget* window)
     {
-        if (!w) return;
+        QPointer<QWidget> w = window;
         settle();
+        if (!w) return; // the window closed itself as it loaded
         const QString cls = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
         if (seen.contains(cls)) return;
         seen.insert(cls);
-        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
-            if (box->isReadOnly() || !box->isEnabled() || !box->isVisibleTo(w)) continue;
+        const QList<QPointer<QLineEdit>> cajas = [&] {
+            QList<QPointer<QLineEdit>> l;
+            for (QLineEdit* b : w->findChildren<QLineEdit*>()) l << b;
+            return l;
+        }();
+        for (const QPointer<QLineEdit>& box : cajas) {
+            if (!box || box->isReadOnly() || !box->isEnabled() || !box->isVisibleTo(w)) continue;
             const bool fecha = isDateBox(box);
             const int rules = numberRules(box);
             if (!fecha && rules < 0) continue;
             const QString where = cls + QLatin1Char('/') + box->objectName();
             ++boxes;
-            typeInto(where, box, QStringLiteral("a"));
-            if (fecha || !((rules & NumberNegative) || kNegativeAllowed.contains(where)))
-                typeInto(where, box, QStringLiteral("-"));
-            typeInto(where, box, QStringLiteral("31/02/2026"));
-            if (!w->isVisible()) break; // a box's own handler closed the window
+            const bool menos = fecha || !((rules & NumberNegative) || kNegativeAllowed.contains(where));
+            for (const QString& typed : {QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("31/02/2026")})
+                if (box && w && (menos || typed != QLatin1String("-"))) typeInto(where, box, typed);
+            if (!w || !w->isVisible()) return; // a box's own handler closed the window
+        }
+        for (QTableView* grid : w->findChildren<QTableView*>()) {
+            if (qobject_cast<QCalendarWidget*>(grid->parentWidget())) continue; // a calendar's own days
+            // Every grid edits through the core's cell delegate and keeps amounts on one line.
+            EXPECT_TRUE(qobject_cast<CellDelegate*>(grid->itemDelegate())) << (cls + QLatin1Char('/') + grid->objectName()).toStdString();
+            EXPECT_FALSE(grid->wordWrap()) << (cls + QLatin1Char('/') + grid->objectName()).toStdString();
+            ++grids;
         }
         for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
             QAbstractItemModel* m = view->model();
@@ -186,7 +204,7 @@ TEST_F(WindowInputs, EveryDateAndNumberBoxRefusesWhatIsNotOneInWords)
     reg.clear();
     // The windows hold dozens of such boxes; a run that found none found nothing.
     EXPECT_GT(probe.boxes, 50);
-    std::printf("%d boxes and %d grid cells typed into\n", probe.boxes, probe.cells);
+    std::printf("%d boxes and %d grid cells typed into, %d grids\n", probe.boxes, probe.cells, probe.grids);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ struct ReceiptGrid {
         lay->addWidget(grid);
         lay->addWidget(after);
         remito.IniciaGrillaProductos(grid);
-        remito.rsProductos->appendRow({1, QStringLiteral("7"), QStringLiteral("P1"), QStringLiteral("AB0001"), QStringLiteral("Tornillo"),
+        remito.rsProductos->appendRow(QVariantList{1, QStringLiteral("7"), QStringLiteral("P1"), QStringLiteral("AB0001"), QStringLiteral("Tornillo"),
                                        QVariant::fromValue(Currency(10)), QVariant::fromValue(Currency(10)), QString(), 3, 0});
         remito.linesModel()->refresh();
         col = remito.rsProductos->fieldIndex(QStringLiteral("Cant. Recibida"));
