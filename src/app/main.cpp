@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    // Spanish (Argentina) for Qt's own widgets and texts too (dates, numbers, dialogs).
+    qv::useArgentineLocale();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quelvorant"));
     QApplication::setApplicationName(QStringLiteral("Quelvorant"));

@@ -1,5 +1,6 @@
 #include "core/DocumentGridModel.h"
 
+#include "core/CellDelegate.h"
 #include "core/InputBoxes.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -41,6 +42,8 @@ void DocumentGridModel::bind(QTableView* grd)
     if (!grd) return;
     setParent(grd);
     grd->setModel(this);
+    if (grd->itemDelegate() && grd->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+        grd->setItemDelegate(new CellDelegate(grd));
     RecordsetPtr rs = m_rs;
     connect(grd->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [rs](const QModelIndex& cur) {
@@ -84,6 +87,10 @@ QVariant DocumentGridModel::data(const QModelIndex& index, int role) const
         return CStr(v);
     case Qt::TextAlignmentRole:
         return int((m_right.contains(name) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case NumberRuleRole:
+        // Typed numbers of number columns are read by the cell delegate: no sign, whole numbers
+        // in whole-number columns.
+        return numberRuleForType(m_rs->fieldType(index.column()));
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroCargar.h"
 #include "ui_frmTableroCargar.h"
 
+#include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -19,7 +20,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QShowEvent>
 
@@ -70,7 +70,8 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     ui->cboProd->setVisible(false);
     ui->claDate->setVisible(false);
     for (QLineEdit* b : {ui->txtBoni, ui->txtManoObra, ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec}) wireTxtNumber(b);
-    ui->TXTCANT->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ui->TXTCANT));
+    // Whole units; a key that is not a digit is refused in words.
+    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
 
     acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 9, [this](int id, bool desdePicker) {
         if (id == -1 && desdePicker) return; // the previous customer stays

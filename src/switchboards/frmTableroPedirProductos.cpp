@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroPedirProductos.h"
 #include "ui_frmTableroPedirProductos.h"
 
+#include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -13,7 +14,6 @@
 #include "stock/ProductSearch.h"
 #include "switchboards/clsAppVentasTablero.h"
 
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 
 namespace qv {
@@ -45,7 +45,8 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(ui->txtPrecioU), static_cast<QWidget*>(ui->txtparcial),
                        static_cast<QWidget*>(ui->txtselec), static_cast<QWidget*>(ui->cboProd)})
         w->setVisible(false);
-    ui->txtCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ui->txtCantidad));
+    // Whole units; a key that is not a digit is refused in words.
+    markNumberBox(ui->txtCantidad, QStringLiteral("Cantidad"), NumberWhole);
     connect(ui->txtCantidad, &QLineEdit::editingFinished, this, [this] {
         if (monto(ui->txtCantidad) < Currency(1)) ui->txtCantidad->setText(QStringLiteral("1"));
     });

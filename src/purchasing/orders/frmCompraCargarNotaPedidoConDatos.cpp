@@ -502,7 +502,7 @@ void frmCompraCargarNotaPedidoConDatos::recalcularPrecio()
                                                          3, &queda);
     if (otros != QLatin1String("0")) ui->txtOtrosDto->setText(queda);
     ui->txtPrecio->setText(formatNumber(p, 2, false));
-    ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2, false));
+    ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2));
 }
 
 void frmCompraCargarNotaPedidoConDatos::agregarRenglon()
@@ -545,7 +545,7 @@ void frmCompraCargarNotaPedidoConDatos::agregarRenglon()
         }
         if (vAccionAgregarRenglon == 2) {
             ui->txtCantidad->setText(plano(numero(ui->txtCantidad) + anterior));
-            ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2, false));
+            ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2));
         }
         const Recordset& t = *m_orden->getRSProductos();
         const Currency viejo = CCur(t.at(t.AbsolutePosition(), t.fieldIndex(QStringLiteral("Sub Total"))));

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 
 namespace qv {
 
@@ -62,7 +61,8 @@ void frmVentasCargarNotaCredito::conectar()
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
     markAmountBoxes(this, {"txtBoniNC", "TXTPRECIOU", "TXTDTO", "TXTBON", "TXTCANT", "txtMonto", "txtCom", "txtBoni"});
     for (QLineEdit* t : {ui->txtBoniNC, ui->txtMonto, ui->txtBoni, ui->txtCom, ui->TXTDTO}) wireTxtNumber(t);
-    ui->TXTCANT->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ui->TXTCANT));
+    // Whole units; a key that is not a digit is refused in words.
+    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
     auto guardado = [this](auto f) { return [this, f] { runGuarded([this, f] { (this->*f)(); }); }; };
 
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, guardado(&frmVentasCargarNotaCredito::elegirCliente));

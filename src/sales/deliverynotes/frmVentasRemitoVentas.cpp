@@ -785,7 +785,7 @@ void frmVentasRemitoVentas::calcularTotalAcopio()
     Currency sinIva;
     if (!parseAmount(ui->txtImpAcoSinIva->text().trimmed(), &sinIva)) sinIva = Currency();
     const Currency alic = m_remito->getAlicByImpId(MainFunctions().GetCboValor(ui->cboIvaAcopio));
-    ui->txtImpAcoTotal->setText(formatNumber(sinIva + sinIva * alic / Currency(100), 2, false));
+    ui->txtImpAcoTotal->setText(formatNumber(sinIva + sinIva * alic / Currency(100), 2));
 }
 
 void frmVentasRemitoVentas::cmdGuardarAcopio_Click()

@@ -1,6 +1,7 @@
 #include "sales/orders/frmVentasModificarRentabilidad.h"
 #include "ui_frmVentasModificarRentabilidad.h"
 
+#include "core/CellDelegate.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -22,12 +23,12 @@ namespace qv {
 namespace {
 
 // The cell editor of the cost column: a "." typed becomes the decimal comma.
-class CommaDelegate : public QStyledItemDelegate {
+class CommaDelegate : public CellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellDelegate::CellDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QWidget* w = QStyledItemDelegate::createEditor(parent, o, i);
+        QWidget* w = CellDelegate::createEditor(parent, o, i);
         if (w) w->installEventFilter(const_cast<CommaDelegate*>(this));
         return w;
     }
@@ -42,7 +43,7 @@ public:
                 }
             }
         }
-        return QStyledItemDelegate::eventFilter(obj, e);
+        return CellDelegate::eventFilter(obj, e);
     }
 };
 

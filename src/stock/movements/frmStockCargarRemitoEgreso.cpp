@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockCargarRemitoEgreso.h"
 #include "ui_frmStockCargarRemitoEgreso.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -43,6 +44,9 @@ frmStockCargarRemitoEgreso::frmStockCargarRemitoEgreso(QWidget* parent)
     ui->cboTipo->addItem(QStringLiteral("CLIENTE"), 2);
     ui->txtNota->setMaxLength(kNotaMaxima);
     wireComboFilter(ui->cboBultos);
+    // The note's date is typed, and an impossible one is refused like in every date box.
+    ui->rmvFecha->setReadOnly(false);
+    markDateBox(ui->rmvFecha);
     connect(ui->cboTipo, &QComboBox::currentIndexChanged, this, [this] { tipoElegido(); });
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmarCabecera(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarLinea(); }); });

@@ -1,6 +1,7 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedido.h"
 #include "ui_frmVentasCargarNotaPedido.h"
 
+#include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
@@ -76,12 +77,12 @@ QString plano(double v) { return CStr(v); }
 QString plano(Currency c) { return CStr(c.toDouble()); }
 
 // Grid editors take a typed point as the decimal comma.
-class ComaDelegate : public QStyledItemDelegate {
+class ComaDelegate : public CellDelegate {
 public:
-    ComaDelegate(QObject* filter, QObject* parent) : QStyledItemDelegate(parent), m_filter(filter) {}
+    ComaDelegate(QObject* filter, QObject* parent) : CellDelegate(parent), m_filter(filter) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QWidget* e = QStyledItemDelegate::createEditor(parent, o, i);
+        QWidget* e = CellDelegate::createEditor(parent, o, i);
         if (e) e->installEventFilter(m_filter);
         return e;
     }
