@@ -7,7 +7,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "purchasing/clsAppComprasRemito.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QApplication>
 #include <QEventLoop>
