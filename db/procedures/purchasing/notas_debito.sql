@@ -156,11 +156,12 @@ END$$
 CREATE OR REPLACE PROCEDURE setComprasFechasNotaDebito(IN pId INT, IN pLibroIva VARCHAR(8), IN pFecha VARCHAR(8), IN pNro VARCHAR(50))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vProv, vTipo INT;
   DECLARE vFecha, vLibro DATE;
   DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(pNro, ''));
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnContaModificarImputacionDC') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -171,21 +172,21 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT proProveedorId, tpfTipoFacturaId INTO vProv, vTipo FROM vel_notadebitocompra WHERE ndcNotaDebitoId = pId;
   IF vProv IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
   SELECT proProveedorId INTO vProv FROM vel_proveedores WHERE proProveedorId = vProv FOR UPDATE;
   IF fnComprasNroNDEnUso(vProv, vTipo, vNro, pId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -5 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_notadebitocompra SET ndcFechaLibroIva = vLibro, ndcFecha = vFecha, ndcNroFactura = vNro WHERE ndcNotaDebitoId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
