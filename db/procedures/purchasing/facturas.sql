@@ -3,7 +3,7 @@ DELIMITER $$
 -- Codes answered by the saves: -1 failure, -2 the supplier already has that number for the type,
 -- -3 a received line would be invoiced beyond what was received (or is not this supplier's),
 -- -4 a VAT-book month before the invoice date's month, -5 the invoice does not exist,
--- -20 the session lacks the menu code.
+-- -6 the tax list names a tax twice, -20 the session lacks the menu code.
 
 -- The invoice types a supplier issues to the firm (a registered VAT payer), by the supplier's
 -- VAT condition; every supplier may also give internal documents (X). A supplier without a
@@ -165,6 +165,12 @@ proc: BEGIN
   INSERT INTO tmpFcAjuste (fcaTipo, dprDtoProveedoresId, impImpuestoId, fcaDescrip, fcaPorcentaje, fcaImporte)
     SELECT 'OI', NULL, NULL, LEFT(fnXmlAtributo(xfXml, 'Impuesto'), 200), 0, IFNULL(fnXmlDecimal(xfXml, 'Importe'), 0)
       FROM tmpXmlFilas WHERE xfLista = 'fcotrosimp' ORDER BY xfNro;
+  -- A tax named twice in the list is the list's fault, not a number in use.
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'fcimpuestos'
+              GROUP BY fnXmlEntero(xfXml, 'ImpID') HAVING COUNT(*) > 1) THEN
+    SELECT -6 AS Resultado;
+    LEAVE proc;
+  END IF;
   INSERT INTO tmpFcImpuesto (impImpuestoId, fciAlicuota, fciTotal)
     SELECT fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0), IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)
       FROM tmpXmlFilas WHERE xfLista = 'fcimpuestos';
