@@ -220,6 +220,7 @@ void reconstruir(clsAppComprasNotaDeCredito& o, F impuestosDe)
 {
     using C = clsAppComprasNotaDeCredito;
     o.dblImpuestos = 0;
+    o.lineasSinBase = Currency();
     if (!o.rsImpuestos) return;
     Recordset& imp = *o.rsImpuestos;
     for (int r = 0; r < imp.RecordCount(); ++r) {
@@ -229,20 +230,25 @@ void reconstruir(clsAppComprasNotaDeCredito& o, F impuestosDe)
     if (!o.rsProductos || o.rsProductos->RecordCount() == 0) return;
     for (int l = 0; l < o.rsProductos->RecordCount(); ++l) {
         const double sub = aCur(o.rsProductos->at(l, C::pSubTotal)).toDouble();
+        if (imp.RecordCount() == 0) continue;
         Recordset rs = impuestosDe(l);
-        if (imp.RecordCount() == 0 || rs.RecordCount() == 0) continue;
+        bool enBase = false;
         for (int t = 0; t < rs.RecordCount(); ++t) {
             rs.Move(t);
             const int id = CLng(rs[QStringLiteral("impImpuestoId")]);
             const double ali = CDbl(rs[QStringLiteral("impAlicuota")]);
             for (int r = 0; r < imp.RecordCount(); ++r) {
                 if (CLng(imp.at(r, C::iID)) != id) continue;
+                enBase = true;
                 const double monto = ali * sub / 100;
                 imp.setAt(r, C::iTotal, cur(Currency::fromDouble(roundAmount(CDbl(imp.at(r, C::iTotal)) + monto, o.decimales))));
                 imp.setAt(r, C::iBase, cur(Currency::fromDouble(roundAmount(CDbl(imp.at(r, C::iBase)) + sub, o.decimales))));
                 o.dblImpuestos += monto;
             }
         }
+        // A line whose product has none of the type's rates joins no base: it still counts in
+        // the note's amount.
+        if (!enBase) o.lineasSinBase += aCur(o.rsProductos->at(l, C::pSubTotal));
     }
 }
 
@@ -292,13 +298,14 @@ void clsAppComprasNotaDeCredito::calcularTotales()
         for (int s = 0; s < rsOtrosRecargos->RecordCount(); ++s) {
             const int idIva = rsOtrosRecargos->at(s, 4).isNull() ? 0 : CLng(rsOtrosRecargos->at(s, 4));
             const Currency rec = aCur(rsOtrosRecargos->at(s, 2));
-            if (idIva != 0 && hayImp) {
-                for (int r = 0; r < rsImpuestos->RecordCount(); ++r)
-                    if (CLng(rsImpuestos->at(r, iID)) == idIva)
-                        rsImpuestos->setAt(r, iBase, cur((aCur(rsImpuestos->at(r, iBase)) + rec).rounded(2)));
-            } else {
-                nccRecargo += rec;
-            }
+            bool enBase = false;
+            for (int r = 0; idIva != 0 && hayImp && r < rsImpuestos->RecordCount(); ++r)
+                if (CLng(rsImpuestos->at(r, iID)) == idIva) {
+                    rsImpuestos->setAt(r, iBase, cur((aCur(rsImpuestos->at(r, iBase)) + rec).rounded(2)));
+                    enBase = true;
+                }
+            // A surcharge naming no rate of the type stays apart, as one without a rate.
+            if (!enBase) nccRecargo += rec;
         }
     }
     if (hayImp) {
@@ -309,6 +316,7 @@ void clsAppComprasNotaDeCredito::calcularTotales()
             dblImpuestos = roundAmount(dblImpuestos + total, 2);
             nccSubTotalConDto = Currency::fromDouble(roundAmount(nccSubTotalConDto.toDouble() + base, 2));
         }
+        nccSubTotalConDto += lineasSinBase;
     } else {
         nccSubTotalConDto = Currency::fromDouble(dblMonto) - nccDtoGeneral;
     }

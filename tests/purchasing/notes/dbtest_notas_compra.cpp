@@ -395,3 +395,26 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     // The window is cleared for the next note.
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0"));
 }
+
+// A line whose product carries none of the type's rates (an exempt product on an A note) and a
+// surcharge naming a rate the type lacks join no base, and still count in the note's amount, as
+// they do on the purchase invoice: the supplier's debt falls by the whole note.
+TEST_F(NotasCompra, RenglonesYRecargosSinTasaDelTipoCuentanEnElTotal)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, prdIva) "
+                        "VALUES (8009, 'EX', 1, 'LIBRO TECNICO', 7)"));
+    clsAppComprasNotaDeCredito o;
+    nueva(o);
+    devolver(o, 0, 8001, "1", "100");
+    devolver(o, 0, 8009, "1", "50");
+    o.calcularImpuestos();
+    o.calcularTotales();
+    EXPECT_EQ(o.lineasSinBase, cur("50"));
+    EXPECT_EQ(o.nccSubTotalConDto, cur("150"));
+    EXPECT_DOUBLE_EQ(o.dblImpuestos, 21);
+    o.addOtrosRecargos(QStringLiteral("FLETE"), cur("10"), QStringLiteral("Exento"), 7);
+    o.calcularImpuestos();
+    o.calcularTotales();
+    EXPECT_EQ(o.nccRecargo, cur("10"));
+    EXPECT_EQ(o.nccSubTotalConDto, cur("150"));
+}
