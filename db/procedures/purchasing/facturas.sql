@@ -61,6 +61,15 @@ BEGIN
                   OR (vPto IS NULL AND fcoNro = pNro)));
 END$$
 
+-- The VAT-book date of a purchase document (invoice, credit note, debit note): the 15th of the
+-- chosen month; NULL when that month lies before the month of the document's date.
+CREATE OR REPLACE FUNCTION fnCompraFechaLibroIva(pLibro DATE, pFecha DATE) RETURNS DATE
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  IF pLibro IS NULL OR pFecha IS NULL OR DATE_FORMAT(pLibro, '%Y%m') < DATE_FORMAT(pFecha, '%Y%m') THEN RETURN NULL; END IF;
+  RETURN DATE_ADD(DATE_SUB(pLibro, INTERVAL DAY(pLibro) - 1 DAY), INTERVAL 14 DAY);
+END$$
+
 CREATE OR REPLACE PROCEDURE checkComprasNroFacturaByFac(IN pNro VARCHAR(50), IN pProv INT, IN pTipo INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -115,6 +124,10 @@ proc: BEGIN
      OR NOT EXISTS (SELECT 1 FROM vel_proveedores WHERE proProveedorId = intProveeid)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura WHERE tpfTipoFacturaId = tipoFactura) THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF fnCompraFechaLibroIva(vLibro, vFecha) IS NULL THEN
+    SELECT -4 AS Resultado;
     LEAVE proc;
   END IF;
 

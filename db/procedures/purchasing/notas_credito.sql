@@ -7,7 +7,8 @@ DELIMITER $$
 -- "1-123"). Result codes of the writing procedures: the new id or 1; -1 header not valid (supplier,
 -- type, motive, dates or number); -2 a tax not valid; -3 a line not valid or over what is still
 -- creditable; -4 an award or payment discount not the supplier's or already used; -5 the number is
--- in use; -20 the caller lacks the right.
+-- in use; -6 the VAT-book month lies before the note's month (the VAT-book date stored is the
+-- 15th of its month, as for invoices); -20 the caller lacks the right.
 
 -- A supplier document number as two integers "pv-nro", for comparing numbers.
 CREATE OR REPLACE FUNCTION fnComprasNroNormal(pNro VARCHAR(50)) RETURNS VARCHAR(50)
@@ -59,6 +60,11 @@ proc: BEGIN
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tipoFactura) THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SELECT -6 AS Resultado;
     LEAVE proc;
   END IF;
   -- Lines, taxes, adjustments and payment discounts read once, each checked before anything is written.
@@ -242,7 +248,8 @@ proc: BEGIN
 END$$
 
 -- Moves a note to another VAT-book month and changes its date and number. 1 stored; 0 no such
--- note; -1 a date or the number not valid; -5 the number is in use; -20 the caller lacks the right.
+-- note; -1 a date or the number not valid; -5 the number is in use; -6 the VAT-book month lies
+-- before the note's month; -20 the caller lacks the right.
 CREATE OR REPLACE PROCEDURE setComprasFechasNotaCredito(IN pId INT, IN pLibroIva VARCHAR(8), IN pFecha VARCHAR(8), IN pNro VARCHAR(50))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -260,6 +267,11 @@ proc: BEGIN
   SET vLibro = IF(TRIM(pLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pLibroIva), '%Y%m%d'), NULL);
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SELECT -6 AS Resultado;
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;

@@ -7,7 +7,8 @@ DELIMITER $$
 -- where it was. Result codes: the new id or 1; -1 header not valid (supplier, type, dates,
 -- number or total); -2 a tax not valid; -5 the number is in use; -6 the box is not the caller's;
 -- -7 a cheque was not given to this supplier or is already rejected; -8 a cheque is charged by a
--- live note; -20 the caller lacks the right.
+-- live note; -9 the VAT-book month lies before the note's month (the VAT-book date stored is the
+-- 15th of its month, as for invoices); -20 the caller lacks the right.
 
 CREATE OR REPLACE FUNCTION fnComprasNroNDEnUso(pProv INT, pTipo INT, pNro VARCHAR(50), pExcepto INT) RETURNS TINYINT
   READS SQL DATA
@@ -39,6 +40,11 @@ proc: BEGIN
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR IFNULL(pndcTotal, 0) <= 0
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = ptpfTipoFacturaId) THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SELECT -9 AS Resultado;
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('ndcImp', XMLImpuestos, 'File');
@@ -170,6 +176,11 @@ proc: BEGIN
   SET vLibro = IF(TRIM(pLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pLibroIva), '%Y%m%d'), NULL);
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SELECT -9 AS Resultado;
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;

@@ -412,6 +412,7 @@ QString clsAppComprasNotaDeCredito::mensajeError(int codigo)
     case -3: return QStringLiteral("Error al cargar el cobro: error al cargar un producto");
     case -4: return QStringLiteral("Error al cargar el cobro: error al cargar la nota de crédito");
     case -5: return QStringLiteral("Ya existe una nota de crédito de este proveedor con ese número");
+    case -6: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de crédito");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de crédito: ") + QString::number(codigo) : QString();
     }
