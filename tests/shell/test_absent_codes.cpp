@@ -25,15 +25,10 @@ using qvtest::TestDb;
 
 namespace {
 
-constexpr const char* PAYMENTS = "supplier payments and receipts";
-
-// The menu codes that open no window on purpose, each with its module's subject: the
-// single-document payment window is built and tested but not registered, since its save stores
-// nothing. The test tolerates them while their class is unregistered and fails as soon as one is
-// registered.
-const QHash<QString, const char*> kAwaitingCodes = {
-    {QStringLiteral("mnComprasCargarPago"), PAYMENTS}, // frmCompraCargarPago
-};
+// The menu codes that open no window on purpose, each with its module's subject (none: a menu
+// entry never does nothing). The test tolerates them while their class is unregistered and fails
+// as soon as one is registered, so this list only shrinks.
+const QHash<QString, const char*> kAwaitingCodes = {};
 
 // Menu codes whose window is registered but whose printout's definition is not shipped (none
 // today): the missing-report message is tolerated for them, and only for them; the test fails
