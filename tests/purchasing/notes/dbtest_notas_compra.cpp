@@ -291,6 +291,13 @@ TEST_F(NotasCompra, NotaDebitoQueCargaChequesEntregados)
     Recordset rech = CallProcedureRecordset(QStringLiteral("getCajaBancoChequesRechazadosByCliId"), {1, 0, usuario});
     EXPECT_EQ(rech.RecordCount(), 2);
 
+    // The VAT-book date follows the invoices' rule: the 15th of its month, never a month before the note's.
+    EXPECT_EQ(o.setFechas(id, QDate(2026, 11, 20), QDate(2026, 12, 10), QStringLiteral("0004-00000001")), -9);
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de débito"));
+    EXPECT_EQ(o.setFechas(id, QDate(2027, 1, 3), QDate(2026, 12, 10), QStringLiteral("0004-00000001")), 1);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT ndcFechaLibroIva FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id}).toDate(),
+              QDate(2027, 1, 15));
+
     // Deleting: refused while a payment settles its instalment; then the cheques go back.
     const int pago = insertId(QStringLiteral("INSERT INTO vel_pago (pagFecha, proProveedorId, tpfTipoFacturaId, sucSucursalId) "
                                              "VALUES ('2026-12-20', 7001, 1, 1)"));
