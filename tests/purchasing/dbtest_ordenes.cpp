@@ -217,7 +217,14 @@ TEST_F(ComprasOrdenes, PreOrderLinesAreNeverSentBeyondConfirmed)
         "(SELECT COUNT(*) FROM vel_ordencompraimpuesto WHERE odcOrdenCompraId = ?))");
     const QString comoEstaba = TestDb::scalar(guardado, {primera, primera, primera}).toString();
     EXPECT_EQ(comoEstaba, QStringLiteral("10.0000|1|1"));
-    comprar(e, 8001, "11");
+    {
+        Recordset& t = *e.getRSProductos();
+        int r = 0;
+        while (r < t.RecordCount() && t.at(r, t.fieldIndex(QStringLiteral("N.P.NC"))).toInt() != pre) ++r;
+        ASSERT_LT(r, t.RecordCount());
+        t.setAt(r, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("11"));
+        clsAppComprasNotaPedido::recalcularLinea(t, r, QStringLiteral("Compra"), 2);
+    }
     EXPECT_EQ(guardar(e, 7001, primera), -2);
     EXPECT_EQ(TestDb::scalar(guardado, {primera, primera, primera}).toString(), comoEstaba);
     EXPECT_EQ(enviada(pre), cur("10"));

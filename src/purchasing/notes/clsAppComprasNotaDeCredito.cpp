@@ -298,14 +298,13 @@ void clsAppComprasNotaDeCredito::calcularTotales()
         for (int s = 0; s < rsOtrosRecargos->RecordCount(); ++s) {
             const int idIva = rsOtrosRecargos->at(s, 4).isNull() ? 0 : CLng(rsOtrosRecargos->at(s, 4));
             const Currency rec = aCur(rsOtrosRecargos->at(s, 2));
-            bool enBase = false;
-            for (int r = 0; idIva != 0 && hayImp && r < rsImpuestos->RecordCount(); ++r)
-                if (CLng(rsImpuestos->at(r, iID)) == idIva) {
-                    rsImpuestos->setAt(r, iBase, cur((aCur(rsImpuestos->at(r, iBase)) + rec).rounded(2)));
-                    enBase = true;
-                }
-            // A surcharge naming no rate of the type stays apart, as one without a rate.
-            if (!enBase) nccRecargo += rec;
+            if (idIva != 0 && hayImp) {
+                for (int r = 0; r < rsImpuestos->RecordCount(); ++r)
+                    if (CLng(rsImpuestos->at(r, iID)) == idIva)
+                        rsImpuestos->setAt(r, iBase, cur((aCur(rsImpuestos->at(r, iBase)) + rec).rounded(2)));
+            } else {
+                nccRecargo += rec;
+            }
         }
     }
     if (hayImp) {

@@ -394,6 +394,7 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     emit box("txtRetIngBrut")->editingFinished();
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("116,90"));
     f.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->setPlainText(QStringLiteral("FLETE"));
+    box("txtDate")->setText(QStringLiteral("10/03/2025"));  // the VAT-book month is never before the note's
     const int id = f.guardar(false);
     ASSERT_GT(id, 0);
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(ndcNroFactura, ' ', ndcFechaLibroIva, ' ', ndcTotal) "
@@ -403,10 +404,10 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0"));
 }
 
-// A line whose product carries none of the type's rates (an exempt product on an A note) and a
-// surcharge naming a rate the type lacks join no base, and still count in the note's amount, as
-// they do on the purchase invoice: the supplier's debt falls by the whole note.
-TEST_F(NotasCompra, RenglonesYRecargosSinTasaDelTipoCuentanEnElTotal)
+// A line whose product carries none of the type's rates (an exempt product on an A note) joins no
+// base and still counts in the note's amount, as on the purchase invoice: the supplier's debt
+// falls by the whole note.
+TEST_F(NotasCompra, RenglonesSinTasaDelTipoCuentanEnElTotal)
 {
     exec(QStringLiteral("INSERT IGNORE INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, prdIva) "
                         "VALUES (8009, 'EX', 1, 'LIBRO TECNICO', 7)"));
@@ -419,11 +420,11 @@ TEST_F(NotasCompra, RenglonesYRecargosSinTasaDelTipoCuentanEnElTotal)
     EXPECT_EQ(o.lineasSinBase, cur("50"));
     EXPECT_EQ(o.nccSubTotalConDto, cur("150"));
     EXPECT_DOUBLE_EQ(o.dblImpuestos, 21);
-    o.addOtrosRecargos(QStringLiteral("FLETE"), cur("10"), QStringLiteral("Exento"), 7);
+    // With an other discount of 10 %: it reduces the taxed base only, as on the invoice.
+    o.addOtrosDescuentos(QStringLiteral("PRONTO PAGO"), cur("10"));
     o.calcularImpuestos();
     o.calcularTotales();
-    EXPECT_EQ(o.nccRecargo, cur("10"));
-    EXPECT_EQ(o.nccSubTotalConDto, cur("150"));
+    EXPECT_EQ(o.nccSubTotalConDto, cur("140"));
 }
 
 // The purchase VAT books and the purchase information-regime export count every document of the

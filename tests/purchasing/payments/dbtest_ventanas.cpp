@@ -182,9 +182,9 @@ TEST_F(Ventanas, AReceiptIsEnteredAndSaved)
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].text, QStringLiteral("Seguro que desea eliminar este recibo?"));
     EXPECT_EQ(messages->shown[0].buttons & 0xF, vbYesNo);
-    EXPECT_EQ(dec(cuenta, {id}), QStringLiteral("1"));
+    EXPECT_EQ(qvtest::TestDb::scalar(cuenta, {id}).toInt(), 1);
     messages->answer = vbYes;
     click(&b, "cmdEliminar");
-    EXPECT_EQ(dec(cuenta, {id}), QStringLiteral("0")) << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(qvtest::TestDb::scalar(cuenta, {id}).toInt(), 0) << shown().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lista->topLevelItemCount(), 0);
 }
