@@ -94,7 +94,9 @@ void frmCajaBancoCargarEgreso::formaElegida()
 {
     if (ui->fcoFormaCobroId->currentIndex() < 0) return;
     const int kind = clsAppCajaBancos::getTipoCobro(fcoFormaCobroId());
-    if (kind == 1 || kind == 0) {
+    // Deposit receipts (3) and card coupons (6), like cheques, leave the box value by value: no
+    // typed amount is offered for them, and the cheque picker serves only cheques.
+    if (kind == 1 || kind == 0 || kind == 3 || kind == 6) {
         ui->Command1->setEnabled(kind == 1);
         ui->cmdAgrIngreso->setEnabled(kind == 0);
         ui->txtImporte->setText(QStringLiteral("0"));

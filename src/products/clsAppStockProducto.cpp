@@ -657,11 +657,7 @@ QString clsAppStockProducto::getXMLProductos(int* desde, int batchSize)
 
 QString clsAppStockProducto::messageForResult(int result)
 {
-    switch (result) {
-    case -7: return QStringLiteral("No se puede borrar el artículo porque es usado en el sistema");
-    case -20: return QStringLiteral("No tiene permiso para cargar productos.");
-    default: break;
-    }
+    if (result == -20) return QStringLiteral("No tiene permiso para cargar productos.");
     if ((result <= -1 && result >= -6) || (result <= -10 && result >= -12))
         return QStringLiteral("ERROR EN LA CARGA DE PRODUCTOS");
     return QStringLiteral("ERROR EN LA CARGA DE PRODUCTOS: ") + QString::number(result);

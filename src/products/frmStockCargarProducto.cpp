@@ -886,6 +886,9 @@ void frmStockCargarProducto::cmdEliminar_Click()
     if (MsgBox(QStringLiteral("Realmente desea eliminar los productos del sistema?"), vbYesNo | vbQuestion) != vbYes)
         return;
     const int rta = objProducto->deleteFliaProducto(cla, sub, mar, lin);
+    // A product of the family was used by a document after the check above.
+    if (rta == -7)
+        return infoBox(QStringLiteral("No puede eliminar los productos porque se encuentran cargados en uno o mas pedidos"));
     if (rta < 0) {
         MsgBox(clsAppStockProducto::messageForResult(rta), vbCritical);
         return;

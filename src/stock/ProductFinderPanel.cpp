@@ -1,5 +1,6 @@
 #include "stock/ProductFinderPanel.h"
 
+#include "core/FormControls.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -44,9 +45,10 @@ void ProductFinderPanel::setBarcode(const QString& text)
 }
 
 namespace {
+// A data box of the member: a line, or a text area (the long description).
 void put(QWidget* form, const char* box, const QString& text)
 {
-    if (auto* w = form->findChild<QLineEdit*>(QLatin1String(box))) w->setText(text);
+    if (QWidget* w = form->findChild<QWidget*>(QLatin1String(box)); w && isTextBox(w)) setTextBoxText(w, text);
 }
 QString str(const Recordset& rs, const char* col)
 {

@@ -144,7 +144,8 @@ public:
     // none) through ciudadId. False when there is no such supplier.
     bool setFormToEdit(int intId, QWidget* form, int& ciudadId);
 
-    // Deletion: 1 deleted, -1 no such supplier, -2 something uses it, -20 no right.
+    // Deletion: 1 deleted, -1 no such supplier, -2 something uses it, -3 a system parameter names
+    // it, -20 no right.
     int Delete(int intId);
     int getNotaPedidoByProveedorId(int id);
     int getFacturaByProveeId(int id);

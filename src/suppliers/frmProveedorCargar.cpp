@@ -427,6 +427,11 @@ void frmProveedorCargar::cmdEliminar_Click()
     case -2:
         MsgBox(QStringLiteral("No se puede eliminar el proveedor porque posee datos relacionados"), vbInformation);
         return;
+    case -3:
+        MsgBox(QStringLiteral("No se puede eliminar el proveedor porque un parámetro del sistema lo utiliza "
+                              "(por ejemplo, el proveedor de los ajustes de stock)"),
+               vbInformation);
+        return;
     case -20:
         MsgBox(QStringLiteral("No tiene permiso para eliminar proveedores"), vbCritical);
         return;

@@ -674,6 +674,7 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
     if (factura <= 0) return 0; // the invoice object has said why
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -2) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado"), vbCritical);
+    else if (rta == -3) MsgBox(QStringLiteral("La factura no corresponde a este tablero"), vbCritical);
     else MsgBox(QStringLiteral("No se encontró el tablero"), vbCritical);
     return rta < 0 ? rta : -1;
 }

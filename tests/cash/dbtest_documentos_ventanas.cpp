@@ -191,6 +191,25 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     EXPECT_FALSE(child<QWidget>(&w, "frmDatos")->isEnabled());
 }
 
+// Cheques, deposit receipts and card coupons leave a box value by value: after cash (which
+// offers the typed amount) no such form offers it, and only cheques open the picker.
+TEST_F(CashDocumentWindows, ExpenseOffersATypedAmountOnlyForFormsNotHeldValueByValue)
+{
+    frmCajaBancoCargarEgreso w;
+    w.show();
+    choose(&w, "cajCajaId", world.cajaA);
+    click(&w, "Command2");
+    const struct { int forma; bool tecleado, cheques; } casos[] = {
+        {2, false, true}, {3, false, false}, {7, false, false}, {1, true, false}};
+    for (const auto& c : casos) {
+        choose(&w, "fcoFormaCobroId", 1);
+        choose(&w, "fcoFormaCobroId", c.forma);
+        EXPECT_EQ(child<QWidget>(&w, "cmdAgrIngreso")->isEnabled(), c.tecleado) << "form " << c.forma;
+        EXPECT_EQ(child<QWidget>(&w, "txtImporte")->isEnabled(), c.tecleado) << "form " << c.forma;
+        EXPECT_EQ(child<QWidget>(&w, "Command1")->isEnabled(), c.cheques) << "form " << c.forma;
+    }
+}
+
 TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
 {
     efectivo(world.cajaA, "300");

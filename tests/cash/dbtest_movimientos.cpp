@@ -265,6 +265,52 @@ TEST_F(CashDocuments, IncomeExpenseAndDepositMoveTheBalancesAndThePortfolio)
     EXPECT_EQ(busca.topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("DEP-%1").arg(dep));
 }
 
+// A form held value by value (cheques received, deposit receipts) has the balance of the values
+// in the box: a typed amount of it, or a cheque sent on another form, would leave the values in
+// the box and their balance gone. Both the expense and the deposit refuse such lines.
+TEST_F(CashDocuments, TypedLinesNeverSpendAFormHeldValueByValue)
+{
+    ASSERT_GT(ingreso(world.cajaA, nullptr, "500"), 0);
+    const int cheque = chequeDeCaja(world.cajaA);
+    clsAppCajaBancos in;
+    in.IniciaGrillaIngresosCajas(nullptr);
+    in.addIngresosCaja(world.tipoIngreso, QStringLiteral("Aportes"), 3, QStringLiteral("Depósito"), cur("800"), QStringLiteral("D-1"),
+                       QStringLiteral("boleta"), QStringLiteral("Centro"), 1, 0, 0, world.cuenta, QStringLiteral("Cuenta Corriente"), {},
+                       {}, 0, {}, QStringLiteral("77"), QDate::currentDate(), QDate::currentDate(), {}, {}, 0, {});
+    ASSERT_GT(in.addCajaBancoIngresosCaja(world.cajaA), 0);
+    ASSERT_EQ(saldo(world.cajaA, 3), cur("800"));
+
+    clsAppCajaBancos o;
+    const QString tipo = QString::number(world.tipoEgreso);
+    const QString egresos[] = {QStringLiteral("CH-0-2-%1-1").arg(tipo), QStringLiteral("CH-0-3-%1-1").arg(tipo),
+                               QStringLiteral("CH-%1-1-%2-1").arg(cheque).arg(tipo)};
+    for (const QString& key : egresos) {
+        QTreeWidget lst;
+        item(lst, key, {QStringLiteral("Valor"), {}, {}, {}, QStringLiteral("200"), QStringLiteral("X-1"), QStringLiteral("gasto")});
+        EXPECT_EQ(o.addCajaBancoEgresosCaja(world.cajaA, &lst), clsAppCajaBancos::ValorInvalido) << key.toStdString();
+    }
+    // Typed deposit lines of the cheque and deposit forms, from the box and from outside.
+    const struct { int forma, origen; } depositos[] = {{2, world.cajaA}, {3, world.cajaA}, {2, 0}};
+    for (const auto& d : depositos) {
+        QTreeWidget dl;
+        o.IniciaListaDepositos(&dl);
+        o.addCajaBancoRenglonDepositoCuenta(d.forma, QStringLiteral("Valor"), {}, cur("100"), &dl, 0, d.origen, 1);
+        EXPECT_EQ(o.addCajaBancoDepositoCuenta(world.cuenta, 0, QStringLiteral("DEP-9"), QDate::currentDate(), &dl, {}),
+                  clsAppCajaBancos::ValorInvalido)
+            << "form " << d.forma << " from box " << d.origen;
+    }
+    EXPECT_EQ(saldo(world.cajaA, 2), cur("500"));
+    EXPECT_EQ(saldo(world.cajaA, 3), cur("800"));
+    EXPECT_EQ(saldo(world.cuenta, 2), cur("0"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cajaegreso")).toInt(), 0);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_bancodeposito")).toInt(), 0);
+    // The cheque itself, on its own form, still leaves.
+    QTreeWidget lst;
+    item(lst, QStringLiteral("CH-%1-2-%2-1").arg(cheque).arg(tipo), {QStringLiteral("Banco"), {}, {}, {}, QStringLiteral("500")});
+    EXPECT_GT(o.addCajaBancoEgresosCaja(world.cajaA, &lst), 0);
+    EXPECT_EQ(saldo(world.cajaA, 2), cur("0"));
+}
+
 TEST_F(CashDocuments, ExtractionAsOwnChequeMayOverdrawButNeverRepeatsANumber)
 {
     clsAppCajaBancos o;

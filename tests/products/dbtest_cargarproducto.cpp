@@ -378,6 +378,25 @@ TEST_F(CargarProducto, RowAndSaveRefusals)
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(CargarProducto, FamilyUsedAfterTheCheckIsNotDeletedAndSaysWhy)
+{
+    const int p = producto(sub, cla, mar);
+    auto f = open(2);
+    ASSERT_EQ(rows(f.get(), "grdProd"), 1);
+    // Between the check and the second question a sales order takes the product.
+    std::vector<std::string> said;
+    setMessageResponder([&](const MessageRequest& r) {
+        said.push_back(r.text.toStdString());
+        if (r.text == QLatin1String("Realmente desea eliminar los productos del sistema?")) enOrdenVenta(p);
+        return vbYes;
+    });
+    click(f.get(), "cmdEliminar");
+    setMessageResponder({});
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[2], "No puede eliminar los productos porque se encuentran cargados en uno o mas pedidos");
+    EXPECT_EQ(stored(), 1);
+}
+
 TEST_F(CargarProducto, RefusedSaveKeepsEveryRowTyped)
 {
     auto f = open();

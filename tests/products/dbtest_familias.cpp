@@ -169,6 +169,7 @@ TEST_F(Familias, ResultCodesGiveTheirMessages)
 {
     EXPECT_EQ(clsAppStockProducto::messageForResult(-3).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS");
     EXPECT_EQ(clsAppStockProducto::messageForResult(-11).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS");
+    EXPECT_EQ(clsAppStockProducto::messageForResult(-7).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS: -7");
     EXPECT_EQ(clsAppStockProducto::messageForResult(-8).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS: -8");
     EXPECT_EQ(clsAppStockProducto::messageForResult(-13).toStdString(), "ERROR EN LA CARGA DE PRODUCTOS: -13");
 }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -249,8 +250,11 @@ TEST_F(StockWindows, AdvancedSearchWritesTheCodeIntoTheOpenersBoxByOrigin)
 
 TEST_F(StockWindows, QuickViewOfAnOpenersProduct)
 {
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdNota = 'Rosca fina, cabeza hexagonal' WHERE prdProductoId = ?"),
+                          {w.acero});
     auto* f = open<frmStockConsultaRapidaProducto>([&](auto* d) { d->intProdId = w.acero; });
     EXPECT_EQ(child<QLineEdit>(f, "txtNombre")->text(), QStringLiteral("TORNILLO ACERO 10%"));
+    EXPECT_EQ(child<QPlainTextEdit>(f, "txtDescripLarga")->toPlainText(), QStringLiteral("Rosca fina, cabeza hexagonal"));
     EXPECT_EQ(child<QLineEdit>(f, "txtCodProv")->text(), QStringLiteral("ABC-100"));
     EXPECT_EQ(child<QLabel>(f, "SkinLabel1")->text(), stock::barcodeFontText(QStringLiteral("7791234567890")));
     EXPECT_FALSE(child<QWidget>(f, "frmUbica")->isEnabled());

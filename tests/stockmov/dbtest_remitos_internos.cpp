@@ -254,6 +254,92 @@ TEST_F(RemitosInternos, RequestDeliveredInPartNeverOverWhatIsPending)
     EXPECT_EQ(entregado(603), C("0"));
 }
 
+// Two request lines of one product stay two lines through a change: storing the loaded note
+// again, unchanged or with a quantity changed, keeps each line's own request line.
+TEST_F(RemitosInternos, AChangedNoteKeepsEachLinesOwnRequestLine)
+{
+    exec(QStringLiteral("INSERT INTO vel_tableropedido (tddTableroPedidoId, talTableroId) VALUES (610, 500) "
+                        "ON DUPLICATE KEY UPDATE talTableroId = 500"));
+    exec(QStringLiteral("INSERT INTO vel_tableropedidorenglon (trpTableroRengPedidoId, tddTableroPedidoId, prdProductoId, trpCant, "
+                        "trpCantEntregada, trpAutorizado) VALUES (611, 610, 1, 9, 0, 1), (612, 610, 1, 3, 0, 1) "
+                        "ON DUPLICATE KEY UPDATE trpCantEntregada = 0, trpAutorizado = 1"));
+    auto entregado = [](int trp) {
+        return CCur(scalar(QStringLiteral("SELECT trpCantEntregada FROM vel_tableropedidorenglon WHERE trpTableroRengPedidoId = ?"), {trp}));
+    };
+    clsAppStockRemitoInterno o;
+    o.IniciaGrillaProductos(nullptr);
+    o.setPedidoStock(610);
+    ASSERT_EQ(o.getProductosCount(), 2);
+    o.rsProductos->setAt(1, 3, QVariant::fromValue(C("1")));  // 1 of the 3 of line 612
+    const int id = o.addRemito(1, 2, QString(), 0, 610);
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(entregado(611), C("9"));
+    ASSERT_EQ(entregado(612), C("1"));
+
+    clsAppStockRemitoInterno e;
+    e.IniciaGrillaProductos(nullptr);
+    ASSERT_TRUE(e.setFormToEdit(id, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(e.lineasEdicionXml(), QStringLiteral("<ROOT><File  intId=\"1\" dblCant=\"9\" IDRengPedId=\"611\" />"
+                                                   "<File  intId=\"1\" dblCant=\"1\" IDRengPedId=\"612\" /></ROOT>"));
+    EXPECT_EQ(e.updRemito(id, QStringLiteral("igual")), id);
+    EXPECT_EQ(entregado(611), C("9"));
+    EXPECT_EQ(entregado(612), C("1"));
+    e.rsProductos->setAt(1, 3, QVariant::fromValue(C("2")));
+    EXPECT_EQ(e.updRemito(id, QStringLiteral("uno más")), id);
+    EXPECT_EQ(entregado(611), C("9"));
+    EXPECT_EQ(entregado(612), C("2"));
+    EXPECT_EQ(existencia(1, 1), C("89"));
+    // A line may not take a request line the note did not deliver.
+    e.rsProductos->setAt(1, 4, 601);
+    EXPECT_EQ(e.updRemito(id, QString()), -6);
+    EXPECT_EQ(entregado(612), C("2"));
+    EXPECT_EQ(e.deleteRemito(id), id);
+    EXPECT_EQ(entregado(611), C("0"));
+    EXPECT_EQ(entregado(612), C("0"));
+}
+
+// Only request lines the supervisor granted are delivered: one still waiting for the decision
+// and one rejected are refused by the server, whatever the window sends.
+TEST_F(RemitosInternos, OnlyAuthorisedRequestLinesAreDelivered)
+{
+    exec(QStringLiteral("INSERT INTO vel_tableropedidorenglon (trpTableroRengPedidoId, tddTableroPedidoId, prdProductoId, trpCant, "
+                        "trpCantEntregada, trpAutorizado) VALUES (621, 600, 1, 5, 0, 0), (622, 600, 2, 5, 0, 2) "
+                        "ON DUPLICATE KEY UPDATE trpCantEntregada = 0"));
+    for (const auto& [trp, prod] : {std::pair{621, 1}, std::pair{622, 2}}) {
+        clsAppStockRemitoInterno o;
+        o.IniciaGrillaProductos(nullptr);
+        o.addProducto(prod, QStringLiteral("ZZ"), QStringLiteral("P"), 2, trp, C("5"));
+        EXPECT_EQ(o.addRemito(1, 2, QString(), 0, 600), -10) << trp;
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT trpCantEntregada FROM vel_tableropedidorenglon WHERE trpTableroRengPedidoId = ?"),
+                              {trp})),
+                  C("0"));
+        EXPECT_EQ(existencia(prod, 1), C("100"));
+    }
+    EXPECT_FALSE(clsAppStockRemitoInterno::mensaje(-10).contains(QStringLiteral("código"))) << "a message of its own";
+}
+
+// A reception that receives nothing would only lock the note (partly received): refused, with
+// or without rejecting what did not arrive; the note stays on the way and can still be changed.
+TEST_F(RemitosInternos, AReceptionOfNothingIsRefused)
+{
+    clsAppStockRemitoInterno o;
+    const int id = nueva(o);
+    ASSERT_GT(id, 0);
+    for (int rechazar : {0, 1}) {
+        clsAppStockRemitoInterno r;
+        r.IniciaGrillaProductosRecepcion(nullptr);
+        r.setRengRemRecepcion(id);
+        ASSERT_EQ(r.getProductosCount(), 2);
+        for (int f = 0; f < 2; ++f) r.rsProductos->setAt(f, 5, QVariant::fromValue(C("0")));
+        EXPECT_EQ(r.addRemitoRecepcion(id, QString(), rechazar), -8) << rechazar;
+        EXPECT_FALSE(clsAppStockRemitoInterno::mensaje(-8).contains(QStringLiteral("código")));
+        EXPECT_EQ(estado(id), 0);
+        EXPECT_EQ(existencia(1, 2), C("0"));
+        EXPECT_EQ(existencia(1, 1), C("90"));
+    }
+    EXPECT_EQ(o.deleteRemito(id), id);
+}
+
 TEST_F(RemitosInternos, RightsByMenuCodeAndBranch)
 {
     // A user of branch 2 cannot send from warehouse 1, nor receive at warehouse 2.

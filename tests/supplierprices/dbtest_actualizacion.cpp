@@ -59,6 +59,37 @@ TEST_F(Actualizacion, AnExcelReadingIsStoredIntoTheSupplierPrices)
               QStringLiteral("100.0000"));
 }
 
+// The new sale price is stored to the amount decimals ("CANT_DECIMALES"), whether it comes with
+// the row's profitability or from the product's own (30 %, on a net cost of 100,5555); the bulk
+// sale-price store answers the products it stored, not the rows it was sent.
+TEST_F(Actualizacion, SalePricesGoToTheAmountDecimalsAndTheStoreCountsWhatItStored)
+{
+    const struct { const char* decimales; const char* rent; const char* esperado; } casos[] = {
+        {"3", "10", "123.4570"}, {"0", "10", "123.0000"}, {"0", "0", "131.0000"}, {"3", "0", "130.7220"}, {"2", "0", "130.7200"}};
+    for (const auto& c : casos) {
+        TestDb::admin().query(QStringLiteral("INSERT INTO vel_parametros (parNombre, parValor) VALUES ('CANT_DECIMALES', ?) "
+                                             "ON DUPLICATE KEY UPDATE parValor = VALUES(parValor)"),
+                              {QString::fromLatin1(c.decimales)});
+        const QString fila = QStringLiteral("<ROOT><File CodProveedor=\"ab-1\" PRDID=\"%1\" NuevoPrecioCompra=\"100.5555\" Dto1=\"0\" "
+                                            "Dto2=\"0\" Dto3=\"0\" Dto4=\"0\" Dto5=\"0\" vPMoneda=\"0\" ProveedorId=\"0\" Rent=\"%2\" "
+                                            "NuevoPVta=\"123.4567\" PVtaFinal=\"0\" PrecioCompra=\"100.5555\" Cotiz=\"1\" "
+                                            "vMonedaId=\"0\"/></ROOT>")
+                                 .arg(f.productos[0])
+                                 .arg(QString::fromLatin1(c.rent));
+        const Recordset rs = CallProcedureRecordset(QStringLiteral("updatePreciosProductosFromProveedorList"),
+                                                    {f.proveedor, 1, 0, fila, QStringLiteral("L-1"), 0, 1, 0, QStringLiteral("<ROOT></ROOT>")});
+        ASSERT_EQ(CLng(rs.at(0, 0)), 1) << c.decimales << " " << c.rent;
+        EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?"), {f.productos[0]}).toString(),
+                  QString::fromLatin1(c.esperado))
+            << "CANT_DECIMALES " << c.decimales << ", profitability " << c.rent;
+    }
+    const QString precios = QStringLiteral("<ROOT><File Precio=\"200\" prdProductoId=\"%1\"/><File Precio=\"300\" prdProductoId=\"999999\"/></ROOT>")
+                                .arg(f.productos[1]);
+    EXPECT_EQ(CLng(CallProcedureRecordset(QStringLiteral("updatePreciosProductos"), {precios}).at(0, 0)), 1);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?"), {f.productos[1]}).toString(),
+              QStringLiteral("200.0000"));
+}
+
 TEST_F(Actualizacion, WindowFromTheStoredList)
 {
     MessageRecorder mensajes;

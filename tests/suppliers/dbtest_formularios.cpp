@@ -304,6 +304,9 @@ TEST_F(FormulariosProveedor, DeleteShowsTheFirstGuardAndReadsTheServersAnswer)
     a.executeStatement(QStringLiteral("INSERT INTO vel_ordencompra (proProveedorId, odcFecha, sucSucursalId) VALUES (%1, CURDATE(), 1)").arg(pedido));
     a.executeStatement(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId) VALUES (1, %1)").arg(producto));
     a.executeStatement(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+    // The stock adjustments' supplier, which a system parameter names.
+    const int ajuste = TestDb::scalar(QStringLiteral("SELECT parValor FROM vel_parametros WHERE parNombre = 'ID_PROVEEDOR_AJUSTE_STOCK'")).toInt();
+    ASSERT_GT(ajuste, 0);
     struct Case {
         int id;
         QString message;
@@ -312,6 +315,8 @@ TEST_F(FormulariosProveedor, DeleteShowsTheFirstGuardAndReadsTheServersAnswer)
     const QList<Case> cases = {
         {pedido, QStringLiteral("No se puede eliminar el proveedor porque posee notas de pedido cargadas"), false},
         {producto, QStringLiteral("No se puede eliminar el proveedor porque posee datos relacionados"), false},
+        {ajuste, QStringLiteral("No se puede eliminar el proveedor porque un parámetro del sistema lo utiliza "
+                                "(por ejemplo, el proveedor de los ajustes de stock)"), false},
         {libre, QString::fromUtf8("El proveedor se eliminó exitosamente"), true},
     };
     for (const Case& k : cases) {
@@ -328,6 +333,7 @@ TEST_F(FormulariosProveedor, DeleteShowsTheFirstGuardAndReadsTheServersAnswer)
     }
     EXPECT_EQ(idOf(QStringLiteral("Libre")), 0);
     EXPECT_GT(idOf(QStringLiteral("Con Producto")), 0);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores WHERE proProveedorId = ?"), {ajuste}).toInt(), 1);
 }
 
 TEST_F(FormulariosProveedor, SearchChoosesByCodeAndOpensTheModesWindows)

@@ -293,6 +293,50 @@ TEST_F(Tableros, ConfirmationIssuesOneInvoiceOfProductTwoOnce)
     EXPECT_EQ(estado(id), 2);
 }
 
+// A job is confirmed only by its own invoice: of its customer, with the one line of product 2,
+// held by no other job.
+TEST_F(Tableros, ConfirmationTakesOnlyTheJobsOwnInvoice)
+{
+    const int a = jobTipico();
+    const int b = jobTipico();
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    clsAppVentasTablero t;
+    abrir(t, a);
+    ASSERT_EQ(t.setPresupuestoToPedido(a, 1, 1), a);
+    const int deA = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {a}).toInt();
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                        "VALUES (61, 'OTRO CLIENTE', 1, 80, 1, 1, 2, 1, 1, 3)"));
+    exec(QStringLiteral("INSERT INTO vel_tablero (cliClienteId, talNombre, talFecha, tesTableroEstadoId, sucSucursalId) "
+                        "VALUES (61, 'DE OTRO', CURDATE(), 1, 1)"));
+    const int deOtro = scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
+    // An invoice of the customer with product 2 and with (or without) a second line.
+    auto factura = [](std::initializer_list<int> productos) {
+        exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, fvtListaPreciosId, fvtTotal, fvtTipo, "
+                            "sucSucursalId) VALUES (?, CURDATE(), 1, 1, 100, 2, 1)"),
+             {kCliente});
+        const int id = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+        for (int p : productos)
+            exec(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPRECIODTOBONIVA, rfvTotal, "
+                                "rfvPrecioSinIva) VALUES (?, ?, 1, 100, 100, 100)"),
+                 {id, p});
+        return id;
+    };
+    auto confirmar = [](int job, int fac) {
+        return CLng(CallProcedureRecordset(QStringLiteral("setVentasTableroConfirmado"), {job, fac}).at(0, 0));
+    };
+    const struct { int job, fac; const char* caso; } casos[] = {
+        {b, deA, "another job's invoice"}, {deOtro, factura({2}), "another customer's job"}, {b, factura({2, 1}), "two lines"},
+        {b, factura({1}), "not the job's product"}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(confirmar(c.job, c.fac), -3) << c.caso;
+        EXPECT_EQ(estado(c.job), 1) << c.caso;
+    }
+    EXPECT_EQ(confirmar(b, factura({2})), b);
+    EXPECT_EQ(estado(b), 2);
+}
+
 TEST_F(Tableros, RefusedMarkingLeavesNoInvoice)
 {
     const int id = jobTipico();

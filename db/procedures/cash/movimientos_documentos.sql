@@ -290,9 +290,19 @@ proc: BEGIN
   SELECT vId AS Resultado;
 END$$
 
+-- Whether a form of payment is held value by value (cheques received, deposit receipts, card
+-- coupons): such a form's balance is the sum of the values the box holds, so money of it leaves
+-- a box only as a named value, never as a typed amount.
+CREATE OR REPLACE FUNCTION fnCajaBancoFormaPorValor(pForma INT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_formacobro WHERE fcoFormaCobroId = pForma AND fcoTipoBanco IN (1, 3, 6));
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- Cash expense: typed lines (ChequeId 0) take money out of the caller's box, never below its
--- balance; cheque lines take cheques out of its portfolio (each at its own amount).
+-- balance, and never of a form held value by value; cheque lines take cheques out of its
+-- portfolio (each at its own amount) on a form of cheques received.
 CREATE OR REPLACE PROCEDURE addCajaBancoAddEgresos(IN pcajCajaId INT, IN pmovHaber DECIMAL(19,4), IN XMLCheques LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -326,7 +336,10 @@ proc: BEGIN
               WHERE NOT EXISTS (SELECT 1 FROM vel_formacobro f WHERE f.fcoFormaCobroId = t.teForma)
                  OR NOT EXISTS (SELECT 1 FROM vel_centrocosto c WHERE c.cenCentroCostoId = t.teCentro)
                  OR (t.teTipo IS NOT NULL AND NOT EXISTS (SELECT 1 FROM vel_tipomovimiento m WHERE m.tmoTipoMovimientoId = t.teTipo))
-                 OR (t.teCheque IS NULL AND IFNULL(t.teMonto, 0) <= 0))
+                 OR (t.teCheque IS NULL AND IFNULL(t.teMonto, 0) <= 0)
+                 OR (t.teCheque IS NULL AND fnCajaBancoFormaPorValor(t.teForma))
+                 OR (t.teCheque IS NOT NULL AND NOT EXISTS (SELECT 1 FROM vel_formacobro f
+                                                             WHERE f.fcoFormaCobroId = t.teForma AND f.fcoTipoBanco = 1)))
      OR vCheques <> (SELECT COUNT(DISTINCT teCheque) FROM tmpCbEgreso) THEN
     SELECT -27 AS Resultado; LEAVE proc;
   END IF;
@@ -465,8 +478,9 @@ END$$
 -- ---------------------------------------------------------------------------------------------
 -- Bank deposit into one of the caller's bank accounts: cash out of a box (never below its
 -- balance) and cheques out of a box's portfolio, each box one of the caller's. A cash line
--- without an origin box is money brought in from outside. Deposited cheques wait in the account
--- for their crediting.
+-- without an origin box is money brought in from outside; no typed line is of a form held value
+-- by value, and a cheque goes on a form of cheques received. Deposited cheques wait in the
+-- account for their crediting.
 CREATE OR REPLACE PROCEDURE addCajaBancoBcoDepositoMovimiento(IN pCajaBancoId INT, IN pMotivoID INT, IN pNroComprobante VARCHAR(20),
     IN pFechaCobro VARCHAR(8), IN XMLDepositos LONGTEXT, IN strDesc VARCHAR(256))
   MODIFIES SQL DATA SQL SECURITY DEFINER
@@ -506,7 +520,9 @@ proc: BEGIN
                  WHERE NOT EXISTS (SELECT 1 FROM vel_formacobro f WHERE f.fcoFormaCobroId = t.tdForma)
                     OR NOT EXISTS (SELECT 1 FROM vel_centrocosto c WHERE c.cenCentroCostoId = t.tdCentro)
                     OR (t.tdCheque IS NULL AND IFNULL(t.tdMonto, 0) <= 0)
-                    OR (t.tdCheque IS NOT NULL AND t.tdOrigen IS NULL))
+                    OR (t.tdCheque IS NULL AND fnCajaBancoFormaPorValor(t.tdForma))
+                    OR (t.tdCheque IS NOT NULL AND (t.tdOrigen IS NULL
+                        OR NOT EXISTS (SELECT 1 FROM vel_formacobro f WHERE f.fcoFormaCobroId = t.tdForma AND f.fcoTipoBanco = 1))))
      OR (NULLIF(pMotivoID, 0) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM vel_tipomovimiento WHERE tmoTipoMovimientoId = pMotivoID)) THEN
     SELECT -27 AS Resultado; LEAVE proc;
   END IF;

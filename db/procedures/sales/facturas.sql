@@ -911,12 +911,13 @@ proc: BEGIN
 END$$
 
 -- Undoes an annulment: the goods leave the warehouse again and the links are restored.
--- Result: the id, or -1 not annulled, -6 a delivery-note line was invoiced meanwhile, -20 no right.
+-- Result: the id, or -1 not annulled, -6 a delivery-note line was invoiced meanwhile (linked to
+-- another invoice, or with too little left uninvoiced for this one), -20 no right.
 CREATE OR REPLACE PROCEDURE desAnularVentasFactura(IN intId INT, IN XMLRengRem LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vAnulada INT;
+  DECLARE vAnulada, vEnlaces INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -940,12 +941,26 @@ proc: BEGIN
     SELECT -6 AS Resultado;
     LEAVE proc;
   END IF;
+  -- The note lines first, with the save's guard: each takes back no more than it has left
+  -- uninvoiced (other invoices may have taken it meanwhile). Nothing else is written before.
+  SELECT COUNT(DISTINCT rrvRenglonRemVentaId) INTO vEnlaces FROM vel_renglonfacventa
+   WHERE fvtFacturaVentaId = intId AND rrvRenglonRemVentaId IS NOT NULL;
+  IF vEnlaces > 0 THEN
+    IF NOT vPropia THEN SAVEPOINT qvDesAnularFactura; END IF;
+    UPDATE (SELECT rrvRenglonRemVentaId, SUM(rfvCantidad) AS c, MAX(rfvRenglonFacVentaId) AS rf FROM vel_renglonfacventa
+             WHERE fvtFacturaVentaId = intId AND rrvRenglonRemVentaId IS NOT NULL GROUP BY rrvRenglonRemVentaId) t
+      JOIN vel_renglonremventa rr ON rr.rrvRenglonRemVentaId = t.rrvRenglonRemVentaId
+       SET rr.rrvCantidadIva = rr.rrvCantidadIva + t.c, rr.rfvRenglonFacVentaId = t.rf
+     WHERE rr.rrvCantidadIva + t.c <= rr.rrvCantidad;
+    IF ROW_COUNT() <> vEnlaces THEN
+      IF vPropia THEN ROLLBACK; ELSE ROLLBACK TO SAVEPOINT qvDesAnularFactura; END IF;
+      SELECT -6 AS Resultado;
+      LEAVE proc;
+    END IF;
+  END IF;
   CALL setVentaFacturaMoverStock(intId, -1, CONCAT('FACTURA DE VENTA ', intId));
   UPDATE vel_renglonordventa o JOIN vel_renglonfacventa r ON r.rovRenglonOrdVentaId = o.rovRenglonOrdVentaId
      SET o.rovCantidadEnvio = o.rovCantidadEnvio + r.rfvCantidad
-   WHERE r.fvtFacturaVentaId = intId;
-  UPDATE vel_renglonremventa rr JOIN vel_renglonfacventa r ON r.rrvRenglonRemVentaId = rr.rrvRenglonRemVentaId
-     SET rr.rrvCantidadIva = rr.rrvCantidadIva + r.rfvCantidad, rr.rfvRenglonFacVentaId = r.rfvRenglonFacVentaId
    WHERE r.fvtFacturaVentaId = intId;
   UPDATE vel_facturaventa SET fvtAnulada = 0 WHERE fvtFacturaVentaId = intId;
   IF vPropia THEN COMMIT; END IF;

@@ -53,8 +53,9 @@ BEGIN
 END$$
 
 -- The lines of tmpRmiLineas stored under the note, their request lines' delivered quantities
--- raised (guarded: -6 in @qvRmiCodigo and an error when a line would pass what is pending) and
--- their goods taken out of the origin, with a journal row each. Runs in its caller's transaction.
+-- raised (guarded: only an authorised line, never past what is pending; otherwise -10 or -6 in
+-- @qvRmiCodigo and an error) and their goods taken out of the origin, with a journal row each.
+-- Runs in its caller's transaction.
 CREATE OR REPLACE PROCEDURE setStockRemitoInternoGrabar(IN pId INT, IN pOrigen INT)
   MODIFIES SQL DATA SQL SECURITY INVOKER
 BEGIN
@@ -63,14 +64,17 @@ BEGIN
     SELECT pId, prd, cant, trp, tal FROM tmpRmiLineas ORDER BY nro;
   SELECT COUNT(DISTINCT trp) INTO vPedidas FROM tmpRmiLineas WHERE trp IS NOT NULL;
   IF vPedidas > 0 THEN
+    -- A line held for the supervisor's decision (0) or rejected by it (2) is never delivered.
     SET @qvRmiCodigo = -6;
     UPDATE vel_tableropedidorenglon p
       JOIN (SELECT trp, SUM(cant) AS q FROM tmpRmiLineas WHERE trp IS NOT NULL GROUP BY trp) l
         ON l.trp = p.trpTableroRengPedidoId
        SET p.trpCantEntregada = p.trpCantEntregada + l.q
-     WHERE p.trpCantEntregada + l.q <= p.trpCant;
+     WHERE p.trpAutorizado = 1 AND p.trpCantEntregada + l.q <= p.trpCant;
     IF ROW_COUNT() <> vPedidas THEN
-      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La entrega supera lo pendiente del pedido';
+      SET @qvRmiCodigo = IF(EXISTS (SELECT 1 FROM vel_tableropedidorenglon p JOIN tmpRmiLineas l ON l.trp = p.trpTableroRengPedidoId
+                                     WHERE p.trpAutorizado <> 1), -10, -6);
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La entrega supera lo pendiente del pedido o no está autorizada';
     END IF;
   END IF;
   SET @qvRmiCodigo = -4;
@@ -106,7 +110,8 @@ END$$
 -- server's day stands). Result: the note's id; -1 header (an unknown warehouse, or the same
 -- warehouse as origin and destination), -2 a line (no product, an unknown product or a quantity
 -- not above zero), -5 the note is over 2000 characters, -6 a request line would pass what is
--- pending or is not of the request, -20 no right.
+-- pending or is not of the request, -10 a request line is not authorised (held for the
+-- supervisor's decision or rejected), -20 no right.
 CREATE OR REPLACE PROCEDURE addStockRemitoInterno(IN intDepositoOrigenId INT, IN intDepositoDestinoId INT,
     IN prmvFecha VARCHAR(8), IN RenglonesXML LONGTEXT, IN Nota LONGTEXT, IN EntradaID INT, IN pPedidoStockID INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
@@ -192,12 +197,13 @@ BEGIN
     FROM vel_remitointerno WHERE rmiRemitoInternoId = pId FOR UPDATE;
 END$$
 
--- Replaces the lines and the remark of a note still sent and untouched. The lines come in the
--- short form (intId, dblCant); a product that the note delivered for a request keeps serving
--- that request line. The goods of the old lines go back to the origin and the new ones leave it.
--- Result: the note's id; -2 a line, -5 the remark is over 2000 characters, -6 a request line
--- would pass what is pending, -7 the note was received or discarded, -9 no such note, -20 no
--- right.
+-- Replaces the lines and the remark of a note still sent and untouched. Each line names the
+-- request line it delivers (intId, dblCant, IDRengPedId; 0 or missing for none), which must be
+-- one that the note already delivered for that product: two request lines of one product stay
+-- apart. The goods of the old lines go back to the origin and the new ones leave it. Result: the
+-- note's id; -2 a line, -5 the remark is over 2000 characters, -6 a request line would pass what
+-- is pending or is not one the note delivered, -7 the note was received or discarded, -9 no such
+-- note, -10 a request line is not authorised, -20 no right.
 CREATE OR REPLACE PROCEDURE updateStockRemitoInterno(IN intRemitoId INT, IN Nota LONGTEXT, IN RenglonesXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -233,11 +239,18 @@ proc: BEGIN
     SELECT -7 AS Resultado;
     LEAVE proc;
   END IF;
-  -- The new lines keep the request line and the switchboard line of their product.
+  -- Each line keeps the request line it names; the switchboard line returned stays its product's.
+  IF EXISTS (SELECT 1 FROM tmpRmiLineas l
+              WHERE l.trp IS NOT NULL
+                AND NOT EXISTS (SELECT 1 FROM vel_renglonremitointerno r
+                                 WHERE r.rmiRemitoInternoId = intRemitoId AND r.rriProductoId = l.prd
+                                   AND r.trpTableroRengPedidoId = l.trp)) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -6 AS Resultado;
+    LEAVE proc;
+  END IF;
   UPDATE tmpRmiLineas l
-     SET l.trp = (SELECT MIN(r.trpTableroRengPedidoId) FROM vel_renglonremitointerno r
-                   WHERE r.rmiRemitoInternoId = intRemitoId AND r.rriProductoId = l.prd),
-         l.tal = (SELECT MIN(r.talTableroRenglonId) FROM vel_renglonremitointerno r
+     SET l.tal = (SELECT MIN(r.talTableroRenglonId) FROM vel_renglonremitointerno r
                    WHERE r.rmiRemitoInternoId = intRemitoId AND r.rriProductoId = l.prd);
   CALL setStockRemitoInternoDevolver(intRemitoId, vOrigen, CONCAT('MODIFICACIÓN REMITO INTERNO ', intRemitoId));
   DELETE FROM vel_renglonremitointerno WHERE rmiRemitoInternoId = intRemitoId;
@@ -294,8 +307,8 @@ END$$
 -- Rechazar 1 what did not arrive goes back to the origin. State: 1 all received, 3 rejected,
 -- 2 partly received. Result: the note's id; -2 a line (not of this note, or a negative or
 -- unreadable quantity), -5 the remark is over 2000 characters, -6 a quantity passes what is
--- pending, -7 the note is not on the way (received, rejected or discarded), -9 no such note,
--- -20 no right.
+-- pending, -7 the note is not on the way (received, rejected or discarded), -8 nothing is
+-- received (every quantity 0), -9 no such note, -20 no right.
 CREATE OR REPLACE PROCEDURE addStockRemitoInternoRecepcion(IN RemitoId INT, IN RenglonesXML LONGTEXT, IN Nota LONGTEXT,
     IN EntradaID INT, IN Rechazar INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
@@ -351,6 +364,13 @@ proc: BEGIN
   CREATE TEMPORARY TABLE tmpRmiRecibir ENGINE=InnoDB AS
     SELECT rri, SUM(q) AS q FROM tmpRmiRecibidos GROUP BY rri HAVING SUM(q) > 0;
   SELECT COUNT(*) INTO vLineas FROM tmpRmiRecibir;
+  -- A reception receives something: one of nothing would only close the note to changes (a note
+  -- refused whole is discarded instead).
+  IF vLineas = 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -8 AS Resultado;
+    LEAVE proc;
+  END IF;
   SET @qvRmiCodigo = -6;
   UPDATE vel_renglonremitointerno r JOIN tmpRmiRecibir t ON t.rri = r.rriRenglonRemitoInternoId
      SET r.rriRecibido = r.rriRecibido + t.q

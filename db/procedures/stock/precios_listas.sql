@@ -263,7 +263,8 @@ END$$
 
 -- Stores the sale prices of the bulk update (File: Precio, prdProductoId) in one transaction and
 -- prices again every list row that derives from them. Answers the number of products whose
--- price was stored, -1 when the text could not be stored (nothing is), -20 without the right.
+-- price was stored (a row of an id that names no product stores nothing and is not counted), -1
+-- when the text could not be stored (nothing is), -20 without the right.
 CREATE OR REPLACE PROCEDURE updatePreciosProductos(IN pXml LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -301,11 +302,12 @@ proc: BEGIN
   INSERT INTO tmpPreciosProductos
     SELECT t.prdProductoId FROM tmpPreciosVenta t JOIN vel_productos p ON p.prdProductoId = t.prdProductoId
      WHERE p.prdPrecio <> t.tpvPrecio;
+  SELECT COUNT(*) INTO vCant FROM tmpPreciosVenta t JOIN vel_productos p ON p.prdProductoId = t.prdProductoId;
   UPDATE vel_productos p JOIN tmpPreciosVenta t ON t.prdProductoId = p.prdProductoId SET p.prdPrecio = t.tpvPrecio;
   INSERT INTO tmpPreciosListas SELECT cloCatalogoId, cloDto, cloRecargo FROM vel_catalogo;
   CALL setPreciosListasDerivados();
   IF vPropia THEN COMMIT; END IF;
-  SELECT (SELECT COUNT(*) FROM tmpPreciosVenta) AS Resultado;
+  SELECT vCant AS Resultado;
 END$$
 
 -- --- Seller catalogues ----------------------------------------------------------------------

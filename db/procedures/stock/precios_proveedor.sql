@@ -52,7 +52,8 @@ END$$
 -- number and date; with boolactualizadto its five discounts; with pActCod its code. The product's
 -- cost follows when the supplier is the product's own (or it has none). With boolactualiza the
 -- product's sale price becomes PVtaFinal, else NuevoPVta when a profitability was given, else the
--- net cost plus the product's own profitability (two decimals); then every list row that derives
+-- net cost plus the product's own profitability (both to the amount decimals, "CANT_DECIMALES",
+-- 2 when it is not set); then every list row that derives
 -- from the sale price (no own discount, surcharge or fixed price) of the lists of ListasXML is
 -- priced again from the list's discount and surcharge and stamped crpActualizado.
 -- Answers the number of rows stored, -1 when the batch could not be stored (nothing of it is),
@@ -64,6 +65,7 @@ CREATE OR REPLACE PROCEDURE updatePreciosProductosFromProveedorList(IN intprovee
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCant INT DEFAULT 0;
+  DECLARE vDec INT DEFAULT 2;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -75,6 +77,9 @@ proc: BEGIN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
+  SELECT IFNULL(MAX(IF(TRIM(parValor) REGEXP '^[0-9]$', CAST(TRIM(parValor) AS UNSIGNED), NULL)), 2) INTO vDec
+    FROM vel_parametros WHERE parNombre = 'CANT_DECIMALES';
+  SET vDec = LEAST(vDec, 4);
 
   CALL setXmlFilasPlanas('pvProd', productosxml, 'File');
   CALL setXmlFilasPlanas('pvListas', ListasXML, 'File');
@@ -148,8 +153,8 @@ proc: BEGIN
          p.prdPrecioCompraConDto = t.tppCompra,
          p.prdPrecio = IF(boolactualiza = 1,
                           CASE WHEN t.tppVtaFinal > 0 THEN t.tppVtaFinal
-                               WHEN t.tppRent <> 0 THEN ROUND(t.tppNuevoVta, 2)
-                               ELSE ROUND(t.tppCompra + t.tppCompra * p.prdRenta / 100, 2) END,
+                               WHEN t.tppRent <> 0 THEN ROUND(t.tppNuevoVta, vDec)
+                               ELSE ROUND(t.tppCompra + t.tppCompra * p.prdRenta / 100, vDec) END,
                           p.prdPrecio)
    WHERE p.proProveedorId = t.proProveedorId OR p.proProveedorId IS NULL;
 

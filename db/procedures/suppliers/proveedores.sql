@@ -282,7 +282,9 @@ proc: BEGIN
 END$$
 
 -- Deletes a supplier: 1, -1 no such supplier, -2 a document, product, price row, dispatch, cheque,
--- agreement, payment or withholding uses it, -20 the caller lacks the right.
+-- agreement, payment or withholding uses it, -3 a system parameter names it (a supplier
+-- parameter, "ID_PROVEEDOR_...", such as the stock adjustments' supplier), -20 the caller lacks
+-- the right.
 CREATE OR REPLACE PROCEDURE deleteProveedor(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -318,6 +320,12 @@ proc: BEGIN
      OR EXISTS (SELECT 1 FROM vel_recibocompra WHERE proProveedorId = pId)
      OR EXISTS (SELECT 1 FROM vel_retenciones WHERE proProveedorId = pId) THEN
     SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_parametros
+              WHERE parNombre LIKE 'ID\_PROVEEDOR\_%' AND TRIM(parValor) REGEXP '^[0-9]+$'
+                AND CAST(TRIM(parValor) AS UNSIGNED) = pId) THEN
+    SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;

@@ -225,14 +225,16 @@ proc: BEGIN
 END$$
 
 -- Marks a pending job confirmed by invoice pFacturaId. Joins the program's open transaction (the
--- invoice was stored in it), so a refusal here rolls the invoice back too. Result: the job's id;
--- -1 no such job or no invoice; -2 the job is no longer pending (confirmed or annulled); -20
--- without the right.
+-- invoice was stored in it), so a refusal here rolls the invoice back too. The invoice must be
+-- the job's own: of the job's customer, not annulled, with its one line of the job's product (2),
+-- and held by no other job. Result: the job's id; -1 no such job or no invoice; -2 the job is no
+-- longer pending (confirmed or annulled); -3 the invoice is not this job's; -20 without the
+-- right.
 CREATE OR REPLACE PROCEDURE setVentasTableroConfirmado(IN TableroId INT, IN pFacturaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vEstado INT;
+  DECLARE vEstado, vCliente, vFactura, vOtros INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -248,10 +250,22 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT tesTableroEstadoId INTO vEstado FROM vel_tablero WHERE talTableroId = TableroId FOR UPDATE;
+  SELECT tesTableroEstadoId, cliClienteId INTO vEstado, vCliente FROM vel_tablero WHERE talTableroId = TableroId FOR UPDATE;
   IF vEstado IS NULL OR vEstado <> 1 THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT IF(vEstado IS NULL, -1, -2) AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- The invoice row is locked, and the jobs holding it read under lock, so that two jobs
+  -- confirmed at once cannot both take it.
+  SELECT COUNT(*) INTO vFactura FROM vel_facturaventa
+   WHERE fvtFacturaVentaId = pFacturaId AND cliClienteId <=> vCliente AND fvtAnulada = 0 FOR UPDATE;
+  SELECT COUNT(*) INTO vOtros FROM vel_tablero WHERE fvtFacturaVentaId = pFacturaId AND talTableroId <> TableroId FOR UPDATE;
+  IF vFactura = 0 OR vOtros > 0
+     OR (SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = pFacturaId) <> 1
+     OR NOT EXISTS (SELECT 1 FROM vel_renglonfacventa WHERE fvtFacturaVentaId = pFacturaId AND prdProductoId = 2) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_tablero SET tesTableroEstadoId = 2, fvtFacturaVentaId = pFacturaId WHERE talTableroId = TableroId;

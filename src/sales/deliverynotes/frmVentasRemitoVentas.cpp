@@ -709,6 +709,13 @@ void frmVentasRemitoVentas::cmdAgrContac_Click()
 
 void frmVentasRemitoVentas::cmdGuardar_Click()
 {
+    // A stored note is shown, not changed: its invoices were stored with it, and nothing here
+    // stores a change. Say so instead of asking for lines that cannot be added.
+    if (vAccion == 2) {
+        MsgBox(QStringLiteral("Un remito ya guardado no se puede modificar: para cambiarlo, elimínelo y genere uno nuevo."),
+               vbInformation);
+        return;
+    }
     if (m_clienteId == -1) return;
     if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;

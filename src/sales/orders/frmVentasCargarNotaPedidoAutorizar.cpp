@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "customers/clsAppClientesClientes.h"
 #include "reports/frmAppObservacion.h"
+#include "sales/supervision/frmVentasAutorizar.h"
 
 #include <QTreeWidget>
 
@@ -62,9 +63,10 @@ void frmVentasCargarNotaPedidoAutorizar::cmdAutorizar_Click()
     n.origin = 14;
     n.opener = this;
     const frmAppObservacion::Outcome nota = reports::askNote(n);
-    // The confirmation only follows an authorisation the server agreed to.
-    if (m_cliente->autorizarNotaVenta(id, nota.boolExito ? nota.strMsg : QString()) > 0)
-        MsgBox(QStringLiteral("Nota de venta autorizada"), vbInformation);
+    // The confirmation only follows an authorisation the server agreed to; a refusal says why,
+    // as the invoice window and the authorisation desk do.
+    const int r = m_cliente->autorizarNotaVenta(id, nota.boolExito ? nota.strMsg : QString());
+    MsgBox(frmVentasAutorizar::mensajeDecision(QStringLiteral("NV"), true, r), r > 0 ? vbInformation : vbExclamation);
 }
 
 } // namespace qv

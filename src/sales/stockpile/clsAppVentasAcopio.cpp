@@ -106,6 +106,8 @@ QString clsAppVentasAcopio::mensaje(int code)
     case CantidadMayor: return QStringLiteral("No puede ingresar una cantidad mayor a la ingresada en el acopio");
     case SaldoInsuficiente: return QStringLiteral("Saldo insuficiente");
     case SinAcopio: return QStringLiteral("El acopio no existe o no pertenece al cliente");
+    case ConDevolucion:
+        return QStringLiteral("No puede eliminar este remito: parte de la mercadería que entregó ya fue devuelta");
     case SinPermiso: return QStringLiteral("No tiene permiso para realizar esta operación.");
     case -5: return QStringLiteral("La nota no puede superar los 512 caracteres");
     default: return code < 0 ? QStringLiteral("Error al guardar el remito: %1").arg(code) : QString();
@@ -789,9 +791,9 @@ int clsAppVentasAcopio::deleteRemito(int intRemitoId, int FacturaGeneradaId)
         MsgBox(QStringLiteral("No puede eliminar este remito, El remito posee una factura"), vbCritical);
         return -2;
     }
-    if (nota == -20) {
-        MsgBox(mensaje(-20), vbCritical);
-        return -20;
+    if (nota == -20 || nota == ConDevolucion) {
+        MsgBox(mensaje(nota), vbCritical);
+        return nota;
     }
     if (factura < 0) {
         // The note stays with its invoice: nothing of the deletion was kept.

@@ -26,7 +26,7 @@ class OrderGridModel;
 class clsAppVentasAcopio {
 public:
     // Result codes of the stockpile procedures that the windows turn into messages.
-    enum : int { NoCancelado = -6, CantidadMayor = -7, SaldoInsuficiente = -8, SinAcopio = -9, SinPermiso = -20 };
+    enum : int { NoCancelado = -6, CantidadMayor = -7, SaldoInsuficiente = -8, SinAcopio = -9, ConDevolucion = -10, SinPermiso = -20 };
 
     clsAppVentasAcopio();
     ~clsAppVentasAcopio();

@@ -38,6 +38,9 @@ double primerValor(const QString& proc, const QVariantList& args, const char* co
 
 int resultado(Command& cmd) { return CLng(MainFunctions().GetStoreProcedureRta(cmd)); }
 
+// A stored line's request line: its id, 0 for a line that delivers none.
+int requestLine(const QVariant& v) { return vacio(v) ? 0 : CLng(v); }
+
 const QStringList kColumnasLista = {QStringLiteral("Nro"), QStringLiteral("Fecha"), QStringLiteral("Origen"),
                                     QStringLiteral("Destino"), QStringLiteral("Usuario"), QStringLiteral("Estado")};
 
@@ -141,6 +144,13 @@ QString clsAppStockRemitoInterno::lineasCortasXml()
                                      {QStringLiteral("ID"), QStringLiteral("Cant.")});
 }
 
+QString clsAppStockRemitoInterno::lineasEdicionXml()
+{
+    if (!rsProductos) return QStringLiteral("<ROOT></ROOT>");
+    return MainFunctions().GeneraXML(*rsProductos, {QStringLiteral("intId"), QStringLiteral("dblCant"), QStringLiteral("IDRengPedId")},
+                                     {QStringLiteral("ID"), QStringLiteral("Cant."), QStringLiteral("IDRengPedId")});
+}
+
 QString clsAppStockRemitoInterno::recepcionXml()
 {
     if (!rsProductos) return QStringLiteral("<ROOT></ROOT>");
@@ -167,7 +177,7 @@ int clsAppStockRemitoInterno::addRemito(int originWarehouseId, int destinationWa
 
 int clsAppStockRemitoInterno::updRemito(int noteId, const QString& note)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("updateStockRemitoInterno"), {noteId, note, lineasCortasXml()});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("updateStockRemitoInterno"), {noteId, note, lineasEdicionXml()});
     return rs.RecordCount() > 0 && rs.fieldCount() > 0 ? CLng(rs.at(0, 0)) : 0;
 }
 
@@ -207,7 +217,7 @@ void clsAppStockRemitoInterno::setRengRemToEdit(int noteId)
     for (int i = 0; i < r.RecordCount(); ++i)
         rs.appendRow(std::vector<QVariant>{valor(r, i, "rriProductoId"), CStr(valor(r, i, "Codigo")),
                                            CStr(valor(r, i, "Producto")), QVariant::fromValue(CCur(valor(r, i, "rriCantidad"))),
-                                           QVariant(), QVariant()});
+                                           requestLine(valor(r, i, "trpTableroRengPedidoId")), QVariant()});
     rs.MoveFirst();
     if (m_lines) m_lines->refresh();
 }
@@ -352,7 +362,9 @@ QString clsAppStockRemitoInterno::mensaje(int codigo)
     case -5: return QStringLiteral("La nota del remito es demasiado larga");
     case -6: return QStringLiteral("La cantidad supera lo pendiente");
     case -7: return QStringLiteral("El remito ya fue recibido o descartado");
+    case -8: return QStringLiteral("Debe recibir al menos un producto; para rechazar todo el remito, descártelo");
     case -9: return QStringLiteral("El remito no existe");
+    case -10: return QStringLiteral("Un renglón del pedido de stock no está autorizado: espera la decisión del supervisor o fue rechazado");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación con el remito en ese depósito");
     default: return QStringLiteral("No se pudo guardar el remito (código %1)").arg(codigo);
     }

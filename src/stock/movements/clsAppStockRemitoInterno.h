@@ -70,9 +70,12 @@ public:
     int getTablerosPedidosQttyPendiente(int warehouseId);
 
     // The lines texts: InternalNoteLinesXml (intId, dblCant, IDRengPedId, CantPedido), its short
-    // form (intId, dblCant) and the reception's (intId from the note line, dblCant from Recibido).
+    // form (intId, dblCant), the change's (intId, dblCant and each line's own request line, so
+    // that two request lines of one product stay apart) and the reception's (intId from the note
+    // line, dblCant from Recibido).
     QString lineasXml();
     QString lineasCortasXml();
+    QString lineasEdicionXml();
     QString recepcionXml();
 
     // The Spanish text of a refusal (a result of 0 or less).

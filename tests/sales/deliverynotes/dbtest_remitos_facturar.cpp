@@ -366,6 +366,44 @@ TEST_F(RemitosFacturar, InvoicedNoteCannotBeDeletedOrModified)
     EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 1);
 }
 
+// Undoing an annulment takes the note line back with the save's own guard: an invoice whose
+// quantity was invoiced elsewhere meanwhile stays annulled.
+TEST_F(RemitosFacturar, ReactivatedInvoiceNeverInvoicesANoteLineBeyondItsQuantity)
+{
+    clsAppVentasRemitoFacturar n;
+    const int id = nota(n, kClienteA, 1, {{1, 10, "100"}});
+    auto facturar = [&](const char* cant) {
+        Hoja h;
+        h.cargar(kClienteA, 1, {id});
+        h.setCell(0, h.letra, C(cant));
+        return h.facturar(kClienteA, 1);
+    };
+    auto cambio = [](const char* proc, int fac) {
+        return CLng(CallProcedureRecordset(QString::fromLatin1(proc), {fac, QStringLiteral("<ROOT></ROOT>")}).at(0, 0));
+    };
+    auto facturado = [&] {
+        return scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble();
+    };
+    const int a = facturar("6");
+    const int b = facturar("4");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    ASSERT_EQ(cambio("anularVentasFactura", a), a);
+    const int c = facturar("6");
+    ASSERT_GT(c, 0);
+    ASSERT_EQ(cambio("anularVentasFactura", b), b);
+    ASSERT_EQ(facturado(), 6);
+    // A's 6 would make 12 of 10: refused, nothing moves.
+    const Currency antes = stock(1);
+    EXPECT_EQ(cambio("desAnularVentasFactura", a), -6);
+    EXPECT_EQ(facturado(), 6);
+    EXPECT_EQ(stock(1), antes);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtAnulada FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a}).toInt(), 1);
+    // B's 4 fit.
+    EXPECT_EQ(cambio("desAnularVentasFactura", b), b);
+    EXPECT_EQ(facturado(), 10);
+}
+
 TEST_F(RemitosFacturar, OneNoteInvoicedFromTwoConnectionsAtOnce)
 {
     clsAppVentasRemitoFacturar n;

@@ -331,6 +331,32 @@ TEST_F(VentanaRemitos, SavingWithoutLinesIsRefused)
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo al remito"));
 }
 
+TEST_F(VentanaRemitos, StoredNoteOpenedToModifySaysItIsNotChangedAndStoresNothing)
+{
+    const int pedido = orden();
+    int remito = 0;
+    {
+        frmVentasRemitoVentas w;
+        w.show();
+        cargarPedido(w, pedido);
+        control<QPushButton>(w, "cmdGuardar")->click();
+        remito = scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa WHERE cliClienteId = ?"), {kCliente}).toInt();
+    }
+    ASSERT_GT(remito, 0);
+    const int facturas = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt();
+    frmVentasRemitoVentas w;
+    w.vAccion = 2;
+    w.intRemitoId = remito;
+    w.show();
+    EXPECT_FALSE(control<QWidget>(w, "Frame1")->isEnabled());
+    messages.shown.clear();
+    control<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Un remito ya guardado no se puede modificar: para cambiarlo, elimínelo y genere uno nuevo."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt(), facturas);
+}
+
 TEST_F(VentanaRemitos, NumberingProposesFirstAndStoresOnTheSecondPress)
 {
     orden();

@@ -149,6 +149,12 @@ TEST_F(VentanasPedido, HeldOrdersListAuthorisesWithTheNoteAndConfirmsOnlyWhenThe
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Desea autorizar la nota de venta nro %1 ?").arg(id));
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("Nota de venta autorizada"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 3);
+    // The order stays listed; authorising it again is refused by the server, and the window says why.
+    messages.shown.clear();
+    hijo<QPushButton>(w, "cmdAutorizar")->click();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("El documento ya fue autorizado o rechazado"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 3);
     w->close();
 }
 

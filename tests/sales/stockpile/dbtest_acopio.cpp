@@ -284,6 +284,46 @@ TEST_F(Acopio, AReturnGivesBackWhatWasDeliveredAndNoMore)
     EXPECT_EQ(d.addRemitoDevolucionAcopio(QString(), 2, 1, QStringLiteral("1"), 1, 2, id), clsAppVentasAcopio::SinAcopio);
 }
 
+// Returns name the sale's lines, not the delivery they take back: a delivery whose goods partly
+// came back is not deleted while that would give the returned units back a second time; once
+// later deliveries cover the returns, it goes and gives back only what is still out.
+TEST_F(Acopio, ADeliveryWhoseGoodsPartlyCameBackGivesThemBackOnce)
+{
+    MessageRecorder msgs;
+    const int id = venta(2, "2000", {{1, 10, 100}});
+    clsAppVentasAcopio o;
+    cargar(o, id, {{0, "6"}});
+    const int nota = entregar(o, id);
+    ASSERT_GT(nota, 0);
+    clsAppVentasAcopio d;
+    d.IniciaGrillaProductosPrevia(nullptr, true);
+    d.load(nota, true);
+    d.setCantidadRenglon(0, QStringLiteral("Devolución"), C("2"));
+    ASSERT_GT(d.addRemitoDevolucionAcopio(QString(), 2, 1, QStringLiteral("1"), kCliente, 2, id), 0);
+    ASSERT_EQ(stock(1), C("96"));
+
+    clsAppVentasAcopio b;
+    EXPECT_EQ(b.deleteRemito(nota, 0), clsAppVentasAcopio::ConDevolucion);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().text, clsAppVentasAcopio::mensaje(clsAppVentasAcopio::ConDevolucion));
+    EXPECT_EQ(stock(1), C("96"));
+    EXPECT_EQ(remitidos(lineaDe(id, 1)), C("4"));
+    EXPECT_EQ(notas(id, 16), 1);
+    // The 10-unit line still has 6 to deliver, not 12.
+    clsAppVentasAcopio mas;
+    cargar(mas, id, {{0, "7"}});
+    EXPECT_EQ(entregar(mas, id), clsAppVentasAcopio::CantidadMayor);
+
+    // Three more delivered cover the two returned: the first note goes, its six come back, and
+    // one unit is still out (9 delivered, 2 returned, 6 undone).
+    clsAppVentasAcopio tres;
+    cargar(tres, id, {{0, "3"}});
+    ASSERT_GT(entregar(tres, id), 0);
+    EXPECT_EQ(b.deleteRemito(nota, 0), nota);
+    EXPECT_EQ(stock(1), C("99"));
+    EXPECT_EQ(remitidos(lineaDe(id, 1)), C("1"));
+}
+
 TEST_F(Acopio, ADeliveryAgainstAnInvoiceReplacesItsUnprintedNote)
 {
     MessageRecorder msgs;

@@ -131,7 +131,8 @@ END$$
 -- Deletes a delivery note. The quantities its lines sent against order lines are given back to
 -- those orders, and the stock its lines took out goes back to the warehouse, both from the rows
 -- the server holds (strXML, the program's view of the lines, is not trusted). Refusals: -1 the
--- note was printed or numbered, -2 it belongs to an invoice, -9 not found, -20 no right. The
+-- note was printed or numbered, -2 it belongs to an invoice, -9 not found, -10 a stockpile
+-- delivery whose goods partly came back (see below), -20 no right. The
 -- invoice check is skipped (pNoValidaFactura 1) only for a caller granted the deletion of notes
 -- with invoice; the invoice then stays, without its note. A stockpile delivery (reason 16) or a
 -- delivery against an invoice (17) is deleted on its own right, since the invoice it names is
@@ -198,6 +199,27 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
+  END IF;
+  -- A stockpile return names the sale's lines, not the delivery it takes back: while, without
+  -- this note, a line of the sale (or a product delivered by hand) would have more returned than
+  -- delivered, the returned units would come back a second time. Refused (-10): the sale's lock,
+  -- held since the start, keeps deliveries and returns out meanwhile.
+  IF vTipo = 16 THEN
+    SELECT COUNT(*) INTO vFacturados FROM vel_renglonfacventa l
+      JOIN (SELECT rfvRenglonFacVentaId, SUM(rrvCantidad) AS q FROM vel_renglonremventa
+             WHERE rmvRemitoVentaId = vId AND rfvRenglonFacVentaId IS NOT NULL GROUP BY rfvRenglonFacVentaId) t
+        ON t.rfvRenglonFacVentaId = l.rfvRenglonFacVentaId
+     WHERE l.rfvRemitidos - t.q < 0 FOR UPDATE;
+    IF vFacturados > 0
+       OR EXISTS (SELECT 1 FROM (SELECT DISTINCT prdProductoId FROM vel_renglonremventa WHERE rmvRemitoVentaId = vId) d
+                   WHERE (SELECT IFNULL(SUM(IF(r.rmvTipo = 2, -1, 1) * x.rrvCantidad), 0)
+                            FROM vel_remitoventa r JOIN vel_renglonremventa x ON x.rmvRemitoVentaId = r.rmvRemitoVentaId
+                           WHERE r.fvtFacturaVentaId = vFactura AND r.rmvTipo IN (16, 2) AND r.rmvRemitoVentaId <> vId
+                             AND x.prdProductoId = d.prdProductoId) < 0) THEN
+      IF vPropia THEN ROLLBACK; END IF;
+      SELECT -10 AS Resultado;
+      LEAVE proc;
+    END IF;
   END IF;
   -- A replaced invoice note leaves the orders as they were: its invoice still serves them.
   IF NOT vReemplazo THEN

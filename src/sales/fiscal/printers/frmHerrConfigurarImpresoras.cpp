@@ -2,6 +2,7 @@
 #include "ui_frmHerrConfigurarImpresoras.h"
 
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace qv {
 
@@ -9,6 +10,11 @@ frmHerrConfigurarImpresoras::frmHerrConfigurarImpresoras(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmHerrConfigurarImpresoras>())
 {
     ui->setupUi(this);
+    // Nothing is stored from this display: "Guardar" and "Ayuda" have nothing to do and say so by
+    // being disabled; "Salir" closes it.
+    ui->cmdGuardar->setEnabled(false);
+    ui->cmdAyuda->setEnabled(false);
+    connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 frmHerrConfigurarImpresoras::~frmHerrConfigurarImpresoras() = default;

@@ -1,5 +1,5 @@
 // The printer display: the workstation's printers in each of the four lists, nothing selected,
-// reached by its class name through the window registry.
+// reached by its class name through the window registry; "Salir" closes it.
 #include "sales/fiscal/epson/EpsonWindows.h"
 #include "sales/fiscal/printers/frmHerrConfigurarImpresoras.h"
 #include "core/WindowRegistry.h"
@@ -30,6 +30,15 @@ TEST(ConfigurarImpresoras, ListsTheWorkstationsPrintersOncePerLetter)
     // initForm appends: called again it lists every printer twice.
     static_cast<qv::frmHerrConfigurarImpresoras*>(w.get())->initForm();
     EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboImpA"))->count(), 2 * printers.size());
-    for (const char* name : {"cmdGuardar", "cmdAyuda", "cmdSalir"})
-        EXPECT_NE(w->findChild<QPushButton*>(QLatin1String(name)), nullptr) << name;
+    // No button does nothing: "Guardar" and "Ayuda" have no action and are disabled, "Salir" closes.
+    for (const char* name : {"cmdGuardar", "cmdAyuda"}) {
+        auto* b = w->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->isEnabled()) << name;
+    }
+    auto* salir = w->findChild<QPushButton*>(QStringLiteral("cmdSalir"));
+    ASSERT_NE(salir, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    salir->click();
+    EXPECT_FALSE(w->isVisible());
 }
