@@ -381,8 +381,7 @@ void frmProveedorCargar::cmdGuardar_Click()
         const int r = m_proveedor->Add(readDatos());
         if (r <= 0) {
             // The window keeps everything typed, so that the user can correct and save again.
-            MsgBox(clsAppProveedoresProveedores::mensajeError(r, true, m_proveedor->detalleError()),
-                   r == -4 ? vbInformation : vbCritical);
+            MsgBox(clsAppProveedoresProveedores::mensajeError(r, true, m_proveedor->detalleError()), vbInformation);
             if (r == -4) ui->txtNombre->setFocus();
             return;
         }
@@ -395,8 +394,7 @@ void frmProveedorCargar::cmdGuardar_Click()
         if (!validarEditar()) return;
         const int r = m_proveedor->update(intId, readDatos());
         if (r <= 0) {
-            MsgBox(clsAppProveedoresProveedores::mensajeError(r, false, m_proveedor->detalleError()),
-                   r == -4 ? vbInformation : vbCritical);
+            MsgBox(clsAppProveedoresProveedores::mensajeError(r, false, m_proveedor->detalleError()), vbInformation);
             return;
         }
         close();

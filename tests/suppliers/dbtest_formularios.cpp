@@ -281,6 +281,7 @@ TEST_F(FormulariosProveedor, RefusedSavesKeepTheWindowAndWhatWasTyped)
     messages.shown.clear();
     click(g.get(), "cmdGuardar");
     EXPECT_EQ(texts(messages), QStringList{QStringLiteral("Error al cargar el proveedor: No tiene permiso para esta operación")});
+    EXPECT_EQ(messages.shown.front().icon, vbInformation);
     EXPECT_EQ(c<QLineEdit>(g.get(), "txtNombre")->text(), QStringLiteral("Sin Permiso"));
     EXPECT_EQ(g->proveedor()->rsDtos()->RecordCount(), 1);
     EXPECT_EQ(g->intCiudadId, 501);
@@ -291,6 +292,7 @@ TEST_F(FormulariosProveedor, RefusedSavesKeepTheWindowAndWhatWasTyped)
     messages.shown.clear();
     click(&e, "cmdGuardar");
     EXPECT_EQ(texts(messages), QStringList{QStringLiteral("Error al editar el proveedor: No tiene permiso para esta operación")});
+    EXPECT_EQ(messages.shown.front().icon, vbInformation);
     EXPECT_TRUE(e.isVisible());
 }
 

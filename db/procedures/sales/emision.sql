@@ -55,12 +55,26 @@ END$$
 
 -- The next number of the document's series (kind, point of sale, invoice type), never one that a
 -- document of the series already holds. Nothing is taken: the number is stored by
--- setVentasNroFactura, which checks it again under the series lock.
+-- setVentasNroFactura, which checks it again under the series lock. A document that already
+-- holds a number of that series is proposed its own: a workstation that asks again after losing
+-- the answer of the call that stored it stores the same number again, as a success.
 CREATE OR REPLACE PROCEDURE getVentasNroFactura(IN pId INT, IN pTipo INT, IN pDoc VARCHAR(4), IN pPtoVta INT)
   READS SQL DATA SQL SECURITY DEFINER
-BEGIN
+proc: BEGIN
   DECLARE vTipo INT DEFAULT fnEmisionTipoDoc(pId, pDoc, pTipo);
   DECLARE vMax BIGINT DEFAULT 0;
+  DECLARE vPropio BIGINT DEFAULT CASE pDoc
+      WHEN 'FV' THEN (SELECT fvtNroFactura FROM vel_facturaventa
+                       WHERE fvtFacturaVentaId = pId AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo)
+      WHEN 'ND' THEN (SELECT ndvNroFactura FROM vel_notadebitoventa
+                       WHERE ndvNotaDebitoId = pId AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo)
+      WHEN 'NC' THEN (SELECT ncvNroFactura FROM vel_notacreditoventa
+                       WHERE ncvNotaCreditoId = pId AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo)
+    END;
+  IF vPropio > 0 THEN
+    SELECT vPropio AS NroFac;
+    LEAVE proc;
+  END IF;
   IF pDoc = 'FV' THEN
     SELECT IFNULL(MAX(fvtNroFactura), 0) INTO vMax FROM vel_facturaventa
      WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo;
@@ -89,8 +103,10 @@ END$$
 
 -- Stores the number of an invoice ("FV"), debit note ("ND") or credit note ("NC") at a point of
 -- sale, and with an invoice the collection taken at issue, in one transaction.
--- Answers: the collection's id (above 1) when one was recorded; 1 when only the number was stored,
--- or when the document already carries that number (a reprint: nothing changes);
+-- Answers: the collection's id (above 1) when one was recorded; 1 when only the number was stored.
+-- A document that already carries that number at that point of sale (a reprint, or the retry of a
+-- call that committed but whose answer was lost) changes nothing and answers as that call did:
+-- with a collection asked for again, the id of the collection recorded with the number, else 1;
 -- the collection's codes -1 to -15 (-10/-11/-12 also for an annulled note or invoice);
 -- -16 the number is held by another document of the series; -17 the document already carries
 -- another number; -18 the document does not exist; -19 the cash box is not one of the caller's;
@@ -112,6 +128,8 @@ proc: BEGIN
   DECLARE vRes INT DEFAULT 1;
   DECLARE vCliente INT;
   DECLARE vCae VARCHAR(20) DEFAULT NULL;
+  DECLARE vImpresion DATETIME DEFAULT NULL;
+  DECLARE vCobro INT DEFAULT NULL;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062 BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -16 AS Resultado; END;  -- the series' unique number
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -150,8 +168,8 @@ proc: BEGIN
   IF vPropia THEN START TRANSACTION; END IF;
   -- The document, locked until the end: a second workstation numbering it waits here.
   IF pstrDoc = 'FV' THEN
-    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId, fvtCae
-      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente, vCae
+    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId, fvtCae, fvtFechaImpresion
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente, vCae, vImpresion
       FROM vel_facturaventa WHERE fvtFacturaVentaId = pintFacId FOR UPDATE;
   ELSEIF pstrDoc = 'ND' THEN
     SELECT 1, tpfTipoFacturaId, ndvNroFactura, pvtPuntoVentaId, ndvAnulada, ndvCae
@@ -178,7 +196,15 @@ proc: BEGIN
   IF vActual IS NOT NULL AND vActual <> 0
      AND NOT (vActual = vNro AND NULLIF(TRIM(vCae), '') IS NOT NULL AND vPtoActual IS NULL) THEN
     IF vPropia THEN ROLLBACK; END IF;
-    SELECT IF(vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0), 1, -17) AS Resultado;
+    IF vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0) AND pstrDoc = 'FV' AND pintcobra = 1 THEN
+      -- The collection this procedure recorded with the number: the invoice's last one made in
+      -- the transaction that stored the number, just before it (later ones come after).
+      SELECT MAX(c.cobCobroId) INTO vCobro
+        FROM vel_cobrofactura cf JOIN vel_cobro c ON c.cobCobroId = cf.cobCobroId
+       WHERE cf.fvtFacturaVentaId = pintFacId AND c.cobAnulado = 0
+         AND c.audFecCrea BETWEEN vImpresion - INTERVAL 10 MINUTE AND vImpresion;
+    END IF;
+    SELECT IF(vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0), IFNULL(vCobro, 1), -17) AS Resultado;
     LEAVE proc;
   END IF;
 

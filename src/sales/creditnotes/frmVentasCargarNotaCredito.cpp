@@ -15,6 +15,7 @@
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "core/WindowRegistry.h"
+#include "sales/collections/ListaRapida.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -84,10 +85,8 @@ void frmVentasCargarNotaCredito::conectar()
         });
     };
     connect(ui->cboCliente, &QListWidget::itemClicked, this, elegir);
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this, elegir](QListWidgetItem* it) {
-        elegir(it);
-        ui->cboCliente->hide();
-    });
+    // Double click or Enter picks and hides; Down from the name box enters the list.
+    new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
     connect(ui->cboTipoDoc, &QComboBox::currentIndexChanged, this, guardado(&frmVentasCargarNotaCredito::elegirTipoDoc));
     connect(ui->Command2, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::confirmarCabecera));
     connect(ui->chkSinProductos, &QCheckBox::toggled, this, [this](bool on) {
@@ -154,8 +153,9 @@ void frmVentasCargarNotaCredito::conectar()
         });
     });
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::agregarRenglon));
-    connect(ui->grdProd, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        runGuarded([&] { quitarRenglon(i.row()); });
+    // The button "B" of a row removes that line.
+    connect(ui->grdProd, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (clsAppVentasNotaDeCredito::esColumnaBoton(ui->grdProd, i.column())) runGuarded([&] { quitarRenglon(i.row()); });
     });
 
     // Concept panel.
