@@ -273,11 +273,13 @@ void frmAppShowReportById::cmdNotaCompraCerrar_Click()
         return;
     }
     if (MsgBox(QStringLiteral("Desea cerrar esta nota de compra?"), vbYesNo) != vbYes) return;
+    // The order is stamped printed (closed) only once it was printed: a print cancelled in the
+    // page set-up or print dialog leaves it open.
+    Actualizar();
+    if (!print()) return;
     CallProcedureExecute(CurrentSession().usuSucursal == 1 ? QStringLiteral("setCompraFechaImpresionNotaPedido")
                                                            : QStringLiteral("setCompraEnviarCasaCentralNotaPedido"),
                          {m_id});
-    Actualizar();
-    print();
 }
 
 void frmAppShowReportById::cmdCobrarDocumento_Click()

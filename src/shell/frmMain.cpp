@@ -555,10 +555,11 @@ void frmMain::resizeEvent(QResizeEvent* e)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonDblClick) {
+    if (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonPress) {
+        // A click on a closed band opens it; a double click on any band refreshes it.
         for (int i = 0; i < taskboard::kPanelCount; ++i)
             if (watched == m_frames[i] || watched == m_titles[i]) {
-                Frame1_DblClick(i);
+                if (e->type() == QEvent::MouseButtonDblClick || i != m_intactualtask) Frame1_DblClick(i);
                 return true;
             }
     } else if (e->type() == QEvent::Resize && watched == ui->mdiArea->viewport()) {

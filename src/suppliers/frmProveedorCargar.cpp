@@ -151,6 +151,9 @@ void frmProveedorCargar::initForm()
         {ui->cboProv, "getProvincias"}, {ui->cboCondIva, "getCondIva"}, {ui->cboTipo, "getTipoProveedor"},
         {ui->cboMoneda, "getMonedas"}, {ui->cboIdentProv, "getIdentificadorComprador"}, {ui->cboRefBanBanco, "getBancos"}};
     for (const auto& l : lists) mf.llenacbo(l.c, QString::fromLatin1(l.proc));
+    // Pesos are no row of the currencies: a supplier in pesos stores no currency (id 0).
+    ui->cboMoneda->addItem(QStringLiteral("PESOS"), 0);
+    ui->cboMoneda->setCurrentIndex(-1);
     mf.llenaLst(ui->lstFormasPago, QStringLiteral("getFormaDeCobroCompraAsignar"));
     for (int i = 0; i < ui->lstFormasPago->count(); ++i) {
         QListWidgetItem* it = ui->lstFormasPago->item(i);

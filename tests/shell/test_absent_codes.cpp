@@ -5,6 +5,7 @@
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Session.h"
+#include "core/WindowFit.h"
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
 #include "shell/MenuDispatcher.h"
@@ -16,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QHash>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QSet>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -133,14 +138,27 @@ protected:
 };
 
 // Each window a menu code opens, with the code's own settings, as the administrator: it must
-// load without an error or a message and close cleanly. A modal one is closed by the runner.
+// load without an error or a message, fit a 1366x768 screen and close cleanly. A modal one is closed by the runner.
 TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
 {
     WindowRegistry& reg = WindowRegistry::instance();
     reg.clear();
     registerAllWindows();
     QString current;
-    reg.setModalRunner([&](QWidget* w) { settle(); });
+    // Every window fits a 1366x768 screen (less the title bar and frame): where its controls
+    // cannot shrink that far, they scroll.
+    const QSize room(1366 - 16, 768 - 48);
+    const auto fits = [&](QWidget* w) {
+        scrollIfLarger(w, room);
+        if (QLayout* l = w->layout()) l->activate();
+        const QSize min = w->minimumSizeHint().expandedTo(w->minimumSize());
+        EXPECT_LE(min.width(), room.width()) << "too wide: " << min.width();
+        EXPECT_LE(min.height(), room.height()) << "too tall: " << min.height();
+    };
+    reg.setModalRunner([&](QWidget* w) {
+        settle();
+        fits(w);
+    });
     int opened = 0;
     for (const MenuCodeEntry& e : menuCodeEntries()) {
         if (e.kind != MenuActionKind::Window || !*e.window) continue;
@@ -158,6 +176,15 @@ TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
                                            e.modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
             EXPECT_FALSE(w.isNull() && !e.modal) << "the window was not opened";
             settle();
+            if (w && !e.modal) {
+                // A window of the work area opens within the screen's free area, scrolling where
+                // it must.
+                QWidget* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w.data();
+                const QSize libre = QGuiApplication::primaryScreen()->availableGeometry().size();
+                EXPECT_LE(marco->width(), libre.width());
+                EXPECT_LE(marco->height(), libre.height());
+                fits(w);
+            }
             if (w) w->close();
         } catch (const std::exception& ex) {
             ADD_FAILURE() << "threw: " << ex.what();

@@ -271,6 +271,9 @@ TEST_F(Ventanas, OutNoteStoredPrintedNumberedAndDeleted)
     EXPECT_EQ(child<QComboBox>(f, "cboTipo")->currentText(), QStringLiteral("CLIENTE"));
     setText(f, "txtCodigo", QString::number(kCliente));
     leave(child<QLineEdit>(f, "txtCodigo"));
+    click(f, "Command4"); // no reason: the message names the box as the window shows it
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo MOTIVO es obligatorio"));
     choose(f, "rmvTipo", kMotivoEgreso);
     choose(f, "rmvTransporteId", 1);
     choose(f, "cboTipoDoc", 1);

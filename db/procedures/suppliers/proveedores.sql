@@ -358,7 +358,7 @@ CREATE OR REPLACE PROCEDURE getProveedoresAllById(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT p.proProveedorId, p.proNombre, p.proDireccion, p.proTelefono, p.proLocalidad, d.cddDesc, p.proCp,
-         p.proProvinciaId, v.prvNombre AS Provincia, p.proCuit, p.icoIndentConpradorId AS icoIndentConpradorID,
+         p.proProvinciaId, v.prvNombre AS Provincia, v.prvNombre, p.proCuit, p.icoIndentConpradorId AS icoIndentConpradorID,
          i.icoDescrip, p.civCondIvaId, c.civNombre AS CondIva, p.proEmail, p.proWeb, p.proRepre AS prdRepre, p.proDto,
          p.proTipoProveedor, t.tpvDescrip, p.monMonedasId, p.proCantDiasFacturas, p.trtTipoRetencionId,
          p.proAlicRetencion, p.proImportador, p.proDeshabilitar, p.gprGrupoId, p.dcpDescPagoId,

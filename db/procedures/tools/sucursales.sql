@@ -87,7 +87,7 @@ END$$
 -- point of sale, so two with one number would print the same document numbers. Adds are
 -- serialised on the point-of-sale kinds' rows (seed rows only this procedure locks), so two
 -- workstations cannot both take a free number. Kind 2 needs its fiscal printer; the other kinds
--- store none. The cost centre is 1.
+-- store none. The cost centre is 1. The branch's administrators without a point of sale get it.
 CREATE OR REPLACE PROCEDURE addVentaPuntoVenta(IN pnro INT, IN pnombre VARCHAR(255), IN pppvTipoPtoVtaId INT,
                                                IN pprtImpresoraId INT, IN ppvtSucursal INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
@@ -111,6 +111,13 @@ proc: BEGIN
   INSERT INTO vel_puntosventa (pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId, prtImpresoraId)
   VALUES (pnro, pnombre, pppvTipoPtoVtaId, ppvtSucursal, 1, vImpresora);
   SELECT LAST_INSERT_ID() INTO vTipos;
+  -- An administrator of the branch who has no point of sale yet (a new firm's first
+  -- administrator, at its first point of sale) gets this one, so that it can issue at once.
+  INSERT IGNORE INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId)
+  SELECT u.usuUsuarioId, 1, 0, vTipos
+    FROM vel_usuarios u JOIN vel_usuariosroles ur ON ur.usuUsuarioId = u.usuUsuarioId AND ur.rolRolId = 1
+   WHERE u.usuSucursal = ppvtSucursal
+     AND NOT EXISTS (SELECT 1 FROM vel_puntoventausuario p WHERE p.usuUsuarioId = u.usuUsuarioId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vTipos AS Resultado;
 END$$

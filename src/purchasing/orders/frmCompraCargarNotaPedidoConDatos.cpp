@@ -143,6 +143,8 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     MainFunctions().llenacbo(ui->cboPedidoPor, QStringLiteral("getComprasMotivosOrdenCompra"));
     MainFunctions().llenacbo(ui->cboProveedores, QStringLiteral("getProveedores"), QVariantList{0});
     MainFunctions().llenacbo(ui->cboMoneda, QStringLiteral("getMonedas"));
+    // Pesos are no row of the currencies: an order in pesos stores no currency (id 0), rate 1.
+    ui->cboMoneda->addItem(QStringLiteral("PESOS"), 0);
     ui->cboProveedores->setCurrentIndex(-1);
     ui->cboMoneda->setCurrentIndex(-1);
     ui->cboPedidoPor->setCurrentIndex(-1);
@@ -287,7 +289,7 @@ void frmCompraCargarNotaPedidoConDatos::monedaElegida()
     if (m_enCarga) return;
     const int id = monedaId();
     if (id == 0) {
-        ui->txtCotiza->setText(QStringLiteral("0"));
+        ui->txtCotiza->setText(ui->cboMoneda->currentIndex() < 0 ? QStringLiteral("0") : QStringLiteral("1"));
         return;
     }
     ui->txtCotiza->setText(CStr(MainFunctions().getFirstValor(QStringLiteral("getCotizacionByMonedaId"), id)));

@@ -214,6 +214,9 @@ void frmCompraCargarPagoLote::cargarProveedor()
     const int prov = itemData(ui->cboCliente);
     MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByProvID"), QVariantList{prov});
     ui->txtCodigo->setText(QString::number(prov));
+    // The supplier's payment forms show as soon as it is chosen; loading its documents fills
+    // them again with the credit notes and receipts of the chosen invoice type.
+    m_panel->llenarListasProveedor(prov, 0);
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProveedorByID"), {prov});
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();

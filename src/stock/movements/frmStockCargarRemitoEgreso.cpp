@@ -192,7 +192,7 @@ bool frmStockCargarRemitoEgreso::validarParte(bool foco)
 void frmStockCargarRemitoEgreso::confirmarCabecera()
 {
     if (!validarParte(true)) return;
-    if (!MainFunctions().ValidarCbo(ui->rmvTipo, QStringLiteral("tipo"))) return;
+    if (!MainFunctions().ValidarCbo(ui->rmvTipo, QStringLiteral("Motivo"))) return;
     if (!MainFunctions().ValidarCbo(ui->rmvTransporteId, QStringLiteral("transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->depDepositoId, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Documento"))) return;

@@ -117,6 +117,21 @@ TEST_F(Ventanas, ThePickerWritesChequesIntoThePaymentAndTheReceiptOnce)
     EXPECT_EQ(recibo.objRecibo()->rccMonto, Currency::fromString(QStringLiteral("120")));
 }
 
+// "Forma de Pago" lists the supplier's payment forms once the supplier is chosen, before its
+// documents are loaded.
+TEST_F(Ventanas, TheSuppliersPaymentFormsShowWhenItIsChosen)
+{
+    frmCompraCargarPagoLote f;
+    f.show();
+    auto* proveedor = child<QComboBox>(&f, "cboCliente");
+    elegir(&f, "cboCliente", world.proveedor);
+    emit proveedor->activated(proveedor->currentIndex());
+    auto* formas = child<QComboBox>(&f, "cboFormaCobro");
+    EXPECT_GT(formas->count(), 0);
+    EXPECT_GE(formas->findData(1), 0);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Ventanas, APaymentRefusedByTheServerIsKeptThenSaved)
 {
     addDocument(world.proveedor, {QStringLiteral("300")});
