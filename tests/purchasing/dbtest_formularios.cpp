@@ -16,9 +16,11 @@
 #include "purchasing/orders/frmCompraBuscarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
+#include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -338,4 +340,32 @@ TEST_F(ComprasFormularios, OrderPrintsFromItsBranchFolderAndCloses)
     CallProcedureRecordset(abiertas, QStringLiteral("getTareaComprasAbiertas"), QVariantList{0});
     ASSERT_EQ(abiertas.RecordCount(), 1);
     EXPECT_EQ(abiertas.at(0, 0).toInt(), id);
+}
+
+// The question asked when the product is already on the order: its caption, its two lines and
+// what each button answers.
+TEST(ComprasMensajeProductoCargado, TextosYRespuestas)
+{
+    const struct { const char* boton; const char* texto; int respuesta; } casos[] = {
+        {"Command1", "Sumar las Cantidadades", 2},
+        {"Command2", "Respetar las Cantidades Anteriores", 0},
+        {"Command3", "Respetar las Nuevas Cantidades", 1},
+    };
+    for (const auto& c : casos) {
+        auto* d = new frmCompraCargarNotaPedidoMensaje;
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Nota de Pedido"));
+        QStringList lineas;
+        for (const QLabel* l : d->findChildren<QLabel*>()) lineas << l->text();
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("EL PRODUCTO YA SE ENCUENTRA CARGADO EN LA NOTA DE COMPRA."),
+                                       QStringLiteral("QUE ACCIÓN DESEA REALIZAR?")}));
+        d->show();
+        auto* b = child<QPushButton>(d, c.boton);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.texto));
+        b->click();
+        EXPECT_EQ(d->vAccionAgregarRenglon, c.respuesta) << c.boton;
+        EXPECT_FALSE(d->isVisible());
+        delete d;
+    }
 }

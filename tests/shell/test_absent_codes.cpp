@@ -30,14 +30,10 @@ using qvtest::TestDb;
 
 namespace {
 
-constexpr const char* PAYMENTS = "supplier payments and receipts";
-
-// The menu codes that open no window on purpose, each with its module's subject: the
-// single-document payment window is built and tested but not registered, since its save stores
-// nothing. The test fails as soon as one of them is registered.
-const QHash<QString, const char*> kCodesWithoutWindow = {
-    {QStringLiteral("mnComprasCargarPago"), PAYMENTS}, // frmCompraCargarPago
-};
+// The menu codes that open no window on purpose, each with its module's subject (none: a menu
+// entry never does nothing). The test fails as soon as one of them is registered, so this list
+// only shrinks.
+const QHash<QString, const char*> kCodesWithoutWindow = {};
 
 
 QString tableName(MenuCodeTable t)

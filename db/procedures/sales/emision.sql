@@ -117,6 +117,7 @@ CREATE OR REPLACE PROCEDURE setVentasNroFactura(IN pintFacId INT, IN pdblNroFact
                                                 IN pMontoRecibo VARCHAR(15))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vNro BIGINT;
   DECLARE vTipo INT;
   DECLARE vActual BIGINT;
@@ -129,11 +130,11 @@ proc: BEGIN
   DECLARE vCae VARCHAR(20) DEFAULT NULL;
   DECLARE vImpresion DATETIME DEFAULT NULL;
   DECLARE vCobro INT DEFAULT NULL;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR 1062 BEGIN ROLLBACK; SELECT -16 AS Resultado; END;  -- the series' unique number
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1062 BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -16 AS Resultado; END;  -- the series' unique number
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     -- A step of the collection that raised an error names its code.
     IF @qvCobCodigo IS NOT NULL THEN
       SELECT @qvCobCodigo AS Resultado;
@@ -164,7 +165,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
 
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   -- The document, locked until the end: a second workstation numbering it waits here.
   IF pstrDoc = 'FV' THEN
     SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId, fvtCae, fvtFechaImpresion
@@ -180,12 +181,12 @@ proc: BEGIN
       FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pintFacId FOR UPDATE;
   END IF;
   IF vEncontrado = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -18 AS Resultado;
     LEAVE proc;
   END IF;
   IF vAnulada <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT CASE pstrDoc WHEN 'ND' THEN -12 WHEN 'NC' THEN -10 ELSE -11 END AS Resultado;
     LEAVE proc;
   END IF;
@@ -194,7 +195,7 @@ proc: BEGIN
   -- that number, records the point of sale and the collection taken with it as for a new number.
   IF vActual IS NOT NULL AND vActual <> 0
      AND NOT (vActual = vNro AND NULLIF(TRIM(vCae), '') IS NOT NULL AND vPtoActual IS NULL) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     IF vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0) AND pstrDoc = 'FV' AND pintcobra = 1 THEN
       -- The collection this procedure recorded with the number: the invoice's last one made in
       -- the transaction that stored the number, just before it (later ones come after).
@@ -216,7 +217,7 @@ proc: BEGIN
                                         CAST(pmonto AS DECIMAL(19,4)) - CAST(pMontoRecibo AS DECIMAL(19,4))),
            fnVentasCobroReciboXml(CAST(pMontoRecibo AS DECIMAL(19,4))), pRenglonesDetalleXML, NULL, vRes);
     IF vRes IS NULL OR vRes < 1 THEN
-      ROLLBACK;
+      IF vPropia THEN ROLLBACK; END IF;
       -- Its -16 (box not the caller's) is this procedure's -19; -16 here means a number taken.
       SELECT CASE WHEN vRes IS NULL OR vRes = 0 THEN -14 WHEN vRes = -16 THEN -19 ELSE vRes END AS Resultado;
       LEAVE proc;
@@ -238,7 +239,7 @@ proc: BEGIN
      LOCK IN SHARE MODE;
   END IF;
   IF vOtro > 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -16 AS Resultado;
     LEAVE proc;
   END IF;
@@ -254,7 +255,7 @@ proc: BEGIN
      WHERE ncvNotaCreditoId = pintFacId;
   END IF;
 
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vRes AS Resultado;
 END$$
 

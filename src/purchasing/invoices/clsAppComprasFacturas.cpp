@@ -755,6 +755,11 @@ int clsAppComprasFacturas::deleteFactura(int intFacturaId)
     return res;
 }
 
+QString clsAppComprasFacturas::mensajeModificarNoDisponible()
+{
+    return QStringLiteral("Una factura de compra guardada no se puede modificar: elimínela y cárguela de nuevo.");
+}
+
 QString clsAppComprasFacturas::messageForCode(int code)
 {
     switch (code) {
@@ -763,6 +768,7 @@ QString clsAppComprasFacturas::messageForCode(int code)
                                    "o no es de este proveedor.");
     case -4: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la factura");
     case -5: return QStringLiteral("La factura no existe.");
+    case -6: return QStringLiteral("No se puede guardar la factura: un impuesto figura más de una vez en la lista de impuestos.");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("No se pudo guardar la factura.");
     }

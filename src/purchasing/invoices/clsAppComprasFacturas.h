@@ -117,6 +117,8 @@ public:
     // Shows the refusal of -1 and -2; returns the server's answer.
     int deleteFactura(int intFacturaId);
     static QString messageForCode(int code);
+    // A stored invoice is corrected by deleting it and entering it again: there is no edit save.
+    static QString mensajeModificarNoDisponible();
 
     // --- Due dates ------------------------------------------------------------------------------
     static QDate fechaVencimiento(const QDate& fechaFactura, int dias);

@@ -163,11 +163,14 @@ void frmCompraBuscarFactura::btnAccion()
     auto& reg = WindowRegistry::instance();
     switch (vAccion) {
     case 2:
+        // A stored invoice has no edit save; opening the entry form would lose what is typed.
+        MsgBox(clsAppComprasFacturas::mensajeModificarNoDisponible(), vbExclamation);
+        return;
     case 3:
         if (!m_factura->validarEdicion(id)) return;
         reg.open(QStringLiteral("frmCompraCargarFactura"), false,
                  {{"vAccion", vAccion}, {"intFacturaId", id},
-                  {"caption", vAccion == 2 ? QStringLiteral("Modificar Factura") : QStringLiteral("Eliminar Factura")}},
+                  {"caption", QStringLiteral("Eliminar Factura")}},
                  WindowRegistry::Show::Modal);
         break;
     case 4:

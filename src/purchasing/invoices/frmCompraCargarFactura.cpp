@@ -244,9 +244,10 @@ void frmCompraCargarFactura::initForm()
             calculaTotal();
         });
     if (vAccion == 2) {
-        calculaTotal();
-        ui->Frame1->setEnabled(false);
-        ui->frmProductos_0->setEnabled(true);
+        // No edit save exists: the mode is refused rather than storing nothing on "Guardar".
+        MsgBox(clsAppComprasFacturas::mensajeModificarNoDisponible(), vbExclamation);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
     } else if (vAccion == 3) {
         cargarFacturaGuardada();
     }
@@ -830,7 +831,7 @@ int frmCompraCargarFactura::guardarFactura(bool imprimir)
     const int mes = mf.GetCboValor(ui->cboMeses) + 1;
     ui->fcoFechaLibroIva->setText(QStringLiteral("15/%1/%2").arg(mes).arg(ui->cboAnos->currentText()));
     if (vAccion != 1) {
-        // Modifying a stored invoice stores nothing.
+        // The delete view stores nothing.
         if (!imprimir) close();
         return 0;
     }
