@@ -1,13 +1,15 @@
 #include "app/AllWindows.h"
+#include "core/GuardedApplication.h"
 #include "core/InputBoxes.h"
 #include "core/Translations.h"
 #include "shell/frmMain.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Spanish (Argentina) for Qt's own widgets and texts too (dates, numbers, dialogs).
+    qv::useArgentineLocale();
+    // An exception no handler caught is shown, not the end of the program.
+    qv::GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quelvorant"));
     QApplication::setApplicationName(QStringLiteral("Quelvorant"));
     QApplication::setApplicationVersion(QStringLiteral("0.1"));

@@ -1,16 +1,25 @@
 #include "core/InputBoxes.h"
 
+#include "core/CellDelegate.h"
+#include "core/FormControls.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTableView>
 #include <QTimer>
+
+#include <cmath>
 
 namespace qv {
 
@@ -19,6 +28,7 @@ namespace {
 constexpr const char* kDateBox = "qvDateBox";
 constexpr const char* kAmountBox = "qvAmountBox";
 constexpr const char* kPrevious = "qvValorPrevio";
+constexpr const char* kRules = "qvReglasNumero";
 
 // A box with an input mask shows its separators when empty ("  /  /    ").
 bool blankText(const QString& t)
@@ -34,23 +44,86 @@ void focusBox(QLineEdit* box)
     box->selectAll();
 }
 
-// Checks a date or amount box the user is leaving. A text that is not a valid value is put back
+// Checks a date or number box the user is leaving. A text that is not a valid value is put back
 // at once, before the box reports its edit finished, so that nothing reads it; the message comes
 // once the focus change is over, and the focus goes back to the box.
 void checkLeftBox(QLineEdit* box)
 {
     const QString text = box->text();
     if (blankText(text)) return;
-    QDate d;
-    const bool fecha = isDateBox(box);
-    if (fecha ? parseDate(text, &d) : IsNumeric(text)) return;
+    QString message;
+    if (const int rules = numberRules(box); rules >= 0) {
+        message = numberProblem(text, rules, box->property(kAmountBox).toString());
+    } else {
+        QDate d;
+        if (!parseDate(text, &d)) message = invalidDateMessage();
+        // A date typed short ("1/2/26") is written out as every date box shows one.
+        else if (box->inputMask().isEmpty() && text != formatDate(d)) box->setText(formatDate(d));
+    }
+    if (message.isEmpty()) return;
     const QVariant previo = box->property(kPrevious);
     box->setText(previo.isValid() ? previo.toString() : QString());
-    const QString message = fecha ? invalidDateMessage() : invalidNumberMessage(box->property(kAmountBox).toString());
     QTimer::singleShot(0, box, [b = QPointer<QLineEdit>(box), message] {
         MsgBox(message, vbExclamation);
         if (b && b->isVisible()) focusBox(b);
     });
+}
+
+// A key typed into a date or number box: one that cannot make a valid value is refused at once
+// with the box's message, and the box gets back its value (answers true: the key is taken). A
+// full stop typed where the box reads it as the decimal comma enters the comma.
+bool checkTypedKey(QLineEdit* box, QKeyEvent* k)
+{
+    if (box->isReadOnly() || !box->isEnabled()) return false;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString typed = k->text();
+    if (typed.size() != 1 || !typed.at(0).isPrint()) return false;
+    if (!box->property(kPrevious).isValid()) box->setProperty(kPrevious, box->text());
+    QChar c = typed.at(0);
+    const int rules = numberRules(box);
+    QString message;
+    if (rules < 0) {
+        // A date: digits and the separators the date reader takes ("/" alone under a mask).
+        const bool separador = c == QLatin1Char('/') || (box->inputMask().isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('.')));
+        if (!c.isDigit() && !separador) message = invalidDateMessage();
+    } else {
+        if ((rules & NumberDotIsComma) && c == QLatin1Char('.')) c = QLatin1Char(',');
+        QString next = box->text();
+        int pos = box->cursorPosition();
+        if (box->hasSelectedText()) {
+            pos = box->selectionStart();
+            next.remove(pos, box->selectedText().size());
+        }
+        next.insert(pos, c);
+        message = typingProblem(next, rules, box->property(kAmountBox).toString());
+    }
+    if (!message.isEmpty()) {
+        // The entry is refused whole: the box holds again what it held when the user entered it,
+        // selected, so that nothing typed around the refused key makes another value.
+        box->setText(box->property(kPrevious).toString());
+        box->selectAll();
+        MsgBox(message, vbExclamation);
+        return true;
+    }
+    if (c != typed.at(0)) {
+        box->insert(QString(c));
+        return true;
+    }
+    return false;
+}
+
+bool isGuardedBox(QObject* o, QLineEdit** box)
+{
+    *box = qobject_cast<QLineEdit*>(o);
+    return *box && (isDateBox(*box) || isAmountBox(*box));
+}
+
+// Record dates a form fills itself, never typed.
+bool stampedDate(const QLineEdit* box)
+{
+    static const QRegularExpression names(QStringLiteral("FecCrea|FechaIngreso|FechaImpresion|FecImpresion"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return names.match(box->objectName()).hasMatch();
 }
 
 class InputGuard : public QObject {
@@ -58,20 +131,51 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        QLineEdit* box = nullptr;
         switch (e->type()) {
         case QEvent::FocusIn:
-            if (auto* box = qobject_cast<QLineEdit*>(o); box && (isDateBox(box) || isAmountBox(box)))
-                box->setProperty(kPrevious, box->text());
+            if (isGuardedBox(o, &box)) box->setProperty(kPrevious, box->text());
             break;
         case QEvent::FocusOut: {
-            auto* box = qobject_cast<QLineEdit*>(o);
-            if (!box || box->isReadOnly() || !(isDateBox(box) || isAmountBox(box))) break;
+            if (!isGuardedBox(o, &box) || box->isReadOnly()) break;
+            // A box left as it was entered holds what the form put there; one never entered (its
+            // form moves the focus through it) is the form's too.
+            if (!box->property(kPrevious).isValid() || box->property(kPrevious).toString() == box->text()) {
+                box->setProperty(kPrevious, QVariant());
+                break;
+            }
             // A message box or a menu taking the focus is not the user leaving the box.
             const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
             if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) break;
             checkLeftBox(box);
+            box->setProperty(kPrevious, QVariant());
             break;
         }
+        case QEvent::KeyPress:
+            if (isGuardedBox(o, &box) && checkTypedKey(box, static_cast<QKeyEvent*>(e))) return true;
+            break;
+        case QEvent::Show:
+            // A date box that a calendar beside it fills is typed into as well: the calendar
+            // alone left a typed date unread.
+            if (isGuardedBox(o, &box) && box->isReadOnly() && isDateBox(box) && !stampedDate(box)
+                && !box->property("qvFixedDate").toBool()) {
+                if (QWidget* form = formOf(box); form && form->findChild<QCalendarWidget*>()) box->setReadOnly(false);
+            }
+            break;
+        case QEvent::Polish:
+            if (auto* cal = qobject_cast<QCalendarWidget*>(o)) {
+                // Digits typed into a calendar would pick a date silently (an impossible one
+                // became another): dates are typed into the date box.
+                cal->setDateEditEnabled(false);
+            } else if (auto* grid = qobject_cast<QTableView*>(o)) {
+                // An amount never breaks onto a second line in a narrow column.
+                grid->setWordWrap(false);
+                if (QAbstractItemDelegate* d = grid->itemDelegate(); d && d->metaObject() == &QStyledItemDelegate::staticMetaObject) {
+                    grid->setItemDelegate(new CellDelegate(grid));
+                    if (d->parent() == grid) d->deleteLater();
+                }
+            }
+            break;
         case QEvent::Wheel: {
             // Scrolling a form over a combo or number box must not change it.
             auto* w = qobject_cast<QWidget*>(o);
@@ -87,6 +191,11 @@ public:
         return false;
     }
 };
+
+void ensureGuards()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installInputGuards(*app);
+}
 
 } // namespace
 
@@ -164,9 +273,67 @@ bool acceptNumericCell(const QVariant& typed, QMetaType column, QVariant* out, c
     return true;
 }
 
-void markDateBox(QLineEdit* box) { box->setProperty(kDateBox, true); }
+QString negativeNumberMessage(const QString& campo)
+{
+    const QString t = QStringLiteral("no se admiten números negativos");
+    return campo.isEmpty() ? QStringLiteral("No se admiten números negativos") : QStringLiteral("%1: %2").arg(campo, t);
+}
 
-void markAmountBox(QLineEdit* box, const QString& campo) { box->setProperty(kAmountBox, campo.isNull() ? QStringLiteral("") : campo); }
+namespace {
+QString wholeNumberMessage(const QString& campo)
+{
+    return campo.isEmpty() ? QStringLiteral("Ingrese un número entero") : QStringLiteral("%1: ingrese un número entero").arg(campo);
+}
+} // namespace
+
+QString numberProblem(const QString& text, int rules, const QString& campo)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    if (!IsNumeric(t)) return invalidNumberMessage(campo);
+    if (t.startsWith(QLatin1Char('-')) && !(rules & NumberNegative)) {
+        double d = 0;
+        if (parseNumber(t, &d) && d != 0) return negativeNumberMessage(campo);
+    }
+    if ((rules & NumberWhole) && t.contains(QLatin1Char(','))) {
+        double d = 0;
+        if (parseNumber(t, &d) && d != std::trunc(d)) return wholeNumberMessage(campo);
+    }
+    return {};
+}
+
+QString typingProblem(const QString& text, int rules, const QString& campo)
+{
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('-'))) {
+        if (!(rules & NumberNegative)) return negativeNumberMessage(campo);
+        t.remove(0, 1);
+    } else if (t.startsWith(QLatin1Char('+'))) {
+        t.remove(0, 1);
+    }
+    if (t.isEmpty()) return {};
+    if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) || !IsNumeric(t)) return invalidNumberMessage(campo);
+    if ((rules & NumberWhole) && t.contains(QLatin1Char(','))) return wholeNumberMessage(campo);
+    return {};
+}
+
+void markDateBox(QLineEdit* box)
+{
+    box->setProperty(kDateBox, true);
+    ensureGuards();
+}
+
+void markNumberBox(QLineEdit* box, const QString& campo, int rules)
+{
+    // A box that reads a typed full stop as the comma keeps doing so when it is marked again.
+    const int before = box->property(kRules).isValid() ? box->property(kRules).toInt() : 0;
+    box->setProperty(kAmountBox, campo.isNull() ? QStringLiteral("") : campo);
+    box->setProperty(kRules, rules | (before & NumberDotIsComma));
+    ensureGuards();
+}
+
+void markAmountBox(QLineEdit* box, const QString& campo) { markNumberBox(box, campo, NumberDecimals); }
 
 void markAmountBoxes(QWidget* form, std::initializer_list<const char*> names)
 {
@@ -178,19 +345,57 @@ bool isDateBox(const QWidget* w)
 {
     if (!qobject_cast<const QLineEdit*>(w)) return false;
     if (w->property(kDateBox).toBool()) return true;
-    static const QRegularExpression names(QStringLiteral("^(txt|msk)(fec|date|desde$|hasta$)"),
+    if (w->property(kAmountBox).isValid()) return false;
+    static const QRegularExpression names(QStringLiteral("^(txt|msk|fco|rmv)(fec|date|desde$|hasta$)"),
                                           QRegularExpression::CaseInsensitiveOption);
     return names.match(w->objectName()).hasMatch();
 }
 
-bool isAmountBox(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) && w->property(kAmountBox).isValid(); }
+namespace {
+// The names the forms give their amount, quantity and percentage boxes: such a box is a number
+// box even where its form does not mark it.
+bool namedNumberBox(const QWidget* w)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> n;
+        for (const char* c :
+             {"txtBoni", "TXTPRECIOU", "txtRec", "TXTDTO", "TXTCANT", "txtPrecioU", "txtCant", "TXTBON", "txtTotal", "txtPrecio",
+              "txtCotiz", "TXTTOTAL", "TXTSUBTOTAL", "txtDto", "txtCantidad", "txtMonto", "fcoMonto", "txtRecargo", "TXTPRECIOUIVA",
+              "TXTPRECIODTOBONIVA", "txtSubTotal", "txtNoGrab", "txtAlicIva", "dto1", "dto2", "dto3", "dto4", "dto5", "PrvPrecioFinal",
+              "txtTotalReng", "txtPrecioUConImp", "txtCantCargar", "TXTPRECIOUDTO", "PrvPrecioBruto", "txtValorDeclarado",
+              "txtRecFlia", "txtPrecioUOtrosConDto", "txtPrecioUOtros", "txtPrecioCompra", "txtImp", "txtCantidadOtros", "txtPallets",
+              "txtOtrosImp", "txtOtrosGastos", "txtOtrasTasas", "txtIngBrutos", "txtImpuestos", "txtImpAcoSinIva", "txtDtoOtros",
+              "txtDto1", "txtDto2", "txtDto3", "txtDto4", "txtDto5", "fcoTotal", "fcoSubTotal", "fcoRetIVA", "fcoRetIBrutos",
+              "fcoNoGrabado", "fcoDtoProvee", "fcoDtoGeneral", "txtRetIva", "txtRetIngBrut", "txtManoObra", "txtDtoFlia",
+              "txtCotiza", "txtComision", "txtComFlia", "txtBultos", "txtBonificacion", "txtAlic", "rmvValor", "rmvCantidadBultos",
+              "txtCantUnidad", "txtCantidadEmpaque", "txtCantBulto", "txtCantProd", "txtBoniNC", "txtCotizacion", "txtImporte"})
+            n.insert(QString::fromLatin1(c));
+        return n;
+    }();
+    return names.contains(w->objectName());
+}
+} // namespace
+
+bool isAmountBox(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) && (w->property(kAmountBox).isValid() || namedNumberBox(w));
+}
+
+int numberRules(const QWidget* w)
+{
+    if (!isAmountBox(w)) return -1;
+    const QVariant r = w->property(kRules);
+    return r.isValid() ? r.toInt() : int(NumberDecimals);
+}
 
 void installInputGuards(QApplication& app)
 {
-    static InputGuard* guard = nullptr;
+    static QPointer<InputGuard> guard;
     if (guard) return;
     guard = new InputGuard(&app);
     app.installEventFilter(guard);
 }
+
+void useArgentineLocale() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina)); }
 
 } // namespace qv

@@ -39,20 +39,46 @@ bool readNumberBox(QLineEdit* box, double* out, const QString& campo = QString()
 // of other columns pass as typed.
 bool acceptNumericCell(const QVariant& typed, QMetaType column, QVariant* out, const QString& campo = QString());
 
-// Date and amount boxes checked as the user leaves them: a text that is not a valid value is
-// refused with the message and the box gets back the value it had when the user entered it.
+// How a number box or grid cell reads what is typed: decimals and no sign unless these say
+// otherwise. A full stop typed in a box marked NumberDotIsComma enters the decimal comma (in a
+// cell so marked, every "." of the typed text is read as the comma, as its model reads it).
+enum NumberInput : int { NumberDecimals = 0, NumberNegative = 1, NumberWhole = 2, NumberDotIsComma = 4 };
+
+// Why a complete typed text is not a number under `rules` (empty when it is one; a blank text
+// is one). The message names `campo` when given.
+QString numberProblem(const QString& text, int rules, const QString& campo = QString());
+// Why a text being typed can never become a number under `rules` (empty while it still can:
+// "", "-", "12," pass).
+QString typingProblem(const QString& text, int rules, const QString& campo = QString());
+// The message for a minus sign where no negative number is allowed.
+QString negativeNumberMessage(const QString& campo = QString());
+
+// Date and number boxes checked as the user types and leaves them: a key that cannot make a
+// value is refused at once with the box's message and the box gets back the value it had when
+// the user entered it; a text that is not a valid value when the
+// user leaves the box is refused with the message and the box gets back the value it had.
 // Date boxes are the line edits marked here or named as the forms name them (txtFec..., txtDate...,
-// txtDesde/txtHasta...); amount boxes are those marked here.
+// fcoFecha..., txtDesde/txtHasta...); number boxes are those marked here. Marking a box installs
+// the input rules of installInputGuards when they are not installed yet.
 void markDateBox(QLineEdit* box);
+void markNumberBox(QLineEdit* box, const QString& campo = QString(), int rules = NumberDecimals);
+// An amount box: decimals, no sign.
 void markAmountBox(QLineEdit* box, const QString& campo = QString());
 // Marks the form's line edits of these object names (those it has) as amount boxes.
 void markAmountBoxes(QWidget* form, std::initializer_list<const char*> names);
 bool isDateBox(const QWidget* w);
 bool isAmountBox(const QWidget* w);
+// The rules of a number box (-1 when the widget is none).
+int numberRules(const QWidget* w);
 
-// Installs the application-wide input rules: the check of date and amount boxes on leaving them,
-// and a mouse wheel that scrolls the form instead of changing a combo or number box that does
-// not have the focus.
+// Installs the application-wide input rules: the check of date and number boxes as they are
+// typed and left; calendars that take no typed date of their own (the date box beside them
+// does); grids that do not wrap a number onto two lines and whose plain cells are edited through
+// the cell delegate; and a mouse wheel that scrolls the form instead of changing a combo or
+// number box that does not have the focus.
 void installInputGuards(QApplication& app);
+
+// Sets the program's locale, Spanish (Argentina), for Qt's own widgets and texts.
+void useArgentineLocale();
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "core/MessageBox.h"
+#include "core/CellDelegate.h"
 #include "core/modConectErrors.h"
 #include "core/Error.h"
 
@@ -81,6 +82,12 @@ int MsgBox(const QString& text, int style, const QString& title)
     req.buttons = style & 0x0F;
     req.icon = style & 0x70;
     req.defaultButton = (style & 0x300) >> 8;
+    // A message asked for while a grid commits a cell editor waits until the commit is over: a
+    // message box opened inside it lets the grid close an editor it is still using.
+    if (req.buttons == vbOKOnly && committingCell()) {
+        showAfterCommit(text, style, {}, title);
+        return vbOK;
+    }
     if (responder())
         return responder()(req);
     return showReal(req);

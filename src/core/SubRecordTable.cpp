@@ -1,4 +1,6 @@
 #include "core/SubRecordTable.h"
+#include "core/CellDelegate.h"
+#include "core/InputBoxes.h"
 #include "core/Currency.h"
 #include "core/Numbers.h"
 #include "core/XmlText.h"
@@ -165,6 +167,15 @@ QVariant SubRecordTable::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() >= m_columns.size()) return {};
     const QVariant& v = m_rows[index.row()][index.column()];
+    if (role == NumberRuleRole) {
+        switch (m_columns[index.column()].kind) {
+        case Int32: return int(NumberWhole);
+        case Money:
+        case Double: return int(NumberDecimals);
+        case Text: break;
+        }
+        return {};
+    }
     if (role == Qt::DisplayRole) return CStr(v);
     if (role == Qt::EditRole) return CStr(v);
     return {};

@@ -1,4 +1,5 @@
 #include "core/WindowRegistry.h"
+#include "core/WindowFit.h"
 #include "core/Error.h"
 
 #include <QDialog>
@@ -6,6 +7,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QMdiArea>
@@ -77,21 +82,35 @@ bool invokeSetting(QWidget* window, const WindowSetting& s)
 }
 
 
-// A window taller or wider than the screen would hide its buttons (the supplier form on a
-// 1000-pixel screen): it opens at most as large as the screen's free area, its layout sharing
-// out the difference. A maximised window is left to its state.
-void fitToScreen(QWidget* w)
+// The room a window has: the screen's free area less the title bar and frame the window
+// manager adds.
+QSize screenRoom(QWidget* w)
 {
-    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    return screen ? screen->availableGeometry().size() - QSize(16, 48) : QSize();
+}
+
+// A window taller or wider than the screen would hide its buttons (the supplier form on a
+// 1000-pixel screen): it opens at most as large as its room, its layout sharing out the
+// difference, and scrolls where its controls cannot shrink that far. A maximised window is left
+// to its state.
+void fitInto(QWidget* w, const QSize& room)
+{
+    if (!room.isValid() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
     if (QLayout* l = w->layout()) l->activate();
-    const QSize want = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
-    // Room for the title bar and the frame the window manager adds.
-    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    QSize want = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
+    if (scrollIfLarger(w, room)) {
+        // As large as its controls ask, within the room, with space for the scroll bar.
+        if (want.height() > room.height()) want.rwidth() += 24;
+        if (want.width() > room.width()) want.rheight() += 24;
+        w->resize(want.boundedTo(room));
+        return;
+    }
     if (!want.isValid() || (want.width() <= room.width() && want.height() <= room.height())) return;
     w->resize(want.boundedTo(room).expandedTo(w->minimumSize()));
 }
+
+void fitToScreen(QWidget* w) { fitInto(w, screenRoom(w)); }
 
 // Many windows fill their lists and grow once shown (their load runs from the first show): fit
 // again when that is done, and keep the title bar on the screen so the window can be moved.
@@ -228,6 +247,16 @@ void WindowRegistry::show(QWidget* window, Show how)
         sub->show();
         window->show();
         m_mdi->setActiveSubWindow(sub);
+        // Within the work area (the screen's free area until the main window is laid out), now
+        // and once the window has loaded and grown.
+        const auto fitSub = [area = QPointer<QMdiArea>(m_mdi), sub = QPointer<QMdiSubWindow>(sub)] {
+            if (!area || !sub) return;
+            const QSize viewport = area->viewport()->size();
+            const QSize room = area->isVisible() && viewport.height() > 200 ? viewport : screenRoom(sub);
+            fitInto(sub, room);
+        };
+        fitSub();
+        QTimer::singleShot(0, sub, fitSub);
         return;
     }
     if (m_mdi && !window->parent()) {
@@ -274,6 +303,39 @@ void WindowRegistry::runModal(QWidget* window)
     fitAfterLoad(window);
     loop.exec(QEventLoop::DialogExec);
     delete watcher.data(); // gone already when the window was destroyed
+}
+
+bool scrollIfLarger(QWidget* window, const QSize& room)
+{
+    if (qobject_cast<QMainWindow*>(window) || window->property("qv_desplazable").toBool()) return false;
+    // A subwindow of the work area holds the window itself: the window's own layout decides.
+    QWidget* w = window;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) w = sub->widget();
+    QLayout* l = w ? w->layout() : nullptr;
+    if (!l || w->property("qv_desplazable").toBool()) return false;
+    l->activate();
+    const QSize frame = window == w ? QSize(0, 0) : (window->size() - w->size()).expandedTo(QSize(0, 0));
+    const QSize min = l->totalMinimumSize() + frame;
+    if (min.width() <= room.width() && min.height() <= room.height()) return false;
+    // The window's controls move, with their layout, into a scroll area that fills the window;
+    // controls placed by hand over the layout stay on the window, above it.
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("qv_contenido"));
+    contents->setLayout(l);
+    auto* area = new QScrollArea(w);
+    area->setObjectName(QStringLiteral("qv_desplazamiento"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    auto* outer = new QVBoxLayout(w);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    const QObjectList hijos = w->children(); // raising reorders the list
+    for (QObject* o : hijos)
+        if (auto* c = qobject_cast<QWidget*>(o); c && c != area && !c->isWindow()) c->raise();
+    w->setProperty("qv_desplazable", true);
+    outer->activate();
+    return true;
 }
 
 void WindowRegistry::setMdiArea(QMdiArea* area) { m_mdi = area; }

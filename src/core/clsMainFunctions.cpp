@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/ExcelConnection.h"
 #include "core/FormControls.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -12,6 +13,7 @@
 #include "core/modFunciones.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -433,7 +435,8 @@ void clsMainFunctions::setTxtNumber_KeyPress(QLineEdit* txt, int& KeyAscii)
     if (KeyAscii != 8) {
         const QString t = QStringLiteral("0") + txt->text() + QChar(KeyAscii);
         if (!IsNumeric(t)) {
-            QApplication::beep();
+            // A refused key is said at once, never dropped unseen.
+            MsgBox(KeyAscii == '-' ? negativeNumberMessage() : invalidNumberMessage(), vbExclamation);
             KeyAscii = 0;
         }
     }
@@ -442,7 +445,8 @@ void clsMainFunctions::setTxtNumber_KeyPress(QLineEdit* txt, int& KeyAscii)
 
 void clsMainFunctions::setTxtNumber_LostFocus(QLineEdit* txt)
 {
-    if (!IsNumeric(txt->text())) txt->setText(QStringLiteral("0"));
+    // A blank box reads 0; a text that is not a number was refused by the box's check already.
+    if (txt->text().trimmed().isEmpty()) txt->setText(QStringLiteral("0"));
 }
 
 namespace {
@@ -469,8 +473,8 @@ public:
     }
 };
 
-// Routes a numeric box's focus, key presses and focus loss to the shared handlers. Keys that
-// type no character (Enter, Tab, arrows, shortcuts) pass untouched.
+// A numeric box selects its text when entered and reads blank as 0 when left; what is typed is
+// checked by the core's number box rules (markNumberBox).
 class NumberFilter : public QObject {
 public:
     using QObject::QObject;
@@ -488,26 +492,6 @@ public:
             if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
                 MainFunctions().setTxtNumber_LostFocus(txt);
             return false;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            int key;
-            if (k->key() == Qt::Key_Backspace) key = 8;
-            else if (k->text().size() == 1 && k->text().at(0).isPrint()) key = k->text().at(0).unicode();
-            else return false;
-            if (key == 8) return false;
-            const int typed = key;
-            MainFunctions().setTxtNumber_KeyPress(txt, key);
-            if (key == 0) {
-                // A refused keystroke is heard, so the clerk knows it did not go in.
-                QApplication::beep();
-                return true;
-            }
-            if (key != typed) {
-                txt->insert(QString(QChar(key)));
-                return true;
-            }
-            return false;
-        }
         default:
             return false;
         }
@@ -526,6 +510,8 @@ void wireTxtNumber(QLineEdit* txt)
 {
     static NumberFilter* filter = new NumberFilter(qApp);
     txt->installEventFilter(filter);
+    // No sign unless the box was marked to take one; a typed full stop enters the decimal comma.
+    markNumberBox(txt, txt->property("qvAmountBox").toString(), std::max(numberRules(txt), 0) | NumberDotIsComma);
 }
 
 // --- Discounts and product codes --------------------------------------------------------------

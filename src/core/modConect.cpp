@@ -455,15 +455,17 @@ ConnectionTimeouts& timeoutsSetting()
                              const DbError& e)
 {
     if (isConnectionLost(e.number())) {
-        // The session and everything prepared on it are gone; the next call opens a new one.
+        // The session and everything prepared on it are gone (or sit on a cluster node that
+        // left its group); the next call opens a new one, on the next node in step.
         clearCache();
         if (db) { mysql_close(db); db = nullptr; }
         if (!st.lost) st.lost = std::make_unique<DbError>(e.number(), connectionLostMessage());
         if (t_held == &c && !t_heldError) t_heldError = std::make_unique<DbError>(*st.lost);
         throw DbError(*st.lost);
     }
-    if (t_held == &c && !t_heldError) t_heldError = std::make_unique<DbError>(e);
-    throw e;
+    const DbError shown(e.number(), serverErrorText(e.number(), e.description()));
+    if (t_held == &c && !t_heldError) t_heldError = std::make_unique<DbError>(shown);
+    throw shown;
 }
 
 // Before any statement: a session lost earlier opens again (once), or its error is thrown.
@@ -507,7 +509,46 @@ bool isConflict(int number)
 
 bool isConnectionLost(int number)
 {
-    return number == CR_SERVER_LOST || number == CR_SERVER_GONE_ERROR || number == ER_CONNECTION_KILLED;
+    // 1047: a cluster node that left its group (or has not joined it yet) refuses every
+    // statement; the work goes on through another node, as after a lost server.
+    return number == CR_SERVER_LOST || number == CR_SERVER_GONE_ERROR || number == ER_CONNECTION_KILLED
+           || number == ER_UNKNOWN_COM_ERROR;
+}
+
+QString serverErrorText(int number, const QString& serverText)
+{
+    if (isConnectionLost(number)) return connectionLostMessage();
+    switch (number) {
+    case ER_ACCESS_DENIED_ERROR:
+        return QStringLiteral("Usuario o contraseña incorrectos.");
+    case ER_DBACCESS_DENIED_ERROR:
+        return QStringLiteral("El usuario no tiene acceso a la base de datos de la empresa; consulte al administrador.");
+    case ER_BAD_DB_ERROR:
+        return QStringLiteral("La base de datos indicada en Quelvorant.ini no existe en el servidor.");
+    case ER_CON_COUNT_ERROR: case ER_TOO_MANY_USER_CONNECTIONS: case ER_USER_LIMIT_REACHED:
+        return QStringLiteral("El servidor de base de datos no admite más conexiones en este momento; "
+                              "intente de nuevo en unos minutos.");
+    case ER_HOST_IS_BLOCKED: case ER_HOST_NOT_PRIVILEGED:
+        return QStringLiteral("Este equipo no tiene permitido conectarse al servidor de base de datos; "
+                              "consulte al administrador.");
+    case ER_LOCK_DEADLOCK: case ER_LOCK_WAIT_TIMEOUT: case ER_AUTOINC_READ_FAILED:
+        return QStringLiteral("La operación chocó varias veces con la de otro puesto y no se completó. "
+                              "Lo ingresado se conserva: intente de nuevo.");
+    default:
+        break;
+    }
+    if (number == CR_CONNECTION_ERROR || number == CR_CONN_HOST_ERROR || number == CR_UNKNOWN_HOST
+        || number == CR_IPSOCK_ERROR)
+        return QStringLiteral("No se pudo conectar con el servidor de base de datos. Verifique que el servidor "
+                              "esté en marcha y la red, o consulte al administrador.");
+    // Every other failure of the client library speaks English only.
+    if ((number >= CR_MIN_ERROR && number <= CR_MAX_ERROR) || (number >= 5000 && number < 6000))
+        return QStringLiteral("Falló la comunicación con el servidor de base de datos (código %1). Lo ingresado "
+                              "se conserva: intente de nuevo y, si el problema continúa, consulte al administrador.")
+            .arg(number);
+    // The server's own texts come in Spanish (every session asks for them); a procedure's refusal
+    // is its own text.
+    return serverText;
 }
 
 QString connectionLostMessage()
@@ -615,8 +656,13 @@ namespace {
 // wsrep_ready OFF. A server that is not a cluster node (wsrep off, or no such variable) is ready.
 bool nodeReady(MYSQL* db)
 {
-    const auto readOne = [db](const char* sql, int column) -> std::optional<QByteArray> {
-        if (mysql_query(db, sql) != 0) return std::nullopt;
+    // A node out of its group may refuse even these reads (1047): not ready either.
+    bool refused = false;
+    const auto readOne = [db, &refused](const char* sql, int column) -> std::optional<QByteArray> {
+        if (mysql_query(db, sql) != 0) {
+            if (mysql_errno(db) == ER_UNKNOWN_COM_ERROR) refused = true;
+            return std::nullopt;
+        }
         MYSQL_RES* res = mysql_store_result(db);
         if (!res) return std::nullopt;
         std::optional<QByteArray> v;
@@ -625,6 +671,7 @@ bool nodeReady(MYSQL* db)
         return v;
     };
     const std::optional<QByteArray> on = readOne("SELECT @@wsrep_on", 0);
+    if (refused) return false;
     if (!on || *on == "0") return true;
     const std::optional<QByteArray> ready = readOne("SHOW STATUS LIKE 'wsrep_ready'", 1);
     return ready && ready->compare("ON", Qt::CaseInsensitive) == 0;
@@ -665,8 +712,10 @@ void Connection::open(const ConnectionSettingsType& s)
     const unsigned connectTimeout = unsigned(std::max(1, t.connectSeconds));
     const unsigned readTimeout = unsigned(std::max(1, t.readSeconds));
     const unsigned writeTimeout = unsigned(std::max(1, t.writeSeconds));
-    // Strict mode on every session, whatever the server's own setting.
-    const QByteArray init = QByteArrayLiteral("SET SESSION sql_mode = '") + kSqlModePrograma + "'";
+    // Strict mode on every session, whatever the server's own setting; the server's own error
+    // texts in Spanish, since some of them reach the clerk.
+    const QByteArray init = QByteArrayLiteral("SET SESSION sql_mode = '") + kSqlModePrograma
+                            + "', lc_messages = 'es_ES'";
     const QByteArray user = s.user.toUtf8();
     const QByteArray pass = s.password.toUtf8();
     const QByteArray base = s.database.toUtf8();
@@ -689,7 +738,8 @@ void Connection::open(const ConnectionSettingsType& s)
         if (!mysql_real_connect(db, socket ? nullptr : host.constData(), user.constData(), pass.constData(),
                                 base.isEmpty() ? nullptr : base.constData(), a.port,
                                 socket ? host.constData() : nullptr, CLIENT_MULTI_RESULTS)) {
-            failed = std::make_unique<DbError>(int(mysql_errno(db)), QString::fromUtf8(mysql_error(db)));
+            const int number = int(mysql_errno(db));
+            failed = std::make_unique<DbError>(number, serverErrorText(number, QString::fromUtf8(mysql_error(db))));
         } else if (servers.size() > 1 && !nodeReady(db)) {
             failed = std::make_unique<DbError>(2003, QStringLiteral("El servidor %1 no está sincronizado con los demás.").arg(a.host));
         } else {

@@ -6,12 +6,19 @@ namespace qv {
 
 class Connection;
 
-// A session lost during a call (2013), gone away (2006) or killed by the server (1927). Such an
-// error reaches callers with its number kept and connectionLostMessage() as its description;
-// the connection opens a new session, once, at the next call (never inside a transaction the
-// program holds, whose work fails with that error instead).
+// A session lost during a call (2013), gone away (2006), killed by the server (1927), or on a
+// cluster node that left its group or has not joined it yet (1047). Such an error reaches callers
+// with its number kept and connectionLostMessage() as its description; the connection opens a
+// new session, once, at the next call, on the first listed server that answers and is in step
+// (never inside a transaction the program holds, whose work fails with that error instead).
 bool isConnectionLost(int number);
 QString connectionLostMessage();
+
+// The description a failure of the server or its client library reaches the user with: the
+// Spanish text of the failures whose own text is English (the client library's, the log-in's, a
+// lost session's, conflicts that outlasted their tries), else the server's text as it came (the
+// sessions ask the server for its Spanish texts; a procedure's refusal is its own text).
+QString serverErrorText(int number, const QString& serverText);
 
 // A deadlock or lost certification (1213, or 1467 when it was met waiting for an auto-increment
 // lock), or a lock wait that timed out (1205): the work lost a

@@ -1,4 +1,5 @@
 #include "products/FamiliaGridModel.h"
+#include "core/CellDelegate.h"
 #include "core/Numbers.h"
 
 namespace qv {
@@ -59,6 +60,8 @@ QVariant FamiliaGridModel::data(const QModelIndex& index, int role) const
     }
     const QVariant v = m_rs->at(index.row(), index.column());
     if (role == Qt::EditRole) return CStr(v);
+    if (role == NumberRuleRole)
+        return m_editable.contains(m_rs->fieldName(index.column())) ? numberRuleForType(m_rs->fieldType(index.column())) : QVariant();
     if (role == Qt::DisplayRole && display) {
         const QVariant shown = display(m_rs->fieldName(index.column()), v);
         if (shown.isValid()) return shown;

@@ -1,5 +1,8 @@
 #include "products/PriceTable.h"
 
+#include "core/CellDelegate.h"
+#include "core/InputBoxes.h"
+
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -177,6 +180,11 @@ QVariant PriceTable::data(const QModelIndex& index, int role) const
                    : QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (role == Qt::EditRole) return v.isNull() ? QString() : CStr(v);
+    if (role == NumberRuleRole) {
+        if (!m_editable.contains(c)) return {};
+        if (m_formats.value(c) == QLatin1String("amount")) return int(NumberDecimals);
+        return numberRuleForType(m_rs->fieldType(c));
+    }
     if (role != Qt::DisplayRole) return {};
     if (v.isNull() || !v.isValid()) return QString();
     if (v.metaType().id() == QMetaType::Bool) return v.toBool() ? QStringLiteral("SI") : QStringLiteral("NO");

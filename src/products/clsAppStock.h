@@ -128,17 +128,4 @@ private:
     std::unique_ptr<clsSistema> m_sistema; // the generic save of the last addition
 };
 
-// The two stores the stock adjustment saves through: the in-note of the purchase delivery-note
-// object and the out-note of the delivery-note object, held by modules built above this one and
-// handed over when the windows are registered (src/stock/tools/StockToolsWindows.h).
-struct AjusteStockStores {
-    // date, note, type, supplier, warehouse, number, customer, value, reason, lines
-    std::function<int(const QDate&, const QString&, int, int, int, const QString&, int, Currency, int, const QString&)>
-        addIngreso;
-    // customer, type, note, packages, value, warehouse, carrier, supplier, invoice type, lines
-    std::function<int(int, int, const QString&, Currency, Currency, int, int, int, int, const QString&)> addEgreso;
-};
-void setAjusteStockStores(AjusteStockStores stores);
-const AjusteStockStores& ajusteStockStores();
-
 } // namespace qv

@@ -1,10 +1,15 @@
 #include "products/frmHerrCargarRubro.h"
 #include "ui_frmHerrCargarRubro.h"
 #include "core/EnterAsTab.h"
+#include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
 namespace qv {
+
+namespace {
+constexpr int kLargoCodigo = 2; // width of the stored rubro code
+}
 
 frmHerrCargarRubro::frmHerrCargarRubro(QWidget* parent) : QDialog(parent)
 {
@@ -38,12 +43,19 @@ void frmHerrCargarRubro::cmdGuardar_Click()
 {
     if (!MainFunctions().ValidarTxt(ui->txtCod, QStringLiteral("Codigo"))) return;
     if (!MainFunctions().ValidarTxt(ui->txtNombre, QStringLiteral("Nombre"))) return;
+    // The stored code has two characters: a longer one is refused, never cut.
+    if (ui->txtCod->text().trimmed().size() > kLargoCodigo) {
+        MsgBox(QStringLiteral("El código admite hasta %1 caracteres").arg(kLargoCodigo), vbInformation);
+        ui->txtCod->setFocus();
+        ui->txtCod->selectAll();
+        return;
+    }
     if (vAccion == 1) {
-        m_obj->addRubro(ui->txtNombre->text(), ui->txtCod->text());
+        m_obj->addRubro(ui->txtNombre->text(), ui->txtCod->text().trimmed());
         MainFunctions().LimpiaCtlForm(this);
         ui->txtNombre->setFocus();
     } else if (vAccion == 2) {
-        m_obj->updateRubro(intRubroId, ui->txtNombre->text(), ui->txtCod->text());
+        m_obj->updateRubro(intRubroId, ui->txtNombre->text(), ui->txtCod->text().trimmed());
         close();
     }
 }

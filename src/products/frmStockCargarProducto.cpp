@@ -21,6 +21,7 @@
 #include <cmath>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSet>
 #include <QScopeGuard>
 
 namespace qv {
@@ -418,7 +419,9 @@ void frmStockCargarProducto::quickAdd(int which)
 {
     switch (which) {
     case 0: // sub-category
-        if (ui->cboCategoria->currentIndex() < 0) return infoBox(QStringLiteral("Seleccione un rubro"));
+        // Without a category (rubro) chosen the "+" creates the category first, then goes on to
+        // its sub-category; a firm's first product needs both.
+        if (ui->cboCategoria->currentIndex() < 0 && !nuevoRubro()) return infoBox(QStringLiteral("Seleccione un rubro"));
         openDialog(QStringLiteral("frmHerrCargarCategoria"),
                    {{"vAccion", 1}, {"intRubroId", ui->cboCategoria->currentIndex()}, {"vOrigen", 1}});
         break;
@@ -443,6 +446,22 @@ void frmStockCargarProducto::quickAdd(int which)
         break;
     }
     }
+}
+
+bool frmStockCargarProducto::nuevoRubro()
+{
+    clsMainFunctions& f = MainFunctions();
+    QSet<int> antes;
+    for (int i = 0; i < ui->cboCategoria->count(); ++i) antes.insert(ui->cboCategoria->itemData(i).toInt());
+    openDialog(QStringLiteral("frmHerrCargarRubro"), {{"vAccion", 1}});
+    f.llenacbo(ui->cboCategoria, QStringLiteral("getCategorias"));
+    int nuevo = -1;
+    for (int i = 0; i < ui->cboCategoria->count(); ++i)
+        if (!antes.contains(ui->cboCategoria->itemData(i).toInt())) nuevo = i;
+    if (nuevo < 0) return false;
+    ui->cboCategoria->setCurrentIndex(nuevo);
+    headerPicked(ui->cboCategoria);
+    return true;
 }
 
 QWidget* frmStockCargarProducto::openDialog(const QString& className,
@@ -485,6 +504,15 @@ void frmStockCargarProducto::setRenglonProv()
     for (QLineEdit* t : {ui->txtCodProv, ui->txtCotiz, ui->txtMoneda, ui->PrvPrecioBruto, ui->PrvPrecioFinal,
                          ui->PrvDto1, ui->PrvDto2, ui->PrvDto3, ui->PrvDto4, ui->PrvDto5})
         t->setText(QStringLiteral("0"));
+    // The currency keeps its choice, and so its rate: a price typed in it is never taken at 0.
+    cotizacionVigente();
+}
+
+void frmStockCargarProducto::cotizacionVigente()
+{
+    if (amountOf(ui->txtCotiz) != Currency() || !objProducto) return;
+    if (ui->cboMoneda->currentIndex() < 0) ui->txtCotiz->setText(QStringLiteral("1"));
+    else ui->txtCotiz->setText(CStr(QVariant::fromValue(objProducto->getCotizacionByMonedaId(idOf(ui->cboMoneda)))));
 }
 
 void frmStockCargarProducto::cmdAdd_Click()
@@ -564,6 +592,17 @@ void frmStockCargarProducto::Command1_Click()
     d.impuestosXml = clsAppStockProducto::getImpuestoXML(ui->lstImpuesto);
     d.depositosXml = clsAppStockProducto::getDepositoXML(ui->lstAlmacen);
     d.proveedoresXml = objProducto->getProveedoresXML();
+    // A new product's list prices follow the sale price it is stored with (typed or computed);
+    // "Calcular precio" decides it only for a product loaded from the grid.
+    if (vAccProd != 2 || ui->Check8->checkState() != Qt::Unchecked) {
+        // A row never marked fixed is stored as not fixed, so it is priced as one.
+        RecordsetPtr rs = objProducto->rsListas;
+        const int fijo = rs->fieldIndex(QStringLiteral("Fijo"));
+        for (int r = 0; r < rs->RecordCount(); ++r)
+            if (rs->at(r, fijo).isNull()) rs->setAt(r, fijo, false);
+        objProducto->calculaPrecioListas(d.precioProd, ui->cboIva->currentIndex() >= 0 ? d.ivaId : 0);
+        m_listas->refresh();
+    }
     d.listasXml = objProducto->getListasXML();
 
     const bool adding = vAccProd != 2;
@@ -759,6 +798,7 @@ void frmStockCargarProducto::cboMoneda_Click()
 void frmStockCargarProducto::txtMoneda_LostFocus()
 {
     if (!IsNumeric(ui->txtMoneda->text())) ui->txtMoneda->setText(QStringLiteral("0"));
+    if (ui->cboMoneda->currentIndex() >= 0) cotizacionVigente();
     ui->PrvPrecioBruto->setText(twoDecimals(clsCalculoPrecios::precioBrutoDesdeMoneda(amountOf(ui->txtMoneda),
                                                                                      amountOf(ui->txtCotiz))));
     calculaDtoProveedor();

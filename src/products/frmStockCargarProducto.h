@@ -94,6 +94,10 @@ private:
     void Command3_Click();
     void cmdCopiar_Click();
     void quickAdd(int which);
+    // Opens the rubro dialog; selects the rubro it added (false when none was added).
+    bool nuevoRubro();
+    // A rate of 0 becomes the chosen currency's rate (1 with none chosen or none stored).
+    void cotizacionVigente();
 
     std::unique_ptr<Ui::frmStockCargarProducto> ui;
     FamiliaGridModel *m_prod = nullptr, *m_prov = nullptr, *m_listas = nullptr;

@@ -44,9 +44,9 @@ void registerPurchasingWindows()
     registerWindowClass<frmCompraCargarNotaDebito>(QStringLiteral("frmCompraCargarNotaDebito"));
     registerWindowClass<frmCompraBuscarNotaCredito>(QStringLiteral("frmCompraBuscarNotaCredito"));
     registerWindowClass<frmCompraBuscarNotaDebito>(QStringLiteral("frmCompraBuscarNotaDebito"));
-    // Opened by no window yet: a product import of the credit note family.
+    // Opened by no window: a product import of the credit note family.
     registerWindowClass<frmCompraImportarProductosNotaDeCredito>(QStringLiteral("frmCompraImportarProductosNotaDeCredito"));
-    // Opened by no window yet: a picker of a supplier's pending orders.
+    // Opened by no window: a picker of a supplier's pending orders.
     registerWindowClass<frmComprasImportarNotaPedido>(QStringLiteral("frmComprasImportarNotaPedido"));
     registerPagosWindows();
     registerWindowClass<frmCompraBuscarLegajoRecepcion>(QStringLiteral("frmCompraBuscarLegajoRecepcion"));

@@ -9,11 +9,10 @@ class QWidget;
 
 namespace qv::reports {
 
-// What the document report window needs of subsystems built after it: the issuing dialog, the
+// What the document report window needs of modules above it: the issuing dialog, the
 // delivery-note numbering dialog, the sales order and its customer's credit, the tax agency's
-// bar code, the purchase order's branch and the collection form. Each subsystem fills its
-// members when it registers its windows; an empty member means "not available yet", and the
-// window then says so and prints nothing for that document.
+// bar code, the purchase order's branch and the collection form. Each module fills its members
+// when it registers its windows (registerAllWindows sets every one: tests/app checks it).
 struct SalesOrderInfo {
     int odvOrdenVentaId = 0;
     int cliClienteId = 0;

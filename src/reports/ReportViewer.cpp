@@ -3,7 +3,11 @@
 #include "core/MessageBox.h"
 #include "reports/ReportEngine.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -74,6 +78,22 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
 }
 
 ReportViewer::~ReportViewer() = default;
+
+void ReportViewer::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // A report window opens maximised. Where nothing maximises it (a desktop without a window
+    // manager), it is given the screen's free area itself, never left small in a corner.
+    QPointer<QWidget> w = window();
+    QTimer::singleShot(0, w, [w] {
+        if (!w || !w->isWindow() || !(w->windowState() & Qt::WindowMaximized)) return;
+        QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect free = screen->availableGeometry();
+        if (w->frameGeometry().width() < free.width() * 9 / 10 || w->frameGeometry().height() < free.height() * 9 / 10)
+            w->setGeometry(free);
+    });
+}
 
 void ReportViewer::setDocument(const ReportDocument* doc)
 {

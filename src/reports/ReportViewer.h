@@ -4,6 +4,7 @@
 #include <memory>
 
 class QPrinter;
+class QShowEvent;
 class QPrintPreviewWidget;
 class QLabel;
 class QToolButton;
@@ -44,6 +45,9 @@ public:
 
 signals:
     void printRequested();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     void updatePageLabel();

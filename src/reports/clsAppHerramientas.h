@@ -43,9 +43,9 @@ public:
     // "STR_PASS_MANTENIMIENTO", which only administrators read; it never reaches a command line).
     //
     // The base tables and their rows (routines and triggers belong to the program) dumped into
-    // "<base>_<yyyyMMdd_HHmmss>.bak" in the folder of "PATH_BACKUP_DATABASE", mode 0600, named so
-    // only after the dump ended cleanly. Returns the file's name.
-    QString crearBackup();
+    // "<base>_<yyyyMMdd_HHmmss>.bak" in `carpeta` (empty: the folder of "PATH_BACKUP_DATABASE"),
+    // mode 0600, named so only after the dump ended cleanly. Returns the file's name.
+    QString crearBackup(const QString& carpeta = QString());
     // Restores a backup file (its full path) without ever leaving a half-restored database: the
     // file is loaded into "<base>_restauracion" and checked (complete, every table, the program's
     // migrations), and only then does the server swap every table in at once; before it, the

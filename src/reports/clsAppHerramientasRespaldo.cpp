@@ -120,9 +120,10 @@ QString citar(const QString& name) { return QLatin1Char('`') + QString(name).rep
 
 } // namespace
 
-QString clsAppHerramientas::crearBackup()
+QString clsAppHerramientas::crearBackup(const QString& carpeta)
 {
-    QString folder = CStr(MainFunctions().getValorParametro(QStringLiteral("PATH_BACKUP_DATABASE")));
+    QString folder = carpeta.trimmed().isEmpty() ? CStr(MainFunctions().getValorParametro(QStringLiteral("PATH_BACKUP_DATABASE")))
+                                                 : carpeta.trimmed();
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (folder.trimmed().isEmpty() || folder == QLatin1String("0"))
         throw Error(76, QStringLiteral("No está configurada la carpeta de las copias de seguridad (parámetro \"PATH_BACKUP_DATABASE\")."));

@@ -73,8 +73,7 @@ void frmAppShowReportById::load()
     // A purchase order's report comes from the folder of the order's branch, for this load only.
     if (m_strReportName == QLatin1String("rptCompraOrdenDeCompra.rpt")) {
         ui->cmdNotaCompraCerrar->setVisible(true);
-        if (reportPrintHooks().purchaseOrderBranch)
-            r.folder = QStringLiteral("reportes%1/").arg(reportPrintHooks().purchaseOrderBranch(m_id));
+        r.folder = QStringLiteral("reportes%1/").arg(reportPrintHooks().purchaseOrderBranch(m_id));
     }
     if (m_bolCargarCobro) ui->cmdCobrarDocumento->setVisible(true);
     setWindowTitle(m_strFormCaption);
@@ -110,23 +109,10 @@ void frmAppShowReportById::load()
 
 bool frmAppShowReportById::print() { return m_core->printStep(); }
 
-bool frmAppShowReportById::unavailable(bool present, const QString& what)
-{
-    if (present) return false;
-    MsgBox(QStringLiteral("No se puede imprimir: %1 todavía no está disponible en este sistema.").arg(what), vbExclamation);
-    return true;
-}
-
 bool frmAppShowReportById::stampOrder(int orderId)
 {
     // An order the server would not stamp (unknown, annulled, no right) is not printed.
-    bool stamped = false;
-    if (const auto& stamp = reportPrintHooks().stampSalesOrder) {
-        stamped = stamp(orderId);
-    } else {
-        const Recordset rs = CallProcedureRecordset(QStringLiteral("setFechaImpresionNotaPedido"), {orderId});
-        stamped = rs.RecordCount() > 0 && rs.at(0, 0).toInt() > 0;
-    }
+    const bool stamped = reportPrintHooks().stampSalesOrder(orderId);
     if (!stamped) MsgBox(QStringLiteral("No se pudo registrar la impresión de la nota de pedido"), vbCritical);
     return stamped;
 }
@@ -150,15 +136,12 @@ void frmAppShowReportById::imprimirDocumento()
     case 2:
     case 3:
         if (m_strTipoDoc >= 1 && m_strTipoDoc <= 3) {
-            if (unavailable(bool(hooks.issueDocument), QStringLiteral("la emisión de comprobantes"))) return;
             bool electronic = false;
             if (!hooks.issueDocument(this, m_strTipoDoc, m_strDocumento, m_id, &electronic)) return;
         }
         print();
         return;
     case 4: {
-        if (unavailable(bool(hooks.loadSalesOrder) && bool(hooks.customerDebt), QStringLiteral("la nota de venta")))
-            return;
         const auto order = hooks.loadSalesOrder(m_id);
         if (!order) return;
         const bool open = order->odvEstadoId == 0 || order->odvEstadoId == 1 || order->odvEstadoId == 4;
@@ -174,7 +157,6 @@ void frmAppShowReportById::imprimirDocumento()
         return;
     }
     case 5:
-        if (unavailable(bool(hooks.numberDeliveryNote), QStringLiteral("la numeración de remitos"))) return;
         if (!hooks.numberDeliveryNote(this, m_strTipoDoc, 5, m_id)) return;
         print();
         return;
@@ -191,8 +173,6 @@ void frmAppShowReportById::cmdImprimir_Click()
         return;
     }
     auto& hooks = reportPrintHooks();
-    if (unavailable(hooks.loadSalesOrder && hooks.customerDebt && hooks.checkCustomer, QStringLiteral("la nota de venta")))
-        return;
     const auto order = hooks.loadSalesOrder(m_id);
     if (!order) return;
     const int id = order->odvOrdenVentaId;
@@ -238,7 +218,6 @@ void frmAppShowReportById::cmdImprimir_Click()
 void frmAppShowReportById::cmdTemp_Click()
 {
     auto& hooks = reportPrintHooks();
-    if (unavailable(bool(hooks.issueDocument), QStringLiteral("la emisión de comprobantes"))) return;
     bool electronic = false;
     if (!hooks.issueDocument(this, m_strTipoDoc, m_strDocumento, m_id, &electronic)) return;
     if (electronic) {
@@ -253,9 +232,8 @@ void frmAppShowReportById::cmdTemp_Click()
         };
         for (const Layout& l : table) {
             if (m_strReportName != QLatin1String(l.current)) continue;
-            if (unavailable(bool(hooks.barcodeWSFEv1), QStringLiteral("el código de barras de la factura electrónica"))) return;
             m_barcode = hooks.barcodeWSFEv1(m_id, l.voucher);
-            m_qr = hooks.qrWSFEv1 ? hooks.qrWSFEv1(m_id, l.voucher) : QString();
+            m_qr = hooks.qrWSFEv1(m_id, l.voucher);
             m_strReportName = QString::fromLatin1(l.electronic);
             break;
         }
@@ -267,17 +245,17 @@ void frmAppShowReportById::cmdTemp_Click()
 void frmAppShowReportById::cmdNotaCompraCerrar_Click()
 {
     if (m_strDocumento == 21) {
-        auto& hooks = reportPrintHooks();
-        if (unavailable(bool(hooks.numberDeliveryNote), QStringLiteral("la numeración de remitos"))) return;
-        if (hooks.numberDeliveryNote(this, m_strTipoDoc, 21, m_id)) MsgBox(QStringLiteral("REMITO CERRADO"));
+        if (reportPrintHooks().numberDeliveryNote(this, m_strTipoDoc, 21, m_id)) MsgBox(QStringLiteral("REMITO CERRADO"));
         return;
     }
     if (MsgBox(QStringLiteral("Desea cerrar esta nota de compra?"), vbYesNo) != vbYes) return;
+    // The order is stamped printed (closed) only once it was printed: a print cancelled in the
+    // page set-up or print dialog leaves it open.
+    Actualizar();
+    if (!print()) return;
     CallProcedureExecute(CurrentSession().usuSucursal == 1 ? QStringLiteral("setCompraFechaImpresionNotaPedido")
                                                            : QStringLiteral("setCompraEnviarCasaCentralNotaPedido"),
                          {m_id});
-    Actualizar();
-    print();
 }
 
 void frmAppShowReportById::cmdCobrarDocumento_Click()
@@ -285,9 +263,7 @@ void frmAppShowReportById::cmdCobrarDocumento_Click()
     imprimirDocumento();
     static const char* kinds[] = {"", "FV", "ND", "NC"};
     const QString strDoc = m_strDocumento >= 1 && m_strDocumento <= 3 ? QString::fromLatin1(kinds[m_strDocumento]) : QString();
-    auto& hooks = reportPrintHooks();
-    if (!unavailable(bool(hooks.openCollection), QStringLiteral("la carga de cobranzas")))
-        hooks.openCollection(this, strDoc, m_id);
+    reportPrintHooks().openCollection(this, strDoc, m_id);
     close();
 }
 

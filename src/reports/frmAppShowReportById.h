@@ -13,7 +13,8 @@ namespace qv {
 // The document report window: shows one stored document (or a report filtered by dates and
 // ids) and, before it prints, takes the step the document needs: a number for an invoice or a
 // delivery note, the credit check and print stamp of a sales order, the closing of a purchase
-// order. Those steps of later subsystems come through reports::reportPrintHooks().
+// order. Those steps belong to modules above this one and come through
+// reports::reportPrintHooks(), which their registrations fill.
 class frmAppShowReportById : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString strReportName MEMBER m_strReportName)
@@ -55,7 +56,6 @@ private:
     void cmdNotaCompraCerrar_Click();
     void cmdCobrarDocumento_Click();
     void requestAuthorisation(const QString& message, int motive, int orderId);
-    bool unavailable(bool present, const QString& what);
 
     std::unique_ptr<Ui::frmAppShowReportById> ui;
     std::unique_ptr<reports::ReportWindowCore> m_core;

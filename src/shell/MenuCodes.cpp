@@ -176,7 +176,6 @@ const std::vector<MenuCodeEntry>& menuCodeEntries()
         {T::General, "mnComprasNotaDebitoCargar", K::Window, "frmCompraCargarNotaDebito", Shared, Modal, {{"vAccion", 1}}},
         {T::General, "mnPreCompraNotaDeCompraCargar", K::Window, "frmCompraCargarNotaPedido", New, Modal, {{"vAccion", 1}}},
         {T::General, "mnComprasNotaCompraCargarConDatos", K::Window, "frmCompraCargarNotaPedidoConDatos", Shared, Modal, {{"vAccion", 1}}},
-        {T::General, "mnComprasCargarPago", K::Window, "frmCompraCargarPago", Shared, Modal, {}},
         {T::General, "mnCompraCargarPagoLoteFacturas", K::Window, "frmCompraCargarPagoLote", Shared, Modal, {{"vAccion", 1}}},
         {T::General, "mnComprasReciboCargar", K::Window, "frmCompraCargarRecibo", Shared, Modal, {}},
         {T::General, "mnCompraRemitoAgregar", K::Window, "frmCompraCargarRemito", Shared, Modal, {{"vAccion", 1}}},

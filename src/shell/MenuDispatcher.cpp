@@ -37,7 +37,7 @@ struct Unhook {
 void openWindow(const MenuCodeEntry& e, const QList<WindowSetting>& settings)
 {
     const QString cls = QString::fromLatin1(e.window);
-    if (!WindowRegistry::instance().isRegistered(cls)) return; // its module has not landed yet
+    if (!WindowRegistry::instance().isRegistered(cls)) return; // a code that opens nothing on purpose
     WindowRegistry::instance().open(cls, e.shared, settings,
                                     e.modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
 }

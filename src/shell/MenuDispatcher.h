@@ -12,7 +12,7 @@ namespace qv {
 // three tables: the customers table while module 1 is current, the accounting table while
 // module 7 is, the general table for every other module. A code is matched whole and
 // case-sensitively in the chosen table only; an unknown code, or one whose window class is not
-// registered yet, does nothing and shows nothing.
+// registered, does nothing and shows nothing.
 
 enum class MenuCodeTable { Clientes, Contabilidad, General };
 

@@ -512,10 +512,7 @@ void frmMain::openBoardReport(const QList<WindowSetting>& settings, bool hidePri
     const QString cls = QStringLiteral("frmAppShowReportById");
     WindowRegistry& reg = WindowRegistry::instance();
     QWidget* w = reg.create(cls);
-    if (!w) {
-        MsgBox(QStringLiteral("La ventana de informes no está disponible en esta versión del programa."), vbInformation);
-        return;
-    }
+    if (!w) return;
     w->setAttribute(Qt::WA_DeleteOnClose);
     try {
         WindowRegistry::applySettings(w, settings);
@@ -533,11 +530,6 @@ void frmMain::openBoardWindow(const QString& className, bool sharedInstance, con
                               bool modal)
 {
     WindowRegistry& reg = WindowRegistry::instance();
-    if (!reg.isRegistered(className)) {
-        MsgBox(QStringLiteral("La autorización de documentos todavía no está disponible en esta versión del programa."),
-               vbInformation);
-        return;
-    }
     reg.open(className, sharedInstance, settings, modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
 }
 
@@ -555,10 +547,11 @@ void frmMain::resizeEvent(QResizeEvent* e)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonDblClick) {
+    if (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonPress) {
+        // A click on a closed band opens it; a double click on any band refreshes it.
         for (int i = 0; i < taskboard::kPanelCount; ++i)
             if (watched == m_frames[i] || watched == m_titles[i]) {
-                Frame1_DblClick(i);
+                if (e->type() == QEvent::MouseButtonDblClick || i != m_intactualtask) Frame1_DblClick(i);
                 return true;
             }
     } else if (e->type() == QEvent::Resize && watched == ui->mdiArea->viewport()) {

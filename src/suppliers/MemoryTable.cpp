@@ -1,5 +1,7 @@
 #include "suppliers/MemoryTable.h"
 
+#include "core/CellDelegate.h"
+#include "core/InputBoxes.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
 
@@ -200,6 +202,10 @@ QVariant MemoryTable::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::TextAlignmentRole && m_right.contains(index.column()))
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    // A column shown with decimals holds numbers: the cell delegate refuses a text that is not
+    // one (a typed "." is the decimal comma here).
+    if (role == NumberRuleRole && m_decimals.contains(index.column()) && !m_text.contains(index.column()))
+        return int(NumberDotIsComma);
     return {};
 }
 

@@ -219,8 +219,7 @@ void frmProveedorActualizarPreciosDesdeLista::cmdAddProdFlia_Click()
 {
     clsMainFunctions& mf = MainFunctions();
     const int cat = mf.GetCboValor(ui->cboCategoria), marca = mf.GetCboValor(ui->cboMarcaFlia);
-    // A family change needs a category or a brand.
-    if (cat == 0 && marca == 0 && !mf.ValidarCbo(ui->cboCategoria, QStringLiteral("Categoría"))) return;
+    // No family chosen: the change reaches every loaded row (nothing is stored before "Guardar").
     m_proveedor->updatePreciosByDtoFlia(cat, mf.GetCboValor(ui->cboSubCategoria), mf.GetCboValor(ui->cboClasificacion), marca,
                                         importe(ui->txtRecFlia), ui->cboMoneda->currentData().toInt());
 }
@@ -230,7 +229,6 @@ void frmProveedorActualizarPreciosDesdeLista::Command2_Click()
     clsMainFunctions& mf = MainFunctions();
     if (!mf.ValidarCbo(ui->cboDto, QStringLiteral("Nro DESCUENTO"))) return;
     const int cat = mf.GetCboValor(ui->cboCategoria), marca = mf.GetCboValor(ui->cboMarcaFlia);
-    if (cat == 0 && marca == 0 && !mf.ValidarCbo(ui->cboCategoria, QStringLiteral("Categoría"))) return;
     m_proveedor->updateDtoByFlia(cat, mf.GetCboValor(ui->cboSubCategoria), mf.GetCboValor(ui->cboClasificacion), marca,
                                  importe(ui->txtDtoActualizar), ui->cboDto->currentData().toInt(), ui->cboMoneda->currentData().toInt());
 }

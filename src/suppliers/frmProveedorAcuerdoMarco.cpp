@@ -253,14 +253,14 @@ void frmProveedorAcuerdoMarco::cmdGuardar_Click()
                                : m_proveedor->updAcuerdoMarco(vAcuerdoId, ui->txtNroLista->text(), hoy, hoy,
                                                               ui->Check1->isChecked() ? 1 : 0);
     progreso.close();
-    MsgBox(clsAppProveedoresProveedores::mensajeAcuerdo(r, vAccion), r > 0 ? vbInformation : vbCritical);
+    MsgBox(clsAppProveedoresProveedores::mensajeAcuerdo(r, vAccion), vbInformation);
     if (r > 0) accept();
 }
 
 void frmProveedorAcuerdoMarco::cmdEliminar_Click()
 {
     const int r = m_proveedor->deleteAcuerdoMarco(vAcuerdoId);
-    MsgBox(clsAppProveedoresProveedores::mensajeAcuerdo(r, 3), r > 0 ? vbInformation : vbCritical);
+    MsgBox(clsAppProveedoresProveedores::mensajeAcuerdo(r, 3), vbInformation);
     if (r > 0) accept();
 }
 

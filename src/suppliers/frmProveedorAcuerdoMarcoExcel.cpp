@@ -148,7 +148,7 @@ void frmProveedorAcuerdoMarcoExcel::cmdGuardar_Click()
     }
     ocupado(QString());
     progreso.close();
-    MsgBox(clsAppProveedoresProveedores::mensajeAcuerdo(r, 1), r > 0 ? vbInformation : vbCritical);
+    MsgBox(clsAppProveedoresProveedores::mensajeAcuerdo(r, 1), vbInformation);
     if (r > 0) accept();
 }
 

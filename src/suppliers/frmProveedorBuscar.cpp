@@ -10,6 +10,7 @@
 #include "suppliers/clsAppProveedoresProveedores.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 namespace qv {
@@ -88,6 +89,9 @@ void frmProveedorBuscar::buscar(int tipo, const QString& texto)
     runGuarded([&] {
         m_proveedor->setBusquedaDatosLike(TodosLosProveedores, tipo, texto, ui->grdProd);
         ui->grdProd->horizontalHeader()->setStretchLastSection(true);
+        // The row selected (by click or arrow keys) is the supplier the buttons act on.
+        if (QItemSelectionModel* sel = ui->grdProd->selectionModel())
+            connect(sel, &QItemSelectionModel::currentRowChanged, this, &frmProveedorBuscar::elegirFila, Qt::UniqueConnection);
     });
 }
 

@@ -151,6 +151,9 @@ void frmProveedorCargar::initForm()
         {ui->cboProv, "getProvincias"}, {ui->cboCondIva, "getCondIva"}, {ui->cboTipo, "getTipoProveedor"},
         {ui->cboMoneda, "getMonedas"}, {ui->cboIdentProv, "getIdentificadorComprador"}, {ui->cboRefBanBanco, "getBancos"}};
     for (const auto& l : lists) mf.llenacbo(l.c, QString::fromLatin1(l.proc));
+    // Pesos are no row of the currencies: a supplier in pesos stores no currency (id 0).
+    ui->cboMoneda->addItem(QStringLiteral("PESOS"), 0);
+    ui->cboMoneda->setCurrentIndex(-1);
     mf.llenaLst(ui->lstFormasPago, QStringLiteral("getFormaDeCobroCompraAsignar"));
     for (int i = 0; i < ui->lstFormasPago->count(); ++i) {
         QListWidgetItem* it = ui->lstFormasPago->item(i);
@@ -381,8 +384,7 @@ void frmProveedorCargar::cmdGuardar_Click()
         const int r = m_proveedor->Add(readDatos());
         if (r <= 0) {
             // The window keeps everything typed, so that the user can correct and save again.
-            MsgBox(clsAppProveedoresProveedores::mensajeError(r, true, m_proveedor->detalleError()),
-                   r == -4 ? vbInformation : vbCritical);
+            MsgBox(clsAppProveedoresProveedores::mensajeError(r, true, m_proveedor->detalleError()), vbInformation);
             if (r == -4) ui->txtNombre->setFocus();
             return;
         }
@@ -395,8 +397,7 @@ void frmProveedorCargar::cmdGuardar_Click()
         if (!validarEditar()) return;
         const int r = m_proveedor->update(intId, readDatos());
         if (r <= 0) {
-            MsgBox(clsAppProveedoresProveedores::mensajeError(r, false, m_proveedor->detalleError()),
-                   r == -4 ? vbInformation : vbCritical);
+            MsgBox(clsAppProveedoresProveedores::mensajeError(r, false, m_proveedor->detalleError()), vbInformation);
             return;
         }
         close();

@@ -8,7 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "switchboards/SwitchboardMath.h"
 
 #include <QSettings>
@@ -159,7 +159,7 @@ clsAppVentasTablero::~clsAppVentasTablero() = default;
 void clsAppVentasTablero::IniciaGrillaProductos(QTableView* grd)
 {
     rsProductos = nuevaTabla(kLineas, tiposLineas());
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (const char* f : {"ID", "Codigo", "Descripcion", "Cod.Prv", "PU Con Dto.", "IVA", "Imp. IVA", "PU Con IVA.",
                           "STotal Sin IVA.", "Total Iva", "TOTAL", "Index", "PrecioCompra", "RentDeseada",
@@ -393,7 +393,7 @@ void clsAppVentasTablero::IniciaGrillaProdPend(QTableView* grd)
                                    QStringLiteral("Cantidad")},
                                   {tInt(), tVar(), tVar(), tVar()});
     if (!grd) return;
-    auto* m = new OrderGridModel(rsProdPendientes);
+    auto* m = new DocumentGridModel(rsProdPendientes);
     for (const char* f : {"ID", "Codigo", "Descripcion", "Cantidad"}) m->setLocked(QLatin1String(f));
     m->bind(grd);
     grd->setWindowTitle(QStringLiteral("PENDIENTE"));
@@ -477,7 +477,7 @@ void clsAppVentasTablero::IniciaGrillaOtrosGastos(QTableView* grd)
 {
     rsOtrosGastos = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Descrip"), QStringLiteral("Importe")},
                                {tInt(), tTxt(), tCur()});
-    auto* m = new OrderGridModel(rsOtrosGastos);
+    auto* m = new DocumentGridModel(rsOtrosGastos);
     m_otrosModel = m;
     m->setLocked(QStringLiteral("ID"));
     m->setLocked(QStringLiteral("Importe"));
@@ -696,7 +696,7 @@ void clsAppVentasTablero::IniciaGrillaProductosRentabilidad(QTableView* grd, int
             tipos.push_back(tVar());
     }
     rsProductos = nuevaTabla(kRent, tipos);
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (const QString& f : kRent)
         if (f != QLatin1String("Nro.") && f != QLatin1String("PU") && f != QLatin1String("Dto.") && f != QLatin1String("Cant.")
@@ -836,7 +836,7 @@ void clsAppVentasTablero::searchInto(QTreeWidget* lst, const QString& procedure,
 {
     lst->clear();
     const Recordset rs = CallProcedureRecordset(procedure, args);
-    const QString fmt = orderAmountFormat();
+    const QString fmt = sessionAmountFormat();
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const QString id = CStr(val(rs, r, QStringLiteral("talTableroId")));
         auto* it = new QTreeWidgetItem(lst);
@@ -895,7 +895,7 @@ void clsAppVentasTablero::IniciaGrillaProductosPedido(QTableView* grd, int pTabl
 {
     dblSubTotalParcial = dblSubTotalPresupuestado = Currency();
     rsProductos = nuevaTabla(kPedido, {tInt(), tTxt(), tTxt(), tTxt(), tCur(), tCur(), tCur(), tCur(), tVar(), tTxt(), tInt()});
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (int c = 1; c <= 7; ++c) m->setLocked(kPedido[c]);
     m->setLocked(QStringLiteral("ID"));
@@ -1094,7 +1094,7 @@ void clsAppVentasTablero::IniciaGrillaProductosAutorizar(QTableView* grd)
                                QStringLiteral("Motivo"), QStringLiteral("Autorizar"), QStringLiteral("AutorizarId"),
                                QStringLiteral("talTableroId"), QStringLiteral("cloCatalogoId")};
     rsProductos = nuevaTabla(names, {tInt(), tTxt(), tTxt(), tVar(), tVar(), tVar(), tVar(), tVar(), tInt(), tInt(), tInt()});
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (const QString& n : names) m->setLocked(n);
     if (grd) {

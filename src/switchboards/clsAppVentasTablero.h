@@ -10,7 +10,7 @@ class QTreeWidget;
 
 namespace qv {
 
-class OrderGridModel;
+class DocumentGridModel;
 
 // The switchboard job business object: one job in memory while a window works on it (its header,
 // its material lines in rsProductos with their running totals, its other costs in rsOtrosGastos)
@@ -61,8 +61,8 @@ public:
     RecordsetPtr rsNotasPedido;    // unused by the windows
     RecordsetPtr rsProdPendientes; // "ID", "Codigo", "Descripcion", "Cantidad"
     RecordsetPtr rsNPImportadas;   // unused
-    OrderGridModel* productosModel() const { return m_productosModel; }
-    OrderGridModel* otrosGastosModel() const { return m_otrosModel; }
+    DocumentGridModel* productosModel() const { return m_productosModel; }
+    DocumentGridModel* otrosGastosModel() const { return m_otrosModel; }
 
     // --- Lines.
     void IniciaGrillaProductos(QTableView* grd);
@@ -170,8 +170,8 @@ public:
 
 private:
     void searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args);
-    OrderGridModel* m_productosModel = nullptr;
-    OrderGridModel* m_otrosModel = nullptr;
+    DocumentGridModel* m_productosModel = nullptr;
+    DocumentGridModel* m_otrosModel = nullptr;
 };
 
 } // namespace qv

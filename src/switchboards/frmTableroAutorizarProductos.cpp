@@ -5,7 +5,7 @@
 #include "core/Numbers.h"
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "switchboards/clsAppVentasTablero.h"
 
 #include <QHeaderView>
@@ -79,7 +79,7 @@ void frmTableroAutorizarProductos::elegir()
     if (it && m_fila >= 0 && m_fila < rs.RecordCount()) {
         rs.setAt(m_fila, rs.fieldIndex(QStringLiteral("AutorizarId")), it->data(Qt::UserRole).toInt());
         rs.setAt(m_fila, rs.fieldIndex(QStringLiteral("Autorizar")), it->text());
-        if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+        if (DocumentGridModel* m = m_tablero->productosModel()) m->refresh();
     }
     ui->List1->setVisible(false);
 }

@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroCargar.h"
 #include "ui_frmTableroCargar.h"
 
+#include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -11,7 +12,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "login/clsUsuario.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
 #include "switchboards/SwitchboardMath.h"
@@ -19,7 +20,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QShowEvent>
 
@@ -70,7 +70,8 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     ui->cboProd->setVisible(false);
     ui->claDate->setVisible(false);
     for (QLineEdit* b : {ui->txtBoni, ui->txtManoObra, ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec}) wireTxtNumber(b);
-    ui->TXTCANT->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ui->TXTCANT));
+    // Whole units; a key that is not a digit is refused in words.
+    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
 
     acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 9, [this](int id, bool desdePicker) {
         if (id == -1 && desdePicker) return; // the previous customer stays
@@ -165,13 +166,13 @@ void frmTableroCargar::initForm()
     ui->txtDate->setText(hoy);
     m_tablero->IniciaGrillaProductos(ui->grdProductos);
     m_tablero->IniciaGrillaOtrosGastos(ui->DataGrid1);
-    if (OrderGridModel* m = m_tablero->productosModel()) {
+    if (DocumentGridModel* m = m_tablero->productosModel()) {
         // A line of an offer keeps its prices.
         m->setCommitCheck([this](int row, const QString&, const QVariant&) {
             const Recordset& rs = *m_tablero->rsProductos;
             return CLng(rs.at(row, rs.fieldIndex(QStringLiteral("ofpOfertaProductoId")))) == 0;
         });
-        connect(m, &OrderGridModel::cellCommitted, this,
+        connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     }
     f.llenacbo(ui->cboVendedor, QStringLiteral("getVendedores"));
@@ -320,7 +321,7 @@ void frmTableroCargar::borrarOtroGasto(int row)
     m_tablero->deleteOtrosGastos();
     ui->txtOtrosGastos->setText(texto(m_tablero->talImporteManoObra));
     rs->removeRow(row);
-    if (OrderGridModel* m = m_tablero->otrosGastosModel()) m->refresh();
+    if (DocumentGridModel* m = m_tablero->otrosGastosModel()) m->refresh();
 }
 
 void frmTableroCargar::setTotales()
@@ -464,7 +465,7 @@ void frmTableroCargar::borrarRenglon(int row)
     rs->Move(row);
     m_tablero->delProducto();
     rs->removeRow(row);
-    if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_tablero->productosModel()) m->refresh();
     setTotales();
 }
 

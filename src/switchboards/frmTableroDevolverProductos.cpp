@@ -7,7 +7,7 @@
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "switchboards/clsAppVentasTablero.h"
 
 #include <QShowEvent>
@@ -73,8 +73,8 @@ void frmTableroDevolverProductos::cargar()
         return;
     WaitCursor wait;
     m_tablero->IniciaGrillaProductosPedido(ui->grdProductos, f.GetCboValor(ui->cboTableros));
-    if (OrderGridModel* m = m_tablero->productosModel())
-        connect(m, &OrderGridModel::cellCommitted, this,
+    if (DocumentGridModel* m = m_tablero->productosModel())
+        connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     ui->Frame1->setEnabled(false);
     ui->frmProductos->setEnabled(true);
@@ -92,7 +92,7 @@ void frmTableroDevolverProductos::celdaEditada(int row, const QString& field)
         rs.setAt(row, c, QVariant::fromValue(Currency()));
         MsgBox(QStringLiteral("Cantidad insuficiente"), vbCritical);
     }
-    if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_tablero->productosModel()) m->refresh();
 }
 
 void frmTableroDevolverProductos::guardar()

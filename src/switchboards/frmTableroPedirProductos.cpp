@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroPedirProductos.h"
 #include "ui_frmTableroPedirProductos.h"
 
+#include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -8,12 +9,11 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "reports/frmAppObservacion.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
 #include "switchboards/clsAppVentasTablero.h"
 
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 
 namespace qv {
@@ -45,7 +45,8 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(ui->txtPrecioU), static_cast<QWidget*>(ui->txtparcial),
                        static_cast<QWidget*>(ui->txtselec), static_cast<QWidget*>(ui->cboProd)})
         w->setVisible(false);
-    ui->txtCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ui->txtCantidad));
+    // Whole units; a key that is not a digit is refused in words.
+    markNumberBox(ui->txtCantidad, QStringLiteral("Cantidad"), NumberWhole);
     connect(ui->txtCantidad, &QLineEdit::editingFinished, this, [this] {
         if (monto(ui->txtCantidad) < Currency(1)) ui->txtCantidad->setText(QStringLiteral("1"));
     });
@@ -118,12 +119,12 @@ void frmTableroPedirProductos::initForm()
         ui->frmProductos->setEnabled(false);
         return;
     }
-    if (OrderGridModel* m = m_tablero->productosModel()) {
+    if (DocumentGridModel* m = m_tablero->productosModel()) {
         m->setCommitCheck([this](int row, const QString&, const QVariant&) {
             m_anterior = celda(*m_tablero->rsProductos, row, "Pedido");
             return true;
         });
-        connect(m, &OrderGridModel::cellCommitted, this,
+        connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     }
 }
@@ -139,12 +140,12 @@ void frmTableroPedirProductos::tomarTablero()
     m_tablero->load(id);
     ui->txtLista->setText(m_tablero->cloNombre);
     m_tablero->IniciaGrillaProductosPedido(ui->grdProductos, id);
-    if (OrderGridModel* m = m_tablero->productosModel()) {
+    if (DocumentGridModel* m = m_tablero->productosModel()) {
         m->setCommitCheck([this](int row, const QString&, const QVariant&) {
             m_anterior = celda(*m_tablero->rsProductos, row, "Pedido");
             return true;
         });
-        connect(m, &OrderGridModel::cellCommitted, this,
+        connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     }
     ui->Frame1->setEnabled(false);
@@ -202,7 +203,7 @@ void frmTableroPedirProductos::celdaEditada(int row, const QString& field)
         rs.setAt(row, c, QVariant::fromValue(Currency()));
         MsgBox(QStringLiteral("Cantidad insuficiente"), vbCritical);
     }
-    if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_tablero->productosModel()) m->refresh();
     calculaTotalRenglon(row);
 }
 

@@ -5,7 +5,7 @@
 #include "core/Numbers.h"
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "switchboards/SwitchboardMath.h"
 #include "switchboards/clsAppVentasTablero.h"
 
@@ -57,10 +57,10 @@ void frmTableroRentabilidad::initForm()
     m_tablero->IniciaGrillaOtrosGastos(ui->DataGrid1);
     m_tablero->load(talTableroId);
     m_tablero->IniciaGrillaProductosRentabilidad(ui->grdProductos, talTableroId);
-    if (OrderGridModel* m = m_tablero->productosModel()) {
+    if (DocumentGridModel* m = m_tablero->productosModel()) {
         // A typed value that is not a number never reaches the cell.
         m->setCommitCheck([](int, const QString&, const QVariant& v) { return numerico(v); });
-        connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString&) {
+        connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString&) {
             runGuarded([this, row] { celdaEditada(row); });
         });
     }
@@ -91,7 +91,7 @@ void frmTableroRentabilidad::celdaEditada(int row)
     rs.setAt(row, rs.fieldIndex(QStringLiteral("Rent.")),
              formatNumber(SwitchboardMath::rentLinea(importe(rs, row, "STotal Sin IVA."), costoT), 2, false));
     m_tablero->calcularRentabilidad();
-    if (OrderGridModel* m = m_tablero->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_tablero->productosModel()) m->refresh();
     mostrarTotales();
 }
 

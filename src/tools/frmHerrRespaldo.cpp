@@ -72,7 +72,8 @@ void frmHerrBackupRestore::guardar()
     bool ok = false;
     runGuarded([&] {
         const WaitCursor espera;
-        const QString nombre = objHerr->crearBackup();
+        // The folder the user typed in "Destino" (the stored one unless changed).
+        const QString nombre = objHerr->crearBackup(ui->txtDestino->text());
         ui->txtGenerado->setText(nombre);
         ok = true;
     });

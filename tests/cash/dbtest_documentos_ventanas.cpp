@@ -156,6 +156,8 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     const int ch = cheque(world.cajaA, "70");
     frmCajaBancoCargarEgreso w;
     w.show();
+    // A new firm's expense reasons are there from the start, beside the firm's own.
+    EXPECT_GE(child<QComboBox>(&w, "tmoTipoMovimientoId")->findText(QStringLiteral("GASTOS VARIOS")), 0);
     click(&w, "Command9");
     EXPECT_EQ(lastMessage(), QStringLiteral("Debe seleccionar una caja"));
     choose(&w, "cajCajaId", world.cajaA);

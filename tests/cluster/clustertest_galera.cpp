@@ -1,10 +1,13 @@
 // The database on a three-node Galera cluster: what is loaded through one node is on every node,
 // accounts reach every node, and workstations on different nodes saving at once get consecutive
 // numbers with none twice and none lost, the data layer running again the saves that lost
-// certification; a node stopped in the middle leaves the others working and catches up.
+// certification; a node stopped in the middle leaves the others working and catches up; a node cut
+// off from its group sends its workstations on to the next node in step.
 #include "SalesLoad.h"
 #include "TestDb.h"
+#include "core/Error.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "core/MD5.h"
 #include "core/Session.h"
 
@@ -269,6 +272,59 @@ TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
     EXPECT_EQ(scalarOn(*n3, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
                                            "WHERE VARIABLE_NAME = 'WSREP_CLUSTER_SIZE'")).toInt(),
               3);
+}
+
+// Node 1 cut off from the others (as when its network fails) leaves its group and answers every
+// statement with 1047: the workstation, which lists the three nodes, hears the Spanish message of
+// a lost server, never the node's English text, and its next save goes through node 2, the first
+// in step; node 1 comes back and holds what was saved meanwhile.
+TEST_F(Galera, UnNodoFueraDeSuGrupoPasaElPuestoAlSiguiente)
+{
+    prepararDatosEnElCluster();
+    const QString lista = nodeSocket(1) + QLatin1Char(',') + nodeSocket(2) + QLatin1Char(',') + nodeSocket(3);
+    auto puesto = workstationOn(lista);
+    const auto nodo = [&] { return scalarOn(*puesto, QStringLiteral("SELECT @@wsrep_node_name")).toString(); };
+    ASSERT_EQ(nodo(), QStringLiteral("node1"));
+    ASSERT_GT(qvtest::saveAndNumber(*puesto, factura, QStringLiteral("aislado"), kPuntoVenta), 0);
+
+    auto n1 = adminOn(nodeSocket(1), QString());
+    const auto estado = [&](const char* variable) {
+        return scalarOn(*n1, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = '%1'")
+                                 .arg(QLatin1String(variable)))
+            .toString();
+    };
+    const auto esperar = [&](const char* variable, const QString& valor) {
+        for (int i = 0; i < 600 && estado(variable).compare(valor, Qt::CaseInsensitive) != 0; ++i) QThread::msleep(100);
+        return estado(variable).compare(valor, Qt::CaseInsensitive) == 0;
+    };
+    n1->executeStatement(QStringLiteral("SET GLOBAL wsrep_provider_options = 'gmcast.isolate=1'"));
+    const bool aislado = esperar("WSREP_READY", QStringLiteral("OFF"));
+    QString texto;
+    int numero = 0;
+    if (aislado) {
+        try {
+            puesto->callRecordset(QStringLiteral("getVentasFacturaTipoById"), {1});
+        } catch (const qv::DbError& e) {
+            numero = e.number();
+            texto = e.description();
+        }
+    }
+    int segunda = 0;
+    QString nodoSegunda;
+    if (aislado) {
+        segunda = qvtest::saveAndNumber(*puesto, factura, QStringLiteral("aislado"), kPuntoVenta);
+        nodoSegunda = nodo();
+    }
+    n1->executeStatement(QStringLiteral("SET GLOBAL wsrep_provider_options = 'gmcast.isolate=0'"));
+    ASSERT_TRUE(aislado) << "el nodo 1 no dejó su grupo";
+    ASSERT_TRUE(esperar("WSREP_LOCAL_STATE_COMMENT", QStringLiteral("Synced"))) << "el nodo 1 no volvió a su grupo";
+
+    EXPECT_TRUE(qv::isConnectionLost(numero)) << numero << " " << texto.toStdString();
+    EXPECT_EQ(texto, qv::connectionLostMessage());
+    EXPECT_GT(segunda, 0);
+    EXPECT_EQ(nodoSegunda, QStringLiteral("node2"));
+    n1->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    expectConsecutive(*n1, 2);
 }
 
 } // namespace

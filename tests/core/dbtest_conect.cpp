@@ -2,8 +2,10 @@
 #include "core/Currency.h"
 #include "core/Error.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 
 #include <QDate>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mysql.h>
 
@@ -43,6 +45,10 @@ protected:
             "IF pFalla = 2 THEN SELECT * FROM qvt_tabla_que_no_existe; END IF; "
             "IF pFalla = 3 THEN SELECT seq, IF(seq = 500, qvt_fn_falla(), seq) AS v FROM seq_1_to_1000; END IF; "
             "SELECT 'despues' AS etapa; END"));
+        // What a cluster node out of its group answers to every statement.
+        a.executeStatement(QStringLiteral(
+            "CREATE OR REPLACE PROCEDURE qvt_nodo_fuera() SIGNAL SQLSTATE '08S01' SET MYSQL_ERRNO = 1047, "
+            "MESSAGE_TEXT = 'WSREP has not yet prepared node for application use'"));
         a.executeStatement(QStringLiteral(
             "CREATE OR REPLACE PROCEDURE qvt_salida_filas(IN pA INT, OUT pR INT, OUT pNada VARCHAR(10)) "
             "BEGIN SELECT pA * 2 AS doble; SET pR = pA + 1; END"));
@@ -306,6 +312,78 @@ TEST_F(Conect, LostConnectionIsReportedAndReopened)
     c.close();
     EXPECT_EQ(c.cachedStatementCount(), 0);
     EXPECT_THROW(CallProcedureExecute(QStringLiteral("qvt_n3"), {5}), DbError);
+    TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
+}
+
+// A cluster node that left its group (1047) is a lost server: the clerk reads the Spanish message
+// of a lost session, never the node's English text, and the next call opens a new session.
+TEST_F(Conect, NodeOutOfItsGroupIsALostServer)
+{
+    TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
+    Connection& c = MainConnection();
+    const auto sesion = [&c] { return c.query(QStringLiteral("SELECT CONNECTION_ID()")).at(0, 0).toLongLong(); };
+    const long long antes = sesion();
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n3"), {1}).value(0).toInt(), 301);
+    try {
+        CallProcedureExecute(QStringLiteral("qvt_nodo_fuera"), {});
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(isConnectionLost(e.number())) << e.number();
+        EXPECT_EQ(e.description(), connectionLostMessage());
+    }
+    EXPECT_EQ(c.cachedStatementCount(), 0);
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("qvt_n3"), {2}).value(0).toInt(), 302);
+    EXPECT_NE(sesion(), antes);
+}
+
+// No English text of the server or of its client library reaches the user: the log-in's refusals
+// and an unreachable server are said in Spanish (numbers kept), and the server's own errors come
+// in Spanish; a procedure's refusal keeps its own text.
+TEST_F(Conect, ServerFailuresAreToldInSpanish)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void()> accion;
+        int numero; // 0: any
+        QString texto; // the description, or a part of it
+    };
+    const auto abrir = [](const QString& user, const QString& clave, const QString& server, const QString& port,
+                          const QString& base) {
+        return [=] {
+            TestDb::setConnectionSettings(user, clave);
+            if (!server.isNull()) ConnectionSettings().server = server;
+            if (!port.isNull()) ConnectionSettings().port = port;
+            if (!base.isNull()) ConnectionSettings().database = base;
+            OpenConnections();
+        };
+    };
+    const std::vector<Caso> casos{
+        {"contraseña", abrir(QStringLiteral("qvt_conect"), QStringLiteral("otra"), {}, {}, {}), 1045,
+         QStringLiteral("Usuario o contraseña incorrectos.")},
+        {"base", abrir(QStringLiteral("qvt_conect"), QStringLiteral("clave"), {}, {}, QStringLiteral("qvt_no_existe")), 0,
+         QStringLiteral("base de datos")},
+        {"puerto", abrir(QStringLiteral("qvt_conect"), QStringLiteral("clave"), QStringLiteral("127.0.0.1"), QStringLiteral("1"), {}),
+         0, QStringLiteral("No se pudo conectar con el servidor de base de datos")},
+        {"socket", abrir(QStringLiteral("qvt_conect"), QStringLiteral("clave"), QStringLiteral("/nonexistent/mysqld.sock"), {}, {}),
+         0, QStringLiteral("No se pudo conectar con el servidor de base de datos")},
+        {"procedimiento", [] { CallProcedureExecute(QStringLiteral("noExisteEsteProcedimiento"), {}); }, 0, QString()},
+        {"argumentos", [] { CallProcedureExecute(QStringLiteral("qvt_sinargs"), {1}); }, 1318, QStringLiteral("Número incorrecto")},
+        {"permiso", [] { MainConnection().executeStatement(QStringLiteral("DELETE FROM vel_usuarios")); }, 1142,
+         QStringLiteral("denegado")},
+        {"procedimiento propio", [] { CallProcedureExecute(QStringLiteral("qvt_falla"), {}); }, 1644, QStringLiteral("falla adrede")},
+    };
+    for (const Caso& c : casos) {
+        TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
+        try {
+            c.accion();
+            ADD_FAILURE() << c.nombre << ": no error";
+        } catch (const DbError& e) {
+            if (c.numero) EXPECT_EQ(e.number(), c.numero) << c.nombre;
+            EXPECT_TRUE(e.description().contains(c.texto)) << c.nombre << ": " << e.description().toStdString();
+            for (const char* ingles : {"denied", "does not exist", "doesn't exist", "Can't", "Unknown", "Incorrect"})
+                EXPECT_FALSE(e.description().contains(QLatin1String(ingles))) << c.nombre << ": " << e.description().toStdString();
+        }
+    }
     TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
 }
 

@@ -2,18 +2,25 @@
 // something else; boxes checked as the user leaves them; the mouse wheel over an unfocused list;
 // lists filled again when opened; Qt's own texts in Spanish.
 #include "MessageRecorder.h"
+#include "core/EnterAsTab.h"
 #include "core/FormControls.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
+#include "core/Numbers.h"
 #include "core/Translations.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -132,6 +139,166 @@ TEST(InputBoxes, LeavingABoxWithABadValuePutsTheOldOneBack)
     EXPECT_EQ(f.precio->text(), QStringLiteral("1.250,75"));
     EXPECT_EQ(f.nombre->text(), QStringLiteral("31/02/2026"));
     EXPECT_EQ(m.shown.size(), 2u);
+}
+
+// Keys typed into number and date boxes: a key that cannot make a value is refused at once, in
+// words, and the box never holds a different amount made of what was typed around it.
+TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
+{
+    const struct {
+        int rules; // -1: a date box
+        const char* typed;
+        const char* text;
+        size_t messages;
+        const char* first;
+    } cases[] = {
+        // The box held "7"; what is typed after a refused key replaces it again.
+        {NumberDecimals, "1o", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "1o0", "0", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "12x", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "31/02/2026", "2026", 2, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "1.234,5", "1.234,5", 0, ""},
+        {NumberDecimals, "-", "7", 1, "Ret. IB: no se admiten números negativos"},
+        {NumberNegative, "-5,5", "-5,5", 0, ""},
+        {NumberWhole, "2,", "7", 1, "Ret. IB: ingrese un número entero"},
+        {NumberDotIsComma, "2.5", "2,5", 0, ""},
+        {NumberDecimals, "1,5,", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {-1, "3a", "7", 1, "Ingrese una fecha válida"},
+        {-1, "31/02/2026", "31/02/2026", 0, ""}, // checked when the box is left
+    };
+    for (const auto& c : cases) {
+        QWidget w;
+        auto* box = new QLineEdit(QStringLiteral("7"), &w);
+        box->selectAll();
+        if (c.rules < 0) markDateBox(box);
+        else markNumberBox(box, QStringLiteral("Ret. IB"), c.rules);
+        MessageRecorder m;
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.text)) << c.typed;
+        ASSERT_EQ(m.shown.size(), c.messages) << c.typed;
+        if (c.messages) EXPECT_EQ(m.shown[0].text, QString::fromUtf8(c.first)) << c.typed;
+    }
+    // What is left that is not a value goes back to what the box held.
+    for (const char* left : {"-", "-0,5"}) {
+        QWidget w;
+        auto* box = new QLineEdit(QStringLiteral("7"), &w);
+        markAmountBox(box, QStringLiteral("Cantidad"));
+        w.show();
+        MessageRecorder m;
+        Form::typeAndLeave(box, QStringLiteral("7"), QString::fromUtf8(left));
+        EXPECT_EQ(box->text(), QStringLiteral("7")) << left;
+        EXPECT_EQ(m.shown.size(), 1u) << left;
+    }
+}
+
+// A read-only date box that a calendar fills is typed into too, and refuses an impossible date like
+// any date box; the calendar takes no typed date of its own; a short date is written out.
+TEST(InputBoxes, ADateBoxBesideACalendarIsTypedAndChecked)
+{
+    installInputGuards(*qApp);
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* guia = new QLineEdit(QStringLiteral("18/12/2026"));
+    guia->setObjectName(QStringLiteral("txtFechaGuia"));
+    guia->setReadOnly(true);
+    auto* alta = new QLineEdit(QStringLiteral("18/12/2026"));
+    alta->setObjectName(QStringLiteral("txtFecCrea"));
+    alta->setReadOnly(true);
+    auto* cal = new QCalendarWidget;
+    l->addWidget(guia);
+    l->addWidget(alta);
+    l->addWidget(cal);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(guia->isReadOnly());
+    EXPECT_TRUE(alta->isReadOnly()); // a record's own date stays the form's
+    EXPECT_FALSE(cal->isDateEditEnabled());
+    MessageRecorder m;
+    Form::typeAndLeave(guia, QStringLiteral("18/12/2026"), QStringLiteral("31/02/2026"));
+    EXPECT_EQ(guia->text(), QStringLiteral("18/12/2026"));
+    ASSERT_EQ(m.shown.size(), 1u);
+    EXPECT_EQ(m.shown[0].text, invalidDateMessage());
+    Form::typeAndLeave(guia, QStringLiteral("18/12/2026"), QStringLiteral("1/2/26"));
+    EXPECT_EQ(guia->text(), QStringLiteral("01/02/2026"));
+}
+
+// A grid whose model refuses a cell with a message, in a form where Enter moves on, answered by a
+// box that runs its own event loop as a real message box does: the refused entry, then a good
+// one in the same cell, leave the grid working and the good value stored.
+class OneNumberModel : public QAbstractTableModel {
+public:
+    QString value = QStringLiteral("10");
+    int rowCount(const QModelIndex& = {}) const override { return 1; }
+    int columnCount(const QModelIndex& = {}) const override { return 1; }
+    QVariant data(const QModelIndex&, int role) const override
+    {
+        return role == Qt::DisplayRole || role == Qt::EditRole ? QVariant(value) : QVariant();
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override { return QAbstractTableModel::flags(i) | Qt::ItemIsEditable; }
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override
+    {
+        if (role != Qt::EditRole) return false;
+        if (!IsNumeric(v.toString())) {
+            MsgBox(invalidNumberMessage(QStringLiteral("Cant. Recibida")), vbExclamation);
+            return false;
+        }
+        value = v.toString();
+        emit dataChanged(i, i);
+        return true;
+    }
+};
+
+TEST(InputBoxes, AGridCellRefusedWithAMessageKeepsTheGridWorking)
+{
+    std::vector<QString> shown;
+    setMessageResponder([&](const MessageRequest& r) {
+        shown.push_back(r.text);
+        QWidget box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.setFocus();
+        QEventLoop loop;
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec();
+        return int(vbOK);
+    });
+    QWidget form;
+    auto* grid = new QTableView(&form);
+    auto* next = new QLineEdit(&form);
+    auto* l = new QVBoxLayout(&form);
+    l->addWidget(grid);
+    l->addWidget(next);
+    OneNumberModel model;
+    grid->setModel(&model);
+    installEnterAsTab(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const auto type = [&](const QString& text) {
+        grid->setFocus();
+        grid->setCurrentIndex(model.index(0, 0));
+        QLineEdit* ed = grid->viewport()->findChild<QLineEdit*>();
+        if (!ed) {
+            grid->edit(model.index(0, 0));
+            ed = grid->viewport()->findChild<QLineEdit*>();
+        }
+        ASSERT_NE(ed, nullptr);
+        ed->setFocus();
+        ed->selectAll();
+        QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, Qt::Key_Return);
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    type(QStringLiteral("5a"));
+    EXPECT_EQ(model.value, QStringLiteral("10"));
+    type(QStringLiteral("5"));
+    EXPECT_EQ(model.value, QStringLiteral("5"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], invalidNumberMessage(QStringLiteral("Cant. Recibida")));
+    setMessageResponder({});
 }
 
 TEST(InputBoxes, TheWheelDoesNotChangeAListOrNumberBoxWithoutTheFocus)

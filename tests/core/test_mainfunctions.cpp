@@ -6,6 +6,7 @@
 #include "core/GridSort.h"
 #include "core/MessageBox.h"
 #include "core/UserSettings.h"
+#include "core/InputBoxes.h"
 #include "core/clsMainFunctions.h"
 
 #include <QApplication>
@@ -233,18 +234,22 @@ TEST(MainFunctionsNumericBox, KeyRules)
     QLineEdit txt(QStringLiteral("12"));
     struct Case { int key; int result; };
     const Case cases[] = {
-        {'a', 0},   // a letter is dropped
+        {'a', 0},   // a letter is refused, in words
         {'5', '5'},
         {'.', ','}, // a full stop enters the comma
         {',', ','},
         {8, 8},     // Backspace always passes
         {'-', 0},
     };
+    qvtest::MessageRecorder m;
     for (const Case& c : cases) {
         int key = c.key;
         f.setTxtNumber_KeyPress(&txt, key);
         EXPECT_EQ(key, c.result) << char(c.key);
     }
+    ASSERT_EQ(m.shown.size(), 2u);
+    EXPECT_EQ(m.shown[0].text, invalidNumberMessage());
+    EXPECT_EQ(m.shown[1].text, negativeNumberMessage());
     txt.setText(QStringLiteral("12,5"));
     int comma = ',';
     f.setTxtNumber_KeyPress(&txt, comma);
@@ -263,18 +268,38 @@ TEST(MainFunctionsNumericBox, KeyRules)
     EXPECT_EQ(txt.selectedText(), QStringLiteral("1.234,5"));
 }
 
-TEST(MainFunctionsNumericBox, WiredBoxTypesTheComma)
+// A wired box says each refused key at once and never makes another amount of what was typed;
+// a text that is not a number when the box is left gives the box its old value back.
+TEST(MainFunctionsNumericBox, WiredBoxSaysARefusedKeyAndTypesTheComma)
 {
     QWidget form;
     auto* txt = new QLineEdit(&form);
     auto* other = new QLineEdit(&form);
     wireTxtNumber(txt);
+    EXPECT_TRUE(isAmountBox(txt));
     form.show();
     QApplication::setActiveWindow(&form);
     txt->setFocus();
-    QTest::keyClicks(txt, QStringLiteral("12x.5"));
+    qvtest::MessageRecorder m;
+    QTest::keyClicks(txt, QStringLiteral("12x"));
+    EXPECT_EQ(txt->text(), QString()); // what the box held when entered
+    ASSERT_EQ(m.shown.size(), 1u);
+    EXPECT_EQ(m.shown[0].text, invalidNumberMessage());
+    QTest::keyClicks(txt, QStringLiteral("12.5"));
     EXPECT_EQ(txt->text(), QStringLiteral("12,5"));
+    other->setFocus();
+    txt->setFocus(); // enters the box holding 12,5
+    QTest::keyClicks(txt, QStringLiteral("-"));
+    EXPECT_EQ(txt->text(), QStringLiteral("12,5"));
+    ASSERT_EQ(m.shown.size(), 2u);
+    EXPECT_EQ(m.shown[1].text, negativeNumberMessage());
     txt->setText(QStringLiteral("abc"));
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(txt->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(m.shown.size(), 3u);
+    txt->setFocus();
+    txt->clear();
     other->setFocus();
     EXPECT_EQ(txt->text(), QStringLiteral("0"));
 }

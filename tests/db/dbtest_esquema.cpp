@@ -366,6 +366,148 @@ TEST_F(Esquema, LasRutinasQueCambianDatosControlanAlLlamador)
     EXPECT_EQ(vistas, esperadas);
 }
 
+// Statements that commit the open transaction. A routine may run inside another's transaction
+// (a procedure that calls it, or the program's one action over several calls), so none holds a
+// statement that commits implicitly: TRUNCATE (even of a temporary table), DDL other than
+// CREATE/DROP TEMPORARY TABLE, LOCK TABLES, account statements (also as dynamic SQL text), and a
+// START TRANSACTION or COMMIT that is not the routine's own transaction (`IF vPropia THEN`, with
+// vPropia declared as `@@in_transaction = 0`). A routine whose work cannot be undone (accounts, a
+// restore) refuses an open transaction first; so does every routine that calls it.
+QStringList rutinasQueConfirman(const QString& base)
+{
+    static const QRegularExpression siempre(
+        QStringLiteral("\\bTRUNCATE\\b|\\b(?:CREATE|ALTER|DROP|RENAME)\\s+(?:OR\\s+REPLACE\\s+)?(?:UNIQUE\\s+)?"
+                       "(?:TABLE|DATABASE|SCHEMA|VIEW|INDEX|PROCEDURE|FUNCTION|TRIGGER|EVENT|SEQUENCE|USER|ROLE|SERVER)\\b"
+                       "|\\b(?:UN)?LOCK\\s+TABLES?\\b|\\bGRANT\\b|\\bREVOKE\\b|\\bSET\\s+PASSWORD\\b"
+                       "|\\b(?:ANALYZE|OPTIMIZE|REPAIR|CHECK)\\s+TABLE\\b|\\bFLUSH\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    // The text of a dynamic statement: a literal that begins with one of those statements.
+    static const QRegularExpression dinamico(
+        QStringLiteral("'\\s*(?:TRUNCATE|GRANT|REVOKE|(?:UN)?LOCK\\s+TABLES|(?:CREATE|ALTER|DROP|RENAME)\\s+(?:OR\\s+REPLACE\\s+)?"
+                       "(?:TABLE|DATABASE|SCHEMA|VIEW|INDEX|PROCEDURE|FUNCTION|TRIGGER|EVENT|SEQUENCE|USER|ROLE))\\b"));
+    static const QRegularExpression sqlDinamico(QStringLiteral("\\bPREPARE\\b|\\bEXECUTE\\s+IMMEDIATE\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression transaccion(QStringLiteral("\\b(?:START\\s+TRANSACTION|COMMIT|BEGIN\\s+WORK)\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression propia(QStringLiteral("IF\\s+vPropia\\s+THEN\\s+(?:SET\\s+TRANSACTION[^;]*;\\s*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression declaraPropia(
+        QStringLiteral("DECLARE\\s+vPropia\\s+TINYINT\\s+DEFAULT\\s*\\(\\s*@@in_transaction\\s*=\\s*0\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rehusa(
+        QStringLiteral("IF\\s+@@in_transaction\\s+THEN\\s+(?:SIGNAL|SELECT\\s+-\\d+\\s+AS\\s+Resultado\\s*;\\s*LEAVE)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bloque(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression linea(QStringLiteral("--[^\\n]*"));
+    static const QRegularExpression palabra(QStringLiteral("\\b\\w+\\b"));
+
+    struct R {
+        QString nombre;
+        bool rehusa = false;
+        bool confirma = false;  // holds a statement that always commits
+        QStringList faltas;
+        QSet<QString> usa;
+    };
+    QHash<QString, R> rutinas;
+    const qv::Recordset rs = TestDb::admin().query(QStringLiteral(
+        "SELECT routine_name, routine_definition FROM information_schema.routines WHERE routine_schema = ?"), {base});
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        R r;
+        r.nombre = rs.at(i, 0).toString();
+        QString conTextos = rs.at(i, 1).toString();
+        conTextos.remove(bloque);
+        conTextos.remove(linea);
+        const QString cuerpo = sinComentariosNiTextos(rs.at(i, 1).toString());
+        r.rehusa = rehusa.match(cuerpo).hasMatch();
+        const auto m = siempre.match(cuerpo);
+        const auto d = sqlDinamico.match(cuerpo).hasMatch() ? dinamico.match(conTextos) : QRegularExpressionMatch();
+        if (m.hasMatch() || d.hasMatch()) {
+            r.confirma = true;
+            if (!r.rehusa) r.faltas << (m.hasMatch() ? m.captured(0) : d.captured(0).mid(1).trimmed());
+        }
+        if (!r.rehusa) {
+            const bool declarada = declaraPropia.match(cuerpo).hasMatch();
+            for (auto it = transaccion.globalMatch(cuerpo); it.hasNext();) {
+                const auto t = it.next();
+                if (!declarada || !propia.match(cuerpo.left(t.capturedStart()).right(120)).hasMatch()) {
+                    r.faltas << t.captured(0);
+                    break;
+                }
+            }
+        }
+        rutinas.insert(r.nombre.toLower(), r);
+    }
+    // Who calls a routine that commits must refuse an open transaction as well.
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        R& r = rutinas[rs.at(i, 0).toString().toLower()];
+        for (auto it = palabra.globalMatch(sinComentariosNiTextos(rs.at(i, 1).toString())); it.hasNext();) {
+            const QString w = it.next().captured(0).toLower();
+            if (w != r.nombre.toLower() && rutinas.contains(w)) r.usa.insert(w);
+        }
+    }
+    std::function<bool(const QString&, QSet<QString>&)> confirma = [&](const QString& k, QSet<QString>& vistas) {
+        const R& r = rutinas[k];
+        if (r.confirma) return true;
+        vistas.insert(k);
+        for (const QString& u : r.usa)
+            if (!vistas.contains(u) && confirma(u, vistas)) return true;
+        return false;
+    };
+    QStringList malas;
+    for (auto it = rutinas.begin(); it != rutinas.end(); ++it) {
+        R& r = it.value();
+        if (!r.confirma && !r.rehusa) {
+            QSet<QString> v{it.key()};
+            for (const QString& u : r.usa)
+                if (confirma(u, v)) { r.faltas << QStringLiteral("CALL ") + rutinas[u].nombre; break; }
+        }
+        if (!r.faltas.isEmpty()) malas << r.nombre + QStringLiteral(" (") + r.faltas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    malas.sort();
+    return malas;
+}
+
+TEST_F(Esquema, NingunaRutinaConfirmaLaTransaccionDeOtra)
+{
+    ASSERT_EQ(primera->codigo, 0) << primera->texto.toStdString();
+    const QStringList malas = rutinasQueConfirman(kBase);
+    EXPECT_TRUE(malas.isEmpty()) << "confirman implícitamente una transacción abierta: "
+                                 << malas.join(QStringLiteral("; ")).toStdString();
+
+    // The rule sees each kind of implicit commit, and lets through the routine's own transaction,
+    // temporary tables emptied with DELETE, and work behind the refusal of an open transaction.
+    qv::Connection& a = TestDb::admin();
+    a.executeStatement(QStringLiteral("USE `%1`").arg(kBase));
+    const QList<QPair<QString, QString>> casos = {
+        {QStringLiteral("qvtTruncaTemporal"), QStringLiteral("BEGIN CREATE TEMPORARY TABLE IF NOT EXISTS tmpQvt (x INT); TRUNCATE TABLE tmpQvt; END")},
+        {QStringLiteral("qvtTablaReal"), QStringLiteral("CREATE TABLE IF NOT EXISTS qvtX (x INT PRIMARY KEY)")},
+        {QStringLiteral("qvtAlteraTemporal"), QStringLiteral("ALTER TABLE tmpQvt ADD COLUMN y INT")},
+        {QStringLiteral("qvtIniciaSiempre"), QStringLiteral("BEGIN START TRANSACTION; DELETE FROM vel_zonas WHERE 0; COMMIT; END")},
+        {QStringLiteral("qvtCuentaDinamica"), QStringLiteral("EXECUTE IMMEDIATE CONCAT('DROP USER ', QUOTE('x'))")},
+        {QStringLiteral("qvtLlamaCuenta"), QStringLiteral("CALL qvtCuentaDinamica()")},
+        {QStringLiteral("qvtPropia"), QStringLiteral("BEGIN DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0); "
+                                                     "CREATE TEMPORARY TABLE IF NOT EXISTS tmpQvt (x INT); DELETE FROM tmpQvt; "
+                                                     "DROP TEMPORARY TABLE IF EXISTS tmpQvt2; "
+                                                     "IF vPropia THEN START TRANSACTION; END IF; DELETE FROM vel_zonas WHERE 0; "
+                                                     "IF vPropia THEN COMMIT; END IF; END")},
+        {QStringLiteral("qvtRehusa"), QStringLiteral("BEGIN IF @@in_transaction THEN SIGNAL SQLSTATE '45000'; END IF; "
+                                                     "EXECUTE IMMEDIATE CONCAT('DROP USER ', QUOTE('x')); START TRANSACTION; COMMIT; END")},
+    };
+    for (const auto& [nombre, cuerpo] : casos)
+        a.executeStatement(QStringLiteral("CREATE PROCEDURE %1() MODIFIES SQL DATA SQL SECURITY INVOKER %2").arg(nombre, cuerpo));
+    const QStringList vistas = rutinasQueConfirman(kBase);
+    for (const auto& caso : casos) a.executeStatement(QStringLiteral("DROP PROCEDURE %1").arg(caso.first));
+    a.executeStatement(QStringLiteral("USE `%1`").arg(TestDb::database()));
+    QStringList nombres;
+    for (const QString& v : vistas) nombres << v.section(QLatin1Char(' '), 0, 0);
+    QStringList esperadas = QStringList{QStringLiteral("qvtAlteraTemporal"), QStringLiteral("qvtCuentaDinamica"),
+                                        QStringLiteral("qvtIniciaSiempre"), QStringLiteral("qvtLlamaCuenta"),
+                                        QStringLiteral("qvtTablaReal"), QStringLiteral("qvtTruncaTemporal")};
+    for (const QString& m : malas) esperadas << m.section(QLatin1Char(' '), 0, 0);
+    esperadas.sort();
+    EXPECT_EQ(nombres, esperadas);
+}
+
 // The seed rows that the program uses by their fixed ids.
 TEST_F(Esquema, DatosDeReferencia)
 {

@@ -69,14 +69,18 @@ TEST(RutinasInternas, UnLoginSinMenusNoLasPuedeLlamar)
     };
     for (const Llamada& l : llamadas) {
         QString error;
+        int numero = 0;
         c.executeStatement(QStringLiteral("START TRANSACTION"));
         try {
             c.query(QString::fromLatin1(l.sql), l.args);
         } catch (const qv::DbError& e) {
             error = e.description();
+            numero = e.number();
         }
         c.executeStatement(QStringLiteral("COMMIT"));
-        EXPECT_TRUE(error.contains(QStringLiteral("denied"))) << l.sql << ": " << error.toStdString();
+        // Refused for want of a right (the server's text comes in Spanish): a table, column or
+        // routine access denied.
+        EXPECT_TRUE(numero == 1142 || numero == 1143 || numero == 1370) << l.sql << ": " << numero << " " << error.toStdString();
     }
     EXPECT_EQ(huella(), antes);
 }

@@ -309,7 +309,8 @@ TEST_F(Permisos, DeliveryNoteReasonsOfAUser)
     QStringList expected;
     for (int i = 0; i < out->count(); ++i) expected << out->item(i)->data(Qt::UserRole).toString();
     std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    ASSERT_EQ(expected.join(QLatin1Char(',')).toStdString(), "91,92");
+    // A new firm's outgoing reasons (30 to 32) and the firm's own.
+    ASSERT_EQ(expected.join(QLatin1Char(',')).toStdString(), "30,31,32,91,92");
     QTest::mouseClick(child<QPushButton>(&f, "Command3"), Qt::LeftButton);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(stored(), expected.join(QLatin1Char(',')).toStdString());

@@ -166,4 +166,33 @@ TEST_F(Ofertas, FormularioNuevaOferta)
     f->close();
 }
 
+TEST_F(Ofertas, GuardarEImprimirEnModificacionImprimeLaGuardadaAunqueElGuardadoSeRechace)
+{
+    const QDate hoy = QDate::currentDate();
+    clsAppHerrOfertas o;
+    o.IniciaGrillaProductos();
+    o.IniciaGrillaDel();
+    fila(o, p1, "10");
+    const int id = o.addOferta(QStringLiteral("Luces"), QString(), hoy, hoy, 0, Currency(), vendedores(1));
+    ASSERT_GT(id, 0);
+
+    QStringList impresos;
+    WindowRegistry::instance().setModalRunner(
+        [&impresos](QWidget* w) { impresos << w->property("strReportName").toString(); });
+    auto* f = new frmHerrOfertas;
+    f->vAccion = 2;
+    f->OfertaID = id;
+    f->show();
+    ASSERT_EQ(f->oferta()->getProductosCount(), 1);
+    f->eliminarFila(0);
+    child<QPushButton>(f, "Command3")->click();
+    WindowRegistry::instance().setModalRunner({});
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_EQ(messages->shown.front().text, QStringLiteral("No hay productos a cargar/modificar en la oferta"));
+    EXPECT_EQ(impresos, QStringList{QStringLiteral("rptHerramientasOfertas.rpt")});
+    EXPECT_TRUE(f->isVisible()); // the refused save keeps the form open
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ofertaproducto WHERE ofeOfertaId = ?"), {id}).toInt(), 1);
+    f->close();
+}
+
 } // namespace

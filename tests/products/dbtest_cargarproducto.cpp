@@ -281,6 +281,50 @@ TEST_F(CargarProducto, EntersAProductWithItsSupplierCostAndStoresTheFamily)
     EXPECT_TRUE(child<QPushButton>(f.get(), "cmdAddFoto")->isEnabled());
 }
 
+// A price typed in the supplier's currency (pesos, chosen from the start) keeps its rate and
+// becomes the purchase price; each new product's list prices follow the sale price it is
+// stored with, computed from the margin or typed.
+TEST_F(CargarProducto, SupplierPriceInPesosAndListPricesOfNewProducts)
+{
+    auto f = open();
+    entrada(f.get(), QString()); // header and the supplier of the fixture's entry
+    type(f.get(), "txtMoneda", QStringLiteral("1000"));
+    EXPECT_EQ(text(f.get(), "txtCotiz").toStdString(), "1");
+    EXPECT_EQ(text(f.get(), "PrvPrecioFinal").toStdString(), "1.000,00");
+    choose(f.get(), "cboProveedor", QStringLiteral("Proveedor Uno"));
+    click(f.get(), "cmdAdd"); // the supplier again: its row takes the new cost
+    EXPECT_EQ(text(f.get(), "txtPrecioCompra").toStdString(), "1.000,00");
+    EXPECT_EQ(text(f.get(), "txtCotiz").toStdString(), "1"); // the entry starts again at the currency's rate
+    type(f.get(), "txtRenta", QStringLiteral("50"));
+    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1500");
+    EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal").toStdString(), "1.815,00");
+    type(f.get(), "txtDesc", QStringLiteral("rojo"), false);
+    click(f.get(), "Command1");
+    // The next product: its sale price typed by hand.
+    type(f.get(), "txtPrecioProd", QStringLiteral("2000"));
+    type(f.get(), "txtDesc", QStringLiteral("azul"), false);
+    click(f.get(), "Command1");
+    click(f.get(), "cmdGuardar");
+    ASSERT_TRUE(shown().empty()) << texts().front();
+
+    const struct {
+        const char* nombre;
+        const char* precio;
+        const char* conIva;
+    } productos[] = {{"rojo", "1500", "1815"}, {"azul", "2000", "2420"}};
+    for (const auto& p : productos) {
+        const int id = count(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdNombre = ?"), {QString::fromLatin1(p.nombre)});
+        ASSERT_GT(id, 0) << p.nombre;
+        const QString lista = QStringLiteral("SELECT %1 FROM vel_catalogoproducto WHERE cloCatalogoId = 1 AND prdProductoId = ?");
+        EXPECT_EQ(CCur(scalar(lista.arg(QStringLiteral("crpPrecio")), {id})), Currency::fromString(QString::fromLatin1(p.precio))) << p.nombre;
+        EXPECT_EQ(CCur(scalar(lista.arg(QStringLiteral("crpPrecioFinal")), {id})), Currency::fromString(QString::fromLatin1(p.conIva)))
+            << p.nombre;
+        const QString costo = QStringLiteral("SELECT %1 FROM vel_productoproveedor WHERE prdProductoId = ?");
+        EXPECT_EQ(CCur(scalar(costo.arg(QStringLiteral("prpPrecioCosto")), {id})), Currency(1000)) << p.nombre;
+        EXPECT_EQ(CCur(scalar(costo.arg(QStringLiteral("prpCotiz")), {id})), Currency(1)) << p.nombre;
+    }
+}
+
 TEST_F(CargarProducto, AStoredProductCarriesItsVatAndIsInvoicedWithIt)
 {
     auto f = open();
@@ -555,6 +599,43 @@ TEST_F(CargarProducto, QuickAddButtonsAndCopy)
     };
     click(f.get(), "cmdCopiar");
     EXPECT_EQ(ids, (std::vector<int>{rub, sub, cla, mar, 0}));
+}
+
+// The sub-category "+" with no category chosen (a firm's first product) creates the category
+// first; a category code longer than the stored two characters is refused, never cut.
+TEST_F(CargarProducto, SubCategoryPlusCreatesTheCategoryFirst)
+{
+    auto f = open();
+    std::vector<std::string> dialogo;
+    handlers["frmHerrCargarRubro"] = [&](QWidget* dlg) {
+        child<QLineEdit>(dlg, "txtNombre")->setText(QStringLiteral("Ferretería"));
+        child<QLineEdit>(dlg, "txtCod")->setText(QStringLiteral("FER"));
+        click(dlg, "cmdGuardar");
+        dialogo = texts();
+        EXPECT_EQ(child<QLineEdit>(dlg, "txtCod")->text().toStdString(), "FER"); // kept for the user to mend
+        child<QLineEdit>(dlg, "txtCod")->setText(QStringLiteral("FE"));
+        click(dlg, "cmdGuardar");
+    };
+    handlers["frmHerrCargarCategoria"] = [](QWidget* dlg) {
+        child<QLineEdit>(dlg, "txtCategoria")->setText(QStringLiteral("Tornillos"));
+        child<QLineEdit>(dlg, "txtNombre")->setText(QStringLiteral("Tornillo"));
+        click(dlg, "cmdGuardar");
+    };
+    click(f.get(), "cmdAddCate");
+    EXPECT_EQ(dialogo, (std::vector<std::string>{"El código admite hasta 2 caracteres"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"frmHerrCargarRubro", "frmHerrCargarCategoria"}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(catCod) FROM vel_categoria WHERE catDescripcion = 'Ferretería'")).toString().toStdString(),
+              "FE");
+    EXPECT_EQ(child<QComboBox>(f.get(), "cboCategoria")->currentText().toStdString(), "Ferretería");
+    EXPECT_GE(child<QComboBox>(f.get(), "cboSubCategoria")->findText(QStringLiteral("Tornillos")), 0);
+
+    // The rubro dialog closed without storing one: the old message, nothing else opens.
+    auto g = open();
+    opened.clear();
+    handlers["frmHerrCargarRubro"] = [](QWidget*) {};
+    click(g.get(), "cmdAddCate");
+    EXPECT_EQ(opened, (std::vector<std::string>{"frmHerrCargarRubro"}));
+    EXPECT_EQ(texts().back(), "Seleccione un rubro");
 }
 
 TEST_F(CargarProducto, FamilyPictureStoredAndRemoved)

@@ -83,8 +83,9 @@ TEST_F(Ventanas, ListsCascadeFromTheFirstEntries)
     EXPECT_EQ(joined(items(&w, "lstCategorias")), "A1|A2");
     EXPECT_EQ(joined(items(&w, "lstClasificacion")), "x|y");
     EXPECT_EQ(joined(items(&w, "lstUnidades")), "L");
-    EXPECT_EQ(joined(items(&w, "lstMotivosEgresos")), "Préstamo"); // the system's reasons are not listed
-    EXPECT_EQ(joined(items(&w, "lstMotivosIngresos")), "");
+    // A new firm's reasons and the firm's own; the system's reasons are not listed.
+    EXPECT_EQ(joined(items(&w, "lstMotivosEgresos")), "AJUSTE DE INVENTARIO|Préstamo|ROTURA O VENCIMIENTO|USO INTERNO");
+    EXPECT_EQ(joined(items(&w, "lstMotivosIngresos")), "AJUSTE DE INVENTARIO|DEVOLUCIÓN DE MERCADERÍA");
     EXPECT_EQ(child<QListWidget>(&w, "lstDeposito")->currentRow(), 0);
 
     child<QListWidget>(&w, "lstCategorias")->setCurrentRow(1);
@@ -207,9 +208,11 @@ TEST_F(Ventanas, ReasonsFromTheWindow)
     const int ana = TestDb::createLogin(QStringLiteral("qvt_ana"), QStringLiteral("x"), {QStringLiteral("Depósito")});
     frmHerrMantenimiento w;
     w.show();
+    const auto inicioIngresos = items(&w, "lstMotivosIngresos");
+    const auto inicioEgresos = items(&w, "lstMotivosEgresos");
     // Closed without saving: the list is not refreshed.
     click(&w, "Command24");
-    EXPECT_TRUE(items(&w, "lstMotivosIngresos").isEmpty());
+    EXPECT_EQ(items(&w, "lstMotivosIngresos"), inicioIngresos);
 
     handlers["frmStockCargarMotivo"] = [ana](QWidget* dlg) {
         EXPECT_EQ(dlg->windowTitle().toStdString(), "Nuevo Motivo de Egreso");
@@ -242,7 +245,7 @@ TEST_F(Ventanas, ReasonsFromTheWindow)
     };
     click(&w, "Command19");
     EXPECT_EQ(shown().back().text.toStdString(), "Motivo eliminado");
-    EXPECT_TRUE(items(&w, "lstMotivosEgresos").isEmpty());
+    EXPECT_EQ(items(&w, "lstMotivosEgresos"), inicioEgresos);
 }
 
 TEST_F(Ventanas, ReasonDialogRolesAndRefusedSave)
@@ -297,7 +300,8 @@ TEST_F(Ventanas, RequiredFields)
         EXPECT_EQ(shown()[0].text.toStdString(), "El campo CODIGO es obligatorio");
         EXPECT_EQ(shown()[0].title.toStdString(), "Campo Obligatorio");
         EXPECT_EQ(dlg.focusWidget(), child(&dlg, "txtCod"));
-        EXPECT_EQ(child<QLineEdit>(&dlg, "txtCod")->maxLength(), 2);
+        // A longer code is typed whole and refused on saving, never cut as it is typed.
+        EXPECT_GT(child<QLineEdit>(&dlg, "txtCod")->maxLength(), 2);
     }
     {
         frmHerrCargarDeposito dlg;

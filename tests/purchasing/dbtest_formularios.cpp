@@ -16,15 +16,18 @@
 #include "purchasing/orders/frmCompraBuscarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
+#include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -82,12 +85,25 @@ TEST_F(ComprasFormularios, OrderIsProposedPricedSavedAndEdited)
 {
     qvtest::MessageRecorder msgs;
     int id = 0;
+    // The supplier has a city and a province: choosing it shows the city's id and the province.
+    exec(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, prvProvinciaId) SELECT 'Rosario', MIN(prvProvinciaId) FROM vel_provincias"));
+    exec(QStringLiteral("UPDATE vel_proveedores SET proLocalidad = (SELECT MAX(cddCiudadId) FROM vel_ciudades), "
+                        "proProvinciaId = (SELECT MIN(prvProvinciaId) FROM vel_provincias) WHERE proProveedorId = 7001"));
+    const QString provincia = TestDb::scalar(QStringLiteral("SELECT prvNombre FROM vel_provincias ORDER BY prvProvinciaId LIMIT 1")).toString();
     {
         frmCompraCargarNotaPedidoConDatos f;
         f.vAccion = 1;
         f.show();
         elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_TRUE(child<QLineEdit>(&f, "txtLocalidad")->text().endsWith(QStringLiteral(" - ") + provincia));
         EXPECT_EQ(child<QLineEdit>(&f, "txtCodigo")->text(), QStringLiteral("7001"));
+        // Pesos are offered beside the stored currencies, at rate 1.
+        auto* moneda = child<QComboBox>(&f, "cboMoneda");
+        ASSERT_GE(moneda->findText(QStringLiteral("PESOS")), 0);
+        elegir(moneda, 0);
+        EXPECT_EQ(moneda->currentText(), QStringLiteral("PESOS"));
+        EXPECT_EQ(child<QLineEdit>(&f, "txtCotiza")->text(), QStringLiteral("1"));
         child<QPushButton>(&f, "Command1")->click();
         ASSERT_EQ(f.orden()->getProductosCount(), 2);
         EXPECT_EQ(child<QLineEdit>(&f, "txtCotiza")->text(), QStringLiteral("1"));
@@ -255,7 +271,8 @@ TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
 }
 
 // The order's report comes from the folder of the order's branch (here only branch 2 has it),
-// and "Imprimir y Cerrar" stamps the order, which the task board then lists as open.
+// and "Imprimir y Cerrar" stamps the order once it was printed (a cancelled print leaves it
+// open), which the task board then lists as open.
 TEST_F(ComprasFormularios, OrderPrintsFromItsBranchFolderAndCloses)
 {
     exec(QStringLiteral("INSERT IGNORE INTO vel_sucursales (sucSucursalId, sucDescript) VALUES (2, 'SUCURSAL NORTE')"));
@@ -283,17 +300,27 @@ TEST_F(ComprasFormularios, OrderPrintsFromItsBranchFolderAndCloses)
     setProgramFolder(dir.path());
     SessionSettings().ReportFolder = QStringLiteral("reportes1/");
     registerReportsWindows();
+    // The print dialogs answer: the first print is cancelled, the second goes to the printer.
     int impresiones = 0;
-    reports::ReportViewer::setPrintResponder([&](QPrinter&) { return ++impresiones, false; });
+    bool imprime = false;
+    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
+        ++impresiones;
+        p.setOutputFileName(dir.filePath(QStringLiteral("orden.pdf")));
+        return imprime;
+    });
     qvtest::MessageRecorder msgs;
     msgs.answer = vbYes;
-    bool cerrado = false;
+    std::vector<int> selladaTrasClick;
     WindowRegistry::instance().setModalRunner([&](QWidget* w) {
         auto* b = w->findChild<QPushButton*>(QStringLiteral("cmdNotaCompraCerrar"));
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(b->isVisibleTo(w));
-        b->click();
-        cerrado = true;
+        for (bool respuesta : {false, true}) {
+            imprime = respuesta;
+            b->click();
+            selladaTrasClick.push_back(scalarInt(
+                QStringLiteral("SELECT odcFechaImpresion IS NOT NULL FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {id}));
+        }
     });
     WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                     {{"pasarParametros", id},
@@ -303,14 +330,42 @@ TEST_F(ComprasFormularios, OrderPrintsFromItsBranchFolderAndCloses)
                                     WindowRegistry::Show::Modal);
     setProgramFolder(QString());
     reports::ReportViewer::setPrintResponder({});
-    EXPECT_TRUE(cerrado);
-    EXPECT_EQ(impresiones, 1);  // closing prints the order
+    EXPECT_EQ(impresiones, 2);  // each close prints the order
+    // A cancelled print leaves the order open; the printed one is stamped.
+    EXPECT_EQ(selladaTrasClick, (std::vector<int>{0, 1}));
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_EQ(msgs.shown.front().text, QStringLiteral("Desea cerrar esta nota de compra?"));
-    EXPECT_EQ(msgs.shown.size(), 1u) << msgs.shown.back().text.toStdString();
-    EXPECT_EQ(scalarInt(QStringLiteral("SELECT odcFechaImpresion IS NOT NULL FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {id}), 1);
+    EXPECT_EQ(msgs.shown.size(), 2u) << msgs.shown.back().text.toStdString();
     Recordset abiertas;
     CallProcedureRecordset(abiertas, QStringLiteral("getTareaComprasAbiertas"), QVariantList{0});
     ASSERT_EQ(abiertas.RecordCount(), 1);
     EXPECT_EQ(abiertas.at(0, 0).toInt(), id);
+}
+
+// The question asked when the product is already on the order: its caption, its two lines and
+// what each button answers.
+TEST(ComprasMensajeProductoCargado, TextosYRespuestas)
+{
+    const struct { const char* boton; const char* texto; int respuesta; } casos[] = {
+        {"Command1", "Sumar las Cantidadades", 2},
+        {"Command2", "Respetar las Cantidades Anteriores", 0},
+        {"Command3", "Respetar las Nuevas Cantidades", 1},
+    };
+    for (const auto& c : casos) {
+        auto* d = new frmCompraCargarNotaPedidoMensaje;
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Nota de Pedido"));
+        QStringList lineas;
+        for (const QLabel* l : d->findChildren<QLabel*>()) lineas << l->text();
+        EXPECT_EQ(lineas, (QStringList{QStringLiteral("EL PRODUCTO YA SE ENCUENTRA CARGADO EN LA NOTA DE COMPRA."),
+                                       QStringLiteral("QUE ACCIÓN DESEA REALIZAR?")}));
+        d->show();
+        auto* b = child<QPushButton>(d, c.boton);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.texto));
+        b->click();
+        EXPECT_EQ(d->vAccionAgregarRenglon, c.respuesta) << c.boton;
+        EXPECT_FALSE(d->isVisible());
+        delete d;
+    }
 }

@@ -186,11 +186,15 @@ TEST_F(ComprasOrdenes, PreOrderLinesAreNeverSentBeyondConfirmed)
     const int primera = guardar(a);
     ASSERT_GT(primera, 0);
     EXPECT_EQ(enviada(pre), cur("10"));
-    // The second order was prepared before the first was stored: refused, once, with the object's message.
+    // The second order was prepared before the first was stored: refused, once, with the object's
+    // message, and nothing of it stays (no header without lines).
+    const QString ordenes = QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra");
+    const int antes = scalarInt(ordenes);
     EXPECT_EQ(guardar(b), -2);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Error al cargar la nota de pedido"));
     EXPECT_EQ(enviada(pre), cur("10"));
+    EXPECT_EQ(scalarInt(ordenes), antes);
     EXPECT_EQ(a.getQttyPreNotasPendientesByProvId(7001), 0);
 
     // Reloading the order brings its pre-order line back as a pre-order line.
@@ -204,6 +208,27 @@ TEST_F(ComprasOrdenes, PreOrderLinesAreNeverSentBeyondConfirmed)
     EXPECT_EQ(guardar(e, 7001, primera), primera);  // unchanged: gives back 10 and takes 10
     EXPECT_EQ(enviada(pre), cur("10"));
 
+    // Edited to send more than was confirmed: refused, and the stored order keeps its line, its
+    // pre-order link and its taxes, and the pre-order line what the order took.
+    const QString guardado = QStringLiteral(
+        "SELECT CONCAT((SELECT GROUP_CONCAT(rocCantidad + 0) FROM vel_renglonordcompra WHERE odcOrdenCompraId = ?), '|', "
+        "(SELECT COUNT(*) FROM vel_renglonordcompraprenota l JOIN vel_renglonordcompra r "
+        "ON r.rocRenglonOrdenCompraId = l.rocRenglonOrdenCompraId WHERE r.odcOrdenCompraId = ?), '|', "
+        "(SELECT COUNT(*) FROM vel_ordencompraimpuesto WHERE odcOrdenCompraId = ?))");
+    const QString comoEstaba = TestDb::scalar(guardado, {primera, primera, primera}).toString();
+    EXPECT_EQ(comoEstaba, QStringLiteral("10.0000|1|1"));
+    {
+        Recordset& t = *e.getRSProductos();
+        int r = 0;
+        while (r < t.RecordCount() && t.at(r, t.fieldIndex(QStringLiteral("N.P.NC"))).toInt() != pre) ++r;
+        ASSERT_LT(r, t.RecordCount());
+        t.setAt(r, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("11"));
+        clsAppComprasNotaPedido::recalcularLinea(t, r, QStringLiteral("Compra"), 2);
+    }
+    EXPECT_EQ(guardar(e, 7001, primera), -2);
+    EXPECT_EQ(TestDb::scalar(guardado, {primera, primera, primera}).toString(), comoEstaba);
+    EXPECT_EQ(enviada(pre), cur("10"));
+
     // Annulment gives the quantity back; so does deletion of another order.
     EXPECT_EQ(a.anular(primera), primera);
     EXPECT_EQ(enviada(pre), cur("0"));
@@ -214,6 +239,38 @@ TEST_F(ComprasOrdenes, PreOrderLinesAreNeverSentBeyondConfirmed)
     EXPECT_EQ(b.deleteNota(segunda), segunda);
     EXPECT_EQ(enviada(pre), cur("0"));
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {segunda}), 0);
+}
+
+// One user action, one transaction: an order or a pre-order confirmation stored inside a
+// transaction the program holds is undone with it (no statement of theirs commits it).
+TEST_F(ComprasOrdenes, SavesJoinTheProgramsTransaction)
+{
+    clsAppComprasNotaPedido p;
+    p.IniciaGrillaProductos(nullptr);
+    p.addProducto(8001, {}, {}, {}, {}, cur("10"), 7001, 0, {}, 0);
+    const int pre = p.addPreNotaPedido(QStringLiteral("obra"), QStringLiteral("nota"), QDate(2026, 12, 17));
+    ASSERT_GT(pre, 0);
+    const QString ordenes = QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra");
+    const int antes = scalarInt(ordenes);
+    int pedido = 0, confirmada = 0;
+    EXPECT_FALSE(runInTransaction(MainConnection(), [&] {
+        clsAppComprasNotaPedido c;
+        c.IniciaGrillaProductosConfirmar(nullptr);
+        c.loadPreNotaCompra(pre, true);
+        confirmada = c.updPreNotaPedido(pre, c.pocNotaMotivo, c.pocNotaNota, c.pocFecha, true);
+        clsAppComprasNotaPedido o;
+        o.IniciaRsDtosProveedor();
+        o.IniciaGrillaOtrosDescuentos(nullptr);
+        o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+        o.setGrillaNotaCompraConDatos(7001, 0, 0, cur("1"));
+        comprar(o, 8002, "2");
+        pedido = guardar(o);
+        return false;
+    }));
+    EXPECT_EQ(confirmada, pre);
+    EXPECT_GT(pedido, 0);
+    EXPECT_EQ(scalarInt(ordenes), antes);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT epcPreNotaCompraEstadoId FROM vel_preordencompra WHERE pocOrdenCompraId = ?"), {pre}), 0);
 }
 
 TEST_F(ComprasOrdenes, ReceivedOrdersRefuseAndRightsAreChecked)

@@ -72,6 +72,7 @@ protected:
         reports::setReportPassword(fileText(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password"))));
         WindowRegistry::instance().clear();
         registerAllWindows();
+        s_hooks = new reports::ReportPrintHooks(reports::reportPrintHooks());
         // The shipped definitions, where the program looks for them: reportes1 of the program folder.
         s_dir = new QTemporaryDir;
         const QString src = qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes");
@@ -106,6 +107,8 @@ protected:
         setProgramFolder(QString());
         delete s_dir;
         s_dir = nullptr;
+        delete s_hooks;
+        s_hooks = nullptr;
     }
     void TearDown() override
     {
@@ -113,12 +116,14 @@ protected:
         reports::ReportViewer::setPrintResponder({});
         reports::setNoteResponder({});
         setFileDialogResponder({});
-        reports::reportPrintHooks() = reports::ReportPrintHooks();
+        reports::reportPrintHooks() = *s_hooks; // the program's own, as registered
         processEvents();
     }
     static QTemporaryDir* s_dir;
+    static reports::ReportPrintHooks* s_hooks;
 };
 QTemporaryDir* ReportsDb::s_dir = nullptr;
+reports::ReportPrintHooks* ReportsDb::s_hooks = nullptr;
 
 TEST_F(ReportsDb, ListReportOpensFromMenuSettingsPrintsAndSavesPdf)
 {
@@ -468,10 +473,6 @@ TEST_F(ReportsDb, DocumentWindowPrintsAfterTheStepItsDocumentNeeds)
     };
     openInvoice(4); // type X: prints at once, without the issuing dialog
     EXPECT_EQ(printed, 1);
-    openInvoice(1); // no issuing dialog in this build yet: said so, nothing printed
-    EXPECT_EQ(printed, 1);
-    ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("emisión de comprobantes")));
     int asked = 0;
     bool assign = false;
     reports::reportPrintHooks().issueDocument = [&](QWidget*, int tipo, int doc, int id, bool* electronic) {

@@ -135,7 +135,7 @@ TEST_F(Menus, AdministratorSeesEveryModuleWhole)
         EXPECT_EQ(leaves(runtimeMenus(w)), expected) << m;
         total += expected;
     }
-    EXPECT_EQ(total, 335);
+    EXPECT_EQ(total, 334);
     // Twice the same button: one copy of the menus.
     press(w, "cmdHerramientas");
     const QString once = describe(runtimeMenus(w));

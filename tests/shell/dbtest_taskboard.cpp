@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -414,6 +415,16 @@ TEST_F(Board, ShowsThePanelsOfTheLoginsRolesAndLaysOutTheOpenOne)
     w.Frame1_DblClick(5);
     EXPECT_EQ(frame(w, 12)->height(), 350 / 15);
     EXPECT_EQ(listOf(w, 5)->topLevelItemCount(), 0);
+    // One click on a closed band (its title or its frame) opens it as the double click does.
+    for (QWidget* banda : {static_cast<QWidget*>(w.findChild<QLabel*>(QStringLiteral("lbTitutloText_3"))),
+                           static_cast<QWidget*>(frame(w, 12))}) {
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), banda->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(banda, &click);
+    }
+    EXPECT_EQ(w.intactualtask(), 12);
+    EXPECT_EQ(frame(w, 3)->height(), 350 / 15);
+    EXPECT_EQ(frame(w, 12)->height(), 4800 / 15);
 
     // The widths follow the window: container = window - Picture1 - 200 twips, lists 300 less.
     w.resize(900, 700);
@@ -629,11 +640,10 @@ TEST_F(BoardActions, HeldDocumentsOpenTheAuthorisationWindows)
 {
     frmMain w;
     MessageRecorder messages;
-    // Not built yet: a clear message, nothing opened.
+    // A class the registry does not know (here, before the stand-ins register): nothing opens.
     doubleClick(w, 5, QStringLiteral("FV-41-1-7"));
     EXPECT_TRUE(opened.empty());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("autorización")));
+    EXPECT_TRUE(messages.shown.empty());
 
     registerWindowClass<FakeAutorizar>(QStringLiteral("frmVentasCargarFacturaAutorizar"));
     registerWindowClass<FakeAutorizar>(QStringLiteral("frmVentasCargarPresupuestoAutorizar"));

@@ -5,6 +5,7 @@
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Session.h"
+#include "core/WindowFit.h"
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
 #include "shell/MenuDispatcher.h"
@@ -16,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QHash>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QSet>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -25,21 +30,11 @@ using qvtest::TestDb;
 
 namespace {
 
-constexpr const char* PAYMENTS = "supplier payments and receipts";
+// The menu codes that open no window on purpose, each with its module's subject (none: a menu
+// entry never does nothing). The test fails as soon as one of them is registered, so this list
+// only shrinks.
+const QHash<QString, const char*> kCodesWithoutWindow = {};
 
-// The menu codes that open no window on purpose, each with its module's subject: the
-// single-document payment window is built and tested but not registered, since its save stores
-// nothing. The test tolerates them while their class is unregistered and fails as soon as one is
-// registered.
-const QHash<QString, const char*> kAwaitingCodes = {
-    {QStringLiteral("mnComprasCargarPago"), PAYMENTS}, // frmCompraCargarPago
-};
-
-// Menu codes whose window is registered but whose printout's definition is not shipped (none
-// today): the missing-report message is tolerated for them, and only for them; the test fails
-// once the message no longer shows, so this list only shrinks.
-const QHash<QString, const char*> kAwaitingPrintouts = {};
-const QString kMissingReport = QStringLiteral("El archivo de reporte no se encuentra, restáurelo de los discos de instalación");
 
 QString tableName(MenuCodeTable t)
 {
@@ -69,7 +64,7 @@ void settle()
     }
 }
 
-TEST(MenuCodes, EveryCodeOpensARegisteredClassAndTheAwaitingListHoldsOnlyAbsentOnes)
+TEST(MenuCodes, EveryCodeOpensARegisteredClassButTheCodesWithoutWindowOnPurpose)
 {
     WindowRegistry::instance().clear();
     registerAllWindows();
@@ -80,13 +75,13 @@ TEST(MenuCodes, EveryCodeOpensARegisteredClassAndTheAwaitingListHoldsOnlyAbsentO
         const QString code = QString::fromLatin1(e.code);
         if (reg.isRegistered(QString::fromLatin1(e.window))) continue;
         absent << code;
-        EXPECT_TRUE(kAwaitingCodes.contains(code))
+        EXPECT_TRUE(kCodesWithoutWindow.contains(code))
             << e.code << " (" << tableName(e.table).toStdString() << ") opens " << e.window << ", which is not registered";
     }
-    for (auto it = kAwaitingCodes.cbegin(); it != kAwaitingCodes.cend(); ++it)
+    for (auto it = kCodesWithoutWindow.cbegin(); it != kCodesWithoutWindow.cend(); ++it)
         EXPECT_TRUE(absent.contains(it.key()))
             << it.key().toStdString() << " (" << it.value()
-            << ") opens a registered window now, or is no menu code: take it out of the awaiting list";
+            << ") opens a registered window now, or is no menu code: take it out of the list";
     WindowRegistry::instance().clear();
 }
 
@@ -138,14 +133,27 @@ protected:
 };
 
 // Each window a menu code opens, with the code's own settings, as the administrator: it must
-// load without an error or a message and close cleanly. A modal one is closed by the runner.
+// load without an error or a message, fit a 1366x768 screen and close cleanly. A modal one is closed by the runner.
 TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
 {
     WindowRegistry& reg = WindowRegistry::instance();
     reg.clear();
     registerAllWindows();
     QString current;
-    reg.setModalRunner([&](QWidget* w) { settle(); });
+    // Every window fits a 1366x768 screen (less the title bar and frame): where its controls
+    // cannot shrink that far, they scroll.
+    const QSize room(1366 - 16, 768 - 48);
+    const auto fits = [&](QWidget* w) {
+        scrollIfLarger(w, room);
+        if (QLayout* l = w->layout()) l->activate();
+        const QSize min = w->minimumSizeHint().expandedTo(w->minimumSize());
+        EXPECT_LE(min.width(), room.width()) << "too wide: " << min.width();
+        EXPECT_LE(min.height(), room.height()) << "too tall: " << min.height();
+    };
+    reg.setModalRunner([&](QWidget* w) {
+        settle();
+        fits(w);
+    });
     int opened = 0;
     for (const MenuCodeEntry& e : menuCodeEntries()) {
         if (e.kind != MenuActionKind::Window || !*e.window) continue;
@@ -163,6 +171,15 @@ TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
                                            e.modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
             EXPECT_FALSE(w.isNull() && !e.modal) << "the window was not opened";
             settle();
+            if (w && !e.modal) {
+                // A window of the work area opens within the screen's free area, scrolling where
+                // it must.
+                QWidget* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w.data();
+                const QSize libre = QGuiApplication::primaryScreen()->availableGeometry().size();
+                EXPECT_LE(marco->width(), libre.width());
+                EXPECT_LE(marco->height(), libre.height());
+                fits(w);
+            }
             if (w) w->close();
         } catch (const std::exception& ex) {
             ADD_FAILURE() << "threw: " << ex.what();
@@ -174,17 +191,8 @@ TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
         for (QWidget* t : QApplication::topLevelWidgets())
             if (!before.contains(t) && t->isVisible()) t->close();
         settle();
-        bool missingReport = false;
-        for (const MessageRequest& m : msgs.shown) {
-            if (m.text == kMissingReport && kAwaitingPrintouts.contains(current)) {
-                missingReport = true;
-                continue;
-            }
+        for (const MessageRequest& m : msgs.shown)
             ADD_FAILURE() << "showed \"" << m.text.toStdString() << "\" (icon " << m.icon << ")";
-        }
-        if (kAwaitingPrintouts.contains(current) && !missingReport)
-            ADD_FAILURE() << "its printout (" << kAwaitingPrintouts.value(current)
-                          << ") opens now: take the code out of the awaiting printouts";
         ++opened;
     }
     CurrentModule() = 0;

@@ -271,6 +271,9 @@ TEST_F(Ventanas, OutNoteStoredPrintedNumberedAndDeleted)
     EXPECT_EQ(child<QComboBox>(f, "cboTipo")->currentText(), QStringLiteral("CLIENTE"));
     setText(f, "txtCodigo", QString::number(kCliente));
     leave(child<QLineEdit>(f, "txtCodigo"));
+    click(f, "Command4"); // no reason: the message names the box as the window shows it
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo MOTIVO es obligatorio"));
     choose(f, "rmvTipo", kMotivoEgreso);
     choose(f, "rmvTransporteId", 1);
     choose(f, "cboTipoDoc", 1);
@@ -440,8 +443,15 @@ TEST_F(Ventanas, LookupThresholdsAndCodes)
     EXPECT_EQ(child<QLineEdit>(f, "txtBarCode")->text(), QString());
     EXPECT_EQ(child<QLineEdit>(f, "txtCantidad")->text(), QStringLiteral("0"));
     EXPECT_EQ(f->productoId(), 1);
-    type(f, "txtCantidad", QStringLiteral("1,5"));
-    EXPECT_EQ(child<QLineEdit>(f, "txtCantidad")->text(), QStringLiteral("15"));
+    // The quantity takes whole units: a decimal comma is refused in words and never makes 15 of
+    // "1,5"; the box gets back what it held.
+    {
+        qvtest::MessageRecorder said;
+        type(f, "txtCantidad", QStringLiteral("1,"));
+        EXPECT_EQ(child<QLineEdit>(f, "txtCantidad")->text(), QString());
+        ASSERT_EQ(said.shown.size(), 1u);
+        EXPECT_EQ(said.shown[0].text, QStringLiteral("Cantidad: ingrese un número entero"));
+    }
     f->close();
 }
 

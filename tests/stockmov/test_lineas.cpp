@@ -1,7 +1,7 @@
 // The lines texts of the stock movement documents, byte for byte, and the line rules of the
 // internal note, without the server.
 #include "core/Numbers.h"
-#include "purchasing/clsAppComprasRemito.h"
+#include "stock/movements/clsAppComprasRemitoOtros.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
 
 #include <gtest/gtest.h>
@@ -66,15 +66,15 @@ TEST(LineasRemitoInterno, ReceptionTextCarriesTheNoteLinesAndWhatWasReceived)
 
 TEST(LineasRemitoIngreso, DeliveryNoteLinesTextAndTheLineTable)
 {
-    clsAppComprasRemito o;
+    clsAppComprasRemitoOtros o;
     o.IniciaGrillaProductosOtros(nullptr);
     EXPECT_FALSE(o.getExistProducById(1));
-    EXPECT_EQ(clsAppComprasRemito::getRenglonesOtrosXML(*o.rsProductos), QStringLiteral("<ROOT></ROOT>"));
+    EXPECT_EQ(clsAppComprasRemitoOtros::getRenglonesOtrosXML(*o.rsProductos), QStringLiteral("<ROOT></ROOT>"));
     o.addProducto(1, QStringLiteral("ZZ0001"), QStringLiteral("Uno"), 2.5);
     o.addProducto(1, QStringLiteral("ZZ0001"), QStringLiteral("Uno"), 1);  // no duplicate check here
     o.addProducto(2, QStringLiteral("ZZ0002"), QStringLiteral("Dos"), 1234.5);
     EXPECT_EQ(o.getProductosCount(), 3);
-    EXPECT_EQ(clsAppComprasRemito::getRenglonesOtrosXML(*o.rsProductos),
+    EXPECT_EQ(clsAppComprasRemitoOtros::getRenglonesOtrosXML(*o.rsProductos),
               QStringLiteral("<ROOT><File  ProductoID=\"1\" Cant=\"2.5\" /><File  ProductoID=\"1\" Cant=\"1\" />"
                              "<File  ProductoID=\"2\" Cant=\"1234.5\" /></ROOT>"));
     EXPECT_TRUE(o.getExistProducById(2));

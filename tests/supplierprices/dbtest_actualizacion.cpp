@@ -114,12 +114,6 @@ TEST_F(Actualizacion, WindowFromTheStoredList)
     EXPECT_EQ(CStr(t->at(t->rowAt(0), QStringLiteral("booActualizada"))), QStringLiteral("1"));
     EXPECT_EQ(CStr(t->at(t->rowAt(0), QStringLiteral("PrecioCompra"))), QStringLiteral("225,45"));
     EXPECT_EQ(CStr(t->at(t->rowAt(0), QStringLiteral("Nuevo P. Neto"))), QStringLiteral("293,09"));
-    // A family change without a category or a brand is refused.
-    mensajes.shown.clear();
-    w.findChild<QPushButton*>(QStringLiteral("cmdAddProdFlia"))->click();
-    ASSERT_EQ(mensajes.shown.size(), 1u);
-    EXPECT_TRUE(mensajes.shown[0].text.contains(QStringLiteral("CATEGORÍA")));
-
     mensajes.shown.clear();
     w.findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
     ASSERT_FALSE(mensajes.shown.empty());
@@ -127,6 +121,35 @@ TEST_F(Actualizacion, WindowFromTheStoredList)
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT prpPrecio FROM vel_productoproveedor WHERE prdProductoId = ?"), {f.productos[0]}).toString(),
               QStringLiteral("250.5000"));
     EXPECT_TRUE(cbo->isEnabled());
+}
+
+TEST_F(Actualizacion, FamilyChangesWithNoFamilyChosenReachEveryLoadedRow)
+{
+    MessageRecorder mensajes;
+    frmProveedorActualizarPreciosDesdeLista w;
+    w.initForm();
+    auto* cbo = w.findChild<QComboBox*>(QStringLiteral("cboProveedores"));
+    cbo->setCurrentIndex(cbo->findData(f.proveedor));
+    w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    PriceTable* t = w.proveedor()->rsProductos.get();
+    ASSERT_EQ(t->RecordCount(), 5);
+    ASSERT_EQ(w.proveedor()->getQttyMarcadas(), 0);
+    w.findChild<QLineEdit*>(QStringLiteral("txtRecFlia"))->setText(QStringLiteral("10"));
+    w.findChild<QPushButton*>(QStringLiteral("cmdAddProdFlia"))->click();
+    EXPECT_TRUE(mensajes.shown.empty()) << mensajes.shown[0].text.toStdString();
+    EXPECT_EQ(w.proveedor()->getQttyMarcadas(), 5);
+    // The discount change with no family chosen asks only for the discount position.
+    w.initForm();
+    cbo->setCurrentIndex(cbo->findData(f.proveedor));
+    w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* dto = w.findChild<QComboBox*>(QStringLiteral("cboDto"));
+    dto->setCurrentIndex(dto->findData(2));
+    w.findChild<QLineEdit*>(QStringLiteral("txtDtoActualizar"))->setText(QStringLiteral("7,5"));
+    w.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_TRUE(mensajes.shown.empty()) << mensajes.shown[0].text.toStdString();
+    t = w.proveedor()->rsProductos.get();
+    EXPECT_EQ(w.proveedor()->getQttyMarcadas(), 5);
+    EXPECT_EQ(CStr(t->at(t->rowAt(4), QStringLiteral("Dto 2"))), QStringLiteral("7,5"));
 }
 
 TEST_F(Actualizacion, ExcelWindowCellEditPricesWithTheRowsProfitability)

@@ -5,6 +5,7 @@
 #include "core/ProgressDialog.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
 #include "suppliers/frmProveedorAcuerdoMarco.h"
+#include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
 #include "suppliers/frmProveedorListaProductos.h"
 
 #include <QComboBox>
@@ -93,6 +94,36 @@ TEST_F(Formularios, AgreementEnteredByHandIsStoredWithItsComputedPrices)
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(r.amrDtosLista, '|', r.amrPrecioVenta, '|', r.amrPrecioCompra, '|', c.cliClienteId) "
                                             "FROM vel_acuerdomarcorenglon r JOIN vel_acuerdomarcocliente c ON c.acuAcuerdoId = r.acuAcuerdoId")).toString(),
               QStringLiteral("10+5+|102.6000|82.9350|%1").arg(f.cliente));
+
+    // A refused delete (no such agreement) answers with its message under the information icon.
+    frmProveedorAcuerdoMarco d;
+    d.vAccion = 3;
+    d.vAcuerdoId = 999999;
+    d.initForm();
+    mensajes.shown.clear();
+    ctl<QPushButton>(&d, "cmdEliminar")->click();
+    ASSERT_EQ(mensajes.shown.size(), 1u);
+    EXPECT_TRUE(mensajes.shown[0].text.startsWith(QStringLiteral("Error al eliminar el acuerdo")));
+    EXPECT_EQ(mensajes.shown[0].icon, vbInformation);
+}
+
+TEST_F(Formularios, AgreementFromExcelRefusedSaveShowsItsMessageWithTheInformationIcon)
+{
+    MessageRecorder mensajes;
+    frmProveedorAcuerdoMarcoExcel w;
+    w.initForm();
+    w.proveedor()->addProductosAcuerdoMarco(f.productos[0], 0, QStringLiteral("PESOS"), Currency(), Currency(1), Currency(100),
+                                            QStringLiteral("0"), Currency(100), Currency(), Currency(100), QStringLiteral("0"),
+                                            Currency(100));
+    ctl<QLineEdit>(&w, "txtNroLista")->setText(QStringLiteral("Obra"));
+    elegir(ctl<QComboBox>(&w, "cboProveedores"), f.proveedor);
+    TestDb::connectAs(QStringLiteral("qvt_lp_nada"), QStringLiteral("clave"));
+    mensajes.shown.clear();
+    ctl<QPushButton>(&w, "cmdGuardar")->click();
+    ASSERT_EQ(mensajes.shown.size(), 1u);
+    EXPECT_TRUE(mensajes.shown[0].text.startsWith(QStringLiteral("Error en la carga del acuerdo")));
+    EXPECT_EQ(mensajes.shown[0].icon, vbInformation);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_acuerdomarco")).toInt(), 0);
 }
 
 TEST_F(Formularios, SupplierListLoadsEditsAndStores)

@@ -174,6 +174,9 @@ TEST_F(FormulariosProveedor, ASupplierEnteredThroughThePagesLoadsBackEqual)
     setText(w, "txtCantDiasVtoFactura", QStringLiteral("30"));
     c<QCheckBox>(w, "chkImportador")->setChecked(true);
     c<QListWidget>(w, "lstFormasPago")->item(0)->setCheckState(Qt::Checked);
+    // Pesos are offered beside the stored currencies, and a supplier in pesos stores none.
+    selectId(c<QComboBox>(w, "cboMoneda"), 0);
+    EXPECT_EQ(c<QComboBox>(w, "cboMoneda")->currentText(), QStringLiteral("PESOS"));
     // A contact, without and then with an invalid e-mail.
     setText(w, "txtNom", QStringLiteral("Pérez, Juan"));
     setText(w, "txtCargo", QStringLiteral("Compras"));
@@ -281,6 +284,7 @@ TEST_F(FormulariosProveedor, RefusedSavesKeepTheWindowAndWhatWasTyped)
     messages.shown.clear();
     click(g.get(), "cmdGuardar");
     EXPECT_EQ(texts(messages), QStringList{QStringLiteral("Error al cargar el proveedor: No tiene permiso para esta operación")});
+    EXPECT_EQ(messages.shown.front().icon, vbInformation);
     EXPECT_EQ(c<QLineEdit>(g.get(), "txtNombre")->text(), QStringLiteral("Sin Permiso"));
     EXPECT_EQ(g->proveedor()->rsDtos()->RecordCount(), 1);
     EXPECT_EQ(g->intCiudadId, 501);
@@ -291,6 +295,7 @@ TEST_F(FormulariosProveedor, RefusedSavesKeepTheWindowAndWhatWasTyped)
     messages.shown.clear();
     click(&e, "cmdGuardar");
     EXPECT_EQ(texts(messages), QStringList{QStringLiteral("Error al editar el proveedor: No tiene permiso para esta operación")});
+    EXPECT_EQ(messages.shown.front().icon, vbInformation);
     EXPECT_TRUE(e.isVisible());
 }
 
@@ -364,10 +369,13 @@ TEST_F(FormulariosProveedor, SearchChoosesByCodeAndOpensTheModesWindows)
     codigo->setText(QString::number(id));
     c<QLineEdit>(&b, "txtBuscar")->setFocus();
     EXPECT_EQ(c<QComboBox>(&b, "cboProveedor")->currentData().toInt(), id);
-    // The type-ahead fills the grid; a double click chooses its row.
+    // The type-ahead fills the grid; the row selected is the supplier "Editar" edits.
     QTest::keyClicks(c<QLineEdit>(&b, "txtBuscar"), QStringLiteral("Buscado"));
     auto* grid = c<QTableView>(&b, "grdProd");
     ASSERT_EQ(grid->model()->rowCount(), 1);
+    c<QComboBox>(&b, "cboProveedor")->setCurrentIndex(-1);
+    grid->selectRow(0);
+    EXPECT_EQ(c<QComboBox>(&b, "cboProveedor")->currentData().toInt(), id);
     int abierto = -1, modo = -1;
     WindowRegistry::instance().setModalRunner([&](QWidget* w) {
         ASSERT_EQ(w->objectName(), QStringLiteral("frmProveedorCargar"));

@@ -1,11 +1,16 @@
-// Test entry point: a QApplication on the offscreen platform, then every test.
+// Test entry point: a QApplication on the offscreen platform with the program's locale and input
+// rules, then every test.
+#include "core/InputBoxes.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qv::useArgentineLocale();
     QApplication app(argc, argv);
+    qv::installInputGuards(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

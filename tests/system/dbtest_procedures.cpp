@@ -14,11 +14,6 @@ using namespace qvtest;
 
 namespace {
 
-// Procedures whose definitions come with modules still being built elsewhere, each with the
-// module's subject. Tolerated while the server lacks them; the test fails once one exists, so
-// the list only shrinks. Empty today: every procedure the program calls is defined.
-const QHash<QString, const char*> kAwaitingProcedures = {};
-
 struct CallSite {
     QString procedure;
     int args = -1; // -1: not a literal list, not checked
@@ -100,24 +95,17 @@ TEST(Procedures, EveryProcedureTheProgramCallsExistsWithItsNumberOfArguments)
 
     const std::vector<CallSite> sites = callSites();
     ASSERT_GT(sites.size(), 500u) << "the call sites were not found: has a call routine been renamed?";
-    QSet<QString> missing;
     for (const CallSite& c : sites) {
         auto it = onServer.find(c.procedure.toLower());
         if (it == onServer.end()) {
-            missing << c.procedure;
-            if (!kAwaitingProcedures.contains(c.procedure))
-                ADD_FAILURE() << c.where.toStdString() << " calls " << c.procedure.toStdString()
-                              << ", which the server does not define";
+            ADD_FAILURE() << c.where.toStdString() << " calls " << c.procedure.toStdString()
+                          << ", which the server does not define";
             continue;
         }
         if (c.args >= 0 && c.args != it->second)
             ADD_FAILURE() << c.where.toStdString() << " calls " << c.procedure.toStdString() << " with " << c.args
                           << " arguments; it declares " << it->second;
     }
-    for (auto it = kAwaitingProcedures.cbegin(); it != kAwaitingProcedures.cend(); ++it)
-        EXPECT_TRUE(missing.contains(it.key()))
-            << it.key().toStdString() << " (" << it.value()
-            << ") is defined now, or no longer called: take it out of the awaiting list";
 }
 
 // The scanner itself: comments are no calls, nested lists count as one argument, and a Command

@@ -20,10 +20,6 @@ using namespace qvtest;
 
 namespace {
 
-// Reports whose definitions come with modules still being built elsewhere. Tolerated while
-// reportes/ lacks them; the test fails once one is there, so the list only shrinks.
-const QHash<QString, const char*> kAwaitingReports = {};
-
 // Names the period filters never open as they stand: archivoPeriodo turns each into its
 // branch's file, which must exist instead.
 const QStringList kMappedByPeriodFilter = {
@@ -62,7 +58,6 @@ TEST_F(AllReports, EveryReportTheProgramNamesIsShipped)
 {
     const auto names = namesInProgram();
     ASSERT_GT(names.size(), 100u) << "no report names found in the program";
-    QSet<QString> missing;
     for (const auto& [name, where] : names) {
         if (kMappedByPeriodFilter.contains(name)) {
             const QString file = qv::archivoPeriodo(name);
@@ -71,13 +66,8 @@ TEST_F(AllReports, EveryReportTheProgramNamesIsShipped)
             continue;
         }
         if (QFileInfo::exists(reportRoot() + name)) continue;
-        missing << name;
-        if (!kAwaitingReports.contains(name))
-            ADD_FAILURE() << where.toStdString() << " opens " << name.toStdString() << ", which reportes/ lacks";
+        ADD_FAILURE() << where.toStdString() << " opens " << name.toStdString() << ", which reportes/ lacks";
     }
-    for (auto it = kAwaitingReports.cbegin(); it != kAwaitingReports.cend(); ++it)
-        EXPECT_TRUE(missing.contains(it.key())) << it.key().toStdString() << " (" << it.value()
-                                                << ") is shipped now, or no longer named: take it out of the awaiting list";
 }
 
 // Each shipped definition (those the windows name and the catalogue's own folders): parsed,

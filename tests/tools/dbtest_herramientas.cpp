@@ -349,6 +349,28 @@ TEST_F(Herramientas, PointOfSaleRefusals)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_puntosventa WHERE pvtNro IN (51, 52)")).toInt(), 1);
 }
 
+// A new firm's administrator has no point of sale until one is created: the first one added
+// in its branch becomes its own; an administrator who has one and other users keep theirs.
+TEST_F(Herramientas, TheFirstPointOfSaleOfABranchGoesToItsAdministratorsWithoutOne)
+{
+    const int nuevo = TestDb::createLogin(QStringLiteral("qvt_admin_nuevo"), kPass, {QStringLiteral("Administrador")});
+    const int conPunto = TestDb::createLogin(QStringLiteral("qvt_admin_con"), kPass, {QStringLiteral("Administrador")});
+    const int otro = insert(QStringLiteral("INSERT INTO vel_puntosventa (pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                                           "VALUES (71, 'Del otro', 1, 1, 1)"));
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_puntoventausuario VALUES (?, 1, 0, ?)"), {conPunto, otro});
+    const int pv = call(QStringLiteral("addVentaPuntoVenta"), {72, QStringLiteral("Primero"), 3, 0, 1});
+    ASSERT_GT(pv, 0);
+    const auto punto = [](int usuario) {
+        return scalar(QStringLiteral("SELECT IFNULL(MAX(pvtPuntoVentaId), 0) FROM vel_puntoventausuario "
+                                     "WHERE usuUsuarioId = ? AND cenCentroCostoId = 1 AND pvuElectronico = 0"),
+                      {usuario})
+            .toInt();
+    };
+    EXPECT_EQ(punto(nuevo), pv);
+    EXPECT_EQ(punto(conPunto), otro);
+    EXPECT_EQ(punto(s_vendedor), 0);
+}
+
 // --- Cities -----------------------------------------------------------------------------------
 
 TEST_F(Herramientas, CitiesAreAddedAndEdited)

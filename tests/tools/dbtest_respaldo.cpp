@@ -211,6 +211,26 @@ TEST_F(Respaldo, AnotherLoginConnectedStopsTheRestore)
     EXPECT_TRUE(loginPuedeConectar(QStringLiteral("qvt_otro"))); // nothing stays locked
 }
 
+// The folder typed in "Destino" receives the backup, also where no folder was configured.
+TEST_F(Respaldo, TheFolderTypedInDestinoReceivesTheBackup)
+{
+    setParam("PATH_BACKUP_DATABASE", QString());
+    QDir(dir.path()).mkpath(QStringLiteral("elegida"));
+    QString name;
+    run(QStringLiteral("mnHerrCopiaSeguridadRealizar"), [&](QWidget* w) {
+        auto* destino = child<QLineEdit>(w, "txtDestino");
+        EXPECT_FALSE(destino->isReadOnly());
+        destino->setText(dir.filePath(QStringLiteral("elegida")));
+        click(w, "cmdGuardar");
+        EXPECT_EQ(child<QLabel>(w, "lbEstado")->text(), QStringLiteral("Backup realizado con éxito."));
+        name = child<QLineEdit>(w, "txtGenerado")->text();
+    });
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("elegida/") + name)));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("copias/") + name)));
+}
+
 TEST_F(Respaldo, EmptyChoiceAndNoChangeNothing)
 {
     const QString path = backup();

@@ -130,13 +130,14 @@ CREATE OR REPLACE PROCEDURE addCaja(IN pDescripcion VARCHAR(255), IN pTipo INT, 
     IN pNroCta VARCHAR(255), IN ChequerasXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE vRes INT DEFAULT 0;
   DECLARE vBanco TINYINT DEFAULT (pTipo = 0);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGestionCajas') THEN
@@ -154,7 +155,7 @@ proc: BEGIN
   IF vBanco THEN
     CALL setXmlFilas('chequeras', IFNULL(ChequerasXML, '<ROOT></ROOT>'), 'File');
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_cajas (cajDescripcion, cajTipo, cajBancoId, sucSucursalId, cajTitular, cajLocalidad, cajCBU, cajNroCta)
     VALUES (TRIM(pDescripcion), pTipo, IF(vBanco, pBancoId, NULL), pSucursalId,
             IF(vBanco, pTitular, NULL), IF(vBanco, pLocalidad, NULL), IF(vBanco, pCBU, NULL), IF(vBanco, pNroCta, NULL));
@@ -163,10 +164,10 @@ proc: BEGIN
     CALL setCajaChequeras(vId, vRes);
   END IF;
   IF vRes < 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vRes AS Resultado; LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -177,12 +178,13 @@ CREATE OR REPLACE PROCEDURE updateCaja(IN pCajaId INT, IN pDescripcion VARCHAR(2
     IN pNroCta VARCHAR(255), IN ChequerasXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vTipo INT;
   DECLARE vRes INT DEFAULT 0;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGestionCajas') THEN
@@ -204,7 +206,7 @@ proc: BEGIN
   IF vTipo = 0 THEN
     CALL setXmlFilas('chequeras', IFNULL(ChequerasXML, '<ROOT></ROOT>'), 'File');
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT cajCajaId INTO vRes FROM vel_cajas WHERE cajCajaId = pCajaId FOR UPDATE;
   SET vRes = 0;
   IF vTipo = 0 THEN
@@ -216,10 +218,10 @@ proc: BEGIN
     UPDATE vel_cajas SET cajDescripcion = TRIM(pDescripcion) WHERE cajCajaId = pCajaId;
   END IF;
   IF vRes < 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vRes AS Resultado; LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pCajaId AS Resultado;
 END$$
 
@@ -227,30 +229,31 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteCaja(IN pCajaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCodigo INT DEFAULT -6;
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vCodigo AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGestionCajas') THEN
     SELECT -20 AS Resultado; LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT cajCajaId INTO vExiste FROM vel_cajas WHERE cajCajaId = pCajaId FOR UPDATE;
   IF vExiste IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -5 AS Resultado; LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM vel_movimientos WHERE cajCajaId = pCajaId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado; LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM vel_chequeras c JOIN vel_cheques ch ON ch.chaChequeraId = c.chaChequeraId
               WHERE c.cajCajaId = pCajaId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -4 AS Resultado; LEAVE proc;
   END IF;
   -- Anything else that still points at the box (cheques held, cards, documents) makes the
@@ -258,7 +261,7 @@ proc: BEGIN
   DELETE FROM vel_saldos WHERE cajCajaId = pCajaId;
   DELETE FROM vel_chequeras WHERE cajCajaId = pCajaId;
   DELETE FROM vel_cajas WHERE cajCajaId = pCajaId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pCajaId AS Resultado;
 END$$
 DELIMITER ;

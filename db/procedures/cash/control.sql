@@ -43,14 +43,15 @@ END$$
 CREATE OR REPLACE PROCEDURE RptCajaBancoControlCajas(IN pSesion VARCHAR(36), IN pDesde DATE, IN pHasta DATE)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
-  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
-  START TRANSACTION;
+  IF vPropia THEN SET TRANSACTION ISOLATION LEVEL READ COMMITTED; END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptcajabancocontrol WHERE rptSesion = pSesion;
   INSERT INTO vel_rptcajabancocontrol (rptSesion, cajCajaId, cajDescripcion, rcbFecha, rcbControlo)
     WITH RECURSIVE dias (d) AS (
@@ -61,7 +62,7 @@ BEGIN
       CROSS JOIN vel_cajas c
       LEFT JOIN vel_cajacontrol cc ON cc.cajCajaId = c.cajCajaId AND cc.ccoFecha = dias.d
      WHERE c.cajTipo = 1 AND DAYOFWEEK(dias.d) <> 1;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- The box control and general summary reports: the box's balance before the range and its
@@ -69,19 +70,20 @@ END$$
 CREATE OR REPLACE PROCEDURE RptInformeControlCajas(IN pSesion VARCHAR(36), IN pDesde DATE, IN pHasta DATE, IN pCajaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vSaldo DECIMAL(19,4);
   DECLARE vCaja VARCHAR(100);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   SELECT cajDescripcion INTO vCaja FROM vel_cajas WHERE cajCajaId = pCajaId;
   SELECT IFNULL(SUM(movDebe - movHaber), 0) INTO vSaldo
     FROM vel_movimientos WHERE cajCajaId = pCajaId AND movConfirmado = 1 AND movFecha < pDesde;
-  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
-  START TRANSACTION;
+  IF vPropia THEN SET TRANSACTION ISOLATION LEVEL READ COMMITTED; END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptinformecontrolcajas WHERE rptSesion = pSesion;
   INSERT INTO vel_rptinformecontrolcajas (rptSesion, ricRenglon, cajCajaId, cajDescripcion, ricFechaDesde, ricFechaHasta,
                                           ricSaldoAnterior, movMovimientosId, movFecha, cenCentroCostoId, cenNombre,
@@ -100,6 +102,6 @@ BEGIN
     INSERT INTO vel_rptinformecontrolcajas (rptSesion, ricRenglon, cajCajaId, cajDescripcion, ricFechaDesde, ricFechaHasta, ricSaldoAnterior)
       VALUES (pSesion, 1, pCajaId, IFNULL(vCaja, ''), pDesde, pHasta, vSaldo);
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 DELIMITER ;

@@ -78,29 +78,31 @@ END$$
 CREATE OR REPLACE PROCEDURE addHerrMoneda(IN pNombre VARCHAR(255), IN pCotiza VARCHAR(64))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGestionCajas') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF IFNULL(TRIM(pNombre), '') = '' THEN SELECT -8 AS Resultado; LEAVE proc; END IF;
   IF CHAR_LENGTH(TRIM(pNombre)) > 100 THEN SELECT -2 AS Resultado; LEAVE proc; END IF;
   IF NOT fnCajaTasaValida(pCotiza) THEN SELECT -1 AS Resultado; LEAVE proc; END IF;
   IF EXISTS (SELECT 1 FROM vel_monedas WHERE monDescrip = TRIM(pNombre)) THEN SELECT -9 AS Resultado; LEAVE proc; END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_monedas (monDescrip, monCotiza, monFechaCotiza) VALUES (TRIM(pNombre), CAST(TRIM(pCotiza) AS DECIMAL(19,4)), NOW());
   SET vId = LAST_INSERT_ID();
   INSERT INTO vel_monedacotizacion (monMonedasId, mcoCotiza) VALUES (vId, CAST(TRIM(pCotiza) AS DECIMAL(19,4)));
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
 CREATE OR REPLACE PROCEDURE updateMoneda(IN pId INT, IN pNombre VARCHAR(255), IN pCotiza VARCHAR(64))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vAnterior DECIMAL(19,4);
   DECLARE vNueva DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGestionCajas') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF IFNULL(TRIM(pNombre), '') = '' THEN SELECT -8 AS Resultado; LEAVE proc; END IF;
   IF CHAR_LENGTH(TRIM(pNombre)) > 100 THEN SELECT -2 AS Resultado; LEAVE proc; END IF;
@@ -109,16 +111,16 @@ proc: BEGIN
     SELECT -9 AS Resultado; LEAVE proc;
   END IF;
   SET vNueva = CAST(TRIM(pCotiza) AS DECIMAL(19,4));
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT monCotiza INTO vAnterior FROM vel_monedas WHERE monMonedasId = pId FOR UPDATE;
-  IF vAnterior IS NULL THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  IF vAnterior IS NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc; END IF;
   UPDATE vel_monedas SET monDescrip = TRIM(pNombre), monCotiza = vNueva,
          monFechaCotiza = IF(vNueva <> vAnterior, NOW(), monFechaCotiza)
    WHERE monMonedasId = pId;
   IF vNueva <> vAnterior THEN
     INSERT INTO vel_monedacotizacion (monMonedasId, mcoCotiza) VALUES (pId, vNueva);
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pId AS Resultado;
 END$$
 
@@ -233,18 +235,19 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteTipoMovimiento(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vSistema TINYINT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -6 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -6 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnCajaBancoGestionCajas') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT tmoSistema INTO vSistema FROM vel_tipomovimiento WHERE tmoTipoMovimientoId = pId FOR UPDATE;
-  IF vSistema IS NULL THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
-  IF EXISTS (SELECT 1 FROM vel_movimientos WHERE tmoTipoMovimientoId = pId) THEN ROLLBACK; SELECT -3 AS Resultado; LEAVE proc; END IF;
-  IF vSistema <> 0 THEN ROLLBACK; SELECT -6 AS Resultado; LEAVE proc; END IF;
+  IF vSistema IS NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  IF EXISTS (SELECT 1 FROM vel_movimientos WHERE tmoTipoMovimientoId = pId) THEN IF vPropia THEN ROLLBACK; END IF; SELECT -3 AS Resultado; LEAVE proc; END IF;
+  IF vSistema <> 0 THEN IF vPropia THEN ROLLBACK; END IF; SELECT -6 AS Resultado; LEAVE proc; END IF;
   DELETE FROM vel_grupotipomovimientodetalle WHERE tmoTipoMovimientoId = pId;
   DELETE FROM vel_tipomovimiento WHERE tmoTipoMovimientoId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pId AS Resultado;
 END$$
 

@@ -17,27 +17,28 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentasFacturaDecision(IN pId INT, IN pNota VARCHAR(2000), IN pAutoriza TINYINT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vEstado INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionDecideRetenidos() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT fvsFacturaVentaEstadoId INTO vEstado FROM vel_facturaventa
    WHERE fvtFacturaVentaId = pId AND fvtAnulada = 0 FOR UPDATE;
   IF vEstado IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   IF vEstado <> 1 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
@@ -46,7 +47,7 @@ proc: BEGIN
    WHERE fvtFacturaVentaId = pId;
   INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlUsuario, fvlDesc)
     VALUES (pId, fnLoginSesion(), CONCAT(IF(pAutoriza, 'AUTORIZADA', 'RECHAZADA'), ': ', IFNULL(pNota, '')));
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -66,33 +67,34 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentasNotaVentaDecision(IN pId INT, IN pNota VARCHAR(2000), IN pAutoriza TINYINT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vEstado INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionDecideRetenidos() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT odvEstadoId INTO vEstado FROM vel_ordenventa WHERE odvOrdenVentaId = pId AND odvAnulada = 0 FOR UPDATE;
   IF vEstado IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   IF vEstado NOT IN (1, 2) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_ordenventa SET odvEstadoId = IF(pAutoriza, 3, 4), odvPasoAutorizacion = 1 WHERE odvOrdenVentaId = pId;
   INSERT INTO vel_ordenventalog (odvOrdenVentaId, odlUsuario, odlDesc)
     VALUES (pId, fnLoginSesion(), CONCAT(IF(pAutoriza, 'AUTORIZADA', 'RECHAZADA'), ': ', IFNULL(pNota, '')));
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -112,33 +114,34 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentasPresupuestoDecision(IN pId INT, IN pNota VARCHAR(2000), IN pAutoriza TINYINT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vEstado INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionDecideRetenidos() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT prsEstadoId INTO vEstado FROM vel_presupuesto WHERE prsPresupuestoId = pId AND prsAnulada = 0 FOR UPDATE;
   IF vEstado IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   IF vEstado <> 1 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_presupuesto SET prsEstadoId = IF(pAutoriza, 2, 3), prsPasoAutorizacion = 1 WHERE prsPresupuestoId = pId;
   INSERT INTO vel_presupuestolog (prsPresupuestoId, plaUsuario, plaNota)
     VALUES (pId, fnLoginSesion(), CONCAT(IF(pAutoriza, 'AUTORIZADO', 'RECHAZADO'), ': ', IFNULL(pNota, '')));
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

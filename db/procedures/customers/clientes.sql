@@ -98,11 +98,12 @@ CREATE OR REPLACE PROCEDURE addCliente(
     IN pcliComListaId INT, IN pcliMoroso INT, IN pcliAjustaDolar INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT IFNULL(@cliPaso, -1) AS Resultado;
   END;
   -- The customer entry from the menu, and the quick entry of the invoice and delivery-note forms.
@@ -116,7 +117,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   SET @cliPaso = -1;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   -- A new account awaits authorisation: its limit and term are also the ones requested.
   INSERT INTO vel_clientes (cliNombre, cliDireccion, cliTelefono, cliTelefono1, cliTelefono2, cliFax, cliCelular,
       venVendedorId, cddCiudadId, prvProvinciaId, cliCuit, cliBonif, civCondIvaId, traTransporteId, zonZonaId,
@@ -141,7 +142,7 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID();
   CALL setClienteSubregistros(vId, ContactosXML, CargoXML, strRefBancariasXML, strRefMatElectricosXML,
                               strRefOtrosRubrosXML, strAutorizadosXML, strFormaPagoXML);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -163,13 +164,14 @@ CREATE OR REPLACE PROCEDURE updateCliente(
     IN pcliComListaId INT, IN pcliMoroso INT, IN pcliAjustaDolar INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vDeuda DECIMAL(19,4);
   DECLARE vPlazo INT;
   DECLARE vCredito TINYINT DEFAULT fnSesionTieneRol('Cuentas Corrientes') OR fnSesionTieneRol('Administrador');
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT IFNULL(@cliPaso, -1) AS Resultado;
   END;
   SET @cliPaso = -1;
@@ -191,17 +193,17 @@ proc: BEGIN
     SELECT -4 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT c.cliDeudaMaxima, c.cliPlazoDias INTO vDeuda, vPlazo
     FROM vel_clientes c WHERE c.cliClienteId = intClienteId FOR UPDATE;
   IF vDeuda IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   -- The credit limit and the term change only with the credit role.
   IF (vDeuda <> IFNULL(cliDeudaMaxima, 0) OR vPlazo <> IFNULL(dblPlazoDias, 0)) AND NOT vCredito THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
@@ -231,7 +233,7 @@ proc: BEGIN
     WHERE c.cliClienteId = intClienteId;
   CALL setClienteSubregistros(intClienteId, ContactosXML, CargoXML, strRefBancariasXML, strRefMatElectricosXML,
                               strRefOtrosRubrosXML, strAutorizadosXML, strFormaPagoXML);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT intClienteId AS Resultado;
 END$$
 
@@ -240,29 +242,30 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteCliente(IN pcliClienteId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE EXIT HANDLER FOR 1451
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
   END;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnClienteEliminar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_clientes WHERE cliClienteId = pcliClienteId;
   IF ROW_COUNT() = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

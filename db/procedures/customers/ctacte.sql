@@ -9,16 +9,17 @@ DELIMITER $$
 CREATE OR REPLACE PROCEDURE RptCuentaCorrienteCliente(IN pcliClienteId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vClave CHAR(36) DEFAULT fnRptClaveConexion();
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   -- Without gap locks: workstations preparing at once write disjoint keys.
-  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
-  START TRANSACTION;
+  IF vPropia THEN SET TRANSACTION ISOLATION LEVEL READ COMMITTED; END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptctactecliente WHERE rptSesion = vClave;
   INSERT INTO vel_rptctactecliente (rptSesion, rccOrden, cliClienteId, tpfTipoFacturaId, tptDescripcion, tptLetra,
                                     rccFecha, rccTipoDoc, rccDocumentoId, rccNroDoc, rccTotal, rccPagado, rccDeuda,
@@ -44,7 +45,7 @@ BEGIN
        GROUP BY n.ndvNotaDebitoId
       HAVING SUM(c.cuvMonto - c.cuvPagado) > 0) d
     JOIN vel_tipofactura t ON t.tpfTipoFacturaId = d.tpfTipoFacturaId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- The prepared statement of this connection, whole, for "rptVentasCtaCteCliente.rpt".

@@ -17,26 +17,27 @@ END$$
 CREATE OR REPLACE PROCEDURE updateClientesDatosWeb(IN Cliid INT, IN CliMail VARCHAR(100))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionTieneMenu('mnClientesGestionCuentaWEB') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_clientes SET cliEmail = TRIM(CliMail) WHERE cliClienteId = Cliid;
   IF ROW_COUNT() = 0 AND NOT EXISTS (SELECT 1 FROM vel_clientes WHERE cliClienteId = Cliid) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
   INSERT INTO vel_clientecuentaweb (cliClienteId, cliUsuarioWeb) VALUES (Cliid, TRIM(CliMail))
     ON DUPLICATE KEY UPDATE cliUsuarioWeb = VALUES(cliUsuarioWeb);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT Cliid AS Resultado;
 END$$
 

@@ -35,10 +35,11 @@ END$$
 CREATE OR REPLACE PROCEDURE updateUserPuntoVenta(IN intUsr INT, IN XMLPuntos LONGTEXT, IN intPtoElec INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneRol('Administrador') THEN
@@ -50,7 +51,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('puntos', XMLPuntos, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_puntoventausuario WHERE usuUsuarioId = intUsr;
   INSERT INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId)
     SELECT intUsr, c.cenCentroCostoId, 0, c.pvtPuntoVentaId
@@ -61,7 +62,7 @@ proc: BEGIN
     INSERT INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId)
       VALUES (intUsr, 1, 1, intPtoElec);
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT intUsr AS Resultado;
 END$$
 
@@ -78,10 +79,11 @@ CREATE OR REPLACE PROCEDURE updateStockMotivosOtrosRemitosByUser(IN pUsuarioId I
                                                                  IN pXMLEgreso LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneRol('Administrador') THEN
@@ -94,13 +96,13 @@ proc: BEGIN
   END IF;
   CALL setXmlFilas('motIngreso', pXMLIngreso, 'File');
   CALL setXmlFilas('motEgreso', pXMLEgreso, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_motivosremitosusuarios WHERE usuUsuarioId = pUsuarioId;
   INSERT INTO vel_motivosremitosusuarios (motMotivoOtrosRemitoId, usuUsuarioId)
     SELECT DISTINCT m.motMotivoOtrosRemitoId, pUsuarioId
       FROM tmpXmlFilas x JOIN vel_motivosotrosremitos m ON m.motMotivoOtrosRemitoId = fnXmlEntero(x.xfXml, 'FormaID')
      WHERE x.xfLista IN ('motIngreso', 'motEgreso');
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pUsuarioId AS Resultado;
 END$$
 

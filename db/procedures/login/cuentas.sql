@@ -43,6 +43,10 @@ END$$
 CREATE OR REPLACE PROCEDURE setCuentaCrear(IN pLogin VARCHAR(80), IN pClave VARCHAR(200), IN pEsHash TINYINT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Operación reservada al administrador';
   END IF;
@@ -65,6 +69,10 @@ END$$
 CREATE OR REPLACE PROCEDURE setCuentaBorrar(IN pLogin VARCHAR(80))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Operación reservada al administrador';
   END IF;
@@ -78,6 +86,10 @@ END$$
 CREATE OR REPLACE PROCEDURE setCuentaRenombrar(IN pAnterior VARCHAR(80), IN pNuevo VARCHAR(80))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Operación reservada al administrador';
   END IF;
@@ -92,6 +104,10 @@ END$$
 CREATE OR REPLACE PROCEDURE setCuentaClave(IN pLogin VARCHAR(80), IN pClave VARCHAR(200), IN pEsHash TINYINT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') AND NOT (pLogin = fnLoginSesion() AND fnUsuarioSesion() IS NOT NULL) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Operación no permitida';
   END IF;

@@ -36,10 +36,11 @@ END$$
 CREATE OR REPLACE PROCEDURE setUserPermisos(IN intId INT, IN strMenu LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneRol('Administrador') THEN
@@ -51,13 +52,13 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('permisos', strMenu, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_menuroles WHERE rolRolId = intId;
   INSERT INTO vel_menuroles (menMenuId, rolRolId)
     SELECT DISTINCT m.menMenuId, intId
       FROM tmpXmlFilas x JOIN vel_menu m ON m.menMenuId = fnXmlEntero(x.xfXml, 'idMenu')
      WHERE x.xfLista = 'permisos';
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT intId AS Resultado;
 END$$
 
@@ -65,10 +66,11 @@ END$$
 CREATE OR REPLACE PROCEDURE setUserRoles(IN pUsuId INT, IN pXml LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneRol('Administrador') THEN
@@ -80,18 +82,18 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('roles', pXml, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_usuariosroles WHERE usuUsuarioId = pUsuId;
   INSERT INTO vel_usuariosroles (usuUsuarioId, rolRolId)
     SELECT DISTINCT pUsuId, r.rolRolId
       FROM tmpXmlFilas x JOIN vel_roles r ON r.rolRolId = fnXmlEntero(x.xfXml, 'idRol')
      WHERE x.xfLista = 'roles';
   IF fnCantAdministradores() = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -6 AS Resultado;
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pUsuId AS Resultado;
 END$$
 
@@ -106,10 +108,11 @@ END$$
 CREATE OR REPLACE PROCEDURE delHerrRol(IN pRolId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneRol('Administrador') THEN
@@ -121,9 +124,9 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_roles WHERE rolRolId = pRolId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pRolId AS Resultado;
 END$$
 
@@ -158,11 +161,12 @@ END$$
 CREATE OR REPLACE PROCEDURE addHerrRol(IN pNombre VARCHAR(100), IN pXml LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneRol('Administrador') THEN
@@ -177,11 +181,11 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_roles (rolNombre) VALUES (pNombre);
   SET vId = LAST_INSERT_ID();
   CALL setRolPaneles(vId, pXml);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -190,10 +194,11 @@ END$$
 CREATE OR REPLACE PROCEDURE updateHerrRol(IN pRolId INT, IN pNombre VARCHAR(100), IN pXml LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneRol('Administrador') THEN
@@ -214,10 +219,10 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_roles SET rolNombre = pNombre WHERE rolRolId = pRolId;
   CALL setRolPaneles(pRolId, pXml);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pRolId AS Resultado;
 END$$
 DELIMITER ;

@@ -65,6 +65,11 @@ proc: BEGIN
     END IF;
     SELECT vCodigo AS Resultado;
   END;
+  -- Account statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -121,6 +126,11 @@ proc: BEGIN
     END;
     SELECT vCodigo AS Resultado;
   END;
+  -- Account statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -183,6 +193,11 @@ proc: BEGIN
     END IF;
     SELECT vCodigo AS Resultado;
   END;
+  -- Account statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -241,6 +256,11 @@ proc: BEGIN
     END IF;
     SELECT -2 AS Resultado;
   END;
+  -- Account statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF fnUsuarioSesion() IS NULL OR fnUsuarioSesion() <> pUsuId THEN
     SELECT -20 AS Resultado;
     LEAVE proc;

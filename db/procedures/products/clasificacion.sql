@@ -161,15 +161,16 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteRubro(IN pcatCategoriaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE EXIT HANDLER FOR 1451
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar el rubro, porque posee articulos cargados';
   END;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   CALL setStockTablasPermiso(0);
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT catCategoriaId INTO @qv_dummy FROM vel_categoria WHERE catCategoriaId = pcatCategoriaId FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_productos p JOIN vel_subcategoria s ON s.scaSubCategoriaId = p.scaSubCategoriaId
               WHERE s.catCategoriaId = pcatCategoriaId) THEN
@@ -181,7 +182,7 @@ BEGIN
    WHERE s.catCategoriaId = pcatCategoriaId;
   DELETE FROM vel_subcategoria WHERE catCategoriaId = pcatCategoriaId;
   DELETE FROM vel_categoria WHERE catCategoriaId = pcatCategoriaId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- Sub-categories -------------------------------------------------------------------------------
@@ -236,12 +237,13 @@ END$$
 CREATE OR REPLACE PROCEDURE updateSubCategoria(IN intId INT, IN strDesc VARCHAR(100), IN strNom VARCHAR(100), IN ProductosXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vNombre VARCHAR(2000);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vCodigo AS Resultado;
   END;
   IF NOT fnStockTablasPermiso(0) THEN
@@ -249,10 +251,10 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('subcatProductos', IFNULL(ProductosXML, '<ROOT></ROOT>'), 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_subcategoria SET scaDescripcion = IFNULL(strDesc, ''), scaNomProd = strNom WHERE scaSubCategoriaId = intId;
   IF ROW_COUNT() = 0 AND NOT EXISTS (SELECT 1 FROM vel_subcategoria WHERE scaSubCategoriaId = intId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
@@ -264,7 +266,7 @@ proc: BEGIN
     SET vNombre = fnProductoNombreFamilia(r.id);
     UPDATE vel_productos SET prdNombre = LEFT(vNombre, 200) WHERE prdProductoId = r.id;
   END FOR;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT intId AS Resultado;
 END$$
 
@@ -272,15 +274,16 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteCategoria(IN pscaSubCategoriaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE EXIT HANDLER FOR 1451
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar la categoría, porque posee articulos cargados';
   END;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   CALL setStockTablasPermiso(0);
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT scaSubCategoriaId INTO @qv_dummy FROM vel_subcategoria WHERE scaSubCategoriaId = pscaSubCategoriaId FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_productos WHERE scaSubCategoriaId = pscaSubCategoriaId) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar la categoría, porque posee articulos cargados';
@@ -288,7 +291,7 @@ BEGIN
   DELETE FROM vel_familiaproducto WHERE scaSubCategoriaId = pscaSubCategoriaId;
   DELETE FROM vel_clasificacion WHERE scaSubCategoriaId = pscaSubCategoriaId;
   DELETE FROM vel_subcategoria WHERE scaSubCategoriaId = pscaSubCategoriaId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- Classifications ------------------------------------------------------------------------------
@@ -314,15 +317,16 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteClasificacion(IN pclaClasificacionId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE EXIT HANDLER FOR 1451
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar la clasificacion, porque posee articulos cargados';
   END;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   CALL setStockTablasPermiso(0);
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT claClasificacionId INTO @qv_dummy FROM vel_clasificacion WHERE claClasificacionId = pclaClasificacionId FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_productos WHERE claClasificacionId = pclaClasificacionId AND fnProductoEnDocumentos(prdProductoId)) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar la clasificacion, porque posee articulos cargados';
@@ -332,6 +336,6 @@ BEGIN
   DELETE FROM vel_familiaproducto WHERE claClasificacionId = pclaClasificacionId;
   DELETE FROM vel_productos WHERE claClasificacionId = pclaClasificacionId;
   DELETE FROM vel_clasificacion WHERE claClasificacionId = pclaClasificacionId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 DELIMITER ;

@@ -314,17 +314,18 @@ CREATE OR REPLACE PROCEDURE deleteFliaProd(IN pscaSubCategoriaId INT, IN pclaCla
                                            IN pmarMarcaId INT, IN plnaLineaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCargarProducto') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   CREATE OR REPLACE TEMPORARY TABLE tmpFliaBorrar (prdProductoId INT PRIMARY KEY) ENGINE=InnoDB;
   INSERT INTO tmpFliaBorrar SELECT prdProductoId FROM vel_productos
    WHERE IFNULL(scaSubCategoriaId, 0) = IFNULL(pscaSubCategoriaId, 0)
@@ -332,14 +333,14 @@ proc: BEGIN
      AND IFNULL(marMarcaId, 0) = IFNULL(pmarMarcaId, 0)
      AND IFNULL(lnaLineaId, 0) = IFNULL(plnaLineaId, 0);
   IF EXISTS (SELECT 1 FROM tmpFliaBorrar WHERE fnProductoEnDocumentos(prdProductoId)) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -7 AS Resultado;
     LEAVE proc;
   END IF;
   DELETE s FROM vel_stock s JOIN tmpFliaBorrar t ON t.prdProductoId = s.prdProductoId;
   DELETE p FROM vel_productos p JOIN tmpFliaBorrar t ON t.prdProductoId = p.prdProductoId;
   SELECT ROW_COUNT() INTO @flBorrados;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT @flBorrados AS Resultado;
 END$$
 
@@ -349,17 +350,18 @@ CREATE OR REPLACE PROCEDURE moverFliaProductos(IN MovedProductsXml LONGTEXT, IN 
     IN pscaSubCategoriaId INT, IN pmarMarcaId INT, IN plnaLineaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCargarProducto') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   CALL setXmlFilas('flMover', MovedProductsXml, 'File');
   UPDATE vel_productos p JOIN tmpXmlFilas t ON t.xfLista = 'flMover' AND p.prdProductoId = fnXmlEntero(t.xfXml, 'ProdID')
      SET p.scaSubCategoriaId = NULLIF(IFNULL(pscaSubCategoriaId, 0), 0),
@@ -367,7 +369,7 @@ proc: BEGIN
          p.marMarcaId = NULLIF(IFNULL(pmarMarcaId, 0), 0),
          p.lnaLineaId = NULLIF(IFNULL(plnaLineaId, 0), 0);
   SELECT ROW_COUNT() INTO @flMovidos;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT @flMovidos AS Resultado;
 END$$
 
@@ -423,23 +425,24 @@ CREATE OR REPLACE PROCEDURE setImagenProducto(IN pscaSubCategoriaId INT, IN pcla
     IN pmarMarcaId INT, IN plnaLineaId INT, IN pImagen LONGBLOB)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCargarProducto') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_familiaproducto
    WHERE scaSubCategoriaId = pscaSubCategoriaId AND IFNULL(claClasificacionId, 0) = IFNULL(pclaClasificacionId, 0)
      AND IFNULL(marMarcaId, 0) = IFNULL(pmarMarcaId, 0) AND IFNULL(lnaLineaId, 0) = IFNULL(plnaLineaId, 0);
   INSERT INTO vel_familiaproducto (scaSubCategoriaId, claClasificacionId, marMarcaId, lnaLineaId, fliImagen)
     VALUES (pscaSubCategoriaId, NULLIF(pclaClasificacionId, 0), NULLIF(pmarMarcaId, 0), NULLIF(plnaLineaId, 0), pImagen);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

@@ -62,15 +62,16 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteMarca(IN pmarMarcaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE EXIT HANDLER FOR 1451
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar la marca, porque posee articulos cargados';
   END;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   CALL setStockTablasPermiso(0);
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT marMarcaId INTO @qv_dummy FROM vel_marcas WHERE marMarcaId = pmarMarcaId FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_productos WHERE marMarcaId = pmarMarcaId) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar la marca, porque posee articulos cargados';
@@ -79,7 +80,7 @@ BEGIN
    WHERE f.marMarcaId = pmarMarcaId OR l.marMarcaId = pmarMarcaId;
   DELETE FROM vel_linea WHERE marMarcaId = pmarMarcaId;
   DELETE FROM vel_marcas WHERE marMarcaId = pmarMarcaId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 CREATE OR REPLACE PROCEDURE addLinea(IN plnaDescripcion VARCHAR(100), IN pmarMarcaId INT)
@@ -100,22 +101,23 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteLinea(IN plnaLineaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE EXIT HANDLER FOR 1451
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar la linea porque posee articulos cargados';
   END;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   CALL setStockTablasPermiso(0);
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT lnaLineaId INTO @qv_dummy FROM vel_linea WHERE lnaLineaId = plnaLineaId FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_productos WHERE lnaLineaId = plnaLineaId) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede eliminar la linea porque posee articulos cargados';
   END IF;
   DELETE FROM vel_familiaproducto WHERE lnaLineaId = plnaLineaId;
   DELETE FROM vel_linea WHERE lnaLineaId = plnaLineaId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 CREATE OR REPLACE PROCEDURE addUnidad(IN puniDescripcion VARCHAR(100))

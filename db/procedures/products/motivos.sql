@@ -58,12 +58,13 @@ CREATE OR REPLACE PROCEDURE addStockMotivosOtrosRemitos(IN pmotDescrip TEXT, IN 
     IN pmotIngresoEgreso INT, IN pmotDeshabilitar INT, IN pmotRetorno INT, IN pUsuarios LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE vCodigo INT DEFAULT -3;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vCodigo AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnHerrManteniminetoStock') THEN
@@ -78,13 +79,13 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_motivosotrosremitos (motDescrip, motImpactaStock, motIngresoEgreso, motDeshabilitar, motRetorno, motMotivoSistema)
     VALUES (IFNULL(pmotDescrip, ''), IF(IFNULL(pmotImpactaStock, 0) <> 0, 1, 0), pmotIngresoEgreso,
             IF(IFNULL(pmotDeshabilitar, 0) <> 0, 1, 0), IF(IFNULL(pmotRetorno, 0) <> 0, 1, 0), 0);
   SET vId = LAST_INSERT_ID();
   CALL setMotivoRemitoUsuarios(vId, pUsuarios);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -94,11 +95,12 @@ CREATE OR REPLACE PROCEDURE updateStockMotivosOtrosRemitos(IN pmotMotivoOtrosRem
     IN pmotImpactaStock INT, IN pmotIngresoEgreso INT, IN pmotDeshabilitar INT, IN pmotRetorno INT, IN pUsuarios LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCodigo INT DEFAULT -3;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vCodigo AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnHerrManteniminetoStock') THEN
@@ -109,11 +111,11 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   IF NOT EXISTS (SELECT 1 FROM vel_motivosotrosremitos
                   WHERE motMotivoOtrosRemitoId = pmotMotivoOtrosRemitoId AND motIngresoEgreso = pmotIngresoEgreso
                     AND motMotivoSistema = 0 FOR UPDATE) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
@@ -122,7 +124,7 @@ proc: BEGIN
          motDeshabilitar = IF(IFNULL(pmotDeshabilitar, 0) <> 0, 1, 0), motRetorno = IF(IFNULL(pmotRetorno, 0) <> 0, 1, 0)
    WHERE motMotivoOtrosRemitoId = pmotMotivoOtrosRemitoId;
   CALL setMotivoRemitoUsuarios(pmotMotivoOtrosRemitoId, pUsuarios);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pmotMotivoOtrosRemitoId AS Resultado;
 END$$
 
@@ -131,39 +133,40 @@ END$$
 CREATE OR REPLACE PROCEDURE delStockMotivosOtrosRemitos(IN pmotMotivoOtrosRemitoId INT, IN pmotIngresoEgreso INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vSistema INT DEFAULT NULL;
   DECLARE EXIT HANDLER FOR 1451
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionTieneMenu('mnHerrManteniminetoStock') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT motMotivoSistema INTO vSistema FROM vel_motivosotrosremitos
    WHERE motMotivoOtrosRemitoId = pmotMotivoOtrosRemitoId AND motIngresoEgreso = pmotIngresoEgreso FOR UPDATE;
   IF vSistema IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   IF vSistema <> 0
      OR EXISTS (SELECT 1 FROM vel_remitoventa WHERE rmvTipo = pmotMotivoOtrosRemitoId)
      OR EXISTS (SELECT 1 FROM vel_remitocompra WHERE motMotivoOtrosRemitoId = pmotMotivoOtrosRemitoId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   DELETE FROM vel_motivosotrosremitos WHERE motMotivoOtrosRemitoId = pmotMotivoOtrosRemitoId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pmotMotivoOtrosRemitoId AS Resultado;
 END$$
 

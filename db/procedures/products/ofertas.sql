@@ -100,12 +100,13 @@ CREATE OR REPLACE PROCEDURE addHerrOfertas(IN ptitulo VARCHAR(256), IN pdescrip 
     IN pRengXMLVend LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE vDesde, vHasta DATE;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT @qvOfeCodigo AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnHerrOfertasNueva') THEN
@@ -129,12 +130,12 @@ proc: BEGIN
   SET @qvOfeCodigo = -2;
   CALL setHerrOfertasLeer(pRenglonesXML, pRengXMLVend);
   SET @qvOfeCodigo = -1;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_ofertas (ofeTitulo, ofeDescrip, ofeFechaDesde, ofeFechaHasta, ofePrecio, ofeValor)
     VALUES (ptitulo, NULLIF(pdescrip, ''), vDesde, vHasta, IFNULL(pprecio, 0), IFNULL(pvalor, 0));
   SET vId = LAST_INSERT_ID();
   CALL setHerrOfertasGrabar(vId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -147,12 +148,13 @@ CREATE OR REPLACE PROCEDURE updateHerrOfertas(IN pOfertaId INT, IN ptitulo VARCH
     IN pRenglonesXML LONGTEXT, IN pRengXMLVend LONGTEXT, IN pRengXMLDel LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE vDesde, vHasta DATE;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT @qvOfeCodigo AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnHerrOfertasEditar') THEN
@@ -181,10 +183,10 @@ proc: BEGIN
   INSERT IGNORE INTO tmpOfertaBorrar (ofpOfertaProductoId)
     SELECT fnXmlEntero(xfXml, 'pofpOfertaProductoId') FROM tmpXmlFilas WHERE xfLista = 'ofeBorrar';
   SET @qvOfeCodigo = -1;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT ofeOfertaId INTO vId FROM vel_ofertas WHERE ofeOfertaId = pOfertaId FOR UPDATE;
   IF vId IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -9 AS Resultado;
     LEAVE proc;
   END IF;
@@ -196,7 +198,7 @@ proc: BEGIN
    WHERE op.ofeOfertaId = pOfertaId
      AND op.prdProductoId NOT IN (SELECT prdProductoId FROM tmpOfertaRenglones);
   CALL setHerrOfertasGrabar(pOfertaId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pOfertaId AS Resultado;
 END$$
 
@@ -204,24 +206,25 @@ END$$
 CREATE OR REPLACE PROCEDURE delHerrOfertas(IN pOfertaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnHerrOfertasEliminar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_ofertas WHERE ofeOfertaId = pOfertaId;
   IF ROW_COUNT() = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

@@ -3,7 +3,7 @@ DELIMITER $$
 -- Codes answered by the saves: -1 failure, -2 the supplier already has that number for the type,
 -- -3 a received line would be invoiced beyond what was received (or is not this supplier's),
 -- -4 a VAT-book month before the invoice date's month, -5 the invoice does not exist,
--- -20 the session lacks the menu code.
+-- -6 the tax list names a tax twice, -20 the session lacks the menu code.
 
 -- The invoice types a supplier issues to the firm (a registered VAT payer), by the supplier's
 -- VAT condition; every supplier may also give internal documents (X). A supplier without a
@@ -59,6 +59,15 @@ BEGIN
              AND fcoFacturaCompraId <> IFNULL(pExcluir, 0)
              AND ((vPto IS NOT NULL AND fcoPtoVtaNum = vPto AND fcoNroNum = vNum)
                   OR (vPto IS NULL AND fcoNro = pNro)));
+END$$
+
+-- The VAT-book date of a purchase document (invoice, credit note, debit note): the 15th of the
+-- chosen month; NULL when that month lies before the month of the document's date.
+CREATE OR REPLACE FUNCTION fnCompraFechaLibroIva(pLibro DATE, pFecha DATE) RETURNS DATE
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  IF pLibro IS NULL OR pFecha IS NULL OR DATE_FORMAT(pLibro, '%Y%m') < DATE_FORMAT(pFecha, '%Y%m') THEN RETURN NULL; END IF;
+  RETURN DATE_ADD(DATE_SUB(pLibro, INTERVAL DAY(pLibro) - 1 DAY), INTERVAL 14 DAY);
 END$$
 
 CREATE OR REPLACE PROCEDURE checkComprasNroFacturaByFac(IN pNro VARCHAR(50), IN pProv INT, IN pTipo INT)
@@ -117,6 +126,10 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
+  IF fnCompraFechaLibroIva(vLibro, vFecha) IS NULL THEN
+    SELECT -4 AS Resultado;
+    LEAVE proc;
+  END IF;
 
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpFcLinea (
     fclNro INT NOT NULL PRIMARY KEY, prdProductoId INT NOT NULL, fclPrecioU DECIMAL(19,4), fclCantidad DECIMAL(19,4),
@@ -165,6 +178,12 @@ proc: BEGIN
   INSERT INTO tmpFcAjuste (fcaTipo, dprDtoProveedoresId, impImpuestoId, fcaDescrip, fcaPorcentaje, fcaImporte)
     SELECT 'OI', NULL, NULL, LEFT(fnXmlAtributo(xfXml, 'Impuesto'), 200), 0, IFNULL(fnXmlDecimal(xfXml, 'Importe'), 0)
       FROM tmpXmlFilas WHERE xfLista = 'fcotrosimp' ORDER BY xfNro;
+  -- A tax named twice in the list is the list's fault, not a number in use.
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'fcimpuestos'
+              GROUP BY fnXmlEntero(xfXml, 'ImpID') HAVING COUNT(*) > 1) THEN
+    SELECT -6 AS Resultado;
+    LEAVE proc;
+  END IF;
   INSERT INTO tmpFcImpuesto (impImpuestoId, fciAlicuota, fciTotal)
     SELECT fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0), IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)
       FROM tmpXmlFilas WHERE xfLista = 'fcimpuestos';

@@ -7,7 +7,8 @@ DELIMITER $$
 -- "1-123"). Result codes of the writing procedures: the new id or 1; -1 header not valid (supplier,
 -- type, motive, dates or number); -2 a tax not valid; -3 a line not valid or over what is still
 -- creditable; -4 an award or payment discount not the supplier's or already used; -5 the number is
--- in use; -20 the caller lacks the right.
+-- in use; -6 the VAT-book month lies before the note's month (the VAT-book date stored is the
+-- 15th of its month, as for invoices); -20 the caller lacks the right.
 
 -- A supplier document number as two integers "pv-nro", for comparing numbers.
 CREATE OR REPLACE FUNCTION fnComprasNroNormal(pNro VARCHAR(50)) RETURNS VARCHAR(50)
@@ -59,6 +60,11 @@ proc: BEGIN
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tipoFactura) THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SELECT -6 AS Resultado;
     LEAVE proc;
   END IF;
   -- Lines, taxes, adjustments and payment discounts read once, each checked before anything is written.
@@ -242,15 +248,17 @@ proc: BEGIN
 END$$
 
 -- Moves a note to another VAT-book month and changes its date and number. 1 stored; 0 no such
--- note; -1 a date or the number not valid; -5 the number is in use; -20 the caller lacks the right.
+-- note; -1 a date or the number not valid; -5 the number is in use; -6 the VAT-book month lies
+-- before the note's month; -20 the caller lacks the right.
 CREATE OR REPLACE PROCEDURE setComprasFechasNotaCredito(IN pId INT, IN pLibroIva VARCHAR(8), IN pFecha VARCHAR(8), IN pNro VARCHAR(50))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vProv, vTipo INT;
   DECLARE vFecha, vLibro DATE;
   DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(pNro, ''));
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnContaModificarImputacionNc') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -261,22 +269,27 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SELECT -6 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT proProveedorId, tpfTipoFacturaId INTO vProv, vTipo FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = pId;
   IF vProv IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
   SELECT proProveedorId INTO vProv FROM vel_proveedores WHERE proProveedorId = vProv FOR UPDATE;
   IF fnComprasNroNCEnUso(vProv, vTipo, vNro, pId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -5 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_notacreditocompra SET nccFechaLibroIva = vLibro, nccFecha = vFecha, nccNroFactura = vNro
    WHERE nccNotaCreditoCompraId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

@@ -7,7 +7,8 @@ DELIMITER $$
 -- where it was. Result codes: the new id or 1; -1 header not valid (supplier, type, dates,
 -- number or total); -2 a tax not valid; -5 the number is in use; -6 the box is not the caller's;
 -- -7 a cheque was not given to this supplier or is already rejected; -8 a cheque is charged by a
--- live note; -20 the caller lacks the right.
+-- live note; -9 the VAT-book month lies before the note's month (the VAT-book date stored is the
+-- 15th of its month, as for invoices); -20 the caller lacks the right.
 
 CREATE OR REPLACE FUNCTION fnComprasNroNDEnUso(pProv INT, pTipo INT, pNro VARCHAR(50), pExcepto INT) RETURNS TINYINT
   READS SQL DATA
@@ -39,6 +40,11 @@ proc: BEGIN
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR IFNULL(pndcTotal, 0) <= 0
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = ptpfTipoFacturaId) THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SELECT -9 AS Resultado;
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('ndcImp', XMLImpuestos, 'File');
@@ -156,11 +162,12 @@ END$$
 CREATE OR REPLACE PROCEDURE setComprasFechasNotaDebito(IN pId INT, IN pLibroIva VARCHAR(8), IN pFecha VARCHAR(8), IN pNro VARCHAR(50))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vProv, vTipo INT;
   DECLARE vFecha, vLibro DATE;
   DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(pNro, ''));
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnContaModificarImputacionDC') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -171,21 +178,26 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SELECT -9 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT proProveedorId, tpfTipoFacturaId INTO vProv, vTipo FROM vel_notadebitocompra WHERE ndcNotaDebitoId = pId;
   IF vProv IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
   SELECT proProveedorId INTO vProv FROM vel_proveedores WHERE proProveedorId = vProv FOR UPDATE;
   IF fnComprasNroNDEnUso(vProv, vTipo, vNro, pId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -5 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_notadebitocompra SET ndcFechaLibroIva = vLibro, ndcFecha = vFecha, ndcNroFactura = vNro WHERE ndcNotaDebitoId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

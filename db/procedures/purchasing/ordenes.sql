@@ -54,7 +54,7 @@ BEGIN
     Existente     DECIMAL(19,4) NOT NULL DEFAULT 0,
     Promedio      DECIMAL(19,4) NOT NULL DEFAULT 0
   ) ENGINE=InnoDB;
-  TRUNCATE TABLE tmpCompraVentasMes;
+  DELETE FROM tmpCompraVentasMes;
   INSERT INTO tmpCompraVentasMes (prdProductoId, Existente)
     SELECT s.prdProductoId, SUM(s.stoCantidad)
       FROM vel_stock s
@@ -315,7 +315,7 @@ proc: BEGIN
     clPreNota    INT NOT NULL,
     clRenglonId  INT NULL
   ) ENGINE=InnoDB;
-  TRUNCATE TABLE tmpCompraLineas;
+  DELETE FROM tmpCompraLineas;
   INSERT INTO tmpCompraLineas (clNro, prdProductoId, clCantidad, clPrecio, clDto1, clDto2, clDto3, clDto4, clDto5,
                                clDtoReng, clPrecioSinDto, clSubTotal, clPreNota)
     SELECT xfNro, CAST(fnCompraXmlDec(xfXml, 'ProductoID') AS SIGNED), IFNULL(fnCompraXmlDec(xfXml, 'Cantidad'), 0),
@@ -381,11 +381,12 @@ CREATE OR REPLACE PROCEDURE addCompraNotaPedido(IN pprvProveeId INT, IN podcFech
     IN pMotivoId INT, IN pSucursal INT, IN pacuAcuerdoId INT, IN podcBonif DECIMAL(19,4))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId, vRes INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnComprasNotaCompraCargarConDatos') THEN
@@ -402,7 +403,7 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_ordencompra (proProveedorId, odcFecha, odcNota, mocMotivoId, acuAcuerdoId, monMonedasId, odcCotiza,
                                odcSubTotal, odcDtoProveedor, odcDtoGeneral, odcBonif, odcTotal, odcTotalIva, sucSucursalId)
     VALUES (pprvProveeId, STR_TO_DATE(podcFechaEntrega, '%Y%m%d'), pNota, pMotivoId, NULLIF(pacuAcuerdoId, 0),
@@ -413,11 +414,11 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID();
   CALL setCompraNotaPedidoDetalle(vId, pprvProveeId, vRes);
   IF vRes < 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vRes AS Resultado;
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -431,11 +432,12 @@ CREATE OR REPLACE PROCEDURE updateCompraNotaPedido(IN NotaId INT, IN pprvProveeI
     IN pMotivoId INT, IN pSucursal INT, IN strXML LONGTEXT, IN podcBonif DECIMAL(19,4))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vAnulada, vProveedor, vRes INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCompraNotaEditar') THEN
@@ -451,17 +453,17 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT odcAnulada, proProveedorId INTO vAnulada, vProveedor
     FROM vel_ordencompra WHERE odcOrdenCompraId = NotaId FOR UPDATE;
   IF vAnulada IS NULL THEN
-    ROLLBACK; SELECT -1 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc;
   END IF;
   IF vAnulada = 1 THEN
-    ROLLBACK; SELECT -5 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM vel_renglonordcompra WHERE odcOrdenCompraId = NotaId AND rocContidadRecibida > 0) THEN
-    ROLLBACK; SELECT -4 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -4 AS Resultado; LEAVE proc;
   END IF;
   CALL setCompraNotaPedidoDevolverPreNotas(NotaId);
   DELETE FROM vel_renglonordcompra WHERE odcOrdenCompraId = NotaId;
@@ -477,11 +479,11 @@ proc: BEGIN
    WHERE odcOrdenCompraId = NotaId;
   CALL setCompraNotaPedidoDetalle(NotaId, vProveedor, vRes);
   IF vRes < 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vRes AS Resultado;
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT NotaId AS Resultado;
 END$$
 
@@ -490,28 +492,29 @@ END$$
 CREATE OR REPLACE PROCEDURE comprasEliminarNotasDePedidos(IN pOrdenId INT, IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vAnulada INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCompraNotaEliminar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT odcAnulada INTO vAnulada FROM vel_ordencompra WHERE odcOrdenCompraId = pOrdenId FOR UPDATE;
   IF vAnulada IS NULL THEN
-    ROLLBACK; SELECT -1 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM vel_renglonordcompra WHERE odcOrdenCompraId = pOrdenId AND rocContidadRecibida > 0) THEN
-    ROLLBACK; SELECT -4 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -4 AS Resultado; LEAVE proc;
   END IF;
   CALL setCompraNotaPedidoDevolverPreNotas(pOrdenId);
   DELETE FROM vel_ordencompra WHERE odcOrdenCompraId = pOrdenId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pOrdenId AS Resultado;
 END$$
 
@@ -519,31 +522,32 @@ END$$
 CREATE OR REPLACE PROCEDURE anularComprasNotaPedido(IN pOrdenId INT, IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vAnulada INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnCompraNotaAnular') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT odcAnulada INTO vAnulada FROM vel_ordencompra WHERE odcOrdenCompraId = pOrdenId FOR UPDATE;
   IF vAnulada IS NULL THEN
-    ROLLBACK; SELECT -1 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc;
   END IF;
   IF vAnulada = 1 THEN
-    ROLLBACK; SELECT -5 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM vel_renglonordcompra WHERE odcOrdenCompraId = pOrdenId AND rocContidadRecibida > 0) THEN
-    ROLLBACK; SELECT -4 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -4 AS Resultado; LEAVE proc;
   END IF;
   CALL setCompraNotaPedidoDevolverPreNotas(pOrdenId);
   UPDATE vel_ordencompra SET odcAnulada = 1 WHERE odcOrdenCompraId = pOrdenId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pOrdenId AS Resultado;
 END$$
 

@@ -24,7 +24,7 @@ BEGIN
     cliClienteId  INT NULL,
     plUsada       TINYINT NOT NULL DEFAULT 0
   ) ENGINE=InnoDB;
-  TRUNCATE TABLE tmpPreLineas;
+  DELETE FROM tmpPreLineas;
   INSERT INTO tmpPreLineas (plNro, prdProductoId, plCantidad, proProveedorId, cliClienteId)
     SELECT xfNro, NULLIF(fnXmlEntero(xfXml, 'ProductoID'), 0), fnXmlDecimal(xfXml, 'Cantidad'),
            NULLIF(fnXmlEntero(xfXml, 'ProveedorId'), 0), fnXmlEntero(xfXml, 'ClienteId')
@@ -42,11 +42,12 @@ CREATE OR REPLACE PROCEDURE addCompraPreNotaPedido(IN podcFechaEntrega VARCHAR(8
                                                   IN pNotaMotivo LONGTEXT, IN pNotaNota LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId, vRes INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnPreCompraNotaDeCompraCargar') THEN
@@ -59,14 +60,14 @@ proc: BEGIN
     SELECT vRes AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_preordencompra (pocFecha, pocNotaMotivo, pocNotaNota, epcPreNotaCompraEstadoId, sucSucursalId)
     VALUES (IFNULL(STR_TO_DATE(podcFechaEntrega, '%Y%m%d'), CURDATE()), pNotaMotivo, pNotaNota, 0,
             IFNULL((SELECT usuSucursal FROM vel_usuarios WHERE usuUsuarioId = fnUsuarioSesion()), 1));
   SET vId = LAST_INSERT_ID();
   INSERT INTO vel_renglonpreordcompra (pocOrdenCompraId, prdProductoId, proProveedorId, cliClienteId, rpoCantidad)
     SELECT vId, prdProductoId, proProveedorId, cliClienteId, plCantidad FROM tmpPreLineas ORDER BY plNro;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -79,11 +80,12 @@ CREATE OR REPLACE PROCEDURE updCompraPreNotaPedido(IN intPedId INT, IN podcFecha
     IN RenglonesXML LONGTEXT, IN pNotaMotivo LONGTEXT, IN pNotaNota LONGTEXT, IN pConfirmar TINYINT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vEstado, vAnulada, vRes INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu(IF(IFNULL(pConfirmar, 0) = 1, 'mnPreCompraNotaDeCompraConfirmar',
@@ -97,21 +99,21 @@ proc: BEGIN
     SELECT vRes AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT epcPreNotaCompraEstadoId, pocAnulada INTO vEstado, vAnulada
     FROM vel_preordencompra WHERE pocOrdenCompraId = intPedId FOR UPDATE;
   IF vEstado IS NULL THEN
-    ROLLBACK; SELECT -1 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc;
   END IF;
   IF vAnulada = 1 OR vEstado = 3 THEN
-    ROLLBACK; SELECT -5 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc;
   END IF;
   IF IFNULL(pConfirmar, 0) = 0 AND vEstado <> 0 THEN
-    ROLLBACK; SELECT -6 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -6 AS Resultado; LEAVE proc;
   END IF;
   SELECT COUNT(*) INTO vRes FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = intPedId FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = intPedId AND rpoCantEnviada > 0) THEN
-    ROLLBACK; SELECT -2 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -2 AS Resultado; LEAVE proc;
   END IF;
   UPDATE vel_preordencompra
      SET pocFecha = IFNULL(STR_TO_DATE(podcFechaEntrega, '%Y%m%d'), pocFecha), pocNotaMotivo = pNotaMotivo,
@@ -122,7 +124,7 @@ proc: BEGIN
     CREATE TEMPORARY TABLE IF NOT EXISTS tmpPreLineasAnt (
       prdProductoId INT NOT NULL, proProveedorId INT NULL, cliClienteId INT NULL, rpoCantidad DECIMAL(19,4) NOT NULL
     ) ENGINE=InnoDB;
-    TRUNCATE TABLE tmpPreLineasAnt;
+    DELETE FROM tmpPreLineasAnt;
     INSERT INTO tmpPreLineasAnt SELECT prdProductoId, proProveedorId, cliClienteId, rpoCantidad
       FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = intPedId;
     DELETE FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = intPedId;
@@ -139,7 +141,7 @@ proc: BEGIN
     INSERT INTO vel_renglonpreordcompra (pocOrdenCompraId, prdProductoId, proProveedorId, cliClienteId, rpoCantidad)
       SELECT intPedId, prdProductoId, proProveedorId, cliClienteId, plCantidad FROM tmpPreLineas ORDER BY plNro;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT intPedId AS Resultado;
 END$$
 
@@ -154,21 +156,22 @@ END$$
 CREATE OR REPLACE PROCEDURE comprasEliminarPreNotasDePedidos(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vEstado, vN INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnPreCompraNotaDeCompraEliminar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT epcPreNotaCompraEstadoId INTO vEstado FROM vel_preordencompra WHERE pocOrdenCompraId = pId FOR UPDATE;
   IF vEstado IS NULL THEN
-    ROLLBACK; SELECT -1 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc;
   END IF;
   SELECT COUNT(*) INTO vN FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = pId FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_renglonpreordcompra r
@@ -178,10 +181,10 @@ proc: BEGIN
                                  WHERE l.rpoRengPreOrdenCompraId = r.rpoRengPreOrdenCompraId)
                      OR EXISTS (SELECT 1 FROM vel_renglonremcompraprenota l
                                  WHERE l.rpoRengPreOrdenCompraId = r.rpoRengPreOrdenCompraId))) THEN
-    ROLLBACK; SELECT -2 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -2 AS Resultado; LEAVE proc;
   END IF;
   DELETE FROM vel_preordencompra WHERE pocOrdenCompraId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pId AS Resultado;
 END$$
 
@@ -189,32 +192,33 @@ END$$
 CREATE OR REPLACE PROCEDURE anularComprasPreNotaPedido(IN pId INT, IN pMotivo VARCHAR(2000))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vAnulada, vN INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnPreCompraNotaDeCompraAnular') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT pocAnulada INTO vAnulada FROM vel_preordencompra WHERE pocOrdenCompraId = pId FOR UPDATE;
   IF vAnulada IS NULL THEN
-    ROLLBACK; SELECT -1 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc;
   END IF;
   IF vAnulada = 1 THEN
-    ROLLBACK; SELECT -5 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc;
   END IF;
   SELECT COUNT(*) INTO vN FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = pId FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = pId AND rpoCantEnviada > 0) THEN
-    ROLLBACK; SELECT -2 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -2 AS Resultado; LEAVE proc;
   END IF;
   UPDATE vel_preordencompra SET pocAnulada = 1, epcPreNotaCompraEstadoId = 3, pocMotivoAnulacion = pMotivo
    WHERE pocOrdenCompraId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pId AS Resultado;
 END$$
 

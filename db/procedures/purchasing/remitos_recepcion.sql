@@ -570,68 +570,71 @@ END$$
 CREATE OR REPLACE PROCEDURE setComprasTraspasarLegajo(IN pLegajoId INT, IN pUsuarioDestinoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vUsuario INT DEFAULT fnUsuarioSesion();
   DECLARE vTiene, vDestino INT;
   DECLARE vFin TINYINT;
   IF NOT fnSesionTieneMenu('mnComprasLegajoRecepcionTranspaso') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT lreUsuarioId, lreUsuarioDestinoId, lreFinalizado INTO vTiene, vDestino, vFin
     FROM vel_legajorecepcion WHERE lreLegajoRecepcionId = pLegajoId FOR UPDATE;
-  IF vTiene IS NULL THEN ROLLBACK; SELECT -1 AS Resultado; LEAVE proc; END IF;
-  IF vFin THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
-  IF vUsuario IS NULL OR vTiene <> vUsuario THEN ROLLBACK; SELECT -2 AS Resultado; LEAVE proc; END IF;
-  IF vDestino IS NOT NULL THEN ROLLBACK; SELECT -4 AS Resultado; LEAVE proc; END IF;
+  IF vTiene IS NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc; END IF;
+  IF vFin THEN IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  IF vUsuario IS NULL OR vTiene <> vUsuario THEN IF vPropia THEN ROLLBACK; END IF; SELECT -2 AS Resultado; LEAVE proc; END IF;
+  IF vDestino IS NOT NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -4 AS Resultado; LEAVE proc; END IF;
   IF pUsuarioDestinoId = vUsuario
      OR NOT EXISTS (SELECT 1 FROM vel_usuarios WHERE usuUsuarioId = pUsuarioDestinoId AND usuActivo = 1) THEN
-    ROLLBACK; SELECT -6 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -6 AS Resultado; LEAVE proc;
   END IF;
   UPDATE vel_legajorecepcion SET lreUsuarioDestinoId = pUsuarioDestinoId, lreTransferido = 1
    WHERE lreLegajoRecepcionId = pLegajoId;
   INSERT INTO vel_legajorecepcionmov (lreLegajoRecepcionId, lrgDescrip, lrgUsuarioOrigenId, lrgUsuarioDestinoId)
     VALUES (pLegajoId, CONCAT('Traspaso de ', fnUsuarioNombre(vUsuario), ' a ', fnUsuarioNombre(pUsuarioDestinoId)),
             vUsuario, pUsuarioDestinoId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pLegajoId AS Resultado;
 END$$
 
 CREATE OR REPLACE PROCEDURE setComprasTraspasoLegajoConfirmar(IN pLegajoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vUsuario INT DEFAULT fnUsuarioSesion();
   DECLARE vTiene, vDestino INT;
   DECLARE vFin TINYINT;
   IF NOT fnSesionTieneMenu('mnComprasLegajoRecepcionAceptar') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT lreUsuarioId, lreUsuarioDestinoId, lreFinalizado INTO vTiene, vDestino, vFin
     FROM vel_legajorecepcion WHERE lreLegajoRecepcionId = pLegajoId FOR UPDATE;
-  IF vTiene IS NULL THEN ROLLBACK; SELECT -1 AS Resultado; LEAVE proc; END IF;
-  IF vFin THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
-  IF vUsuario IS NULL OR vDestino IS NULL OR vDestino <> vUsuario THEN ROLLBACK; SELECT -3 AS Resultado; LEAVE proc; END IF;
+  IF vTiene IS NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc; END IF;
+  IF vFin THEN IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  IF vUsuario IS NULL OR vDestino IS NULL OR vDestino <> vUsuario THEN IF vPropia THEN ROLLBACK; END IF; SELECT -3 AS Resultado; LEAVE proc; END IF;
   UPDATE vel_legajorecepcion SET lreUsuarioId = vUsuario, lreUsuarioDestinoId = NULL
    WHERE lreLegajoRecepcionId = pLegajoId;
   INSERT INTO vel_legajorecepcionmov (lreLegajoRecepcionId, lrgDescrip, lrgUsuarioOrigenId, lrgUsuarioDestinoId)
     VALUES (pLegajoId, CONCAT('Recibido por ', fnUsuarioNombre(vUsuario), ' de ', fnUsuarioNombre(vTiene)), vTiene, vUsuario);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pLegajoId AS Resultado;
 END$$
 
 CREATE OR REPLACE PROCEDURE setComprasTraspasoLegajoFinalizar(IN pLegajoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vUsuario INT DEFAULT fnUsuarioSesion();
   DECLARE vTiene, vDestino INT;
   DECLARE vFin TINYINT;
   IF NOT fnSesionTieneMenu('mnComprasLegajoRecepcionFinalizar') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT lreUsuarioId, lreUsuarioDestinoId, lreFinalizado INTO vTiene, vDestino, vFin
     FROM vel_legajorecepcion WHERE lreLegajoRecepcionId = pLegajoId FOR UPDATE;
-  IF vTiene IS NULL THEN ROLLBACK; SELECT -1 AS Resultado; LEAVE proc; END IF;
-  IF vFin THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
-  IF vDestino IS NOT NULL THEN ROLLBACK; SELECT -4 AS Resultado; LEAVE proc; END IF;
+  IF vTiene IS NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; LEAVE proc; END IF;
+  IF vFin THEN IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  IF vDestino IS NOT NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -4 AS Resultado; LEAVE proc; END IF;
   UPDATE vel_legajorecepcion SET lreFinalizado = 1, lreFechaFinalizado = NOW() WHERE lreLegajoRecepcionId = pLegajoId;
   INSERT INTO vel_legajorecepcionmov (lreLegajoRecepcionId, lrgDescrip, lrgUsuarioOrigenId)
     VALUES (pLegajoId, CONCAT('Finalizado por ', fnUsuarioNombre(vUsuario)), vUsuario);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pLegajoId AS Resultado;
 END$$
 DELIMITER ;

@@ -129,19 +129,20 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentasTablaTmpInformeDeudaAFecha(IN pFecha VARCHAR(10))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vFecha DATE DEFAULT fnRptFecha(pFecha);
   DECLARE vClave CHAR(36) DEFAULT fnRptClaveConexion();
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF vFecha IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La fecha del informe no es válida';
   END IF;
-  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
-  START TRANSACTION;
+  IF vPropia THEN SET TRANSACTION ISOLATION LEVEL READ COMMITTED; END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptdeudaafecha WHERE rptSesion = vClave AND rdaLado = 'V';
   INSERT INTO vel_rptdeudaafecha (rptSesion, rdaLado, rdaEntidadId, rdaNombre, rdaFecha, rdaDebe, rdaHaber, rdaSaldo)
   SELECT vClave, 'V', c.cliClienteId, c.cliNombre, vFecha, m.debe, m.haber, m.debe - m.haber
@@ -157,7 +158,7 @@ BEGIN
           ) x GROUP BY cliClienteId) m
     JOIN vel_clientes c ON c.cliClienteId = m.cliClienteId
    WHERE m.debe <> m.haber;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- Debt at a date to each supplier: invoices and debit notes against credit notes, payments and
@@ -166,19 +167,20 @@ END$$
 CREATE OR REPLACE PROCEDURE setComprasTablaTmpInformeDeudaAFecha(IN pFecha VARCHAR(10))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vFecha DATE DEFAULT fnRptFecha(pFecha);
   DECLARE vClave CHAR(36) DEFAULT fnRptClaveConexion();
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF vFecha IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La fecha del informe no es válida';
   END IF;
-  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
-  START TRANSACTION;
+  IF vPropia THEN SET TRANSACTION ISOLATION LEVEL READ COMMITTED; END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptdeudaafecha WHERE rptSesion = vClave AND rdaLado = 'C';
   INSERT INTO vel_rptdeudaafecha (rptSesion, rdaLado, rdaEntidadId, rdaNombre, rdaFecha, rdaDebe, rdaHaber, rdaSaldo)
   SELECT vClave, 'C', p.proProveedorId, p.proNombre, vFecha, m.debe, m.haber, m.debe - m.haber
@@ -194,7 +196,7 @@ BEGIN
           ) x GROUP BY proProveedorId) m
     JOIN vel_proveedores p ON p.proProveedorId = m.proProveedorId
    WHERE m.debe <> m.haber;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- The prepared debt rows of this connection ('V' customers, 'C' suppliers), for the reports.

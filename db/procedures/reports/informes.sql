@@ -47,16 +47,17 @@ END$$
 CREATE OR REPLACE PROCEDURE RptStockValorizado(IN pSesion VARCHAR(36))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   -- Without gap locks: workstations preparing at once write disjoint keys and must not wait
   -- on (or deadlock with) each other.
-  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
-  START TRANSACTION;
+  IF vPropia THEN SET TRANSACTION ISOLATION LEVEL READ COMMITTED; END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptstockvalorizado WHERE rptSesion = pSesion;
   INSERT INTO vel_rptstockvalorizado
          (rptSesion, prdProductoId, depDepositoId, prdCodigo, prdNombre, depNombre, rsvCantidad, rsvCosto, rsvValor)
@@ -66,7 +67,7 @@ BEGIN
     JOIN vel_productos p ON p.prdProductoId = s.prdProductoId
     JOIN vel_depositos d ON d.depDepositoId = s.depDepositoId
    WHERE p.prdDeshabilitar = 0;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 DELIMITER ;

@@ -165,7 +165,7 @@ BEGIN
   SELECT 2, n.ndcNotaDebitoId, n.ndcFecha, a.cafCodigoAfip, n.ndcNroFactura, n.proProveedorId, n.ndcTotal, 0, 0, 0, 0, n.ndcTotalIva, 0
     FROM vel_notadebitocompra n
     JOIN vel_afipcomprobante a ON a.cafClase = 2 AND a.tpfTipoFacturaId = n.tpfTipoFacturaId
-   WHERE n.ndcFecha BETWEEN vDesde AND vHasta AND n.ndcAnulada = 0
+   WHERE n.ndcFechaLibroIva BETWEEN vDesde AND vHasta AND n.ndcAnulada = 0
   UNION ALL
   SELECT 3, n.nccNotaCreditoCompraId, n.nccFecha, a.cafCodigoAfip, n.nccNroFactura, n.proProveedorId, n.nccTotal, 0,
          n.nccRetIVA, 0, 0, n.nccImpuestos, n.nccOtrosImpuestos

@@ -225,18 +225,19 @@ END$$
 CREATE OR REPLACE PROCEDURE setTokenSignWS(IN pToken TEXT, IN pSign TEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnAfipSesionAutorizada() OR NOT fnSesionTieneMenu('mnFacturaVentaAutorizacionAFIP') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_parametros (parNombre, parValor, parSecreto) VALUES ('TOKEN', pToken, 1)
     ON DUPLICATE KEY UPDATE parValor = VALUES(parValor), parSecreto = 1;
   INSERT INTO vel_parametros (parNombre, parValor, parSecreto) VALUES ('SIGN', pSign, 1)
     ON DUPLICATE KEY UPDATE parValor = VALUES(parValor), parSecreto = 1;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -284,10 +285,11 @@ CREATE OR REPLACE PROCEDURE setFacturaVentasCaeImportar(IN pId INT, IN pCae VARC
                                                         IN pFechaVto VARCHAR(20), IN pFecha VARCHAR(20), IN pPuntoVenta INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vTipo INT;
   DECLARE vNro BIGINT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -297,7 +299,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   SET vNro = CAST(TRIM(pNro) AS UNSIGNED);
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT tpfTipoFacturaId INTO vTipo FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
   UPDATE vel_facturaventa
      SET fvtCae = TRIM(pCae), fvtNroFactura = vNro, pvtPuntoVentaId = NULLIF(pPuntoVenta, 0), fvtTransAfip = 1,
@@ -305,7 +307,7 @@ proc: BEGIN
          fvtFecha = IF(pFecha REGEXP '^[0-9]{8}$', STR_TO_DATE(pFecha, '%Y%m%d'), fvtFecha)
    WHERE fvtFacturaVentaId = pId;
   CALL setNumeracionUsado('FV', NULLIF(pPuntoVenta, 0), vTipo, vNro);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 -- What the printed code of a stored document carries (1 invoice, 2 debit note, 3 credit note):

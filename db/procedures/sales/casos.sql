@@ -93,9 +93,10 @@ END$$
 CREATE OR REPLACE PROCEDURE addVentasCaso(IN pObserva VARCHAR(2000), IN pCliID INT, IN pRengXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnCasoPuedeIniciar() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -125,7 +126,7 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_casos (cliClienteId, venVendedorId, casDesc, casImporte, casEstado, audUser)
     SELECT c.cliClienteId, c.venVendedorId, TRIM(pObserva),
            (SELECT IFNULL(SUM(d.Deuda), 0) FROM tmpDeudaVencida d JOIN tmpCasoDocs x
@@ -135,7 +136,7 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID();
   INSERT INTO vel_casosdocumentos (casCasoId, cdoTipo, fvtFacturaVentaId, ndvNotaDebitoId)
     SELECT vId, cdTipo, IF(cdTipo = 1, cdId, NULL), IF(cdTipo = 2, cdId, NULL) FROM tmpCasoDocs ORDER BY cdTipo, cdId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -184,33 +185,34 @@ END$$
 CREATE OR REPLACE PROCEDURE addVentasCasosMensajes(IN CasoID INT, IN strmsj VARCHAR(2000))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vVend, vEstado, vId INT;
   DECLARE vEsVendedor TINYINT DEFAULT 0;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
-  START TRANSACTION;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT venVendedorId, casEstado INTO vVend, vEstado FROM vel_casos WHERE casCasoId = CasoID FOR UPDATE;
   SET vEsVendedor = vVend IS NOT NULL AND EXISTS (SELECT 1 FROM vel_usuarios u WHERE u.usuUserName = fnLoginSesion()
                                                       AND u.usuActivo = 1 AND u.venVendedorId = vVend);
   IF NOT (fnCasoPuedeSeguir() OR fnCasoPuedeIniciar() OR vEsVendedor) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
   IF TRIM(IFNULL(strmsj, '')) = '' THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   IF vEstado IS NULL OR vEstado = 3 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   INSERT INTO vel_casosmensajes (casCasoId, cmsEscribe, cmsMensaje) VALUES (CasoID, fnLoginSesion(), TRIM(strmsj));
   SET vId = LAST_INSERT_ID();
   UPDATE vel_casos SET casEstado = IF(vEsVendedor, 1, 2) WHERE casCasoId = CasoID;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -352,8 +354,9 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentasMotivoProductoPendiente(IN pXml LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasInformarProductosPendientes') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -364,14 +367,14 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_renglonordventa r
     JOIN tmpXmlFilas x ON x.xfLista = 'motPend' AND r.rovRenglonOrdVentaId = fnXmlEntero(x.xfXml, 'RengId')
     JOIN vel_ordenventa o ON o.odvOrdenVentaId = r.odvOrdenVentaId
      SET r.mpeMotivoId = fnXmlEntero(x.xfXml, 'MotivoId')
    WHERE r.rovAnulado = 0 AND o.odvAnulada = 0;
   SELECT ROW_COUNT() INTO @qvMotPend;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT @qvMotPend AS Resultado;
 END$$
 
@@ -380,21 +383,22 @@ END$$
 CREATE OR REPLACE PROCEDURE anularVentasRenglonesNotaPedido(IN pCliId INT, IN pXml LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasInformarProductosPendientes') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('anuPend', pXml, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_renglonordventa r
     JOIN tmpXmlFilas x ON x.xfLista = 'anuPend' AND r.rovRenglonOrdVentaId = fnXmlEntero(x.xfXml, 'RengID')
     JOIN vel_ordenventa o ON o.odvOrdenVentaId = r.odvOrdenVentaId
      SET r.rovAnulado = 1
    WHERE o.cliClienteId = pCliId AND r.rovAnulado = 0 AND o.odvAnulada = 0;
   SELECT ROW_COUNT() INTO @qvAnuPend;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT @qvAnuPend AS Resultado;
 END$$
 

@@ -101,12 +101,13 @@ END$$
 CREATE OR REPLACE PROCEDURE addVentaComisiones(IN dtmFecha VARCHAR(8), IN intVendedorId INT, IN RenglonesXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vFecha DATE;
   DECLARE vId, vMal INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionTieneMenu('mnLiquidarComisiones') THEN
@@ -141,7 +142,7 @@ proc: BEGIN
   END IF;
   UPDATE tmpComRen SET crAplicado = IF(crTipo = 'NC', -crPago, crPago);
 
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   -- The lines, locked in id order; what they owe is read under the lock.
   UPDATE tmpComRen r
     JOIN (SELECT cfaCobroFacturaId, cfaTipo, cfaComision, cfaComisionPagada FROM vel_cobrofactura
@@ -152,12 +153,12 @@ proc: BEGIN
   SELECT COUNT(*) INTO vMal FROM tmpComRen
    WHERE crTipoLinea IS NULL OR BINARY crTipoLinea <> BINARY crTipo OR IFNULL(crVendedor, 0) <> intVendedorId;
   IF vMal > 0 OR (SELECT COUNT(*) FROM tmpComRen) <> (SELECT COUNT(DISTINCT crCobroId) FROM tmpComRen) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM tmpComRen WHERE crPagada + crAplicado > crComision OR crPagada + crAplicado < 0) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
@@ -168,7 +169,7 @@ proc: BEGIN
     SELECT vId, crCobroId, crTipo, crPago, crAplicado FROM tmpComRen ORDER BY crNro;
   UPDATE vel_cobrofactura cf JOIN tmpComRen r ON r.crCobroId = cf.cfaCobroFacturaId
      SET cf.cfaComisionPagada = cf.cfaComisionPagada + r.crAplicado;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   DROP TEMPORARY TABLE IF EXISTS tmpComRen;
   SELECT vId AS Resultado;
 END$$
@@ -177,21 +178,22 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteComision(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionTieneMenu('mnEliminarLiquidacion') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT comComisionId INTO vId FROM vel_comision WHERE comComisionId = pId FOR UPDATE;
   IF vId IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
@@ -200,7 +202,7 @@ proc: BEGIN
            WHERE comComisionId = pId GROUP BY cfaCobroFacturaId) r ON r.cfaCobroFacturaId = cf.cfaCobroFacturaId
      SET cf.cfaComisionPagada = cf.cfaComisionPagada - r.aplicado;
   DELETE FROM vel_comision WHERE comComisionId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -394,12 +396,13 @@ CREATE OR REPLACE PROCEDURE addVentaComisionesCliente(IN ClienteId INT, IN Rengl
                                                       IN CentroId INT, IN CajaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId, vMov INT;
   DECLARE vTotal DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionTieneMenu('mnComisionClienteLiquidar') THEN
@@ -445,10 +448,10 @@ proc: BEGIN
   END IF;
   SELECT SUM(ccPago) INTO vTotal FROM tmpComCli;
 
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   IF EXISTS (SELECT 1 FROM vel_comisionclienterenglon r JOIN tmpComCli t ON t.ccDoc = r.ccrDoc AND t.ccDocId = r.ccrDocId
               FOR UPDATE) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
@@ -456,7 +459,7 @@ proc: BEGIN
   CALL setMovimientoCaja(CajaId, CentroId, 1, 0, IF(vTotal < 0, -vTotal, 0), IF(vTotal > 0, vTotal, 0), 0, 0, NOW(),
                          CONCAT('Comisión de cliente ', ClienteId), NULL, 1, 1, vMov);
   IF vMov < 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vMov AS Resultado;
     LEAVE proc;
   END IF;
@@ -465,7 +468,7 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID();
   INSERT INTO vel_comisionclienterenglon (cocComisionClienteId, ccrDoc, ccrDocId, cliComTipoId, ccrCom, ccrPago)
     SELECT vId, ccDoc, ccDocId, ccTipo, ccCom, ccPago FROM tmpComCli ORDER BY ccNro;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   DROP TEMPORARY TABLE IF EXISTS tmpComCli;
   SELECT vId AS Resultado;
 END$$
@@ -523,42 +526,43 @@ END$$
 CREATE OR REPLACE PROCEDURE delVentaComisionesCliente(IN pId INT, IN pCaja INT, IN pCentro INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCaja, vCentro, vMov, vExiste INT;
   DECLARE vTotal DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionTieneMenu('mnComisionClienteEliminar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT cocComisionClienteId, cajCajaId, cenCentroCostoId, cocTotal INTO vExiste, vCaja, vCentro, vTotal
     FROM vel_comisioncliente WHERE cocComisionClienteId = pId FOR UPDATE;
   IF vExiste IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   IF NOT fnCajaBancoCajaDelUsuario(pCaja, NULL) OR NOT (pCaja <=> vCaja) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -16 AS Resultado;
     LEAVE proc;
   END IF;
   CALL setMovimientoCaja(vCaja, IFNULL(vCentro, pCentro), 1, 0, IF(vTotal > 0, vTotal, 0), IF(vTotal < 0, -vTotal, 0), 0, 0,
                          NOW(), CONCAT('Eliminación de comisión de cliente ', pId), NULL, 1, 1, vMov);
   IF vMov < 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vMov AS Resultado;
     LEAVE proc;
   END IF;
   DELETE FROM vel_comisionclientedoc
    WHERE (ccdDoc, ccdDocId) IN (SELECT ccrDoc, ccrDocId FROM vel_comisionclienterenglon WHERE cocComisionClienteId = pId);
   DELETE FROM vel_comisioncliente WHERE cocComisionClienteId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 DELIMITER ;

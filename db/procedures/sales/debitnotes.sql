@@ -154,13 +154,14 @@ CREATE OR REPLACE PROCEDURE updateVentaNotaDebito(IN intID INT, IN dtmFecha VARC
     OUT intNCId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vNro, vPagado, vAnulada, vInterna, vDec INT;
   DECLARE vImpresa DATETIME;
   DECLARE vFecha DATE;
   DECLARE vLinea LONGTEXT;
   DECLARE vMonto, vDto, vBonif, vComi, vDesc, vSub, vNoGrab, vAlic, vSuma, vTotal DECIMAL(19,4);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasModificarND') THEN
     SET intNCId = -20;
     LEAVE proc;
@@ -172,7 +173,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   SET vDec = fnNotaDebitoDecimales();
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT ndvNroFactura, ndvFechaImpresion, ndvAnulada, ndvInterna, ndvTotal - ndvSubTotal - ndvTotalIva
     INTO vNro, vImpresa, vAnulada, vInterna, vNoGrab
     FROM vel_notadebitoventa WHERE ndvNotaDebitoId = intID FOR UPDATE;
@@ -187,7 +188,7 @@ proc: BEGIN
     SET intNCId = -6;
   END IF;
   IF intNCId <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     LEAVE proc;
   END IF;
   SET vLinea = IFNULL(fnXmlFila(IFNULL(strXML, ''), 'File', 1), '<File/>');
@@ -198,7 +199,7 @@ proc: BEGIN
   CALL setNotaDebitoImpuestos(intID, strXMLImpuestos, vSub, NULL, vAlic, vSuma);
   SET vTotal = ROUND(vSub + vSuma + IFNULL(vNoGrab, 0), vDec);
   IF vTotal <= 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SET intNCId = -8;
     LEAVE proc;
   END IF;
@@ -210,7 +211,7 @@ proc: BEGIN
   UPDATE vel_renglonnotadebito SET rdvMonto = vMonto, rdvDto = vDto, rdvBonif = vBonif, rdvComision = vComi, rdvTotal = vSub
    WHERE ndvNotaDebitoId = intID;
   UPDATE vel_cuotasventa SET cuvMonto = vTotal, cuvFechaVto = vFecha WHERE ndvNotaDebitoId = intID;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SET intNCId = intID;
 END$$
 
@@ -228,15 +229,16 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteVentasNotaDebito(IN intId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vNro, vInterna, vAnulada, vRes INT;
   DECLARE vImpresa DATETIME;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasEliminarND') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT ndvNroFactura, ndvFechaImpresion, ndvInterna, ndvAnulada INTO vNro, vImpresa, vInterna, vAnulada
     FROM vel_notadebitoventa WHERE ndvNotaDebitoId = intId FOR UPDATE;
   SET vRes = CASE WHEN vInterna IS NULL OR vInterna = 1 THEN -4 WHEN vNro IS NOT NULL THEN -1
@@ -248,9 +250,9 @@ proc: BEGIN
   IF vRes = 1 THEN
     CALL setNotaDebitoLiberarCheques(intId);
     DELETE FROM vel_notadebitoventa WHERE ndvNotaDebitoId = intId;
-    COMMIT;
+    IF vPropia THEN COMMIT; END IF;
   ELSE
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
   END IF;
   SELECT vRes AS Resultado;
 END$$
@@ -261,14 +263,15 @@ END$$
 CREATE OR REPLACE PROCEDURE anularVentasNotaDeDebito(IN intId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vAnulada, vInterna, vTipoPv, vRes INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasAnularNotadebito') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT n.ndvAnulada, n.ndvInterna, IFNULL(p.ppvTipoPtoVtaId, 0) INTO vAnulada, vInterna, vTipoPv
     FROM vel_notadebitoventa n LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
    WHERE n.ndvNotaDebitoId = intId FOR UPDATE;
@@ -281,9 +284,9 @@ proc: BEGIN
     UPDATE vel_notadebitoventa SET ndvAnulada = 1 WHERE ndvNotaDebitoId = intId;
     DELETE FROM vel_cuotasventa WHERE ndvNotaDebitoId = intId;
     CALL setNotaDebitoLiberarCheques(intId);
-    COMMIT;
+    IF vPropia THEN COMMIT; END IF;
   ELSE
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
   END IF;
   SELECT vRes AS Resultado;
 END$$

@@ -55,12 +55,26 @@ END$$
 
 -- The next number of the document's series (kind, point of sale, invoice type), never one that a
 -- document of the series already holds. Nothing is taken: the number is stored by
--- setVentasNroFactura, which checks it again under the series lock.
+-- setVentasNroFactura, which checks it again under the series lock. A document that already
+-- holds a number of that series is proposed its own: a workstation that asks again after losing
+-- the answer of the call that stored it stores the same number again, as a success.
 CREATE OR REPLACE PROCEDURE getVentasNroFactura(IN pId INT, IN pTipo INT, IN pDoc VARCHAR(4), IN pPtoVta INT)
   READS SQL DATA SQL SECURITY DEFINER
-BEGIN
+proc: BEGIN
   DECLARE vTipo INT DEFAULT fnEmisionTipoDoc(pId, pDoc, pTipo);
   DECLARE vMax BIGINT DEFAULT 0;
+  DECLARE vPropio BIGINT DEFAULT CASE pDoc
+      WHEN 'FV' THEN (SELECT fvtNroFactura FROM vel_facturaventa
+                       WHERE fvtFacturaVentaId = pId AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo)
+      WHEN 'ND' THEN (SELECT ndvNroFactura FROM vel_notadebitoventa
+                       WHERE ndvNotaDebitoId = pId AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo)
+      WHEN 'NC' THEN (SELECT ncvNroFactura FROM vel_notacreditoventa
+                       WHERE ncvNotaCreditoId = pId AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo)
+    END;
+  IF vPropio > 0 THEN
+    SELECT vPropio AS NroFac;
+    LEAVE proc;
+  END IF;
   IF pDoc = 'FV' THEN
     SELECT IFNULL(MAX(fvtNroFactura), 0) INTO vMax FROM vel_facturaventa
      WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo;
@@ -89,8 +103,10 @@ END$$
 
 -- Stores the number of an invoice ("FV"), debit note ("ND") or credit note ("NC") at a point of
 -- sale, and with an invoice the collection taken at issue, in one transaction.
--- Answers: the collection's id (above 1) when one was recorded; 1 when only the number was stored,
--- or when the document already carries that number (a reprint: nothing changes);
+-- Answers: the collection's id (above 1) when one was recorded; 1 when only the number was stored.
+-- A document that already carries that number at that point of sale (a reprint, or the retry of a
+-- call that committed but whose answer was lost) changes nothing and answers as that call did:
+-- with a collection asked for again, the id of the collection recorded with the number, else 1;
 -- the collection's codes -1 to -15 (-10/-11/-12 also for an annulled note or invoice);
 -- -16 the number is held by another document of the series; -17 the document already carries
 -- another number; -18 the document does not exist; -19 the cash box is not one of the caller's;
@@ -101,6 +117,7 @@ CREATE OR REPLACE PROCEDURE setVentasNroFactura(IN pintFacId INT, IN pdblNroFact
                                                 IN pMontoRecibo VARCHAR(15))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vNro BIGINT;
   DECLARE vTipo INT;
   DECLARE vActual BIGINT;
@@ -111,11 +128,13 @@ proc: BEGIN
   DECLARE vRes INT DEFAULT 1;
   DECLARE vCliente INT;
   DECLARE vCae VARCHAR(20) DEFAULT NULL;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR 1062 BEGIN ROLLBACK; SELECT -16 AS Resultado; END;  -- the series' unique number
+  DECLARE vImpresion DATETIME DEFAULT NULL;
+  DECLARE vCobro INT DEFAULT NULL;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1062 BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -16 AS Resultado; END;  -- the series' unique number
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     -- A step of the collection that raised an error names its code.
     IF @qvCobCodigo IS NOT NULL THEN
       SELECT @qvCobCodigo AS Resultado;
@@ -146,11 +165,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
 
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   -- The document, locked until the end: a second workstation numbering it waits here.
   IF pstrDoc = 'FV' THEN
-    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId, fvtCae
-      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente, vCae
+    SELECT 1, tpfTipoFacturaId, fvtNroFactura, pvtPuntoVentaId, fvtAnulada, cliClienteId, fvtCae, fvtFechaImpresion
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente, vCae, vImpresion
       FROM vel_facturaventa WHERE fvtFacturaVentaId = pintFacId FOR UPDATE;
   ELSEIF pstrDoc = 'ND' THEN
     SELECT 1, tpfTipoFacturaId, ndvNroFactura, pvtPuntoVentaId, ndvAnulada, ndvCae
@@ -162,12 +181,12 @@ proc: BEGIN
       FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pintFacId FOR UPDATE;
   END IF;
   IF vEncontrado = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -18 AS Resultado;
     LEAVE proc;
   END IF;
   IF vAnulada <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT CASE pstrDoc WHEN 'ND' THEN -12 WHEN 'NC' THEN -10 ELSE -11 END AS Resultado;
     LEAVE proc;
   END IF;
@@ -176,8 +195,16 @@ proc: BEGIN
   -- that number, records the point of sale and the collection taken with it as for a new number.
   IF vActual IS NOT NULL AND vActual <> 0
      AND NOT (vActual = vNro AND NULLIF(TRIM(vCae), '') IS NOT NULL AND vPtoActual IS NULL) THEN
-    ROLLBACK;
-    SELECT IF(vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0), 1, -17) AS Resultado;
+    IF vPropia THEN ROLLBACK; END IF;
+    IF vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0) AND pstrDoc = 'FV' AND pintcobra = 1 THEN
+      -- The collection this procedure recorded with the number: the invoice's last one made in
+      -- the transaction that stored the number, just before it (later ones come after).
+      SELECT MAX(c.cobCobroId) INTO vCobro
+        FROM vel_cobrofactura cf JOIN vel_cobro c ON c.cobCobroId = cf.cobCobroId
+       WHERE cf.fvtFacturaVentaId = pintFacId AND c.cobAnulado = 0
+         AND c.audFecCrea BETWEEN vImpresion - INTERVAL 10 MINUTE AND vImpresion;
+    END IF;
+    SELECT IF(vActual = vNro AND IFNULL(vPtoActual, 0) = IFNULL(pptoVta, 0), IFNULL(vCobro, 1), -17) AS Resultado;
     LEAVE proc;
   END IF;
 
@@ -190,7 +217,7 @@ proc: BEGIN
                                         CAST(pmonto AS DECIMAL(19,4)) - CAST(pMontoRecibo AS DECIMAL(19,4))),
            fnVentasCobroReciboXml(CAST(pMontoRecibo AS DECIMAL(19,4))), pRenglonesDetalleXML, NULL, vRes);
     IF vRes IS NULL OR vRes < 1 THEN
-      ROLLBACK;
+      IF vPropia THEN ROLLBACK; END IF;
       -- Its -16 (box not the caller's) is this procedure's -19; -16 here means a number taken.
       SELECT CASE WHEN vRes IS NULL OR vRes = 0 THEN -14 WHEN vRes = -16 THEN -19 ELSE vRes END AS Resultado;
       LEAVE proc;
@@ -212,7 +239,7 @@ proc: BEGIN
      LOCK IN SHARE MODE;
   END IF;
   IF vOtro > 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -16 AS Resultado;
     LEAVE proc;
   END IF;
@@ -228,7 +255,7 @@ proc: BEGIN
      WHERE ncvNotaCreditoId = pintFacId;
   END IF;
 
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vRes AS Resultado;
 END$$
 

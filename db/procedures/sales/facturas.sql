@@ -1019,17 +1019,18 @@ END$$
 CREATE OR REPLACE PROCEDURE unsetVentasNroFactura(IN pId INT, IN pNro DOUBLE, IN pDoc VARCHAR(4))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vPv, vTipo INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionTieneMenu('mnVentasFacturaImprimir') AND NOT fnSesionTieneMenu('mnVentasFacturasAImprimir') THEN
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   IF pDoc = 'ND' THEN
     SELECT pvtPuntoVentaId, tpfTipoFacturaId INTO vPv, vTipo FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId AND ndvCae IS NULL FOR UPDATE;
     UPDATE vel_notadebitoventa SET ndvNroFactura = NULL WHERE ndvNotaDebitoId = pId AND ndvCae IS NULL;
@@ -1043,28 +1044,29 @@ proc: BEGIN
   UPDATE vel_numeracion SET numUltimo = numUltimo - 1, numActualizado = NOW()
    WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = IFNULL(vPv, 0) AND tpfTipoFacturaId = IFNULL(vTipo, 0)
      AND numUltimo = pNro;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 CREATE OR REPLACE PROCEDURE setFacturaVentaSolicitarAutorizacion(IN pId INT, IN pMotivo VARCHAR(2000), IN pMotivoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     RESIGNAL;
   END;
   IF NOT fnSesionTieneMenu('mnVentasFacturaImprimir') AND NOT fnSesionTieneMenu('mnVentasFacturasCargar') THEN
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_facturaventa SET fvtAutorizar = 1, fvtPasoAutorizacion = 0, mavMotivoId = NULLIF(pMotivoId, 0)
    WHERE fvtFacturaVentaId = pId;
   IF ROW_COUNT() > 0 AND IFNULL(pMotivo, '') <> '' THEN
     INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlDesc) VALUES (pId, pMotivo);
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- ---------------------------------------------------------------------------------------------

@@ -38,12 +38,13 @@ CREATE OR REPLACE PROCEDURE addVentaRemitoFacturar(IN pvenVendedorId INT, IN int
     IN ptpfTipoFacturaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE vFecha DATE;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnVentasRemitoAFacturarNuevo') THEN
@@ -56,7 +57,7 @@ proc: BEGIN
   END IF;
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, depDepositoId, rmvTransporteId, tpfTipoFacturaId,
       rmvNota, venVendedorId, rmvListaPreciosId, rmvSubTotal, rmvBonif, rmvMonto, rmvEstadoId, rmvPasoAutorizacion,
       sucSucursalId)
@@ -66,7 +67,7 @@ proc: BEGIN
             IF(IFNULL(intSucId, 0) = 0, fnSucursalSesion(), intSucId));
   SET vId = LAST_INSERT_ID();
   CALL setVentaRemitoFacturarRenglones(vId, pdepDepositoId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -83,13 +84,14 @@ CREATE OR REPLACE PROCEDURE updVentaRemitoFacturar(IN rmvRemitoVentaId INT, IN R
     IN ptpfTipoFacturaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId, vCli INT;
   DECLARE vInvoiced INT DEFAULT 0;
   DECLARE vFecha DATE;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnVentasRemitoAFacturarEditar') THEN
@@ -102,11 +104,11 @@ proc: BEGIN
   END IF;
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT r.rmvRemitoVentaId, r.cliClienteId INTO vId, vCli FROM vel_remitoventa r
    WHERE r.rmvRemitoVentaId = rmvRemitoVentaId AND r.rmvTipo = 4 AND r.rmvAnulado = 0 FOR UPDATE;
   IF vId IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
@@ -114,7 +116,7 @@ proc: BEGIN
   SELECT COUNT(*) INTO vInvoiced FROM vel_renglonremventa
    WHERE rmvRemitoVentaId = vId AND (rrvCantidadIva <> 0 OR rfvRenglonFacVentaId IS NOT NULL) FOR UPDATE;
   IF vInvoiced > 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
@@ -129,7 +131,7 @@ proc: BEGIN
          r.sucSucursalId = IF(IFNULL(intSucId, 0) = 0, r.sucSucursalId, intSucId)
    WHERE r.rmvRemitoVentaId = vId;
   CALL setVentaRemitoFacturarRenglones(vId, pdepDepositoId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 

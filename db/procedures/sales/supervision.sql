@@ -158,15 +158,16 @@ END$$
 CREATE OR REPLACE PROCEDURE updateVentasFacturaVentaRengCostos(IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCant INT DEFAULT 0;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionDecideRetenidos() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('costosFac', strXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_renglonfacventa r
     JOIN tmpXmlFilas x ON x.xfLista = 'costosFac' AND r.rfvRenglonFacVentaId = fnXmlEntero(x.xfXml, 'RengID')
     JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
@@ -174,7 +175,7 @@ proc: BEGIN
    WHERE fnXmlDecimal(x.xfXml, 'vCosto') IS NOT NULL AND fnXmlDecimal(x.xfXml, 'vCosto') >= 0
      AND f.fvtFechaImpresion IS NULL AND f.fvtAnulada = 0;
   SET vCant = ROW_COUNT();
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vCant AS Resultado;
 END$$
 

@@ -79,7 +79,7 @@ BEGIN
     prdProductoId INT NOT NULL,
     UNIQUE KEY uq_tbp_producto (prdProductoId)
   ) ENGINE=InnoDB;
-  TRUNCATE TABLE tmpBusquedaProductos;
+  DELETE FROM tmpBusquedaProductos;
 END$$
 
 -- How many words start as the pattern says, counted up to 5001 (an index range, cheap).
@@ -107,7 +107,7 @@ BEGIN
   DECLARE n3 INT DEFAULT IF(w3 = '', 99999, fnPalabraCuenta(v3));
   DECLARE vGuia VARCHAR(320) DEFAULT IF(n1 <= n2 AND n1 <= n3, v1, IF(n2 <= n3, v2, v3));
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpBusquedaHallados (prdProductoId INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
-  TRUNCATE TABLE tmpBusquedaHallados;
+  DELETE FROM tmpBusquedaHallados;
   INSERT IGNORE INTO tmpBusquedaHallados (prdProductoId)
     SELECT STRAIGHT_JOIN g.prdProductoId
       FROM vel_productopalabra g
@@ -195,7 +195,7 @@ CREATE OR REPLACE PROCEDURE getStockProductoBYProvConLista(IN pListaId INT, IN p
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
   CALL setBusquedaFliaTmp(0, 0, 0, 0, pProveedorId);
-  IF IFNULL(pProveedorId, 0) = 0 THEN TRUNCATE TABLE tmpBusquedaProductos; END IF;
+  IF IFNULL(pProveedorId, 0) = 0 THEN DELETE FROM tmpBusquedaProductos; END IF;
   CALL getBusquedaConListaTmp(pListaId);
 END$$
 
@@ -248,7 +248,7 @@ CREATE OR REPLACE PROCEDURE getStockProductoBYProv(IN pProveedorId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
   CALL setBusquedaFliaTmp(0, 0, 0, 0, pProveedorId);
-  IF IFNULL(pProveedorId, 0) = 0 THEN TRUNCATE TABLE tmpBusquedaProductos; END IF;
+  IF IFNULL(pProveedorId, 0) = 0 THEN DELETE FROM tmpBusquedaProductos; END IF;
   CALL getStockPivotTmp(1);
 END$$
 

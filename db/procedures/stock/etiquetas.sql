@@ -62,20 +62,21 @@ END$$
 CREATE OR REPLACE PROCEDURE RptEtiquetasSesion(IN pSesion VARCHAR(36))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpEtiquetas (
     tetNro        INT NOT NULL PRIMARY KEY,
     prdProductoId INT NOT NULL
   ) ENGINE=InnoDB;
-  SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
-  START TRANSACTION;
+  IF vPropia THEN SET TRANSACTION ISOLATION LEVEL READ COMMITTED; END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptetiquetas WHERE rptSesion = pSesion;
   INSERT INTO vel_rptetiquetas (rptSesion, retNro, prdProductoId, codigo, prdNombre, prdPrecio, prdBarcode, retBarcode)
     SELECT pSesion, t.tetNro, p.prdProductoId, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo), p.prdNombre,
            IFNULL(p.prdPrecio, 0), p.prdBarcode, fnBarcodeDigitos(TRIM(IFNULL(p.prdBarcode, '')))
       FROM tmpEtiquetas t JOIN vel_productos p ON p.prdProductoId = t.prdProductoId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 DELIMITER ;

@@ -42,11 +42,12 @@ END$$
 CREATE OR REPLACE PROCEDURE updateEstadoProductos(IN ProductosXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vMalas INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT (fnSesionTieneMenu('mnModificarProducto') OR fnSesionTieneMenu('mnEstadoProducto')
@@ -73,10 +74,10 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_productos p JOIN tmpEstadosProductos t ON t.prdProductoId = p.prdProductoId
      SET p.eprEstadoProductoId = t.eprEstadoProductoId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -85,10 +86,11 @@ END$$
 CREATE OR REPLACE PROCEDURE setStockCeroTmp(IN pDepositoId INT)
   MODIFIES SQL DATA SQL SECURITY INVOKER
 BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCant INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
-  START TRANSACTION;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF vPropia THEN START TRANSACTION; END IF;
   -- The rows are locked in product order; what they hold at that moment is what goes to zero.
   DROP TEMPORARY TABLE IF EXISTS tmpStockCeroMov;
   CREATE TEMPORARY TABLE tmpStockCeroMov (
@@ -107,7 +109,7 @@ BEGIN
   INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion)
     SELECT prdProductoId, pDepositoId, -stoCantidad, 'STOCK A CERO' FROM tmpStockCeroMov ORDER BY prdProductoId;
   SELECT COUNT(*) INTO vCant FROM tmpStockCeroMov;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vCant AS Resultado;
 END$$
 
@@ -173,11 +175,12 @@ END$$
 CREATE OR REPLACE PROCEDURE updateCodigoProductos(IN ProductosXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vMalas INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnProductoGestionCodigos') THEN
@@ -215,7 +218,7 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_productos p JOIN tmpCodigosProductos t ON t.prdProductoId = p.prdProductoId
      SET p.prdBarcode = t.tcpBarcode;
   UPDATE vel_productoproveedor pp
@@ -224,7 +227,7 @@ proc: BEGIN
            GROUP BY x.prdProductoId) f ON f.prpProductoProveedorId = pp.prpProductoProveedorId
     JOIN tmpCodigosProductos t ON t.prdProductoId = f.prdProductoId
      SET pp.prpCodigoProveedor = t.tcpCodProveedor;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -243,11 +246,12 @@ END$$
 CREATE OR REPLACE PROCEDURE addStockBarcodes(IN pProdId INT, IN ProductosXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vMalas INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnProductoGestionCodigos') THEN
@@ -273,11 +277,11 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_productobarcode WHERE prdProductoId = pProdId;
   INSERT INTO vel_productobarcode (prdProductoId, pbcBarcode)
     SELECT pProdId, tbaBarcode FROM tmpBarcodes ORDER BY tbaNro;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pProdId AS Resultado;
 END$$
 
@@ -352,11 +356,12 @@ END$$
 CREATE OR REPLACE PROCEDURE updateStockProductosByDeposito(IN intDepositoID INT, IN ProductosXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vMalas INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnStockDepositosGestion') THEN
@@ -383,11 +388,11 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad, stoStockMinimo)
     SELECT prdProductoId, intDepositoID, 0, tsmMinimo FROM tmpStockMinimo ORDER BY prdProductoId
     ON DUPLICATE KEY UPDATE stoStockMinimo = VALUES(stoStockMinimo);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -477,27 +482,28 @@ END$$
 CREATE OR REPLACE PROCEDURE delStockDespacho(IN pdspDespachoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnGestionDespachos') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   -- Lines that draw on it point to it with a foreign key: their delete fails and lands above.
   DELETE FROM vel_despachos
    WHERE dspDespachoId = pdspDespachoId AND dspUsado = 0
      AND NOT EXISTS (SELECT 1 FROM vel_stockmovimientos m WHERE m.dspDespachoId = pdspDespachoId);
   IF ROW_COUNT() = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

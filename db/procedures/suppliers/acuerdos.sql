@@ -64,9 +64,10 @@ CREATE OR REPLACE PROCEDURE addProveedorAcuerdoMarco(IN pProv INT, IN pXMLClient
     IN pDesc VARCHAR(512), IN pFechaInicio CHAR(8), IN pFechaFin CHAR(8))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT (fnSesionTieneMenu('mnProveedorAcuerdoMarcoNuevo') OR fnSesionTieneMenu('mnProveedorAcuerdoMarcoCargarExcel')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -78,12 +79,12 @@ proc: BEGIN
     SELECT -4 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_acuerdomarco (proProveedorId, acuDesc, acuFechaInicio, acuFechaFin, acuEstadoId)
     VALUES (pProv, TRIM(pDesc), STR_TO_DATE(pFechaInicio, '%Y%m%d'), STR_TO_DATE(pFechaFin, '%Y%m%d'), 0);
   SET vId = LAST_INSERT_ID();
   CALL setAcuerdoMarcoGuardar(vId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -91,8 +92,9 @@ CREATE OR REPLACE PROCEDURE updProveedorAcuerdoMarco(IN pAcuerdoId INT, IN pXMLC
     IN pXMLProductos LONGTEXT, IN pDesc VARCHAR(512), IN pFechaInicio CHAR(8), IN pFechaFin CHAR(8), IN pEstado INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnProveedorAcuerdoMarcoEditar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -103,45 +105,46 @@ proc: BEGIN
     SELECT -4 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_acuerdomarco
      SET acuDesc = TRIM(pDesc), acuFechaInicio = STR_TO_DATE(pFechaInicio, '%Y%m%d'),
          acuFechaFin = STR_TO_DATE(pFechaFin, '%Y%m%d'), acuEstadoId = IF(pEstado = 0, 0, 1)
    WHERE acuAcuerdoId = pAcuerdoId;
   IF ROW_COUNT() = 0 AND NOT EXISTS (SELECT 1 FROM vel_acuerdomarco WHERE acuAcuerdoId = pAcuerdoId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
   CALL setAcuerdoMarcoGuardar(pAcuerdoId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pAcuerdoId AS Resultado;
 END$$
 
 CREATE OR REPLACE PROCEDURE deleteProveedorAcuerdoMarco(IN pAcuerdoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnProveedorAcuerdoMarcoEliminar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   IF NOT EXISTS (SELECT 1 FROM vel_acuerdomarco WHERE acuAcuerdoId = pAcuerdoId FOR UPDATE) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM vel_presupuesto WHERE acuAcuerdoId = pAcuerdoId)
      OR EXISTS (SELECT 1 FROM vel_ordenventa WHERE acuAcuerdoId = pAcuerdoId)
      OR EXISTS (SELECT 1 FROM vel_ordencompra WHERE acuAcuerdoId = pAcuerdoId) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   DELETE FROM vel_acuerdomarco WHERE acuAcuerdoId = pAcuerdoId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

@@ -92,8 +92,9 @@ END$$
 CREATE OR REPLACE PROCEDURE updateProveedorProductosCodigo(IN CodigosXML LONGTEXT, IN ProveedorId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnProveedorListaProductos') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -108,13 +109,13 @@ proc: BEGIN
            LEFT(fnXmlTexto(xfXml, 'Barcode'), 200) AS barcode,
            NULLIF(CAST(IFNULL(fnXmlEntero(xfXml, 'prpMonedaId'), 0) AS INT), 0) AS monedaId
       FROM tmpXmlFilas WHERE xfLista = 'prvCodigos' AND IFNULL(fnXmlEntero(xfXml, 'IDPP'), 0) <> 0;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_productoproveedor pp JOIN tmpPrvCodigos t ON t.prodId = pp.prdProductoId
      SET pp.prpCodigoProveedor = NULLIF(TRIM(t.codigo), ''), pp.prpBarcode = NULLIF(TRIM(t.barcode), ''),
          pp.prpDto = t.d0, pp.prpDto1 = t.d1, pp.prpDto2 = t.d2, pp.prpDto3 = t.d3, pp.prpDto4 = t.d4,
          pp.prpCantidadCompra = IF(t.cc <= 0, 1, t.cc), pp.prpMonedaId = t.monedaId
    WHERE pp.proProveedorId = ProveedorId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -123,8 +124,9 @@ END$$
 CREATE OR REPLACE PROCEDURE updateCodigosProductosDiferencias(IN XMLPremios LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnProveedorActualizarPrecios') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -135,10 +137,10 @@ proc: BEGIN
     SELECT CAST(fnXmlEntero(xfXml, 'ProvID') AS INT) AS provId, CAST(fnXmlEntero(xfXml, 'ProdID') AS INT) AS prodId,
            LEFT(fnXmlTexto(xfXml, 'Cod'), 200) AS codigo
       FROM tmpXmlFilas WHERE xfLista = 'prvDiferencias' AND IFNULL(fnXmlEntero(xfXml, 'ProdID'), 0) <> 0;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_productoproveedor pp JOIN tmpPrvDiferencias t ON t.prodId = pp.prdProductoId AND t.provId = pp.proProveedorId
      SET pp.prpCodigoProveedor = NULLIF(TRIM(t.codigo), '');
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -165,19 +167,20 @@ END$$
 CREATE OR REPLACE PROCEDURE RptDiferenciaCodigosProveedorSesion(IN pSesion VARCHAR(36))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpDiferenciaCodigos (
     tdcNro INT NOT NULL PRIMARY KEY, provId INT NULL, prodId INT NULL, origen VARCHAR(200) NULL,
     codigo VARCHAR(200) NULL, codProveedor VARCHAR(200) NULL, descripcion VARCHAR(200) NULL
   ) ENGINE=InnoDB;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptdiferenciacodigos WHERE rptSesion = pSesion;
   INSERT INTO vel_rptdiferenciacodigos (rptSesion, rdcNro, proProveedorId, proNombre, prdProductoId, rdcOrigen,
                                         rdcCodigo, rdcCodigoProveedor, rdcDescripcion)
     SELECT pSesion, t.tdcNro, t.provId, p.proNombre, t.prodId, t.origen, t.codigo, t.codProveedor, t.descripcion
       FROM tmpDiferenciaCodigos t LEFT JOIN vel_proveedores p ON p.proProveedorId = t.provId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
 END$$
 
 -- Products by family and brand, for the bulk changes of the supplier windows.

@@ -118,16 +118,17 @@ CREATE OR REPLACE PROCEDURE addProveedor(
     IN pproImportador INT, IN pgprGrupoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT IF(IFNULL(@prvPaso, -1) = -1, -4, @prvPaso) AS Resultado, '' AS Detalle;
   END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT IFNULL(@prvPaso, -1) AS Resultado, '' AS Detalle;
   END;
   IF NOT fnSesionTieneMenu('mnProveedorCargar') THEN
@@ -142,7 +143,7 @@ proc: BEGIN
   -- A new supplier has no stored prizes: every prize is a new row.
   UPDATE tmpPrvPremios SET premioId = 0;
   SET @prvPaso = -1;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_proveedores (proNombre, proDireccion, proTelefono, proLocalidad, proCp, proIngBruto,
       icoIndentConpradorId, proCuit, proProvinciaId, civCondIvaId, proWeb, proEmail, proRepre, proDto,
       proObservacion, proTipoProveedor, proDeshabilitar, monMonedasId, proTelefono1, proTelefono2,
@@ -154,7 +155,7 @@ proc: BEGIN
       IFNULL(pproAlicRetencion, 0), IF(pproImportador = 1, 1, 0), NULLIF(pgprGrupoId, 0));
   SET vId = LAST_INSERT_ID();
   CALL setProveedorSubregistrosGuardar(vId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado, '' AS Detalle;
 END$$
 
@@ -169,17 +170,18 @@ CREATE OR REPLACE PROCEDURE updateProveedores(
     IN pproAlicRetencion DECIMAL(19,4), IN pproImportador INT, IN pgprGrupoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vExiste INT;
   DECLARE vDetalle VARCHAR(400);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT IF(IFNULL(@prvPaso, -1) = -1, -4, @prvPaso) AS Resultado, '' AS Detalle;
   END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT IFNULL(@prvPaso, -1) AS Resultado, '' AS Detalle;
   END;
   IF NOT fnSesionTieneMenu('mnProveedorModificar') THEN
@@ -193,10 +195,10 @@ proc: BEGIN
   CALL setProveedorSubregistrosLeer(ContactosXML, DtosXML, DatosBancariosXML, XMLPremios, XMLFormasPagos,
                                     EliminarPremiosXML);
   SET @prvPaso = -1;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT p.proProveedorId INTO vExiste FROM vel_proveedores p WHERE p.proProveedorId = ProvId FOR UPDATE;
   IF vExiste IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado, '' AS Detalle;
     LEAVE proc;
   END IF;
@@ -217,7 +219,7 @@ proc: BEGIN
    WHERE g.enviado = 0 AND EXISTS (SELECT 1 FROM vel_detallepago d WHERE d.pbaProveedorBancoId = g.id)
    ORDER BY g.id LIMIT 1;
   IF vDetalle IS NOT NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -8 AS Resultado, vDetalle AS Detalle;
     LEAVE proc;
   END IF;
@@ -233,7 +235,7 @@ proc: BEGIN
    WHERE g.enviado = 0 AND EXISTS (SELECT 1 FROM vel_compraajuste a WHERE a.dprDtoProveedoresId = g.id)
    ORDER BY g.id LIMIT 1;
   IF vDetalle IS NOT NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -9 AS Resultado, vDetalle AS Detalle;
     LEAVE proc;
   END IF;
@@ -245,7 +247,7 @@ proc: BEGIN
      AND EXISTS (SELECT 1 FROM vel_notacreditocompra n WHERE n.pvpProveedorPremioId = p.pvpProveedorPremioId)
    ORDER BY p.pvpProveedorPremioId LIMIT 1;
   IF vDetalle IS NOT NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -10 AS Resultado, vDetalle AS Detalle;
     LEAVE proc;
   END IF;
@@ -275,7 +277,7 @@ proc: BEGIN
    WHERE t.premioId <> 0 AND NOT EXISTS (SELECT 1 FROM vel_proveedorpremio p
                                           WHERE p.pvpProveedorPremioId = t.premioId AND p.proProveedorId = ProvId);
   CALL setProveedorSubregistrosGuardar(ProvId);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT ProvId AS Resultado, '' AS Detalle;
 END$$
 
@@ -286,15 +288,16 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteProveedor(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE EXIT HANDLER FOR 1451
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
   END;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnProveedorEliminar') THEN
@@ -325,14 +328,14 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_proveedores WHERE proProveedorId = pId;
   IF ROW_COUNT() = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -355,7 +358,7 @@ CREATE OR REPLACE PROCEDURE getProveedoresAllById(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT p.proProveedorId, p.proNombre, p.proDireccion, p.proTelefono, p.proLocalidad, d.cddDesc, p.proCp,
-         p.proProvinciaId, v.prvNombre AS Provincia, p.proCuit, p.icoIndentConpradorId AS icoIndentConpradorID,
+         p.proProvinciaId, v.prvNombre AS Provincia, v.prvNombre, p.proCuit, p.icoIndentConpradorId AS icoIndentConpradorID,
          i.icoDescrip, p.civCondIvaId, c.civNombre AS CondIva, p.proEmail, p.proWeb, p.proRepre AS prdRepre, p.proDto,
          p.proTipoProveedor, t.tpvDescrip, p.monMonedasId, p.proCantDiasFacturas, p.trtTipoRetencionId,
          p.proAlicRetencion, p.proImportador, p.proDeshabilitar, p.gprGrupoId, p.dcpDescPagoId,

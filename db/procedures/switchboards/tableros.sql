@@ -200,26 +200,27 @@ END$$
 CREATE OR REPLACE PROCEDURE getVentasEliminarTablero(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vEstado INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnVentasTablerosEliminar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT tesTableroEstadoId INTO vEstado FROM vel_tablero WHERE talTableroId = pId FOR UPDATE;
   IF vEstado IS NULL OR vEstado <> 1 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   DELETE FROM vel_tablero WHERE talTableroId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 

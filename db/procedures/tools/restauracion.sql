@@ -28,6 +28,10 @@ proc: BEGIN
   DECLARE vFin INT DEFAULT 0;
   DECLARE cur CURSOR FOR SELECT rbqCuenta FROM vel_restauracionbloqueos;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado, '' AS Sesiones; LEAVE proc; END IF;
   -- Accounts of an earlier restore that did not end are unlocked first.
   CALL setRestauracionDesbloquear();
@@ -65,6 +69,10 @@ BEGIN
   DECLARE vFin INT DEFAULT 0;
   DECLARE cur CURSOR FOR SELECT rbqCuenta FROM vel_restauracionbloqueos;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   OPEN cur;
   l: LOOP
     FETCH cur INTO vCuenta;
@@ -80,6 +88,10 @@ END$$
 CREATE OR REPLACE PROCEDURE setRestauracionTerminar()
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   CALL setRestauracionDesbloquear();
   SELECT 1 AS Resultado;
@@ -98,6 +110,10 @@ proc: BEGIN
   DECLARE curDrop CURSOR FOR SELECT CONCAT('DROP TRIGGER ', fnCitarId(trgNombre)) FROM tmpRestTriggers ORDER BY trgOrden;
   DECLARE curCrear CURSOR FOR SELECT trgCrear FROM tmpRestTriggers ORDER BY trgOrden;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado, '' AS Detalle; LEAVE proc; END IF;
   IF NOT EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = vRest AND TABLE_TYPE = 'BASE TABLE') THEN
     SELECT -4 AS Resultado, '' AS Detalle; LEAVE proc;

@@ -53,20 +53,21 @@ END$$
 CREATE OR REPLACE PROCEDURE delSucursalById(IN psucSucursalId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR 1451 BEGIN ROLLBACK; SELECT -3 AS Resultado; END;  -- still named by a row
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1451 BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -3 AS Resultado; END;  -- still named by a row
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT sucSucursalId INTO vExiste FROM vel_sucursales WHERE sucSucursalId = psucSucursalId FOR UPDATE;
-  IF vExiste IS NULL THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  IF vExiste IS NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc; END IF;
   IF EXISTS (SELECT 1 FROM vel_usuarios WHERE usuSucursal = psucSucursalId) THEN
-    ROLLBACK; SELECT -2 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -2 AS Resultado; LEAVE proc;
   END IF;
   -- Warehouses, boxes, points of sale and every document carry a foreign key to the branch.
   DELETE FROM vel_sucursales WHERE sucSucursalId = psucSucursalId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT psucSucursalId AS Resultado;
 END$$
 
@@ -86,30 +87,38 @@ END$$
 -- point of sale, so two with one number would print the same document numbers. Adds are
 -- serialised on the point-of-sale kinds' rows (seed rows only this procedure locks), so two
 -- workstations cannot both take a free number. Kind 2 needs its fiscal printer; the other kinds
--- store none. The cost centre is 1.
+-- store none. The cost centre is 1. The branch's administrators without a point of sale get it.
 CREATE OR REPLACE PROCEDURE addVentaPuntoVenta(IN pnro INT, IN pnombre VARCHAR(255), IN pppvTipoPtoVtaId INT,
                                                IN pprtImpresoraId INT, IN ppvtSucursal INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vImpresora INT DEFAULT NULL;
   DECLARE vTipos INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
   IF pnro IS NULL OR pnro < 1 THEN SELECT -4 AS Resultado; LEAVE proc; END IF;
   IF pppvTipoPtoVtaId = 2 THEN
     IF IFNULL(pprtImpresoraId, 0) = 0 THEN SELECT -3 AS Resultado; LEAVE proc; END IF;
     SET vImpresora = pprtImpresoraId;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT COUNT(*) INTO vTipos FROM vel_tipopuntoventa FOR UPDATE;
   IF EXISTS (SELECT 1 FROM vel_puntosventa WHERE pvtNro = pnro) THEN
-    ROLLBACK; SELECT -2 AS Resultado; LEAVE proc;
+    IF vPropia THEN ROLLBACK; END IF; SELECT -2 AS Resultado; LEAVE proc;
   END IF;
   INSERT INTO vel_puntosventa (pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId, prtImpresoraId)
   VALUES (pnro, pnombre, pppvTipoPtoVtaId, ppvtSucursal, 1, vImpresora);
   SELECT LAST_INSERT_ID() INTO vTipos;
-  COMMIT;
+  -- An administrator of the branch who has no point of sale yet (a new firm's first
+  -- administrator, at its first point of sale) gets this one, so that it can issue at once.
+  INSERT IGNORE INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId)
+  SELECT u.usuUsuarioId, 1, 0, vTipos
+    FROM vel_usuarios u JOIN vel_usuariosroles ur ON ur.usuUsuarioId = u.usuUsuarioId AND ur.rolRolId = 1
+   WHERE u.usuSucursal = ppvtSucursal
+     AND NOT EXISTS (SELECT 1 FROM vel_puntoventausuario p WHERE p.usuUsuarioId = u.usuUsuarioId);
+  IF vPropia THEN COMMIT; END IF;
   SELECT vTipos AS Resultado;
 END$$
 
@@ -128,17 +137,18 @@ END$$
 CREATE OR REPLACE PROCEDURE deleteVentasPuntoVenta(IN ppvtPuntoVentaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR 1451 BEGIN ROLLBACK; SELECT -6 AS Resultado; END;  -- a document names it
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1451 BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -6 AS Resultado; END;  -- a document names it
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnsHerrMantenimientoSucursales') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT pvtPuntoVentaId INTO vExiste FROM vel_puntosventa WHERE pvtPuntoVentaId = ppvtPuntoVentaId FOR UPDATE;
-  IF vExiste IS NULL THEN ROLLBACK; SELECT -5 AS Resultado; LEAVE proc; END IF;
+  IF vExiste IS NULL THEN IF vPropia THEN ROLLBACK; END IF; SELECT -5 AS Resultado; LEAVE proc; END IF;
   DELETE FROM vel_puntosventa WHERE pvtPuntoVentaId = ppvtPuntoVentaId;
   DELETE FROM vel_numeracion WHERE pvtPuntoVentaId = ppvtPuntoVentaId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT ppvtPuntoVentaId AS Resultado;
 END$$
 

@@ -1,6 +1,6 @@
 // The offers' windows (menu codes "mnHerrOfertasNueva", "mnHerrOfertasEditar",
 // "mnHerrOfertasEliminar", "mnHerrOfertasImprimir"); registered with the stock tools'
-// (StockToolsWindows.h).
+// (stock/tools/StockToolsWindows.h).
 #include "core/WindowRegistry.h"
 #include "products/offers/frmHerrOfertas.h"
 #include "products/offers/frmHerrOfertasBuscar.h"

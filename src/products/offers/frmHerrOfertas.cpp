@@ -66,8 +66,9 @@ frmHerrOfertas::frmHerrOfertas(QWidget* parent) : QDialog(parent), ui(std::make_
         if (guardar()) close();
     });
     on(ui->Command3, [this] {
-        if (!guardar()) return;
-        // Only a stored offer is printed.
+        const bool guardada = guardar();
+        // Only a stored offer is printed; an edited offer prints as stored even when the save
+        // was refused, and the form stays open for the user to mend it.
         if (OfertaID > 0) {
             WindowRegistry& reg = WindowRegistry::instance();
             if (QWidget* w = reg.isRegistered(QStringLiteral("frmAppShowReportById")) ? reg.create(QStringLiteral("frmAppShowReportById"))
@@ -78,7 +79,7 @@ frmHerrOfertas::frmHerrOfertas(QWidget* parent) : QDialog(parent), ui(std::make_
                 reg.show(w, WindowRegistry::Show::Modal);
             }
         }
-        close();
+        if (guardada) close();
     });
     on(ui->cmdEliminar, [this] { eliminar(); });
     on(ui->cmdLimpiar, [this] { initForm(); });

@@ -6,7 +6,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -100,7 +100,7 @@ std::vector<int> allRows(const Recordset& rs)
 
 struct Col { const char* name; int twips; bool right; bool locked; bool hidden; bool amount; };
 
-void layoutGrid(QTableView* grd, OrderGridModel* m, const Recordset& rs, std::initializer_list<Col> cols)
+void layoutGrid(QTableView* grd, DocumentGridModel* m, const Recordset& rs, std::initializer_list<Col> cols)
 {
     for (const Col& c : cols) {
         const QString n = QString::fromUtf8(c.name);
@@ -120,13 +120,13 @@ void layoutGrid(QTableView* grd, OrderGridModel* m, const Recordset& rs, std::in
     grd->setColumnWidth(rs.fieldCount(), twipsToPixels(245));
 }
 
-void replaceModel(QPointer<OrderGridModel>& slot, OrderGridModel* m)
+void replaceModel(QPointer<DocumentGridModel>& slot, DocumentGridModel* m)
 {
     if (slot && !slot->parent()) delete slot.data();
     slot = m;
 }
 
-void refresh(const QPointer<OrderGridModel>& m)
+void refresh(const QPointer<DocumentGridModel>& m)
 {
     if (m) m->refresh();
 }
@@ -178,7 +178,7 @@ void clsAppComprasFacturas::IniciaGrillaProductosInical(QTableView* grd)
     types[0] = tInt();
     types[size_t(names.indexOf(QStringLiteral("Precio")))] = QMetaType::fromType<double>();
     rsProductos = newTable(names, std::move(types));
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     replaceModel(m_lineModel, m);
     layoutGrid(grd, m, *rsProductos,
                {{"ID", 100, false, false, true, false}, {"Codigo", 1000, false, true, false, false},
@@ -201,7 +201,7 @@ void clsAppComprasFacturas::IniciaGrillaProductos(QTableView* grd, int, const QS
     std::vector<QMetaType> types = {tInt(), tVar(), tVar(), tVar(), tCur(), tCur(), tCur(), tVar(), tVar(), tVar(),
                                     tVar(), tVar(), tVar(), tCur(), tCur(), tVar(), tInt()};
     rsProductos = newTable(names, std::move(types));
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     replaceModel(m_lineModel, m);
     const QByteArray l = letra.toUtf8();
     layoutGrid(grd, m, *rsProductos,
@@ -341,7 +341,7 @@ void clsAppComprasFacturas::IniciaRsDtosProveedor()
 void clsAppComprasFacturas::IniciaGrillaOtrosDescuentos(QTableView* grd)
 {
     rsOtrosDtos = newTable({QStringLiteral("ID"), QStringLiteral("Motivo"), QStringLiteral("Descuento")}, {tInt(), tTxt(), tCur()});
-    auto* m = new OrderGridModel(rsOtrosDtos);
+    auto* m = new DocumentGridModel(rsOtrosDtos);
     replaceModel(m_otrosModel, m);
     layoutGrid(grd, m, *rsOtrosDtos,
                {{"ID", 100, false, true, true, false}, {"Motivo", 4100, false, true, false, false},
@@ -353,7 +353,7 @@ void clsAppComprasFacturas::IniciaGrillaOtrosRecargos(QTableView* grd)
     rsOtrosRecargos = newTable({QStringLiteral("ID"), QStringLiteral("Motivo"), QStringLiteral("Recargo"), QStringLiteral("IVA"),
                                 QStringLiteral("idIVA")},
                                {tInt(), tTxt(), tCur(), tTxt(), tInt()});
-    auto* m = new OrderGridModel(rsOtrosRecargos);
+    auto* m = new DocumentGridModel(rsOtrosRecargos);
     replaceModel(m_recModel, m);
     layoutGrid(grd, m, *rsOtrosRecargos,
                {{"ID", 100, false, true, true, false}, {"Motivo", 3100, false, true, false, false},
@@ -364,7 +364,7 @@ void clsAppComprasFacturas::IniciaGrillaOtrosRecargos(QTableView* grd)
 void clsAppComprasFacturas::IniciaGrillaOtrosImpuestos(QTableView* grd)
 {
     rsOtrosImpuestos = newTable({QStringLiteral("ID"), QStringLiteral("Impuesto"), QStringLiteral("Importe")}, {tInt(), tTxt(), tCur()});
-    auto* m = new OrderGridModel(rsOtrosImpuestos);
+    auto* m = new DocumentGridModel(rsOtrosImpuestos);
     replaceModel(m_oiModel, m);
     layoutGrid(grd, m, *rsOtrosImpuestos,
                {{"ID", 100, false, true, true, false}, {"Impuesto", 4100, false, true, false, false},
@@ -441,7 +441,7 @@ void clsAppComprasFacturas::IniciaGrillaImpuestos(QTableView* grd)
     rsImpuestos = newTable({QStringLiteral("IVA"), QStringLiteral("Base"), QStringLiteral("Alicuota"), QStringLiteral("Total"),
                             QStringLiteral("ID")},
                            {tTxt(), tCur(), tCur(), tCur(), tInt()});
-    auto* m = new OrderGridModel(rsImpuestos);
+    auto* m = new DocumentGridModel(rsImpuestos);
     replaceModel(m_impModel, m);
     for (const char* n : {"Base", "Total"}) m->setTwoDecimals(QString::fromUtf8(n));
     layoutGrid(grd, m, *rsImpuestos,
@@ -755,6 +755,11 @@ int clsAppComprasFacturas::deleteFactura(int intFacturaId)
     return res;
 }
 
+QString clsAppComprasFacturas::mensajeModificarNoDisponible()
+{
+    return QStringLiteral("Una factura de compra guardada no se puede modificar: elimínela y cárguela de nuevo.");
+}
+
 QString clsAppComprasFacturas::messageForCode(int code)
 {
     switch (code) {
@@ -763,6 +768,7 @@ QString clsAppComprasFacturas::messageForCode(int code)
                                    "o no es de este proveedor.");
     case -4: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la factura");
     case -5: return QStringLiteral("La factura no existe.");
+    case -6: return QStringLiteral("No se puede guardar la factura: un impuesto figura más de una vez en la lista de impuestos.");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("No se pudo guardar la factura.");
     }
@@ -879,7 +885,7 @@ void clsAppComprasFacturas::fillList(const QString& proc, const QVariantList& ar
         it->setText(0, CStr(rs["fcoNro"]));
         it->setText(1, rs["fcoFecha"].isNull() ? QString() : formatDate(rs["fcoFecha"].toDate()));
         it->setText(2, rs["fcoFechaIngreso"].isNull() ? QString() : formatDate(rs["fcoFechaIngreso"].toDate()));
-        it->setText(3, Format(rs["fcoTotal"], orderAmountFormat()));
+        it->setText(3, Format(rs["fcoTotal"], sessionAmountFormat()));
         it->setText(4, CStr(rs["audUser"]));
         it->setText(5, CStr(rs["sucDescript"]));
         for (int c = 1; c < 6; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

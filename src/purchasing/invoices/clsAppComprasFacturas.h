@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <QVector>
 
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 class QTableView;
 class QTreeWidget;
@@ -61,7 +61,7 @@ public:
     int getProductosCount() const;
     static QStringList explodeDescuentos(const QString& text);
     // The grid model of the lines (nullptr before the first set-up).
-    OrderGridModel* lineModel() const { return m_lineModel.data(); }
+    DocumentGridModel* lineModel() const { return m_lineModel.data(); }
     // Row of the table whose "Bookmark" is key; -1 when none.
     int rowOfBookmark(int key) const;
 
@@ -78,9 +78,9 @@ public:
     void delOtrosRecargos();
     void addOtrosImpuestos(const QString& strdesc, Currency dblDto);
     void delOtrosImpuestos();
-    OrderGridModel* otrosModel() const { return m_otrosModel.data(); }
-    OrderGridModel* recargosModel() const { return m_recModel.data(); }
-    OrderGridModel* otrosImpuestosModel() const { return m_oiModel.data(); }
+    DocumentGridModel* otrosModel() const { return m_otrosModel.data(); }
+    DocumentGridModel* recargosModel() const { return m_recModel.data(); }
+    DocumentGridModel* otrosImpuestosModel() const { return m_oiModel.data(); }
 
     // --- Taxes per rate and totals ---------------------------------------------------------------
     void IniciaGrillaImpuestos(QTableView* grd);
@@ -89,7 +89,7 @@ public:
     void calcularTotales();
     void recalculaImpuesto();
     void setImpuestos(int intFacturaId);
-    OrderGridModel* impuestosModel() const { return m_impModel.data(); }
+    DocumentGridModel* impuestosModel() const { return m_impModel.data(); }
     // Surcharges that count in no base: without a rate, or naming a rate the type lacks.
     Currency recargosSinBase() const;
     // Subtotals of lines whose product carries none of the type's rates (they join no base).
@@ -117,6 +117,8 @@ public:
     // Shows the refusal of -1 and -2; returns the server's answer.
     int deleteFactura(int intFacturaId);
     static QString messageForCode(int code);
+    // A stored invoice is corrected by deleting it and entering it again: there is no edit save.
+    static QString mensajeModificarNoDisponible();
 
     // --- Due dates ------------------------------------------------------------------------------
     static QDate fechaVencimiento(const QDate& fechaFactura, int dias);
@@ -145,7 +147,7 @@ private:
     void fillList(const QString& proc, const QVariantList& args, QTreeWidget* lst, bool numbered) const;
     const QVector<int>& impuestosDe(int prodId);
 
-    QPointer<OrderGridModel> m_lineModel, m_impModel, m_otrosModel, m_recModel, m_oiModel;
+    QPointer<DocumentGridModel> m_lineModel, m_impModel, m_otrosModel, m_recModel, m_oiModel;
     int m_nextBookmark = 1;
     Currency m_lineasSinBase;
     QHash<int, QVector<int>> m_prodImp;   // each product's taxes, read once per invoice

@@ -11,7 +11,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "purchasing/invoices/clsAppComprasFacturas.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QLocale>
 #include <QTreeWidget>
@@ -163,11 +163,14 @@ void frmCompraBuscarFactura::btnAccion()
     auto& reg = WindowRegistry::instance();
     switch (vAccion) {
     case 2:
+        // A stored invoice has no edit save; opening the entry form would lose what is typed.
+        MsgBox(clsAppComprasFacturas::mensajeModificarNoDisponible(), vbExclamation);
+        return;
     case 3:
         if (!m_factura->validarEdicion(id)) return;
         reg.open(QStringLiteral("frmCompraCargarFactura"), false,
                  {{"vAccion", vAccion}, {"intFacturaId", id},
-                  {"caption", vAccion == 2 ? QStringLiteral("Modificar Factura") : QStringLiteral("Eliminar Factura")}},
+                  {"caption", QStringLiteral("Eliminar Factura")}},
                  WindowRegistry::Show::Modal);
         break;
     case 4:
@@ -194,7 +197,7 @@ void frmCompraBuscarFactura::btnAccion()
             ui->txtNro->setText(partes[1]);
         }
         ui->fcoNro->setText(m_factura->fcoNro);
-        ui->SkinLabel9->setText(QStringLiteral("IMPORTE: ") + Format(QVariant::fromValue(m_factura->fcoTotal), orderAmountFormat()));
+        ui->SkinLabel9->setText(QStringLiteral("IMPORTE: ") + Format(QVariant::fromValue(m_factura->fcoTotal), sessionAmountFormat()));
         if (m_factura->fcoFecha.isValid()) ui->Calendar1->setSelectedDate(m_factura->fcoFecha);
         if (m_factura->fcoFechaLibroIva.isValid()) {
             MainFunctions().setComboBox(ui->cboMeses, m_factura->fcoFechaLibroIva.month());

@@ -10,7 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "purchasing/invoices/clsAppComprasFacturas.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
 
 #include <QKeyEvent>
@@ -218,9 +218,9 @@ void frmCompraCargarFactura::initForm()
     ui->cboIvaRecargo->addItem(QStringLiteral("SIN IVA"), 0);
     ui->cboIvaRecargo->setCurrentIndex(ui->cboIvaRecargo->count() - 1);
     // The grids' button column deletes the row; a double click loads a line into the strip.
-    auto borrar = [this](OrderGridModel* m, std::function<void()> del) {
+    auto borrar = [this](DocumentGridModel* m, std::function<void()> del) {
         if (!m) return;
-        connect(m, &OrderGridModel::buttonClicked, this, [this, m, del](int row, const QString&) {
+        connect(m, &DocumentGridModel::buttonClicked, this, [this, m, del](int row, const QString&) {
             runGuarded([this, m, del, row] {
                 m->recordset()->Move(row);
                 m_factura->calcularImpuestos();
@@ -238,15 +238,16 @@ void frmCompraCargarFactura::initForm()
     borrar(m_factura->recargosModel(), [this] { m_factura->delOtrosRecargos(); });
     borrar(m_factura->otrosImpuestosModel(), [this] { m_factura->delOtrosImpuestos(); });
     if (auto* m = m_factura->impuestosModel())
-        connect(m, &OrderGridModel::cellCommitted, this, [this] {
+        connect(m, &DocumentGridModel::cellCommitted, this, [this] {
             m_factura->recalculaImpuesto();
             ui->txtImpuestos->setText(plain(Currency::fromDouble(m_factura->dblImpuestos)));
             calculaTotal();
         });
     if (vAccion == 2) {
-        calculaTotal();
-        ui->Frame1->setEnabled(false);
-        ui->frmProductos_0->setEnabled(true);
+        // No edit save exists: the mode is refused rather than storing nothing on "Guardar".
+        MsgBox(clsAppComprasFacturas::mensajeModificarNoDisponible(), vbExclamation);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
     } else if (vAccion == 3) {
         cargarFacturaGuardada();
     }
@@ -339,7 +340,7 @@ void frmCompraCargarFactura::confirmarCabecera()
     m_factura->strLetraDefault = letra;
     m_factura->dblImpuestos = 0;
     if (auto* m = m_factura->lineModel()) {
-        connect(m, &OrderGridModel::buttonClicked, this, [this, m](int row, const QString&) {
+        connect(m, &DocumentGridModel::buttonClicked, this, [this, m](int row, const QString&) {
             runGuarded([this, m, row] {
                 m->recordset()->Move(row);
                 m_factura->delProducto();
@@ -830,7 +831,7 @@ int frmCompraCargarFactura::guardarFactura(bool imprimir)
     const int mes = mf.GetCboValor(ui->cboMeses) + 1;
     ui->fcoFechaLibroIva->setText(QStringLiteral("15/%1/%2").arg(mes).arg(ui->cboAnos->currentText()));
     if (vAccion != 1) {
-        // Modifying a stored invoice stores nothing.
+        // The delete view stores nothing.
         if (!imprimir) close();
         return 0;
     }

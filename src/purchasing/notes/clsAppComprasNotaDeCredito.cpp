@@ -220,6 +220,7 @@ void reconstruir(clsAppComprasNotaDeCredito& o, F impuestosDe)
 {
     using C = clsAppComprasNotaDeCredito;
     o.dblImpuestos = 0;
+    o.lineasSinBase = Currency();
     if (!o.rsImpuestos) return;
     Recordset& imp = *o.rsImpuestos;
     for (int r = 0; r < imp.RecordCount(); ++r) {
@@ -229,20 +230,25 @@ void reconstruir(clsAppComprasNotaDeCredito& o, F impuestosDe)
     if (!o.rsProductos || o.rsProductos->RecordCount() == 0) return;
     for (int l = 0; l < o.rsProductos->RecordCount(); ++l) {
         const double sub = aCur(o.rsProductos->at(l, C::pSubTotal)).toDouble();
+        if (imp.RecordCount() == 0) continue;
         Recordset rs = impuestosDe(l);
-        if (imp.RecordCount() == 0 || rs.RecordCount() == 0) continue;
+        bool enBase = false;
         for (int t = 0; t < rs.RecordCount(); ++t) {
             rs.Move(t);
             const int id = CLng(rs[QStringLiteral("impImpuestoId")]);
             const double ali = CDbl(rs[QStringLiteral("impAlicuota")]);
             for (int r = 0; r < imp.RecordCount(); ++r) {
                 if (CLng(imp.at(r, C::iID)) != id) continue;
+                enBase = true;
                 const double monto = ali * sub / 100;
                 imp.setAt(r, C::iTotal, cur(Currency::fromDouble(roundAmount(CDbl(imp.at(r, C::iTotal)) + monto, o.decimales))));
                 imp.setAt(r, C::iBase, cur(Currency::fromDouble(roundAmount(CDbl(imp.at(r, C::iBase)) + sub, o.decimales))));
                 o.dblImpuestos += monto;
             }
         }
+        // A line whose product has none of the type's rates joins no base: it still counts in
+        // the note's amount.
+        if (!enBase) o.lineasSinBase += aCur(o.rsProductos->at(l, C::pSubTotal));
     }
 }
 
@@ -309,6 +315,7 @@ void clsAppComprasNotaDeCredito::calcularTotales()
             dblImpuestos = roundAmount(dblImpuestos + total, 2);
             nccSubTotalConDto = Currency::fromDouble(roundAmount(nccSubTotalConDto.toDouble() + base, 2));
         }
+        nccSubTotalConDto += lineasSinBase;
     } else {
         nccSubTotalConDto = Currency::fromDouble(dblMonto) - nccDtoGeneral;
     }
@@ -404,6 +411,7 @@ QString clsAppComprasNotaDeCredito::mensajeError(int codigo)
     case -3: return QStringLiteral("Error al cargar el cobro: error al cargar un producto");
     case -4: return QStringLiteral("Error al cargar el cobro: error al cargar la nota de crédito");
     case -5: return QStringLiteral("Ya existe una nota de crédito de este proveedor con ese número");
+    case -6: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de crédito");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de crédito: ") + QString::number(codigo) : QString();
     }

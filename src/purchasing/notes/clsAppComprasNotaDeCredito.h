@@ -35,6 +35,9 @@ public:
     Currency nccDtoGeneral;
     Currency nccRecargo;
     Currency nccSubTotalConDto;
+    // Sub-total of the lines whose product carries none of the type's rates (set by the tax
+    // computation; counted in nccSubTotalConDto when the type has rates).
+    Currency lineasSinBase;
     Currency nccOtrosImpuestos;
     Currency nccTotal;
     int tpfTipoFacturaId = 0;

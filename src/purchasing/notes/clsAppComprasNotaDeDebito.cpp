@@ -55,6 +55,7 @@ QString clsAppComprasNotaDeDebito::mensajeError(int codigo)
     case -6: return QStringLiteral("La caja elegida no es una de sus cajas");
     case -7: return QStringLiteral("Un cheque no fue entregado a este proveedor o ya está rechazado");
     case -8: return QStringLiteral("Un cheque ya está cargado en otra nota de débito");
+    case -9: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de débito");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de débito: ") + QString::number(codigo) : QString();
     }

@@ -245,15 +245,8 @@ void frmCompraCargarNotaCredito::initForm()
         ui->proProveedorId->setCurrentIndex(-1);
         ui->cboMotivos->setCurrentIndex(-1);
     }
-    // The list of every tax comes with the purchase invoices; until it is there the two rate
-    // lists stay empty (a concept or surcharge without a rate counts as having none).
-    try {
-        mf.llenacbo(ui->cboIvaRecargo, QStringLiteral("getImpuestoAll"));
-        mf.llenacbo(ui->cboIvaRenglon, QStringLiteral("getImpuestoAll"));
-    } catch (const Error&) {
-        ui->cboIvaRecargo->clear();
-        ui->cboIvaRenglon->clear();
-    }
+    mf.llenacbo(ui->cboIvaRecargo, QStringLiteral("getImpuestoAll"));
+    mf.llenacbo(ui->cboIvaRenglon, QStringLiteral("getImpuestoAll"));
     ui->cboIvaRecargo->setCurrentIndex(-1);
     ui->cboIvaRenglon->setCurrentIndex(-1);
     for (QLineEdit* t : {ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtOtrasTasas, ui->fcoTotal, ui->txtOtrosImp,

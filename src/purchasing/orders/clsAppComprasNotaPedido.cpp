@@ -6,7 +6,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -87,7 +87,7 @@ const QStringList kOrderFields = {
 
 struct Col { const char* name; int twips; char align; bool locked; bool hidden; bool amount; };
 
-void layoutGrid(QTableView* grd, OrderGridModel* m, const Recordset& rs, std::initializer_list<Col> cols)
+void layoutGrid(QTableView* grd, DocumentGridModel* m, const Recordset& rs, std::initializer_list<Col> cols)
 {
     for (const Col& c : cols) {
         const QString n = QString::fromUtf8(c.name);
@@ -107,7 +107,7 @@ void layoutGrid(QTableView* grd, OrderGridModel* m, const Recordset& rs, std::in
 }
 
 // Replaces a model: the old one goes with its grid (or here when it has none).
-void replaceModel(QPointer<OrderGridModel>& slot, OrderGridModel* m)
+void replaceModel(QPointer<DocumentGridModel>& slot, DocumentGridModel* m)
 {
     if (slot && !slot->parent()) delete slot.data();
     slot = m;
@@ -268,7 +268,7 @@ void clsAppComprasNotaPedido::IniciaGrillaNotaCompraConDatos(QTableView* grd, in
     types[1] = types[2] = types[3] = types[11] = tTxt();
     types[23] = types[24] = types[25] = types[27] = tInt();
     m_lineas = newTable(kOrderFields, types);
-    auto* m = new OrderGridModel(m_lineas);
+    auto* m = new DocumentGridModel(m_lineas);
     replaceModel(m_lineModel, m);
     layoutGrid(grd, m, *m_lineas,
                {{"ID", 100, '-', true, true, false},          {"Cod.Proveedor", 800, '-', true, false, false},
@@ -340,7 +340,7 @@ void clsAppComprasNotaPedido::delProveeDescuentos(int pIntID)
 void clsAppComprasNotaPedido::IniciaGrillaOtrosDescuentos(QTableView* grd)
 {
     m_otros = newTable({QStringLiteral("ID"), QStringLiteral("Motivo"), QStringLiteral("Descuento")}, {tInt(), tVar(), tVar()});
-    auto* m = new OrderGridModel(m_otros);
+    auto* m = new DocumentGridModel(m_otros);
     replaceModel(m_otrosModel, m);
     m->setButtonColumns({QStringLiteral("B")});
     layoutGrid(grd, m, *m_otros, {{"ID", 100, '-', true, true, false}, {"Motivo", 4100, '-', true, false, false},
@@ -944,7 +944,7 @@ void clsAppComprasNotaPedido::IniciaGrillaProdPend(QTableView* grd)
 {
     m_pend = newTable({QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Cantidad")},
                       {tInt(), tVar(), tVar(), tVar()});
-    auto* m = new OrderGridModel(m_pend);
+    auto* m = new DocumentGridModel(m_pend);
     replaceModel(m_pendModel, m);
     layoutGrid(grd, m, *m_pend, {{"ID", 100, '-', true, true, false}, {"Codigo", 1000, '-', true, false, false},
                                  {"Descripcion", 4100, '-', true, false, false}, {"Cantidad", 1000, '-', true, false, false}});
@@ -1043,7 +1043,7 @@ void clsAppComprasNotaPedido::IniciaGrillaProductos(QTableView* grd)
                          QStringLiteral("Proveedor"), QStringLiteral("Cliente"), QStringLiteral("Cantidad"),
                          QStringLiteral("ProveedorId"), QStringLiteral("ClienteId"), QStringLiteral("IdRengNP")},
                         {tInt(), tVar(), tVar(), tVar(), tVar(), tVar(), tVar(), tInt(), tInt(), tInt()});
-    auto* m = new OrderGridModel(m_lineas);
+    auto* m = new DocumentGridModel(m_lineas);
     replaceModel(m_lineModel, m);
     m->setButtonColumns({QStringLiteral("B")});
     layoutGrid(grd, m, *m_lineas,
@@ -1067,7 +1067,7 @@ void clsAppComprasNotaPedido::IniciaGrillaProductosConfirmar(QTableView* grd)
                          QStringLiteral("IdRengNP"), QStringLiteral("ClienteId")},
                         {tInt(), tVar(), tVar(), tVar(), tVar(), tCur(), tVar(), tVar(), tVar(), tVar(), tVar(), tVar(),
                          tVar(), tVar(), tVar(), tVar(), tVar(), tInt(), tInt(), tInt()});
-    auto* m = new OrderGridModel(m_lineas);
+    auto* m = new DocumentGridModel(m_lineas);
     replaceModel(m_lineModel, m);
     layoutGrid(grd, m, *m_lineas,
                {{"ID", 100, '-', true, true, false},        {"Codigo", 1000, 'C', true, false, false},
@@ -1082,7 +1082,7 @@ void clsAppComprasNotaPedido::IniciaGrillaProductosConfirmar(QTableView* grd)
                 {"IdRengNP", 0, '-', true, true, false},     {"ClienteId", 0, '-', true, true, false}});
     // A changed quantity recomputes the line's total.
     RecordsetPtr rs = m_lineas;
-    QObject::connect(m, &OrderGridModel::cellCommitted, m, [rs, m](int row, const QString& field) {
+    QObject::connect(m, &DocumentGridModel::cellCommitted, m, [rs, m](int row, const QString& field) {
         if (field != QLatin1String("Cantidad")) return;
         rs->setAt(row, 16, QVariant::fromValue(cur(rs->at(row, 15)) * cur(rs->at(row, 5))));
         m->refresh();
@@ -1268,7 +1268,7 @@ void clsAppComprasNotaPedido::fillOrderSearch(QTreeWidget* lst, const QString& p
         rs.Move(r);
         addItem(lst, QStringLiteral("NP-") + txt(rs, "odcOrdenCompraId"),
                 {txt(rs, "odcOrdenCompraId"), txt(rs, "audFecCrea"), txt(rs, "odcFechaImpresion"),
-                 Format(rs["odcTotal"], orderAmountFormat()), txt(rs, "audUser"), txt(rs, "sucDescript"), txt(rs, "Estado")});
+                 Format(rs["odcTotal"], sessionAmountFormat()), txt(rs, "audUser"), txt(rs, "sucDescript"), txt(rs, "Estado")});
     }
 }
 

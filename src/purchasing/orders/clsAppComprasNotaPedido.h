@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 class QComboBox;
 class QLineEdit;
@@ -65,7 +65,7 @@ public:
     // Builds the empty order shape and binds it to grd (nullptr: no grid).
     void IniciaGrillaNotaCompraConDatos(QTableView* grd, int intMoneda);
     RecordsetPtr getRSProductos() const { return m_lineas; }
-    OrderGridModel* lineModel() const { return m_lineModel.data(); }
+    DocumentGridModel* lineModel() const { return m_lineModel.data(); }
     bool getQttyProductosComprados() const;
     int getProductosCount() const;
     int movenext();
@@ -80,7 +80,7 @@ public:
     RecordsetPtr dtosProveedor() const { return m_dtosProv; }
     RecordsetPtr otrosDescuentos() const { return m_otros; }
     RecordsetPtr impuestos() const { return m_impuestos; }
-    OrderGridModel* otrosModel() const { return m_otrosModel.data(); }
+    DocumentGridModel* otrosModel() const { return m_otrosModel.data(); }
     void calcularTotales();
     void IniciarImpuestos();
     void calcularImpuestosTotales(const Recordset& lineas, const std::vector<int>& filas);
@@ -213,7 +213,7 @@ private:
 
     RecordsetPtr m_lineas, m_dtosProv, m_otros, m_impuestos, m_pend;
     // Each model becomes its grid's child when bound; one without a grid is deleted here.
-    QPointer<OrderGridModel> m_lineModel, m_otrosModel, m_pendModel;
+    QPointer<DocumentGridModel> m_lineModel, m_otrosModel, m_pendModel;
     QList<int> m_dtosGuardados;
 };
 

@@ -91,7 +91,7 @@ void frmCompraCargarNotaPedido::initForm()
     m_orden = std::make_unique<clsAppComprasNotaPedido>();
     m_clientes = std::make_unique<clsAppClientesClientes>();
     m_orden->IniciaGrillaProductos(ui->grdProductos);
-    connect(m_orden->lineModel(), &OrderGridModel::buttonClicked, this, [this](int row) {
+    connect(m_orden->lineModel(), &DocumentGridModel::buttonClicked, this, [this](int row) {
         m_orden->getRSProductos()->Move(row);
         m_orden->delProductoPreNotaCompra();
     });

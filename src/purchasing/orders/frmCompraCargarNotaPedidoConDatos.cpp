@@ -134,7 +134,7 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     m_proveedor = std::make_unique<clsAppProveedoresProveedores>();
     m_orden->IniciaRsDtosProveedor();
     m_orden->IniciaGrillaOtrosDescuentos(ui->grdOtros);
-    connect(m_orden->otrosModel(), &OrderGridModel::buttonClicked, this, [this](int row) {
+    connect(m_orden->otrosModel(), &DocumentGridModel::buttonClicked, this, [this](int row) {
         runGuarded([this, row] { borrarOtroDescuento(row); });
     });
     m_orden->IniciaListaProductosPendientes(ui->ListView2, 0);
@@ -143,6 +143,8 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     MainFunctions().llenacbo(ui->cboPedidoPor, QStringLiteral("getComprasMotivosOrdenCompra"));
     MainFunctions().llenacbo(ui->cboProveedores, QStringLiteral("getProveedores"), QVariantList{0});
     MainFunctions().llenacbo(ui->cboMoneda, QStringLiteral("getMonedas"));
+    // Pesos are no row of the currencies: an order in pesos stores no currency (id 0), rate 1.
+    ui->cboMoneda->addItem(QStringLiteral("PESOS"), 0);
     ui->cboProveedores->setCurrentIndex(-1);
     ui->cboMoneda->setCurrentIndex(-1);
     ui->cboPedidoPor->setCurrentIndex(-1);
@@ -221,7 +223,7 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
 // Edits in the grid: only "Compra" with an agreement; each edit recomputes its line.
 void frmCompraCargarNotaPedidoConDatos::conectarGrilla()
 {
-    OrderGridModel* m = m_orden->lineModel();
+    DocumentGridModel* m = m_orden->lineModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant&) {
         const Recordset& t = *m_orden->getRSProductos();
@@ -229,7 +231,7 @@ void frmCompraCargarNotaPedidoConDatos::conectarGrilla()
         m_oldSubTotal = IsNumeric(CStr(s)) ? CCur(s) : Currency();
         return vAcuerdoId == 0 || field == QLatin1String("Compra");
     });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& f) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& f) {
         runGuarded([this, row, f] { celdaEditada(row, f); });
     });
 }
@@ -248,7 +250,7 @@ void frmCompraCargarNotaPedidoConDatos::limpiarRenglones()
 void frmCompraCargarNotaPedidoConDatos::setTotales()
 {
     const Currency t = numero(ui->txtTotal), b = numero(ui->txtBoni);
-    ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), orderAmountFormat()));
+    ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), sessionAmountFormat()));
 }
 
 void frmCompraCargarNotaPedidoConDatos::setNotasPedidoPendientes()
@@ -287,7 +289,7 @@ void frmCompraCargarNotaPedidoConDatos::monedaElegida()
     if (m_enCarga) return;
     const int id = monedaId();
     if (id == 0) {
-        ui->txtCotiza->setText(QStringLiteral("0"));
+        ui->txtCotiza->setText(ui->cboMoneda->currentIndex() < 0 ? QStringLiteral("0") : QStringLiteral("1"));
         return;
     }
     ui->txtCotiza->setText(CStr(MainFunctions().getFirstValor(QStringLiteral("getCotizacionByMonedaId"), id)));
@@ -364,7 +366,7 @@ void frmCompraCargarNotaPedidoConDatos::celdaEditada(int row, const QString& cam
     ui->txtTotal->setText(clsAppComprasNotaPedido::hashText(numero(ui->txtTotal) - m_oldSubTotal + sub));
     m_oldSubTotal = sub;
     setTotales();
-    if (OrderGridModel* m = m_orden->lineModel()) m->refresh();
+    if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
 }
 
 void frmCompraCargarNotaPedidoConDatos::mostrarPrecio(QLineEdit* box, const QVariant& precio)
@@ -500,7 +502,7 @@ void frmCompraCargarNotaPedidoConDatos::recalcularPrecio()
                                                          3, &queda);
     if (otros != QLatin1String("0")) ui->txtOtrosDto->setText(queda);
     ui->txtPrecio->setText(formatNumber(p, 2, false));
-    ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2, false));
+    ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2));
 }
 
 void frmCompraCargarNotaPedidoConDatos::agregarRenglon()
@@ -543,7 +545,7 @@ void frmCompraCargarNotaPedidoConDatos::agregarRenglon()
         }
         if (vAccionAgregarRenglon == 2) {
             ui->txtCantidad->setText(plano(numero(ui->txtCantidad) + anterior));
-            ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2, false));
+            ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2));
         }
         const Recordset& t = *m_orden->getRSProductos();
         const Currency viejo = CCur(t.at(t.AbsolutePosition(), t.fieldIndex(QStringLiteral("Sub Total"))));
@@ -681,7 +683,7 @@ void frmCompraCargarNotaPedidoConDatos::importarPreNotas()
         ui->txtTotal->setText(plano(total));
         setTotales();
     }
-    if (OrderGridModel* m = m_orden->lineModel()) m->refresh();
+    if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
 }
 
 void frmCompraCargarNotaPedidoConDatos::vistaPrevia()

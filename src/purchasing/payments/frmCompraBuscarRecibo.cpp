@@ -79,10 +79,10 @@ void frmCompraBuscarRecibo::accion()
         abrirInformePago(this, "rptComprasRecibo.rpt", "Recibo de Compra", id);
         return;
     }
-    if (vAccion == 3 && m_obj->Delete(id) > 0) {
-        MsgBox(QStringLiteral("Recibo eliminado correctamente"), vbInformation);
-        buscar();
-    }
+    if (vAccion != 3) return;
+    if (MsgBox(QStringLiteral("Seguro que desea eliminar este recibo?"), vbYesNo) != vbYes) return;
+    if (m_obj->Delete(id) > 0) MsgBox(QStringLiteral("Recibo eliminado correctamente"), vbInformation);
+    buscar();  // the list shows the receipts that remain, whatever the answer
 }
 
 } // namespace qv

@@ -3,6 +3,8 @@
 
 #include "cash/clsAppCajaBancos.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/CellDelegate.h"
+#include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -51,6 +53,8 @@ public:
         const QVariant v = rs()->at(i.row(), i.column());
         if (role == Qt::TextAlignmentRole && i.column() >= clsAppComprasPagos::fTotal && i.column() <= clsAppComprasPagos::fPago)
             return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == NumberRuleRole)
+            return i.column() == clsAppComprasPagos::fPago ? QVariant(int(NumberDotIsComma)) : QVariant();
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         if (v.metaType() == QMetaType::fromType<Currency>()) return texto(v.value<Currency>());
         if (i.column() == clsAppComprasPagos::fPago && v.typeId() != QMetaType::QString) return texto(importe(v));
@@ -71,8 +75,9 @@ public:
         if (role != Qt::EditRole || i.column() != clsAppComprasPagos::fPago || !rs()) return false;
         QString t = value.toString();
         t.replace(QLatin1Char('.'), QLatin1Char(','));
+        // A payment that is not a number is refused; the cell keeps what it had.
         Currency c;
-        if (!parseAmount(t, &c)) c = Currency();
+        if (!acceptAmount(t, &c, QStringLiteral("Pago"), true)) return false;
         rs()->setAt(i.row(), i.column(), QVariant::fromValue(c));
         runGuarded([&] { m_form->pagoEditado(i.row()); });
         emit dataChanged(index(i.row(), 0), index(i.row(), columnCount() - 1));
@@ -214,6 +219,9 @@ void frmCompraCargarPagoLote::cargarProveedor()
     const int prov = itemData(ui->cboCliente);
     MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByProvID"), QVariantList{prov});
     ui->txtCodigo->setText(QString::number(prov));
+    // The supplier's payment forms show as soon as it is chosen; loading its documents fills
+    // them again with the credit notes and receipts of the chosen invoice type.
+    m_panel->llenarListasProveedor(prov, 0);
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProveedorByID"), {prov});
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();

@@ -10,7 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/ListViewCliente.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "stock/StockText.h"
 
 #include <QTableView>
@@ -72,7 +72,7 @@ void clsAppComprasRemito::IniciaGrillaProductos(QTableView* grd)
                       {ent, var, var, var, var, cur, cur, var, ent, ent});
     m_lines = nullptr;
     if (!grd) return;
-    m_lines = new OrderGridModel(rsProductos);
+    m_lines = new DocumentGridModel(rsProductos);
     for (const char* c : {"ID", "Nro.Nota", "Cod.Prov", "Codigo", "Descripcion", "Cantidad", "idRegNotaPedido", "isFraccionado"})
         m_lines->setLocked(QLatin1String(c));
     m_lines->setRightAligned(QStringLiteral("Cantidad"));
@@ -276,7 +276,7 @@ void clsAppComprasRemito::IniciaGrillaProductosLote(QTableView* grd)
                  {QMetaType::fromType<int>(), var, var, var, var, var, var, var, var});
     m_lote = nullptr;
     if (!grd) return;
-    m_lote = new OrderGridModel(rsLote);
+    m_lote = new DocumentGridModel(rsLote);
     for (const QString& f : rsLote->fieldNames()) m_lote->setLocked(f);
     for (const char* f : {"Cantidad", "Descripcion", "Nro Lote"}) m_lote->setRightAligned(QLatin1String(f));
     m_lote->bind(grd);
@@ -427,7 +427,7 @@ void clsAppComprasRemito::IniciaGrillaProductosEtiquetas(QTableView* grd)
                       {QMetaType::fromType<int>(), var, var, var, cur, cur});
     m_etiquetas = nullptr;
     if (!grd) return;
-    m_etiquetas = new OrderGridModel(rsEtiquetas);
+    m_etiquetas = new DocumentGridModel(rsEtiquetas);
     for (const char* c : {"ID", "Cod.Prov", "Codigo", "Descripcion", "Cantidad"}) m_etiquetas->setLocked(QLatin1String(c));
     m_etiquetas->setRightAligned(QStringLiteral("Cantidad"));
     m_etiquetas->setRightAligned(QStringLiteral("Cant. Imprimir"));

@@ -1,4 +1,5 @@
 #include "sales/collections/BuscarCobrosBase.h"
+#include "sales/collections/ListaRapida.h"
 
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -69,12 +70,14 @@ void BuscarCobrosBase::conectar()
             clientes->setVisible(clientes->count() > 0);
         });
     });
-    connect(clientes, &QListWidget::itemClicked, this, [this, codigo, nombre, clientes](QListWidgetItem* it) {
-        m_clienteId = it->data(Qt::UserRole).toInt();
-        codigo->setText(QString::number(m_clienteId));
-        nombre->setText(it->text());
-        clientes->hide();
-    });
+    // A click picks the customer; a double click or Enter also hides the list.
+    const auto elegir = [this, codigo, nombre](QListWidgetItem* it) {
+        m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
+        codigo->setText(it ? QString::number(m_clienteId) : QStringLiteral("0"));
+        if (it) nombre->setText(it->text());
+    };
+    connect(clientes, &QListWidget::itemClicked, this, elegir);
+    new ListaRapida(nombre, clientes, elegir, true);
     connect(hijo<QPushButton>(this, "cmbBuscar"), &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir"})
         connect(hijo<QPushButton>(this, b), &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });

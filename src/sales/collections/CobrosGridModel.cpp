@@ -1,5 +1,8 @@
 #include "sales/collections/CobrosGridModel.h"
 
+#include "core/CellDelegate.h"
+#include "core/InputBoxes.h"
+
 #include "core/Numbers.h"
 #include "core/Session.h"
 
@@ -37,6 +40,8 @@ QVariant CobrosGridModel::data(const QModelIndex& index, int role) const
         return it == m_alineacion.cend() ? QVariant() : QVariant(int(*it | Qt::AlignVCenter));
     }
     if (role == Qt::EditRole) return CStr(v);
+    if (role == NumberRuleRole)
+        return m_editables.contains(c) && m_formatos.value(c, Formato::Texto) == Formato::Importe ? QVariant(int(NumberDecimals)) : QVariant();
     if (role != Qt::DisplayRole) return {};
     if (v.isNull()) return QString();
     switch (m_formatos.value(c, Formato::Texto)) {

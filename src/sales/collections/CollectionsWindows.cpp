@@ -27,7 +27,7 @@ namespace {
 void abrirInforme(const char* report, const char* caption, int id)
 {
     if (opener()) {
-        opener()(report, id);
+        opener()(report, caption, id);
         return;
     }
     WindowRegistry& reg = WindowRegistry::instance();
@@ -45,7 +45,7 @@ void abrirInforme(const char* report, const char* caption, int id)
 } // namespace
 
 void openCollectionReport(QWidget*, int cobroId) { abrirInforme("rptVentasCobro.rpt", "Detalle de Cobro", cobroId); }
-void openReceiptReport(QWidget*, int reciboId) { abrirInforme("rptVentasReciboVenta.rpt", "Factura de Venta", reciboId); }
+void openReceiptReport(QWidget*, int reciboId, const char* caption) { abrirInforme("rptVentasReciboVenta.rpt", caption, reciboId); }
 
 void registerCollectionsWindows()
 {

@@ -12,10 +12,11 @@ void registerCollectionsWindows();
 // Prints a stored collection ("rptVentasCobro.rpt", "Detalle de Cobro") through the by-id report
 // window, modally. Tests replace who opens it.
 void openCollectionReport(QWidget* owner, int cobroId);
-// A stored sales receipt ("rptVentasReciboVenta.rpt", "Factura de Venta") the same way.
-void openReceiptReport(QWidget* owner, int reciboId);
-// Tests replace who opens them (report name and id).
-using CollectionReportOpener = std::function<void(const char* report, int id)>;
+// A stored sales receipt ("rptVentasReciboVenta.rpt") the same way: the entry window captions it
+// "Factura de Venta", the receipt search "Recibo Venta".
+void openReceiptReport(QWidget* owner, int reciboId, const char* caption = "Factura de Venta");
+// Tests replace who opens them (report name, window caption and id).
+using CollectionReportOpener = std::function<void(const char* report, const char* caption, int id)>;
 void setCollectionReportOpener(CollectionReportOpener opener);
 
 } // namespace qv

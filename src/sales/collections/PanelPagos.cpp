@@ -1,4 +1,5 @@
 #include "sales/collections/PanelPagos.h"
+#include "sales/collections/ListaRapida.h"
 
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -9,6 +10,7 @@
 #include "sales/collections/clsAppVentasCobros.h"
 
 #include <QCalendarWidget>
+#include <QRegularExpressionValidator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -68,6 +70,10 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
     }
     for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda"})
         if (QLineEdit* t = w<QLineEdit>(n)) wireTxtNumber(t);
+    // The cheque's branch takes digits only; the bank is typed ahead and must match a bank.
+    QLineEdit* sucursal = w<QLineEdit>("txtNroSuc");
+    sucursal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), sucursal));
+    wireComboFilter(w<QComboBox>("cboBancos"));
 
     connect(w<QComboBox>("cboFormaCobro"), &QComboBox::activated, this, [this] { runGuarded([this] { cambioFormaCobro(); }); });
     connect(w<QPushButton>("cmdAdd"), &QPushButton::clicked, this, [this] { runGuarded([this] { agregarLinea(); }); });
@@ -132,12 +138,15 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
                 lst->setVisible(lst->count() > 0);
             });
         });
-        connect(lst, &QListWidget::itemClicked, this, [this, lst](QListWidgetItem* it) {
-            runGuarded([&] {
-                setCiudad(it->data(Qt::UserRole).toInt());
-                lst->hide();
-            });
-        });
+        // Selecting an item, by click or by keyboard, picks its city; a double click or Enter also
+        // hides the list and returns to the city box.
+        const auto elegir = [this](QListWidgetItem* it) {
+            if (it) setCiudad(it->data(Qt::UserRole).toInt());
+        };
+        connect(lst, &QListWidget::itemClicked, this, [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
+        connect(lst, &QListWidget::currentItemChanged, this,
+                [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
+        new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
     }
 }
 
@@ -382,6 +391,10 @@ void PanelPagos::agregarLinea()
                 txtMonto->setText(texto(QVariant::fromValue(resto)));
             }
         }
+    }
+    if (exigeImporte && (kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 5) && monto <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese un Importe"), vbCritical);
+        return;
     }
     if (agregar) {
         const QDate hoy = QDate::currentDate();

@@ -39,6 +39,9 @@ public:
     void borrarLinea(int row);
     // Text of the customer's name box (the holder of an own cheque).
     std::function<QString()> nombreCliente;
+    // The receipt takes only lines of cash, cheques, deposits and foreign currency above 0; a
+    // collection also takes a line of 0 (a credit note capped by a debt already paid).
+    bool exigeImporte = false;
 
 private:
     template <typename T> T* w(const char* name) const;

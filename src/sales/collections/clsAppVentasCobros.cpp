@@ -631,7 +631,9 @@ void clsAppVentasCobros::setCobroToEdit(int intCobroId, QLineEdit* txtCodigo, QL
     for (det.MoveFirst(); !det.eof(); det.MoveNext()) {
         std::vector<QVariant> row(size_t(rsDetalle->fieldCount()));
         row[dForma] = det[QStringLiteral("fcoDescripcion")];
-        row[dMonto] = det[QStringLiteral("dtcMonto")];
+        // Shown as every line amount is: CANT_DECIMALES decimals in the regional form.
+        const QVariant monto = det[QStringLiteral("dtcMonto")];
+        row[dMonto] = monto.isNull() ? QVariant() : QVariant(textoImporte(CCur(monto)));
         const std::pair<int, const char*> opcionales[] = {{dBanco, "banNombre"}, {dNroCheque, "cheNroCheque"},
                                                           {dLocalidad, "cheLocalidad"}, {dFecEmision, "cheFachaEmision"},
                                                           {dFecCobro, "cheFechaCobro"}, {dTitular, "cheTitular"}};

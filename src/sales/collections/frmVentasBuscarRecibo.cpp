@@ -38,7 +38,7 @@ void frmVentasBuscarRecibo::porFecha(const QDate& desde, const QDate& hasta)
 void frmVentasBuscarRecibo::accion(int id)
 {
     if (vAccion == 4) {
-        openReceiptReport(this, id);
+        openReceiptReport(this, id, "Recibo Venta");
         return;
     }
     WindowRegistry::instance().open(QStringLiteral("frmVentasCargarRecibo"), false,

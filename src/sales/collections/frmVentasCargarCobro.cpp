@@ -12,11 +12,13 @@
 #include "sales/collections/CobrosGridModel.h"
 #include "sales/collections/PanelPagos.h"
 #include "sales/collections/CollectionsWindows.h"
+#include "sales/collections/ListaRapida.h"
 #include "sales/collections/clsAppVentasCobros.h"
 #include "core/WindowRegistry.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace qv {
@@ -33,6 +35,25 @@ int itemData(const QComboBox* cbo)
 {
     return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt();
 }
+
+// The "Pago" cells take amounts in the regional form: a typed point becomes the decimal comma.
+class PuntoComaDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QWidget* e = QStyledItemDelegate::createEditor(parent, o, i);
+        if (auto* box = qobject_cast<QLineEdit*>(e)) {
+            connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
+                if (!t.contains(QLatin1Char('.'))) return;
+                const int pos = box->cursorPosition();
+                box->setText(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')));
+                box->setCursorPosition(pos);
+            });
+        }
+        return e;
+    }
+};
 
 } // namespace
 
@@ -53,16 +74,19 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        runGuarded([&] {
-            m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
-            ui->txtCodigo->setText(m_clienteId > 0 ? QString::number(m_clienteId) : QStringLiteral("0"));
-            if (it) ui->txtCliente->setText(it->text());
-            ui->cboCliente->hide();
-            cargarCliente();
-        });
-    });
+    // A click picks the customer; a double click or Enter also hides the list.
+    const auto elegirCliente = [this](QListWidgetItem* it) {
+        m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
+        ui->txtCodigo->setText(m_clienteId > 0 ? QString::number(m_clienteId) : QStringLiteral("0"));
+        if (it) ui->txtCliente->setText(it->text());
+        cargarCliente();
+    };
+    connect(ui->cboCliente, &QListWidget::itemClicked, this,
+            [elegirCliente](QListWidgetItem* it) { runGuarded([&] { elegirCliente(it); }); });
+    new ListaRapida(ui->txtCliente, ui->cboCliente, elegirCliente, true);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
+    ui->grdFactura->setItemDelegate(new PuntoComaDelegate(ui->grdFactura));
+    ui->grdFactura->installEventFilter(this);
     connect(ui->grdFactura, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (m_obj && m_obj->rsProductos) m_obj->rsProductos->Move(i.row());
     });
@@ -93,6 +117,23 @@ bool frmVentasCargarCobro::eventFilter(QObject* o, QEvent* e)
             if (m_clienteId != -1) cargarCliente();
         });
         return true;
+    }
+    // Enter in the documents grid moves to the next instalment (nothing at the last one).
+    if (o == ui->grdFactura && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_obj && m_obj->rsProductos && m_obj->rsProductos->RecordCount() > 0) {
+                Recordset& rs = *m_obj->rsProductos;
+                const int actual = ui->grdFactura->currentIndex().isValid() ? ui->grdFactura->currentIndex().row()
+                                                                            : rs.AbsolutePosition();
+                rs.Move(actual);
+                m_obj->movenext();
+                if (rs.eof()) rs.MoveLast();
+                const int col = ui->grdFactura->currentIndex().isValid() ? ui->grdFactura->currentIndex().column() : 10;
+                ui->grdFactura->setCurrentIndex(ui->grdFactura->model()->index(rs.AbsolutePosition(), col));
+            }
+            return true;
+        }
     }
     return QDialog::eventFilter(o, e);
 }

@@ -10,6 +10,7 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "sales/collections/CollectionsWindows.h"
+#include "sales/collections/ListaRapida.h"
 #include "sales/collections/PanelPagos.h"
 #include "sales/collections/clsAppVentasCobros.h"
 
@@ -28,6 +29,7 @@ frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent),
     installEnterAsTab(this);
     ui->cmdEliminar->setVisible(false);
     m_panel = new PanelPagos(this, [this] { return m_obj.get(); });
+    m_panel->exigeImporte = true;
     m_panel->nombreCliente = [this] { return ui->txtCliente->text(); };
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { salirCodigo(); }); });
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -37,14 +39,15 @@ frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent),
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        runGuarded([&] {
-            m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
-            if (it) ui->txtCliente->setText(it->text());
-            ui->cboCliente->hide();
-            cargarDatosCliente();
-        });
-    });
+    // A click picks the customer; a double click or Enter also hides the list.
+    const auto elegirCliente = [this](QListWidgetItem* it) {
+        m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
+        if (it) ui->txtCliente->setText(it->text());
+        cargarDatosCliente();
+    };
+    connect(ui->cboCliente, &QListWidget::itemClicked, this,
+            [elegirCliente](QListWidgetItem* it) { runGuarded([&] { elegirCliente(it); }); });
+    new ListaRapida(ui->txtCliente, ui->cboCliente, elegirCliente, true);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmar(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarEImprimir(); }); });

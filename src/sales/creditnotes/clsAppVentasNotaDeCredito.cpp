@@ -102,11 +102,47 @@ void clsAppVentasNotaDeCredito::refrescarGrillas()
 // ---------------------------------------------------------------------------------------------
 // Tables.
 
+namespace {
+// The lines grid: the table's columns and, after them, the column "B" whose cell the window
+// presses to remove that row.
+class ModeloLineas : public RecordsetModel {
+public:
+    using RecordsetModel::RecordsetModel;
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !recordset() ? 0 : RecordsetModel::columnCount(parent) + 1;
+    }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
+    {
+        if (index.isValid() && index.column() == columnCount() - 1)
+            return role == Qt::DisplayRole ? QVariant(QStringLiteral("B")) : QVariant();
+        return RecordsetModel::data(index, role);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section == columnCount() - 1) return QStringLiteral("B");
+        return RecordsetModel::headerData(section, o, role);
+    }
+};
+} // namespace
+
+bool clsAppVentasNotaDeCredito::esColumnaBoton(const QTableView* grd, int column)
+{
+    return grd && dynamic_cast<const ModeloLineas*>(grd->model()) && column == grd->model()->columnCount() - 1;
+}
+
 void clsAppVentasNotaDeCredito::IniciaGrillaProductos(QTableView* grd)
 {
     if (!dataMembers.contains(QStringLiteral("Productos"))) dataMembers << QStringLiteral("Productos");
     rsProductos = tablaLineas(false);
-    m_grids->models[&rsProductos] = enlazar(grd, rsProductos);
+    {
+        auto* model = new ModeloLineas(rsProductos, grd);
+        QAbstractItemModel* old = grd->model();
+        grd->setModel(model);
+        if (old && old->parent() == grd) old->deleteLater();
+        m_grids->models[&rsProductos] = model;
+    }
+    grd->setColumnWidth(rsProductos->fieldCount(), twips(245));
     grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {100, 4100, 800, 800, 800, 500, 500, 800, 800, 0, 800, 800, 800, 0, 0, 0, 0};

@@ -65,6 +65,8 @@ public:
     RecordsetPtr rsImpuestos;
     QStringList dataMembers;
 
+    // Whether `column` of the lines grid is its removal button column "B".
+    static bool esColumnaBoton(const QTableView* grd, int column);
     void IniciaGrillaProductos(QTableView* grd);
     void IniciaGrillaImpuestos(QTableView* grd);
     void IniciaGrillaProductosRS();

@@ -12,6 +12,7 @@
 #include "customers/ClientePorCodigo.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "core/WindowRegistry.h"
+#include "sales/collections/ListaRapida.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -76,10 +77,8 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
         ui->txtCliente->setText(it->text());
     };
     connect(ui->cboCliente, &QListWidget::itemClicked, this, elegir);
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this, elegir](QListWidgetItem* it) {
-        elegir(it);
-        ui->cboCliente->hide();
-    });
+    // Double click or Enter picks and hides; Down from the name box enters the list.
+    new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmbBuscar_Click(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });

@@ -15,11 +15,11 @@
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "core/WindowRegistry.h"
+#include "sales/collections/ListaRapida.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 
 namespace qv {
 
@@ -61,7 +61,8 @@ void frmVentasCargarNotaCredito::conectar()
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
     markAmountBoxes(this, {"txtBoniNC", "TXTPRECIOU", "TXTDTO", "TXTBON", "TXTCANT", "txtMonto", "txtCom", "txtBoni"});
     for (QLineEdit* t : {ui->txtBoniNC, ui->txtMonto, ui->txtBoni, ui->txtCom, ui->TXTDTO}) wireTxtNumber(t);
-    ui->TXTCANT->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), ui->TXTCANT));
+    // Whole units; a key that is not a digit is refused in words.
+    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
     auto guardado = [this](auto f) { return [this, f] { runGuarded([this, f] { (this->*f)(); }); }; };
 
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, guardado(&frmVentasCargarNotaCredito::elegirCliente));
@@ -84,10 +85,8 @@ void frmVentasCargarNotaCredito::conectar()
         });
     };
     connect(ui->cboCliente, &QListWidget::itemClicked, this, elegir);
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this, elegir](QListWidgetItem* it) {
-        elegir(it);
-        ui->cboCliente->hide();
-    });
+    // Double click or Enter picks and hides; Down from the name box enters the list.
+    new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
     connect(ui->cboTipoDoc, &QComboBox::currentIndexChanged, this, guardado(&frmVentasCargarNotaCredito::elegirTipoDoc));
     connect(ui->Command2, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::confirmarCabecera));
     connect(ui->chkSinProductos, &QCheckBox::toggled, this, [this](bool on) {
@@ -154,8 +153,9 @@ void frmVentasCargarNotaCredito::conectar()
         });
     });
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::agregarRenglon));
-    connect(ui->grdProd, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        runGuarded([&] { quitarRenglon(i.row()); });
+    // The button "B" of a row removes that line.
+    connect(ui->grdProd, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (clsAppVentasNotaDeCredito::esColumnaBoton(ui->grdProd, i.column())) runGuarded([&] { quitarRenglon(i.row()); });
     });
 
     // Concept panel.

@@ -11,7 +11,7 @@
 #include "products/clsAppStockProducto.h"
 #include "sales/invoices/TablasDocumento.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -63,16 +63,11 @@ void vaciar(Recordset& rs)
 
 // A price per letter as the lines hold it: two decimals in the regional format ("1.234,50").
 QString dosDecimales(Currency v) { return formatNumber(v, 2, true); }
-QString formatoImporte(Currency v) { return Format(QVariant::fromValue(v), orderAmountFormat()); }
+QString formatoImporte(Currency v) { return Format(QVariant::fromValue(v), sessionAmountFormat()); }
 // Rounds by writing the amount with that many decimals and reading it back.
 Currency redondear(Currency v, int dec) { return roundAmount(v, dec); }
 // A value of a list text: regional text with every decimal comma as a point.
 QString conPunto(const QVariant& v) { return CStr(v).replace(QLatin1Char(','), QLatin1Char('.')); }
-QString numero(const QVariant& v)
-{
-    if (v.isNull() || CStr(v).isEmpty()) return QStringLiteral("0");
-    return conPunto(v);
-}
 
 const QStringList kPrevia = {QStringLiteral("ID"),      QStringLiteral("Codigo"),   QStringLiteral("Descripcion"),
                              QStringLiteral("Cant."),   QStringLiteral("idRegNotaPedido"), QStringLiteral("Precio"),
@@ -132,7 +127,7 @@ std::vector<clsAppVentasRemito::Tipo> clsAppVentasRemito::tiposCliente(int intCl
 
 void clsAppVentasRemito::refrescar()
 {
-    for (OrderGridModel* m : {m_lines, m_packages, m_totals})
+    for (DocumentGridModel* m : {m_lines, m_packages, m_totals})
         if (m) m->refresh();
 }
 
@@ -177,7 +172,7 @@ void clsAppVentasRemito::IniciaGrillaProductosPrevia(QTableView* grd)
     DeliveryLinesTable = nuevaTabla(kPrevia, {tInt(), tVar(), tVar(), tCur(), tVar(), tCur(), tCur(), tInt(), tCur(), tCur()});
     m_lines = nullptr;
     if (!grd) return;
-    m_lines = new OrderGridModel(DeliveryLinesTable);
+    m_lines = new DocumentGridModel(DeliveryLinesTable);
     for (const char* n : {"ID", "Codigo", "Descripcion"}) m_lines->setLocked(QLatin1String(n));
     m_lines->bind(grd);
     grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
@@ -212,7 +207,7 @@ void clsAppVentasRemito::IniciaGrillaProductos(QTableView* grd, int intCli, QLis
 
     m_lines = nullptr;
     if (grd) {
-        m_lines = new OrderGridModel(DeliveryLinesTable);
+        m_lines = new DocumentGridModel(DeliveryLinesTable);
         for (const char* n : {"ID", "Pedido", "Codigo", "Descripcion", "Cant.", "TOTAL", "Moneda"})
             m_lines->setLocked(QLatin1String(n));
         m_lines->bind(grd);
@@ -320,86 +315,6 @@ Currency clsAppVentasRemito::getPreciosByLista(int ProducID, int IdLista)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasPrecioByCatalogo"), {ProducID, IdLista});
     return rs.RecordCount() > 0 ? CCur(rs.at(0, 0)) : Currency();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Package lines.
-
-void clsAppVentasRemito::IniciaGrillaDetalleRemito(QTableView* grd)
-{
-    PackageLinesTable = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Descripcion"), QStringLiteral("CantidadBulto"),
-                                    QStringLiteral("CantidadUnidad"), QStringLiteral("bulBultoId"),
-                                    QStringLiteral("uemUnidadEmpaqueId")},
-                                   {tInt(), tVar(), tVar(), tVar(), tInt(), tInt()});
-    m_packages = nullptr;
-    if (!grd) return;
-    m_packages = new OrderGridModel(PackageLinesTable);
-    m_packages->setLocked(QStringLiteral("ID"));
-    m_packages->setLocked(QStringLiteral("Descripcion"));
-    m_packages->setButtonColumns({QStringLiteral("E")});
-    m_packages->bind(grd);
-    grd->setWindowTitle(QStringLiteral("DETALLE"));
-    const Recordset& rs = *PackageLinesTable;
-    anchos(grd, rs, {{QStringLiteral("ID"), 100}, {QStringLiteral("Descripcion"), 9000}});
-    grd->setColumnWidth(rs.fieldCount(), twipsToPixels(245));
-    ocultar(grd, rs, {QStringLiteral("ID"), QStringLiteral("CantidadBulto"), QStringLiteral("CantidadUnidad"),
-                      QStringLiteral("bulBultoId"), QStringLiteral("uemUnidadEmpaqueId")});
-}
-
-void clsAppVentasRemito::addDescripRemito(double dblCantEmpaque, const QString& strDescripEmpaque, int intEmpaqueId,
-                                          int intUnidadId, double dblCantUnidad, const QString& strDescripUnidad)
-{
-    if (!PackageLinesTable) IniciaGrillaDetalleRemito(nullptr);
-    Recordset& rs = *PackageLinesTable;
-    const int r = addRow(rs);
-    QString descripcion = strDescripEmpaque;
-    if (intUnidadId != 0) descripcion += QLatin1Char(' ') + CStr(dblCantUnidad) + QLatin1Char(' ') + strDescripUnidad;
-    put(rs, r, QStringLiteral("Descripcion"), descripcion);
-    put(rs, r, QStringLiteral("CantidadBulto"), dblCantEmpaque);
-    put(rs, r, QStringLiteral("bulBultoId"), intEmpaqueId);
-    put(rs, r, QStringLiteral("CantidadUnidad"), dblCantUnidad);
-    put(rs, r, QStringLiteral("uemUnidadEmpaqueId"), intUnidadId);
-    if (m_packages) m_packages->refresh();
-}
-
-void clsAppVentasRemito::deleteDescrip()
-{
-    Recordset& rs = *PackageLinesTable;
-    rs.removeRow(actual(rs));
-    if (rs.AbsolutePosition() >= rs.RecordCount()) rs.MoveLast();
-    if (m_packages) m_packages->refresh();
-}
-
-void clsAppVentasRemito::setGrillaDescripcion(int intId)
-{
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesDescripcionRemito"), {intId});
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        addDescripRemito(CDbl(get(rs, r, QStringLiteral("rdrCantidadBulto"))), CStr(get(rs, r, QStringLiteral("rdrDescrip"))), 0,
-                         0, 0, QString());
-}
-
-QString clsAppVentasRemito::getRengDescpXML() const
-{
-    QString out = QStringLiteral("<ROOT>");
-    if (PackageLinesTable) {
-        const Recordset& rs = *PackageLinesTable;
-        for (int r = 0; r < rs.RecordCount(); ++r) {
-            // The description is written as typed: a comma in it is text, not a decimal comma.
-            out += QStringLiteral("<File  pbulBultoId=\"") + numero(get(rs, r, QStringLiteral("bulBultoId")))
-                   + QStringLiteral("\" pCantidadBulto=\"") + numero(get(rs, r, QStringLiteral("CantidadBulto")))
-                   + QStringLiteral("\" puemUnidadEmpaqueId=\"") + numero(get(rs, r, QStringLiteral("uemUnidadEmpaqueId")))
-                   + QStringLiteral("\" pCantidadUnidad=\"") + numero(get(rs, r, QStringLiteral("CantidadUnidad")))
-                   + QStringLiteral("\" Descripcion=\"") + xmlEscape(CStr(get(rs, r, QStringLiteral("Descripcion"))))
-                   + QStringLiteral("\" />");
-        }
-    }
-    return out + QStringLiteral("</ROOT>");
-}
-
-int clsAppVentasRemito::getQttyRengDesc(int intRemId)
-{
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getQttyRengDesc"), {intRemId});
-    return rs.RecordCount() > 0 ? CLng(get(rs, 0, QStringLiteral("qty"))) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -538,8 +453,6 @@ Currency clsAppVentasRemito::getTotalByTipo(const QString& pTipo)
 }
 
 QVariant clsAppVentasRemito::updRemito(int, int, int, const QDate&, Currency, Currency) { return QVariant(); }
-
-int clsAppVentasRemito::getProductosCount() const { return DeliveryLinesTable ? DeliveryLinesTable->RecordCount() : 0; }
 
 void clsAppVentasRemito::addProductoFactura(int intCliId, int pProdId, const QString& strCod, const QString& pDescrip,
                                             double pCant, int ptpfTipoFacturaId, Currency provPrecio, Currency dto,
@@ -868,7 +781,7 @@ void clsAppVentasRemito::IniciaGrillaTotales(QTableView* grd)
     m_cargos.clear();
     m_totals = nullptr;
     if (!grd) return;
-    m_totals = new OrderGridModel(InvoiceTypeTotalsTable);
+    m_totals = new DocumentGridModel(InvoiceTypeTotalsTable);
     for (const char* n : {"TIPO", "Sub Total", "Cargos Fijos", "TOTAL"}) m_totals->setLocked(QLatin1String(n));
     for (const char* n : {"Sub Total", "Cargos Fijos", "TOTAL"}) {
         m_totals->setAmountFormat(QLatin1String(n));
@@ -997,31 +910,6 @@ QString clsAppVentasRemito::getXMLOtrosCargos(const QListWidget* lst) const
 
 // ---------------------------------------------------------------------------------------------
 // Stored notes: deletion and numbering.
-
-QString clsAppVentasRemito::getRenglonesRemitosXML(int intRemitoId)
-{
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRenglonesRemitoByRemId"), {intRemitoId});
-    QString out = QStringLiteral("<ROOT>");
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        out += QStringLiteral("<File  vrrcCantidad=\"") + xmlEscape(conPunto(get(rs, r, QStringLiteral("rrvCantidad"))))
-               + QStringLiteral("\" vprdProductoId=\"") + xmlEscape(conPunto(get(rs, r, QStringLiteral("prdProductoId"))))
-               + QStringLiteral("\" />");
-    return out + QStringLiteral("</ROOT>");
-}
-
-int clsAppVentasRemito::deleteRemito(int intRemitoId, int pNoValidaFactura)
-{
-    const QString xml = getRenglonesRemitosXML(intRemitoId);
-    Recordset rs = CallProcedureRecordset(QStringLiteral("deleteVentasRemito"), {xml, intRemitoId, pNoValidaFactura});
-    const int res = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
-    if (res == -1)
-        MsgBox(QStringLiteral("No puede eliminar este remito, El remito ya fue impreso"), vbCritical, programName());
-    else if (res == -2)
-        MsgBox(QStringLiteral("No puede eliminar este remito, El remito posee una factura"), vbCritical, programName());
-    else if (res == -20)
-        MsgBox(QStringLiteral("No tiene permiso para realizar esta operación."), vbCritical, programName());
-    return res;
-}
 
 void clsAppVentasRemito::setRengRemToEdit(int intRemitoId)
 {
@@ -1153,38 +1041,6 @@ void clsAppVentasRemito::updateRenglonNotaPedido(int intRenglonId, Currency valo
 
 namespace {
 
-const QStringList kColumnasBusqueda{QStringLiteral("Nro"),     QStringLiteral("Fecha Creación"), QStringLiteral("Fecha Impresión"),
-                                    QStringLiteral("Importe"), QStringLiteral("Usuario"),        QStringLiteral("Sucursal"),
-                                    QStringLiteral("Estado")};
-
-QString celda(const Recordset& rs, int row, const QString& name)
-{
-    const int c = rs.fieldIndex(name);
-    if (c < 0) return QString();
-    const QVariant v = rs.at(row, c);
-    return v.isNull() ? QString() : CStr(v);
-}
-
-// One item per row, in the order returned; the supplier search leaves "Estado" empty.
-void llenarLista(QTreeWidget* lst, const Recordset& rs, bool conEstado)
-{
-    lst->clear();
-    for (int i = 0; i < rs.RecordCount(); ++i) {
-        auto* it = new QTreeWidgetItem(lst);
-        it->setData(0, Qt::UserRole, QStringLiteral("NP-%1-%2").arg(celda(rs, i, QStringLiteral("rmvRemitoVentaId")),
-                                                                     celda(rs, i, QStringLiteral("tpfTipoFacturaId"))));
-        it->setText(0, celda(rs, i, QStringLiteral("rmvNroFactura")));
-        it->setText(1, celda(rs, i, QStringLiteral("audFecCrea")));
-        it->setText(2, celda(rs, i, QStringLiteral("rmvFechaImpresion")));
-        it->setText(3, formatoImporte(CCur(rs.at(i, col(rs, QStringLiteral("rmvValor"))))));
-        it->setText(4, celda(rs, i, QStringLiteral("audUser")));
-        it->setText(5, celda(rs, i, QStringLiteral("sucDescript")));
-        if (conEstado) it->setText(6, celda(rs, i, QStringLiteral("motDescrip")));
-        for (int c = 1; c < kColumnasBusqueda.size(); ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    if (lst->topLevelItemCount() > 0) lst->setCurrentItem(lst->topLevelItem(0));
-}
-
 QString refusal(const Recordset& rs, const QString& motivo)
 {
     if (rs.RecordCount() == 0 || CLng(rs.at(0, 0)) == 0) return QString();
@@ -1193,45 +1049,12 @@ QString refusal(const Recordset& rs, const QString& motivo)
 
 } // namespace
 
-void clsAppVentasRemito::IniciaListaRemitos(QTreeWidget* lst)
-{
-    lst->clear();
-    lst->setColumnCount(kColumnasBusqueda.size());
-    lst->setHeaderLabels(kColumnasBusqueda);
-    for (int c = 0; c < kColumnasBusqueda.size(); ++c) {
-        lst->setColumnWidth(c, twipsToPixels(1400));
-        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    lst->setRootIsDecorated(false);
-    lst->setAllColumnsShowFocus(true);
-    lst->setFrameShape(QFrame::Box);
-}
-
-void clsAppVentasRemito::setGrillaBuscarClienteUltimo(int intClienteId, int intCant, int intMotivo, int intAccion,
-                                                      int intSucursal, QTreeWidget* lst)
-{
-    lst->clear();
-    // The procedure takes the branch before the action.
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitosClientesUltimos"),
-                                          {intClienteId, intCant, intMotivo, intSucursal, intAccion});
-    llenarLista(lst, rs, true);
-}
-
-void clsAppVentasRemito::setGrillaBuscarProveedorUltimo(int intProveedorId, int intCant, int intMotivo, int intFlag,
-                                                        QTreeWidget* lst)
-{
-    lst->clear();
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitosProveedorUltimos"),
-                                          {intProveedorId, intCant, intMotivo, intFlag});
-    llenarLista(lst, rs, false);
-}
-
 void clsAppVentasRemito::IniciaGrillaRemitos(QTableView* grd)
 {
     DeliveryNoteListTable = nuevaTabla({QStringLiteral("Remito"), QStringLiteral("ID")}, {tVar(), tVar()});
     m_buscados = Recordset();
     if (!grd) return;
-    auto* model = new OrderGridModel(DeliveryNoteListTable);
+    auto* model = new DocumentGridModel(DeliveryNoteListTable);
     model->setLocked(QStringLiteral("Remito"));
     model->setLocked(QStringLiteral("ID"));
     model->bind(grd);

@@ -1,6 +1,5 @@
 #pragma once
-#include "core/Currency.h"
-#include "core/Recordset.h"
+#include "stock/movements/clsAppVentasRemitoOtros.h"
 
 #include <QDate>
 #include <QHash>
@@ -23,7 +22,7 @@ class QTreeWidget;
 namespace qv {
 
 class clsAppVentasFactura;
-class OrderGridModel;
+class DocumentGridModel;
 
 // A printable line of a loaded delivery note (the fiscal printer reads them).
 struct RenglonRemitoFiscal {
@@ -41,14 +40,16 @@ bool elegido(const QListWidgetItem* it);
 // letter of the customer, a quantity column named by the letter and a price column named "precio"
 // followed by the letter; saving issues, per invoice type, invoices of at most "CANT_RENG_FACTURA"
 // lines through the sales invoice object, all in one transaction. The object also loads a stored
-// note's header for printing, deletes notes and stores their numbers.
+// note's header for printing and stores notes' numbers; the notes without an order, the package
+// lines, the delete of a note and the latest-notes lists are its base's (clsAppVentasRemitoOtros,
+// in the stock module, whose windows use that part alone).
 //
 // Each window or object that works on a note makes its own instance; the tables belong to it
 // and are replaced by the operation that lays each one out.
-class clsAppVentasRemito {
+class clsAppVentasRemito : public clsAppVentasRemitoOtros {
 public:
     clsAppVentasRemito();
-    ~clsAppVentasRemito();
+    ~clsAppVentasRemito() override;
     clsAppVentasRemito(const clsAppVentasRemito&) = delete;
     clsAppVentasRemito& operator=(const clsAppVentasRemito&) = delete;
 
@@ -67,15 +68,11 @@ public:
     Currency curMontoAcopioSinIva;
     Currency curMontoAcopioConIva;
 
-    // --- The four tables.
-    RecordsetPtr DeliveryLinesTable;
+    // --- The tables (the lines and package lines are the base's).
     RecordsetPtr DeliveryNoteListTable;
-    RecordsetPtr PackageLinesTable;
     RecordsetPtr InvoiceTypeTotalsTable;
-    // The grid models of the bound tables (null when the table is not bound).
-    OrderGridModel* linesModel() const { return m_lines; }
-    OrderGridModel* packagesModel() const { return m_packages; }
-    OrderGridModel* totalsModel() const { return m_totals; }
+    // The grid model of the bound totals table (null when the table is not bound).
+    DocumentGridModel* totalsModel() const { return m_totals; }
 
     // --- Loading a stored note for printing.
     void load(int RemitoId);
@@ -89,14 +86,6 @@ public:
     void setPreciosPorcent(int inttipodoc);
     void setCantidades(int inttipodoc, double Cant);
     Currency getPreciosByLista(int ProducID, int IdLista);
-    void IniciaGrillaDetalleRemito(QTableView* grd);
-    void addDescripRemito(double dblCantEmpaque, const QString& strDescripEmpaque, int intEmpaqueId, int intUnidadId = 0,
-                          double dblCantUnidad = 0, const QString& strDescripUnidad = QString());
-    void deleteDescrip();
-    void setGrillaDescripcion(int intId);
-    QString getRengDescpXML() const;
-    int getQttyRengDesc(int intRemId);
-
     // --- Loading orders (the ticked items of lstPedidos carry the order id as item data).
     // setTrans is accepted and not used.
     void setPedido(int intClienteId, QListWidget* lstPedidos, int& intListaId, int inttipodoc, bool setTrans = false);
@@ -134,7 +123,6 @@ public:
     Currency getStockByProdIdDepId(int intProId, int intDepId);
     Currency getAlicByImpId(int ImpId);
     Currency getTotalByTipo(const QString& pTipo);
-    int getProductosCount() const;
     // Kept for the callers of the note's interface: a note is changed through its invoices.
     QVariant updRemito(int intClienteId, int intRemitoId, int intCantBultos, const QDate& dtmFecha, Currency dblBonif,
                        Currency dblValor);
@@ -152,8 +140,6 @@ public:
     QString getXMLOtrosCargos(const QListWidget* lst) const;
 
     // --- Stored notes: deletion and numbering.
-    int deleteRemito(int intRemitoId, int pNoValidaFactura);
-    QString getRenglonesRemitosXML(int intRemitoId);
     void setRengRemToEdit(int intRemitoId);
     // Shows a stored note's header (customer, order, date, bonus, declared value, warehouse)
     // and its package lines, and disables the customer frame.
@@ -169,12 +155,7 @@ public:
     // Records the quantity delivered of an order line.
     void updateRenglonNotaPedido(int intRenglonId, Currency valor);
 
-    // --- Search (the delivery-note search and the stock-out note search).
-    // The list's item keys are "NP-<note id>-<invoice type id>".
-    void IniciaListaRemitos(QTreeWidget* lst);
-    void setGrillaBuscarClienteUltimo(int intClienteId, int intCant, int intMotivo, int intAccion, int intSucursal,
-                                      QTreeWidget* lst);
-    void setGrillaBuscarProveedorUltimo(int intProveedorId, int intCant, int intMotivo, int intFlag, QTreeWidget* lst);
+    // --- Search (the delivery-note search; its latest-notes lists are the base's).
     void IniciaGrillaRemitos(QTableView* grd);
     void setGrillaBuscarClienteByUser(int intClienteId, const QString& strUsuario, int intMotivo, int intFlag);
     void setGrillaBuscarClienteByNroDesdeHasta(int intClienteId, int intNroDesde, int intNroHasta, int intMotivo, int intFlag);
@@ -192,36 +173,6 @@ public:
     QString checkFacturaAnuladaByRemitoId(int intRemitoId);
     bool validateEliminarEditar(int intRemitoId);
 
-    // --- Other delivery notes: outgoing notes without an order (stock-out notes, the outgoing
-    // part of a stock adjustment, stockpile deliveries). Their lines use a short layout of
-    // DeliveryLinesTable: "ID" (product), "Codigo", "Descripcion", "Cant.".
-    void IniciaGrillaProductosOtrosRemitos(QTableView* grd);
-    // True when a line has that product; the current row is then that line (past the last row
-    // otherwise).
-    bool getExistProducById(int intProductoId);
-    void addProducto(int intProductoId, const QString& strCodigo, const QString& strDescripcion, double dblCantidad);
-    void deleteProducto();
-    // Stores a new note dated today; with a lines text of its own the caller sends no package
-    // lines. Returns what "addVentasOtrosRemitos" answers (the note's id, or its negative code).
-    int addOtrosRemitos(int intClienteId, int intMotivo, const QString& strNota, Currency curCantBultos,
-                        Currency curValorDeclarado, int intDepositoId, int intTransporteId, int intProveedorId,
-                        int intTipoFacturaId, const QString& strRenglonesXML = QString());
-    // Shows a stored note in its window: customer or supplier (the customer-or-supplier list
-    // carries 1 for a supplier and 2 for a customer), warehouse, reason, carrier, declared value,
-    // date, lines and package lines; then disables the header frame. The lines are appended to
-    // a table already laid out by IniciaGrillaProductosOtrosRemitos.
-    void setFormToEditOtros(int intRemitoId, QLineEdit* txtCliente, QLineEdit* txtProveedor, QLineEdit* txtFecha,
-                            QWidget* frame, QLineEdit* txtValorDeclarado, QComboBox* cboDeposito, QComboBox* cboMotivo,
-                            QComboBox* cboTransporte, QComboBox* cboCliProv);
-    void setGrillaArticulosRemito(int intRemitoId);
-    // Stores the edited note from the window's fields, the lines and the package lines; returns
-    // "intOutId". A text longer than the procedure takes is refused here (0, nothing sent).
-    int updOtrosRemitos(QWidget* frm, int intRemitoId);
-    // The lines text of a note without order: <ROOT><File  ProductoID="12" Cant="2.5" />...</ROOT>.
-    static QString getRenglonesOtrosRemitosXML(const Recordset& rs);
-    // The most each text of "updateVentasOtrosRemitos" may hold.
-    static constexpr int kMaxTextoOtrosRemitos = 10000;
-
     // The letter texts of the order layout's quantity and price columns.
     static QString precioCol(const QString& letra) { return QStringLiteral("precio") + letra; }
 
@@ -238,9 +189,7 @@ private:
     void llenarTablaRemitos(const QString& proc, const QVariantList& args);
 
     Recordset m_buscados;                   // the rows of the last table search
-    OrderGridModel* m_lines = nullptr;
-    OrderGridModel* m_packages = nullptr;
-    OrderGridModel* m_totals = nullptr;
+    DocumentGridModel* m_totals = nullptr;
     QMap<int, double> m_cargos;             // selected fixed charges: id -> customer's rate
     QHash<qint64, QList<double>> m_tasas;   // taxes per product and invoice type, within one save
     bool m_acopioFallido = false;           // the last addFacturaAcopio failed to store its invoice

@@ -9,7 +9,7 @@
 #include "core/modConect.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QHash>
 #include <QListWidget>
@@ -134,7 +134,7 @@ void clsAppVentasRemitoFacturar::IniciaGrillaProductos(QTableView* grd)
     m_productos = nullptr;
     m_letra.clear();
     if (grd) {
-        auto* m = new OrderGridModel(rsProductos);
+        auto* m = new DocumentGridModel(rsProductos);
         m_productos = m;
         for (const char* f : {"ID", "Codigo", "Descripcion", "Comision", "Bon.", "Sub. Total", "TOTAL", "PU C/Imp", "PU C/Dto."})
             m->setLocked(QLatin1String(f));
@@ -524,7 +524,7 @@ void clsAppVentasRemitoFacturar::IniciaGrillaProductosPrevia(QTableView* grd)
     m_productos = nullptr;
     m_letra.clear();
     if (!grd) return;
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productos = m;
     for (const char* f : {"ID", "Codigo", "Descripcion", "Cant."}) m->setLocked(QLatin1String(f));
     m->bind(grd);
@@ -542,7 +542,7 @@ void clsAppVentasRemitoFacturar::IniciaGrillaDetalleRemito(QTableView* grd)
                           S("uemUnidadEmpaqueId")},
                          {tInt(), tVar(), tVar(), tVar(), tInt(), tInt()});
     if (!grd) return;
-    auto* m = new OrderGridModel(rs);
+    auto* m = new DocumentGridModel(rs);
     for (int c = 0; c < rs->fieldCount(); ++c) m->setLocked(rs->fieldName(c));
     m->setButtonColumns({S("E")});
     m->bind(grd);
@@ -558,7 +558,7 @@ void clsAppVentasRemitoFacturar::IniciaGrillaTotales(QTableView* grd)
                            {tTxt(), tCur(), tCur(), tCur(), tInt()});
     m_totales = nullptr;
     if (!grd) return;
-    auto* m = new OrderGridModel(rsTotales);
+    auto* m = new DocumentGridModel(rsTotales);
     m_totales = m;
     for (int c = 0; c < rsTotales->fieldCount(); ++c) m->setLocked(rsTotales->fieldName(c));
     for (const char* f : {"Sub Total", "Cargos Fijos", "TOTAL"}) {
@@ -606,7 +606,7 @@ QString clsAppVentasRemitoFacturar::IniciaGrillaProductosFacturar(QTableView* gr
     m_letra = letra;
     m_productos = nullptr;
     if (grd) {
-        auto* m = new OrderGridModel(rsProductos);
+        auto* m = new DocumentGridModel(rsProductos);
         m_productos = m;
         for (int c = 0; c < rsProductos->fieldCount(); ++c) m->setLocked(rsProductos->fieldName(c));
         for (const QString& f : {S("Precio"), S("Dto."), S("Bon."), letra}) m->setLocked(f, false);

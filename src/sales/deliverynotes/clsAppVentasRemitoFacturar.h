@@ -13,7 +13,7 @@ class QTreeWidget;
 namespace qv {
 
 class clsAppVentasFactura;
-class OrderGridModel;
+class DocumentGridModel;
 
 // A delivery note to be invoiced (reason 4): goods leave on a note priced like a sales order and
 // are invoiced later. One object per window that works on such notes:
@@ -66,8 +66,8 @@ public:
     RecordsetPtr rsProductos;
     RecordsetPtr rsTotales;
     RecordsetPtr rsImpuestos() const { return rsTotales; }
-    OrderGridModel* productosModel() const { return m_productos; }
-    OrderGridModel* totalesModel() const { return m_totales; }
+    DocumentGridModel* productosModel() const { return m_productos; }
+    DocumentGridModel* totalesModel() const { return m_totales; }
 
     // --- Entry side: lines and pricing.
     void IniciaGrillaProductos(QTableView* grd);
@@ -150,8 +150,8 @@ private:
                 Currency dblBonif, int intTransId, const QString& txtNota, int intListaId, int intEstado,
                 const QString& pstrLog, int podvPasoAutorizacion, int intSucursaId, int pDepositoId,
                 int pptpfTipoFacturaId);
-    OrderGridModel* m_productos = nullptr;
-    OrderGridModel* m_totales = nullptr;
+    DocumentGridModel* m_productos = nullptr;
+    DocumentGridModel* m_totales = nullptr;
     QString m_letra;
 };
 

@@ -15,7 +15,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/entry/OrderLineMath.h"
 #include "stock/ProductSearch.h"
 
@@ -485,7 +485,7 @@ void frmVentasCargarRemitoFacturar::cboLista_Click()
 
 void frmVentasCargarRemitoFacturar::setTotales()
 {
-    const QString fmt = orderAmountFormat();
+    const QString fmt = sessionAmountFormat();
     const Currency monto = m_remito->odvMonto;
     ui->txtSubTotalTotal->setText(Format(QVariant::fromValue(m_remito->odvSubTotal), fmt));
     ui->txtTotalTOTAL->setText(Format(QVariant::fromValue(monto - monto * m_remito->odvBonif / Currency(100)), fmt));
@@ -872,10 +872,10 @@ void frmVentasCargarRemitoFacturar::cmdAgrContac_Click()
 
 void frmVentasCargarRemitoFacturar::bindGrilla()
 {
-    OrderGridModel* m = m_remito->productosModel();
+    DocumentGridModel* m = m_remito->productosModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant& v) { return grdProductos_BeforeColUpdate(row, field, v); });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
         runGuarded([this, row, field] { grdProductos_AfterColUpdate(row, field); });
     });
 }
@@ -926,7 +926,7 @@ void frmVentasCargarRemitoFacturar::grdProductos_Delete()
     rs.Move(r);
     m_remito->delProducto();
     rs.removeRow(r);
-    if (OrderGridModel* m = m_remito->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_remito->productosModel()) m->refresh();
     setTotales();
     mensajeRentabilidad();
 }
@@ -980,7 +980,7 @@ void frmVentasCargarRemitoFacturar::grdProductos_AfterColUpdate(int row, const Q
     m_remito->odvMonto = roundAmount(m_remito->odvMonto + total, 2);
     m_remito->odvSubTotal = roundAmount(m_remito->odvSubTotal + sub, 2);
     m_remito->dblMontoCompra = m_remito->dblMontoCompra + cant * compra;
-    if (OrderGridModel* m = m_remito->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_remito->productosModel()) m->refresh();
     setTotales();
     mensajeRentabilidad();
     oldCantidad = Currency();

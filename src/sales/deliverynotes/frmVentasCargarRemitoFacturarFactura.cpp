@@ -15,7 +15,7 @@
 #include "reports/frmAppObservacion.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -309,10 +309,10 @@ bool frmVentasCargarRemitoFacturarFactura::setDeudasPendientes()
 
 void frmVentasCargarRemitoFacturarFactura::enlazarGrilla()
 {
-    OrderGridModel* m = m_remito->productosModel();
+    DocumentGridModel* m = m_remito->productosModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant& value) { return validarCelda(row, field, value); });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
         runGuarded([this, row, field] { celdaEditada(row, field); });
     });
 }

@@ -14,7 +14,7 @@
 #include "products/clsAppStockProducto.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/invoices/LineaFactura.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
 
@@ -177,15 +177,15 @@ int frmVentasRemitoVentas::tipoDoc() const { return MainFunctions().GetCboValor(
 
 void frmVentasRemitoVentas::enlazarGrillas()
 {
-    if (OrderGridModel* m = m_remito->linesModel()) {
+    if (DocumentGridModel* m = m_remito->linesModel()) {
         m_lineasPrevias = *m_remito->DeliveryLinesTable;
         connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a) {
             if (m_editando) return;
             runGuarded([this, a] { celdaEditada(a.row(), a.column()); });
         });
     }
-    if (OrderGridModel* m = m_remito->packagesModel())
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_remito->packagesModel())
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_remito->PackageLinesTable->Move(row);
                 m_remito->deleteDescrip();
@@ -785,7 +785,7 @@ void frmVentasRemitoVentas::calcularTotalAcopio()
     Currency sinIva;
     if (!parseAmount(ui->txtImpAcoSinIva->text().trimmed(), &sinIva)) sinIva = Currency();
     const Currency alic = m_remito->getAlicByImpId(MainFunctions().GetCboValor(ui->cboIvaAcopio));
-    ui->txtImpAcoTotal->setText(formatNumber(sinIva + sinIva * alic / Currency(100), 2, false));
+    ui->txtImpAcoTotal->setText(formatNumber(sinIva + sinIva * alic / Currency(100), 2));
 }
 
 void frmVentasRemitoVentas::cmdGuardarAcopio_Click()

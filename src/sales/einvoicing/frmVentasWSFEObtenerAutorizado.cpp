@@ -103,11 +103,6 @@ void frmVentasWSFEObtenerAutorizado::cmdImport_Click()
     const int clase = claseDe(vTipoDoc);
     if (clase == 0) return;
     const ImportadorAfip importar = importadorAfip(clase);
-    if (!importar) {
-        MsgBox(QStringLiteral("La importación de notas de débito y crédito todavía no está disponible en este sistema."),
-               vbExclamation);
-        return;
-    }
     const int id = importar(vCliId, ui->txtNroDoc->text(), strXML, ui->cboTipo->currentData().toInt(),
                             ui->cboPuntoVta->currentData().toInt());
     if (id > 0) {

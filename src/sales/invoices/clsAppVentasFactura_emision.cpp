@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 
 #include <QHeaderView>
 #include <QSet>
@@ -90,13 +91,21 @@ int clsAppVentasFactura::setNroFactura(int intFacId, double dblNroFact, const QS
     cmd.addParameter(QStringLiteral("monto"), adVarChar, adParamInput, 15, montoTexto(monto));
     cmd.addParameter(QStringLiteral("MontoRecibo"), adVarChar, adParamInput, 15, montoTexto(MontoRecibo));
     int result = 0;
-    try {
-        const QVariant r = MainFunctions().GetStoreProcedureRta(cmd);
-        result = r.isNull() ? 0 : CLng(r);
-    } catch (const Error& e) {
-        // The server rolled everything back; its description says why.
-        showError(e.number(), e.description());
-        return -14;
+    // A lost session may have lost only the answer, after the server stored the number and its
+    // collection. The call is made once more, on a new session (on a cluster, the next node in
+    // step): a document that already holds this number at this point of sale answers as the
+    // first call did and stores nothing twice, so the clerk never issues the sale again.
+    for (int intento = 0;; ++intento) {
+        try {
+            const QVariant r = MainFunctions().GetStoreProcedureRta(cmd);
+            result = r.isNull() ? 0 : CLng(r);
+            break;
+        } catch (const Error& e) {
+            if (intento == 0 && isConnectionLost(e.number()) && !inProgramTransaction(MainConnection())) continue;
+            // The server rolled everything back; its description says why.
+            showError(e.number(), e.description());
+            return -14;
+        }
     }
     if (result <= 0) MsgBox(mensajeNroFactura(result), vbCritical);
     return result;

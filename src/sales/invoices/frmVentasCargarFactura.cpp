@@ -42,6 +42,8 @@ QVariant campo(const Recordset& rs, const QString& name)
 }
 
 const QString kRentInsuficiente = QStringLiteral("Venta con rentabilidad insuficiente - Venta sujeta a autorización");
+// The sale condition of a cash sale (the first condition of a new database, "CONTADO").
+constexpr int kCondicionContado = 1;
 
 Currency cur(const QString& text)
 {
@@ -363,9 +365,12 @@ void frmVentasCargarFactura::aceptarCabecera()
     Currency disponible;
     if (!m_cliente->validarClienteHabilitado(mensaje, motivo, 0, disponible)) {
         ui->lbMensaje->setText(mensaje);
-        m_factura->mavMotivoId = motivo;
-        m_factura->fvtAutorizar = 1;
-        m_factura->fvsFacturaVentaEstadoId = 1;
+        // A cash sale asks the customer for no credit: only a sale on account is held for it.
+        if (mf.GetCboValor(ui->cboFormaPago) != kCondicionContado) {
+            m_factura->mavMotivoId = motivo;
+            m_factura->fvtAutorizar = 1;
+            m_factura->fvsFacturaVentaEstadoId = 1;
+        }
     }
     ui->TXTBON->setText(ui->txtBoni->text());
     ui->frmProductos->setEnabled(true);
@@ -822,6 +827,8 @@ void frmVentasCargarFactura::guardar()
     const int bultos = CLng(leer(ui->txtCantBulto));
     QDate fecha;
     if (!readDateBox(ui->txtDate, &fecha)) return reabrir();
+    // What a held invoice is held for, said once it is stored (the form starts again after it).
+    const QString retenida = m_factura->fvtAutorizar == 1 ? motivoRetencion(m_factura->mavMotivoId) : QString();
     int id = 0;
     if (vAccion == 1) {
         if ((remito == 3 || remito == 4) && ui->fraAcopio->isHidden()) {
@@ -842,6 +849,7 @@ void frmVentasCargarFactura::guardar()
         intFacturaId = id;
         m_guardado = true;
         guardarMotivoRetencion(id, motivoTexto);
+        avisarRetencion(retenida);
         if (remito == 4) m_factura->setFactutaAcopioSinFactura(id);
         strDocTipoTemp = tipoDoc();
         mf.LimpiaCtlForm(this);
@@ -863,7 +871,25 @@ void frmVentasCargarFactura::guardar()
         intFacturaId = id;
         m_guardado = true;
         guardarMotivoRetencion(id, motivoTexto);
+        avisarRetencion(retenida);
     }
+}
+
+QString frmVentasCargarFactura::motivoRetencion(int motivo)
+{
+    switch (motivo) {
+    case 2: return QStringLiteral("LÍMITE DE CRÉDITO SUPERADO");
+    case 3: return QStringLiteral("DEUDA VENCIDA");
+    case 5: return QStringLiteral("RENTABILIDAD INSUFICIENTE");
+    default: return QStringLiteral("CUENTA NO HABILITADA");
+    }
+}
+
+void frmVentasCargarFactura::avisarRetencion(const QString& motivo)
+{
+    if (motivo.isEmpty()) return;
+    MsgBox(QStringLiteral("La factura quedó retenida (%1): un supervisor debe autorizarla antes de emitirla.").arg(motivo),
+           vbInformation);
 }
 
 void frmVentasCargarFactura::guardarMotivoRetencion(int id, const QString& texto)

@@ -106,6 +106,9 @@ private:
     void guardarMostrarReporte();
     void guardar();
     void guardarMotivoRetencion(int id, const QString& texto);
+    // The held reason said after saving a held invoice, and saying it.
+    static QString motivoRetencion(int motivo);
+    void avisarRetencion(const QString& motivo);
     void mostrarFrameAcopio();
     void calcularTotalAcopio();
     void guardarAcopio(bool imprimir);

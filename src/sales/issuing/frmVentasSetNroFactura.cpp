@@ -36,6 +36,10 @@ bool& ElectronicIssueRequested()
 namespace {
 
 const QString kRootVacio = QStringLiteral("<ROOT></ROOT>");
+const QString kSinPuntoDeVenta = QString::fromUtf8(
+    "Este usuario no tiene un punto de venta asignado para este tipo de comprobante, ni lo tiene esta terminal. "
+    "El administrador lo asigna en Herramientas > Usuarios > Roles y Permisos de Usuarios (botón \"Puntos de "
+    "Ventas\" del usuario); los puntos de venta se crean en Herramientas > Mantenimiento > Sucursales.");
 
 // The six pictures of the printing animation: a dial whose hand turns a sixth each frame.
 QPixmap cuadro(int n)
@@ -307,6 +311,8 @@ void frmVentasSetNroFactura::Command2_Click()
 {
     if (ui->cboPuntoVta->currentIndex() < 0) {
         MsgBox(QStringLiteral("EL PUNTO DE VENTA ES OBLIGATORIO"), vbCritical);
+        // Nothing here can choose one: say where it is given.
+        MsgBox(kSinPuntoDeVenta, vbInformation);
         return;
     }
     ui->Command2->setEnabled(false);

@@ -46,6 +46,18 @@ void registerOrdersWindows()
         clsAppVentasNotaPedido o;
         return o.solicitarAutorizacion(orderId, reason, motive);
     };
+    // The customer's account, asked before an order prints.
+    hooks.customerDebt = [](int customerId) {
+        clsAppClientesClientes cliente;
+        return cliente.getDeudaTotal(customerId);
+    };
+    hooks.checkCustomer = [](int customerId) {
+        clsAppClientesClientes cliente;
+        reports::CreditCheckResult r;
+        Currency disponible;
+        r.passed = cliente.validarClienteHabilitado(r.message, r.motive, customerId, disponible);
+        return r;
+    };
     hooks.stampSalesOrder = [](int orderId) {
         const Recordset rs = CallProcedureRecordset(QStringLiteral("setFechaImpresionNotaPedido"), {orderId});
         return rs.RecordCount() > 0 && rs.at(0, 0).toInt() > 0;

@@ -9,7 +9,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,7 +161,7 @@ void clsAppVentasNotaPedido::initPedido()
 void clsAppVentasNotaPedido::IniciaGrillaProductos(QTableView* grid, int vMoneda)
 {
     rsProductos = nuevaTabla(kLineas, tiposLineas(kLineas));
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (const char* f : {"ID", "Codigo", "Descripcion", "Bon.", "PU C/Dto.", "PU C/Imp", "Comision", "Sub. Total", "TOTAL"})
         m->setLocked(QLatin1String(f));
@@ -212,7 +212,7 @@ void clsAppVentasNotaPedido::IniciaGrillaProductosEspecial(QTableView* grid)
     t[0] = tInt();
     t[9] = tInt();
     rsProductos = nuevaTabla(names, t);
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (const char* f : {"ID", "Codigo", "Descripcion", "Comision", "Sub. Total", "Precio"}) m->setLocked(QLatin1String(f));
     for (const char* f : {"Precio U", "Comision", "Dto.", "Precio", "Sub. Total"}) m->setAmountFormat(QLatin1String(f));
@@ -418,7 +418,7 @@ void clsAppVentasNotaPedido::IniciaRSTotalesMonedas()
 void clsAppVentasNotaPedido::IniciaGrillaTotalesMonedas(QTableView* grid)
 {
     if (!rsTotalesMonedas) IniciaRSTotalesMonedas();
-    auto* m = new OrderGridModel(rsTotalesMonedas);
+    auto* m = new DocumentGridModel(rsTotalesMonedas);
     m_totalesModel = m;
     for (int c = 0; c < rsTotalesMonedas->fieldCount(); ++c) m->setLocked(rsTotalesMonedas->fieldName(c));
     for (const char* f : {"Sub Total", "IVA", "TOTAL", "Cotiz"}) {
@@ -877,7 +877,7 @@ void clsAppVentasNotaPedido::IniciaGrillaProdPend(QTableView* grd)
     rsProdPendientes = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
                                    QStringLiteral("Cantidad")},
                                   {tInt(), tVar(), tVar(), tVar()});
-    auto* m = new OrderGridModel(rsProdPendientes);
+    auto* m = new DocumentGridModel(rsProdPendientes);
     m_pendModel = m;
     for (int c = 0; c < rsProdPendientes->fieldCount(); ++c) m->setLocked(rsProdPendientes->fieldName(c));
     if (!grd) return;
@@ -977,7 +977,7 @@ void clsAppVentasNotaPedido::searchInto(QTreeWidget* lst, const QString& procedu
 {
     lst->clear();
     Recordset rs = CallProcedureRecordset(procedure, args);
-    const QString fmt = orderAmountFormat();
+    const QString fmt = sessionAmountFormat();
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const QString id = CStr(val(rs, r, QStringLiteral("odvOrdenVentaId")));
         auto* it = new QTreeWidgetItem(lst);
@@ -1158,7 +1158,7 @@ void clsAppVentasNotaPedido::IniciaGrillaProdModificarPrecios(QTableView* grd, i
     t[0] = tInt();
     t[13] = tInt();
     rsProductos = nuevaTabla(names, t);
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (const QString& n : names)
         if (n != QLatin1String("Costo U")) m->setLocked(n);

@@ -17,7 +17,7 @@ class QWidget;
 namespace qv {
 
 class clsAppClientesClientes;
-class OrderGridModel;
+class DocumentGridModel;
 
 // The sales order business object: one order in memory while it is entered or edited (its lines
 // table, running totals, per-currency totals and profitability verdict), and the members that
@@ -26,7 +26,7 @@ class OrderGridModel;
 // Money: the columns and fields documented as currency are qv::Currency; odvMonto, odvSubTotal and
 // the peso totals are double, summed in currency where the rules say so. "To two decimals" is
 // roundAmount (halves away from zero). Tables are in-memory recordsets (never bound to the
-// database); the grids are bound to them through OrderGridModel, so grid edits change the table.
+// database); the grids are bound to them through DocumentGridModel, so grid edits change the table.
 //
 // Each caller makes its own object. Procedure failures throw qv::Error to the caller's handler;
 // the saves show their own messages and return the server's code unchanged (a negative code is
@@ -66,7 +66,7 @@ public:
     RecordsetPtr rsTotalesMonedas; // per-currency totals
     RecordsetPtr rsProdPendientes; // pending lines of an earlier order
     // The grid model bound by the last IniciaGrilla* of each table (null when none was bound).
-    OrderGridModel* productosModel() const { return m_productosModel; }
+    DocumentGridModel* productosModel() const { return m_productosModel; }
 
     // --- Lines and totals.
     Currency getPrecioConImpProducto(int inttipodoc, int intProId, Currency precio);
@@ -182,9 +182,9 @@ public:
 private:
     void searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args);
     int findRow(const Recordset& rs, const QString& field, const QVariant& value) const;
-    OrderGridModel* m_productosModel = nullptr;
-    OrderGridModel* m_totalesModel = nullptr;
-    OrderGridModel* m_pendModel = nullptr;
+    DocumentGridModel* m_productosModel = nullptr;
+    DocumentGridModel* m_totalesModel = nullptr;
+    DocumentGridModel* m_pendModel = nullptr;
 };
 
 } // namespace qv

@@ -146,10 +146,6 @@ void frmVentasBuscarNotaPedido::btnAccion()
         if (!m_pedido->validateEliminarEditar(id)) return;
         const QString form = ui->Check5->isChecked() ? QStringLiteral("frmVentasCargarNotaPedidoMonedas")
                                                      : QStringLiteral("frmVentasCargarNotaPedido");
-        if (!reg.isRegistered(form)) {
-            MsgBox(QStringLiteral("La carga de notas de pedido no está disponible en este sistema."), vbExclamation);
-            return;
-        }
         reg.open(form, false,
                  {{"vAccion", vAccion},
                   {"intNotaPedidoId", id},

@@ -1,12 +1,13 @@
 #include "sales/orders/frmVentasModificarRentabilidad.h"
 #include "ui_frmVentasModificarRentabilidad.h"
 
+#include "core/CellDelegate.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
 #include "core/Skin.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
 #include "sales/supervision/clsAppVentasFacturaCostos.h"
@@ -22,12 +23,12 @@ namespace qv {
 namespace {
 
 // The cell editor of the cost column: a "." typed becomes the decimal comma.
-class CommaDelegate : public QStyledItemDelegate {
+class CommaDelegate : public CellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellDelegate::CellDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QWidget* w = QStyledItemDelegate::createEditor(parent, o, i);
+        QWidget* w = CellDelegate::createEditor(parent, o, i);
         if (w) w->installEventFilter(const_cast<CommaDelegate*>(this));
         return w;
     }
@@ -42,7 +43,7 @@ public:
                 }
             }
         }
-        return QStyledItemDelegate::eventFilter(obj, e);
+        return CellDelegate::eventFilter(obj, e);
     }
 };
 
@@ -94,7 +95,7 @@ void frmVentasModificarRentabilidad::initForm()
     objpro = std::make_unique<clsAppStockCostos>();
     objpro->IniciaGrillaListaProv(ui->DataGrid2);
     objpro->IniciaGrillaUltimaCompra(ui->DataGrid3);
-    if (OrderGridModel* mp = objpro->modeloListaProv())
+    if (DocumentGridModel* mp = objpro->modeloListaProv())
         connect(mp, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
             if (boolOnLoad || m_trasladando) return;
             runGuarded([this, row = tl.row()] { trasladarPrecioProveedor(row); });
@@ -109,7 +110,7 @@ void frmVentasModificarRentabilidad::initForm()
         objnv = std::make_unique<clsAppVentasNotaPedido>();
         objnv->IniciaGrillaProdModificarPrecios(ui->DataGrid1, vDocId);
     }
-    if (OrderGridModel* m = modelo()) {
+    if (DocumentGridModel* m = modelo()) {
         connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex&) {
             if (boolOnLoad || m_recalculando || !lineas()) return;
             if (tl.column() != col(*lineas(), "Costo U")) return;
@@ -132,7 +133,7 @@ Recordset* frmVentasModificarRentabilidad::lineas() const
     return objnv ? objnv->rsProductos.get() : nullptr;
 }
 
-OrderGridModel* frmVentasModificarRentabilidad::modelo() const
+DocumentGridModel* frmVentasModificarRentabilidad::modelo() const
 {
     if (objfv) return objfv->productosModel();
     if (objpre) return objpre->productosModel();
@@ -157,7 +158,7 @@ void frmVentasModificarRentabilidad::recalcularRenglon(int row)
     rs.setAt(row, col(rs, "Costo"), QVariant::fromValue(costo));
     rs.setAt(row, col(rs, "Rent."), formatNumber(clsAppVentasNotaPedido::rentabilidadRenglon(sub, costo), 2, true));
     // The row is shown again without resetting the grid (its editor may still be closing).
-    if (OrderGridModel* m = modelo()) {
+    if (DocumentGridModel* m = modelo()) {
         m_recalculando = true;
         emit m->dataChanged(m->index(row, 0), m->index(row, m->columnCount() - 1));
         m_recalculando = false;
@@ -198,7 +199,7 @@ void frmVentasModificarRentabilidad::trasladarPrecioProveedor(int provRow)
     pv.setAt(provRow, col(pv, "+Dtos"), mas);
     const QString finalTxt = formatNumber(final, 3, true);
     pv.setAt(provRow, col(pv, "P. Final"), finalTxt);
-    if (OrderGridModel* mp = objpro->modeloListaProv()) emit mp->dataChanged(mp->index(provRow, 0), mp->index(provRow, mp->columnCount() - 1));
+    if (DocumentGridModel* mp = objpro->modeloListaProv()) emit mp->dataChanged(mp->index(provRow, 0), mp->index(provRow, mp->columnCount() - 1));
     m_trasladando = false;
     if (linea < 0 || linea >= lineas()->RecordCount()) return;
     lineas()->setAt(linea, col(*lineas(), "Costo U"), finalTxt);

@@ -12,7 +12,7 @@ class clsAppVentasNotaPedido;
 class clsAppVentasFacturaCostos;
 class clsAppVentasPresupuesto;
 class clsAppStockCostos;
-class OrderGridModel;
+class DocumentGridModel;
 class Recordset;
 
 // "Manejo de Precios": the cost review of a held sales invoice (vTipoDoc 1), sales order
@@ -64,7 +64,7 @@ private:
     bool m_trasladando = false;
     // The lines table and its grid model of the document's object.
     Recordset* lineas() const;
-    OrderGridModel* modelo() const;
+    DocumentGridModel* modelo() const;
     bool boolOnLoad = false;
     bool m_recalculando = false;
     bool m_loaded = false;

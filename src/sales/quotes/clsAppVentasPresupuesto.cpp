@@ -7,7 +7,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/quotes/QuoteLineMath.h"
 
@@ -166,7 +166,7 @@ clsAppVentasPresupuesto::~clsAppVentasPresupuesto() = default;
 void clsAppVentasPresupuesto::IniciaGrillaProductos(QTableView* grd, bool vMoneda)
 {
     rsProductos = nuevaTabla(kLineas, tiposLineas());
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (const char* f : {"ID", "Codigo", "Descripcion", "Cod.Prv", "PU Con Dto.", "IVA", "Imp. IVA", "PU Con IVA.",
                           "STotal Sin IVA.", "Total Iva", "TOTAL", "Moneda", "Index", "PrecioCompra", "RentDeseada",
@@ -557,7 +557,7 @@ void clsAppVentasPresupuesto::IniciaRSTotalesMonedas()
 void clsAppVentasPresupuesto::IniciaGrillaTotalesMonedas(QTableView* grid)
 {
     if (!rsTotalMonedas) IniciaRSTotalesMonedas();
-    auto* m = new OrderGridModel(rsTotalMonedas);
+    auto* m = new DocumentGridModel(rsTotalMonedas);
     m_totalesModel = m;
     for (const char* f : {"MonId", "Moneda", "Sub Total", "IVA", "TOTAL"}) m->setLocked(QLatin1String(f));
     for (const char* f : {"Sub Total", "IVA", "TOTAL", "Cotiz"}) {
@@ -669,7 +669,7 @@ void clsAppVentasPresupuesto::IniciaGrillaProdModificarPrecios(QTableView* grd, 
     t[0] = tInt();
     t[13] = tInt();
     rsProductos = nuevaTabla(names, t);
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_productosModel = m;
     for (const QString& f : names)
         if (f != QLatin1String("Costo U")) m->setLocked(f);
@@ -896,7 +896,7 @@ void clsAppVentasPresupuesto::IniciaGrillaRengloSinProductos(QTableView* grd, in
     const QStringList names = {QStringLiteral("ID"),      QStringLiteral("Descripcion"), QStringLiteral("Codigo"),
                                QStringLiteral("Cod.Prv"), QStringLiteral("Producto"),    QStringLiteral("ProdID")};
     rsRengSinProd = nuevaTabla(names, {tInt(), tVar(), tVar(), tVar(), tVar(), tInt()});
-    auto* m = new OrderGridModel(rsRengSinProd);
+    auto* m = new DocumentGridModel(rsRengSinProd);
     m_sinProdModel = m;
     for (const QString& f : names) m->setLocked(f);
     if (grd) {
@@ -1086,7 +1086,7 @@ void clsAppVentasPresupuesto::searchInto(QTreeWidget* lst, const QString& proced
 {
     lst->clear();
     Recordset rs = CallProcedureRecordset(procedure, args);
-    const QString fmt = orderAmountFormat();
+    const QString fmt = sessionAmountFormat();
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const QString id = CStr(val(rs, r, QStringLiteral("prsPresupuestoId")));
         auto* it = new QTreeWidgetItem(lst);
@@ -1135,7 +1135,7 @@ void clsAppVentasPresupuesto::IniciaGrillaProdPend(QTableView* grd)
     rsProdPendientes = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
                                    QStringLiteral("Cantidad")},
                                   {tInt(), tTxt(), tVar(), tDbl()});
-    auto* m = new OrderGridModel(rsProdPendientes);
+    auto* m = new DocumentGridModel(rsProdPendientes);
     if (grd) {
         m->bind(grd);
         grd->setWindowTitle(QStringLiteral("PENDIENTE"));

@@ -17,7 +17,7 @@ class QTreeWidget;
 
 namespace qv {
 
-class OrderGridModel;
+class DocumentGridModel;
 
 // The sales quote business object: one quote in memory while a window works on it (its header,
 // its lines in rsProductos with their running totals, the totals per currency of a quote priced
@@ -28,7 +28,7 @@ class OrderGridModel;
 // over; the object keeps each line's cost and wanted profit and the running totals, which change
 // only through its line operations, the repricing and the windows' grid edits.
 //
-// Tables are in-memory recordsets shown through OrderGridModel (grid edits write into them).
+// Tables are in-memory recordsets shown through DocumentGridModel (grid edits write into them).
 // Procedure failures throw qv::Error to the caller's handler; the saves show their own messages
 // and return the server's code unchanged (a negative code is a failure; the quote stays).
 class clsAppVentasPresupuesto {
@@ -74,8 +74,8 @@ public:
     RecordsetPtr rsProdPendientes; // pending products of a sales order
     RecordsetPtr rsNPImportadas;   // unused
     RecordsetPtr rsTotalMonedas;   // QuoteCurrencyTotalsTable
-    OrderGridModel* productosModel() const { return m_productosModel; }
-    OrderGridModel* totalesModel() const { return m_totalesModel; }
+    DocumentGridModel* productosModel() const { return m_productosModel; }
+    DocumentGridModel* totalesModel() const { return m_totalesModel; }
 
     // --- Lines.
     void IniciaGrillaProductos(QTableView* grd, bool vMoneda);
@@ -189,9 +189,9 @@ public:
 private:
     void sumarTotales(Currency sub, Currency iva, Currency total);
     void searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args);
-    OrderGridModel* m_productosModel = nullptr;
-    OrderGridModel* m_totalesModel = nullptr;
-    OrderGridModel* m_sinProdModel = nullptr;
+    DocumentGridModel* m_productosModel = nullptr;
+    DocumentGridModel* m_totalesModel = nullptr;
+    DocumentGridModel* m_sinProdModel = nullptr;
 };
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "sales/quotes/frmVentasCargarPresupuesto.h"
 #include "ui_frmVentasCargarPresupuesto.h"
 
+#include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
@@ -16,7 +17,7 @@
 #include "customers/frmClientesBuscar.h"
 #include "login/clsUsuario.h"
 #include "reports/frmAppObservacion.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/entry/OrderLineMath.h"
 #include "sales/quotes/QuoteLineMath.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
@@ -79,12 +80,12 @@ QString plano(double v) { return CStr(v); }
 QString plano(Currency c) { return CStr(c.toDouble()); }
 
 // Grid editors take a typed point as the decimal comma.
-class ComaDelegate : public QStyledItemDelegate {
+class ComaDelegate : public CellDelegate {
 public:
-    ComaDelegate(QObject* filter, QObject* parent) : QStyledItemDelegate(parent), m_filter(filter) {}
+    ComaDelegate(QObject* filter, QObject* parent) : CellDelegate(parent), m_filter(filter) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QWidget* e = QStyledItemDelegate::createEditor(parent, o, i);
+        QWidget* e = CellDelegate::createEditor(parent, o, i);
         if (e) e->installEventFilter(m_filter);
         return e;
     }
@@ -683,10 +684,6 @@ void frmVentasCargarPresupuesto::cboLista_Click()
 void frmVentasCargarPresupuesto::Command6_Click()
 {
     WindowRegistry& reg = WindowRegistry::instance();
-    if (!reg.isRegistered(QStringLiteral("frmProveedorAcuerdoMarcoListar"))) {
-        MsgBox(QStringLiteral("La lista de acuerdos marco no está disponible en este sistema."), vbExclamation);
-        return;
-    }
     if (m_presupuesto->getProductosCount() != 0
         && MsgBox(QStringLiteral("Desea cargar un acuerdo marco?\rEsta accion reestablecera el presupuesto a cero"),
                   vbYesNo | vbQuestion) == vbNo)
@@ -1118,12 +1115,12 @@ void frmVentasCargarPresupuesto::cmdAgrContac_Click()
 
 void frmVentasCargarPresupuesto::bindGrilla()
 {
-    OrderGridModel* m = m_presupuesto->productosModel();
+    DocumentGridModel* m = m_presupuesto->productosModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant& v) {
         return grdProductos_BeforeColUpdate(row, field, v);
     });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
         runGuarded([&] { grdProductos_AfterColUpdate(row, field); });
     });
 }

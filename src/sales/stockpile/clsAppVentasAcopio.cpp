@@ -8,7 +8,7 @@
 #include "core/modConect.h"
 #include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -132,7 +132,7 @@ void clsAppVentasAcopio::IniciaGrillaProductosPrevia(QTableView* grd, bool pDev)
                       {tInt(), tInt(), tTxt(), tTxt(), tTxt(), tCur(), tCur(), tCur(), tCur(), tCur(), tCur(), tTxt()});
     m_productos = nullptr;
     if (!grd) return;
-    m_productos = new OrderGridModel(rsProductos, grd);
+    m_productos = new DocumentGridModel(rsProductos, grd);
     for (const char* f : {"ID", "ProductoID", "Cod", "Cod.Prov", "Descripción", "Precio", "Cant.", "Total", "Remitido", "Imp. Remito"})
         m_productos->setLocked(QString::fromUtf8(f));
     m_productos->setLocked(pDev ? kRemito : kDev);
@@ -157,7 +157,7 @@ void clsAppVentasAcopio::IniciaGrillaProductosRemitoFactura(QTableView* grd)
                       {tInt(), tInt(), tTxt(), tTxt(), tTxt(), tCur(), tCur(), tCur(), tCur(), tCur()});
     m_productos = nullptr;
     if (!grd) return;
-    m_productos = new OrderGridModel(rsProductos, grd);
+    m_productos = new DocumentGridModel(rsProductos, grd);
     for (const char* f : {"ID", "ProductoID", "Cod", "Cod.Prov", "Descripción", "Cant.", "Remitido", "Precio", "Imp. Remito"})
         m_productos->setLocked(QString::fromUtf8(f));
     for (const char* f : {"Cant.", "Remitido", "Remito"}) m_productos->setRightAligned(QString::fromUtf8(f));
@@ -177,7 +177,7 @@ void clsAppVentasAcopio::IniciaGrillaDetalleRemito(QTableView* grd)
                           {tInt(), tTxt(), QMetaType::fromType<double>(), QMetaType::fromType<double>(), tInt(), tInt()});
     m_detalle = nullptr;
     if (!grd) return;
-    m_detalle = new OrderGridModel(rsDetalleRemito, grd);
+    m_detalle = new DocumentGridModel(rsDetalleRemito, grd);
     m_detalle->setLocked(QStringLiteral("ID"));
     m_detalle->setLocked(QStringLiteral("Descripcion"));
     m_detalle->setButtonColumns({QStringLiteral("E")});

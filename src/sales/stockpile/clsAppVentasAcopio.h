@@ -11,7 +11,7 @@ class QTableView;
 
 namespace qv {
 
-class OrderGridModel;
+class DocumentGridModel;
 
 // The stockpile object: one per stockpile delivery, return or invoice-delivery window, made
 // anew each time the window starts over. It holds the stockpile sale being delivered (or the
@@ -69,8 +69,8 @@ public:
     void IniciaGrillaDetalleRemito(QTableView* grd);
     RecordsetPtr rsProductos;
     RecordsetPtr rsDetalleRemito;
-    OrderGridModel* productosModel() const { return m_productos; }
-    OrderGridModel* detalleModel() const { return m_detalle; }
+    DocumentGridModel* productosModel() const { return m_productos; }
+    DocumentGridModel* detalleModel() const { return m_detalle; }
     // Shows the tables again in their grids after a change made outside them.
     void refrescar();
 
@@ -141,8 +141,8 @@ public:
     static QString mensaje(int code);
 
 private:
-    OrderGridModel* m_productos = nullptr;
-    OrderGridModel* m_detalle = nullptr;
+    DocumentGridModel* m_productos = nullptr;
+    DocumentGridModel* m_detalle = nullptr;
     // Runs a multi-call action as one transaction; a database error is shown after it and
     // answers 0. work returns the action's result; a result <= 0 rolls back.
     int enTransaccion(const std::function<int()>& work);

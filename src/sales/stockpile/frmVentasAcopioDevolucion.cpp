@@ -8,7 +8,7 @@
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "sales/stockpile/clsAppVentasAcopio.h"
 #include "stock/ProductSearch.h"
@@ -98,7 +98,7 @@ void frmVentasAcopioDevolucion::showEvent(QShowEvent* e)
 void frmVentasAcopioDevolucion::nuevaGrilla()
 {
     m_acopio->IniciaGrillaProductosPrevia(ui->grdProductos, true);
-    OrderGridModel* m = m_acopio->productosModel();
+    DocumentGridModel* m = m_acopio->productosModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant& value) {
         if (field != QStringLiteral("Devolución")) return true;
@@ -124,7 +124,7 @@ void frmVentasAcopioDevolucion::nuevaGrilla()
         }
         return true;
     });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
         if (field != QStringLiteral("Devolución")) return;
         const Recordset& rs = *m_acopio->rsProductos;
         m_acopio->setCantidadRenglon(row, field, CCur(rs.at(row, rs.fieldIndex(field))));

@@ -11,7 +11,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "login/clsUsuario.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/stockpile/AcopioPrecios.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "sales/stockpile/clsAppVentasAcopio.h"
@@ -117,7 +117,7 @@ void frmVentasAcopioVentas::showEvent(QShowEvent* e)
 
 void frmVentasAcopioVentas::conectarGrilla()
 {
-    OrderGridModel* m = m_acopio->productosModel();
+    DocumentGridModel* m = m_acopio->productosModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant& value) {
         if (field != QStringLiteral("Remito")) return true;
@@ -139,7 +139,7 @@ void frmVentasAcopioVentas::conectarGrilla()
         }
         return true;
     });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
         if (field != QStringLiteral("Remito")) return;
         const Recordset& rs = *m_acopio->rsProductos;
         m_acopio->setCantidadRenglon(row, field, CCur(rs.at(row, rs.fieldIndex(field))));

@@ -12,7 +12,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "login/clsUsuario.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/stockpile/AcopioPrecios.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
@@ -153,7 +153,7 @@ void frmVentasCargarAcopio::initForm()
     m_factura->IniciaGrillaProductos(ui->grdProductos);
     // The applied documents: only APLICAR is typed, each against its own balance.
     m_factura->IniciaGrillaDetalleRecibosNotasCreditos(nullptr);
-    m_aplicados = new OrderGridModel(m_factura->rsCobro, ui->DataGrid1);
+    m_aplicados = new DocumentGridModel(m_factura->rsCobro, ui->DataGrid1);
     for (const char* f : {"ID", "TIPO", "NRO", "FECHA", "MOTIVO", "TOTAL", "CANCELADO", "SALDO"}) m_aplicados->setLocked(QLatin1String(f));
     for (const char* f : {"TIPO", "NRO", "MOTIVO", "TOTAL", "CANCELADO", "SALDO", "APLICAR"}) m_aplicados->setRightAligned(QLatin1String(f));
     m_aplicados->bind(ui->DataGrid1);
@@ -172,7 +172,7 @@ void frmVentasCargarAcopio::initForm()
         }
         return true;
     });
-    connect(m_aplicados, &OrderGridModel::cellCommitted, this,
+    connect(m_aplicados, &DocumentGridModel::cellCommitted, this,
             [this] { ui->txtImpAcoSinIva->setText(texto(m_factura->calcularDetalleRecibosNotasCreditos())); });
     m_factura->fvsFacturaVentaEstadoId = 0;
     m_factura->IniciaListViewCuotas(ui->lstcuotas);

@@ -14,7 +14,7 @@ namespace qv {
 
 class clsAppVentasFactura;
 class clsAppClientesClientes;
-class OrderGridModel;
+class DocumentGridModel;
 
 // "Cargar Acopio": a stockpile sale without invoice, paid with the receipts and credit notes the
 // customer already holds. The header (customer, seller, invoice type) is confirmed first; then
@@ -55,7 +55,7 @@ private:
     std::unique_ptr<Ui::frmVentasCargarAcopio> ui;
     std::unique_ptr<clsAppVentasFactura> m_factura;
     std::unique_ptr<clsAppClientesClientes> m_cliente;
-    OrderGridModel* m_aplicados = nullptr;
+    DocumentGridModel* m_aplicados = nullptr;
     int m_clienteId = 0;
     int m_productoId = 0;
     int vListaId = 0;

@@ -10,7 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "sales/stockpile/clsAppVentasAcopio.h"
 
@@ -78,7 +78,7 @@ void frmVentasRemitoFactura::initForm()
     f.setComboBox(ui->cboDeposito, SessionSettings().DefaultDeposit);
     m_acopio->IniciaGrillaProductosRemitoFactura(ui->grdProductos);
     m_acopio->IniciaGrillaDetalleRemito(ui->grdDetalle);
-    if (OrderGridModel* m = m_acopio->productosModel()) {
+    if (DocumentGridModel* m = m_acopio->productosModel()) {
         m->setCommitCheck([this](int row, const QString& field, const QVariant& value) {
             if (field != QStringLiteral("Remito")) return true;
             const Recordset& rs = *m_acopio->rsProductos;
@@ -95,14 +95,14 @@ void frmVentasRemitoFactura::initForm()
             }
             return true;
         });
-        connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+        connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
             if (field != QStringLiteral("Remito")) return;
             const Recordset& rs = *m_acopio->rsProductos;
             m_acopio->setCantidadRenglon(row, field, CCur(rs.at(row, rs.fieldIndex(field))));
         });
     }
-    if (OrderGridModel* d = m_acopio->detalleModel())
-        connect(d, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* d = m_acopio->detalleModel())
+        connect(d, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             m_acopio->rsDetalleRemito->Move(row);
             m_acopio->deleteDescrip();
         });

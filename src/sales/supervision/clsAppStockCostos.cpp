@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QTableView>
 
@@ -23,7 +23,7 @@ const QStringList kCompras = {QStringLiteral("ID"),   QStringLiteral("Factura"),
                               QStringLiteral("P.Costo")};
 const QList<int> kComprasAnchos = {0, 1500, 1000, 1000, 500, 500, 500, 500, 500, 1000};
 
-OrderGridModel* armar(RecordsetPtr& rs, const QStringList& cols, const QList<int>& anchos, QTableView* grid,
+DocumentGridModel* armar(RecordsetPtr& rs, const QStringList& cols, const QList<int>& anchos, QTableView* grid,
                       const QString& titulo, const QStringList& editables)
 {
     std::vector<QMetaType> t(cols.size(), QMetaType::fromType<QVariant>());
@@ -34,7 +34,7 @@ OrderGridModel* armar(RecordsetPtr& rs, const QStringList& cols, const QList<int
             t[i] = QMetaType::fromType<QString>();
     rs = std::make_shared<Recordset>();
     rs->open(cols, t);
-    auto* m = new OrderGridModel(rs);
+    auto* m = new DocumentGridModel(rs);
     for (int i = 0; i < cols.size(); ++i) {
         if (!editables.contains(cols[i])) m->setLocked(cols[i]);
         if (i >= 2 || cols[i] == QLatin1String("Factura")) m->setRightAligned(cols[i]);

@@ -9,7 +9,7 @@ class QTableView;
 
 namespace qv {
 
-class OrderGridModel;
+class DocumentGridModel;
 
 // The stock object with the two tables of the line cost review: a product's supplier prices
 // ("LISTA DE PROVEEDORES"; only "Dto1".."Dto5" and "+Dtos" editable) and its last purchases
@@ -19,7 +19,7 @@ class clsAppStockCostos : public clsAppStock {
 public:
     RecordsetPtr rsListaProv;
     RecordsetPtr rsUltimaCompra;
-    OrderGridModel* modeloListaProv() const { return m_prov; }
+    DocumentGridModel* modeloListaProv() const { return m_prov; }
     void IniciaGrillaListaProv(QTableView* grid);
     void IniciaGrillaUltimaCompra(QTableView* grid);
     void setGrillaListaProveedor(int productoId);
@@ -32,8 +32,8 @@ public:
     static Currency precioFinal(Currency precio, const QList<Currency>& dtos, QString* masDtos);
 
 private:
-    OrderGridModel* m_prov = nullptr;
-    OrderGridModel* m_compras = nullptr;
+    DocumentGridModel* m_prov = nullptr;
+    DocumentGridModel* m_compras = nullptr;
 };
 
 } // namespace qv

@@ -4,7 +4,7 @@
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 
 #include <QTableView>
@@ -35,7 +35,7 @@ void clsAppVentasFacturaCostos::IniciaGrillaProdModificarPrecios(QTableView* grd
     t[13] = QMetaType::fromType<int>();
     rsProductos = std::make_shared<Recordset>();
     rsProductos->open(names, t);
-    auto* m = new OrderGridModel(rsProductos);
+    auto* m = new DocumentGridModel(rsProductos);
     m_model = m;
     for (const QString& n : names)
         if (n != QLatin1String("Costo U")) m->setLocked(n);

@@ -8,7 +8,7 @@ class QTableView;
 
 namespace qv {
 
-class OrderGridModel;
+class DocumentGridModel;
 
 // The invoice object with the line cost review of a held invoice: the lines table (the same
 // columns as the held order's review; only "Costo U" editable) and the store of its unit costs
@@ -17,7 +17,7 @@ class OrderGridModel;
 class clsAppVentasFacturaCostos : public clsAppVentasFactura {
 public:
     RecordsetPtr rsProductos;
-    OrderGridModel* productosModel() const { return m_model; }
+    DocumentGridModel* productosModel() const { return m_model; }
     // Builds the table (caption "PRODUCTOS") and fills it with the invoice's goods lines; an id
     // of 0 leaves it empty.
     void IniciaGrillaProdModificarPrecios(QTableView* grd, int intFacId);
@@ -27,7 +27,7 @@ public:
     int updateRenglonesCostos();
 
 private:
-    OrderGridModel* m_model = nullptr;
+    DocumentGridModel* m_model = nullptr;
 };
 
 } // namespace qv

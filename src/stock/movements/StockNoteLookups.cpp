@@ -1,5 +1,6 @@
 #include "stock/movements/StockNoteLookups.h"
 
+#include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -56,6 +57,8 @@ StockNoteLookups::StockNoteLookups(QWidget* form, Ventana ventana) : QObject(for
         if (auto* e = w<QLineEdit>(n)) e->installEventFilter(this);
     for (const char* n : {"cboCliente", "cboProveedor", "cboProd"})
         if (auto* l = w<QListWidget>(n)) l->installEventFilter(this);
+    // The quantity takes whole units: a key that is not a digit is refused in words.
+    if (auto* c = w<QLineEdit>("txtCantidad")) markNumberBox(c, QStringLiteral("Cantidad"), NumberWhole);
 
     if (auto* l = w<QListWidget>("cboCliente")) {
         connect(l, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { elegirCliente(false); }); });

@@ -4,7 +4,7 @@
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -61,7 +61,7 @@ void clsAppStockRemitoInterno::IniciaGrillaProductos(QTableView* grid)
                        QMetaType::fromType<Currency>(), QMetaType::fromType<int>(), QMetaType::fromType<Currency>()});
     m_lines = nullptr;
     if (!grid) return;
-    m_lines = new OrderGridModel(rsProductos);
+    m_lines = new DocumentGridModel(rsProductos);
     for (const char* c : {"ID", "Codigo", "Descripcion", "IDRengPedId", "CantPedido"}) m_lines->setLocked(QLatin1String(c));
     m_lines->setRightAligned(QStringLiteral("Cant."));
     m_lines->setButtonColumns({QStringLiteral("B")});
@@ -278,7 +278,7 @@ void clsAppStockRemitoInterno::IniciaGrillaProductosRecepcion(QTableView* grid)
                        QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>()});
     m_lines = nullptr;
     if (!grid) return;
-    m_lines = new OrderGridModel(rsProductos);
+    m_lines = new DocumentGridModel(rsProductos);
     for (const char* c : {"ID", "Codigo", "Descripcion", "Cant.", "Disponible"}) m_lines->setLocked(QLatin1String(c));
     for (const char* c : {"Cant.", "Disponible", "Recibido"}) m_lines->setRightAligned(QLatin1String(c));
     m_lines->bind(grid);

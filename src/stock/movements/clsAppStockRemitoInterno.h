@@ -13,7 +13,7 @@ class QTreeWidget;
 
 namespace qv {
 
-class OrderGridModel;
+class DocumentGridModel;
 
 // An internal delivery note (goods from a warehouse of the firm to another, listed and printed
 // as "REI-" and its id) while it is composed, changed or received: its lines in rsProductos,
@@ -33,7 +33,7 @@ public:
     clsAppStockRemitoInterno& operator=(const clsAppStockRemitoInterno&) = delete;
 
     RecordsetPtr rsProductos;
-    OrderGridModel* linesModel() const { return m_lines; }
+    DocumentGridModel* linesModel() const { return m_lines; }
 
     // True when a line holds the product (and, when reqLineId is given, delivers that request
     // line); that line is then the current one.
@@ -82,7 +82,7 @@ public:
     static QString mensaje(int codigo);
 
 private:
-    OrderGridModel* m_lines = nullptr;
+    DocumentGridModel* m_lines = nullptr;
     bool m_recepcion = false;
 };
 

@@ -5,7 +5,7 @@
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
-#include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "stock/movements/clsAppVentasRemitoOtros.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
 
@@ -39,7 +39,7 @@ void frmStockBuscarRemitoEgreso::setProveedorId(int v) { m_lookups->ProveedorId 
 void frmStockBuscarRemitoEgreso::initForm()
 {
     MainFunctions().llenacbo(ui->rmvTipo, QStringLiteral("getMotivosRemitosByTipo"), QVariantList{1});
-    m_obj = std::make_unique<clsAppVentasRemito>();
+    m_obj = std::make_unique<clsAppVentasRemitoOtros>();
     ui->lbUsuario->setText(CurrentSession().usuNomUsuario);
     m_obj->IniciaListaRemitos(ui->ListView1);
     ui->txtUltimos->clear();

@@ -7,7 +7,7 @@ namespace Ui { class frmStockBuscarRemitoEgreso; }
 
 namespace qv {
 
-class clsAppVentasRemito;
+class clsAppVentasRemitoOtros;
 namespace stock { class StockNoteLookups; }
 
 // "Buscar Remito Egreso": the latest out-notes of a customer or a supplier, and the action of the
@@ -41,7 +41,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::frmStockBuscarRemitoEgreso> ui;
-    std::unique_ptr<clsAppVentasRemito> m_obj;
+    std::unique_ptr<clsAppVentasRemitoOtros> m_obj;
     stock::StockNoteLookups* m_lookups = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
-#include "purchasing/clsAppComprasRemito.h"
+#include "stock/movements/clsAppComprasRemitoOtros.h"
 #include "stock/movements/MovementDates.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
@@ -62,7 +62,7 @@ void frmStockBuscarRemitoIngreso::criterio(int tipo)
 
 void frmStockBuscarRemitoIngreso::initForm()
 {
-    m_obj = std::make_unique<clsAppComprasRemito>();
+    m_obj = std::make_unique<clsAppComprasRemitoOtros>();
     stock::setMonthRange(ui->calFecDesde, ui->txtFecDesde, ui->calFechaHasta, ui->txtFecHasta);
     m_obj->IniciaGrillaRemitos(ui->grdRemitos);
     ui->optProveedores->setChecked(true);
@@ -108,7 +108,7 @@ void frmStockBuscarRemitoIngreso::btnAccion()
                       {"caption", vAccion == 2 ? QStringLiteral("Editar") : QStringLiteral("Eliminar Remito")}},
                      WindowRegistry::Show::Modal);
         } else if (vAccion == 4) {
-            clsAppComprasRemito nota;
+            clsAppComprasRemitoOtros nota;
             nota.load(id);
             stock::MovementReport r;
             r.id = id;

@@ -7,7 +7,7 @@ namespace Ui { class frmStockBuscarRemitoIngreso; }
 
 namespace qv {
 
-class clsAppComprasRemito;
+class clsAppComprasRemitoOtros;
 namespace stock { class StockNoteLookups; }
 
 // "Buscar Remito Ingreso": the incoming notes of a supplier or a customer (the latest ones, by
@@ -33,7 +33,7 @@ public:
     Q_INVOKABLE void initForm();
     Q_INVOKABLE void btnAccion();
     Q_INVOKABLE void buscar();
-    clsAppComprasRemito* objeto() const { return m_obj.get(); }
+    clsAppComprasRemitoOtros* objeto() const { return m_obj.get(); }
 
 protected:
     void load() override { initForm(); }
@@ -42,7 +42,7 @@ protected:
 private:
     void criterio(int tipo);
     std::unique_ptr<Ui::frmStockBuscarRemitoIngreso> ui;
-    std::unique_ptr<clsAppComprasRemito> m_obj;
+    std::unique_ptr<clsAppComprasRemitoOtros> m_obj;
     stock::StockNoteLookups* m_lookups = nullptr;
     int m_tipoBusqueda = 1;
 };

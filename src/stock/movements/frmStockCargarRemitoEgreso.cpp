@@ -1,14 +1,15 @@
 #include "stock/movements/frmStockCargarRemitoEgreso.h"
 #include "ui_frmStockCargarRemitoEgreso.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/deliverynotes/clsAppVentasRemito.h"
-#include "sales/orders/OrderGridModel.h"
+#include "stock/movements/clsAppVentasRemitoOtros.h"
+#include "core/DocumentGridModel.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
 
@@ -43,6 +44,9 @@ frmStockCargarRemitoEgreso::frmStockCargarRemitoEgreso(QWidget* parent)
     ui->cboTipo->addItem(QStringLiteral("CLIENTE"), 2);
     ui->txtNota->setMaxLength(kNotaMaxima);
     wireComboFilter(ui->cboBultos);
+    // The note's date is typed, and an impossible one is refused like in every date box.
+    ui->rmvFecha->setReadOnly(false);
+    markDateBox(ui->rmvFecha);
     connect(ui->cboTipo, &QComboBox::currentIndexChanged, this, [this] { tipoElegido(); });
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmarCabecera(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarLinea(); }); });
@@ -89,15 +93,15 @@ void frmStockCargarRemitoEgreso::tipoElegido()
 
 void frmStockCargarRemitoEgreso::conectarGrillas()
 {
-    if (OrderGridModel* m = m_obj->linesModel())
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_obj->linesModel())
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_obj->DeliveryLinesTable->Move(row);
                 m_obj->deleteProducto();
             });
         });
-    if (OrderGridModel* m = m_obj->packagesModel())
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_obj->packagesModel())
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_obj->PackageLinesTable->Move(row);
                 m_obj->deleteDescrip();
@@ -109,7 +113,7 @@ void frmStockCargarRemitoEgreso::initForm()
 {
     ui->Frame2->setEnabled(true);
     ui->frmProductos->setEnabled(false);
-    m_obj = std::make_unique<clsAppVentasRemito>();
+    m_obj = std::make_unique<clsAppVentasRemitoOtros>();
     MainFunctions().llenacbo(ui->cboBultos, QStringLiteral("getVentasBultos"));
     MainFunctions().llenacbo(ui->cboUnidadEmpaque, QStringLiteral("getVentasUnidadEmpaques"));
     MainFunctions().llenacbo(ui->depDepositoId, QStringLiteral("getStockDepositos"));
@@ -192,7 +196,7 @@ bool frmStockCargarRemitoEgreso::validarParte(bool foco)
 void frmStockCargarRemitoEgreso::confirmarCabecera()
 {
     if (!validarParte(true)) return;
-    if (!MainFunctions().ValidarCbo(ui->rmvTipo, QStringLiteral("tipo"))) return;
+    if (!MainFunctions().ValidarCbo(ui->rmvTipo, QStringLiteral("Motivo"))) return;
     if (!MainFunctions().ValidarCbo(ui->rmvTransporteId, QStringLiteral("transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->depDepositoId, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Documento"))) return;

@@ -7,7 +7,7 @@ namespace Ui { class frmStockCargarRemitoEgreso; }
 
 namespace qv {
 
-class clsAppVentasRemito;
+class clsAppVentasRemitoOtros;
 namespace stock { class StockNoteLookups; }
 
 // "Remito Egreso": a stock out-note, goods that leave a warehouse for a customer or a supplier
@@ -38,7 +38,7 @@ public:
     void setProveedorId(int v);
     void setProductoId(int v);
     Q_INVOKABLE void initForm();
-    clsAppVentasRemito* objeto() const { return m_obj.get(); }
+    clsAppVentasRemitoOtros* objeto() const { return m_obj.get(); }
     // The Spanish text of a code the out-note procedures answer (0 or less).
     static QString mensaje(int codigo);
 
@@ -59,7 +59,7 @@ private:
     void conectarGrillas();
 
     std::unique_ptr<Ui::frmStockCargarRemitoEgreso> ui;
-    std::unique_ptr<clsAppVentasRemito> m_obj;
+    std::unique_ptr<clsAppVentasRemitoOtros> m_obj;
     stock::StockNoteLookups* m_lookups = nullptr;
 };
 

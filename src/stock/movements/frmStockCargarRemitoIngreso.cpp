@@ -6,8 +6,8 @@
 #include "core/Session.h"
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
-#include "purchasing/clsAppComprasRemito.h"
-#include "sales/orders/OrderGridModel.h"
+#include "stock/movements/clsAppComprasRemitoOtros.h"
+#include "core/DocumentGridModel.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
 
@@ -58,13 +58,13 @@ void frmStockCargarRemitoIngreso::initForm()
 {
     ui->Frame2->setEnabled(true);
     ui->frmProductos->setEnabled(false);
-    m_obj = std::make_unique<clsAppComprasRemito>();
+    m_obj = std::make_unique<clsAppComprasRemitoOtros>();
     MainFunctions().llenacbo(ui->rmcDepositoId, QStringLiteral("getStockDepositos"));
     MainFunctions().llenacbo(ui->rmcTipo, QStringLiteral("getMotivosRemitosByTipoByUser"), QVariantList{0, CurrentSession().usuUsuarioId});
     MainFunctions().setComboBox(ui->rmcDepositoId, SessionSettings().DefaultDeposit);
     m_obj->IniciaGrillaProductosOtros(ui->grdProductos);
-    if (OrderGridModel* m = m_obj->linesModel())
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_obj->linesModel())
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_obj->rsProductos->Move(row);
                 m_obj->deleteProducto();
@@ -179,7 +179,7 @@ int frmStockCargarRemitoIngreso::guardar()
     if (vAccion == 2) {
         const int id = m_obj->updOtrosRemitos(this, intRemitoId);
         if (id <= 0) {
-            MsgBox(clsAppComprasRemito::mensajeGuardar(id), vbCritical);
+            MsgBox(clsAppComprasRemitoOtros::mensajeGuardar(id), vbCritical);
             return 0;
         }
         intRemitoId = id;
@@ -207,7 +207,7 @@ int frmStockCargarRemitoIngreso::guardar()
                                     esProveedor() ? 0 : m_lookups->ClienteID, valor, motivo);
     }
     if (id <= 0) {
-        MsgBox(clsAppComprasRemito::mensajeGuardar(id), vbCritical);
+        MsgBox(clsAppComprasRemitoOtros::mensajeGuardar(id), vbCritical);
         return 0;
     }
     intRemitoId = id;
@@ -234,7 +234,7 @@ void frmStockCargarRemitoIngreso::eliminar()
     if (rta > 0)
         MsgBox(QStringLiteral("Se ha eliminado el remito"), vbInformation);
     else if (rta != -1 && rta != -2 && rta != -4)
-        MsgBox(clsAppComprasRemito::mensajeEliminar(rta), vbCritical);
+        MsgBox(clsAppComprasRemitoOtros::mensajeEliminar(rta), vbCritical);
     close();
 }
 

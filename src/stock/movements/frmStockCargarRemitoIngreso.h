@@ -7,7 +7,7 @@ namespace Ui { class frmStockCargarRemitoIngreso; }
 
 namespace qv {
 
-class clsAppComprasRemito;
+class clsAppComprasRemitoOtros;
 namespace stock { class StockNoteLookups; }
 
 // "Remito Ingreso": a stock in-note, goods that enter a warehouse from a supplier or a customer
@@ -34,7 +34,7 @@ public:
     void setProveedorId(int v);
     void setProductoId(int v);
     Q_INVOKABLE void initForm();
-    clsAppComprasRemito* objeto() const { return m_obj.get(); }
+    clsAppComprasRemitoOtros* objeto() const { return m_obj.get(); }
 
 protected:
     void load() override { initForm(); }
@@ -52,7 +52,7 @@ private:
     bool esProveedor() const;
 
     std::unique_ptr<Ui::frmStockCargarRemitoIngreso> ui;
-    std::unique_ptr<clsAppComprasRemito> m_obj;
+    std::unique_ptr<clsAppComprasRemitoOtros> m_obj;
     stock::StockNoteLookups* m_lookups = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "stock/ProductSearch.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
@@ -72,8 +72,8 @@ void frmStockCargarRemitoInterno::initForm()
     ui->Command3->setEnabled(false);
     ui->cboProd->hide();
     m_obj->IniciaGrillaProductos(ui->grdProductos);
-    if (OrderGridModel* m = m_obj->linesModel()) {
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString&) {
+    if (DocumentGridModel* m = m_obj->linesModel()) {
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString&) {
             runGuarded([this, row] {
                 m_obj->rsProductos->Move(row);
                 m_obj->deleteProducto();
@@ -243,11 +243,8 @@ void frmStockCargarRemitoInterno::agregarLinea()
 void frmStockCargarRemitoInterno::pedidoStock()
 {
     WindowRegistry& reg = WindowRegistry::instance();
-    if (!reg.isRegistered(QStringLiteral("frmTableroBuscarPedido"))) {
-        MsgBox(QStringLiteral("La búsqueda de pedidos de stock no está disponible en esta instalación"), vbInformation);
-        return;
-    }
     QWidget* w = reg.create(QStringLiteral("frmTableroBuscarPedido"));
+    if (!w) return;
     WindowRegistry::applySettings(w, {{"vAccion", 15}, {"vDepositoDestinoId", destino()}});
     const QVariant elegido = stock::showModalReading(w, "vPedidoId");
     vPedidoStockId = elegido.isValid() ? elegido.toInt() : 0;

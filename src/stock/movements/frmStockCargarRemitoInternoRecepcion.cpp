@@ -3,7 +3,7 @@
 
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
 
@@ -28,7 +28,7 @@ void frmStockCargarRemitoInternoRecepcion::initForm()
     m_obj->setRengRemRecepcion(RemitoId);
     ui->Check1->setEnabled(vAccion != 13);
     ui->txtNota->setMaxLength(vAccion == 13 ? 1024 : 2000);
-    if (OrderGridModel* m = m_obj->linesModel()) {
+    if (DocumentGridModel* m = m_obj->linesModel()) {
         // What arrived cannot pass what is pending, nor be negative.
         m->setCommitCheck([this](int row, const QString& field, const QVariant& v) {
             if (field != QLatin1String("Recibido")) return true;

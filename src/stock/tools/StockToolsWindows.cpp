@@ -1,4 +1,4 @@
-// Declared in StockToolsWindows.h, which only the program-wide registration includes.
+#include "stock/tools/StockToolsWindows.h"
 
 #include "core/WindowRegistry.h"
 #include "stock/tools/frmStockBarcodes.h"
@@ -22,6 +22,12 @@ void registerStockToolsWindowClasses()
     registerWindowClass<frmStockBuscarDeposito>(QStringLiteral("frmStockBuscarDeposito"));
     registerWindowClass<frmStockStockExcelAjustar>(QStringLiteral("frmStockStockExcelAjustar"));
     registerWindowClass<frmStockDepachos>(QStringLiteral("frmStockDepachos"));
+}
+
+void registerStockToolsWindows()
+{
+    registerStockToolsWindowClasses();
+    registerOffersWindows();
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "stock/tools/ToolsGrid.h"
 
+#include "core/CellDelegate.h"
+
 #include "core/Numbers.h"
 
 #include <QKeyEvent>
@@ -13,6 +15,14 @@ Qt::ItemFlags ToolsGridModel::flags(const QModelIndex& index) const
     Qt::ItemFlags f = StockGridModel::flags(index);
     if (index.isValid() && editable.contains(index.column())) f |= Qt::ItemIsEditable;
     return f;
+}
+
+QVariant ToolsGridModel::data(const QModelIndex& index, int role) const
+{
+    if (role == NumberRuleRole)
+        return index.isValid() && editable.contains(index.column()) && recordset() ? numberRuleForType(recordset()->fieldType(index.column()))
+                                                                               : QVariant();
+    return StockGridModel::data(index, role);
 }
 
 bool ToolsGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -57,7 +67,7 @@ void refreshToolsGrid(QTableView* grid)
 
 QWidget* PuntoComaDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* w = CellDelegate::createEditor(parent, option, index);
     if (w) w->installEventFilter(const_cast<PuntoComaDelegate*>(this));
     return w;
 }
@@ -68,7 +78,7 @@ void PuntoComaDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         le->setText(CStr(index.data(Qt::EditRole)));
         return;
     }
-    QStyledItemDelegate::setEditorData(editor, index);
+    CellDelegate::setEditorData(editor, index);
 }
 
 bool PuntoComaDelegate::eventFilter(QObject* o, QEvent* e)
@@ -82,7 +92,7 @@ bool PuntoComaDelegate::eventFilter(QObject* o, QEvent* e)
             }
         }
     }
-    return QStyledItemDelegate::eventFilter(o, e);
+    return CellDelegate::eventFilter(o, e);
 }
 
 } // namespace qv::stock

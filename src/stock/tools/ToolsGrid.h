@@ -1,6 +1,7 @@
 #pragma once
 #include "stock/StockGrid.h"
 
+#include "core/CellDelegate.h"
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -19,6 +20,7 @@ public:
     QSet<int> editable;
     std::function<QVariant(int row, int col, const QVariant& value)> commit;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // Shows the recordset's rows again after they were changed outside the grid.
     void refresh();
@@ -31,10 +33,10 @@ ToolsGridModel* bindToolsGrid(QTableView* grid, RecordsetPtr rs, const QSet<int>
 void refreshToolsGrid(QTableView* grid);
 
 // The cell editor of numeric columns: a typed "." becomes "," as the users type amounts.
-class PuntoComaDelegate : public QStyledItemDelegate {
+class PuntoComaDelegate : public CellDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellDelegate::CellDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     bool eventFilter(QObject* o, QEvent* e) override;

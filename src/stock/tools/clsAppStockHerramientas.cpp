@@ -9,6 +9,8 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "stock/movements/clsAppComprasRemitoOtros.h"
+#include "stock/movements/clsAppVentasRemitoOtros.h"
 #include "stock/tools/ToolsGrid.h"
 
 #include <QHash>
@@ -19,12 +21,6 @@
 namespace qv {
 
 namespace {
-
-AjusteStockStores& stores()
-{
-    static AjusteStockStores s;
-    return s;
-}
 
 int firstInt(Recordset& rs)
 {
@@ -73,9 +69,6 @@ bool leerCuenta(const QVariant& v, Currency* out)
 }
 
 } // namespace
-
-void setAjusteStockStores(AjusteStockStores s) { stores() = std::move(s); }
-const AjusteStockStores& ajusteStockStores() { return stores(); }
 
 // --- Bulk product states ---------------------------------------------------------------------
 
@@ -425,8 +418,6 @@ int clsAppStock::addAjusteStock(int depositoId, const QString& nota, int* ingres
         hayEgreso = hayEgreso || !t.at(r, 7).value<Currency>().isZero();
     }
     if (!hayIngreso && !hayEgreso) return 0;
-    const AjusteStockStores& s = stores();
-    if (!s.addIngreso || !s.addEgreso) throw Error(5, QStringLiteral("El ajuste de stock no está disponible en esta instalación."));
     clsMainFunctions& f = MainFunctions();
     const int proveedor = CLng(f.getValorParametro(QStringLiteral("ID_PROVEEDOR_AJUSTE_STOCK")));
     const int transporte = CLng(f.getValorParametro(QStringLiteral("ID_TRANSPORTE_AJUSTE_STOCK")));
@@ -436,15 +427,17 @@ int clsAppStock::addAjusteStock(int depositoId, const QString& nota, int* ingres
     runInTransaction(MainConnection(), [&] {
         in = out = fallo = 0;
         if (hayIngreso) {
-            in = s.addIngreso(QDate::currentDate(), nota, 26, proveedor, depositoId, QStringLiteral("0"), 0, Currency(), 26,
-                              ingresos);
+            clsAppComprasRemitoOtros ingreso;
+            in = ingreso.addOtrosRemitos(QDate::currentDate(), nota, 26, proveedor, depositoId, QStringLiteral("0"), 0,
+                                         Currency(), 26, ingresos);
             if (in <= 0) {
                 fallo = in <= 0 ? (in == 0 ? -1 : in) : 0;
                 return false;
             }
         }
         if (hayEgreso) {
-            out = s.addEgreso(0, 24, nota, Currency(), Currency(), depositoId, transporte, proveedor, 4, egresos);
+            clsAppVentasRemitoOtros egreso;
+            out = egreso.addOtrosRemitos(0, 24, nota, Currency(), Currency(), depositoId, transporte, proveedor, 4, egresos);
             if (out <= 0) {
                 fallo = out == 0 ? -1 : out;
                 return false;

@@ -7,9 +7,12 @@
 #include "core/Session.h"
 #include "purchasing/invoices/clsAppComprasFacturas.h"
 #include "purchasing/invoices/frmCompraBuscarFactura.h"
+#include "purchasing/invoices/frmCompraCargarFactura.h"
 #include "purchasing/invoices/frmComprasBuscarFacturasFechaDesdeHasta.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QPointer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -140,4 +143,34 @@ TEST_F(ComprasBuscarFactura, ProjectedDebtFilterOpensTheChosenPeriodsReport)
     EXPECT_EQ(f.informeElegido(), QStringLiteral("rptCompraDeudaProyectadaSemanal.rpt"));
     child<QRadioButton>(&f, "Option4")->setChecked(true);
     EXPECT_EQ(f.informeElegido(), QStringLiteral("rptCompraDeudaProyectadaTriMestral.rpt"));
+}
+
+// "Modificar Factura" has no edit save: the search says so and opens no entry window, so nothing
+// typed is lost to a save that stores nothing; the entry form refuses the mode likewise.
+TEST_F(ComprasBuscarFactura, ModifyIsRefusedWithItsReason)
+{
+    ASSERT_GT(factura("5-1"), 0);
+    qvtest::MessageRecorder msgs;
+    frmCompraBuscarFactura f;
+    f.vAccion = 2;
+    f.show();
+    child<QComboBox>(&f, "cboCliente")->setCurrentIndex(child<QComboBox>(&f, "cboCliente")->findData(7001));
+    child<QCheckBox>(&f, "Check1")->setChecked(true);
+    child<QPushButton>(&f, "cmbBuscar")->click();
+    ASSERT_EQ(child<QTreeWidget>(&f, "ListView1")->topLevelItemCount(), 1);
+    const int ventanas = int(QApplication::topLevelWidgets().size());
+    child<QPushButton>(&f, "cmdEditar")->click();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, clsAppComprasFacturas::mensajeModificarNoDisponible());
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), ventanas);
+
+    QPointer<frmCompraCargarFactura> e = new frmCompraCargarFactura;
+    e->setAttribute(Qt::WA_DeleteOnClose);
+    e->vAccion = 2;
+    e->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[1].text, clsAppComprasFacturas::mensajeModificarNoDisponible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(e.isNull() || !e->isVisible());
 }

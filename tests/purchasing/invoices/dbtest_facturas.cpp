@@ -286,6 +286,20 @@ TEST_F(ComprasFacturasDb, NumbersCompareAsIntegersAndTwoConnectionsCannotBothSav
     b.join();
     EXPECT_EQ(std::min(res[0], res[1]), -2);
     EXPECT_GT(std::max(res[0], res[1]), 0);
+
+    // A tax list naming one tax twice is refused as what it is, not as a number in use.
+    Recordset dup = MainConnection().callRecordset(
+        QStringLiteral("addCompraFactura"),
+        {7001, QStringLiteral("20270301"), 0, 1, QStringLiteral("8-88"), QStringLiteral("20270305"), 0, 100, 0, 0, 100, 21, 0,
+         0, 0, 0, 0, 0, 0, 0, 121, lineas, QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"),
+         QStringLiteral("<ROOT></ROOT>"),
+         QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"10.5\"/><File  ImpID =\"1\" Ali=\"21\" Monto=\"10.5\"/></ROOT>"),
+         QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QString(), 1});
+    dup.MoveFirst();
+    EXPECT_EQ(CLng(dup.value(0)), -6);
+    EXPECT_EQ(clsAppComprasFacturas::messageForCode(-6),
+              QStringLiteral("No se puede guardar la factura: un impuesto figura más de una vez en la lista de impuestos."));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra WHERE fcoNro = '8-88'")), 0);
 }
 
 TEST_F(ComprasFacturasDb, DateChangeChecksMonthAndNumberOnTheServer)

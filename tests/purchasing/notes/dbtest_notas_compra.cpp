@@ -291,6 +291,13 @@ TEST_F(NotasCompra, NotaDebitoQueCargaChequesEntregados)
     Recordset rech = CallProcedureRecordset(QStringLiteral("getCajaBancoChequesRechazadosByCliId"), {1, 0, usuario});
     EXPECT_EQ(rech.RecordCount(), 2);
 
+    // The VAT-book date follows the invoices' rule: the 15th of its month, never a month before the note's.
+    EXPECT_EQ(o.setFechas(id, QDate(2026, 11, 20), QDate(2026, 12, 10), QStringLiteral("0004-00000001")), -9);
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de débito"));
+    EXPECT_EQ(o.setFechas(id, QDate(2027, 1, 3), QDate(2026, 12, 10), QStringLiteral("0004-00000001")), 1);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT ndcFechaLibroIva FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id}).toDate(),
+              QDate(2027, 1, 15));
+
     // Deleting: refused while a payment settles its instalment; then the cheques go back.
     const int pago = insertId(QStringLiteral("INSERT INTO vel_pago (pagFecha, proProveedorId, tpfTipoFacturaId, sucSucursalId) "
                                              "VALUES ('2026-12-20', 7001, 1, 1)"));
@@ -387,6 +394,7 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     emit box("txtRetIngBrut")->editingFinished();
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("116,90"));
     f.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->setPlainText(QStringLiteral("FLETE"));
+    box("txtDate")->setText(QStringLiteral("10/03/2025"));  // the VAT-book month is never before the note's
     const int id = f.guardar(false);
     ASSERT_GT(id, 0);
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(ndcNroFactura, ' ', ndcFechaLibroIva, ' ', ndcTotal) "
@@ -394,4 +402,115 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
               QStringLiteral("3-77 2025-03-15 116.9000"));
     // The window is cleared for the next note.
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0"));
+}
+
+// A line whose product carries none of the type's rates (an exempt product on an A note) joins no
+// base and still counts in the note's amount, as on the purchase invoice: the supplier's debt
+// falls by the whole note.
+TEST_F(NotasCompra, RenglonesSinTasaDelTipoCuentanEnElTotal)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, prdIva) "
+                        "VALUES (8009, 'EX', 1, 'LIBRO TECNICO', 7)"));
+    clsAppComprasNotaDeCredito o;
+    nueva(o);
+    devolver(o, 0, 8001, "1", "100");
+    devolver(o, 0, 8009, "1", "50");
+    o.calcularImpuestos();
+    o.calcularTotales();
+    EXPECT_EQ(o.lineasSinBase, cur("50"));
+    EXPECT_EQ(o.nccSubTotalConDto, cur("150"));
+    EXPECT_DOUBLE_EQ(o.dblImpuestos, 21);
+    // With an other discount of 10 %: it reduces the taxed base only, as on the invoice.
+    o.addOtrosDescuentos(QStringLiteral("PRONTO PAGO"), cur("10"));
+    o.calcularImpuestos();
+    o.calcularTotales();
+    EXPECT_EQ(o.nccSubTotalConDto, cur("140"));
+}
+
+// The purchase VAT books and the purchase information-regime export count every document of the
+// month once by its VAT-book date: invoices 1000/210 and 200/21, a credit note 100/21/121
+// (subtracting) and a debit note 50/10,50/60,50 dated the month before give net 1150, VAT 220,50
+// and total 1370,50.
+TEST_F(NotasCompra, LibrosIvaCuentanNotasDeCreditoYDebito)
+{
+    const auto doc = [](const char* tabla, const QString& cols, const QString& vals) {
+        return insertId(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(tabla), cols, vals));
+    };
+    const QString fc = QStringLiteral("proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, fcoFechaIngreso, fcoFechaLibroIva, "
+                                      "sucSucursalId, fcoSubTotalConDto, fcoImpuestos, fcoTotal");
+    const int f1 = doc("vel_facturacompra", fc, QStringLiteral("7001, 1, '0002-00000001', '2026-12-02', '2026-12-02', '2026-12-15', 1, 1000, 210, 1210"));
+    const int f2 = doc("vel_facturacompra", fc, QStringLiteral("7001, 1, '0002-00000002', '2026-12-03', '2026-12-03', '2026-12-15', 1, 200, 21, 221"));
+    exec(QStringLiteral("INSERT INTO vel_facturacompraimpuesto (fcoFacturaCompraId, impImpuestoId, ifcAlicuota, ifcBase, ifcTotal) "
+                        "VALUES (?, 1, 21, 1000, 210), (?, 2, 10.5, 200, 21)"), {f1, f2});
+    const int nc = doc("vel_notacreditocompra",
+                       QStringLiteral("proProveedorId, tpfTipoFacturaId, nccNroFactura, nccFecha, nccFechaLibroIva, sucSucursalId, "
+                                      "nccSubTotalConDto, nccImpuestos, nccTotal"),
+                       QStringLiteral("7001, 1, '0002-00000009', '2026-12-10', '2026-12-15', 1, 100, 21, 121"));
+    const int nd = doc("vel_notadebitocompra",
+                       QStringLiteral("proProveedorId, tpfTipoFacturaId, ndcNroFactura, ndcFecha, ndcFechaLibroIva, sucSucursalId, "
+                                      "ndcMonto, ndcTotalIva, ndcTotal"),
+                       QStringLiteral("7001, 1, '0002-00000007', '2026-11-28', '2026-12-15', 1, 50, 10.5, 60.5"));
+    exec(QStringLiteral("INSERT INTO vel_notacompraimpuesto (nccNotaCreditoCompraId, ndcNotaDebitoId, impImpuestoId, incAlicuota, "
+                        "incBase, incTotal) VALUES (?, NULL, 1, 21, 100, 21), (NULL, ?, 1, 21, 50, 10.5)"), {nc, nd});
+
+    struct Libro { const char* archivo; QStringList cifras; };
+    const Libro libros[] = {
+        {"rptCompraLibroIvaResumido.rpt", {QStringLiteral("1.150,00"), QStringLiteral("220,50"), QStringLiteral("1.370,50")}},
+        {"rptCompraLibroIvaDividido.rpt", {QStringLiteral("1.150,00"), QStringLiteral("220,50"), QStringLiteral("1.370,50")}},
+        {"rptCompraLibroIvaExcel.rpt", {QStringLiteral("1.150,00"), QStringLiteral("220,50")}},
+    };
+    qvtest::ShippedReports shipped;
+    for (const Libro& l : libros) {
+        SCOPED_TRACE(l.archivo);
+        reports::ReportRequest r;
+        r.folder = QStringLiteral("reportes/");
+        r.file = QString::fromLatin1(l.archivo);
+        r.parameters = {{QStringLiteral("fechaDesde"), QDate(2026, 12, 1)}, {QStringLiteral("fechaHasta"), QDate(2026, 12, 31)}};
+        reports::DbReportSource source;
+        const QString key = reports::newSessionKey();
+        auto d = reports::openReport(r, source, key);
+        ASSERT_TRUE(d);
+        QStringList textos;
+        for (int p = 0; p < d->pageCount(); ++p) textos += d->pageTexts(p);
+        for (const QString& c : l.cifras) EXPECT_TRUE(textos.contains(c)) << c.toStdString() << " en " << textos.join(QLatin1Char('|')).toStdString();
+        reports::clearSession(key);
+    }
+
+    // The export places the debit note by its VAT-book month, as it does invoices and credit notes.
+    CallProcedureExecute(QStringLiteral("contaSetLibroIvaCompras"), {QStringLiteral("20261201"), QStringLiteral("20261231")});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("contaGetRegInformacionCompraShow"), {});
+    EXPECT_EQ(rs.RecordCount(), 4);
+    CallProcedureExecute(QStringLiteral("contaSetLibroIvaCompras"), {QStringLiteral("20261101"), QStringLiteral("20261130")});
+    Recordset nov = CallProcedureRecordset(QStringLiteral("contaGetRegInformacionCompraShow"), {});
+    EXPECT_EQ(nov.RecordCount(), 1);  // the fixture's invoice only
+}
+
+// One rule for the VAT-book date of purchase documents: a credit note stores the 15th of the
+// chosen month, and a month before the note's month is refused, on entry and on the date change.
+TEST_F(NotasCompra, FechaLibroIvaDeLaNotaDeCreditoComoLaDeFacturas)
+{
+    MessageRecorder msgs;
+    const auto nota = [&](const QDate& libro, const char* nro) {
+        clsAppComprasNotaDeCredito o;
+        nueva(o);
+        devolver(o, reng1, 8001, "1", "100");
+        o.calcularImpuestos();
+        o.calcularTotales();
+        const Currency sub = Currency::fromDouble(o.dblMonto);
+        const Currency iva = Currency::fromDouble(o.dblImpuestos);
+        return o.addNotaCredito(7001, libro, 1, QString::fromLatin1(nro), QDate(2026, 12, 10), {}, sub, {}, o.nccDtoGeneral,
+                                o.nccSubTotalConDto, iva, o.nccOtrosImpuestos, {}, {}, {}, o.nccRecargo, o.nccSubTotalConDto + iva, {},
+                                {}, {}, 1, 0, QStringLiteral("<ROOT></ROOT>"));
+    };
+    EXPECT_EQ(nota(QDate(2026, 11, 30), "0001-00000301"), -6);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de crédito"));
+    const int id = nota(QDate(2027, 1, 28), "0001-00000302");
+    ASSERT_GT(id, 0);
+    const QString libro = QStringLiteral("SELECT nccFechaLibroIva FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = ?");
+    EXPECT_EQ(TestDb::scalar(libro, {id}).toDate(), QDate(2027, 1, 15));
+    clsAppComprasNotaDeCredito o;
+    EXPECT_EQ(o.setFechas(id, QDate(2026, 11, 15), QDate(2026, 12, 10), QStringLiteral("0001-00000302")), -6);
+    EXPECT_EQ(o.setFechas(id, QDate(2027, 2, 3), QDate(2026, 12, 10), QStringLiteral("0001-00000302")), 1);
+    EXPECT_EQ(TestDb::scalar(libro, {id}).toDate(), QDate(2027, 2, 15));
 }

@@ -53,7 +53,8 @@ TEST(NotaCreditoCompraTotales, DescuentosRecargosEImpuestosPorTasa)
         {"sin tasas", {}, "1000", {"10", "5"}, {{"50", 1}}, "150", "850", "0", "50"},
         // A surcharge whose rate the type lacks adds to nothing.
         {"recargo sin fila", {{1, "21", "1000"}}, "1000", {}, {{"30", 2}}, "0", "1000", "210", "0"},
-        // A line matching no rate (its 300 is in dblMonto, in no base) stays out of the net.
+        // A rate row no line reached adds nothing (lines without a rate of the type are counted
+        // by the rebuild, against the server).
         {"renglon sin tasa", {{1, "21", "1000"}, {2, "10.5", "0"}}, "1300", {}, {}, "0", "1000", "210", "0"},
     };
     for (const Caso& c : casos) {
@@ -150,7 +151,8 @@ TEST(NotasCompraMensajes, CadaCodigoSuMensaje)
          "Error al cargar la nota de débito: error al cargar un impuesto"},
         {-3, "Error al cargar el cobro: error al cargar un producto", "Error al cargar el cobro: error al cargar un producto"},
         {-4, "Error al cargar el cobro: error al cargar la nota de crédito", "Error al cargar el cobro: error al cargar la nota de débito"},
-        {-9, "Error al cargar la nota de crédito: -9", "Error al cargar la nota de débito: -9"},
+        {-6, "Fecha de IVA no puede ser inferior a la fecha de la nota de crédito", "La caja elegida no es una de sus cajas"},
+        {-9, "Error al cargar la nota de crédito: -9", "Fecha de IVA no puede ser inferior a la fecha de la nota de débito"},
         {57, "", ""},
     };
     for (const auto& [codigo, credito, debito] : casos) {

@@ -7,12 +7,14 @@
 #include "purchasing/payments/clsAppComprasPagos.h"
 #include "purchasing/payments/clsAppComprasRecibo.h"
 #include "purchasing/payments/frmCompraCargarPagoLote.h"
+#include "purchasing/payments/frmCompraBuscarRecibo.h"
 #include "purchasing/payments/frmCompraCargarRecibo.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -115,6 +117,21 @@ TEST_F(Ventanas, ThePickerWritesChequesIntoThePaymentAndTheReceiptOnce)
     EXPECT_EQ(recibo.objRecibo()->rccMonto, Currency::fromString(QStringLiteral("120")));
 }
 
+// "Forma de Pago" lists the supplier's payment forms once the supplier is chosen, before its
+// documents are loaded.
+TEST_F(Ventanas, TheSuppliersPaymentFormsShowWhenItIsChosen)
+{
+    frmCompraCargarPagoLote f;
+    f.show();
+    auto* proveedor = child<QComboBox>(&f, "cboCliente");
+    elegir(&f, "cboCliente", world.proveedor);
+    emit proveedor->activated(proveedor->currentIndex());
+    auto* formas = child<QComboBox>(&f, "cboFormaCobro");
+    EXPECT_GT(formas->count(), 0);
+    EXPECT_GE(formas->findData(1), 0);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Ventanas, APaymentRefusedByTheServerIsKeptThenSaved)
 {
     addDocument(world.proveedor, {QStringLiteral("300")});
@@ -162,4 +179,27 @@ TEST_F(Ventanas, AReceiptIsEnteredAndSaved)
     const int id = f.guardar(false);
     ASSERT_GT(id, 0) << shown().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dec(QStringLiteral("SELECT rccMonto FROM vel_recibocompra WHERE rccReciboCompraId = ?"), {id}), QStringLiteral("250.0000"));
+
+    // Deleting it from the search asks first; "No" keeps it, "Sí" deletes it and the list is read again.
+    frmCompraBuscarRecibo b;
+    b.vAccion = 3;
+    b.show();
+    elegir(&b, "cboProveedor", world.proveedor);
+    child<QRadioButton>(&b, "Option3")->setChecked(true);
+    click(&b, "cmbBuscar");
+    auto* lista = child<QTreeWidget>(&b, "ListView1");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    const QString cuenta = QStringLiteral("SELECT COUNT(*) FROM vel_recibocompra WHERE rccReciboCompraId = ?");
+    messages->shown.clear();
+    messages->answer = vbNo;
+    click(&b, "cmdEliminar");
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, QStringLiteral("Seguro que desea eliminar este recibo?"));
+    EXPECT_EQ(messages->shown[0].buttons & 0xF, vbYesNo);
+    EXPECT_EQ(qvtest::TestDb::scalar(cuenta, {id}).toInt(), 1);
+    messages->answer = vbYes;
+    click(&b, "cmdEliminar");
+    EXPECT_EQ(qvtest::TestDb::scalar(cuenta, {id}).toInt(), 0) << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
 }

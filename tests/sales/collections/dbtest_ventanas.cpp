@@ -6,12 +6,15 @@
 #include "sales/collections/clsAppVentasCobros.h"
 #include "sales/collections/frmVentasCargarCobro.h"
 #include "sales/collections/frmVentasCargarRecibo.h"
+#include "sales/collections/PanelPagos.h"
 #include "core/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -32,7 +35,10 @@ protected:
     {
         loginAs(QStringLiteral("qvt_cajero"), world.cajero);
         messages = std::make_unique<qvtest::MessageRecorder>();
-        setCollectionReportOpener([this](const char* report, int id) { informes.emplace_back(QString::fromLatin1(report), id); });
+        setCollectionReportOpener([this](const char* report, const char* caption, int id) {
+            informes.emplace_back(QString::fromLatin1(report), id);
+            captions << QString::fromUtf8(caption);
+        });
     }
     void TearDown() override
     {
@@ -68,6 +74,7 @@ protected:
     static World world;
     std::unique_ptr<qvtest::MessageRecorder> messages;
     std::vector<std::pair<QString, int>> informes;
+    QStringList captions;
 };
 World Ventanas::world;
 
@@ -146,6 +153,9 @@ TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
     EXPECT_TRUE(c<QPushButton>(borrar, "cmdEliminar")->isVisible());
     EXPECT_FALSE(c<QPushButton>(borrar, "cmdGuardar")->isVisible());
     EXPECT_EQ(c<QLineEdit>(borrar, "txtCliente")->text(), QStringLiteral("Ventanilla"));
+    const auto* mostrado = qobject_cast<frmVentasCargarCobro*>(borrar.data())->objCobro();
+    ASSERT_EQ(mostrado->getDetallesCount(), 1);
+    EXPECT_EQ(mostrado->rsDetalle->at(0, 7), QVariant(QStringLiteral("180,00")));
     messages->shown.clear();
     c<QPushButton>(borrar, "cmdEliminar")->click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("El cobro fue eliminado")});
@@ -199,6 +209,103 @@ TEST_F(Ventanas, CreditNoteLinesAreCappedByTheirBalanceAndTheDebt)
     delete w.data();
 }
 
+TEST_F(Ventanas, TheQuickPickListsTheDocumentsGridAndTheChequeBoxesWorkFromTheKeyboard)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Teclado Rapido')"));
+    addInvoice(cli, {QStringLiteral("100"), QStringLiteral("50")});
+    const int prv = adminInsert(QStringLiteral("INSERT INTO vel_provincias (prvNombre) VALUES ('Prov Teclado')"));
+    const int ciudad = adminInsert(
+        QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Zqxciudad', '9999', ?)"), {prv});
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+    w->setProperty("vAccion", 1);
+    w->show();
+    auto* form = qobject_cast<frmVentasCargarCobro*>(w.data());
+    auto entrarEn = [](QWidget* x) {
+        QFocusEvent foco(QEvent::FocusIn);
+        QCoreApplication::sendEvent(x, &foco);
+    };
+
+    // The name list: entering it selects its first name, Enter picks it and hides the list.
+    auto* nombre = c<QLineEdit>(w, "txtCliente");
+    nombre->setText(QStringLiteral("Teclado Rap"));
+    emit nombre->textEdited(nombre->text());
+    auto* lista = c<QListWidget>(w, "cboCliente");
+    ASSERT_TRUE(lista->isVisible());
+    entrarEn(lista);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(form->getClienteID(), cli);
+    EXPECT_EQ(c<QLineEdit>(w, "txtCodigo")->text(), QString::number(cli));
+    EXPECT_FALSE(lista->isVisible());
+
+    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+    tipo->setCurrentIndex(tipo->findData(1));
+    c<QPushButton>(w, "Command1")->click();
+
+    // A point typed in a "Pago" cell is the decimal comma; Enter moves to the next instalment.
+    auto* grd = c<QTableView>(w, "grdFactura");
+    grd->setCurrentIndex(grd->model()->index(0, 10));
+    grd->edit(grd->currentIndex());
+    auto* editor = grd->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("60.5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("60,5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Currency::fromVariant(form->objCobro()->rsProductos->at(0, 10)), Currency::fromString(QStringLiteral("60.5")));
+    QTest::keyClick(grd, Qt::Key_Return);
+    EXPECT_EQ(grd->currentIndex().row(), 1);
+    QTest::keyClick(grd, Qt::Key_Return);
+    EXPECT_EQ(grd->currentIndex().row(), 1);
+
+    // The city list of a cheque: entering it picks its first city, Enter returns to the city box.
+    auto* txtCiudad = c<QLineEdit>(w, "txtCiudad");
+    txtCiudad->setText(QStringLiteral("Zqxciu"));
+    emit txtCiudad->textEdited(txtCiudad->text());
+    auto* ciudades = c<QListWidget>(w, "txtCiudadLista");
+    ASSERT_GT(ciudades->count(), 0);
+    entrarEn(ciudades);
+    EXPECT_EQ(form->panel()->intCiudadId, ciudad);
+    EXPECT_EQ(c<QLineEdit>(w, "txtCp")->text(), QStringLiteral("9999"));
+    QTest::keyClick(ciudades, Qt::Key_Return);
+    EXPECT_FALSE(ciudades->isVisible());
+
+    // The branch takes digits only; the bank typed ahead is the bank of that name, any case, or none.
+    auto* sucursal = c<QLineEdit>(w, "txtNroSuc");
+    sucursal->clear();
+    QTest::keyClicks(sucursal, QStringLiteral("12.3,4a"));
+    EXPECT_EQ(sucursal->text(), QStringLiteral("1234"));
+    auto* bancos = c<QComboBox>(w, "cboBancos");
+    auto salir = [&](const QString& tecleado) {
+        bancos->setEditText(tecleado);
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(bancos, &sale);
+    };
+    salir(QStringLiteral("banco cobros"));
+    EXPECT_GE(bancos->currentIndex(), 0);
+    EXPECT_EQ(bancos->currentText(), QStringLiteral("Banco Cobros"));
+    salir(QStringLiteral("Banco que no existe"));
+    EXPECT_EQ(bancos->currentIndex(), -1);
+    EXPECT_TRUE(bancos->currentText().isEmpty());
+    delete w.data();
+
+    // The searches pick their customer the same way.
+    for (const char* ventana : {"frmVentasBuscarCobro", "frmVentasBuscarRecibo"}) {
+        QPointer<QWidget> b = WindowRegistry::instance().create(QString::fromLatin1(ventana));
+        b->setProperty("vAccion", 4);
+        b->show();
+        auto* n = c<QLineEdit>(b, "txtCliente");
+        n->setText(QStringLiteral("Teclado Rap"));
+        emit n->textEdited(n->text());
+        auto* l = c<QListWidget>(b, "cboCliente");
+        entrarEn(l);
+        QTest::keyClick(l, Qt::Key_Return);
+        EXPECT_EQ(b->property("ClienteID").toInt(), cli) << ventana;
+        EXPECT_FALSE(l->isVisible()) << ventana;
+        delete b.data();
+    }
+}
+
 TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Recibo Ventana')"));
@@ -217,6 +324,12 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     tipo->setCurrentIndex(tipo->findData(1));
     c<QPushButton>(w, "Command1")->click();
     elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    // A receipt holds money handed over: a line of 0 is refused.
+    messages->shown.clear();
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("0"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Ingrese un Importe")});
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
     c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("250,5"));
     c<QPushButton>(w, "cmdAdd")->click();
     EXPECT_EQ(form->objCobro()->getDetallesCount(), 1);
@@ -289,6 +402,14 @@ TEST_F(Ventanas, SearchesListACustomersDocumentsAndActOnTheChosenRow)
     r->setProperty("vAccion", 4);
     c<QPushButton>(r, "cmbBuscar")->click();
     EXPECT_EQ(recibos->topLevelItemCount(), 2);
+    // The search prints a receipt under its own caption, the entry window under the invoice's.
+    informes.clear();
+    captions.clear();
+    recibos->setCurrentItem(recibos->topLevelItem(0));
+    c<QPushButton>(r, "cmdImprimir")->click();
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].first, QStringLiteral("rptVentasReciboVenta.rpt"));
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Recibo Venta")});
     delete r.data();
 }
 

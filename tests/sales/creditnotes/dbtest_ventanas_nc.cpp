@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,6 +160,19 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("63"));
     EXPECT_EQ(prod->currentIndex(), -1);
 
+    // A double click on a line keeps it; the button "B" of its row removes it. Then it is entered again.
+    QTableView* grd = c<QTableView>(f.get(), "grdProd");
+    emit grd->doubleClicked(grd->model()->index(0, 1));
+    ASSERT_EQ(f->nota()->rsProductos->RecordCount(), 1);
+    const int boton = grd->model()->columnCount() - 1;
+    EXPECT_EQ(grd->model()->headerData(boton, Qt::Horizontal).toString(), QStringLiteral("B"));
+    emit grd->clicked(grd->model()->index(0, boton));
+    EXPECT_EQ(f->nota()->rsProductos->RecordCount(), 0);
+    elegir(prod, 5001);
+    escribir(f.get(), "TXTCANT", QStringLiteral("3"));
+    click(f.get(), "cmdAgrContac");
+    ASSERT_EQ(f->nota()->rsProductos->RecordCount(), 1);
+
     // Another workstation credits 8 units meanwhile: the save is refused with its reason and
     // the entry stays as it was.
     clsAppVentasNotaDeCredito otra;
@@ -241,6 +255,28 @@ TEST_F(Ventanas, StoredNoteShownAndDeleted)
     click(f.get(), "cmdEliminar");
     EXPECT_TRUE(mostro(QStringLiteral("La nota de crédito se ha eliminado")));
     EXPECT_EQ(notas(), 0);
+}
+
+TEST_F(Ventanas, CustomerListPickedFromTheKeyboard)
+{
+    // Entering the name list selects its first name; Enter picks it and hides the list.
+    auto entrada = abrir();
+    auto busqueda = std::make_unique<frmVentasBuscarNotaCredito>();
+    busqueda->vAccion = 4;
+    busqueda->show();
+    for (QWidget* f : {static_cast<QWidget*>(entrada.get()), static_cast<QWidget*>(busqueda.get())}) {
+        QLineEdit* nombre = c<QLineEdit>(f, "txtCliente");
+        nombre->setText(QStringLiteral("CLIENTE"));
+        emit nombre->textEdited(nombre->text());
+        QListWidget* lista = c<QListWidget>(f, "cboCliente");
+        ASSERT_TRUE(lista->isVisible()) << f->objectName().toStdString();
+        QFocusEvent foco(QEvent::FocusIn);
+        QCoreApplication::sendEvent(lista, &foco);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(lista, &enter);
+        EXPECT_EQ(c<QLineEdit>(f, "txtCodigo")->text(), QStringLiteral("2")) << f->objectName().toStdString();
+        EXPECT_FALSE(lista->isVisible());
+    }
 }
 
 TEST_F(Ventanas, SearchPrintsAndAnnuls)

@@ -11,7 +11,7 @@
 #include "sales/deliverynotes/frmVentasCargarBultoRemito.h"
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -203,10 +203,10 @@ TEST_F(VentanaRemitos, StockpilePanelAsksTheAmountThenInvoicesIt)
     }
     sinIva->setText(QStringLiteral("1000"));
     emit sinIva->editingFinished();
-    EXPECT_EQ(total->text(), QStringLiteral("1210,00"));
+    EXPECT_EQ(total->text(), QStringLiteral("1.210,00"));
     MainFunctions().setComboBoxConCero(iva, 0);                          // without VAT the total is the amount
     w.calcularTotalAcopio();
-    EXPECT_EQ(total->text(), QStringLiteral("1000,00"));
+    EXPECT_EQ(total->text(), QStringLiteral("1.000,00"));
     MainFunctions().setComboBox(iva, 1);
 
     messages.shown.clear();

@@ -1,7 +1,7 @@
 // Other delivery notes without the server: the short lines layout and its grid, the product
 // search and the lines text written byte for byte.
 #include "sales/deliverynotes/clsAppVentasRemito.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
 #include <QTableView>
 #include <gtest/gtest.h>

@@ -343,15 +343,19 @@ TEST_F(Ventanas, MissingHeaderFieldsAreRequiredInOrder)
 TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
 {
     // Per customer state: the state's description and the motive; a current account with limit 0 passes.
+    // A cash sale ("CONTADO", condition 1) asks no credit and is not held.
     const struct {
         int estado;
         int motivo;
         const char* mensaje;
-    } casos[] = {{1, 1, "PENDIENTE DE AUTORIZAR"}, {3, 4, "SOLO CONTADO"}, {4, 1, "RECHAZADA"}, {2, 0, ""}};
+        int condicion;
+    } casos[] = {{1, 1, "PENDIENTE DE AUTORIZAR", 0}, {3, 4, "SOLO CONTADO", 0}, {4, 1, "RECHAZADA", 0}, {2, 0, "", 0},
+                 {3, 0, "SOLO CONTADO", 1},           {3, 4, "SOLO CONTADO", 2}};
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.estado);
+        SCOPED_TRACE(k.estado * 10 + k.condicion);
         ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = ? WHERE cliClienteId = 2"), {k.estado});
         auto w = ventana();
+        if (k.condicion) elegir(w.get(), "cboFormaPago", k.condicion);
         cabecera(w.get());
         EXPECT_EQ(c<QLabel>(w.get(), "lbMensaje")->text(), QString::fromUtf8(k.mensaje));
         EXPECT_EQ(w->factura()->mavMotivoId, k.motivo);
@@ -369,6 +373,10 @@ TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
     renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
     click(w.get(), "cmdGuardar");
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("19")});
+    // The user is told the invoice was held, and why.
+    EXPECT_TRUE(textos(*messages).contains(
+        QStringLiteral("La factura quedó retenida (CUENTA NO HABILITADA): un supervisor debe autorizarla antes de emitirla.")))
+        << textos(*messages).join(QLatin1Char('|')).toStdString();
     const int id = ultimaFactura();
     ASSERT_GT(id, 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtAutorizar FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 1);

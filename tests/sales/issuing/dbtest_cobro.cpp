@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
+#include <mysql.h>
 #include <thread>
 
 using namespace qv;
@@ -258,11 +259,11 @@ TEST_F(Cobro, NumeroAutorizadoGuardaPuntoDeVentaYCobro)
     EXPECT_EQ(pagado(), Currency(1000));
     EXPECT_EQ(importe(scalar(QStringLiteral("SELECT SUM(movDebe) FROM vel_movimientos WHERE cajCajaId = 70 AND fcoFormaCobroId = 1"))),
               Currency(1000));
-    // Stored with its point of sale: another point of sale is refused; the same one answers 1
-    // and collects nothing a second time.
+    // Stored with its point of sale: another point of sale is refused; the same one answers with
+    // the collection stored with it and collects nothing a second time.
     EXPECT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kPreUser, 0, 0, QStringLiteral("<ROOT></ROOT>"), Currency(1000), Currency()),
               -17);
-    EXPECT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency()), 1);
+    EXPECT_EQ(f.setNroFactura(fac, 25, QStringLiteral("FV"), kElectronico, 1, 70, efectivo("1000"), Currency(1000), Currency()), cobro);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobrofactura WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
     EXPECT_EQ(pagado(), Currency(1000));
 
@@ -273,6 +274,64 @@ TEST_F(Cobro, NumeroAutorizadoGuardaPuntoDeVentaYCobro)
          {otra});
     EXPECT_EQ(f.setNroFactura(otra, 7, QStringLiteral("FV"), kPreUser, 1, 70, efectivo("500"), Currency(500), Currency()), 1);
     EXPECT_EQ(importe(scalar(QStringLiteral("SELECT cuvPagado FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {otra})), Currency());
+}
+
+// The server stored the number and its collection but the answer never reached the workstation:
+// asking again with the same number, point of sale and collection finishes as the first call
+// would have (the collection's id, nothing stored twice), a proposal asked for again is that same
+// number, and a different number or point of sale is still refused. Through the invoice object,
+// a session lost before the call is opened again and the call made once more, without a message.
+TEST_F(Cobro, ElReintentoDeUnNumeroYaGuardadoTerminaBien)
+{
+    auto efectivo = [] {
+        clsAppVentasCobros c;
+        c.IniciaGrillaDetalle(nullptr);
+        c.addDetalleCobro(1, Currency(1000), 0, QString(), QString(), {}, {}, QString(), 0, QString(), QString(), 0, QString(), 0);
+        return c.getXMLDetalles();
+    };
+    const auto contar = [&](const char* sql) { return scalar(QString::fromLatin1(sql), {fac}).toInt(); };
+    const auto caja = [&] {
+        return importe(scalar(QStringLiteral("SELECT IFNULL(SUM(movDebe), 0) FROM vel_movimientos WHERE cajCajaId = 70")));
+    };
+    preparar(5000, 1000);
+    // An earlier collection, so that this one's id cannot be mistaken for the plain answer 1.
+    exec(QStringLiteral("INSERT INTO vel_cobro (cobFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, cobMonto, "
+                        "sucSucursalId) VALUES (CURDATE(), ?, 70, 1, 1, 1, 1)"),
+         {cli});
+    const QVariantList args{fac, 31.0, QStringLiteral("FV"), int(kPreUser), 1, 70, efectivo(), QStringLiteral("1000"), QStringLiteral("0")};
+    const int cobro = MainConnection().callRecordset(QStringLiteral("setVentasNroFactura"), args).at(0, 0).toInt();
+    ASSERT_GT(cobro, 1);
+    const Currency enCaja = caja();
+    EXPECT_EQ(MainConnection().callRecordset(QStringLiteral("setVentasNroFactura"), args).at(0, 0).toInt(), cobro);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM vel_cobrofactura WHERE fvtFacturaVentaId = ?"), 1);
+    EXPECT_EQ(importe(scalar(QStringLiteral("SELECT cuvPagado FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {fac})), Currency(1000));
+    EXPECT_EQ(caja(), enCaja);
+    clsAppVentasFactura f;
+    EXPECT_EQ(f.getNroFactura(fac, 1, QStringLiteral("FV"), kPreUser).toInt(), 31);
+    EXPECT_EQ(f.getNroFactura(factura(cli, 10), 1, QStringLiteral("FV"), kPreUser).toInt(), 32);
+    EXPECT_TRUE(messages->shown.empty());
+    struct Caso { double nro; int punto; };
+    for (const Caso& c : {Caso{32, kPreUser}, Caso{31, kPreWs}}) {
+        EXPECT_EQ(f.setNroFactura(fac, c.nro, QStringLiteral("FV"), c.punto, 1, 70, efectivo(), Currency(1000), Currency()), -17)
+            << c.nro << " " << c.punto;
+    }
+    EXPECT_EQ(contar("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), 31);
+    EXPECT_EQ(caja(), enCaja);
+
+    // The workstation's session was lost before it asked: the invoice object opens a new one and
+    // asks again, and the clerk reads nothing but the success.
+    const int otra = factura(cli, 10);
+    messages->shown.clear();
+    const auto numerar = [&] {
+        return f.setNroFactura(otra, 32, QStringLiteral("FV"), kPreUser, 0, 0, QStringLiteral("<ROOT></ROOT>"), Currency(), Currency());
+    };
+    TestDb::admin().executeStatement(QStringLiteral("KILL CONNECTION %1").arg(mysql_thread_id(MainConnection().handle())));
+    EXPECT_EQ(numerar(), 1);
+    EXPECT_TRUE(messages->shown.empty()) << messages->shown.front().text.toStdString();
+    EXPECT_EQ(numerar(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE pvtPuntoVentaId = ? AND fvtNroFactura = 32"),
+                     {int(kPreUser)}).toInt(),
+              1);
 }
 
 // Ten workstations at once met this: a collection at issue that loses a deadlock while waiting for

@@ -104,6 +104,11 @@ TEST_F(Dialogo, SinPuntoDeVentaNoAcepta)
     EXPECT_EQ(c<QLineEdit>(d.get(), "txtTipo")->text(), QStringLiteral("0"));
     aceptar(d.get());
     EXPECT_TRUE(mostro(QStringLiteral("EL PUNTO DE VENTA ES OBLIGATORIO")));
+    // ... and where one is given, since nothing in the dialog can choose it.
+    EXPECT_TRUE(mostro(QString::fromUtf8(
+        "Este usuario no tiene un punto de venta asignado para este tipo de comprobante, ni lo tiene esta terminal. "
+        "El administrador lo asigna en Herramientas > Usuarios > Roles y Permisos de Usuarios (botón \"Puntos de "
+        "Ventas\" del usuario); los puntos de venta se crean en Herramientas > Mantenimiento > Sucursales.")));
     EXPECT_TRUE(c<QPushButton>(d.get(), "Command2")->isEnabled());
     EXPECT_FALSE(d->vrtas());
 }

@@ -6,10 +6,13 @@
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "ReportCheck.h"
+#include "reports/ReportViewer.h"
 #include "reports/frmAppObservacion.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "core/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -156,6 +159,68 @@ TEST_F(VentanasPedido, HeldOrdersListAuthorisesWithTheNoteAndConfirmsOnlyWhenThe
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("El documento ya fue autorizado o rechazado"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT odvEstadoId FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 3);
     w->close();
+}
+
+// Printing an order from its report window, with the hooks the program's own registration sets
+// (no stand-ins): the customer's account is checked, then the order is stamped and printed, or
+// held with the check's reason.
+TEST_F(VentanasPedido, OrderPrintsThroughTheProgramsOwnHooksAfterTheCustomersCreditCheck)
+{
+    qvtest::ShippedReports shipped;
+    SessionSettings().ReportFolder = QStringLiteral("reportes/");
+    SessionSettings().BOOL_AUTORIZACION = true;
+    int printed = 0;
+    reports::ReportViewer::setPrintResponder([&](QPrinter&) { return ++printed, false; });
+    std::vector<reports::NoteRequest> notes;
+    reports::setNoteResponder([&](const reports::NoteRequest& r) {
+        notes.push_back(r);
+        return reports::NoteAnswer{false, QString()};
+    });
+    WindowRegistry::instance().setModalRunner([](QWidget* w) {
+        auto* b = w->findChild<QAbstractButton*>(QStringLiteral("cmdImprimir"));
+        ASSERT_NE(b, nullptr);
+        b->setVisible(true);
+        b->click();
+    });
+    auto imprimir = [](int id) {
+        WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                        {{"strReportName", QStringLiteral("rptVentasOrdenDeVenta.rpt")},
+                                         {"pasarParametros", id},
+                                         {"strDocumento", 4},
+                                         {"strFormCaption", QStringLiteral("Nota de Pedido")}},
+                                        WindowRegistry::Show::Modal);
+    };
+    auto estado = [](int estadoId) {
+        TestDb::admin().query(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = ?, cliDeudaMaxima = 100000, "
+                                             "cliPlazoDias = 30 WHERE cliClienteId = 1"),
+                              {estadoId});
+    };
+    auto impresa = [](int id) {
+        return !scalar(QStringLiteral("SELECT odvFechaImpresion FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).isNull();
+    };
+
+    estado(2); // current account authorised, no debt: within its limit
+    const int enCredito = nuevaOrden();
+    imprimir(enCredito);
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(impresa(enCredito));
+    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+
+    estado(3); // cash only: the order asks for an authorisation instead of printing
+    const int alContado = nuevaOrden();
+    imprimir(alContado);
+    EXPECT_EQ(printed, 1);
+    EXPECT_FALSE(impresa(alContado));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].message, QStringLiteral("SOLO CONTADO"));
+    EXPECT_EQ(notes[0].motive, 4);
+    EXPECT_EQ(notes[0].facturaId, alContado);
+
+    TestDb::admin().query(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 3, cliDeudaMaxima = 0, "
+                                         "cliPlazoDias = 0 WHERE cliClienteId = 1"));
+    SessionSettings().BOOL_AUTORIZACION = false;
+    reports::ReportViewer::setPrintResponder({});
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
 #include "reports/frmAppObservacion.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
 #include "sales/quotes/frmVentasBuscarPresupuesto.h"
 #include "sales/quotes/frmVentasCargarPresupuesto.h"
@@ -293,7 +293,7 @@ TEST_F(VentanasPresupuesto, OfferAndAgreementLinesCannotBeRetypedAndAnAgreementD
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
     cabecera(w, 50);
     renglon(w, QStringLiteral("ZZ1"), QStringLiteral("2"));
-    OrderGridModel* m = w->presupuesto()->productosModel();
+    DocumentGridModel* m = w->presupuesto()->productosModel();
     const int cCant = w->presupuesto()->rsProductos->fieldIndex(QStringLiteral("Cant."));
     // A letter in a cell is refused; a number recomputes the line.
     EXPECT_FALSE(m->setData(m->index(0, cCant), QStringLiteral("x")));

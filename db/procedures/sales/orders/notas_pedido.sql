@@ -249,12 +249,13 @@ CREATE OR REPLACE PROCEDURE updateVentaNotaPedido(IN intPedId INT, IN RenglonesX
     IN ListaId INT, IN pmavMotivoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vRes INT;
   DECLARE vExiste INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT (fnSesionTieneMenu('mnVentasNotaPedidoModificar') OR fnSesionTieneMenu('mnVentasNotaPedidoCargar')
@@ -267,10 +268,10 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('renglones', RenglonesXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT COUNT(*) INTO vExiste FROM vel_ordenventa WHERE odvOrdenVentaId = intPedId FOR UPDATE;
   IF vExiste = 0 OR fnNotaPedidoBloqueo(intPedId) <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
@@ -278,7 +279,7 @@ proc: BEGIN
   DELETE FROM vel_renglonordventa WHERE odvOrdenVentaId = intPedId;
   CALL setNotaPedidoRenglones(intPedId, vRes);
   IF vRes <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT vRes AS Resultado;
     LEAVE proc;
   END IF;
@@ -290,7 +291,7 @@ proc: BEGIN
   IF TRIM(IFNULL(strLog, '')) <> '' THEN
     INSERT INTO vel_ordenventalog (odvOrdenVentaId, odlUsuario, odlDesc) VALUES (intPedId, fnLoginSesion(), strLog);
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT intPedId AS Resultado;
 END$$
 
@@ -300,11 +301,12 @@ END$$
 CREATE OR REPLACE PROCEDURE anularVentasNotaPedido(IN pOrdenId INT, IN RenglonesXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vAnulada INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnVentasNotaPedidoAnular') THEN
@@ -312,20 +314,20 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('anular', RenglonesXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT odvAnulada INTO vAnulada FROM vel_ordenventa WHERE odvOrdenVentaId = pOrdenId FOR UPDATE;
   IF vAnulada IS NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   IF vAnulada = 1 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM vel_renglonordventa WHERE odvOrdenVentaId = pOrdenId AND rovCantidadEnvio > 0) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
@@ -334,7 +336,7 @@ proc: BEGIN
      SET r.rovAnulado = 1
    WHERE r.odvOrdenVentaId = pOrdenId AND r.rovRenglonOrdVentaId = fnXmlEntero(x.xfXml, 'RenglonOrdVentaId');
   UPDATE vel_ordenventa SET odvAnulada = 1 WHERE odvOrdenVentaId = pOrdenId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pOrdenId AS Resultado;
 END$$
 
@@ -343,29 +345,30 @@ END$$
 CREATE OR REPLACE PROCEDURE getVentasEliminarNotasDePedidos(IN pOrdenId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vExiste INT;
   DECLARE vBloqueo INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -4 AS Resultado;
   END;
   IF NOT (fnSesionTieneMenu('mnVentasNotaPedidoEditar') OR fnSesionTieneMenu('mnVentasNotaPedidoModificar')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT COUNT(*) INTO vExiste FROM vel_ordenventa WHERE odvOrdenVentaId = pOrdenId FOR UPDATE;
   SET vBloqueo = fnNotaPedidoBloqueo(pOrdenId);
   IF vExiste = 0 OR vBloqueo <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT IF(vExiste = 0, -4, -vBloqueo) AS Resultado;
     LEAVE proc;
   END IF;
   CALL setNotaPedidoDevolverPendientes(pOrdenId);
   DELETE FROM vel_ordenventa WHERE odvOrdenVentaId = pOrdenId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pOrdenId AS Resultado;
 END$$
 
@@ -411,25 +414,26 @@ END$$
 CREATE OR REPLACE PROCEDURE setNotaVentaSolicitarAutorizacion(IN pOrdenId INT, IN pMotivo VARCHAR(2000), IN pMotivoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT (fnSesionTieneMenu('mnVentasNotaPedidoImprimir') OR fnSesionTieneMenu('mnVentasNotaPedidoReImprimir')
           OR fnSesionTieneMenu('mnVentasNotaPedidoCargar') OR fnSesionTieneMenu('mnVentasNotaPedidoCargarMonedas')) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_ordenventa
      SET odvEstadoId = IF(odvEstadoId = 0, 1, odvEstadoId),
          mavMotivoId = IF(IFNULL(pMotivoId, 0) > 0, pMotivoId, mavMotivoId)
    WHERE odvOrdenVentaId = pOrdenId AND odvAnulada = 0;
   IF ROW_COUNT() = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   INSERT INTO vel_ordenventalog (odvOrdenVentaId, odlUsuario, odlDesc) VALUES (pOrdenId, fnLoginSesion(), LEFT(pMotivo, 2000));
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT pOrdenId AS Resultado;
 END$$
 
@@ -570,14 +574,15 @@ END$$
 CREATE OR REPLACE PROCEDURE addVentaInicial(IN pcliClienteId INT, IN pOrdenId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnVentasNotaPedidoInicial') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, traTransporteId, odvFecha, odvFechaEntrega, odvNota,
                               odvListaPreciosId, odvMoneda, odvSubTotal, odvBonif, odvMonto, odvTieneOfertas, odvEstadoId,
                               odvSucCrea)
@@ -585,7 +590,7 @@ proc: BEGIN
          odvSubTotal, odvBonif, odvMonto, odvTieneOfertas, 0, odvSucCrea
     FROM vel_ordenventa WHERE odvOrdenVentaId = pOrdenId;
   IF ROW_COUNT() = 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
@@ -596,7 +601,7 @@ proc: BEGIN
   SELECT vId, prdProductoId, rovCantidad, rovPrecio, rovDto, rovBon, rovRec, rovPRECIODTOBONIVA, rovPRECIOUIVA,
          rovSubTotal, rovTotal, rovComision, rovCosto, rovRentDeseada, ofpOfertaProductoId, monMonedasId, rovCotiz
     FROM vel_renglonordventa WHERE odvOrdenVentaId = pOrdenId AND rovAnulado = 0 ORDER BY rovRenglonOrdVentaId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
 
@@ -611,15 +616,16 @@ CREATE OR REPLACE PROCEDURE addVentaNotaPedidoExcel(IN venVendedorId INT, IN int
     IN odvBonif DECIMAL(19,4), IN odvSubTotal DECIMAL(19,4), IN intListaId INT, OUT intNotaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vId INT;
   DECLARE vRes INT;
   DECLARE vLista INT;
   DECLARE vDesconocido VARCHAR(100);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SET intNotaId = vCodigo;
   END;
   IF NOT fnSesionTieneMenu('mnVentasNotaPedidoCargarExcel') THEN
@@ -633,7 +639,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('codigos', RenglonesXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, traTransporteId, odvFecha, odvFechaEntrega, odvNota,
                               odvListaPreciosId, odvBonif, odvEstadoId, odvSucCrea)
   VALUES (cliClienteId, NULLIF(venVendedorId, 0), NULLIF(intTransporteId, 0), CURDATE(),
@@ -641,11 +647,11 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID(), vCodigo = -2;
   CALL setNotaPedidoRenglonesPorCodigo(vId, vLista, vRes, vDesconocido);
   IF vRes <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SET intNotaId = vRes;
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SET intNotaId = vId;
 END$$
 
@@ -656,15 +662,16 @@ CREATE OR REPLACE PROCEDURE addVentaNotaPedidoMovil(IN cliClienteId INT, IN Reng
     OUT strNotasId VARCHAR(4000))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE vRes INT;
   DECLARE vLista INT;
   DECLARE vVendedor INT;
   DECLARE vDesconocido VARCHAR(100);
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SET strNotasId = CONCAT('Error al procesar el archivo: ', IFNULL(FileName, ''));
   END;
   IF NOT fnSesionTieneMenu('mnVentasNotaPedidoCargarDesdeMovil') THEN
@@ -681,19 +688,19 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('codigos', RenglonesXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvFechaEntrega, odvListaPreciosId, odvEstadoId,
                               odvArchivo, odvSucCrea)
   VALUES (cliClienteId, vVendedor, CURDATE(), CURDATE(), vLista, 0, LEFT(FileName, 255), fnSucursalSesion());
   SET vId = LAST_INSERT_ID();
   CALL setNotaPedidoRenglonesPorCodigo(vId, vLista, vRes, vDesconocido);
   IF vRes <> 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SET strNotasId = CONCAT('Error al procesar el archivo: ', IFNULL(FileName, ''), ' (código desconocido: ',
                             IFNULL(vDesconocido, ''), ')');
     LEAVE proc;
   END IF;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SET strNotasId = CAST(vId AS CHAR);
 END$$
 
@@ -729,20 +736,21 @@ END$$
 CREATE OR REPLACE PROCEDURE updateVentasNotaVentaRengCostos(IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCant INT DEFAULT 0;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; SELECT -1 AS Resultado; END;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionDecideRetenidos() THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
   CALL setXmlFilas('costos', strXML, 'File');
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_renglonordventa r JOIN tmpXmlFilas x ON x.xfLista = 'costos'
      SET r.rovCosto = fnXmlDecimal(x.xfXml, 'vCosto')
    WHERE r.rovRenglonOrdVentaId = fnXmlEntero(x.xfXml, 'RengID') AND fnXmlDecimal(x.xfXml, 'vCosto') IS NOT NULL;
   SET vCant = ROW_COUNT();
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vCant AS Resultado;
 END$$
 

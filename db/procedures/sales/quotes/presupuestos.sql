@@ -228,27 +228,28 @@ END$$
 CREATE OR REPLACE PROCEDURE getVentasEliminarPresupuesto(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vEstado INT;
   DECLARE vOrden INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnVentasPresupuestoEliminar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT prsEstadoId, odvOrdenVentaId INTO vEstado, vOrden FROM vel_presupuesto WHERE prsPresupuestoId = pId FOR UPDATE;
   IF vEstado IS NULL OR vEstado = 5 OR vOrden IS NOT NULL THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   DELETE FROM vel_presupuesto WHERE prsPresupuestoId = pId;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -257,27 +258,28 @@ END$$
 CREATE OR REPLACE PROCEDURE setVentasPresupuestoToAnulado(IN pId INT, IN pNota VARCHAR(2000))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vEstado INT;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnVentasPresupuestoDescartar') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   SELECT prsEstadoId INTO vEstado FROM vel_presupuesto WHERE prsPresupuestoId = pId AND prsAnulada = 0 FOR UPDATE;
   IF vEstado IS NULL OR vEstado IN (4, 5) THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_presupuesto SET prsEstadoId = 4, prsAnulada = 1, prsFechaCierre = NOW() WHERE prsPresupuestoId = pId;
   INSERT INTO vel_presupuestolog (prsPresupuestoId, plaUsuario, plaNota) VALUES (pId, fnLoginSesion(), pNota);
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -305,10 +307,11 @@ CREATE OR REPLACE PROCEDURE setVentasPresupuestoRengSinProductos(IN pXml LONGTEX
     IN pCUR_RENTA_MINIMA DECIMAL(19,4))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
   END;
   IF NOT fnSesionTieneMenu('mnPresupuestoTransformar') THEN
@@ -337,11 +340,11 @@ proc: BEGIN
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   UPDATE vel_renglonpresupuesto r JOIN tmpPresupSinProd t ON t.tspRenglonId = r.rpsRengloPresupuestoId
      SET r.rpsProductoId = t.tspProductoId, r.rpsCosto = t.tspCosto, r.rpsRentDeseada = t.tspRent
    WHERE r.rpsProductoId IS NULL;
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT 1 AS Resultado;
 END$$
 
@@ -435,12 +438,13 @@ END$$
 CREATE OR REPLACE PROCEDURE updateVentasPresupuestosRengCostos(IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vN INT DEFAULT 0;
   DECLARE vNoRetenidos INT DEFAULT 0;
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -1 AS Resultado;
   END;
   IF NOT fnSesionDecideRetenidos() THEN
@@ -458,7 +462,7 @@ proc: BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'costos' AND fnXmlEntero(xfXml, 'RengID') IS NOT NULL
        AND fnXmlDecimal(xfXml, 'vCosto') IS NOT NULL AND fnXmlDecimal(xfXml, 'vCosto') >= 0
     ON DUPLICATE KEY UPDATE tpcCosto = VALUES(tpcCosto);
-  START TRANSACTION;
+  IF vPropia THEN START TRANSACTION; END IF;
   -- The quotes are locked: a decision taken meanwhile waits for this store, or this one sees it.
   SELECT IFNULL(SUM(p.prsEstadoId <> 1 OR p.prsAnulada <> 0), 0) INTO vNoRetenidos
     FROM vel_presupuesto p
@@ -466,14 +470,14 @@ proc: BEGIN
                                   JOIN tmpPresupCostos t ON t.tpcRenglonId = r.rpsRengloPresupuestoId)
      FOR UPDATE;
   IF vNoRetenidos > 0 THEN
-    ROLLBACK;
+    IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_renglonpresupuesto r JOIN tmpPresupCostos t ON t.tpcRenglonId = r.rpsRengloPresupuestoId
      SET r.rpsCosto = t.tpcCosto;
   SET vN = ROW_COUNT();
-  COMMIT;
+  IF vPropia THEN COMMIT; END IF;
   SELECT vN AS Resultado;
 END$$
 

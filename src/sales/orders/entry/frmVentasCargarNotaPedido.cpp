@@ -1,6 +1,7 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedido.h"
 #include "ui_frmVentasCargarNotaPedido.h"
 
+#include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
@@ -14,7 +15,7 @@
 #include "core/WaitCursor.h"
 #include "customers/clsAppClientesClientes.h"
 #include "reports/frmAppObservacion.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/entry/OrderLineMath.h"
 #include "core/WindowRegistry.h"
@@ -76,12 +77,12 @@ QString plano(double v) { return CStr(v); }
 QString plano(Currency c) { return CStr(c.toDouble()); }
 
 // Grid editors take a typed point as the decimal comma.
-class ComaDelegate : public QStyledItemDelegate {
+class ComaDelegate : public CellDelegate {
 public:
-    ComaDelegate(QObject* filter, QObject* parent) : QStyledItemDelegate(parent), m_filter(filter) {}
+    ComaDelegate(QObject* filter, QObject* parent) : CellDelegate(parent), m_filter(filter) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QWidget* e = QStyledItemDelegate::createEditor(parent, o, i);
+        QWidget* e = CellDelegate::createEditor(parent, o, i);
         if (e) e->installEventFilter(m_filter);
         return e;
     }
@@ -1031,12 +1032,12 @@ void frmVentasCargarNotaPedido::cboMoneda_Click()
 
 void frmVentasCargarNotaPedido::bindGrilla()
 {
-    OrderGridModel* m = m_pedido->productosModel();
+    DocumentGridModel* m = m_pedido->productosModel();
     if (!m) return;
     m->setCommitCheck([this](int row, const QString& field, const QVariant& v) {
         return grdProductos_BeforeColUpdate(row, field, v);
     });
-    connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& field) {
+    connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& field) {
         runGuarded([&] { grdProductos_AfterColUpdate(row, field); });
     });
 }
@@ -1048,14 +1049,14 @@ void frmVentasCargarNotaPedido::mensajeRentabilidad()
 
 void frmVentasCargarNotaPedido::setTotales()
 {
-    const QString fmt = orderAmountFormat();
+    const QString fmt = sessionAmountFormat();
     double sub = m_pedido->odvSubTotal;
     double monto = m_pedido->odvMonto;
     if (m_monedas) {
         m_pedido->calcularSubTotalesShow();
         sub = m_pedido->odvSubTotalShow;
         monto = m_pedido->odvMontoShow;
-        if (auto* t = qobject_cast<OrderGridModel*>(ui->DataGrid1->model())) t->refresh();
+        if (auto* t = qobject_cast<DocumentGridModel*>(ui->DataGrid1->model())) t->refresh();
     }
     ui->txtSubTotalTotal->setText(Format(sub, fmt));
     ui->txtTotalTOTAL->setText(Format(OrderLineMath::totalConBonif(monto, m_pedido->odvBonif), fmt));
@@ -1225,7 +1226,7 @@ void frmVentasCargarNotaPedido::grdProductos_AfterColUpdate(int row, const QStri
         const Currency sub = Currency::fromDouble(n.subTotal);
         m_pedido->addSubTotalMoneda(monId, QString(), sub, n.total - sub, n.total);
     }
-    if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_pedido->productosModel()) m->refresh();
     setTotales();
     mensajeRentabilidad();
     oldCantidad = Currency();
@@ -1244,7 +1245,7 @@ void frmVentasCargarNotaPedido::grdProductos_BeforeDelete()
     ui->TXTTOTAL->setText(plano(m_pedido->odvMonto));
     if (m_monedas) m_pedido->delSubTotalMoneda(mon.isNull() ? 0 : CLng(mon), QString(), sub, total - sub, total);
     rs.removeRow(r);
-    if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_pedido->productosModel()) m->refresh();
     setTotales();
     mensajeRentabilidad();
 }
@@ -1386,7 +1387,7 @@ void frmVentasCargarNotaPedido::Command2_Click()
             MsgBox(QStringLiteral("NO TIENE PERMISOS SOBRE LA LISTA DEL PEDIDO A IMPORTAR"), vbCritical);
         } else {
             m_pedido->importarNotaPedido(intIdImportado, m_ClienteID);
-            if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+            if (DocumentGridModel* m = m_pedido->productosModel()) m->refresh();
             ui->TXTTOTAL->setText(plano(m_pedido->odvMonto));
             setTotales();
         }

@@ -10,7 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "core/WindowRegistry.h"
 
@@ -84,12 +84,12 @@ void frmVentasCargarNotaPedidoEspecial::initForm()
     ui->txtFecCrea->setText(formatDate(QDate::currentDate()));
     MainFunctions().llenacbo(ui->cboProd, QStringLiteral("getProductos"));
     m_pedido->IniciaGrillaProductosEspecial(ui->grdProductos);
-    if (OrderGridModel* m = m_pedido->productosModel()) {
+    if (DocumentGridModel* m = m_pedido->productosModel()) {
         m->setCommitCheck([this](int row, const QString& f, const QVariant& v) { return celdaAntes(row, f, v); });
-        connect(m, &OrderGridModel::cellCommitted, this, [this](int row, const QString& f) {
+        connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& f) {
             runGuarded([&] { celdaDespues(row, f); });
         });
-        connect(m, &OrderGridModel::buttonClicked, this, [this](int row, const QString& c) {
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row, const QString& c) {
             runGuarded([&] { botonGrilla(row, c); });
         });
     }
@@ -226,7 +226,7 @@ void frmVentasCargarNotaPedidoEspecial::agregarRenglon(int row, int productoId, 
     rs.Move(row);
     setTotales(row);
     m_pedido->odvMonto += dblVal(columna(rs, QStringLiteral("Precio"), row));
-    if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_pedido->productosModel()) m->refresh();
 }
 
 void frmVentasCargarNotaPedidoEspecial::setTotales(int row)
@@ -335,7 +335,7 @@ void frmVentasCargarNotaPedidoEspecial::botonGrilla(int row, const QString& capt
         } else if (m_filaEditada > row) {
             --m_filaEditada;
         }
-        if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+        if (DocumentGridModel* m = m_pedido->productosModel()) m->refresh();
         mostrarSubTotal();
         setTotalesFinal();
     }
@@ -356,7 +356,7 @@ void frmVentasCargarNotaPedidoEspecial::celdaDespues(int row, const QString& fie
     if (v.typeId() == QMetaType::QString) rs.setAt(row, c, IsNumeric(v.toString()) ? numero(v.toString()) : 0.0);
     setTotales(row);
     m_pedido->odvMonto = m_pedido->odvMonto - m_precioAntes + dblVal(columna(rs, QStringLiteral("Precio"), row));
-    if (OrderGridModel* m = m_pedido->productosModel()) m->refresh();
+    if (DocumentGridModel* m = m_pedido->productosModel()) m->refresh();
     mostrarSubTotal();
     setTotalesFinal();
 }
@@ -430,7 +430,7 @@ void frmVentasCargarNotaPedidoEspecial::Command1_Click()
     if (!guardar()) return;
     WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                     {{"pasarParametros", intNotaPedidoId},
-                                     {"strReportName", QStringLiteral("rptVentasOrdenDeVentaParticular.rpt")},
+                                     {"strReportName", QStringLiteral("rptVentasOrdenDeVentaEspecial.rpt")},
                                      {"strDocumento", 4},
                                      {"strFormCaption", QStringLiteral("Nota de Pedido")}},
                                     WindowRegistry::Show::Modal);

@@ -1,5 +1,6 @@
-#include "sales/orders/OrderGridModel.h"
+#include "core/DocumentGridModel.h"
 
+#include "core/CellDelegate.h"
 #include "core/InputBoxes.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -9,38 +10,40 @@
 
 namespace qv {
 
-QString orderAmountFormat()
+QString sessionAmountFormat()
 {
     const QString f = SessionSettings().NumberFormat;
     return f.isEmpty() ? QStringLiteral("###,###,##0.00") : f;
 }
 
-OrderGridModel::OrderGridModel(RecordsetPtr rs, QObject* parent) : QAbstractTableModel(parent), m_rs(std::move(rs)) {}
+DocumentGridModel::DocumentGridModel(RecordsetPtr rs, QObject* parent) : QAbstractTableModel(parent), m_rs(std::move(rs)) {}
 
-void OrderGridModel::setLocked(const QString& field, bool locked)
+void DocumentGridModel::setLocked(const QString& field, bool locked)
 {
     if (locked) m_locked.insert(field.toLower());
     else m_locked.remove(field.toLower());
 }
 
-void OrderGridModel::setButtonColumns(const QStringList& captions)
+void DocumentGridModel::setButtonColumns(const QStringList& captions)
 {
     beginResetModel();
     m_buttons = captions;
     endResetModel();
 }
 
-void OrderGridModel::refresh()
+void DocumentGridModel::refresh()
 {
     beginResetModel();
     endResetModel();
 }
 
-void OrderGridModel::bind(QTableView* grd)
+void DocumentGridModel::bind(QTableView* grd)
 {
     if (!grd) return;
     setParent(grd);
     grd->setModel(this);
+    if (grd->itemDelegate() && grd->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+        grd->setItemDelegate(new CellDelegate(grd));
     RecordsetPtr rs = m_rs;
     connect(grd->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [rs](const QModelIndex& cur) {
@@ -52,17 +55,17 @@ void OrderGridModel::bind(QTableView* grd)
     });
 }
 
-int OrderGridModel::rowCount(const QModelIndex& parent) const
+int DocumentGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rs->RecordCount();
 }
 
-int OrderGridModel::columnCount(const QModelIndex& parent) const
+int DocumentGridModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rs->fieldCount() + int(m_buttons.size());
 }
 
-QVariant OrderGridModel::data(const QModelIndex& index, int role) const
+QVariant DocumentGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
     const int fields = m_rs->fieldCount();
@@ -76,7 +79,7 @@ QVariant OrderGridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (!v.isNull() && isNumberValue(v)) {
-            if (m_amount.contains(name)) return Format(v, orderAmountFormat());
+            if (m_amount.contains(name)) return Format(v, sessionAmountFormat());
             if (m_twoDecimals.contains(name)) return Format(v, QStringLiteral("#,##0.00"));
         }
         return CStr(v);
@@ -84,12 +87,16 @@ QVariant OrderGridModel::data(const QModelIndex& index, int role) const
         return CStr(v);
     case Qt::TextAlignmentRole:
         return int((m_right.contains(name) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case NumberRuleRole:
+        // Typed numbers of number columns are read by the cell delegate: no sign, whole numbers
+        // in whole-number columns.
+        return numberRuleForType(m_rs->fieldType(index.column()));
     default:
         return {};
     }
 }
 
-bool OrderGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool DocumentGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || index.column() >= m_rs->fieldCount()) return false;
     if (isLocked(m_rs->fieldName(index.column()))) return false;
@@ -104,7 +111,7 @@ bool OrderGridModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-QVariant OrderGridModel::headerData(int section, Qt::Orientation o, int role) const
+QVariant DocumentGridModel::headerData(int section, Qt::Orientation o, int role) const
 {
     if (role != Qt::DisplayRole) return {};
     if (o == Qt::Vertical) return section + 1;
@@ -112,7 +119,7 @@ QVariant OrderGridModel::headerData(int section, Qt::Orientation o, int role) co
     return section < fields ? m_rs->fieldName(section) : m_buttons.value(section - fields);
 }
 
-Qt::ItemFlags OrderGridModel::flags(const QModelIndex& index) const
+Qt::ItemFlags DocumentGridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;

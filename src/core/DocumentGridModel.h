@@ -11,15 +11,15 @@ class QTableView;
 
 namespace qv {
 
-// An in-memory table of the sales order object shown in a grid: the column captions are the
-// field names; cells of locked columns cannot be edited; amount columns are shown in the amount
-// format; the grid's current row is the table's current row. Edits in the grid write straight
+// An in-memory table of a document object (the lines of an order, a delivery note, a purchase
+// invoice...) shown in a grid: the column captions are the field names; cells of locked columns
+// cannot be edited; amount columns are shown in the amount format; the grid's current row is the table's current row. Edits in the grid write straight
 // into the table (the entry forms recompute the line themselves). Button columns ("E", "B") are
 // grid-only columns after the table's fields and emit buttonClicked.
-class OrderGridModel : public QAbstractTableModel {
+class DocumentGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit OrderGridModel(RecordsetPtr rs, QObject* parent = nullptr);
+    explicit DocumentGridModel(RecordsetPtr rs, QObject* parent = nullptr);
 
     RecordsetPtr recordset() const { return m_rs; }
     void setLocked(const QString& field, bool locked = true);
@@ -62,6 +62,6 @@ private:
 inline int twipsToPixels(int twips) { return twips / 15; }
 
 // The amount format of the session ("###,###,##0.00" when none was read).
-QString orderAmountFormat();
+QString sessionAmountFormat();
 
 } // namespace qv

@@ -1,0 +1,115 @@
+#include "core/CellDelegate.h"
+
+#include "core/InputBoxes.h"
+#include "core/MessageBox.h"
+#include "core/Numbers.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+namespace qv {
+
+namespace {
+
+int& commitDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+QSet<QString>& pendingMessages()
+{
+    static QSet<QString> pending;
+    return pending;
+}
+
+struct CommitScope {
+    CommitScope() { ++commitDepth(); }
+    ~CommitScope() { --commitDepth(); }
+};
+
+QAbstractItemView* viewOf(QWidget* editor)
+{
+    for (QWidget* w = editor ? editor->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* v = qobject_cast<QAbstractItemView*>(w)) return v;
+    return nullptr;
+}
+
+bool isFractionValue(const QVariant& v)
+{
+    const int id = v.typeId();
+    return id == QMetaType::Double || id == QMetaType::Float || id == qMetaTypeId<Currency>();
+}
+
+} // namespace
+
+QVariant numberRuleForType(QMetaType type)
+{
+    const int id = type.id();
+    if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Short) return int(NumberWhole);
+    if (id == QMetaType::Double || id == QMetaType::Float || id == qMetaTypeId<Currency>()) return int(NumberDecimals);
+    return {};
+}
+
+bool committingCell() { return commitDepth() > 0; }
+
+void showAfterCommit(const QString& text, int style, std::function<void()> then, const QString& title)
+{
+    if (pendingMessages().contains(text)) return;
+    pendingMessages().insert(text);
+    QTimer::singleShot(0, qApp, [text, style, title, then = std::move(then)] {
+        pendingMessages().remove(text);
+        MsgBox(text, style, title);
+        if (then) then();
+    });
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    CommitScope scope;
+    const QVariant rules = index.data(NumberRuleRole);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (rules.isValid() && line) {
+        const QString campo = model->headerData(index.column(), Qt::Horizontal).toString();
+        // Where the model reads a typed "." as the decimal comma, so is it read here.
+        QString typed = line->text();
+        if (rules.toInt() & NumberDotIsComma) typed.replace(QLatin1Char('.'), QLatin1Char(','));
+        const QString problem = numberProblem(typed, rules.toInt(), campo);
+        if (!problem.isEmpty()) {
+            // The cell keeps its value; once the grid is done with this editor, the message, then
+            // the cell open again for a new number.
+            showAfterCommit(problem, vbExclamation,
+                            [view = QPointer<QAbstractItemView>(viewOf(editor)), cell = QPersistentModelIndex(index)] {
+                                if (!view || !cell.isValid() || !view->isVisible() || !(cell.flags() & Qt::ItemIsEditable)) return;
+                                view->setCurrentIndex(cell);
+                                view->edit(cell);
+                            });
+            return;
+        }
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+QString CellDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    if (isFractionValue(value)) {
+        if (value.typeId() == qMetaTypeId<Currency>()) return formatNumber(value.value<Currency>(), 2);
+        return formatNumber(value.toDouble(), 2);
+    }
+    if (value.typeId() == QMetaType::QDate) return formatDate(value.toDate());
+    return QStyledItemDelegate::displayText(value, locale);
+}
+
+void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // Numbers stay on one line; a narrow column elides them instead of breaking them.
+    if (index.data(NumberRuleRole).isValid() || isFractionValue(index.data(Qt::DisplayRole)))
+        option->features &= ~QStyleOptionViewItem::WrapText;
+}
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+
+namespace qv {
+
+// The keyboard and double click of a quick-pick list under a text box: the Down arrow in the box
+// enters the list when it is shown, entering the list selects its first item, a double click or
+// Enter runs `elegir` with the current item (it may be null) and hides the list, and Enter then
+// sends the focus to `trasEnter` (the box when null). With `teclaVuelve` any other key typed in
+// the list sends the focus back to the box.
+class ListaRapida : public QObject {
+public:
+    ListaRapida(QLineEdit* caja, QListWidget* lista, std::function<void(QListWidgetItem*)> elegir, bool teclaVuelve,
+                QWidget* trasEnter = nullptr);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void elegirYOcultar();
+
+    QLineEdit* m_caja;
+    QListWidget* m_lista;
+    std::function<void(QListWidgetItem*)> m_elegir;
+    bool m_teclaVuelve;
+    QWidget* m_trasEnter;
+};
+
+} // namespace qv

@@ -1,0 +1,210 @@
+// Every window a menu opens, as the administrator: each of its date and number boxes (those the
+// core knows as such) is typed a letter, a minus sign and "31/02/2026" and left; each time the box
+// keeps its value and a message says why. Grid cells of number columns are typed a letter through
+// their delegate the same way. Nothing typed is read as another value.
+#include "MessageRecorder.h"
+#include "ReportCheck.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/AppPaths.h"
+#include "core/CellDelegate.h"
+#include "core/InputBoxes.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "login/clsUsuario.h"
+#include "shell/MenuDispatcher.h"
+#include "shell/frmMain.h"
+#include "shell/modMenu.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSet>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+// Boxes that take a negative number on purpose ("window class/box").
+const QSet<QString> kNegativeAllowed = {};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void focus(QWidget* w, QEvent::Type t)
+{
+    QFocusEvent e(t, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+struct Probe {
+    qvtest::MessageRecorder& msgs;
+    QSet<QString> seen;
+    int boxes = 0, cells = 0, grids = 0;
+
+    void typeInto(const QString& where, QLineEdit* box, const QString& typed)
+    {
+        // What the box holds once entered and left untouched (a form may write out a blank or a
+        // zero its own way as the box is left): that is what it must hold after a refused entry.
+        focus(box, QEvent::FocusIn);
+        focus(box, QEvent::FocusOut);
+        settle();
+        const QString before = box->text();
+        const size_t shown = msgs.shown.size();
+        focus(box, QEvent::FocusIn);
+        box->selectAll();
+        // Key by key, as a clerk types: once a message is shown the keys that follow would go to
+        // the message box.
+        for (QChar c : typed) {
+            QTest::keyClicks(box, QString(c));
+            if (msgs.shown.size() > shown) break;
+        }
+        focus(box, QEvent::FocusOut);
+        settle();
+        const QString after = box->text();
+        EXPECT_TRUE(after == before)
+            << where.toStdString() << ": \"" << typed.toStdString() << "\" left \"" << after.toStdString() << "\" (was \""
+            << before.toStdString() << "\")";
+        EXPECT_GT(msgs.shown.size(), shown) << where.toStdString() << ": \"" << typed.toStdString() << "\" was refused without a word";
+    }
+
+    void typeIntoCell(const QString& where, QAbstractItemView* view, const QModelIndex& ix)
+    {
+        QAbstractItemDelegate* d = view->itemDelegateForIndex(ix);
+        EXPECT_TRUE(qobject_cast<CellDelegate*>(d)) << where.toStdString() << ": the cell is not edited through the core's delegate";
+        if (!d) return;
+        const QVariant before = ix.data(Qt::EditRole);
+        const size_t shown = msgs.shown.size();
+        QWidget* ed = d->createEditor(view->viewport(), QStyleOptionViewItem(), ix);
+        auto* line = qobject_cast<QLineEdit*>(ed);
+        if (!line) {
+            delete ed;
+            return;
+        }
+        d->setEditorData(line, ix);
+        line->setText(QStringLiteral("6a"));
+        d->setModelData(line, view->model(), ix);
+        delete ed;
+        settle();
+        EXPECT_EQ(ix.data(Qt::EditRole), before) << where.toStdString() << ": \"6a\" changed the cell";
+        EXPECT_GT(msgs.shown.size(), shown) << where.toStdString() << ": \"6a\" was refused without a word";
+        ++cells;
+    }
+
+    void run(QWidget* window)
+    {
+        QPointer<QWidget> w = window;
+        settle();
+        if (!w) return; // the window closed itself as it loaded
+        const QString cls = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+        if (seen.contains(cls)) return;
+        seen.insert(cls);
+        const QList<QPointer<QLineEdit>> cajas = [&] {
+            QList<QPointer<QLineEdit>> l;
+            for (QLineEdit* b : w->findChildren<QLineEdit*>()) l << b;
+            return l;
+        }();
+        for (const QPointer<QLineEdit>& box : cajas) {
+            if (!box || box->isReadOnly() || !box->isEnabled() || !box->isVisibleTo(w)) continue;
+            const bool fecha = isDateBox(box);
+            const int rules = numberRules(box);
+            if (!fecha && rules < 0) continue;
+            const QString where = cls + QLatin1Char('/') + box->objectName();
+            ++boxes;
+            const bool menos = fecha || !((rules & NumberNegative) || kNegativeAllowed.contains(where));
+            for (const QString& typed : {QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("31/02/2026")})
+                if (box && w && (menos || typed != QLatin1String("-"))) typeInto(where, box, typed);
+            if (!w || !w->isVisible()) return; // a box's own handler closed the window
+        }
+        for (QTableView* grid : w->findChildren<QTableView*>()) {
+            if (qobject_cast<QCalendarWidget*>(grid->parentWidget())) continue; // a calendar's own days
+            // Every grid edits through the core's cell delegate and keeps amounts on one line.
+            EXPECT_TRUE(qobject_cast<CellDelegate*>(grid->itemDelegate())) << (cls + QLatin1Char('/') + grid->objectName()).toStdString();
+            EXPECT_FALSE(grid->wordWrap()) << (cls + QLatin1Char('/') + grid->objectName()).toStdString();
+            ++grids;
+        }
+        for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>()) {
+            QAbstractItemModel* m = view->model();
+            if (!m || m->rowCount() == 0) continue;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QModelIndex ix = m->index(0, c);
+                if (!ix.data(NumberRuleRole).isValid() || !(ix.flags() & Qt::ItemIsEditable)) continue;
+                typeIntoCell(cls + QLatin1Char('/') + view->objectName() + QLatin1Char('/') + m->headerData(c, Qt::Horizontal).toString(),
+                             view, ix);
+            }
+        }
+    }
+};
+
+class WindowInputs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(QStringLiteral("qvt_teclas"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        TestDb::connectAs(QStringLiteral("qvt_teclas"), QStringLiteral("clave"));
+        CurrentUser() = clsUsuario();
+        CurrentUser().loadByUserPass(QStringLiteral("qvt_teclas"), ConnectionSettings().password);
+        publishCurrentUser();
+        qv::reports::setReportPassword(qvtest::testReportPassword());
+        setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+        s_main = new frmMain;
+        s_main->loadSession();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_main;
+        s_main = nullptr;
+        setProgramFolder(QString());
+    }
+    static inline frmMain* s_main = nullptr;
+};
+
+TEST_F(WindowInputs, EveryDateAndNumberBoxRefusesWhatIsNotOneInWords)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    reg.clear();
+    registerAllWindows();
+    qvtest::MessageRecorder msgs;
+    Probe probe{msgs};
+    reg.setModalRunner([&](QWidget* w) { probe.run(w); });
+    for (const MenuCodeEntry& e : menuCodeEntries()) {
+        if (e.kind != MenuActionKind::Window || !*e.window) continue;
+        const QString cls = QString::fromLatin1(e.window);
+        if (!reg.isRegistered(cls) || probe.seen.contains(cls)) continue;
+        SCOPED_TRACE(std::string(e.code) + " -> " + e.window);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.cbegin(), tops.cend());
+        try {
+            QPointer<QWidget> w = reg.open(cls, e.shared, e.settings,
+                                           e.modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
+            if (w && !e.modal) probe.run(w);
+            if (w) w->close();
+        } catch (...) {
+            // Opening is the whole-system window test's business; here only typing counts.
+        }
+        settle();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (!before.contains(t) && t->isVisible()) t->close();
+        settle();
+    }
+    reg.setModalRunner({});
+    reg.clear();
+    // The windows hold dozens of such boxes; a run that found none found nothing.
+    EXPECT_GT(probe.boxes, 50);
+    std::printf("%d boxes and %d grid cells typed into, %d grids\n", probe.boxes, probe.cells, probe.grids);
+}
+
+} // namespace
