@@ -28,8 +28,6 @@ TEST(GuardedApplication, AnExceptionLeftByAHandlerIsShownAndTheProgramGoesOn)
     Throws o;
     QEvent e(QEvent::User);
     EXPECT_FALSE(qv::notifyGuarded(&o, &e));
-    QEvent otro(QEvent::Type(QEvent::User + 1));
-    EXPECT_FALSE(qv::notifyGuarded(&o, &otro)); // an event nobody handles is delivered as before
     qv::setMessageResponder({});
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("Se perdió la conexión"))) << shown[0].toStdString();

@@ -78,9 +78,9 @@ TEST(RutinasInternas, UnLoginSinMenusNoLasPuedeLlamar)
             numero = e.number();
         }
         c.executeStatement(QStringLiteral("COMMIT"));
-        // Refused for want of a right (the server's text comes in Spanish): a table, column or
-        // routine access denied.
-        EXPECT_TRUE(numero == 1142 || numero == 1143 || numero == 1370) << l.sql << ": " << numero << " " << error.toStdString();
+        // Refused for want of a right (the server's text comes in Spanish): a database, table,
+        // column or routine access denied.
+        EXPECT_TRUE(numero == 1044 || numero == 1142 || numero == 1143 || numero == 1370) << l.sql << ": " << numero << " " << error.toStdString();
     }
     EXPECT_EQ(huella(), antes);
 }

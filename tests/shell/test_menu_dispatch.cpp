@@ -22,7 +22,7 @@ namespace {
 TEST(MenuCodes, TablesHoldEveryCodeOnceInItsTable)
 {
     const auto& entries = menuCodeEntries();
-    ASSERT_EQ(entries.size(), 335u);
+    ASSERT_EQ(entries.size(), 334u); // the single-document supplier payment left the menus
     std::set<QString> codes;
     int sizes[3] = {0, 0, 0};
     for (const MenuCodeEntry& e : entries) {
@@ -35,7 +35,7 @@ TEST(MenuCodes, TablesHoldEveryCodeOnceInItsTable)
     }
     EXPECT_EQ(sizes[int(MenuCodeTable::Clientes)], 9);
     EXPECT_EQ(sizes[int(MenuCodeTable::Contabilidad)], 4);
-    EXPECT_EQ(sizes[int(MenuCodeTable::General)], 322);
+    EXPECT_EQ(sizes[int(MenuCodeTable::General)], 321);
 }
 
 TEST(MenuCodes, ModuleChoosesTheTableAndCodesMatchExactly)

@@ -10,6 +10,7 @@
 #include "core/modConect.h"
 #include "customers/frmClientesBuscar.h"
 #include "sales/collections/CobrosGridModel.h"
+#include "core/CellDelegate.h"
 #include "sales/collections/PanelPagos.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "sales/collections/ListaRapida.h"
@@ -36,13 +37,14 @@ int itemData(const QComboBox* cbo)
     return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt();
 }
 
-// The "Pago" cells take amounts in the regional form: a typed point becomes the decimal comma.
-class PuntoComaDelegate : public QStyledItemDelegate {
+// The "Pago" cells take amounts in the regional form: a typed point becomes the decimal comma;
+// the program's cell delegate then reads and checks the amount.
+class PuntoComaDelegate : public CellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellDelegate::CellDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QWidget* e = QStyledItemDelegate::createEditor(parent, o, i);
+        QWidget* e = CellDelegate::createEditor(parent, o, i);
         if (auto* box = qobject_cast<QLineEdit*>(e)) {
             connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
                 if (!t.contains(QLatin1Char('.'))) return;

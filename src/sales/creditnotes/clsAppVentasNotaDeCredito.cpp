@@ -11,7 +11,7 @@
 #include "sales/einvoicing/AfipXml.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/ImpuestosProducto.h"
-#include "sales/invoices/TablasDocumento.h"
+#include "core/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "products/clsAppStockProducto.h"
-#include "sales/invoices/TablasDocumento.h"
+#include "core/TablasDocumento.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
 

@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Recordset.h"
 #include "core/Session.h"
-#include "sales/invoices/TablasDocumento.h"
+#include "core/TablasDocumento.h"
 
 #include <QFrame>
 #include <QTreeWidget>

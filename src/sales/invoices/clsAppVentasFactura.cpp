@@ -14,7 +14,7 @@
 #include "products/clsAppStockProducto.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/ImpuestosProducto.h"
-#include "sales/invoices/TablasDocumento.h"
+#include "core/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QComboBox>

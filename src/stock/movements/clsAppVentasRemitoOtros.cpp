@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/FormControls.h"
 #include "core/MessageBox.h"
+#include "core/TablasDocumento.h"
 #include "core/Numbers.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
@@ -18,16 +19,10 @@ namespace qv {
 
 namespace {
 
-// The column's index; an unknown name is the error a missing field gives.
-int col(const Recordset& rs, const QString& name)
-{
-    const int c = rs.fieldIndex(name);
-    if (c < 0) throw Error(3265, QStringLiteral("No se encontró el elemento en la colección: ") + name);
-    return c;
-}
-QVariant get(const Recordset& rs, int row, const QString& name) { return rs.at(row, col(rs, name)); }
-void put(Recordset& rs, int row, const QString& name, const QVariant& v) { rs.setAt(row, col(rs, name), v); }
-QMetaType tInt() { return QMetaType::fromType<int>(); }
+using tablas::col;
+using tablas::get;
+using tablas::put;
+using tablas::tInt;
 // Untyped columns of the note's tables hold any value.
 QMetaType tVar() { return QMetaType::fromType<QVariant>(); }
 

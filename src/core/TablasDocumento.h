@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers over the in-memory tables of the sales documents (lines, taxes, charges): typed
+// Small helpers over the in-memory tables of the documents (lines, taxes, charges): typed
 // columns, cells by column name, and the grids bound to them.
 #include "core/Currency.h"
 #include "core/Error.h"
