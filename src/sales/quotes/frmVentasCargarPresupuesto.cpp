@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSettings>
@@ -116,7 +117,7 @@ frmVentasCargarPresupuesto::frmVentasCargarPresupuesto(bool monedas, QWidget* pa
     // print layouts and "Guardar y Salir" to the window in pesos.
     for (QWidget* w : {static_cast<QWidget*>(ui->cboMoneda), static_cast<QWidget*>(ui->txtCotiz),
                        static_cast<QWidget*>(ui->w_lblMoneda), static_cast<QWidget*>(ui->w_lblCotiz),
-                       static_cast<QWidget*>(ui->DataGrid1)})
+                       static_cast<QWidget*>(ui->DataGrid1), static_cast<QWidget*>(ui->txtCliBarcode)})
         w->setVisible(m_monedas);
     ui->Frame2->setVisible(!m_monedas);
 
@@ -260,7 +261,9 @@ void frmVentasCargarPresupuesto::initForm()
     ui->lbMenRent->clear();
     m_presupuesto->prsEstadoId = 0;
     m_presupuesto->mavMotivoId = 0;
-    ui->cmdVerCliente->setVisible(false);
+    // The foreign-currency window keeps its second customer-file button in the lines frame, so a
+    // quote opened for editing reaches the customer's file too.
+    ui->cmdVerCliente->setVisible(m_monedas);
     ui->Command6->setEnabled(false);
     ui->frmAcuerdo->setVisible(false);
     ui->Frame1->setVisible(true);
@@ -438,7 +441,10 @@ bool frmVentasCargarPresupuesto::eventFilter(QObject* o, QEvent* e)
     } else if (t == QEvent::FocusOut) {
         if (o == ui->txtCodigo && ui->fraDatosCliente->isEnabled() && !ui->chkSinCliente->isChecked())
             runGuarded([this] { txtCodigo_LostFocus(); });
-        else if (o == ui->txtDate) runGuarded([this] { txtDate_LostFocus(); });
+        else if (o == ui->txtDate) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            runGuarded([this, reason] { txtDate_LostFocus(reason); });
+        } else if (o == ui->txtCliBarcode) runGuarded([this] { txtCliBarcode_LostFocus(); });
         else if (o == ui->txtBoni) runGuarded([this] { txtBoni_LostFocus(); });
         else if (o == ui->txtCod) runGuarded([this] { txtCod_LostFocus(); });
         else if (o == ui->txtBarCode) runGuarded([this] { txtBarCode_LostFocus(); });
@@ -560,9 +566,16 @@ void frmVentasCargarPresupuesto::chkSinCliente_Click()
         ui->Command13->setEnabled(true);
         ui->cboLista->setEnabled(true);
         ui->txtPreNombre->setVisible(false);
+        if (m_monedas) {
+            ui->txtCliBarcode->setVisible(true);
+            ui->txtCliBarcode->setEnabled(true);
+        }
         return;
     }
     ui->txtCodigo->setText(QStringLiteral("0"));
+    ui->txtCliBarcode->setText(QStringLiteral("0"));
+    ui->txtCliBarcode->setVisible(false);
+    ui->txtCliBarcode->setEnabled(false);
     for (QLineEdit* t : {ui->txtCliente, ui->txtDireccion, ui->txtLocalidad, ui->txtTipoIva, ui->txtCuit}) t->clear();
     for (QWidget* w : {static_cast<QWidget*>(ui->cboCliente), static_cast<QWidget*>(ui->txtCodigo),
                        static_cast<QWidget*>(ui->txtCliente)}) {
@@ -641,10 +654,27 @@ void frmVentasCargarPresupuesto::verCliente()
                                     WindowRegistry::Show::Modal);
 }
 
-void frmVentasCargarPresupuesto::txtDate_LostFocus()
+void frmVentasCargarPresupuesto::txtDate_LostFocus(Qt::FocusReason reason)
 {
     QDate d;
     if (!parseDate(ui->txtDate->text(), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
+    // After the delivery date the customer is accepted next (not when the window merely loses activation).
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) enfocar(ui->Command4);
+}
+
+void frmVentasCargarPresupuesto::txtCliBarcode_LostFocus()
+{
+    // No customer is found by barcode: the text is read as a product's, and one that names no
+    // product clears what the line entry held.
+    const QString text = ui->txtCliBarcode->text();
+    if (text.isEmpty()) return;
+    if (CallProcedureRecordset(QStringLiteral("getProductoByBarCod"), {text}).RecordCount() > 0) return;
+    for (QLineEdit* t : {ui->txtCant, ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec}) t->setText(QStringLiteral("0"));
+    ui->txtBarCode->clear();
+    ui->txtCod->clear();
+    m_cargandoLista = true;
+    ui->cboProd->setCurrentRow(-1);
+    m_cargandoLista = false;
 }
 
 void frmVentasCargarPresupuesto::txtBoni_LostFocus()
@@ -1168,12 +1198,15 @@ void frmVentasCargarPresupuesto::grdProductos_Esc()
 
 bool frmVentasCargarPresupuesto::grdProductos_BeforeColUpdate(int row, const QString& field, const QVariant& value)
 {
-    Q_UNUSED(field);
     const Recordset& rs = *m_presupuesto->rsProductos;
     // Lines priced by an offer, and every line under an agreement, keep their values.
     if (intVal(columna(rs, QStringLiteral("ofpOfertaProductoId"), row)) != 0 || vAcuerdoId != 0) return false;
     // A value that is not a number leaves the cell, and the line's amounts, as they were.
-    return isNumberValue(value) || IsNumeric(value.toString());
+    if (!isNumberValue(value) && !IsNumeric(value.toString())) return false;
+    // The foreign-currency grid takes the quantity as typed: none or less than none is refused,
+    // as the entry row refuses it.
+    if (m_monedas && field == QLatin1String("Cant.") && !(dblVal(value) > 0)) return false;
+    return true;
 }
 
 void frmVentasCargarPresupuesto::grdProductos_AfterColUpdate(int row, const QString& field)
@@ -1183,7 +1216,9 @@ void frmVentasCargarPresupuesto::grdProductos_AfterColUpdate(int row, const QStr
     auto celda = [&](const char* f) { return columna(rs, QLatin1String(f), row); };
     auto poner = [&](const char* f, const QVariant& v) { rs.setAt(row, rs.fieldIndex(QLatin1String(f)), v); };
     auto c = [](Currency v) { return QVariant::fromValue(v); };
-    if (field == QLatin1String("Cant.")) poner("Cant.", QuoteLineMath::cantidadGrilla(dblVal(celda("Cant."))));
+    // The window in pesos keeps whole quantities in its grid; the foreign-currency one takes the
+    // quantity as typed.
+    if (field == QLatin1String("Cant.") && !m_monedas) poner("Cant.", QuoteLineMath::cantidadGrilla(dblVal(celda("Cant."))));
     if (field == QLatin1String("Nro.")) {
         poner("Nro.", intVal(celda("Nro.")));
         rs.Move(row);
@@ -1378,7 +1413,7 @@ void frmVentasCargarPresupuesto::Command1_Click()
 
 void frmVentasCargarPresupuesto::cmdEliminar_Click()
 {
-    if (MsgBox(QStringLiteral("Desea eliminar este presupuesto?"), vbYesNo | vbQuestion) == vbNo) return;
+    // The window was opened to delete this quote: the button deletes it without a further question.
     const int rta = m_presupuesto->deletePresupuesto(intNotaPedidoId);
     if (rta > 0) {
         MsgBox(QStringLiteral("Se ha eliminado el presupuesto"), vbInformation);

@@ -87,7 +87,8 @@ private:
     void chkSinCliente_Click();
     void Command4_Click();
     void verCliente();
-    void txtDate_LostFocus();
+    void txtDate_LostFocus(Qt::FocusReason reason);
+    void txtCliBarcode_LostFocus();
     void txtBoni_LostFocus();
     void cboLista_Click();
     void Command6_Click();

@@ -364,26 +364,82 @@ TEST_F(VentanasPresupuesto, AnEditDecidesTheStateAnew)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonpresupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 2);
 }
 
-TEST_F(VentanasPresupuesto, DeleteAsksAndDiscardReportsTheServersAnswer)
+TEST_F(VentanasPresupuesto, DeleteAsksNothingAndDiscardReportsTheServersAnswer)
 {
-    const int id = guardado();
-    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 3, id);
+    // The delete mode's button deletes at once in both windows (a "No" would stop a question).
     messages.answer = vbNo;
-    click(w, "cmdEliminar");
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 1);
+    for (const char* clase : {"frmVentasCargarPresupuesto", "frmVentasCargarPresupuestoMoneda"}) {
+        const int id = guardado();
+        frmVentasCargarPresupuesto* w = abrir(clase, 3, id);
+        messages.shown.clear();
+        QPointer<QWidget> vivo(w);
+        click(w, "cmdEliminar");
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 0) << clase;
+        EXPECT_EQ(textos(), QStringList{QStringLiteral("Se ha eliminado el presupuesto")}) << clase;
+        EXPECT_FALSE(vivo && vivo->isVisible()) << clase;
+    }
     messages.answer = vbYes;
-    click(w, "cmdEliminar");
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 0);
-    EXPECT_EQ(textos().last(), QStringLiteral("Se ha eliminado el presupuesto"));
 
     const int otro = guardado();
-    w = abrir("frmVentasCargarPresupuesto", 5, otro);
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 5, otro);
     exec(QStringLiteral("UPDATE vel_presupuesto SET prsEstadoId = 4, prsAnulada = 1 WHERE prsPresupuestoId = ?"), {otro});
     messages.shown.clear();
     click(w, "cmdDescartar");
     EXPECT_EQ(notas, QList<int>{13});
     EXPECT_EQ(textos().last(), QStringLiteral("No se pudo descartar el presupuesto: ya fue transformado o descartado"));
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(VentanasPresupuesto, ForeignCurrencyWindowHeaderGridAndCustomerFile)
+{
+    // Leaving the delivery date goes on to accepting the customer, in both windows.
+    for (const char* clase : {"frmVentasCargarPresupuesto", "frmVentasCargarPresupuestoMoneda"}) {
+        frmVentasCargarPresupuesto* w = abrir(clase, 1);
+        hijo<QLineEdit>(w, "txtDate")->setText(QStringLiteral("31/02/2026"));
+        salir(hijo<QLineEdit>(w, "txtDate"));
+        EXPECT_EQ(hijo<QLineEdit>(w, "txtDate")->text(), formatDate(QDate::currentDate())) << clase;
+        EXPECT_EQ(w->focusWidget(), hijo<QWidget>(w, "Command4")) << clase;
+        w->close();
+    }
+
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuestoMoneda", 1);
+    // The customer barcode box: a text naming no product clears the line entry; "Sin Cliente" hides it.
+    auto* barra = hijo<QLineEdit>(w, "txtCliBarcode");
+    EXPECT_FALSE(barra->isHidden());
+    hijo<QLineEdit>(w, "txtCant")->setText(QStringLiteral("5"));
+    hijo<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
+    tipear(w, "txtCliBarcode", QStringLiteral("NOEXISTE"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtCant")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(hijo<QLineEdit>(w, "txtCod")->text().isEmpty());
+    hijo<QCheckBox>(w, "chkSinCliente")->click();
+    EXPECT_TRUE(barra->isHidden());
+    EXPECT_EQ(barra->text(), QStringLiteral("0"));
+    hijo<QCheckBox>(w, "chkSinCliente")->click();
+    EXPECT_FALSE(barra->isHidden());
+
+    // A grid quantity is taken as typed; none or less than none is refused.
+    cabecera(w, 50);
+    renglon(w, QStringLiteral("ZZ1"), QStringLiteral("2"));
+    DocumentGridModel* m = w->presupuesto()->productosModel();
+    const Recordset& t = *w->presupuesto()->rsProductos;
+    const int cCant = t.fieldIndex(QStringLiteral("Cant."));
+    EXPECT_TRUE(m->setData(m->index(0, cCant), QStringLiteral("2,5")));
+    EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("STotal Sin IVA.")))), Currency(250));
+    const Recordset& mon = *w->presupuesto()->rsTotalMonedas;
+    ASSERT_EQ(mon.RecordCount(), 1);
+    EXPECT_EQ(Currency::fromVariant(mon.at(0, mon.fieldIndex(QStringLiteral("Sub Total")))), Currency(250));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("302,5"));
+    for (const char* malo : {"0", "-1"}) EXPECT_FALSE(m->setData(m->index(0, cCant), QLatin1String(malo))) << malo;
+    EXPECT_EQ(Currency::fromVariant(mon.at(0, mon.fieldIndex(QStringLiteral("Sub Total")))), Currency(250));
+    click(w, "cmdGuardar");
+    const int id = ultimo();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rpsCantidad FROM vel_renglonpresupuesto WHERE prsPresupuestoId = ?"), {id}).toDouble(), 2.5);
+
+    // A quote opened for editing reaches the customer's file from the lines frame.
+    w = abrir("frmVentasCargarPresupuestoMoneda", 2, id);
+    ASSERT_FALSE(hijo<QWidget>(w, "cmdVerCliente")->isHidden());
+    click(w, "cmdVerCliente");
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("qv::frmAppShowReportById:rptClientesFicha.rpt")});
 }
 
 TEST_F(VentanasPresupuesto, ConversionMapsLinesWithoutProductThenStoresAndPrintsTheOrder)
