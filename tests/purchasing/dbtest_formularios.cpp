@@ -12,6 +12,8 @@
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/orders/PreOrderImport.h"
 #include "core/Numbers.h"
+#include "core/DocumentGridModel.h"
+#include "core/clsMainFunctions.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "purchasing/orders/frmCompraBuscarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedido.h"
@@ -19,7 +21,12 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -29,6 +36,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -340,6 +348,195 @@ TEST_F(ComprasFormularios, OrderPrintsFromItsBranchFolderAndCloses)
     CallProcedureRecordset(abiertas, QStringLiteral("getTareaComprasAbiertas"), QVariantList{0});
     ASSERT_EQ(abiertas.RecordCount(), 1);
     EXPECT_EQ(abiertas.at(0, 0).toInt(), id);
+}
+
+namespace {
+void salirCon(QWidget* w, Qt::FocusReason reason = Qt::TabFocusReason)
+{
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(w, &out);
+}
+void entrarA(QWidget* w)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &in);
+}
+void dobleClick(QWidget* w)
+{
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+// The order form from the keyboard: grid cells take "." as the comma and Enter goes down a row,
+// the code and description headers sort the lines, the pending band folds and unfolds, the
+// code box takes code keys only (Escape goes to "Guardar"), and leaving the further discounts
+// or the net price goes on to the quantity.
+TEST_F(ComprasFormularios, OrderFormGridBandsAndEntryKeys)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarNotaPedidoConDatos f;
+    f.vAccion = 1;
+    f.show();
+    auto* banda = child<QGroupBox>(&f, "Frame2");
+    EXPECT_EQ(banda->maximumHeight(), twipsToPixels(500));
+    dobleClick(banda);
+    EXPECT_EQ(banda->maximumHeight(), twipsToPixels(2200));
+    dobleClick(banda);
+    EXPECT_EQ(banda->maximumHeight(), twipsToPixels(500));
+
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    child<QPushButton>(&f, "Command1")->click();
+    ASSERT_EQ(f.orden()->getProductosCount(), 2);
+    auto* grd = child<QTableView>(&f, "grdProductos");
+    Recordset& t = *f.orden()->getRSProductos();
+    // "Descripcion" sorts one way, then the other; "Sub Total" sorts nothing.
+    emit grd->horizontalHeader()->sectionClicked(t.fieldIndex(QStringLiteral("Descripcion")));
+    const int primero = t.at(0, 0).toInt();
+    emit grd->horizontalHeader()->sectionClicked(t.fieldIndex(QStringLiteral("Descripcion")));
+    EXPECT_NE(t.at(0, 0).toInt(), primero);
+    EXPECT_EQ(t.at(1, 0).toInt(), primero);
+    emit grd->horizontalHeader()->sectionClicked(t.fieldIndex(QStringLiteral("Sub Total")));
+    EXPECT_EQ(t.at(1, 0).toInt(), primero);
+
+    // 2.5 typed in "Compra" of the line without packs is two and a half, not twenty-five.
+    int fila = t.at(0, 0).toInt() == 8002 ? 0 : 1;
+    const int cCompra = t.fieldIndex(QStringLiteral("Compra"));
+    grd->setCurrentIndex(grd->model()->index(fila, cCompra));
+    grd->edit(grd->currentIndex());
+    auto* editor = grd->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2.5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("2,5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(CCur(t.at(fila, cCompra)), Currency::fromString(QStringLiteral("2.5")));
+    EXPECT_EQ(CCur(t.at(fila, t.fieldIndex(QStringLiteral("Sub Total")))), Currency(2425));  // 2,5 x 970
+    EXPECT_EQ(grd->currentIndex().row(), std::min(fila + 1, 1));
+    // Enter on the grid itself goes down one row and stops at the last.
+    grd->setCurrentIndex(grd->model()->index(0, cCompra));
+    QTest::keyClick(grd, Qt::Key_Return);
+    EXPECT_EQ(grd->currentIndex().row(), 1);
+    QTest::keyClick(grd, Qt::Key_Return);
+    EXPECT_EQ(grd->currentIndex().row(), 1);
+
+    // The code box: code keys only; Escape goes to "Guardar".
+    auto* cod = child<QLineEdit>(&f, "txtCod");
+    cod->clear();
+    QTest::keyClicks(cod, QStringLiteral("ca-0 1"));
+    EXPECT_EQ(cod->text(), QStringLiteral("ca01"));
+    QTest::keyClick(cod, Qt::Key_Escape);
+    EXPECT_EQ(f.focusWidget(), child<QWidget>(&f, "cmdGuardar"));
+    // Leaving "Mas Descuentos" or the net price goes on to the quantity; a typed net price
+    // becomes the list price.
+    auto* precio = child<QLineEdit>(&f, "txtPrecio");
+    for (const char* caja : {"txtOtrosDto", "txtPrecio"}) {
+        child<QLineEdit>(&f, caja)->setFocus();
+        if (QLatin1String(caja) == QLatin1String("txtPrecio")) precio->setText(QStringLiteral("80"));
+        salirCon(child<QLineEdit>(&f, caja));
+        EXPECT_EQ(f.focusWidget(), child<QWidget>(&f, "txtCantidad")) << caja;
+    }
+    EXPECT_EQ(CCur(child<QLineEdit>(&f, "txtPrecioU")->text()), Currency(80));
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+}
+
+// The pre-order form from the keyboard: the code box takes code keys only and Escape goes to
+// "Guardar"; the customer list is reached with Down, offers its first customer and Enter takes
+// it; entering the supplier or the quantity puts the product list away.
+TEST_F(ComprasFormularios, PreOrderFormKeysAndCustomerList)
+{
+    exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre) VALUES (41, 'OBRAS SA')"));
+    frmCompraCargarNotaPedido f;
+    f.vAccion = 1;
+    f.show();
+    child<QPushButton>(&f, "Command1")->click();
+    auto* cod = child<QLineEdit>(&f, "txtCod");
+    QTest::keyClicks(cod, QStringLiteral("ca-0 1"));
+    EXPECT_EQ(cod->text(), QStringLiteral("ca01"));
+    QTest::keyClick(cod, Qt::Key_Escape);
+    EXPECT_EQ(f.focusWidget(), child<QWidget>(&f, "cmdGuardar"));
+
+    auto* cliente = child<QLineEdit>(&f, "txtCliente");
+    cliente->setFocus();
+    QTest::keyClicks(cliente, QStringLiteral("OBRAS"));
+    auto* lista = child<QListWidget>(&f, "cboCliente");
+    ASSERT_FALSE(lista->isHidden());
+    QTest::keyClick(cliente, Qt::Key_Down);
+    EXPECT_EQ(f.focusWidget(), lista);
+    entrarA(lista);
+    EXPECT_EQ(lista->currentRow(), 0);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(lista->isHidden());
+    EXPECT_EQ(f.ClienteID, 41);
+    EXPECT_EQ(child<QLineEdit>(&f, "txtCodigo")->text(), QStringLiteral("41"));
+
+    auto* prod = child<QListWidget>(&f, "cboProd");
+    for (const char* caja : {"cboProveedor", "txtCantidad"}) {
+        prod->setVisible(true);
+        entrarA(child<QWidget>(&f, caja));
+        EXPECT_TRUE(prod->isHidden()) << caja;
+    }
+}
+
+// The order search gives the normal pointer back while the chosen order's window is up, and its
+// product list sets the product by a double click, also once the supplier is cleared.
+TEST_F(ComprasFormularios, SearchShowsTheOrderWithTheNormalPointerAndPicksProducts)
+{
+    qvtest::MessageRecorder msgs;
+    registerReportsWindows();
+    clsAppComprasNotaPedido o;
+    o.IniciaRsDtosProveedor();
+    o.IniciaGrillaOtrosDescuentos(nullptr);
+    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+    o.setGrillaNotaCompraConDatos(7001, 0, 0, Currency(1));
+    Recordset& t = *o.getRSProductos();
+    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
+    clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
+    o.odcSubTotal = Currency(100);
+    o.calcularTotales();
+    ASSERT_GT(o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
+                              scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1),
+              0);
+    for (int modo : {2, 4}) {
+        QStringList abiertas;
+        bool relojAlAbrir = true;
+        WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            abiertas << w->metaObject()->className();
+            relojAlAbrir = QApplication::overrideCursor() != nullptr;
+        });
+        frmCompraBuscarNotaPedido f;
+        f.vAccion = modo;
+        f.show();
+        elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+        child<QPushButton>(&f, "cmbBuscar")->click();
+        auto* lst = child<QTreeWidget>(&f, "ListView1");
+        ASSERT_EQ(lst->topLevelItemCount(), 1);
+        lst->setCurrentItem(lst->topLevelItem(0));
+        f.btnAccion();
+        EXPECT_EQ(abiertas.size(), 1) << modo;
+        EXPECT_FALSE(relojAlAbrir) << modo;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << modo;
+        WindowRegistry::instance().setModalRunner({});
+    }
+
+    frmCompraBuscarNotaPedido f;
+    f.vAccion = 2;
+    f.show();
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    child<QRadioButton>(&f, "Option5")->setChecked(true);
+    auto* prv = child<QLineEdit>(&f, "txtCodPrv");
+    prv->setText(QStringLiteral("C2"));
+    emit prv->textEdited(prv->text());
+    auto* prod = child<QListWidget>(&f, "cboProd");
+    ASSERT_EQ(prod->count(), 1);
+    child<QComboBox>(&f, "cboProveedores")->setCurrentIndex(-1);
+    f.ProductoId = 0;
+    emit prod->itemDoubleClicked(prod->item(0));
+    EXPECT_EQ(f.ProductoId, 8001);
+    EXPECT_FALSE(child<QLineEdit>(&f, "txtCod")->text().isEmpty());
 }
 
 // The question asked when the product is already on the order: its caption, its two lines and

@@ -12,10 +12,31 @@
 #include "core/modConect.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTreeWidget>
 
 namespace qv {
+
+namespace {
+// Keys a product code takes: digits, letters and the signs [ \ ] ^ _ (and the control keys).
+bool teclaDeCodigo(const QKeyEvent* k)
+{
+    if (k->text().isEmpty()) return true;
+    const ushort c = k->text().at(0).unicode();
+    return c < 32 || (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
+}
+
+// The display code of a product, as the list's double click and leaving the list show it.
+QString codigoDeProducto(int id, int* productoId)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoById"), {id});
+    if (rs.RecordCount() == 0) return QString();
+    rs.MoveFirst();
+    if (productoId) *productoId = CLng(rs["prdProductoId"]);
+    return MainFunctions().getCodProducto(CStr(rs["codigo"]));
+}
+} // namespace
 
 frmCompraBuscarNotaPedido::frmCompraBuscarNotaPedido(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmCompraBuscarNotaPedido>())
@@ -68,6 +89,12 @@ frmCompraBuscarNotaPedido::frmCompraBuscarNotaPedido(QWidget* parent)
     });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0) runGuarded([this] { productoElegido(); });
+    });
+    connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
+        runGuarded([this, it] {
+            const QString codigo = codigoDeProducto(it->data(Qt::UserRole).toInt(), &ProductoId);
+            if (!codigo.isNull()) ui->txtCod->setText(codigo.trimmed());
+        });
     });
 }
 
@@ -154,6 +181,28 @@ void frmCompraBuscarNotaPedido::btnAccion()
     if (ui->ListView1->topLevelItemCount() == 0 || !it) return;
     const int id = ListViewItemKey(it).section(QLatin1Char('-'), 1).toInt();
     const int pos = ui->ListView1->indexOfTopLevelItem(it);
+    {
+        // The pointer is the normal one again while the chosen order's window or question is up.
+        const QCursor* antes = QApplication::overrideCursor();
+        if (antes) QApplication::restoreOverrideCursor();
+        struct Vuelve {
+            bool activo;
+            ~Vuelve()
+            {
+                if (activo) QApplication::setOverrideCursor(Qt::WaitCursor);
+            }
+        } vuelve{antes != nullptr};
+        accion(id);
+    }
+    buscar();
+    if (pos >= 0 && pos < ui->ListView1->topLevelItemCount()) {
+        ui->ListView1->setCurrentItem(ui->ListView1->topLevelItem(pos));
+        ui->ListView1->scrollToItem(ui->ListView1->topLevelItem(pos));
+    }
+}
+
+void frmCompraBuscarNotaPedido::accion(int id)
+{
     auto& reg = WindowRegistry::instance();
     switch (vAccion) {
     case 2:
@@ -182,11 +231,6 @@ void frmCompraBuscarNotaPedido::btnAccion()
         break;
     default:
         break;
-    }
-    buscar();
-    if (pos >= 0 && pos < ui->ListView1->topLevelItemCount()) {
-        ui->ListView1->setCurrentItem(ui->ListView1->topLevelItem(pos));
-        ui->ListView1->scrollToItem(ui->ListView1->topLevelItem(pos));
     }
 }
 
@@ -232,6 +276,10 @@ bool frmCompraBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
                 ui->txtFecDesde->setText(formatDate(QDate(hoy.year(), hoy.month(), 1)));
             if (o == ui->txtFecHasta && !parseDate(ui->txtFecHasta->text(), &d))
                 ui->txtFecHasta->setText(formatDate(QDate(hoy.year(), hoy.month(), hoy.daysInMonth())));
+            if (o == ui->cboProd && ui->cboProd->currentItem()) {
+                const QString codigo = codigoDeProducto(ui->cboProd->currentItem()->data(Qt::UserRole).toInt(), nullptr);
+                if (!codigo.isNull()) ui->txtCod->setText(codigo);
+            }
             if (o == ui->txtCod && !ui->txtCod->text().trimmed().isEmpty()) {
                 Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {ui->txtCod->text().trimmed()});
                 if (rs.RecordCount()) {
@@ -253,8 +301,15 @@ bool frmCompraBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
                 ProductoId = it->data(Qt::UserRole).toInt();
                 ui->cboProd->setVisible(false);
             }
+            ui->txtProd->setFocus();
             return true;
         }
+        // Any other character typed in the list goes back to the description.
+        if (o == ui->cboProd && !k->text().isEmpty() && k->text().at(0) >= QLatin1Char(' ')) {
+            ui->txtProd->setFocus();
+            return true;
+        }
+        if (o == ui->txtCod && !teclaDeCodigo(k)) return true;
     }
     return QWidget::eventFilter(o, e);
 }

@@ -34,6 +34,7 @@ private:
     void opcion();
     void codigoSalio();
     void productoElegido();
+    void accion(int id);
     std::unique_ptr<Ui::frmCompraBuscarNotaPedido> ui;
     std::unique_ptr<clsAppComprasNotaPedido> m_orden;
     bool m_loaded = false;

@@ -13,11 +13,22 @@
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
+#include "sales/collections/ListaRapida.h"
 #include "stock/ProductSearch.h"
 
 #include <QKeyEvent>
 
 namespace qv {
+
+namespace {
+// Keys a product code takes: digits, letters and the signs [ \ ] ^ _ (and the control keys).
+bool teclaDeCodigo(const QKeyEvent* k)
+{
+    if (k->text().isEmpty()) return true;
+    const ushort c = k->text().at(0).unicode();
+    return c < 32 || (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
+}
+} // namespace
 
 frmCompraCargarNotaPedido::frmCompraCargarNotaPedido(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmCompraCargarNotaPedido>())
@@ -33,7 +44,8 @@ frmCompraCargarNotaPedido::frmCompraCargarNotaPedido(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(ui->txtCod), static_cast<QWidget*>(ui->txtBarCode),
                        static_cast<QWidget*>(ui->txtCodPrv), static_cast<QWidget*>(ui->txtProd),
                        static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCliente),
-                       static_cast<QWidget*>(ui->cboProd), static_cast<QWidget*>(ui->grdProductos)})
+                       static_cast<QWidget*>(ui->cboProd), static_cast<QWidget*>(ui->grdProductos),
+                       static_cast<QWidget*>(ui->cboProveedor), static_cast<QWidget*>(ui->txtCantidad)})
         w->installEventFilter(this);
     wireTxtNumber(ui->txtCantidad);
     stock::attachProductSearchKeys(ui->txtCod, [] { return stock::listaBusquedaCompras(); }, 3);
@@ -73,6 +85,16 @@ frmCompraCargarNotaPedido::frmCompraCargarNotaPedido(QWidget* parent)
         ui->txtCliente->setText(it->text());
         ui->cboCliente->setVisible(false);
     });
+    // The customer list from the keyboard: Down from the name, the first customer on entry,
+    // Enter or a double click take it, any other key goes back to the name.
+    new ListaRapida(ui->txtCliente, ui->cboCliente,
+                    [this](QListWidgetItem* it) {
+                        if (!it) return;
+                        ClienteID = it->data(Qt::UserRole).toInt();
+                        ui->txtCodigo->setText(QString::number(ClienteID));
+                        ui->txtCliente->setText(it->text());
+                    },
+                    true);
 }
 
 frmCompraCargarNotaPedido::~frmCompraCargarNotaPedido() = default;
@@ -281,7 +303,12 @@ void frmCompraCargarNotaPedido::eliminar()
 
 bool frmCompraCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut) {
+    if (e->type() == QEvent::FocusIn) {
+        // Entering the description runs its search again; the supplier and the quantity put the
+        // product list away.
+        if (o == ui->txtProd) runGuarded([this] { buscarDescripcion(); });
+        else if (o == ui->cboProveedor || o == ui->txtCantidad) ui->cboProd->setVisible(false);
+    } else if (e->type() == QEvent::FocusOut) {
         runGuarded([this, o] {
             if (o == ui->txtCod) codigoSalio();
             else if (o == ui->txtBarCode) barcodeSalio();
@@ -311,6 +338,17 @@ bool frmCompraCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
                 ui->cboProveedor->setFocus();
             }
             return true;
+        }
+        if (o == ui->cboProd && !k->text().isEmpty() && k->text().at(0) >= QLatin1Char(' ')) {
+            ui->txtProd->setFocus();
+            return true;
+        }
+        if (o == ui->txtCod) {
+            if (k->key() == Qt::Key_Escape) {
+                ui->cmdGuardar->setFocus();
+                return true;
+            }
+            if (!teclaDeCodigo(k)) return true;
         }
         if (o == ui->grdProductos && k->key() == Qt::Key_Delete) {
             m_orden->delProductoPreNotaCompra();

@@ -1,7 +1,9 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
 #include "ui_frmCompraCargarNotaPedidoConDatos.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
+#include "core/GridSort.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -14,9 +16,14 @@
 #include "purchasing/orders/PreOrderImport.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "stock/ProductSearch.h"
+#include "stock/tools/ToolsGrid.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
 
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace qv {
@@ -24,6 +31,30 @@ namespace qv {
 namespace {
 
 QString plano(Currency c) { return CStr(QVariant::fromValue(c)); }
+
+// The grid's cell editor: a typed "." is the decimal comma, and the form sees the editor's keys
+// (Enter there ends the edit and goes on to the next row).
+class CeldaCompra : public stock::PuntoComaDelegate {
+public:
+    CeldaCompra(QObject* form, QObject* parent) : stock::PuntoComaDelegate(parent), m_form(form) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QWidget* e = stock::PuntoComaDelegate::createEditor(parent, o, i);
+        if (e) e->installEventFilter(m_form);
+        return e;
+    }
+
+private:
+    QObject* m_form;
+};
+
+// Keys a product code takes: digits, letters and the signs [ \ ] ^ _ (and the control keys).
+bool teclaDeCodigo(const QKeyEvent* k)
+{
+    if (k->text().isEmpty()) return true;
+    const ushort c = k->text().at(0).unicode();
+    return c < 32 || (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
+}
 
 } // namespace
 
@@ -49,6 +80,22 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
                          ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtPrecio})
         wireTxtNumber(b);
     ui->cboProd->installEventFilter(this);
+    ui->Frame2->installEventFilter(this);
+    ui->grdProductos->installEventFilter(this);
+    // The pending-deliveries band starts folded; a double click unfolds or folds it.
+    ui->Frame2->setFixedHeight(twipsToPixels(500));
+    // Grid cells take a typed "." as the decimal comma; Enter in a cell goes on to the next row.
+    auto* celdas = new CeldaCompra(this, ui->grdProductos);
+    ui->grdProductos->setItemDelegate(celdas);
+    connect(celdas, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint h) {
+        if (h == QAbstractItemDelegate::SubmitModelCache) QTimer::singleShot(0, this, [this] { siguienteFila(); });
+    });
+    // The code and description columns sort the lines, ascending and descending in turn.
+    connect(ui->grdProductos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c > 3 || !m_orden || !m_orden->getRSProductos()) return;
+        SortRecordsetByColumn(c, *m_orden->getRSProductos(), ui->grdProductos);
+        if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
+    });
     stock::attachProductSearchKeys(ui->txtCod, [] {
         return CLng(MainFunctions().getFirstValor(QStringLiteral("getSistemaCatalogoDefault"), 1));
     }, 2);
@@ -367,6 +414,12 @@ void frmCompraCargarNotaPedidoConDatos::celdaEditada(int row, const QString& cam
     m_oldSubTotal = sub;
     setTotales();
     if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
+    // The refresh forgets the grid's position: the edited cell stays the current one.
+    const int col = t.fieldIndex(campo);
+    QTimer::singleShot(0, this, [row, col, grd = QPointer<QTableView>(ui->grdProductos)] {
+        if (grd && grd->model() && row < grd->model()->rowCount() && col >= 0)
+            grd->setCurrentIndex(grd->model()->index(row, col));
+    });
 }
 
 void frmCompraCargarNotaPedidoConDatos::mostrarPrecio(QLineEdit* box, const QVariant& precio)
@@ -712,6 +765,20 @@ void frmCompraCargarNotaPedidoConDatos::vistaPreviaElegida()
     if (row < m_orden->getRSProductos()->RecordCount()) ui->grdProductos->selectRow(row);
 }
 
+void frmCompraCargarNotaPedidoConDatos::alternarPendientes()
+{
+    m_pendientesAbierto = !m_pendientesAbierto;
+    ui->Frame2->setFixedHeight(twipsToPixels(m_pendientesAbierto ? 2200 : 500));
+}
+
+void frmCompraCargarNotaPedidoConDatos::siguienteFila()
+{
+    QAbstractItemModel* m = ui->grdProductos->model();
+    const QModelIndex c = ui->grdProductos->currentIndex();
+    if (!m || !c.isValid() || c.row() + 1 >= m->rowCount()) return;
+    ui->grdProductos->setCurrentIndex(m->index(c.row() + 1, c.column()));
+}
+
 void frmCompraCargarNotaPedidoConDatos::acuerdos()
 {
     if (!WindowRegistry::instance().isRegistered(QStringLiteral("frmProveedorAcuerdoMarcoListar"))) {
@@ -754,13 +821,23 @@ void frmCompraCargarNotaPedidoConDatos::buscarCliente()
 
 bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonDblClick && o == ui->Frame2) {
+        alternarPendientes();
+        return true;
+    }
     if (e->type() == QEvent::FocusOut) {
+        // Leaving the net price or the further discounts goes on to the quantity (not when the
+        // window merely loses activation).
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        const bool aCantidad = (o == ui->txtPrecio || o == ui->txtOtrosDto) && reason != Qt::ActiveWindowFocusReason
+                               && reason != Qt::PopupFocusReason;
         runGuarded([this, o] {
             if (o == ui->txtCodigo) codigoProveedorSalio();
             else if (o == ui->txtCod) codigoProductoSalio();
             else if (o == ui->txtCodigoCli) clienteCodigoSalio();
             else if (o == ui->txtBoni) setTotales();
             else if (o == ui->txtPrecio) {
+                if (!IsNumeric(ui->txtPrecio->text())) ui->txtPrecio->setText(QStringLiteral("0"));
                 ui->txtPrecioU->setText(ui->txtPrecio->text());
                 for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
                 recalcularPrecio();
@@ -779,8 +856,24 @@ bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
                 }
             }
         });
+        if (aCantidad) ui->txtCantidad->setFocus();
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (o == ui->grdProductos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            siguienteFila();
+            return true;
+        }
+        // In a cell editor the delegate has already taken Enter to store the cell; it goes no
+        // further (the next row follows the edit).
+        if (o->parent() == ui->grdProductos->viewport() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+            return true;
+        if (o == ui->txtCod) {
+            if (k->key() == Qt::Key_Escape) {
+                ui->cmdGuardar->setFocus();
+                return true;
+            }
+            if (!teclaDeCodigo(k)) return true;
+        }
         if ((o == ui->txtCodPrv || o == ui->txtProd) && k->key() == Qt::Key_Down && ui->cboProd->isVisible()) {
             ui->cboProd->setFocus();
             if (ui->cboProd->currentRow() < 0) ui->cboProd->setCurrentRow(0);

@@ -80,6 +80,8 @@ private:
     Currency cotizacion() const;
     Currency numero(const class QLineEdit* box) const;
     void mostrarPrecio(class QLineEdit* box, const QVariant& precio);
+    void alternarPendientes();
+    void siguienteFila();
 
     std::unique_ptr<Ui::frmCompraCargarNotaPedidoConDatos> ui;
     std::unique_ptr<clsAppComprasNotaPedido> m_orden;
@@ -87,6 +89,7 @@ private:
     Currency m_oldSubTotal;
     bool m_loaded = false;
     bool m_enCarga = false;
+    bool m_pendientesAbierto = false;
 };
 
 } // namespace qv
