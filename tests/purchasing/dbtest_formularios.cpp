@@ -525,6 +525,13 @@ TEST_F(ComprasFormularios, SearchShowsTheOrderWithTheNormalPointerAndPicksProduc
     frmCompraBuscarNotaPedido f;
     f.vAccion = 2;
     f.show();
+    // A count typed in "Buscar Últimos" that is none of the offered ones becomes the first, 10.
+    auto* ultimos = child<QComboBox>(&f, "txtUltimos");
+    ultimos->setCurrentIndex(2);
+    ultimos->setEditText(QStringLiteral("25"));
+    salirCon(ultimos->lineEdit());
+    EXPECT_EQ(ultimos->currentIndex(), 0);
+    EXPECT_EQ(ultimos->currentText(), QStringLiteral("10"));
     elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
     child<QRadioButton>(&f, "Option5")->setChecked(true);
     auto* prv = child<QLineEdit>(&f, "txtCodPrv");

@@ -13,7 +13,9 @@
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 namespace qv {
@@ -53,6 +55,9 @@ frmCompraBuscarNotaPedido::frmCompraBuscarNotaPedido(QWidget* parent)
                        static_cast<QWidget*>(ui->txtProd), static_cast<QWidget*>(ui->txtFecDesde),
                        static_cast<QWidget*>(ui->txtFecHasta), static_cast<QWidget*>(ui->cboProd)})
         w->installEventFilter(this);
+    // A count typed in "Buscar Últimos" that is none of the offered ones goes back to the first.
+    ui->txtUltimos->setInsertPolicy(QComboBox::NoInsert);
+    if (ui->txtUltimos->lineEdit()) ui->txtUltimos->lineEdit()->installEventFilter(this);
     wireTxtNumber(ui->txtNroDesde);
     wireTxtNumber(ui->txtNroHasta);
     for (QRadioButton* r : {ui->Option1, ui->Option2, ui->Option3, ui->Option4, ui->Option5, ui->Option6})
@@ -267,7 +272,11 @@ void frmCompraBuscarNotaPedido::productoElegido()
 
 bool frmCompraBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut) {
+    if (e->type() == QEvent::FocusOut && o == ui->txtUltimos->lineEdit()) {
+        const int i = ui->txtUltimos->findText(ui->txtUltimos->currentText().trimmed(), Qt::MatchFixedString);
+        ui->txtUltimos->setCurrentIndex(i >= 0 ? i : 0);
+        if (i < 0) ui->txtUltimos->setEditText(ui->txtUltimos->itemText(0));
+    } else if (e->type() == QEvent::FocusOut) {
         runGuarded([this, o] {
             if (o == ui->txtCodigo) codigoSalio();
             QDate d;
