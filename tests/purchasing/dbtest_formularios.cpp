@@ -256,8 +256,11 @@ TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
     WindowRegistry::instance().setModalRunner([](QWidget* w) {
         auto* lst = w->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
         ASSERT_EQ(lst->topLevelItemCount(), 1);
-        w->findChild<QPushButton*>(QStringLiteral("cmdTodas"))->click();
-        w->findChild<QPushButton*>(QStringLiteral("cmdImportar"))->click();
+        w->findChild<QPushButton*>(QStringLiteral("Command12"))->click();  // "Todas"
+        auto* importar = w->findChild<QPushButton*>(QStringLiteral("cmdImport"));
+        ASSERT_NE(importar, nullptr);
+        EXPECT_EQ(importar->toolTip(), QStringLiteral("Importar"));
+        importar->click();
     });
     child<QPushButton>(&f, "cmdPreNotaCompra")->click();
     EXPECT_EQ(f.orden()->getProductosCount(), 3);  // the proposal's two and the pre-order's line
