@@ -30,6 +30,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
+#include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -271,6 +273,51 @@ TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
     EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
     EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rpoCantEnviada FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = ?"),
                                   {pre})), Currency(6));
+}
+
+// The customer row of the order data panel: the Down key enters the name list, each move in it
+// chooses that customer, Enter closes it; a code not on file leaves no customer (-1, code "0").
+TEST_F(ComprasFormularios, CustomerBoxFollowsTheListAndTheCode)
+{
+    const int a = scalarInt(QStringLiteral("SELECT COALESCE(MAX(cliClienteId), 0) + 1 FROM vel_clientes"));
+    exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre) VALUES (?, 'ZAPATA HNOS'), (?, 'ZAPATERIA SUR')"),
+         {a, a + 1});
+    frmCompraCargarNotaPedidoConDatos f;
+    f.vAccion = 1;
+    f.show();
+    child<QGroupBox>(&f, "frmOtrosDatos")->setVisible(true);
+    auto* nombre = child<QLineEdit>(&f, "txtCliente");
+    auto* codigo = child<QLineEdit>(&f, "txtCodigoCli");
+    auto* lista = child<QListWidget>(&f, "cboCliente");
+    QTest::keyClicks(nombre, QStringLiteral("ZA"));
+    EXPECT_FALSE(lista->isVisible());  // two letters do not search
+    QTest::keyClicks(nombre, QStringLiteral("P"));
+    ASSERT_EQ(lista->count(), 2);
+    ASSERT_TRUE(lista->isVisible());
+    QTest::keyClick(nombre, Qt::Key_Down);
+    EXPECT_EQ(f.ClienteID, a);
+    EXPECT_EQ(codigo->text(), QString::number(a));
+    EXPECT_EQ(nombre->text(), QStringLiteral("ZAPATA HNOS"));
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(f.ClienteID, a + 1);
+    EXPECT_EQ(nombre->text(), QStringLiteral("ZAPATERIA SUR"));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(f.ClienteID, a + 1);
+
+    struct { QString texto; int cliente; const char* codigo; const char* nombre; } casos[] = {
+        {QStringLiteral("00") + QString::number(a), a, nullptr, "ZAPATA HNOS"},
+        {QString::number(a + 99), -1, "0", ""},
+        {QStringLiteral("x1"), -1, "0", ""},
+    };
+    for (const auto& c : casos) {
+        codigo->setText(c.texto);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(codigo, &out);
+        EXPECT_EQ(f.ClienteID, c.cliente) << c.texto.toStdString();
+        EXPECT_EQ(codigo->text(), c.codigo ? QString::fromLatin1(c.codigo) : QString::number(a)) << c.texto.toStdString();
+        EXPECT_EQ(nombre->text(), QString::fromLatin1(c.nombre)) << c.texto.toStdString();
+    }
 }
 
 // The order's report comes from the folder of the order's branch (here only branch 2 has it),
