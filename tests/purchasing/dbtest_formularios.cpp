@@ -14,6 +14,7 @@
 #include "core/Numbers.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "purchasing/orders/frmCompraBuscarNotaPedido.h"
+#include "purchasing/orders/frmCompraBuscarPreNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QListWidget>
 #include <QTest>
@@ -318,6 +320,43 @@ TEST_F(ComprasFormularios, CustomerBoxFollowsTheListAndTheCode)
         EXPECT_EQ(codigo->text(), c.codigo ? QString::fromLatin1(c.codigo) : QString::number(a)) << c.texto.toStdString();
         EXPECT_EQ(nombre->text(), QString::fromLatin1(c.nombre)) << c.texto.toStdString();
     }
+}
+
+// The pre-order search opens with nothing listed and "Ultimos" on "10"; a count typed that is not
+// one of the list's entries goes back to "10" when the box is left; "Número" lists a range.
+TEST_F(ComprasFormularios, PreOrderSearchCountsAndNumberRange)
+{
+    for (int i = 0; i < 3; ++i)
+        exec(QStringLiteral("INSERT INTO vel_preordencompra (pocFecha, pocNotaMotivo, sucSucursalId, audUser) "
+                            "VALUES (CURDATE(), 'obra', 1, 'qvt_cmp')"));
+    const int ultimo = scalarInt(QStringLiteral("SELECT MAX(pocOrdenCompraId) FROM vel_preordencompra"));
+    frmCompraBuscarPreNotaPedido f;
+    f.vAccion = 4;
+    f.show();
+    auto* lista = child<QTreeWidget>(&f, "ListView1");
+    auto* ultimos = child<QComboBox>(&f, "txtUltimos");
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    EXPECT_TRUE(child<QRadioButton>(&f, "Option3")->isChecked());
+    EXPECT_EQ(ultimos->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtNroDesde")->text(), QStringLiteral("0"));
+
+    const struct { const char* tipeado; const char* queda; } cuentas[] = {{"25", "10"}, {"30", "30"}, {"Mas de 50", "Mas de 50"}};
+    for (const auto& c : cuentas) {
+        ultimos->setEditText(QString::fromLatin1(c.tipeado));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(ultimos, &out);
+        EXPECT_EQ(ultimos->currentText(), QString::fromLatin1(c.queda)) << c.tipeado;
+        EXPECT_EQ(ultimos->count(), 5) << c.tipeado;  // a typed count is never added to the list
+    }
+
+    child<QRadioButton>(&f, "Option6")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>(&f, "frmNroPedido")->isVisible());
+    EXPECT_FALSE(child<QWidget>(&f, "frmUltimos")->isVisible());
+    child<QLineEdit>(&f, "txtNroDesde")->setText(QString::number(ultimo - 1));
+    child<QLineEdit>(&f, "txtNroHasta")->setText(QString::number(ultimo));
+    child<QPushButton>(&f, "cmbBuscar")->click();
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(0)->text(0), QString::number(ultimo));
 }
 
 // The order's report comes from the folder of the order's branch (here only branch 2 has it),
