@@ -1,7 +1,9 @@
 #include "purchasing/receipts/frmCompraCargarRemito.h"
 #include "ui_frmCompraCargarRemito.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
+#include "core/GridSort.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
 
@@ -104,6 +107,12 @@ frmCompraCargarRemito::frmCompraCargarRemito(QWidget* parent)
     ui->grdProductos->installEventFilter(new EnterEnGrilla(this, [this] {
         if (m_remito) m_remito->movenext();
     }));
+    // The order number, the codes and the name sort the lines, ascending and descending in turn.
+    connect(ui->grdProductos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c < 1 || c > 4 || !m_remito || !m_remito->getRSProductos()) return;
+        SortRecordsetByColumn(c, *m_remito->getRSProductos(), ui->grdProductos);
+        if (DocumentGridModel* m = m_remito->linesModel()) m->refresh();
+    });
     ui->grdLote->installEventFilter(new EnterEnGrilla(this, [this] {
         if (m_remito) m_remito->nextProductosLote();
     }));

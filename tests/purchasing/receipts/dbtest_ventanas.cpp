@@ -17,12 +17,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace qv;
 using namespace purchasingtest;
@@ -173,6 +177,24 @@ TEST_F(Ventanas, TickingOrdersFillsTheGridAndTheNotes)
     EXPECT_EQ(m->rowCount(), 3);
     EXPECT_EQ(hijo<QPlainTextEdit>(w, "txtNota")->toPlainText(),
               QStringLiteral("NC 9101: urgente | NC 9101: urgente | NC 9102:  | "));
+    // A click on "Nro.Nota" sorts by it, a second one the other way; "Cantidad" does not sort.
+    QHeaderView* cabecera = hijo<QTableView>(w, "grdProductos")->horizontalHeader();
+    const auto notas = [m] {
+        QStringList n;
+        for (int r = 0; r < m->rowCount(); ++r) n << m->index(r, 1).data().toString();
+        return n;
+    };
+    std::vector<QStringList> ordenes;
+    for (int c : {1, 1, 5}) {
+        emit cabecera->sectionClicked(c);
+        ordenes.push_back(notas());
+    }
+    QStringList asc = ordenes[0], desc = ordenes[0];
+    std::sort(asc.begin(), asc.end());
+    std::sort(desc.begin(), desc.end(), std::greater<QString>());
+    EXPECT_NE(asc, desc);
+    EXPECT_TRUE((ordenes[0] == asc && ordenes[1] == desc) || (ordenes[0] == desc && ordenes[1] == asc));
+    EXPECT_EQ(ordenes[2], ordenes[1]);
     hijo<QPushButton>(w, "Command11")->click();
     EXPECT_EQ(m->rowCount(), 0);
     EXPECT_EQ(hijo<QPlainTextEdit>(w, "txtNota")->toPlainText(), QString());
