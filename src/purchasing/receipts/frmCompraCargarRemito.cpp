@@ -171,8 +171,9 @@ void frmCompraCargarRemito::initForm()
             cargarNotas();
         }
         MainFunctions().setComboBox(ui->cboDeposito, g.depositoId);
-        ui->txtFechaIngreso->setText(formatDate(g.fechaIngreso));
-        ui->txtNroRemito->setText(g.nroRemito);
+        // An empty stored date or number leaves what the set-up wrote.
+        if (g.fechaIngreso.isValid()) ui->txtFechaIngreso->setText(formatDate(g.fechaIngreso));
+        if (!g.nroRemito.trimmed().isEmpty()) ui->txtNroRemito->setText(g.nroRemito);
         m_remito->setRenglonesRemito(intRemitoId);
     }
     ui->Frame1->setEnabled(false);

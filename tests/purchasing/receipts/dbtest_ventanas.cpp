@@ -289,6 +289,17 @@ TEST_F(Ventanas, StoredReceiptShownReadOnlyAndDeletedInMode3)
     const int id = o.addRemito(7001, QDate(2026, 12, 10), deposito(), QStringLiteral("R-9"), 10, QStringLiteral("G"),
                                QDate(2026, 12, 10), 9701, QString(), 1, QString());
     ASSERT_GT(id, 0);
+    {
+        // A receipt stored without a delivery-note number shows the set-up's "0".
+        exec(QStringLiteral("UPDATE vel_remitocompra SET rmcNro = NULL WHERE rmcRemitoCompraId = ?"), {id});
+        auto* w = new frmCompraCargarRemito;
+        w->vAccion = 2;
+        w->intRemitoId = id;
+        w->show();
+        EXPECT_EQ(hijo<QLineEdit>(w, "txtNroRemito")->text(), QStringLiteral("0"));
+        w->close();
+        exec(QStringLiteral("UPDATE vel_remitocompra SET rmcNro = 'R-9' WHERE rmcRemitoCompraId = ?"), {id});
+    }
     for (int modo : {2, 3}) {
         SCOPED_TRACE(modo);
         MessageRecorder msgs;
