@@ -67,6 +67,7 @@ frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
     };
     calendario(ui->cmdFechaDesde, ui->calFecDesde, ui->txtFecDesde, &primeroDelMes);
     calendario(ui->cmdFechaHasta, ui->calFechaHasta, ui->txtFecHasta, &ultimoDelMes);
+    wireTxtNumber(ui->txtNroDesde);
     connect(ui->txtNroDesde, &QLineEdit::editingFinished, this, [this] {
         if (!IsNumeric(ui->txtNroDesde->text())) ui->txtNroDesde->setText(QStringLiteral("0"));
     });

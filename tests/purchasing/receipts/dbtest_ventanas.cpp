@@ -12,6 +12,7 @@
 #include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -440,6 +441,19 @@ TEST_F(Ventanas, SearchListsBySeveralCriteriaAndDeletesThroughTheEntryForm)
     w->buscar();
     EXPECT_EQ(lista->topLevelItemCount(), 2);
     EXPECT_EQ(lista->topLevelItem(0)->text(2), formatDate(QDate(2026, 12, 10)));
+
+    // The number box takes a number only: a letter is refused, a point enters the decimal comma.
+    hijo<QRadioButton>(w, "Option6")->setChecked(true);
+    auto* nro = hijo<QLineEdit>(w, "txtNroDesde");
+    nro->clear();
+    msgs.shown.clear();
+    QTest::keyClicks(nro, QStringLiteral("x"));
+    EXPECT_EQ(nro->text(), QString());
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    QTest::keyClicks(nro, QStringLiteral("12.5"));
+    EXPECT_EQ(nro->text(), QStringLiteral("12,5"));
+    msgs.shown.clear();
+    hijo<QRadioButton>(w, "Option2")->setChecked(true);
 
     // The action: the entry form deletes the first line's receipt; the list comes back shorter.
     lista->setCurrentItem(lista->topLevelItem(0));
