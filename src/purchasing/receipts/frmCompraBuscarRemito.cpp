@@ -42,6 +42,25 @@ public:
 private:
     QListWidget* m_lista;
 };
+
+// A character typed in the match list sends the focus back to the description box (Enter,
+// which chooses the entry, does so through the list's activation).
+class TeclaALaDescripcion : public QObject {
+public:
+    TeclaALaDescripcion(QObject* parent, QLineEdit* descripcion) : QObject(parent), m_descripcion(descripcion) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->text().isEmpty() || !k->text().at(0).isPrint())
+            return false;
+        m_descripcion->setFocus();
+        return true;
+    }
+
+private:
+    QLineEdit* m_descripcion;
+};
 } // namespace
 
 frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
@@ -87,6 +106,7 @@ frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
     connect(ui->txtProd, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarProductos(false); }); });
     ui->txtCodPrv->installEventFilter(new AbajoALista(this, ui->cboProd));
     ui->txtProd->installEventFilter(new AbajoALista(this, ui->cboProd));
+    ui->cboProd->installEventFilter(new TeclaALaDescripcion(this, ui->txtProd));
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0) runGuarded([this] { productoElegido(false); });
     });

@@ -15,11 +15,13 @@
 #include <QTest>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -477,6 +479,34 @@ TEST_F(Ventanas, SearchListsBySeveralCriteriaAndDeletesThroughTheEntryForm)
     w->btnAccion();
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].title, QStringLiteral("Campo Obligatorio"));
+    w->close();
+}
+
+// The product match list of the search: Down enters it choosing its first entry; a letter typed in
+// it goes back to the description box and chooses nothing.
+TEST_F(Ventanas, SearchProductListSendsATypedLetterBackToTheDescription)
+{
+    MessageRecorder msgs;
+    auto* w = new frmCompraBuscarRemito;
+    w->vAccion = 4;
+    w->show();
+    QApplication::setActiveWindow(w);
+    auto* prov = hijo<QComboBox>(w, "cboCliente");
+    prov->setCurrentIndex(prov->findData(7001));
+    hijo<QRadioButton>(w, "Option5")->setChecked(true);
+    auto* prod = hijo<QLineEdit>(w, "txtProd");
+    auto* lista = hijo<QListWidget>(w, "cboProd");
+    prod->setFocus();
+    QTest::keyClicks(prod, QStringLiteral("CAB"));
+    ASSERT_EQ(lista->count(), 2);
+    QTest::keyClick(prod, Qt::Key_Down);
+    EXPECT_TRUE(lista->hasFocus());
+    EXPECT_EQ(w->ProductoId, 8001);
+    QTest::keyClick(lista, Qt::Key_X);
+    EXPECT_TRUE(prod->hasFocus());
+    EXPECT_EQ(prod->text(), QStringLiteral("CAB"));
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_TRUE(msgs.shown.empty());
     w->close();
 }
 
