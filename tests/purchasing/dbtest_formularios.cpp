@@ -287,6 +287,7 @@ TEST_F(ComprasFormularios, CustomerBoxFollowsTheListAndTheCode)
     frmCompraCargarNotaPedidoConDatos f;
     f.vAccion = 1;
     f.show();
+    QApplication::setActiveWindow(&f);
     child<QGroupBox>(&f, "frmOtrosDatos")->setVisible(true);
     auto* nombre = child<QLineEdit>(&f, "txtCliente");
     auto* codigo = child<QLineEdit>(&f, "txtCodigoCli");
@@ -296,13 +297,19 @@ TEST_F(ComprasFormularios, CustomerBoxFollowsTheListAndTheCode)
     QTest::keyClicks(nombre, QStringLiteral("P"));
     ASSERT_EQ(lista->count(), 2);
     ASSERT_TRUE(lista->isVisible());
+    nombre->setFocus();
     QTest::keyClick(nombre, Qt::Key_Down);
+    EXPECT_TRUE(lista->hasFocus());
     EXPECT_EQ(f.ClienteID, a);
     EXPECT_EQ(codigo->text(), QString::number(a));
     EXPECT_EQ(nombre->text(), QStringLiteral("ZAPATA HNOS"));
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(f.ClienteID, a + 1);
     EXPECT_EQ(nombre->text(), QStringLiteral("ZAPATERIA SUR"));
+    QTest::keyClick(lista, Qt::Key_Z);  // a letter goes back to the name box, choosing nothing else
+    EXPECT_TRUE(nombre->hasFocus());
+    EXPECT_EQ(f.ClienteID, a + 1);
+    lista->setFocus();
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(f.ClienteID, a + 1);
