@@ -12,6 +12,7 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "purchasing/orders/PreOrderImport.h"
+#include "purchasing/SelectOnFocus.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "stock/ProductSearch.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
@@ -49,6 +50,7 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
                          ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtPrecio})
         wireTxtNumber(b);
     ui->cboProd->installEventFilter(this);
+    selectTextOnFocus({ui->txtCodigo, ui->txtCodigoCli, ui->txtCliente});
     stock::attachProductSearchKeys(ui->txtCod, [] {
         return CLng(MainFunctions().getFirstValor(QStringLiteral("getSistemaCatalogoDefault"), 1));
     }, 2);

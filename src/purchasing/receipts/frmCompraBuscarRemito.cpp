@@ -10,6 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
+#include "purchasing/SelectOnFocus.h"
 #include "purchasing/clsAppComprasRemito.h"
 
 #include <QCalendarWidget>
@@ -118,6 +119,7 @@ frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
         ui->txtProd->setFocus();
     });
     ui->cboProd->hide();
+    selectTextOnFocus({ui->txtCod, ui->txtCodPrv, ui->txtProd});
 }
 
 frmCompraBuscarRemito::~frmCompraBuscarRemito() = default;

@@ -13,6 +13,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
+#include "purchasing/SelectOnFocus.h"
 #include "purchasing/clsAppComprasRemito.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "purchasing/receipts/AvisoVendedores.h"
@@ -80,6 +81,7 @@ frmCompraCargarRemito::frmCompraCargarRemito(QWidget* parent)
     connect(ui->cboProveedor, QOverload<int>::of(&QComboBox::activated), this, [this] { runGuarded([this] { elegirProveedor(); }); });
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { proveedorPorCodigo(); }); });
     wireComboFilter(ui->cboProveedor);
+    selectTextOnFocus({ui->txtCodigo, ui->txtNroRemito});
     for (QCheckBox* c : {ui->Check1, ui->Check3})
         connect(c, &QCheckBox::clicked, this, [this] {
             if (ui->cboProveedor->currentIndex() >= 0) runGuarded([this] { cargarNotas(); });

@@ -7,6 +7,8 @@
 #include "core/WindowRegistry.h"
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/clsAppComprasRemito.h"
+#include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
+#include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
 #include "purchasing/receipts/frmCompraBuscarRemito.h"
 #include "purchasing/receipts/frmCompraCargarRemito.h"
 #include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
@@ -508,6 +510,36 @@ TEST_F(Ventanas, SearchProductListSendsATypedLetterBackToTheDescription)
     EXPECT_EQ(lista->currentRow(), 0);
     EXPECT_TRUE(msgs.shown.empty());
     w->close();
+}
+
+// The code, number and name boxes of the purchasing windows select their whole text on getting
+// the focus, so that typing replaces it.
+TEST_F(Ventanas, CodeAndNameBoxesSelectTheirTextOnFocus)
+{
+    MessageRecorder msgs;
+    const struct {
+        std::function<QWidget*()> crear;
+        std::vector<const char*> cajas;
+    } casos[] = {
+        {[] { auto* f = new frmCompraCargarNotaPedidoConDatos; f->vAccion = 1; return f; }, {"txtCodigo", "txtCodigoCli", "txtCliente"}},
+        {[] { return new frmCompraCargarRemito; }, {"txtCodigo", "txtNroRemito"}},
+        {[] { auto* f = new frmCompraBuscarRemito; f->vAccion = 4; return f; }, {"txtCod", "txtCodPrv", "txtProd"}},
+        {[] { auto* f = new frmCompraBuscarLegajoRecepcion; f->vAccion = 1; return f; }, {"txtCodigo"}},
+    };
+    for (const auto& c : casos) {
+        QWidget* w = c.crear();
+        w->show();
+        for (const char* nombre : c.cajas) {
+            SCOPED_TRACE(std::string(w->metaObject()->className()) + "/" + nombre);
+            auto* caja = hijo<QLineEdit>(w, nombre);
+            caja->setText(QStringLiteral("ABC"));
+            caja->setCursorPosition(0);
+            QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason);
+            QApplication::sendEvent(caja, &entra);
+            EXPECT_EQ(caja->selectedText(), QStringLiteral("ABC"));
+        }
+        w->close();
+    }
 }
 
 #include "dbtest_ventanas.moc"
