@@ -154,6 +154,9 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
             expandirPanel(0);
         });
     });
+    // The VAT total is the VAT grid's: what is typed over it gives way to the grid's sum at once,
+    // so that the invoice never stores a VAT amount its total does not hold.
+    connect(ui->txtImpuestos, &QLineEdit::textEdited, this, [this] { runGuarded([this] { calculaTotal(); }); });
     connect(ui->Command9, &QPushButton::clicked, this, [this] { runGuarded([this] { verNotas(); }); });
 }
 

@@ -288,6 +288,10 @@ TEST_F(ComprasCargarFactura, TotalsClosingFrameAndNotes)
     EXPECT_EQ(nro->selectedText(), QStringLiteral("1234"));
 
     confirmarCabecera(w, "4402");
+    auto* ivaTotal = child<QLineEdit>(&w, "txtImpuestos");
+    QTest::keyClicks(ivaTotal, QStringLiteral("5"));
+    EXPECT_EQ(ivaTotal->text(), QStringLiteral("0"));  // the VAT grid's sum, not what was typed
+    EXPECT_EQ(child<QLineEdit>(&w, "fcoTotal")->text(), QStringLiteral("0"));
     w.strNotasRemitos = QStringLiteral("NOTA A. NOTA B. ");
     auto* ver = child<QPushButton>(&w, "Command9");
     ver->setEnabled(true);
