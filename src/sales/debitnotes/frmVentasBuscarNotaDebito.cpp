@@ -2,6 +2,7 @@
 #include "ui_frmVentasBuscarNotaDebito.h"
 
 #include "core/MessageBox.h"
+#include "core/clsMainFunctions.h"
 #include "core/WaitCursor.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "core/WindowRegistry.h"
@@ -16,6 +17,9 @@ frmVentasBuscarNotaDebito::frmVentasBuscarNotaDebito(QWidget* parent)
 {
     ui->setupUi(this);
     conectar();
+    m_sinFilaSiFalta = false;
+    wireTxtNumber(ui->txtNroDesde);
+    wireTxtNumber(ui->txtNroHasta);
     // The print date shares the creation date's frame.
     connect(ui->Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;

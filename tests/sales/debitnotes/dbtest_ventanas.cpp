@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -241,17 +242,34 @@ TEST_F(VentanasNotaDebito, BuscarYAnular)
     hijo<QPushButton>(&f, "cmbBuscar")->click();
     ASSERT_EQ(lista->topLevelItemCount(), 2);
 
+    // The number range boxes take numbers only, a point entering the comma.
+    hijo<QRadioButton>(&f, "Option6")->setChecked(true);
+    QLineEdit* desde = hijo<QLineEdit>(&f, "txtNroDesde");
+    for (const auto& [tecleado, queda] : {std::pair{"a", "0"}, std::pair{"1.5", "1,5"}}) {
+        desde->setText(QStringLiteral("0"));
+        desde->selectAll();
+        mr.shown.clear();
+        QTest::keyClicks(desde, QString::fromLatin1(tecleado));
+        EXPECT_EQ(desde->text(), QString::fromLatin1(queda)) << tecleado;
+    }
+    EXPECT_EQ(mr.shown.size(), 0u);  // "1.5" went in without a word
+    desde->setText(QStringLiteral("0"));
+    hijo<QRadioButton>(&f, "Option3")->setChecked(true);
+
     mr.answer = vbNo;
     hijo<QPushButton>(&f, "cmdAnular")->click();
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(ndvAnulada) FROM vel_notadebitoventa")).toInt(), 0);
     mr.answer = vbYes;
     mr.shown.clear();
+    // The second row is annulled: the shorter list keeps its first row selected.
+    lista->setCurrentItem(lista->topLevelItem(1));
     hijo<QPushButton>(&f, "cmdAnular")->click();
     ASSERT_EQ(mr.shown.size(), 2u);
     EXPECT_EQ(mr.shown[0].text, QStringLiteral("¿Desea anular esta nota de débito?"));
     EXPECT_EQ(mr.shown[1].text, QStringLiteral("La nota de debito se anuló correctamente"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(ndvAnulada) FROM vel_notadebitoventa WHERE ndvNotaDebitoId IN (?, ?)"), {a, b}).toInt(), 1);
     EXPECT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->currentItem(), lista->topLevelItem(0));
     EXPECT_EQ(frmVentasBuscarNotaDebito::informeDeTipo(1), QStringLiteral("rptVentasNotaDebito.rpt"));
     EXPECT_EQ(frmVentasBuscarNotaDebito::informeDeTipo(0), QStringLiteral("rptVentasNotaDebitoB.rpt"));
 }
