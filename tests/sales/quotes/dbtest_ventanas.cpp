@@ -209,6 +209,10 @@ TEST_F(VentanasPresupuesto, GlobalDiscountHoldsANewQuoteWithTheTypedReason)
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
     EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaVto")->text(), formatDate(QDate::currentDate().addDays(15)));
     EXPECT_EQ(hijo<QComboBox>(w, "cboVendedor")->currentData().toInt(), 2);
+    // Going on from the delivery date leads to "Aceptar", past the calendar button.
+    tipear(w, "txtDate", formatDate(QDate::currentDate().addDays(3)));
+    QApplication::processEvents();
+    EXPECT_EQ(w->focusWidget(), hijo<QWidget>(w, "Command4"));
     click(w, "cmdGuardar");
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Debe ingresar un artículo al pedido")});
     cabecera(w, 50);
