@@ -1385,7 +1385,7 @@ void frmVentasCargarPresupuesto::Command1_Click()
 
 void frmVentasCargarPresupuesto::cmdEliminar_Click()
 {
-    if (MsgBox(QStringLiteral("Desea eliminar este presupuesto?"), vbYesNo | vbQuestion) == vbNo) return;
+    // The delete mode is itself the confirmation: the quote was chosen for deletion and is shown read-only.
     const int rta = m_presupuesto->deletePresupuesto(intNotaPedidoId);
     if (rta > 0) {
         MsgBox(QStringLiteral("Se ha eliminado el presupuesto"), vbInformation);

@@ -368,17 +368,16 @@ TEST_F(VentanasPresupuesto, AnEditDecidesTheStateAnew)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonpresupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 2);
 }
 
-TEST_F(VentanasPresupuesto, DeleteAsksAndDiscardReportsTheServersAnswer)
+TEST_F(VentanasPresupuesto, DeleteAtOnceAndDiscardReportsTheServersAnswer)
 {
     const int id = guardado();
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 3, id);
-    messages.answer = vbNo;
-    click(w, "cmdEliminar");
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 1);
-    messages.answer = vbYes;
+    messages.shown.clear();
+    messages.answer = vbNo;  // no question is asked: a "No" would not stop it
     click(w, "cmdEliminar");
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 0);
-    EXPECT_EQ(textos().last(), QStringLiteral("Se ha eliminado el presupuesto"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Se ha eliminado el presupuesto")});
+    messages.answer = vbYes;
 
     const int otro = guardado();
     w = abrir("frmVentasCargarPresupuesto", 5, otro);
