@@ -20,8 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -440,6 +442,26 @@ TEST_F(VentanasPresupuesto, SearchWindowActsOnTheChosenQuote)
         if (!hijo<QWidget>(b, n)->isHidden()) visibles << QLatin1String(n);
     EXPECT_EQ(visibles, QStringList{QStringLiteral("cmdEditar")});
     EXPECT_EQ(hijo<QTreeWidget>(b, "ListView1")->topLevelItemCount(), 0); // nothing searched at opening
+    // Entering the customer list chooses its first customer; entering a customer box selects its text.
+    QLineEdit* nombre = hijo<QLineEdit>(b, "txtCliente");
+    nombre->setText(QStringLiteral("FERRETERIA"));
+    QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+    QApplication::sendEvent(nombre, &suelta);
+    auto* clientes = hijo<QListWidget>(b, "cboCliente");
+    ASSERT_GT(clientes->count(), 0);
+    QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(clientes, &entra);
+    const int primero = clientes->item(0)->data(Qt::UserRole).toInt();
+    EXPECT_EQ(b->property("ClienteID").toInt(), primero);
+    EXPECT_EQ(hijo<QLineEdit>(b, "txtCodigo")->text(), QString::number(primero));
+    QLineEdit* codigo = hijo<QLineEdit>(b, "txtCodigo");
+    codigo->setText(QStringLiteral("123"));
+    codigo->deselect();
+    QFocusEvent clic(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(codigo, &clic);
+    QApplication::processEvents();
+    EXPECT_EQ(codigo->selectedText(), QStringLiteral("123"));
+    b->setProperty("ClienteID", 0);  // every customer's quotes again
     click(b, "cmbBuscar");
     ASSERT_GT(hijo<QTreeWidget>(b, "ListView1")->topLevelItemCount(), 0);
     EXPECT_EQ(hijo<QTreeWidget>(b, "ListView1")->topLevelItem(0)->text(0), QString::number(id));
