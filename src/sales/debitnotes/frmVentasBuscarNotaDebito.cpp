@@ -29,6 +29,22 @@ frmVentasBuscarNotaDebito::frmVentasBuscarNotaDebito(QWidget* parent)
         ui->frmNroPedido->hide();
     });
     connect(ui->cmdAnular, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
+    // A customer highlighted in the list, by the arrows or on entering it, is the chosen one.
+    connect(ui->cboCliente, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* it) {
+        if (!it) return;
+        setClienteID(it->data(Qt::UserRole).toInt());
+        ui->txtCodigo->setText(QString::number(getClienteID()));
+        ui->txtCliente->setText(it->text());
+    });
+    for (QLineEdit* t : {ui->txtCodigo, ui->txtCliente}) t->installEventFilter(this);
+}
+
+bool frmVentasBuscarNotaDebito::eventFilter(QObject* o, QEvent* e)
+{
+    // Entering a customer box selects its text, however the box was reached.
+    if ((o == ui->txtCodigo || o == ui->txtCliente) && e->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(static_cast<QLineEdit*>(o), &QLineEdit::selectAll, Qt::QueuedConnection);
+    return BuscarCobrosBase::eventFilter(o, e);
 }
 
 frmVentasBuscarNotaDebito::~frmVentasBuscarNotaDebito() = default;

@@ -10,7 +10,9 @@
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
 #include "sales/debitnotes/frmVentasCargarNotaDebito.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -238,6 +240,21 @@ TEST_F(VentanasNotaDebito, BuscarYAnular)
     hijo<QPushButton>(&f, "cmbBuscar")->click();  // no customer: nothing
     QTreeWidget* lista = hijo<QTreeWidget>(&f, "ListView1");
     EXPECT_EQ(lista->topLevelItemCount(), 0);
+    // Entering the customer list chooses the customer it highlights; a customer box entered with
+    // the mouse selects its text.
+    QLineEdit* nombre = hijo<QLineEdit>(&f, "txtCliente");
+    nombre->setText(QStringLiteral("Cliente Notas"));
+    emit nombre->textEdited(nombre->text());
+    auto* clientes = hijo<QListWidget>(&f, "cboCliente");
+    ASSERT_GT(clientes->count(), 0);
+    QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(clientes, &entra);
+    EXPECT_EQ(f.getClienteID(), clientes->item(0)->data(Qt::UserRole).toInt());
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtCodigo")->text(), QString::number(f.getClienteID()));
+    QFocusEvent clic(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(nombre, &clic);
+    QApplication::processEvents();
+    EXPECT_EQ(nombre->selectedText(), nombre->text());
     escribir(&f, "txtCodigo", QString::number(cliente));
     hijo<QPushButton>(&f, "cmbBuscar")->click();
     ASSERT_EQ(lista->topLevelItemCount(), 2);
