@@ -12,7 +12,7 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "purchasing/orders/PreOrderImport.h"
-#include "purchasing/SelectOnFocus.h"
+#include "core/SelectOnFocus.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "stock/ProductSearch.h"
 #include "suppliers/clsAppProveedoresProveedores.h"

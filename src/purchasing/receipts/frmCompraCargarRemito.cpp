@@ -13,7 +13,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
-#include "purchasing/SelectOnFocus.h"
+#include "core/SelectOnFocus.h"
 #include "purchasing/clsAppComprasRemito.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "purchasing/receipts/AvisoVendedores.h"

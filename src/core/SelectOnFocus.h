@@ -8,7 +8,7 @@
 
 namespace qv {
 
-// Code and name boxes of the purchasing windows select their whole text when they get the focus,
+// Code, number and name boxes select their whole text when they get the focus,
 // so that typing replaces it (a click places the caret after the focus arrives: select again then).
 inline void selectTextOnFocus(std::initializer_list<QLineEdit*> boxes)
 {
