@@ -658,8 +658,10 @@ void frmVentasCargarPresupuesto::txtDate_LostFocus(Qt::FocusReason reason)
 {
     QDate d;
     if (!parseDate(ui->txtDate->text(), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
-    // After the delivery date the customer is accepted next (not when the window merely loses activation).
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) enfocar(ui->Command4);
+    // Going on from the delivery date (Enter or Tab) leads to "Aceptar", past the calendar button;
+    // a click elsewhere keeps the place the user chose.
+    if (reason == Qt::TabFocusReason)
+        QMetaObject::invokeMethod(this, [this] { enfocar(ui->Command4); }, Qt::QueuedConnection);
 }
 
 void frmVentasCargarPresupuesto::txtCliBarcode_LostFocus()
@@ -1413,7 +1415,7 @@ void frmVentasCargarPresupuesto::Command1_Click()
 
 void frmVentasCargarPresupuesto::cmdEliminar_Click()
 {
-    // The window was opened to delete this quote: the button deletes it without a further question.
+    // The delete mode is itself the confirmation: the quote was chosen for deletion and is shown read-only.
     const int rta = m_presupuesto->deletePresupuesto(intNotaPedidoId);
     if (rta > 0) {
         MsgBox(QStringLiteral("Se ha eliminado el presupuesto"), vbInformation);

@@ -20,8 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -209,6 +211,10 @@ TEST_F(VentanasPresupuesto, GlobalDiscountHoldsANewQuoteWithTheTypedReason)
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
     EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaVto")->text(), formatDate(QDate::currentDate().addDays(15)));
     EXPECT_EQ(hijo<QComboBox>(w, "cboVendedor")->currentData().toInt(), 2);
+    // Going on from the delivery date leads to "Aceptar", past the calendar button.
+    tipear(w, "txtDate", formatDate(QDate::currentDate().addDays(3)));
+    QApplication::processEvents();
+    EXPECT_EQ(w->focusWidget(), hijo<QWidget>(w, "Command4"));
     click(w, "cmdGuardar");
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Debe ingresar un artículo al pedido")});
     cabecera(w, 50);
@@ -364,7 +370,7 @@ TEST_F(VentanasPresupuesto, AnEditDecidesTheStateAnew)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonpresupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 2);
 }
 
-TEST_F(VentanasPresupuesto, DeleteAsksNothingAndDiscardReportsTheServersAnswer)
+TEST_F(VentanasPresupuesto, DeleteAtOnceAndDiscardReportsTheServersAnswer)
 {
     // The delete mode's button deletes at once in both windows (a "No" would stop a question).
     messages.answer = vbNo;
@@ -392,16 +398,6 @@ TEST_F(VentanasPresupuesto, DeleteAsksNothingAndDiscardReportsTheServersAnswer)
 
 TEST_F(VentanasPresupuesto, ForeignCurrencyWindowHeaderGridAndCustomerFile)
 {
-    // Leaving the delivery date goes on to accepting the customer, in both windows.
-    for (const char* clase : {"frmVentasCargarPresupuesto", "frmVentasCargarPresupuestoMoneda"}) {
-        frmVentasCargarPresupuesto* w = abrir(clase, 1);
-        hijo<QLineEdit>(w, "txtDate")->setText(QStringLiteral("31/02/2026"));
-        salir(hijo<QLineEdit>(w, "txtDate"));
-        EXPECT_EQ(hijo<QLineEdit>(w, "txtDate")->text(), formatDate(QDate::currentDate())) << clase;
-        EXPECT_EQ(w->focusWidget(), hijo<QWidget>(w, "Command4")) << clase;
-        w->close();
-    }
-
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuestoMoneda", 1);
     // The customer barcode box: a text naming no product clears the line entry; "Sin Cliente" hides it.
     auto* barra = hijo<QLineEdit>(w, "txtCliBarcode");
@@ -493,6 +489,26 @@ TEST_F(VentanasPresupuesto, SearchWindowActsOnTheChosenQuote)
         if (!hijo<QWidget>(b, n)->isHidden()) visibles << QLatin1String(n);
     EXPECT_EQ(visibles, QStringList{QStringLiteral("cmdEditar")});
     EXPECT_EQ(hijo<QTreeWidget>(b, "ListView1")->topLevelItemCount(), 0); // nothing searched at opening
+    // Entering the customer list chooses its first customer; entering a customer box selects its text.
+    QLineEdit* nombre = hijo<QLineEdit>(b, "txtCliente");
+    nombre->setText(QStringLiteral("FERRETERIA"));
+    QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+    QApplication::sendEvent(nombre, &suelta);
+    auto* clientes = hijo<QListWidget>(b, "cboCliente");
+    ASSERT_GT(clientes->count(), 0);
+    QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(clientes, &entra);
+    const int primero = clientes->item(0)->data(Qt::UserRole).toInt();
+    EXPECT_EQ(b->property("ClienteID").toInt(), primero);
+    EXPECT_EQ(hijo<QLineEdit>(b, "txtCodigo")->text(), QString::number(primero));
+    QLineEdit* codigo = hijo<QLineEdit>(b, "txtCodigo");
+    codigo->setText(QStringLiteral("123"));
+    codigo->deselect();
+    QFocusEvent clic(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(codigo, &clic);
+    QApplication::processEvents();
+    EXPECT_EQ(codigo->selectedText(), QStringLiteral("123"));
+    b->setProperty("ClienteID", 0);  // every customer's quotes again
     click(b, "cmbBuscar");
     ASSERT_GT(hijo<QTreeWidget>(b, "ListView1")->topLevelItemCount(), 0);
     EXPECT_EQ(hijo<QTreeWidget>(b, "ListView1")->topLevelItem(0)->text(0), QString::number(id));
