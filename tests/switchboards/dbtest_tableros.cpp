@@ -19,6 +19,12 @@
 #include "switchboards/frmTableroPedirProductos.h"
 #include "reports/frmAppObservacion.h"
 #include "switchboards/frmTableroRentabilidad.h"
+#include "switchboards/SwitchboardsWindows.h"
+#include "reports/ReportsWindows.h"
+#include "core/WindowRegistry.h"
+
+#include <QHeaderView>
+#include <QTest>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -955,6 +961,47 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
     EXPECT_TRUE(mostrado(messages, QStringLiteral("Se ha eliminado el tablero")));
     EXPECT_FALSE(f.isVisible());
     EXPECT_NE(estado(otro), 1);
+}
+
+TEST_F(Tableros, EntryWindowLineEntryKeysAndNameSearch)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = '7790001', prdPrecio = 15 WHERE prdProductoId = 3"));
+    frmTableroCargar f;
+    f.vAccion = 1;
+    f.show();
+    // A product barcode read in the customer frame prices the line entry; an unknown one clears it.
+    tipear(&f, "txtCliBarcode", QStringLiteral("7790001"));
+    Currency pu;
+    ASSERT_TRUE(parseAmount(caja(&f, "TXTPRECIOU")->text(), &pu)) << caja(&f, "TXTPRECIOU")->text().toStdString();
+    EXPECT_EQ(pu, C("15"));
+    caja(&f, "TXTCANT")->setText(QStringLiteral("5"));
+    tipear(&f, "txtCliBarcode", QStringLiteral("0000000"));
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("0"));
+    EXPECT_EQ(caja(&f, "TXTCANT")->text(), QStringLiteral("0"));
+    cabecera(f);
+    ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    // The name box searches from the fourth character on.
+    auto* lista = hijo<QListWidget>(&f, "cboProd");
+    lista->clear();
+    emit caja(&f, "txtProd")->textEdited(QStringLiteral(" TER "));
+    EXPECT_EQ(lista->count(), 0);
+    EXPECT_FALSE(lista->isVisible());
+    emit caja(&f, "txtProd")->textEdited(QStringLiteral("TERM"));
+    EXPECT_GT(lista->count(), 0);
+    // Esc in the grid clears the entry and keeps the window and its lines.
+    agregar(f, 1, "2");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    tipear(&f, "txtCod", codigoDe(3));
+    ASSERT_NE(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("0"));
+    const QString stock = caja(&f, "txtCantDESC")->text();
+    QTest::keyClick(hijo<QTableView>(&f, "grdProductos"), Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(caja(&f, "txtCod")->text().isEmpty());
+    EXPECT_EQ(caja(&f, "txtCantDESC")->text(), stock);
+    QTest::keyClick(caja(&f, "txtCod"), Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.tablero()->getProductosCount(), 1);
 }
 
 TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyondTheAmount)

@@ -201,7 +201,8 @@ Producto leerProducto(const Recordset& rs, Origen origen)
 } // namespace
 
 void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, QLineEdit* txtCodPrv, QLineEdit* txtProd,
-                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado)
+                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado, int minNombre,
+                      const QString& procNombre)
 {
     QObject::connect(txtCod, &QLineEdit::editingFinished, form, [=] {
         runGuarded([&] {
@@ -230,7 +231,12 @@ void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, Q
     });
     QObject::connect(txtProd, &QLineEdit::textEdited, form, [=](const QString& t) {
         runGuarded([&] {
-            if (t.trimmed().size() < 3) return;
+            if (t.trimmed().size() < minNombre) return;
+            if (!procNombre.isEmpty()) {
+                MainFunctions().llenaLst(cboProd, procNombre, QVariantList{0, t});
+                cboProd->setVisible(cboProd->count() > 0);
+                return;
+            }
             const QStringList w = t.split(QLatin1Char('+'));
             if (w.size() > 3) return;
             QVariantList args{0};

@@ -46,7 +46,10 @@ struct Producto {
     QVariant precio, comision;
     Origen origen = Origen::Codigo;
 };
+// The name box searches from minNombre characters (trimmed) on, through procNombre (0, the whole
+// text) when one is given, else through up to three words joined by "+".
 void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, QLineEdit* txtCodPrv, QLineEdit* txtProd,
-                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado);
+                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado, int minNombre = 3,
+                      const QString& procNombre = QString());
 
 } // namespace qv::acopio
