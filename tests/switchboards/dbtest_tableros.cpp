@@ -699,6 +699,49 @@ TEST_F(Tableros, SearchWindowListsByNumberWhatItsModeMayActOn)
     f->close();
 }
 
+TEST_F(Tableros, SearchWindowShowsOneActionButtonPerModeAndPrintsTheJobAsAQuote)
+{
+    const int id = jobTipico();
+    registerReportsWindows();
+    registerSwitchboardsWindows();
+    QList<QPair<QString, QVariantMap>> abiertas;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        QVariantMap props;
+        for (const char* p : {"strReportName", "strFormCaption", "talTableroId"})
+            if (w->property(p).isValid()) props[QLatin1String(p)] = w->property(p);
+        abiertas << qMakePair(QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1), props);
+    });
+    struct Caso { int modo; const char* boton; QString ventana; };
+    for (const Caso& c : {Caso{4, "cmdImprimir", QStringLiteral("frmAppShowReportById")},
+                          Caso{8, "cmdImport", QStringLiteral("frmTableroRentabilidad")}}) {
+        SCOPED_TRACE(c.modo);
+        auto* f = new frmTableroBuscar;
+        f->vAccion = c.modo;
+        f->show();
+        int visibles = 0;
+        for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir", "cmdImport"})
+            visibles += f->findChild<QPushButton*>(QLatin1String(b))->isVisible() ? 1 : 0;
+        EXPECT_EQ(visibles, 1);
+        ASSERT_TRUE(f->findChild<QPushButton*>(QLatin1String(c.boton))->isVisible());
+        f->findChild<QRadioButton*>(QStringLiteral("Option6"))->click();
+        f->findChild<QLineEdit*>(QStringLiteral("txtNroDesde"))->setText(QString::number(id));
+        f->findChild<QLineEdit*>(QStringLiteral("txtNroHasta"))->setText(QString::number(id));
+        f->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
+        abiertas.clear();
+        f->findChild<QPushButton*>(QLatin1String(c.boton))->click();
+        ASSERT_EQ(abiertas.size(), 1);
+        EXPECT_EQ(abiertas[0].first, c.ventana);
+        if (c.modo == 4) {
+            EXPECT_EQ(abiertas[0].second.value(QStringLiteral("strReportName")).toString(), QStringLiteral("rptTablerosTablero.rpt"));
+            EXPECT_EQ(abiertas[0].second.value(QStringLiteral("strFormCaption")).toString(), QStringLiteral("Presupuesto"));
+        } else {
+            EXPECT_EQ(abiertas[0].second.value(QStringLiteral("talTableroId")).toInt(), id);
+        }
+        f->close();
+    }
+    WindowRegistry::instance().setModalRunner({});
+}
+
 TEST_F(Tableros, ProfitabilityViewRecomputesAfterAnEditAndCancelReadsTheJobAgain)
 {
     const int id = jobTipico();
