@@ -827,6 +827,25 @@ void agregar(frmTableroCargar& f, int prod, const char* cant, const char* dto = 
     else caja(&f, "TXTCANT")->clear(); // still in the box: not yet turned into 0
     clic(&f, "cmdAgrContac");
 }
+// Two clicks on the "Descripcion" header of a window's job lines give two opposite orders.
+template <class F> void ordenaPorDescripcion(F& f)
+{
+    auto* grid = hijo<QTableView>(&f, "grdProductos");
+    const Recordset& rs = *f.tablero()->rsProductos;
+    auto orden = [&] {
+        QStringList o;
+        for (int r = 0; r < rs.RecordCount(); ++r) o << rs.at(r, rs.fieldIndex(QStringLiteral("Descripcion"))).toString();
+        return o;
+    };
+    emit grid->horizontalHeader()->sectionClicked(3);
+    const QStringList primera = orden();
+    emit grid->horizontalHeader()->sectionClicked(3);
+    QStringList inversa = orden();
+    std::reverse(inversa.begin(), inversa.end());
+    ASSERT_EQ(primera.size(), 2);
+    EXPECT_NE(primera.first(), primera.last());
+    EXPECT_EQ(primera, inversa);
+}
 } // namespace
 
 TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
@@ -1125,6 +1144,40 @@ TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyond
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toInt(), 0);
 }
 
+TEST_F(Tableros, RequestWindowProductBoxesLeaveServicesOutSortAndKeepTheWindowOnEsc)
+{
+    const int job = jobConfirmado();
+    exec(QStringLiteral("INSERT INTO vel_categoria (catCod, catDescripcion, catServicio) VALUES ('SV', 'qvt servicios', 1)"));
+    exec(QStringLiteral("INSERT INTO vel_subcategoria (catCategoriaId, scaDescripcion) SELECT catCategoriaId, 'qvt mano de obra' "
+                        "FROM vel_categoria WHERE catDescripcion = 'qvt servicios'"));
+    exec(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, eprEstadoProductoId, prdIva, "
+                        "scaSubCategoriaId) SELECT 'SV', 1, 'TERMOGRAFIA DE TABLERO', 1, 1, 1, scaSubCategoriaId "
+                        "FROM vel_subcategoria WHERE scaDescripcion = 'qvt mano de obra'"));
+    exec(QStringLiteral("UPDATE vel_productos SET prdCantidad = 'x 10' WHERE prdProductoId = 3"));
+    frmTableroPedirProductos f;
+    f.show();
+    auto* cbo = hijo<QComboBox>(&f, "cboTableros");
+    cbo->setCurrentIndex(cbo->findData(job));
+    clic(&f, "Command4");
+    ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    // The name search lists materials only: the service product is left out.
+    auto* lista = hijo<QListWidget>(&f, "cboProd");
+    emit caja(&f, "txtProd")->textEdited(QStringLiteral("TERM"));
+    QStringList nombres;
+    for (int i = 0; i < lista->count(); ++i) nombres << lista->item(i)->text().trimmed();
+    EXPECT_TRUE(nombres.contains(QStringLiteral("TERMICA 2X10"))) << nombres.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(nombres.contains(QStringLiteral("TERMOGRAFIA DE TABLERO"))) << nombres.join(QLatin1Char('|')).toStdString();
+    // Found by its code, the product shows its content beside its name.
+    tipear(&f, "txtCod", codigoDe(3));
+    EXPECT_EQ(caja(&f, "txtProd")->text(), QStringLiteral("TERMICA 2X10 - x 10"));
+    // A click on the description header sorts the lines, a second click the other way.
+    ordenaPorDescripcion(f);
+    // Esc in the code box keeps the window and what it holds.
+    QTest::keyClick(caja(&f, "txtCod"), Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.tablero()->getProductosCount(), 2);
+}
+
 TEST_F(Tableros, RequestSearchListsThisMonthsRequestsAndHandsThePickedOneBack)
 {
     const int job = jobConfirmado();
@@ -1206,6 +1259,7 @@ TEST_F(Tableros, ReturnWindowCapsEachLineAndKeepsARefusedReturn)
     EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
     exec(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+    ordenaPorDescripcion(f);
 }
 
 TEST_F(Tableros, DecisionsWindowSendsTheLastChoiceAndOnlyASupervisorsCount)
