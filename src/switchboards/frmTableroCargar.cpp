@@ -102,6 +102,7 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
                                  ponerProducto(p.id, p.codigo, p.nombre);
                                  if (boolPorBarcode) ui->TXTCANT->setFocus();
                              }, 4);
+    acopio::teclasListaProductos(this, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtparcial, ui->txtselec, ui->TXTCANT);
     stock::attachProductSearchKeys(ui->txtCod, [this] {
         return MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista")) ? MainFunctions().GetCboValor(ui->cboLista) : -1;
     }, 4);

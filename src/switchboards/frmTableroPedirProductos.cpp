@@ -73,6 +73,7 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
                                  ui->txtCant->setText(formatNumber(m_tablero->getExistenciaStockTotal(p.id), 2, false));
                                  ui->txtPrecioU->setText(texto(m_tablero->getPreciosByLista(p.id, m_tablero->cloCatalogoId)));
                              }, 3, QStringLiteral("getProductosNombreSinServiciosLike"));
+    acopio::teclasListaProductos(this, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtparcial, ui->txtselec, ui->txtCantidad);
     // Esc in the code box goes to "Guardar" instead of closing the window.
     ui->txtCod->installEventFilter(this);
     // The code, supplier code, description and stock headers sort the lines.

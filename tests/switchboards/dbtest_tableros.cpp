@@ -23,6 +23,7 @@
 #include "reports/ReportsWindows.h"
 #include "core/WindowRegistry.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTest>
 
@@ -1049,10 +1050,23 @@ TEST_F(Tableros, EntryWindowLineEntryKeysAndNameSearch)
     EXPECT_EQ(lista->count(), 0);
     EXPECT_FALSE(lista->isVisible());
     emit caja(&f, "txtProd")->textEdited(QStringLiteral("TERM"));
-    EXPECT_GT(lista->count(), 0);
+    ASSERT_GT(lista->count(), 0);
+    // Entering the list takes its first item, Enter takes it for good; after the line is added
+    // the name box shows the words typed again.
+    QFocusEvent entra(QEvent::FocusIn);
+    QApplication::sendEvent(lista, &entra);
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("12,5"));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(lista->isHidden());
+    EXPECT_EQ(caja(&f, "txtselec")->text(), QStringLiteral("0"));
+    tipear(&f, "TXTCANT", QStringLiteral("1"));
+    clic(&f, "cmdAgrContac");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    EXPECT_EQ(caja(&f, "txtProd")->text(), QStringLiteral("TERM"));
     // Esc in the grid clears the entry and keeps the window and its lines.
     agregar(f, 1, "2");
-    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    ASSERT_EQ(f.tablero()->getProductosCount(), 2);
     tipear(&f, "txtCod", codigoDe(3));
     ASSERT_NE(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("0"));
     const QString stock = caja(&f, "txtCantDESC")->text();
@@ -1063,7 +1077,7 @@ TEST_F(Tableros, EntryWindowLineEntryKeysAndNameSearch)
     EXPECT_EQ(caja(&f, "txtCantDESC")->text(), stock);
     QTest::keyClick(caja(&f, "txtCod"), Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.tablero()->getProductosCount(), 1);
+    EXPECT_EQ(f.tablero()->getProductosCount(), 2);
 }
 
 TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyondTheAmount)
