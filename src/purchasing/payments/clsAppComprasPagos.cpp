@@ -1,5 +1,6 @@
 #include "purchasing/payments/clsAppComprasPagos.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -124,6 +125,7 @@ void refrescarGrilla(QTableView* grd, const RecordsetPtr& rs)
 {
     if (!grd) return;
     if (auto* m = qobject_cast<RecordsetModel*>(grd->model())) m->setRecordset(rs);
+    else if (auto* d = qobject_cast<DocumentGridModel*>(grd->model()); d && d->recordset() == rs) refreshPaymentLinesGrid(grd);
 }
 
 double redondeo(double v, int dec) { return Currency::fromDouble(v).rounded(dec).toDouble(); }
@@ -216,8 +218,32 @@ QString pagoResultMessage(int code)
 void clsAppComprasPagos::IniciaGrillaDetalle(QTableView* grd)
 {
     rsDetalle = nuevaTabla(kDetalle, {tVar(), tVar(), tVar(), tInt(), tInt(), tVar(), tVar(), tVar(), tInt(), tVar(), tInt()});
-    enlazar(grd, rsDetalle, {dForma, dDescripcion, dMonto});
     m_grdDetalle = grd;
+    if (!grd) return;
+    // Read-only lines with a last "B" column whose button deletes the line (buttonClicked).
+    auto* m = new DocumentGridModel(rsDetalle);
+    for (const QString& n : kDetalle) m->setLocked(n);
+    m->setAmountFormat(QStringLiteral("Monto"));
+    m->setRightAligned(QStringLiteral("Monto"));
+    m->setButtonColumns({QStringLiteral("B")});
+    QAbstractItemModel* anterior = grd->model();
+    m->bind(grd);
+    if (anterior && anterior != m && anterior->parent() == grd) anterior->deleteLater();
+    refreshPaymentLinesGrid(grd);
+}
+
+void refreshPaymentLinesGrid(QTableView* grd)
+{
+    if (!grd) return;
+    auto* m = qobject_cast<DocumentGridModel*>(grd->model());
+    if (!m) return;
+    m->refresh();
+    const int campos = m->recordset()->fieldCount();
+    for (int c = 0; c < campos; ++c) grd->setColumnHidden(c, c > clsAppComprasPagos::dMonto);
+    grd->setColumnWidth(clsAppComprasPagos::dForma, twipsToPixels(2000));
+    grd->setColumnWidth(clsAppComprasPagos::dDescripcion, twipsToPixels(6000));
+    grd->setColumnWidth(clsAppComprasPagos::dMonto, twipsToPixels(1000));
+    grd->setColumnWidth(campos, twipsToPixels(245));
 }
 
 void clsAppComprasPagos::IniciaGrillaCheques(QTableView* grd)
