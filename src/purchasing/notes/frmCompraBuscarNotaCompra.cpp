@@ -215,6 +215,11 @@ void frmCompraBuscarNotaCompra::btnAccion()
     const int id = clave.mid(clave.indexOf(QLatin1Char('-')) + 1).toInt();
     const bool credito = m_tipo == Tipo::Credito;
     WindowRegistry& reg = WindowRegistry::instance();
+    if (credito && vAccion == 2) {
+        // A stored credit note has no save of its changes; opening the entry window would lose what is typed.
+        MsgBox(clsAppComprasNotaDeCredito::mensajeModificarNoDisponible(), vbExclamation);
+        return;
+    }
     if (vAccion == 2 || vAccion == 3) {
         const QString form = credito ? QStringLiteral("frmCompraCargarNotaCredito") : QStringLiteral("frmCompraCargarNotaDebito");
         if (!reg.isRegistered(form)) {

@@ -1,6 +1,7 @@
 #include "purchasing/notes/frmCompraCargarNotaCredito.h"
 #include "ui_frmCompraCargarNotaCredito.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
@@ -25,13 +26,20 @@ namespace {
 double num(const QLineEdit* t) { return IsNumeric(t->text()) ? CDbl(t->text()) : 0.0; }
 QString dos(double v) { return formatNumber(v, 2, false); }
 
-// Removes a grid's current row on Delete or a double click, as the row's button does.
+// Removes a grid's row by the button of its last column "B" (or the current row on Delete).
 class QuitarFila : public QObject {
 public:
     QuitarFila(QTableView* grd, std::function<void()> quitar) : QObject(grd), m_quitar(std::move(quitar))
     {
         grd->installEventFilter(this);
-        QObject::connect(grd, &QTableView::doubleClicked, grd, [this] { runGuarded(m_quitar); });
+        QObject::connect(grd, &QTableView::clicked, grd, [this, grd](const QModelIndex& ix) {
+            const QAbstractItemModel* m = grd->model();
+            if (!m || ix.column() != m->columnCount() - 1
+                || m->headerData(ix.column(), Qt::Horizontal).toString() != QLatin1String("B"))
+                return;
+            grd->setCurrentIndex(ix);
+            runGuarded(m_quitar);
+        });
     }
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -53,6 +61,7 @@ void filaActual(QTableView* grd, const RecordsetPtr& rs)
 void refrescar(QTableView* grd)
 {
     if (auto* m = qobject_cast<RecordsetModel*>(grd->model())) m->setRecordset(m->recordset());
+    else if (auto* d = qobject_cast<DocumentGridModel*>(grd->model())) d->refresh();
 }
 
 } // namespace
@@ -119,7 +128,7 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
     connect(ui->txtDto, &QLineEdit::editingFinished, this, [this] {
         notascompra::ceroSiNoNumero(ui->txtDto);
         if (notascompra::importe(ui->txtDto) >= Currency(100)) {
-            MsgBox(QStringLiteral("El descuento no puede superar el 100%"));
+            MsgBox(QStringLiteral("El descuento no puede superar el 100%"), vbCritical);
             ui->txtDto->setText(QStringLiteral("0"));
             ui->txtDto->setFocus();
             return;
@@ -253,6 +262,12 @@ void frmCompraCargarNotaCredito::initForm()
                          ui->txtImpuestos, ui->fcoMonto, ui->txtRecargosFinal, ui->fcoDtoGeneral, ui->fcoDtoProvee, ui->fcoSubTotal})
         t->setText(QStringLiteral("0"));
     notascompra::llenarMesesAnos(ui->cboMeses, ui->cboAnos);
+    if (vAccion == 2) {
+        // No save stores a changed note: the mode is refused rather than "Guardar" storing nothing.
+        MsgBox(clsAppComprasNotaDeCredito::mensajeModificarNoDisponible(), vbExclamation);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     if (vAccion == 3) cargarNota();
 }
 
@@ -434,17 +449,17 @@ void frmCompraCargarNotaCredito::agregarRenglon()
 {
     if (ProductoId == 0 || ui->cboProd->currentIndex() < 0) return;
     if (num(ui->txtPrecioU) <= 0) {
-        MsgBox(QStringLiteral("Ingrese un precio"));
+        MsgBox(QStringLiteral("Ingrese un precio"), vbCritical);
         ui->txtPrecioU->setFocus();
         return;
     }
     if (num(ui->txtCantCargar) <= 0) {
-        MsgBox(QStringLiteral("Ingrese una cantidad"));
+        MsgBox(QStringLiteral("Ingrese una cantidad"), vbCritical);
         ui->txtCantCargar->setFocus();
         return;
     }
     if (notascompra::importe(ui->txtCantCargar) > notascompra::importe(ui->TXTCANT)) {
-        MsgBox(QStringLiteral("La cantidad no puede superar la cantidad disponible"));
+        MsgBox(QStringLiteral("La cantidad no puede superar la cantidad disponible"), vbCritical);
         ui->txtCantCargar->setFocus();
         return;
     }
@@ -460,22 +475,22 @@ void frmCompraCargarNotaCredito::agregarRenglon()
 void frmCompraCargarNotaCredito::agregarConcepto()
 {
     if (!MainFunctions().ValidarTxt(ui->txtConceptoOtros, QStringLiteral("concepto"))) {
-        MsgBox(QStringLiteral("Ingrese un concepto"));
+        MsgBox(QStringLiteral("Ingrese un concepto"), vbCritical);
         ui->txtConceptoOtros->setFocus();
         return;
     }
     if (num(ui->txtPrecioUOtros) <= 0) {
-        MsgBox(QStringLiteral("Ingrese un precio"));
+        MsgBox(QStringLiteral("Ingrese un precio"), vbCritical);
         ui->txtPrecioUOtros->setFocus();
         return;
     }
     if (num(ui->txtPrecioUOtrosConDto) <= 0) {
-        MsgBox(QStringLiteral("Ingrese un precio"));
+        MsgBox(QStringLiteral("Ingrese un precio"), vbCritical);
         ui->txtPrecioUOtrosConDto->setFocus();
         return;
     }
     if (notascompra::importe(ui->txtCantidadOtros) <= Currency()) {
-        MsgBox(QStringLiteral("Ingrese una cantidad"));
+        MsgBox(QStringLiteral("Ingrese una cantidad"), vbCritical);
         ui->txtCantidadOtros->setFocus();
         return;
     }
