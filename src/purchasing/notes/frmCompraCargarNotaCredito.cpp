@@ -119,6 +119,7 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
         ui->txtPrecio->setText(ui->txtPrecioU->text());
         for (QLineEdit* d : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5}) d->setText(QStringLiteral("0"));
         calculaTotalRenglon();
+        ui->txtCantCargar->setFocus();
     });
     for (QLineEdit* t : {ui->txtPrecioUOtros, ui->txtDtoOtros, ui->txtPrecioUOtrosConDto, ui->txtCantidadOtros})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {

@@ -635,3 +635,24 @@ TEST_F(NotasCompra, LosRechazosDeLaCargaDeRenglonesLlevanElIconoDeError)
     EXPECT_EQ(msgs.shown[0].icon, vbCritical);
     EXPECT_EQ(box("txtDto")->text(), QStringLiteral("0"));
 }
+
+// A net price typed over the line's discounts starts the line again from that price: the five
+// discounts go to 0, the further discounts apply once more, and the quantity comes next.
+TEST_F(NotasCompra, ElPrecioNetoTipeadoPasaALaCantidad)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.findChild<QWidget*>(QStringLiteral("frmAgregaProductos"))->setEnabled(true);  // as after the header's acceptance
+    auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
+    box("dto1")->setText(QStringLiteral("10"));
+    box("txtMasDtos")->setText(QStringLiteral("10"));
+    box("txtPrecioU")->setText(QStringLiteral("50"));
+    emit box("txtPrecioU")->editingFinished();
+    EXPECT_EQ(box("txtPrecio")->text(), QStringLiteral("50"));
+    EXPECT_EQ(box("dto1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("txtPrecioU")->text(), QStringLiteral("45,00"));
+    EXPECT_EQ(f.focusWidget(), box("txtCantCargar")) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "");
+}
