@@ -267,6 +267,12 @@ TEST_F(Ventanas, ALineLeavesByItsBButtonAndAReceiptWithoutAmountIsRefused)
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].text, QStringLiteral("Ingrese un monto"));
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibocompra WHERE proProveedorId = ?"), {world.proveedor}).toInt(), 0);
+    // "Cancelar" empties what was typed and opens the header again.
+    child<QLineEdit>(&recibo, "txtMonto")->setText(QStringLiteral("99"));
+    click(&recibo, "cmdLimpiar");
+    EXPECT_TRUE(child<QLineEdit>(&recibo, "txtMonto")->text().isEmpty());
+    EXPECT_TRUE(child<QWidget>(&recibo, "frmDatosCliente")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(&recibo, "txtMontoTotal")->text(), QStringLiteral("0"));
 }
 
 // Every date box of the payment windows has its "..." button: it shows a hidden calendar and
@@ -344,4 +350,28 @@ TEST_F(Ventanas, TheReceiptSearchShowsItsCriterionAndThePaymentTakesATypedSuppli
     emit codigo->editingFinished();
     EXPECT_EQ(codigo->text(), QStringLiteral("0"));
     EXPECT_EQ(proveedor->currentIndex(), -1);
+}
+
+// The payment order's typed boxes select their whole text when they get the focus, so that what
+// is typed replaces it.
+TEST_F(Ventanas, ThePaymentOrdersBoxesSelectTheirTextOnEntry)
+{
+    frmCompraCargarPagoLote f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const char* panel : {"frmDetalle", "frmChequePropio", "frmDeposito", "frmCheques", "frmMonedaExtrangera"}) {
+        child<QWidget>(&f, panel)->setEnabled(true);
+        child<QWidget>(&f, panel)->setVisible(true);
+    }
+    child<QLineEdit>(&f, "txtNroDepositoCheques")->setEnabled(true);
+    for (const char* n : {"txtCodigo", "txtFechaCobro", "txtFechaDeposito", "txtFechaEmision", "txtMonto", "txtNro",
+                          "txtNroDepositoCheques", "txtTotalMoneda"}) {
+        auto* t = child<QLineEdit>(&f, n);
+        t->setText(QStringLiteral("12"));
+        t->deselect();
+        t->setFocus(Qt::MouseFocusReason);  // a click: the line edit itself selects nothing
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->selectedText(), QStringLiteral("12")) << n;
+    }
 }
