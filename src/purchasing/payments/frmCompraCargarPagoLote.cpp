@@ -71,7 +71,8 @@ public:
     {
         if (!rs() || !i.isValid()) return {};
         const QVariant v = rs()->at(i.row(), i.column());
-        if (role == Qt::TextAlignmentRole && i.column() >= clsAppComprasPagos::fTotal && i.column() <= clsAppComprasPagos::fPago)
+        if (role == Qt::TextAlignmentRole && i.column() == clsAppComprasPagos::fTipo) return int(Qt::AlignCenter);
+        if (role == Qt::TextAlignmentRole && i.column() >= clsAppComprasPagos::fNro && i.column() <= clsAppComprasPagos::fPago)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role == NumberRuleRole)
             return i.column() == clsAppComprasPagos::fPago ? QVariant(int(NumberDotIsComma)) : QVariant();
@@ -201,6 +202,10 @@ void frmCompraCargarPagoLote::initForm()
     m_obj->IniciaGrillaLoteFacturas();
     ui->grdFactura->setModel(m_docs);
     ui->grdFactura->setColumnHidden(clsAppComprasPagos::fID, true);
+    // Widths in twips: Fecha, Doc, Tipo, Nro., Total, Cuota, Fecha Vto., Monto, Pagado, Deuda, Pago, Observación.
+    const int anchos[] = {100, 1000, 500, 500, 1000, 1000, 500, 1000, 1000, 1000, 1000, 1000, 1000};
+    for (int c = clsAppComprasPagos::fFecha; c <= clsAppComprasPagos::fObservacion; ++c)
+        ui->grdFactura->setColumnWidth(c, twipsToPixels(anchos[c]));
     m_docs->reset();
     m_obj->IniciaGrillaDetalle(ui->grdDetalle);
     // The "B" button of a line deletes it.

@@ -144,6 +144,11 @@ TEST_F(Ventanas, APaymentRefusedByTheServerIsKeptThenSaved)
     f.show();
     cargar(&f);
     ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+    // The letter is centred, the number and the amounts right-aligned.
+    const QAbstractItemModel* docs = child<QTableView>(&f, "grdFactura")->model();
+    EXPECT_EQ(docs->index(0, clsAppComprasPagos::fTipo).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    for (int c : {clsAppComprasPagos::fNro, clsAppComprasPagos::fTotal, clsAppComprasPagos::fDeuda, clsAppComprasPagos::fPago})
+        EXPECT_EQ(docs->index(0, c).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter)) << c;
     child<QCheckBox>(&f, "chkImputar")->setChecked(true);
     elegir(&f, "cboFormaCobro", 1);
     f.panel()->cambioFormaCobro();
