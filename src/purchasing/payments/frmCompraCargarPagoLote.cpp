@@ -378,7 +378,12 @@ void frmCompraCargarPagoLote::calculaRetencion()
     parseAmount(ui->txtAlicDefec->text(), &alicDef);
     const int tipo = itemData(ui->cboRetencion);
     const Currency ret = m_obj->calculaRetencion(dblMontoRetencion, tipo, alic, alicDef);
-    ui->txtRetenciones->setText(formatNumber(ret, 2));
+    // Nothing withheld (no kind, or not above the threshold) reads "0"; a kind with a rate shows
+    // its amount with two decimals; any other kind leaves the box as it was.
+    if (ui->cboRetencion->currentIndex() < 0 || montoPagado() <= dblMontoRetencion)
+        ui->txtRetenciones->setText(QStringLiteral("0"));
+    else if (tipo == 1 || tipo == 3 || tipo == 5)
+        ui->txtRetenciones->setText(formatNumber(ret, 2));
 }
 
 void frmCompraCargarPagoLote::setTotales()

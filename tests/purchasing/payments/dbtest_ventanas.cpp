@@ -380,3 +380,28 @@ TEST_F(Ventanas, ThePaymentOrdersBoxesSelectTheirTextOnEntry)
         EXPECT_EQ(t->selectedText(), QStringLiteral("12")) << n;
     }
 }
+
+// The withholding box of the payment order: "0" while the amount to cancel withholds nothing,
+// the amount with two decimals once it does (supplier of kind 1 at 2 %), with one "RETENCION" line.
+TEST_F(Ventanas, TheWithholdingBoxReadsZeroUntilTheAmountWithholds)
+{
+    addDocument(world.proveedor, {QStringLiteral("300")});
+    frmCompraCargarPagoLote f;
+    f.show();
+    auto* proveedor = child<QComboBox>(&f, "cboCliente");
+    elegir(&f, "cboCliente", world.proveedor);
+    emit proveedor->activated(proveedor->currentIndex());  // the supplier's withholding kind and rate
+    ASSERT_GE(child<QComboBox>(&f, "cboRetencion")->currentIndex(), 0);
+    cargar(&f);
+    ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+    QAbstractItemModel* docs = child<QTableView>(&f, "grdFactura")->model();
+    auto* ret = child<QLineEdit>(&f, "txtRetenciones");
+    const QModelIndex pago = docs->index(0, clsAppComprasPagos::fPago);
+    ASSERT_TRUE(docs->setData(pago, QStringLiteral("100"), Qt::EditRole));
+    EXPECT_EQ(ret->text(), QStringLiteral("2,00"));
+    ASSERT_EQ(f.objCobro()->getDetallesCount(), 1);
+    EXPECT_EQ(f.objCobro()->rsDetalle->at(0, clsAppComprasPagos::dDescripcion).toString(), QStringLiteral("RETENCION"));
+    ASSERT_TRUE(docs->setData(pago, QStringLiteral("0"), Qt::EditRole));
+    EXPECT_EQ(ret->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
+}
