@@ -16,6 +16,7 @@
 #include "purchasing/notes/NotasCompraComun.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -219,9 +220,40 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
         });
     });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    // A double click on a frame expands it; the window becoming active expands "PRODUCTOS".
+    for (QWidget* w : {static_cast<QWidget*>(ui->frmProductos0), static_cast<QWidget*>(ui->frmProductos1),
+                       static_cast<QWidget*>(ui->frmProductos2)})
+        w->installEventFilter(this);
+    expandirPanel(0);
 }
 
 frmCompraCargarNotaCredito::~frmCompraCargarNotaCredito() = default;
+
+void frmCompraCargarNotaCredito::expandirPanel(int index)
+{
+    QGroupBox* marcos[] = {ui->frmProductos0, ui->frmProductos1, ui->frmProductos2};
+    QWidget* cuerpos[] = {ui->pnlProductos0, ui->pnlProductos1, ui->pnlProductos2};
+    for (int i = 0; i < 3; ++i) {
+        cuerpos[i]->setVisible(i == index);
+        marcos[i]->setSizePolicy(QSizePolicy::Preferred, i == index ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    }
+}
+
+void frmCompraCargarNotaCredito::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) expandirPanel(0);
+}
+
+bool frmCompraCargarNotaCredito::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        if (o == ui->frmProductos0) expandirPanel(0);
+        else if (o == ui->frmProductos1) expandirPanel(1);
+        else if (o == ui->frmProductos2) expandirPanel(2);
+    }
+    return QDialog::eventFilter(o, e);
+}
 
 void frmCompraCargarNotaCredito::showEvent(QShowEvent* e)
 {

@@ -656,3 +656,21 @@ TEST_F(NotasCompra, ElPrecioNetoTipeadoPasaALaCantidad)
     EXPECT_EQ(box("txtPrecioU")->text(), QStringLiteral("45,00"));
     EXPECT_EQ(f.focusWidget(), box("txtCantCargar")) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "");
 }
+
+// The three lower frames fold: "PRODUCTOS" is open when the window opens, a double click on
+// another frame opens it and folds the rest to their titles.
+TEST_F(NotasCompra, LosMarcosSePleganYUnDobleClicAbreElElegido)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    auto abierto = [&](int i) { return f.findChild<QWidget*>(QStringLiteral("pnlProductos%1").arg(i))->isVisible(); };
+    EXPECT_TRUE(abierto(0));
+    EXPECT_FALSE(abierto(1));
+    EXPECT_FALSE(abierto(2));
+    auto* descuentos = f.findChild<QWidget*>(QStringLiteral("frmProductos1"));
+    QTest::mouseDClick(descuentos, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_FALSE(abierto(0));
+    EXPECT_TRUE(abierto(1));
+    EXPECT_FALSE(abierto(2));
+}
