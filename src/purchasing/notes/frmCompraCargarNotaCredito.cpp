@@ -220,6 +220,13 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
         });
     });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    // The header's Tab order reaches its acceptance from the number; the VAT-book month and year
+    // come only after the button bar.
+    const std::initializer_list<QWidget*> cabecera = {ui->txtCodigo, ui->proProveedorId, ui->cboMotivos, ui->txtDate, ui->cboTipoDoc,
+                                                      ui->txtPtoVta, ui->txtNroNotaCred, ui->Command2, ui->cmdDate};
+    for (auto it = cabecera.begin(); it + 1 != cabecera.end(); ++it) QWidget::setTabOrder(*it, *(it + 1));
+    const std::initializer_list<QWidget*> barra = {ui->cmdGuardar, ui->cmdEliminar, ui->cmdLimpiar, ui->cboAnos, ui->cboMeses};
+    for (auto it = barra.begin(); it + 1 != barra.end(); ++it) QWidget::setTabOrder(*it, *(it + 1));
     // A double click on a frame expands it; the window becoming active expands "PRODUCTOS".
     for (QWidget* w : {static_cast<QWidget*>(ui->frmProductos0), static_cast<QWidget*>(ui->frmProductos1),
                        static_cast<QWidget*>(ui->frmProductos2)})

@@ -674,3 +674,19 @@ TEST_F(NotasCompra, LosMarcosSePleganYUnDobleClicAbreElElegido)
     EXPECT_TRUE(abierto(1));
     EXPECT_FALSE(abierto(2));
 }
+
+// Enter in the note's number goes on to the header's acceptance, not to the VAT-book month.
+TEST_F(NotasCompra, EnterEnElNumeroLlevaALaAceptacionDeLaCabecera)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* nro = f.findChild<QLineEdit*>(QStringLiteral("txtNroNotaCred"));
+    nro->setFocus();
+    QTest::keyClick(nro, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.focusWidget());
+    EXPECT_EQ(f.focusWidget()->objectName(), QStringLiteral("Command2"));
+}
