@@ -690,3 +690,30 @@ TEST_F(NotasCompra, EnterEnElNumeroLlevaALaAceptacionDeLaCabecera)
     ASSERT_TRUE(f.focusWidget());
     EXPECT_EQ(f.focusWidget()->objectName(), QStringLiteral("Command2"));
 }
+
+// The header's and the line entry's typed boxes select their whole text when entered, so that
+// what is typed replaces it.
+TEST_F(NotasCompra, LasCajasSeleccionanSuTextoAlEntrar)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const char* marco : {"frmAgregaProductos", "frmOtrosConceptos", "pnlProductos1"}) {
+        f.findChild<QWidget*>(QLatin1String(marco))->setEnabled(true);
+        f.findChild<QWidget*>(QLatin1String(marco))->setVisible(true);
+    }
+    for (const char* n : {"txtCodigo", "txtPtoVta", "txtNroNotaCred", "txtPrecio", "dto3", "txtMasDtos", "txtPrecioU", "txtCantCargar",
+                          "txtPrecioUOtros", "txtCantidadOtros", "txtDto", "txtRec", "txtImp", "fcoNoGrabado", "txtOtrasTasas"}) {
+        auto* t = f.findChild<QLineEdit*>(QLatin1String(n));
+        ASSERT_TRUE(t) << n;
+        t->setText(QStringLiteral("12"));
+        t->deselect();
+        t->setFocus(Qt::MouseFocusReason);  // a click: the line edit itself selects nothing
+        QCoreApplication::processEvents();
+        // (leaving the box before may have rewritten this one: the whole of what it holds is selected)
+        EXPECT_FALSE(t->text().isEmpty()) << n;
+        EXPECT_EQ(t->selectedText(), t->text()) << n;
+    }
+}
