@@ -7,6 +7,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
@@ -18,9 +19,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace qv {
 
@@ -55,20 +54,6 @@ private:
     std::function<void()> m_quitar;
 };
 
-// A typed-value box selects its whole text when it gets the focus (after a click has placed the caret).
-class SeleccionarAlEntrar : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        auto* t = qobject_cast<QLineEdit*>(o);
-        if (t && e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-            QTimer::singleShot(0, t, [t] {
-                if (t->hasFocus()) t->selectAll();
-            });
-        return false;
-    }
-};
 
 // Makes the grid's chosen row the table's current row.
 void filaActual(QTableView* grd, const RecordsetPtr& rs)
@@ -95,12 +80,10 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
                                                ui->txtPrecioUOtrosConDto, ui->txtRec});
     notascompra::instalarFiltroDigitos(this, {ui->txtPtoVta, ui->txtNroNotaCred});
     wireComboFilter(ui->proProveedorId);
-    auto* seleccionar = new SeleccionarAlEntrar(this);
-    for (QLineEdit* t : {ui->txtCodigo, ui->txtDate, ui->txtPtoVta, ui->txtNroNotaCred, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5,
+    selectTextOnFocus({ui->txtCodigo, ui->txtDate, ui->txtPtoVta, ui->txtNroNotaCred, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5,
                          ui->fcoNoGrabado, ui->fcoRetIBrutos, ui->fcoRetIVA, ui->txtCantCargar, ui->txtCantidadOtros, ui->txtDto,
                          ui->txtDtoOtros, ui->txtImp, ui->txtIngBrutos, ui->txtMasDtos, ui->txtOtrasTasas, ui->txtPrecio, ui->txtPrecioU,
-                         ui->txtPrecioUOtros, ui->txtPrecioUOtrosConDto, ui->txtRec})
-        t->installEventFilter(seleccionar);
+                         ui->txtPrecioUOtros, ui->txtPrecioUOtrosConDto, ui->txtRec});
     ui->cmdEliminar->hide();
     ui->claDate->hide();
     ui->frmProductos0->setEnabled(true);

@@ -10,6 +10,7 @@
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
@@ -21,8 +22,6 @@
 
 #include <QAbstractTableModel>
 #include <QCalendarWidget>
-#include <QFocusEvent>
-#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -43,20 +42,6 @@ Currency importe(const QVariant& v)
 
 QString texto(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMALES); }
 
-// A typed-value box selects its whole text when it gets the focus (after a click has placed the caret).
-class SeleccionarAlEntrar : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        auto* t = qobject_cast<QLineEdit*>(o);
-        if (t && e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-            QTimer::singleShot(0, t, [t] {
-                if (t->hasFocus()) t->selectAll();
-            });
-        return false;
-    }
-};
 } // namespace
 
 // The documents to pay, with the "Pago" column editable.
@@ -135,9 +120,7 @@ frmCompraCargarPagoLote::frmCompraCargarPagoLote(QWidget* parent) : QDialog(pare
     wireDatePicker(ui->txtFechaEmision, ui->Command4, ui->calFechaEmi);
     wireDatePicker(ui->txtFechaCobro, ui->Command5, ui->calFechaCobro);
     wireDatePicker(ui->txtFechaDeposito, ui->Command6, ui->calDeposito);
-    auto* seleccionar = new SeleccionarAlEntrar(this);
-    for (QLineEdit* t : {ui->txtCodigo, ui->txtFechaCobro, ui->txtFechaDeposito, ui->txtFechaEmision, ui->txtNro, ui->txtNroDepositoCheques})
-        t->installEventFilter(seleccionar);
+    selectTextOnFocus({ui->txtCodigo, ui->txtFechaCobro, ui->txtFechaDeposito, ui->txtFechaEmision, ui->txtNro, ui->txtNroDepositoCheques});
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
     connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCheques(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
