@@ -137,6 +137,8 @@ void clsAppComprasRecibo::IniciaListaRecibos(QTreeWidget* lst)
     lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha"), QStringLiteral("Importe"), QStringLiteral("Usuario"),
                           QStringLiteral("Motivo")});
     lst->setRootIsDecorated(false);
+    const int twips[] = {1400, 1400, 1400, 1400, 3000};
+    for (int c = 0; c < 5; ++c) lst->setColumnWidth(c, twips[c] / 15);
 }
 
 void clsAppComprasRecibo::setGrillaBuscarUltimas(int intClienteId, int txtUltimas, int vAccion, QTreeWidget* lst)

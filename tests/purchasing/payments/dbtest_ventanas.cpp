@@ -337,6 +337,7 @@ TEST_F(Ventanas, TheReceiptSearchShowsItsCriterionAndThePaymentTakesATypedSuppli
     const char* marcos[] = {"frmUltimos", "frmMiUsuario", "frmNroPedido", "frmFechaCreacion"};
     const char* opciones[] = {"Option3", "Option4", "Option6", "Option1"};
     EXPECT_EQ(child<QLineEdit>(&b, "txtNroDesde")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QTreeWidget>(&b, "ListView1")->columnWidth(1), 1400 / 15);  // "Fecha"
     for (int i = 3; i >= 0; --i) {
         child<QRadioButton>(&b, opciones[i])->setChecked(true);
         for (int k = 0; k < 4; ++k) EXPECT_EQ(child<QWidget>(&b, marcos[k])->isVisible(), k == i) << opciones[i] << " " << marcos[k];
