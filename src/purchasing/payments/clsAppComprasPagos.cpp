@@ -625,7 +625,19 @@ void clsAppComprasPagos::IniciaGrillaCobros(QTableView* grd)
     rsCobros = nuevaTabla({QStringLiteral("Tipo"), QStringLiteral("Nro"), QStringLiteral("Fecha"), QStringLiteral("Monto"),
                            QStringLiteral("ID")},
                           std::vector<QMetaType>(5));
-    enlazar(grd, rsCobros, {0, 1, 2, 3});
+    m_grdCobros = grd;
+    if (!grd) return;
+    // Read-only; "Monto" right-aligned in the amount format; the id hidden.
+    auto* m = new DocumentGridModel(rsCobros);
+    for (int c = 0; c < rsCobros->fieldCount(); ++c) m->setLocked(rsCobros->fieldName(c));
+    m->setAmountFormat(QStringLiteral("Monto"));
+    m->setRightAligned(QStringLiteral("Monto"));
+    QAbstractItemModel* anterior = grd->model();
+    m->bind(grd);
+    if (anterior && anterior != m && anterior->parent() == grd) anterior->deleteLater();
+    grd->setColumnHidden(4, true);
+    const int twips[] = {500, 1500, 1000, 1500};
+    for (int c = 0; c < 4; ++c) grd->setColumnWidth(c, twipsToPixels(twips[c]));
 }
 
 namespace {
@@ -645,12 +657,16 @@ void clsAppComprasPagos::setGrillaBuscarLote(int intProveedorId, const QDate& de
     llenarCobros(*rsCobros, CallProcedureRecordset(QStringLiteral("getComprasPagoLoteFacturas"),
                                                    {intProveedorId, desde.toString(QStringLiteral("yyyyMMdd")),
                                                     hasta.toString(QStringLiteral("yyyyMMdd"))}));
+    if (m_grdCobros)
+        if (auto* m = qobject_cast<DocumentGridModel*>(m_grdCobros->model())) m->refresh();
 }
 
 void clsAppComprasPagos::setGrillaBuscarRetencion(int intProveedorId)
 {
     if (!rsCobros) IniciaGrillaCobros();
     llenarCobros(*rsCobros, CallProcedureRecordset(QStringLiteral("getComprasPagoRetencion"), {intProveedorId}));
+    if (m_grdCobros)
+        if (auto* m = qobject_cast<DocumentGridModel*>(m_grdCobros->model())) m->refresh();
 }
 
 // --- Single-document payment.
@@ -762,6 +778,8 @@ void clsAppComprasPagos::setGrillaBuscar(int intClienteId, const QDate& dtmFecDe
         appendRow(*rsCobros, {rs.value(QStringLiteral("tipo")), rs.value(QStringLiteral("pagPagoId")), rs.value(QStringLiteral("pagFecha")),
                               QVariant::fromValue(importe(rs.value(QStringLiteral("pagTotal")))), rs.value(QStringLiteral("pagPagoId"))});
     rsCobros->MoveLast();
+    if (m_grdCobros)
+        if (auto* m = qobject_cast<DocumentGridModel*>(m_grdCobros->model())) m->refresh();
 }
 
 void clsAppComprasPagos::refrescar()

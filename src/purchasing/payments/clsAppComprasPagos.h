@@ -146,6 +146,7 @@ private:
     void refrescar();
     QTableView* m_grdFacturas = nullptr;
     QTableView* m_grdDetalle = nullptr;
+    QTableView* m_grdCobros = nullptr;
 };
 
 } // namespace qv

@@ -83,8 +83,6 @@ void frmCompraBuscarPago::buscar()
         return;
     }
     m_obj->setGrillaBuscar(itemData(ui->cboCliente), desde, hasta);
-    ui->grdCobros->setModel(new RecordsetModel(m_obj->rsCobros, ui->grdCobros));
-    ui->grdCobros->setColumnHidden(4, true);
     if (m_obj->getQttyRows() > 0) ui->grdCobros->selectRow(m_obj->getQttyRows() - 1);
 }
 

@@ -78,8 +78,6 @@ void frmCompraBuscarPagoLote::buscar()
         m_obj->setGrillaBuscarRetencion(itemData(ui->cboCliente));
     else
         m_obj->setGrillaBuscarLote(itemData(ui->cboCliente), fecha(ui->txtFecDesde), fecha(ui->txtFecHasta));
-    ui->grdCobros->setModel(new RecordsetModel(m_obj->rsCobros, ui->grdCobros));
-    ui->grdCobros->setColumnHidden(4, true);
     if (m_obj->getQttyRows() > 0) ui->grdCobros->selectRow(m_obj->getQttyRows() - 1);
 }
 
