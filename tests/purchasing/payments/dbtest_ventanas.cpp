@@ -13,6 +13,7 @@
 #include "purchasing/payments/frmCompraCargarRecibo.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QTableView>
 #include <QCheckBox>
@@ -405,4 +406,24 @@ TEST_F(Ventanas, TheWithholdingBoxReadsZeroUntilTheAmountWithholds)
     ASSERT_TRUE(docs->setData(pago, QStringLiteral("0"), Qt::EditRole));
     EXPECT_EQ(ret->text(), QStringLiteral("0"));
     EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
+}
+
+// The supplier lists of the payment windows are type-ahead lists: a key typed drops the list down.
+TEST_F(Ventanas, SupplierListsDropDownWhenAKeyIsTyped)
+{
+    frmCompraCargarPagoLote pago;
+    frmCompraBuscarPagoLote lote;
+    frmCompraBuscarPago simple;
+    frmCompraCargarRecibo recibo;
+    frmCompraBuscarRecibo recibos;
+    const std::pair<QWidget*, const char*> listas[] = {
+        {&pago, "cboCliente"}, {&lote, "cboCliente"}, {&simple, "cboCliente"}, {&recibo, "cboCliente"}, {&recibos, "cboProveedor"}};
+    for (const auto& [f, nombre] : listas) {
+        f->show();
+        auto* cbo = child<QComboBox>(f, nombre);
+        ASSERT_GT(cbo->count(), 0) << f->metaObject()->className();
+        QTest::keyClick(cbo, Qt::Key_P);
+        EXPECT_TRUE(cbo->view()->isVisible()) << f->metaObject()->className();
+        cbo->hidePopup();
+    }
 }
