@@ -6,7 +6,9 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/CellDelegate.h"
 #include "core/DocumentGridModel.h"
+#include "core/InputBoxes.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -137,6 +139,25 @@ void removeCurrent(Recordset& rs)
     rs.removeRow(rs.AbsolutePosition());
     if (rs.AbsolutePosition() >= rs.RecordCount() && rs.RecordCount() > 0) rs.MoveLast();
 }
+
+// The VAT grid's amounts are corrected by hand from the paper invoice: a typed point is the
+// decimal comma there ("48.48" is 48,48, never 4.848).
+class TaxGridModel : public DocumentGridModel {
+public:
+    using DocumentGridModel::DocumentGridModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        QVariant v = DocumentGridModel::data(index, role);
+        if (role == NumberRuleRole && v.isValid()) return v.toInt() | NumberDotIsComma;
+        return v;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override
+    {
+        if (role == Qt::EditRole && value.typeId() == QMetaType::QString && data(index, NumberRuleRole).isValid())
+            return DocumentGridModel::setData(index, QString(value.toString()).replace(QLatin1Char('.'), QLatin1Char(',')), role);
+        return DocumentGridModel::setData(index, value, role);
+    }
+};
 
 const QStringList kLineCols = {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Cod.Prov"),
                                QStringLiteral("Descripcion"), QStringLiteral("Precio U"), QStringLiteral("Cantidad")};
@@ -441,7 +462,7 @@ void clsAppComprasFacturas::IniciaGrillaImpuestos(QTableView* grd)
     rsImpuestos = newTable({QStringLiteral("IVA"), QStringLiteral("Base"), QStringLiteral("Alicuota"), QStringLiteral("Total"),
                             QStringLiteral("ID")},
                            {tTxt(), tCur(), tCur(), tCur(), tInt()});
-    auto* m = new DocumentGridModel(rsImpuestos);
+    auto* m = new TaxGridModel(rsImpuestos);
     replaceModel(m_impModel, m);
     for (const char* n : {"Base", "Total"}) m->setTwoDecimals(QString::fromUtf8(n));
     layoutGrid(grd, m, *rsImpuestos,

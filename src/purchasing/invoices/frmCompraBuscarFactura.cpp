@@ -13,7 +13,11 @@
 #include "purchasing/invoices/clsAppComprasFacturas.h"
 #include "core/DocumentGridModel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace qv {
@@ -34,11 +38,24 @@ frmCompraBuscarFactura::frmCompraBuscarFactura(QWidget* parent)
     ui->fcoNro->setVisible(false);
     ui->lblNroHasta->setVisible(false);
     ui->txtNroHasta->setVisible(false);
-    ui->lblCodPrv->setVisible(false);
-    ui->txtCodPrv->setVisible(false);
-    for (QWidget* w : {static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCod), static_cast<QWidget*>(ui->txtProd),
-                       static_cast<QWidget*>(ui->txtFecDesde), static_cast<QWidget*>(ui->txtFecHasta)})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->txtCodigo, ui->txtCod, ui->txtProd, ui->txtCodPrv, ui->cboProd,
+                                                      ui->txtFecDesde, ui->txtFecHasta, ui->txtUltimos, ui->txtPtoVta, ui->txtNro})
         w->installEventFilter(this);
+    // A product code takes letters, digits and the characters [ \ ] ^ _.
+    ui->txtCod->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z\\[\\\\\\]^_]*")), ui->txtCod));
+    // The number criterion is a number; the VAT-book frame's point of sale and number take digits.
+    wireTxtNumber(ui->txtNroDesde);
+    for (QLineEdit* t : {ui->txtPtoVta, ui->txtNro})
+        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
+    // The frame shows either the invoice date's calendar or the VAT-book period.
+    auto periodo = [this] {
+        const bool fecha = ui->Option7->isChecked();
+        ui->Calendar1->setVisible(fecha);
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->cboMeses, ui->cboAnos, ui->lblFechaIva}) w->setVisible(!fecha);
+    };
+    connect(ui->Option7, &QRadioButton::toggled, this, periodo);
+    periodo();
     for (QRadioButton* r : {ui->Option1, ui->Option2, ui->Option3, ui->Option4, ui->Option5, ui->Option6})
         connect(r, &QRadioButton::toggled, this, [this](bool on) { if (on) opcion(); });
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
@@ -62,17 +79,11 @@ frmCompraBuscarFactura::frmCompraBuscarFactura(QWidget* parent)
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    connect(ui->txtProd, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int prov = MainFunctions().GetCboValor(ui->cboCliente);
-        if (prov == 0 || t.size() < 3) return;
-        runGuarded([&] { MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeAndProvId"), QVariantList{0, t, prov}); });
-        ui->cboProd->setVisible(ui->cboProd->count() > 0);
+    // The match list: moving through it chooses the product, a double click also ends the choice.
+    connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) runGuarded([this] { productoSeleccionado(false); });
     });
-    connect(ui->cboProd, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) {
-        ui->txtProd->setText(it->text());
-        ProductoId = it->data(Qt::UserRole).toInt();
-        ui->cboProd->setVisible(false);
-    });
+    connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { productoSeleccionado(true); }); });
 }
 
 frmCompraBuscarFactura::~frmCompraBuscarFactura() = default;
@@ -243,6 +254,57 @@ void frmCompraBuscarFactura::guardarFechas()
     ui->Frame5->setVisible(false);
 }
 
+void frmCompraBuscarFactura::buscarProductos(QLineEdit* campo)
+{
+    // The supplier's code searches from two characters, the description from three; nothing
+    // without a supplier.
+    const int prov = MainFunctions().GetCboValor(ui->cboCliente);
+    const QString t = campo->text();
+    if (prov == 0 || t.size() < (campo == ui->txtCodPrv ? 2 : 3)) return;
+    if (campo == ui->txtCodPrv)
+        MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLikeAndProvId"), QVariantList{t, prov});
+    else
+        MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeAndProvId"), QVariantList{0, t, prov});
+    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+}
+
+void frmCompraBuscarFactura::productoSeleccionado(bool elegido)
+{
+    QListWidgetItem* it = ui->cboProd->currentItem();
+    if (!it) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoById"), {it->data(Qt::UserRole).toInt()});
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    ProductoId = CLng(rs["prdProductoId"]);
+    if (!elegido) {
+        ui->txtCod->setText(CStr(rs["codigo"]));
+        return;
+    }
+    ui->txtCod->setText(MainFunctions().getCodProducto(CStr(rs["codigo"])).trimmed());
+    ui->txtProd->setText(it->text());
+    ui->cboProd->setVisible(false);
+    ui->cmbBuscar->setFocus();
+}
+
+void frmCompraBuscarFactura::productoPorCodigo()
+{
+    const QString typed = ui->txtCod->text().trimmed();
+    if (typed.isEmpty()) return;
+    // The code is looked up without the zeros of its number part (AB0012 as AB12).
+    const QString cod = MainFunctions().CodigoSinCeros(typed);
+    ui->txtCod->setText(cod);
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {cod});
+    if (rs.RecordCount() == 0) {
+        ProductoId = 0; // a look-up that finds nothing clears the product
+        return;
+    }
+    rs.MoveFirst();
+    ProductoId = CLng(rs["prdProductoId"]);
+    ui->txtCod->setText(CStr(rs["codigo"]));
+    ui->txtProd->setText(CStr(rs["prdNombre"]));
+    ui->txtCodPrv->setText(rs["prpCodigoProveedor"].isNull() ? QString() : CStr(rs["prpCodigoProveedor"]));
+}
+
 void frmCompraBuscarFactura::codigoSalio()
 {
     const QString t = ui->txtCodigo->text().trimmed();
@@ -263,7 +325,64 @@ void frmCompraBuscarFactura::codigoSalio()
 
 bool frmCompraBuscarFactura::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut) {
+    if (e->type() == QEvent::FocusIn) {
+        for (QLineEdit* t : {ui->txtCodigo, ui->txtCod, ui->txtCodPrv, ui->txtProd, ui->txtPtoVta, ui->txtNro})
+            if (o == t) {
+                t->selectAll();
+                QTimer::singleShot(0, t, [t] { if (t->hasFocus()) t->selectAll(); });
+            }
+        if (o == ui->txtUltimos && ui->txtUltimos->lineEdit()) ui->txtUltimos->lineEdit()->selectAll();
+        if (o == ui->cboProd && ui->cboProd->count() > 0 && ui->cboProd->currentRow() != 0) ui->cboProd->setCurrentRow(0);
+    } else if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (o == ui->txtCod && k->key() == Qt::Key_Escape) {
+            if (ui->cmdGuardar->isVisible()) ui->cmdGuardar->setFocus();
+            return true;
+        }
+        if ((o == ui->txtCodPrv || o == ui->txtProd) && k->key() == Qt::Key_Down && ui->cboProd->isVisible()) {
+            ui->cboProd->setFocus();
+            return true;
+        }
+        if (o == ui->cboProd) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (QListWidgetItem* it = ui->cboProd->currentItem()) {
+                    ui->txtProd->setText(it->text());
+                    ProductoId = it->data(Qt::UserRole).toInt();
+                    ui->cboProd->setVisible(false);
+                }
+                ui->txtProd->setFocus();
+                return true;
+            }
+            // Any other typed key (Escape too) goes back to the description; arrows stay.
+            if (k->key() == Qt::Key_Escape || (!k->text().isEmpty() && k->text().at(0).isPrint())) {
+                ui->txtProd->setFocus();
+                return true;
+            }
+        }
+        // The count of latest invoices takes only what keeps it a number.
+        if (o == ui->txtUltimos && !k->text().isEmpty() && k->text().at(0).isPrint()) {
+            QString t = k->text();
+            if (t == QLatin1String(".")) t = QStringLiteral(",");
+            if (!IsNumeric(QStringLiteral("0") + ui->txtUltimos->currentText() + t)) {
+                QApplication::beep();
+                return true;
+            }
+            if (t != k->text()) {
+                if (QLineEdit* le = ui->txtUltimos->lineEdit()) le->insert(t);
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::KeyRelease) {
+        if (o == ui->txtCodPrv || o == ui->txtProd) runGuarded([this, o] { buscarProductos(static_cast<QLineEdit*>(o)); });
+    } else if (e->type() == QEvent::FocusOut) {
+        if (o == ui->txtUltimos) {
+            // A typed count that is none of the entries gives the first entry.
+            const int i = ui->txtUltimos->findText(ui->txtUltimos->currentText(), Qt::MatchFixedString);
+            ui->txtUltimos->setCurrentIndex(i >= 0 ? i : 0);
+            ui->txtUltimos->setEditText(ui->txtUltimos->itemText(ui->txtUltimos->currentIndex()));
+        }
+        for (QLineEdit* t : {ui->txtPtoVta, ui->txtNro})
+            if (o == t && t->text().trimmed().isEmpty()) t->setText(QStringLiteral("0"));
         runGuarded([this, o] {
             if (o == ui->txtCodigo && ui->txtCodigo->isEnabled()) codigoSalio();
             QDate d;
@@ -272,16 +391,7 @@ bool frmCompraBuscarFactura::eventFilter(QObject* o, QEvent* e)
                 ui->txtFecDesde->setText(formatDate(QDate(hoy.year(), hoy.month(), 1)));
             if (o == ui->txtFecHasta && !parseDate(ui->txtFecHasta->text(), &d))
                 ui->txtFecHasta->setText(formatDate(QDate(hoy.year(), hoy.month(), hoy.daysInMonth())));
-            if (o == ui->txtCod && !ui->txtCod->text().trimmed().isEmpty()) {
-                Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {ui->txtCod->text().trimmed()});
-                if (rs.RecordCount()) {
-                    rs.MoveFirst();
-                    ui->txtCod->setText(CStr(rs["codigo"]));
-                    ProductoId = CLng(rs["prdProductoId"]);
-                } else {
-                    ProductoId = 0; // a look-up that finds nothing clears the product
-                }
-            }
+            if (o == ui->txtCod) productoPorCodigo();
         });
     }
     return QWidget::eventFilter(o, e);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+
+class QLineEdit;
 #include <memory>
 
 namespace Ui {
@@ -52,6 +54,9 @@ protected:
 private:
     void opcion();
     void codigoSalio();
+    void productoPorCodigo();
+    void buscarProductos(QLineEdit* campo);
+    void productoSeleccionado(bool elegido);
     void armarNro();
     std::unique_ptr<Ui::frmCompraBuscarFactura> ui;
     std::unique_ptr<clsAppComprasFacturas> m_factura;

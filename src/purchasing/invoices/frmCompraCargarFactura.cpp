@@ -15,6 +15,8 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -74,8 +76,11 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
              ui->txtPrecioU, ui->txtMasDtos, ui->txtPtoVta, ui->txtNro, ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA,
              ui->fcoRetIBrutos, ui->txtOtrasTasas, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtDto,
              ui->txtDtoImporte, ui->txtSubTotalRealDto, ui->txtSubTotalReal, ui->txtDescrip, ui->txtRecargo,
-             ui->txtOtrosImpuestos, ui->frmProductos_0, ui->frmProductos_1})
+             ui->txtOtrosImpuestos, ui->frmProductos_0, ui->frmProductos_1, ui->txtCantVtos, ui->grdProductos})
         w->installEventFilter(this);
+    // Enter in the lines grid steps to the next line and then moves on to the next field, as
+    // everywhere on the form: Tab leaves the grid instead of walking its cells.
+    ui->grdProductos->setTabKeyNavigation(false);
     // A product code takes letters, digits and the characters [ \ ] ^ _.
     ui->txtCod->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z\\[\\\\\\]^_]*")), ui->txtCod));
@@ -149,9 +154,10 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
             expandirPanel(0);
         });
     });
-    connect(ui->Command9, &QPushButton::clicked, this, [this] {
-        MsgBox(strNotasRemitos, vbInformation);
-    });
+    // The VAT total is the VAT grid's: what is typed over it gives way to the grid's sum at once,
+    // so that the invoice never stores a VAT amount its total does not hold.
+    connect(ui->txtImpuestos, &QLineEdit::textEdited, this, [this] { runGuarded([this] { calculaTotal(); }); });
+    connect(ui->Command9, &QPushButton::clicked, this, [this] { runGuarded([this] { verNotas(); }); });
 }
 
 frmCompraCargarFactura::~frmCompraCargarFactura() = default;
@@ -251,6 +257,23 @@ void frmCompraCargarFactura::initForm()
     } else if (vAccion == 3) {
         cargarFacturaGuardada();
     }
+    expandirPanel(0);
+}
+
+void frmCompraCargarFactura::verNotas()
+{
+    // The imported notes are shown in the note prompt without its save button: they can be read
+    // and the prompt closed, never changed.
+    WindowRegistry& reg = WindowRegistry::instance();
+    QPointer<QWidget> w = reg.create(QStringLiteral("frmAppObservacion"));
+    if (!w) return;
+    if (auto* guardar = w->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))) guardar->setVisible(false);
+    if (auto* texto = w->findChild<QPlainTextEdit*>(QStringLiteral("txtObservacion"))) {
+        texto->setPlainText(strNotasRemitos);
+        texto->setReadOnly(true);
+    }
+    reg.show(w, WindowRegistry::Show::Modal);
+    if (w) delete w.data();
     expandirPanel(0);
 }
 
@@ -591,7 +614,9 @@ void frmCompraCargarFactura::editarRenglon(int row)
     ui->txtProd->setText(CStr(cell("Descripcion")));
     ui->txtCodPrv->setText(CStr(cell("Cod.Prov")));
     ui->txtPrecio->setText(twoDecimals(CCur(cell("Precio U"))));
-    ui->TXTCANT->setText(plain(CCur(cell("Cantidad"))));
+    // The quantity is the invoiced-quantity column, named after the invoice letter.
+    const int q = t.fieldIndex(m_factura->strLetraDefault);
+    ui->TXTCANT->setText(plain(CCur(q >= 0 ? t.at(row, q) : cell("Cantidad"))));
     const char* dtos[] = {"Dto1", "Dto2", "Dto3", "Dto4", "Dto5"};
     QLineEdit* boxes[] = {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5};
     for (int k = 0; k < 5; ++k) boxes[k]->setText(CStr(cell(dtos[k])));
@@ -601,7 +626,21 @@ void frmCompraCargarFactura::editarRenglon(int row)
     BookMarkId = CLng(cell("Bookmark"));
     intModoRenglon = 2;
     for (QLineEdit* x : {ui->txtCod, ui->txtProd, ui->txtBarCode, ui->txtCodPrv}) x->setEnabled(false);
-    calculaTotalRenglon();
+    // The strip shows the line as stored (an imported line brings its own net price) until one
+    // of its fields is left.
+    ui->TXTTOTAL->setText(twoDecimals(CCur(cell("Sub. Total"))));
+}
+
+void frmCompraCargarFactura::siguienteRenglon()
+{
+    Recordset& rs = *m_factura->rsProductos;
+    if (rs.RecordCount() == 0) return;
+    const QModelIndex actual = ui->grdProductos->currentIndex();
+    if (actual.isValid() && actual.row() < rs.RecordCount()) rs.Move(actual.row());
+    m_factura->movenext();
+    if (rs.eof() || !ui->grdProductos->model()) return;
+    const int fila = rs.AbsolutePosition();
+    ui->grdProductos->setCurrentIndex(ui->grdProductos->model()->index(fila, actual.isValid() ? actual.column() : 1));
 }
 
 void frmCompraCargarFactura::recomputar()
@@ -924,7 +963,7 @@ bool frmCompraCargarFactura::eventFilter(QObject* o, QEvent* e)
         if (o == ui->txtPrecioU) m_tmpPrecioUnit = amount(ui->txtPrecioU);
         // The lookup and reason boxes select their text, so that typing replaces it.
         for (QLineEdit* t : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->txtDescrip, ui->txtRecargo,
-                             ui->txtOtrosImpuestos})
+                             ui->txtOtrosImpuestos, ui->txtCodigo, ui->txtPtoVta, ui->txtNro, ui->txtCantVtos})
             if (o == t) {
                 t->selectAll();
                 QTimer::singleShot(0, t, [t] { if (t->hasFocus()) t->selectAll(); });
@@ -932,6 +971,15 @@ bool frmCompraCargarFactura::eventFilter(QObject* o, QEvent* e)
         if (o == ui->cboProd && ui->cboProd->count() > 0) ui->cboProd->setCurrentRow(0);
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // The further-discount chain takes a typed point as the decimal comma ("2.5" is 2,5 %).
+        if (o == ui->txtMasDtos && k->text() == QLatin1String(".")) {
+            ui->txtMasDtos->insert(QStringLiteral(","));
+            return true;
+        }
+        if (o == ui->grdProductos && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            runGuarded([this] { siguienteRenglon(); });
+            return QWidget::eventFilter(o, e);
+        }
         if (o == ui->txtCod && k->key() == Qt::Key_Escape) {
             ui->cmdGuardar->setFocus();
             return true;
@@ -964,7 +1012,7 @@ bool frmCompraCargarFactura::eventFilter(QObject* o, QEvent* e)
         if ((why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
             && (o == ui->txtDto || o == ui->txtDtoImporte || o == ui->txtSubTotalRealDto || o == ui->txtSubTotalReal))
             return QWidget::eventFilter(o, e);
-        runGuarded([this, o] {
+        runGuarded([this, o, why] {
             if (o == ui->txtCodigo) codigoSalio();
             else if (o == ui->txtCod) productoPorCodigo();
             else if (o == ui->txtBarCode) productoPorCodigoBarras();
@@ -976,8 +1024,16 @@ bool frmCompraCargarFactura::eventFilter(QObject* o, QEvent* e)
             else if (o == ui->txtPtoVta || o == ui->txtNro) {
                 auto* t = static_cast<QLineEdit*>(o);
                 if (t->text().trimmed().isEmpty()) t->setText(QStringLiteral("0"));
+            } else if (o == ui->txtMasDtos) {
+                calculaTotalRenglon();
+                // The chain is the last discount: the quantity comes next.
+                if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) ui->TXTCANT->setFocus();
+            } else if (o == ui->txtCantVtos) {
+                // The count of due dates is at least one: what is not a number, or 0, becomes 1.
+                double n = 0;
+                if (!parseNumber(ui->txtCantVtos->text().trimmed(), &n) || n == 0) ui->txtCantVtos->setText(QStringLiteral("1"));
             } else if (o == ui->txtPrecio || o == ui->dto1 || o == ui->dto2 || o == ui->dto3 || o == ui->dto4 || o == ui->dto5
-                       || o == ui->TXTCANT || o == ui->txtMasDtos) {
+                       || o == ui->TXTCANT) {
                 calculaTotalRenglon();
             } else if (o == ui->fcoNoGrabado || o == ui->txtIngBrutos || o == ui->fcoRetIVA || o == ui->fcoRetIBrutos
                        || o == ui->txtOtrasTasas) {

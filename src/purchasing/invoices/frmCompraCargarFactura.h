@@ -79,6 +79,8 @@ private:
     void armarNro();
     void recomputar();
     void editarRenglon(int row);
+    void siguienteRenglon();
+    void verNotas();
     void cargarFacturaGuardada();
     bool validarDatosFactura();
     void descuentoProveedor(QTreeWidgetItem* it);

@@ -165,7 +165,7 @@ void BuscarCobrosBase::btnAccion()
     if (posicion > 0 && posicion <= lst->topLevelItemCount()) {
         lst->setCurrentItem(lst->topLevelItem(posicion - 1));
         lst->scrollToItem(lst->currentItem());
-    } else {
+    } else if (m_sinFilaSiFalta) {
         lst->setCurrentItem(nullptr);
     }
 }

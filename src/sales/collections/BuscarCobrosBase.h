@@ -40,6 +40,9 @@ protected:
     virtual void accion(int id) = 0;
     // Branch argument of the collection search: the user's branch, 0 when "all" is ticked.
     int sucursal() const;
+    // After an action, when the refreshed list is shorter than the row's old position: true leaves
+    // no row selected, false keeps the row the search selected (its first).
+    bool m_sinFilaSiFalta = true;
 
 private:
     void elegirCliente();

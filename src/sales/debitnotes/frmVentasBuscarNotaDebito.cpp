@@ -2,6 +2,7 @@
 #include "ui_frmVentasBuscarNotaDebito.h"
 
 #include "core/MessageBox.h"
+#include "core/clsMainFunctions.h"
 #include "core/WaitCursor.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "core/WindowRegistry.h"
@@ -16,6 +17,9 @@ frmVentasBuscarNotaDebito::frmVentasBuscarNotaDebito(QWidget* parent)
 {
     ui->setupUi(this);
     conectar();
+    m_sinFilaSiFalta = false;
+    wireTxtNumber(ui->txtNroDesde);
+    wireTxtNumber(ui->txtNroHasta);
     // The print date shares the creation date's frame.
     connect(ui->Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
@@ -25,6 +29,22 @@ frmVentasBuscarNotaDebito::frmVentasBuscarNotaDebito(QWidget* parent)
         ui->frmNroPedido->hide();
     });
     connect(ui->cmdAnular, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
+    // A customer highlighted in the list, by the arrows or on entering it, is the chosen one.
+    connect(ui->cboCliente, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* it) {
+        if (!it) return;
+        setClienteID(it->data(Qt::UserRole).toInt());
+        ui->txtCodigo->setText(QString::number(getClienteID()));
+        ui->txtCliente->setText(it->text());
+    });
+    for (QLineEdit* t : {ui->txtCodigo, ui->txtCliente}) t->installEventFilter(this);
+}
+
+bool frmVentasBuscarNotaDebito::eventFilter(QObject* o, QEvent* e)
+{
+    // Entering a customer box selects its text, however the box was reached.
+    if ((o == ui->txtCodigo || o == ui->txtCliente) && e->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(static_cast<QLineEdit*>(o), &QLineEdit::selectAll, Qt::QueuedConnection);
+    return BuscarCobrosBase::eventFilter(o, e);
 }
 
 frmVentasBuscarNotaDebito::~frmVentasBuscarNotaDebito() = default;

@@ -26,6 +26,7 @@ public:
     static QString informeDeTipo(int tipo);
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void iniciaLista() override;
     void ultimos(int cantidad) override;

@@ -253,11 +253,18 @@ bool frmVentasBuscarPresupuesto::eventFilter(QObject* o, QEvent* e)
 {
     if (o == ui->txtCodigo && e->type() == QEvent::FocusOut && ui->txtCodigo->isEnabled())
         runGuarded([this] { codigoLostFocus(); });
+    // Entering a customer box selects its text, however the box was reached.
+    if ((o == ui->txtCodigo || o == ui->txtCliente) && e->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(static_cast<QLineEdit*>(o), &QLineEdit::selectAll, Qt::QueuedConnection);
+    // Entering the list selects its first customer, which is then the chosen one.
+    if (o == ui->cboCliente && e->type() == QEvent::FocusIn && ui->cboCliente->count() > 0) {
+        ui->cboCliente->setCurrentRow(0);
+        elegirDeLista(false);
+    }
     if (o == ui->txtCliente && e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
             ui->cboCliente->setFocus();
-            ui->cboCliente->setCurrentRow(0);
         } else {
             runGuarded([this] { nombreKeyUp(); });
         }

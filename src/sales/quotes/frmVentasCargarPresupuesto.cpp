@@ -438,7 +438,10 @@ bool frmVentasCargarPresupuesto::eventFilter(QObject* o, QEvent* e)
     } else if (t == QEvent::FocusOut) {
         if (o == ui->txtCodigo && ui->fraDatosCliente->isEnabled() && !ui->chkSinCliente->isChecked())
             runGuarded([this] { txtCodigo_LostFocus(); });
-        else if (o == ui->txtDate) runGuarded([this] { txtDate_LostFocus(); });
+        else if (o == ui->txtDate) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            runGuarded([this, reason] { txtDate_LostFocus(reason); });
+        }
         else if (o == ui->txtBoni) runGuarded([this] { txtBoni_LostFocus(); });
         else if (o == ui->txtCod) runGuarded([this] { txtCod_LostFocus(); });
         else if (o == ui->txtBarCode) runGuarded([this] { txtBarCode_LostFocus(); });
@@ -641,10 +644,14 @@ void frmVentasCargarPresupuesto::verCliente()
                                     WindowRegistry::Show::Modal);
 }
 
-void frmVentasCargarPresupuesto::txtDate_LostFocus()
+void frmVentasCargarPresupuesto::txtDate_LostFocus(Qt::FocusReason reason)
 {
     QDate d;
     if (!parseDate(ui->txtDate->text(), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
+    // Going on from the delivery date (Enter or Tab) leads to "Aceptar", past the calendar button;
+    // a click elsewhere keeps the place the user chose.
+    if (reason == Qt::TabFocusReason)
+        QMetaObject::invokeMethod(this, [this] { enfocar(ui->Command4); }, Qt::QueuedConnection);
 }
 
 void frmVentasCargarPresupuesto::txtBoni_LostFocus()
@@ -1378,7 +1385,7 @@ void frmVentasCargarPresupuesto::Command1_Click()
 
 void frmVentasCargarPresupuesto::cmdEliminar_Click()
 {
-    if (MsgBox(QStringLiteral("Desea eliminar este presupuesto?"), vbYesNo | vbQuestion) == vbNo) return;
+    // The delete mode is itself the confirmation: the quote was chosen for deletion and is shown read-only.
     const int rta = m_presupuesto->deletePresupuesto(intNotaPedidoId);
     if (rta > 0) {
         MsgBox(QStringLiteral("Se ha eliminado el presupuesto"), vbInformation);

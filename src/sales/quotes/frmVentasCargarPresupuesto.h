@@ -87,7 +87,7 @@ private:
     void chkSinCliente_Click();
     void Command4_Click();
     void verCliente();
-    void txtDate_LostFocus();
+    void txtDate_LostFocus(Qt::FocusReason reason);
     void txtBoni_LostFocus();
     void cboLista_Click();
     void Command6_Click();

@@ -17,7 +17,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -173,4 +177,98 @@ TEST_F(ComprasBuscarFactura, ModifyIsRefusedWithItsReason)
     EXPECT_EQ(msgs.shown[1].text, clsAppComprasFacturas::mensajeModificarNoDisponible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(e.isNull() || !e->isVisible());
+}
+
+namespace {
+void salir(QWidget* box)
+{
+    QFocusEvent ev(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box, &ev);
+}
+} // namespace
+
+// The criteria and the date frame take what they should and nothing else: the count of latest
+// invoices is a number and falls back to its first entry, the invoice number starts at 0, the
+// frame's point of sale and number take digits (an emptied box reads 0) and it shows either the
+// invoice date's calendar or the VAT-book period.
+TEST_F(ComprasBuscarFactura, CriteriaAndDateFrameBoxes)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraBuscarFactura f;
+    f.vAccion = 10;
+    f.show();
+    EXPECT_EQ(child<QLabel>(&f, "lblMiUsuario")->text(), QStringLiteral("Facturas ingresadas por:"));
+    EXPECT_EQ(child<QLabel>(&f, "lblNroDesde")->text(), QStringLiteral("Nro. Factura"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtNroDesde")->text(), QStringLiteral("0"));
+
+    auto* ultimos = child<QComboBox>(&f, "txtUltimos");
+    ultimos->setEditText(QString());
+    QTest::keyClicks(ultimos, QStringLiteral("2a5"));
+    EXPECT_EQ(ultimos->currentText(), QStringLiteral("25"));
+    salir(ultimos);
+    EXPECT_EQ(ultimos->currentIndex(), 0);
+    EXPECT_EQ(ultimos->currentText(), QStringLiteral("10"));
+    ultimos->setEditText(QStringLiteral("30"));
+    salir(ultimos);
+    EXPECT_EQ(ultimos->currentData().toInt(), 30);
+
+    auto* pto = child<QLineEdit>(&f, "txtPtoVta");
+    EXPECT_EQ(pto->text(), QStringLiteral("0"));
+    pto->clear();
+    QTest::keyClicks(pto, QStringLiteral("1a2"));
+    EXPECT_EQ(pto->text(), QStringLiteral("12"));
+    pto->clear();
+    salir(pto);
+    EXPECT_EQ(pto->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QLineEdit>(&f, "fcoNro")->text(), QStringLiteral("0-0"));
+
+    auto* frame = child<QWidget>(&f, "Frame5");
+    EXPECT_TRUE(child<QRadioButton>(&f, "Option8")->isChecked());
+    EXPECT_FALSE(child<QCalendarWidget>(&f, "Calendar1")->isVisibleTo(frame));
+    EXPECT_TRUE(child<QComboBox>(&f, "cboMeses")->isVisibleTo(frame));
+    EXPECT_TRUE(child<QLabel>(&f, "lblFechaIva")->isVisibleTo(frame));
+    child<QRadioButton>(&f, "Option7")->setChecked(true);
+    EXPECT_TRUE(child<QCalendarWidget>(&f, "Calendar1")->isVisibleTo(frame));
+    EXPECT_FALSE(child<QComboBox>(&f, "cboAnos")->isVisibleTo(frame));
+    EXPECT_EQ(child<QPushButton>(&f, "Command1")->toolTip(), QStringLiteral("Salir"));
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+// The product criterion: a code is looked up without the zeros of its number and fills the
+// description and the supplier's code; the supplier's code searches from two characters; a
+// double click on a match chooses it with its full code and goes on to "Buscar".
+TEST_F(ComprasBuscarFactura, ProductCriterionFindsByCodeAndSupplierCode)
+{
+    frmCompraBuscarFactura f;
+    f.vAccion = 4;
+    f.show();
+    auto* prov = child<QComboBox>(&f, "cboCliente");
+    prov->setCurrentIndex(prov->findData(7001));
+    child<QRadioButton>(&f, "Option5")->setChecked(true);
+
+    auto* cod = child<QLineEdit>(&f, "txtCod");
+    cod->setText(QStringLiteral("CA0002"));
+    salir(cod);
+    EXPECT_EQ(f.ProductoId, 8002);
+    EXPECT_EQ(cod->text(), QStringLiteral("CA0002"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtProd")->text(), QStringLiteral("CABLE 4 MM"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtCodPrv")->text(), QStringLiteral("C40"));
+
+    auto* codPrv = child<QLineEdit>(&f, "txtCodPrv");
+    EXPECT_TRUE(codPrv->isVisibleTo(&f));
+    auto* lista = child<QListWidget>(&f, "cboProd");
+    codPrv->clear();
+    QTest::keyClicks(codPrv, QStringLiteral("C"));
+    EXPECT_FALSE(lista->isVisibleTo(&f));
+    QTest::keyClicks(codPrv, QStringLiteral("2"));
+    ASSERT_TRUE(lista->isVisibleTo(&f));
+    ASSERT_EQ(lista->count(), 1);
+    lista->setCurrentRow(0);
+    EXPECT_EQ(f.ProductoId, 8001);
+    cod->setText(QStringLiteral("CA1"));
+    emit lista->itemDoubleClicked(lista->item(0));
+    EXPECT_EQ(cod->text(), QStringLiteral("CA0001"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtProd")->text(), lista->item(0)->text());
+    EXPECT_FALSE(lista->isVisibleTo(&f));
+    EXPECT_EQ(f.focusWidget(), child<QPushButton>(&f, "cmbBuscar"));
 }

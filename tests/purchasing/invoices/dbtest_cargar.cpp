@@ -9,8 +9,17 @@
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/invoices/clsAppComprasFacturas.h"
 #include "purchasing/invoices/frmCompraCargarFactura.h"
+#include "reports/ReportsWindows.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTest>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,4 +171,145 @@ TEST_F(ComprasCargarFactura, ClosingFrameWithoutSupplierAndWithABadDate)
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown.back().text, QStringLiteral("El campo PROVEEDOR es obligatorio"));
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra"))), antes);
+}
+
+namespace {
+
+// Confirms the header of a fresh window for supplier 7001, type A, number 9-<nro>.
+void confirmarCabecera(frmCompraCargarFactura& w, const char* nro)
+{
+    auto* prov = child<QComboBox>(&w, "proProveedorId");
+    prov->setCurrentIndex(prov->findData(7001));
+    auto* tipoDoc = child<QComboBox>(&w, "cboTipoDoc");
+    tipoDoc->setCurrentIndex(tipoDoc->findText(QStringLiteral("A")));
+    child<QComboBox>(&w, "cboTipo")->setCurrentIndex(0);
+    child<QLineEdit>(&w, "txtPtoVta")->setText(QStringLiteral("9"));
+    child<QLineEdit>(&w, "txtNro")->setText(QString::fromLatin1(nro));
+    child<QPushButton>(&w, "Command1")->click();
+    ASSERT_FALSE(child<QGroupBox>(&w, "Frame1")->isEnabled());
+}
+
+void salir(QWidget* box, Qt::FocusReason why = Qt::TabFocusReason)
+{
+    QFocusEvent ev(QEvent::FocusOut, why);
+    QCoreApplication::sendEvent(box, &ev);
+}
+
+} // namespace
+
+// The line strip and the lines grid from the keyboard: a point typed into the further-discount
+// chain is the decimal comma and leaving the chain goes on to the quantity; a line loaded back
+// from the grid shows what it stores (an imported net price is not recomputed from the
+// discounts); Enter in the grid steps to the next line.
+TEST_F(ComprasCargarFactura, StripAndGridFromTheKeyboard)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    w.show();
+    confirmarCabecera(w, "4401");
+
+    auto* mas = child<QLineEdit>(&w, "txtMasDtos");
+    mas->setText(QString());
+    QTest::keyClicks(mas, QStringLiteral("2.5"));
+    EXPECT_EQ(mas->text(), QStringLiteral("2,5"));
+    child<QLineEdit>(&w, "txtPrecio")->setText(QStringLiteral("100"));
+    salir(mas);
+    EXPECT_EQ(child<QLineEdit>(&w, "txtPrecioU")->text(), QStringLiteral("97,50"));
+    EXPECT_EQ(w.focusWidget(), child<QLineEdit>(&w, "TXTCANT"));
+
+    // Lines received at a net price of their own (85 where the chain gives 90).
+    clsAppComprasFacturas& f = *w.objFactura();
+    for (int i = 0; i < 3; ++i)
+        f.addProducto(8001, QStringLiteral("CA0001"), QStringLiteral("CABLE"), Currency(100), Currency(3), Currency(10), {}, {},
+                      {}, {}, QStringLiteral("0"), Currency(85), 0);
+    auto* grd = child<QTableView>(&w, "grdProductos");
+    emit grd->doubleClicked(grd->model()->index(1, 1));
+    EXPECT_EQ(child<QLineEdit>(&w, "txtPrecioU")->text(), QStringLiteral("85,00"));
+    EXPECT_EQ(child<QLineEdit>(&w, "TXTTOTAL")->text(), QStringLiteral("255,00"));
+    EXPECT_EQ(child<QLineEdit>(&w, "TXTCANT")->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.intModoRenglon, 2);
+
+    grd->setCurrentIndex(grd->model()->index(0, 1));
+    QTest::keyClick(grd, Qt::Key_Return);
+    EXPECT_EQ(grd->currentIndex().row(), 1);
+    EXPECT_EQ(grd->currentIndex().column(), 1);
+
+    // A VAT amount corrected by hand with a point reads the point as the decimal comma.
+    w.objFactura()->calcularImpuestos();
+    w.objFactura()->calcularTotales();
+    auto* iva = child<QTableView>(&w, "grdImpuesto");
+    QModelIndex total;
+    for (int r = 0; r < iva->model()->rowCount(); ++r)
+        if (iva->model()->index(r, 2).data(Qt::EditRole).toString().startsWith(QLatin1String("21")))
+            total = iva->model()->index(r, 3);
+    ASSERT_TRUE(total.isValid());
+    QAbstractItemDelegate* d = iva->itemDelegateForIndex(total);
+    QWidget* ed = d->createEditor(iva->viewport(), QStyleOptionViewItem(), total);
+    auto* line = qobject_cast<QLineEdit*>(ed);
+    ASSERT_NE(line, nullptr);
+    d->setEditorData(line, total);
+    line->setText(QStringLiteral("48.48"));
+    d->setModelData(line, iva->model(), total);
+    delete ed;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CCur(w.objFactura()->rsImpuestos->at(total.row(), 3)), Currency::fromString(QStringLiteral("48,48")));
+    EXPECT_EQ(child<QLineEdit>(&w, "txtImpuestos")->text(), QStringLiteral("48,48"));
+}
+
+// Around the totals and the closing frame: the boxes say what the paper invoice says, the count
+// of due dates never stays below one, the header's number boxes select their text, and
+// "Ver Notas" shows the imported notes in the note prompt, which cannot change them.
+TEST_F(ComprasCargarFactura, TotalsClosingFrameAndNotes)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    w.show();
+    const struct { const char* name; const char* text; } captions[] = {
+        {"l1", "Sub. Total"}, {"l2", "Dto. Provee"}, {"l3", "Otros Dto."}, {"l13", "Recargos"}, {"l4", "Sub Total"},
+        {"l5", "I.V.A."}, {"l12", "Otros Imp."}, {"l6", "No Gravado"}, {"l9", "Perc. I.B. Sta Fe"}, {"l7", "Perc. IVA."},
+        {"l8", "Perc. I.B. Bs As"}, {"l10", " I.Bruto Otros"}, {"l11", "TOTAL"}, {"lblTotalTotal", "TOTAL"},
+        {"lblDtoProv", "Descuento Proveedor"}};
+    for (const auto& c : captions) EXPECT_EQ(child<QLabel>(&w, c.name)->text(), QString::fromUtf8(c.text)) << c.name;
+    EXPECT_EQ(child<QPushButton>(&w, "Command6")->toolTip(), QStringLiteral("Salir"));
+
+    auto* vtos = child<QLineEdit>(&w, "txtCantVtos");
+    const struct { const char* typed; const char* left; } cantidades[] = {{"x", "1"}, {"0", "1"}, {"", "1"}, {"3", "3"}, {"-2", "-2"}};
+    for (const auto& c : cantidades) {
+        vtos->setText(QString::fromLatin1(c.typed));
+        salir(vtos);
+        EXPECT_EQ(vtos->text(), QString::fromLatin1(c.left)) << c.typed;
+    }
+
+    auto* nro = child<QLineEdit>(&w, "txtNro");
+    nro->setText(QStringLiteral("1234"));
+    nro->deselect();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(nro, &in);
+    EXPECT_EQ(nro->selectedText(), QStringLiteral("1234"));
+
+    confirmarCabecera(w, "4402");
+    auto* ivaTotal = child<QLineEdit>(&w, "txtImpuestos");
+    QTest::keyClicks(ivaTotal, QStringLiteral("5"));
+    EXPECT_EQ(ivaTotal->text(), QStringLiteral("0"));  // the VAT grid's sum, not what was typed
+    EXPECT_EQ(child<QLineEdit>(&w, "fcoTotal")->text(), QStringLiteral("0"));
+    w.strNotasRemitos = QStringLiteral("NOTA A. NOTA B. ");
+    auto* ver = child<QPushButton>(&w, "Command9");
+    ver->setEnabled(true);
+    registerReportsWindows();
+    bool visto = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* prompt) {
+        visto = true;
+        EXPECT_EQ(QString::fromLatin1(prompt->metaObject()->className()), QStringLiteral("qv::frmAppObservacion"));
+        auto* texto = prompt->findChild<QPlainTextEdit*>(QStringLiteral("txtObservacion"));
+        ASSERT_NE(texto, nullptr);
+        EXPECT_EQ(texto->toPlainText(), QStringLiteral("NOTA A. NOTA B. "));
+        EXPECT_TRUE(texto->isReadOnly());
+        EXPECT_FALSE(prompt->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->isVisibleTo(prompt));
+    });
+    const size_t antes = msgs.shown.size();
+    ver->click();
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(msgs.shown.size(), antes);
+    EXPECT_EQ(w.strNotasRemitos, QStringLiteral("NOTA A. NOTA B. "));
 }

@@ -10,13 +10,16 @@
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
 #include "sales/debitnotes/frmVentasCargarNotaDebito.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -237,21 +240,53 @@ TEST_F(VentanasNotaDebito, BuscarYAnular)
     hijo<QPushButton>(&f, "cmbBuscar")->click();  // no customer: nothing
     QTreeWidget* lista = hijo<QTreeWidget>(&f, "ListView1");
     EXPECT_EQ(lista->topLevelItemCount(), 0);
+    // Entering the customer list chooses the customer it highlights; a customer box entered with
+    // the mouse selects its text.
+    QLineEdit* nombre = hijo<QLineEdit>(&f, "txtCliente");
+    nombre->setText(QStringLiteral("Cliente Notas"));
+    emit nombre->textEdited(nombre->text());
+    auto* clientes = hijo<QListWidget>(&f, "cboCliente");
+    ASSERT_GT(clientes->count(), 0);
+    QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(clientes, &entra);
+    EXPECT_EQ(f.getClienteID(), clientes->item(0)->data(Qt::UserRole).toInt());
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtCodigo")->text(), QString::number(f.getClienteID()));
+    QFocusEvent clic(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(nombre, &clic);
+    QApplication::processEvents();
+    EXPECT_EQ(nombre->selectedText(), nombre->text());
     escribir(&f, "txtCodigo", QString::number(cliente));
     hijo<QPushButton>(&f, "cmbBuscar")->click();
     ASSERT_EQ(lista->topLevelItemCount(), 2);
+
+    // The number range boxes take numbers only, a point entering the comma.
+    hijo<QRadioButton>(&f, "Option6")->setChecked(true);
+    QLineEdit* desde = hijo<QLineEdit>(&f, "txtNroDesde");
+    for (const auto& [tecleado, queda] : {std::pair{"a", "0"}, std::pair{"1.5", "1,5"}}) {
+        desde->setText(QStringLiteral("0"));
+        desde->selectAll();
+        mr.shown.clear();
+        QTest::keyClicks(desde, QString::fromLatin1(tecleado));
+        EXPECT_EQ(desde->text(), QString::fromLatin1(queda)) << tecleado;
+    }
+    EXPECT_EQ(mr.shown.size(), 0u);  // "1.5" went in without a word
+    desde->setText(QStringLiteral("0"));
+    hijo<QRadioButton>(&f, "Option3")->setChecked(true);
 
     mr.answer = vbNo;
     hijo<QPushButton>(&f, "cmdAnular")->click();
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(ndvAnulada) FROM vel_notadebitoventa")).toInt(), 0);
     mr.answer = vbYes;
     mr.shown.clear();
+    // The second row is annulled: the shorter list keeps its first row selected.
+    lista->setCurrentItem(lista->topLevelItem(1));
     hijo<QPushButton>(&f, "cmdAnular")->click();
     ASSERT_EQ(mr.shown.size(), 2u);
     EXPECT_EQ(mr.shown[0].text, QStringLiteral("¿Desea anular esta nota de débito?"));
     EXPECT_EQ(mr.shown[1].text, QStringLiteral("La nota de debito se anuló correctamente"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(ndvAnulada) FROM vel_notadebitoventa WHERE ndvNotaDebitoId IN (?, ?)"), {a, b}).toInt(), 1);
     EXPECT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->currentItem(), lista->topLevelItem(0));
     EXPECT_EQ(frmVentasBuscarNotaDebito::informeDeTipo(1), QStringLiteral("rptVentasNotaDebito.rpt"));
     EXPECT_EQ(frmVentasBuscarNotaDebito::informeDeTipo(0), QStringLiteral("rptVentasNotaDebitoB.rpt"));
 }

@@ -20,8 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -209,6 +211,10 @@ TEST_F(VentanasPresupuesto, GlobalDiscountHoldsANewQuoteWithTheTypedReason)
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
     EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaVto")->text(), formatDate(QDate::currentDate().addDays(15)));
     EXPECT_EQ(hijo<QComboBox>(w, "cboVendedor")->currentData().toInt(), 2);
+    // Going on from the delivery date leads to "Aceptar", past the calendar button.
+    tipear(w, "txtDate", formatDate(QDate::currentDate().addDays(3)));
+    QApplication::processEvents();
+    EXPECT_EQ(w->focusWidget(), hijo<QWidget>(w, "Command4"));
     click(w, "cmdGuardar");
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Debe ingresar un artículo al pedido")});
     cabecera(w, 50);
@@ -364,17 +370,16 @@ TEST_F(VentanasPresupuesto, AnEditDecidesTheStateAnew)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonpresupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 2);
 }
 
-TEST_F(VentanasPresupuesto, DeleteAsksAndDiscardReportsTheServersAnswer)
+TEST_F(VentanasPresupuesto, DeleteAtOnceAndDiscardReportsTheServersAnswer)
 {
     const int id = guardado();
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 3, id);
-    messages.answer = vbNo;
-    click(w, "cmdEliminar");
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 1);
-    messages.answer = vbYes;
+    messages.shown.clear();
+    messages.answer = vbNo;  // no question is asked: a "No" would not stop it
     click(w, "cmdEliminar");
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 0);
-    EXPECT_EQ(textos().last(), QStringLiteral("Se ha eliminado el presupuesto"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Se ha eliminado el presupuesto")});
+    messages.answer = vbYes;
 
     const int otro = guardado();
     w = abrir("frmVentasCargarPresupuesto", 5, otro);
@@ -437,6 +442,26 @@ TEST_F(VentanasPresupuesto, SearchWindowActsOnTheChosenQuote)
         if (!hijo<QWidget>(b, n)->isHidden()) visibles << QLatin1String(n);
     EXPECT_EQ(visibles, QStringList{QStringLiteral("cmdEditar")});
     EXPECT_EQ(hijo<QTreeWidget>(b, "ListView1")->topLevelItemCount(), 0); // nothing searched at opening
+    // Entering the customer list chooses its first customer; entering a customer box selects its text.
+    QLineEdit* nombre = hijo<QLineEdit>(b, "txtCliente");
+    nombre->setText(QStringLiteral("FERRETERIA"));
+    QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+    QApplication::sendEvent(nombre, &suelta);
+    auto* clientes = hijo<QListWidget>(b, "cboCliente");
+    ASSERT_GT(clientes->count(), 0);
+    QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(clientes, &entra);
+    const int primero = clientes->item(0)->data(Qt::UserRole).toInt();
+    EXPECT_EQ(b->property("ClienteID").toInt(), primero);
+    EXPECT_EQ(hijo<QLineEdit>(b, "txtCodigo")->text(), QString::number(primero));
+    QLineEdit* codigo = hijo<QLineEdit>(b, "txtCodigo");
+    codigo->setText(QStringLiteral("123"));
+    codigo->deselect();
+    QFocusEvent clic(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(codigo, &clic);
+    QApplication::processEvents();
+    EXPECT_EQ(codigo->selectedText(), QStringLiteral("123"));
+    b->setProperty("ClienteID", 0);  // every customer's quotes again
     click(b, "cmbBuscar");
     ASSERT_GT(hijo<QTreeWidget>(b, "ListView1")->topLevelItemCount(), 0);
     EXPECT_EQ(hijo<QTreeWidget>(b, "ListView1")->topLevelItem(0)->text(0), QString::number(id));
