@@ -4,6 +4,7 @@
 #include "cash/CashReports.h"
 #include "cash/CashTableModel.h"
 #include "core/EnterAsTab.h"
+#include "core/SelectOnFocus.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
@@ -27,6 +28,8 @@ frmCajaBancoCargarIngreso::frmCajaBancoCargarIngreso(QWidget* parent)
                                                      ui->txtCiudadLista})
         w->installEventFilter(this);
     for (QListWidget* l : {ui->lstCodPostal, ui->txtCiudadLista}) l->viewport()->installEventFilter(this);
+    selectTextOnFocus({ui->txtNroCta, ui->txtCuit, ui->txtNroDeposito, ui->txtFechaEmision, ui->txtFechaCobro, ui->txtFechaDeposito,
+                       ui->txtCiudad, ui->txtCp, ui->txtNroCheque});
     wireDatePicker(ui->txtFechaEmision, ui->cmdFecEmision, ui->calFechaEmi);
     wireDatePicker(ui->txtFechaCobro, ui->Command4, ui->calFechaCobro);
     wireDatePicker(ui->txtFechaDeposito, ui->Command1, ui->calDatosDeposito);
@@ -87,10 +90,8 @@ bool frmCajaBancoCargarIngreso::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn) {
         if (o == ui->txtCiudad) {
-            ui->txtCiudad->selectAll();
             ui->lstCodPostal->hide();
         } else if (o == ui->txtCp || o == ui->txtNroCheque) {
-            static_cast<QLineEdit*>(o)->selectAll();
             ui->txtCiudadLista->hide();
         } else if (o == ui->lstCodPostal || o == ui->txtCiudadLista) {
             // A list that gets the focus offers its first entry.

@@ -429,4 +429,22 @@ TEST_F(CashDocumentWindows, IncomeCityListsAreReachedWithTheDownArrowAndAnswerEn
     EXPECT_EQ(w.focusWidget(), bancos);
 }
 
+// The income's cheque, deposit and city boxes select their whole text when entered.
+TEST_F(CashDocumentWindows, IncomeBoxesSelectTheirTextOnEntry)
+{
+    frmCajaBancoCargarIngreso w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (const char* n : {"txtNroCta", "txtCuit", "txtNroDeposito", "txtFechaEmision", "txtFechaCobro", "txtFechaDeposito", "txtCiudad",
+                          "txtCp", "txtNroCheque"}) {
+        auto* box = child<QLineEdit>(&w, n);
+        for (QWidget* p = box; p && p != &w; p = p->parentWidget()) p->setVisible(true);
+        box->setText(QStringLiteral("12"));
+        box->deselect();
+        box->setFocus();
+        EXPECT_EQ(box->selectedText(), QStringLiteral("12")) << n;
+        child<QComboBox>(&w, "cajCajaId")->setFocus();
+    }
+}
+
 } // namespace
