@@ -12,8 +12,10 @@
 #include "core/Session.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 #include "purchasing/notes/clsAppComprasNotaDeDebito.h"
+#include "purchasing/notes/frmCompraBuscarNotaCompra.h"
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -513,4 +515,36 @@ TEST_F(NotasCompra, FechaLibroIvaDeLaNotaDeCreditoComoLaDeFacturas)
     EXPECT_EQ(o.setFechas(id, QDate(2026, 11, 15), QDate(2026, 12, 10), QStringLiteral("0001-00000302")), -6);
     EXPECT_EQ(o.setFechas(id, QDate(2027, 2, 3), QDate(2026, 12, 10), QStringLiteral("0001-00000302")), 1);
     EXPECT_EQ(TestDb::scalar(libro, {id}).toDate(), QDate(2027, 2, 15));
+}
+
+// The debit note's entry and search windows: a code, number, date or amount box selects its
+// whole text when entered, so that typing replaces it.
+TEST_F(NotasCompra, VentanasNotaDebitoSeleccionanElTextoAlEntrar)
+{
+    frmCompraCargarNotaDebito entrada;
+    entrada.vAccion = 1;
+    entrada.show();
+    frmCompraBuscarNotaDebito busqueda;
+    busqueda.vAccion = 11;
+    busqueda.show();
+    const std::pair<QWidget*, std::vector<const char*>> casos[] = {
+        {&entrada, {"txtCodigo", "txtDate", "txtMonto", "txtBoni", "txtNoGrab", "txtPtoVta", "txtNro", "txtRetIva", "txtRetIngBrut"}},
+        {&busqueda, {"txtCodigo", "txtPtoVta", "txtNroNotaCred", "txtNroDesde", "txtNroHasta"}},
+    };
+    for (const auto& [w, cajas] : casos) {
+        QApplication::setActiveWindow(w);
+        for (const char* n : cajas) {
+            auto* box = w->findChild<QLineEdit*>(QLatin1String(n));
+            ASSERT_NE(box, nullptr) << n;
+            for (QWidget* p = box; p && p != w; p = p->parentWidget()) {
+                p->setEnabled(true);
+                p->setVisible(true);
+            }
+            w->findChild<QComboBox*>()->setFocus();
+            box->setText(QStringLiteral("12"));
+            box->deselect();
+            box->setFocus();
+            EXPECT_EQ(box->selectedText(), QStringLiteral("12")) << w->metaObject()->className() << " " << n;
+        }
+    }
 }
