@@ -1079,6 +1079,16 @@ TEST_F(Tableros, EntryWindowLineEntryKeysAndNameSearch)
     QTest::keyClick(caja(&f, "txtCod"), Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.tablero()->getProductosCount(), 2);
+    // The arrows move between the boxes like Tab and Shift+Tab.
+    QApplication::setActiveWindow(&f);
+    auto* precio = caja(&f, "TXTPRECIOU");
+    precio->setFocus();
+    QTest::keyClick(precio, Qt::Key_Right);
+    QWidget* siguiente = f.focusWidget();
+    EXPECT_NE(siguiente, precio);
+    ASSERT_NE(siguiente, nullptr);
+    QTest::keyClick(siguiente, Qt::Key_Left);
+    EXPECT_EQ(f.focusWidget(), precio);
 }
 
 TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyondTheAmount)
