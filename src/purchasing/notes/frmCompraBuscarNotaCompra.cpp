@@ -4,6 +4,7 @@
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
@@ -29,6 +30,7 @@ frmCompraBuscarNotaCompra::frmCompraBuscarNotaCompra(Tipo tipo, QWidget* parent)
     wireComboFilter(ui->cboProveedores);
     wireComboFilter(ui->cboProd);
     notascompra::instalarFiltroDigitos(this, {ui->txtPtoVta, ui->txtNroNotaCred, ui->txtNroDesde, ui->txtNroHasta});
+    selectTextOnFocus({ui->txtCodigo, ui->txtPtoVta, ui->txtNroNotaCred, ui->txtNroDesde, ui->txtNroHasta});
 
     const std::pair<QRadioButton*, QWidget*> opciones[] = {{ui->Option1, ui->frmFechaCreacion}, {ui->Option2, ui->frmFechaCreacion},
                                                            {ui->Option3, ui->frmUltimos},       {ui->Option4, ui->frmMiUsuario},

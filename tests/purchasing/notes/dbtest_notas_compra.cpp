@@ -12,6 +12,7 @@
 #include "core/Session.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 #include "purchasing/notes/clsAppComprasNotaDeDebito.h"
+#include "purchasing/notes/frmCompraBuscarNotaCompra.h"
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
 #include "purchasing/notes/frmCompraBuscarNotaCompra.h"
 #include "purchasing/notes/frmCompraCargarNotaCredito.h"
@@ -715,5 +716,37 @@ TEST_F(NotasCompra, LasCajasSeleccionanSuTextoAlEntrar)
         // (leaving the box before may have rewritten this one: the whole of what it holds is selected)
         EXPECT_FALSE(t->text().isEmpty()) << n;
         EXPECT_EQ(t->selectedText(), t->text()) << n;
+    }
+}
+
+// The debit note's entry and search windows: a code, number, date or amount box selects its
+// whole text when entered, so that typing replaces it.
+TEST_F(NotasCompra, VentanasNotaDebitoSeleccionanElTextoAlEntrar)
+{
+    frmCompraCargarNotaDebito entrada;
+    entrada.vAccion = 1;
+    entrada.show();
+    frmCompraBuscarNotaDebito busqueda;
+    busqueda.vAccion = 11;
+    busqueda.show();
+    const std::pair<QWidget*, std::vector<const char*>> casos[] = {
+        {&entrada, {"txtCodigo", "txtDate", "txtMonto", "txtBoni", "txtNoGrab", "txtPtoVta", "txtNro", "txtRetIva", "txtRetIngBrut"}},
+        {&busqueda, {"txtCodigo", "txtPtoVta", "txtNroNotaCred", "txtNroDesde", "txtNroHasta"}},
+    };
+    for (const auto& [w, cajas] : casos) {
+        QApplication::setActiveWindow(w);
+        for (const char* n : cajas) {
+            auto* box = w->findChild<QLineEdit*>(QLatin1String(n));
+            ASSERT_NE(box, nullptr) << n;
+            for (QWidget* p = box; p && p != w; p = p->parentWidget()) {
+                p->setEnabled(true);
+                p->setVisible(true);
+            }
+            w->findChild<QComboBox*>()->setFocus();
+            box->setText(QStringLiteral("12"));
+            box->deselect();
+            box->setFocus();
+            EXPECT_EQ(box->selectedText(), QStringLiteral("12")) << w->metaObject()->className() << " " << n;
+        }
     }
 }
