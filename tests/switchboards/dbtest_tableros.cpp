@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -1334,4 +1335,29 @@ TEST_F(Tableros, DecisionsWindowSendsTheLastChoiceAndOnlyASupervisorsCount)
     EXPECT_TRUE(mostrado(messages, QStringLiteral("Productos Actualizados")));
     EXPECT_EQ(decisiones(pedido), (QList<int>{2}));
     EXPECT_FALSE(decidir(f, {})); // decided: no longer listed
+}
+
+// A reopened job shows its stored other costs in the other-costs grid of the entry window and of
+// the profitability view, and both product grids carry their caption.
+TEST_F(Tableros, ReopenedJobShowsItsStoredOtherCostsAndCaptionedGrids)
+{
+    const int id = jobTipico();
+    frmTableroCargar entrada;
+    entrada.vAccion = 2;
+    entrada.intNotaPedidoId = id;
+    entrada.show();
+    auto rentabilidad = std::make_unique<frmTableroRentabilidad>();
+    rentabilidad->setAttribute(Qt::WA_DeleteOnClose, false);
+    rentabilidad->talTableroId = id;
+    rentabilidad->show();
+    for (QWidget* w : {static_cast<QWidget*>(&entrada), static_cast<QWidget*>(rentabilidad.get())}) {
+        const std::string nombre = w->metaObject()->className();
+        QAbstractItemModel* otros = hijo<QTableView>(w, "DataGrid1")->model();
+        ASSERT_NE(otros, nullptr) << nombre;
+        ASSERT_EQ(otros->rowCount(), 2) << nombre;
+        EXPECT_EQ(otros->index(1, columna(otros, QStringLiteral("Descrip"))).data().toString(), QStringLiteral("Flete")) << nombre;
+        auto* titulo = hijo<QLabel>(w, "lblGrdProductos");
+        EXPECT_EQ(titulo->text(), QStringLiteral("PRODUCTOS")) << nombre;
+        EXPECT_TRUE(titulo->isVisible()) << nombre;
+    }
 }
