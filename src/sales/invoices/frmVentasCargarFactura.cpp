@@ -980,9 +980,12 @@ void frmVentasCargarFactura::cmdGuarCobrar_Click()
     if (!m_guardado) return;
     if (mf.getImprimeNroEnFactura(tipo) && !asignarNumeroDocumento(tipo, 1, intFacturaId, QStringLiteral("la factura")))
         return;
-    abrirReporte(intFacturaId, tipo,
-                 mf.getIvaEnFactura(tipo) ? QStringLiteral("rptVentasFactura.rpt") : QStringLiteral("rptVentasFacturaB.rpt"),
-                 true);
+    // A, B and X print on their own layouts (as the search and "Guardar" do); another type by its
+    // VAT-per-line flag.
+    QString archivo = reporteFacturaPorTipo(tipo);
+    if (archivo.isEmpty())
+        archivo = mf.getIvaEnFactura(tipo) ? QStringLiteral("rptVentasFactura.rpt") : QStringLiteral("rptVentasFacturaB.rpt");
+    abrirReporte(intFacturaId, tipo, archivo, true);
 }
 
 void frmVentasCargarFactura::cmdEliminar_Click()

@@ -483,8 +483,15 @@ TEST_F(Ventanas, SaveAndCollectOpensTheReportOrSaysTheIssuingDialogIsMissing)
     click(w.get(), "cmdGuarCobrar");
     EXPECT_GT(ultimaFactura(), 0);
     EXPECT_EQ(abiertas, QStringList{QStringLiteral("qv::frmAppShowReportById")});
-    EXPECT_EQ(reporte, QStringLiteral("rptVentasFactura.rpt"));
+    EXPECT_EQ(reporte, QStringLiteral("rptVentasFacturaX.rpt"));
     EXPECT_TRUE(cobro);
+    // Type A prints on the A layout, whatever its VAT-per-line flag (A carries 0).
+    ejecutar(QStringLiteral("UPDATE vel_tipofactura SET tptImprimeNro = 0 WHERE tpfTipoFacturaId = 1"));
+    cabecera(w.get(), 2, 1);
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(w.get(), "cmdGuarCobrar");
+    EXPECT_EQ(reporte, QStringLiteral("rptVentasFactura.rpt"));
+    ejecutar(QStringLiteral("UPDATE vel_tipofactura SET tptImprimeNro = 1 WHERE tpfTipoFacturaId = 1"));
 
     // Type A prints its number: without the issuing dialog the invoice stays stored, unnumbered.
     WindowRegistry::instance().clear();
