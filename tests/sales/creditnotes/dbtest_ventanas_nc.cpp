@@ -308,7 +308,8 @@ TEST_F(Ventanas, SearchPrintsAndAnnuls)
         if (auto* b = r->findChild<QPushButton*>(QStringLiteral("cmdTemp"))) boton = !b->isHidden();
     });
     click(w, "cmdImprimir");
-    EXPECT_EQ(informe, QStringLiteral("rptVentasNotaCreditoB.rpt"));
+    // A note of type 1 (letter A) prints on the A layout, whatever the type's VAT flag says.
+    EXPECT_EQ(informe, QStringLiteral("rptVentasNotaCredito.rpt"));
     EXPECT_TRUE(boton);
     EXPECT_EQ(lst->currentItem(), lst->topLevelItem(0));
 
@@ -336,6 +337,13 @@ TEST_F(Ventanas, SearchPrintsAndAnnuls)
     EXPECT_EQ(scalar(QStringLiteral("SELECT ncvAnulada FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {id}).toInt(), 1);
     EXPECT_TRUE(mostro(QStringLiteral("La nota de crédito se anuló correctamente")));
     EXPECT_EQ(l2->topLevelItemCount(), 0);
+
+    // A mode the window does not know leaves the four action buttons as designed.
+    auto otro = std::make_unique<frmVentasBuscarNotaCredito>();
+    otro->vAccion = 0;
+    otro->show();
+    for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir", "cmdAnular"})
+        EXPECT_TRUE(c<QPushButton>(otro.get(), b)->isVisible()) << b;
 }
 
 } // namespace ncventanas
