@@ -78,6 +78,7 @@ void BuscarCobrosBase::conectar()
     };
     connect(clientes, &QListWidget::itemClicked, this, elegir);
     new ListaRapida(nombre, clientes, elegir, true);
+    seleccionarAlEntrar({codigo, nombre, hijo<QLineEdit>(this, "txtNroDesde"), hijo<QLineEdit>(this, "txtNroHasta")});
     connect(hijo<QPushButton>(this, "cmbBuscar"), &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir"})
         connect(hijo<QPushButton>(this, b), &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 namespace qv {
 
@@ -50,6 +51,46 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
         }
     }
     return false;
+}
+
+namespace {
+
+// Selects a line edit's text once the focus has arrived (a click places the caret afterwards).
+class SeleccionAlEntrar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            if (auto* caja = qobject_cast<QLineEdit*>(o)) QMetaObject::invokeMethod(caja, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+class OcultarAlEntrar : public QObject {
+public:
+    OcultarAlEntrar(QObject* parent, QListWidget* lista) : QObject(parent), m_lista(lista) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && m_lista) m_lista->hide();
+        return false;
+    }
+
+private:
+    QPointer<QListWidget> m_lista;
+};
+
+} // namespace
+
+void seleccionarAlEntrar(std::initializer_list<QLineEdit*> cajas)
+{
+    for (QLineEdit* caja : cajas)
+        if (caja) caja->installEventFilter(new SeleccionAlEntrar(caja));
+}
+
+void ocultarAlEntrar(QWidget* caja, QListWidget* lista)
+{
+    if (caja && lista) caja->installEventFilter(new OcultarAlEntrar(caja, lista));
 }
 
 } // namespace qv

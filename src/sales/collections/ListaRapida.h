@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <functional>
+#include <initializer_list>
 
 class QLineEdit;
 class QListWidget;
@@ -31,5 +32,10 @@ private:
     bool m_teclaVuelve;
     QWidget* m_trasEnter;
 };
+
+// Entering one of these boxes, by the keyboard or the mouse, selects its whole text.
+void seleccionarAlEntrar(std::initializer_list<QLineEdit*> cajas);
+// Entering `caja` hides `lista`, the quick-pick list of another box.
+void ocultarAlEntrar(QWidget* caja, QListWidget* lista);
 
 } // namespace qv

@@ -13,6 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -148,6 +149,14 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
                 [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
         new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
     }
+    // Entering a box selects its text; the city and postcode lists give way to the boxes around them.
+    seleccionarAlEntrar({w<QLineEdit>("txtFechaTarjeta"), w<QLineEdit>("txtNroCheque"), w<QLineEdit>("txtCiudad"),
+                         w<QLineEdit>("txtCp"), w<QLineEdit>("txtNroSuc"), w<QLineEdit>("txtNroCta"), w<QLineEdit>("txtCuit")});
+    QListWidget* ciudades = w<QListWidget>("txtCiudadLista");
+    ocultarAlEntrar(w<QLineEdit>("txtNroCheque"), ciudades);
+    ocultarAlEntrar(w<QLineEdit>("txtCp"), ciudades);
+    ocultarAlEntrar(w<QLineEdit>("txtCiudad"), w<QListWidget>("lstCodPostal"));
+    if (ciudades) ciudades->installEventFilter(this);
 }
 
 void PanelPagos::llenarListas()
@@ -194,6 +203,16 @@ void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
     formas->setCurrentIndex(i);
     if (i >= 0) cambioFormaCobro();
     formas->setFocus();
+}
+
+bool PanelPagos::eventFilter(QObject* o, QEvent* e)
+{
+    // The city list hides when the focus leaves it (not for a pop-up or another window).
+    if (e->type() == QEvent::FocusOut && o == w<QListWidget>("txtCiudadLista")) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) static_cast<QWidget*>(o)->hide();
+    }
+    return QObject::eventFilter(o, e);
 }
 
 int PanelPagos::kindOfForma(int forma)

@@ -86,6 +86,7 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     connect(ui->cboCliente, &QListWidget::itemClicked, this,
             [elegirCliente](QListWidgetItem* it) { runGuarded([&] { elegirCliente(it); }); });
     new ListaRapida(ui->txtCliente, ui->cboCliente, elegirCliente, true);
+    seleccionarAlEntrar({ui->txtCodigo, ui->txtCliBarcode, ui->txtCliente});
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
     ui->grdFactura->setItemDelegate(new PuntoComaDelegate(ui->grdFactura));
     ui->grdFactura->installEventFilter(this);

@@ -139,6 +139,7 @@ void frmVentasCargarNotaCredito::conectar()
             if (ui->cboProd->currentIndex() >= 0) calcularPrecioRenglon();
         });
     });
+    seleccionarAlEntrar({ui->TXTCANT});
     connect(ui->TXTCANT, &QLineEdit::editingFinished, this, [this] {
         runGuarded([this] {
             double q = 0;
