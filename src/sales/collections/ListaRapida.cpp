@@ -55,18 +55,6 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
 
 namespace {
 
-// Selects a line edit's text once the focus has arrived (a click places the caret afterwards).
-class SeleccionAlEntrar : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* caja = qobject_cast<QLineEdit*>(o)) QMetaObject::invokeMethod(caja, &QLineEdit::selectAll, Qt::QueuedConnection);
-        return false;
-    }
-};
-
 class OcultarAlEntrar : public QObject {
 public:
     OcultarAlEntrar(QObject* parent, QListWidget* lista) : QObject(parent), m_lista(lista) {}
@@ -81,12 +69,6 @@ private:
 };
 
 } // namespace
-
-void seleccionarAlEntrar(std::initializer_list<QLineEdit*> cajas)
-{
-    for (QLineEdit* caja : cajas)
-        if (caja) caja->installEventFilter(new SeleccionAlEntrar(caja));
-}
 
 void ocultarAlEntrar(QWidget* caja, QListWidget* lista)
 {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
 #include <functional>
-#include <initializer_list>
 
 class QLineEdit;
 class QListWidget;
@@ -33,8 +32,6 @@ private:
     QWidget* m_trasEnter;
 };
 
-// Entering one of these boxes, by the keyboard or the mouse, selects its whole text.
-void seleccionarAlEntrar(std::initializer_list<QLineEdit*> cajas);
 // Entering `caja` hides `lista`, the quick-pick list of another box.
 void ocultarAlEntrar(QWidget* caja, QListWidget* lista);
 

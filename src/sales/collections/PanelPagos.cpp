@@ -1,6 +1,7 @@
 #include "sales/collections/PanelPagos.h"
 #include "sales/collections/ListaRapida.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -150,7 +151,7 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
         new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
     }
     // Entering a box selects its text; the city and postcode lists give way to the boxes around them.
-    seleccionarAlEntrar({w<QLineEdit>("txtFechaTarjeta"), w<QLineEdit>("txtNroCheque"), w<QLineEdit>("txtCiudad"),
+    selectTextOnFocus({w<QLineEdit>("txtFechaTarjeta"), w<QLineEdit>("txtNroCheque"), w<QLineEdit>("txtCiudad"),
                          w<QLineEdit>("txtCp"), w<QLineEdit>("txtNroSuc"), w<QLineEdit>("txtNroCta"), w<QLineEdit>("txtCuit")});
     QListWidget* ciudades = w<QListWidget>("txtCiudadLista");
     ocultarAlEntrar(w<QLineEdit>("txtNroCheque"), ciudades);

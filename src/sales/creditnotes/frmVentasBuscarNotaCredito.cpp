@@ -1,6 +1,7 @@
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "ui_frmVentasBuscarNotaCredito.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -92,7 +93,7 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
     connect(ui->cboCliente, &QListWidget::itemClicked, this, elegir);
     // Double click or Enter picks and hides; Down from the name box enters the list.
     new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
-    seleccionarAlEntrar({ui->txtCodigo, ui->txtCliente});
+    selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmbBuscar_Click(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });

@@ -1,6 +1,7 @@
 #include "sales/creditnotes/frmVentasCargarNotaCredito.h"
 #include "ui_frmVentasCargarNotaCredito.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -153,7 +154,7 @@ void frmVentasCargarNotaCredito::conectar()
             if (ui->cboProd->currentIndex() >= 0) calcularPrecioRenglon();
         });
     });
-    seleccionarAlEntrar({ui->TXTCANT});
+    selectTextOnFocus({ui->TXTCANT});
     connect(ui->TXTCANT, &QLineEdit::editingFinished, this, [this] {
         runGuarded([this] {
             double q = 0;

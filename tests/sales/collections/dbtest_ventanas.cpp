@@ -332,7 +332,6 @@ TEST_F(Ventanas, EnteringABoxSelectsItsTextAndTheCityListsGiveWay)
             caja->deselect();
             QFocusEvent foco(QEvent::FocusIn, Qt::MouseFocusReason);
             QCoreApplication::sendEvent(caja, &foco);
-            QCoreApplication::processEvents();
             EXPECT_EQ(caja->selectedText(), QStringLiteral("12")) << caso.ventana << " " << nombre;
         }
         if (qstrcmp(caso.ventana, "frmVentasCargarCobro") == 0) {
