@@ -102,12 +102,11 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
             if (rs.RecordCount() == 0) return;
             rs.MoveFirst();
             w<QLineEdit>("txtCotizacion")->setText(Format(rs[QStringLiteral("monCotiza")], SessionSettings().NumberFormat));
-            calcularMonedaExtranjera();
         });
     });
-    // The foreign amount follows the total, the rate and the currency alike.
-    for (const char* n : {"txtTotalMoneda", "txtCotizacion"})
-        connect(w<QLineEdit>(n), &QLineEdit::editingFinished, this, [this] { runGuarded([this] { calcularMonedaExtranjera(); }); });
+    // The amount in pesos is worked out each time the foreign total box is left (eventFilter);
+    // it may then be typed over, and a later change of rate or currency leaves it as it is.
+    if (QLineEdit* total = w<QLineEdit>("txtTotalMoneda")) total->installEventFilter(this);
     QComboBox* notas = w<QComboBox>("cboNotaCredito");
     if (notas)
         connect(notas, &QComboBox::activated, this, [this, notas] {
@@ -208,6 +207,8 @@ void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
 
 bool PanelPagos::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::FocusOut && o == w<QLineEdit>("txtTotalMoneda"))
+        runGuarded([this] { calcularMonedaExtranjera(); });
     // The city list hides when the focus leaves it (not for a pop-up or another window).
     if (e->type() == QEvent::FocusOut && o == w<QListWidget>("txtCiudadLista")) {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
@@ -312,9 +313,9 @@ void PanelPagos::refBanco()
 void PanelPagos::calcularMonedaExtranjera()
 {
     double cotiza = 0, total = 0;
+    // A blank or unreadable rate or total leaves the amount as it is.
     if (!parseNumber(w<QLineEdit>("txtCotizacion")->text(), &cotiza) || !parseNumber(w<QLineEdit>("txtTotalMoneda")->text(), &total))
         return;
-    if (w<QComboBox>("cboMonedas")->currentIndex() < 0 || total == 0) return;
     const int dec = SessionSettings().CANT_DECIMALES;
     w<QLineEdit>("txtMonto")->setText(formatNumber(roundAmount(cotiza * total, dec), dec));
 }

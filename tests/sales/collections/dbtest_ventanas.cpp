@@ -357,6 +357,36 @@ TEST_F(Ventanas, EnteringABoxSelectsItsTextAndTheCityListsGiveWay)
     }
 }
 
+TEST_F(Ventanas, TheForeignCurrencyAmountIsWorkedOutWhenItsTotalIsLeft)
+{
+    const int moneda = adminInsert(QStringLiteral("INSERT INTO vel_monedas (monDescrip, monCotiza) VALUES ('Dolar Ventana', 350.5)"));
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+    w->setProperty("vAccion", 1);
+    w->show();
+    auto salir = [](QLineEdit* caja) {
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(caja, &sale);
+    };
+    auto* monto = c<QLineEdit>(w, "txtMonto");
+    auto* total = c<QLineEdit>(w, "txtTotalMoneda");
+    auto* cotizacion = c<QLineEdit>(w, "txtCotizacion");
+    elegir(c<QComboBox>(w, "cboMonedas"), moneda);
+    EXPECT_EQ(cotizacion->text(), QStringLiteral("350,50"));
+    total->setText(QStringLiteral("100"));
+    salir(total);
+    EXPECT_EQ(monto->text(), QStringLiteral("35.050,00"));
+    // A later rate or currency leaves the amount until the total box is left again.
+    cotizacion->setText(QStringLiteral("360"));
+    salir(cotizacion);
+    elegir(c<QComboBox>(w, "cboMonedas"), moneda);
+    cotizacion->setText(QStringLiteral("360"));
+    EXPECT_EQ(monto->text(), QStringLiteral("35.050,00"));
+    salir(total);
+    EXPECT_EQ(monto->text(), QStringLiteral("36.000,00"));
+    w->hide();
+    delete w.data();
+}
+
 TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Recibo Ventana')"));
