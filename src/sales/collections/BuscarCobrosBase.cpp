@@ -1,6 +1,7 @@
 #include "sales/collections/BuscarCobrosBase.h"
 #include "sales/collections/ListaRapida.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -78,6 +79,7 @@ void BuscarCobrosBase::conectar()
     };
     connect(clientes, &QListWidget::itemClicked, this, elegir);
     new ListaRapida(nombre, clientes, elegir, true);
+    selectTextOnFocus({codigo, nombre, hijo<QLineEdit>(this, "txtNroDesde"), hijo<QLineEdit>(this, "txtNroHasta")});
     connect(hijo<QPushButton>(this, "cmbBuscar"), &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir"})
         connect(hijo<QPushButton>(this, b), &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 namespace qv {
 
@@ -50,6 +51,28 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
         }
     }
     return false;
+}
+
+namespace {
+
+class OcultarAlEntrar : public QObject {
+public:
+    OcultarAlEntrar(QObject* parent, QListWidget* lista) : QObject(parent), m_lista(lista) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && m_lista) m_lista->hide();
+        return false;
+    }
+
+private:
+    QPointer<QListWidget> m_lista;
+};
+
+} // namespace
+
+void ocultarAlEntrar(QWidget* caja, QListWidget* lista)
+{
+    if (caja && lista) caja->installEventFilter(new OcultarAlEntrar(caja, lista));
 }
 
 } // namespace qv

@@ -32,4 +32,7 @@ private:
     QWidget* m_trasEnter;
 };
 
+// Entering `caja` hides `lista`, the quick-pick list of another box.
+void ocultarAlEntrar(QWidget* caja, QListWidget* lista);
+
 } // namespace qv

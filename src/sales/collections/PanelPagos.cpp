@@ -1,6 +1,7 @@
 #include "sales/collections/PanelPagos.h"
 #include "sales/collections/ListaRapida.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,12 +102,11 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
             if (rs.RecordCount() == 0) return;
             rs.MoveFirst();
             w<QLineEdit>("txtCotizacion")->setText(Format(rs[QStringLiteral("monCotiza")], SessionSettings().NumberFormat));
-            calcularMonedaExtranjera();
         });
     });
-    // The foreign amount follows the total, the rate and the currency alike.
-    for (const char* n : {"txtTotalMoneda", "txtCotizacion"})
-        connect(w<QLineEdit>(n), &QLineEdit::editingFinished, this, [this] { runGuarded([this] { calcularMonedaExtranjera(); }); });
+    // The amount in pesos is worked out each time the foreign total box is left (eventFilter);
+    // it may then be typed over, and a later change of rate or currency leaves it as it is.
+    if (QLineEdit* total = w<QLineEdit>("txtTotalMoneda")) total->installEventFilter(this);
     QComboBox* notas = w<QComboBox>("cboNotaCredito");
     if (notas)
         connect(notas, &QComboBox::activated, this, [this, notas] {
@@ -148,6 +149,14 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
                 [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
         new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
     }
+    // Entering a box selects its text; the city and postcode lists give way to the boxes around them.
+    selectTextOnFocus({w<QLineEdit>("txtFechaTarjeta"), w<QLineEdit>("txtNroCheque"), w<QLineEdit>("txtCiudad"),
+                         w<QLineEdit>("txtCp"), w<QLineEdit>("txtNroSuc"), w<QLineEdit>("txtNroCta"), w<QLineEdit>("txtCuit")});
+    QListWidget* ciudades = w<QListWidget>("txtCiudadLista");
+    ocultarAlEntrar(w<QLineEdit>("txtNroCheque"), ciudades);
+    ocultarAlEntrar(w<QLineEdit>("txtCp"), ciudades);
+    ocultarAlEntrar(w<QLineEdit>("txtCiudad"), w<QListWidget>("lstCodPostal"));
+    if (ciudades) ciudades->installEventFilter(this);
 }
 
 void PanelPagos::llenarListas()
@@ -194,6 +203,18 @@ void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
     formas->setCurrentIndex(i);
     if (i >= 0) cambioFormaCobro();
     formas->setFocus();
+}
+
+bool PanelPagos::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut && o == w<QLineEdit>("txtTotalMoneda"))
+        runGuarded([this] { calcularMonedaExtranjera(); });
+    // The city list hides when the focus leaves it (not for a pop-up or another window).
+    if (e->type() == QEvent::FocusOut && o == w<QListWidget>("txtCiudadLista")) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) static_cast<QWidget*>(o)->hide();
+    }
+    return QObject::eventFilter(o, e);
 }
 
 int PanelPagos::kindOfForma(int forma)
@@ -292,9 +313,9 @@ void PanelPagos::refBanco()
 void PanelPagos::calcularMonedaExtranjera()
 {
     double cotiza = 0, total = 0;
+    // A blank or unreadable rate or total leaves the amount as it is.
     if (!parseNumber(w<QLineEdit>("txtCotizacion")->text(), &cotiza) || !parseNumber(w<QLineEdit>("txtTotalMoneda")->text(), &total))
         return;
-    if (w<QComboBox>("cboMonedas")->currentIndex() < 0 || total == 0) return;
     const int dec = SessionSettings().CANT_DECIMALES;
     w<QLineEdit>("txtMonto")->setText(formatNumber(roundAmount(cotiza * total, dec), dec));
 }

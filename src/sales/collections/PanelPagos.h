@@ -43,6 +43,9 @@ public:
     // collection also takes a line of 0 (a credit note capped by a debt already paid).
     bool exigeImporte = false;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     template <typename T> T* w(const char* name) const;
     int kindOfForma(int forma);

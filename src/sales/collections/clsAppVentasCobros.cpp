@@ -1,6 +1,7 @@
 #include "sales/collections/clsAppVentasCobros.h"
 
 #include "core/Error.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -236,6 +237,24 @@ void clsAppVentasCobros::IniciaGrillaDetalle(QTableView* grd)
     for (int c = 0; c < 8; ++c) anchoColumna(grd, c, anchos[c]);
     for (int c = 8; c < kDetalle.size(); ++c) grd->setColumnHidden(c, true);
     anchoColumna(grd, kDetalle.size(), 245);
+    // The issue date, the collection date and the holder may be corrected in the grid. A date
+    // must be one, and a line that sends that date ("yyyymmdd") sends the corrected one.
+    for (int c : {dFecEmision, dFecCobro, dTitular}) m->setEditable(c);
+    m->setValidador([](int, int col, const QVariant& v) {
+        QDate d;
+        if (col == dTitular || parseDate(v.toString().trimmed(), &d)) return true;
+        MsgBox(invalidDateMessage(), vbExclamation);
+        return false;
+    });
+    QObject::connect(m, &CobrosGridModel::celdaEditada, m, [m](int row, int col, const QVariant&) {
+        if (col != dFecEmision && col != dFecCobro) return;
+        Recordset& rs = *m->recordset();
+        QDate d;
+        parseDate(CStr(rs.at(row, col)).trimmed(), &d);
+        rs.setAt(row, col, d);
+        const int envio = col == dFecEmision ? dEmisionSave : dCobroSave;
+        if (!CStr(rs.at(row, envio)).isEmpty()) rs.setAt(row, envio, toYmd(d));
+    });
     m_models[&rsDetalle] = m;
 }
 

@@ -1,6 +1,7 @@
 #include "sales/collections/frmVentasCargarCobro.h"
 #include "ui_frmVentasCargarCobro.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -86,6 +87,7 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     connect(ui->cboCliente, &QListWidget::itemClicked, this,
             [elegirCliente](QListWidgetItem* it) { runGuarded([&] { elegirCliente(it); }); });
     new ListaRapida(ui->txtCliente, ui->cboCliente, elegirCliente, true);
+    selectTextOnFocus({ui->txtCodigo, ui->txtCliBarcode, ui->txtCliente});
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
     ui->grdFactura->setItemDelegate(new PuntoComaDelegate(ui->grdFactura));
     ui->grdFactura->installEventFilter(this);

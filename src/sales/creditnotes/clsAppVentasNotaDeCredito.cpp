@@ -1,6 +1,7 @@
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 
 #include "core/Error.h"
+#include "core/FormControls.h"
 #include "core/MessageBox.h"
 #include "core/DocumentGridModel.h"
 #include "core/Numbers.h"
@@ -659,9 +660,9 @@ short clsAppVentasNotaDeCredito::chkNotaCreditoAnuladaByRengID(int intRengId)
 // Loading into the entry window.
 
 void clsAppVentasNotaDeCredito::setFormToEdit(int intNotaCreditoId, QLineEdit* txtCliente, QComboBox* cboVendedor,
-                                              QComboBox* cboTipoDoc, QLineEdit*, QLineEdit*, QLineEdit* txtConcepto,
+                                              QComboBox* cboTipoDoc, QLineEdit*, QLineEdit*, QWidget* txtConcepto,
                                               QCheckBox* chkSinProductos, QLineEdit* txtMonto, QLineEdit* txtCom,
-                                              QLineEdit* txtBoni, QLineEdit* txtBonifFinal, QLineEdit* txtDescripcion,
+                                              QLineEdit* txtBoni, QLineEdit* txtBonifFinal, QWidget* txtDescripcion,
                                               QListWidget* lstOtros, QLineEdit* txtSubTotal, QLineEdit* txtImpuestos,
                                               QLineEdit* txtCargosFijos, QLineEdit* txtTotal)
 {
@@ -680,7 +681,11 @@ void clsAppVentasNotaDeCredito::setFormToEdit(int intNotaCreditoId, QLineEdit* t
         if (i >= 0) cboTipoDoc->setCurrentIndex(i);
         else if (cboTipoDoc->isEditable() && !v("tptLetra").isNull()) cboTipoDoc->setEditText(CStr(v("tptLetra")));
     }
-    texto(txtConcepto, "ncvConcepto", true);
+    // The concept boxes may be line edits or multi-line text boxes.
+    const auto concepto = [&](QWidget* box) {
+        if (box && !v("ncvConcepto").isNull()) setTextBoxText(box, CStr(v("ncvConcepto")).trimmed());
+    };
+    concepto(txtConcepto);
     const bool productos = !vacio(v("ncvTieneProductos")) && CLng(v("ncvTieneProductos")) != 0;
     if (productos) {
         if (chkSinProductos) chkSinProductos->setChecked(false);
@@ -703,7 +708,7 @@ void clsAppVentasNotaDeCredito::setFormToEdit(int intNotaCreditoId, QLineEdit* t
             if (txtBonifFinal && !lin.at(0, col(lin, QStringLiteral("rnvBonif"))).isNull())
                 txtBonifFinal->setText(CStr(get(lin, 0, QStringLiteral("rnvBonif"))));
         }
-        texto(txtDescripcion, "ncvConcepto", true);
+        concepto(txtDescripcion);
         Recordset imp = CallProcedureRecordset(QStringLiteral("getImpuestoNCVentaByNcId"), {intNotaCreditoId});
         if (lstOtros)
             for (int r = 0; r < imp.RecordCount(); ++r)

@@ -126,9 +126,9 @@ public:
 
     // --- Loading into the entry window.
     void setFormToEdit(int intNotaCreditoId, QLineEdit* txtCliente, QComboBox* cboVendedor, QComboBox* cboTipoDoc,
-                       QLineEdit* txtDate, QLineEdit* txtBoniNC, QLineEdit* txtConcepto, QCheckBox* chkSinProductos,
+                       QLineEdit* txtDate, QLineEdit* txtBoniNC, QWidget* txtConcepto, QCheckBox* chkSinProductos,
                        QLineEdit* txtMonto, QLineEdit* txtCom, QLineEdit* txtBoni, QLineEdit* txtBonifFinal,
-                       QLineEdit* txtDescripcion, QListWidget* lstOtros, QLineEdit* txtSubTotal,
+                       QWidget* txtDescripcion, QListWidget* lstOtros, QLineEdit* txtSubTotal,
                        QLineEdit* txtImpuestos, QLineEdit* txtCargosFijos, QLineEdit* txtTotal);
     void setNotaDeCredito(int intNotaCreditoId);
 

@@ -1,6 +1,7 @@
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "ui_frmVentasBuscarNotaCredito.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -26,6 +27,19 @@ QString informeNotaCredito(int tipoFacturaId)
     return MainFunctions().getIvaEnFactura(tipoFacturaId) ? QStringLiteral("rptVentasNotaCredito.rpt")
                                                            : QStringLiteral("rptVentasNotaCreditoB.rpt");
 }
+
+namespace {
+// The report file the search prints a credit note on: letters A (1), B (2) and X (4) by their
+// own layout; another type as the entry window picks it, by its VAT flag.
+QString informeNotaCreditoPorTipo(int tipoFacturaId)
+{
+    switch (tipoFacturaId) {
+    case 1: return QStringLiteral("rptVentasNotaCredito.rpt");
+    case 2: return QStringLiteral("rptVentasNotaCreditoB.rpt");
+    default: return informeNotaCredito(tipoFacturaId);
+    }
+}
+} // namespace
 
 frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmVentasBuscarNotaCredito>())
@@ -79,6 +93,7 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
     connect(ui->cboCliente, &QListWidget::itemClicked, this, elegir);
     // Double click or Enter picks and hides; Down from the name box enters the list.
     new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
+    selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmbBuscar_Click(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
@@ -115,10 +130,13 @@ void frmVentasBuscarNotaCredito::initForm()
     MainFunctions().setComboCantBuscar(ui->txtUltimos);
     ui->txtUltimos->setCurrentIndex(0);
     m_clienteId = 0;
-    ui->cmdEditar->setVisible(vAccion == 2);
-    ui->cmdEliminar->setVisible(vAccion == 3);
-    ui->cmdImprimir->setVisible(vAccion == 4 || vAccion == 6);
-    ui->cmdAnular->setVisible(vAccion == 5);
+    // Only the mode's button; a mode the window does not know leaves the four as designed.
+    if (vAccion >= 2 && vAccion <= 6) {
+        ui->cmdEditar->setVisible(vAccion == 2);
+        ui->cmdEliminar->setVisible(vAccion == 3);
+        ui->cmdImprimir->setVisible(vAccion == 4 || vAccion == 6);
+        ui->cmdAnular->setVisible(vAccion == 5);
+    }
 }
 
 void frmVentasBuscarNotaCredito::elegirCliente()
@@ -180,7 +198,7 @@ void frmVentasBuscarNotaCredito::accion(int id)
         WindowRegistry::applySettings(w, {{"strTipoDoc", tipo},
                                           {"strDocumento", 3},
                                           {"pasarParametros", id},
-                                          {"strReportName", informeNotaCredito(tipo)},
+                                          {"strReportName", informeNotaCreditoPorTipo(tipo)},
                                           {"strFormCaption", QStringLiteral("Nota de Crédito")},
                                           {"cmdTemp", true, WindowSetting::ShowControl}});
         reg.show(w, WindowRegistry::Show::Modal);

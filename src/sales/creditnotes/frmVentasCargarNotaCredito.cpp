@@ -1,6 +1,7 @@
 #include "sales/creditnotes/frmVentasCargarNotaCredito.h"
 #include "ui_frmVentasCargarNotaCredito.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -153,6 +154,7 @@ void frmVentasCargarNotaCredito::conectar()
             if (ui->cboProd->currentIndex() >= 0) calcularPrecioRenglon();
         });
     });
+    selectTextOnFocus({ui->TXTCANT});
     connect(ui->TXTCANT, &QLineEdit::editingFinished, this, [this] {
         runGuarded([this] {
             double q = 0;
@@ -172,7 +174,13 @@ void frmVentasCargarNotaCredito::conectar()
         if (clsAppVentasNotaDeCredito::esColumnaBoton(ui->grdProd, i.column())) runGuarded([&] { quitarRenglon(i.row()); });
     });
 
-    // Concept panel.
+    // Concept panel. The concept takes several lines, at most 100 characters.
+    connect(ui->txtConcepto, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = ui->txtConcepto->toPlainText();
+        if (t.size() <= 100) return;
+        ui->txtConcepto->setPlainText(t.left(100));
+        ui->txtConcepto->moveCursor(QTextCursor::End);
+    });
     for (QLineEdit* t : {ui->txtMonto, ui->txtBoni}) {
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
             runGuarded([this, t] {
@@ -324,7 +332,7 @@ void frmVentasCargarNotaCredito::confirmarCabecera()
     if (!mf.ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
     if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return;
     m_sinProductos = ui->chkSinProductos->isChecked();
-    ui->txtConcepto->setText(ui->cboMotivos->currentIndex() >= 0 ? ui->cboMotivos->currentText() : QString());
+    ui->txtConcepto->setPlainText(ui->cboMotivos->currentIndex() >= 0 ? ui->cboMotivos->currentText() : QString());
     m_cargando = true;
     mf.llenaLst(ui->lstOtros, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{tipoDoc()});
     for (int i = 0; i < ui->lstOtros->count(); ++i) {
@@ -381,7 +389,7 @@ int frmVentasCargarNotaCredito::guardar()
             intNotaCreditoId, QDate::currentDate(), m_clienteId, vendedor, tipoDoc(),
             ui->cboMotivos->currentIndex() >= 0 ? ui->cboMotivos->currentData().toInt() : 0, leer(ui->txtMonto).toDouble(),
             leer(ui->txtCom).toDouble(), leer(ui->txtBoni).toDouble(), leer(ui->txtBonifFinal).toDouble(),
-            ui->txtConcepto->text(), clsAppVentasNotaDeCredito::getTaxIdsXml(clsAppVentasNotaDeCredito::impuestosTildados(ui->lstOtros)));
+            ui->txtConcepto->toPlainText(), clsAppVentasNotaDeCredito::getTaxIdsXml(clsAppVentasNotaDeCredito::impuestosTildados(ui->lstOtros)));
         if (r <= 0) MsgBox(clsAppVentasNotaDeCredito::mensajeGuardar(r), vbCritical);
         return r;
     }
@@ -389,7 +397,7 @@ int frmVentasCargarNotaCredito::guardar()
         MsgBox(QStringLiteral("El depósito es obligatorio"), vbCritical);
         return 0;
     }
-    const int r = m_nota->addNotaCredito(m_clienteId, vendedor, 0, tipoDoc(), ui->txtConcepto->text(),
+    const int r = m_nota->addNotaCredito(m_clienteId, vendedor, 0, tipoDoc(), ui->txtConcepto->toPlainText(),
                                          ui->chkSinProductos->isChecked(), ui->cboDeposito->currentData().toInt(),
                                          strObservacion, leer(ui->txtCom), leer(ui->txtBoni), leer(ui->txtBonifFinal),
                                          clsAppVentasNotaDeCredito::impuestosTildados(ui->lstOtros));

@@ -1,8 +1,10 @@
 #include "CobrosFixture.h"
+#include "core/InputBoxes.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "cash/clsAppCajaBancos.h"
 #include "cash/clsAppCajaBancosCheques.h"
+#include "sales/collections/CobrosGridModel.h"
 #include "sales/collections/clsAppVentasCobros.h"
 
 #include <QComboBox>
@@ -165,6 +167,27 @@ TEST_F(Cobros, PaymentLinesTextIsWrittenInOrderWithPointsDroppedAndEscaped)
             .arg(world.banco);
     EXPECT_EQ(obj->getXMLDetalles(), expected);
     EXPECT_EQ(CollectionPaymentLinesXml(*obj->rsDetalle), expected);
+}
+
+TEST_F(Cobros, ALinesDatesAndHolderAreCorrectedInTheGridAndSentAsCorrected)
+{
+    QTableView grd;
+    obj->IniciaGrillaDetalle(&grd);
+    cheque(QStringLiteral("100"));
+    CobrosGridModel* m = obj->modelDetalle();
+    ASSERT_NE(m, nullptr);
+    // Of the shown columns only the issue date, the collection date and the holder take an edit.
+    for (int col = 0; col < 8; ++col)
+        EXPECT_EQ(bool(m->flags(m->index(0, col)) & Qt::ItemIsEditable), col >= 4 && col <= 6) << col;
+    EXPECT_TRUE(m->setData(m->index(0, 5), QStringLiteral("15/01/2027")));
+    EXPECT_TRUE(m->setData(m->index(0, 6), QStringLiteral("Ana Gómez")));
+    EXPECT_FALSE(m->setData(m->index(0, 4), QStringLiteral("32/13/2026")));
+    EXPECT_EQ(shown(), QStringList{invalidDateMessage()});
+    EXPECT_EQ(det(0, "Fec Emision").toDate(), QDate(2026, 12, 1));
+    EXPECT_EQ(m->data(m->index(0, 5)).toString(), QStringLiteral("15/01/2027"));
+    const QString xml = obj->getXMLDetalles();
+    EXPECT_TRUE(xml.contains(QStringLiteral("FechadeCobroSave=\"20270115\" FechaEmisionSave=\"20261201\""))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("Titular=\"Ana Gómez\""))) << xml.toStdString();
 }
 
 // --- Documents, allocation and surplus -------------------------------------------------------

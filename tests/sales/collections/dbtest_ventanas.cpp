@@ -306,6 +306,87 @@ TEST_F(Ventanas, TheQuickPickListsTheDocumentsGridAndTheChequeBoxesWorkFromTheKe
     }
 }
 
+TEST_F(Ventanas, EnteringABoxSelectsItsTextAndTheCityListsGiveWay)
+{
+    struct Caso {
+        const char* ventana;
+        int accion;
+        std::vector<const char*> cajas;
+    };
+    const Caso casos[] = {
+        {"frmVentasCargarCobro", 1,
+         {"txtCodigo", "txtCliBarcode", "txtCliente", "txtFechaTarjeta", "txtNroCheque", "txtCiudad", "txtCp", "txtNroSuc",
+          "txtNroCta", "txtCuit"}},
+        {"frmVentasBuscarCobro", 4, {"txtCodigo", "txtCliente", "txtNroDesde", "txtNroHasta"}},
+        {"frmVentasBuscarNotaCredito", 4, {"txtCodigo", "txtCliente"}},
+        {"frmVentasCargarNotaCredito", 1, {"TXTCANT"}},
+    };
+    for (const Caso& caso : casos) {
+        QPointer<QWidget> w = WindowRegistry::instance().create(QString::fromLatin1(caso.ventana));
+        ASSERT_TRUE(w) << caso.ventana;
+        w->setProperty("vAccion", caso.accion);
+        w->show();
+        for (const char* nombre : caso.cajas) {
+            auto* caja = c<QLineEdit>(w, nombre);
+            caja->setText(QStringLiteral("12"));
+            caja->deselect();
+            QFocusEvent foco(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(caja, &foco);
+            EXPECT_EQ(caja->selectedText(), QStringLiteral("12")) << caso.ventana << " " << nombre;
+        }
+        if (qstrcmp(caso.ventana, "frmVentasCargarCobro") == 0) {
+            // The city list gives way to the postcode and cheque number boxes and hides when left;
+            // the postcode list gives way to the city box.
+            auto* ciudades = c<QListWidget>(w, "txtCiudadLista");
+            auto* codigos = c<QListWidget>(w, "lstCodPostal");
+            const std::pair<QListWidget*, const char*> cedeA[] = {
+                {ciudades, "txtCp"}, {ciudades, "txtNroCheque"}, {codigos, "txtCiudad"}};
+            for (const auto& [lista, caja] : cedeA) {
+                lista->show();
+                QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(c<QLineEdit>(w, caja), &foco);
+                EXPECT_TRUE(lista->isHidden()) << caja;
+            }
+            ciudades->show();
+            QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(ciudades, &sale);
+            EXPECT_TRUE(ciudades->isHidden());
+        }
+        w->hide(); // the boxes are left while the window still has its controls
+        delete w.data();
+    }
+}
+
+TEST_F(Ventanas, TheForeignCurrencyAmountIsWorkedOutWhenItsTotalIsLeft)
+{
+    const int moneda = adminInsert(QStringLiteral("INSERT INTO vel_monedas (monDescrip, monCotiza) VALUES ('Dolar Ventana', 350.5)"));
+    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+    w->setProperty("vAccion", 1);
+    w->show();
+    auto salir = [](QLineEdit* caja) {
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(caja, &sale);
+    };
+    auto* monto = c<QLineEdit>(w, "txtMonto");
+    auto* total = c<QLineEdit>(w, "txtTotalMoneda");
+    auto* cotizacion = c<QLineEdit>(w, "txtCotizacion");
+    elegir(c<QComboBox>(w, "cboMonedas"), moneda);
+    EXPECT_EQ(cotizacion->text(), QStringLiteral("350,50"));
+    total->setText(QStringLiteral("100"));
+    salir(total);
+    EXPECT_EQ(monto->text(), QStringLiteral("35.050,00"));
+    // A later rate or currency leaves the amount until the total box is left again.
+    cotizacion->setText(QStringLiteral("360"));
+    salir(cotizacion);
+    elegir(c<QComboBox>(w, "cboMonedas"), moneda);
+    cotizacion->setText(QStringLiteral("360"));
+    EXPECT_EQ(monto->text(), QStringLiteral("35.050,00"));
+    salir(total);
+    EXPECT_EQ(monto->text(), QStringLiteral("36.000,00"));
+    w->hide();
+    delete w.data();
+}
+
 TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Recibo Ventana')"));

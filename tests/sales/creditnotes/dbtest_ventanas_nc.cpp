@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -234,13 +235,17 @@ TEST_F(Ventanas, ConceptNoteWithATickedTax)
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotalTotal")->text(), QStringLiteral("100"));
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("21"));
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("121,00"));
-    c<QLineEdit>(f.get(), "txtConcepto")->clear();
+    c<QPlainTextEdit>(f.get(), "txtConcepto")->clear();
     click(f.get(), "cmdGuardar");
     EXPECT_TRUE(mostro(QStringLiteral("El campo CONCEPTO es obligatorio")));
     EXPECT_EQ(notas(), 0);
-    c<QLineEdit>(f.get(), "txtConcepto")->setText(QStringLiteral("BONIFICACIÓN"));
+    // The concept takes several lines and keeps its first 100 characters.
+    const QString concepto = QStringLiteral("BONIFICACIÓN\n") + QString(120, QLatin1Char('x'));
+    c<QPlainTextEdit>(f.get(), "txtConcepto")->setPlainText(concepto);
+    EXPECT_EQ(c<QPlainTextEdit>(f.get(), "txtConcepto")->toPlainText(), concepto.left(100));
     click(f.get(), "cmdGuardar");
     ASSERT_EQ(notas(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ncvConcepto FROM vel_notacreditoventa")).toString(), concepto.left(100));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ncvTieneProductos, ':', ncvSubTotal, ':', ncvTotalIva, ':', ncvTotal) FROM vel_notacreditoventa")).toString(),
               QStringLiteral("0:100.0000:21.0000:121.0000"));
 }
@@ -335,7 +340,8 @@ TEST_F(Ventanas, SearchPrintsAndAnnuls)
         if (auto* b = r->findChild<QPushButton*>(QStringLiteral("cmdTemp"))) boton = !b->isHidden();
     });
     click(w, "cmdImprimir");
-    EXPECT_EQ(informe, QStringLiteral("rptVentasNotaCreditoB.rpt"));
+    // A note of type 1 (letter A) prints on the A layout, whatever the type's VAT flag says.
+    EXPECT_EQ(informe, QStringLiteral("rptVentasNotaCredito.rpt"));
     EXPECT_TRUE(boton);
     EXPECT_EQ(lst->currentItem(), lst->topLevelItem(0));
 
@@ -363,6 +369,13 @@ TEST_F(Ventanas, SearchPrintsAndAnnuls)
     EXPECT_EQ(scalar(QStringLiteral("SELECT ncvAnulada FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {id}).toInt(), 1);
     EXPECT_TRUE(mostro(QStringLiteral("La nota de crédito se anuló correctamente")));
     EXPECT_EQ(l2->topLevelItemCount(), 0);
+
+    // A mode the window does not know leaves the four action buttons as designed.
+    auto otro = std::make_unique<frmVentasBuscarNotaCredito>();
+    otro->vAccion = 0;
+    otro->show();
+    for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir", "cmdAnular"})
+        EXPECT_TRUE(c<QPushButton>(otro.get(), b)->isVisible()) << b;
 }
 
 } // namespace ncventanas
