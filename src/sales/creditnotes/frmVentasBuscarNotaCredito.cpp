@@ -21,25 +21,19 @@
 
 namespace qv {
 
+// The report file a credit note prints on: letters A (1), B (2) and X (4) on their own layouts,
+// whatever the type's VAT-per-line flag (the seeded A carries 0); another type by that flag.
 QString informeNotaCredito(int tipoFacturaId)
-{
-    if (tipoFacturaId == 4) return QStringLiteral("rptVentasNotaCreditoX.rpt");
-    return MainFunctions().getIvaEnFactura(tipoFacturaId) ? QStringLiteral("rptVentasNotaCredito.rpt")
-                                                           : QStringLiteral("rptVentasNotaCreditoB.rpt");
-}
-
-namespace {
-// The report file the search prints a credit note on: letters A (1), B (2) and X (4) by their
-// own layout; another type as the entry window picks it, by its VAT flag.
-QString informeNotaCreditoPorTipo(int tipoFacturaId)
 {
     switch (tipoFacturaId) {
     case 1: return QStringLiteral("rptVentasNotaCredito.rpt");
     case 2: return QStringLiteral("rptVentasNotaCreditoB.rpt");
-    default: return informeNotaCredito(tipoFacturaId);
+    case 4: return QStringLiteral("rptVentasNotaCreditoX.rpt");
+    default:
+        return MainFunctions().getIvaEnFactura(tipoFacturaId) ? QStringLiteral("rptVentasNotaCredito.rpt")
+                                                               : QStringLiteral("rptVentasNotaCreditoB.rpt");
     }
 }
-} // namespace
 
 frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmVentasBuscarNotaCredito>())
@@ -198,7 +192,7 @@ void frmVentasBuscarNotaCredito::accion(int id)
         WindowRegistry::applySettings(w, {{"strTipoDoc", tipo},
                                           {"strDocumento", 3},
                                           {"pasarParametros", id},
-                                          {"strReportName", informeNotaCreditoPorTipo(tipo)},
+                                          {"strReportName", informeNotaCredito(tipo)},
                                           {"strFormCaption", QStringLiteral("Nota de Crédito")},
                                           {"cmdTemp", true, WindowSetting::ShowControl}});
         reg.show(w, WindowRegistry::Show::Modal);

@@ -211,7 +211,8 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     });
     click(f.get(), "Command1");
     EXPECT_EQ(notas(), 1);
-    EXPECT_EQ(informe, QStringLiteral("rptVentasNotaCreditoB.rpt"));
+    // A type-A note prints on the A layout, whatever its VAT-per-line flag.
+    EXPECT_EQ(informe, QStringLiteral("rptVentasNotaCredito.rpt"));
     EXPECT_EQ(f->intFacturaId, scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt());
     EXPECT_EQ(f->getClienteID(), -1);
     EXPECT_TRUE(c<QWidget>(f.get(), "fraDatosCliente")->isEnabled());
