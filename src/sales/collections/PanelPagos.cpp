@@ -250,6 +250,14 @@ void PanelPagos::cambioFormaCobro()
             f->setVisible(ver);
         }
     };
+    if (formasDeRecibo) {
+        const bool admitida = kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 5;
+        if (admitida || kind == 2 || kind == 6 || kind == 7) w<QPushButton>("cmdAdd")->setEnabled(admitida);
+        if (kind == 2 || kind == 6) {
+            mostrar({});
+            return;
+        }
+    }
     switch (kind) {
     case 0:
     case 7: mostrar({}); break;
@@ -326,6 +334,12 @@ void PanelPagos::agregarLinea()
     if (!mf.ValidarTxt(txtMonto, QStringLiteral("Monto"))) return;
     const int forma = itemData(formas);
     const int kind = kindOfForma(forma);
+    if (formasDeRecibo && kind != 0 && kind != 1 && kind != 3 && kind != 4 && kind != 5) {
+        // Not a form a receipt takes: nothing is added.
+        mostrarTotal(true);
+        formas->setFocus();
+        return;
+    }
     Currency monto = importeDe(txtMonto->text());
     auto txt = [this](const char* n) { return w<QLineEdit>(n); };
     auto cbo = [this](const char* n) { return w<QComboBox>(n); };

@@ -42,6 +42,9 @@ public:
     // The receipt takes only lines of cash, cheques, deposits and foreign currency above 0; a
     // collection also takes a line of 0 (a credit note capped by a debt already paid).
     bool exigeImporte = false;
+    // The receipt adds lines of cash, cheques, deposits and foreign currency only: any other
+    // form of payment shows no frame and leaves the add button disabled.
+    bool formasDeRecibo = false;
 
 private:
     template <typename T> T* w(const char* name) const;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -315,15 +316,39 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     w->setProperty("vAccion", 1);
     w->show();
     auto* form = qobject_cast<frmVentasCargarRecibo*>(w.data());
+    EXPECT_EQ(c<QLabel>(w, "lbl_txtMontoDetalle")->text(), QStringLiteral("Monto Cancelado"));
+    EXPECT_EQ(c<QLabel>(w, "lbl_cboCuentasBanco")->text(), QStringLiteral("Cuenta"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtCotizacion")->text() + c<QLineEdit>(w, "txtTotalMoneda")->text(), QStringLiteral("00"));
     c<QPushButton>(w, "cmdGuardar")->click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Selecciones un cliente")});
+
+    // A code box left empty chooses no customer.
+    cliente(w, cli);
+    EXPECT_EQ(form->getClienteID(), cli);
+    auto* codigo = c<QLineEdit>(w, "txtCodigo");
+    codigo->clear();
+    emit codigo->editingFinished();
+    EXPECT_EQ(form->getClienteID(), -1);
+    EXPECT_EQ(codigo->text(), QStringLiteral("0"));
+    EXPECT_TRUE(c<QLineEdit>(w, "txtCliente")->text().isEmpty());
 
     cliente(w, cli);
     elegir(c<QComboBox>(w, "cboCaja"), world.caja);
     auto* tipo = c<QComboBox>(w, "cboTipoDoc");
     tipo->setCurrentIndex(tipo->findData(1));
     c<QPushButton>(w, "Command1")->click();
+    // A card coupon or a withholding is no money on account: no frame, no add button.
+    auto* agregar = c<QPushButton>(w, "cmdAdd");
+    for (int forma : {7, 6}) {
+        elegir(c<QComboBox>(w, "cboFormaCobro"), forma);
+        EXPECT_FALSE(agregar->isEnabled()) << forma;
+        EXPECT_FALSE(c<QWidget>(w, "frmTarjeta")->isVisible()) << forma;
+        c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("10"));
+        form->panel()->agregarLinea();
+        EXPECT_EQ(form->objCobro()->getDetallesCount(), 0) << forma;
+    }
     elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    EXPECT_TRUE(agregar->isEnabled());
     // A receipt holds money handed over: a line of 0 is refused.
     messages->shown.clear();
     c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("0"));
@@ -397,7 +422,13 @@ TEST_F(Ventanas, SearchesListACustomersDocumentsAndActOnTheChosenRow)
     cliente(r, cli);
     c<QPushButton>(r, "cmbBuscar")->click();
     auto* recibos = c<QTreeWidget>(r, "ListView1");
+    EXPECT_EQ(c<QGroupBox>(r, "frmClientes")->title(), QStringLiteral("Datos del Cliente"));
+    EXPECT_EQ(c<QLabel>(r, "lbl_txtUltimos")->text(), QStringLiteral("Buscar Últimas"));
+    // The list: "Fecha Creación" and the other values right-aligned, every column 1400 twips.
+    EXPECT_EQ(recibos->headerItem()->text(1), QStringLiteral("Fecha Creación"));
+    EXPECT_EQ(recibos->columnWidth(4), 1400 / 15);
     ASSERT_EQ(recibos->topLevelItemCount(), 1);
+    EXPECT_TRUE(recibos->topLevelItem(0)->textAlignment(2) & Qt::AlignRight);
     EXPECT_EQ(recibos->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("RV-%1").arg(recibo));
     r->setProperty("vAccion", 4);
     c<QPushButton>(r, "cmbBuscar")->click();
