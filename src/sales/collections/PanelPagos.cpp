@@ -148,6 +148,26 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
                 [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
         new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
     }
+    for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda", "txtFechaTarjeta", "txtNroSuc", "txtNroCta", "txtCuit",
+                          "txtNroCheque", "txtCiudad", "txtCp"})
+        if (QLineEdit* t = w<QLineEdit>(n)) t->installEventFilter(this);
+    w<QListWidget>("txtCiudadLista")->installEventFilter(this);
+}
+
+bool PanelPagos::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* t = qobject_cast<QLineEdit*>(o)) {
+            QMetaObject::invokeMethod(t, &QLineEdit::selectAll, Qt::QueuedConnection);
+            // Entering the city hides the postcode list; the postcode or the cheque number, the city list.
+            const QString n = t->objectName();
+            if (n == QLatin1String("txtCiudad")) w<QListWidget>("lstCodPostal")->hide();
+            else if (n == QLatin1String("txtCp") || n == QLatin1String("txtNroCheque")) w<QListWidget>("txtCiudadLista")->hide();
+        }
+    } else if (e->type() == QEvent::FocusOut && o == w<QListWidget>("txtCiudadLista")) {
+        w<QListWidget>("txtCiudadLista")->hide();
+    }
+    return QObject::eventFilter(o, e);
 }
 
 void PanelPagos::llenarListas()

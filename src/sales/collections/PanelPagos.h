@@ -46,6 +46,10 @@ public:
     // form of payment shows no frame and leaves the add button disabled.
     bool formasDeRecibo = false;
 
+protected:
+    // Text boxes select their text on entry; the city and postcode lists hide as the focus moves.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     template <typename T> T* w(const char* name) const;
     int kindOfForma(int forma);

@@ -369,6 +369,31 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
               QStringLiteral("250.5000|Anticipo de obra"));
     EXPECT_EQ(form->intReciboId, 0);
     EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
+
+    // Entering a box selects its text; entering the postcode or the cheque number hides the city
+    // list, entering the city hides the postcode list, and the city list hides as it is left.
+    auto entrar = [](QWidget* x, QEvent::Type t = QEvent::FocusIn) {
+        QFocusEvent foco(t, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(x, &foco);
+        QCoreApplication::processEvents();
+    };
+    auto* ciudades = c<QListWidget>(w, "txtCiudadLista");
+    auto* postales = c<QListWidget>(w, "lstCodPostal");
+    for (const char* caja : {"txtCp", "txtNroCheque"}) {
+        ciudades->show();
+        entrar(c<QLineEdit>(w, caja));
+        EXPECT_FALSE(ciudades->isVisible()) << caja;
+    }
+    postales->show();
+    entrar(c<QLineEdit>(w, "txtCiudad"));
+    EXPECT_FALSE(postales->isVisible());
+    ciudades->show();
+    entrar(ciudades, QEvent::FocusOut);
+    EXPECT_FALSE(ciudades->isVisible());
+    auto* suc = c<QLineEdit>(w, "txtNroSuc");
+    suc->setText(QStringLiteral("123"));
+    entrar(suc);
+    EXPECT_EQ(suc->selectedText(), QStringLiteral("123"));
     delete w.data();
 }
 
