@@ -549,6 +549,7 @@ void clsAppCajaBancos::IniciaGrillaControlCajas(QTableView* grid)
     m_controlModel->setBoolColumns(boolCols);
     bindGrid(grid, m_controlModel);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setToolTip(QStringLiteral("CAJAS"));
     grid->setColumnWidth(0, 1100 / 15);
     for (int c = 1; c < names.size(); ++c) grid->setColumnWidth(c, 1200 / 15);
 }

@@ -29,7 +29,8 @@ void frmHerrCargarValor::initForm()
 {
     ui->cmdEliminar->setVisible(vAccValor == 2);
     ui->cmdGuardar->setVisible(vAccValor != 2);
-    ui->cmdLimpiar->setVisible(vAccValor != 2);
+    // Saving, deleting and leaving are the dialog's only actions.
+    ui->cmdLimpiar->setVisible(false);
     if (vAccValor == 2 || vAccValor == 3) ui->txtNombre->setText(clsSistema().getGrupoProveedor(intObjId));
     if (vAccValor == 2) ui->txtNombre->setReadOnly(true);
     ui->txtNombre->setFocus();

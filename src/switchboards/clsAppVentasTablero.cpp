@@ -1,5 +1,7 @@
 #include "switchboards/clsAppVentasTablero.h"
 
+#include "core/GridSort.h"
+
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -1022,6 +1024,13 @@ int clsAppVentasTablero::addPedidoProductos(int pTableroId, const QString& pNota
     else if (rta == -3) MsgBox(QStringLiteral("Cantidad insuficiente"), vbCritical);
     else if (rta == -1 || rta == -2) MsgBox(QStringLiteral("Error al cargar el presupuesto"), vbCritical);
     return rta;
+}
+
+void clsAppVentasTablero::ordenarPedidoPorColumna(int col, QTableView* grd)
+{
+    if (col < 1 || col > 4 || !rsProductos) return;
+    SortRecordsetByColumn(col, *rsProductos, grd);
+    if (m_productosModel) m_productosModel->refresh();
 }
 
 bool clsAppVentasTablero::deletePedidoStock(int pPedidoId)

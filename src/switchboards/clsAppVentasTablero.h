@@ -145,6 +145,9 @@ public:
     double getExistenciaStock(int pDepositoId, int pProductoId);
     // The value at the job's unit prices of the lines asked for (outside the job: their price).
     Currency getImportePedido() const;
+    // A click on the header of "Codigo", "Cod.Prv", "Descripcion" or "Stock" (columns 1 to 4) of
+    // the job or request view sorts the lines by it, the other way on a second click.
+    void ordenarPedidoPorColumna(int col, QTableView* grd);
 
     // --- Return of leftovers to a warehouse (an internal delivery note from the returns warehouse).
     QString getRenglonesDevolucionToXML() const;

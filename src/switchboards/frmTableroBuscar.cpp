@@ -89,8 +89,8 @@ void frmTableroBuscar::initForm()
     m_clienteId = 0;
     ui->cmdEditar->setVisible(vAccion == 2);
     ui->cmdEliminar->setVisible(vAccion == 3);
-    ui->cmdImprimir->setVisible(vAccion == 4 || vAccion == 8);
-    ui->cmdImport->setVisible(vAccion == 7);
+    ui->cmdImprimir->setVisible(vAccion == 4);
+    ui->cmdImport->setVisible(vAccion == 7 || vAccion == 8);
 }
 
 void frmTableroBuscar::buscar()
@@ -152,7 +152,7 @@ void frmTableroBuscar::btnAccion()
                  {{"pasarParametros", id},
                   {"strReportName", QStringLiteral("rptTablerosTablero.rpt")},
                   {"strDocumento", 12},
-                  {"strFormCaption", QStringLiteral("Tablero")}},
+                  {"strFormCaption", QStringLiteral("Presupuesto")}},
                  WindowRegistry::Show::Modal);
         break;
     case 8:

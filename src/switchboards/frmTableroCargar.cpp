@@ -58,6 +58,23 @@ protected:
 private:
     std::function<void(int)> m_borrar;
 };
+
+// Esc in a box of the line entry does the box's own work instead of closing the window.
+class TeclaEsc : public QObject {
+public:
+    TeclaEsc(QObject* parent, std::function<void()> esc) : QObject(parent), m_esc(std::move(esc)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape) return false;
+        m_esc();
+        return true;
+    }
+
+private:
+    std::function<void()> m_esc;
+};
 } // namespace
 
 frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmTableroCargar>())
@@ -83,7 +100,9 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
                                  if (p.id < 0) return; // nothing found: the entry keeps its product
                                  boolPorBarcode = p.origen == acopio::Origen::Barcode;
                                  ponerProducto(p.id, p.codigo, p.nombre);
-                             });
+                                 if (boolPorBarcode) ui->TXTCANT->setFocus();
+                             }, 4);
+    acopio::teclasListaProductos(this, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtparcial, ui->txtselec, ui->TXTCANT);
     stock::attachProductSearchKeys(ui->txtCod, [this] {
         return MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista")) ? MainFunctions().GetCboValor(ui->cboLista) : -1;
     }, 4);
@@ -99,6 +118,7 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     connect(ui->txtManoObra, &QLineEdit::editingFinished, this, [this] {
         if (!esNumero(ui->txtManoObra->text())) ui->txtManoObra->setText(kCero);
     });
+    connect(ui->txtCliBarcode, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { barcodeCliente(); }); });
     connect(ui->txtDate, &QLineEdit::editingFinished, this, [this] {
         QDate d;
         if (!parseDate(ui->txtDate->text(), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
@@ -117,6 +137,15 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
         if (i.isValid()) runGuarded([this, i] { editarRenglon(i.row()); });
     });
     ui->grdProductos->installEventFilter(new BorrarFila(this, [this](int r) { runGuarded([this, r] { borrarRenglon(r); }); }));
+    // Esc in the grid clears the entry (its stock figure stays) and goes back to the code box;
+    // Esc in the code box goes to the grid.
+    ui->grdProductos->installEventFilter(new TeclaEsc(this, [this] {
+        const QString stock = ui->txtCantDESC->text();
+        limpiarRenglon();
+        ui->txtCantDESC->setText(stock);
+        ui->txtCod->setFocus();
+    }));
+    ui->txtCod->installEventFilter(new TeclaEsc(this, [this] { ui->grdProductos->setFocus(); }));
     ui->DataGrid1->installEventFilter(new BorrarFila(this, [this](int r) { runGuarded([this, r] { borrarOtroGasto(r); }); }));
     auto boton = [this](QPushButton* b, std::function<void()> f) {
         connect(b, &QPushButton::clicked, this, [f] { runGuarded(f); });
@@ -261,6 +290,35 @@ void frmTableroCargar::cargarDatosCliente()
     const QVariant bonif = m_cliente->getBonif(m_clienteId);
     ui->txtBoni->setText(bonif.isValid() && !bonif.isNull() ? texto(CCur(bonif)) : kCero);
     ui->txtCodigo->setText(QString::number(m_clienteId));
+}
+
+// A product barcode read in the customer frame: the product of the line entry's list, at the
+// barcode's price; an unknown barcode clears the line entry's product, price and quantity.
+void frmTableroCargar::barcodeCliente()
+{
+    const QString t = ui->txtCliBarcode->text().trimmed();
+    if (t.isEmpty()) return;
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByBarCod"), {t});
+    if (rs.RecordCount() == 0) {
+        ui->TXTCANT->setText(kCero);
+        ui->txtBarCode->clear();
+        ui->cboProd->setCurrentItem(nullptr);
+        ui->TXTPRECIOU->setText(kCero);
+        ui->txtCod->clear();
+        ui->TXTDTO->setText(kCero);
+        ui->txtRec->setText(kCero);
+        return;
+    }
+    const int id = CLng(rs.at(0, rs.fieldIndex(QStringLiteral("prdProductoId"))));
+    for (int i = 0; i < ui->cboProd->count(); ++i) {
+        QListWidgetItem* it = ui->cboProd->item(i);
+        if (it->data(Qt::UserRole).toInt() != id) continue;
+        ui->cboProd->setCurrentItem(it);
+        emit ui->cboProd->itemClicked(it); // taken as a click on the list
+        break;
+    }
+    ui->TXTPRECIOU->setText(Format(rs.at(0, rs.fieldIndex(QStringLiteral("prdPrecio"))), sessionAmountFormat()));
+    boolPorBarcode = true;
 }
 
 void frmTableroCargar::aceptarCabecera()

@@ -43,6 +43,7 @@ protected:
 
 private:
     void cargarDatosCliente();
+    void barcodeCliente();
     void aceptarCabecera();
     void cambiarLista();
     void cargarOtroGasto();

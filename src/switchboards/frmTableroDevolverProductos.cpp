@@ -10,6 +10,7 @@
 #include "core/DocumentGridModel.h"
 #include "switchboards/clsAppVentasTablero.h"
 
+#include <QHeaderView>
 #include <QShowEvent>
 
 namespace qv {
@@ -42,6 +43,9 @@ frmTableroDevolverProductos::frmTableroDevolverProductos(QWidget* parent)
     });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->Command1, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->grdProductos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (m_tablero) runGuarded([this, c] { m_tablero->ordenarPedidoPorColumna(c, ui->grdProductos); });
+    });
 }
 
 frmTableroDevolverProductos::~frmTableroDevolverProductos() = default;

@@ -3,6 +3,7 @@
 
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
+#include "core/modConect.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Skin.h"
@@ -14,6 +15,8 @@
 #include "stock/ProductSearch.h"
 #include "switchboards/clsAppVentasTablero.h"
 
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace qv {
@@ -60,9 +63,23 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
                                  }
                                  if (!p.codigo.isEmpty()) ui->txtCod->setText(p.codigo);
                                  if (!p.nombre.isEmpty()) ui->txtProd->setText(p.nombre.trimmed());
+                                 if (p.origen == acopio::Origen::Codigo) {
+                                     // Found by its code: the name is shown with the product's content.
+                                     const Recordset all = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {ui->txtCod->text()});
+                                     const int c = all.fieldIndex(QStringLiteral("prdCantidad"));
+                                     if (all.RecordCount() > 0 && c >= 0)
+                                         ui->txtProd->setText(p.nombre.trimmed() + QStringLiteral(" - ") + CStr(all.at(0, c)));
+                                 }
                                  ui->txtCant->setText(formatNumber(m_tablero->getExistenciaStockTotal(p.id), 2, false));
                                  ui->txtPrecioU->setText(texto(m_tablero->getPreciosByLista(p.id, m_tablero->cloCatalogoId)));
-                             });
+                             }, 3, QStringLiteral("getProductosNombreSinServiciosLike"));
+    acopio::teclasListaProductos(this, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtparcial, ui->txtselec, ui->txtCantidad);
+    // Esc in the code box goes to "Guardar" instead of closing the window.
+    ui->txtCod->installEventFilter(this);
+    // The code, supplier code, description and stock headers sort the lines.
+    connect(ui->grdProductos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (m_tablero) runGuarded([this, c] { m_tablero->ordenarPedidoPorColumna(c, ui->grdProductos); });
+    });
     // The product search of the purchases' list.
     stock::attachProductSearchKeys(ui->txtCod, [] { return stock::listaBusquedaCompras(); }, 2);
     auto boton = [this](QPushButton* b, std::function<void()> f) {
@@ -83,6 +100,15 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
 frmTableroPedirProductos::~frmTableroPedirProductos()
 {
     for (QObject* c : findChildren<QObject*>()) c->blockSignals(true);
+}
+
+bool frmTableroPedirProductos::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->txtCod && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        ui->cmdGuardar->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void frmTableroPedirProductos::showEvent(QShowEvent* e)

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -332,6 +333,7 @@ TEST_F(CashWindows, DailyControlMarksACellAndSaves)
     EXPECT_EQ(child<QLineEdit>(f, "txtFecDesde")->text(), formatDate(lunes));
     EXPECT_EQ(child<QLineEdit>(f, "txtFecHasta")->text(), formatDate(lunes.addDays(5)));
     auto* grid = child<QTableView>(f, "DataGrid1");
+    EXPECT_EQ(child<QLabel>(f, "lblCajas")->text().toStdString(), "CAJAS");
     ASSERT_EQ(grid->model()->rowCount(), 6);
     const int col = f->caja()->CashControlTable()->fieldIndex(QStringLiteral("C%1").arg(world.cajaA));
     EXPECT_EQ(grid->model()->headerData(col, Qt::Horizontal).toString().toStdString(), "Caja Mostrador");

@@ -14,6 +14,7 @@
 #include "core/Numbers.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "purchasing/orders/frmCompraBuscarNotaPedido.h"
+#include "purchasing/orders/frmCompraBuscarPreNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedido.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoMensaje.h"
@@ -29,7 +30,10 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
+#include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -256,8 +260,11 @@ TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
     WindowRegistry::instance().setModalRunner([](QWidget* w) {
         auto* lst = w->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
         ASSERT_EQ(lst->topLevelItemCount(), 1);
-        w->findChild<QPushButton*>(QStringLiteral("cmdTodas"))->click();
-        w->findChild<QPushButton*>(QStringLiteral("cmdImportar"))->click();
+        w->findChild<QPushButton*>(QStringLiteral("Command12"))->click();  // "Todas"
+        auto* importar = w->findChild<QPushButton*>(QStringLiteral("cmdImport"));
+        ASSERT_NE(importar, nullptr);
+        EXPECT_EQ(importar->toolTip(), QStringLiteral("Importar"));
+        importar->click();
     });
     child<QPushButton>(&f, "cmdPreNotaCompra")->click();
     EXPECT_EQ(f.orden()->getProductosCount(), 3);  // the proposal's two and the pre-order's line
@@ -268,6 +275,95 @@ TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
     EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
     EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rpoCantEnviada FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = ?"),
                                   {pre})), Currency(6));
+}
+
+// The customer row of the order data panel: the Down key enters the name list, each move in it
+// chooses that customer, Enter closes it; a code not on file leaves no customer (-1, code "0").
+TEST_F(ComprasFormularios, CustomerBoxFollowsTheListAndTheCode)
+{
+    const int a = scalarInt(QStringLiteral("SELECT COALESCE(MAX(cliClienteId), 0) + 1 FROM vel_clientes"));
+    exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre) VALUES (?, 'ZAPATA HNOS'), (?, 'ZAPATERIA SUR')"),
+         {a, a + 1});
+    frmCompraCargarNotaPedidoConDatos f;
+    f.vAccion = 1;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    child<QGroupBox>(&f, "frmOtrosDatos")->setVisible(true);
+    auto* nombre = child<QLineEdit>(&f, "txtCliente");
+    auto* codigo = child<QLineEdit>(&f, "txtCodigoCli");
+    auto* lista = child<QListWidget>(&f, "cboCliente");
+    QTest::keyClicks(nombre, QStringLiteral("ZA"));
+    EXPECT_FALSE(lista->isVisible());  // two letters do not search
+    QTest::keyClicks(nombre, QStringLiteral("P"));
+    ASSERT_EQ(lista->count(), 2);
+    ASSERT_TRUE(lista->isVisible());
+    nombre->setFocus();
+    QTest::keyClick(nombre, Qt::Key_Down);
+    EXPECT_TRUE(lista->hasFocus());
+    EXPECT_EQ(f.ClienteID, a);
+    EXPECT_EQ(codigo->text(), QString::number(a));
+    EXPECT_EQ(nombre->text(), QStringLiteral("ZAPATA HNOS"));
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(f.ClienteID, a + 1);
+    EXPECT_EQ(nombre->text(), QStringLiteral("ZAPATERIA SUR"));
+    QTest::keyClick(lista, Qt::Key_Z);  // a letter goes back to the name box, choosing nothing else
+    EXPECT_TRUE(nombre->hasFocus());
+    EXPECT_EQ(f.ClienteID, a + 1);
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(f.ClienteID, a + 1);
+
+    struct { QString texto; int cliente; const char* codigo; const char* nombre; } casos[] = {
+        {QStringLiteral("00") + QString::number(a), a, nullptr, "ZAPATA HNOS"},
+        {QString::number(a + 99), -1, "0", ""},
+        {QStringLiteral("x1"), -1, "0", ""},
+    };
+    for (const auto& c : casos) {
+        codigo->setText(c.texto);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(codigo, &out);
+        EXPECT_EQ(f.ClienteID, c.cliente) << c.texto.toStdString();
+        EXPECT_EQ(codigo->text(), c.codigo ? QString::fromLatin1(c.codigo) : QString::number(a)) << c.texto.toStdString();
+        EXPECT_EQ(nombre->text(), QString::fromLatin1(c.nombre)) << c.texto.toStdString();
+    }
+}
+
+// The pre-order search opens with nothing listed and "Ultimos" on "10"; a count typed that is not
+// one of the list's entries goes back to "10" when the box is left; "Número" lists a range.
+TEST_F(ComprasFormularios, PreOrderSearchCountsAndNumberRange)
+{
+    for (int i = 0; i < 3; ++i)
+        exec(QStringLiteral("INSERT INTO vel_preordencompra (pocFecha, pocNotaMotivo, sucSucursalId, audUser) "
+                            "VALUES (CURDATE(), 'obra', 1, 'qvt_cmp')"));
+    const int ultimo = scalarInt(QStringLiteral("SELECT MAX(pocOrdenCompraId) FROM vel_preordencompra"));
+    frmCompraBuscarPreNotaPedido f;
+    f.vAccion = 4;
+    f.show();
+    auto* lista = child<QTreeWidget>(&f, "ListView1");
+    auto* ultimos = child<QComboBox>(&f, "txtUltimos");
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    EXPECT_TRUE(child<QRadioButton>(&f, "Option3")->isChecked());
+    EXPECT_EQ(ultimos->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtNroDesde")->text(), QStringLiteral("0"));
+
+    const struct { const char* tipeado; const char* queda; } cuentas[] = {{"25", "10"}, {"30", "30"}, {"Mas de 50", "Mas de 50"}};
+    for (const auto& c : cuentas) {
+        ultimos->setEditText(QString::fromLatin1(c.tipeado));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(ultimos, &out);
+        EXPECT_EQ(ultimos->currentText(), QString::fromLatin1(c.queda)) << c.tipeado;
+        EXPECT_EQ(ultimos->count(), 5) << c.tipeado;  // a typed count is never added to the list
+    }
+
+    child<QRadioButton>(&f, "Option6")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>(&f, "frmNroPedido")->isVisible());
+    EXPECT_FALSE(child<QWidget>(&f, "frmUltimos")->isVisible());
+    child<QLineEdit>(&f, "txtNroDesde")->setText(QString::number(ultimo - 1));
+    child<QLineEdit>(&f, "txtNroHasta")->setText(QString::number(ultimo));
+    child<QPushButton>(&f, "cmbBuscar")->click();
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(0)->text(0), QString::number(ultimo));
 }
 
 // The order's report comes from the folder of the order's branch (here only branch 2 has it),

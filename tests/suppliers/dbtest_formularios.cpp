@@ -448,6 +448,7 @@ TEST_F(FormulariosProveedor, GroupsAndDescriptionsThroughTheirDialogs)
     grupos->setCurrentRow(0);
     WindowRegistry::instance().setModalRunner([](QWidget* w) {
         EXPECT_EQ(c<QLineEdit>(w, "txtNombre")->text(), QStringLiteral("Eléctricos"));
+        EXPECT_TRUE(c<QPushButton>(w, "cmdLimpiar")->isHidden()); // no button without an action
         c<QLineEdit>(w, "txtNombre")->setText(QStringLiteral("Electricidad"));
         click(w, "cmdGuardar");
     });

@@ -19,6 +19,13 @@
 #include "switchboards/frmTableroPedirProductos.h"
 #include "reports/frmAppObservacion.h"
 #include "switchboards/frmTableroRentabilidad.h"
+#include "switchboards/SwitchboardsWindows.h"
+#include "reports/ReportsWindows.h"
+#include "core/WindowRegistry.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -693,6 +700,49 @@ TEST_F(Tableros, SearchWindowListsByNumberWhatItsModeMayActOn)
     f->close();
 }
 
+TEST_F(Tableros, SearchWindowShowsOneActionButtonPerModeAndPrintsTheJobAsAQuote)
+{
+    const int id = jobTipico();
+    registerReportsWindows();
+    registerSwitchboardsWindows();
+    QList<QPair<QString, QVariantMap>> abiertas;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        QVariantMap props;
+        for (const char* p : {"strReportName", "strFormCaption", "talTableroId"})
+            if (w->property(p).isValid()) props[QLatin1String(p)] = w->property(p);
+        abiertas << qMakePair(QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1), props);
+    });
+    struct Caso { int modo; const char* boton; QString ventana; };
+    for (const Caso& c : {Caso{4, "cmdImprimir", QStringLiteral("frmAppShowReportById")},
+                          Caso{8, "cmdImport", QStringLiteral("frmTableroRentabilidad")}}) {
+        SCOPED_TRACE(c.modo);
+        auto* f = new frmTableroBuscar;
+        f->vAccion = c.modo;
+        f->show();
+        int visibles = 0;
+        for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir", "cmdImport"})
+            visibles += f->findChild<QPushButton*>(QLatin1String(b))->isVisible() ? 1 : 0;
+        EXPECT_EQ(visibles, 1);
+        ASSERT_TRUE(f->findChild<QPushButton*>(QLatin1String(c.boton))->isVisible());
+        f->findChild<QRadioButton*>(QStringLiteral("Option6"))->click();
+        f->findChild<QLineEdit*>(QStringLiteral("txtNroDesde"))->setText(QString::number(id));
+        f->findChild<QLineEdit*>(QStringLiteral("txtNroHasta"))->setText(QString::number(id));
+        f->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
+        abiertas.clear();
+        f->findChild<QPushButton*>(QLatin1String(c.boton))->click();
+        ASSERT_EQ(abiertas.size(), 1);
+        EXPECT_EQ(abiertas[0].first, c.ventana);
+        if (c.modo == 4) {
+            EXPECT_EQ(abiertas[0].second.value(QStringLiteral("strReportName")).toString(), QStringLiteral("rptTablerosTablero.rpt"));
+            EXPECT_EQ(abiertas[0].second.value(QStringLiteral("strFormCaption")).toString(), QStringLiteral("Presupuesto"));
+        } else {
+            EXPECT_EQ(abiertas[0].second.value(QStringLiteral("talTableroId")).toInt(), id);
+        }
+        f->close();
+    }
+    WindowRegistry::instance().setModalRunner({});
+}
+
 TEST_F(Tableros, ProfitabilityViewRecomputesAfterAnEditAndCancelReadsTheJobAgain)
 {
     const int id = jobTipico();
@@ -777,6 +827,25 @@ void agregar(frmTableroCargar& f, int prod, const char* cant, const char* dto = 
     if (*cant) tipear(&f, "TXTCANT", QLatin1String(cant));
     else caja(&f, "TXTCANT")->clear(); // still in the box: not yet turned into 0
     clic(&f, "cmdAgrContac");
+}
+// Two clicks on the "Descripcion" header of a window's job lines give two opposite orders.
+template <class F> void ordenaPorDescripcion(F& f)
+{
+    auto* grid = hijo<QTableView>(&f, "grdProductos");
+    const Recordset& rs = *f.tablero()->rsProductos;
+    auto orden = [&] {
+        QStringList o;
+        for (int r = 0; r < rs.RecordCount(); ++r) o << rs.at(r, rs.fieldIndex(QStringLiteral("Descripcion"))).toString();
+        return o;
+    };
+    emit grid->horizontalHeader()->sectionClicked(3);
+    const QStringList primera = orden();
+    emit grid->horizontalHeader()->sectionClicked(3);
+    QStringList inversa = orden();
+    std::reverse(inversa.begin(), inversa.end());
+    ASSERT_EQ(primera.size(), 2);
+    EXPECT_NE(primera.first(), primera.last());
+    EXPECT_EQ(primera, inversa);
 }
 } // namespace
 
@@ -957,6 +1026,60 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
     EXPECT_NE(estado(otro), 1);
 }
 
+TEST_F(Tableros, EntryWindowLineEntryKeysAndNameSearch)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = '7790001', prdPrecio = 15 WHERE prdProductoId = 3"));
+    frmTableroCargar f;
+    f.vAccion = 1;
+    f.show();
+    // A product barcode read in the customer frame prices the line entry; an unknown one clears it.
+    tipear(&f, "txtCliBarcode", QStringLiteral("7790001"));
+    Currency pu;
+    ASSERT_TRUE(parseAmount(caja(&f, "TXTPRECIOU")->text(), &pu)) << caja(&f, "TXTPRECIOU")->text().toStdString();
+    EXPECT_EQ(pu, C("15"));
+    caja(&f, "TXTCANT")->setText(QStringLiteral("5"));
+    tipear(&f, "txtCliBarcode", QStringLiteral("0000000"));
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("0"));
+    EXPECT_EQ(caja(&f, "TXTCANT")->text(), QStringLiteral("0"));
+    cabecera(f);
+    ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    // The name box searches from the fourth character on.
+    auto* lista = hijo<QListWidget>(&f, "cboProd");
+    lista->clear();
+    emit caja(&f, "txtProd")->textEdited(QStringLiteral(" TER "));
+    EXPECT_EQ(lista->count(), 0);
+    EXPECT_FALSE(lista->isVisible());
+    emit caja(&f, "txtProd")->textEdited(QStringLiteral("TERM"));
+    ASSERT_GT(lista->count(), 0);
+    // Entering the list takes its first item, Enter takes it for good; after the line is added
+    // the name box shows the words typed again.
+    QFocusEvent entra(QEvent::FocusIn);
+    QApplication::sendEvent(lista, &entra);
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("12,5"));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(lista->isHidden());
+    EXPECT_EQ(caja(&f, "txtselec")->text(), QStringLiteral("0"));
+    tipear(&f, "TXTCANT", QStringLiteral("1"));
+    clic(&f, "cmdAgrContac");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    EXPECT_EQ(caja(&f, "txtProd")->text(), QStringLiteral("TERM"));
+    // Esc in the grid clears the entry and keeps the window and its lines.
+    agregar(f, 1, "2");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 2);
+    tipear(&f, "txtCod", codigoDe(3));
+    ASSERT_NE(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("0"));
+    const QString stock = caja(&f, "txtCantDESC")->text();
+    QTest::keyClick(hijo<QTableView>(&f, "grdProductos"), Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(caja(&f, "txtCod")->text().isEmpty());
+    EXPECT_EQ(caja(&f, "txtCantDESC")->text(), stock);
+    QTest::keyClick(caja(&f, "txtCod"), Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.tablero()->getProductosCount(), 2);
+}
+
 TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyondTheAmount)
 {
     const int job = jobConfirmado(); // net 250: product 1, 2 x 100; product 3, 4 x 12,5
@@ -1033,6 +1156,40 @@ TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyond
     clic(&g, "cmdEliminar");
     EXPECT_TRUE(mostrado(messages, QStringLiteral("El remito se eliminó correctamente")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tableropedido WHERE tddTableroPedidoId = ?"), {segundo}).toInt(), 0);
+}
+
+TEST_F(Tableros, RequestWindowProductBoxesLeaveServicesOutSortAndKeepTheWindowOnEsc)
+{
+    const int job = jobConfirmado();
+    exec(QStringLiteral("INSERT INTO vel_categoria (catCod, catDescripcion, catServicio) VALUES ('SV', 'qvt servicios', 1)"));
+    exec(QStringLiteral("INSERT INTO vel_subcategoria (catCategoriaId, scaDescripcion) SELECT catCategoriaId, 'qvt mano de obra' "
+                        "FROM vel_categoria WHERE catDescripcion = 'qvt servicios'"));
+    exec(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, eprEstadoProductoId, prdIva, "
+                        "scaSubCategoriaId) SELECT 'SV', 1, 'TERMOGRAFIA DE TABLERO', 1, 1, 1, scaSubCategoriaId "
+                        "FROM vel_subcategoria WHERE scaDescripcion = 'qvt mano de obra'"));
+    exec(QStringLiteral("UPDATE vel_productos SET prdCantidad = 'x 10' WHERE prdProductoId = 3"));
+    frmTableroPedirProductos f;
+    f.show();
+    auto* cbo = hijo<QComboBox>(&f, "cboTableros");
+    cbo->setCurrentIndex(cbo->findData(job));
+    clic(&f, "Command4");
+    ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
+    // The name search lists materials only: the service product is left out.
+    auto* lista = hijo<QListWidget>(&f, "cboProd");
+    emit caja(&f, "txtProd")->textEdited(QStringLiteral("TERM"));
+    QStringList nombres;
+    for (int i = 0; i < lista->count(); ++i) nombres << lista->item(i)->text().trimmed();
+    EXPECT_TRUE(nombres.contains(QStringLiteral("TERMICA 2X10"))) << nombres.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(nombres.contains(QStringLiteral("TERMOGRAFIA DE TABLERO"))) << nombres.join(QLatin1Char('|')).toStdString();
+    // Found by its code, the product shows its content beside its name.
+    tipear(&f, "txtCod", codigoDe(3));
+    EXPECT_EQ(caja(&f, "txtProd")->text(), QStringLiteral("TERMICA 2X10 - x 10"));
+    // A click on the description header sorts the lines, a second click the other way.
+    ordenaPorDescripcion(f);
+    // Esc in the code box keeps the window and what it holds.
+    QTest::keyClick(caja(&f, "txtCod"), Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.tablero()->getProductosCount(), 2);
 }
 
 TEST_F(Tableros, RequestSearchListsThisMonthsRequestsAndHandsThePickedOneBack)
@@ -1116,6 +1273,7 @@ TEST_F(Tableros, ReturnWindowCapsEachLineAndKeepsARefusedReturn)
     EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
     exec(QStringLiteral("UPDATE vel_parametros SET parValor = '1' WHERE parNombre = 'ID_DEPOSITO_DEVOLUCION_TABLERO'"));
+    ordenaPorDescripcion(f);
 }
 
 TEST_F(Tableros, DecisionsWindowSendsTheLastChoiceAndOnlyASupervisorsCount)

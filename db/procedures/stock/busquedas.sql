@@ -276,7 +276,7 @@ BEGIN
          IFNULL(cl.claDescripcion, '') AS Clasificacion, IFNULL(m.marDescripcion, '') AS Marca,
          IFNULL(l.lnaDescripcion, '') AS Linea, IFNULL(e.eprDesc, '') AS eprDesc,
          IFNULL(fnProductoCodigoProveedor(p.prdProductoId), '') AS prpCodigoProveedor,
-         IFNULL(p.prdNota, '') AS prdNota, p.prdFechaIngreso, p.prdNombre, IFNULL(p.prdBarcode, '') AS prdBarcode,
+         IFNULL(p.prdNota, '') AS prdNota, p.prdFechaIngreso, p.prdNombre, p.prdCantidad, IFNULL(p.prdBarcode, '') AS prdBarcode,
          IFNULL(p.scaSubCategoriaId, 0) AS scaSubCategoriaId, IFNULL(p.claClasificacionId, 0) AS claClasificacionId,
          IFNULL(p.marMarcaId, 0) AS marMarcaId, IFNULL(p.lnaLineaId, 0) AS lnaLineaId,
          IFNULL(sc.catCategoriaId, 0) AS catCategoriaId,

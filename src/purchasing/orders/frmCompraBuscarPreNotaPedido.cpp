@@ -26,7 +26,11 @@ frmCompraBuscarPreNotaPedido::frmCompraBuscarPreNotaPedido(QWidget* parent)
     ui->calFechaHasta->setVisible(false);
     wireTxtNumber(ui->txtNroDesde);
     wireTxtNumber(ui->txtNroHasta);
-    for (QRadioButton* r : {ui->Option1, ui->Option2, ui->Option3})
+    // A count typed into the list is never added to it; leaving the box with a text that is not one
+    // of its entries chooses the first.
+    ui->txtUltimos->setInsertPolicy(QComboBox::NoInsert);
+    ui->txtUltimos->installEventFilter(this);
+    for (QRadioButton* r : {ui->Option1, ui->Option6, ui->Option3})
         connect(r, &QRadioButton::toggled, this, [this](bool on) { if (on) opcion(); });
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular})
@@ -80,11 +84,21 @@ void frmCompraBuscarPreNotaPedido::initForm()
     }
 }
 
+bool frmCompraBuscarPreNotaPedido::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->txtUltimos && e->type() == QEvent::FocusOut && ui->txtUltimos->count() > 0) {
+        const int i = ui->txtUltimos->findText(ui->txtUltimos->currentText().trimmed(), Qt::MatchFixedString);
+        ui->txtUltimos->setCurrentIndex(i < 0 ? 0 : i);
+        ui->txtUltimos->setEditText(ui->txtUltimos->itemText(ui->txtUltimos->currentIndex()));
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void frmCompraBuscarPreNotaPedido::opcion()
 {
     ui->frmFechaCreacion->setVisible(ui->Option1->isChecked());
     ui->frmUltimos->setVisible(ui->Option3->isChecked());
-    ui->frmNroPedido->setVisible(ui->Option2->isChecked());
+    ui->frmNroPedido->setVisible(ui->Option6->isChecked());
 }
 
 void frmCompraBuscarPreNotaPedido::buscar()

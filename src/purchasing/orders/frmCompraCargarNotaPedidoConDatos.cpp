@@ -12,6 +12,7 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "purchasing/orders/PreOrderImport.h"
+#include "core/SelectOnFocus.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "stock/ProductSearch.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
@@ -49,6 +50,7 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
                          ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtPrecio})
         wireTxtNumber(b);
     ui->cboProd->installEventFilter(this);
+    selectTextOnFocus({ui->txtCodigo, ui->txtCodigoCli, ui->txtCliente});
     stock::attachProductSearchKeys(ui->txtCod, [] {
         return CLng(MainFunctions().getFirstValor(QStringLiteral("getSistemaCatalogoDefault"), 1));
     }, 2);
@@ -100,10 +102,14 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
                                         WindowRegistry::Show::Modal);
     });
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCliente(); }); });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        ClienteID = it->data(Qt::UserRole).toInt();
-        ui->txtCodigoCli->setText(QString::number(ClienteID));
-        ui->txtCliente->setText(it->text());
+    // Moving through the customer list fills the code and name at once; a double click also closes it.
+    ui->cboCliente->installEventFilter(this);
+    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 0) runGuarded([this] { clienteElegido(); });
+    });
+    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { runGuarded([this] { clienteElegido(); }); });
+    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] {
+        runGuarded([this] { clienteElegido(); });
         ui->cboCliente->setVisible(false);
     });
 }
@@ -174,7 +180,6 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     m_orden->odcSubTotal = Currency();
     m_orden->odcTotal = Currency();
     limpiarRenglones();
-    ClienteID = -1;
     ui->frmOtrosDatos->setVisible(false);
     ui->Frame3->setEnabled(true);
     if (vAccion == 1) {
@@ -733,16 +738,38 @@ void frmCompraCargarNotaPedidoConDatos::clienteCodigoSalio()
 {
     const QString t = ui->txtCodigoCli->text().trimmed();
     QString nombre;
-    // An unknown or non-numeric code leaves no customer (0).
-    const int id = IsNumeric(t) ? clientePorCodigo(t, &nombre) : 0;
-    if (id <= 0) {
-        ClienteID = 0;
+    // An unknown or non-numeric code leaves no customer (-1).
+    const int id = IsNumeric(t) ? clientePorCodigo(t, &nombre) : -1;
+    ClienteID = id > 0 ? id : -1;
+    mostrarCliente();
+}
+
+void frmCompraCargarNotaPedidoConDatos::clienteElegido()
+{
+    QListWidgetItem* it = ui->cboCliente->currentItem();
+    if (!it) {
+        ui->txtCodigoCli->setText(QStringLiteral("0"));
+        ClienteID = -1;
+        return;
+    }
+    ClienteID = it->data(Qt::UserRole).toInt();
+    ui->txtCliente->setText(it->text());
+    mostrarCliente();
+}
+
+void frmCompraCargarNotaPedidoConDatos::mostrarCliente()
+{
+    if (ClienteID == -1) {
         ui->txtCodigoCli->setText(QStringLiteral("0"));
         ui->txtCliente->clear();
         return;
     }
-    ClienteID = id;
-    ui->txtCliente->setText(nombre.trimmed());
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {ClienteID});
+    if (rs.RecordCount()) {
+        rs.MoveFirst();
+        ui->txtCliente->setText(CStr(rs["cliNombre"]).trimmed());
+    }
+    ui->txtCodigoCli->setText(QString::number(ClienteID));
 }
 
 void frmCompraCargarNotaPedidoConDatos::buscarCliente()
@@ -754,7 +781,9 @@ void frmCompraCargarNotaPedidoConDatos::buscarCliente()
 
 bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut) {
+    if (e->type() == QEvent::FocusIn && o == ui->cboCliente && ui->cboCliente->currentRow() < 0 && ui->cboCliente->count() > 0) {
+        ui->cboCliente->setCurrentRow(0);
+    } else if (e->type() == QEvent::FocusOut) {
         runGuarded([this, o] {
             if (o == ui->txtCodigo) codigoProveedorSalio();
             else if (o == ui->txtCod) codigoProductoSalio();
@@ -781,6 +810,21 @@ bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
         });
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (o == ui->txtCliente && k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
+            ui->cboCliente->setFocus();
+            if (ui->cboCliente->currentRow() < 0) ui->cboCliente->setCurrentRow(0);
+            return true;
+        }
+        // A typed key in the customer list (Enter chooses and closes it) sends the focus back to the name box;
+        // the arrow keys move the choice.
+        if (o == ui->cboCliente && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || !k->text().isEmpty())) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                runGuarded([this] { clienteElegido(); });
+                ui->cboCliente->setVisible(false);
+            }
+            ui->txtCliente->setFocus();
+            return true;
+        }
         if ((o == ui->txtCodPrv || o == ui->txtProd) && k->key() == Qt::Key_Down && ui->cboProd->isVisible()) {
             ui->cboProd->setFocus();
             if (ui->cboProd->currentRow() < 0) ui->cboProd->setCurrentRow(0);

@@ -73,6 +73,8 @@ private:
     void vistaPreviaElegida();
     void acuerdos();
     void clienteCodigoSalio();
+    void clienteElegido();
+    void mostrarCliente();
     void buscarCliente();
     void llenarDescuentosProveedor(int proveedor);
     int proveedorId() const;

@@ -22,9 +22,9 @@ frmCompraImportarPreNotaCompra::frmCompraImportarPreNotaCompra(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(ui->cmdTodas, &QPushButton::clicked, this, [this] { marcar(true); });
-    connect(ui->cmdNinguna, &QPushButton::clicked, this, [this] { marcar(false); });
-    connect(ui->cmdImportar, &QPushButton::clicked, this, [this] { importar(); });
+    connect(ui->Command12, &QPushButton::clicked, this, [this] { marcar(true); });
+    connect(ui->Command11, &QPushButton::clicked, this, [this] { marcar(false); });
+    connect(ui->cmdImport, &QPushButton::clicked, this, [this] { importar(); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 

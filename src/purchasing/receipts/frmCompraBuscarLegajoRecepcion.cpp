@@ -8,6 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
+#include "core/SelectOnFocus.h"
 #include "purchasing/clsAppComprasRemito.h"
 
 #include <QCalendarWidget>
@@ -71,6 +72,7 @@ frmCompraBuscarLegajoRecepcion::frmCompraBuscarLegajoRecepcion(QWidget* parent)
         ui->txtCodigo->setText(i >= 0 ? QString::number(ui->cboCliente->itemData(i).toInt()) : QStringLiteral("0"));
     });
     wireComboFilter(ui->cboCliente);
+    selectTextOnFocus({ui->txtCodigo});
 }
 
 frmCompraBuscarLegajoRecepcion::~frmCompraBuscarLegajoRecepcion() = default;

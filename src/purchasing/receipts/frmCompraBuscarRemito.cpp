@@ -10,6 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
+#include "core/SelectOnFocus.h"
 #include "purchasing/clsAppComprasRemito.h"
 
 #include <QCalendarWidget>
@@ -42,6 +43,25 @@ public:
 private:
     QListWidget* m_lista;
 };
+
+// A character typed in the match list sends the focus back to the description box (Enter,
+// which chooses the entry, does so through the list's activation).
+class TeclaALaDescripcion : public QObject {
+public:
+    TeclaALaDescripcion(QObject* parent, QLineEdit* descripcion) : QObject(parent), m_descripcion(descripcion) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->text().isEmpty() || !k->text().at(0).isPrint())
+            return false;
+        m_descripcion->setFocus();
+        return true;
+    }
+
+private:
+    QLineEdit* m_descripcion;
+};
 } // namespace
 
 frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
@@ -67,6 +87,7 @@ frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
     };
     calendario(ui->cmdFechaDesde, ui->calFecDesde, ui->txtFecDesde, &primeroDelMes);
     calendario(ui->cmdFechaHasta, ui->calFechaHasta, ui->txtFecHasta, &ultimoDelMes);
+    wireTxtNumber(ui->txtNroDesde);
     connect(ui->txtNroDesde, &QLineEdit::editingFinished, this, [this] {
         if (!IsNumeric(ui->txtNroDesde->text())) ui->txtNroDesde->setText(QStringLiteral("0"));
     });
@@ -86,6 +107,7 @@ frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
     connect(ui->txtProd, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarProductos(false); }); });
     ui->txtCodPrv->installEventFilter(new AbajoALista(this, ui->cboProd));
     ui->txtProd->installEventFilter(new AbajoALista(this, ui->cboProd));
+    ui->cboProd->installEventFilter(new TeclaALaDescripcion(this, ui->txtProd));
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0) runGuarded([this] { productoElegido(false); });
     });
@@ -97,6 +119,7 @@ frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
         ui->txtProd->setFocus();
     });
     ui->cboProd->hide();
+    selectTextOnFocus({ui->txtCod, ui->txtCodPrv, ui->txtProd});
 }
 
 frmCompraBuscarRemito::~frmCompraBuscarRemito() = default;

@@ -1,7 +1,9 @@
 #include "purchasing/receipts/frmCompraCargarRemito.h"
 #include "ui_frmCompraCargarRemito.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
+#include "core/GridSort.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -11,12 +13,14 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
+#include "core/SelectOnFocus.h"
 #include "purchasing/clsAppComprasRemito.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "purchasing/receipts/AvisoVendedores.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
 
@@ -77,6 +81,7 @@ frmCompraCargarRemito::frmCompraCargarRemito(QWidget* parent)
     connect(ui->cboProveedor, QOverload<int>::of(&QComboBox::activated), this, [this] { runGuarded([this] { elegirProveedor(); }); });
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { proveedorPorCodigo(); }); });
     wireComboFilter(ui->cboProveedor);
+    selectTextOnFocus({ui->txtCodigo, ui->txtNroRemito});
     for (QCheckBox* c : {ui->Check1, ui->Check3})
         connect(c, &QCheckBox::clicked, this, [this] {
             if (ui->cboProveedor->currentIndex() >= 0) runGuarded([this] { cargarNotas(); });
@@ -104,6 +109,12 @@ frmCompraCargarRemito::frmCompraCargarRemito(QWidget* parent)
     ui->grdProductos->installEventFilter(new EnterEnGrilla(this, [this] {
         if (m_remito) m_remito->movenext();
     }));
+    // The order number, the codes and the name sort the lines, ascending and descending in turn.
+    connect(ui->grdProductos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c < 1 || c > 4 || !m_remito || !m_remito->getRSProductos()) return;
+        SortRecordsetByColumn(c, *m_remito->getRSProductos(), ui->grdProductos);
+        if (DocumentGridModel* m = m_remito->linesModel()) m->refresh();
+    });
     ui->grdLote->installEventFilter(new EnterEnGrilla(this, [this] {
         if (m_remito) m_remito->nextProductosLote();
     }));
@@ -162,8 +173,9 @@ void frmCompraCargarRemito::initForm()
             cargarNotas();
         }
         MainFunctions().setComboBox(ui->cboDeposito, g.depositoId);
-        ui->txtFechaIngreso->setText(formatDate(g.fechaIngreso));
-        ui->txtNroRemito->setText(g.nroRemito);
+        // An empty stored date or number leaves what the set-up wrote.
+        if (g.fechaIngreso.isValid()) ui->txtFechaIngreso->setText(formatDate(g.fechaIngreso));
+        if (!g.nroRemito.trimmed().isEmpty()) ui->txtNroRemito->setText(g.nroRemito);
         m_remito->setRenglonesRemito(intRemitoId);
     }
     ui->Frame1->setEnabled(false);

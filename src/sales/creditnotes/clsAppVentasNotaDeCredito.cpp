@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/MessageBox.h"
+#include "core/DocumentGridModel.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/XmlText.h"
@@ -103,45 +104,72 @@ void clsAppVentasNotaDeCredito::refrescarGrillas()
 // Tables.
 
 namespace {
-// The lines grid: the table's columns and, after them, the column "B" whose cell the window
-// presses to remove that row.
+// The note's grids: amounts right-aligned, some in the amount format; the lines grid adds, after
+// the table's columns, the column "B" whose cell the window presses to remove that row.
 class ModeloLineas : public RecordsetModel {
 public:
-    using RecordsetModel::RecordsetModel;
+    ModeloLineas(RecordsetPtr rs, QObject* parent, bool boton, const QStringList& derecha, const QStringList& formato)
+        : RecordsetModel(std::move(rs), parent), m_boton(boton), m_derecha(derecha), m_formato(formato)
+    {
+    }
     int columnCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() || !recordset() ? 0 : RecordsetModel::columnCount(parent) + 1;
+        return parent.isValid() || !recordset() ? 0 : RecordsetModel::columnCount(parent) + (m_boton ? 1 : 0);
     }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
     {
-        if (index.isValid() && index.column() == columnCount() - 1)
+        if (m_boton && index.isValid() && index.column() == columnCount() - 1)
             return role == Qt::DisplayRole ? QVariant(QStringLiteral("B")) : QVariant();
+        if (!index.isValid() || !recordset()) return RecordsetModel::data(index, role);
+        const QString campo = recordset()->fieldName(index.column());
+        if (role == Qt::TextAlignmentRole && m_derecha.contains(campo)) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::DisplayRole && m_formato.contains(campo)) {
+            const QVariant v = recordset()->at(index.row(), index.column());
+            return vacio(v) ? QVariant(QString()) : QVariant(Format(v, sessionAmountFormat()));
+        }
         return RecordsetModel::data(index, role);
     }
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override
     {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section == columnCount() - 1) return QStringLiteral("B");
+        if (m_boton && o == Qt::Horizontal && role == Qt::DisplayRole && section == columnCount() - 1) return QStringLiteral("B");
         return RecordsetModel::headerData(section, o, role);
     }
+
+    bool boton() const { return m_boton; }
+
+private:
+    bool m_boton;
+    QStringList m_derecha, m_formato;
 };
+
+RecordsetModel* enlazarNota(QTableView* grd, const RecordsetPtr& rs, bool boton, const QStringList& derecha,
+                            const QStringList& formato)
+{
+    auto* model = new ModeloLineas(rs, grd, boton, derecha, formato);
+    QAbstractItemModel* old = grd->model();
+    grd->setModel(model);
+    if (old && old->parent() == grd) old->deleteLater();
+    return model;
+}
 } // namespace
 
 bool clsAppVentasNotaDeCredito::esColumnaBoton(const QTableView* grd, int column)
 {
-    return grd && dynamic_cast<const ModeloLineas*>(grd->model()) && column == grd->model()->columnCount() - 1;
+    const auto* m = grd ? dynamic_cast<const ModeloLineas*>(grd->model()) : nullptr;
+    return m && m->boton() && column == m->columnCount() - 1;
 }
 
 void clsAppVentasNotaDeCredito::IniciaGrillaProductos(QTableView* grd)
 {
     if (!dataMembers.contains(QStringLiteral("Productos"))) dataMembers << QStringLiteral("Productos");
     rsProductos = tablaLineas(false);
-    {
-        auto* model = new ModeloLineas(rsProductos, grd);
-        QAbstractItemModel* old = grd->model();
-        grd->setModel(model);
-        if (old && old->parent() == grd) old->deleteLater();
-        m_grids->models[&rsProductos] = model;
-    }
+    m_grids->models[&rsProductos] =
+        enlazarNota(grd, rsProductos, true,
+                    {QStringLiteral("Cantidad"), QStringLiteral("Precio U"), QStringLiteral("Dto."), QStringLiteral("Bon."),
+                     QStringLiteral("PU C/Dto."), QStringLiteral("PU C/Imp"), QStringLiteral("Comision"),
+                     QStringLiteral("Sub. Total"), QStringLiteral("Motivo"), QStringLiteral("TOTAL")},
+                    {QStringLiteral("Cantidad"), QStringLiteral("Precio U"), QStringLiteral("Bon."), QStringLiteral("PU C/Dto."),
+                     QStringLiteral("PU C/Imp")});
     grd->setColumnWidth(rsProductos->fieldCount(), twips(245));
     grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -158,7 +186,7 @@ void clsAppVentasNotaDeCredito::IniciaGrillaImpuestos(QTableView* grd)
 {
     if (!dataMembers.contains(QStringLiteral("Impuestos"))) dataMembers << QStringLiteral("Impuestos");
     rsImpuestos = tablaImpuestos();
-    m_grids->models[&rsImpuestos] = enlazar(grd, rsImpuestos);
+    m_grids->models[&rsImpuestos] = enlazarNota(grd, rsImpuestos, false, {QStringLiteral("Alicuota"), QStringLiteral("Total")}, {});
     grd->setWindowTitle(QStringLiteral("Impuestos"));
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < 4; ++c) grd->setColumnWidth(c, twips(1000));

@@ -44,6 +44,18 @@ void ceroSiNoNumero(QLineEdit* t)
     if (!IsNumeric(t->text())) t->setText(QStringLiteral("0"));
 }
 
+// A text box that selects its whole text when it gets the focus (after a click has placed the caret).
+class SeleccionarAlEntrar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(o)) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
 
 frmVentasCargarNotaCredito::frmVentasCargarNotaCredito(QWidget* parent)
@@ -58,6 +70,8 @@ frmVentasCargarNotaCredito::~frmVentasCargarNotaCredito() = default;
 void frmVentasCargarNotaCredito::conectar()
 {
     installEnterAsTab(this);
+    auto* seleccionar = new SeleccionarAlEntrar(this);
+    for (QLineEdit* t : {ui->txtCodigo, ui->txtCliBarcode, ui->txtCliente}) t->installEventFilter(seleccionar);
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
     markAmountBoxes(this, {"txtBoniNC", "TXTPRECIOU", "TXTDTO", "TXTBON", "TXTCANT", "txtMonto", "txtCom", "txtBoni"});
     for (QLineEdit* t : {ui->txtBoniNC, ui->txtMonto, ui->txtBoni, ui->txtCom, ui->TXTDTO}) wireTxtNumber(t);
@@ -225,7 +239,7 @@ void frmVentasCargarNotaCredito::initForm()
     const bool guardada = vAccion == 2 || vAccion == 3;
     ui->Command1->setVisible(vAccion != 3);
     ui->cmdGuardar->setVisible(vAccion != 3);
-    ui->cmdLimpiar->setVisible(!guardada);
+    ui->cmdLimpiar->setVisible(vAccion != 3);
     ui->cmdEliminar->setVisible(vAccion == 3);
     if (guardada) cargarGuardada();
 }

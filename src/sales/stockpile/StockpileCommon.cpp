@@ -201,7 +201,8 @@ Producto leerProducto(const Recordset& rs, Origen origen)
 } // namespace
 
 void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, QLineEdit* txtCodPrv, QLineEdit* txtProd,
-                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado)
+                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado, int minNombre,
+                      const QString& procNombre)
 {
     QObject::connect(txtCod, &QLineEdit::editingFinished, form, [=] {
         runGuarded([&] {
@@ -230,7 +231,12 @@ void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, Q
     });
     QObject::connect(txtProd, &QLineEdit::textEdited, form, [=](const QString& t) {
         runGuarded([&] {
-            if (t.trimmed().size() < 3) return;
+            if (t.trimmed().size() < minNombre) return;
+            if (!procNombre.isEmpty()) {
+                MainFunctions().llenaLst(cboProd, procNombre, QVariantList{0, t});
+                cboProd->setVisible(cboProd->count() > 0);
+                return;
+            }
             const QStringList w = t.split(QLatin1Char('+'));
             if (w.size() > 3) return;
             QVariantList args{0};
@@ -256,6 +262,86 @@ void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, Q
         elegir(it);
         cboProd->hide();
     });
+}
+
+namespace {
+class ListaTeclas : public QObject {
+public:
+    ListaTeclas(QObject* parent, QLineEdit* prv, QLineEdit* nom, QListWidget* lst, QLineEdit* parcial, QLineEdit* selec,
+                QWidget* siguiente)
+        : QObject(parent), m_prv(prv), m_nom(nom), m_lst(lst), m_parcial(parcial), m_selec(selec), m_siguiente(siguiente)
+    {
+        QObject::connect(lst, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* it) {
+            if (it && m_lst->hasFocus() && !m_entrando) emit m_lst->itemClicked(it);
+        });
+        QObject::connect(nom, &QLineEdit::textEdited, this, [this](const QString& t) {
+            m_parcial->setText(t);
+            m_selec->clear();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_lst && e->type() == QEvent::FocusIn) {
+            entrar();
+            return false;
+        }
+        if (o == m_lst && e->type() == QEvent::FocusOut) {
+            if (m_lst->isVisible() && m_lst->currentItem()) tomar(false);
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if ((o == m_nom || o == m_prv) && key == Qt::Key_Down && m_lst->isVisible()) {
+            m_lst->setFocus();
+            return true;
+        }
+        if (o == m_nom && key == Qt::Key_Left) m_lst->hide();
+        if (o == m_lst && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (m_lst->currentItem()) tomar(true);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // The item after the one taken last, or the first; taken as a click.
+    void entrar()
+    {
+        if (m_lst->count() == 0) return;
+        bool ok = false;
+        const int n = m_selec->text().toInt(&ok);
+        const int row = ok && n + 1 < m_lst->count() ? n + 1 : 0;
+        m_entrando = true;
+        m_lst->setCurrentRow(row);
+        m_entrando = false;
+        emit m_lst->itemClicked(m_lst->item(row));
+    }
+    void tomar(bool seguir)
+    {
+        m_selec->setText(QString::number(m_lst->currentRow()));
+        m_nom->setText(m_lst->currentItem()->text());
+        m_lst->hide();
+        if (seguir) (m_siguiente ? m_siguiente : static_cast<QWidget*>(m_nom))->setFocus();
+    }
+
+    QLineEdit* m_prv;
+    QLineEdit* m_nom;
+    QListWidget* m_lst;
+    QLineEdit* m_parcial;
+    QLineEdit* m_selec;
+    QWidget* m_siguiente;
+    bool m_entrando = false;
+};
+} // namespace
+
+void teclasListaProductos(QWidget* form, QLineEdit* txtCodPrv, QLineEdit* txtProd, QListWidget* cboProd,
+                          QLineEdit* txtparcial, QLineEdit* txtselec, QWidget* siguiente)
+{
+    auto* f = new ListaTeclas(form, txtCodPrv, txtProd, cboProd, txtparcial, txtselec, siguiente);
+    for (QObject* o : {static_cast<QObject*>(txtCodPrv), static_cast<QObject*>(txtProd), static_cast<QObject*>(cboProd)})
+        o->installEventFilter(f);
 }
 
 } // namespace qv::acopio

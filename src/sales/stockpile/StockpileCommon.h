@@ -46,7 +46,20 @@ struct Producto {
     QVariant precio, comision;
     Origen origen = Origen::Codigo;
 };
+// The name box searches from minNombre characters (trimmed) on, through procNombre (0, the whole
+// text) when one is given, else through up to three words joined by "+".
 void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, QLineEdit* txtCodPrv, QLineEdit* txtProd,
-                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado);
+                      QListWidget* cboProd, std::function<void(const Producto&)> encontrado, int minNombre = 3,
+                      const QString& procNombre = QString());
+
+// The keyboard of a product list of matches, for windows that want it: Down in the name or
+// supplier-code box enters the list, which starts at the item after the one taken last (its
+// index kept in txtselec) or at the first; moving in the list takes the item as a click does;
+// Enter takes it for good (index into txtselec, its text into the name box, the list hidden,
+// the focus on `siguiente`, the name box when none); leaving the list with an item does the same
+// without moving the focus. Left in the name box hides the list. What is typed in the name box
+// is kept in txtparcial (and empties txtselec), so that it can be shown again after a line.
+void teclasListaProductos(QWidget* form, QLineEdit* txtCodPrv, QLineEdit* txtProd, QListWidget* cboProd,
+                          QLineEdit* txtparcial, QLineEdit* txtselec, QWidget* siguiente = nullptr);
 
 } // namespace qv::acopio

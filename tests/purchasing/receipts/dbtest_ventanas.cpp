@@ -7,22 +7,31 @@
 #include "core/WindowRegistry.h"
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/clsAppComprasRemito.h"
+#include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
+#include "purchasing/receipts/frmCompraBuscarLegajoRecepcion.h"
 #include "purchasing/receipts/frmCompraBuscarRemito.h"
 #include "purchasing/receipts/frmCompraCargarRemito.h"
 #include "purchasing/receipts/frmCompraImprimirEtiquetas.h"
 
 #include <QRadioButton>
+#include <QTest>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace qv;
 using namespace purchasingtest;
@@ -173,6 +182,24 @@ TEST_F(Ventanas, TickingOrdersFillsTheGridAndTheNotes)
     EXPECT_EQ(m->rowCount(), 3);
     EXPECT_EQ(hijo<QPlainTextEdit>(w, "txtNota")->toPlainText(),
               QStringLiteral("NC 9101: urgente | NC 9101: urgente | NC 9102:  | "));
+    // A click on "Nro.Nota" sorts by it, a second one the other way; "Cantidad" does not sort.
+    QHeaderView* cabecera = hijo<QTableView>(w, "grdProductos")->horizontalHeader();
+    const auto notas = [m] {
+        QStringList n;
+        for (int r = 0; r < m->rowCount(); ++r) n << m->index(r, 1).data().toString();
+        return n;
+    };
+    std::vector<QStringList> ordenes;
+    for (int c : {1, 1, 5}) {
+        emit cabecera->sectionClicked(c);
+        ordenes.push_back(notas());
+    }
+    QStringList asc = ordenes[0], desc = ordenes[0];
+    std::sort(asc.begin(), asc.end());
+    std::sort(desc.begin(), desc.end(), std::greater<QString>());
+    EXPECT_NE(asc, desc);
+    EXPECT_TRUE((ordenes[0] == asc && ordenes[1] == desc) || (ordenes[0] == desc && ordenes[1] == asc));
+    EXPECT_EQ(ordenes[2], ordenes[1]);
     hijo<QPushButton>(w, "Command11")->click();
     EXPECT_EQ(m->rowCount(), 0);
     EXPECT_EQ(hijo<QPlainTextEdit>(w, "txtNota")->toPlainText(), QString());
@@ -267,6 +294,17 @@ TEST_F(Ventanas, StoredReceiptShownReadOnlyAndDeletedInMode3)
     const int id = o.addRemito(7001, QDate(2026, 12, 10), deposito(), QStringLiteral("R-9"), 10, QStringLiteral("G"),
                                QDate(2026, 12, 10), 9701, QString(), 1, QString());
     ASSERT_GT(id, 0);
+    {
+        // A receipt stored without a delivery-note number shows the set-up's "0".
+        exec(QStringLiteral("UPDATE vel_remitocompra SET rmcNro = NULL WHERE rmcRemitoCompraId = ?"), {id});
+        auto* w = new frmCompraCargarRemito;
+        w->vAccion = 2;
+        w->intRemitoId = id;
+        w->show();
+        EXPECT_EQ(hijo<QLineEdit>(w, "txtNroRemito")->text(), QStringLiteral("0"));
+        w->close();
+        exec(QStringLiteral("UPDATE vel_remitocompra SET rmcNro = 'R-9' WHERE rmcRemitoCompraId = ?"), {id});
+    }
     for (int modo : {2, 3}) {
         SCOPED_TRACE(modo);
         MessageRecorder msgs;
@@ -408,6 +446,19 @@ TEST_F(Ventanas, SearchListsBySeveralCriteriaAndDeletesThroughTheEntryForm)
     EXPECT_EQ(lista->topLevelItemCount(), 2);
     EXPECT_EQ(lista->topLevelItem(0)->text(2), formatDate(QDate(2026, 12, 10)));
 
+    // The number box takes a number only: a letter is refused, a point enters the decimal comma.
+    hijo<QRadioButton>(w, "Option6")->setChecked(true);
+    auto* nro = hijo<QLineEdit>(w, "txtNroDesde");
+    nro->clear();
+    msgs.shown.clear();
+    QTest::keyClicks(nro, QStringLiteral("x"));
+    EXPECT_EQ(nro->text(), QString());
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    QTest::keyClicks(nro, QStringLiteral("12.5"));
+    EXPECT_EQ(nro->text(), QStringLiteral("12,5"));
+    msgs.shown.clear();
+    hijo<QRadioButton>(w, "Option2")->setChecked(true);
+
     // The action: the entry form deletes the first line's receipt; the list comes back shorter.
     lista->setCurrentItem(lista->topLevelItem(0));
     std::vector<int> abiertos;
@@ -431,6 +482,64 @@ TEST_F(Ventanas, SearchListsBySeveralCriteriaAndDeletesThroughTheEntryForm)
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].title, QStringLiteral("Campo Obligatorio"));
     w->close();
+}
+
+// The product match list of the search: Down enters it choosing its first entry; a letter typed in
+// it goes back to the description box and chooses nothing.
+TEST_F(Ventanas, SearchProductListSendsATypedLetterBackToTheDescription)
+{
+    MessageRecorder msgs;
+    auto* w = new frmCompraBuscarRemito;
+    w->vAccion = 4;
+    w->show();
+    QApplication::setActiveWindow(w);
+    auto* prov = hijo<QComboBox>(w, "cboCliente");
+    prov->setCurrentIndex(prov->findData(7001));
+    hijo<QRadioButton>(w, "Option5")->setChecked(true);
+    auto* prod = hijo<QLineEdit>(w, "txtProd");
+    auto* lista = hijo<QListWidget>(w, "cboProd");
+    prod->setFocus();
+    QTest::keyClicks(prod, QStringLiteral("CAB"));
+    ASSERT_EQ(lista->count(), 2);
+    QTest::keyClick(prod, Qt::Key_Down);
+    EXPECT_TRUE(lista->hasFocus());
+    EXPECT_EQ(w->ProductoId, 8001);
+    QTest::keyClick(lista, Qt::Key_X);
+    EXPECT_TRUE(prod->hasFocus());
+    EXPECT_EQ(prod->text(), QStringLiteral("CAB"));
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_TRUE(msgs.shown.empty());
+    w->close();
+}
+
+// The code, number and name boxes of the purchasing windows select their whole text on getting
+// the focus, so that typing replaces it.
+TEST_F(Ventanas, CodeAndNameBoxesSelectTheirTextOnFocus)
+{
+    MessageRecorder msgs;
+    const struct {
+        std::function<QWidget*()> crear;
+        std::vector<const char*> cajas;
+    } casos[] = {
+        {[] { auto* f = new frmCompraCargarNotaPedidoConDatos; f->vAccion = 1; return f; }, {"txtCodigo", "txtCodigoCli", "txtCliente"}},
+        {[] { return new frmCompraCargarRemito; }, {"txtCodigo", "txtNroRemito"}},
+        {[] { auto* f = new frmCompraBuscarRemito; f->vAccion = 4; return f; }, {"txtCod", "txtCodPrv", "txtProd"}},
+        {[] { auto* f = new frmCompraBuscarLegajoRecepcion; f->vAccion = 1; return f; }, {"txtCodigo"}},
+    };
+    for (const auto& c : casos) {
+        QWidget* w = c.crear();
+        w->show();
+        for (const char* nombre : c.cajas) {
+            SCOPED_TRACE(std::string(w->metaObject()->className()) + "/" + nombre);
+            auto* caja = hijo<QLineEdit>(w, nombre);
+            caja->setText(QStringLiteral("ABC"));
+            caja->setCursorPosition(0);
+            QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason);
+            QApplication::sendEvent(caja, &entra);
+            EXPECT_EQ(caja->selectedText(), QStringLiteral("ABC"));
+        }
+        w->close();
+    }
 }
 
 #include "dbtest_ventanas.moc"

@@ -159,6 +159,16 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("363"));
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("63"));
     EXPECT_EQ(prod->currentIndex(), -1);
+    // The grids show amounts right-aligned, quantities and prices in the amount format.
+    QTableView* lineas = c<QTableView>(f.get(), "grdProd");
+    EXPECT_EQ(lineas->toolTip(), QStringLiteral("PRODUCTOS"));
+    const Recordset& rsl = *f->nota()->rsProductos;
+    EXPECT_EQ(lineas->model()->index(0, rsl.fieldIndex(QStringLiteral("Cantidad"))).data().toString(), QStringLiteral("3,00"));
+    EXPECT_EQ(lineas->model()->index(0, rsl.fieldIndex(QStringLiteral("Sub. Total"))).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(lineas->model()->index(0, rsl.fieldIndex(QStringLiteral("Descripcion"))).data(Qt::TextAlignmentRole).isValid());
+    QAbstractItemModel* imp = c<QTableView>(f.get(), "grdImpuesto")->model();
+    EXPECT_EQ(imp->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
 
     // A double click on a line keeps it; the button "B" of its row removes it. Then it is entered again.
     QTableView* grd = c<QTableView>(f.get(), "grdProd");
@@ -245,6 +255,13 @@ TEST_F(Ventanas, StoredNoteShownAndDeleted)
                    Currency(200), Currency(242), 2, 1, 1, QString());
     const int id = nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
     ASSERT_GT(id, 0);
+    {
+        // Edit mode offers the buttons of a new note, "Cancelar" among them, and no "Eliminar".
+        auto e = abrir(2, id);
+        for (const char* b : {"Command14", "Command1", "cmdGuardar", "cmdLimpiar", "cmdSalir"})
+            EXPECT_TRUE(c<QPushButton>(e.get(), b)->isVisible()) << b;
+        EXPECT_FALSE(c<QPushButton>(e.get(), "cmdEliminar")->isVisible());
+    }
     auto f = abrir(3, id);
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtCliente")->text(), QStringLiteral("CLIENTE A"));
     EXPECT_EQ(f->nota()->rsProductos->RecordCount(), 1);
@@ -276,6 +293,16 @@ TEST_F(Ventanas, CustomerListPickedFromTheKeyboard)
         QCoreApplication::sendEvent(lista, &enter);
         EXPECT_EQ(c<QLineEdit>(f, "txtCodigo")->text(), QStringLiteral("2")) << f->objectName().toStdString();
         EXPECT_FALSE(lista->isVisible());
+    }
+    // The customer boxes of the entry window select their whole text when they get the focus.
+    for (const char* caja : {"txtCodigo", "txtCliBarcode", "txtCliente"}) {
+        QLineEdit* t = c<QLineEdit>(entrada.get(), caja);
+        t->setText(QStringLiteral("123"));
+        t->deselect();
+        QFocusEvent foco(QEvent::FocusIn);
+        QCoreApplication::sendEvent(t, &foco);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->selectedText(), QStringLiteral("123")) << caja;
     }
 }
 
