@@ -3,6 +3,7 @@
 
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -148,9 +149,12 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
                 [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
         new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
     }
-    for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda", "txtFechaTarjeta", "txtNroSuc", "txtNroCta", "txtCuit",
-                          "txtNroCheque", "txtCiudad", "txtCp"})
-        if (QLineEdit* t = w<QLineEdit>(n)) t->installEventFilter(this);
+    for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda", "txtFechaTarjeta", "txtNroSuc", "txtNroCta", "txtCuit"})
+        if (QLineEdit* t = w<QLineEdit>(n)) selectTextOnFocus({t});
+    for (const char* n : {"txtNroCheque", "txtCiudad", "txtCp"}) {
+        selectTextOnFocus({w<QLineEdit>(n)});
+        w<QLineEdit>(n)->installEventFilter(this);
+    }
     w<QListWidget>("txtCiudadLista")->installEventFilter(this);
 }
 
@@ -158,7 +162,6 @@ bool PanelPagos::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn) {
         if (auto* t = qobject_cast<QLineEdit*>(o)) {
-            QMetaObject::invokeMethod(t, &QLineEdit::selectAll, Qt::QueuedConnection);
             // Entering the city hides the postcode list; the postcode or the cheque number, the city list.
             const QString n = t->objectName();
             if (n == QLatin1String("txtCiudad")) w<QListWidget>("lstCodPostal")->hide();

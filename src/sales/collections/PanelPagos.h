@@ -47,7 +47,7 @@ public:
     bool formasDeRecibo = false;
 
 protected:
-    // Text boxes select their text on entry; the city and postcode lists hide as the focus moves.
+    // The city and postcode lists hide as the focus moves between the cheque's boxes.
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
@@ -90,19 +91,6 @@ public:
     }
 };
 
-// A line edit entered (by Tab, Enter or the mouse) selects its whole text.
-class SeleccionAlEntrar : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            if (auto* t = qobject_cast<QLineEdit*>(o))
-                QMetaObject::invokeMethod(t, &QLineEdit::selectAll, Qt::QueuedConnection);
-        return false;
-    }
-};
-
 } // namespace
 
 frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
@@ -153,10 +141,8 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
     new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
     ui->cboCliente->installEventFilter(new AlSalirOculta(ui->cboCliente));
     // Entering a box selects its whole text, however it was reached.
-    auto* seleccion = new SeleccionAlEntrar(this);
-    for (QLineEdit* t : {ui->txtMonto, ui->txtBoni, ui->txtBoniNC, ui->txtBonifFinal, ui->txtCom, ui->txtNoGrab, ui->txtCodigo,
-                         ui->txtCliente, ui->txtCliBarcode})
-        t->installEventFilter(seleccion);
+    selectTextOnFocus({ui->txtMonto, ui->txtBoni, ui->txtBoniNC, ui->txtBonifFinal, ui->txtCom, ui->txtNoGrab, ui->txtCodigo,
+                       ui->txtCliente, ui->txtCliBarcode});
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
     for (QLineEdit* t : {ui->txtMonto, ui->txtBoni, ui->txtBonifFinal, ui->txtNoGrab})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
