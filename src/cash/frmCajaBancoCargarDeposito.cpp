@@ -3,6 +3,7 @@
 
 #include "cash/CashReports.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/EnterAsTab.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
@@ -16,6 +17,7 @@ frmCajaBancoCargarDeposito::frmCajaBancoCargarDeposito(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    installEnterAsTab(this);
     wireDatePicker(ui->txtFechaEmision, ui->cmdFecEmision, ui->calFechaEmision);
     wireAmountBox(ui->txtMonto, [] { return QStringLiteral("0"); });
     wireAmountBox(ui->txtMontoDto, [] { return QStringLiteral("0"); });

@@ -3,6 +3,7 @@
 
 #include "cash/CashReports.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/EnterAsTab.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
@@ -21,6 +22,7 @@ frmCajaBancoCargarEgreso::frmCajaBancoCargarEgreso(QWidget* parent) : CashDialog
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    installEnterAsTab(this);
     wireAmountBox(ui->movDebe, [] { return QStringLiteral("0"); });
     wireAmountBox(ui->txtImporte, [] { return QStringLiteral("0"); });
     connect(ui->cajCajaId, &QComboBox::currentIndexChanged, this, [this] { ui->ListView1->clear(); });

@@ -2,6 +2,7 @@
 #include "ui_frmCajaBancoCargarExtraccion.h"
 
 #include "cash/CashReports.h"
+#include "core/EnterAsTab.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
@@ -18,6 +19,7 @@ frmCajaBancoCargarExtraccion::frmCajaBancoCargarExtraccion(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    installEnterAsTab(this);
     wireDatePicker(ui->txtFechaEmision, ui->cmdFecEmision, ui->calFechaEmision);
     wireDatePicker(ui->txtFechaEmi, ui->Command4, ui->calFecEmi);
     wireDatePicker(ui->txtFechaCobro, ui->Command5, ui->calFecCob);

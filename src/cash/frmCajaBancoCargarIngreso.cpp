@@ -3,6 +3,8 @@
 
 #include "cash/CashReports.h"
 #include "cash/CashTableModel.h"
+#include "core/EnterAsTab.h"
+#include "core/SelectOnFocus.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
@@ -10,6 +12,7 @@
 #include "core/modFunciones.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace qv {
 
@@ -18,6 +21,15 @@ frmCajaBancoCargarIngreso::frmCajaBancoCargarIngreso(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    installEnterAsTab(this);
+    // Enter in the bank list settles the typed bank and keeps the focus there; the two city lists
+    // are reached with the Down arrow and answer Enter themselves.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->cboBancos, ui->txtCp, ui->txtCiudad, ui->txtNroCheque, ui->lstCodPostal,
+                                                     ui->txtCiudadLista})
+        w->installEventFilter(this);
+    for (QListWidget* l : {ui->lstCodPostal, ui->txtCiudadLista}) l->viewport()->installEventFilter(this);
+    selectTextOnFocus({ui->txtNroCta, ui->txtCuit, ui->txtNroDeposito, ui->txtFechaEmision, ui->txtFechaCobro, ui->txtFechaDeposito,
+                       ui->txtCiudad, ui->txtCp, ui->txtNroCheque});
     wireDatePicker(ui->txtFechaEmision, ui->cmdFecEmision, ui->calFechaEmi);
     wireDatePicker(ui->txtFechaCobro, ui->Command4, ui->calFechaCobro);
     wireDatePicker(ui->txtFechaDeposito, ui->Command1, ui->calDatosDeposito);
@@ -73,6 +85,49 @@ frmCajaBancoCargarIngreso::frmCajaBancoCargarIngreso(QWidget* parent)
 }
 
 frmCajaBancoCargarIngreso::~frmCajaBancoCargarIngreso() = default;
+
+bool frmCajaBancoCargarIngreso::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (o == ui->txtCiudad) {
+            ui->lstCodPostal->hide();
+        } else if (o == ui->txtCp || o == ui->txtNroCheque) {
+            ui->txtCiudadLista->hide();
+        } else if (o == ui->lstCodPostal || o == ui->txtCiudadLista) {
+            // A list that gets the focus offers its first entry.
+            auto* l = static_cast<QListWidget*>(o);
+            if (l->currentRow() < 0 && l->count() > 0) l->setCurrentRow(0);
+        }
+    } else if (e->type() == QEvent::MouseButtonRelease && (o == ui->lstCodPostal->viewport() || o == ui->txtCiudadLista->viewport())) {
+        // A click where there is no city chooses none.
+        QListWidget* l = o == ui->lstCodPostal->viewport() ? ui->lstCodPostal : ui->txtCiudadLista;
+        if (!l->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+            ui->txtCiudad->clear();
+            intCiudadId = 0;
+        }
+    } else if (e->type() == QEvent::FocusOut && o == ui->txtCiudadLista) {
+        ui->txtCiudadLista->hide();
+    } else if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (o == ui->cboBancos && enter) return true;
+        if (key == Qt::Key_Down && (o == ui->txtCp || o == ui->txtCiudad)) {
+            QListWidget* l = o == ui->txtCp ? ui->lstCodPostal : ui->txtCiudadLista;
+            if (!l->isVisible()) return false;
+            l->setFocus();
+            return true;
+        }
+        if (enter && (o == ui->lstCodPostal || o == ui->txtCiudadLista)) {
+            auto* l = static_cast<QListWidget*>(o);
+            if (o == ui->lstCodPostal && l->currentItem())
+                runGuarded([&] { setCiudad(l->currentItem()->data(Qt::UserRole).toInt()); });
+            l->hide();
+            ui->txtCiudad->setFocus();
+            return true;
+        }
+    }
+    return CashDialog::eventFilter(o, e);
+}
 
 void frmCajaBancoCargarIngreso::initForm()
 {
@@ -143,7 +198,8 @@ void frmCajaBancoCargarIngreso::buscarCiudad(bool porCodigo)
     QLineEdit* box = porCodigo ? ui->txtCp : ui->txtCiudad;
     QListWidget* lista = porCodigo ? ui->lstCodPostal : ui->txtCiudadLista;
     if (box->text().size() < 2) return;
-    MainFunctions().llenaLst(lista, porCodigo ? QStringLiteral("getCiudadByCodPostalLike") : QStringLiteral("getCiudadByNombreLike"), box->text());
+    MainFunctions().llenaLst(lista, porCodigo ? QStringLiteral("getCiudadByCodPostalLike") : QStringLiteral("getCiudadByNombreLike"),
+                             QVariantList{box->text()});
     lista->setVisible(lista->count() > 0);
 }
 

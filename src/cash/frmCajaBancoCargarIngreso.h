@@ -24,6 +24,7 @@ public:
 
 protected:
     void load() override { initForm(); }
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void formaElegida();

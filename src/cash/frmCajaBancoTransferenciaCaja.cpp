@@ -5,6 +5,7 @@
 #include "cash/CashTableModel.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "cash/frmCajaBancoBuscarComprobantes.h"
+#include "core/EnterAsTab.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/WaitCursor.h"
@@ -21,6 +22,7 @@ frmCajaBancoTransferenciaCaja::frmCajaBancoTransferenciaCaja(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    installEnterAsTab(this);
     for (QLineEdit* t : {ui->txtMonto, ui->txtRetTransferir, ui->txtTotalMoneda}) wireAmountBox(t, [] { return QStringLiteral("0"); });
     mostrarPanel(nullptr);
     ui->frmMsg->hide();

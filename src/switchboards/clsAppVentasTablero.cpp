@@ -531,8 +531,14 @@ bool clsAppVentasTablero::load(int pPresId)
         venVendedorId = intOf(v("venVendedorId"));
         talBonif = curAt(rs, 0, QStringLiteral("talBonif"));
     }
-    // The stored costs replace what the table held: a second load must not count them twice.
-    IniciaGrillaOtrosGastos(nullptr);
+    // The stored costs replace what the table held: a second load must not count them twice. The
+    // table is emptied in place, so that a grid already bound to it shows the costs loaded.
+    if (rsOtrosGastos) {
+        while (rsOtrosGastos->RecordCount() > 0) rsOtrosGastos->removeRow(0);
+        if (m_otrosModel) m_otrosModel->refresh();
+    } else {
+        IniciaGrillaOtrosGastos(nullptr);
+    }
     talImporteManoObra = Currency();
     const Recordset otros = CallProcedureRecordset(QStringLiteral("getVentasTablerosOtrosGastos"), {pPresId});
     for (int r = 0; r < otros.RecordCount(); ++r)

@@ -80,7 +80,7 @@ private:
 frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmTableroCargar>())
 {
     ui->setupUi(this);
-    installEnterAsTab(this);
+    installEnterAsTab(this, true);
     ui->txtparcial->setVisible(false);
     ui->txtselec->setVisible(false);
     ui->cboCliente->setVisible(false);

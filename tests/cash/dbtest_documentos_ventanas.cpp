@@ -3,6 +3,7 @@
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "cash/frmCajaBancoCargarDeposito.h"
 #include "cash/frmCajaBancoCargarEgreso.h"
+#include "cash/frmCajaBancoCargarExtraccion.h"
 #include "cash/frmCajaBancoCargarIngreso.h"
 #include "cash/frmCajaBancoLiquidarCaja.h"
 #include "cash/frmCajaBancoTransferenciaCaja.h"
@@ -10,12 +11,17 @@
 #include "core/Numbers.h"
 #include "reports/frmAppObservacion.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace qv;
 using namespace cashtest;
@@ -323,6 +329,122 @@ TEST_F(CashDocumentWindows, ClosingLoadsTheAvailabilityAndSendsIt)
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     EXPECT_EQ(saldo(world.cajaA, 1), Currency(0));
     EXPECT_FALSE(child<QWidget>(&w, "frmBotones")->isEnabled());
+}
+
+// Enter moves on to the next control in every entry window, and the grids carry their captions.
+TEST_F(CashDocumentWindows, EntryWindowsMoveOnWithEnterAndCaptionTheirGrids)
+{
+    struct Caso {
+        std::function<QDialog*()> abrir;
+        const char* caja;   // a box that Enter leaves
+        const char* titulo; // the grid's caption label
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {[] { return new frmCajaBancoCargarIngreso; }, "movDescripcion", "lblGrdIngresos", "INGRESOS"},
+        {[] { return new frmCajaBancoCargarEgreso; }, "movDebe", nullptr, nullptr},
+        {[] { return new frmCajaBancoCargarExtraccion; }, "movDescripcion", nullptr, nullptr},
+        {[] { return new frmCajaBancoCargarDeposito; }, "txtNroCheque", nullptr, nullptr},
+        {[] { return new frmCajaBancoTransferenciaCaja; }, "txtNota", "lblGrdIngresos", "Detalle"},
+        {[] { return new frmCajaBancoLiquidarCaja; }, nullptr, "lblGrdMov", "CAJA"},
+    };
+    for (const Caso& c : casos) {
+        std::unique_ptr<QDialog> w(c.abrir());
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        const std::string nombre = w->metaObject()->className();
+        if (c.caja) {
+            QApplication::setActiveWindow(w.get());
+            QLineEdit* box = child<QLineEdit>(w.get(), c.caja);
+            box->setFocus();
+            ASSERT_EQ(w->focusWidget(), box) << nombre;
+            QWidget* siguiente = box->nextInFocusChain();
+            while (siguiente != box && !((siguiente->focusPolicy() & Qt::TabFocus) && siguiente->isEnabled() && siguiente->isVisible()
+                                         && siguiente->window() == w.get() && !siguiente->focusProxy()))
+                siguiente = siguiente->nextInFocusChain();
+            const size_t antes = messages->shown.size();
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(w->focusWidget(), siguiente) << nombre << ": Enter moves to " << siguiente->objectName().toStdString();
+            EXPECT_EQ(messages->shown.size(), antes) << nombre << ": Enter pressed no button";
+        }
+        if (c.titulo) {
+            auto* titulo = child<QLabel>(w.get(), c.titulo);
+            EXPECT_EQ(titulo->text(), QString::fromLatin1(c.texto)) << nombre;
+            EXPECT_TRUE(titulo->isVisible()) << nombre;
+        }
+    }
+}
+
+// A cheque's city: the Down arrow enters the shown list, which offers its first city; Enter
+// takes it and returns to the city box; entering the postal code hides the name list, which
+// also hides when it is left. Enter in the bank list settles the bank and stays there.
+TEST_F(CashDocumentWindows, IncomeCityListsAreReachedWithTheDownArrowAndAnswerEnter)
+{
+    const int prv = adminInsert(QStringLiteral("INSERT INTO vel_provincias (prvNombre) VALUES ('Prov Caja')"));
+    const int ciudad = adminInsert(
+        QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Villa Qzcaja', '7781', ?)"), {prv});
+    frmCajaBancoCargarIngreso w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    choose(&w, "fcoFormaCobroId", 2);
+    auto* cp = child<QLineEdit>(&w, "txtCp");
+    auto* nombre = child<QLineEdit>(&w, "txtCiudad");
+    auto* codigos = child<QListWidget>(&w, "lstCodPostal");
+    auto* nombres = child<QListWidget>(&w, "txtCiudadLista");
+    cp->setFocus();
+    QTest::keyClicks(cp, QStringLiteral("778"));
+    ASSERT_TRUE(codigos->isVisible());
+    QTest::keyClick(cp, Qt::Key_Down);
+    EXPECT_EQ(w.focusWidget(), codigos);
+    EXPECT_EQ(codigos->currentRow(), 0);
+    EXPECT_EQ(w.intCiudadId, ciudad);
+    QTest::keyClick(codigos, Qt::Key_Return);
+    EXPECT_FALSE(codigos->isVisible());
+    EXPECT_EQ(w.focusWidget(), nombre);
+    EXPECT_EQ(nombre->text(), QStringLiteral("Villa Qzcaja"));
+    // A click below the entries chooses no city.
+    codigos->show();
+    QTest::mouseClick(codigos->viewport(), Qt::LeftButton, {}, QPoint(5, codigos->viewport()->height() - 2));
+    EXPECT_EQ(w.intCiudadId, 0);
+    EXPECT_TRUE(nombre->text().isEmpty());
+    codigos->hide();
+
+    nombre->clear();
+    QTest::keyClicks(nombre, QStringLiteral("Villa Qz"));
+    ASSERT_TRUE(nombres->isVisible());
+    QTest::keyClick(nombre, Qt::Key_Down);
+    EXPECT_EQ(w.focusWidget(), nombres);
+    QTest::keyClick(nombres, Qt::Key_Return);
+    EXPECT_FALSE(nombres->isVisible());
+    EXPECT_EQ(w.focusWidget(), nombre);
+    nombre->clear();
+    QTest::keyClicks(nombre, QStringLiteral("Villa Qz"));
+    ASSERT_TRUE(nombres->isVisible());
+    cp->setFocus();
+    EXPECT_FALSE(nombres->isVisible()) << "entering the postal code hides the name list";
+
+    auto* bancos = child<QComboBox>(&w, "cboBancos");
+    bancos->setFocus();
+    QTest::keyClick(bancos, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), bancos);
+}
+
+// The income's cheque, deposit and city boxes select their whole text when entered.
+TEST_F(CashDocumentWindows, IncomeBoxesSelectTheirTextOnEntry)
+{
+    frmCajaBancoCargarIngreso w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (const char* n : {"txtNroCta", "txtCuit", "txtNroDeposito", "txtFechaEmision", "txtFechaCobro", "txtFechaDeposito", "txtCiudad",
+                          "txtCp", "txtNroCheque"}) {
+        auto* box = child<QLineEdit>(&w, n);
+        for (QWidget* p = box; p && p != &w; p = p->parentWidget()) p->setVisible(true);
+        box->setText(QStringLiteral("12"));
+        box->deselect();
+        box->setFocus();
+        EXPECT_EQ(box->selectedText(), QStringLiteral("12")) << n;
+        child<QComboBox>(&w, "cajCajaId")->setFocus();
+    }
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -1078,6 +1079,16 @@ TEST_F(Tableros, EntryWindowLineEntryKeysAndNameSearch)
     QTest::keyClick(caja(&f, "txtCod"), Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.tablero()->getProductosCount(), 2);
+    // The arrows move between the boxes like Tab and Shift+Tab.
+    QApplication::setActiveWindow(&f);
+    auto* precio = caja(&f, "TXTPRECIOU");
+    precio->setFocus();
+    QTest::keyClick(precio, Qt::Key_Right);
+    QWidget* siguiente = f.focusWidget();
+    EXPECT_NE(siguiente, precio);
+    ASSERT_NE(siguiente, nullptr);
+    QTest::keyClick(siguiente, Qt::Key_Left);
+    EXPECT_EQ(f.focusWidget(), precio);
 }
 
 TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyondTheAmount)
@@ -1324,4 +1335,29 @@ TEST_F(Tableros, DecisionsWindowSendsTheLastChoiceAndOnlyASupervisorsCount)
     EXPECT_TRUE(mostrado(messages, QStringLiteral("Productos Actualizados")));
     EXPECT_EQ(decisiones(pedido), (QList<int>{2}));
     EXPECT_FALSE(decidir(f, {})); // decided: no longer listed
+}
+
+// A reopened job shows its stored other costs in the other-costs grid of the entry window and of
+// the profitability view, and both product grids carry their caption.
+TEST_F(Tableros, ReopenedJobShowsItsStoredOtherCostsAndCaptionedGrids)
+{
+    const int id = jobTipico();
+    frmTableroCargar entrada;
+    entrada.vAccion = 2;
+    entrada.intNotaPedidoId = id;
+    entrada.show();
+    auto rentabilidad = std::make_unique<frmTableroRentabilidad>();
+    rentabilidad->setAttribute(Qt::WA_DeleteOnClose, false);
+    rentabilidad->talTableroId = id;
+    rentabilidad->show();
+    for (QWidget* w : {static_cast<QWidget*>(&entrada), static_cast<QWidget*>(rentabilidad.get())}) {
+        const std::string nombre = w->metaObject()->className();
+        QAbstractItemModel* otros = hijo<QTableView>(w, "DataGrid1")->model();
+        ASSERT_NE(otros, nullptr) << nombre;
+        ASSERT_EQ(otros->rowCount(), 2) << nombre;
+        EXPECT_EQ(otros->index(1, columna(otros, QStringLiteral("Descrip"))).data().toString(), QStringLiteral("Flete")) << nombre;
+        auto* titulo = hijo<QLabel>(w, "lblGrdProductos");
+        EXPECT_EQ(titulo->text(), QStringLiteral("PRODUCTOS")) << nombre;
+        EXPECT_TRUE(titulo->isVisible()) << nombre;
+    }
 }

@@ -1,5 +1,6 @@
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -52,6 +53,38 @@ void enlazar(QTableView* grd, const RecordsetPtr& rs)
     if (old && old->parent() == grd) old->deleteLater();
 }
 
+// A grid column as laid out: width in twips (0 hidden), right-aligned amount or not.
+struct Columna {
+    const char* nombre;
+    int twips;
+    bool importe;
+};
+
+// A read-only grid of a note table whose last column "B" shows the button that removes the row
+// (DocumentGridModel::buttonClicked; the entry window connects it).
+void enlazarConBoton(QTableView* grd, const RecordsetPtr& rs, std::initializer_list<Columna> columnas)
+{
+    if (!grd) return;
+    auto* m = new DocumentGridModel(rs);
+    for (int c = 0; c < rs->fieldCount(); ++c) m->setLocked(rs->fieldName(c));
+    for (const Columna& c : columnas)
+        if (c.importe) {
+            m->setAmountFormat(QString::fromLatin1(c.nombre));
+            m->setRightAligned(QString::fromLatin1(c.nombre));
+        }
+    m->setButtonColumns({QStringLiteral("B")});
+    auto* old = grd->model();
+    m->bind(grd);
+    if (old && old != m && old->parent() == grd) old->deleteLater();
+    for (const Columna& c : columnas) {
+        const int i = rs->fieldIndex(QString::fromLatin1(c.nombre));
+        if (i < 0) continue;
+        grd->setColumnHidden(i, c.twips == 0);
+        if (c.twips > 0) grd->setColumnWidth(i, twipsToPixels(c.twips));
+    }
+    grd->setColumnWidth(rs->fieldCount(), twipsToPixels(245));
+}
+
 bool filaActual(const RecordsetPtr& rs) { return rs && rs->RecordCount() > 0 && !rs->eof() && !rs->bof(); }
 
 } // namespace
@@ -68,7 +101,11 @@ void clsAppComprasNotaDeCredito::IniciaGrillaProductos(QTableView* grd)
                               QStringLiteral("Cantidad"), QStringLiteral("Dto1"), QStringLiteral("Dto2"), QStringLiteral("Dto3"),
                               QStringLiteral("Dto4"), QStringLiteral("Dto5"), QStringLiteral("Mas Dtos"), QStringLiteral("Precio"),
                               QStringLiteral("Sub. Total"), QStringLiteral("idRegRemPedido"), QStringLiteral("iva")});
-    enlazar(grd, rsProductos);
+    enlazarConBoton(grd, rsProductos,
+                    {{"ID", 0, false}, {"Codigo", 1000, false}, {"Descripcion", 2900, false}, {"Precio U", 800, true},
+                     {"Cantidad", 500, true}, {"Dto1", 500, true}, {"Dto2", 500, true}, {"Dto3", 500, true}, {"Dto4", 500, true},
+                     {"Dto5", 500, true}, {"Mas Dtos", 1000, false}, {"Precio", 800, true}, {"Sub. Total", 800, true},
+                     {"idRegRemPedido", 0, false}, {"iva", 0, false}});
     dblMonto = 0;
     dblImpuestos = 0;
 }
@@ -83,20 +120,21 @@ void clsAppComprasNotaDeCredito::IniciaGrillaImpuestos(QTableView* grd)
 void clsAppComprasNotaDeCredito::IniciaGrillaOtrosImpuestos(QTableView* grd)
 {
     rsOtrosImpuestos = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Impuesto"), QStringLiteral("Importe")});
-    enlazar(grd, rsOtrosImpuestos);
+    enlazarConBoton(grd, rsOtrosImpuestos, {{"ID", 0, false}, {"Impuesto", 4100, false}, {"Importe", 1000, true}});
 }
 
 void clsAppComprasNotaDeCredito::IniciaGrillaOtrosDescuentos(QTableView* grd)
 {
     rsOtrosDtos = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Motivo"), QStringLiteral("Descuento")});
-    enlazar(grd, rsOtrosDtos);
+    enlazarConBoton(grd, rsOtrosDtos, {{"ID", 0, false}, {"Motivo", 4100, false}, {"Descuento", 1000, true}});
 }
 
 void clsAppComprasNotaDeCredito::IniciaGrillaOtrosRecargos(QTableView* grd)
 {
     rsOtrosRecargos = nuevaTabla({QStringLiteral("ID"), QStringLiteral("Motivo"), QStringLiteral("Recargo"), QStringLiteral("IVA"),
                                   QStringLiteral("idIVA")});
-    enlazar(grd, rsOtrosRecargos);
+    enlazarConBoton(grd, rsOtrosRecargos,
+                    {{"ID", 0, false}, {"Motivo", 3100, false}, {"Recargo", 1000, true}, {"IVA", 1000, false}, {"idIVA", 0, false}});
 }
 
 int clsAppComprasNotaDeCredito::getQttyProd() const { return rsProductos ? rsProductos->RecordCount() : 0; }
@@ -415,6 +453,11 @@ QString clsAppComprasNotaDeCredito::mensajeError(int codigo)
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de crédito: ") + QString::number(codigo) : QString();
     }
+}
+
+QString clsAppComprasNotaDeCredito::mensajeModificarNoDisponible()
+{
+    return QStringLiteral("Una nota de crédito de compra guardada no se puede modificar: elimínela y cárguela de nuevo.");
 }
 
 int clsAppComprasNotaDeCredito::addNotaCredito(int proveedorId, const QDate& fechaLibroIva, int tipoFactura, const QString& nro,

@@ -123,6 +123,8 @@ public:
     static void serListaListaPremios(QTreeWidget* lst, int proveedorId);
     // The message of a negative answer of a save ("" for none).
     static QString mensajeError(int codigo);
+    // Why a stored note is not opened for modifying: no save stores a changed note.
+    static QString mensajeModificarNoDisponible();
 
 private:
     double redondeoFormato(double v) const;

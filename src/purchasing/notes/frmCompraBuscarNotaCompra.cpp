@@ -4,6 +4,7 @@
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
@@ -29,6 +30,7 @@ frmCompraBuscarNotaCompra::frmCompraBuscarNotaCompra(Tipo tipo, QWidget* parent)
     wireComboFilter(ui->cboProveedores);
     wireComboFilter(ui->cboProd);
     notascompra::instalarFiltroDigitos(this, {ui->txtPtoVta, ui->txtNroNotaCred, ui->txtNroDesde, ui->txtNroHasta});
+    selectTextOnFocus({ui->txtCodigo, ui->txtPtoVta, ui->txtNroNotaCred, ui->txtNroDesde, ui->txtNroHasta});
 
     const std::pair<QRadioButton*, QWidget*> opciones[] = {{ui->Option1, ui->frmFechaCreacion}, {ui->Option2, ui->frmFechaCreacion},
                                                            {ui->Option3, ui->frmUltimos},       {ui->Option4, ui->frmMiUsuario},
@@ -215,6 +217,11 @@ void frmCompraBuscarNotaCompra::btnAccion()
     const int id = clave.mid(clave.indexOf(QLatin1Char('-')) + 1).toInt();
     const bool credito = m_tipo == Tipo::Credito;
     WindowRegistry& reg = WindowRegistry::instance();
+    if (credito && vAccion == 2) {
+        // A stored credit note has no save of its changes; opening the entry window would lose what is typed.
+        MsgBox(clsAppComprasNotaDeCredito::mensajeModificarNoDisponible(), vbExclamation);
+        return;
+    }
     if (vAccion == 2 || vAccion == 3) {
         const QString form = credito ? QStringLiteral("frmCompraCargarNotaCredito") : QStringLiteral("frmCompraCargarNotaDebito");
         if (!reg.isRegistered(form)) {

@@ -1,11 +1,13 @@
 #include "purchasing/notes/frmCompraCargarNotaCredito.h"
 #include "ui_frmCompraCargarNotaCredito.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
@@ -15,6 +17,7 @@
 #include "purchasing/notes/NotasCompraComun.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -25,13 +28,20 @@ namespace {
 double num(const QLineEdit* t) { return IsNumeric(t->text()) ? CDbl(t->text()) : 0.0; }
 QString dos(double v) { return formatNumber(v, 2, false); }
 
-// Removes a grid's current row on Delete or a double click, as the row's button does.
+// Removes a grid's row by the button of its last column "B" (or the current row on Delete).
 class QuitarFila : public QObject {
 public:
     QuitarFila(QTableView* grd, std::function<void()> quitar) : QObject(grd), m_quitar(std::move(quitar))
     {
         grd->installEventFilter(this);
-        QObject::connect(grd, &QTableView::doubleClicked, grd, [this] { runGuarded(m_quitar); });
+        QObject::connect(grd, &QTableView::clicked, grd, [this, grd](const QModelIndex& ix) {
+            const QAbstractItemModel* m = grd->model();
+            if (!m || ix.column() != m->columnCount() - 1
+                || m->headerData(ix.column(), Qt::Horizontal).toString() != QLatin1String("B"))
+                return;
+            grd->setCurrentIndex(ix);
+            runGuarded(m_quitar);
+        });
     }
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -44,6 +54,7 @@ private:
     std::function<void()> m_quitar;
 };
 
+
 // Makes the grid's chosen row the table's current row.
 void filaActual(QTableView* grd, const RecordsetPtr& rs)
 {
@@ -53,6 +64,7 @@ void filaActual(QTableView* grd, const RecordsetPtr& rs)
 void refrescar(QTableView* grd)
 {
     if (auto* m = qobject_cast<RecordsetModel*>(grd->model())) m->setRecordset(m->recordset());
+    else if (auto* d = qobject_cast<DocumentGridModel*>(grd->model())) d->refresh();
 }
 
 } // namespace
@@ -68,6 +80,10 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
                                                ui->txtPrecioUOtrosConDto, ui->txtRec});
     notascompra::instalarFiltroDigitos(this, {ui->txtPtoVta, ui->txtNroNotaCred});
     wireComboFilter(ui->proProveedorId);
+    selectTextOnFocus({ui->txtCodigo, ui->txtDate, ui->txtPtoVta, ui->txtNroNotaCred, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5,
+                         ui->fcoNoGrabado, ui->fcoRetIBrutos, ui->fcoRetIVA, ui->txtCantCargar, ui->txtCantidadOtros, ui->txtDto,
+                         ui->txtDtoOtros, ui->txtImp, ui->txtIngBrutos, ui->txtMasDtos, ui->txtOtrasTasas, ui->txtPrecio, ui->txtPrecioU,
+                         ui->txtPrecioUOtros, ui->txtPrecioUOtrosConDto, ui->txtRec});
     ui->cmdEliminar->hide();
     ui->claDate->hide();
     ui->frmProductos0->setEnabled(true);
@@ -110,6 +126,7 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
         ui->txtPrecio->setText(ui->txtPrecioU->text());
         for (QLineEdit* d : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5}) d->setText(QStringLiteral("0"));
         calculaTotalRenglon();
+        ui->txtCantCargar->setFocus();
     });
     for (QLineEdit* t : {ui->txtPrecioUOtros, ui->txtDtoOtros, ui->txtPrecioUOtrosConDto, ui->txtCantidadOtros})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
@@ -119,7 +136,7 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
     connect(ui->txtDto, &QLineEdit::editingFinished, this, [this] {
         notascompra::ceroSiNoNumero(ui->txtDto);
         if (notascompra::importe(ui->txtDto) >= Currency(100)) {
-            MsgBox(QStringLiteral("El descuento no puede superar el 100%"));
+            MsgBox(QStringLiteral("El descuento no puede superar el 100%"), vbCritical);
             ui->txtDto->setText(QStringLiteral("0"));
             ui->txtDto->setFocus();
             return;
@@ -209,9 +226,53 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
         });
     });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    // The header's Tab order reaches its acceptance from the number; the VAT-book month and year
+    // come only after the button bar.
+    const std::initializer_list<QWidget*> cabecera = {ui->txtCodigo, ui->proProveedorId, ui->cboMotivos, ui->txtDate, ui->cboTipoDoc,
+                                                      ui->txtPtoVta, ui->txtNroNotaCred, ui->Command2, ui->cmdDate};
+    for (auto it = cabecera.begin(); it + 1 != cabecera.end(); ++it) QWidget::setTabOrder(*it, *(it + 1));
+    const std::initializer_list<QWidget*> barra = {ui->cmdGuardar, ui->cmdEliminar, ui->cmdLimpiar, ui->cboAnos, ui->cboMeses};
+    for (auto it = barra.begin(); it + 1 != barra.end(); ++it) QWidget::setTabOrder(*it, *(it + 1));
+    // A double click on a frame expands it; the window becoming active expands "PRODUCTOS".
+    for (QWidget* w : {static_cast<QWidget*>(ui->frmProductos0), static_cast<QWidget*>(ui->frmProductos1),
+                       static_cast<QWidget*>(ui->frmProductos2)})
+        w->installEventFilter(this);
+    expandirPanel(0);
 }
 
-frmCompraCargarNotaCredito::~frmCompraCargarNotaCredito() = default;
+frmCompraCargarNotaCredito::~frmCompraCargarNotaCredito()
+{
+    // The note goes before the boxes do: a box that loses the focus while the window is torn down
+    // must not reach its handlers (they recalculate the note).
+    for (QObject* c : findChildren<QObject*>()) c->disconnect(this);
+    m_nota.reset();
+}
+
+void frmCompraCargarNotaCredito::expandirPanel(int index)
+{
+    QGroupBox* marcos[] = {ui->frmProductos0, ui->frmProductos1, ui->frmProductos2};
+    QWidget* cuerpos[] = {ui->pnlProductos0, ui->pnlProductos1, ui->pnlProductos2};
+    for (int i = 0; i < 3; ++i) {
+        cuerpos[i]->setVisible(i == index);
+        marcos[i]->setSizePolicy(QSizePolicy::Preferred, i == index ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    }
+}
+
+void frmCompraCargarNotaCredito::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) expandirPanel(0);
+}
+
+bool frmCompraCargarNotaCredito::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        if (o == ui->frmProductos0) expandirPanel(0);
+        else if (o == ui->frmProductos1) expandirPanel(1);
+        else if (o == ui->frmProductos2) expandirPanel(2);
+    }
+    return QDialog::eventFilter(o, e);
+}
 
 void frmCompraCargarNotaCredito::showEvent(QShowEvent* e)
 {
@@ -253,6 +314,12 @@ void frmCompraCargarNotaCredito::initForm()
                          ui->txtImpuestos, ui->fcoMonto, ui->txtRecargosFinal, ui->fcoDtoGeneral, ui->fcoDtoProvee, ui->fcoSubTotal})
         t->setText(QStringLiteral("0"));
     notascompra::llenarMesesAnos(ui->cboMeses, ui->cboAnos);
+    if (vAccion == 2) {
+        // No save stores a changed note: the mode is refused rather than "Guardar" storing nothing.
+        MsgBox(clsAppComprasNotaDeCredito::mensajeModificarNoDisponible(), vbExclamation);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     if (vAccion == 3) cargarNota();
 }
 
@@ -434,17 +501,17 @@ void frmCompraCargarNotaCredito::agregarRenglon()
 {
     if (ProductoId == 0 || ui->cboProd->currentIndex() < 0) return;
     if (num(ui->txtPrecioU) <= 0) {
-        MsgBox(QStringLiteral("Ingrese un precio"));
+        MsgBox(QStringLiteral("Ingrese un precio"), vbCritical);
         ui->txtPrecioU->setFocus();
         return;
     }
     if (num(ui->txtCantCargar) <= 0) {
-        MsgBox(QStringLiteral("Ingrese una cantidad"));
+        MsgBox(QStringLiteral("Ingrese una cantidad"), vbCritical);
         ui->txtCantCargar->setFocus();
         return;
     }
     if (notascompra::importe(ui->txtCantCargar) > notascompra::importe(ui->TXTCANT)) {
-        MsgBox(QStringLiteral("La cantidad no puede superar la cantidad disponible"));
+        MsgBox(QStringLiteral("La cantidad no puede superar la cantidad disponible"), vbCritical);
         ui->txtCantCargar->setFocus();
         return;
     }
@@ -460,22 +527,22 @@ void frmCompraCargarNotaCredito::agregarRenglon()
 void frmCompraCargarNotaCredito::agregarConcepto()
 {
     if (!MainFunctions().ValidarTxt(ui->txtConceptoOtros, QStringLiteral("concepto"))) {
-        MsgBox(QStringLiteral("Ingrese un concepto"));
+        MsgBox(QStringLiteral("Ingrese un concepto"), vbCritical);
         ui->txtConceptoOtros->setFocus();
         return;
     }
     if (num(ui->txtPrecioUOtros) <= 0) {
-        MsgBox(QStringLiteral("Ingrese un precio"));
+        MsgBox(QStringLiteral("Ingrese un precio"), vbCritical);
         ui->txtPrecioUOtros->setFocus();
         return;
     }
     if (num(ui->txtPrecioUOtrosConDto) <= 0) {
-        MsgBox(QStringLiteral("Ingrese un precio"));
+        MsgBox(QStringLiteral("Ingrese un precio"), vbCritical);
         ui->txtPrecioUOtrosConDto->setFocus();
         return;
     }
     if (notascompra::importe(ui->txtCantidadOtros) <= Currency()) {
-        MsgBox(QStringLiteral("Ingrese una cantidad"));
+        MsgBox(QStringLiteral("Ingrese una cantidad"), vbCritical);
         ui->txtCantidadOtros->setFocus();
         return;
     }

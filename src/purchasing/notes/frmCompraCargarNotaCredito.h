@@ -41,9 +41,14 @@ public:
     int guardar(bool imprimir);
     void cmdEliminar_Click();
     clsAppComprasNotaDeCredito* nota() const { return m_nota.get(); }
+    // Expands one of the frames "PRODUCTOS", "DESCUENTOS Y RECARGOS", "OTROS DESCUENTOS" (0-2)
+    // and folds the other two to their titles.
+    void expandirPanel(int index);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void proveedorElegido();

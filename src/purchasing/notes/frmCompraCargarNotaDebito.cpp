@@ -7,6 +7,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
@@ -28,6 +29,8 @@ frmCompraCargarNotaDebito::frmCompraCargarNotaDebito(QWidget* parent)
     markAmountBoxes(this, {"txtMonto", "txtBoni", "txtNoGrab", "txtRetIva", "txtRetIngBrut"});
     notascompra::instalarFiltroNumerico(this, {ui->txtMonto, ui->txtBoni, ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut});
     notascompra::instalarFiltroDigitos(this, {ui->txtPtoVta, ui->txtNro});
+    selectTextOnFocus({ui->txtCodigo, ui->txtDate, ui->txtMonto, ui->txtBoni, ui->txtNoGrab, ui->txtPtoVta, ui->txtNro, ui->txtRetIva,
+                       ui->txtRetIngBrut});
     wireComboFilter(ui->cboCliente);
     ui->cmdEliminar->hide();
     ui->claDate->hide();

@@ -45,6 +45,9 @@ PanelPagoCompra::PanelPagoCompra(QWidget* form, DestinoChequesPago* destino)
     cboFormaCobro = hijo<QComboBox>("cboFormaCobro");
     txtMonto = hijo<QLineEdit>("txtMonto");
     txtRetenciones = hijo<QLineEdit>("txtRetenciones");
+    // Amounts: checked as typed, a typed point enters the decimal comma, the text selected on entry.
+    wireTxtNumber(txtMonto);
+    wireTxtNumber(hijo<QLineEdit>("txtTotalMoneda"));
     connect(cboFormaCobro, qOverload<int>(&QComboBox::activated), this, [this] { runGuarded([this] { cambioFormaCobro(); }); });
     connect(hijo<QPushButton>("cmdAdd"), &QPushButton::clicked, this, [this] { runGuarded([this] { agregar(); }); });
     connect(hijo<QComboBox>("cboCtaBanco"), qOverload<int>(&QComboBox::activated), this, [this] {

@@ -1,5 +1,6 @@
 #include "purchasing/payments/clsAppComprasPagos.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -124,6 +125,7 @@ void refrescarGrilla(QTableView* grd, const RecordsetPtr& rs)
 {
     if (!grd) return;
     if (auto* m = qobject_cast<RecordsetModel*>(grd->model())) m->setRecordset(rs);
+    else if (auto* d = qobject_cast<DocumentGridModel*>(grd->model()); d && d->recordset() == rs) refreshPaymentLinesGrid(grd);
 }
 
 double redondeo(double v, int dec) { return Currency::fromDouble(v).rounded(dec).toDouble(); }
@@ -216,8 +218,32 @@ QString pagoResultMessage(int code)
 void clsAppComprasPagos::IniciaGrillaDetalle(QTableView* grd)
 {
     rsDetalle = nuevaTabla(kDetalle, {tVar(), tVar(), tVar(), tInt(), tInt(), tVar(), tVar(), tVar(), tInt(), tVar(), tInt()});
-    enlazar(grd, rsDetalle, {dForma, dDescripcion, dMonto});
     m_grdDetalle = grd;
+    if (!grd) return;
+    // Read-only lines with a last "B" column whose button deletes the line (buttonClicked).
+    auto* m = new DocumentGridModel(rsDetalle);
+    for (const QString& n : kDetalle) m->setLocked(n);
+    m->setAmountFormat(QStringLiteral("Monto"));
+    m->setRightAligned(QStringLiteral("Monto"));
+    m->setButtonColumns({QStringLiteral("B")});
+    QAbstractItemModel* anterior = grd->model();
+    m->bind(grd);
+    if (anterior && anterior != m && anterior->parent() == grd) anterior->deleteLater();
+    refreshPaymentLinesGrid(grd);
+}
+
+void refreshPaymentLinesGrid(QTableView* grd)
+{
+    if (!grd) return;
+    auto* m = qobject_cast<DocumentGridModel*>(grd->model());
+    if (!m) return;
+    m->refresh();
+    const int campos = m->recordset()->fieldCount();
+    for (int c = 0; c < campos; ++c) grd->setColumnHidden(c, c > clsAppComprasPagos::dMonto);
+    grd->setColumnWidth(clsAppComprasPagos::dForma, twipsToPixels(2000));
+    grd->setColumnWidth(clsAppComprasPagos::dDescripcion, twipsToPixels(6000));
+    grd->setColumnWidth(clsAppComprasPagos::dMonto, twipsToPixels(1000));
+    grd->setColumnWidth(campos, twipsToPixels(245));
 }
 
 void clsAppComprasPagos::IniciaGrillaCheques(QTableView* grd)
@@ -599,7 +625,19 @@ void clsAppComprasPagos::IniciaGrillaCobros(QTableView* grd)
     rsCobros = nuevaTabla({QStringLiteral("Tipo"), QStringLiteral("Nro"), QStringLiteral("Fecha"), QStringLiteral("Monto"),
                            QStringLiteral("ID")},
                           std::vector<QMetaType>(5));
-    enlazar(grd, rsCobros, {0, 1, 2, 3});
+    m_grdCobros = grd;
+    if (!grd) return;
+    // Read-only; "Monto" right-aligned in the amount format; the id hidden.
+    auto* m = new DocumentGridModel(rsCobros);
+    for (int c = 0; c < rsCobros->fieldCount(); ++c) m->setLocked(rsCobros->fieldName(c));
+    m->setAmountFormat(QStringLiteral("Monto"));
+    m->setRightAligned(QStringLiteral("Monto"));
+    QAbstractItemModel* anterior = grd->model();
+    m->bind(grd);
+    if (anterior && anterior != m && anterior->parent() == grd) anterior->deleteLater();
+    grd->setColumnHidden(4, true);
+    const int twips[] = {500, 1500, 1000, 1500};
+    for (int c = 0; c < 4; ++c) grd->setColumnWidth(c, twipsToPixels(twips[c]));
 }
 
 namespace {
@@ -619,12 +657,16 @@ void clsAppComprasPagos::setGrillaBuscarLote(int intProveedorId, const QDate& de
     llenarCobros(*rsCobros, CallProcedureRecordset(QStringLiteral("getComprasPagoLoteFacturas"),
                                                    {intProveedorId, desde.toString(QStringLiteral("yyyyMMdd")),
                                                     hasta.toString(QStringLiteral("yyyyMMdd"))}));
+    if (m_grdCobros)
+        if (auto* m = qobject_cast<DocumentGridModel*>(m_grdCobros->model())) m->refresh();
 }
 
 void clsAppComprasPagos::setGrillaBuscarRetencion(int intProveedorId)
 {
     if (!rsCobros) IniciaGrillaCobros();
     llenarCobros(*rsCobros, CallProcedureRecordset(QStringLiteral("getComprasPagoRetencion"), {intProveedorId}));
+    if (m_grdCobros)
+        if (auto* m = qobject_cast<DocumentGridModel*>(m_grdCobros->model())) m->refresh();
 }
 
 // --- Single-document payment.
@@ -736,6 +778,8 @@ void clsAppComprasPagos::setGrillaBuscar(int intClienteId, const QDate& dtmFecDe
         appendRow(*rsCobros, {rs.value(QStringLiteral("tipo")), rs.value(QStringLiteral("pagPagoId")), rs.value(QStringLiteral("pagFecha")),
                               QVariant::fromValue(importe(rs.value(QStringLiteral("pagTotal")))), rs.value(QStringLiteral("pagPagoId"))});
     rsCobros->MoveLast();
+    if (m_grdCobros)
+        if (auto* m = qobject_cast<DocumentGridModel*>(m_grdCobros->model())) m->refresh();
 }
 
 void clsAppComprasPagos::refrescar()

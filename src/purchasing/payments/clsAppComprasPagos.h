@@ -31,6 +31,10 @@ QString StoredRowsXml(const Recordset& rs, const QStringList& attributes);
 Currency retencionPago(Currency montoPagado, Currency umbral, int tipoRetencion, Currency alicProveedor,
                        Currency alicDefecto);
 
+// Shows the payment-line table bound by IniciaGrillaDetalle again after its rows changed: the
+// form of payment, description and amount, and the "B" column whose button deletes a line.
+void refreshPaymentLinesGrid(QTableView* grd);
+
 // Answers of "addCompraPagoLote", "deleteComprasPago", "addCompraRecibo" and "deleteComprasRecibo"
 // as the user reads them.
 QString pagoResultMessage(int code);
@@ -142,6 +146,7 @@ private:
     void refrescar();
     QTableView* m_grdFacturas = nullptr;
     QTableView* m_grdDetalle = nullptr;
+    QTableView* m_grdCobros = nullptr;
 };
 
 } // namespace qv

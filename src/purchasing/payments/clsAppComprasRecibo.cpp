@@ -46,8 +46,7 @@ void clsAppComprasRecibo::addDetalleCobro(int cboTipoCobId, Currency dblMonto, c
     linea.addDetalleCobro(cboTipoCobId, dblMonto, strDescrip, intRecCheNCId, 1, intCtaBco, NroCheque, dtmFechaEmision,
                           dtmFechaCobro, curMontoMoneda, pTipoChequeId, QString());
     rccMonto += dblMonto;
-    if (m_grd)
-        if (auto* m = qobject_cast<RecordsetModel*>(m_grd->model())) m->setRecordset(rsDetalle);
+    refreshPaymentLinesGrid(m_grd);
 }
 
 void clsAppComprasRecibo::delProducto()
@@ -58,8 +57,7 @@ void clsAppComprasRecibo::delProducto()
     rccMonto -= importe(rsDetalle->at(r, D::dMonto));
     rsDetalle->removeRow(r);
     if (rsDetalle->RecordCount() > 0) rsDetalle->Move(std::min(r, rsDetalle->RecordCount() - 1));
-    if (m_grd)
-        if (auto* m = qobject_cast<RecordsetModel*>(m_grd->model())) m->setRecordset(rsDetalle);
+    refreshPaymentLinesGrid(m_grd);
 }
 
 int clsAppComprasRecibo::chekDocEnGrilla(int intcheid, int tipo) const
@@ -139,6 +137,8 @@ void clsAppComprasRecibo::IniciaListaRecibos(QTreeWidget* lst)
     lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha"), QStringLiteral("Importe"), QStringLiteral("Usuario"),
                           QStringLiteral("Motivo")});
     lst->setRootIsDecorated(false);
+    const int twips[] = {1400, 1400, 1400, 1400, 3000};
+    for (int c = 0; c < 5; ++c) lst->setColumnWidth(c, twips[c] / 15);
 }
 
 void clsAppComprasRecibo::setGrillaBuscarUltimas(int intClienteId, int txtUltimas, int vAccion, QTreeWidget* lst)

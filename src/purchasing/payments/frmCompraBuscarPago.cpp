@@ -1,6 +1,7 @@
 #include "purchasing/payments/frmCompraBuscarPago.h"
 #include "ui_frmCompraBuscarPago.h"
 
+#include "cash/CashForms.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Skin.h"
@@ -38,6 +39,9 @@ frmCompraBuscarPago::frmCompraBuscarPago(QWidget* parent) : QDialog(parent), ui(
             ui->cboCliente->setCurrentIndex(ui->cboCliente->findText(nombre, Qt::MatchFixedString));
         });
     });
+    wireComboFilter(ui->cboCliente);
+    wireDatePicker(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
+    wireDatePicker(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
@@ -64,8 +68,8 @@ void frmCompraBuscarPago::initForm()
     ui->cboCliente->setCurrentIndex(-1);
     ui->txtCodigo->clear();
     const QDate hoy = QDate::currentDate();
-    ui->txtFecDesde->setText(QDate(hoy.year(), hoy.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
-    ui->txtFecHasta->setText(QDate(hoy.year(), hoy.month(), hoy.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+    setDateBox(ui->txtFecDesde, ui->calFecDesde, QDate(hoy.year(), hoy.month(), 1));
+    setDateBox(ui->txtFecHasta, ui->calFechaHasta, QDate(hoy.year(), hoy.month(), hoy.daysInMonth()));
     ui->cmdImprimir->setVisible(vAccion == 4);
     ui->cmdEliminar->setVisible(vAccion == 3);
 }
@@ -79,8 +83,6 @@ void frmCompraBuscarPago::buscar()
         return;
     }
     m_obj->setGrillaBuscar(itemData(ui->cboCliente), desde, hasta);
-    ui->grdCobros->setModel(new RecordsetModel(m_obj->rsCobros, ui->grdCobros));
-    ui->grdCobros->setColumnHidden(4, true);
     if (m_obj->getQttyRows() > 0) ui->grdCobros->selectRow(m_obj->getQttyRows() - 1);
 }
 

@@ -1,6 +1,7 @@
 #include "purchasing/payments/frmCompraBuscarPagoLote.h"
 #include "ui_frmCompraBuscarPagoLote.h"
 
+#include "cash/CashForms.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -37,6 +38,9 @@ frmCompraBuscarPagoLote::frmCompraBuscarPagoLote(QWidget* parent) : QDialog(pare
             MainFunctions().setComboBox(ui->cboCliente, id);
         });
     });
+    wireComboFilter(ui->cboCliente);
+    wireDatePicker(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
+    wireDatePicker(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
@@ -61,8 +65,8 @@ void frmCompraBuscarPagoLote::initForm()
     m_obj->IniciaGrillaCobros(ui->grdCobros);
     MainFunctions().llenacbo(ui->cboCliente, QStringLiteral("getProveedores"), QVariantList{2});
     const QDate hoy = QDate::currentDate();
-    ui->txtFecDesde->setText(QDate(hoy.year(), hoy.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
-    ui->txtFecHasta->setText(QDate(hoy.year(), hoy.month(), hoy.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+    setDateBox(ui->txtFecDesde, ui->calFecDesde, QDate(hoy.year(), hoy.month(), 1));
+    setDateBox(ui->txtFecHasta, ui->calFechaHasta, QDate(hoy.year(), hoy.month(), hoy.daysInMonth()));
     ui->cmdImprimir->setVisible(vAccion != 3);
     ui->cmdEliminar->setVisible(vAccion == 3);
 }
@@ -74,8 +78,6 @@ void frmCompraBuscarPagoLote::buscar()
         m_obj->setGrillaBuscarRetencion(itemData(ui->cboCliente));
     else
         m_obj->setGrillaBuscarLote(itemData(ui->cboCliente), fecha(ui->txtFecDesde), fecha(ui->txtFecHasta));
-    ui->grdCobros->setModel(new RecordsetModel(m_obj->rsCobros, ui->grdCobros));
-    ui->grdCobros->setColumnHidden(4, true);
     if (m_obj->getQttyRows() > 0) ui->grdCobros->selectRow(m_obj->getQttyRows() - 1);
 }
 

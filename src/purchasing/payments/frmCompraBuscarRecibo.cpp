@@ -1,6 +1,7 @@
 #include "purchasing/payments/frmCompraBuscarRecibo.h"
 #include "ui_frmCompraBuscarRecibo.h"
 
+#include "cash/CashForms.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Session.h"
@@ -8,6 +9,8 @@
 #include "core/clsMainFunctions.h"
 #include "purchasing/payments/PagosWindows.h"
 #include "purchasing/payments/clsAppComprasRecibo.h"
+
+#include <QRadioButton>
 
 namespace qv {
 
@@ -21,6 +24,19 @@ frmCompraBuscarRecibo::frmCompraBuscarRecibo(QWidget* parent) : QDialog(parent),
     ui->setupUi(this);
     installEnterAsTab(this);
     connect(ui->cboProveedor, qOverload<int>(&QComboBox::activated), this, [this] { ui->txtCodigo->setText(QString::number(itemData(ui->cboProveedor))); });
+    wireComboFilter(ui->cboProveedor);
+    // Each criterion shows its own boxes.
+    const std::pair<QRadioButton*, QWidget*> criterios[] = {{ui->Option3, ui->frmUltimos}, {ui->Option4, ui->frmMiUsuario},
+                                                             {ui->Option6, ui->frmNroPedido}, {ui->Option1, ui->frmFechaCreacion}};
+    for (const auto& [opcion, marco] : criterios)
+        connect(opcion, &QRadioButton::toggled, this, [this, marco = marco](bool on) {
+            if (!on) return;
+            for (QWidget* f : {ui->frmUltimos, ui->frmMiUsuario, ui->frmNroPedido, ui->frmFechaCreacion}) f->setVisible(f == marco);
+        });
+    wireDatePicker(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
+    wireDatePicker(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
+    wireTxtNumber(ui->txtNroDesde);
+    wireTxtNumber(ui->txtNroHasta);
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { accion(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { accion(); }); });
@@ -44,8 +60,10 @@ void frmCompraBuscarRecibo::initForm()
     clsMainFunctions& mf = MainFunctions();
     mf.llenacbo(ui->cboProveedor, QStringLiteral("getProveedores"), QVariantList{2});
     const QDate hoy = QDate::currentDate();
-    ui->txtFecDesde->setText(QDate(hoy.year(), hoy.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
-    ui->txtFecHasta->setText(QDate(hoy.year(), hoy.month(), hoy.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+    setDateBox(ui->txtFecDesde, ui->calFecDesde, QDate(hoy.year(), hoy.month(), 1));
+    setDateBox(ui->txtFecHasta, ui->calFechaHasta, QDate(hoy.year(), hoy.month(), hoy.daysInMonth()));
+    ui->txtNroDesde->setText(QStringLiteral("0"));
+    ui->txtNroHasta->setText(QStringLiteral("0"));
     ui->lbUsuario->setText(CurrentSession().usuNomUsuario);
     clsAppComprasRecibo::IniciaListaRecibos(ui->ListView1);
     mf.setComboCantBuscar(ui->txtUltimos);

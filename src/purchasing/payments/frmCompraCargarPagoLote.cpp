@@ -1,13 +1,16 @@
 #include "purchasing/payments/frmCompraCargarPagoLote.h"
 #include "ui_frmCompraCargarPagoLote.h"
 
+#include "cash/CashForms.h"
 #include "cash/clsAppCajaBancos.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "core/CellDelegate.h"
+#include "core/DocumentGridModel.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
@@ -18,6 +21,7 @@
 #include "purchasing/payments/clsAppComprasPagos.h"
 
 #include <QAbstractTableModel>
+#include <QCalendarWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -37,6 +41,7 @@ Currency importe(const QVariant& v)
 }
 
 QString texto(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMALES); }
+
 } // namespace
 
 // The documents to pay, with the "Pago" column editable.
@@ -51,7 +56,8 @@ public:
     {
         if (!rs() || !i.isValid()) return {};
         const QVariant v = rs()->at(i.row(), i.column());
-        if (role == Qt::TextAlignmentRole && i.column() >= clsAppComprasPagos::fTotal && i.column() <= clsAppComprasPagos::fPago)
+        if (role == Qt::TextAlignmentRole && i.column() == clsAppComprasPagos::fTipo) return int(Qt::AlignCenter);
+        if (role == Qt::TextAlignmentRole && i.column() >= clsAppComprasPagos::fNro && i.column() <= clsAppComprasPagos::fPago)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role == NumberRuleRole)
             return i.column() == clsAppComprasPagos::fPago ? QVariant(int(NumberDotIsComma)) : QVariant();
@@ -109,6 +115,12 @@ frmCompraCargarPagoLote::frmCompraCargarPagoLote(QWidget* parent) : QDialog(pare
     m_panel->despuesDeAgregar = [this] { despuesDeCambiarLineas(); };
     m_docs = new DocumentosPagoModel(this);
     connect(ui->cboCliente, qOverload<int>(&QComboBox::activated), this, [this] { runGuarded([this] { cargarProveedor(); }); });
+    wireComboFilter(ui->cboCliente);
+    connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { proveedorPorCodigo(); }); });
+    wireDatePicker(ui->txtFechaEmision, ui->Command4, ui->calFechaEmi);
+    wireDatePicker(ui->txtFechaCobro, ui->Command5, ui->calFechaCobro);
+    wireDatePicker(ui->txtFechaDeposito, ui->Command6, ui->calDeposito);
+    selectTextOnFocus({ui->txtCodigo, ui->txtFechaCobro, ui->txtFechaDeposito, ui->txtFechaEmision, ui->txtNro, ui->txtNroDepositoCheques});
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
     connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCheques(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
@@ -125,9 +137,6 @@ frmCompraCargarPagoLote::frmCompraCargarPagoLote(QWidget* parent) : QDialog(pare
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
     connect(ui->Command10, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarComentario(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
-    connect(ui->grdDetalle, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        runGuarded([&] { borrarLinea(i.row()); });
-    });
 }
 
 frmCompraCargarPagoLote::~frmCompraCargarPagoLote()
@@ -169,11 +178,22 @@ void frmCompraCargarPagoLote::initForm()
     mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
     mf.llenacbo(ui->cboRetencion, QStringLiteral("getComprasTipoRetencion"));
     m_panel->llenarListas();
+    for (QCalendarWidget* c : {ui->calFechaEmi, ui->calFechaCobro, ui->calDeposito}) {
+        c->setSelectedDate(QDate::currentDate());
+        c->hide();
+    }
     m_obj->IniciaGrillaLoteFacturas();
     ui->grdFactura->setModel(m_docs);
     ui->grdFactura->setColumnHidden(clsAppComprasPagos::fID, true);
+    // Widths in twips: Fecha, Doc, Tipo, Nro., Total, Cuota, Fecha Vto., Monto, Pagado, Deuda, Pago, Observación.
+    const int anchos[] = {100, 1000, 500, 500, 1000, 1000, 500, 1000, 1000, 1000, 1000, 1000, 1000};
+    for (int c = clsAppComprasPagos::fFecha; c <= clsAppComprasPagos::fObservacion; ++c)
+        ui->grdFactura->setColumnWidth(c, twipsToPixels(anchos[c]));
     m_docs->reset();
     m_obj->IniciaGrillaDetalle(ui->grdDetalle);
+    // The "B" button of a line deletes it.
+    if (auto* m = qobject_cast<DocumentGridModel*>(ui->grdDetalle->model()))
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row) { runGuarded([this, row] { borrarLinea(row); }); });
     m_obj->IniciaGrillaCheques(ui->grdCheques);
     m_obj->IniciaGrillaRecibos(ui->grdRecibos);
     for (QLineEdit* t : {ui->txtMontoPagado, ui->txtDeuda, ui->txtMontoDetalle, ui->txtMontoACancelar, ui->txtNC, ui->txtRC,
@@ -205,7 +225,7 @@ void frmCompraCargarPagoLote::initForm()
         }
         if (tipo) mf.setComboBox(ui->cboTipoDoc, tipo);
         ui->txtMontoDetalle->setText(texto(m_obj->dblMontoDetalle));
-        ui->grdDetalle->setModel(new RecordsetModel(m_obj->rsDetalle, ui->grdDetalle));
+        refreshPaymentLinesGrid(ui->grdDetalle);
         ui->frmDatosCliente->setEnabled(false);
         ui->frmProductos->setEnabled(false);
         ui->frmDetalle->setEnabled(false);
@@ -231,6 +251,22 @@ void frmCompraCargarPagoLote::cargarProveedor()
     ui->txtAlic->setText(formatNumber(Currency::fromVariant(rs.value(QStringLiteral("proAlicRetencion"))), 2, false));
     const QVariant obs = rs.value(QStringLiteral("proObservacion"));
     ui->txtObserva->setText(obs.isNull() ? QString() : obs.toString());
+}
+
+void frmCompraCargarPagoLote::proveedorPorCodigo()
+{
+    // The supplier by its code: a code that is not a number or names no supplier clears the choice.
+    const QString t = ui->txtCodigo->text().trimmed();
+    bool ok = false;
+    const int id = t.toInt(&ok);
+    if (!ok || CallProcedureRecordset(QStringLiteral("getProveedorByID"), {id}).RecordCount() == 0) {
+        ui->txtCodigo->setText(QStringLiteral("0"));
+        ui->cboCliente->setCurrentIndex(-1);
+        return;
+    }
+    if (ui->cboCliente->currentIndex() >= 0 && itemData(ui->cboCliente) == id) return;
+    ui->cboCliente->setCurrentIndex(ui->cboCliente->findData(id));
+    cargarProveedor();
 }
 
 void frmCompraCargarPagoLote::cargarDocumentos()
@@ -325,7 +361,12 @@ void frmCompraCargarPagoLote::calculaRetencion()
     parseAmount(ui->txtAlicDefec->text(), &alicDef);
     const int tipo = itemData(ui->cboRetencion);
     const Currency ret = m_obj->calculaRetencion(dblMontoRetencion, tipo, alic, alicDef);
-    ui->txtRetenciones->setText(formatNumber(ret, 2));
+    // Nothing withheld (no kind, or not above the threshold) reads "0"; a kind with a rate shows
+    // its amount with two decimals; any other kind leaves the box as it was.
+    if (ui->cboRetencion->currentIndex() < 0 || montoPagado() <= dblMontoRetencion)
+        ui->txtRetenciones->setText(QStringLiteral("0"));
+    else if (tipo == 1 || tipo == 3 || tipo == 5)
+        ui->txtRetenciones->setText(formatNumber(ret, 2));
 }
 
 void frmCompraCargarPagoLote::setTotales()
@@ -337,8 +378,7 @@ void frmCompraCargarPagoLote::setTotales()
     ui->txtCancelado->setText(ui->txtMontoDetalle->text());
     ui->txtPendiente->setText(texto(Currency::fromDouble(m_obj->dblDeudaTotal) - m_obj->dblMontoDetalle));
     m_docs->reset();
-    ui->grdDetalle->setModel(new RecordsetModel(m_obj->rsDetalle, ui->grdDetalle));
-    for (int c = clsAppComprasPagos::dTipoCob; c <= clsAppComprasPagos::dTipoCheque; ++c) ui->grdDetalle->setColumnHidden(c, true);
+    refreshPaymentLinesGrid(ui->grdDetalle);
 }
 
 void frmCompraCargarPagoLote::despuesDeCambiarLineas()

@@ -47,6 +47,7 @@ public:
 
     void initForm();
     void cargarProveedor();      // the supplier chosen
+    void proveedorPorCodigo();   // the supplier code typed and left
     void cargarDocumentos();     // Command1
     void buscarCheques();        // Command7
     // A "Pago" cell typed: capped, recounted, the withholding and the totals follow.

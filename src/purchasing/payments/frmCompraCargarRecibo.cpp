@@ -3,6 +3,7 @@
 
 #include "cash/clsAppCajaBancos.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -48,13 +49,23 @@ frmCompraCargarRecibo::frmCompraCargarRecibo(QWidget* parent) : QDialog(parent),
             MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByProvID"), QVariantList{prov});
         });
     });
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargar(); }); });
+    wireComboFilter(ui->cboCliente);
+    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { cargar(); }); });
     connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCheques(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
-    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
+        runGuarded([this] {
+            MainFunctions().LimpiaCtlForm(this);
+            initForm();
+        });
+    });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
-    connect(ui->grdDetalle, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { runGuarded([&] { borrarLinea(i.row()); }); });
+    // A receipt takes no deposit note: its cash and cheque panels hold the amount and the picker only.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Check1, ui->Check2, ui->cboCtaDepositoCheques, ui->cboCuentaBancoEfectivo,
+                                                      ui->txtNroDepositoCheques, ui->txtNroDepositoEfecti,
+                                                      ui->lbl_txtNroDepositoCheques, ui->lbl_txtNroDepositoEfecti})
+        w->setVisible(false);
 }
 
 frmCompraCargarRecibo::~frmCompraCargarRecibo() = default;
@@ -92,8 +103,11 @@ void frmCompraCargarRecibo::initForm()
     mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
     m_panel->llenarListas();
     m_obj->IniciaGrillaDetalle(ui->grdDetalle);
+    // The "B" button of a line removes it.
+    if (auto* m = qobject_cast<DocumentGridModel*>(ui->grdDetalle->model()))
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row) { runGuarded([this, row] { borrarLinea(row); }); });
     ui->txtConcepto->clear();
-    ui->txtMontoDetalle->setText(QStringLiteral("0"));
+    ui->txtMontoTotal->setText(QStringLiteral("0"));
     ui->frmDatosCliente->setEnabled(true);
     ui->frmDetalle->setEnabled(false);
 }
@@ -106,6 +120,7 @@ void frmCompraCargarRecibo::cargar()
         return;
     const int tipo = itemData(ui->cboTipoDoc);
     vIntCentroCosto = clsAppCajaBancos().getCentroCostoByTipoDocId(tipo);
+    ui->txtMontoTotal->setText(QStringLiteral("0"));
     ui->frmDatosCliente->setEnabled(false);
     ui->frmDetalle->setEnabled(true);
     m_panel->llenarListasProveedor(itemData(ui->cboCliente), tipo);
@@ -134,22 +149,23 @@ void frmCompraCargarRecibo::borrarLinea(int row)
     m_obj->rsDetalle->Move(row);
     m_obj->delProducto();
     refrescar();
+    ui->cboFormaCobro->setFocus();
 }
 
 void frmCompraCargarRecibo::refrescar()
 {
-    ui->txtMontoDetalle->setText(texto(m_obj->rccMonto));
-    ui->grdDetalle->setModel(new RecordsetModel(m_obj->rsDetalle, ui->grdDetalle));
-    for (int c = clsAppComprasPagos::dTipoCob; c <= clsAppComprasPagos::dTipoCheque; ++c) ui->grdDetalle->setColumnHidden(c, true);
+    ui->txtMontoTotal->setText(texto(m_obj->rccMonto));
+    refreshPaymentLinesGrid(ui->grdDetalle);
 }
 
 int frmCompraCargarRecibo::guardar(bool imprimir)
 {
-    if (!m_obj->rsDetalle || m_obj->rsDetalle->RecordCount() == 0) {
-        MsgBox(QStringLiteral("Debe Ingresar un pago para este recibo"), vbInformation);
+    Currency total;
+    if (!parseAmount(ui->txtMontoTotal->text(), &total) || total.isZero()) {
+        MsgBox(QStringLiteral("Ingrese un monto"), vbInformation);
         return 0;
     }
-    const int res = m_obj->Add(itemData(ui->cboCliente), ui->txtConcepto->text(), m_obj->rccMonto, itemData(ui->cboTipoDoc),
+    const int res = m_obj->Add(itemData(ui->cboCliente), ui->txtConcepto->text(), total, itemData(ui->cboTipoDoc),
                                itemData(ui->cboCaja));
     if (res <= 0) return res; // not stored: the receipt stays as entered
     if (imprimir) abrirInformePago(this, "rptComprasRecibo.rpt", "Recibo de Compra", res);

@@ -12,9 +12,19 @@
 #include "core/Session.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 #include "purchasing/notes/clsAppComprasNotaDeDebito.h"
+#include "purchasing/notes/frmCompraBuscarNotaCompra.h"
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
+#include "purchasing/notes/frmCompraBuscarNotaCompra.h"
+#include "purchasing/notes/frmCompraCargarNotaCredito.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -513,4 +523,230 @@ TEST_F(NotasCompra, FechaLibroIvaDeLaNotaDeCreditoComoLaDeFacturas)
     EXPECT_EQ(o.setFechas(id, QDate(2026, 11, 15), QDate(2026, 12, 10), QStringLiteral("0001-00000302")), -6);
     EXPECT_EQ(o.setFechas(id, QDate(2027, 2, 3), QDate(2026, 12, 10), QStringLiteral("0001-00000302")), 1);
     EXPECT_EQ(TestDb::scalar(libro, {id}).toDate(), QDate(2027, 2, 15));
+}
+
+// The credit note window's tables end with a "B" column whose button removes the row and
+// recomputes the note; a click on another cell removes nothing.
+TEST_F(NotasCompra, UnaFilaSeQuitaConElBotonDeSuColumnaB)
+{
+    MessageRecorder msgs;
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    clsAppComprasNotaDeCredito& o = *f.nota();
+    o.setGrillaImpuestosFactura(1);
+    devolver(o, reng1, 8001, "2", "100");
+    devolver(o, reng2, 8002, "1", "50");
+    o.addOtrosDescuentos(QStringLiteral("PRONTO PAGO"), cur("10"));
+    f.recalcular();
+    ASSERT_DOUBLE_EQ(o.dblMonto, 250.0);
+    auto clic = [&](const char* grilla, int fila, int columna) {
+        auto* g = f.findChild<QTableView*>(QLatin1String(grilla));
+        const QModelIndex ix = g->model()->index(fila, columna);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(ix).center());
+    };
+    auto* prod = f.findChild<QTableView*>(QStringLiteral("grdProd"));
+    const int b = prod->model()->columnCount() - 1;
+    ASSERT_EQ(prod->model()->headerData(b, Qt::Horizontal).toString(), QStringLiteral("B"));
+    clic("grdProd", 0, 2);
+    EXPECT_EQ(o.getQttyProd(), 2);
+    clic("grdProd", 0, b);
+    ASSERT_EQ(o.getQttyProd(), 1);
+    EXPECT_DOUBLE_EQ(o.dblMonto, 50.0);
+    EXPECT_EQ(o.nccDtoGeneral, cur("5"));  // the totals followed the removal
+    auto* otros = f.findChild<QTableView*>(QStringLiteral("grdOtros"));
+    clic("grdOtros", 0, otros->model()->columnCount() - 1);
+    EXPECT_EQ(o.rsOtrosDtos->RecordCount(), 0);
+    EXPECT_EQ(o.nccDtoGeneral, Currency());
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+// A stored credit note is not opened for modifying: no save stores a changed note, so the search
+// and the entry window say why instead of a "Guardar" that stores nothing.
+TEST_F(NotasCompra, ModificarUnaNotaGuardadaSeRechazaConSuMotivo)
+{
+    clsAppComprasNotaDeCredito o;
+    nueva(o);
+    devolver(o, reng1, 8001, "1", "100");
+    ASSERT_GT(guardar(o, QStringLiteral("3-55")), 0);
+    MessageRecorder msgs;
+    frmCompraBuscarNotaCredito b;
+    b.vAccion = 2;
+    b.show();
+    auto* prov = b.findChild<QComboBox*>(QStringLiteral("cboProveedores"));
+    prov->setCurrentIndex(prov->findData(7001));
+    b.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    b.buscar();
+    ASSERT_EQ(b.lista()->topLevelItemCount(), 1);
+    const int ventanas = int(QApplication::topLevelWidgets().size());
+    b.findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, clsAppComprasNotaDeCredito::mensajeModificarNoDisponible());
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), ventanas);
+
+    QPointer<frmCompraCargarNotaCredito> e = new frmCompraCargarNotaCredito;
+    e->setAttribute(Qt::WA_DeleteOnClose);
+    e->vAccion = 2;
+    e->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[1].text, clsAppComprasNotaDeCredito::mensajeModificarNoDisponible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(e.isNull() || !e->isVisible());
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditocompra")), 1);
+}
+
+// The line entry's refusals carry the error icon: a concept without text, price or quantity, and
+// an other discount of 100 % or more.
+TEST_F(NotasCompra, LosRechazosDeLaCargaDeRenglonesLlevanElIconoDeError)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    f.findChild<QWidget*>(QStringLiteral("frmOtrosConceptos"))->setEnabled(true);
+    auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
+    struct Caso {
+        const char* concepto;
+        const char* precio;
+        const char* conDto;
+        const char* cantidad;
+        const char* mensaje;
+    } casos[] = {{"", "100", "100", "1", "Ingrese un concepto"},
+                 {"FLETE", "0", "100", "1", "Ingrese un precio"},
+                 {"FLETE", "100", "0", "1", "Ingrese un precio"},
+                 {"FLETE", "100", "100", "0", "Ingrese una cantidad"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        MessageRecorder msgs;
+        box("txtConceptoOtros")->setText(QString::fromLatin1(c.concepto));
+        box("txtPrecioUOtros")->setText(QString::fromLatin1(c.precio));
+        box("txtPrecioUOtrosConDto")->setText(QString::fromLatin1(c.conDto));
+        box("txtCantidadOtros")->setText(QString::fromLatin1(c.cantidad));
+        f.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.back().text, QString::fromLatin1(c.mensaje));
+        EXPECT_EQ(msgs.shown.back().icon, vbCritical);
+        EXPECT_EQ(f.nota()->getQttyProd(), 0);
+    }
+    MessageRecorder msgs;
+    box("txtDto")->setText(QStringLiteral("100"));
+    emit box("txtDto")->editingFinished();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("El descuento no puede superar el 100%"));
+    EXPECT_EQ(msgs.shown[0].icon, vbCritical);
+    EXPECT_EQ(box("txtDto")->text(), QStringLiteral("0"));
+}
+
+// A net price typed over the line's discounts starts the line again from that price: the five
+// discounts go to 0, the further discounts apply once more, and the quantity comes next.
+TEST_F(NotasCompra, ElPrecioNetoTipeadoPasaALaCantidad)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.findChild<QWidget*>(QStringLiteral("frmAgregaProductos"))->setEnabled(true);  // as after the header's acceptance
+    auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
+    box("dto1")->setText(QStringLiteral("10"));
+    box("txtMasDtos")->setText(QStringLiteral("10"));
+    box("txtPrecioU")->setText(QStringLiteral("50"));
+    emit box("txtPrecioU")->editingFinished();
+    EXPECT_EQ(box("txtPrecio")->text(), QStringLiteral("50"));
+    EXPECT_EQ(box("dto1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("txtPrecioU")->text(), QStringLiteral("45,00"));
+    EXPECT_EQ(f.focusWidget(), box("txtCantCargar")) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "");
+}
+
+// The three lower frames fold: "PRODUCTOS" is open when the window opens, a double click on
+// another frame opens it and folds the rest to their titles.
+TEST_F(NotasCompra, LosMarcosSePleganYUnDobleClicAbreElElegido)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    auto abierto = [&](int i) { return f.findChild<QWidget*>(QStringLiteral("pnlProductos%1").arg(i))->isVisible(); };
+    EXPECT_TRUE(abierto(0));
+    EXPECT_FALSE(abierto(1));
+    EXPECT_FALSE(abierto(2));
+    auto* descuentos = f.findChild<QWidget*>(QStringLiteral("frmProductos1"));
+    QTest::mouseDClick(descuentos, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_FALSE(abierto(0));
+    EXPECT_TRUE(abierto(1));
+    EXPECT_FALSE(abierto(2));
+}
+
+// Enter in the note's number goes on to the header's acceptance, not to the VAT-book month.
+TEST_F(NotasCompra, EnterEnElNumeroLlevaALaAceptacionDeLaCabecera)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* nro = f.findChild<QLineEdit*>(QStringLiteral("txtNroNotaCred"));
+    nro->setFocus();
+    QTest::keyClick(nro, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.focusWidget());
+    EXPECT_EQ(f.focusWidget()->objectName(), QStringLiteral("Command2"));
+}
+
+// The header's and the line entry's typed boxes select their whole text when entered, so that
+// what is typed replaces it.
+TEST_F(NotasCompra, LasCajasSeleccionanSuTextoAlEntrar)
+{
+    frmCompraCargarNotaCredito f;
+    f.vAccion = 1;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const char* marco : {"frmAgregaProductos", "frmOtrosConceptos", "pnlProductos1"}) {
+        f.findChild<QWidget*>(QLatin1String(marco))->setEnabled(true);
+        f.findChild<QWidget*>(QLatin1String(marco))->setVisible(true);
+    }
+    for (const char* n : {"txtCodigo", "txtPtoVta", "txtNroNotaCred", "txtPrecio", "dto3", "txtMasDtos", "txtPrecioU", "txtCantCargar",
+                          "txtPrecioUOtros", "txtCantidadOtros", "txtDto", "txtRec", "txtImp", "fcoNoGrabado", "txtOtrasTasas"}) {
+        auto* t = f.findChild<QLineEdit*>(QLatin1String(n));
+        ASSERT_TRUE(t) << n;
+        t->setText(QStringLiteral("12"));
+        t->deselect();
+        t->setFocus(Qt::MouseFocusReason);  // a click: the line edit itself selects nothing
+        QCoreApplication::processEvents();
+        // (leaving the box before may have rewritten this one: the whole of what it holds is selected)
+        EXPECT_FALSE(t->text().isEmpty()) << n;
+        EXPECT_EQ(t->selectedText(), t->text()) << n;
+    }
+}
+
+// The debit note's entry and search windows: a code, number, date or amount box selects its
+// whole text when entered, so that typing replaces it.
+TEST_F(NotasCompra, VentanasNotaDebitoSeleccionanElTextoAlEntrar)
+{
+    frmCompraCargarNotaDebito entrada;
+    entrada.vAccion = 1;
+    entrada.show();
+    frmCompraBuscarNotaDebito busqueda;
+    busqueda.vAccion = 11;
+    busqueda.show();
+    const std::pair<QWidget*, std::vector<const char*>> casos[] = {
+        {&entrada, {"txtCodigo", "txtDate", "txtMonto", "txtBoni", "txtNoGrab", "txtPtoVta", "txtNro", "txtRetIva", "txtRetIngBrut"}},
+        {&busqueda, {"txtCodigo", "txtPtoVta", "txtNroNotaCred", "txtNroDesde", "txtNroHasta"}},
+    };
+    for (const auto& [w, cajas] : casos) {
+        QApplication::setActiveWindow(w);
+        for (const char* n : cajas) {
+            auto* box = w->findChild<QLineEdit*>(QLatin1String(n));
+            ASSERT_NE(box, nullptr) << n;
+            for (QWidget* p = box; p && p != w; p = p->parentWidget()) {
+                p->setEnabled(true);
+                p->setVisible(true);
+            }
+            w->findChild<QComboBox*>()->setFocus();
+            box->setText(QStringLiteral("12"));
+            box->deselect();
+            box->setFocus();
+            EXPECT_EQ(box->selectedText(), QStringLiteral("12")) << w->metaObject()->className() << " " << n;
+        }
+    }
 }

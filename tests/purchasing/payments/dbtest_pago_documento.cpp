@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 using namespace qv;
@@ -307,6 +308,11 @@ TEST_F(PagoDocumento, TheSearchWindowDeletesAPaymentAfterTheQuestion)
     activar(&f, "cboCliente", prov);
     click(&f, "cmbBuscar");
     ASSERT_EQ(f.objCobro()->getQttyRows(), 1);
+    // The list: the amount right-aligned in the amount format, the id hidden.
+    auto* grd = child<QTableView>(&f, "grdCobros");
+    EXPECT_EQ(grd->model()->index(0, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grd->model()->index(0, 3).data().toString(), QStringLiteral("50,00"));
+    EXPECT_TRUE(grd->isColumnHidden(4));
 
     messages->answer = vbNo;
     click(&f, "cmdEliminar");

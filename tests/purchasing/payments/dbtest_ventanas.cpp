@@ -6,11 +6,16 @@
 #include "purchasing/payments/PanelPagoCompra.h"
 #include "purchasing/payments/clsAppComprasPagos.h"
 #include "purchasing/payments/clsAppComprasRecibo.h"
+#include "purchasing/payments/frmCompraBuscarPago.h"
+#include "purchasing/payments/frmCompraBuscarPagoLote.h"
 #include "purchasing/payments/frmCompraCargarPagoLote.h"
 #include "purchasing/payments/frmCompraBuscarRecibo.h"
 #include "purchasing/payments/frmCompraCargarRecibo.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,7 +58,7 @@ protected:
     }
     void TearDown() override { messages.reset(); }
     // The supplier, box and invoice type chosen, and the documents loaded.
-    void cargar(QWidget* f)
+    void cargar(QWidget* f, const char* boton = "Command1")
     {
         elegir(f, "cboCliente", world.proveedor);
         elegir(f, "cboCaja", world.caja);
@@ -61,7 +66,7 @@ protected:
         tipo->clear();
         tipo->addItem(QStringLiteral("A"), 1);
         tipo->setCurrentIndex(0);
-        click(f, "Command1");
+        click(f, boton);
     }
     int cheque(const QString& nro, const QString& monto)
     {
@@ -111,7 +116,7 @@ TEST_F(Ventanas, ThePickerWritesChequesIntoThePaymentAndTheReceiptOnce)
 
     frmCompraCargarRecibo recibo;
     recibo.show();
-    cargar(&recibo);
+    cargar(&recibo, "Command2");
     importar(6, &recibo, QStringLiteral("77001"));
     EXPECT_EQ(recibo.objRecibo()->rsDetalle->RecordCount(), 1);
     EXPECT_EQ(recibo.objRecibo()->rccMonto, Currency::fromString(QStringLiteral("120")));
@@ -140,6 +145,11 @@ TEST_F(Ventanas, APaymentRefusedByTheServerIsKeptThenSaved)
     f.show();
     cargar(&f);
     ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+    // The letter is centred, the number and the amounts right-aligned.
+    const QAbstractItemModel* docs = child<QTableView>(&f, "grdFactura")->model();
+    EXPECT_EQ(docs->index(0, clsAppComprasPagos::fTipo).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    for (int c : {clsAppComprasPagos::fNro, clsAppComprasPagos::fTotal, clsAppComprasPagos::fDeuda, clsAppComprasPagos::fPago})
+        EXPECT_EQ(docs->index(0, c).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter)) << c;
     child<QCheckBox>(&f, "chkImputar")->setChecked(true);
     elegir(&f, "cboFormaCobro", 1);
     f.panel()->cambioFormaCobro();
@@ -166,7 +176,7 @@ TEST_F(Ventanas, AReceiptIsEnteredAndSaved)
     fund(world.caja, world.centro, 1, QStringLiteral("1000"));
     frmCompraCargarRecibo f;
     f.show();
-    cargar(&f);
+    cargar(&f, "Command2");
     // A receipt offers no credit notes, receipts or withholding.
     auto* formas = child<QComboBox>(&f, "cboFormaCobro");
     EXPECT_LT(formas->findData(4), 0);
@@ -202,4 +212,218 @@ TEST_F(Ventanas, AReceiptIsEnteredAndSaved)
     click(&b, "cmdEliminar");
     EXPECT_EQ(qvtest::TestDb::scalar(cuenta, {id}).toInt(), 0) << shown().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lista->topLevelItemCount(), 0);
+}
+
+namespace {
+Currency importeDe(const QLineEdit* t)
+{
+    Currency c;
+    EXPECT_TRUE(parseAmount(t->text(), &c)) << t->objectName().toStdString() << " " << t->text().toStdString();
+    return c;
+}
+// A click on the "B" cell of a line grid's row.
+void clickB(QWidget* f, int row)
+{
+    auto* grd = child<QTableView>(f, "grdDetalle");
+    const QModelIndex b = grd->model()->index(row, 11);
+    ASSERT_EQ(grd->model()->headerData(11, Qt::Horizontal).toString(), QStringLiteral("B"));
+    QTest::mouseClick(grd->viewport(), Qt::LeftButton, {}, grd->visualRect(b).center());
+}
+} // namespace
+
+// A payment line leaves the payment order and the receipt by the "B" button of its row (a click
+// on any other cell keeps it); a receipt left without amount is refused with "Ingrese un monto".
+TEST_F(Ventanas, ALineLeavesByItsBButtonAndAReceiptWithoutAmountIsRefused)
+{
+    fund(world.caja, world.centro, 1, QStringLiteral("1000"));
+    frmCompraCargarPagoLote pago;
+    pago.show();
+    cargar(&pago);
+    elegir(&pago, "cboFormaCobro", 1);
+    pago.panel()->cambioFormaCobro();
+    for (const char* m : {"100", "40"}) {
+        child<QLineEdit>(&pago, "txtMonto")->setText(QString::fromLatin1(m));
+        click(&pago, "cmdAdd");
+    }
+    ASSERT_EQ(pago.objCobro()->getDetallesCount(), 2) << shown().join(QLatin1Char('|')).toStdString();
+    auto* grd = child<QTableView>(&pago, "grdDetalle");
+    QTest::mouseClick(grd->viewport(), Qt::LeftButton, {}, grd->visualRect(grd->model()->index(0, 0)).center());
+    EXPECT_EQ(pago.objCobro()->getDetallesCount(), 2);
+    clickB(&pago, 0);
+    ASSERT_EQ(pago.objCobro()->getDetallesCount(), 1);
+    EXPECT_EQ(pago.objCobro()->dblMontoDetalle, Currency(40));
+    EXPECT_EQ(importeDe(child<QLineEdit>(&pago, "txtMontoDetalle")), Currency(40));
+
+    frmCompraCargarRecibo recibo;
+    recibo.show();
+    EXPECT_EQ(recibo.windowTitle(), QStringLiteral("Quelvorant - Recibo Compra"));
+    cargar(&recibo, "Command2");
+    EXPECT_FALSE(child<QWidget>(&recibo, "frmDatosCliente")->isEnabled());
+    elegir(&recibo, "cboFormaCobro", 1);
+    recibo.panel()->cambioFormaCobro();
+    child<QLineEdit>(&recibo, "txtMonto")->setText(QStringLiteral("250"));
+    click(&recibo, "cmdAdd");
+    ASSERT_EQ(recibo.objRecibo()->rsDetalle->RecordCount(), 1) << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(importeDe(child<QLineEdit>(&recibo, "txtMontoTotal")), Currency(250));
+    clickB(&recibo, 0);
+    EXPECT_EQ(recibo.objRecibo()->rsDetalle->RecordCount(), 0);
+    EXPECT_EQ(importeDe(child<QLineEdit>(&recibo, "txtMontoTotal")), Currency());
+    messages->shown.clear();
+    click(&recibo, "Command5");
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, QStringLiteral("Ingrese un monto"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibocompra WHERE proProveedorId = ?"), {world.proveedor}).toInt(), 0);
+    // "Cancelar" empties what was typed and opens the header again.
+    child<QLineEdit>(&recibo, "txtMonto")->setText(QStringLiteral("99"));
+    click(&recibo, "cmdLimpiar");
+    EXPECT_TRUE(child<QLineEdit>(&recibo, "txtMonto")->text().isEmpty());
+    EXPECT_TRUE(child<QWidget>(&recibo, "frmDatosCliente")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(&recibo, "txtMontoTotal")->text(), QStringLiteral("0"));
+}
+
+// Every date box of the payment windows has its "..." button: it shows a hidden calendar and
+// hides a shown one; a day clicked goes into the box and hides the calendar.
+TEST_F(Ventanas, DateBoxesTakeTheirDayFromTheirCalendar)
+{
+    frmCompraCargarPagoLote pago;
+    frmCompraBuscarPagoLote lote;
+    frmCompraBuscarPago simple;
+    frmCompraBuscarRecibo recibos;
+    struct Caso {
+        QWidget* form;
+        const char* boton;
+        const char* calendario;
+        const char* caja;
+    } casos[] = {{&pago, "Command4", "calFechaEmi", "txtFechaEmision"},
+                 {&pago, "Command5", "calFechaCobro", "txtFechaCobro"},
+                 {&pago, "Command6", "calDeposito", "txtFechaDeposito"},
+                 {&lote, "cmdFechaDesde", "calFecDesde", "txtFecDesde"},
+                 {&lote, "cmdFechaHasta", "calFechaHasta", "txtFecHasta"},
+                 {&simple, "cmdFechaDesde", "calFecDesde", "txtFecDesde"},
+                 {&simple, "cmdFechaHasta", "calFechaHasta", "txtFecHasta"},
+                 {&recibos, "cmdFechaDesde", "calFecDesde", "txtFecDesde"},
+                 {&recibos, "cmdFechaHasta", "calFechaHasta", "txtFecHasta"}};
+    for (QWidget* f : {static_cast<QWidget*>(&pago), static_cast<QWidget*>(&lote), static_cast<QWidget*>(&simple),
+                       static_cast<QWidget*>(&recibos)})
+        f->show();
+    // The payment order's panels and the receipt search's date frame are shown for the check.
+    for (const char* panel : {"frmDetalle", "frmChequePropio", "frmDeposito"}) {
+        child<QWidget>(&pago, panel)->setEnabled(true);
+        child<QWidget>(&pago, panel)->setVisible(true);
+    }
+    child<QRadioButton>(&recibos, "Option1")->setChecked(true);
+    const QDate dia(2026, 3, 17);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.form->objectName().toStdString()) + " " + c.boton);
+        auto* cal = child<QCalendarWidget>(c.form, c.calendario);
+        EXPECT_FALSE(cal->isVisible());
+        click(c.form, c.boton);
+        EXPECT_TRUE(cal->isVisible());
+        click(c.form, c.boton);
+        EXPECT_FALSE(cal->isVisible());
+        click(c.form, c.boton);
+        emit cal->clicked(dia);
+        EXPECT_EQ(child<QLineEdit>(c.form, c.caja)->text(), QStringLiteral("17/03/2026"));
+        EXPECT_FALSE(cal->isVisible());
+    }
+}
+
+// The receipt search shows the boxes of the chosen criterion only; the payment order takes its
+// supplier from a typed code (a code of no supplier clears the choice).
+TEST_F(Ventanas, TheReceiptSearchShowsItsCriterionAndThePaymentTakesATypedSupplierCode)
+{
+    frmCompraBuscarRecibo b;
+    b.vAccion = 3;
+    b.show();
+    const char* marcos[] = {"frmUltimos", "frmMiUsuario", "frmNroPedido", "frmFechaCreacion"};
+    const char* opciones[] = {"Option3", "Option4", "Option6", "Option1"};
+    EXPECT_EQ(child<QLineEdit>(&b, "txtNroDesde")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QTreeWidget>(&b, "ListView1")->columnWidth(1), 1400 / 15);  // "Fecha"
+    for (int i = 3; i >= 0; --i) {
+        child<QRadioButton>(&b, opciones[i])->setChecked(true);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(child<QWidget>(&b, marcos[k])->isVisible(), k == i) << opciones[i] << " " << marcos[k];
+    }
+
+    frmCompraCargarPagoLote f;
+    f.show();
+    auto* codigo = child<QLineEdit>(&f, "txtCodigo");
+    auto* proveedor = child<QComboBox>(&f, "cboCliente");
+    codigo->setText(QString::number(world.proveedor));
+    emit codigo->editingFinished();
+    ASSERT_GE(proveedor->currentIndex(), 0);
+    EXPECT_EQ(proveedor->currentData().toInt(), world.proveedor);
+    EXPECT_GT(child<QComboBox>(&f, "cboTipoDoc")->count(), 0);
+    codigo->setText(QStringLiteral("999999"));
+    emit codigo->editingFinished();
+    EXPECT_EQ(codigo->text(), QStringLiteral("0"));
+    EXPECT_EQ(proveedor->currentIndex(), -1);
+}
+
+// The payment order's typed boxes select their whole text when they get the focus, so that what
+// is typed replaces it.
+TEST_F(Ventanas, ThePaymentOrdersBoxesSelectTheirTextOnEntry)
+{
+    frmCompraCargarPagoLote f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const char* panel : {"frmDetalle", "frmChequePropio", "frmDeposito", "frmCheques", "frmMonedaExtrangera"}) {
+        child<QWidget>(&f, panel)->setEnabled(true);
+        child<QWidget>(&f, panel)->setVisible(true);
+    }
+    child<QLineEdit>(&f, "txtNroDepositoCheques")->setEnabled(true);
+    for (const char* n : {"txtCodigo", "txtFechaCobro", "txtFechaDeposito", "txtFechaEmision", "txtMonto", "txtNro",
+                          "txtNroDepositoCheques", "txtTotalMoneda"}) {
+        auto* t = child<QLineEdit>(&f, n);
+        t->setText(QStringLiteral("12"));
+        t->deselect();
+        t->setFocus(Qt::MouseFocusReason);  // a click: the line edit itself selects nothing
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->selectedText(), QStringLiteral("12")) << n;
+    }
+}
+
+// The withholding box of the payment order: "0" while the amount to cancel withholds nothing,
+// the amount with two decimals once it does (supplier of kind 1 at 2 %), with one "RETENCION" line.
+TEST_F(Ventanas, TheWithholdingBoxReadsZeroUntilTheAmountWithholds)
+{
+    addDocument(world.proveedor, {QStringLiteral("300")});
+    frmCompraCargarPagoLote f;
+    f.show();
+    auto* proveedor = child<QComboBox>(&f, "cboCliente");
+    elegir(&f, "cboCliente", world.proveedor);
+    emit proveedor->activated(proveedor->currentIndex());  // the supplier's withholding kind and rate
+    ASSERT_GE(child<QComboBox>(&f, "cboRetencion")->currentIndex(), 0);
+    cargar(&f);
+    ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+    QAbstractItemModel* docs = child<QTableView>(&f, "grdFactura")->model();
+    auto* ret = child<QLineEdit>(&f, "txtRetenciones");
+    const QModelIndex pago = docs->index(0, clsAppComprasPagos::fPago);
+    ASSERT_TRUE(docs->setData(pago, QStringLiteral("100"), Qt::EditRole));
+    EXPECT_EQ(ret->text(), QStringLiteral("2,00"));
+    ASSERT_EQ(f.objCobro()->getDetallesCount(), 1);
+    EXPECT_EQ(f.objCobro()->rsDetalle->at(0, clsAppComprasPagos::dDescripcion).toString(), QStringLiteral("RETENCION"));
+    ASSERT_TRUE(docs->setData(pago, QStringLiteral("0"), Qt::EditRole));
+    EXPECT_EQ(ret->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
+}
+
+// The supplier lists of the payment windows are type-ahead lists: a key typed drops the list down.
+TEST_F(Ventanas, SupplierListsDropDownWhenAKeyIsTyped)
+{
+    frmCompraCargarPagoLote pago;
+    frmCompraBuscarPagoLote lote;
+    frmCompraBuscarPago simple;
+    frmCompraCargarRecibo recibo;
+    frmCompraBuscarRecibo recibos;
+    const std::pair<QWidget*, const char*> listas[] = {
+        {&pago, "cboCliente"}, {&lote, "cboCliente"}, {&simple, "cboCliente"}, {&recibo, "cboCliente"}, {&recibos, "cboProveedor"}};
+    for (const auto& [f, nombre] : listas) {
+        f->show();
+        auto* cbo = child<QComboBox>(f, nombre);
+        ASSERT_GT(cbo->count(), 0) << f->metaObject()->className();
+        QTest::keyClick(cbo, Qt::Key_P);
+        EXPECT_TRUE(cbo->view()->isVisible()) << f->metaObject()->className();
+        cbo->hidePopup();
+    }
 }
