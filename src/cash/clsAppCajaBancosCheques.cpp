@@ -84,7 +84,12 @@ void clsAppCajaBancosCheques::IniciaListaCheques(QTreeWidget* ListView1)
         ListView1->setColumnWidth(c, 1200 / 15);
         ListView1->headerItem()->setData(c, Qt::UserRole, QString::fromLatin1(tags[c]));
     }
+    ListView1->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    // A flat report list with a fixed single border and grid lines.
     ListView1->setRootIsDecorated(false);
+    ListView1->setFrameShape(QFrame::Box);
+    ListView1->setFrameShadow(QFrame::Plain);
+    ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
 }
 
 void clsAppCajaBancosCheques::setGrillaBuscar(int intClienteId, QTreeWidget* ListView1, int CajaId, int intEnCartera, int pintCentro,

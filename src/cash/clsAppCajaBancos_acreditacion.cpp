@@ -23,7 +23,13 @@ void clsAppCajaBancos::IniciaListViewCheques(QTreeWidget* ListView1)
     const int anchos[] = {1500, 1500, 1500, 5000, 1500, 1500, 0};
     for (int c = 0; c < 7; ++c) ListView1->setColumnWidth(c, anchos[c] / 15);
     ListView1->setColumnHidden(6, true);
+    ListView1->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    ListView1->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    // A flat report list with a fixed single border and grid lines.
     ListView1->setRootIsDecorated(false);
+    ListView1->setFrameShape(QFrame::Box);
+    ListView1->setFrameShadow(QFrame::Plain);
+    ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
 }
 
 void clsAppCajaBancos::setGrillaChequesAcreditar(int caja, int Estado, const QDate& fechadesde, const QDate& fechahasta,

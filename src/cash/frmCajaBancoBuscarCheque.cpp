@@ -382,6 +382,11 @@ bool frmCajaBancoBuscarCheque::eventFilter(QObject* o, QEvent* e)
                 ui->txtCliente->setFocus();
                 return true;
             }
+            // Any other key typed in the list goes back to the name box.
+            if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+                ui->txtCliente->setFocus();
+                return true;
+            }
         }
     }
     return CashDialog::eventFilter(o, e);

@@ -26,7 +26,8 @@ inline void selectTextOnFocus(std::initializer_list<QLineEdit*> boxes)
         }
     };
     static Filter* filter = new Filter(QCoreApplication::instance());
-    for (QLineEdit* b : boxes) b->installEventFilter(filter);
+    for (QLineEdit* b : boxes)
+        if (b) b->installEventFilter(filter);
 }
 
 } // namespace qv

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -341,6 +342,34 @@ TEST_F(Selectores, NumberSearchNeedsFourCharactersAndTheSelectedTotalFollowsTheT
     buscarNro(f.get(), QStringLiteral("1000"));
     EXPECT_EQ(total->text(), QStringLiteral("0"));
     EXPECT_EQ(lista(f.get())->topLevelItem(0)->checkState(0), Qt::Unchecked);
+}
+
+TEST_F(Selectores, CustomerListSendsTypedKeysBackToTheNameAndTheChequeListHasItsFrame)
+{
+    auto f = picker<DestinoChequesPago>(1, nullptr, 0);
+    // The cheque list: a report with a fixed single border and grid lines, the amount right-aligned.
+    QTreeWidget* lv = lista(f.get());
+    EXPECT_EQ(lv->frameShape(), QFrame::Box);
+    EXPECT_TRUE(lv->styleSheet().contains(QStringLiteral("border-bottom")));
+    EXPECT_TRUE(lv->headerItem()->textAlignment(4) & Qt::AlignRight);
+
+    click(f.get(), "optCliente");
+    auto* nombre = child<QLineEdit>(f.get(), "txtCliente");
+    nombre->setText(QStringLiteral("Cliente Cheq"));
+    emit nombre->textEdited(nombre->text());
+    auto* clientes = child<QListWidget>(f.get(), "cboCliente");
+    ASSERT_TRUE(clientes->isVisible());
+    QTest::keyClick(nombre, Qt::Key_Down);
+    EXPECT_EQ(f->focusWidget(), clientes);
+    // A letter typed in the list returns to the name box; Enter takes the name and hides the list.
+    QTest::keyClick(clientes, Qt::Key_U);
+    EXPECT_EQ(f->focusWidget(), nombre);
+    clientes->setFocus();
+    clientes->setCurrentRow(0);
+    QTest::keyClick(clientes, Qt::Key_Return);
+    EXPECT_EQ(f->ClienteID(), clientes->item(0)->data(Qt::UserRole).toInt());
+    EXPECT_FALSE(clientes->isVisible());
+    EXPECT_EQ(f->focusWidget(), nombre);
 }
 
 TEST_F(Selectores, ColumnSortKeysOrderDatesAndAmountsByValue)

@@ -4,6 +4,7 @@
 #include "core/SelectOnFocus.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -150,8 +151,9 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
         new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
     }
     // Entering a box selects its text; the city and postcode lists give way to the boxes around them.
-    selectTextOnFocus({w<QLineEdit>("txtFechaTarjeta"), w<QLineEdit>("txtNroCheque"), w<QLineEdit>("txtCiudad"),
-                         w<QLineEdit>("txtCp"), w<QLineEdit>("txtNroSuc"), w<QLineEdit>("txtNroCta"), w<QLineEdit>("txtCuit")});
+    selectTextOnFocus({w<QLineEdit>("txtMonto"), w<QLineEdit>("txtCotizacion"), w<QLineEdit>("txtTotalMoneda"),
+                       w<QLineEdit>("txtFechaTarjeta"), w<QLineEdit>("txtNroCheque"), w<QLineEdit>("txtCiudad"),
+                       w<QLineEdit>("txtCp"), w<QLineEdit>("txtNroSuc"), w<QLineEdit>("txtNroCta"), w<QLineEdit>("txtCuit")});
     QListWidget* ciudades = w<QListWidget>("txtCiudadLista");
     ocultarAlEntrar(w<QLineEdit>("txtNroCheque"), ciudades);
     ocultarAlEntrar(w<QLineEdit>("txtCp"), ciudades);
@@ -271,6 +273,14 @@ void PanelPagos::cambioFormaCobro()
             f->setVisible(ver);
         }
     };
+    if (formasDeRecibo) {
+        const bool admitida = kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 5;
+        if (admitida || kind == 2 || kind == 6 || kind == 7) w<QPushButton>("cmdAdd")->setEnabled(admitida);
+        if (kind == 2 || kind == 6) {
+            mostrar({});
+            return;
+        }
+    }
     switch (kind) {
     case 0:
     case 7: mostrar({}); break;
@@ -347,6 +357,12 @@ void PanelPagos::agregarLinea()
     if (!mf.ValidarTxt(txtMonto, QStringLiteral("Monto"))) return;
     const int forma = itemData(formas);
     const int kind = kindOfForma(forma);
+    if (formasDeRecibo && kind != 0 && kind != 1 && kind != 3 && kind != 4 && kind != 5) {
+        // Not a form a receipt takes: nothing is added.
+        mostrarTotal(true);
+        formas->setFocus();
+        return;
+    }
     Currency monto = importeDe(txtMonto->text());
     auto txt = [this](const char* n) { return w<QLineEdit>(n); };
     auto cbo = [this](const char* n) { return w<QComboBox>(n); };

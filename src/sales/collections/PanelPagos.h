@@ -42,8 +42,12 @@ public:
     // The receipt takes only lines of cash, cheques, deposits and foreign currency above 0; a
     // collection also takes a line of 0 (a credit note capped by a debt already paid).
     bool exigeImporte = false;
+    // The receipt adds lines of cash, cheques, deposits and foreign currency only: any other
+    // form of payment shows no frame and leaves the add button disabled.
+    bool formasDeRecibo = false;
 
 protected:
+    // The foreign total works out its amount when left; the city list hides when left.
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -21,6 +21,7 @@ void llenar(QTreeWidget* lst, const QString& proc, const QVariantList& args)
         it->setText(3, CStr(rs[QStringLiteral("audUser")]));
         it->setText(4, CStr(rs[QStringLiteral("sucDescript")]));
         it->setText(5, CStr(rs[QStringLiteral("Estado")]));
+        for (int c = 1; c < 6; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 } // namespace
@@ -29,8 +30,14 @@ void clsAppVentasRecibos::IniciaListaRecibos(QTreeWidget* lst)
 {
     lst->clear();
     lst->setColumnCount(6);
-    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha"), QStringLiteral("Importe"), QStringLiteral("Usuario"),
+    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha Creación"), QStringLiteral("Importe"), QStringLiteral("Usuario"),
                           QStringLiteral("Sucursal"), QStringLiteral("Estado")});
+    // Every column 1400 twips wide; all but the number right-aligned; a single-line border.
+    for (int c = 0; c < 6; ++c) {
+        lst->setColumnWidth(c, 1400 / 15);
+        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lst->setFrameShape(QFrame::Box);
     lst->setRootIsDecorated(false);
     lst->setAllColumnsShowFocus(true);
 }

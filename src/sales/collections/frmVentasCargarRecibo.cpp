@@ -30,6 +30,7 @@ frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent),
     ui->cmdEliminar->setVisible(false);
     m_panel = new PanelPagos(this, [this] { return m_obj.get(); });
     m_panel->exigeImporte = true;
+    m_panel->formasDeRecibo = true;
     m_panel->nombreCliente = [this] { return ui->txtCliente->text(); };
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { salirCodigo(); }); });
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -103,8 +104,8 @@ void frmVentasCargarRecibo::initForm()
 
 void frmVentasCargarRecibo::salirCodigo()
 {
+    // A code that is not a number, an empty one included, leaves no customer chosen.
     const QString t = ui->txtCodigo->text().trimmed();
-    if (t.isEmpty()) return;
     QString nombreCliente;
     m_clienteId = clientePorCodigo(t, &nombreCliente);
     if (m_clienteId != -1) ui->txtCliente->setText(nombreCliente);

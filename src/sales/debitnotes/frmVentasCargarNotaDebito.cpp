@@ -9,6 +9,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
@@ -19,6 +20,7 @@
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
+#include "sales/collections/ListaRapida.h"
 #include "core/WindowRegistry.h"
 
 #include <QApplication>
@@ -77,6 +79,18 @@ public:
     }
 };
 
+// Hides the watched widget when it loses the focus.
+class AlSalirOculta : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            if (auto* w = qobject_cast<QWidget*>(o)) w->hide();
+        return false;
+    }
+};
+
 } // namespace
 
 frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
@@ -101,15 +115,34 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+    // Choosing a name of the list: its customer, or none when no entry is selected.
+    auto elegir = [this](QListWidgetItem* it) {
         runGuarded([&] {
+            if (!it) {
+                m_clienteId = -1;
+                ui->txtCodigo->setText(QStringLiteral("0"));
+                return;
+            }
             m_clienteId = it->data(Qt::UserRole).toInt();
             ui->txtCodigo->setText(QString::number(m_clienteId));
             ui->txtCliente->setText(it->text());
-            ui->cboCliente->hide();
             cargarDatosCliente();
         });
+    };
+    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this, elegir](QListWidgetItem* it) {
+        if (it->data(Qt::UserRole).toInt() != m_clienteId) elegir(it);  // not chosen already by the highlight
     });
+    // An entry highlighted by the arrows, or the first one on entering the list, is chosen at once.
+    connect(ui->cboCliente, &QListWidget::currentItemChanged, this, [this, elegir](QListWidgetItem* it) {
+        if (it && ui->cboCliente->isVisible()) elegir(it);
+    });
+    // Down from the name box enters the list; double click or Enter chooses and hides it; any
+    // other key returns to the name box; leaving the list hides it.
+    new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
+    ui->cboCliente->installEventFilter(new AlSalirOculta(ui->cboCliente));
+    // Entering a box selects its whole text, however it was reached.
+    selectTextOnFocus({ui->txtMonto, ui->txtBoni, ui->txtBoniNC, ui->txtBonifFinal, ui->txtCom, ui->txtNoGrab, ui->txtCodigo,
+                       ui->txtCliente, ui->txtCliBarcode});
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
     for (QLineEdit* t : {ui->txtMonto, ui->txtBoni, ui->txtBonifFinal, ui->txtNoGrab})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {

@@ -554,6 +554,11 @@ TEST_F(Cobros, CreditingChangesOnlyTheCallersMovementsEachFromItsPresentState)
     clsAppCajaBancos caja;
     QTreeWidget lista;
     caja.IniciaListViewCheques(&lista);
+    // A report list with a fixed single border and grid lines; "Debe" and "Haber" right-aligned.
+    EXPECT_EQ(lista.frameShape(), QFrame::Box);
+    EXPECT_TRUE(lista.styleSheet().contains(QStringLiteral("border-bottom")));
+    EXPECT_TRUE(lista.headerItem()->textAlignment(4) & Qt::AlignRight);
+    EXPECT_TRUE(lista.headerItem()->textAlignment(5) & Qt::AlignRight);
     caja.setGrillaChequesAcreditar(world.cuenta, 0, QDate::currentDate().addDays(-1), QDate::currentDate(), &lista);
     ASSERT_EQ(lista.topLevelItemCount(), 1);
     EXPECT_EQ(lista.topLevelItem(0)->checkState(0), Qt::Checked);

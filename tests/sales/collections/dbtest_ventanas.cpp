@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -396,15 +397,39 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     w->setProperty("vAccion", 1);
     w->show();
     auto* form = qobject_cast<frmVentasCargarRecibo*>(w.data());
+    EXPECT_EQ(c<QLabel>(w, "lbl_txtMontoDetalle")->text(), QStringLiteral("Monto Cancelado"));
+    EXPECT_EQ(c<QLabel>(w, "lbl_cboCuentasBanco")->text(), QStringLiteral("Cuenta"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtCotizacion")->text() + c<QLineEdit>(w, "txtTotalMoneda")->text(), QStringLiteral("00"));
     c<QPushButton>(w, "cmdGuardar")->click();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Selecciones un cliente")});
+
+    // A code box left empty chooses no customer.
+    cliente(w, cli);
+    EXPECT_EQ(form->getClienteID(), cli);
+    auto* codigo = c<QLineEdit>(w, "txtCodigo");
+    codigo->clear();
+    emit codigo->editingFinished();
+    EXPECT_EQ(form->getClienteID(), -1);
+    EXPECT_EQ(codigo->text(), QStringLiteral("0"));
+    EXPECT_TRUE(c<QLineEdit>(w, "txtCliente")->text().isEmpty());
 
     cliente(w, cli);
     elegir(c<QComboBox>(w, "cboCaja"), world.caja);
     auto* tipo = c<QComboBox>(w, "cboTipoDoc");
     tipo->setCurrentIndex(tipo->findData(1));
     c<QPushButton>(w, "Command1")->click();
+    // A card coupon or a withholding is no money on account: no frame, no add button.
+    auto* agregar = c<QPushButton>(w, "cmdAdd");
+    for (int forma : {7, 6}) {
+        elegir(c<QComboBox>(w, "cboFormaCobro"), forma);
+        EXPECT_FALSE(agregar->isEnabled()) << forma;
+        EXPECT_FALSE(c<QWidget>(w, "frmTarjeta")->isVisible()) << forma;
+        c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("10"));
+        form->panel()->agregarLinea();
+        EXPECT_EQ(form->objCobro()->getDetallesCount(), 0) << forma;
+    }
     elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    EXPECT_TRUE(agregar->isEnabled());
     // A receipt holds money handed over: a line of 0 is refused.
     messages->shown.clear();
     c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("0"));
@@ -425,6 +450,31 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
               QStringLiteral("250.5000|Anticipo de obra"));
     EXPECT_EQ(form->intReciboId, 0);
     EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
+
+    // Entering a box selects its text; entering the postcode or the cheque number hides the city
+    // list, entering the city hides the postcode list, and the city list hides as it is left.
+    auto entrar = [](QWidget* x, QEvent::Type t = QEvent::FocusIn) {
+        QFocusEvent foco(t, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(x, &foco);
+        QCoreApplication::processEvents();
+    };
+    auto* ciudades = c<QListWidget>(w, "txtCiudadLista");
+    auto* postales = c<QListWidget>(w, "lstCodPostal");
+    for (const char* caja : {"txtCp", "txtNroCheque"}) {
+        ciudades->show();
+        entrar(c<QLineEdit>(w, caja));
+        EXPECT_FALSE(ciudades->isVisible()) << caja;
+    }
+    postales->show();
+    entrar(c<QLineEdit>(w, "txtCiudad"));
+    EXPECT_FALSE(postales->isVisible());
+    ciudades->show();
+    entrar(ciudades, QEvent::FocusOut);
+    EXPECT_FALSE(ciudades->isVisible());
+    auto* suc = c<QLineEdit>(w, "txtNroSuc");
+    suc->setText(QStringLiteral("123"));
+    entrar(suc);
+    EXPECT_EQ(suc->selectedText(), QStringLiteral("123"));
     delete w.data();
 }
 
@@ -478,7 +528,13 @@ TEST_F(Ventanas, SearchesListACustomersDocumentsAndActOnTheChosenRow)
     cliente(r, cli);
     c<QPushButton>(r, "cmbBuscar")->click();
     auto* recibos = c<QTreeWidget>(r, "ListView1");
+    EXPECT_EQ(c<QGroupBox>(r, "frmClientes")->title(), QStringLiteral("Datos del Cliente"));
+    EXPECT_EQ(c<QLabel>(r, "lbl_txtUltimos")->text(), QStringLiteral("Buscar Últimas"));
+    // The list: "Fecha Creación" and the other values right-aligned, every column 1400 twips.
+    EXPECT_EQ(recibos->headerItem()->text(1), QStringLiteral("Fecha Creación"));
+    EXPECT_EQ(recibos->columnWidth(4), 1400 / 15);
     ASSERT_EQ(recibos->topLevelItemCount(), 1);
+    EXPECT_TRUE(recibos->topLevelItem(0)->textAlignment(2) & Qt::AlignRight);
     EXPECT_EQ(recibos->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("RV-%1").arg(recibo));
     r->setProperty("vAccion", 4);
     c<QPushButton>(r, "cmbBuscar")->click();

@@ -123,6 +123,50 @@ TEST_F(VentanasNotaDebito, CargaCalculaYGuarda)
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtMonto")->text(), QStringLiteral("0"));
 }
 
+TEST_F(VentanasNotaDebito, ClientePorNombreDesdeElTeclado)
+{
+    MessageRecorder mr;
+    frmVentasCargarNotaDebito f;
+    f.vAccion = 1;
+    f.show();
+    QLineEdit* nombre = hijo<QLineEdit>(&f, "txtCliente");
+    auto* clientes = hijo<QListWidget>(&f, "cboCliente");
+    auto buscar = [&] {
+        nombre->setText(QStringLiteral("Cliente Not"));
+        emit nombre->textEdited(nombre->text());
+        ASSERT_TRUE(clientes->isVisible());
+    };
+    auto entrar = [](QWidget* w, Qt::FocusReason r = Qt::OtherFocusReason) {
+        QFocusEvent e(QEvent::FocusIn, r);
+        QApplication::sendEvent(w, &e);
+    };
+    // Down from the name enters the list; entering it chooses its first customer at once.
+    buscar();
+    QTest::keyClick(nombre, Qt::Key_Down);
+    EXPECT_EQ(f.focusWidget(), clientes);
+    entrar(clientes);
+    EXPECT_EQ(f.getClienteID(), cliente);
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtCodigo")->text(), QString::number(cliente));
+    EXPECT_EQ(hijo<QComboBox>(&f, "cboVendedor")->currentData().toInt(), 1);
+    EXPECT_GT(hijo<QComboBox>(&f, "cboTipoDoc")->count(), 0);
+    // A letter typed in the list returns to the name; Enter chooses and hides the list.
+    QTest::keyClick(clientes, Qt::Key_X);
+    EXPECT_EQ(f.focusWidget(), nombre);
+    QTest::keyClick(clientes, Qt::Key_Return);
+    EXPECT_FALSE(clientes->isVisible());
+    // Leaving the list hides it.
+    buscar();
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(clientes, &sale);
+    EXPECT_FALSE(clientes->isVisible());
+    // An amount box entered with the mouse selects its whole text.
+    QLineEdit* monto = hijo<QLineEdit>(&f, "txtMonto");
+    monto->setText(QStringLiteral("125"));
+    entrar(monto, Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(monto->selectedText(), QStringLiteral("125"));
+}
+
 TEST_F(VentanasNotaDebito, GuardadoRechazadoConservaLaCarga)
 {
     MessageRecorder mr;
