@@ -99,13 +99,6 @@ QString attr(const QString& name, const QString& value)
     return QLatin1Char(' ') + name + QStringLiteral("=\"") + xmlEscape(value) + QLatin1Char('"');
 }
 
-QString numeroXml(const QVariant& v)
-{
-    QString s = texto(v).trimmed();
-    if (s.isEmpty()) return QStringLiteral("0");
-    return s.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-}
-
 } // namespace
 
 // --- Price-update table ---------------------------------------------------------------------

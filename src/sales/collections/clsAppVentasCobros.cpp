@@ -109,12 +109,6 @@ QString filasXml(const Recordset& rs, const QList<std::pair<QString, QString>>& 
     return out + QStringLiteral("</ROOT>");
 }
 
-QVariant campo(const Recordset& rs, const QString& name)
-{
-    const int c = rs.fieldIndex(name);
-    return c < 0 ? QVariant() : rs.value(c);
-}
-
 // First column (or the named one) of the first row of a procedure, invalid when no row.
 QVariant primerValor(const QString& proc, const QVariantList& args, const QString& column = QString())
 {

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -257,6 +258,9 @@ TEST_F(Ventanas, ALineLeavesByItsBButtonAndAReceiptWithoutAmountIsRefused)
     frmCompraCargarRecibo recibo;
     recibo.show();
     EXPECT_EQ(recibo.windowTitle(), QStringLiteral("Quelvorant - Recibo Compra"));
+    // "Proveedor" names the supplier list; the code box beside it only shows the chosen id.
+    EXPECT_EQ(child<QLabel>(&recibo, "lbl_cboCliente")->buddy(), child<QComboBox>(&recibo, "cboCliente"));
+    EXPECT_TRUE(child<QLineEdit>(&recibo, "txtCodigo")->isReadOnly());
     cargar(&recibo, "Command2");
     EXPECT_FALSE(child<QWidget>(&recibo, "frmDatosCliente")->isEnabled());
     elegir(&recibo, "cboFormaCobro", 1);
