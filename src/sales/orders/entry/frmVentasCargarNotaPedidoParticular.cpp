@@ -430,7 +430,7 @@ void frmVentasCargarNotaPedidoEspecial::Command1_Click()
     if (!guardar()) return;
     WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                     {{"pasarParametros", intNotaPedidoId},
-                                     {"strReportName", QStringLiteral("rptVentasOrdenDeVentaEspecial.rpt")},
+                                     {"strReportName", QStringLiteral("rptVentasOrdenDeVentaParticular.rpt")},
                                      {"strDocumento", 4},
                                      {"strFormCaption", QStringLiteral("Nota de Pedido")}},
                                     WindowRegistry::Show::Modal);
