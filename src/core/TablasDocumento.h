@@ -16,6 +16,14 @@ inline QMetaType tInt() { return QMetaType::fromType<int>(); }
 inline QMetaType tCur() { return QMetaType::fromType<Currency>(); }
 inline QMetaType tVar() { return QMetaType(); }
 
+// A new empty table with the given columns.
+inline RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
+{
+    auto rs = std::make_shared<Recordset>();
+    rs->open(names, types);
+    return rs;
+}
+
 // The column's index; an unknown name is the error a missing field gives.
 inline int col(const Recordset& rs, const QString& name)
 {

@@ -1,5 +1,6 @@
 #include "switchboards/clsAppVentasTablero.h"
 
+#include "core/TablasDocumento.h"
 #include "core/GridSort.h"
 
 #include "core/Error.h"
@@ -23,6 +24,8 @@ namespace qv {
 
 namespace {
 
+using tablas::nuevaTabla;
+
 QMetaType tInt() { return QMetaType::fromType<int>(); }
 QMetaType tCur() { return QMetaType::fromType<Currency>(); }
 QMetaType tTxt() { return QMetaType::fromType<QString>(); }
@@ -30,13 +33,6 @@ QMetaType tVar() { return QMetaType::fromType<QVariant>(); }
 QVariant cur(Currency c) { return QVariant::fromValue(c); }
 int decimales() { return SessionSettings().CANT_DECIMALES; }
 Currency dec(Currency c) { return roundAmount(c, decimales()); }
-
-RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
-{
-    auto rs = std::make_shared<Recordset>();
-    rs->open(names, types);
-    return rs;
-}
 
 QVariant val(const Recordset& rs, int row, const QString& field)
 {

@@ -1,5 +1,6 @@
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
 
+#include "core/TablasDocumento.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -21,6 +22,8 @@ namespace qv {
 
 namespace {
 
+using tablas::nuevaTabla;
+
 QMetaType tInt() { return QMetaType::fromType<int>(); }
 QMetaType tCur() { return QMetaType::fromType<Currency>(); }
 QMetaType tDbl() { return QMetaType::fromType<double>(); }
@@ -30,13 +33,6 @@ QVariant cur(Currency c) { return QVariant::fromValue(c); }
 Currency two(Currency c) { return roundAmount(c, 2); }
 // Line prices round to the decimals of "CANT_DECIMALES".
 Currency dec(Currency c) { return roundAmount(c, SessionSettings().CANT_DECIMALES); }
-
-RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
-{
-    auto rs = std::make_shared<Recordset>();
-    rs->open(names, types);
-    return rs;
-}
 
 int colOf(const Recordset& rs, const QString& f) { return rs.fieldIndex(f); }
 QVariant val(const Recordset& rs, int row, const QString& f) { return rs.at(row, colOf(rs, f)); }

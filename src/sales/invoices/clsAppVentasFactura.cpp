@@ -36,6 +36,8 @@ using namespace tablas;
 
 namespace {
 
+using tablas::nuevaTabla;
+
 const QString kProductos = QStringLiteral("Productos");
 
 int decimales() { return SessionSettings().CANT_DECIMALES; }
@@ -55,13 +57,6 @@ QString conPunto(const QVariant& v)
     t.remove(QLatin1Char('.'));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return t;
-}
-
-RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
-{
-    auto rs = std::make_shared<Recordset>();
-    rs->open(names, types);
-    return rs;
 }
 
 int addRow(Recordset& rs)

@@ -1,5 +1,6 @@
 #include "sales/orders/clsAppVentasNotaPedido.h"
 
+#include "core/TablasDocumento.h"
 #include "core/Error.h"
 #include "core/ExcelConnection.h"
 #include "core/MessageBox.h"
@@ -23,19 +24,14 @@ namespace qv {
 
 namespace {
 
+using tablas::nuevaTabla;
+
 QMetaType tInt() { return QMetaType::fromType<int>(); }
 QMetaType tCur() { return QMetaType::fromType<Currency>(); }
 QMetaType tTxt() { return QMetaType::fromType<QString>(); }
 QMetaType tVar() { return QMetaType::fromType<QVariant>(); }
 QVariant cur(Currency c) { return QVariant::fromValue(c); }
 Currency two(Currency c) { return roundAmount(c, 2); }
-
-RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
-{
-    auto rs = std::make_shared<Recordset>();
-    rs->open(names, types);
-    return rs;
-}
 
 QVariant val(const Recordset& rs, int row, const QString& field) { return rs.at(row, rs.fieldIndex(field)); }
 void put(Recordset& rs, int row, const QString& field, const QVariant& v) { rs.setAt(row, rs.fieldIndex(field), v); }

@@ -1,5 +1,6 @@
 #include "sales/quotes/clsAppVentasPresupuesto.h"
 
+#include "core/TablasDocumento.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -25,6 +26,8 @@ namespace qv {
 
 namespace {
 
+using tablas::nuevaTabla;
+
 QMetaType tInt() { return QMetaType::fromType<int>(); }
 QMetaType tCur() { return QMetaType::fromType<Currency>(); }
 QMetaType tTxt() { return QMetaType::fromType<QString>(); }
@@ -34,13 +37,6 @@ QVariant cur(Currency c) { return QVariant::fromValue(c); }
 int decimales() { return SessionSettings().CANT_DECIMALES; }
 Currency dec(Currency c) { return roundAmount(c, decimales()); }
 Currency two(Currency c) { return roundAmount(c, 2); }
-
-RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
-{
-    auto rs = std::make_shared<Recordset>();
-    rs->open(names, types);
-    return rs;
-}
 
 QVariant val(const Recordset& rs, int row, const QString& field)
 {

@@ -20,18 +20,12 @@ namespace qv {
 namespace {
 
 using tablas::col;
+using tablas::nuevaTabla;
 using tablas::get;
 using tablas::put;
 using tablas::tInt;
 // Untyped columns of the note's tables hold any value.
 QMetaType tVar() { return QMetaType::fromType<QVariant>(); }
-
-RecordsetPtr nuevaTabla(const QStringList& names, const std::vector<QMetaType>& types)
-{
-    auto rs = std::make_shared<Recordset>();
-    rs->open(names, types);
-    return rs;
-}
 
 int addRow(Recordset& rs)
 {
