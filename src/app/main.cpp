@@ -1,4 +1,5 @@
 #include "app/AllWindows.h"
+#include "core/GridFit.h"
 #include "core/GuardedApplication.h"
 #include "core/InputBoxes.h"
 #include "core/Translations.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     qv::installInputGuards(app);
     // The wheel scrolls the forms; it changes no combo, spin or date box the clerk did not click.
     qv::installWheelGuard(app);
+    // Grids widen their columns to the captions and values they load, whatever layout was saved.
+    qv::installGridFit(app);
     qv::registerAllWindows();
     qv::frmMain w;
     if (!w.startup()) return 0;

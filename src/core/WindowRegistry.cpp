@@ -1,6 +1,7 @@
 #include "core/WindowRegistry.h"
 #include "core/WindowFit.h"
 #include "core/Error.h"
+#include "core/EscapeGuard.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -300,6 +301,7 @@ void WindowRegistry::show(QWidget* window, Show how)
             // A window that keeps its instance hides with its frame instead of being deleted.
             QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
         }
+        guardEscape(window);
         sub->show();
         window->show();
         m_mdi->setActiveSubWindow(sub);
@@ -326,6 +328,7 @@ void WindowRegistry::show(QWidget* window, Show how)
         // A dialog shown modeless stays above the main window.
         window->setParent(m_mdi->window(), window->windowFlags() | Qt::Dialog);
     }
+    guardEscape(window);
     fitToScreen(window);
     keepFittedOnScreen(window);
     window->show();
@@ -336,6 +339,7 @@ void WindowRegistry::show(QWidget* window, Show how)
 
 void WindowRegistry::runModal(QWidget* window)
 {
+    guardEscape(window);
     if (m_modalRunner) {
         QPointer<QWidget> guard(window);
         fitToScreen(window);
@@ -418,7 +422,11 @@ void fillScreenWhenMaximised(QWidget* window)
     });
 }
 
-void WindowRegistry::setMdiArea(QMdiArea* area) { m_mdi = area; }
+void WindowRegistry::setMdiArea(QMdiArea* area)
+{
+    m_mdi = area;
+    setEscapeWorkArea(area);
+}
 
 QMdiArea* WindowRegistry::mdiArea() const { return m_mdi; }
 

@@ -4,13 +4,20 @@
 // - it fits the screen as it opens and once it has reached every state it can show (its hidden
 //   frames and second steps shown, its calendars opened), scrolling where it must;
 // - each of its enabled buttons does something when clicked (a handler, a menu or an action),
-//   but the buttons left without an action on purpose, named below.
+//   but the buttons left without an action on purpose, named below;
+// - a window of the work area opens inside it, never under the main window's button bar;
+// - no caption or value of a grid on view is cut, and no amount shows ungrouped ("10400,00"
+//   beside "3.000,00");
+// - Escape from the window's first control closes it (nothing was typed), unless a control or
+//   the window gives Escape another action, named below.
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "FirmDay.h"
 #include "app/AllWindows.h"
 #include "core/AppPaths.h"
+#include "core/EscapeGuard.h"
+#include "core/GridFit.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
@@ -28,6 +35,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -35,13 +43,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -74,6 +87,10 @@ const std::map<QString, const char*> kWithoutAction = {
     {QStringLiteral("frmVentasCargarAcopio/cmdGuardarAcopioImprimir"), "no action on the stockpile sale form"},
     {QStringLiteral("frmVentasCargarNotaPedidoExcel/cmdAyuda"), "the workbook order's help has no action"},
     {QStringLiteral("frmVentasCargarNotaPedidoExcel/cmdDate"), "the workbook order's delivery date is the day it opened"},
+};
+
+// Windows where Escape has an action of its own and does not close them ("class"), each with why.
+const std::map<QString, const char*> kEscapeOwnAction = {
 };
 
 // Buttons found without an action that their module mends (the test says so once they act).
@@ -114,6 +131,9 @@ QString className(const QWidget* w)
 
 struct Findings {
     std::vector<std::string> tooLarge;
+    std::map<QString, std::string> cut;       // "class/grid/column" -> what was cut
+    std::map<QString, std::string> ungrouped; // "class/control" -> the amount
+    std::map<QString, std::string> escapeKept; // class -> where
     std::map<QString, std::string> idle; // "class/button" -> where
     QSet<QString> probed;
     int windows = 0, states = 0, buttons = 0;
@@ -130,10 +150,7 @@ struct Probe {
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         QRect frame = sub ? sub->geometry() : w->frameGeometry();
         QSize room = kScreen;
-        if (sub) {
-            room = sub->mdiArea()->viewport()->size();
-            frame.moveTopLeft(QPoint(qMax(0, frame.x()), qMax(0, frame.y())));
-        }
+        if (sub) room = sub->mdiArea()->viewport()->size(); // the work area, right of the button bar
         const QRect area = sub ? QRect(QPoint(0, 0), room) : QGuiApplication::primaryScreen()->availableGeometry();
         if (frame.width() > room.width() || frame.height() > room.height() || !area.contains(frame))
             f.tooLarge.push_back(QStringLiteral("%1 (%2) %3: %4x%5 at %8,%9 in %6x%7")
@@ -171,6 +188,124 @@ struct Probe {
         return shown;
     }
 
+    // The rows of a grid on view (its first screenful while it is not laid out).
+    static QList<int> rowsOnView(const QTableView* g)
+    {
+        QList<int> rows;
+        const int n = g->model()->rowCount(g->rootIndex());
+        const QHeaderView* vh = g->verticalHeader();
+        int top = qMax(0, vh->visualIndexAt(0)), bottom = vh->visualIndexAt(g->viewport()->height() - 1);
+        if (bottom < 0) bottom = qMin(n, top + 40) - 1;
+        for (int v = top; v <= bottom; ++v)
+            if (const int r = vh->logicalIndex(v); r >= 0 && !vh->isSectionHidden(r)) rows << r;
+        return rows;
+    }
+
+    static QString cellText(const QTableView* g, const QModelIndex& i)
+    {
+        const QVariant v = i.data(Qt::DisplayRole);
+        if (auto* d = qobject_cast<QStyledItemDelegate*>(g->itemDelegateForIndex(i))) return d->displayText(v, g->locale());
+        return v.toString();
+    }
+
+    // A caption or a value on view wider than its column is cut ("otal Sin IV", "1.00...").
+    void checkCells(QWidget* w)
+    {
+        const QString cls = className(w);
+        for (QTableView* g : w->findChildren<QTableView*>()) {
+            if (!g->isVisible() || !g->model() || inComposite(g, w)) continue;
+            const QHeaderView* h = g->horizontalHeader();
+            const QFontMetrics hfm(h->font());
+            const int hmargin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            const int cmargin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+            const QFontMetrics cfm(g->font());
+            const QList<int> rows = rowsOnView(g);
+            for (int c = 0; c < g->model()->columnCount(g->rootIndex()); ++c) {
+                const int width = g->columnWidth(c);
+                if (g->isColumnHidden(c) || width <= 4) continue;
+                const QString key = QStringLiteral("%1/%2/%3").arg(cls, g->objectName()).arg(c);
+                const QString caption = g->model()->headerData(c, Qt::Horizontal).toString();
+                if (h->isVisible() && !caption.contains(QLatin1Char('\n')) && hfm.horizontalAdvance(caption) + hmargin > width && !f.cut.count(key))
+                    f.cut[key] = QStringLiteral("%1 (%2): caption \"%3\" in %4 px").arg(key, code, caption).arg(width).toStdString();
+                for (int r : rows) {
+                    const QModelIndex i = g->model()->index(r, c, g->rootIndex());
+                    if (g->indexWidget(i) || i.data(Qt::DecorationRole).isValid() || i.data(Qt::CheckStateRole).isValid()) continue;
+                    const QString text = cellText(g, i);
+                    if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+                    const QVariant font = i.data(Qt::FontRole);
+                    const QFontMetrics fm = font.isValid() ? QFontMetrics(font.value<QFont>()) : cfm;
+                    if (fm.horizontalAdvance(text) + cmargin > width && !f.cut.count(key))
+                        f.cut[key] = QStringLiteral("%1 (%2): \"%3\" in %4 px").arg(key, code, text).arg(width).toStdString();
+                }
+            }
+        }
+    }
+
+    // Amounts show in one form, "10.400,00": never ungrouped with decimals ("10400,00"), and in a
+    // column of grouped amounts never "2420" or "150,5".
+    void checkAmounts(QWidget* w)
+    {
+        static const QRegularExpression ungrouped(QStringLiteral("^-?\\d{4,}[,.]\\d+$"));
+        static const QRegularExpression amount(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+        static const QRegularExpression number(QStringLiteral("^-?\\d+(,\\d+)?$"));
+        const QString cls = className(w);
+        auto note = [&](const QString& where, const QString& text) {
+            const QString key = cls + QLatin1Char('/') + where;
+            if (!f.ungrouped.count(key)) f.ungrouped[key] = QStringLiteral("%1 (%2): \"%3\"").arg(key, code, text).toStdString();
+        };
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            if (!e->isVisible() || (!e->isReadOnly() && e->isEnabled()) || inComposite(e, w)) continue;
+            if (ungrouped.match(e->text().trimmed()).hasMatch()) note(e->objectName(), e->text());
+        }
+        for (QTableView* g : w->findChildren<QTableView*>()) {
+            if (!g->isVisible() || !g->model() || inComposite(g, w)) continue;
+            const QList<int> rows = rowsOnView(g);
+            for (int c = 0; c < g->model()->columnCount(g->rootIndex()); ++c) {
+                if (g->isColumnHidden(c) || g->columnWidth(c) <= 0) continue;
+                QStringList texts;
+                bool amounts = false;
+                for (int r : rows) {
+                    const QString t = cellText(g, g->model()->index(r, c, g->rootIndex())).trimmed();
+                    texts << t;
+                    amounts = amounts || (amount.match(t).hasMatch() && t.contains(QLatin1Char('.')));
+                }
+                const QString where = QStringLiteral("%1/%2").arg(g->objectName(), g->model()->headerData(c, Qt::Horizontal).toString());
+                for (const QString& t : texts)
+                    if (ungrouped.match(t).hasMatch() || (amounts && number.match(t).hasMatch() && !amount.match(t).hasMatch())) {
+                        note(where, t);
+                        break;
+                    }
+            }
+        }
+    }
+
+    // Escape from the window's first control closes it (nothing was typed): a control that gives
+    // Escape its own action takes it first, so up to three Escapes from wherever the focus goes.
+    void checkEscape(QPointer<QWidget> w)
+    {
+        const QString cls = className(w);
+        if (!hasEscapeGuard(w)) {
+            f.escapeKept[cls] = QStringLiteral("%1 (%2): no Escape guard").arg(cls, code).toStdString();
+            return;
+        }
+        QWidget* first = nullptr;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractButton*>(c) && !inComposite(c, w)) {
+                first = c;
+                break;
+            }
+        QPointer<QWidget> target = first ? first : w.data();
+        target->setFocus();
+        for (int i = 0; i < 3 && w && w->isVisible(); ++i) {
+            QWidget* to = w->focusWidget() && w->isAncestorOf(w->focusWidget()) ? w->focusWidget() : target.data();
+            if (!to) to = w;
+            QTest::keyClick(to, Qt::Key_Escape);
+            settle();
+        }
+        if (w && w->isVisible())
+            f.escapeKept[cls] = QStringLiteral("%1 (%2): Escape from %3 left it open").arg(cls, code, first ? first->objectName() : QStringLiteral("the window")).toStdString();
+    }
+
     void checkButtons(QWidget* w)
     {
         const QString cls = className(w);
@@ -199,12 +334,17 @@ struct Probe {
         ++f.states;
         checkFrame(w, "as opened");
         checkButtons(w);
+        checkCells(w);
+        checkAmounts(w);
         f.probed << cls;
         if (revealHidden(w) > 0 && w) {
             ++f.states;
             checkFrame(w, "with its hidden parts shown");
             checkButtons(w); // those of its later steps
+            checkCells(w);
+            checkAmounts(w);
         }
+        if (w && w->isVisible()) checkEscape(w);
     }
 };
 
@@ -232,6 +372,7 @@ protected:
         WindowRegistry& reg = WindowRegistry::instance();
         reg.clear();
         registerAllWindows();
+        installGridFit(*qApp);
         s_main = new frmMain;
         s_main->loadSession();
         SessionSettings().ReportFolder = QStringLiteral("reportes/");
@@ -334,6 +475,24 @@ TEST_F(MenuWindows, EveryWindowFitsA1366x768ScreenInEveryStateItReaches)
     EXPECT_GT(s_findings->windows, 150);
     EXPECT_GT(s_findings->probed.size(), 200);
     for (const std::string& t : s_findings->tooLarge) ADD_FAILURE() << "larger than its room or out of it: " << t;
+}
+
+TEST_F(MenuWindows, NoGridOnViewCutsACaptionOrAValue)
+{
+    for (const auto& [key, what] : s_findings->cut) ADD_FAILURE() << "cut: " << what;
+}
+
+TEST_F(MenuWindows, AmountsShowGroupedInOneForm)
+{
+    for (const auto& [key, what] : s_findings->ungrouped) ADD_FAILURE() << "ungrouped amount: " << what;
+}
+
+TEST_F(MenuWindows, EscapeClosesEveryWindowWithNothingTyped)
+{
+    for (const auto& [cls, what] : s_findings->escapeKept) {
+        if (kEscapeOwnAction.count(cls)) continue;
+        ADD_FAILURE() << what;
+    }
 }
 
 TEST_F(MenuWindows, EveryEnabledButtonDoesSomethingWhenClicked)
