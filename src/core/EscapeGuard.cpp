@@ -68,28 +68,36 @@ public:
     {
         setObjectName(QLatin1String(kGuardName));
         guards().insert(window, this);
-        if (m_named) return;
-        // A save that changed what the window shows stored what was typed (or started anew).
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-            if (!isSaveButton(b)) continue;
-            connect(b, &QAbstractButton::pressed, this, [this] { m_before = shownState(m_window); });
-            connect(b, &QAbstractButton::clicked, this, [this] {
-                if (m_window && shownState(m_window) != m_before) m_typed = false;
-            });
-        }
     }
     ~EscapeGuard() override { guards().remove(m_key); }
 
-    bool typed() const { return m_test ? m_test() : m_typed; }
-    void setTyped() { m_typed = true; }
-    void clean() { m_typed = false; }
+    bool typed() const
+    {
+        if (m_test) return m_test();
+        // A save that changed what the window shows stored what was typed (or started anew).
+        return m_typed && !(m_saving && m_window && shownState(m_window) != m_before);
+    }
+    void setTyped()
+    {
+        m_typed = true;
+        m_saving = false;
+    }
+    void clean() { m_typed = m_saving = false; }
+    // The user pressed the window's save button: what the window shows now.
+    void savePressed()
+    {
+        if (m_named || !m_typed || m_saving) return;
+        m_saving = true;
+        m_before = shownState(m_window);
+    }
+    bool named() const { return m_named; }
 
     // Whether the window may go: nothing typed, or the user says so.
     bool mayLeave()
     {
         if (!typed() || !storesTyped()) return true;
         if (MsgBox(QStringLiteral("¿Desea salir sin guardar los datos ingresados?"), vbYesNo | vbQuestion) != vbYes) return false;
-        m_typed = false;
+        clean();
         return true;
     }
     // Closes the window (its sub-window in the work area), asking first where it must.
@@ -112,7 +120,7 @@ private:
     QPointer<QWidget> m_window;
     std::function<bool()> m_test;
     bool m_named;
-    bool m_typed = false;
+    bool m_typed = false, m_saving = false;
     size_t m_before = 0;
 };
 
@@ -148,7 +156,12 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress || !o->isWidgetType() || m_delivering) return false;
+        if (!o->isWidgetType() || m_delivering) return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            if (auto* b = qobject_cast<QAbstractButton*>(o)) pressedSave(b);
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
         auto* w = static_cast<QWidget*>(o);
         auto* k = static_cast<QKeyEvent*>(e);
         // The event is seen again at each parent it passes to: a new one starts at a widget
@@ -159,6 +172,9 @@ protected:
             m_first = w;
         }
         if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) return escape(w, k);
+        if (auto* b = qobject_cast<QAbstractButton*>(w);
+            b && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+            pressedSave(b);
         if (writes(k) && editable(w))
             for (QWidget* p = w; p; p = p->parentWidget())
                 if (EscapeGuard* g = guardOf(p)) {
@@ -199,6 +215,16 @@ private:
             }
         }
         return false;
+    }
+
+    static void pressedSave(QAbstractButton* b)
+    {
+        if (!b->isEnabled() || !isSaveButton(b)) return;
+        for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+            if (EscapeGuard* g = guardOf(p)) {
+                g->savePressed();
+                return;
+            }
     }
 
     // Whether a window of its own uses the Escape (its key handler or its filters take it).

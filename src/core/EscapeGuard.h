@@ -17,8 +17,9 @@ namespace qv {
 //
 // installEscapeGuard guards an entry window by name: it asks whenever data was typed. The window
 // registry guards every window it shows with guardEscape: such a window asks only when it stores
-// what is typed (it has a "Guardar" button), and a click on that button that changed what the
-// window shows (it stored and showed the number, or started a new document) makes it clean.
+// what is typed (it has a "Guardar" button), and a press of that button after which the window
+// shows something else (it stored and showed the number, or started a new document) makes it
+// clean until the user types again.
 // A dialog closes through its own Escape (reject); any other window is closed by the guard, in
 // the work area by its sub-window. Salir and the other buttons are not touched.
 void installEscapeGuard(QWidget* window, std::function<bool()> hasTypedData = {});

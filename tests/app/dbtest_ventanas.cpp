@@ -91,6 +91,7 @@ const std::map<QString, const char*> kWithoutAction = {
 
 // Windows where Escape has an action of its own and does not close them ("class"), each with why.
 const std::map<QString, const char*> kEscapeOwnAction = {
+    {QStringLiteral("frmStockBuscarProducto"), "Escape in the product finder moves on to the next box, like Enter"},
 };
 
 // Buttons found without an action that their module mends (the test says so once they act).
@@ -136,7 +137,7 @@ struct Findings {
     std::map<QString, std::string> escapeKept; // class -> where
     std::map<QString, std::string> idle; // "class/button" -> where
     QSet<QString> probed;
-    int windows = 0, states = 0, buttons = 0;
+    int windows = 0, states = 0, buttons = 0, grids = 0, cells = 0;
 };
 
 struct Probe {
@@ -220,6 +221,8 @@ struct Probe {
             const int cmargin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
             const QFontMetrics cfm(g->font());
             const QList<int> rows = rowsOnView(g);
+            ++f.grids;
+            f.cells += rows.size() * g->model()->columnCount(g->rootIndex());
             for (int c = 0; c < g->model()->columnCount(g->rootIndex()); ++c) {
                 const int width = g->columnWidth(c);
                 if (g->isColumnHidden(c) || width <= 4) continue;
@@ -277,6 +280,23 @@ struct Probe {
                     }
             }
         }
+    }
+
+    static bool clickSearch(QWidget* w)
+    {
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            const QString text = b->text().remove(QLatin1Char('&')).trimmed();
+            if (!b->isEnabled() || !b->isVisible() || inComposite(b, w)) continue;
+            if (!b->objectName().startsWith(QLatin1String("cmdBuscar"), Qt::CaseInsensitive) && text != QLatin1String("Buscar")) continue;
+            try {
+                b->click();
+            } catch (...) {
+                return false; // a search that needs what was not typed
+            }
+            settle();
+            return true;
+        }
+        return false;
     }
 
     // Escape from the window's first control closes it (nothing was typed): a control that gives
@@ -344,6 +364,11 @@ struct Probe {
             checkCells(w);
             checkAmounts(w);
         }
+        // A search window's lists fill once it searches: its grids are looked at again.
+        if (w && clickSearch(w) && w && w->isVisible()) {
+            checkCells(w);
+            checkAmounts(w);
+        }
         if (w && w->isVisible()) checkEscape(w);
     }
 };
@@ -372,7 +397,7 @@ protected:
         WindowRegistry& reg = WindowRegistry::instance();
         reg.clear();
         registerAllWindows();
-        installGridFit(*qApp);
+        if (!qEnvironmentVariableIsSet("QV_SIN_AJUSTE")) installGridFit(*qApp);
         s_main = new frmMain;
         s_main->loadSession();
         SessionSettings().ReportFolder = QStringLiteral("reportes/");
@@ -415,10 +440,14 @@ protected:
             try {
                 ExecuteMenuCode(probe.code);
                 settle();
+                // A probe closes its window with Escape: the others are held by guarded pointers.
+                QList<QPointer<QWidget>> opened;
                 for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList())
-                    if (!subsBefore.contains(s) && s->widget()) probe.run(s->widget());
+                    if (!subsBefore.contains(s) && s->widget()) opened << s->widget();
                 for (QWidget* t : QApplication::topLevelWidgets())
-                    if (!before.contains(t) && t->isVisible() && t != s_main) probe.run(t);
+                    if (!before.contains(t) && t->isVisible() && t != s_main) opened << t;
+                for (const QPointer<QWidget>& w : opened)
+                    if (w) probe.run(w);
             } catch (...) {
                 // Opening without a failure is the whole-system window test's business.
             }
@@ -479,6 +508,8 @@ TEST_F(MenuWindows, EveryWindowFitsA1366x768ScreenInEveryStateItReaches)
 
 TEST_F(MenuWindows, NoGridOnViewCutsACaptionOrAValue)
 {
+    std::fprintf(stderr, "grids seen %d, cells %d\n", s_findings->grids, s_findings->cells);
+    EXPECT_GT(s_findings->grids, 50);
     for (const auto& [key, what] : s_findings->cut) ADD_FAILURE() << "cut: " << what;
 }
 
