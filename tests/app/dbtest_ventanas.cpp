@@ -140,6 +140,8 @@ struct Findings {
     int windows = 0, states = 0, buttons = 0, grids = 0, cells = 0;
 };
 
+frmMain* g_main = nullptr; // the main window the walk opens from
+
 struct Probe {
     Findings& f;
     QString code;
@@ -152,7 +154,12 @@ struct Probe {
         QRect frame = sub ? sub->geometry() : w->frameGeometry();
         QSize room = kScreen;
         if (sub) room = sub->mdiArea()->viewport()->size(); // the work area, right of the button bar
-        const QRect area = sub ? QRect(QPoint(0, 0), room) : QGuiApplication::primaryScreen()->availableGeometry();
+        QRect area = sub ? QRect(QPoint(0, 0), room) : QGuiApplication::primaryScreen()->availableGeometry();
+        // A window of its own that fits over the work area lies over it, not over the module buttons.
+        const QWidget* viewport = g_main ? g_main->mdiArea()->viewport() : nullptr;
+        const QRect work = viewport ? QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()) : QRect();
+        if (!sub && w->isWindow() && w != g_main && work.isValid() && frame.width() <= work.width() && frame.height() <= work.height())
+            area = work;
         if (frame.width() > room.width() || frame.height() > room.height() || !area.contains(frame))
             f.tooLarge.push_back(QStringLiteral("%1 (%2) %3: %4x%5 at %8,%9 in %6x%7")
                                      .arg(className(w), code, QString::fromLatin1(state))
@@ -397,8 +404,9 @@ protected:
         WindowRegistry& reg = WindowRegistry::instance();
         reg.clear();
         registerAllWindows();
-        if (!qEnvironmentVariableIsSet("QV_SIN_AJUSTE")) installGridFit(*qApp);
+        installGridFit(*qApp);
         s_main = new frmMain;
+        g_main = s_main;
         s_main->loadSession();
         SessionSettings().ReportFolder = QStringLiteral("reportes/");
         s_main->showMaximized();
@@ -412,7 +420,7 @@ protected:
         WindowRegistry::instance().clear();
         CurrentModule() = 0;
         delete s_main;
-        s_main = nullptr;
+        s_main = g_main = nullptr;
         delete s_findings;
         s_findings = nullptr;
         delete s_reports;
