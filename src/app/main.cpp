@@ -2,6 +2,7 @@
 #include "core/GridFit.h"
 #include "core/GuardedApplication.h"
 #include "core/InputBoxes.h"
+#include "core/ShownAmounts.h"
 #include "core/Translations.h"
 #include "core/WheelGuard.h"
 #include "shell/frmMain.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     qv::installWheelGuard(app);
     // Grids widen their columns to the captions and values they load, whatever layout was saved.
     qv::installGridFit(app);
+    // Amounts in boxes the clerk does not type into show grouped, "10.400,00".
+    qv::installAmountGrouping(app);
     qv::registerAllWindows();
     qv::frmMain w;
     if (!w.startup()) return 0;

@@ -18,6 +18,7 @@
 #include "core/AppPaths.h"
 #include "core/EscapeGuard.h"
 #include "core/GridFit.h"
+#include "core/ShownAmounts.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
@@ -405,6 +406,7 @@ protected:
         reg.clear();
         registerAllWindows();
         installGridFit(*qApp);
+        installAmountGrouping(*qApp);
         s_main = new frmMain;
         g_main = s_main;
         s_main->loadSession();

@@ -3,6 +3,7 @@
 #include "MessageRecorder.h"
 #include "core/EscapeGuard.h"
 #include "core/GridFit.h"
+#include "core/ShownAmounts.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 
@@ -308,4 +309,31 @@ TEST_F(EscapeCloses, AWindowOfItsOwnShownModally)
     reg.setModalRunner({});
 }
 
+} // namespace
+
+namespace {
+TEST(ShownAmounts, ABoxTheClerkDoesNotTypeIntoShowsAmountsGrouped)
+{
+    installAmountGrouping(*qApp);
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* total = new QLineEdit;
+    total->setReadOnly(true);
+    auto* typed = new QLineEdit;
+    auto* off = new QLineEdit;
+    off->setEnabled(false);
+    for (QLineEdit* b : {total, typed, off}) l->addWidget(b);
+    total->setText(QStringLiteral("10400,00")); // set before the window shows
+    w.show();
+    EXPECT_EQ(total->text(), QStringLiteral("10.400,00"));
+    total->setText(QStringLiteral("150,5"));
+    EXPECT_EQ(total->text(), QStringLiteral("150,50"));
+    off->setText(QStringLiteral("-2074,8"));
+    EXPECT_EQ(off->text(), QStringLiteral("-2.074,80"));
+    // What the clerk types stays as typed; a whole number (a code, a document number) too.
+    typed->setText(QStringLiteral("10400,5"));
+    EXPECT_EQ(typed->text(), QStringLiteral("10400,5"));
+    total->setText(QStringLiteral("00012345"));
+    EXPECT_EQ(total->text(), QStringLiteral("00012345"));
+}
 } // namespace
