@@ -72,14 +72,15 @@ std::vector<int> rowsToMeasure(const QTableView* grid, int column)
     return rows;
 }
 
-// Widens each shown column that its caption or values do not fit, but those in `keep`.
-void widenShown(QTableView* grid, const QSet<int>& keep)
+// Widens each shown column that its caption or values do not fit (only those in `only` when it
+// is not empty), but those in `keep`.
+void widenShown(QTableView* grid, const QSet<int>& keep, const QSet<int>& only = {})
 {
     const QAbstractItemModel* m = grid->model();
     if (!m) return;
     const QHeaderView* h = grid->horizontalHeader();
     for (int c = 0; c < m->columnCount(grid->rootIndex()); ++c) {
-        if (keep.contains(c) || grid->isColumnHidden(c) || h->sectionSize(c) <= 0) continue;
+        if (keep.contains(c) || (!only.isEmpty() && !only.contains(c)) || grid->isColumnHidden(c) || h->sectionSize(c) <= 0) continue;
         const QHeaderView::ResizeMode mode = h->sectionResizeMode(c);
         if (mode == QHeaderView::Stretch || mode == QHeaderView::ResizeToContents) continue; // the header sizes it
         const int need = neededColumnWidth(grid, c);
@@ -103,9 +104,12 @@ public:
         bindModel();
     }
 
-    void schedule(bool load)
+    // A load or a change of the whole grid; `columns` only the columns of a change of cells.
+    void schedule(bool load, const QSet<int>& columns = {})
     {
         if (load) m_load = true;
+        if (columns.isEmpty()) m_all = true;
+        else m_columns.unite(columns);
         if (m_pending) return;
         m_pending = true;
         QTimer::singleShot(0, this, [this] { run(); });
@@ -143,7 +147,11 @@ private:
                       << connect(m_model, &QAbstractItemModel::layoutChanged, this, load)
                       << connect(m_model, &QAbstractItemModel::columnsInserted, this, load)
                       << connect(m_model, &QAbstractItemModel::rowsRemoved, this, change)
-                      << connect(m_model, &QAbstractItemModel::dataChanged, this, change)
+                      << connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+                             QSet<int> columns;
+                             for (int c = a.column(); c <= b.column() && c >= 0; ++c) columns.insert(c);
+                             schedule(false, columns);
+                         })
                       << connect(m_model, &QAbstractItemModel::headerDataChanged, this, change)
                       << connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
                              // Rows into an empty grid are a load; a row added to a filled one a change.
@@ -158,15 +166,19 @@ private:
         if (m_grid->model() != m_model) bindModel();
         if (m_load) m_byHand.clear();
         m_load = false;
+        const QSet<int> only = m_all ? QSet<int>() : m_columns;
+        m_all = false;
+        m_columns.clear();
         m_fitting = true;
-        widenShown(m_grid, m_byHand);
+        widenShown(m_grid, m_byHand, only);
         m_fitting = false;
     }
 
     QPointer<QTableView> m_grid;
     QPointer<QAbstractItemModel> m_model;
     QList<QMetaObject::Connection> m_connections;
-    QSet<int> m_byHand;
+    QSet<int> m_byHand, m_columns;
+    bool m_all = false;
     bool m_pending = false, m_load = false, m_fitting = false, m_dragging = false;
 };
 
