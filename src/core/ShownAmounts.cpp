@@ -1,19 +1,37 @@
 #include "core/ShownAmounts.h"
+#include "core/InputBoxes.h"
 #include "core/Numbers.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace qv {
 namespace {
 
 const char* const kHooked = "qvAmountGrouping";
 
+// A box that holds an amount: marked or named as an amount box (not a whole-number one), or named
+// for what amounts a form shows (totals, prices, balances...), not a count or a rate.
+bool holdsAmount(const QLineEdit* box)
+{
+    if (isAmountBox(box)) return !(numberRules(box) & NumberWhole);
+    static const QRegularExpression amount(
+        QStringLiteral("total|importe|monto|saldo|deuda|pagado|cancelad|pendiente|precio|debe$|haber$|exento|cargosfijos|costo|impuesto|iva"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression other(QStringLiteral("cant|alic|nro|porc|cuota|couta|item"), QRegularExpression::CaseInsensitiveOption);
+    const QString name = box->objectName();
+    return amount.match(name).hasMatch() && !other.match(name).hasMatch();
+}
+
 void group(QLineEdit* box)
 {
     if (!box->isReadOnly() && box->isEnabled()) return;
-    const QString shown = groupedNumberText(box->text());
+    QString shown = groupedNumberText(box->text());
+    // A whole number in an amount's box ("2420", "0") is the amount with its decimals.
+    static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
+    if (whole.match(shown).hasMatch() && holdsAmount(box)) shown = groupedNumberText(shown + QStringLiteral(",00"));
     if (shown != box->text()) box->setText(shown);
 }
 

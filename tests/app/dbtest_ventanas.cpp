@@ -264,10 +264,20 @@ struct Probe {
             const QString key = cls + QLatin1Char('/') + where;
             if (!f.ungrouped.count(key)) f.ungrouped[key] = QStringLiteral("%1 (%2): \"%3\"").arg(key, code, text).toStdString();
         };
+        // The totals a window shows take one form: never "0" or "2420" beside "0,00".
+        static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
+        QStringList wholeTotals;
+        bool decimalTotals = false;
         for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
             if (!e->isVisible() || (!e->isReadOnly() && e->isEnabled()) || inComposite(e, w)) continue;
-            if (ungrouped.match(e->text().trimmed()).hasMatch()) note(e->objectName(), e->text());
+            const QString t = e->text().trimmed();
+            if (ungrouped.match(t).hasMatch()) note(e->objectName(), e->text());
+            if (!e->objectName().contains(QLatin1String("total"), Qt::CaseInsensitive)) continue;
+            if (whole.match(t).hasMatch()) wholeTotals << e->objectName() + QStringLiteral(" \"") + t + QLatin1Char('"');
+            decimalTotals = decimalTotals || amount.match(t).hasMatch();
         }
+        if (decimalTotals)
+            for (const QString& t : wholeTotals) note(t.section(QLatin1Char(' '), 0, 0), t + QStringLiteral(" beside totals with decimals"));
         for (QTableView* g : w->findChildren<QTableView*>()) {
             if (!g->isVisible() || !g->model() || inComposite(g, w)) continue;
             const QList<int> rows = rowsOnView(g);

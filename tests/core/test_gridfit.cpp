@@ -333,7 +333,20 @@ TEST(ShownAmounts, ABoxTheClerkDoesNotTypeIntoShowsAmountsGrouped)
     // What the clerk types stays as typed; a whole number (a code, a document number) too.
     typed->setText(QStringLiteral("10400,5"));
     EXPECT_EQ(typed->text(), QStringLiteral("10400,5"));
-    total->setText(QStringLiteral("00012345"));
-    EXPECT_EQ(total->text(), QStringLiteral("00012345"));
+    // A whole number in a box named for a total is the amount; in another box it may be a code.
+    auto* nro = new QLineEdit;
+    nro->setReadOnly(true);
+    l->addWidget(nro);
+    nro->show();
+    nro->setText(QStringLiteral("00012345"));
+    EXPECT_EQ(nro->text(), QStringLiteral("00012345"));
+    total->setObjectName(QStringLiteral("txtTotalTotal"));
+    total->setText(QStringLiteral("2420"));
+    EXPECT_EQ(total->text(), QStringLiteral("2.420,00"));
+    total->setText(QStringLiteral("0"));
+    EXPECT_EQ(total->text(), QStringLiteral("0,00"));
+    total->setObjectName(QStringLiteral("txtCantTotal"));
+    total->setText(QStringLiteral("12"));
+    EXPECT_EQ(total->text(), QStringLiteral("12"));
 }
 } // namespace
