@@ -20,7 +20,7 @@ bool holdsAmount(const QLineEdit* box)
     static const QRegularExpression amount(
         QStringLiteral("total|importe|monto|saldo|deuda|pagado|cancelad|pendiente|precio|debe$|haber$|exento|cargosfijos|costo|impuesto|iva"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression other(QStringLiteral("cant|alic|nro|porc|cuota|couta|item"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression other(QStringLiteral("cant|alic|nro|porc|cuota|couta|item|stock|sock|exist"), QRegularExpression::CaseInsensitiveOption);
     const QString name = box->objectName();
     return amount.match(name).hasMatch() && !other.match(name).hasMatch();
 }
@@ -31,7 +31,7 @@ void group(QLineEdit* box)
     QString shown = groupedNumberText(box->text());
     // A whole number in an amount's box ("2420", "0") is the amount with its decimals.
     static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
-    if (whole.match(shown).hasMatch() && holdsAmount(box)) shown = groupedNumberText(shown + QStringLiteral(",00"));
+    if (box->isReadOnly() && whole.match(shown).hasMatch() && holdsAmount(box)) shown = groupedNumberText(shown + QStringLiteral(",00"));
     if (shown != box->text()) box->setText(shown);
 }
 
@@ -41,12 +41,16 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Show) return false;
+        const QEvent::Type t = e->type();
+        if (t != QEvent::Show && t != QEvent::ReadOnlyChange && t != QEvent::EnabledChange) return false;
         auto* box = qobject_cast<QLineEdit*>(o);
-        if (!box || box->property(kHooked).toBool()) return false;
-        box->setProperty(kHooked, true);
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] { group(box); });
-        group(box);
+        if (!box) return false;
+        if (t == QEvent::Show && !box->property(kHooked).toBool()) {
+            box->setProperty(kHooked, true);
+            QObject::connect(box, &QLineEdit::textChanged, box, [box] { group(box); });
+        }
+        // A box that the clerk can no longer type into shows what it holds in the amounts' form.
+        if (box->property(kHooked).toBool()) group(box);
         return false;
     }
 };

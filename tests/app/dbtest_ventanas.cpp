@@ -272,7 +272,9 @@ struct Probe {
             if (!e->isVisible() || (!e->isReadOnly() && e->isEnabled()) || inComposite(e, w)) continue;
             const QString t = e->text().trimmed();
             if (ungrouped.match(t).hasMatch()) note(e->objectName(), e->text());
-            if (!e->objectName().contains(QLatin1String("total"), Qt::CaseInsensitive)) continue;
+            static const QRegularExpression stock(QStringLiteral("stock|sock"), QRegularExpression::CaseInsensitiveOption);
+            if (!e->objectName().contains(QLatin1String("total"), Qt::CaseInsensitive) || stock.match(e->objectName()).hasMatch())
+                continue; // a total of stock is a quantity
             if (whole.match(t).hasMatch()) wholeTotals << e->objectName() + QStringLiteral(" \"") + t + QLatin1Char('"');
             decimalTotals = decimalTotals || amount.match(t).hasMatch();
         }

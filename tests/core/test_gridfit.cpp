@@ -345,8 +345,10 @@ TEST(ShownAmounts, ABoxTheClerkDoesNotTypeIntoShowsAmountsGrouped)
     EXPECT_EQ(total->text(), QStringLiteral("2.420,00"));
     total->setText(QStringLiteral("0"));
     EXPECT_EQ(total->text(), QStringLiteral("0,00"));
-    total->setObjectName(QStringLiteral("txtCantTotal"));
-    total->setText(QStringLiteral("12"));
-    EXPECT_EQ(total->text(), QStringLiteral("12"));
+    for (const char* count : {"txtCantTotal", "txtSockTotal"}) { // quantities, not amounts
+        total->setObjectName(QString::fromLatin1(count));
+        total->setText(QStringLiteral("12"));
+        EXPECT_EQ(total->text(), QStringLiteral("12")) << count;
+    }
 }
 } // namespace
