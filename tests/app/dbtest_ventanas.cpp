@@ -57,6 +57,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 using namespace qv;
@@ -136,6 +137,8 @@ struct Findings {
     std::map<QString, std::string> cut;       // "class/grid/column" -> what was cut
     std::map<QString, std::string> ungrouped; // "class/control" -> the amount
     std::map<QString, std::string> escapeKept; // class -> where
+    std::map<QString, std::string> escapeLost; // class -> where typed data went without a question
+    int asked = 0;
     std::map<QString, std::string> idle; // "class/button" -> where
     QSet<QString> probed;
     int windows = 0, states = 0, buttons = 0, grids = 0, cells = 0;
@@ -146,6 +149,7 @@ frmMain* g_main = nullptr; // the main window the walk opens from
 struct Probe {
     Findings& f;
     QString code;
+    qvtest::MessageRecorder* msgs = nullptr;
 
     // The frame a window occupies on the screen: its own, or its work-area subwindow's, which
     // must lie within the work area of a main window that lies within the screen.
@@ -335,13 +339,46 @@ struct Probe {
                 break;
             }
         QPointer<QWidget> target = first ? first : w.data();
-        target->setFocus();
+        // With a digit typed into its first text box, an entry window never closes without asking.
+        const QList<QAbstractButton*> buttons = w->findChildren<QAbstractButton*>();
+        const bool entry = std::any_of(buttons.cbegin(), buttons.cend(), [](const QAbstractButton* b) {
+            return b->objectName().contains(QLatin1String("Guardar"), Qt::CaseInsensitive);
+        });
+        auto* box = qobject_cast<QLineEdit*>(first);
+        if (entry && box && !box->isReadOnly() && msgs) {
+            box->setFocus();
+            const QString before = box->text();
+            QTest::keyClick(box, Qt::Key_1);
+            settle();
+            if (w && box && box->text() != before && w->isVisible() && QApplication::activeModalWidget() == nullptr) {
+                const size_t shown = msgs->shown.size();
+                msgs->answer = vbNo;
+                QTest::keyClick(box, Qt::Key_Escape);
+                settle();
+                bool asked = false;
+                for (size_t i = shown; i < msgs->shown.size(); ++i)
+                    asked = asked || msgs->shown[i].text == QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
+                if (!w || !w->isVisible())
+                    f.escapeLost[cls] = QStringLiteral("%1 (%2): Escape closed it with \"1\" typed into %3, without asking")
+                                            .arg(cls, code, first->objectName())
+                                            .toStdString();
+                else if (asked)
+                    ++f.asked;
+                msgs->answer = vbYes;
+            }
+        }
+        if (!w || !w->isVisible()) {
+            if (msgs) msgs->answer = vbOK;
+            return;
+        }
+        if (target) target->setFocus();
         for (int i = 0; i < 3 && w && w->isVisible(); ++i) {
             QWidget* to = w->focusWidget() && w->isAncestorOf(w->focusWidget()) ? w->focusWidget() : target.data();
             if (!to) to = w;
             QTest::keyClick(to, Qt::Key_Escape);
             settle();
         }
+        if (msgs) msgs->answer = vbOK;
         if (w && w->isVisible())
             f.escapeKept[cls] = QStringLiteral("%1 (%2): Escape from %3 left it open").arg(cls, code, first ? first->objectName() : QStringLiteral("the window")).toStdString();
     }
@@ -449,7 +486,7 @@ protected:
     {
         WindowRegistry& reg = WindowRegistry::instance();
         qvtest::MessageRecorder msgs;
-        Probe probe{f, {}};
+        Probe probe{f, {}, &msgs};
         reg.setModalRunner([&](QWidget* w) { probe.run(w); });
         for (const MenuCodeEntry& e : menuCodeEntries()) {
             if (e.kind != MenuActionKind::Window || !*e.window || !reg.isRegistered(QString::fromLatin1(e.window))) continue;
@@ -546,6 +583,12 @@ TEST_F(MenuWindows, EscapeClosesEveryWindowWithNothingTyped)
         if (kEscapeOwnAction.count(cls)) continue;
         ADD_FAILURE() << what;
     }
+}
+
+TEST_F(MenuWindows, EscapeAsksBeforeAnEntryWindowDropsTypedData)
+{
+    EXPECT_GT(s_findings->asked, 20);
+    for (const auto& [cls, what] : s_findings->escapeLost) ADD_FAILURE() << what;
 }
 
 TEST_F(MenuWindows, EveryEnabledButtonDoesSomethingWhenClicked)
