@@ -8,10 +8,17 @@
 #include "core/clsMainFunctions.h"
 #include "reports/clsAppHerramientas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace qv {
+
+namespace {
+// The clicks that queued up while a backup or a restore ran (a double click on the button) reach
+// the buttons while they are still disabled, and are dropped: one click, one run.
+void soltarClicsEnCola() { QCoreApplication::processEvents(); }
+} // namespace
 
 QString cortarEnNulo(QString& text)
 {
@@ -82,6 +89,7 @@ void frmHerrBackupRestore::guardar()
         ui->SkinLabel3->setVisible(true);
         ui->txtGenerado->setVisible(true);
     }
+    soltarClicsEnCola();
     ui->cmdGuardar->setEnabled(true);
     ui->cmdSalir->setEnabled(true);
 }
@@ -130,6 +138,7 @@ void frmHerrRestaurarBase::restaurar()
         ok = true;
     });
     ui->SkinLabel2->setText(ok ? QStringLiteral("Restauración finalizada con éxito.") : QString());
+    soltarClicsEnCola();
     ui->cmdGuardar->setEnabled(true);
     ui->cmdSalir->setEnabled(true);
 }

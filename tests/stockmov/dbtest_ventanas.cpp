@@ -131,7 +131,7 @@ TEST_F(Ventanas, InternalNoteRefusedStaysInTheWindowThenStoredAndPrinted)
     setText(f, "txtCod", QStringLiteral("ZZ0001"));
     leave(child<QLineEdit>(f, "txtCod"));
     EXPECT_EQ(f->ProductoId, 1);
-    EXPECT_EQ(child<QLineEdit>(f, "txtStockOrigen")->text(), QStringLiteral("100"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtStockOrigen")->text(), QStringLiteral("100,00"));
     setText(f, "txtCantidad", QStringLiteral("0"));  // a barcode miss leaves 0 here
     click(f, "cmdAgrContac");
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Cantidad debe ser mayor a 0(cero)"));

@@ -1050,7 +1050,12 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
         hijo<QComboBox>(&f, "cboTipoFactura")->setCurrentIndex(hijo<QComboBox>(&f, "cboTipoFactura")->findData(1));
         const int antes = facturas();
         clic(&f, "cmdTransformar");
-        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente")));
+        // The confirmation names the job and the invoice it stored.
+        const int factura = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero Nro %1 confirmado correctamente: factura interna Nro %2, pendiente de "
+                                                      "imprimir")
+                                           .arg(id)
+                                           .arg(factura)));
         EXPECT_EQ(estado(id), 2);
         EXPECT_EQ(facturas(), antes + 1);
         EXPECT_FALSE(f.isVisible());

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -229,6 +230,26 @@ TEST_F(Respaldo, TheFolderTypedInDestinoReceivesTheBackup)
     ASSERT_FALSE(name.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("elegida/") + name)));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("copias/") + name)));
+}
+
+TEST_F(Respaldo, ADoubleClickOnTheButtonMakesOneBackup)
+{
+    run(QStringLiteral("mnHerrCopiaSeguridadRealizar"), [&](QWidget* w) {
+        auto* boton = child<QAbstractButton>(w, "cmdGuardar");
+        // The second click of a double click waits in the queue while the first one's backup runs.
+        const QPoint centro = boton->rect().center();
+        QCoreApplication::postEvent(boton, new QMouseEvent(QEvent::MouseButtonPress, centro, boton->mapToGlobal(centro),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(boton, new QMouseEvent(QEvent::MouseButtonRelease, centro, boton->mapToGlobal(centro),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        boton->click();
+        EXPECT_EQ(child<QLabel>(w, "lbEstado")->text(), QStringLiteral("Backup realizado con éxito."));
+        // A second backup would now run against a folder that does not exist, and say so.
+        child<QLineEdit>(w, "txtDestino")->setText(dir.filePath(QStringLiteral("no-existe")));
+        QCoreApplication::processEvents();
+    });
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("copias"))).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(Respaldo, EmptyChoiceAndNoChangeNothing)
