@@ -25,7 +25,9 @@ QVariant LineGridModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole && index.isValid() && index.column() < recordset()->fieldCount()
         && m_quantity.contains(recordset()->fieldName(index.column()).toLower())) {
         const QVariant v = recordset()->at(index.row(), index.column());
-        if (!v.isNull() && isNumberValue(v)) return Format(v, kNumberPattern);
+        // Numbers, and the numbers typed into the cell (kept as typed), in the one form.
+        double typed = 0;
+        if (!v.isNull() && (isNumberValue(v) || parseNumber(CStr(v), &typed))) return Format(v, kNumberPattern);
     }
     return DocumentGridModel::data(index, role);
 }
