@@ -8,17 +8,11 @@
 #include "core/clsMainFunctions.h"
 #include "reports/clsAppHerramientas.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace qv {
-
-namespace {
-// The clicks that queued up while a backup or a restore ran (a double click on the button) reach
-// the buttons while they are still disabled, and are dropped: one click, one run.
-void soltarClicsEnCola() { QCoreApplication::processEvents(); }
-} // namespace
 
 QString cortarEnNulo(QString& text)
 {
@@ -73,6 +67,7 @@ void frmHerrBackupRestore::initForm()
 
 void frmHerrBackupRestore::guardar()
 {
+    if (m_fin.isValid() && m_fin.elapsed() < QApplication::doubleClickInterval()) return;
     ui->cmdGuardar->setEnabled(false);
     ui->cmdSalir->setEnabled(false);
     ui->lbEstado->setText(QStringLiteral("Procesando, por favor aguarde..."));
@@ -89,9 +84,9 @@ void frmHerrBackupRestore::guardar()
         ui->SkinLabel3->setVisible(true);
         ui->txtGenerado->setVisible(true);
     }
-    soltarClicsEnCola();
     ui->cmdGuardar->setEnabled(true);
     ui->cmdSalir->setEnabled(true);
+    m_fin.start();
 }
 
 frmHerrRestaurarBase::frmHerrRestaurarBase(QWidget* parent)
@@ -138,7 +133,6 @@ void frmHerrRestaurarBase::restaurar()
         ok = true;
     });
     ui->SkinLabel2->setText(ok ? QStringLiteral("Restauración finalizada con éxito.") : QString());
-    soltarClicsEnCola();
     ui->cmdGuardar->setEnabled(true);
     ui->cmdSalir->setEnabled(true);
 }

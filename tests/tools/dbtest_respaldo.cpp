@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -236,17 +235,12 @@ TEST_F(Respaldo, ADoubleClickOnTheButtonMakesOneBackup)
 {
     run(QStringLiteral("mnHerrCopiaSeguridadRealizar"), [&](QWidget* w) {
         auto* boton = child<QAbstractButton>(w, "cmdGuardar");
-        // The second click of a double click waits in the queue while the first one's backup runs.
-        const QPoint centro = boton->rect().center();
-        QCoreApplication::postEvent(boton, new QMouseEvent(QEvent::MouseButtonPress, centro, boton->mapToGlobal(centro),
-                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(boton, new QMouseEvent(QEvent::MouseButtonRelease, centro, boton->mapToGlobal(centro),
-                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         boton->click();
         EXPECT_EQ(child<QLabel>(w, "lbEstado")->text(), QStringLiteral("Backup realizado con éxito."));
-        // A second backup would now run against a folder that does not exist, and say so.
+        // The second click of the double click, which waited while the backup ran, arrives
+        // at once: were it to make a backup, it would go to a folder that does not exist and say so.
         child<QLineEdit>(w, "txtDestino")->setText(dir.filePath(QStringLiteral("no-existe")));
-        QCoreApplication::processEvents();
+        boton->click();
     });
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("copias"))).entryList(QDir::Files).size(), 1);
