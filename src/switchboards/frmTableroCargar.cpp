@@ -632,7 +632,8 @@ void frmTableroCargar::confirmar()
         res = m_tablero->setPresupuestoToPedido(intNotaPedidoId, f.GetCboValor(ui->cboTipoFactura), f.GetCboValor(ui->cboLista));
     }
     if (res > 0) {
-        MsgBox(QStringLiteral("Tablero Nro %1 confirmado correctamente: factura interna Nro %2, pendiente de imprimir")
+        // The confirmation's own words, then what it stored.
+        MsgBox(QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura interna Nro %2, pendiente de imprimir")
                    .arg(intNotaPedidoId)
                    .arg(m_tablero->intFacturaConfirmacion),
                vbInformation);

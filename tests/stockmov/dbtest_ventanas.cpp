@@ -197,7 +197,7 @@ TEST_F(Ventanas, ReceptionRefusesMoreThanPendingAndSalirCloses)
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("No existe cantidad suficiente"));
     EXPECT_TRUE(g->model()->setData(g->model()->index(0, 5), QStringLiteral("7")));
     click(f, "cmdGuardar");
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito confirmado correctamente"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito confirmado correctamente\nRemito interno Nro %1").arg(id));
     EXPECT_EQ(existencia(1, 2), C("7"));
 
     auto* s = new frmStockCargarRemitoInternoRecepcion;

@@ -1052,8 +1052,8 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
         clic(&f, "cmdTransformar");
         // The confirmation names the job and the invoice it stored.
         const int factura = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
-        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero Nro %1 confirmado correctamente: factura interna Nro %2, pendiente de "
-                                                      "imprimir")
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura interna Nro %2, "
+                                                      "pendiente de imprimir")
                                            .arg(id)
                                            .arg(factura)));
         EXPECT_EQ(estado(id), 2);

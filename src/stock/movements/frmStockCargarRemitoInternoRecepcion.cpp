@@ -72,7 +72,9 @@ void frmStockCargarRemitoInternoRecepcion::guardar(bool imprimir)
         r.id = rta;
         stock::openMovementReport(r);
     } else {
-        MsgBox(vAccion == 8 ? QStringLiteral("Remito confirmado correctamente") : QStringLiteral("Remito descartado correctamente"),
+        // The reception's own words, then the note they concern.
+        MsgBox((vAccion == 8 ? QStringLiteral("Remito confirmado correctamente") : QStringLiteral("Remito descartado correctamente"))
+                   + QStringLiteral("\nRemito interno Nro %1").arg(RemitoId),
                vbInformation);
     }
     close();
