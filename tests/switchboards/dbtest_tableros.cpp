@@ -1455,7 +1455,7 @@ TEST_F(Tableros, DecisionsWindowSendsTheLastChoiceAndOnlyASupervisorsCount)
     f.show();
     ASSERT_TRUE(decidir(f, {QStringLiteral("AUTORIZAR"), QStringLiteral("RECHAZAR")}));
     clic(&f, "cmdGuardar");
-    EXPECT_TRUE(mostrado(messages, QStringLiteral("Productos Actualizados")));
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Productos Actualizados\nRenglones decididos: 1")));
     EXPECT_EQ(decisiones(pedido), (QList<int>{2}));
     EXPECT_FALSE(decidir(f, {})); // decided: no longer listed
 }
