@@ -108,6 +108,7 @@ private:
 
     ReportDefinition m_def;
     std::map<QString, QVariant> m_params;
+    mutable QString m_amountFormat; // the "amount" format's pattern, made on first use
     std::vector<std::pair<QString, QVariant>> m_subParams;
     QString m_fragment;
     QString m_session;

@@ -1,0 +1,210 @@
+// The report runtime's own speed on a large report, without the database: 100,000 rows of the
+// sales-per-month report (twelve months of some 8,300 products each, as the client library hands
+// them over) laid out into pages, and the time until the preview shows its first page.
+//   qv_bench --benchmark_filter=ReportRuntime
+// And the same report whole on a firm's fifth year (twelve months of every product, about
+// 140,000 rows): its query alone, and from opening it until the preview shows its first page,
+// best of five. It runs after BM_QuintoAnio (--benchmark_filter=QuintoAnio), on the database that
+// one filled; with QV_TEST_SOCKET naming a server that BM_QuintoAnio filled, it also runs alone
+// (--benchmark_filter=VentasPorMesQuintoAnio). On a smaller database it is skipped.
+#include "TestDb.h"
+#include "core/AppPaths.h"
+#include "core/Error.h"
+#include "core/Recordset.h"
+#include "core/Session.h"
+#include "reports/ReportDefinition.h"
+#include "reports/ReportEngine.h"
+#include "reports/ReportRuntime.h"
+#include "reports/ReportViewer.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace qv;
+
+namespace {
+
+// The rows of rptStockEstadisticaVentasPorMes' query, in its order (month, then name).
+class SalesPerMonthRows : public reports::ReportDataSource {
+public:
+    explicit SalesPerMonthRows(int rows) : m_rows(rows) {}
+    Recordset query(const QString&, const QVariantList&) override
+    {
+        Recordset rs;
+        rs.openFetched({QStringLiteral("mes"), QStringLiteral("codigo"), QStringLiteral("prdNombre"), QStringLiteral("cantidad"),
+                        QStringLiteral("total")},
+                       {QMetaType::fromType<QString>(), QMetaType::fromType<QString>(), QMetaType::fromType<QString>(),
+                        QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>()},
+                       {Recordset::Fetched::Text, Recordset::Fetched::Text, Recordset::Fetched::Text, Recordset::Fetched::Decimal,
+                        Recordset::Fetched::Decimal},
+                       m_rows);
+        const int perMonth = (m_rows + 11) / 12;
+        for (int r = 0; r < m_rows; ++r) {
+            const int month = r / perMonth, product = r % perMonth;
+            const std::string mes = "2026-" + std::string(month < 9 ? "0" : "") + std::to_string(month + 1);
+            const std::string codigo = "PR" + std::to_string(1000 + product);
+            const std::string nombre = "PRODUCTO DE FERRETERIA " + std::to_string(100000 + product) + " X 1/2 PULGADA";
+            const std::string cantidad = std::to_string(1 + product % 37) + "." + std::to_string(1000 + product % 9000).substr(0, 4);
+            const std::string total = std::to_string(1234 + product * 17 % 99991) + "." + std::to_string(1000 + product % 7).substr(0, 4);
+            for (const std::string* s : {&mes, &codigo, &nombre, &cantidad, &total}) rs.fetchedBytes(s->data(), s->size());
+            rs.endFetchedRow();
+        }
+        rs.endFetched();
+        return rs;
+    }
+    Recordset procedure(const QString&, const QVariantList&) override { return {}; }
+    void prepare(const QString&, const QVariantList&) override {}
+    bool columnExists(const QString&, const QString&) override { return true; }
+
+private:
+    int m_rows;
+};
+
+// Five runs of one iteration each; "_min" is the best of them.
+void bestOfFive(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime()->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+std::unique_ptr<reports::ReportDocument> salesPerMonth(int rows)
+{
+    auto doc = std::make_unique<reports::ReportDocument>(
+        reports::loadDefinition(QStringLiteral(QV_SOURCE_DIR "/reportes/rptStockEstadisticaVentasPorMes.rpt")));
+    doc->setParameter(QStringLiteral("fechaDesde"), QDate(2026, 1, 1));
+    doc->setParameter(QStringLiteral("fechaHasta"), QDate(2026, 12, 31));
+    doc->setSelectionFragment(QStringLiteral(" AND {vel_productos.marMarcaId} = 1"));
+    doc->decorate(true, QString(), QStringLiteral("Línea uno\rLínea dos"));
+    SalesPerMonthRows source(rows);
+    doc->run(source);
+    return doc;
+}
+
+// From a report's rows to its first page painted in the preview, as a report window shows it.
+void showFirstPage(const reports::ReportDocument& doc)
+{
+    reports::ReportViewer viewer;
+    viewer.resize(1366, 768);
+    viewer.setDocument(&doc);
+    viewer.show();
+    QImage shot(viewer.size(), QImage::Format_RGB32);
+    viewer.render(&shot);
+    benchmark::DoNotOptimize(shot.bits());
+}
+
+// Reading the rows handed over and laying out every page.
+void BM_ReportRuntime100000RowsLayout(benchmark::State& state)
+{
+    SessionSettings().CANT_DECIMALES = 2;
+    int pages = 0;
+    for (auto _ : state) {
+        auto doc = salesPerMonth(100000);
+        pages = doc->pageCount();
+        if (doc->rowCount() != 100000) state.SkipWithError("the report did not read 100,000 rows");
+    }
+    state.counters["paginas"] = pages;
+}
+BENCHMARK(BM_ReportRuntime100000RowsLayout)->Apply(bestOfFive);
+
+// From the rows handed over to the preview showing the first page ("Página 1 de N").
+void BM_ReportRuntime100000RowsFirstPreviewPage(benchmark::State& state)
+{
+    SessionSettings().CANT_DECIMALES = 2;
+    for (auto _ : state) showFirstPage(*salesPerMonth(100000));
+}
+BENCHMARK(BM_ReportRuntime100000RowsFirstPreviewPage)->Apply(bestOfFive);
+
+// The best of five runs after one that warms the server, in ms.
+double bestOfFiveMs(const std::function<void()>& run)
+{
+    run();
+    double best = 1e12;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+void BM_VentasPorMesQuintoAnio(benchmark::State& state)
+{
+    using qvtest::TestDb;
+    for (auto _ : state) {
+        if (TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt() < 200000) {
+            state.SkipWithError("la base no tiene el quinto año: correr antes BM_QuintoAnio sobre el mismo servidor");
+            return;
+        }
+        // The report account, on the bench's server.
+        TestDb::setConnectionSettings(QStringLiteral("qvt_sin_uso"), QString());
+        QFile pw(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("report-password")));
+        pw.open(QIODevice::ReadOnly);
+        reports::setReportPassword(QString::fromUtf8(pw.readAll()).trimmed());
+        setProgramFolder(QStringLiteral(QV_SOURCE_DIR));
+        SessionSettings().CANT_DECIMALES = 2;
+        const QDate hasta = QDate::currentDate(), desde = hasta.addMonths(-12).addDays(1);
+        reports::ReportRequest r;
+        r.folder = QStringLiteral("reportes/");
+        r.file = QStringLiteral("rptStockEstadisticaVentasPorMes.rpt");
+        r.parameters = {{QStringLiteral("fechaDesde"), desde}, {QStringLiteral("fechaHasta"), hasta},
+                        {QStringLiteral("cant_decimales"), 2}};
+        int rows = 0, pages = 0;
+        double data = 0, whole = 0;
+        try {
+            // The data alone: the definition's query read through the report account.
+            data = bestOfFiveMs([&] {
+                reports::DbReportSource source;
+                reports::ReportDocument doc(reports::loadDefinition(reports::reportPath(r)));
+                for (const auto& [name, value] : r.parameters) doc.setParameter(name, value);
+                struct OnlyRows : reports::ReportDataSource {
+                    reports::ReportDataSource& db;
+                    explicit OnlyRows(reports::ReportDataSource& d) : db(d) {}
+                    Recordset rows;
+                    Recordset query(const QString& sql, const QVariantList& binds) override
+                    {
+                        rows = db.query(sql, binds);
+                        return Recordset();
+                    }
+                    Recordset procedure(const QString& n, const QVariantList& a) override { return db.procedure(n, a); }
+                    void prepare(const QString& n, const QVariantList& a) override { db.prepare(n, a); }
+                    bool columnExists(const QString& t, const QString& c) override { return db.columnExists(t, c); }
+                } only(source);
+                doc.run(only);
+                rows = only.rows.RecordCount();
+            });
+            // The whole report, as its window opens it: a connection of its own, the rows, the
+            // pages, and the preview's first page.
+            whole = bestOfFiveMs([&] {
+                reports::DbReportSource source;
+                auto doc = reports::openReport(r, source, reports::newSessionKey());
+                pages = doc->pageCount();
+                showFirstPage(*doc);
+            });
+        } catch (const Error& e) {
+            state.SkipWithError(e.text().toUtf8().constData());
+            return;
+        }
+        std::printf("Ventas por mes por producto, doce meses, todos (%d filas, %d páginas), mejor de cinco: "
+                    "su consulta sola %.1f ms; el informe entero hasta su primera página en la vista previa %.1f ms; "
+                    "objetivo < 1000 ms: %s\n",
+                    rows, pages, data, whole, whole < 1000 ? "cumple" : "NO CUMPLE");
+        std::fflush(stdout);
+        state.counters["consulta_ms"] = data;
+        state.counters["informe_ms"] = whole;
+    }
+    setProgramFolder(QString());
+}
+BENCHMARK(BM_VentasPorMesQuintoAnio)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
