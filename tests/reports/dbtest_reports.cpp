@@ -12,6 +12,7 @@
 #include "core/Currency.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportHooks.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportRuntime.h"
 #include "reports/ReportViewer.h"
 #include "reports/frmAppObservacion.h"
@@ -39,8 +40,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -221,12 +220,11 @@ TEST_F(ReportsDb, PreviewOpensAtTheTopOfItsFirstPageAndClosesFromItsBar)
         title = w->windowTitle();
         auto* viewer = w->findChild<reports::ReportViewer*>(QStringLiteral("crViewer"));
         ASSERT_NE(viewer, nullptr);
-        auto* pages = viewer->findChild<QPrintPreviewWidget*>(QStringLiteral("prvPaginas"));
-        auto* view = pages ? pages->findChild<QGraphicsView*>() : nullptr;
-        ASSERT_NE(view, nullptr);
-        top = pages->currentPage() == 1 && view->verticalScrollBar()->value() == view->verticalScrollBar()->minimum() &&
-              view->verticalScrollBar()->maximum() > view->verticalScrollBar()->minimum();
-        wide = pages->zoomMode() == QPrintPreviewWidget::FitToWidth;
+        auto* pages = viewer->findChild<reports::ReportPageView*>(QStringLiteral("prvPaginas"));
+        ASSERT_NE(pages, nullptr);
+        top = pages->currentPage() == 1 && pages->verticalScrollBar()->value() == pages->verticalScrollBar()->minimum() &&
+              pages->verticalScrollBar()->maximum() > pages->verticalScrollBar()->minimum();
+        wide = pages->zoomMode() == reports::ReportPageView::FitToWidth;
         act(w);
         processEvents();
         EXPECT_FALSE(w->isVisible()) << "the preview stayed open";
