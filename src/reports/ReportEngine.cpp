@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <unordered_map>
 
 namespace qv::reports {
@@ -192,10 +193,15 @@ private:
                 it.text = &o == doc.m_footerObject ? doc.m_footerText : doc.evaluateText(o.text, row, pageNo);
                 break;
             case ObjectKind::Field:
-                if (o.source.startsWith(QLatin1Char('#')))
+                if (o.source.startsWith(QLatin1Char('#'))) {
                     it.text = doc.referenceText(o.source, row, pageNo);
-                else
+                } else if (&doc == &m_main && row >= 0 && row < doc.m_rows.RecordCount() && columnOf(doc, o) >= 0) {
+                    // The report's own rows stay as they are: the text is made when the page is read.
+                    it.row = row;
+                    page.textsPending = true;
+                } else {
                     it.text = doc.formatValue(fieldValue(doc, o, row), o.format);
+                }
                 break;
             case ObjectKind::Total: {
                 const Accumulator& acc = totals[&o];
@@ -340,7 +346,6 @@ bool ReportDocument::setParameter(const QString& name, const QVariant& value)
     const ReportParameter* p = m_def.parameter(name);
     if (!p) return false;
     m_params[name] = convertParameter(value, p->type);
-    m_amountFormat.clear();
     return true;
 }
 
@@ -386,6 +391,11 @@ ReportDocument* ReportDocument::subreport(const QString& file)
 void ReportDocument::fetch(ReportDataSource& source)
 {
     m_source = &source;
+    // The amount format of these rows' texts: the decimals as they are now, also for the texts
+    // made later, when their page is read.
+    const int decimals = m_def.parameter(QStringLiteral("cant_decimales")) ? parameter(QStringLiteral("cant_decimales")).toInt()
+                                                                           : SessionSettings().CANT_DECIMALES;
+    m_amountFormat = QStringLiteral("#,##0.") + QString(qMax(0, decimals), QLatin1Char('0'));
     auto resolveArgs = [this](const QStringList& refs) {
         QVariantList args;
         for (const QString& r : refs) args << referenceValue(r, -1);
@@ -439,7 +449,6 @@ void ReportDocument::fetch(ReportDataSource& source)
 void ReportDocument::run(ReportDataSource& source)
 {
     m_usedPrepare = false;
-    m_amountFormat.clear(); // the session's decimals may have changed since the last run
     fetch(source);
     LayoutRun layout(*this);
     layout.run();
@@ -497,15 +506,32 @@ QString ReportDocument::formatValue(const QVariant& v, const QString& format) co
         return CStr(v);
     }
     if (format == QLatin1String("amount")) {
-        if (m_amountFormat.isEmpty()) {
-            const int decimals = m_def.parameter(QStringLiteral("cant_decimales"))
-                                     ? parameter(QStringLiteral("cant_decimales")).toInt()
-                                     : SessionSettings().CANT_DECIMALES;
-            m_amountFormat = QStringLiteral("#,##0.") + QString(qMax(0, decimals), QLatin1Char('0'));
-        }
-        return Format(v, m_amountFormat);
+        if (!m_amountFormat.isEmpty()) return Format(v, m_amountFormat);
+        const int decimals = m_def.parameter(QStringLiteral("cant_decimales")) ? parameter(QStringLiteral("cant_decimales")).toInt()
+                                                                               : SessionSettings().CANT_DECIMALES;
+        return Format(v, QStringLiteral("#,##0.") + QString(qMax(0, decimals), QLatin1Char('0')));
     }
     return Format(v, format);
+}
+
+const ReportPage& ReportDocument::page(int i) const
+{
+    ReportPage& p = m_pages.at(size_t(i));
+    if (p.textsPending) makeTexts(p);
+    return p;
+}
+
+void ReportDocument::makeTexts(ReportPage& page) const
+{
+    std::vector<std::pair<const ReportObject*, int>> columns; // the few fields of the detail
+    for (PlacedItem& it : page.items) {
+        if (it.row < 0) continue;
+        auto c = std::find_if(columns.begin(), columns.end(), [&](const auto& e) { return e.first == it.object; });
+        if (c == columns.end()) c = columns.insert(columns.end(), {it.object, m_rows.fieldIndex(it.object->source)});
+        it.text = formatValue(m_rows.at(it.row, c->second), it.object->format);
+        it.row = -1;
+    }
+    page.textsPending = false;
 }
 
 QStringList ReportDocument::pageTexts(int i) const
