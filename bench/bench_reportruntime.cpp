@@ -7,6 +7,7 @@
 // best of five. It runs after BM_QuintoAnio (--benchmark_filter=QuintoAnio), on the database that
 // one filled; with QV_TEST_SOCKET naming a server that BM_QuintoAnio filled, it also runs alone
 // (--benchmark_filter=VentasPorMesQuintoAnio). On a smaller database it is skipped.
+#include "SalesPerMonthRows.h"
 #include "TestDb.h"
 #include "core/AppPaths.h"
 #include "core/Error.h"
@@ -27,6 +28,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,41 +37,19 @@ using namespace qv;
 
 namespace {
 
-// The rows of rptStockEstadisticaVentasPorMes' query, in its order (month, then name).
-class SalesPerMonthRows : public reports::ReportDataSource {
-public:
-    explicit SalesPerMonthRows(int rows) : m_rows(rows) {}
-    Recordset query(const QString&, const QVariantList&) override
-    {
-        Recordset rs;
-        rs.openFetched({QStringLiteral("mes"), QStringLiteral("codigo"), QStringLiteral("prdNombre"), QStringLiteral("cantidad"),
-                        QStringLiteral("total")},
-                       {QMetaType::fromType<QString>(), QMetaType::fromType<QString>(), QMetaType::fromType<QString>(),
-                        QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>()},
-                       {Recordset::Fetched::Text, Recordset::Fetched::Text, Recordset::Fetched::Text, Recordset::Fetched::Decimal,
-                        Recordset::Fetched::Decimal},
-                       m_rows);
-        const int perMonth = (m_rows + 11) / 12;
-        for (int r = 0; r < m_rows; ++r) {
-            const int month = r / perMonth, product = r % perMonth;
-            const std::string mes = "2026-" + std::string(month < 9 ? "0" : "") + std::to_string(month + 1);
-            const std::string codigo = "PR" + std::to_string(1000 + product);
-            const std::string nombre = "PRODUCTO DE FERRETERIA " + std::to_string(100000 + product) + " X 1/2 PULGADA";
-            const std::string cantidad = std::to_string(1 + product % 37) + "." + std::to_string(1000 + product % 9000).substr(0, 4);
-            const std::string total = std::to_string(1234 + product * 17 % 99991) + "." + std::to_string(1000 + product % 7).substr(0, 4);
-            for (const std::string* s : {&mes, &codigo, &nombre, &cantidad, &total}) rs.fetchedBytes(s->data(), s->size());
-            rs.endFetchedRow();
-        }
-        rs.endFetched();
-        return rs;
-    }
-    Recordset procedure(const QString&, const QVariantList&) override { return {}; }
-    void prepare(const QString&, const QVariantList&) override {}
-    bool columnExists(const QString&, const QString&) override { return true; }
-
-private:
-    int m_rows;
-};
+// Twelve months of some 8,300 products each, in the query's order (month, then name).
+qvtest::SalesPerMonthRows salesRows(int rows)
+{
+    const int perMonth = (rows + 11) / 12;
+    return qvtest::SalesPerMonthRows(rows, [perMonth](int r) {
+        const int month = r / perMonth, product = r % perMonth;
+        return std::array<QByteArray, 5>{
+            QByteArray("2026-") + (month < 9 ? "0" : "") + QByteArray::number(month + 1), "PR" + QByteArray::number(1000 + product),
+            "PRODUCTO DE FERRETERIA " + QByteArray::number(100000 + product) + " X 1/2 PULGADA",
+            QByteArray::number(1 + product % 37) + "." + QByteArray::number(1000 + product % 9000).left(4),
+            QByteArray::number(1234 + product * 17 % 99991) + "." + QByteArray::number(1000 + product % 7).left(4)};
+    });
+}
 
 // Five runs of one iteration each; "_min" is the best of them.
 void bestOfFive(benchmark::internal::Benchmark* b)
@@ -78,15 +58,17 @@ void bestOfFive(benchmark::internal::Benchmark* b)
     b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
+// The rows as the client library handed them over, made once: the runs time the runtime alone.
 std::unique_ptr<reports::ReportDocument> salesPerMonth(int rows)
 {
+    static std::map<int, qvtest::SalesPerMonthRows> sources;
+    qvtest::SalesPerMonthRows& source = sources.try_emplace(rows, salesRows(rows)).first->second;
     auto doc = std::make_unique<reports::ReportDocument>(
         reports::loadDefinition(QStringLiteral(QV_SOURCE_DIR "/reportes/rptStockEstadisticaVentasPorMes.rpt")));
     doc->setParameter(QStringLiteral("fechaDesde"), QDate(2026, 1, 1));
     doc->setParameter(QStringLiteral("fechaHasta"), QDate(2026, 12, 31));
     doc->setSelectionFragment(QStringLiteral(" AND {vel_productos.marMarcaId} = 1"));
     doc->decorate(true, QString(), QStringLiteral("Línea uno\rLínea dos"));
-    SalesPerMonthRows source(rows);
     doc->run(source);
     return doc;
 }

@@ -1,4 +1,5 @@
 // The report definition, its parameters, the renderer and the bar code, without the database.
+#include "SalesPerMonthRows.h"
 #include "core/AppPaths.h"
 #include "core/Currency.h"
 #include "core/Error.h"
@@ -284,43 +285,18 @@ TEST(ReportDefinition, ShippedDefinitionsAndTheDocumentedExampleParse)
 
 namespace {
 
-// Rows of the sales-per-month report's query as the client library hands them over: two
-// months, the second with one product fewer, a NULL quantity on one row.
-class SalesRows : public ReportDataSource {
-public:
-    explicit SalesRows(int perMonth) : m_perMonth(perMonth) {}
-    Recordset query(const QString&, const QVariantList&) override
-    {
-        Recordset rs;
-        const int rows = 2 * m_perMonth - 1;
-        rs.openFetched({QStringLiteral("mes"), QStringLiteral("codigo"), QStringLiteral("prdNombre"), QStringLiteral("cantidad"),
-                        QStringLiteral("total")},
-                       {QMetaType::fromType<QString>(), QMetaType::fromType<QString>(), QMetaType::fromType<QString>(),
-                        QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>()},
-                       {Recordset::Fetched::Text, Recordset::Fetched::Text, Recordset::Fetched::Text, Recordset::Fetched::Decimal,
-                        Recordset::Fetched::Decimal},
-                       rows);
-        for (int r = 0; r < rows; ++r) {
-            const QByteArray mes = r < m_perMonth ? "2026-01" : "2026-02";
-            const int i = r % m_perMonth;
-            const QByteArray codigo = "PR" + QByteArray::number(i), nombre = "PRODUCTO " + QByteArray::number(1000 + i);
-            const QByteArray cantidad = QByteArray::number(i) + ".2500", total = QByteArray::number(1000 + i) + ".5000";
-            for (const QByteArray* b : {&mes, &codigo, &nombre, &cantidad, &total}) {
-                if (b == &cantidad && r == 3) rs.fetchedNull();
-                else rs.fetchedBytes(b->constData(), size_t(b->size()));
-            }
-            rs.endFetchedRow();
-        }
-        rs.endFetched();
-        return rs;
-    }
-    Recordset procedure(const QString&, const QVariantList&) override { return {}; }
-    void prepare(const QString&, const QVariantList&) override {}
-    bool columnExists(const QString&, const QString&) override { return true; }
-
-private:
-    int m_perMonth;
-};
+// Two months of the sales-per-month report's rows, the second with one product fewer, a NULL
+// quantity on row 3.
+qvtest::SalesPerMonthRows salesRows(int perMonth)
+{
+    return qvtest::SalesPerMonthRows(2 * perMonth - 1, [perMonth](int r) {
+        const int i = r % perMonth;
+        return std::array<QByteArray, 5>{r < perMonth ? "2026-01" : "2026-02", "PR" + QByteArray::number(i),
+                                         "PRODUCTO " + QByteArray::number(1000 + i),
+                                         r == 3 ? QByteArray() : QByteArray::number(i) + ".2500",
+                                         QByteArray::number(1000 + i) + ".5000"};
+    });
+}
 
 // Each month's header, every row once with its formats, each month's totals, and every page's
 // "Página n de N".
@@ -328,7 +304,7 @@ TEST(ReportDocument, SalesPerMonthLaysOutEveryRowUnderItsMonthWithItsTotals)
 {
     ReportDocument doc(loadDefinition(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes/rptStockEstadisticaVentasPorMes.rpt")));
     doc.setParameter(QStringLiteral("cant_decimales"), 2);
-    SalesRows source(120);
+    qvtest::SalesPerMonthRows source = salesRows(120);
     doc.run(source);
     const int pages = doc.pageCount();
     ASSERT_GE(pages, 5);
@@ -364,7 +340,7 @@ TEST(ReportDocument, SalesPerMonthLaysOutEveryRowUnderItsMonthWithItsTotals)
 TEST(ReportViewer, ShowsAnyPageOfALongReportAndCountsThemAll)
 {
     ReportDocument doc(loadDefinition(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes/rptStockEstadisticaVentasPorMes.rpt")));
-    SalesRows source(2000);
+    qvtest::SalesPerMonthRows source = salesRows(2000);
     doc.run(source);
     const int pages = doc.pageCount();
     ASSERT_GT(pages, 70);
