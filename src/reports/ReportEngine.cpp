@@ -393,9 +393,7 @@ void ReportDocument::fetch(ReportDataSource& source)
     m_source = &source;
     // The amount format of these rows' texts: the decimals as they are now, also for the texts
     // made later, when their page is read.
-    const int decimals = m_def.parameter(QStringLiteral("cant_decimales")) ? parameter(QStringLiteral("cant_decimales")).toInt()
-                                                                           : SessionSettings().CANT_DECIMALES;
-    m_amountFormat = QStringLiteral("#,##0.") + QString(qMax(0, decimals), QLatin1Char('0'));
+    m_amountFormat = amountPattern();
     auto resolveArgs = [this](const QStringList& refs) {
         QVariantList args;
         for (const QString& r : refs) args << referenceValue(r, -1);
@@ -505,13 +503,16 @@ QString ReportDocument::formatValue(const QVariant& v, const QString& format) co
         if (v.metaType() == QMetaType::fromType<Currency>()) return formatNumber(v.value<Currency>(), 2);
         return CStr(v);
     }
-    if (format == QLatin1String("amount")) {
-        if (!m_amountFormat.isEmpty()) return Format(v, m_amountFormat);
-        const int decimals = m_def.parameter(QStringLiteral("cant_decimales")) ? parameter(QStringLiteral("cant_decimales")).toInt()
-                                                                               : SessionSettings().CANT_DECIMALES;
-        return Format(v, QStringLiteral("#,##0.") + QString(qMax(0, decimals), QLatin1Char('0')));
-    }
+    if (format == QLatin1String("amount")) return Format(v, m_amountFormat.isEmpty() ? amountPattern() : m_amountFormat);
     return Format(v, format);
+}
+
+// The amount format: the report's "cant_decimales" parameter, or the session's decimals.
+QString ReportDocument::amountPattern() const
+{
+    const int decimals = m_def.parameter(QStringLiteral("cant_decimales")) ? parameter(QStringLiteral("cant_decimales")).toInt()
+                                                                           : SessionSettings().CANT_DECIMALES;
+    return QStringLiteral("#,##0.") + QString(qMax(0, decimals), QLatin1Char('0'));
 }
 
 const ReportPage& ReportDocument::page(int i) const

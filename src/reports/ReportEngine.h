@@ -108,6 +108,7 @@ private:
     QString referenceText(const QString& ref, int row, int page) const;
     QVariant referenceValue(const QString& ref, int row) const;
     QString formatValue(const QVariant& v, const QString& format) const;
+    QString amountPattern() const;
     void makeTexts(ReportPage& page) const;
     ReportDocument* subreport(const QString& file);
 
