@@ -113,6 +113,19 @@ protected:
         SessionSettings() = saved;
         CurrentUser() = clsUsuario();
     }
+    // The entry window of `menu`, opened from the menu, with `cliente`'s header accepted and
+    // product ZZ1 found for the line.
+    QWidget* conCliente(const char* menu, const char* clase, int cliente, const char* aceptar = "Command4", bool facturaA = false)
+    {
+        ExecuteMenuCode(QLatin1String(menu));
+        QWidget* w = abierta(clase);
+        if (!w) return nullptr;
+        tipear(w, "txtCodigo", QString::number(cliente));
+        if (facturaA) elegir(w, "cboTipoDoc", 1);
+        click(w, aceptar);
+        tipear(w, "txtCod", QStringLiteral("ZZ1"));
+        return w;
+    }
     QStringList textos() const
     {
         QStringList t;
@@ -141,13 +154,8 @@ TEST_F(Semana, AQuantityTypedWithACommaIsRefusedAndNeverReadAsAnotherNumber)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.clase);
-        ExecuteMenuCode(QLatin1String(c.menu));
-        QWidget* w = abierta(c.clase);
+        QWidget* w = conCliente(c.menu, c.clase, 60, c.aceptar, c.tipo);
         ASSERT_NE(w, nullptr);
-        tipear(w, "txtCodigo", QStringLiteral("60"));
-        if (c.tipo) elegir(w, "cboTipoDoc", 1);
-        click(w, c.aceptar);
-        tipear(w, "txtCod", QStringLiteral("ZZ1"));
         auto* cant = hijo<QLineEdit>(w, c.cantidad);
         ASSERT_TRUE(cant->isEnabled());
         cant->setFocus();
@@ -164,12 +172,8 @@ TEST_F(Semana, AQuantityTypedWithACommaIsRefusedAndNeverReadAsAnotherNumber)
 // it; the quote's totals show as "1.234,56" beside its other totals (they showed "1000" and "1210").
 TEST_F(Semana, TheOrderSaysWhatItStoredAndOpensOnADoubleClickAndTheQuoteTotalsShowOneFormat)
 {
-    ExecuteMenuCode(QStringLiteral("mnVentasNotaPedidoCargar"));
-    QWidget* pedido = abierta("frmVentasCargarNotaPedido");
+    QWidget* pedido = conCliente("mnVentasNotaPedidoCargar", "frmVentasCargarNotaPedido", 61);
     ASSERT_NE(pedido, nullptr);
-    tipear(pedido, "txtCodigo", QStringLiteral("61"));
-    click(pedido, "Command4");
-    tipear(pedido, "txtCod", QStringLiteral("ZZ1"));
     tipear(pedido, "TXTCANT", QStringLiteral("2"));
     click(pedido, "cmdAgrContac");
     messages.shown.clear();
@@ -196,12 +200,8 @@ TEST_F(Semana, TheOrderSaysWhatItStoredAndOpensOnADoubleClickAndTheQuoteTotalsSh
     WindowRegistry::instance().setModalRunner({});
     buscar->close();
 
-    ExecuteMenuCode(QStringLiteral("mnVentasCargarPresupuestoVenta"));
-    QWidget* presupuesto = abierta("frmVentasCargarPresupuesto");
+    QWidget* presupuesto = conCliente("mnVentasCargarPresupuestoVenta", "frmVentasCargarPresupuesto", 61);
     ASSERT_NE(presupuesto, nullptr);
-    tipear(presupuesto, "txtCodigo", QStringLiteral("61"));
-    click(presupuesto, "Command4");
-    tipear(presupuesto, "txtCod", QStringLiteral("ZZ1"));
     tipear(presupuesto, "txtCant", QStringLiteral("10"));
     click(presupuesto, "cmdAgrContac");
     EXPECT_EQ(hijo<QLineEdit>(presupuesto, "txtSubTotal")->text(), QStringLiteral("1.000,00"));
