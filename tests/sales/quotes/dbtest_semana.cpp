@@ -218,6 +218,16 @@ TEST_F(Semana, TheCustomerMadeWithPlusTakesItsOwnInvoiceTypesAndBonus)
     QWidget* w = abierta("frmVentasRemitoVentas");
     ASSERT_NE(w, nullptr);
     tipear(w, "txtCodigoCli", QStringLiteral("60"));
+    // The customer's name and the salesman read whole (they showed "TERIA SUR SRL" and "NDEDOR").
+    QApplication::processEvents();
+    for (const char* caja : {"txtCliente", "cboVendedor"}) {
+        QWidget* c = hijo(w, caja);
+        auto* linea = qobject_cast<QLineEdit*>(c);
+        if (!linea) linea = hijo<QComboBox>(w, caja)->lineEdit();
+        ASSERT_NE(linea, nullptr) << caja;
+        EXPECT_LE(linea->fontMetrics().horizontalAdvance(linea->text()), linea->contentsRect().width() - 4)
+            << caja << " \"" << linea->text().toStdString() << "\"";
+    }
     auto* tipo = hijo<QComboBox>(w, "cboTipoDoc");
     ASSERT_GE(tipo->findData(1), 0) << "customer 60 takes Factura A";
     EXPECT_EQ(hijo<QLineEdit>(w, "txtBonif")->text(), QStringLiteral("5"));
