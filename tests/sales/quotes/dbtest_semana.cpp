@@ -22,6 +22,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -166,6 +168,17 @@ TEST_F(Semana, AQuantityTypedWithACommaIsRefusedAndNeverReadAsAnotherNumber)
         EXPECT_NE(cant->text(), QStringLiteral("25"));
         w->close();
     }
+}
+
+// The invoice's line grid shows several lines: it showed one row under its header, the rest of
+// the invoice to be scrolled through a slit.
+TEST_F(Semana, TheInvoiceLineGridShowsSeveralLines)
+{
+    QWidget* w = conCliente("mnVentasFacturasCargar", "frmVentasCargarFactura", 60, "Command2", true);
+    ASSERT_NE(w, nullptr);
+    auto* grid = hijo<QTableView>(w, "grdProductos");
+    QApplication::processEvents();
+    EXPECT_GE(grid->viewport()->height(), 4 * grid->verticalHeader()->defaultSectionSize());
 }
 
 // A stored order says so, with its number, and a double click on it in the order search prints
