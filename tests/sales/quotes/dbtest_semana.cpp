@@ -260,6 +260,38 @@ TEST_F(Semana, TheCustomerMadeWithPlusTakesItsOwnInvoiceTypesAndBonus)
     EXPECT_EQ(hijo<QLineEdit>(w, "txtBonif")->text(), QStringLiteral("0"));
 }
 
+// A held invoice authorised from its window leaves the window's list, and a decided quote's
+// "Autorizar" is turned off (both stayed offered, and a second press said it was already decided).
+TEST_F(Semana, ADecidedDocumentIsNotOfferedAgainInItsAuthorisingWindow)
+{
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
+                        "fvsFacturaVentaEstadoId, fvtAutorizar) VALUES (60, CURDATE(), 1, 1, 1149.5, 1, 1)"));
+    const int id = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+    reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{true, QStringLiteral("visto")}; });
+    messages.answer = vbYes;
+    QWidget* w = WindowRegistry::instance().open(QStringLiteral("frmVentasCargarFacturaAutorizar"), false, {{"ClienteID", 60}},
+                                                 WindowRegistry::Show::Modeless);
+    ASSERT_NE(w, nullptr);
+    auto* lista = hijo<QTreeWidget>(w, "lvFacturas");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_EQ(lista->topLevelItem(0)->text(2), QStringLiteral("1.149,50"));
+    click(w, "cmdAutorizar");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvsFacturaVentaEstadoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toInt(), 2);
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    w->close();
+
+    // A held quote decided from its window is not offered for authorising again.
+    exec(QStringLiteral("INSERT INTO vel_presupuesto (prsPresupuestoId, prsCliente, prsFecha, prsEstadoId, sucSucursalId) "
+                        "VALUES (700, 60, CURDATE(), 1, 1)"));
+    QWidget* p = WindowRegistry::instance().open(QStringLiteral("frmVentasCargarPresupuestoAutorizar"), false, {{"FacturaId", 700}},
+                                                 WindowRegistry::Show::Modeless);
+    ASSERT_NE(p, nullptr);
+    click(p, "cmdAutorizar");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = 700")).toInt(), 2);
+    EXPECT_FALSE(hijo<QPushButton>(p, "cmdAutorizar")->isEnabled());
+    p->close();
+}
+
 // Every state a quote can be in fits the box the quote prints show it in: "PENDIENTE DE
 // AUTORIZACIÓN" printed as "IENTE DE AUTORIZACIÓN".
 TEST_F(Semana, TheQuotePrintsShowTheWholeState)
