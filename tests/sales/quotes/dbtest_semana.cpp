@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace qv;
 using qvtest::TestDb;
@@ -196,22 +197,29 @@ TEST_F(Semana, TheOrderSaysWhatItStoredAndOpensOnADoubleClickAndTheQuoteTotalsSh
     EXPECT_TRUE(textos().contains(QStringLiteral("Se guardó la nota de pedido número %1").arg(id))) << textos().join(QLatin1Char('|')).toStdString();
     pedido->close();
 
-    // "Imprimir Nota de Pedido": a double click on the found order prints it, as its button does.
-    QString abierto;
-    WindowRegistry::instance().setModalRunner([&](QWidget* win) { abierto = QString::fromLatin1(win->metaObject()->className()); });
-    ExecuteMenuCode(QStringLiteral("mnVentasNotaPedidoImprimir"));
-    QWidget* buscar = abierta("frmVentasBuscarNotaPedido");
-    ASSERT_NE(buscar, nullptr);
-    tipear(buscar, "txtCodigo", QStringLiteral("61"));
-    click(buscar, "cmbBuscar");
-    auto* lista = hijo<QTreeWidget>(buscar, "ListView1");
-    ASSERT_GT(lista->topLevelItemCount(), 0);
-    const QRect fila = lista->visualItemRect(lista->topLevelItem(0));
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila.center());
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, fila.center());
-    EXPECT_EQ(abierto, QStringLiteral("qv::frmAppShowReportById"));
-    WindowRegistry::instance().setModalRunner({});
-    buscar->close();
+    // "Imprimir Nota de Pedido" and "Imprimir Factura": a double click on the found document
+    // prints it, as the window's button does (it did nothing).
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
+                        "fvsFacturaVentaEstadoId) VALUES (61, CURDATE(), 2, 1, 121, 0)"));
+    for (const auto& [menu, clase] : {std::pair{"mnVentasNotaPedidoImprimir", "frmVentasBuscarNotaPedido"},
+                                      std::pair{"mnVentasFacturaImprimir", "frmVentasBuscarFactura"}}) {
+        SCOPED_TRACE(clase);
+        QString abierto;
+        WindowRegistry::instance().setModalRunner([&](QWidget* win) { abierto = QString::fromLatin1(win->metaObject()->className()); });
+        ExecuteMenuCode(QLatin1String(menu));
+        QWidget* buscar = abierta(clase);
+        ASSERT_NE(buscar, nullptr);
+        tipear(buscar, "txtCodigo", QStringLiteral("61"));
+        click(buscar, "cmbBuscar");
+        auto* lista = hijo<QTreeWidget>(buscar, "ListView1");
+        ASSERT_GT(lista->topLevelItemCount(), 0);
+        const QRect fila = lista->visualItemRect(lista->topLevelItem(0));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila.center());
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, fila.center());
+        EXPECT_EQ(abierto, QStringLiteral("qv::frmAppShowReportById"));
+        WindowRegistry::instance().setModalRunner({});
+        buscar->close();
+    }
 
     QWidget* presupuesto = conCliente("mnVentasCargarPresupuestoVenta", "frmVentasCargarPresupuesto", 61);
     ASSERT_NE(presupuesto, nullptr);
