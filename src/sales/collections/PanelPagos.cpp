@@ -14,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QRegularExpressionValidator>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -194,6 +195,10 @@ void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
         mf.llenacbo(c, QStringLiteral("getVentasNotasCreditoToCancel"), QVariantList{clienteId, tipoDocId});
     QComboBox* formas = w<QComboBox>("cboFormaCobro");
     mf.llenacbo(formas, QStringLiteral("getClientesFormaPagoByCliId"), QVariantList{clienteId});
+    // The longest form of payment shows whole, in the box and in its dropped list: the layout
+    // would otherwise squeeze the box to a few letters ("Nota de (").
+    formas->setMinimumWidth(formas->sizeHint().width());
+    formas->view()->setMinimumWidth(formas->view()->sizeHintForColumn(0) + 2 * formas->view()->frameWidth());
     QComboBox* refs = w<QComboBox>("cboCuentasBanco");
     refs->clear();
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesRefBanco"), {clienteId});

@@ -100,7 +100,10 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     connect(ui->grdFactura, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (m_obj && m_obj->rsProductos) m_obj->rsProductos->Move(i.row());
     });
+    // "Pendiente" is the debt less the payment lines: it follows either as it changes, so that it
+    // shows the whole debt as soon as the documents are loaded.
     connect(ui->txtMontoDetalle, &QLineEdit::textChanged, this, [this] { mostrarTotales(); });
+    connect(ui->txtDeuda, &QLineEdit::textChanged, this, [this] { mostrarTotales(); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { abrirGuardar(); }); });
     connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { abrirGuardar(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] {

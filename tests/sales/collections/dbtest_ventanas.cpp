@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -676,6 +679,59 @@ TEST_F(Ventanas, ACreditNoteIsAppliedFromTheMenuAndTheSaveSaysSo)
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT ncvMontoCancelado FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {nc}).toDouble(),
               300.0);
     EXPECT_EQ(Currency::fromString(pagado(cuotaIds(fac).toInt())), Currency(300));
+    w->close();
+    delete w;
+}
+
+// "Nuevo Cobro" from its menu as a clerk sees it once the documents are chosen: the form of
+// payment list shows its longest item whole (closed and dropped), the instalment number is a whole
+// number, and "Pendiente" is the whole debt before any payment line, then the debt less the lines.
+TEST_F(Ventanas, TheDocumentsShowTheirInstalmentNumberAndTheWholeDebtPendingFromTheStart)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Pendiente Desde El Inicio')"));
+    addInvoice(cli, {QStringLiteral("1000"), QStringLiteral("500")});
+    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 740);
+    cliente(w, cli);
+    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+    tipo->setCurrentIndex(tipo->findData(1));
+    c<QPushButton>(w, "Command1")->click();
+    QApplication::processEvents();
+
+    auto* formas = c<QComboBox>(w, "cboFormaCobro");
+    ASSERT_GT(formas->count(), 1);
+    QString larga;
+    for (int i = 0; i < formas->count(); ++i)
+        if (formas->itemText(i).size() > larga.size()) larga = formas->itemText(i);
+    const int ancho = formas->fontMetrics().horizontalAdvance(larga);
+    QStyleOptionComboBox opt;
+    opt.initFrom(formas);
+    const QRect texto = formas->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, formas);
+    EXPECT_GE(texto.width(), ancho) << larga.toStdString() << " in a combo " << formas->width() << " wide";
+    formas->showPopup();
+    QApplication::processEvents();
+    EXPECT_GE(formas->view()->viewport()->width(), ancho) << "the dropped list cuts " << larga.toStdString();
+    formas->hidePopup();
+
+    auto* grd = c<QTableView>(w, "grdFactura");
+    int cuota = -1;
+    for (int col = 0; col < grd->model()->columnCount(); ++col)
+        if (grd->model()->headerData(col, Qt::Horizontal).toString() == QLatin1String("Nro Couta")) cuota = col;
+    ASSERT_GE(cuota, 0);
+    EXPECT_EQ(grd->model()->index(0, cuota).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(grd->model()->index(1, cuota).data().toString(), QStringLiteral("2"));
+
+    EXPECT_EQ(c<QLineEdit>(w, "txtDeuda")->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("1.500,00"));
+    elegir(formas, 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("400"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("1.100,00"));
     w->close();
     delete w;
 }
