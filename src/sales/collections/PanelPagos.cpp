@@ -2,6 +2,7 @@
 #include "core/ListaRapida.h"
 
 #include "core/SelectOnFocus.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/SelectOnFocus.h"
@@ -74,9 +75,12 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
     }
     for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda"})
         if (QLineEdit* t = w<QLineEdit>(n)) wireTxtNumber(t);
-    // The cheque's branch takes digits only; the bank is typed ahead and must match a bank.
+    // The cheque's branch takes digits only: a letter or a minus sign is refused in words (the
+    // validator alone dropped it without one, so that "-1" became "1"); the bank is typed ahead
+    // and must match a bank.
     QLineEdit* sucursal = w<QLineEdit>("txtNroSuc");
     sucursal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), sucursal));
+    markNumberBox(sucursal, QStringLiteral("Suc."), NumberWhole);
     wireComboFilter(w<QComboBox>("cboBancos"));
 
     connect(w<QComboBox>("cboFormaCobro"), &QComboBox::activated, this, [this] { runGuarded([this] { cambioFormaCobro(); }); });

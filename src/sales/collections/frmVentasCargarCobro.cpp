@@ -20,6 +20,7 @@
 #include "sales/collections/clsAppVentasCobros.h"
 #include "core/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -112,6 +113,10 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
         ui->frmBotones->setEnabled(true);
         ui->frmGuardar->hide();
     });
+    // The save panel opens where Guardar was clicked: the second click of a double click on it
+    // must not store the collection unseen, so its buttons take the mouse once a double click's
+    // time has passed.
+    for (QPushButton* b : {ui->Command11, ui->Command3, ui->Command2}) b->installEventFilter(this);
     connect(ui->Command11, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
@@ -148,6 +153,11 @@ bool frmVentasCargarCobro::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
+    if ((o == ui->Command11 || o == ui->Command3 || o == ui->Command2) && m_panelAbierto.isValid() &&
+        m_panelAbierto.elapsed() < QApplication::doubleClickInterval() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+         e->type() == QEvent::MouseButtonDblClick))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -324,6 +334,7 @@ void frmVentasCargarCobro::abrirGuardar()
     ui->frmDetalle->setEnabled(false);
     ui->frmBotones->setEnabled(false);
     ui->frmGuardar->show();
+    m_panelAbierto.start();
 }
 
 void frmVentasCargarCobro::guardar(bool imprimir)

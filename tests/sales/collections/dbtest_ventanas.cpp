@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -280,11 +281,22 @@ TEST_F(Ventanas, TheQuickPickListsTheDocumentsGridAndTheChequeBoxesWorkFromTheKe
     QTest::keyClick(ciudades, Qt::Key_Return);
     EXPECT_FALSE(ciudades->isVisible());
 
-    // The branch takes digits only; the bank typed ahead is the bank of that name, any case, or none.
+    // The branch takes digits only (a comma or a letter is refused in words, the box keeping what
+    // it held); the bank typed ahead is the bank of that name, any case, or none.
     auto* sucursal = c<QLineEdit>(w, "txtNroSuc");
     sucursal->clear();
-    QTest::keyClicks(sucursal, QStringLiteral("12.3,4a"));
+    QTest::keyClicks(sucursal, QStringLiteral("1234"));
     EXPECT_EQ(sucursal->text(), QStringLiteral("1234"));
+    for (QEvent::Type t : {QEvent::FocusOut, QEvent::FocusIn}) { // left and entered again
+        QFocusEvent e(t, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(sucursal, &e);
+    }
+    for (const char* typed : {",", "a"}) {
+        const size_t antes = messages->shown.size();
+        QTest::keyClicks(sucursal, QString::fromLatin1(typed));
+        EXPECT_EQ(sucursal->text(), QStringLiteral("1234")) << typed;
+        EXPECT_GT(messages->shown.size(), antes) << typed;
+    }
     auto* bancos = c<QComboBox>(w, "cboBancos");
     auto salir = [&](const QString& tecleado) {
         bancos->setEditText(tecleado);
@@ -732,6 +744,53 @@ TEST_F(Ventanas, TheDocumentsShowTheirInstalmentNumberAndTheWholeDebtPendingFrom
     c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("400"));
     c<QPushButton>(w, "cmdAdd")->click();
     EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("1.100,00"));
+    w->close();
+    delete w;
+}
+
+// A clerk double-clicks Guardar: the save panel opens under the pointer and the second click
+// lands on its "Guardar e Imprimir", which must not store the collection unseen; the panel's own
+// click stores it once. The cheque's "Suc." refuses a minus sign and a letter in words.
+TEST_F(Ventanas, ADoubleClickOnGuardarOpensThePanelWithoutStoringAndSucRefusesInWords)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Doble Clic')"));
+    addInvoice(cli, {QStringLiteral("300")});
+    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    ASSERT_NE(w, nullptr);
+    cliente(w, cli);
+    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+    tipo->setCurrentIndex(tipo->findData(1));
+    c<QPushButton>(w, "Command1")->click();
+
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 2);
+    auto* suc = c<QLineEdit>(w, "txtNroSuc");
+    ASSERT_TRUE(suc->isEnabled());
+    for (const char* typed : {"-", "a"}) {
+        messages->shown.clear();
+        suc->setFocus();
+        QTest::keyClicks(suc, QString::fromLatin1(typed));
+        EXPECT_EQ(suc->text(), QString()) << typed;
+        EXPECT_FALSE(messages->shown.empty()) << "\"" << typed << "\" refused without a word";
+    }
+
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("300"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    const auto cobros = [cli] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(); };
+    messages->shown.clear();
+    QTest::mouseClick(c<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
+    ASSERT_TRUE(c<QWidget>(w, "frmGuardar")->isVisible()) << shown().join(QLatin1Char('|')).toStdString();
+    QTest::mouseDClick(c<QPushButton>(w, "Command11"), Qt::LeftButton);
+    QTest::mouseClick(c<QPushButton>(w, "Command11"), Qt::LeftButton);
+    EXPECT_EQ(cobros(), 0) << "the second click of a double click stored the collection";
+    EXPECT_TRUE(c<QWidget>(w, "frmGuardar")->isVisible());
+    c<QPushButton>(w, "Command3")->click();
+    EXPECT_EQ(cobros(), 1);
+    EXPECT_EQ(shown().size(), 1) << shown().join(QLatin1Char('|')).toStdString();
     w->close();
     delete w;
 }

@@ -142,8 +142,8 @@ TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
     EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("600"));
     EXPECT_EQ(control<QLineEdit>(w, "txtSaldo")->text(), QStringLiteral("400"));
     control<QPushButton>(w, "cmdGuardar")->click();
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito"));
     EXPECT_GT(w.intRemitoId, 0);
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito número %1 por $ 600,00").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("94"));
     EXPECT_TRUE(control<QWidget>(w, "fraCliente")->isEnabled()); // a new note starts
 
@@ -187,7 +187,7 @@ TEST_F(VentanasAcopio, ReturnGridRefusesMoreThanTheNoteDelivered)
     setCelda(grd, rs, 0, QStringLiteral("Devolución"), QStringLiteral("2"));
     EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("-200"));
     control<QPushButton>(w, "cmdGuardar")->click();
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado la devolución"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado la devolución número %1").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("99"));
 }
 
@@ -218,7 +218,7 @@ TEST_F(VentanasAcopio, DeliveryAgainstAnInvoiceAsksForTheInvoiceAndBoundsTheLine
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo al remito"));
     setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6"));
     control<QPushButton>(w, "cmdGuardar")->click();
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito número %1").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rfvRemitidos FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id})), C("10"));
 }
 
