@@ -81,7 +81,17 @@ protected:
         w.txtCant_LostFocus();
         w.cmdAgrContac_Click();
         EXPECT_EQ(w.remito()->getProductosCount(), 1);
+        Currency total;
+        EXPECT_TRUE(parseAmount(control<QLineEdit>(w, "txtTotalTOTAL")->text(), &total));
+        messages.shown.clear();
         EXPECT_TRUE(w.cmdGuardar_Click());
+        // The save says what it stored: the note's number and its amount.
+        EXPECT_EQ(messages.shown.size(), 1u);
+        if (!messages.shown.empty())
+            EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito a facturar número %1 por $ %2")
+                                                      .arg(w.intRemId)
+                                                      .arg(formatNumber(total, 2)));
+        messages.shown.clear();
         // The window is ready for the next note.
         EXPECT_EQ(control<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("0"));
         EXPECT_EQ(w.remito()->getProductosCount(), 0);
@@ -96,7 +106,6 @@ TEST_F(VentanasRemitoFacturar, NewNoteIsPricedFromTheListAndStored)
 {
     const int id = notaPorVentana(3);
     ASSERT_GT(id, 0);
-    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rrvPRECIOUIVA FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id})), C("121"));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rmvMonto FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id})), C("363"));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("97"));
@@ -269,7 +278,9 @@ TEST_F(VentanasRemitoFacturar, InvoicingWindowLoadsRefusesAndSaves)
     EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("363,00"));
     messages.shown.clear();
     w.cmdGuardar_Click();
-    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? std::string() : messages.shown[0].text.toStdString());
+    // The save says what it stored.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Se guardó la factura por $ 363,00: queda en las facturas pendientes de imprimir"));
     EXPECT_GT(w.intRemitoId, 0);
     EXPECT_EQ(w.ClienteID(), 0);                                   // cleared for the next invoice
     EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 3);
