@@ -190,6 +190,7 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     click(&w, "Command9");
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     EXPECT_EQ(reports->requests[0].caption, QStringLiteral("Egresos de Caja"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró el egreso de caja número %1 por $ 570,00").arg(*reports->requests[0].id));
     EXPECT_EQ(saldo(world.cajaA, 1), Currency(0));
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheEnEgreso FROM vel_cheques WHERE cheChequeId = ?"), {ch}).toInt(), 1);
     EXPECT_FALSE(child<QWidget>(&w, "frmDatos")->isEnabled());
