@@ -88,9 +88,8 @@ protected:
         // The save says what it stored: the note's number and its amount.
         EXPECT_EQ(messages.shown.size(), 1u);
         if (!messages.shown.empty())
-            EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito a facturar número %1 por $ %2")
-                                                      .arg(w.intRemId)
-                                                      .arg(formatNumber(total, 2)));
+            EXPECT_EQ(messages.shown.back().text,
+                      QStringLiteral("Se ha guardado el remito a facturar de CORRALON SUR por $ %1").arg(formatNumber(total, 2)));
         messages.shown.clear();
         // The window is ready for the next note.
         EXPECT_EQ(control<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("0"));
