@@ -73,6 +73,24 @@ protected:
         codigo->setText(QString::number(id));
         emit codigo->editingFinished();
     }
+    // "Nuevo Cobro" opened by its menu, sized so, with the customer's invoices (type 1) loaded
+    // into the cash box of the world; null when the menu opened no collection window.
+    QWidget* cobroPorMenu(int cli, QSize size = {})
+    {
+        ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+        if (!w) return nullptr;
+        if (size.isValid()) w->resize(size);
+        cliente(w, cli);
+        elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+        auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+        tipo->setCurrentIndex(tipo->findData(1));
+        c<QPushButton>(w, "Command1")->click();
+        QApplication::processEvents();
+        return w;
+    }
     QStringList shown() const
     {
         QStringList s;
@@ -643,17 +661,8 @@ TEST_F(Ventanas, ACreditNoteIsAppliedFromTheMenuAndTheSaveSaysSo)
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Nota Por Menu')"));
     const int fac = addInvoice(cli, {QStringLiteral("1000")});
     const int nc = addCreditNote(cli, QStringLiteral("300"));
-    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
-    QWidget* w = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    QWidget* w = cobroPorMenu(cli, QSize(1200, 720));
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 720);
-    cliente(w, cli);
-    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
-    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
-    tipo->setCurrentIndex(tipo->findData(1));
-    c<QPushButton>(w, "Command1")->click();
     {
         // Every shown column fits its caption and its values (no date or amount cut).
         auto* docs = c<QTableView>(w, "grdFactura");
@@ -702,18 +711,8 @@ TEST_F(Ventanas, TheDocumentsShowTheirInstalmentNumberAndTheWholeDebtPendingFrom
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Pendiente Desde El Inicio')"));
     addInvoice(cli, {QStringLiteral("1000"), QStringLiteral("500")});
-    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
-    QWidget* w = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    QWidget* w = cobroPorMenu(cli, QSize(1366, 740));
     ASSERT_NE(w, nullptr);
-    w->resize(1366, 740);
-    cliente(w, cli);
-    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
-    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
-    tipo->setCurrentIndex(tipo->findData(1));
-    c<QPushButton>(w, "Command1")->click();
-    QApplication::processEvents();
 
     auto* formas = c<QComboBox>(w, "cboFormaCobro");
     ASSERT_GT(formas->count(), 1);
@@ -755,16 +754,8 @@ TEST_F(Ventanas, ADoubleClickOnGuardarOpensThePanelWithoutStoringAndSucRefusesIn
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Doble Clic')"));
     addInvoice(cli, {QStringLiteral("300")});
-    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
-    QWidget* w = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    QWidget* w = cobroPorMenu(cli);
     ASSERT_NE(w, nullptr);
-    cliente(w, cli);
-    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
-    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
-    tipo->setCurrentIndex(tipo->findData(1));
-    c<QPushButton>(w, "Command1")->click();
 
     elegir(c<QComboBox>(w, "cboFormaCobro"), 2);
     auto* suc = c<QLineEdit>(w, "txtNroSuc");

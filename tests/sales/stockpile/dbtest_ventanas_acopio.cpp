@@ -57,6 +57,17 @@ int venta(int kind, bool debe)
     return id;
 }
 
+// A delivery note of 3 units of the stockpile sale `id`, stored through the object.
+int notaDeTres(int id)
+{
+    clsAppVentasAcopio o;
+    o.IniciaGrillaProductosPrevia(nullptr, false);
+    o.setRemitoAcopio(id);
+    o.setCantidadRenglon(0, QStringLiteral("Remito"), C("3"));
+    Currency valor;
+    return o.addRemitoAcopio(kCliente, 16, QString(), Currency(), valor, 1, 1, 0, 1, id, 2, 1, 1);
+}
+
 void setCelda(QTableView* grd, const Recordset& rs, int row, const QString& field, const QString& value)
 {
     grd->model()->setData(grd->model()->index(row, rs.fieldIndex(field)), value);
@@ -159,13 +170,7 @@ TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
 
 TEST_F(VentanasAcopio, ReturnGridRefusesMoreThanTheNoteDelivered)
 {
-    const int id = venta(2, false);
-    clsAppVentasAcopio o;
-    o.IniciaGrillaProductosPrevia(nullptr, false);
-    o.setRemitoAcopio(id);
-    o.setCantidadRenglon(0, QStringLiteral("Remito"), C("3"));
-    Currency valor;
-    const int nota = o.addRemitoAcopio(kCliente, 16, QString(), Currency(), valor, 1, 1, 0, 1, id, 2, 1, 1);
+    const int nota = notaDeTres(venta(2, false));
     ASSERT_GT(nota, 0);
 
     frmVentasAcopioDevolucion w;
@@ -300,13 +305,7 @@ TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
         EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("200"));
     }
     {
-        const int id = venta(2, false);
-        clsAppVentasAcopio o;
-        o.IniciaGrillaProductosPrevia(nullptr, false);
-        o.setRemitoAcopio(id);
-        o.setCantidadRenglon(0, QStringLiteral("Remito"), C("3"));
-        Currency valor;
-        const int nota = o.addRemitoAcopio(kCliente, 16, QString(), Currency(), valor, 1, 1, 0, 1, id, 2, 1, 1);
+        const int nota = notaDeTres(venta(2, false));
         ASSERT_GT(nota, 0);
         frmVentasAcopioDevolucion w;
         w.show();
