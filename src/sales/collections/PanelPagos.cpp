@@ -190,6 +190,13 @@ void PanelPagos::fechasIniciales()
     intCiudadId = -1;
 }
 
+void mostrarItemsEnteros(QComboBox* cbo)
+{
+    cbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbo->setMinimumWidth(cbo->sizeHint().width());
+    cbo->view()->setMinimumWidth(cbo->view()->sizeHintForColumn(0) + 2 * cbo->view()->frameWidth());
+}
+
 void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
 {
     clsMainFunctions& mf = MainFunctions();
@@ -199,10 +206,7 @@ void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
         mf.llenacbo(c, QStringLiteral("getVentasNotasCreditoToCancel"), QVariantList{clienteId, tipoDocId});
     QComboBox* formas = w<QComboBox>("cboFormaCobro");
     mf.llenacbo(formas, QStringLiteral("getClientesFormaPagoByCliId"), QVariantList{clienteId});
-    // The longest form of payment shows whole, in the box and in its dropped list: the layout
-    // would otherwise squeeze the box to a few letters ("Nota de (").
-    formas->setMinimumWidth(formas->sizeHint().width());
-    formas->view()->setMinimumWidth(formas->view()->sizeHintForColumn(0) + 2 * formas->view()->frameWidth());
+    mostrarItemsEnteros(formas); // not "Nota de ("
     QComboBox* refs = w<QComboBox>("cboCuentasBanco");
     refs->clear();
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesRefBanco"), {clienteId});

@@ -188,6 +188,7 @@ void frmVentasCargarCobro::initForm()
     m_panel->llenarListas();
     mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
     mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
+    mostrarItemsEnteros(ui->cboCaja);
     ui->txtNotaCredito->setText(QStringLiteral("0"));
     ui->txtRecibo->setText(QStringLiteral("0"));
     m_obj->IniciaGrillaFacturas(ui->grdFactura);
@@ -254,7 +255,10 @@ void frmVentasCargarCobro::cargarCliente()
         return;
     }
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
-    if (rs.RecordCount() > 0) MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+    if (rs.RecordCount() > 0) {
+        MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+        mostrarItemsEnteros(ui->cboTipoDoc);
+    }
     ui->txtCodigo->setText(QString::number(m_clienteId));
 }
 

@@ -714,20 +714,25 @@ TEST_F(Ventanas, TheDocumentsShowTheirInstalmentNumberAndTheWholeDebtPendingFrom
     QWidget* w = cobroPorMenu(cli, QSize(1366, 740));
     ASSERT_NE(w, nullptr);
 
+    // The lists show their longest item whole, closed and dropped: the forms of payment, and the
+    // cash box and document type that the wider payment panel must not squeeze ("Caja Princ").
     auto* formas = c<QComboBox>(w, "cboFormaCobro");
     ASSERT_GT(formas->count(), 1);
-    QString larga;
-    for (int i = 0; i < formas->count(); ++i)
-        if (formas->itemText(i).size() > larga.size()) larga = formas->itemText(i);
-    const int ancho = formas->fontMetrics().horizontalAdvance(larga);
-    QStyleOptionComboBox opt;
-    opt.initFrom(formas);
-    const QRect texto = formas->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, formas);
-    EXPECT_GE(texto.width(), ancho) << larga.toStdString() << " in a combo " << formas->width() << " wide";
-    formas->showPopup();
-    QApplication::processEvents();
-    EXPECT_GE(formas->view()->viewport()->width(), ancho) << "the dropped list cuts " << larga.toStdString();
-    formas->hidePopup();
+    for (const char* nombre : {"cboFormaCobro", "cboCaja", "cboTipoDoc"}) {
+        auto* cbo = c<QComboBox>(w, nombre);
+        QString larga;
+        for (int i = 0; i < cbo->count(); ++i)
+            if (cbo->itemText(i).size() > larga.size()) larga = cbo->itemText(i);
+        const int ancho = cbo->fontMetrics().horizontalAdvance(larga);
+        QStyleOptionComboBox opt;
+        opt.initFrom(cbo);
+        const QRect texto = cbo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cbo);
+        EXPECT_GE(texto.width(), ancho) << nombre << ": " << larga.toStdString() << " in a combo " << cbo->width() << " wide";
+        cbo->showPopup();
+        QApplication::processEvents();
+        EXPECT_GE(cbo->view()->viewport()->width(), ancho) << nombre << ": the dropped list cuts " << larga.toStdString();
+        cbo->hidePopup();
+    }
 
     auto* grd = c<QTableView>(w, "grdFactura");
     int cuota = -1;
