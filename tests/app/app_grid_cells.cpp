@@ -97,7 +97,7 @@ struct GridProbe {
         const QVariant before = ix.data(Qt::EditRole);
         const size_t shown = msgs.shown.size();
         if (!qvtest::typeIntoCell(view, ix, typed)) return;
-        qvtest::settle(3);
+        qvtest::settleWindows(3);
         if (ix.data(Qt::EditRole) != before)
             faults.push_back({where.toStdString(), QStringLiteral("\"%1\" changed the cell from \"%2\" to \"%3\"")
                                                        .arg(typed, before.toString(), ix.data(Qt::EditRole).toString())
@@ -109,7 +109,7 @@ struct GridProbe {
     void run(QWidget* window)
     {
         QPointer<QWidget> w = window;
-        qvtest::settle();
+        qvtest::settleWindows();
         if (!w || !w->isVisible()) return;
         const QString cls = qvtest::windowClassName(w);
         probed << cls;

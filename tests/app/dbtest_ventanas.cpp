@@ -67,7 +67,7 @@ const std::map<QString, const char*> kWithoutAction = {
 const std::map<QString, const char*> kAwaitingMend = {
 };
 
-using qvtest::settle;
+inline void settle() { qvtest::settleWindows(); }
 
 // QObject::receivers is protected: a view on it for the test.
 struct Receivers : QObject {

@@ -38,7 +38,7 @@ QSet<QWidget*> topLevels()
 
 } // namespace
 
-void settle(int rounds)
+void settleWindows(int rounds)
 {
     for (int i = 0; i < rounds; ++i) {
         QCoreApplication::processEvents();
@@ -77,7 +77,7 @@ AppWindowsWorld::AppWindowsWorld(const QString& login)
     m_main->loadSession();
     SessionSettings().ReportFolder = QStringLiteral("reportes/");
     m_main->showMaximized();
-    settle();
+    settleWindows();
 }
 
 AppWindowsWorld::~AppWindowsWorld()
@@ -103,7 +103,7 @@ int walkAllWindows(frmMain* main, const WindowProbe& probe, const std::function<
         for (QMdiSubWindow* s : main->mdiArea()->subWindowList()) subsBefore << s;
         try {
             ExecuteMenuCode(code);
-            settle();
+            settleWindows();
             for (QMdiSubWindow* s : main->mdiArea()->subWindowList())
                 if (!subsBefore.contains(s) && s->widget()) probe(s->widget(), code);
             for (QWidget* t : QApplication::topLevelWidgets())
@@ -116,7 +116,7 @@ int walkAllWindows(frmMain* main, const WindowProbe& probe, const std::function<
             if (!subsBefore.contains(s)) s->close();
         for (QWidget* t : QApplication::topLevelWidgets())
             if (!before.contains(t) && t->isVisible() && t != main) t->close();
-        settle();
+        settleWindows();
     }
     // The windows no menu opens (the ones other windows open), as a new instance with no
     // settings, modally. A dialog such a window runs by itself in its load is closed.
@@ -135,10 +135,10 @@ int walkAllWindows(frmMain* main, const WindowProbe& probe, const std::function<
             // A window that needs its opener's values may refuse to open without them.
         }
         ++windows;
-        settle();
+        settleWindows();
         for (QWidget* t : QApplication::topLevelWidgets())
             if (!before.contains(t) && t->isVisible() && t != main) t->close();
-        settle();
+        settleWindows();
     }
     watchdog.stop();
     reg.setModalRunner({});

@@ -18,8 +18,8 @@ namespace qvtest {
 
 struct ShippedReports;
 
-// Lets posted events and deferred deletions run.
-void settle(int rounds = 4);
+// Lets posted events and deferred deletions run (windows closed by a walk are gone after it).
+void settleWindows(int rounds = 4);
 // A widget's class name without its namespace ("frmVentasCargarCobro").
 QString windowClassName(const QWidget* w);
 
