@@ -4,6 +4,7 @@
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -279,7 +280,14 @@ void frmCompraCargarNotaPedidoConDatos::conectarGrilla()
 {
     DocumentGridModel* m = m_orden->lineModel();
     if (!m) return;
-    m->setCommitCheck([this](int row, const QString& field, const QVariant&) {
+    m->setCommitCheck([this](int row, const QString& field, const QVariant& value) {
+        // "Dto" takes a chain of discounts ("10+5"): each one a number under the grid's rule.
+        if (field == QLatin1String("Dto"))
+            for (const QString& d : CStr(value).split(QLatin1Char('+')))
+                if (const QString p = numberProblem(d, NumberDecimals, field); !p.isEmpty()) {
+                    MsgBox(p, vbExclamation);
+                    return false;
+                }
         const Recordset& t = *m_orden->getRSProductos();
         const QVariant s = t.at(row, t.fieldIndex(QStringLiteral("Sub Total")));
         m_oldSubTotal = IsNumeric(CStr(s)) ? CCur(s) : Currency();
