@@ -172,7 +172,8 @@ TEST_F(SemanaCompras, PurchaseOrderRefusesMinusAndTaxesTheNetAfterTheBonus)
         messages->shown.clear();
         child<QPushButton>(w, "Command2")->click();
         settle();
-        EXPECT_TRUE(shown().contains(QStringLiteral("Nota de compra cargada/editada correctamente"))) << shown().join(" | ").toStdString();
+        EXPECT_TRUE(shown().filter(QStringLiteral("Nota de compra cargada/editada correctamente\nNota de compra Nro ")).size() == 1)
+            << shown().join(" | ").toStdString();
     });
     const int id = scalar(QStringLiteral("SELECT MAX(odcOrdenCompraId) FROM vel_ordencompra")).toInt();
     ASSERT_GT(id, 0);
@@ -217,5 +218,53 @@ TEST_F(SemanaCompras, ServerRefusesANegativeOrderQuantity)
                                     scalar(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")).toInt(), {}, 1);
     EXPECT_EQ(res, -7);
     EXPECT_EQ(clsAppComprasNotaPedido::messageForCode(res), QStringLiteral("Una línea tiene una cantidad o un precio negativo"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), 0);
+}
+
+// A bonus above 100 % would make the order negative: the window gives the box its last bonus
+// back, the second step refuses it, and the server refuses such an order by any other road.
+TEST_F(SemanaCompras, BonusAboveAHundredIsRefusedInTheWindowAndOnTheServer)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdIva = 1, prdCantxBulto = 0 WHERE prdProductoId IN (8001, 8002)"));
+    exec(QStringLiteral("UPDATE vel_productoproveedor SET prpMonedaId = NULL, prpPrecioMoneda = 1000, prpPrecio = 1000, prpDto = 0, "
+                        "prpDto1 = 0 WHERE proProveedorId = 7001"));
+    menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
+        auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+        ASSERT_NE(f, nullptr);
+        elegir(child<QComboBox>(w, "cboProveedores"), 7001);
+        elegir(child<QComboBox>(w, "cboMoneda"), 0);
+        child<QPushButton>(w, "Command1")->click();
+        settle();
+        const int compra = f->orden()->getRSProductos()->fieldIndex(QStringLiteral("Compra"));
+        tipearCelda(child<QTableView>(w, "grdProductos"), fila(*f, 8001), compra, QStringLiteral("10"));
+        auto* boni = child<QLineEdit>(w, "txtBoni");
+        tipear(boni, QStringLiteral("5"));
+        messages->shown.clear();
+        tipear(boni, QStringLiteral("150"));
+        EXPECT_TRUE(shown().contains(QStringLiteral("La bonificación no puede superar el 100 %"))) << shown().join(" | ").toStdString();
+        EXPECT_EQ(boni->text(), QStringLiteral("5"));
+        Currency monto;
+        EXPECT_TRUE(parseAmount(child<QLineEdit>(w, "txtMonto")->text(), &monto));
+        EXPECT_EQ(monto, Currency(9500));
+        // Typed and never left: the second step refuses it too.
+        boni->setText(QStringLiteral("150"));
+        messages->shown.clear();
+        child<QPushButton>(w, "cmdGuardar")->click();
+        settle();
+        EXPECT_TRUE(shown().contains(QStringLiteral("La bonificación no puede superar el 100 %")));
+        EXPECT_FALSE(child<QWidget>(w, "frmOtrosDatos")->isVisible());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), 0);
+
+    clsAppComprasNotaPedido o;
+    proposedOrder(o);
+    Recordset& t = *o.getRSProductos();
+    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("5"));
+    o.odcSubTotal = clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
+    o.odcSubTotal = o.odcSubTotal - o.odcSubTotal * Currency(150) / Currency(100);
+    o.calcularTotales();
+    const int motivo = scalar(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")).toInt();
+    const int res = o.addNotaPedido(7001, QDate::currentDate(), Currency(150), o.odcSubTotal, 0, Currency(1), motivo, {}, 1);
+    EXPECT_EQ(res, -8);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), 0);
 }
