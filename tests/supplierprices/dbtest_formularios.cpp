@@ -6,6 +6,8 @@
 #include "suppliers/clsAppProveedoresProveedores.h"
 #include "suppliers/frmProveedorAcuerdoMarco.h"
 #include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
+#include "suppliers/frmProveedorActualizarPrecios.h"
+#include "suppliers/frmProveedorActualizarPreciosDesdeLista.h"
 #include "suppliers/frmProveedorListaProductos.h"
 
 #include <QComboBox>
@@ -154,4 +156,27 @@ TEST_F(Formularios, SupplierListLoadsEditsAndStores)
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(prpBarcode, '|', prpDto2) FROM vel_productoproveedor WHERE prdProductoId = ?"),
                              {id}).toString(),
               QStringLiteral("AB-77|2.5000"));
+}
+
+// The windows that show a supplier name its city by name, then its province (the supplier keeps
+// the city's id, which they showed instead).
+TEST_F(Formularios, SupplierWindowsNameTheSuppliersCity)
+{
+    const int prov = TestDb::scalar(QStringLiteral("SELECT MIN(prvProvinciaId) FROM vel_provincias")).toInt();
+    const QString provincia = TestDb::scalar(QStringLiteral("SELECT prvNombre FROM vel_provincias WHERE prvProvinciaId = ?"), {prov}).toString();
+    const int ciudad = listaInsert(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Tandil', '7000', ?)"), {prov});
+    TestDb::admin().query(QStringLiteral("UPDATE vel_proveedores SET proLocalidad = ?, proProvinciaId = ? WHERE proProveedorId = ?"),
+                          {ciudad, prov, f.proveedor});
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.emplace_back(std::make_unique<frmProveedorActualizarPrecios>());
+    windows.emplace_back(std::make_unique<frmProveedorActualizarPreciosDesdeLista>());
+    auto acuerdo = std::make_unique<frmProveedorAcuerdoMarco>();
+    acuerdo->vAccion = 1;
+    windows.emplace_back(std::move(acuerdo));
+    for (auto& w : windows) {
+        w->show();
+        elegir(ctl<QComboBox>(w.get(), "cboProveedores"), f.proveedor);
+        EXPECT_EQ(ctl<QLineEdit>(w.get(), "txtLocalidad")->text(), QStringLiteral("Tandil - ") + provincia) << w->metaObject()->className();
+        w->close();
+    }
 }
