@@ -149,6 +149,7 @@ void datosGuardado(frmCompraCargarRemito* w)
 TEST_F(Ventanas, EntryFormOpensWithItsDefaultsAndListsTheSuppliersOrders)
 {
     MessageRecorder msgs;
+    TestDb::admin().query(QStringLiteral("UPDATE vel_ordencompra SET odcTotal = 10400 WHERE odcOrdenCompraId = 9101"));
     auto* w = abrirNuevo();
     const QString hoy = formatDate(QDate::currentDate());
     EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaIngreso")->text(), hoy);
@@ -159,6 +160,7 @@ TEST_F(Ventanas, EntryFormOpensWithItsDefaultsAndListsTheSuppliersOrders)
     EXPECT_FALSE(hijo<QWidget>(w, "frmGuardar")->isVisible());
     EXPECT_EQ(hijo<QComboBox>(w, "cboProveedor")->currentData().toInt(), 7001);
     ASSERT_TRUE(orden(w, 9101) && orden(w, 9102));
+    EXPECT_EQ(orden(w, 9101)->text(2), QStringLiteral("10.400,00"));  // the amount in its grouped form
     // A code that is not a number, or no supplier's, gives "0" and no supplier.
     auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
     for (const char* t : {"abc", "999999"}) {
