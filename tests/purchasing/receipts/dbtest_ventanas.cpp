@@ -550,3 +550,32 @@ TEST_F(Ventanas, CodeAndNameBoxesSelectTheirTextOnFocus)
 }
 
 #include "dbtest_ventanas.moc"
+
+// A received quantity with more decimals than the table keeps is refused in words, the cell
+// keeps what it had; four decimals are taken as typed.
+TEST_F(Ventanas, ReceivedQuantityWithTooManyDecimalsIsRefused)
+{
+    MessageRecorder msgs;
+    auto* w = abrirNuevo();
+    orden(w, 9101)->setCheckState(0, Qt::Checked);
+    QAbstractItemModel* m = hijo<QTableView>(w, "grdProductos")->model();
+    int fila = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 8).data().toInt() == 9112) fila = r;
+    ASSERT_GE(fila, 0);
+    recibir(w, 9112, QStringLiteral("2"));
+    const struct {
+        const char* typed;
+        const char* shown;   // the cell afterwards
+        const char* message; // "" for none
+    } cases[] = {{"2,55555", "2", "Cant. Recibida: admite hasta 4 decimales"},
+                 {"2,5555", "2,5555", ""},
+                 {"3,500000", "3,5", ""}};
+    for (const auto& k : cases) {
+        msgs.shown.clear();
+        recibir(w, 9112, QString::fromLatin1(k.typed));
+        EXPECT_EQ(m->index(fila, 6).data().toString(), QString::fromLatin1(k.shown)) << k.typed;
+        EXPECT_EQ(msgs.shown.empty() ? QString() : msgs.shown.back().text, QString::fromUtf8(k.message)) << k.typed;
+    }
+    w->close();
+}
