@@ -35,6 +35,14 @@ Currency amount(const QLineEdit* t)
 
 QString twoDecimals(Currency c) { return formatNumber(c, 2, true); }
 QString plain(Currency c) { return CStr(QVariant::fromValue(c)); }
+// A total as the grids show amounts, grouped with two decimals, with the third and fourth when
+// the amount has them (the save reads the box back, so nothing of it is rounded away).
+QString importe(Currency c)
+{
+    int d = 2;
+    while (d < 4 && c.rounded(d) != c) ++d;
+    return formatNumber(c, d, true);
+}
 
 // Gives the focus back to a box once the focus change that left it has finished.
 void volverA(QLineEdit* t)
@@ -246,7 +254,7 @@ void frmCompraCargarFactura::initForm()
     if (auto* m = m_factura->impuestosModel())
         connect(m, &DocumentGridModel::cellCommitted, this, [this] {
             m_factura->recalculaImpuesto();
-            ui->txtImpuestos->setText(plain(Currency::fromDouble(m_factura->dblImpuestos)));
+            ui->txtImpuestos->setText(importe(Currency::fromDouble(m_factura->dblImpuestos)));
             calculaTotal();
         });
     if (vAccion == 2) {
@@ -658,18 +666,18 @@ void frmCompraCargarFactura::calculaTotal()
     // type, join no base: they still count in the invoice's amount.
     const Currency monto = f.fcoSubTotalConDto + (conTasas ? f.lineasSinBase() : Currency());
     const Currency recargos = f.recargosSinBase();
-    ui->fcoSubTotal->setText(plain(Currency::fromDouble(f.dblMonto)));
-    ui->fcoMonto->setText(plain(monto));
-    ui->fcoDtoProvee->setText(plain(f.fcoDtoProveedor));
-    ui->fcoDtoGeneral->setText(plain(f.fcoDtoGeneral));
-    ui->txtImpuestos->setText(plain(Currency::fromDouble(f.dblImpuestos)));
-    ui->txtOtrosImp->setText(plain(f.fcoOtrosImpuestos));
-    ui->txtRecargosFinal->setText(plain(recargos));
+    ui->fcoSubTotal->setText(importe(Currency::fromDouble(f.dblMonto)));
+    ui->fcoMonto->setText(importe(monto));
+    ui->fcoDtoProvee->setText(importe(f.fcoDtoProveedor));
+    ui->fcoDtoGeneral->setText(importe(f.fcoDtoGeneral));
+    ui->txtImpuestos->setText(importe(Currency::fromDouble(f.dblImpuestos)));
+    ui->txtOtrosImp->setText(importe(f.fcoOtrosImpuestos));
+    ui->txtRecargosFinal->setText(importe(recargos));
     Currency total;
     for (QLineEdit* t : {ui->txtOtrosImp, ui->fcoMonto, ui->txtRecargosFinal, ui->txtImpuestos, ui->fcoNoGrabado, ui->fcoRetIVA,
                          ui->fcoRetIBrutos, ui->txtIngBrutos, ui->txtOtrasTasas})
         total += amount(t);
-    ui->fcoTotal->setText(plain(total));
+    ui->fcoTotal->setText(importe(total));
 }
 
 void frmCompraCargarFactura::descuentoProveedor(QTreeWidgetItem* it)

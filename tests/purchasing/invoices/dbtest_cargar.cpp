@@ -32,6 +32,14 @@ using qvtest::TestDb;
 
 namespace {
 
+// A total box read as the window reads it (grouped, with its decimals).
+Currency montoDe(const QLineEdit* t)
+{
+    Currency c;
+    EXPECT_TRUE(parseAmount(t->text(), &c)) << t->objectName().toStdString() << " " << t->text().toStdString();
+    return c;
+}
+
 template <class T> T* child(QWidget* w, const char* name)
 {
     T* c = w->findChild<T*>(QString::fromLatin1(name));
@@ -134,7 +142,7 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
     child<QPushButton>(&w, "cmdAgrContac")->click();
     EXPECT_EQ(w.objFactura()->getProductosCount(), 1);
     // 230,85 and its 21 %: 48,48.
-    EXPECT_EQ(Currency::fromString(child<QLineEdit>(&w, "fcoTotal")->text()), Currency::fromString(QStringLiteral("279,33")));
+    EXPECT_EQ(montoDe(child<QLineEdit>(&w, "fcoTotal")), Currency::fromString(QStringLiteral("279,33")));
 
     child<QPushButton>(&w, "cmdGuardar")->click();
     auto* cuotas = child<QTreeWidget>(&w, "lstCuotas");
@@ -290,8 +298,8 @@ TEST_F(ComprasCargarFactura, TotalsClosingFrameAndNotes)
     confirmarCabecera(w, "4402");
     auto* ivaTotal = child<QLineEdit>(&w, "txtImpuestos");
     QTest::keyClicks(ivaTotal, QStringLiteral("5"));
-    EXPECT_EQ(ivaTotal->text(), QStringLiteral("0"));  // the VAT grid's sum, not what was typed
-    EXPECT_EQ(child<QLineEdit>(&w, "fcoTotal")->text(), QStringLiteral("0"));
+    EXPECT_EQ(ivaTotal->text(), QStringLiteral("0,00"));  // the VAT grid's sum, not what was typed
+    EXPECT_EQ(child<QLineEdit>(&w, "fcoTotal")->text(), QStringLiteral("0,00"));
     w.strNotasRemitos = QStringLiteral("NOTA A. NOTA B. ");
     auto* ver = child<QPushButton>(&w, "Command9");
     ver->setEnabled(true);
