@@ -35,14 +35,7 @@ Currency amount(const QLineEdit* t)
 
 QString twoDecimals(Currency c) { return formatNumber(c, 2, true); }
 QString plain(Currency c) { return CStr(QVariant::fromValue(c)); }
-// A total as the grids show amounts, grouped with two decimals, with the third and fourth when
-// the amount has them (the save reads the box back, so nothing of it is rounded away).
-QString importe(Currency c)
-{
-    int d = 2;
-    while (d < 4 && c.rounded(d) != c) ++d;
-    return formatNumber(c, d, true);
-}
+QString importe(Currency c) { return clsAppComprasFacturas::importeTexto(c); }
 
 // Gives the focus back to a box once the focus change that left it has finished.
 void volverA(QLineEdit* t)
