@@ -895,7 +895,13 @@ int frmCompraCargarFactura::guardarFactura(bool imprimir)
         return id;
     }
     ui->frmOtrosDatos->setVisible(false);
-    if (imprimir) {
+    if (!imprimir) {
+        // The window empties for the next invoice: it says what it stored (the printout shows it).
+        MsgBox(QStringLiteral("Factura de compra %1 %2 guardada correctamente (Nro interno %3)")
+                   .arg(ui->cboTipoDoc->currentText().trimmed(), ui->fcoNro->text().trimmed())
+                   .arg(id),
+               vbInformation);
+    } else {
         WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                         {{"pasarParametros", id}, {"strDocumento", 1},
                                          {"strReportName", QStringLiteral("rptComprasFactura.rpt")},

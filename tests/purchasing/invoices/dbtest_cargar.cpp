@@ -148,9 +148,14 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
     auto* cuotas = child<QTreeWidget>(&w, "lstCuotas");
     ASSERT_EQ(cuotas->topLevelItemCount(), 1);
     EXPECT_EQ(cuotas->topLevelItem(0)->text(2), QStringLiteral("279,33"));
+    const QString letra = child<QComboBox>(&w, "cboTipoDoc")->currentText();
     child<QPushButton>(&w, "Command4")->click();
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MAX(fcoTotal)) FROM vel_facturacompra WHERE fcoNro = '3-1235'"))),
               QStringLiteral("1 279.3300"));
+    // The save says what it stored, with the invoice's number.
+    const int id = TestDb::scalar(QStringLiteral("SELECT fcoFacturaCompraId FROM vel_facturacompra WHERE fcoNro = '3-1235'")).toInt();
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Factura de compra %1 3-1235 guardada correctamente (Nro interno %2)").arg(letra).arg(id));
     EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->isEnabled());  // ready for the next invoice
 }
 
