@@ -795,8 +795,18 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
         f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
         ASSERT_TRUE(f->findChild<QWidget*>(QStringLiteral("frmAgregaProductos"))->isEnabled()) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
         f->findChild<QPushButton*>(QStringLiteral("cmdBuscarFactura"))->click();
-        lineas = f->findChild<QComboBox*>(QStringLiteral("cboProd"))->count();
+        auto* prod = f->findChild<QComboBox*>(QStringLiteral("cboProd"));
+        lineas = prod->count();
         elegida = f->intFacturaId;
+        // The chosen line fills the strip; on the 1366x768 screen every box shows its whole text.
+        ASSERT_GT(prod->count(), 0);
+        elegir(prod, prod->itemData(0).toInt());
+        QCoreApplication::processEvents();
+        for (auto* box : f->findChild<QWidget*>(QStringLiteral("frmAgregaProductos"))->findChildren<QLineEdit*>()) {
+            if (box->text().isEmpty()) continue;
+            EXPECT_GE(box->width() - 8, box->fontMetrics().horizontalAdvance(box->text()))
+                << box->objectName().toStdString() << " " << box->text().toStdString() << " " << box->width() << " in " << f->width();
+        }
     });
     ExecuteMenuCode(QStringLiteral("mnCompraNotaCreditoCargar"));
     WindowRegistry::instance().setModalRunner({});
