@@ -662,6 +662,8 @@ int frmCompraCargarNotaCredito::guardar(bool imprimir)
     if (id <= 0) return id;
     if (imprimir)
         notascompra::imprimir(this, id, QStringLiteral("rptComprasNotaCredito.rpt"), QStringLiteral("Nota de Crédito de Compra"), 0);
+    else
+        notascompra::avisarGuardada(QStringLiteral("Nota de crédito de compra"), ui->cboTipoDoc->currentText(), ui->txtNro->text(), id);
     mf.LimpiaCtlForm(this);
     ui->txtDto->setText(QStringLiteral("0"));
     intFacturaId = 0;

@@ -807,6 +807,16 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
             EXPECT_GE(box->width() - 8, box->fontMetrics().horizontalAdvance(box->text()))
                 << box->objectName().toStdString() << " " << box->text().toStdString() << " " << box->width() << " in " << f->width();
         }
+        // One unit of the line, then "Guardar": the note says what it stored.
+        f->findChild<QLineEdit*>(QStringLiteral("txtCantCargar"))->setText(QStringLiteral("1"));
+        f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
+        msgs.shown.clear();
+        f->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+        const int nota = TestDb::scalar(QStringLiteral("SELECT MAX(nccNotaCreditoCompraId) FROM vel_notacreditocompra")).toInt();
+        ASSERT_GT(nota, 0) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
+        const QString nro = TestDb::scalar(QStringLiteral("SELECT nccNroFactura FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = ?"), {nota}).toString();
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de crédito de compra A %1 guardada correctamente (Nro interno %2)").arg(nro).arg(nota));
     });
     ExecuteMenuCode(QStringLiteral("mnCompraNotaCreditoCargar"));
     WindowRegistry::instance().setModalRunner({});
