@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -267,4 +269,40 @@ TEST_F(SemanaCompras, BonusAboveAHundredIsRefusedInTheWindowAndOnTheServer)
     const int res = o.addNotaPedido(7001, QDate::currentDate(), Currency(150), o.odcSubTotal, 0, Currency(1), motivo, {}, 1);
     EXPECT_EQ(res, -8);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), 0);
+}
+
+// The purchase VAT book prints a supplier's whole CUIT inside its column (its last digit was cut).
+TEST_F(SemanaCompras, PurchaseVatBookShowsTheWholeCuit)
+{
+    exec(QStringLiteral("UPDATE vel_proveedores SET proCuit = '30-71234567-1', proNombre = 'Ferretería del Sur Sociedad Anónima' "
+                        "WHERE proProveedorId = 7001"));
+    exec(QStringLiteral("INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, fcoFechaIngreso, "
+                        "fcoFechaLibroIva, sucSucursalId, fcoSubTotalConDto, fcoTotal) "
+                        "VALUES (7001, 1, '0001-00001234', '2026-12-10', '2026-12-10', '2026-12-15', 1, 10400, 12584)"));
+    qvtest::ShippedReports shipped;
+    reports::ReportRequest r;
+    r.folder = QStringLiteral("reportes/");
+    r.file = QStringLiteral("rptCompraLibroIvaResumido.rpt");
+    r.parameters = {{QStringLiteral("fechaDesde"), QDate(2026, 12, 1)}, {QStringLiteral("fechaHasta"), QDate(2026, 12, 31)}};
+    reports::DbReportSource source;
+    const QString key = reports::newSessionKey();
+    auto doc = reports::openReport(r, source, key);
+    ASSERT_TRUE(doc);
+    ASSERT_GT(doc->pageCount(), 0);
+    // Measured as the page is painted: the report's font at its size, in millimetres.
+    QImage hoja(10, 10, QImage::Format_RGB32);
+    hoja.setDotsPerMeterX(11811);  // 300 dpi
+    hoja.setDotsPerMeterY(11811);
+    bool visto = false;
+    for (const reports::PlacedItem& it : doc->page(0).items) {
+        if (it.text != QStringLiteral("30-71234567-1")) continue;
+        visto = true;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(it.object->fontSize);
+        font.setBold(it.object->bold);
+        const double mm = QFontMetricsF(font, &hoja).horizontalAdvance(it.text) / (300.0 / 25.4);
+        EXPECT_LE(mm, it.rect.width()) << "the CUIT needs " << mm << " mm, its column has " << it.rect.width();
+    }
+    EXPECT_TRUE(visto) << doc->pageTexts(0).join(" | ").toStdString();
+    reports::clearSession(key);
 }
