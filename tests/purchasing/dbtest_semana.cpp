@@ -121,6 +121,18 @@ protected:
     std::unique_ptr<qvtest::MessageRecorder> messages;
 };
 
+// The order window of the menu, with supplier 7001's products proposed in pesos.
+frmCompraCargarNotaPedidoConDatos* proponer(QWidget* w)
+{
+    auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+    if (!f) return nullptr;
+    elegir(child<QComboBox>(w, "cboProveedores"), 7001);
+    elegir(child<QComboBox>(w, "cboMoneda"), 0);
+    child<QPushButton>(w, "Command1")->click();
+    settle();
+    return f;
+}
+
 int fila(const frmCompraCargarNotaPedidoConDatos& f, int prod)
 {
     const Recordset& t = *f.orden()->getRSProductos();
@@ -141,12 +153,8 @@ TEST_F(SemanaCompras, PurchaseOrderRefusesMinusAndTaxesTheNetAfterTheBonus)
                         "prpPrecio = IF(prdProductoId = 8001, 1000, 400), prpDto = 0, prpDto1 = 0 WHERE proProveedorId = 7001"));
     const int motivo = scalar(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")).toInt();
     menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
-        auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+        auto* f = proponer(w);
         ASSERT_NE(f, nullptr);
-        elegir(child<QComboBox>(w, "cboProveedores"), 7001);
-        elegir(child<QComboBox>(w, "cboMoneda"), 0);
-        child<QPushButton>(w, "Command1")->click();
-        settle();
         auto* grd = child<QTableView>(w, "grdProductos");
         const int compra = f->orden()->getRSProductos()->fieldIndex(QStringLiteral("Compra"));
         ASSERT_GE(fila(*f, 8001), 0);
@@ -231,12 +239,8 @@ TEST_F(SemanaCompras, BonusAboveAHundredIsRefusedInTheWindowAndOnTheServer)
     exec(QStringLiteral("UPDATE vel_productoproveedor SET prpMonedaId = NULL, prpPrecioMoneda = 1000, prpPrecio = 1000, prpDto = 0, "
                         "prpDto1 = 0 WHERE proProveedorId = 7001"));
     menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
-        auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+        auto* f = proponer(w);
         ASSERT_NE(f, nullptr);
-        elegir(child<QComboBox>(w, "cboProveedores"), 7001);
-        elegir(child<QComboBox>(w, "cboMoneda"), 0);
-        child<QPushButton>(w, "Command1")->click();
-        settle();
         const int compra = f->orden()->getRSProductos()->fieldIndex(QStringLiteral("Compra"));
         tipearCelda(child<QTableView>(w, "grdProductos"), fila(*f, 8001), compra, QStringLiteral("10"));
         auto* boni = child<QLineEdit>(w, "txtBoni");

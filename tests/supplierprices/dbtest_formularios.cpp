@@ -8,9 +8,11 @@
 #include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
 #include "suppliers/frmProveedorActualizarPrecios.h"
 #include "suppliers/frmProveedorActualizarPreciosDesdeLista.h"
+#include "suppliers/frmProveedorBuscar.h"
 #include "suppliers/frmProveedorListaProductos.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -177,6 +179,28 @@ TEST_F(Formularios, SupplierWindowsNameTheSuppliersCity)
         w->show();
         elegir(ctl<QComboBox>(w.get(), "cboProveedores"), f.proveedor);
         EXPECT_EQ(ctl<QLineEdit>(w.get(), "txtLocalidad")->text(), QStringLiteral("Tandil - ") + provincia) << w->metaObject()->className();
+        w->close();
+    }
+}
+
+// The supplier windows' grids are never narrower than their captions ("Cod.Proveedor", "P. Moneda",
+// "Cotiz." and "Código" were cut).
+TEST_F(Formularios, SupplierGridsShowTheirWholeCaptions)
+{
+    std::vector<std::pair<std::unique_ptr<QWidget>, const char*>> windows;
+    windows.emplace_back(std::make_unique<frmProveedorActualizarPrecios>(), "grdProd");
+    windows.emplace_back(std::make_unique<frmProveedorActualizarPreciosDesdeLista>(), "grdProd");
+    windows.emplace_back(std::make_unique<frmProveedorBuscar>(), "grdProd");
+    windows.emplace_back(std::make_unique<frmProveedorListaProductos>(), "grdProd");
+    for (auto& [w, name] : windows) {
+        w->show();
+        auto* grd = ctl<QTableView>(w.get(), name);
+        ASSERT_TRUE(grd && grd->model()) << w->metaObject()->className();
+        for (int c = 0; c < grd->model()->columnCount(); ++c) {
+            if (grd->isColumnHidden(c) || grd->columnWidth(c) <= 1) continue;
+            EXPECT_GE(grd->columnWidth(c), grd->horizontalHeader()->sectionSizeHint(c))
+                << w->metaObject()->className() << " " << grd->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
         w->close();
     }
 }

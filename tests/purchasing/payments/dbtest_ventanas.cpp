@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -452,6 +453,12 @@ TEST_F(Ventanas, ASupplierWithoutPaymentFormsIsToldWhereToGiveThem)
     auto* proveedor = child<QComboBox>(&f, "cboCliente");
     emit proveedor->activated(proveedor->currentIndex());
     EXPECT_EQ(child<QComboBox>(&f, "cboFormaCobro")->count(), 0);
+    // The invoices' grid shows its whole captions.
+    auto* grd = child<QTableView>(&f, "grdFactura");
+    for (int c = 0; c < grd->model()->columnCount(); ++c)
+        if (!grd->isColumnHidden(c))
+            EXPECT_GE(grd->columnWidth(c), grd->horizontalHeader()->sectionSizeHint(c))
+                << grd->model()->headerData(c, Qt::Horizontal).toString().toStdString();
     EXPECT_TRUE(shown().contains(
         QStringLiteral("El proveedor no tiene formas de pago asignadas: asígnelas en su ficha, en \"Información de Pago\"")))
         << shown().join(QLatin1Char('|')).toStdString();
