@@ -207,6 +207,10 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     m_enCarga = false;
     ui->txtTotal->setText(QStringLiteral("0"));
     ui->txtMonto->setText(QStringLiteral("0"));
+    // A new order starts without the last one's supplier code and bonus.
+    ui->txtCodigo->clear();
+    ui->txtBoni->setText(QStringLiteral("0"));
+    m_boniAceptada = ui->txtBoni->text();
     ui->txtDireccion->clear();
     ui->txtLocalidad->clear();
     m_orden->IniciaGrillaNotaCompraConDatos(ui->grdProductos, 0);
@@ -260,6 +264,7 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
         ui->fraDatosCliente->setEnabled(false);
         ui->txtTotal->setText(importe(m_orden->odcSubTotal));
         ui->txtBoni->setText(plano(m_orden->odcBonif));
+        m_boniAceptada = ui->txtBoni->text();
         if (vAccion == 2) {
             ui->frmAddProductos->setEnabled(true);
             ui->frmProductos->setEnabled(true);
@@ -309,8 +314,24 @@ void frmCompraCargarNotaPedidoConDatos::limpiarRenglones()
     ui->cboProd->setCurrentRow(-1);
 }
 
+// The bonus is a percentage of the lines: above 100 it would turn the order negative. A refused
+// bonus gives the box back the last one accepted.
+bool frmCompraCargarNotaPedidoConDatos::bonificacionValida()
+{
+    if (numero(ui->txtBoni) <= Currency(100)) {
+        m_boniAceptada = ui->txtBoni->text();
+        return true;
+    }
+    MsgBox(QStringLiteral("La bonificación no puede superar el 100 %"), vbInformation);
+    ui->txtBoni->setText(m_boniAceptada);
+    ui->txtBoni->setFocus();
+    ui->txtBoni->selectAll();
+    return false;
+}
+
 void frmCompraCargarNotaPedidoConDatos::setTotales()
 {
+    bonificacionValida();
     const Currency t = numero(ui->txtTotal), b = numero(ui->txtBoni);
     ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), sessionAmountFormat()));
 }
@@ -337,6 +358,7 @@ void frmCompraCargarNotaPedidoConDatos::proveedorElegido()
                                                           : CStr(rs["cddDesc"]).trimmed() + QStringLiteral(" - ") + CStr(rs["prvNombre"]));
     }
     ui->txtBoni->setText(CStr(m_proveedor->getBonif(id)));
+    m_boniAceptada = ui->txtBoni->text();
     ui->txtCodigo->setText(QString::number(id));
     if (m_proveedor->getTieneAcuerdosMarco(id)) {
         ui->cmdAcuerdos->setEnabled(true);
@@ -645,6 +667,8 @@ void frmCompraCargarNotaPedidoConDatos::guardarPaso1()
         MsgBox(QStringLiteral("Ingrese una cantidad a comparar"), vbInformation);
         return;
     }
+    if (!bonificacionValida()) return;
+    setTotales();
     ui->frmOtrosDatos->setVisible(true);
     ui->Frame3->setEnabled(false);
     ui->frmProductos->setEnabled(false);
@@ -658,6 +682,10 @@ void frmCompraCargarNotaPedidoConDatos::otroDescuento()
     if (!MainFunctions().ValidarTxt(ui->txtDescrip, QStringLiteral("Motivo"))) return;
     if (numero(ui->txtDto) <= Currency()) {
         MsgBox(QStringLiteral("El descuento debe ser mayor que 0"), vbInformation);
+        return;
+    }
+    if (numero(ui->txtDto) > Currency(100)) {
+        MsgBox(QStringLiteral("El descuento no puede superar el 100 %"), vbInformation);
         return;
     }
     m_orden->addOtrosDescuentos(ui->txtDescrip->text(), numero(ui->txtDto));
@@ -711,7 +739,8 @@ void frmCompraCargarNotaPedidoConDatos::guardar(bool imprimir)
         return;
     }
     if (!imprimir) {
-        MsgBox(QStringLiteral("Nota de compra cargada/editada correctamente"), vbInformation);
+        // The stored order's number goes with the message.
+        MsgBox(QStringLiteral("Nota de compra cargada/editada correctamente\nNota de compra Nro %1").arg(res), vbInformation);
     } else {
         WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                         {{"pasarParametros", res},
