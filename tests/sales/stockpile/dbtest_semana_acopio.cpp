@@ -125,6 +125,14 @@ TEST_F(SemanaAcopio, SaleWithoutInvoiceKeepsItsSalesmanAndCountsOnce)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(Total) FROM vel_rptventaventa WHERE rptSesion = 's1'")).toDouble(), 18150.0);
     CallProcedureExecute(QStringLiteral("setVentasTablaTmpInformeDeudaAFecha"), {QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptdeudaafecha WHERE rdaLado = 'V' AND rdaEntidadId = ?"), {kCliente}).toInt(), 0);
+    // The receipt paid the internal note: "Nuevo Cobro" does not offer it for collecting again, and
+    // the customer owes nothing in the debt per customer.
+    Recordset pendientes = CallProcedureRecordset(QStringLiteral("getCuotasPendientesCobro"), {kCliente, 1});
+    int notas = 0;
+    for (; !pendientes.eof(); pendientes.MoveNext())
+        if (pendientes.value(QStringLiteral("Tipo")).toString() == QLatin1String("ND")) ++notas;
+    EXPECT_EQ(notas, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM view_ventas_deuda_total_por_cliente WHERE cliClienteId = ?"), {kCliente}).toInt(), 0);
 
     // "Remito de Acopio": the customer's stockpiles are listed and the sale loads for delivery.
     messages.shown.clear();
