@@ -282,6 +282,17 @@ QString Format(const QVariant& value, const QString& pattern)
     return assemble(digitsOf(roundAmount(d, decimals), decimals), p);
 }
 
+// "HH:mm:ss" written digit by digit, as formatDate writes the dates: lists format thousands of
+// creation and print times at a time.
+static QString textoHora(const QTime& t)
+{
+    if (!t.isValid()) return QString();
+    const int h = t.hour(), m = t.minute(), s = t.second();
+    const char16_t text[8] = {char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u':', char16_t(u'0' + m / 10),
+                              char16_t(u'0' + m % 10), u':', char16_t(u'0' + s / 10), char16_t(u'0' + s % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 8);
+}
+
 QString CStr(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return QString();
@@ -308,10 +319,10 @@ QString CStr(const QVariant& v)
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         if (dt.time() == QTime(0, 0)) return formatDate(dt.date());
-        return formatDate(dt.date()) + QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss"));
+        return formatDate(dt.date()) + QLatin1Char(' ') + textoHora(dt.time());
     }
     case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+        return textoHora(v.toTime());
     case QMetaType::QByteArray:
         return fromCp1252(v.toByteArray());
     default:
