@@ -268,7 +268,15 @@ QString formatNumber(Currency value, int decimals, bool thousands)
 QString Format(const QVariant& value, const QString& pattern)
 {
     if (!value.isValid() || value.isNull()) return QString();
-    const Pattern p = parsePattern(pattern);
+    // Lists format thousands of amounts with one pattern: the last pattern read is kept.
+    thread_local bool leido = false;
+    thread_local QString ultimo;
+    thread_local Pattern p;
+    if (!leido || pattern != ultimo) {
+        p = parsePattern(pattern);
+        ultimo = pattern;
+        leido = true;
+    }
     const int decimals = p.fixedDecimals + p.optionalDecimals;
     if (isCurrency(value) && !p.percent)
         return assemble(digitsOf(roundAmount(value.value<Currency>(), decimals), decimals), p);
