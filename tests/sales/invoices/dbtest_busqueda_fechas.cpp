@@ -3,9 +3,11 @@
 // one branch or all. The expected rows come from the fixture's own table and the modes' rule.
 #include "TestDb.h"
 #include "core/modConect.h"
+#include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,20 @@ bool califica(int accion, const Fila& f)
     }
 }
 
+// The fixture's invoices a search lists, newest first.
+QList<int> esperadas(int accion, bool porCreacion, int cliente, int sucursal)
+{
+    const QDateTime inicio(kDia, QTime(0, 0)), fin(kDia.addDays(2), QTime(0, 0));
+    QList<int> ids;
+    for (const Fila& f : kFilas) {
+        const QDateTime& fecha = porCreacion ? f.creada : f.impresa;
+        if (fecha.isValid() && fecha >= inicio && fecha < fin && (cliente == 0 || f.cliente == cliente)
+            && (sucursal == 0 || f.sucursal == sucursal) && califica(accion, f))
+            ids.prepend(f.id);
+    }
+    return ids;
+}
+
 class BusquedaPorFechas : public ::testing::Test {
 protected:
     void SetUp() override
@@ -90,7 +106,6 @@ protected:
 TEST_F(BusquedaPorFechas, EachModeDateKindCustomerAndBranchListsItsInvoicesNewestFirst)
 {
     const QString desde = kDia.toString(QStringLiteral("yyyyMMdd")), hasta = kDia.addDays(1).toString(QStringLiteral("yyyyMMdd"));
-    const QDateTime inicio(kDia, QTime(0, 0)), fin(kDia.addDays(2), QTime(0, 0));
     int vistas = 0;
     for (int accion : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12})
         for (int porCreacion : {1, 0})
@@ -102,19 +117,13 @@ TEST_F(BusquedaPorFechas, EachModeDateKindCustomerAndBranchListsItsInvoicesNewes
                                      .arg(cliente)
                                      .arg(sucursal)
                                      .toStdString());
-                    QList<int> esperadas;
-                    for (const Fila& f : kFilas) {
-                        const QDateTime& fecha = porCreacion ? f.creada : f.impresa;
-                        if (fecha.isValid() && fecha >= inicio && fecha < fin && (cliente == 0 || f.cliente == cliente)
-                            && (sucursal == 0 || f.sucursal == sucursal) && califica(accion, f))
-                            esperadas.prepend(f.id);
-                    }
+                    const QList<int> ids = esperadas(accion, porCreacion, cliente, sucursal);
                     const qv::Recordset rs = TestDb::admin().callRecordset(
                         QStringLiteral("getVentasFacturasByDate"), {cliente, desde, hasta, accion, 1, 1, porCreacion, sucursal});
                     QList<int> listadas;
                     for (int r = 0; r < rs.RecordCount(); ++r) listadas << rs.at(r, 0).toInt();
-                    EXPECT_EQ(listadas, esperadas);
-                    vistas += int(esperadas.size());
+                    EXPECT_EQ(listadas, ids);
+                    vistas += int(ids.size());
                 }
     EXPECT_GT(vistas, 100) << "the fixture lists something in most cases";
 }
@@ -134,6 +143,43 @@ TEST_F(BusquedaPorFechas, TheRowsCarryTheListsColumns)
     const QVariantList valores{970009, 6, dt(1, 9), dt(1, 9), QStringLiteral("9700.0900"), QStringLiteral("qvt_busca"),
                                QStringLiteral("Sucursal Norte"), QStringLiteral("RETENIDA POR CRÉDITO"), 2};
     for (int c = 0; c < columnas.size(); ++c) EXPECT_EQ(rs.at(0, c).toString(), valores[c].toString()) << columnas[c].toStdString();
+}
+
+// The search window's list: the rows the search answers (of the window's invoice type, when it
+// has one), each with its texts, every column but the number right-aligned.
+TEST_F(BusquedaPorFechas, TheListShowsTheAnsweredRowsWithTheirTexts)
+{
+    TestDb::createLogin(QStringLiteral("qvt_busca"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+    TestDb::connectAs(QStringLiteral("qvt_busca"), QStringLiteral("clave"));
+    qv::clsAppVentasFactura f;
+    QTreeWidget lst;
+    f.IniciaListaFacturas(&lst);
+    auto ids = [&] {
+        QList<int> out;
+        for (int i = 0; i < lst.topLevelItemCount(); ++i) out << lst.topLevelItem(i)->data(0, Qt::UserRole).toString().mid(3).toInt();
+        return out;
+    };
+    f.inttipodoc = 0;
+    f.setGrillaBuscar(0, kDia, kDia.addDays(1), 9, 1, &lst, 0);
+    EXPECT_EQ(ids(), esperadas(9, true, 0, 0));
+    f.setGrillaBuscar(kA, kDia, kDia.addDays(1), 9, 1, &lst, 2);
+    ASSERT_EQ(ids(), QList<int>{970009});
+    const QTreeWidgetItem* it = lst.topLevelItem(0);
+    const QStringList textos{QStringLiteral("6"), QStringLiteral("11/03/2026 09:00:00"), QStringLiteral("11/03/2026 09:00:00"),
+                             QStringLiteral("9.700,09"), QStringLiteral("qvt_busca"), QStringLiteral("Sucursal Norte"),
+                             QStringLiteral("RETENIDA POR CRÉDITO")};
+    for (int c = 0; c < textos.size(); ++c) {
+        EXPECT_EQ(it->text(c), textos[c]) << c;
+        EXPECT_EQ(it->textAlignment(c), c == 0 ? 0 : int(Qt::AlignRight | Qt::AlignVCenter)) << c;
+    }
+    // Of one invoice type (the fixture's odd ids are type 2); the previous rows go.
+    f.inttipodoc = 2;
+    f.setGrillaBuscar(0, kDia, kDia.addDays(1), 9, 1, &lst, 0);
+    QList<int> impares;
+    for (int id : esperadas(9, true, 0, 0))
+        if (id % 2) impares << id;
+    EXPECT_EQ(ids(), impares);
+    EXPECT_FALSE(impares.isEmpty());
 }
 
 } // namespace
