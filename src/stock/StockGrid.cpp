@@ -1,9 +1,36 @@
 #include "stock/StockGrid.h"
 
+#include "core/Numbers.h"
+
 #include <QHeaderView>
 #include <QTableView>
 
 namespace qv::stock {
+
+namespace {
+const QString kNumberPattern = QStringLiteral("#,##0.00##");
+
+bool fractional(const QVariant& v)
+{
+    const int id = v.metaType().id();
+    return !v.isNull() && (id == qMetaTypeId<Currency>() || id == QMetaType::Double || id == QMetaType::Float);
+}
+} // namespace
+
+QVariant gridNumberText(const QVariant& v) { return fractional(v) ? QVariant(Format(v, kNumberPattern)) : v; }
+QString gridNumberText(Currency c) { return Format(QVariant::fromValue(c), kNumberPattern); }
+
+QVariant LineGridModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::DisplayRole && index.isValid() && index.column() < recordset()->fieldCount()
+        && m_quantity.contains(recordset()->fieldName(index.column()).toLower())) {
+        const QVariant v = recordset()->at(index.row(), index.column());
+        // Numbers, and the numbers typed into the cell (kept as typed), in the one form.
+        double typed = 0;
+        if (!v.isNull() && (isNumberValue(v) || parseNumber(CStr(v), &typed))) return Format(v, kNumberPattern);
+    }
+    return DocumentGridModel::data(index, role);
+}
 
 void StockGridModel::setCaption(int col, const QString& caption)
 {
@@ -21,6 +48,10 @@ QVariant StockGridModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::TextAlignmentRole && index.isValid() && m_right.contains(index.column()))
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::DisplayRole && index.isValid() && recordset()) {
+        const QVariant v = recordset()->at(index.row(), index.column());
+        if (fractional(v)) return gridNumberText(v);
+    }
     return RecordsetModel::data(index, role);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+#include "core/DocumentGridModel.h"
 #include "core/Recordset.h"
 
 #include <QMap>
@@ -8,8 +10,27 @@ class QTableView;
 
 namespace qv::stock {
 
+// Amounts and quantities as the stock and switchboard grids show them: one grouped form with two
+// decimals at least and the four stored at most ("10.400,00", "2,125"); other values as they are.
+QVariant gridNumberText(const QVariant& v);
+QString gridNumberText(Currency c);
+
+// A document's lines whose quantity columns show in that form (amount columns keep the
+// session's amount format of DocumentGridModel::setAmountFormat).
+class LineGridModel : public DocumentGridModel {
+    Q_OBJECT
+public:
+    using DocumentGridModel::DocumentGridModel;
+    void setQuantityFormat(const QString& field) { m_quantity.insert(field.toLower()); }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QSet<QString> m_quantity;
+};
+
 // The model the lookup grids bind: a recordset's rows, with captions and right alignment set
-// per column by the window (the recordset's field names are the default captions).
+// per column by the window (the recordset's field names are the default captions). Fractional
+// numbers show as gridNumberText.
 class StockGridModel : public RecordsetModel {
     Q_OBJECT
 public:

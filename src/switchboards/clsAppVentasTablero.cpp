@@ -14,6 +14,7 @@
 #include "core/modConect.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
+#include "stock/StockGrid.h"
 #include "switchboards/SwitchboardMath.h"
 
 #include <QSettings>
@@ -159,7 +160,7 @@ clsAppVentasTablero::~clsAppVentasTablero() = default;
 void clsAppVentasTablero::IniciaGrillaProductos(QTableView* grd)
 {
     rsProductos = nuevaTabla(kLineas, tiposLineas());
-    auto* m = new DocumentGridModel(rsProductos);
+    auto* m = new stock::LineGridModel(rsProductos);
     m_productosModel = m;
     for (const char* f : {"ID", "Codigo", "Descripcion", "Cod.Prv", "PU Con Dto.", "IVA", "Imp. IVA", "PU Con IVA.",
                           "STotal Sin IVA.", "Total Iva", "TOTAL", "Index", "PrecioCompra", "RentDeseada",
@@ -168,7 +169,10 @@ void clsAppVentasTablero::IniciaGrillaProductos(QTableView* grd)
     for (const char* f : {"PU", "Dto.", "PU Con Dto.", "IVA", "Imp. IVA", "PU Con IVA.", "Cant.", "STotal Sin IVA.",
                           "Total Iva", "TOTAL"})
         m->setRightAligned(QLatin1String(f));
-    for (const char* f : {"Cod.Prv", "Rec.", "PU Con Dto.", "Descripcion"}) m->setAmountFormat(QLatin1String(f));
+    for (const char* f : {"Cod.Prv", "Rec.", "PU", "PU Con Dto.", "Descripcion", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.",
+                          "Total Iva", "TOTAL"})
+        m->setAmountFormat(QLatin1String(f));
+    m->setQuantityFormat(QStringLiteral("Cant."));
     if (grd) {
         m->bind(grd);
         grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
@@ -393,8 +397,10 @@ void clsAppVentasTablero::IniciaGrillaProdPend(QTableView* grd)
                                    QStringLiteral("Cantidad")},
                                   {tInt(), tVar(), tVar(), tVar()});
     if (!grd) return;
-    auto* m = new DocumentGridModel(rsProdPendientes);
+    auto* m = new stock::LineGridModel(rsProdPendientes);
     for (const char* f : {"ID", "Codigo", "Descripcion", "Cantidad"}) m->setLocked(QLatin1String(f));
+    m->setQuantityFormat(QStringLiteral("Cantidad"));
+    m->setRightAligned(QStringLiteral("Cantidad"));
     m->bind(grd);
     grd->setWindowTitle(QStringLiteral("PENDIENTE"));
     setWidths(grd, *rsProdPendientes,
@@ -694,7 +700,10 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
         rta = v.isNull() || !v.isValid() ? 0 : CLng(v);
         return rta > 0;
     });
-    if (rta > 0) return rta;
+    if (rta > 0) {
+        intFacturaConfirmacion = factura;
+        return rta;
+    }
     if (factura <= 0) return 0; // the invoice object has said why
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -2) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado"), vbCritical);
@@ -720,7 +729,7 @@ void clsAppVentasTablero::IniciaGrillaProductosRentabilidad(QTableView* grd, int
             tipos.push_back(tVar());
     }
     rsProductos = nuevaTabla(kRent, tipos);
-    auto* m = new DocumentGridModel(rsProductos);
+    auto* m = new stock::LineGridModel(rsProductos);
     m_productosModel = m;
     for (const QString& f : kRent)
         if (f != QLatin1String("Nro.") && f != QLatin1String("PU") && f != QLatin1String("Dto.") && f != QLatin1String("Cant.")
@@ -729,7 +738,10 @@ void clsAppVentasTablero::IniciaGrillaProductosRentabilidad(QTableView* grd, int
     for (const char* f : {"PU", "Dto.", "PU Con Dto.", "IVA", "Imp. IVA", "PU Con IVA.", "Cant.", "Cant.Usada",
                           "STotal Sin IVA.", "Total Iva", "TOTAL", "Costo U.", "Costo T.", "Rent."})
         m->setRightAligned(QLatin1String(f));
-    for (const char* f : {"Cod.Prv", "Descripcion", "Rec.", "PU Con Dto."}) m->setAmountFormat(QLatin1String(f));
+    for (const char* f : {"Cod.Prv", "Descripcion", "Rec.", "PU", "PU Con Dto.", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.",
+                          "Total Iva", "TOTAL", "Costo U.", "Costo T."})
+        m->setAmountFormat(QLatin1String(f));
+    for (const char* f : {"Cant.", "Cant.Usada"}) m->setQuantityFormat(QLatin1String(f));
     if (grd) {
         m->bind(grd);
         grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
@@ -919,7 +931,9 @@ void clsAppVentasTablero::IniciaGrillaProductosPedido(QTableView* grd, int pTabl
 {
     dblSubTotalParcial = dblSubTotalPresupuestado = Currency();
     rsProductos = nuevaTabla(kPedido, {tInt(), tTxt(), tTxt(), tTxt(), tCur(), tCur(), tCur(), tCur(), tVar(), tTxt(), tInt()});
-    auto* m = new DocumentGridModel(rsProductos);
+    auto* m = new stock::LineGridModel(rsProductos);
+    m->setAmountFormat(QStringLiteral("Precio U"));
+    for (const char* f : {"Stock", "Cant.", "Entregado", "Pedido"}) m->setQuantityFormat(QLatin1String(f));
     m_productosModel = m;
     for (int c = 1; c <= 7; ++c) m->setLocked(kPedido[c]);
     m->setLocked(QStringLiteral("ID"));

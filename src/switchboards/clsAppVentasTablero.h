@@ -30,6 +30,8 @@ public:
 
     // --- Header fields.
     int talTableroId = 0;
+    // The invoice the last successful confirmation stored (0 before one).
+    int intFacturaConfirmacion = 0;
     QDate talFecha;
     QDate talFechaEntrega;
     QString talNota;

@@ -93,7 +93,8 @@ void frmTableroAutorizarProductos::guardar()
     }
     // The server answers how many lines it decided, or -20 without the right to decide.
     const int n = res.isValid() && !res.isNull() ? CLng(res) : 0;
-    if (n > 0) MsgBox(QStringLiteral("Productos Actualizados"), vbInformation);
+    // The system's own words, then how many held lines were decided.
+    if (n > 0) MsgBox(QStringLiteral("Productos Actualizados\nRenglones decididos: %1").arg(n), vbInformation);
     else if (n == -20) MsgBox(QStringLiteral("No tiene permiso para realizar esta operación"), vbCritical);
     initForm();
 }

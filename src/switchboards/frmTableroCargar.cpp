@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroCargar.h"
 #include "ui_frmTableroCargar.h"
 
+#include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -15,6 +16,7 @@
 #include "core/DocumentGridModel.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
+#include "stock/StockGrid.h"
 #include "switchboards/SwitchboardMath.h"
 #include "switchboards/clsAppVentasTablero.h"
 
@@ -36,7 +38,9 @@ bool esNumero(const QString& t)
     Currency c;
     return parseAmount(t.trimmed(), &c);
 }
-QString texto(Currency c) { return CStr(QVariant::fromValue(c)); }
+// Amounts and quantities in the boxes as in the grids: grouped, every stored decimal kept
+// ("20.800,00", "12,1234"), so that reading a box back gives the same amount.
+QString texto(Currency c) { return stock::gridNumberText(c); }
 QString conDecimales(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMALES, true); }
 const QString kCero = QStringLiteral("0");
 
@@ -80,6 +84,8 @@ private:
 frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmTableroCargar>())
 {
     ui->setupUi(this);
+    // Escape with typed data that is not stored asks before the window closes.
+    installEscapeGuard(this);
     installEnterAsTab(this, true);
     ui->txtparcial->setVisible(false);
     ui->txtselec->setVisible(false);
@@ -184,6 +190,7 @@ void frmTableroCargar::closeEvent(QCloseEvent* e)
 
 void frmTableroCargar::initForm()
 {
+    markEscapeGuardClean(this);
     WaitCursor wait;
     applyUserSkin(this);
     onLoad = true;
@@ -496,10 +503,10 @@ void frmTableroCargar::editarRenglon(int row)
     const Recordset& rs = *m_tablero->rsProductos;
     if (row < 0 || row >= rs.RecordCount()) return;
     auto v = [&](const char* n) { return rs.at(row, rs.fieldIndex(QLatin1String(n))); };
-    auto t = [&](const char* n) { return CStr(v(n)); };
+    auto t = [&](const char* n) { return stock::gridNumberText(v(n)).toString(); };
     ui->txtProd->setText(t("Descripcion"));
     ui->txtCod->setText(t("Codigo").trimmed());
-    ui->TXTCANT->setText(t("Cant."));
+    ui->TXTCANT->setText(CStr(v("Cant.")));
     ui->TXTDTO->setText(t("Dto."));
     ui->txtRec->setText(t("Rec."));
     ui->TXTPRECIODTOBONIVA->setText(t("PU Con Dto."));
@@ -625,7 +632,11 @@ void frmTableroCargar::confirmar()
         res = m_tablero->setPresupuestoToPedido(intNotaPedidoId, f.GetCboValor(ui->cboTipoFactura), f.GetCboValor(ui->cboLista));
     }
     if (res > 0) {
-        MsgBox(QStringLiteral("Tablero confirmado correctamente"), vbInformation);
+        // The confirmation's own words, then what it stored.
+        MsgBox(QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura interna Nro %2, pendiente de imprimir")
+                   .arg(intNotaPedidoId)
+                   .arg(m_tablero->intFacturaConfirmacion),
+               vbInformation);
         close();
     }
 }

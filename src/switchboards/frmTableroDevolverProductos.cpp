@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroDevolverProductos.h"
 #include "ui_frmTableroDevolverProductos.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -32,6 +33,8 @@ frmTableroDevolverProductos::frmTableroDevolverProductos(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmTableroDevolverProductos>())
 {
     ui->setupUi(this);
+    // Escape with typed data that is not stored asks before the window closes.
+    installEscapeGuard(this);
     installEnterAsTab(this);
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { cargar(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
@@ -60,6 +63,7 @@ void frmTableroDevolverProductos::showEvent(QShowEvent* e)
 
 void frmTableroDevolverProductos::initForm()
 {
+    markEscapeGuardClean(this);
     WaitCursor wait;
     applyUserSkin(this);
     ui->Frame1->setEnabled(true);
@@ -145,6 +149,7 @@ void frmTableroDevolverProductos::guardar()
         MsgBox(QStringLiteral("No se pudo guardar la devolución: ") + motivo, vbCritical);
         return;
     }
+    MsgBox(QStringLiteral("Devolución guardada: remito interno Nro %1").arg(res), vbInformation);
     f.LimpiaCtlForm(this);
     initForm();
     ui->cboTableros->setFocus();

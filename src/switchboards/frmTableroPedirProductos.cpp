@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroPedirProductos.h"
 #include "ui_frmTableroPedirProductos.h"
 
+#include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/modConect.h"
@@ -15,6 +16,7 @@
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
 #include "switchboards/clsAppVentasTablero.h"
+#include "stock/StockGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -41,7 +43,8 @@ Currency monto(const QLineEdit* box)
     Currency c;
     return parseAmount(box->text().trimmed(), &c) ? c : Currency();
 }
-QString texto(Currency c) { return CStr(QVariant::fromValue(c)); }
+// Amounts in the boxes as in the grids ("20.800,00"); read back by the amount reader.
+QString texto(Currency c) { return stock::gridNumberText(c); }
 Currency celda(const Recordset& rs, int row, const char* field)
 {
     const QVariant v = rs.at(row, rs.fieldIndex(QLatin1String(field)));
@@ -58,6 +61,8 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmTableroPedirProductos>())
 {
     ui->setupUi(this);
+    // Escape with typed data that is not stored asks before the window closes.
+    installEscapeGuard(this);
     installEnterAsTab(this);
     for (QWidget* w : {static_cast<QWidget*>(ui->txtPrecioU), static_cast<QWidget*>(ui->txtparcial),
                        static_cast<QWidget*>(ui->txtselec), static_cast<QWidget*>(ui->cboProd)})
@@ -84,7 +89,7 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
                                      if (all.RecordCount() > 0 && c >= 0)
                                          ui->txtProd->setText(p.nombre.trimmed() + QStringLiteral(" - ") + CStr(all.at(0, c)));
                                  }
-                                 ui->txtCant->setText(formatNumber(m_tablero->getExistenciaStockTotal(p.id), 2, false));
+                                 ui->txtCant->setText(texto(Currency::fromDouble(m_tablero->getExistenciaStockTotal(p.id))));
                                  ui->txtPrecioU->setText(texto(m_tablero->getPreciosByLista(p.id, m_tablero->cloCatalogoId)));
                              }, 3, QStringLiteral("getProductosNombreSinServiciosLike"));
     acopio::teclasListaProductos(this, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtparcial, ui->txtselec, ui->txtCantidad);
@@ -135,6 +140,7 @@ void frmTableroPedirProductos::showEvent(QShowEvent* e)
 
 void frmTableroPedirProductos::initForm()
 {
+    markEscapeGuardClean(this);
     WaitCursor wait;
     applyUserSkin(this);
     ui->Frame1->setEnabled(true);

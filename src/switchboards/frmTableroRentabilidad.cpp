@@ -8,11 +8,13 @@
 #include "core/DocumentGridModel.h"
 #include "switchboards/SwitchboardMath.h"
 #include "switchboards/clsAppVentasTablero.h"
+#include "stock/StockGrid.h"
 
 namespace qv {
 
 namespace {
-QString texto(Currency c) { return CStr(QVariant::fromValue(c)); }
+// Amounts in the boxes as in the grids ("20.800,00"); read back by the amount reader.
+QString texto(Currency c) { return stock::gridNumberText(c); }
 bool numerico(const QVariant& v)
 {
     if (v.typeId() != QMetaType::QString) return true;

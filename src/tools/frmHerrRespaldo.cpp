@@ -8,6 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "reports/clsAppHerramientas.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -66,6 +67,7 @@ void frmHerrBackupRestore::initForm()
 
 void frmHerrBackupRestore::guardar()
 {
+    if (m_fin.isValid() && m_fin.elapsed() < QApplication::doubleClickInterval()) return;
     ui->cmdGuardar->setEnabled(false);
     ui->cmdSalir->setEnabled(false);
     ui->lbEstado->setText(QStringLiteral("Procesando, por favor aguarde..."));
@@ -84,6 +86,7 @@ void frmHerrBackupRestore::guardar()
     }
     ui->cmdGuardar->setEnabled(true);
     ui->cmdSalir->setEnabled(true);
+    m_fin.start();
 }
 
 frmHerrRestaurarBase::frmHerrRestaurarBase(QWidget* parent)

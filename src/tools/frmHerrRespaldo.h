@@ -2,6 +2,7 @@
 #include "tools/ToolsForms.h"
 
 #include <memory>
+#include <QElapsedTimer>
 
 class QListWidget;
 namespace Ui { class frmHerrBackupRestore; class frmHerrRestaurarBase; }
@@ -33,6 +34,9 @@ private:
 
     std::unique_ptr<Ui::frmHerrBackupRestore> ui;
     std::unique_ptr<clsAppHerramientas> objHerr;
+    // When the last backup ended: the second click of a double click, which waited while the
+    // backup ran, comes within the double-click interval and makes no second backup.
+    QElapsedTimer m_fin;
 };
 
 // "Restaurar Base de Datos": lists the backups under "STR_PATH_DIR_BACKUP" and restores the

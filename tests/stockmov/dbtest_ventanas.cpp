@@ -1,9 +1,11 @@
-// The stock movement windows driven offscreen against the server: an internal note typed, refused
+// The stock movement windows driven offscreen against the server, and from the menus as the
+// clerk opens them (grouped quantities, Escape with typed data, saves that name their numbers): an internal note typed, refused
 // (kept in the window) and stored and printed; a reception refusing more than is pending; the
 // in-note stored and printed, edited and deleted; the out-note stored, printed as a delivery note
 // and numbered, its delete passing with "mnStockRemitodeEgresoEliminar" alone and its invoice skip
 // refused without the grant; the report filter's formulas run in the report runtime; the lookups'
 // thresholds, codes and barcodes.
+#include "MenuDrive.h"
 #include "ReportCheck.h"
 #include "StockMovFixture.h"
 #include "app/AllWindows.h"
@@ -12,6 +14,9 @@
 #include "purchasing/clsAppComprasRemito.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "stock/movements/MovementReports.h"
+#include "stock/movements/clsAppVentasRemitoOtros.h"
+#include "stock/movements/clsAppComprasRemitoOtros.h"
+#include "stock/StockGrid.h"
 #include "stock/movements/frmAppBuscarRemitos.h"
 #include "stock/movements/frmStockBuscarRemitoIngreso.h"
 #include "stock/movements/frmStockBuscarRemitoInterno.h"
@@ -131,7 +136,7 @@ TEST_F(Ventanas, InternalNoteRefusedStaysInTheWindowThenStoredAndPrinted)
     setText(f, "txtCod", QStringLiteral("ZZ0001"));
     leave(child<QLineEdit>(f, "txtCod"));
     EXPECT_EQ(f->ProductoId, 1);
-    EXPECT_EQ(child<QLineEdit>(f, "txtStockOrigen")->text(), QStringLiteral("100"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtStockOrigen")->text(), QStringLiteral("100,00"));
     setText(f, "txtCantidad", QStringLiteral("0"));  // a barcode miss leaves 0 here
     click(f, "cmdAgrContac");
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Cantidad debe ser mayor a 0(cero)"));
@@ -192,7 +197,7 @@ TEST_F(Ventanas, ReceptionRefusesMoreThanPendingAndSalirCloses)
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("No existe cantidad suficiente"));
     EXPECT_TRUE(g->model()->setData(g->model()->index(0, 5), QStringLiteral("7")));
     click(f, "cmdGuardar");
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito confirmado correctamente"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito confirmado correctamente\nRemito interno Nro %1").arg(id));
     EXPECT_EQ(existencia(1, 2), C("7"));
 
     auto* s = new frmStockCargarRemitoInternoRecepcion;
@@ -600,3 +605,124 @@ TEST_F(Ventanas, SearchesListAndPrintTheChosenNote)
 }
 
 #include "dbtest_ventanas.moc"
+
+// --- The stock notes as the clerk opens them: from the menus, typed, Escape, saved. ---------------
+
+namespace {
+void clickSettle(QWidget* w, const char* name)
+{
+    click(w, name);
+    qvtest::settle();
+}
+// Types into a box and leaves it, as the clerk does.
+void tipear(QWidget* w, const char* box, const QString& text)
+{
+    auto* b = child<QLineEdit>(w, box);
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, text);
+    leave(b);
+    qvtest::settle();
+}
+QString celda(QAbstractItemModel* m, int row, const QString& caption)
+{
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == caption) return m->index(row, c).data().toString();
+    return QStringLiteral("<no column %1>").arg(caption);
+}
+QString celda(QWidget* w, const char* grid, int row, const QString& caption)
+{
+    return celda(child<QTableView>(w, grid)->model(), row, caption);
+}
+} // namespace
+
+TEST_F(Ventanas, InNoteFromTheMenuGroupsItsQuantityAsksOnEscapeAndNamesWhatItStored)
+{
+    setStock(1, 1, "10400");
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitoIngresoAgregar"), [&](QWidget* f) {
+        tipear(f, "txtCodProv", QString::number(kProveedor));
+        choose(f, "rmcTipo", kMotivoIngreso);
+        tipear(f, "rmcNro", QStringLiteral("R-7"));
+        clickSettle(f, "Command4");
+        tipear(f, "txtCod", QStringLiteral("ZZ0001"));
+        tipear(f, "txtCantidad", QStringLiteral("10400"));
+        clickSettle(f, "Command2");
+        EXPECT_EQ(celda(f, "grdProductos", 0, QStringLiteral("Cantidad")), QStringLiteral("10.400,00"));
+        // Escape with a line typed asks; No keeps the window and its line.
+        messages.answer = vbNo;
+        QTest::keyClick(f, Qt::Key_Escape);
+        qvtest::settle();
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().text, QStringLiteral("¿Desea salir sin guardar los datos ingresados?"));
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(child<QTableView>(f, "grdProductos")->model()->rowCount(), 1);
+        messages.answer = vbOK;
+        clickSettle(f, "cmdGuardar");
+        EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito de ingreso Nro R-7 guardado correctamente"));
+        // Stored: Escape on the emptied window closes it without asking.
+        const size_t antes = messages.shown.size();
+        QTest::keyClick(f, Qt::Key_Escape);
+        qvtest::settle();
+        EXPECT_EQ(messages.shown.size(), antes);
+        EXPECT_FALSE(f->isVisible());
+    }));
+    EXPECT_EQ(existencia(1, 1), C("20800"));
+}
+
+TEST_F(Ventanas, InternalNoteFromTheMenuShowsGroupedStockAndNamesItsNumber)
+{
+    setStock(1, 1, "10400");
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnCargarRemitoInterno"), [&](QWidget* f) {
+        choose(f, "cboDepositoOrigen", 1);
+        choose(f, "cboDepositoDestino", 2);
+        clickSettle(f, "Command4");
+        tipear(f, "txtCod", QStringLiteral("ZZ0001"));
+        EXPECT_EQ(child<QLineEdit>(f, "txtStockOrigen")->text(), QStringLiteral("10.400,00"));
+        const Currency total = CCur(scalar(QStringLiteral("SELECT SUM(stoCantidad) FROM vel_stock WHERE prdProductoId = 1")));
+        EXPECT_EQ(child<QLineEdit>(f, "txtStockTotal")->text(), formatNumber(total, 2));
+        EXPECT_GE(total, C("10400"));
+        tipear(f, "txtCantidad", QStringLiteral("10400"));
+        clickSettle(f, "cmdAgrContac");
+        EXPECT_EQ(celda(f, "grdProductos", 0, QStringLiteral("Cant.")), QStringLiteral("10.400,00"));
+        clickSettle(f, "cmdGuardar");
+        const int id = scalar(QStringLiteral("SELECT MAX(rmiRemitoInternoId) FROM vel_remitointerno")).toInt();
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito interno Nro %1 guardado correctamente").arg(id));
+        child<QAbstractButton>(f, "cmdSalir")->click();
+    }));
+    EXPECT_EQ(existencia(1, 1), C("0"));
+}
+
+TEST_F(Ventanas, LineAndLookupGridsShowAmountsAndQuantitiesInOneGroupedForm)
+{
+    QTableView grd;
+    clsAppComprasRemitoOtros entrada;
+    entrada.IniciaGrillaProductosOtros(&grd);
+    entrada.addProducto(1, QStringLiteral("ZZ0001"), QStringLiteral("UNO"), 10400);
+    entrada.addProducto(2, QStringLiteral("ZZ0002"), QStringLiteral("DOS"), 2.125);
+    EXPECT_EQ(celda(grd.model(), 0, QStringLiteral("Cantidad")), QStringLiteral("10.400,00"));
+    EXPECT_EQ(celda(grd.model(), 1, QStringLiteral("Cantidad")), QStringLiteral("2,125"));
+
+    QTableView grdSalida;
+    clsAppVentasRemitoOtros salida;
+    salida.IniciaGrillaProductosOtrosRemitos(&grdSalida);
+    salida.addProducto(1, QStringLiteral("ZZ0001"), QStringLiteral("UNO"), 10400);
+    EXPECT_EQ(celda(grdSalida.model(), 0, QStringLiteral("Cant.")), QStringLiteral("10.400,00"));
+
+    QTableView grdInterno;
+    clsAppStockRemitoInterno interno;
+    interno.IniciaGrillaProductos(&grdInterno);
+    interno.addProducto(1, QStringLiteral("ZZ0001"), QStringLiteral("UNO"), 10400, 0, Currency());
+    EXPECT_EQ(celda(grdInterno.model(), 0, QStringLiteral("Cant.")), QStringLiteral("10.400,00"));
+
+    // A lookup grid: decimals and doubles alike; ids and codes stay as they are.
+    auto rs = std::make_shared<Recordset>();
+    rs->open({QStringLiteral("Id"), QStringLiteral("Stock"), QStringLiteral("Valor")},
+             {QMetaType::fromType<int>(), QMetaType::fromType<double>(), QMetaType::fromType<Currency>()});
+    rs->appendRow(QVariantList{10400, 10400.0, QVariant::fromValue(C("12584.5"))});
+    QTableView lookup;
+    stock::bindGrid(&lookup, rs);
+    EXPECT_EQ(celda(lookup.model(), 0, QStringLiteral("Id")), QStringLiteral("10400"));
+    EXPECT_EQ(celda(lookup.model(), 0, QStringLiteral("Stock")), QStringLiteral("10.400,00"));
+    EXPECT_EQ(celda(lookup.model(), 0, QStringLiteral("Valor")), QStringLiteral("12.584,50"));
+}

@@ -1,6 +1,7 @@
 #include "ToolsFixture.h"
 #include "app/AllWindows.h"
 #include "core/MessageBox.h"
+#include "core/Numbers.h"
 #include "core/ProgressDialog.h"
 #include "core/clsMainFunctions.h"
 #include "products/clsAppStock.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace qv;
@@ -86,6 +88,32 @@ TEST_F(AjusteGuardar, IngresoYEgresoEnUnaTransaccionConSusFilasDeDiario)
     EXPECT_EQ(reports[1].strDocumento, 5);
     EXPECT_EQ(reports[1].strTipoDoc, 4);
     EXPECT_EQ(f->stock()->rsAjustes->RecordCount(), 0); // the form starts again
+    // The save names the two notes it stored.
+    const int ingreso = contar("SELECT MAX(rmcRemitoCompraId) FROM vel_remitocompra");
+    const int egreso = contar("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa");
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_EQ(messages->shown.back().text, QStringLiteral("Ajuste de stock guardado: remito de ingreso Nro %1 y remito de egreso Nro %2")
+                                               .arg(ingreso)
+                                               .arg(egreso));
+    f->close();
+}
+
+// A count below zero is no count: its row adjusts nothing. The comparison grid shows stock,
+// counts and differences in one grouped form.
+TEST_F(AjusteGuardar, UnaCuentaNegativaNoAjustaYLaGrillaMuestraUnaSolaForma)
+{
+    ASSERT_TRUE(escribirConteo(libro, QStringLiteral("Hoja1"), {{QStringLiteral("AB1"), -5}, {QStringLiteral("AB2"), 10400}}));
+    auto* f = leer();
+    const Recordset& t = *f->stock()->rsAjustes;
+    ASSERT_EQ(t.RecordCount(), 2);
+    EXPECT_TRUE(CCur(t.at(0, 6)).isZero());
+    EXPECT_TRUE(CCur(t.at(0, 7)).isZero());
+    QAbstractItemModel* m = child<QTableView>(f, "DataGrid1")->model();
+    EXPECT_EQ(m->index(0, 4).data().toString(), QStringLiteral("10,00"));
+    EXPECT_EQ(m->index(1, 5).data().toString(), QStringLiteral("10.400,00"));
+    EXPECT_EQ(m->index(0, 6).data().toString(), QStringLiteral("0,00"));
+    child<QPushButton>(f, "cmdGuardar")->click();
+    EXPECT_EQ(stockDe(w.p1, 1), QStringLiteral("10.0000"));
     f->close();
 }
 

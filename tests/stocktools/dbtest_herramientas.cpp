@@ -1,3 +1,4 @@
+#include "ReportCheck.h"
 #include "ToolsFixture.h"
 #include "app/AllWindows.h"
 #include "core/MessageBox.h"
@@ -263,3 +264,28 @@ TEST_F(StockTools, DespachosUsadoNoSeElimina)
 }
 
 } // namespace
+
+// The valued stock of a warehouse prints quantities grouped and has room for a value in the
+// hundreds of millions and for its total.
+TEST(StockValorizado, CantidadesAgrupadasYValoresEnteros)
+{
+    World w = makeWorld();
+    ponerStock(w.p1, 1, QStringLiteral("10400"));
+    exec(QStringLiteral("UPDATE vel_productos SET prdPrecio = 10400 WHERE prdProductoId = ?"), {w.p1});
+    qvtest::ShippedReports shipped;
+    reports::ReportRequest r;
+    r.folder = QStringLiteral("reportes/");
+    r.file = QStringLiteral("rptStockStockPorDepositoValorizado.rpt");
+    r.parameters = {{QStringLiteral("intPedidoId"), 1}};
+    reports::DbReportSource source;
+    const QString key = reports::newSessionKey();
+    std::unique_ptr<reports::ReportDocument> doc = reports::openReport(r, source, key);
+    ASSERT_TRUE(doc);
+    const QStringList textos = doc->pageTexts(0);
+    EXPECT_TRUE(textos.contains(QStringLiteral("10.400"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("108.160.000,00"))) << textos.join(QLatin1Char('|')).toStdString();
+    // Each figure fits its field at the report's font: nothing is cut.
+    for (const auto& it : doc->page(0).items)
+        if (it.text == QStringLiteral("108.160.000,00")) EXPECT_GE(it.rect.width(), 30.0);
+    reports::clearSession(key);
+}

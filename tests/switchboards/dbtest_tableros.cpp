@@ -808,8 +808,8 @@ TEST_F(Tableros, ProfitabilityViewRecomputesAfterAnEditAndCancelReadsTheJobAgain
     auto* costo = f->findChild<QLineEdit*>(QStringLiteral("txtCosto"));
     auto* renta = f->findChild<QLineEdit*>(QStringLiteral("txtRenta"));
     EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->text(), QStringLiteral("Tablero TGBT"));
-    EXPECT_EQ(costo->text(), QStringLiteral("150"));
-    EXPECT_EQ(renta->text(), QStringLiteral("40"));
+    EXPECT_EQ(costo->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(renta->text(), QStringLiteral("40,00"));
     QAbstractItemModel* m = grid->model();
     int usada = -1, rent = -1;
     for (int c = 0; c < m->columnCount(); ++c) {
@@ -818,13 +818,13 @@ TEST_F(Tableros, ProfitabilityViewRecomputesAfterAnEditAndCancelReadsTheJobAgain
     }
     ASSERT_GE(usada, 0);
     EXPECT_FALSE(m->setData(m->index(0, usada), QStringLiteral("x"))); // a letter is refused
-    EXPECT_EQ(costo->text(), QStringLiteral("150"));
+    EXPECT_EQ(costo->text(), QStringLiteral("150,00"));
     ASSERT_TRUE(m->setData(m->index(0, usada), QStringLiteral("0")));
-    EXPECT_EQ(costo->text(), QStringLiteral("0"));
-    EXPECT_EQ(renta->text(), QStringLiteral("100"));
+    EXPECT_EQ(costo->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(renta->text(), QStringLiteral("100,00"));
     EXPECT_EQ(m->data(m->index(0, rent)).toString(), QStringLiteral("100,00"));
     f->findChild<QPushButton*>(QStringLiteral("cmdLimpiar"))->click();
-    EXPECT_EQ(costo->text(), QStringLiteral("150"));
+    EXPECT_EQ(costo->text(), QStringLiteral("150,00"));
     // Nothing of the edit was stored.
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talCantPedida FROM vel_tablerorenglon WHERE talTableroId = ? AND prdProductoId = 1"),
                           {id})),
@@ -924,13 +924,13 @@ TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
 
     // Product 3 at 12,5 x 4, VAT 21: the line shows its amounts before it is added.
     tipear(&f, "txtCod", codigoDe(3));
-    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("12,50"));
     tipear(&f, "TXTCANT", QStringLiteral("4"));
-    EXPECT_EQ(caja(&f, "txtTotalReng")->text(), QStringLiteral("60,5"));
+    EXPECT_EQ(caja(&f, "txtTotalReng")->text(), QStringLiteral("60,50"));
     clic(&f, "cmdAgrContac");
     auto* t = f.tablero();
     ASSERT_EQ(t->getProductosCount(), 1);
-    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("50"));
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("50,00"));
     EXPECT_EQ(caja(&f, "TXTCANT")->text(), QStringLiteral("0")); // the entry is cleared
 
     // Refusals leave the lines as they were.
@@ -945,7 +945,7 @@ TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
     }
     agregar(f, 1, "2");
     ASSERT_EQ(t->getProductosCount(), 2);
-    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("250"));
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("250,00"));
 
     // The global discount: net and VAT after 10 %, the total of what is shown.
     tipear(&f, "txtBoni", QStringLiteral("10"));
@@ -956,19 +956,19 @@ TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
     // A quantity typed in the grid recomputes the line and the job's totals.
     QAbstractItemModel* m = hijo<QTableView>(&f, "grdProductos")->model();
     ASSERT_TRUE(m->setData(m->index(0, columna(m, QStringLiteral("Cant."))), QStringLiteral("8")));
-    EXPECT_EQ(m->data(m->index(0, columna(m, QStringLiteral("STotal Sin IVA.")))).toString(), QStringLiteral("100"));
+    EXPECT_EQ(m->data(m->index(0, columna(m, QStringLiteral("STotal Sin IVA.")))).toString(), QStringLiteral("100,00"));
     EXPECT_EQ(t->talImporteSinIva, C("300"));
     EXPECT_EQ(t->talImporteIva, C("63"));
     EXPECT_EQ(t->dblMontoCompra, C("300")); // product 3's cost 12,5 x 8 + product 1's 100 x 2
-    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("300"));
+    EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("300,00"));
     ASSERT_TRUE(m->setData(m->index(1, columna(m, QStringLiteral("Dto."))), QStringLiteral("50")));
     EXPECT_EQ(t->talImporteSinIva, C("200"));
-    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("217,8"));
+    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("217,80"));
 
     caja(&f, "txtOtrosDesc")->setText(QStringLiteral("Mano de obra"));
     tipear(&f, "txtManoObra", QStringLiteral("1000"));
     clic(&f, "Command2");
-    EXPECT_EQ(caja(&f, "txtOtrosGastos")->text(), QStringLiteral("1000"));
+    EXPECT_EQ(caja(&f, "txtOtrosGastos")->text(), QStringLiteral("1.000,00"));
 
     const int antes = scalar(QStringLiteral("SELECT COALESCE(MAX(talTableroId), 0) FROM vel_tablero")).toInt();
     messages.shown.clear();
@@ -1016,7 +1016,7 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
         f.intNotaPedidoId = id;
         f.show();
         EXPECT_EQ(caja(&f, "txtNombreTablero")->text(), QStringLiteral("Tablero TGBT"));
-        EXPECT_EQ(caja(&f, "txtOtrosGastos")->text(), QStringLiteral("1250,75"));
+        EXPECT_EQ(caja(&f, "txtOtrosGastos")->text(), QStringLiteral("1.250,75"));
         EXPECT_FALSE(hijo<QGroupBox>(&f, "fraDatosCliente")->isEnabled());
         EXPECT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
         auto* grid = hijo<QTableView>(&f, "grdProductos");
@@ -1050,7 +1050,12 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
         hijo<QComboBox>(&f, "cboTipoFactura")->setCurrentIndex(hijo<QComboBox>(&f, "cboTipoFactura")->findData(1));
         const int antes = facturas();
         clic(&f, "cmdTransformar");
-        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente")));
+        // The confirmation names the job and the invoice it stored.
+        const int factura = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura interna Nro %2, "
+                                                      "pendiente de imprimir")
+                                           .arg(id)
+                                           .arg(factura)));
         EXPECT_EQ(estado(id), 2);
         EXPECT_EQ(facturas(), antes + 1);
         EXPECT_FALSE(f.isVisible());
@@ -1108,7 +1113,7 @@ TEST_F(Tableros, EntryWindowLineEntryKeysAndNameSearch)
     // the name box shows the words typed again.
     QFocusEvent entra(QEvent::FocusIn);
     QApplication::sendEvent(lista, &entra);
-    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("12,50"));
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(lista->isHidden());
@@ -1159,7 +1164,7 @@ TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyond
     cbo->setCurrentIndex(cbo->findData(job));
     clic(&f, "Command4");
     ASSERT_TRUE(hijo<QGroupBox>(&f, "frmProductos")->isEnabled());
-    EXPECT_EQ(caja(&f, "txtPresupuestado")->text(), QStringLiteral("250"));
+    EXPECT_EQ(caja(&f, "txtPresupuestado")->text(), QStringLiteral("250,00"));
     auto cargar = [&](int prod, const char* cant) {
         tipear(&f, "txtCod", codigoDe(prod));
         tipear(&f, "txtCantidad", QLatin1String(cant));
@@ -1172,20 +1177,20 @@ TEST_F(Tableros, RequestWindowAsksJobLinesWithinWhatIsLeftAndHoldsARequestBeyond
     cargar(3, "3");
     cargar(3, "2"); // replaces the 3: the value counts 2 x 12,5
     EXPECT_EQ(pedidoB(), C("2"));
-    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("25"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("25,00"));
     cargar(3, "5"); // beyond the 4 of the line: a line outside the job at the list price
     ASSERT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.at(2, rs.fieldIndex(QStringLiteral("ID"))).toInt(), 0);
     EXPECT_EQ(pedidoB(), C("2"));
-    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("87,5"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("87,50"));
     // Typed in the grid beyond what is left of the line: back to 0, and the value follows.
     QAbstractItemModel* m = hijo<QTableView>(&f, "grdProductos")->model();
     messages.shown.clear();
     ASSERT_TRUE(m->setData(m->index(filaB, columna(m, QStringLiteral("Pedido"))), QStringLiteral("9")));
     EXPECT_TRUE(mostrado(messages, QStringLiteral("Cantidad insuficiente")));
     EXPECT_EQ(pedidoB(), C("0"));
-    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("62,5"));
-    EXPECT_EQ(caja(&f, "txtDisponible")->text(), QStringLiteral("187,5"));
+    EXPECT_EQ(caja(&f, "txtActual")->text(), QStringLiteral("62,50"));
+    EXPECT_EQ(caja(&f, "txtDisponible")->text(), QStringLiteral("187,50"));
     clic(&f, "cmdGuardar");
     EXPECT_TRUE(motivos.isEmpty());
     const int primero = scalar(QStringLiteral("SELECT MAX(tddTableroPedidoId) FROM vel_tableropedido WHERE talTableroId = ?"), {job}).toInt();
@@ -1323,9 +1328,9 @@ TEST_F(Tableros, ReturnWindowCapsEachLineAndKeepsARefusedReturn)
         return m->data(m->index(fila, columna(m, QStringLiteral("Pedido")))).toString();
     };
     messages.shown.clear();
-    EXPECT_EQ(devolver("3"), QStringLiteral("0")); // more than was requested of the line
+    EXPECT_EQ(devolver("3"), QStringLiteral("0,00")); // more than was requested of the line
     EXPECT_TRUE(mostrado(messages, QStringLiteral("Cantidad insuficiente")));
-    EXPECT_EQ(devolver("2"), QStringLiteral("2"));
+    EXPECT_EQ(devolver("2"), QStringLiteral("2,00"));
     clic(&f, "cmdGuardar");
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 2"))), C("8"));
     EXPECT_TRUE(hijo<QGroupBox>(&f, "Frame1")->isEnabled()); // stored: ready for another
@@ -1397,8 +1402,11 @@ TEST_F(Tableros, ReturnWindowWorksFromTheSeededWorkshopAndSaysWhyItRefuses)
     exec(QStringLiteral("UPDATE vel_tableropedidorenglon SET trpCantEntregada = 2 WHERE talTableroRenglonId = ?"), {a});
     messages.shown.clear();
     clic(&f, "cmdGuardar");
-    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitointerno")).toInt(), notas + 1);
+    // The stored return names its internal note.
+    const int nota = scalar(QStringLiteral("SELECT MAX(rmiRemitoInternoId) FROM vel_remitointerno")).toInt();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Devolución guardada: remito interno Nro %1").arg(nota));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 6"))), C("0"));
 }
 
@@ -1447,7 +1455,7 @@ TEST_F(Tableros, DecisionsWindowSendsTheLastChoiceAndOnlyASupervisorsCount)
     f.show();
     ASSERT_TRUE(decidir(f, {QStringLiteral("AUTORIZAR"), QStringLiteral("RECHAZAR")}));
     clic(&f, "cmdGuardar");
-    EXPECT_TRUE(mostrado(messages, QStringLiteral("Productos Actualizados")));
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("Productos Actualizados\nRenglones decididos: 1")));
     EXPECT_EQ(decisiones(pedido), (QList<int>{2}));
     EXPECT_FALSE(decidir(f, {})); // decided: no longer listed
 }

@@ -231,6 +231,21 @@ TEST_F(Respaldo, TheFolderTypedInDestinoReceivesTheBackup)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("copias/") + name)));
 }
 
+TEST_F(Respaldo, ADoubleClickOnTheButtonMakesOneBackup)
+{
+    run(QStringLiteral("mnHerrCopiaSeguridadRealizar"), [&](QWidget* w) {
+        auto* boton = child<QAbstractButton>(w, "cmdGuardar");
+        boton->click();
+        EXPECT_EQ(child<QLabel>(w, "lbEstado")->text(), QStringLiteral("Backup realizado con éxito."));
+        // The second click of the double click, which waited while the backup ran, arrives
+        // at once: were it to make a backup, it would go to a folder that does not exist and say so.
+        child<QLineEdit>(w, "txtDestino")->setText(dir.filePath(QStringLiteral("no-existe")));
+        boton->click();
+    });
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("copias"))).entryList(QDir::Files).size(), 1);
+}
+
 TEST_F(Respaldo, EmptyChoiceAndNoChangeNothing)
 {
     const QString path = backup();

@@ -8,6 +8,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/DocumentGridModel.h"
+#include "stock/StockGrid.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -48,7 +49,9 @@ void clsAppComprasRemitoOtros::IniciaGrillaProductosOtros(QTableView* grd)
                        QMetaType::fromType<double>()});
     m_lines = nullptr;
     if (!grd) return;
-    m_lines = new DocumentGridModel(rsProductos);
+    auto* lines = new stock::LineGridModel(rsProductos);
+    lines->setQuantityFormat(QStringLiteral("Cantidad"));
+    m_lines = lines;
     for (const char* c : {"ID", "Codigo", "Descripcion", "Cantidad"}) m_lines->setLocked(QLatin1String(c));
     m_lines->setRightAligned(QStringLiteral("Cantidad"));
     m_lines->setButtonColumns({QStringLiteral("B")});

@@ -6,6 +6,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/DocumentGridModel.h"
+#include "stock/StockGrid.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -62,7 +63,9 @@ void clsAppStockRemitoInterno::IniciaGrillaProductos(QTableView* grid)
                        QMetaType::fromType<Currency>(), QMetaType::fromType<int>(), QMetaType::fromType<Currency>()});
     m_lines = nullptr;
     if (!grid) return;
-    m_lines = new DocumentGridModel(rsProductos);
+    auto* lines = new stock::LineGridModel(rsProductos);
+    lines->setQuantityFormat(QStringLiteral("Cant."));
+    m_lines = lines;
     for (const char* c : {"ID", "Codigo", "Descripcion", "IDRengPedId", "CantPedido"}) m_lines->setLocked(QLatin1String(c));
     m_lines->setRightAligned(QStringLiteral("Cant."));
     m_lines->setButtonColumns({QStringLiteral("B")});
@@ -279,9 +282,13 @@ void clsAppStockRemitoInterno::IniciaGrillaProductosRecepcion(QTableView* grid)
                        QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>()});
     m_lines = nullptr;
     if (!grid) return;
-    m_lines = new DocumentGridModel(rsProductos);
+    auto* lines = new stock::LineGridModel(rsProductos);
+    m_lines = lines;
     for (const char* c : {"ID", "Codigo", "Descripcion", "Cant.", "Disponible"}) m_lines->setLocked(QLatin1String(c));
-    for (const char* c : {"Cant.", "Disponible", "Recibido"}) m_lines->setRightAligned(QLatin1String(c));
+    for (const char* c : {"Cant.", "Disponible", "Recibido"}) {
+        m_lines->setRightAligned(QLatin1String(c));
+        lines->setQuantityFormat(QLatin1String(c));
+    }
     m_lines->bind(grid);
     grid->setWindowTitle(QStringLiteral("PRODUCTOS"));
     const int anchos[] = {100, 1000, 5300, 1000, 1000, 1000};

@@ -1,6 +1,7 @@
 #include "stock/movements/clsAppVentasRemitoOtros.h"
 
 #include "core/DocumentGridModel.h"
+#include "stock/StockGrid.h"
 #include "core/Error.h"
 #include "core/FormControls.h"
 #include "core/MessageBox.h"
@@ -101,7 +102,10 @@ void clsAppVentasRemitoOtros::IniciaGrillaProductosOtrosRemitos(QTableView* grd)
                               QMetaType::fromType<Currency>()});
     m_lines = nullptr;
     if (!grd) return;
-    m_lines = new DocumentGridModel(DeliveryLinesTable);
+    auto* lines = new stock::LineGridModel(DeliveryLinesTable);
+    lines->setQuantityFormat(QStringLiteral("Cant."));
+    lines->setRightAligned(QStringLiteral("Cant."));
+    m_lines = lines;
     // The window deletes a line with the button of column "B".
     m_lines->setButtonColumns({QStringLiteral("B")});
     m_lines->bind(grd);

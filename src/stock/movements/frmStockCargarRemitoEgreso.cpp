@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockCargarRemitoEgreso.h"
 #include "ui_frmStockCargarRemitoEgreso.h"
 
+#include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -37,6 +38,8 @@ frmStockCargarRemitoEgreso::frmStockCargarRemitoEgreso(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockCargarRemitoEgreso>())
 {
     ui->setupUi(this);
+    // Escape with typed data that is not stored asks before the window closes.
+    installEscapeGuard(this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_lookups = new stock::StockNoteLookups(this, stock::StockNoteLookups::Ventana::EgresoCarga);
     m_lookups->onDeleteLine = [this] { m_obj->deleteProducto(); };
@@ -111,6 +114,7 @@ void frmStockCargarRemitoEgreso::conectarGrillas()
 
 void frmStockCargarRemitoEgreso::initForm()
 {
+    markEscapeGuardClean(this);
     ui->Frame2->setEnabled(true);
     ui->frmProductos->setEnabled(false);
     m_obj = std::make_unique<clsAppVentasRemitoOtros>();

@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockCargarRemitoIngreso.h"
 #include "ui_frmStockCargarRemitoIngreso.h"
 
+#include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -18,6 +19,8 @@ frmStockCargarRemitoIngreso::frmStockCargarRemitoIngreso(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockCargarRemitoIngreso>())
 {
     ui->setupUi(this);
+    // Escape with typed data that is not stored asks before the window closes.
+    installEscapeGuard(this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_lookups = new stock::StockNoteLookups(this, stock::StockNoteLookups::Ventana::IngresoCarga);
     m_lookups->onDeleteLine = [this] { m_obj->deleteProducto(); };
@@ -59,6 +62,7 @@ void frmStockCargarRemitoIngreso::tipoElegido()
 
 void frmStockCargarRemitoIngreso::initForm()
 {
+    markEscapeGuardClean(this);
     ui->Frame2->setEnabled(true);
     ui->frmProductos->setEnabled(false);
     m_obj = std::make_unique<clsAppComprasRemitoOtros>();

@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockCargarRemitoInterno.h"
 #include "ui_frmStockCargarRemitoInterno.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -31,6 +32,8 @@ frmStockCargarRemitoInterno::frmStockCargarRemitoInterno(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockCargarRemitoInterno>())
 {
     ui->setupUi(this);
+    // Escape with typed data that is not stored asks before the window closes.
+    installEscapeGuard(this);
     setAttribute(Qt::WA_DeleteOnClose);
     installEnterAsTab(this);
     for (QWidget* c : std::initializer_list<QWidget*>{ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->txtCantidad, ui->cboProd})
@@ -60,6 +63,7 @@ int frmStockCargarRemitoInterno::destino() const { return MainFunctions().GetCbo
 
 void frmStockCargarRemitoInterno::initForm()
 {
+    markEscapeGuardClean(this);
     ui->Frame1->setEnabled(true);
     ui->frmProductos->setEnabled(false);
     m_obj = std::make_unique<clsAppStockRemitoInterno>();
@@ -136,9 +140,11 @@ void frmStockCargarRemitoInterno::refrescarStock()
         for (QLineEdit* b : {ui->txtStockOrigen, ui->txtStockDestino, ui->txtStockTotal}) b->setText(QStringLiteral("0"));
         return;
     }
-    ui->txtStockOrigen->setText(CStr(m_obj->getExistenciaStock(origen(), ProductoId)));
-    ui->txtStockDestino->setText(CStr(m_obj->getExistenciaStock(destino(), ProductoId)));
-    ui->txtStockTotal->setText(CStr(m_obj->getExistenciaStockTotal(ProductoId)));
+    // The figures in the system's number format, as the grids show quantities ("22.400,00").
+    auto texto = [](const QVariant& v) { return Format(v, sessionAmountFormat()); };
+    ui->txtStockOrigen->setText(texto(m_obj->getExistenciaStock(origen(), ProductoId)));
+    ui->txtStockDestino->setText(texto(m_obj->getExistenciaStock(destino(), ProductoId)));
+    ui->txtStockTotal->setText(texto(m_obj->getExistenciaStockTotal(ProductoId)));
 }
 
 void frmStockCargarRemitoInterno::buscarCodigo()
@@ -279,6 +285,9 @@ void frmStockCargarRemitoInterno::guardarClick(bool imprimir)
 {
     const int id = guardar();
     if (id <= 0) return;
+    MsgBox(QStringLiteral("Remito interno Nro %1 %2 correctamente").arg(id).arg(vAccion == 2 ? QStringLiteral("modificado")
+                                                                                            : QStringLiteral("guardado")),
+           vbInformation);
     if (imprimir) {
         stock::MovementReport r;
         r.reportName = QStringLiteral("rptStockRemitoInterno.rpt");
@@ -306,6 +315,7 @@ void frmStockCargarRemitoInterno::modificar()
         MsgBox(clsAppStockRemitoInterno::mensaje(id), vbCritical);
         return;
     }
+    MsgBox(QStringLiteral("Remito interno Nro %1 modificado correctamente").arg(id), vbInformation);
     close();
 }
 

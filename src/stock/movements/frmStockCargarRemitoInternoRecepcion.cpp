@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockCargarRemitoInternoRecepcion.h"
 #include "ui_frmStockCargarRemitoInternoRecepcion.h"
 
+#include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/DocumentGridModel.h"
@@ -13,6 +14,8 @@ frmStockCargarRemitoInternoRecepcion::frmStockCargarRemitoInternoRecepcion(QWidg
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockCargarRemitoInternoRecepcion>())
 {
     ui->setupUi(this);
+    // Escape with typed data that is not stored asks before the window closes.
+    installEscapeGuard(this);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
@@ -23,6 +26,7 @@ frmStockCargarRemitoInternoRecepcion::~frmStockCargarRemitoInternoRecepcion() = 
 
 void frmStockCargarRemitoInternoRecepcion::initForm()
 {
+    markEscapeGuardClean(this);
     m_obj = std::make_unique<clsAppStockRemitoInterno>();
     m_obj->IniciaGrillaProductosRecepcion(ui->grdProductos);
     m_obj->setRengRemRecepcion(RemitoId);
@@ -68,7 +72,9 @@ void frmStockCargarRemitoInternoRecepcion::guardar(bool imprimir)
         r.id = rta;
         stock::openMovementReport(r);
     } else {
-        MsgBox(vAccion == 8 ? QStringLiteral("Remito confirmado correctamente") : QStringLiteral("Remito descartado correctamente"),
+        // The reception's own words, then the note they concern.
+        MsgBox((vAccion == 8 ? QStringLiteral("Remito confirmado correctamente") : QStringLiteral("Remito descartado correctamente"))
+                   + QStringLiteral("\nRemito interno Nro %1").arg(RemitoId),
                vbInformation);
     }
     close();

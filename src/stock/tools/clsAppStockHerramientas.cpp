@@ -366,7 +366,8 @@ void clsAppStock::leerEcxelStockAjuste(const QString& hoja, const QString& archi
         const QVariant stock = rs.value(QStringLiteral("Stock")).isNull() ? QVariant(0) : rs.value(QStringLiteral("Stock"));
         const QVariant cuenta = celdas.cell(fila, 2);
         Currency valor;
-        const bool numerico = leerCuenta(cuenta, &valor);
+        // A count below zero is no count: nothing is adjusted from it.
+        const bool numerico = leerCuenta(cuenta, &valor) && !(valor < Currency());
         if (deshabilitado) {
             t.appendRow(QVariantList{id, CStr(rs.value(QStringLiteral("Codigo"))),
                                      CStr(rs.value(QStringLiteral("prpCodigoProveedor"))),

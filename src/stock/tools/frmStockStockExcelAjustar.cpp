@@ -1,6 +1,7 @@
 #include "stock/tools/frmStockStockExcelAjustar.h"
 #include "ui_frmStockStockExcelAjustar.h"
 
+#include "core/EscapeGuard.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/ProgressDialog.h"
@@ -10,12 +11,16 @@
 #include "stock/tools/StockToolsReports.h"
 #include "stock/tools/ToolsGrid.h"
 
+#include <QFileInfo>
+
 namespace qv {
 
 frmStockStockExcelAjustar::frmStockStockExcelAjustar(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockStockExcelAjustar>())
 {
     ui->setupUi(this);
+    // Escape with typed data that is not stored asks before the window closes.
+    installEscapeGuard(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->txtObservacion->setMaxLength(512); // the out-note's limit
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { elegirArchivo(); }); });
@@ -36,6 +41,7 @@ void frmStockStockExcelAjustar::load()
 
 void frmStockStockExcelAjustar::initForm()
 {
+    markEscapeGuardClean(this);
     MainFunctions().llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositos"));
     ui->cboDeposito->setCurrentIndex(-1);
     ui->cboDeposito->setEnabled(true);
@@ -54,7 +60,8 @@ void frmStockStockExcelAjustar::elegirArchivo()
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setProperty("Pattern", QStringLiteral("*.xls;*.xlsx"));
     const QString path = stock::showModalReading(w, "vPathFile").toString();
-    if (path.isEmpty()) return;
+    // A folder is no workbook: the picker left without a file.
+    if (path.isEmpty() || QFileInfo(path).isDir()) return;
     ui->txtFile->setText(path);
     ui->cboHojas->clear();
     MainFunctions().setComboHojasExcel(ui->cboHojas, path);
@@ -113,6 +120,11 @@ void frmStockStockExcelAjustar::guardar()
                vbCritical);
         return;
     }
+    // The save names the notes it stored before their printouts open.
+    QStringList notas;
+    if (ingreso > 0) notas << QStringLiteral("remito de ingreso Nro %1").arg(ingreso);
+    if (egreso > 0) notas << QStringLiteral("remito de egreso Nro %1").arg(egreso);
+    MsgBox(QStringLiteral("Ajuste de stock guardado: ") + notas.join(QStringLiteral(" y ")), vbInformation);
     if (ingreso > 0) {
         stock::ToolsReport r;
         r.id = ingreso;
