@@ -29,6 +29,10 @@ constexpr const char* kAmountBox = "qvAmountBox";
 constexpr const char* kPrevious = "qvValorPrevio";
 constexpr const char* kRules = "qvReglasNumero";
 
+// Set while a box left by a mouse press is refusing its value: the press that took the focus
+// (on Aceptar, Guardar...) must not go on to act with the old value the box got back.
+bool swallowPress = false;
+
 // A box with an input mask shows its separators when empty ("  /  /    ").
 bool blankText(const QString& t)
 {
@@ -46,7 +50,7 @@ void focusBox(QLineEdit* box)
 // Checks a date or number box the user is leaving. A text that is not a valid value is put back
 // at once, before the box reports its edit finished, so that nothing reads it; the message comes
 // once the focus change is over, and the focus goes back to the box.
-void checkLeftBox(QLineEdit* box)
+void checkLeftBox(QLineEdit* box, Qt::FocusReason why)
 {
     const QString text = box->text();
     if (blankText(text)) return;
@@ -62,7 +66,9 @@ void checkLeftBox(QLineEdit* box)
     if (message.isEmpty()) return;
     const QVariant previo = box->property(kPrevious);
     box->setText(previo.isValid() ? previo.toString() : QString());
+    if (why == Qt::MouseFocusReason) swallowPress = true;
     QTimer::singleShot(0, box, [b = QPointer<QLineEdit>(box), message] {
+        swallowPress = false;
         MsgBox(message, vbExclamation);
         if (b && b->isVisible()) focusBox(b);
     });
@@ -146,10 +152,18 @@ public:
             // A message box or a menu taking the focus is not the user leaving the box.
             const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
             if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) break;
-            checkLeftBox(box);
+            checkLeftBox(box, why);
             box->setProperty(kPrevious, QVariant());
             break;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The focus moves before the pressed control sees the press.
+            if (swallowPress) {
+                swallowPress = false;
+                return true;
+            }
+            break;
         case QEvent::KeyPress:
             if (isGuardedBox(o, &box) && checkTypedKey(box, static_cast<QKeyEvent*>(e))) return true;
             break;

@@ -17,7 +17,9 @@ namespace {
 QString text(const QVariant& v) { return v.isNull() ? QString() : CStr(v); }
 QString trimmed(const QVariant& v) { return text(v).trimmed(); }
 int toInt(const QVariant& v) { return v.isNull() || !v.isValid() ? 0 : CLng(v); }
-QString money(Currency c) { return CStr(QVariant::fromValue(c)); }
+// Amounts as the firm reads them everywhere: "1.234,56".
+QString money(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMALES); }
+QString money(const QVariant& v) { return v.isNull() ? QString() : money(Currency::fromVariant(v)); }
 
 // A command of integer input parameters, as the price lookups prepare it.
 Command intCommand(const QString& procedure, const QStringList& names, const QVariantList& values)
@@ -251,7 +253,7 @@ void clsAppClientesClientes::actualizaListaFacturaPendienteAutorizar(int cliente
         addListRow(lst,
                    QStringLiteral("%1-%2-%3-%4").arg(trimmed(rs["Doc"]), text(rs["fvtFacturaVentaId"]),
                                                      text(rs["tpfTipoFacturaId"]), text(rs["cliClienteId"])),
-                   {trimmed(rs["Doc"]), trimmed(rs["Tipo"]), trimmed(rs["fvtTotal"]), trimmed(rs["audFecCrea"]),
+                   {trimmed(rs["Doc"]), trimmed(rs["Tipo"]), money(rs["fvtTotal"]), trimmed(rs["audFecCrea"]),
                     trimmed(rs["audUser"])});
 }
 
@@ -261,7 +263,7 @@ void clsAppClientesClientes::actualizaListaNotaVentaAutorizar(int clienteId, QTr
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasNotasPedidosAutorizarByCli"), {clienteId});
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
         addListRow(lst, QStringLiteral("OV-") + text(rs["odvOrdenVentaId"]),
-                   {text(rs["odvOrdenVentaId"]), trimmed(rs["Fecha Ingreso"]), trimmed(rs["Cliente"]), trimmed(rs["Monto"]),
+                   {text(rs["odvOrdenVentaId"]), trimmed(rs["Fecha Ingreso"]), trimmed(rs["Cliente"]), money(rs["Monto"]),
                     trimmed(rs["Vendedor"]), trimmed(rs["Usuario"]), trimmed(rs["Motivo"])});
 }
 

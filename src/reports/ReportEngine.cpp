@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <algorithm>
+#include <unordered_map>
 
 namespace qv::reports {
 
@@ -68,13 +70,13 @@ struct Accumulator {
 // on every page, the report header on the first, groups, details and footers in between.
 class LayoutRun {
 public:
-    explicit LayoutRun(ReportDocument& main) : m_main(main)
+    explicit LayoutRun(ReportDocument& main) : m_main(main), m_mainSections(sectionsOf(main))
     {
         const QPageLayout layout = main.pageLayout();
         const QRectF full = layout.fullRectPoints();
         m_pageHeight = full.height() * 25.4 / 72.0;
         m_top = main.m_def.marginTop;
-        const ReportSection* pf = main.m_def.section(QStringLiteral("PF"));
+        const ReportSection* pf = m_mainSections.pf;
         m_bottom = m_pageHeight - main.m_def.marginBottom - (pf ? pf->height : 0);
     }
 
@@ -89,21 +91,45 @@ public:
     std::map<const ReportObject*, Accumulator> totals;
 
 private:
+    // A document's sections, looked up once instead of by name on every row.
+    struct Sections {
+        const ReportSection *rh = nullptr, *ph = nullptr, *pf = nullptr, *detail = nullptr, *rf = nullptr;
+        std::vector<const ReportSection*> gh, gf; // by group level, outermost first
+    };
+    static Sections sectionsOf(const ReportDocument& doc)
+    {
+        const ReportDefinition& def = doc.m_def;
+        Sections s;
+        s.rh = def.section(QStringLiteral("RH"));
+        s.ph = def.section(QStringLiteral("PH"));
+        s.pf = def.section(QStringLiteral("PF"));
+        s.detail = def.section(QStringLiteral("D"));
+        s.rf = def.section(QStringLiteral("RF"));
+        for (int g = 1; g <= int(def.groups.size()); ++g) {
+            s.gh.push_back(def.section(QStringLiteral("GH%1").arg(g)));
+            s.gf.push_back(def.section(QStringLiteral("GF%1").arg(g)));
+        }
+        return s;
+    }
+
     void startPage(int row)
     {
+        // A page holds about as many items as the one before it.
+        const size_t previous = m_main.m_pages.empty() ? 0 : m_main.m_pages.back().items.size();
         m_main.m_pages.emplace_back();
+        m_main.m_pages.back().items.reserve(previous + 8);
         m_y = m_top;
         for (auto& [obj, acc] : totals)
             if (obj->resetLevel == -1) acc.reset();
         if (m_main.m_pages.size() == 1) {
-            if (const ReportSection* rh = m_main.m_def.section(QStringLiteral("RH"))) place(m_main, *rh, row, 0);
+            if (const ReportSection* rh = m_mainSections.rh) place(m_main, *rh, row, 0);
         }
-        if (const ReportSection* ph = m_main.m_def.section(QStringLiteral("PH"))) place(m_main, *ph, row, 0);
+        if (const ReportSection* ph = m_mainSections.ph) place(m_main, *ph, row, 0);
     }
 
     void endPage(int row)
     {
-        if (const ReportSection* pf = m_main.m_def.section(QStringLiteral("PF"))) {
+        if (const ReportSection* pf = m_mainSections.pf) {
             m_y = m_bottom;
             place(m_main, *pf, row, 0);
         }
@@ -127,9 +153,30 @@ private:
     {
         double t = m_top;
         if (m_main.m_pages.size() == 1)
-            if (const ReportSection* rh = m_main.m_def.section(QStringLiteral("RH"))) t += rh->height;
-        if (const ReportSection* ph = m_main.m_def.section(QStringLiteral("PH"))) t += ph->height;
+            if (const ReportSection* rh = m_mainSections.rh) t += rh->height;
+        if (const ReportSection* ph = m_mainSections.ph) t += ph->height;
         return t;
+    }
+
+    // The column of the document's rows a field reads, found once per fetch of its rows (-1:
+    // a parameter or special value, or a column the rows lack, which referenceValue reports).
+    int columnOf(const ReportDocument& doc, const ReportObject& o)
+    {
+        auto it = m_columns.find(&o);
+        if (it != m_columns.end()) return it->second;
+        const QChar c = o.source.isEmpty() ? QChar() : o.source.at(0);
+        const bool special = c == QLatin1Char('?') || c == QLatin1Char('#') || o.source == QLatin1String("@sesion");
+        const int col = special ? -1 : doc.m_rows.fieldIndex(o.source);
+        m_columns.emplace(&o, col);
+        return col;
+    }
+
+    // The value of a field at a row: straight from its column when it has one.
+    QVariant fieldValue(const ReportDocument& doc, const ReportObject& o, int row)
+    {
+        const int col = columnOf(doc, o);
+        if (col >= 0) return row >= 0 && row < doc.m_rows.RecordCount() ? doc.m_rows.at(row, col) : QVariant();
+        return doc.referenceValue(o.source, row);
     }
 
     void place(ReportDocument& doc, const ReportSection& s, int row, double x)
@@ -146,9 +193,15 @@ private:
                 it.text = &o == doc.m_footerObject ? doc.m_footerText : doc.evaluateText(o.text, row, pageNo);
                 break;
             case ObjectKind::Field:
-                it.text = doc.referenceText(o.source, row, pageNo);
-                if (!o.format.isEmpty() && !o.source.startsWith(QLatin1Char('#')))
-                    it.text = doc.formatValue(doc.referenceValue(o.source, row), o.format);
+                if (o.source.startsWith(QLatin1Char('#'))) {
+                    it.text = doc.referenceText(o.source, row, pageNo);
+                } else if (&doc == &m_main && row >= 0 && row < doc.m_rows.RecordCount() && columnOf(doc, o) >= 0) {
+                    // The report's own rows stay as they are: the text is made when the page is read.
+                    it.row = row;
+                    page.textsPending = true;
+                } else {
+                    it.text = doc.formatValue(fieldValue(doc, o, row), o.format);
+                }
                 break;
             case ObjectKind::Total: {
                 const Accumulator& acc = totals[&o];
@@ -205,8 +258,10 @@ private:
         sub->fetch(*m_main.m_source);
         if (sub->m_usedPrepare) m_main.m_usedPrepare = true;
         for (const ReportSection& s : sub->m_def.sections)
-            for (const ReportObject& so : s.objects)
+            for (const ReportObject& so : s.objects) {
                 if (so.kind == ObjectKind::Total) totals[&so].reset();
+                m_columns.erase(&so); // its rows are new
+            }
         flow(*sub, x + o.rect.x(), false);
     }
 
@@ -217,9 +272,10 @@ private:
         const ReportDefinition& def = doc.m_def;
         Recordset& rs = doc.m_rows;
         const int n = rs.RecordCount();
+        const Sections sec = isMain ? m_mainSections : sectionsOf(doc);
         if (!isMain)
-            if (const ReportSection* rh = def.section(QStringLiteral("RH"))) band(doc, *rh, n ? 0 : -1, x);
-        const ReportSection* detail = def.section(QStringLiteral("D"));
+            if (const ReportSection* rh = sec.rh) band(doc, *rh, n ? 0 : -1, x);
+        const ReportSection* detail = sec.detail;
         const int levels = int(def.groups.size());
         std::vector<int> groupCols;
         for (const QString& g : def.groups) {
@@ -241,6 +297,10 @@ private:
                                     .arg(def.fileName).arg(t->line).arg(src));
         }
 
+        // Each total's running sum, found once (the map's entries stay where they are).
+        std::vector<Accumulator*> myAccs;
+        for (const ReportObject* t : myTotals) myAccs.push_back(&totals[t]);
+
         for (int r = 0; r < n; ++r) {
             int changed = levels; // first level whose value changed (0-based), levels = none
             if (r == 0) changed = 0;
@@ -249,24 +309,26 @@ private:
                     if (rs.at(r, groupCols[g]) != rs.at(r - 1, groupCols[g])) { changed = g; break; }
             if (r > 0)
                 for (int g = levels - 1; g >= changed; --g)
-                    if (const ReportSection* gf = def.section(QStringLiteral("GF%1").arg(g + 1))) band(doc, *gf, r - 1, x);
+                    if (const ReportSection* gf = sec.gf[size_t(g)]) band(doc, *gf, r - 1, x);
             for (int g = changed; g < levels; ++g) {
-                for (const ReportObject* t : myTotals)
-                    if (t->resetLevel >= g + 1) totals[t].reset();
-                if (const ReportSection* gh = def.section(QStringLiteral("GH%1").arg(g + 1))) band(doc, *gh, r, x);
+                for (size_t k = 0; k < myTotals.size(); ++k)
+                    if (myTotals[k]->resetLevel >= g + 1) myAccs[k]->reset();
+                if (const ReportSection* gh = sec.gh[size_t(g)]) band(doc, *gh, r, x);
             }
             for (size_t k = 0; k < myTotals.size(); ++k)
-                totals[myTotals[k]].add(totalCols[k] >= 0 ? rs.at(r, totalCols[k]) : doc.referenceValue(myTotals[k]->source, r),
-                                        myTotals[k]->function);
+                myAccs[k]->add(totalCols[k] >= 0 ? rs.at(r, totalCols[k]) : doc.referenceValue(myTotals[k]->source, r),
+                               myTotals[k]->function);
             if (detail) band(doc, *detail, r, x);
         }
         if (n > 0)
             for (int g = levels - 1; g >= 0; --g)
-                if (const ReportSection* gf = def.section(QStringLiteral("GF%1").arg(g + 1))) band(doc, *gf, n - 1, x);
-        if (const ReportSection* rf = def.section(QStringLiteral("RF"))) band(doc, *rf, n ? n - 1 : -1, x);
+                if (const ReportSection* gf = sec.gf[size_t(g)]) band(doc, *gf, n - 1, x);
+        if (const ReportSection* rf = sec.rf) band(doc, *rf, n ? n - 1 : -1, x);
     }
 
     ReportDocument& m_main;
+    const Sections m_mainSections;
+    std::unordered_map<const ReportObject*, int> m_columns;
     double m_pageHeight = 297;
     double m_top = 10;
     double m_bottom = 287;
@@ -329,6 +391,9 @@ ReportDocument* ReportDocument::subreport(const QString& file)
 void ReportDocument::fetch(ReportDataSource& source)
 {
     m_source = &source;
+    // The amount format of these rows' texts: the decimals as they are now, also for the texts
+    // made later, when their page is read.
+    m_amountFormat = amountPattern();
     auto resolveArgs = [this](const QStringList& refs) {
         QVariantList args;
         for (const QString& r : refs) args << referenceValue(r, -1);
@@ -438,13 +503,36 @@ QString ReportDocument::formatValue(const QVariant& v, const QString& format) co
         if (v.metaType() == QMetaType::fromType<Currency>()) return formatNumber(v.value<Currency>(), 2);
         return CStr(v);
     }
-    if (format == QLatin1String("amount")) {
-        const int decimals = m_def.parameter(QStringLiteral("cant_decimales"))
-                                 ? parameter(QStringLiteral("cant_decimales")).toInt()
-                                 : SessionSettings().CANT_DECIMALES;
-        return Format(v, QStringLiteral("#,##0.") + QString(qMax(0, decimals), QLatin1Char('0')));
-    }
+    if (format == QLatin1String("amount")) return Format(v, m_amountFormat.isEmpty() ? amountPattern() : m_amountFormat);
     return Format(v, format);
+}
+
+// The amount format: the report's "cant_decimales" parameter, or the session's decimals.
+QString ReportDocument::amountPattern() const
+{
+    const int decimals = m_def.parameter(QStringLiteral("cant_decimales")) ? parameter(QStringLiteral("cant_decimales")).toInt()
+                                                                           : SessionSettings().CANT_DECIMALES;
+    return QStringLiteral("#,##0.") + QString(qMax(0, decimals), QLatin1Char('0'));
+}
+
+const ReportPage& ReportDocument::page(int i) const
+{
+    ReportPage& p = m_pages.at(size_t(i));
+    if (p.textsPending) makeTexts(p);
+    return p;
+}
+
+void ReportDocument::makeTexts(ReportPage& page) const
+{
+    std::vector<std::pair<const ReportObject*, int>> columns; // the few fields of the detail
+    for (PlacedItem& it : page.items) {
+        if (it.row < 0) continue;
+        auto c = std::find_if(columns.begin(), columns.end(), [&](const auto& e) { return e.first == it.object; });
+        if (c == columns.end()) c = columns.insert(columns.end(), {it.object, m_rows.fieldIndex(it.object->source)});
+        it.text = formatValue(m_rows.at(it.row, c->second), it.object->format);
+        it.row = -1;
+    }
+    page.textsPending = false;
 }
 
 QStringList ReportDocument::pageTexts(int i) const

@@ -37,10 +37,14 @@ struct PlacedItem {
     QString text;              // texts and fields: what is printed ({#pages} resolved at paint)
     const ReportObject* object = nullptr;
     QImage image;              // pictures
+    int row = -1;              // a field of the report's own rows whose text is still to be made
 };
 
+// A page's field texts are made when the page is first read (painted, printed, its texts
+// asked for): laying out a report of thousands of pages only places them.
 struct ReportPage {
     std::vector<PlacedItem> items;
+    bool textsPending = false;
 };
 
 // A report ready to run: its definition, the values of its parameters, the selection fragment
@@ -82,7 +86,7 @@ public:
     void run(ReportDataSource& source);
 
     int pageCount() const { return int(m_pages.size()); }
-    const ReportPage& page(int i) const { return m_pages.at(size_t(i)); }
+    const ReportPage& page(int i) const;
     // Every text placed on a page, in order (tests and searches).
     QStringList pageTexts(int i) const;
     QPageLayout pageLayout() const;
@@ -104,10 +108,13 @@ private:
     QString referenceText(const QString& ref, int row, int page) const;
     QVariant referenceValue(const QString& ref, int row) const;
     QString formatValue(const QVariant& v, const QString& format) const;
+    QString amountPattern() const;
+    void makeTexts(ReportPage& page) const;
     ReportDocument* subreport(const QString& file);
 
     ReportDefinition m_def;
     std::map<QString, QVariant> m_params;
+    QString m_amountFormat; // the "amount" format's pattern for the rows fetched
     std::vector<std::pair<QString, QVariant>> m_subParams;
     QString m_fragment;
     QString m_session;
@@ -117,7 +124,7 @@ private:
     QImage m_logo;
     QString m_footerText;
     Recordset m_rows;
-    std::vector<ReportPage> m_pages;
+    mutable std::vector<ReportPage> m_pages; // texts made on first reading
     std::map<QString, std::unique_ptr<ReportDocument>> m_subreports;
     ReportDataSource* m_source = nullptr;
 };

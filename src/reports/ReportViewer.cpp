@@ -3,8 +3,8 @@
 #include "core/WindowFit.h"
 #include "core/MessageBox.h"
 #include "reports/ReportEngine.h"
+#include "reports/ReportPageView.h"
 
-#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -43,8 +42,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     bar->setObjectName(QStringLiteral("tbrVisor"));
     layout->addWidget(bar);
 
-    m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    m_preview = new QPrintPreviewWidget(m_previewPrinter.get(), this);
+    m_preview = new ReportPageView(this);
     m_preview->setObjectName(QStringLiteral("prvPaginas"));
     layout->addWidget(m_preview, 1);
 
@@ -78,20 +76,12 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent)
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { window()->close(); });
     // Until the reader moves through the pages, the preview keeps to the top of the first one.
-    if (auto* view = m_preview->findChild<QGraphicsView*>())
-        for (QScrollBar* sb : {view->verticalScrollBar(), view->horizontalScrollBar()})
-            connect(sb, &QAbstractSlider::actionTriggered, this, [this] { m_atStart = false; });
+    for (QScrollBar* sb : {m_preview->verticalScrollBar(), m_preview->horizontalScrollBar()})
+        connect(sb, &QAbstractSlider::actionTriggered, this, [this] { m_atStart = false; });
     for (QToolButton* b : bar->findChildren<QToolButton*>())
         if (b != m_print) connect(b, &QToolButton::clicked, this, [this] { m_atStart = false; });
 
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        try {
-            if (m_doc) m_doc->print(*printer);
-        } catch (const Error&) {
-            // A preview that cannot paint stays empty; printing and PDF report their own failures.
-        }
-    });
-    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, [this] { updatePageLabel(); });
+    connect(m_preview, &ReportPageView::pagesChanged, this, [this] { updatePageLabel(); });
 }
 
 ReportViewer::~ReportViewer() = default;
@@ -119,10 +109,8 @@ void ReportViewer::showStart()
         if (!self || !self->m_atStart) return;
         self->m_preview->fitToWidth();
         if (self->m_preview->pageCount() > 0) self->m_preview->setCurrentPage(1);
-        if (auto* view = self->m_preview->findChild<QGraphicsView*>()) {
-            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
-            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
-        }
+        self->m_preview->verticalScrollBar()->setValue(self->m_preview->verticalScrollBar()->minimum());
+        self->m_preview->horizontalScrollBar()->setValue(self->m_preview->horizontalScrollBar()->minimum());
         self->updatePageLabel();
     });
 }
@@ -130,8 +118,8 @@ void ReportViewer::showStart()
 void ReportViewer::setDocument(const ReportDocument* doc)
 {
     m_doc = doc;
-    if (doc) m_previewPrinter->setPageLayout(doc->pageLayout());
-    m_preview->updatePreview();
+    // The pages are painted from the document as they come into sight.
+    m_preview->setDocument(doc);
     m_preview->fitToWidth();
     m_atStart = true;
     showStart();

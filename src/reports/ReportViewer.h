@@ -6,13 +6,13 @@
 class QPrinter;
 class QResizeEvent;
 class QShowEvent;
-class QPrintPreviewWidget;
 class QLabel;
 class QToolButton;
 
 namespace qv::reports {
 
 class ReportDocument;
+class ReportPageView;
 
 // The report viewer of every report window: a page preview with a tool bar (print, save as
 // PDF, pages, zoom). Its print button does not print by itself: it emits printRequested and
@@ -56,8 +56,7 @@ private:
     void showStart();
 
     const ReportDocument* m_doc = nullptr;
-    std::unique_ptr<QPrinter> m_previewPrinter;
-    QPrintPreviewWidget* m_preview = nullptr;
+    ReportPageView* m_preview = nullptr;
     QToolButton* m_print = nullptr;
     QLabel* m_pageLabel = nullptr;
     bool m_printEnabled = true;

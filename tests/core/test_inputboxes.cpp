@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -139,6 +140,41 @@ TEST(InputBoxes, LeavingABoxWithABadValuePutsTheOldOneBack)
     EXPECT_EQ(f.precio->text(), QStringLiteral("1.250,75"));
     EXPECT_EQ(f.nombre->text(), QStringLiteral("31/02/2026"));
     EXPECT_EQ(m.shown.size(), 2u);
+}
+
+// A click on a button is what takes the focus from a box holding a refused value: the box gets its
+// old value back, and the click must not go on to act with it as if it had been typed.
+TEST(InputBoxes, AClickThatLeavesARefusedValueDoesNotAct)
+{
+    installInputGuards(*qApp);
+    Form f;
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), &f.w);
+    f.w.layout()->addWidget(aceptar);
+    int clicks = 0;
+    QObject::connect(aceptar, &QPushButton::clicked, [&] { ++clicks; });
+    f.fecha->setText(QStringLiteral("19/12/2026"));
+    f.w.show();
+    f.w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.w));
+    MessageRecorder m;
+    f.fecha->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f.fecha->setText(QStringLiteral("31/02/2026"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(f.fecha->text(), QStringLiteral("19/12/2026"));
+    ASSERT_EQ(m.shown.size(), 1u);
+    EXPECT_EQ(m.shown[0].text.toStdString(), "Ingrese una fecha válida");
+    // With a good date the same click acts.
+    f.fecha->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f.fecha->setText(QStringLiteral("28/02/2026"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.fecha->text(), QStringLiteral("28/02/2026"));
+    EXPECT_EQ(m.shown.size(), 1u);
 }
 
 // Keys typed into number and date boxes: a key that cannot make a value is refused at once, in

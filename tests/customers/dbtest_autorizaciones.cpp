@@ -4,6 +4,7 @@
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
+#include "core/Session.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesAutorizarCuentaCorriente.h"
@@ -60,11 +61,18 @@ protected:
         TestDb::createLogin(QStringLiteral("qvt_aut_vend"), QStringLiteral("clave"), {QStringLiteral("Vendedores")});
         TestDb::createLogin(QStringLiteral("qvt_aut_admin"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
     }
-    void SetUp() override { TestDb::connectAs(QStringLiteral("qvt_aut_super"), QStringLiteral("clave")); }
+    void SetUp() override
+    {
+        TestDb::connectAs(QStringLiteral("qvt_aut_super"), QStringLiteral("clave"));
+        decimales = qv::SessionSettings().CANT_DECIMALES;
+        qv::SessionSettings().CANT_DECIMALES = 2;
+    }
     void TearDown() override
     {
+        qv::SessionSettings().CANT_DECIMALES = decimales;
         for (const auto& m : messages.shown) ADD_FAILURE() << m.text.toStdString();
     }
+    int decimales = 0;
     qvtest::MessageRecorder messages;
 };
 
@@ -158,9 +166,12 @@ TEST_F(Autorizaciones, PendingListsAndMessageLogs)
     for (int vez = 0; vez < 2; ++vez) c.actualizaListaFacturaPendienteAutorizar(cli, &facturas); // refilled, not doubled
     EXPECT_EQ(claves(facturas), (QStringList{QStringLiteral("FV-%1-1-%2").arg(fv1).arg(cli), QStringLiteral("FV-%1-2-%2").arg(fv2).arg(cli)}));
     EXPECT_EQ(filas(facturas, 1), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    // Amounts as everywhere else: "1.234,56" (they showed "121").
+    EXPECT_EQ(filas(facturas, 2), (QStringList{QStringLiteral("121,00"), QStringLiteral("121,00")}));
     c.actualizaListaNotaVentaAutorizar(cli, &pedidos);
     EXPECT_EQ(claves(pedidos), QStringList{QStringLiteral("OV-%1").arg(ov)});
     EXPECT_EQ(pedidos.topLevelItem(0)->text(1), QStringLiteral("04/05/2026"));
+    EXPECT_EQ(pedidos.topLevelItem(0)->text(3), QStringLiteral("50,00"));
     EXPECT_EQ(pedidos.topLevelItem(0)->text(6), QStringLiteral("LÍMITE DE CRÉDITO SUPERADO"));
     c.actualizaListaLogsMensajesFacturas(fv1, &mensajes);
     ASSERT_EQ(mensajes.topLevelItemCount(), 1);
@@ -206,12 +217,12 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
                                         QStringLiteral("1Space"), QStringLiteral("1Line"), QStringLiteral("4Total"),
                                         QStringLiteral("4Space"), QStringLiteral("4Line"), QStringLiteral("TotalTotal")}));
     EXPECT_EQ(cc.topLevelItem(0)->text(1), QStringLiteral("FVA15"));
-    EXPECT_EQ(filas(cc, 5).mid(0, 2), (QStringList{QStringLiteral("60"), QStringLiteral("81,5")}));
+    EXPECT_EQ(filas(cc, 5).mid(0, 2), (QStringList{QStringLiteral("60,00"), QStringLiteral("81,50")}));
     EXPECT_EQ(cc.topLevelItem(2)->text(3), QStringLiteral("TOTAL:"));
-    EXPECT_EQ(cc.topLevelItem(2)->text(4), QStringLiteral("81,5"));
-    EXPECT_EQ(cc.topLevelItem(5)->text(4), QStringLiteral("0"));
+    EXPECT_EQ(cc.topLevelItem(2)->text(4), QStringLiteral("81,50"));
+    EXPECT_EQ(cc.topLevelItem(5)->text(4), QStringLiteral("0,00"));
     EXPECT_EQ(cc.topLevelItem(4)->text(0), QStringLiteral("----------------"));
-    EXPECT_EQ(cc.topLevelItem(8)->text(4), QStringLiteral("81,5"));
+    EXPECT_EQ(cc.topLevelItem(8)->text(4), QStringLiteral("81,50"));
     EXPECT_EQ(cc.topLevelItem(8)->foreground(4).color(), QColor(Qt::red));
 
     c.IniciaListMovimientoCuenta(&mov);
@@ -221,8 +232,8 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
                                          QStringLiteral("TotalTotal")}));
     EXPECT_EQ(mov.topLevelItem(0)->text(0), QStringLiteral("10/01/2026 10:30:00"));
     EXPECT_EQ(mov.topLevelItem(1)->text(0), QString());
-    EXPECT_EQ(mov.topLevelItem(4)->text(2), QStringLiteral("-10"));
-    EXPECT_EQ(mov.topLevelItem(7)->text(3), QStringLiteral("232"));
+    EXPECT_EQ(mov.topLevelItem(4)->text(2), QStringLiteral("-10,00"));
+    EXPECT_EQ(mov.topLevelItem(7)->text(3), QStringLiteral("232,00"));
 
     // The statement prepared for the list is what the account report prints, with the balance
     // accumulated per type; another workstation preparing its own customer leaves it alone.
@@ -243,7 +254,7 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
     vacio.IniciaListClientesCuentaCorriente(&cc);
     ASSERT_EQ(cc.topLevelItemCount(), 1);
     EXPECT_EQ(cc.topLevelItem(0)->text(3), QStringLiteral("TOTAL:"));
-    EXPECT_EQ(cc.topLevelItem(0)->text(4), QStringLiteral("0"));
+    EXPECT_EQ(cc.topLevelItem(0)->text(4), QStringLiteral("0,00"));
 }
 
 TEST_F(Autorizaciones, AccountsAwaitingAuthorisationAndTheirSearch)

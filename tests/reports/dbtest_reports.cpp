@@ -12,6 +12,7 @@
 #include "core/Currency.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportHooks.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportRuntime.h"
 #include "reports/ReportViewer.h"
 #include "reports/frmAppObservacion.h"
@@ -39,8 +40,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QGraphicsView>
-#include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -179,6 +178,80 @@ TEST_F(ReportsDb, ListReportOpensFromMenuSettingsPrintsAndSavesPdf)
     }
 }
 
+// The sales per month report as its window opens it: each month's products in the order of
+// their names (not of their ids), with their quantities and amounts summed, the range's first
+// and last days in, annulled invoices and other days out, a product of two suppliers counted
+// once, and the window's brand or supplier choosing the products.
+TEST_F(ReportsDb, SalesPerMonthSumsEachMonthsProductsInTheOrderOfTheirNames)
+{
+    Connection& a = TestDb::admin();
+    a.executeStatement(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('MARCA ESTADISTICA')"));
+    const int marca = TestDb::scalar(QStringLiteral("SELECT MAX(marMarcaId) FROM vel_marcas")).toInt();
+    auto producto = [&](int nro, const char* nombre, int marcaId) {
+        a.query(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecioCompraConDto, marMarcaId) "
+                               "VALUES ('EM', ?, ?, 1, NULLIF(?, 0))"),
+                {nro, QString::fromLatin1(nombre), marcaId});
+        return TestDb::scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
+    };
+    const int zapata = producto(1, "ZAPATA DE FRENO", 0), arandela = producto(2, "ARANDELA 8 MM", 0), mecha = producto(3, "MECHA 6 MM", marca);
+    a.executeStatement(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('PROVEEDOR UNO'), ('PROVEEDOR DOS')"));
+    const int dos = TestDb::scalar(QStringLiteral("SELECT MAX(proProveedorId) FROM vel_proveedores")).toInt();
+    a.query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId) VALUES (?, ?), (?, ?)"),
+            {zapata, dos - 1, zapata, dos});
+    const int cliente = TestDb::scalar(QStringLiteral("SELECT MIN(cliClienteId) FROM vel_clientes")).toInt();
+    auto factura = [&](const char* fecha, int anulada, const std::vector<std::pair<int, double>>& renglones) {
+        a.query(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtAnulada) "
+                               "VALUES (?, ?, 1, 1, ?)"),
+                {cliente, QString::fromLatin1(fecha), anulada});
+        const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+        for (const auto& [prd, cantidad] : renglones)
+            a.query(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvTotal) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {id, prd, cantidad, cantidad * 10});
+    };
+    factura("2024-11-30", 0, {{zapata, 50}});
+    factura("2024-12-01", 0, {{zapata, 2}, {arandela, 1}});
+    factura("2025-01-01", 0, {{zapata, 3}, {mecha, 1.5}});
+    factura("2025-01-15", 1, {{arandela, 9}});
+    factura("2025-01-31", 0, {{arandela, 4}, {zapata, 1}});
+    factura("2025-02-01", 0, {{mecha, 70}});
+
+    // The detail of every page: from the first month's header to the first page's footer.
+    auto filas = [&](const QString& fragmento) {
+        reports::ReportRequest r;
+        r.folder = QStringLiteral("reportes1/");
+        r.file = QStringLiteral("rptStockEstadisticaVentasPorMes.rpt");
+        r.parameters = {{QStringLiteral("fechaDesde"), QDate(2024, 12, 1)}, {QStringLiteral("fechaHasta"), QDate(2025, 1, 31)},
+                        {QStringLiteral("cant_decimales"), 2}};
+        r.selectionFragment = fragmento;
+        reports::DbReportSource source;
+        auto doc = reports::openReport(r, source, reports::newSessionKey());
+        const QStringList t = doc->pageTexts(0);
+        const int desde = t.indexOf(QStringLiteral("Mes:"));
+        return desde < 0 ? QStringList() : t.mid(desde, t.indexOf(QStringLiteral("Página 1 de 1")) - desde);
+    };
+    const QStringList todos = {
+        QStringLiteral("Mes:"), QStringLiteral("2024-12"),
+        QStringLiteral("EM0002"), QStringLiteral("ARANDELA 8 MM"), QStringLiteral("1"), QStringLiteral("10,00"),
+        QStringLiteral("EM0001"), QStringLiteral("ZAPATA DE FRENO"), QStringLiteral("2"), QStringLiteral("20,00"),
+        QStringLiteral("3"), QStringLiteral("30,00"),
+        QStringLiteral("Mes:"), QStringLiteral("2025-01"),
+        QStringLiteral("EM0002"), QStringLiteral("ARANDELA 8 MM"), QStringLiteral("4"), QStringLiteral("40,00"),
+        QStringLiteral("EM0003"), QStringLiteral("MECHA 6 MM"), QStringLiteral("1,5"), QStringLiteral("15,00"),
+        QStringLiteral("EM0001"), QStringLiteral("ZAPATA DE FRENO"), QStringLiteral("4"), QStringLiteral("40,00"),
+        QStringLiteral("9,5"), QStringLiteral("95,00")};
+    const QString soloMios = QStringLiteral(" AND {vel_productos.prdCodigo} = 'EM'");
+    EXPECT_EQ(filas(soloMios), todos);
+    EXPECT_EQ(filas(soloMios + QStringLiteral(" AND {vel_productos.marMarcaId} = %1").arg(marca)),
+              (QStringList{QStringLiteral("Mes:"), QStringLiteral("2025-01"), QStringLiteral("EM0003"), QStringLiteral("MECHA 6 MM"),
+                           QStringLiteral("1,5"), QStringLiteral("15,00"), QStringLiteral("1,5"), QStringLiteral("15,00")}));
+    EXPECT_EQ(filas(QStringLiteral(" AND {vel_productoproveedor.proProveedorId} = %1").arg(dos)),
+              (QStringList{QStringLiteral("Mes:"), QStringLiteral("2024-12"), QStringLiteral("EM0001"), QStringLiteral("ZAPATA DE FRENO"),
+                           QStringLiteral("2"), QStringLiteral("20,00"), QStringLiteral("2"), QStringLiteral("20,00"),
+                           QStringLiteral("Mes:"), QStringLiteral("2025-01"), QStringLiteral("EM0001"), QStringLiteral("ZAPATA DE FRENO"),
+                           QStringLiteral("4"), QStringLiteral("40,00"), QStringLiteral("4"), QStringLiteral("40,00")}));
+}
+
 TEST_F(ReportsDb, SelectionFragmentIsBoundAndForeignFieldsRefused)
 {
     qvtest::MessageRecorder msgs;
@@ -221,12 +294,11 @@ TEST_F(ReportsDb, PreviewOpensAtTheTopOfItsFirstPageAndClosesFromItsBar)
         title = w->windowTitle();
         auto* viewer = w->findChild<reports::ReportViewer*>(QStringLiteral("crViewer"));
         ASSERT_NE(viewer, nullptr);
-        auto* pages = viewer->findChild<QPrintPreviewWidget*>(QStringLiteral("prvPaginas"));
-        auto* view = pages ? pages->findChild<QGraphicsView*>() : nullptr;
-        ASSERT_NE(view, nullptr);
-        top = pages->currentPage() == 1 && view->verticalScrollBar()->value() == view->verticalScrollBar()->minimum() &&
-              view->verticalScrollBar()->maximum() > view->verticalScrollBar()->minimum();
-        wide = pages->zoomMode() == QPrintPreviewWidget::FitToWidth;
+        auto* pages = viewer->findChild<reports::ReportPageView*>(QStringLiteral("prvPaginas"));
+        ASSERT_NE(pages, nullptr);
+        top = pages->currentPage() == 1 && pages->verticalScrollBar()->value() == pages->verticalScrollBar()->minimum() &&
+              pages->verticalScrollBar()->maximum() > pages->verticalScrollBar()->minimum();
+        wide = pages->zoomMode() == reports::ReportPageView::FitToWidth;
         act(w);
         processEvents();
         EXPECT_FALSE(w->isVisible()) << "the preview stayed open";

@@ -1,4 +1,5 @@
 // The report definition, its parameters, the renderer and the bar code, without the database.
+#include "SalesPerMonthRows.h"
 #include "core/AppPaths.h"
 #include "core/Currency.h"
 #include "core/Error.h"
@@ -7,13 +8,17 @@
 #include "reports/Barcode.h"
 #include "reports/ReportDefinition.h"
 #include "reports/ReportEngine.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportRuntime.h"
+#include "reports/ReportViewer.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -274,6 +279,108 @@ TEST(ReportDefinition, ShippedDefinitionsAndTheDocumentedExampleParse)
     } catch (const qv::Error& e) {
         ADD_FAILURE() << e.description().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two months of the sales-per-month report's rows, the second with one product fewer, a NULL
+// quantity on row 3.
+qvtest::SalesPerMonthRows salesRows(int perMonth)
+{
+    return qvtest::SalesPerMonthRows(2 * perMonth - 1, [perMonth](int r) {
+        const int i = r % perMonth;
+        return std::array<QByteArray, 5>{r < perMonth ? "2026-01" : "2026-02", "PR" + QByteArray::number(i),
+                                         "PRODUCTO " + QByteArray::number(1000 + i),
+                                         r == 3 ? QByteArray() : QByteArray::number(i) + ".2500",
+                                         QByteArray::number(1000 + i) + ".5000"};
+    });
+}
+
+// Each month's header, every row once with its formats, each month's totals, and every page's
+// "Página n de N".
+TEST(ReportDocument, SalesPerMonthLaysOutEveryRowUnderItsMonthWithItsTotals)
+{
+    ReportDocument doc(loadDefinition(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes/rptStockEstadisticaVentasPorMes.rpt")));
+    doc.setParameter(QStringLiteral("cant_decimales"), 2);
+    qvtest::SalesPerMonthRows source = salesRows(120);
+    doc.run(source);
+    const int pages = doc.pageCount();
+    ASSERT_GE(pages, 5);
+    QStringList all;
+    for (int p = 0; p < pages; ++p) {
+        const QStringList t = doc.pageTexts(p);
+        EXPECT_TRUE(t.contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages))) << p;
+        EXPECT_EQ(t.count(QStringLiteral("Código")), 1) << p; // the page header
+        all += t;
+    }
+    EXPECT_EQ(all.count(QStringLiteral("Mes:")), 2);
+    EXPECT_EQ(all.indexOf(QStringLiteral("2026-01")), all.indexOf(QStringLiteral("Mes:")) + 1);
+    EXPECT_EQ(all.count(QStringLiteral("PRODUCTO 1007")), 2);
+    EXPECT_EQ(all.count(QStringLiteral("PRODUCTO 1119")), 1);
+    // Row 3 has no quantity: an empty text, its amount still there.
+    const int row3 = all.indexOf(QStringLiteral("PRODUCTO 1003"));
+    EXPECT_EQ(all.mid(row3, 3), (QStringList{QStringLiteral("PRODUCTO 1003"), QString(), QStringLiteral("1.003,50")}));
+    const int row7 = all.indexOf(QStringLiteral("PRODUCTO 1007"));
+    EXPECT_EQ(all.mid(row7 - 1, 4),
+              (QStringList{QStringLiteral("PR7"), QStringLiteral("PRODUCTO 1007"), QStringLiteral("7,25"), QStringLiteral("1.007,50")}));
+    // January: quantities 0..119 (row 3's missing) + 0,25 each but row 3's; amounts 1000..1119 + 0,50 each.
+    const Currency janQty = Currency::fromString(QStringLiteral("7137")) + Currency::fromString(QStringLiteral("29.75"));
+    const Currency janTotal = Currency::fromString(QStringLiteral("127140")) + Currency::fromString(QStringLiteral("60"));
+    EXPECT_TRUE(all.contains(qv::Format(QVariant::fromValue(janQty), QStringLiteral("#,##0.##"))));
+    EXPECT_TRUE(all.contains(qv::Format(QVariant::fromValue(janTotal), QStringLiteral("#,##0.00"))));
+    // February: products 0..118.
+    EXPECT_TRUE(all.contains(qv::Format(QVariant::fromValue(Currency::fromString(QStringLiteral("7050.75"))), QStringLiteral("#,##0.##"))));
+    EXPECT_TRUE(all.contains(QStringLiteral("126.080,50")));
+}
+
+// The viewer shows a report of many pages from its first one, knows how many there are, and
+// paints whichever page the reader goes to.
+TEST(ReportViewer, ShowsAnyPageOfALongReportAndCountsThemAll)
+{
+    ReportDocument doc(loadDefinition(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes/rptStockEstadisticaVentasPorMes.rpt")));
+    qvtest::SalesPerMonthRows source = salesRows(2000);
+    doc.run(source);
+    const int pages = doc.pageCount();
+    ASSERT_GT(pages, 70);
+    ReportViewer viewer;
+    viewer.resize(1000, 700);
+    viewer.setDocument(&doc);
+    viewer.show();
+    QCoreApplication::processEvents();
+    auto* view = viewer.findChild<ReportPageView*>(QStringLiteral("prvPaginas"));
+    auto* label = viewer.findChild<QLabel*>(QStringLiteral("lblVisorPagina"));
+    ASSERT_TRUE(view && label);
+    EXPECT_EQ(view->pageCount(), pages);
+    EXPECT_EQ(view->currentPage(), 1);
+    EXPECT_EQ(view->zoomMode(), ReportPageView::FitToWidth);
+    EXPECT_EQ(label->text().trimmed(), QStringLiteral("Página 1 de %1").arg(pages));
+    // What the view shows: the share of dark pixels of its middle band.
+    auto ink = [&] {
+        QImage shot(view->viewport()->size(), QImage::Format_RGB32);
+        view->viewport()->render(&shot);
+        int dark = 0;
+        for (int y = shot.height() / 3; y < 2 * shot.height() / 3; ++y)
+            for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 100;
+        return dark;
+    };
+    const int first = ink();
+    EXPECT_GT(first, 500);
+    viewer.findChild<QToolButton*>(QStringLiteral("cmdVisorUltima"))->click();
+    EXPECT_EQ(view->currentPage(), pages);
+    EXPECT_EQ(label->text().trimmed(), QStringLiteral("Página %1 de %1").arg(pages));
+    viewer.findChild<QToolButton*>(QStringLiteral("cmdVisorAnterior"))->click();
+    EXPECT_EQ(view->currentPage(), pages - 1);
+    EXPECT_GT(ink(), 500); // a page from the end, painted when it came into sight
+    viewer.findChild<QToolButton*>(QStringLiteral("cmdVisorAcercar"))->click();
+    EXPECT_EQ(view->zoomMode(), ReportPageView::CustomZoom);
+    EXPECT_EQ(view->currentPage(), pages - 1); // zooming keeps the page
+    viewer.findChild<QToolButton*>(QStringLiteral("cmdVisorAncho"))->click();
+    EXPECT_EQ(view->zoomMode(), ReportPageView::FitToWidth);
+    viewer.setDocument(nullptr);
+    EXPECT_EQ(view->pageCount(), 0);
+    EXPECT_EQ(ink(), 0); // nothing left to paint
 }
 
 } // namespace

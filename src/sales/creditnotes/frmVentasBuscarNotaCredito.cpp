@@ -91,6 +91,12 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmbBuscar_Click(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
+    // A double click on a row does what the window's button does when it opens or takes the
+    // document; deleting and annulling stay on their buttons.
+    connect(ui->ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (!ui->cmdEliminar->isHidden() || !ui->cmdAnular->isHidden()) return;
+        runGuarded([this] { btnAccion(); });
+    });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 }
 

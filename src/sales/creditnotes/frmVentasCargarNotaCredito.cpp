@@ -278,7 +278,10 @@ void frmVentasCargarNotaCredito::cargarGuardada()
                           ui->txtConcepto, ui->lstOtros, ui->txtSubTotalTotal, ui->txtTotalImpuestos, ui->txtCargosFijos,
                           ui->txtTotalTotal);
     m_cargando = false;
-    ui->txtExento->setText(CStr(rs[QStringLiteral("ncvExento")]));
+    // A stored note's totals read as the new one's: "1.234,56".
+    for (QLineEdit* t : {ui->txtSubTotalTotal, ui->txtTotalImpuestos, ui->txtCargosFijos, ui->txtTotalTotal})
+        t->setText(conDecimales(leer(t)));
+    ui->txtExento->setText(conDecimales(Currency::fromVariant(rs[QStringLiteral("ncvExento")])));
     m_sinProductos = ui->chkSinProductos->isChecked();
     ui->fraDatosCliente->setEnabled(vAccion == 2);
     for (QWidget* c : {static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCliBarcode),
@@ -386,6 +389,8 @@ bool frmVentasCargarNotaCredito::validarGuardar()
 int frmVentasCargarNotaCredito::guardar()
 {
     if (validarGuardar()) return 0;
+    Currency total;
+    parseAmount(ui->txtTotalTotal->text(), &total);
     const int vendedor = ui->cboVendedor->currentData().toInt();
     if (vAccion == 2) {
         const int r = m_nota->updateNotaCredito(
@@ -394,6 +399,7 @@ int frmVentasCargarNotaCredito::guardar()
             leer(ui->txtCom).toDouble(), leer(ui->txtBoni).toDouble(), leer(ui->txtBonifFinal).toDouble(),
             ui->txtConcepto->toPlainText(), clsAppVentasNotaDeCredito::getTaxIdsXml(clsAppVentasNotaDeCredito::impuestosTildados(ui->lstOtros)));
         if (r <= 0) MsgBox(clsAppVentasNotaDeCredito::mensajeGuardar(r), vbCritical);
+        else MsgBox(QStringLiteral("Se guardaron los cambios de la nota de crédito número %1").arg(intNotaCreditoId), vbInformation);
         return r;
     }
     if (ui->cboDeposito->currentIndex() < 0) {
@@ -410,6 +416,7 @@ int frmVentasCargarNotaCredito::guardar()
         return r;
     }
     intFacturaId = r;
+    MsgBox(QStringLiteral("Se guardó la nota de crédito número %1 por $ %2").arg(r).arg(conDecimales(total)), vbInformation);
     limpiar();
     ui->frmProductos->setEnabled(false);
     ui->fraDatosCliente->setEnabled(true);
@@ -588,11 +595,12 @@ void frmVentasCargarNotaCredito::quitarRenglon(int fila)
 
 void frmVentasCargarNotaCredito::mostrarTotales()
 {
-    ui->txtTotalTotal->setText(plano(m_nota->ncvTotal));
-    ui->txtTotalImpuestos->setText(plano(m_nota->dblImpuestos));
-    ui->txtSubTotalTotal->setText(plano(m_nota->ncvSubTotal));
-    ui->txtCargosFijos->setText(plano(m_nota->ncvCargosFijos));
-    ui->txtExento->setText(plano(m_nota->ncvExento));
+    // The totals in the firm's format, "1.234,56" (the amounts are already rounded to it).
+    ui->txtTotalTotal->setText(conDecimales(m_nota->ncvTotal));
+    ui->txtTotalImpuestos->setText(conDecimales(Currency::fromDouble(m_nota->dblImpuestos)));
+    ui->txtSubTotalTotal->setText(conDecimales(m_nota->ncvSubTotal));
+    ui->txtCargosFijos->setText(conDecimales(m_nota->ncvCargosFijos));
+    ui->txtExento->setText(conDecimales(Currency::fromDouble(m_nota->ncvExento)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -618,21 +626,21 @@ void frmVentasCargarNotaCredito::calculaImpuestos()
         m_nota->dblImpuestos =
             roundAmount(m_nota->dblImpuestos + roundAmount(alic * N.toDouble() / 100.0, decimales()), decimales());
     }
-    ui->txtTotalImpuestos->setText(plano(m_nota->dblImpuestos));
+    ui->txtTotalImpuestos->setText(conDecimales(Currency::fromDouble(m_nota->dblImpuestos)));
 }
 
 void frmVentasCargarNotaCredito::calcularTotalesConcepto()
 {
-    ui->txtCargosFijos->setText(QStringLiteral("0"));
+    ui->txtCargosFijos->setText(conDecimales(Currency()));
     if (ui->txtBonifFinal->text().trimmed().isEmpty()) ui->txtBonifFinal->setText(QStringLiteral("0"));
     const Currency N = netoConcepto();
     if (m_nota->dblImpuestos != 0) {
-        ui->txtExento->setText(QStringLiteral("0"));
-        ui->txtSubTotalTotal->setText(plano(N));
+        ui->txtExento->setText(conDecimales(Currency()));
+        ui->txtSubTotalTotal->setText(conDecimales(N));
     } else {
-        ui->txtExento->setText(plano(N));
-        ui->txtSubTotalTotal->setText(QStringLiteral("0"));
-        ui->txtTotalImpuestos->setText(QStringLiteral("0"));
+        ui->txtExento->setText(conDecimales(N));
+        ui->txtSubTotalTotal->setText(conDecimales(Currency()));
+        ui->txtTotalImpuestos->setText(conDecimales(Currency()));
     }
     const Currency total = leer(ui->txtSubTotalTotal) + leer(ui->txtTotalImpuestos) + leer(ui->txtExento);
     ui->txtTotalTotal->setText(Format(QVariant::fromValue(total), SessionSettings().NumberFormat.isEmpty()

@@ -343,6 +343,17 @@ bool frmVentasCargarNotaDebito::validarGuardar()
         MsgBox(QStringLiteral("El importe total debe ser mayor a 0"), vbCritical);
         return false;
     }
+    // Money in the firm's decimals: "100,555" is refused, never stored as typed nor rounded.
+    const int decimales = SessionSettings().CANT_DECIMALES;
+    for (QLineEdit* t : {ui->txtMonto, ui->txtNoGrab}) {
+        const Currency v = importe(t);
+        if (roundAmount(v, decimales) == v) continue;
+        MsgBox(QStringLiteral("%1: ingrese como máximo %2 decimales").arg(t == ui->txtMonto ? QStringLiteral("Monto") : QStringLiteral("No Gravados")).arg(decimales),
+               vbExclamation);
+        t->setFocus();
+        t->selectAll();
+        return false;
+    }
     return true;
 }
 
@@ -401,6 +412,10 @@ void frmVentasCargarNotaDebito::cmdGuardar_Click()
     }
     intNotaId = id;
     m_guardado = true;
+    MsgBox(QStringLiteral("Se guardó la nota de débito número %1 por $ %2")
+               .arg(id)
+               .arg(formatNumber(importe(ui->txtTotal), SessionSettings().CANT_DECIMALES)),
+           vbInformation);
     mf.LimpiaCtlForm(this);
     for (QLineEdit* t : {ui->txtBoni, ui->txtSubTotal, ui->txtTotal, ui->txtMonto}) t->setText(QStringLiteral("0"));
     ui->frmProductos->setEnabled(false);

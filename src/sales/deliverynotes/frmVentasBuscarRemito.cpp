@@ -134,6 +134,12 @@ frmVentasBuscarRemito::frmVentasBuscarRemito(QWidget* parent) : QDialog(parent),
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdImport})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
+    // A double click on a row does what the window's button does when it opens or takes the
+    // document; deleting stays on its button.
+    connect(ui->ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (!ui->cmdEliminar->isHidden()) return;
+        runGuarded([this] { btnAccion(); });
+    });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 }
 

@@ -320,9 +320,11 @@ void frmVentasRemitoVentas::txtCodigoCli_LostFocus()
 
 void frmVentasRemitoVentas::cargarDatosCliente()
 {
-    if (m_clienteId == -1) {
+    if (m_clienteId <= 0) {
+        m_clienteId = -1;
         ui->txtCodigoCli->setText(QStringLiteral("0"));
         ui->txtCliente->clear();
+        ui->cboTipoDoc->clear();
         return;
     }
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
@@ -331,6 +333,13 @@ void frmVentasRemitoVentas::cargarDatosCliente()
         ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
     }
     ui->txtCodigoCli->setText(QString::number(m_clienteId));
+    // A customer chosen in the search or just created takes its own invoice types, bonus and
+    // orders, as one typed by code does: never the previous customer's.
+    cargarTiposDoc();
+    const QVariant bonif = m_cliente->getBonif(m_clienteId);
+    ui->txtBonif->setText(bonif.isValid() ? CStr(bonif) : QStringLiteral("0"));
+    ui->lstPedidos->clear();
+    ui->Command4->setEnabled(false);
 }
 
 void frmVentasRemitoVentas::Command2_Click()

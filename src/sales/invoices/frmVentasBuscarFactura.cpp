@@ -55,6 +55,12 @@ frmVentasBuscarFactura::frmVentasBuscarFactura(QWidget* parent) : QWidget(parent
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular, ui->cmdImport})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
+    // A double click on a row does what the window's button does when it opens or takes the
+    // document; deleting and annulling stay on their buttons.
+    connect(ui->ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (!ui->cmdEliminar->isHidden() || !ui->cmdAnular->isHidden()) return;
+        runGuarded([this] { btnAccion(); });
+    });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmdFechaDesde, &QPushButton::clicked, this, [this] { ui->calFecDesde->setVisible(ui->calFecDesde->isHidden()); });
     connect(ui->cmdFechaHasta, &QPushButton::clicked, this, [this] { ui->calFechaHasta->setVisible(ui->calFechaHasta->isHidden()); });

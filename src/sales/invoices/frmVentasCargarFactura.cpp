@@ -71,6 +71,8 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
     installEnterAsTab(this);
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
     markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "TXTDTO", "TXTBON", "txtBoni", "txtCantBulto", "txtValorDeclarado", "txtPallets", "txtImpAcoSinIva", "txtCantidadEmpaque", "txtCantUnidad", "txtCom"});
+    // The quantity takes whole units: a typed comma is refused with a word, never dropped.
+    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
     // Delivery kinds: fixed list, item data = the kind.
     const char* kinds[] = {"GENERAR REMITO", "ACOPIO CERRADO", "ACOPIO ABIERTO", "ACOPIO DE LISTA", "ACOPIO DE LISTA SIN FACTURA!"};
     for (int k = 0; k < 5; ++k) ui->cboRemito->addItem(QLatin1String(kinds[k]), k);

@@ -15,6 +15,7 @@
 #include "sales/issuing/IssuingNotes.h"
 #include "ui_frmVentasSetNroFactura.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QPainter>
 #include <QShowEvent>
@@ -389,9 +390,14 @@ void frmVentasSetNroFactura::cierre()
 
 bool frmVentasSetNroFactura::leerNumero(double* nro, bool avisar)
 {
-    if (parseNumber(ui->txtNro->text(), nro)) return true;
+    // A document number is a whole number: "1a", "-5" or "1,5" are never read as another one.
+    const QString texto = ui->txtNro->text().trimmed();
+    if (parseNumber(texto, nro) && *nro >= 0 && *nro == std::trunc(*nro) && !texto.contains(QLatin1Char(','))) return true;
     if (avisar) {
-        MsgBox(QStringLiteral("El campo NÚMERO es obligatorio"), vbCritical, QStringLiteral("Campo Obligatorio"));
+        if (texto.isEmpty())
+            MsgBox(QStringLiteral("El campo NÚMERO es obligatorio"), vbCritical, QStringLiteral("Campo Obligatorio"));
+        else
+            MsgBox(QStringLiteral("El NÚMERO debe ser un número entero, sin letras ni signos"), vbCritical);
         if (ui->txtNro->isEnabled()) ui->txtNro->setFocus();
     }
     return false;

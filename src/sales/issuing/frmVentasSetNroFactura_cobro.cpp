@@ -301,6 +301,14 @@ void frmVentasSetNroFactura::cmdAdd_Click()
         MsgBox(QStringLiteral("Ingrese un monto"), vbCritical);
         return;
     }
+    // Money is collected in the firm's decimals: 3.448,505 is refused, never taken as 3.448,51.
+    const int decimales = SessionSettings().CANT_DECIMALES;
+    if (roundAmount(monto, decimales) != monto) {
+        MsgBox(QStringLiteral("Monto: ingrese como máximo %1 decimales").arg(decimales), vbExclamation);
+        ui->txtMonto->setFocus();
+        ui->txtMonto->selectAll();
+        return;
+    }
     const int forma = ui->cboFormaCobro->currentData().toInt();
     const int kind = tipoCobro(forma);  // read again on every add
     auto req = [&](QWidget* w, const char* campo) {

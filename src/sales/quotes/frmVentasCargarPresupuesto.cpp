@@ -4,6 +4,7 @@
 #include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -124,6 +125,8 @@ frmVentasCargarPresupuesto::frmVentasCargarPresupuesto(bool monedas, QWidget* pa
     ui->grdProductos->setItemDelegate(new ComaDelegate(this, ui->grdProductos));
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEnterAsTab(this);
+    // The quantity takes whole units: a typed comma is refused with a word, never dropped.
+    markNumberBox(ui->txtCant, QStringLiteral("Cantidad"), NumberWhole);
     stock::attachProductSearchKeys(
         ui->txtCod,
         [this] {
@@ -774,19 +777,20 @@ void frmVentasCargarPresupuesto::setTotales()
     if (ui->txtBoni->text().trimmed().isEmpty()) ui->txtBoni->setText(QStringLiteral("0"));
     if (m_monedas) {
         m_presupuesto->calcularSubTotalesShow();
-        ui->txtSubTotal->setText(plano(m_presupuesto->prsSubTotalShow));
-        ui->txtSubTotalTotal->setText(plano(m_presupuesto->prsSubTotalShow));
-        ui->txtTotalIvaTotal->setText(plano(m_presupuesto->prsMontoIvaShow));
-        ui->txtTotalTotal->setText(plano(m_presupuesto->prsTotalShow));
+        ui->txtSubTotal->setText(formatNumber(m_presupuesto->prsSubTotalShow, 2));
+        ui->txtSubTotalTotal->setText(formatNumber(m_presupuesto->prsSubTotalShow, 2));
+        ui->txtTotalIvaTotal->setText(formatNumber(m_presupuesto->prsMontoIvaShow, 2));
+        ui->txtTotalTotal->setText(formatNumber(m_presupuesto->prsTotalShow, 2));
         if (auto* m = m_presupuesto->totalesModel()) m->refresh();
         return;
     }
     const int d = decimales();
     const auto t = QuoteLineMath::totales(m_presupuesto->dblMonto, m_presupuesto->prsMontoIva, cur(ui->txtBoni), d);
-    ui->txtSubTotal->setText(plano(m_presupuesto->dblMonto));
+    // The totals are shown only (never read back): one format, "1.234,56".
+    ui->txtSubTotal->setText(formatNumber(m_presupuesto->dblMonto, d));
     ui->txtSubTotalTotal->setText(formatNumber(t.subTotal, d));
     ui->txtTotalIvaTotal->setText(formatNumber(t.iva, d));
-    ui->txtTotalTotal->setText(plano(t.total));
+    ui->txtTotalTotal->setText(formatNumber(t.total, d));
 }
 
 void frmVentasCargarPresupuesto::mensajeRentabilidad()

@@ -92,6 +92,9 @@ void frmVentasCargarFacturaAutorizar::cmdAutorizar_Click()
     const QString m = frmVentasAutorizar::mensajeDecision(QStringLiteral("FV"), true, r);
     MsgBox(m, r > 0 ? vbInformation : vbExclamation);
     strLos.clear();
+    // The list shows what still awaits a decision: the authorised invoice leaves it.
+    m_cliente->actualizaListaFacturaPendienteAutorizar(ClienteID, ui->lvFacturas);
+    ui->lvMensajes->clear();
 }
 
 void frmVentasCargarFacturaAutorizar::showMovimiento()

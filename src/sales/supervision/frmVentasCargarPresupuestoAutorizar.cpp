@@ -61,6 +61,8 @@ void frmVentasCargarPresupuestoAutorizar::cmdAutorizar_Click()
     const int r = m_cliente->autorizarPresupuestoVenta(FacturaId, strLos);
     MsgBox(frmVentasAutorizar::mensajeDecision(QStringLiteral("PV"), true, r), r > 0 ? vbInformation : vbExclamation);
     strLos.clear();
+    // A decided quote is not offered for authorising again.
+    if (r > 0 || r == -2) ui->cmdAutorizar->setEnabled(false);
 }
 
 } // namespace qv

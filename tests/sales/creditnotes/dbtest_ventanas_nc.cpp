@@ -158,8 +158,8 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     escribir(f.get(), "TXTCANT", QStringLiteral("3"));
     click(f.get(), "cmdAgrContac");
     ASSERT_EQ(f->nota()->rsProductos->RecordCount(), 1);
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("363"));
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("63"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("363,00"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("63,00"));
     EXPECT_EQ(prod->currentIndex(), -1);
     // The grids show amounts right-aligned, quantities and prices in the amount format.
     QTableView* lineas = c<QTableView>(f.get(), "grdProd");
@@ -200,7 +200,7 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     EXPECT_TRUE(mostro(QStringLiteral("El producto no posee cantidad disponible para agregar a la nota de crédito")));
     EXPECT_EQ(notas(), 1);
     EXPECT_EQ(f->nota()->rsProductos->RecordCount(), 1);
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("363"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("363,00"));
 
     // With the other note gone it is stored, and the window starts a new note.
     exec(QStringLiteral("DELETE FROM vel_stockmovimientos"));
@@ -233,12 +233,12 @@ TEST_F(Ventanas, ConceptNoteWithATickedTax)
     QListWidget* lst = c<QListWidget>(f.get(), "lstOtros");
     ASSERT_GT(lst->count(), 1);
     escribir(f.get(), "txtMonto", QStringLiteral("100"));
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtExento")->text(), QStringLiteral("100"));
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotalTotal")->text(), QStringLiteral("0"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtExento")->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotalTotal")->text(), QStringLiteral("0,00"));
     lst->item(0)->setCheckState(Qt::Checked);  // IVA 21 %
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtExento")->text(), QStringLiteral("0"));
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotalTotal")->text(), QStringLiteral("100"));
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("21"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtExento")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotalTotal")->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("21,00"));
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("121,00"));
     c<QPlainTextEdit>(f.get(), "txtConcepto")->clear();
     click(f.get(), "cmdGuardar");
@@ -250,6 +250,9 @@ TEST_F(Ventanas, ConceptNoteWithATickedTax)
     EXPECT_EQ(c<QPlainTextEdit>(f.get(), "txtConcepto")->toPlainText(), concepto.left(100));
     click(f.get(), "cmdGuardar");
     ASSERT_EQ(notas(), 1);
+    // The save says what it stored.
+    EXPECT_TRUE(mostro(QStringLiteral("Se guardó la nota de crédito número %1 por $ 121,00")
+                           .arg(scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt())));
     EXPECT_EQ(scalar(QStringLiteral("SELECT ncvConcepto FROM vel_notacreditoventa")).toString(), concepto.left(100));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ncvTieneProductos, ':', ncvSubTotal, ':', ncvTotalIva, ':', ncvTotal) FROM vel_notacreditoventa")).toString(),
               QStringLiteral("0:100.0000:21.0000:121.0000"));
@@ -275,7 +278,7 @@ TEST_F(Ventanas, StoredNoteShownAndDeleted)
     auto f = abrir(3, id);
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtCliente")->text(), QStringLiteral("CLIENTE A"));
     EXPECT_EQ(f->nota()->rsProductos->RecordCount(), 1);
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("242"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("242,00"));
     EXPECT_FALSE(c<QPushButton>(f.get(), "cmdGuardar")->isVisible());
     EXPECT_TRUE(c<QPushButton>(f.get(), "cmdEliminar")->isVisible());
     EXPECT_FALSE(c<QWidget>(f.get(), "fraDatosCliente")->isEnabled());

@@ -112,9 +112,16 @@ TEST_F(VentanasNotaDebito, CargaCalculaYGuarda)
     ASSERT_FALSE(mr.shown.empty());
     EXPECT_EQ(mr.shown.back().text, QStringLiteral("El campo CONCEPTO es obligatorio"));
     hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Intereses"));
+    // More decimals than the firm's: refused, nothing stored.
+    escribir(&f, "txtMonto", QStringLiteral("100,055"));
+    hijo<QPushButton>(&f, "cmdGuardar")->click();
+    EXPECT_FALSE(f.guardado());
+    EXPECT_EQ(mr.shown.back().text, QStringLiteral("Monto: ingrese como máximo 2 decimales"));
+    escribir(&f, "txtMonto", QStringLiteral("100,05"));
     hijo<QPushButton>(&f, "cmdGuardar")->click();
     ASSERT_TRUE(f.guardado());
     const int id = f.intNotaId;
+    EXPECT_EQ(mr.shown.back().text, QStringLiteral("Se guardó la nota de débito número %1 por $ 108,96").arg(id));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ndvSubTotal, '|', ndvTotalIva, '|', ndvTotal, '|', mndMotivoId, '|', ndvComision) "
                                     "FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toString(),
               QStringLiteral("90.0500|18.9105|108.9600|2|3.0000"));

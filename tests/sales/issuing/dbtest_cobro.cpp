@@ -150,7 +150,9 @@ TEST_F(Cobro, ControlesDeLinea)
     ASSERT_TRUE(check->isEnabled());
     check->setChecked(true);
     struct Caso { const char* monto; const char* mensaje; };
-    const Caso malos[] = {{"0", "Ingrese un monto"}, {"-5", "Ingrese un monto"}, {"", "El campo MONTO es obligatorio"}};
+    const Caso malos[] = {{"0", "Ingrese un monto"}, {"-5", "Ingrese un monto"}, {"", "El campo MONTO es obligatorio"},
+                          // more decimals than the firm's: refused, never rounded to 100,51
+                          {"100,505", "Monto: ingrese como máximo 2 decimales"}};
     for (const Caso& k : malos) {
         messages->shown.clear();
         agregar(w, 1, QString::fromLatin1(k.monto));

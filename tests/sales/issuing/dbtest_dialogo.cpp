@@ -316,9 +316,16 @@ TEST_F(Dialogo, FiscalSinNumeroPideElImpresoYNoReimprime)
     EXPECT_FALSE(d->vrtas());
     aceptar(d.get());  // still no number: asked again, not printed again
     EXPECT_TRUE(mostro(QStringLiteral("INGRESE EL NÚMERO QUE IMPRIMIÓ LA IMPRESORA FISCAL")));
-    c<QLineEdit>(d.get(), "txtNro")->setText(QStringLiteral("abc"));
+    c<QLineEdit>(d.get(), "txtNro")->setText(QString());
     aceptar(d.get());
     EXPECT_TRUE(mostro(QStringLiteral("El campo NÚMERO es obligatorio")));
+    // Letters, a sign or a comma are said to be wrong, never taken as another number.
+    for (const char* malo : {"abc", "1a", "-5", "1,5"}) {
+        c<QLineEdit>(d.get(), "txtNro")->setText(QLatin1String(malo));
+        aceptar(d.get());
+        EXPECT_TRUE(mostro(QStringLiteral("El NÚMERO debe ser un número entero, sin letras ni signos"))) << malo;
+        EXPECT_FALSE(d->vrtas()) << malo;
+    }
     c<QLineEdit>(d.get(), "txtNro")->setText(QStringLiteral("412"));
     aceptar(d.get());
     EXPECT_TRUE(d->vrtas());

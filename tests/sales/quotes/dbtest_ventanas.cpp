@@ -221,7 +221,7 @@ TEST_F(VentanasPresupuesto, GlobalDiscountHoldsANewQuoteWithTheTypedReason)
     cabecera(w, 50);
     renglon(w, QStringLiteral("ZZ1"), QStringLiteral("2"));
     // 200 plus 21 %: 242.
-    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("242"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("242,00"));
     EXPECT_TRUE(hijo<QLabel>(w, "lbMenRent")->text().isEmpty());
     tipear(w, "txtBoni", QStringLiteral("0,01"));
     EXPECT_EQ(hijo<QLabel>(w, "lbMenRent")->text(),
@@ -305,7 +305,7 @@ TEST_F(VentanasPresupuesto, OfferAndAgreementLinesCannotBeRetypedAndAnAgreementD
     // A letter in a cell is refused; a number recomputes the line.
     EXPECT_FALSE(m->setData(m->index(0, cCant), QStringLiteral("x")));
     EXPECT_TRUE(m->setData(m->index(0, cCant), QStringLiteral("3")));
-    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("363"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("363,00"));
     // A line priced by an offer keeps its cells.
     w->presupuesto()->rsProductos->setAt(0, w->presupuesto()->rsProductos->fieldIndex(QStringLiteral("ofpOfertaProductoId")), 9);
     EXPECT_FALSE(m->setData(m->index(0, cCant), QStringLiteral("4")));
@@ -425,7 +425,7 @@ TEST_F(VentanasPresupuesto, ForeignCurrencyWindowHeaderGridAndCustomerFile)
     const Recordset& mon = *w->presupuesto()->rsTotalMonedas;
     ASSERT_EQ(mon.RecordCount(), 1);
     EXPECT_EQ(Currency::fromVariant(mon.at(0, mon.fieldIndex(QStringLiteral("Sub Total")))), Currency(250));
-    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("302,5"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("302,50"));
     for (const char* malo : {"0", "-1"}) EXPECT_FALSE(m->setData(m->index(0, cCant), QLatin1String(malo))) << malo;
     EXPECT_EQ(Currency::fromVariant(mon.at(0, mon.fieldIndex(QStringLiteral("Sub Total")))), Currency(250));
     click(w, "cmdGuardar");

@@ -124,6 +124,8 @@ frmVentasCargarNotaPedido::frmVentasCargarNotaPedido(bool monedas, QWidget* pare
     installEnterAsTab(this);
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
     markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "TXTDTO", "txtRec", "TXTPRECIODTOBONIVA", "txtBoni", "txtCantidadEmpaque", "txtCantUnidad"});
+    // The quantity takes whole units: a typed comma is refused with a word, never dropped.
+    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
 
     auto on = [this](QPushButton* b, void (frmVentasCargarNotaPedido::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { runGuarded([this, f] { (this->*f)(); }); });
@@ -1317,6 +1319,9 @@ bool frmVentasCargarNotaPedido::guardar()
         return false;
     }
     intNotaPedidoId = rta;
+    MsgBox(vAccion == 2 ? QStringLiteral("Se guardaron los cambios de la nota de pedido número %1").arg(rta)
+                        : QStringLiteral("Se guardó la nota de pedido número %1").arg(rta),
+           vbInformation);
     if (vAccion == 1) {
         strNotaLog.clear();
         ui->ldMsjRenta->clear();
