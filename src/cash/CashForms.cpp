@@ -80,6 +80,11 @@ void showSaveFailure(const QString& message, int result)
     MsgBox(message + QStringLiteral("\n") + clsAppCajaBancos::textoResultado(result), vbCritical);
 }
 
+void showSaved(const QString& documento, int id, Currency monto)
+{
+    MsgBox(QStringLiteral("Se registró %1 número %2 por $ %3").arg(documento).arg(id).arg(formatNumber(monto, 2)), vbInformation);
+}
+
 void printDocument(const QString& report, const QString& caption, int id)
 {
     ReportRequest r;

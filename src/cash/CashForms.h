@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Currency.h"
 #include "core/MessageBox.h"
 #include "core/Skin.h"
 #include <QDate>
@@ -39,6 +40,9 @@ void addAllItem(QComboBox* combo, const QString& text);
 bool acceptResult(int result);
 // A refused document: the window's own message and, below it, the reason of the result code.
 void showSaveFailure(const QString& message, int result);
+// What a save stored: "Se registró <documento> número <id> por $ <monto>" (information icon),
+// shown before the document is printed so that every button that stores it says so.
+void showSaved(const QString& documento, int id, Currency monto);
 // Prints a stored document through the by-id report window.
 void printDocument(const QString& report, const QString& caption, int id);
 

@@ -188,6 +188,7 @@ void frmCajaBancoCargarDeposito::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR EN EL INGRESO DEL DEPÓSITO"), id);
         return;
     }
+    showSaved(QStringLiteral("el depósito"), id, Currency::fromDouble(total));
     if (imprimir) {
         printDocument(QStringLiteral("rptCajaBancosDeposito.rpt"), QStringLiteral("DEPÓSITO"), id);
     }

@@ -209,7 +209,7 @@ void frmCajaBancoCargarEgreso::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR EN EL INGRESO DEL EGRESO DE CAJA"), id);
         return;
     }
-    MsgBox(QStringLiteral("Se registró el egreso de caja número %1").arg(id), vbInformation);
+    showSaved(QStringLiteral("el egreso de caja"), id, total());
     if (imprimir) {
         printDocument(QStringLiteral("rptCajaBancosEgresos.rpt"), QStringLiteral("Egresos de Caja"), id);
     }

@@ -134,6 +134,7 @@ void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR EN EL INGRESO DE LA EXTRACCIÓN"), id);
         return;
     }
+    showSaved(QStringLiteral("la extracción"), id, Currency::fromDouble(monto));
     if (imprimir) {
         printDocument(QStringLiteral("rptCajaBancosExtraccion.rpt"), QStringLiteral("Extracción"), id);
     }

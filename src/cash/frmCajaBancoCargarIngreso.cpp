@@ -324,11 +324,12 @@ void frmCajaBancoCargarIngreso::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR AL CARGAR EL INGRESO"), id);
         return;
     }
-    if (imprimir) {
-        printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
-    } else {
-        MsgBox(QStringLiteral("Ingresos Registrador Correctamente"), vbInformation);
-    }
+    // The confirmation of the save, with the number and amount it stored, whichever button stored it.
+    MsgBox(QStringLiteral("Ingresos Registrador Correctamente: ingreso de caja número %1 por $ %2")
+               .arg(id)
+               .arg(formatNumber(objCaja->dblImporteIngresosCaja, 2)),
+           vbInformation);
+    if (imprimir) printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
     initForm();
     ui->cajCajaId->setFocus();
 }

@@ -244,6 +244,7 @@ void frmCajaBancoTransferenciaCaja::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR AL GUARDAR LA TRANSFERENCIA"), id);
         return;
     }
+    showSaved(QStringLiteral("la transferencia"), id, Currency::fromDouble(objCaja->dblMonto));
     if (imprimir) {
         printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
     }

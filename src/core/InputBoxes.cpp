@@ -271,6 +271,17 @@ bool acceptNumericCell(const QVariant& typed, QMetaType column, QVariant* out, c
     if (!entero && !decimal) return true;
     Currency c;
     if (!acceptAmount(typed.toString(), &c, campo, true)) return false;
+    // The table keeps four decimals, an integer column none: a number with more is refused,
+    // never rounded without a word.
+    const QString t = typed.toString().trimmed();
+    const int coma = t.lastIndexOf(QLatin1Char(','));
+    QString dec = coma < 0 ? QString() : t.mid(coma + 1);
+    while (dec.endsWith(QLatin1Char('0'))) dec.chop(1);
+    if (dec.size() > (entero ? 0 : 4)) {
+        const QString m = entero ? QStringLiteral("ingrese un número entero") : QStringLiteral("admite hasta 4 decimales");
+        MsgBox(campo.isEmpty() ? m.left(1).toUpper() + m.mid(1) : QStringLiteral("%1: %2").arg(campo, m), vbExclamation);
+        return false;
+    }
     if (entero) *out = CLng(QVariant::fromValue(c));
     else if (id == qMetaTypeId<Currency>()) *out = QVariant::fromValue(c);
     else *out = c.toDouble();

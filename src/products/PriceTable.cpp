@@ -1,5 +1,6 @@
 #include "products/PriceTable.h"
 
+#include "core/FormControls.h"
 #include "core/CellDelegate.h"
 #include "core/InputBoxes.h"
 
@@ -157,7 +158,9 @@ void PriceTable::bind(QTableView* grd, const QString& caption, const QList<QPair
     for (int c = 0; c < m_rs->fieldCount(); ++c) grd->setColumnHidden(c, false);
     for (const auto& w : widths) {
         const int c = columnIndex(w.first);
-        if (c >= 0) grd->setColumnWidth(c, w.second / 15);
+        // Never narrower than its caption (a column of no width stays that way).
+        if (c >= 0 && w.second / 15 > 1) fitColumnWidth(grd, c, w.second / 15);
+        else if (c >= 0) grd->setColumnWidth(c, w.second / 15);
     }
     for (const QString& h : hidden) {
         const int c = columnIndex(h);

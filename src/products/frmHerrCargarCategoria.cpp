@@ -1,5 +1,6 @@
 #include "products/frmHerrCargarCategoria.h"
 #include "ui_frmHerrCargarCategoria.h"
+#include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -43,6 +44,7 @@ void frmHerrCargarCategoria::cmdGuardar_Click()
     if (vAccion == 1) {
         const int r = m_obj->addSubCategoria(typed, ui->txtNombre->text(), MainFunctions().GetCboValor(ui->cboRubro));
         if (!checkSaveResult(r, QStringLiteral("la sub-categoría"))) return;
+        MsgBox(QStringLiteral("Sub categoría Nro %1 guardada correctamente").arg(r), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         initForm();
         ui->txtCategoria->setFocus();

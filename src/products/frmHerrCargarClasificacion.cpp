@@ -1,5 +1,6 @@
 #include "products/frmHerrCargarClasificacion.h"
 #include "ui_frmHerrCargarClasificacion.h"
+#include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -46,6 +47,7 @@ void frmHerrCargarClasificacion::cmdGuardar_Click()
     const QString typed = ui->txtClasif->text().trimmed();
     if (vAccion == 1) {
         m_obj->addClasificacion(typed, ui->txtNombre->text(), MainFunctions().GetCboValor(ui->cboCategoria));
+        MsgBox(QStringLiteral("Clasificación %1 guardada correctamente").arg(typed), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         initForm();
         ui->txtClasif->setFocus();

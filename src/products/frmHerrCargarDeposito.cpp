@@ -1,5 +1,6 @@
 #include "products/frmHerrCargarDeposito.h"
 #include "ui_frmHerrCargarDeposito.h"
+#include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -42,6 +43,7 @@ void frmHerrCargarDeposito::cmdGuardar_Click()
     if (!MainFunctions().ValidarTxt(ui->txtCategoria, QStringLiteral("nombre"))) return;
     if (vAccion == 1) {
         m_obj->addDeposito(ui->txtCategoria->text(), MainFunctions().GetCboValor(ui->cboSucursal));
+        MsgBox(QStringLiteral("Depósito %1 guardado correctamente").arg(ui->txtCategoria->text().trimmed()), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         ui->txtCategoria->setFocus();
         initForm();

@@ -1,5 +1,6 @@
 #include "products/frmHerrCargarMarca.h"
 #include "ui_frmHerrCargarMarca.h"
+#include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -38,6 +39,7 @@ void frmHerrCargarMarca::cmdGuardar_Click()
     const QString typed = ui->txtCategoria->text();
     if (vAccion == 1) {
         m_obj->addMarca(typed);
+        MsgBox(QStringLiteral("Marca %1 guardada correctamente").arg(typed.trimmed()), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         ui->txtCategoria->setFocus();
         initForm();

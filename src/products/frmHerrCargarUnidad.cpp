@@ -1,5 +1,6 @@
 #include "products/frmHerrCargarUnidad.h"
 #include "ui_frmHerrCargarUnidad.h"
+#include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -39,6 +40,7 @@ void frmHerrCargarUnidad::cmdGuardar_Click()
     if (!MainFunctions().ValidarTxt(ui->txtCategoria, QStringLiteral("linea"))) return;
     if (vAccion == 1) {
         m_obj->addLinea(MainFunctions().GetCboValor(ui->cboMarca), ui->txtCategoria->text());
+        MsgBox(QStringLiteral("Línea %1 guardada correctamente").arg(ui->txtCategoria->text().trimmed()), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         ui->txtCategoria->setFocus();
         initForm();

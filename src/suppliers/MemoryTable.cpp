@@ -1,5 +1,6 @@
 #include "suppliers/MemoryTable.h"
 
+#include "core/FormControls.h"
 #include "core/CellDelegate.h"
 #include "core/InputBoxes.h"
 #include "core/Error.h"
@@ -154,7 +155,12 @@ void MemoryTable::bind(QTableView* grd, const QList<QPair<QString, int>>& widths
     grd->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                          | QAbstractItemView::AnyKeyPressed);
     for (int c = 0; c < m_columns.size(); ++c) grd->setColumnHidden(c, false);
-    for (const auto& [name, twips] : widths) grd->setColumnWidth(requireColumn(*this, name), std::max(1, twips / 15));
+    // A column is never narrower than its caption (a column of no width stays hidden that way).
+    for (const auto& [name, twips] : widths) {
+        const int c = requireColumn(*this, name);
+        if (twips / 15 > 1) fitColumnWidth(grd, c, twips / 15);
+        else grd->setColumnWidth(c, 1);
+    }
     for (const QString& c : hidden) grd->setColumnHidden(requireColumn(*this, c), true);
     if (grd->selectionModel())
         connect(grd->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {

@@ -499,7 +499,7 @@ void clsAppProveedoresProveedores::setBusquedaDatosLike(int intHabilitado, int i
     model->setRecordset(rs);
     // "Código", "Nombre", "Nro Doc", "Direccion": 600, 4600, 1200 and 2500 twips; read-only.
     const int anchos[] = {600, 4600, 1200, 2500};
-    for (int c = 0; c < 4 && c < model->columnCount(); ++c) grd->setColumnWidth(c, anchos[c] / 15);
+    for (int c = 0; c < 4 && c < model->columnCount(); ++c) fitColumnWidth(grd, c, anchos[c] / 15);
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

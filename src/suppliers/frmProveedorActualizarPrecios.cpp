@@ -118,9 +118,10 @@ void frmProveedorActualizarPrecios::proveedorClick()
     if (rs.RecordCount() > 0) {
         rs.MoveFirst();
         ui->txtDireccion->setText(campo(rs, "proDireccion"));
-        ui->txtLocalidad->setText(rs[QStringLiteral("proLocalidad")].isNull()
+        // The city by its name (the supplier keeps the city's id), then the province.
+        ui->txtLocalidad->setText(rs[QStringLiteral("cddDesc")].isNull()
                                       ? QString()
-                                      : campo(rs, "proLocalidad").trimmed() + QStringLiteral(" - ") + campo(rs, "prvNombre"));
+                                      : campo(rs, "cddDesc").trimmed() + QStringLiteral(" - ") + campo(rs, "prvNombre"));
         ui->txtNroLista->setText(campo(rs, "proNroLista"));
     }
     const QVariant b = m_proveedor->getBonif(id);

@@ -174,9 +174,10 @@ void frmProveedorAcuerdoMarco::proveedorClick()
     if (rs.RecordCount() > 0) {
         rs.MoveFirst();
         ui->txtDireccion->setText(campo(rs, "proDireccion"));
-        ui->txtLocalidad->setText(rs[QStringLiteral("proLocalidad")].isNull()
+        // The city by its name (the supplier keeps the city's id), then the province.
+        ui->txtLocalidad->setText(rs[QStringLiteral("cddDesc")].isNull()
                                       ? QString()
-                                      : campo(rs, "proLocalidad").trimmed() + QStringLiteral(" - ") + campo(rs, "prvNombre"));
+                                      : campo(rs, "cddDesc").trimmed() + QStringLiteral(" - ") + campo(rs, "prvNombre"));
     }
     ui->txtCodigo->setText(QString::number(id));
 }

@@ -308,7 +308,9 @@ bool frmProveedorCargar::validarGuardar()
     if (tipo == 80 || tipo == 86) {
         QString cuit = ui->txtCuit->text();
         bool ok = false;
-        ui->txtCuit->setText(ValidateCuit(cuit, ok));
+        // A number without its eleven digits stays as typed, to be corrected.
+        const QString formatted = ValidateCuit(cuit, ok);
+        if (!formatted.isEmpty()) ui->txtCuit->setText(formatted);
         if (!ok) {
             MsgBox(QStringLiteral("ERROR AL VERIFICAR EL NRO DE CUIT"), vbCritical);
             ui->txtCuit->setFocus();

@@ -34,7 +34,10 @@ void frmHerrCargarCiudad::cmdGuardar_Click()
     if (!MainFunctions().ValidarTxt(ui->txtCp, QStringLiteral("CP"))) return;
     if (vAccion == 1) {
         const int prov = ui->cboProvincia->currentIndex() < 0 ? 0 : ui->cboProvincia->currentData().toInt();
-        if (!acceptToolsResult(ToolsEntity::Ciudad, objSistema->addCiudad(prov, ui->txtNombre->text(), ui->txtCp->text()))) return;
+        const int id = objSistema->addCiudad(prov, ui->txtNombre->text(), ui->txtCp->text());
+        if (!acceptToolsResult(ToolsEntity::Ciudad, id)) return;
+        // The dialog stays open for the next city: it says what it stored.
+        MsgBox(QStringLiteral("Ciudad Nro %1 guardada correctamente").arg(id), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         initForm();
         ui->txtNombre->setFocus();

@@ -5,18 +5,9 @@
 //   frames and second steps shown, its calendars opened), scrolling where it must;
 // - each of its enabled buttons does something when clicked (a handler, a menu or an action),
 //   but the buttons left without an action on purpose, named below.
+#include "AppWindows.h"
 #include "MessageRecorder.h"
-#include "ReportCheck.h"
-#include "TestDb.h"
-#include "FirmDay.h"
-#include "app/AllWindows.h"
-#include "core/AppPaths.h"
-#include "core/Session.h"
-#include "core/WindowRegistry.h"
-#include "login/clsUsuario.h"
-#include "shell/MenuDispatcher.h"
 #include "shell/frmMain.h"
-#include "shell/modMenu.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -26,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,14 +29,11 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <map>
 
 using namespace qv;
-using qvtest::TestDb;
 
 namespace {
 
@@ -80,18 +67,7 @@ const std::map<QString, const char*> kWithoutAction = {
 const std::map<QString, const char*> kAwaitingMend = {
 };
 
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-int moduleOf(MenuCodeTable t)
-{
-    return t == MenuCodeTable::Clientes ? 1 : t == MenuCodeTable::Contabilidad ? 7 : 0;
-}
+inline void settle() { qvtest::settleWindows(); }
 
 // QObject::receivers is protected: a view on it for the test.
 struct Receivers : QObject {
@@ -107,10 +83,7 @@ bool inComposite(const QWidget* w, const QWidget* window)
     return false;
 }
 
-QString className(const QWidget* w)
-{
-    return QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
-}
+QString className(const QWidget* w) { return qvtest::windowClassName(w); }
 
 struct Findings {
     std::vector<std::string> tooLarge;
@@ -212,112 +185,37 @@ class MenuWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        TestDb::reset();
-        const int user = TestDb::createLogin(QStringLiteral("qvt_pantalla"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
-        TestDb::connectAs(QStringLiteral("qvt_pantalla"), QStringLiteral("clave"));
-        CurrentUser() = clsUsuario();
-        CurrentUser().loadByUserPass(QStringLiteral("qvt_pantalla"), ConnectionSettings().password);
-        publishCurrentUser();
-        // A firm's day: customers, suppliers, products and their documents fill the lists.
-        qvtest::setUpFirmDay(1, {user});
-        qvtest::runFirmDay(1); // as far as it goes without the tax agency
-        s_reports = new qvtest::ShippedReports;
-        s_dir = new QTemporaryDir;
-        for (const char* p : {"PATH_IMPORT_XML_MOBILE", "PATH_COTIZACIONES_WEB_PROCESAR", "PATH_COTIZACIONES_WEB_PROCEDAS"}) {
-            const QString folder = s_dir->filePath(QString::fromLatin1(p));
-            QDir().mkpath(folder);
-            TestDb::admin().query(QStringLiteral("UPDATE vel_parametros SET parValor = ? WHERE parNombre = ?"),
-                                  {folder + QLatin1Char('/'), QString::fromLatin1(p)});
-        }
-        WindowRegistry& reg = WindowRegistry::instance();
-        reg.clear();
-        registerAllWindows();
-        s_main = new frmMain;
-        s_main->loadSession();
-        SessionSettings().ReportFolder = QStringLiteral("reportes/");
-        s_main->showMaximized();
-        settle();
+        s_world = new qvtest::AppWindowsWorld(QStringLiteral("qvt_pantalla"));
+        s_main = s_world->main();
         s_findings = new Findings;
         walk(*s_findings);
     }
     static void TearDownTestSuite()
     {
-        WindowRegistry::instance().setModalRunner({});
-        WindowRegistry::instance().clear();
-        CurrentModule() = 0;
-        delete s_main;
-        s_main = nullptr;
         delete s_findings;
         s_findings = nullptr;
-        delete s_reports;
-        s_reports = nullptr;
-        delete s_dir;
-        s_dir = nullptr;
+        delete s_world;
+        s_world = nullptr;
+        s_main = nullptr;
     }
 
     // Each menu code of a window, in each of its modes (the code's own settings), through the
-    // dispatcher. Modal windows are probed by the runner; modeless ones once open.
+    // dispatcher, then every other registered window. Modal windows are probed by the runner;
+    // modeless ones once open.
     static void walk(Findings& f)
     {
-        WindowRegistry& reg = WindowRegistry::instance();
         qvtest::MessageRecorder msgs;
         Probe probe{f, {}};
-        reg.setModalRunner([&](QWidget* w) { probe.run(w); });
-        for (const MenuCodeEntry& e : menuCodeEntries()) {
-            if (e.kind != MenuActionKind::Window || !*e.window || !reg.isRegistered(QString::fromLatin1(e.window))) continue;
-            probe.code = QString::fromLatin1(e.code);
-            CurrentModule() = moduleOf(e.table);
-            const QWidgetList tops = QApplication::topLevelWidgets();
-            const QSet<QWidget*> before(tops.cbegin(), tops.cend());
-            QSet<QWidget*> subsBefore;
-            for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList()) subsBefore << s;
-            try {
-                ExecuteMenuCode(probe.code);
-                settle();
-                for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList())
-                    if (!subsBefore.contains(s) && s->widget()) probe.run(s->widget());
-                for (QWidget* t : QApplication::topLevelWidgets())
-                    if (!before.contains(t) && t->isVisible() && t != s_main) probe.run(t);
-            } catch (...) {
-                // Opening without a failure is the whole-system window test's business.
-            }
-            ++f.windows;
-            for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList())
-                if (!subsBefore.contains(s)) s->close();
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (!before.contains(t) && t->isVisible() && t != s_main) t->close();
-            settle();
-        }
-        // The windows no menu opens (the ones other windows open), as a new instance with no
-        // settings, modally. A dialog such a window runs by itself in its load is closed.
-        QTimer watchdog;
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            if (QWidget* m = QApplication::activeModalWidget()) m->close();
-        });
-        watchdog.start(1000);
-        for (const QString& cls : reg.registeredClasses()) {
-            if (f.probed.contains(cls)) continue;
-            probe.code = QStringLiteral("sin menú");
-            const QWidgetList tops = QApplication::topLevelWidgets();
-            const QSet<QWidget*> before(tops.cbegin(), tops.cend());
-            try {
-                reg.open(cls, false, {}, WindowRegistry::Show::Modal);
-            } catch (...) {
-                // A window that needs its opener's values may refuse to open without them.
-            }
-            ++f.windows;
-            settle();
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (!before.contains(t) && t->isVisible() && t != s_main) t->close();
-            settle();
-        }
-        watchdog.stop();
-        reg.setModalRunner({});
-        CurrentModule() = 0;
+        f.windows = qvtest::walkAllWindows(
+            s_main,
+            [&](QWidget* w, const QString& code) {
+                probe.code = code;
+                probe.run(w);
+            },
+            [&](const QString& cls) { return f.probed.contains(cls); });
     }
 
-    static inline qvtest::ShippedReports* s_reports = nullptr;
-    static inline QTemporaryDir* s_dir = nullptr;
+    static inline qvtest::AppWindowsWorld* s_world = nullptr;
     static inline frmMain* s_main = nullptr;
     static inline Findings* s_findings = nullptr;
 };

@@ -144,6 +144,8 @@ TEST_F(CashDocumentWindows, IncomeChecksItsLinesAndStartsAfreshAfterTheSave)
     choose(&w, "cajCajaId", world.cajaA);
     click(&w, "Command9");
     ASSERT_EQ(reports->requests.size(), 1u);
+    // "Guardar e Imprimir" says what it stored too, before the print.
+    EXPECT_EQ(lastMessage(), QStringLiteral("Ingresos Registrador Correctamente: ingreso de caja número %1 por $ 10,00").arg(*reports->requests[0].id));
     EXPECT_EQ(reports->requests[0].reportName, QStringLiteral("rptCajaBancosIngreso.rpt"));
     EXPECT_EQ(w.caja()->getQttyRenglonesIngresos(), 0);
     EXPECT_EQ(child<QComboBox>(&w, "cajCajaId")->currentIndex(), -1);
@@ -188,6 +190,7 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     click(&w, "Command9");
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     EXPECT_EQ(reports->requests[0].caption, QStringLiteral("Egresos de Caja"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró el egreso de caja número %1 por $ 570,00").arg(*reports->requests[0].id));
     EXPECT_EQ(saldo(world.cajaA, 1), Currency(0));
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheEnEgreso FROM vel_cheques WHERE cheChequeId = ?"), {ch}).toInt(), 1);
     EXPECT_FALSE(child<QWidget>(&w, "frmDatos")->isEnabled());
@@ -238,6 +241,9 @@ TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
     type(&w, "txtMonto", CStr(w.caja()->dblMonto));  // the window shows it when the picker closes
     click(&w, "cmdGuardar");
     EXPECT_EQ(saldo(world.cuenta, 1), Currency(300)) << lastMessage().toStdString();
+    // The save says what it stored: the deposit's number and its amount.
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Se registró el depósito número "))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral(" por $ 340,00"))) << lastMessage().toStdString();
     EXPECT_EQ(saldo(world.cuenta, 2), Currency(40));
     EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 0);
 }
@@ -287,6 +293,7 @@ TEST_F(CashDocumentWindows, TransferEntryRejectionAndConfirmation)
     click(&w, "Command6");
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     const int tr = *reports->requests[0].id;
+    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró la transferencia número %1 por $ 850,00").arg(tr));
     EXPECT_EQ(saldo(world.cajaA, 1), Currency(400));
     EXPECT_EQ(w.caja()->getQttyRenglonTransferencias(), 0);
 
@@ -442,3 +449,27 @@ TEST_F(CashDocumentWindows, IncomeBoxesSelectTheirTextOnEntry)
 }
 
 } // namespace
+
+// A cash extraction from the bank account into a cash box says what it stored.
+TEST_F(CashDocumentWindows, ACashExtractionSaysWhatItStored)
+{
+    addMovement(world.cuenta, QStringLiteral("2026-03-01"), QStringLiteral("1000"), QStringLiteral("0"), 1);
+    const int motivo = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Extracciones', 1, 0)"));
+    frmCajaBancoCargarExtraccion w;
+    w.show();
+    choose(&w, "cajCajaId", world.cuenta);
+    choose(&w, "tmoTipoMovimientoId", motivo);
+    choose(&w, "fcoFormaCobroId", 1);
+    type(&w, "txtNroCheque", QStringLiteral("E-1"));
+    type(&w, "txtFechaEmision", QStringLiteral("01/03/2026"));
+    auto* tipo = child<QComboBox>(&w, "cboTipoDoc");
+    ASSERT_GT(tipo->count(), 0);
+    tipo->setCurrentIndex(0);
+    type(&w, "txtMonto", QStringLiteral("120"));
+    choose(&w, "cajCajaDestinoId", world.cajaA);
+    messages->shown.clear();
+    click(&w, "cmdGuardar");
+    const int id = adminScalar(QStringLiteral("SELECT MAX(movMovimientosId) FROM vel_movimientos WHERE cajCajaId = ?"), {world.cuenta}).toInt();
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Se registró la extracción número "))) << lastMessage().toStdString() << " " << id;
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral(" por $ 120,00"))) << lastMessage().toStdString();
+}

@@ -152,10 +152,12 @@ TEST_F(Ventanas, DialogsAddAndChangeFromTheWindow)
     frmHerrMantenimiento w;
     w.show();
     // Two rubros in a row, then two sub-categories of the selected rubro.
-    handlers["frmHerrCargarRubro"] = [](QWidget* dlg) {
+    handlers["frmHerrCargarRubro"] = [this](QWidget* dlg) {
         type(dlg, "txtCod", QStringLiteral("AB"));
         type(dlg, "txtNombre", QStringLiteral("Bornes"));
         click(dlg, "cmdGuardar");
+        // The dialog, emptied for the next one, says what it stored.
+        EXPECT_EQ(shown().back().text.toStdString(), "Rubro AB guardado correctamente");
         EXPECT_TRUE(child<QLineEdit>(dlg, "txtNombre")->text().isEmpty());
         type(dlg, "txtCod", QStringLiteral("CD"));
         type(dlg, "txtNombre", QStringLiteral("Cajas"));
@@ -169,6 +171,8 @@ TEST_F(Ventanas, DialogsAddAndChangeFromTheWindow)
         for (const char* name : {"A2", "A3"}) {
             type(dlg, "txtCategoria", QString::fromLatin1(name));
             click(dlg, "cmdGuardar");
+            const int id = count(QStringLiteral("SELECT MAX(scaSubCategoriaId) FROM vel_subcategoria"));
+            EXPECT_EQ(shown().back().text, QStringLiteral("Sub categoría Nro %1 guardada correctamente").arg(id));
             EXPECT_EQ(child<QComboBox>(dlg, "cboRubro")->currentText().toStdString(), "A");
         }
         // A second save of the emptied dialog stores no blank sub-category.
@@ -312,6 +316,7 @@ TEST_F(Ventanas, RequiredFields)
         child<QComboBox>(&dlg, "cboSucursal")->setCurrentIndex(0);
         type(&dlg, "txtCategoria", QStringLiteral("Anexo"));
         click(&dlg, "cmdGuardar");
+        EXPECT_EQ(shown().back().text.toStdString(), "Depósito Anexo guardado correctamente");
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_depositos WHERE depNombre = 'Anexo' AND sucSucursalId = 1")), 1);
         EXPECT_EQ(child<QComboBox>(&dlg, "cboSucursal")->currentIndex(), -1); // chosen again for the next one
         type(&dlg, "txtCategoria", QStringLiteral("Otro"));

@@ -135,9 +135,9 @@ TEST_F(ComprasFormularios, OrderIsProposedPricedSavedAndEdited)
         EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")), 0);
         elegir(child<QComboBox>(&f, "cboPedidoPor"), scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")));
         child<QPushButton>(&f, "Command2")->click();
-        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
         id = scalarInt(QStringLiteral("SELECT MAX(odcOrdenCompraId) FROM vel_ordencompra"));
         ASSERT_GT(id, 0);
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente\nNota de compra Nro %1").arg(id));
         EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT odcDtoProveedor FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {id})),
                   Currency(707));
         // Mode 1 starts a new order.
@@ -168,7 +168,7 @@ TEST_F(ComprasFormularios, OrderIsProposedPricedSavedAndEdited)
         exec(QStringLiteral("UPDATE vel_renglonordcompra SET rocContidadRecibida = 0 WHERE odcOrdenCompraId = ?"), {id});
         msgs.shown.clear();
         child<QPushButton>(&f, "Command2")->click();
-        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente\nNota de compra Nro %1").arg(id));
     }
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_renglonordcompra WHERE odcOrdenCompraId = ?"), {id}), 1);
 }
@@ -275,7 +275,7 @@ TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
     child<QPushButton>(&f, "cmdGuardar")->click();
     elegir(child<QComboBox>(&f, "cboPedidoPor"), scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")));
     child<QPushButton>(&f, "Command2")->click();
-    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de compra cargada/editada correctamente"));
+    EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Nota de compra cargada/editada correctamente\nNota de compra Nro ")));
     EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rpoCantEnviada FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = ?"),
                                   {pre})), Currency(6));
 }

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -119,6 +121,18 @@ protected:
     std::unique_ptr<qvtest::MessageRecorder> messages;
 };
 
+// The order window of the menu, with supplier 7001's products proposed in pesos.
+frmCompraCargarNotaPedidoConDatos* proponer(QWidget* w)
+{
+    auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+    if (!f) return nullptr;
+    elegir(child<QComboBox>(w, "cboProveedores"), 7001);
+    elegir(child<QComboBox>(w, "cboMoneda"), 0);
+    child<QPushButton>(w, "Command1")->click();
+    settle();
+    return f;
+}
+
 int fila(const frmCompraCargarNotaPedidoConDatos& f, int prod)
 {
     const Recordset& t = *f.orden()->getRSProductos();
@@ -139,12 +153,8 @@ TEST_F(SemanaCompras, PurchaseOrderRefusesMinusAndTaxesTheNetAfterTheBonus)
                         "prpPrecio = IF(prdProductoId = 8001, 1000, 400), prpDto = 0, prpDto1 = 0 WHERE proProveedorId = 7001"));
     const int motivo = scalar(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")).toInt();
     menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
-        auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+        auto* f = proponer(w);
         ASSERT_NE(f, nullptr);
-        elegir(child<QComboBox>(w, "cboProveedores"), 7001);
-        elegir(child<QComboBox>(w, "cboMoneda"), 0);
-        child<QPushButton>(w, "Command1")->click();
-        settle();
         auto* grd = child<QTableView>(w, "grdProductos");
         const int compra = f->orden()->getRSProductos()->fieldIndex(QStringLiteral("Compra"));
         ASSERT_GE(fila(*f, 8001), 0);
@@ -172,7 +182,8 @@ TEST_F(SemanaCompras, PurchaseOrderRefusesMinusAndTaxesTheNetAfterTheBonus)
         messages->shown.clear();
         child<QPushButton>(w, "Command2")->click();
         settle();
-        EXPECT_TRUE(shown().contains(QStringLiteral("Nota de compra cargada/editada correctamente"))) << shown().join(" | ").toStdString();
+        EXPECT_TRUE(shown().filter(QStringLiteral("Nota de compra cargada/editada correctamente\nNota de compra Nro ")).size() == 1)
+            << shown().join(" | ").toStdString();
     });
     const int id = scalar(QStringLiteral("SELECT MAX(odcOrdenCompraId) FROM vel_ordencompra")).toInt();
     ASSERT_GT(id, 0);
@@ -218,4 +229,84 @@ TEST_F(SemanaCompras, ServerRefusesANegativeOrderQuantity)
     EXPECT_EQ(res, -7);
     EXPECT_EQ(clsAppComprasNotaPedido::messageForCode(res), QStringLiteral("Una línea tiene una cantidad o un precio negativo"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), 0);
+}
+
+// A bonus above 100 % would make the order negative: the window gives the box its last bonus
+// back, the second step refuses it, and the server refuses such an order by any other road.
+TEST_F(SemanaCompras, BonusAboveAHundredIsRefusedInTheWindowAndOnTheServer)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdIva = 1, prdCantxBulto = 0 WHERE prdProductoId IN (8001, 8002)"));
+    exec(QStringLiteral("UPDATE vel_productoproveedor SET prpMonedaId = NULL, prpPrecioMoneda = 1000, prpPrecio = 1000, prpDto = 0, "
+                        "prpDto1 = 0 WHERE proProveedorId = 7001"));
+    menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
+        auto* f = proponer(w);
+        ASSERT_NE(f, nullptr);
+        const int compra = f->orden()->getRSProductos()->fieldIndex(QStringLiteral("Compra"));
+        tipearCelda(child<QTableView>(w, "grdProductos"), fila(*f, 8001), compra, QStringLiteral("10"));
+        auto* boni = child<QLineEdit>(w, "txtBoni");
+        tipear(boni, QStringLiteral("5"));
+        messages->shown.clear();
+        tipear(boni, QStringLiteral("150"));
+        EXPECT_TRUE(shown().contains(QStringLiteral("La bonificación no puede superar el 100 %"))) << shown().join(" | ").toStdString();
+        EXPECT_EQ(boni->text(), QStringLiteral("5"));
+        Currency monto;
+        EXPECT_TRUE(parseAmount(child<QLineEdit>(w, "txtMonto")->text(), &monto));
+        EXPECT_EQ(monto, Currency(9500));
+        // Typed and never left: the second step refuses it too.
+        boni->setText(QStringLiteral("150"));
+        messages->shown.clear();
+        child<QPushButton>(w, "cmdGuardar")->click();
+        settle();
+        EXPECT_TRUE(shown().contains(QStringLiteral("La bonificación no puede superar el 100 %")));
+        EXPECT_FALSE(child<QWidget>(w, "frmOtrosDatos")->isVisible());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), 0);
+
+    clsAppComprasNotaPedido o;
+    proposedOrder(o);
+    Recordset& t = *o.getRSProductos();
+    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("5"));
+    o.odcSubTotal = clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
+    o.odcSubTotal = o.odcSubTotal - o.odcSubTotal * Currency(150) / Currency(100);
+    o.calcularTotales();
+    const int motivo = scalar(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")).toInt();
+    const int res = o.addNotaPedido(7001, QDate::currentDate(), Currency(150), o.odcSubTotal, 0, Currency(1), motivo, {}, 1);
+    EXPECT_EQ(res, -8);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), 0);
+}
+
+// The purchase VAT book prints a supplier's whole CUIT inside its column (its last digit was cut).
+TEST_F(SemanaCompras, PurchaseVatBookShowsTheWholeCuit)
+{
+    exec(QStringLiteral("UPDATE vel_proveedores SET proCuit = '30-71234567-1', proNombre = 'Ferretería del Sur Sociedad Anónima' "
+                        "WHERE proProveedorId = 7001"));
+    exec(QStringLiteral("INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, fcoFechaIngreso, "
+                        "fcoFechaLibroIva, sucSucursalId, fcoSubTotalConDto, fcoTotal) "
+                        "VALUES (7001, 1, '0001-00001234', '2026-12-10', '2026-12-10', '2026-12-15', 1, 10400, 12584)"));
+    qvtest::ShippedReports shipped;
+    reports::ReportRequest r;
+    r.folder = QStringLiteral("reportes/");
+    r.file = QStringLiteral("rptCompraLibroIvaResumido.rpt");
+    r.parameters = {{QStringLiteral("fechaDesde"), QDate(2026, 12, 1)}, {QStringLiteral("fechaHasta"), QDate(2026, 12, 31)}};
+    reports::DbReportSource source;
+    const QString key = reports::newSessionKey();
+    auto doc = reports::openReport(r, source, key);
+    ASSERT_TRUE(doc);
+    ASSERT_GT(doc->pageCount(), 0);
+    // Measured as the page is painted: the report's font at its size, in millimetres.
+    QImage hoja(10, 10, QImage::Format_RGB32);
+    hoja.setDotsPerMeterX(11811);  // 300 dpi
+    hoja.setDotsPerMeterY(11811);
+    bool visto = false;
+    for (const reports::PlacedItem& it : doc->page(0).items) {
+        if (it.text != QStringLiteral("30-71234567-1")) continue;
+        visto = true;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(it.object->fontSize);
+        font.setBold(it.object->bold);
+        const double mm = QFontMetricsF(font, &hoja).horizontalAdvance(it.text) / (300.0 / 25.4);
+        EXPECT_LE(mm, it.rect.width()) << "the CUIT needs " << mm << " mm, its column has " << it.rect.width();
+    }
+    EXPECT_TRUE(visto) << doc->pageTexts(0).join(" | ").toStdString();
+    reports::clearSession(key);
 }

@@ -6,9 +6,13 @@
 #include "suppliers/clsAppProveedoresProveedores.h"
 #include "suppliers/frmProveedorAcuerdoMarco.h"
 #include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
+#include "suppliers/frmProveedorActualizarPrecios.h"
+#include "suppliers/frmProveedorActualizarPreciosDesdeLista.h"
+#include "suppliers/frmProveedorBuscar.h"
 #include "suppliers/frmProveedorListaProductos.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -154,4 +158,49 @@ TEST_F(Formularios, SupplierListLoadsEditsAndStores)
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(prpBarcode, '|', prpDto2) FROM vel_productoproveedor WHERE prdProductoId = ?"),
                              {id}).toString(),
               QStringLiteral("AB-77|2.5000"));
+}
+
+// The windows that show a supplier name its city by name, then its province (the supplier keeps
+// the city's id, which they showed instead).
+TEST_F(Formularios, SupplierWindowsNameTheSuppliersCity)
+{
+    const int prov = TestDb::scalar(QStringLiteral("SELECT MIN(prvProvinciaId) FROM vel_provincias")).toInt();
+    const QString provincia = TestDb::scalar(QStringLiteral("SELECT prvNombre FROM vel_provincias WHERE prvProvinciaId = ?"), {prov}).toString();
+    const int ciudad = listaInsert(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Tandil', '7000', ?)"), {prov});
+    TestDb::admin().query(QStringLiteral("UPDATE vel_proveedores SET proLocalidad = ?, proProvinciaId = ? WHERE proProveedorId = ?"),
+                          {ciudad, prov, f.proveedor});
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.emplace_back(std::make_unique<frmProveedorActualizarPrecios>());
+    windows.emplace_back(std::make_unique<frmProveedorActualizarPreciosDesdeLista>());
+    auto acuerdo = std::make_unique<frmProveedorAcuerdoMarco>();
+    acuerdo->vAccion = 1;
+    windows.emplace_back(std::move(acuerdo));
+    for (auto& w : windows) {
+        w->show();
+        elegir(ctl<QComboBox>(w.get(), "cboProveedores"), f.proveedor);
+        EXPECT_EQ(ctl<QLineEdit>(w.get(), "txtLocalidad")->text(), QStringLiteral("Tandil - ") + provincia) << w->metaObject()->className();
+        w->close();
+    }
+}
+
+// The supplier windows' grids are never narrower than their captions ("Cod.Proveedor", "P. Moneda",
+// "Cotiz." and "Código" were cut).
+TEST_F(Formularios, SupplierGridsShowTheirWholeCaptions)
+{
+    std::vector<std::pair<std::unique_ptr<QWidget>, const char*>> windows;
+    windows.emplace_back(std::make_unique<frmProveedorActualizarPrecios>(), "grdProd");
+    windows.emplace_back(std::make_unique<frmProveedorActualizarPreciosDesdeLista>(), "grdProd");
+    windows.emplace_back(std::make_unique<frmProveedorBuscar>(), "grdProd");
+    windows.emplace_back(std::make_unique<frmProveedorListaProductos>(), "grdProd");
+    for (auto& [w, name] : windows) {
+        w->show();
+        auto* grd = ctl<QTableView>(w.get(), name);
+        ASSERT_TRUE(grd && grd->model()) << w->metaObject()->className();
+        for (int c = 0; c < grd->model()->columnCount(); ++c) {
+            if (grd->isColumnHidden(c) || grd->columnWidth(c) <= 1) continue;
+            EXPECT_GE(grd->columnWidth(c), grd->horizontalHeader()->sectionSizeHint(c))
+                << w->metaObject()->className() << " " << grd->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
+        w->close();
+    }
 }

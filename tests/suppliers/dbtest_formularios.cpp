@@ -114,7 +114,7 @@ TEST_F(FormulariosProveedor, SaveChecksRunInOrderAndStoreNothingWhenTheyFail)
         {"no supplier kind", [](QWidget* f) { c<QComboBox>(f, "cboTipo")->setCurrentIndex(-1); },
          {QStringLiteral("El campo TIPO DE PROVEEDOR es obligatorio")}, {}},
         {"CUIT of ten digits", [](QWidget* f) { setText(f, "txtCuit", QStringLiteral("3071234567")); },
-         {QStringLiteral("No estan todos los digitos. "), QStringLiteral("ERROR AL VERIFICAR EL NRO DE CUIT")}, QString()},
+         {QStringLiteral("No estan todos los digitos. "), QStringLiteral("ERROR AL VERIFICAR EL NRO DE CUIT")}, QStringLiteral("3071234567")},
         {"CUIL with a wrong check digit",
          [](QWidget* f) {
              selectId(c<QComboBox>(f, "cboIdentProv"), 86);

@@ -2,6 +2,7 @@
 // core knows as such) is typed a letter, a minus sign and "31/02/2026" and left; each time the box
 // keeps its value and a message says why. Grid cells of number columns are typed a letter through
 // their delegate the same way. Nothing typed is read as another value.
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -87,16 +88,7 @@ struct Probe {
         if (!d) return;
         const QVariant before = ix.data(Qt::EditRole);
         const size_t shown = msgs.shown.size();
-        QWidget* ed = d->createEditor(view->viewport(), QStyleOptionViewItem(), ix);
-        auto* line = qobject_cast<QLineEdit*>(ed);
-        if (!line) {
-            delete ed;
-            return;
-        }
-        d->setEditorData(line, ix);
-        line->setText(QStringLiteral("6a"));
-        d->setModelData(line, view->model(), ix);
-        delete ed;
+        if (!qvtest::typeIntoCell(view, ix, QStringLiteral("6a"))) return;
         settle();
         EXPECT_EQ(ix.data(Qt::EditRole), before) << where.toStdString() << ": \"6a\" changed the cell";
         EXPECT_GT(msgs.shown.size(), shown) << where.toStdString() << ": \"6a\" was refused without a word";

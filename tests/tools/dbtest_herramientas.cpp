@@ -434,7 +434,11 @@ TEST_F(Herramientas, CitiesAreAddedAndEdited)
                   type(w, "txtNombre", QStringLiteral(" ROLDÁN "));
                   type(w, "txtCp", QStringLiteral("2134"));
                   click(w, "cmdGuardar");
-                  EXPECT_EQ(shownTexts().value(2), QStringLiteral("La provincia ya tiene una ciudad con ese nombre y código postal."));
+                  const QString guardada = QStringLiteral("Ciudad Nro %1 guardada correctamente");
+                  const int funes = TestDb::scalar(QStringLiteral("SELECT cddCiudadId FROM vel_ciudades WHERE cddDesc = '  Funes  '")).toInt();
+                  EXPECT_EQ(shownTexts().value(2), guardada.arg(funes));
+                  EXPECT_EQ(shownTexts().value(3), guardada.arg(funes + 1));
+                  EXPECT_EQ(shownTexts().value(4), QStringLiteral("La provincia ya tiene una ciudad con ese nombre y código postal."));
                   EXPECT_EQ(text(w, "txtNombre"), QStringLiteral(" ROLDÁN "));  // kept for the clerk to mend
                   return;
               }
@@ -452,7 +456,7 @@ TEST_F(Herramientas, CitiesAreAddedAndEdited)
               EXPECT_FALSE(w->isVisible());
           }}});
     EXPECT_EQ(ediciones, 2);
-    EXPECT_EQ(messages->shown.size(), 3u);
+    EXPECT_EQ(messages->shown.size(), 5u);
     Recordset rs = TestDb::admin().query(
         QStringLiteral("SELECT cddDesc, cddCodigo, prvProvinciaId FROM vel_ciudades WHERE prvProvinciaId IN (?, ?) ORDER BY cddCiudadId"), {prov, otra});
     ASSERT_EQ(rs.RecordCount(), 3);

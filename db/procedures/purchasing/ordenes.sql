@@ -409,6 +409,12 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
+  -- The bonus is a percentage of the lines; no bonus or discount leaves the order below zero.
+  IF IFNULL(podcBonif, 0) NOT BETWEEN 0 AND 100 OR IFNULL(podcSubTotal, 0) < 0 OR IFNULL(podcTotal, 0) < 0
+     OR IFNULL(pTotalIva, 0) < 0 THEN
+    SELECT -8 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   INSERT INTO vel_ordencompra (proProveedorId, odcFecha, odcNota, mocMotivoId, acuAcuerdoId, monMonedasId, odcCotiza,
                                odcSubTotal, odcDtoProveedor, odcDtoGeneral, odcBonif, odcTotal, odcTotalIva, sucSucursalId)
@@ -457,6 +463,12 @@ proc: BEGIN
   IF NOT EXISTS (SELECT 1 FROM vel_motivoordencompra WHERE mocMotivoId = pMotivoId)
      OR NOT EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'lineas') THEN
     SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- The bonus is a percentage of the lines; no bonus or discount leaves the order below zero.
+  IF IFNULL(podcBonif, 0) NOT BETWEEN 0 AND 100 OR IFNULL(podcSubTotal, 0) < 0 OR IFNULL(podcTotal, 0) < 0
+     OR IFNULL(pTotalIva, 0) < 0 THEN
+    SELECT -8 AS Resultado;
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;

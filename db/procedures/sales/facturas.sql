@@ -1113,7 +1113,8 @@ CREATE OR REPLACE PROCEDURE addVentaAcopioSinFactura(IN cliClienteId INT, IN Ren
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vId, vNota, vSuc, vVend INT;
+  DECLARE vId, vNota, vSuc, vVend, vCuota INT;
+  DECLARE vResto, vFalta DECIMAL(19,4);
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict or lock wait: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -1168,6 +1169,17 @@ proc: BEGIN
   IF @qvAplicados + ROW_COUNT() <> (SELECT COUNT(*) FROM vel_acopiodocumento WHERE fvtFacturaVentaId = vId) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Documento aplicado inválido';
   END IF;
+  -- What was applied pays the internal note's instalments, oldest first: the money was already
+  -- received, so the note must not be offered for collecting again nor counted as open debt.
+  SET vResto = (SELECT IFNULL(SUM(acdMonto), 0) FROM vel_acopiodocumento WHERE fvtFacturaVentaId = vId);
+  cuotas: WHILE vResto > 0 DO
+    SET vCuota = NULL;
+    SELECT cuvCuotaVentaId, cuvMonto - cuvPagado INTO vCuota, vFalta FROM vel_cuotasventa
+     WHERE ndvNotaDebitoId = vNota AND cuvMonto > cuvPagado ORDER BY cuvNroCuota, cuvCuotaVentaId LIMIT 1;
+    IF vCuota IS NULL THEN LEAVE cuotas; END IF;
+    UPDATE vel_cuotasventa SET cuvPagado = cuvPagado + LEAST(vFalta, vResto) WHERE cuvCuotaVentaId = vCuota;
+    SET vResto = vResto - LEAST(vFalta, vResto);
+  END WHILE;
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

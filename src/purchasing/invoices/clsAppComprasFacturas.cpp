@@ -709,7 +709,9 @@ QString clsAppComprasFacturas::getXMLCuotas(const QTreeWidget* lst) const
         const QTreeWidgetItem* it = lst->topLevelItem(i);
         QDate d;
         parseDate(it->text(1), &d);
-        QString monto = it->text(2).trimmed();
+        Currency importe;
+        parseAmount(it->text(2).trimmed(), &importe);
+        QString monto = CStr(vc(importe));
         monto.replace(QLatin1Char(','), QLatin1Char('.'));
         s += QStringLiteral("<File NROCUOTA=\"") + QString::number(i + 1) + QStringLiteral("\" VTO=\"") + toYmd(d)
              + QStringLiteral("\" Monto=\"") + xmlEscape(monto) + QStringLiteral("\" />");
@@ -808,6 +810,13 @@ QDate clsAppComprasFacturas::fechaVencimiento(const QDate& fechaFactura, int dia
     return d;
 }
 
+QString clsAppComprasFacturas::importeTexto(Currency c)
+{
+    int d = 2;
+    while (d < 4 && c.rounded(d) != c) ++d;
+    return formatNumber(c, d, true);
+}
+
 void clsAppComprasFacturas::setListVtoFacturas(Currency dblTotal, QTreeWidget* lst, const QDate& pfechaFactura,
                                                int intDiasVto) const
 {
@@ -820,7 +829,8 @@ void clsAppComprasFacturas::setListVtoFacturas(Currency dblTotal, QTreeWidget* l
     it->setData(0, Qt::UserRole, QStringLiteral("VTO-1"));
     it->setText(0, QStringLiteral("1"));
     it->setText(1, formatDate(fechaVencimiento(pfechaFactura, intDiasVto)));
-    it->setText(2, CStr(vc(dblTotal)).trimmed());
+    it->setText(2, importeTexto(dblTotal));
+    it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // --- Header and actions on a stored invoice ------------------------------------------------------------

@@ -29,6 +29,10 @@ namespace qv {
 // (messageForCode gives its Spanish text); a failure is never reported as success.
 class clsAppComprasFacturas {
 public:
+    // An amount as the invoice shows it in its boxes and lists: grouped, with two decimals, and
+    // with the third and fourth when it has them (boxes and lists are read back, so nothing of
+    // the amount is rounded away).
+    static QString importeTexto(Currency c);
     clsAppComprasFacturas();
     ~clsAppComprasFacturas();
     clsAppComprasFacturas(const clsAppComprasFacturas&) = delete;

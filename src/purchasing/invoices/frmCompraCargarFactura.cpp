@@ -35,6 +35,7 @@ Currency amount(const QLineEdit* t)
 
 QString twoDecimals(Currency c) { return formatNumber(c, 2, true); }
 QString plain(Currency c) { return CStr(QVariant::fromValue(c)); }
+QString importe(Currency c) { return clsAppComprasFacturas::importeTexto(c); }
 
 // Gives the focus back to a box once the focus change that left it has finished.
 void volverA(QLineEdit* t)
@@ -246,7 +247,7 @@ void frmCompraCargarFactura::initForm()
     if (auto* m = m_factura->impuestosModel())
         connect(m, &DocumentGridModel::cellCommitted, this, [this] {
             m_factura->recalculaImpuesto();
-            ui->txtImpuestos->setText(plain(Currency::fromDouble(m_factura->dblImpuestos)));
+            ui->txtImpuestos->setText(importe(Currency::fromDouble(m_factura->dblImpuestos)));
             calculaTotal();
         });
     if (vAccion == 2) {
@@ -658,18 +659,18 @@ void frmCompraCargarFactura::calculaTotal()
     // type, join no base: they still count in the invoice's amount.
     const Currency monto = f.fcoSubTotalConDto + (conTasas ? f.lineasSinBase() : Currency());
     const Currency recargos = f.recargosSinBase();
-    ui->fcoSubTotal->setText(plain(Currency::fromDouble(f.dblMonto)));
-    ui->fcoMonto->setText(plain(monto));
-    ui->fcoDtoProvee->setText(plain(f.fcoDtoProveedor));
-    ui->fcoDtoGeneral->setText(plain(f.fcoDtoGeneral));
-    ui->txtImpuestos->setText(plain(Currency::fromDouble(f.dblImpuestos)));
-    ui->txtOtrosImp->setText(plain(f.fcoOtrosImpuestos));
-    ui->txtRecargosFinal->setText(plain(recargos));
+    ui->fcoSubTotal->setText(importe(Currency::fromDouble(f.dblMonto)));
+    ui->fcoMonto->setText(importe(monto));
+    ui->fcoDtoProvee->setText(importe(f.fcoDtoProveedor));
+    ui->fcoDtoGeneral->setText(importe(f.fcoDtoGeneral));
+    ui->txtImpuestos->setText(importe(Currency::fromDouble(f.dblImpuestos)));
+    ui->txtOtrosImp->setText(importe(f.fcoOtrosImpuestos));
+    ui->txtRecargosFinal->setText(importe(recargos));
     Currency total;
     for (QLineEdit* t : {ui->txtOtrosImp, ui->fcoMonto, ui->txtRecargosFinal, ui->txtImpuestos, ui->fcoNoGrabado, ui->fcoRetIVA,
                          ui->fcoRetIBrutos, ui->txtIngBrutos, ui->txtOtrasTasas})
         total += amount(t);
-    ui->fcoTotal->setText(plain(total));
+    ui->fcoTotal->setText(importe(total));
 }
 
 void frmCompraCargarFactura::descuentoProveedor(QTreeWidgetItem* it)
@@ -894,7 +895,13 @@ int frmCompraCargarFactura::guardarFactura(bool imprimir)
         return id;
     }
     ui->frmOtrosDatos->setVisible(false);
-    if (imprimir) {
+    if (!imprimir) {
+        // The window empties for the next invoice: it says what it stored (the printout shows it).
+        MsgBox(QStringLiteral("Factura de compra %1 %2 guardada correctamente (Nro interno %3)")
+                   .arg(ui->cboTipoDoc->currentText().trimmed(), ui->fcoNro->text().trimmed())
+                   .arg(id),
+               vbInformation);
+    } else {
         WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                         {{"pasarParametros", id}, {"strDocumento", 1},
                                          {"strReportName", QStringLiteral("rptComprasFactura.rpt")},

@@ -108,4 +108,10 @@ void imprimir(QWidget*, int id, const QString& reporte, const QString& caption, 
     reg.show(w, WindowRegistry::Show::Modal);
 }
 
+void avisarGuardada(const QString& nota, const QString& letra, const QString& numero, int id)
+{
+    MsgBox(QStringLiteral("%1 %2 %3 guardada correctamente (Nro interno %4)").arg(nota, letra.trimmed(), numero.trimmed()).arg(id),
+           vbInformation);
+}
+
 } // namespace qv::notascompra

@@ -24,5 +24,8 @@ Currency importe(const QLineEdit* t);
 void llenarMesesAnos(QComboBox* meses, QComboBox* anos);
 // The report window by id for one note (documento 0: none).
 void imprimir(QWidget* parent, int id, const QString& reporte, const QString& caption, int documento);
+// A stored note that is not printed says what was stored: its kind, letter and number, and the
+// internal number ("Nota de crédito de compra A 0002-00000077 guardada correctamente (Nro interno 5)").
+void avisarGuardada(const QString& nota, const QString& letra, const QString& numero, int id);
 
 } // namespace qv::notascompra

@@ -18,6 +18,7 @@
 #include "purchasing/notes/NotasCompraComun.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -74,6 +75,16 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmCompraCargarNotaCredito>())
 {
     ui->setupUi(this);
+    // The line strip's boxes are wide enough for what they show: a product code, an amount, a
+    // discount.
+    {
+        const QFontMetrics fm(font());
+        const auto ancho = [&fm](const char* muestra) { return fm.horizontalAdvance(QLatin1String(muestra)) + 12; };
+        for (QLineEdit* t : {ui->txtCod, ui->txtCodPrv}) t->setMinimumWidth(ancho("WW00000"));
+        for (QLineEdit* t : {ui->txtPrecio, ui->txtPrecioU, ui->txtTotalRenglon}) t->setMinimumWidth(ancho("000.000,00"));
+        for (QLineEdit* t : {ui->TXTCANT, ui->txtCantCargar}) t->setMinimumWidth(ancho("0.000,0000"));
+        for (QLineEdit* t : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->txtMasDtos}) t->setMinimumWidth(ancho("00,00"));
+    }
     installEnterAsTab(this);
     notascompra::instalarFiltroNumerico(this, {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->fcoNoGrabado, ui->fcoRetIBrutos,
                                                ui->fcoRetIVA, ui->txtCantCargar, ui->txtCantidadOtros, ui->txtDto, ui->txtDtoOtros, ui->txtImp,
@@ -651,6 +662,8 @@ int frmCompraCargarNotaCredito::guardar(bool imprimir)
     if (id <= 0) return id;
     if (imprimir)
         notascompra::imprimir(this, id, QStringLiteral("rptComprasNotaCredito.rpt"), QStringLiteral("Nota de Crédito de Compra"), 0);
+    else
+        notascompra::avisarGuardada(QStringLiteral("Nota de crédito de compra"), ui->cboTipoDoc->currentText(), ui->txtNro->text(), id);
     mf.LimpiaCtlForm(this);
     ui->txtDto->setText(QStringLiteral("0"));
     intFacturaId = 0;

@@ -397,6 +397,8 @@ int frmCompraCargarNotaDebito::guardar(bool imprimir)
     if (id <= 0) return id;
     if (imprimir)
         notascompra::imprimir(this, id, QStringLiteral("rptComprasNotaDebito.rpt"), QStringLiteral("Nota de Débito"), 8);
+    else
+        notascompra::avisarGuardada(QStringLiteral("Nota de débito de compra"), ui->cboTipoDoc->currentText(), ui->ndcNroFactura->text(), id);
     mf.LimpiaCtlForm(this);
     for (QLineEdit* t : {ui->txtBoni, ui->txtSubTotal, ui->txtTotalImpuestos, ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut, ui->txtTotal,
                          ui->txtMonto, ui->txtPtoVta, ui->txtNro})

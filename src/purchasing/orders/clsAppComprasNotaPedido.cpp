@@ -625,6 +625,7 @@ QString clsAppComprasNotaPedido::messageForCode(int code)
     case -5: return QStringLiteral("La nota ya está anulada");
     case -6: return QStringLiteral("La pre nota de compra ya no está pendiente");
     case -7: return QStringLiteral("Una línea tiene una cantidad o un precio negativo");
+    case -8: return QStringLiteral("La bonificación debe estar entre 0 y 100 % y la nota no puede quedar en negativo");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return QStringLiteral("La nota no existe o no pudo guardarse");
     }

@@ -4,6 +4,7 @@
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -206,6 +207,10 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     m_enCarga = false;
     ui->txtTotal->setText(QStringLiteral("0"));
     ui->txtMonto->setText(QStringLiteral("0"));
+    // A new order starts without the last one's supplier code and bonus.
+    ui->txtCodigo->clear();
+    ui->txtBoni->setText(QStringLiteral("0"));
+    m_boniAceptada = ui->txtBoni->text();
     ui->txtDireccion->clear();
     ui->txtLocalidad->clear();
     m_orden->IniciaGrillaNotaCompraConDatos(ui->grdProductos, 0);
@@ -259,6 +264,7 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
         ui->fraDatosCliente->setEnabled(false);
         ui->txtTotal->setText(importe(m_orden->odcSubTotal));
         ui->txtBoni->setText(plano(m_orden->odcBonif));
+        m_boniAceptada = ui->txtBoni->text();
         if (vAccion == 2) {
             ui->frmAddProductos->setEnabled(true);
             ui->frmProductos->setEnabled(true);
@@ -279,7 +285,14 @@ void frmCompraCargarNotaPedidoConDatos::conectarGrilla()
 {
     DocumentGridModel* m = m_orden->lineModel();
     if (!m) return;
-    m->setCommitCheck([this](int row, const QString& field, const QVariant&) {
+    m->setCommitCheck([this](int row, const QString& field, const QVariant& value) {
+        // "Dto" takes a chain of discounts ("10+5"): each one a number under the grid's rule.
+        if (field == QLatin1String("Dto"))
+            for (const QString& d : CStr(value).split(QLatin1Char('+')))
+                if (const QString p = numberProblem(d, NumberDecimals, field); !p.isEmpty()) {
+                    MsgBox(p, vbExclamation);
+                    return false;
+                }
         const Recordset& t = *m_orden->getRSProductos();
         const QVariant s = t.at(row, t.fieldIndex(QStringLiteral("Sub Total")));
         m_oldSubTotal = IsNumeric(CStr(s)) ? CCur(s) : Currency();
@@ -301,8 +314,24 @@ void frmCompraCargarNotaPedidoConDatos::limpiarRenglones()
     ui->cboProd->setCurrentRow(-1);
 }
 
+// The bonus is a percentage of the lines: above 100 it would turn the order negative. A refused
+// bonus gives the box back the last one accepted.
+bool frmCompraCargarNotaPedidoConDatos::bonificacionValida()
+{
+    if (numero(ui->txtBoni) <= Currency(100)) {
+        m_boniAceptada = ui->txtBoni->text();
+        return true;
+    }
+    MsgBox(QStringLiteral("La bonificación no puede superar el 100 %"), vbInformation);
+    ui->txtBoni->setText(m_boniAceptada);
+    ui->txtBoni->setFocus();
+    ui->txtBoni->selectAll();
+    return false;
+}
+
 void frmCompraCargarNotaPedidoConDatos::setTotales()
 {
+    bonificacionValida();
     const Currency t = numero(ui->txtTotal), b = numero(ui->txtBoni);
     ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), sessionAmountFormat()));
 }
@@ -329,6 +358,7 @@ void frmCompraCargarNotaPedidoConDatos::proveedorElegido()
                                                           : CStr(rs["cddDesc"]).trimmed() + QStringLiteral(" - ") + CStr(rs["prvNombre"]));
     }
     ui->txtBoni->setText(CStr(m_proveedor->getBonif(id)));
+    m_boniAceptada = ui->txtBoni->text();
     ui->txtCodigo->setText(QString::number(id));
     if (m_proveedor->getTieneAcuerdosMarco(id)) {
         ui->cmdAcuerdos->setEnabled(true);
@@ -637,6 +667,8 @@ void frmCompraCargarNotaPedidoConDatos::guardarPaso1()
         MsgBox(QStringLiteral("Ingrese una cantidad a comparar"), vbInformation);
         return;
     }
+    if (!bonificacionValida()) return;
+    setTotales();
     ui->frmOtrosDatos->setVisible(true);
     ui->Frame3->setEnabled(false);
     ui->frmProductos->setEnabled(false);
@@ -650,6 +682,10 @@ void frmCompraCargarNotaPedidoConDatos::otroDescuento()
     if (!MainFunctions().ValidarTxt(ui->txtDescrip, QStringLiteral("Motivo"))) return;
     if (numero(ui->txtDto) <= Currency()) {
         MsgBox(QStringLiteral("El descuento debe ser mayor que 0"), vbInformation);
+        return;
+    }
+    if (numero(ui->txtDto) > Currency(100)) {
+        MsgBox(QStringLiteral("El descuento no puede superar el 100 %"), vbInformation);
         return;
     }
     m_orden->addOtrosDescuentos(ui->txtDescrip->text(), numero(ui->txtDto));
@@ -703,7 +739,8 @@ void frmCompraCargarNotaPedidoConDatos::guardar(bool imprimir)
         return;
     }
     if (!imprimir) {
-        MsgBox(QStringLiteral("Nota de compra cargada/editada correctamente"), vbInformation);
+        // The stored order's number goes with the message.
+        MsgBox(QStringLiteral("Nota de compra cargada/editada correctamente\nNota de compra Nro %1").arg(res), vbInformation);
     } else {
         WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                         {{"pasarParametros", res},

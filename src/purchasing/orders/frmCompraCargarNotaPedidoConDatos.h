@@ -39,6 +39,7 @@ public:
     Q_INVOKABLE void initForm();
     void limpiarRenglones();
     void setTotales();
+    bool bonificacionValida();
     void setNotasPedidoPendientes();
     clsAppComprasNotaPedido* orden() const { return m_orden.get(); }
 
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<clsAppComprasNotaPedido> m_orden;
     std::unique_ptr<clsAppProveedoresProveedores> m_proveedor;
     Currency m_oldSubTotal;
+    QString m_boniAceptada = QStringLiteral("0");
     bool m_loaded = false;
     bool m_enCarga = false;
     bool m_pendientesAbierto = false;

@@ -127,6 +127,10 @@ void PanelPagoCompra::llenarListasProveedor(int proveedorId, int tipoFactura)
             if (kind == 2 || kind == 7) cboFormaCobro->removeItem(i);
         }
     }
+    // Nothing can be paid to a supplier without payment forms: say where they are given.
+    if (proveedorId != 0 && cboFormaCobro->count() == 0)
+        MsgBox(QStringLiteral("El proveedor no tiene formas de pago asignadas: asígnelas en su ficha, en \"Información de Pago\""),
+               vbInformation);
     for (const char* c : {"cboCuentaDestino", "cboCtaDepositoCheques", "cboCuentaBancoEfectivo"})
         mf.llenacbo(hijo<QComboBox>(c), QStringLiteral("getComprasCuentasBancoProveedor"), QVariantList{proveedorId});
     mf.llenacbo(hijo<QComboBox>("cboNotaCredito"), QStringLiteral("getComprasNotasCreditoToCancel"), QVariantList{proveedorId, tipoFactura});

@@ -8,6 +8,7 @@
 #include "core/DocumentGridModel.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
+#include "core/FormControls.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/SelectOnFocus.h"
@@ -199,8 +200,9 @@ void frmCompraCargarPagoLote::initForm()
     ui->grdFactura->setColumnHidden(clsAppComprasPagos::fID, true);
     // Widths in twips: Fecha, Doc, Tipo, Nro., Total, Cuota, Fecha Vto., Monto, Pagado, Deuda, Pago, Observación.
     const int anchos[] = {100, 1000, 500, 500, 1000, 1000, 500, 1000, 1000, 1000, 1000, 1000, 1000};
+    // No column is narrower than its caption ("Cuota" and "Observación" were cut).
     for (int c = clsAppComprasPagos::fFecha; c <= clsAppComprasPagos::fObservacion; ++c)
-        ui->grdFactura->setColumnWidth(c, twipsToPixels(anchos[c]));
+        fitColumnWidth(ui->grdFactura, c, twipsToPixels(anchos[c]));
     m_docs->reset();
     m_obj->IniciaGrillaDetalle(ui->grdDetalle);
     // The "B" button of a line deletes it.

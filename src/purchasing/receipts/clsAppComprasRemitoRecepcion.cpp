@@ -4,6 +4,7 @@
 #include "purchasing/clsAppComprasRemito.h"
 #include "products/ProductCode.h"
 
+#include "core/DocumentGridModel.h"
 #include "core/FormControls.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
@@ -12,7 +13,6 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/ListViewCliente.h"
-#include "core/DocumentGridModel.h"
 #include "stock/StockText.h"
 
 #include <QTableView>
@@ -110,7 +110,9 @@ void clsAppComprasRemito::setListaNotaCompraRemito(QTreeWidget* lst, int proveed
         QTreeWidgetItem* it =
             addListRow(lst, QStringLiteral("LJ-") + CStr(valor(rs, r, "odcOrdenCompraId")),
                        {CStr(valor(rs, r, "odcOrdenCompraId")), CStr(valor(rs, r, "odcFechaImpresion")),
-                        CStr(valor(rs, r, "odcTotal")), CStr(valor(rs, r, "sucDescript")), CStr(valor(rs, r, "proNombre"))});
+                        Format(valor(rs, r, "odcTotal"), sessionAmountFormat()), CStr(valor(rs, r, "sucDescript")),
+                        CStr(valor(rs, r, "proNombre"))});
+        it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         it->setCheckState(0, Qt::Unchecked);
     }
     if (!rsProductos) IniciaGrillaProductos(nullptr);

@@ -2,6 +2,7 @@
 #include "core/ListaRapida.h"
 
 #include "core/SelectOnFocus.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/SelectOnFocus.h"
@@ -14,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QRegularExpressionValidator>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -73,9 +75,12 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
     }
     for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda"})
         if (QLineEdit* t = w<QLineEdit>(n)) wireTxtNumber(t);
-    // The cheque's branch takes digits only; the bank is typed ahead and must match a bank.
+    // The cheque's branch takes digits only: a letter or a minus sign is refused in words (the
+    // validator alone dropped it without one, so that "-1" became "1"); the bank is typed ahead
+    // and must match a bank.
     QLineEdit* sucursal = w<QLineEdit>("txtNroSuc");
     sucursal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), sucursal));
+    markNumberBox(sucursal, QStringLiteral("Suc."), NumberWhole);
     wireComboFilter(w<QComboBox>("cboBancos"));
 
     connect(w<QComboBox>("cboFormaCobro"), &QComboBox::activated, this, [this] { runGuarded([this] { cambioFormaCobro(); }); });
@@ -185,6 +190,13 @@ void PanelPagos::fechasIniciales()
     intCiudadId = -1;
 }
 
+void mostrarItemsEnteros(QComboBox* cbo)
+{
+    cbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbo->setMinimumWidth(cbo->sizeHint().width());
+    cbo->view()->setMinimumWidth(cbo->view()->sizeHintForColumn(0) + 2 * cbo->view()->frameWidth());
+}
+
 void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
 {
     clsMainFunctions& mf = MainFunctions();
@@ -194,6 +206,7 @@ void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
         mf.llenacbo(c, QStringLiteral("getVentasNotasCreditoToCancel"), QVariantList{clienteId, tipoDocId});
     QComboBox* formas = w<QComboBox>("cboFormaCobro");
     mf.llenacbo(formas, QStringLiteral("getClientesFormaPagoByCliId"), QVariantList{clienteId});
+    mostrarItemsEnteros(formas); // not "Nota de ("
     QComboBox* refs = w<QComboBox>("cboCuentasBanco");
     refs->clear();
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesRefBanco"), {clienteId});

@@ -20,6 +20,10 @@ class clsAppVentasCobros;
 // receipt), the checks and caps of a line, and its hand-over to the collection object's engine.
 // It finds its controls in the window by their object names. Optional controls (the debt box
 // and the automatic-allocation tick of the collection window) may be absent.
+// Keeps a list's longest item whole in the box and in its dropped list (the layout would
+// otherwise squeeze the box to a few letters); called again after the list is filled.
+void mostrarItemsEnteros(QComboBox* cbo);
+
 class PanelPagos : public QObject {
     Q_OBJECT
 public:

@@ -20,6 +20,7 @@
 #include "sales/collections/clsAppVentasCobros.h"
 #include "core/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -100,7 +101,10 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     connect(ui->grdFactura, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (m_obj && m_obj->rsProductos) m_obj->rsProductos->Move(i.row());
     });
+    // "Pendiente" is the debt less the payment lines: it follows either as it changes, so that it
+    // shows the whole debt as soon as the documents are loaded.
     connect(ui->txtMontoDetalle, &QLineEdit::textChanged, this, [this] { mostrarTotales(); });
+    connect(ui->txtDeuda, &QLineEdit::textChanged, this, [this] { mostrarTotales(); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { abrirGuardar(); }); });
     connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { abrirGuardar(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] {
@@ -109,6 +113,10 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
         ui->frmBotones->setEnabled(true);
         ui->frmGuardar->hide();
     });
+    // The save panel opens where Guardar was clicked: the second click of a double click on it
+    // must not store the collection unseen, so its buttons take the mouse once a double click's
+    // time has passed.
+    for (QPushButton* b : {ui->Command11, ui->Command3, ui->Command2}) b->installEventFilter(this);
     connect(ui->Command11, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
@@ -145,6 +153,11 @@ bool frmVentasCargarCobro::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
+    if ((o == ui->Command11 || o == ui->Command3 || o == ui->Command2) && m_panelAbierto.isValid() &&
+        m_panelAbierto.elapsed() < QApplication::doubleClickInterval() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+         e->type() == QEvent::MouseButtonDblClick))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -175,6 +188,7 @@ void frmVentasCargarCobro::initForm()
     m_panel->llenarListas();
     mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
     mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
+    mostrarItemsEnteros(ui->cboCaja);
     ui->txtNotaCredito->setText(QStringLiteral("0"));
     ui->txtRecibo->setText(QStringLiteral("0"));
     m_obj->IniciaGrillaFacturas(ui->grdFactura);
@@ -241,7 +255,10 @@ void frmVentasCargarCobro::cargarCliente()
         return;
     }
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
-    if (rs.RecordCount() > 0) MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+    if (rs.RecordCount() > 0) {
+        MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+        mostrarItemsEnteros(ui->cboTipoDoc);
+    }
     ui->txtCodigo->setText(QString::number(m_clienteId));
 }
 
@@ -321,6 +338,7 @@ void frmVentasCargarCobro::abrirGuardar()
     ui->frmDetalle->setEnabled(false);
     ui->frmBotones->setEnabled(false);
     ui->frmGuardar->show();
+    m_panelAbierto.start();
 }
 
 void frmVentasCargarCobro::guardar(bool imprimir)

@@ -2,6 +2,7 @@
 #include "core/Currency.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<clsAppVentasCobros> m_obj;
     int m_clienteId = 0;
     bool m_loaded = false;
+    QElapsedTimer m_panelAbierto; // since the save panel opened (its buttons wait a double click's time)
     PanelPagos* m_panel = nullptr;
 };
 

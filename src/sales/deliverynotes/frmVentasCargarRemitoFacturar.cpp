@@ -554,6 +554,12 @@ bool frmVentasCargarRemitoFacturar::cmdGuardar_Click()
         return false;
     }
     intRemId = rta;
+    // What was stored: the note is numbered when it is printed, so its customer and amount (the
+    // message also takes the second click of a double click on Guardar, which found an empty form
+    // and asked for a customer).
+    MsgBox(QStringLiteral("Se ha guardado el remito a facturar de %1 por $ %2")
+               .arg(ui->txtCliente->text().trimmed(), formatNumber(cur(ui->txtTotalTOTAL), 2)),
+           vbInformation);
     if (vAccion == 2) {
         close();
         return true;

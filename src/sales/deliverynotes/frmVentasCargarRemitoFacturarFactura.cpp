@@ -444,6 +444,12 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
     }
     intRemitoId = id;
     if (id != 0) {
+        // What was stored: the invoice is numbered when it is printed, so the clerk is told its
+        // amount and where it waits.
+        Currency total;
+        parseAmount(ui->txtTotalFinal->text(), &total);
+        MsgBox(QStringLiteral("Se guardó la factura por $ %1: queda en las facturas pendientes de imprimir").arg(formatNumber(total, 2)),
+               vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         initForm();
         return;

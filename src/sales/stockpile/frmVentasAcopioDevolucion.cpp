@@ -68,7 +68,7 @@ frmVentasAcopioDevolucion::frmVentasAcopioDevolucion(QWidget* parent)
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmar(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            if (guardar()) MsgBox(QStringLiteral("Se ha guardado la devolución"), vbInformation);
+            guardar();
         });
     });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarEImprimir(); }); });
@@ -253,6 +253,8 @@ bool frmVentasAcopioDevolucion::guardar()
         return false;
     }
     intRemitoId = res;
+    // What was stored, with its number, whichever button stored it.
+    MsgBox(QStringLiteral("Se ha guardado la devolución número %1").arg(res), vbInformation);
     MainFunctions().LimpiaCtlForm(this);
     initForm();
     ui->txtCodigo->setFocus();

@@ -90,7 +90,7 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarRenglon(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            if (guardar()) MsgBox(QStringLiteral("Se ha guardado el remito"), vbInformation);
+            guardar();
         });
     });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarEImprimir(); }); });
@@ -335,6 +335,8 @@ bool frmVentasAcopioVentas::guardar()
     ui->cmdGuardar->setEnabled(true);
     // A refused save keeps what the user typed (the object showed why).
     if (intRemitoId <= 0) return false;
+    // What was stored, with its number and the amount it delivered, whichever button stored it.
+    MsgBox(QStringLiteral("Se ha guardado el remito número %1 por $ %2").arg(intRemitoId).arg(formatNumber(valor, 2)), vbInformation);
     f.LimpiaCtlForm(this);
     initForm();
     ui->txtCodigo->setFocus();

@@ -38,7 +38,7 @@ frmVentasRemitoFactura::frmVentasRemitoFactura(QWidget* parent) : QDialog(parent
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarEmpaque(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            if (guardar()) MsgBox(QStringLiteral("Se ha guardado el remito"), vbInformation);
+            guardar();
         });
     });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarEImprimir(); }); });
@@ -206,6 +206,8 @@ bool frmVentasRemitoFactura::guardar()
     }
     ui->cmdGuardar->setEnabled(true);
     if (intRemitoId <= 0) return false; // the object said why; the form keeps what was typed
+    // What was stored, with its number, whichever button stored it.
+    MsgBox(QStringLiteral("Se ha guardado el remito número %1").arg(intRemitoId), vbInformation);
     f.LimpiaCtlForm(this);
     initForm();
     ui->txtCodigo->setFocus();

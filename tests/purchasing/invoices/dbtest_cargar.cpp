@@ -32,6 +32,14 @@ using qvtest::TestDb;
 
 namespace {
 
+// A total box read as the window reads it (grouped, with its decimals).
+Currency montoDe(const QLineEdit* t)
+{
+    Currency c;
+    EXPECT_TRUE(parseAmount(t->text(), &c)) << t->objectName().toStdString() << " " << t->text().toStdString();
+    return c;
+}
+
 template <class T> T* child(QWidget* w, const char* name)
 {
     T* c = w->findChild<T*>(QString::fromLatin1(name));
@@ -134,15 +142,20 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
     child<QPushButton>(&w, "cmdAgrContac")->click();
     EXPECT_EQ(w.objFactura()->getProductosCount(), 1);
     // 230,85 and its 21 %: 48,48.
-    EXPECT_EQ(Currency::fromString(child<QLineEdit>(&w, "fcoTotal")->text()), Currency::fromString(QStringLiteral("279,33")));
+    EXPECT_EQ(montoDe(child<QLineEdit>(&w, "fcoTotal")), Currency::fromString(QStringLiteral("279,33")));
 
     child<QPushButton>(&w, "cmdGuardar")->click();
     auto* cuotas = child<QTreeWidget>(&w, "lstCuotas");
     ASSERT_EQ(cuotas->topLevelItemCount(), 1);
     EXPECT_EQ(cuotas->topLevelItem(0)->text(2), QStringLiteral("279,33"));
+    const QString letra = child<QComboBox>(&w, "cboTipoDoc")->currentText();
     child<QPushButton>(&w, "Command4")->click();
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MAX(fcoTotal)) FROM vel_facturacompra WHERE fcoNro = '3-1235'"))),
               QStringLiteral("1 279.3300"));
+    // The save says what it stored, with the invoice's number.
+    const int id = TestDb::scalar(QStringLiteral("SELECT fcoFacturaCompraId FROM vel_facturacompra WHERE fcoNro = '3-1235'")).toInt();
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Factura de compra %1 3-1235 guardada correctamente (Nro interno %2)").arg(letra).arg(id));
     EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->isEnabled());  // ready for the next invoice
 }
 
@@ -290,8 +303,8 @@ TEST_F(ComprasCargarFactura, TotalsClosingFrameAndNotes)
     confirmarCabecera(w, "4402");
     auto* ivaTotal = child<QLineEdit>(&w, "txtImpuestos");
     QTest::keyClicks(ivaTotal, QStringLiteral("5"));
-    EXPECT_EQ(ivaTotal->text(), QStringLiteral("0"));  // the VAT grid's sum, not what was typed
-    EXPECT_EQ(child<QLineEdit>(&w, "fcoTotal")->text(), QStringLiteral("0"));
+    EXPECT_EQ(ivaTotal->text(), QStringLiteral("0,00"));  // the VAT grid's sum, not what was typed
+    EXPECT_EQ(child<QLineEdit>(&w, "fcoTotal")->text(), QStringLiteral("0,00"));
     w.strNotasRemitos = QStringLiteral("NOTA A. NOTA B. ");
     auto* ver = child<QPushButton>(&w, "Command9");
     ver->setEnabled(true);

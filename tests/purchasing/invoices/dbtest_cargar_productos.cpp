@@ -28,6 +28,14 @@ using qvtest::TestDb;
 
 namespace {
 
+// A total box read as the window reads it (grouped, with its decimals).
+Currency montoDe(const QLineEdit* t)
+{
+    Currency c;
+    EXPECT_TRUE(parseAmount(t->text(), &c)) << t->objectName().toStdString() << " " << t->text().toStdString();
+    return c;
+}
+
 template <class T = QLineEdit> T* child(QWidget* w, const char* name)
 {
     T* c = w->findChild<T*>(QString::fromLatin1(name));
@@ -235,7 +243,8 @@ TEST_F(ComprasCargarProductos, DiscountAndSurchargeFromTheRealSubtotal)
     child(&w, "TXTCANT")->setText(QStringLiteral("1"));
     w.calculaTotalRenglon();
     child<QPushButton>(&w, "cmdAgrContac")->click();
-    ASSERT_EQ(Currency::fromString(child(&w, "fcoMonto")->text()), Currency(1000));
+    ASSERT_EQ(montoDe(child(&w, "fcoMonto")), Currency(1000));
+    EXPECT_EQ(child(&w, "fcoMonto")->text(), QStringLiteral("1.000,00"));  // grouped, as the grids show amounts
 
     const QString tope = QStringLiteral("El descuento no puede superar el 100%");
     struct Caso {
@@ -285,13 +294,13 @@ TEST_F(ComprasCargarProductos, DiscountAndSurchargeFromTheRealSubtotal)
     realDto->setText(QStringLiteral("950"));
     salir(realDto);
     child<QPushButton>(&w, "Command3")->click();
-    EXPECT_EQ(Currency::fromString(child(&w, "fcoDtoGeneral")->text()), Currency(50));
-    EXPECT_EQ(Currency::fromString(child(&w, "fcoMonto")->text()), Currency(950));
+    EXPECT_EQ(montoDe(child(&w, "fcoDtoGeneral")), Currency(50));
+    EXPECT_EQ(montoDe(child(&w, "fcoMonto")), Currency(950));
     for (const char* n : {"txtDto", "txtDtoImporte", "txtSubTotalRealDto"}) EXPECT_EQ(child(&w, n)->text(), QStringLiteral("0")) << n;
 
     // A real subtotal above the subtotal gives a negative percentage, which is not added; a
     // percentage of 100 or more typed straight into the box is refused when added too.
-    const Currency dtoAntes = Currency::fromString(child(&w, "fcoDtoGeneral")->text());
+    const Currency dtoAntes = montoDe(child(&w, "fcoDtoGeneral"));
     child(&w, "txtDescrip")->setText(QStringLiteral("Otro"));
     realDto->setText(QStringLiteral("1000"));
     salir(realDto);
@@ -300,7 +309,7 @@ TEST_F(ComprasCargarProductos, DiscountAndSurchargeFromTheRealSubtotal)
     child(&w, "txtDto")->setText(QStringLiteral("150"));
     child<QPushButton>(&w, "Command3")->click();
     EXPECT_EQ(msgs.shown.back().text, tope);
-    EXPECT_EQ(Currency::fromString(child(&w, "fcoDtoGeneral")->text()), dtoAntes);
+    EXPECT_EQ(montoDe(child(&w, "fcoDtoGeneral")), dtoAntes);
 
     // A real subtotal of 1000 against 950 in the surcharge row: a surcharge of 50.
     child(&w, "txtRecargo")->setText(QStringLiteral("Flete"));
@@ -309,7 +318,7 @@ TEST_F(ComprasCargarProductos, DiscountAndSurchargeFromTheRealSubtotal)
     salir(realRec);
     EXPECT_EQ(child(&w, "txtRec")->text(), QStringLiteral("50,00"));
     child<QPushButton>(&w, "Command7")->click();
-    EXPECT_EQ(Currency::fromString(child(&w, "txtRecargosFinal")->text()), Currency(50));
+    EXPECT_EQ(montoDe(child(&w, "txtRecargosFinal")), Currency(50));
     EXPECT_EQ(realRec->text(), QStringLiteral("0"));
 }
 

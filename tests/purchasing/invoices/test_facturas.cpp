@@ -58,7 +58,7 @@ TEST(ComprasFacturas, TaxAndInstalmentTexts)
     QTreeWidget lst;
     f.setListVtoFacturas(Currency::fromString(QStringLiteral("1500,5")), &lst, QDate(2027, 3, 15), 0);
     ASSERT_EQ(lst.topLevelItemCount(), 1);
-    EXPECT_EQ(lst.topLevelItem(0)->text(2), QStringLiteral("1500,5"));
+    EXPECT_EQ(lst.topLevelItem(0)->text(2), QStringLiteral("1.500,50"));
     EXPECT_EQ(f.getXMLCuotas(&lst),
               QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1500.5\" /></ROOT>"));
 }

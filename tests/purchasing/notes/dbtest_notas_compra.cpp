@@ -795,8 +795,28 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
         f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
         ASSERT_TRUE(f->findChild<QWidget*>(QStringLiteral("frmAgregaProductos"))->isEnabled()) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
         f->findChild<QPushButton*>(QStringLiteral("cmdBuscarFactura"))->click();
-        lineas = f->findChild<QComboBox*>(QStringLiteral("cboProd"))->count();
+        auto* prod = f->findChild<QComboBox*>(QStringLiteral("cboProd"));
+        lineas = prod->count();
         elegida = f->intFacturaId;
+        // The chosen line fills the strip; on the 1366x768 screen every box shows its whole text.
+        ASSERT_GT(prod->count(), 0);
+        elegir(prod, prod->itemData(0).toInt());
+        QCoreApplication::processEvents();
+        for (auto* box : f->findChild<QWidget*>(QStringLiteral("frmAgregaProductos"))->findChildren<QLineEdit*>()) {
+            if (box->text().isEmpty()) continue;
+            EXPECT_GE(box->width() - 8, box->fontMetrics().horizontalAdvance(box->text()))
+                << box->objectName().toStdString() << " " << box->text().toStdString() << " " << box->width() << " in " << f->width();
+        }
+        // One unit of the line, then "Guardar": the note says what it stored.
+        f->findChild<QLineEdit*>(QStringLiteral("txtCantCargar"))->setText(QStringLiteral("1"));
+        f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
+        msgs.shown.clear();
+        f->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+        const int nota = TestDb::scalar(QStringLiteral("SELECT MAX(nccNotaCreditoCompraId) FROM vel_notacreditocompra")).toInt();
+        ASSERT_GT(nota, 0) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
+        const QString nro = TestDb::scalar(QStringLiteral("SELECT nccNroFactura FROM vel_notacreditocompra WHERE nccNotaCreditoCompraId = ?"), {nota}).toString();
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Nota de crédito de compra A %1 guardada correctamente (Nro interno %2)").arg(nro).arg(nota));
     });
     ExecuteMenuCode(QStringLiteral("mnCompraNotaCreditoCargar"));
     WindowRegistry::instance().setModalRunner({});

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -441,6 +442,28 @@ TEST_F(Ventanas, SupplierListsDropDownWhenAKeyIsTyped)
 // The lot payment as the clerk enters it from the menu: the preselected cash shows what the box
 // holds and takes the payment; a refused "Pago" cell gets its old value back and the next number
 // typed replaces it; after the save the window can still be cancelled and left.
+// A supplier without payment forms offers nothing to pay with: the window says where they are given.
+TEST_F(Ventanas, ASupplierWithoutPaymentFormsIsToldWhereToGiveThem)
+{
+    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Sin Formas SA')"));
+    frmCompraCargarPagoLote f;
+    f.show();
+    messages->shown.clear();
+    elegir(&f, "cboCliente", prov);
+    auto* proveedor = child<QComboBox>(&f, "cboCliente");
+    emit proveedor->activated(proveedor->currentIndex());
+    EXPECT_EQ(child<QComboBox>(&f, "cboFormaCobro")->count(), 0);
+    // The invoices' grid shows its whole captions.
+    auto* grd = child<QTableView>(&f, "grdFactura");
+    for (int c = 0; c < grd->model()->columnCount(); ++c)
+        if (!grd->isColumnHidden(c))
+            EXPECT_GE(grd->columnWidth(c), grd->horizontalHeader()->sectionSizeHint(c))
+                << grd->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral("El proveedor no tiene formas de pago asignadas: asígnelas en su ficha, en \"Información de Pago\"")))
+        << shown().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
 {
     // A supplier of its own, with one invoice of 20.000 to pay.

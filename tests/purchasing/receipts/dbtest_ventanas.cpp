@@ -149,6 +149,7 @@ void datosGuardado(frmCompraCargarRemito* w)
 TEST_F(Ventanas, EntryFormOpensWithItsDefaultsAndListsTheSuppliersOrders)
 {
     MessageRecorder msgs;
+    TestDb::admin().query(QStringLiteral("UPDATE vel_ordencompra SET odcTotal = 10400 WHERE odcOrdenCompraId = 9101"));
     auto* w = abrirNuevo();
     const QString hoy = formatDate(QDate::currentDate());
     EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaIngreso")->text(), hoy);
@@ -159,6 +160,7 @@ TEST_F(Ventanas, EntryFormOpensWithItsDefaultsAndListsTheSuppliersOrders)
     EXPECT_FALSE(hijo<QWidget>(w, "frmGuardar")->isVisible());
     EXPECT_EQ(hijo<QComboBox>(w, "cboProveedor")->currentData().toInt(), 7001);
     ASSERT_TRUE(orden(w, 9101) && orden(w, 9102));
+    EXPECT_EQ(orden(w, 9101)->text(2), QStringLiteral("10.400,00"));  // the amount in its grouped form
     // A code that is not a number, or no supplier's, gives "0" and no supplier.
     auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
     for (const char* t : {"abc", "999999"}) {
@@ -548,3 +550,32 @@ TEST_F(Ventanas, CodeAndNameBoxesSelectTheirTextOnFocus)
 }
 
 #include "dbtest_ventanas.moc"
+
+// A received quantity with more decimals than the table keeps is refused in words, the cell
+// keeps what it had; four decimals are taken as typed.
+TEST_F(Ventanas, ReceivedQuantityWithTooManyDecimalsIsRefused)
+{
+    MessageRecorder msgs;
+    auto* w = abrirNuevo();
+    orden(w, 9101)->setCheckState(0, Qt::Checked);
+    QAbstractItemModel* m = hijo<QTableView>(w, "grdProductos")->model();
+    int fila = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 8).data().toInt() == 9112) fila = r;
+    ASSERT_GE(fila, 0);
+    recibir(w, 9112, QStringLiteral("2"));
+    const struct {
+        const char* typed;
+        const char* shown;   // the cell afterwards
+        const char* message; // "" for none
+    } cases[] = {{"2,55555", "2", "Cant. Recibida: admite hasta 4 decimales"},
+                 {"2,5555", "2,5555", ""},
+                 {"3,500000", "3,5", ""}};
+    for (const auto& k : cases) {
+        msgs.shown.clear();
+        recibir(w, 9112, QString::fromLatin1(k.typed));
+        EXPECT_EQ(m->index(fila, 6).data().toString(), QString::fromLatin1(k.shown)) << k.typed;
+        EXPECT_EQ(msgs.shown.empty() ? QString() : msgs.shown.back().text, QString::fromUtf8(k.message)) << k.typed;
+    }
+    w->close();
+}

@@ -12,8 +12,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +72,24 @@ protected:
         auto* codigo = c<QLineEdit>(w, "txtCodigo");
         codigo->setText(QString::number(id));
         emit codigo->editingFinished();
+    }
+    // "Nuevo Cobro" opened by its menu, sized so, with the customer's invoices (type 1) loaded
+    // into the cash box of the world; null when the menu opened no collection window.
+    QWidget* cobroPorMenu(int cli, QSize size = {})
+    {
+        ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+        if (!w) return nullptr;
+        if (size.isValid()) w->resize(size);
+        cliente(w, cli);
+        elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+        auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+        tipo->setCurrentIndex(tipo->findData(1));
+        c<QPushButton>(w, "Command1")->click();
+        QApplication::processEvents();
+        return w;
     }
     QStringList shown() const
     {
@@ -277,11 +299,22 @@ TEST_F(Ventanas, TheQuickPickListsTheDocumentsGridAndTheChequeBoxesWorkFromTheKe
     QTest::keyClick(ciudades, Qt::Key_Return);
     EXPECT_FALSE(ciudades->isVisible());
 
-    // The branch takes digits only; the bank typed ahead is the bank of that name, any case, or none.
+    // The branch takes digits only (a comma or a letter is refused in words, the box keeping what
+    // it held); the bank typed ahead is the bank of that name, any case, or none.
     auto* sucursal = c<QLineEdit>(w, "txtNroSuc");
     sucursal->clear();
-    QTest::keyClicks(sucursal, QStringLiteral("12.3,4a"));
+    QTest::keyClicks(sucursal, QStringLiteral("1234"));
     EXPECT_EQ(sucursal->text(), QStringLiteral("1234"));
+    for (QEvent::Type t : {QEvent::FocusOut, QEvent::FocusIn}) { // left and entered again
+        QFocusEvent e(t, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(sucursal, &e);
+    }
+    for (const char* typed : {",", "a"}) {
+        const size_t antes = messages->shown.size();
+        QTest::keyClicks(sucursal, QString::fromLatin1(typed));
+        EXPECT_EQ(sucursal->text(), QStringLiteral("1234")) << typed;
+        EXPECT_GT(messages->shown.size(), antes) << typed;
+    }
     auto* bancos = c<QComboBox>(w, "cboBancos");
     auto salir = [&](const QString& tecleado) {
         bancos->setEditText(tecleado);
@@ -628,17 +661,8 @@ TEST_F(Ventanas, ACreditNoteIsAppliedFromTheMenuAndTheSaveSaysSo)
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Nota Por Menu')"));
     const int fac = addInvoice(cli, {QStringLiteral("1000")});
     const int nc = addCreditNote(cli, QStringLiteral("300"));
-    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
-    QWidget* w = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    QWidget* w = cobroPorMenu(cli, QSize(1200, 720));
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 720);
-    cliente(w, cli);
-    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
-    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
-    tipo->setCurrentIndex(tipo->findData(1));
-    c<QPushButton>(w, "Command1")->click();
     {
         // Every shown column fits its caption and its values (no date or amount cut).
         auto* docs = c<QTableView>(w, "grdFactura");
@@ -676,6 +700,93 @@ TEST_F(Ventanas, ACreditNoteIsAppliedFromTheMenuAndTheSaveSaysSo)
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT ncvMontoCancelado FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {nc}).toDouble(),
               300.0);
     EXPECT_EQ(Currency::fromString(pagado(cuotaIds(fac).toInt())), Currency(300));
+    w->close();
+    delete w;
+}
+
+// "Nuevo Cobro" from its menu as a clerk sees it once the documents are chosen: the form of
+// payment list shows its longest item whole (closed and dropped), the instalment number is a whole
+// number, and "Pendiente" is the whole debt before any payment line, then the debt less the lines.
+TEST_F(Ventanas, TheDocumentsShowTheirInstalmentNumberAndTheWholeDebtPendingFromTheStart)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Pendiente Desde El Inicio')"));
+    addInvoice(cli, {QStringLiteral("1000"), QStringLiteral("500")});
+    QWidget* w = cobroPorMenu(cli, QSize(1366, 740));
+    ASSERT_NE(w, nullptr);
+
+    // The lists show their longest item whole, closed and dropped: the forms of payment, and the
+    // cash box and document type that the wider payment panel must not squeeze ("Caja Princ").
+    auto* formas = c<QComboBox>(w, "cboFormaCobro");
+    ASSERT_GT(formas->count(), 1);
+    for (const char* nombre : {"cboFormaCobro", "cboCaja", "cboTipoDoc"}) {
+        auto* cbo = c<QComboBox>(w, nombre);
+        QString larga;
+        for (int i = 0; i < cbo->count(); ++i)
+            if (cbo->itemText(i).size() > larga.size()) larga = cbo->itemText(i);
+        const int ancho = cbo->fontMetrics().horizontalAdvance(larga);
+        QStyleOptionComboBox opt;
+        opt.initFrom(cbo);
+        const QRect texto = cbo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cbo);
+        EXPECT_GE(texto.width(), ancho) << nombre << ": " << larga.toStdString() << " in a combo " << cbo->width() << " wide";
+        cbo->showPopup();
+        QApplication::processEvents();
+        EXPECT_GE(cbo->view()->viewport()->width(), ancho) << nombre << ": the dropped list cuts " << larga.toStdString();
+        cbo->hidePopup();
+    }
+
+    auto* grd = c<QTableView>(w, "grdFactura");
+    int cuota = -1;
+    for (int col = 0; col < grd->model()->columnCount(); ++col)
+        if (grd->model()->headerData(col, Qt::Horizontal).toString() == QLatin1String("Nro Couta")) cuota = col;
+    ASSERT_GE(cuota, 0);
+    EXPECT_EQ(grd->model()->index(0, cuota).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(grd->model()->index(1, cuota).data().toString(), QStringLiteral("2"));
+
+    EXPECT_EQ(c<QLineEdit>(w, "txtDeuda")->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("1.500,00"));
+    elegir(formas, 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("400"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("1.100,00"));
+    w->close();
+    delete w;
+}
+
+// A clerk double-clicks Guardar: the save panel opens under the pointer and the second click
+// lands on its "Guardar e Imprimir", which must not store the collection unseen; the panel's own
+// click stores it once. The cheque's "Suc." refuses a minus sign and a letter in words.
+TEST_F(Ventanas, ADoubleClickOnGuardarOpensThePanelWithoutStoringAndSucRefusesInWords)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Doble Clic')"));
+    addInvoice(cli, {QStringLiteral("300")});
+    QWidget* w = cobroPorMenu(cli);
+    ASSERT_NE(w, nullptr);
+
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 2);
+    auto* suc = c<QLineEdit>(w, "txtNroSuc");
+    ASSERT_TRUE(suc->isEnabled());
+    for (const char* typed : {"-", "a"}) {
+        messages->shown.clear();
+        suc->setFocus();
+        QTest::keyClicks(suc, QString::fromLatin1(typed));
+        EXPECT_EQ(suc->text(), QString()) << typed;
+        EXPECT_FALSE(messages->shown.empty()) << "\"" << typed << "\" refused without a word";
+    }
+
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("300"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    const auto cobros = [cli] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(); };
+    messages->shown.clear();
+    QTest::mouseClick(c<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
+    ASSERT_TRUE(c<QWidget>(w, "frmGuardar")->isVisible()) << shown().join(QLatin1Char('|')).toStdString();
+    QTest::mouseDClick(c<QPushButton>(w, "Command11"), Qt::LeftButton);
+    QTest::mouseClick(c<QPushButton>(w, "Command11"), Qt::LeftButton);
+    EXPECT_EQ(cobros(), 0) << "the second click of a double click stored the collection";
+    EXPECT_TRUE(c<QWidget>(w, "frmGuardar")->isVisible());
+    c<QPushButton>(w, "Command3")->click();
+    EXPECT_EQ(cobros(), 1);
+    EXPECT_EQ(shown().size(), 1) << shown().join(QLatin1Char('|')).toStdString();
     w->close();
     delete w;
 }

@@ -1,6 +1,7 @@
 // The windows of delivery notes to be invoiced offscreen, through their controls: the entry
 // window's three modes with the confirmation checks in their order, and the invoicing window's
 // loading, grid refusals and save.
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
@@ -11,6 +12,7 @@
 #include "sales/deliverynotes/frmVentasCargarRemitoFacturar.h"
 #include "sales/deliverynotes/frmVentasCargarRemitoFacturarFactura.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -79,7 +81,16 @@ protected:
         w.txtCant_LostFocus();
         w.cmdAgrContac_Click();
         EXPECT_EQ(w.remito()->getProductosCount(), 1);
+        Currency total;
+        EXPECT_TRUE(parseAmount(control<QLineEdit>(w, "txtTotalTOTAL")->text(), &total));
+        messages.shown.clear();
         EXPECT_TRUE(w.cmdGuardar_Click());
+        // The save says what it stored: the note's number and its amount.
+        EXPECT_EQ(messages.shown.size(), 1u);
+        if (!messages.shown.empty())
+            EXPECT_EQ(messages.shown.back().text,
+                      QStringLiteral("Se ha guardado el remito a facturar de CORRALON SUR por $ %1").arg(formatNumber(total, 2)));
+        messages.shown.clear();
         // The window is ready for the next note.
         EXPECT_EQ(control<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("0"));
         EXPECT_EQ(w.remito()->getProductosCount(), 0);
@@ -94,7 +105,6 @@ TEST_F(VentanasRemitoFacturar, NewNoteIsPricedFromTheListAndStored)
 {
     const int id = notaPorVentana(3);
     ASSERT_GT(id, 0);
-    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rrvPRECIOUIVA FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id})), C("121"));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rmvMonto FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id})), C("363"));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("97"));
@@ -267,9 +277,63 @@ TEST_F(VentanasRemitoFacturar, InvoicingWindowLoadsRefusesAndSaves)
     EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("363,00"));
     messages.shown.clear();
     w.cmdGuardar_Click();
-    EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? std::string() : messages.shown[0].text.toStdString());
+    // The save says what it stored.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Se guardó la factura por $ 363,00: queda en las facturas pendientes de imprimir"));
     EXPECT_GT(w.intRemitoId, 0);
     EXPECT_EQ(w.ClienteID(), 0);                                   // cleared for the next invoice
     EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT fvtTipoAcopio FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {w.intRemitoId}).toInt(), 0);
+}
+
+// What a clerk types into the cells of both windows' grids goes through the cells' editors: a
+// letter, a minus sign or a text that is not a number is refused with a message and the cell
+// keeps its value; a number the line takes is written.
+TEST_F(VentanasRemitoFacturar, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
+{
+    struct Caso { const char* campo; const char* typed; bool toma; };
+    const auto probar = [&](QTableView* grd, const Recordset& rs, const std::vector<Caso>& casos) {
+        for (const Caso& c : casos) {
+            const int col = rs.fieldIndex(QString::fromUtf8(c.campo));
+            ASSERT_GE(col, 0) << c.campo;
+            const QModelIndex ix = grd->model()->index(0, col);
+            const QVariant antes = ix.data(Qt::EditRole);
+            messages.shown.clear();
+            ASSERT_TRUE(qvtest::typeIntoCell(grd, ix, QString::fromUtf8(c.typed))) << c.campo;
+            QApplication::processEvents();
+            if (c.toma) {
+                EXPECT_NE(ix.data(Qt::EditRole), antes) << c.campo << " \"" << c.typed << "\"";
+                continue;
+            }
+            EXPECT_EQ(ix.data(Qt::EditRole), antes) << c.campo << " \"" << c.typed << "\"";
+            EXPECT_FALSE(messages.shown.empty()) << c.campo << " \"" << c.typed << "\" refused without a word";
+        }
+    };
+    const int id = notaPorVentana(4);
+    ASSERT_GT(id, 0);
+    {
+        // The entry window's lines, in mode 2 on the stored note.
+        frmVentasCargarRemitoFacturar w;
+        w.vAccion = 2;
+        w.intRemId = id;
+        w.show();
+        ASSERT_EQ(w.remito()->getProductosCount(), 1);
+        probar(control<QTableView>(w, "grdProductos"), *w.remito()->rsProductos,
+               {{"Cantidad", "2a", false}, {"Cantidad", "-2", false}, {"Cantidad", "1,2,3", false}, {"Precio U", "1O0", false},
+                {"Precio U", "-100", false}, {"Dto.", "5x", false}, {"Rec.", "-1", false}, {"Cantidad", "2", true}});
+    }
+    // The invoicing worksheet: the letter's quantity, the price, its discount and bonus.
+    frmVentasCargarRemitoFacturarFactura w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    w.txtCodigoCli_LostFocus();
+    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+    w.Command2_Click();
+    auto* notas = control<QListWidget>(w, "lstPedidos");
+    for (int i = 0; i < notas->count(); ++i) notas->item(i)->setSelected(notas->item(i)->data(Qt::UserRole).toInt() == id);
+    w.Command4_Click();
+    ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    probar(control<QTableView>(w, "grdProductos"), *w.remito()->rsProductos,
+           {{"A", "2a", false}, {"A", "-1", false}, {"Precio", "abc", false}, {"Precio", "-5", false}, {"Dto.", "1-", false},
+            {"Bon.", "-3", false}, {"A", "3", true}});
 }

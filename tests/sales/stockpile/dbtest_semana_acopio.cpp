@@ -103,9 +103,10 @@ TEST_F(SemanaAcopio, SaleWithoutInvoiceKeepsItsSalesmanAndCountsOnce)
     });
     ExecuteMenuCode(QStringLiteral("mnVentasAcopioSinFactura"));
     ASSERT_FALSE(messages.shown.empty());
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el acopio"));
     const int venta = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa WHERE fvtTipoAcopio = 4")).toInt();
     ASSERT_GT(venta, 0);
+    // The save says what it stored: the sale's number, as the stockpile list names it, and its amount.
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el acopio número %1 por $ 18.150,00").arg(venta));
     EXPECT_EQ(scalar(QStringLiteral("SELECT venVendedorId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {venta}).toInt(), kVendedor);
     EXPECT_EQ(scalar(QStringLiteral("SELECT n.venVendedorId FROM vel_notadebitoventa n JOIN vel_facturaventa f "
                                     "ON f.ndvNotaDebitoId = n.ndvNotaDebitoId WHERE f.fvtFacturaVentaId = ?"),
@@ -124,6 +125,14 @@ TEST_F(SemanaAcopio, SaleWithoutInvoiceKeepsItsSalesmanAndCountsOnce)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(Total) FROM vel_rptventaventa WHERE rptSesion = 's1'")).toDouble(), 18150.0);
     CallProcedureExecute(QStringLiteral("setVentasTablaTmpInformeDeudaAFecha"), {QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_rptdeudaafecha WHERE rdaLado = 'V' AND rdaEntidadId = ?"), {kCliente}).toInt(), 0);
+    // The receipt paid the internal note: "Nuevo Cobro" does not offer it for collecting again, and
+    // the customer owes nothing in the debt per customer.
+    Recordset pendientes = CallProcedureRecordset(QStringLiteral("getCuotasPendientesCobro"), {kCliente, 1});
+    int notas = 0;
+    for (; !pendientes.eof(); pendientes.MoveNext())
+        if (pendientes.value(QStringLiteral("Tipo")).toString() == QLatin1String("ND")) ++notas;
+    EXPECT_EQ(notas, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM view_ventas_deuda_total_por_cliente WHERE cliClienteId = ?"), {kCliente}).toInt(), 0);
 
     // "Remito de Acopio": the customer's stockpiles are listed and the sale loads for delivery.
     messages.shown.clear();

@@ -2,6 +2,7 @@
 // their order, the grids' refusals (a closed stockpile's line bound, a negative quantity, a
 // return above the note, a delivery above the invoice), and the sale without invoice's header
 // and applied-amount checks.
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
@@ -54,6 +55,17 @@ int venta(int kind, bool debe)
                         "VALUES (?, 1, CURDATE(), 1000, ?)"),
          {id, debe ? 0 : 1000});
     return id;
+}
+
+// A delivery note of 3 units of the stockpile sale `id`, stored through the object.
+int notaDeTres(int id)
+{
+    clsAppVentasAcopio o;
+    o.IniciaGrillaProductosPrevia(nullptr, false);
+    o.setRemitoAcopio(id);
+    o.setCantidadRenglon(0, QStringLiteral("Remito"), C("3"));
+    Currency valor;
+    return o.addRemitoAcopio(kCliente, 16, QString(), Currency(), valor, 1, 1, 0, 1, id, 2, 1, 1);
 }
 
 void setCelda(QTableView* grd, const Recordset& rs, int row, const QString& field, const QString& value)
@@ -141,8 +153,8 @@ TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
     EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("600"));
     EXPECT_EQ(control<QLineEdit>(w, "txtSaldo")->text(), QStringLiteral("400"));
     control<QPushButton>(w, "cmdGuardar")->click();
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito"));
     EXPECT_GT(w.intRemitoId, 0);
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito número %1 por $ 600,00").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("94"));
     EXPECT_TRUE(control<QWidget>(w, "fraCliente")->isEnabled()); // a new note starts
 
@@ -158,13 +170,7 @@ TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
 
 TEST_F(VentanasAcopio, ReturnGridRefusesMoreThanTheNoteDelivered)
 {
-    const int id = venta(2, false);
-    clsAppVentasAcopio o;
-    o.IniciaGrillaProductosPrevia(nullptr, false);
-    o.setRemitoAcopio(id);
-    o.setCantidadRenglon(0, QStringLiteral("Remito"), C("3"));
-    Currency valor;
-    const int nota = o.addRemitoAcopio(kCliente, 16, QString(), Currency(), valor, 1, 1, 0, 1, id, 2, 1, 1);
+    const int nota = notaDeTres(venta(2, false));
     ASSERT_GT(nota, 0);
 
     frmVentasAcopioDevolucion w;
@@ -186,7 +192,7 @@ TEST_F(VentanasAcopio, ReturnGridRefusesMoreThanTheNoteDelivered)
     setCelda(grd, rs, 0, QStringLiteral("Devolución"), QStringLiteral("2"));
     EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("-200"));
     control<QPushButton>(w, "cmdGuardar")->click();
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado la devolución"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado la devolución número %1").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("99"));
 }
 
@@ -217,7 +223,7 @@ TEST_F(VentanasAcopio, DeliveryAgainstAnInvoiceAsksForTheInvoiceAndBoundsTheLine
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo al remito"));
     setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6"));
     control<QPushButton>(w, "cmdGuardar")->click();
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito"));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito número %1").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rfvRemitidos FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id})), C("10"));
 }
 
@@ -255,4 +261,84 @@ TEST_F(VentanasAcopio, SaleWithoutInvoiceHeaderAndAppliedAmounts)
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("El importe a aplicar no puede ser negativo"));
     setCelda(grd, rs, 0, QStringLiteral("APLICAR"), QStringLiteral("400"));
     EXPECT_EQ(control<QLineEdit>(w, "txtImpAcoSinIva")->text(), QStringLiteral("400"));
+}
+
+// What a clerk types into the stockpile grids goes through the cells' editors: a letter, a minus
+// sign or a text that is not a number is refused with a message and the cell keeps its value; a
+// number the line takes is written. "Remito de Acopio", the return, the delivery against an
+// invoice and the applied amounts of "Cargar Acopio".
+TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
+{
+    struct Caso { const char* typed; bool toma; };
+    const auto probar = [&](QTableView* grd, const Recordset& rs, const char* campo, const std::vector<Caso>& casos) {
+        const int col = rs.fieldIndex(QString::fromUtf8(campo));
+        ASSERT_GE(col, 0) << campo;
+        for (const Caso& c : casos) {
+            const QModelIndex ix = grd->model()->index(0, col);
+            const QVariant antes = ix.data(Qt::EditRole);
+            messages.shown.clear();
+            ASSERT_TRUE(qvtest::typeIntoCell(grd, ix, QString::fromUtf8(c.typed))) << campo;
+            QApplication::processEvents();
+            if (c.toma) {
+                EXPECT_NE(ix.data(Qt::EditRole), antes) << campo << " \"" << c.typed << "\"";
+                continue;
+            }
+            EXPECT_EQ(ix.data(Qt::EditRole), antes) << campo << " \"" << c.typed << "\"";
+            EXPECT_FALSE(messages.shown.empty()) << campo << " \"" << c.typed << "\" refused without a word";
+        }
+    };
+    const std::vector<Caso> cantidades = {{"2a", false}, {"-2", false}, {"1,2,3", false}, {"2", true}};
+
+    const int paga = venta(1, false);
+    {
+        frmVentasAcopioVentas w;
+        w.show();
+        auto* codigo = control<QLineEdit>(w, "txtCodigo");
+        codigo->setText(QString::number(kCliente));
+        emit codigo->editingFinished();
+        control<QPushButton>(w, "Command2")->click();
+        MainFunctions().setComboBox(control<QComboBox>(w, "cboAcopios"), paga);
+        for (const char* c : {"cboDeposito", "cboTransporte", "cboVendedor"}) MainFunctions().setComboBox(control<QComboBox>(w, c), 1);
+        control<QPushButton>(w, "Command4")->click();
+        ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
+        probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Remito", cantidades);
+        EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("200"));
+    }
+    {
+        const int nota = notaDeTres(venta(2, false));
+        ASSERT_GT(nota, 0);
+        frmVentasAcopioDevolucion w;
+        w.show();
+        auto* codigo = control<QLineEdit>(w, "txtCodigo");
+        codigo->setText(QString::number(kCliente));
+        emit codigo->editingFinished();
+        w.elegirRemito(nota);
+        ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
+        probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Devolución", cantidades);
+    }
+    {
+        frmVentasRemitoFactura w;
+        w.show();
+        w.elegirFactura(venta(0, false));
+        MainFunctions().setComboBox(control<QComboBox>(w, "cboTransporte"), 1);
+        control<QPushButton>(w, "Command4")->click();
+        ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
+        probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Remito", cantidades);
+    }
+    {
+        exec(QStringLiteral("INSERT INTO vel_recibo (cliClienteId, recFecha, tpfTipoFacturaId, recMonto, recMontoCancelado, sucSucursalId) "
+                            "VALUES (?, CURDATE(), 1, 500, 100, 1)"),
+             {kCliente});
+        frmVentasCargarAcopio w;
+        w.show();
+        auto* codigo = control<QLineEdit>(w, "txtCodigo");
+        codigo->setText(QString::number(kCliente));
+        emit codigo->editingFinished();
+        MainFunctions().setComboBox(control<QComboBox>(w, "cboVendedor"), 1);
+        MainFunctions().setComboBox(control<QComboBox>(w, "cboTipoDoc"), 1);
+        control<QPushButton>(w, "Command2")->click();
+        ASSERT_GE(w.factura()->rsCobro->RecordCount(), 1);
+        probar(control<QTableView>(w, "DataGrid1"), *w.factura()->rsCobro, "APLICAR",
+               {{"2a", false}, {"-5", false}, {"4OO", false}, {"100", true}});
+    }
 }
