@@ -18,15 +18,23 @@
 #include "core/AppPaths.h"
 #include "core/Error.h"
 #include "core/Session.h"
+#include "core/Numbers.h"
 #include "core/modConect.h"
 #include "reports/ReportRuntime.h"
+#include "sales/invoices/frmVentasBuscarFactura.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -158,6 +166,31 @@ QString consultaDe(const QString& archivo)
 
 void llamar(const QString& proc, const QVariantList& args) { MainConnection().callRecordset(proc, args); }
 
+// The clerk's search of every customer's invoices of a month in the annul window, every branch:
+// "Buscar" clicked, the list filled, laid out and painted.
+std::function<void()> buscarEnVentana(const QDate& desde, const QDate& hasta, bool porCreacion)
+{
+    const auto w = std::make_shared<std::unique_ptr<frmVentasBuscarFactura>>();
+    return [=] {
+        if (!*w) {
+            *w = std::make_unique<frmVentasBuscarFactura>();
+            frmVentasBuscarFactura& f = **w;
+            f.vAccion = 5;
+            f.intTipoFactura = -1;
+            f.resize(1000, 700);
+            f.show();
+            f.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+            f.findChild<QRadioButton*>(porCreacion ? QStringLiteral("Option1") : QStringLiteral("Option2"))->setChecked(true);
+            f.findChild<QLineEdit*>(QStringLiteral("txtFecDesde"))->setText(formatDate(desde));
+            f.findChild<QLineEdit*>(QStringLiteral("txtFecHasta"))->setText(formatDate(hasta));
+        }
+        (*w)->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
+        QCoreApplication::processEvents();
+        if ((*w)->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount() == 0)
+            throw std::runtime_error("la búsqueda no listó facturas");
+    };
+}
+
 std::vector<Accion> acciones(const Muestra& m)
 {
     const QString d = m.desde.toString(QStringLiteral("yyyyMMdd")), h = m.hasta.toString(QStringLiteral("yyyyMMdd"));
@@ -192,6 +225,8 @@ std::vector<Accion> acciones(const Muestra& m)
          [=] { llamar(QStringLiteral("getVentasFacturasByDate"), {0, d, h, 5, 1, 1, 1, 0}); }},
         {QStringLiteral("facturas de un mes de todos, por impresión"), false,
          [=] { llamar(QStringLiteral("getVentasFacturasByDate"), {0, d, h, 5, 1, 1, 0, 0}); }},
+        {QStringLiteral("facturas de un mes de todos, por creación, en su ventana"), false, buscarEnVentana(m.desde, m.hasta, true)},
+        {QStringLiteral("facturas de un mes de todos, por impresión, en su ventana"), false, buscarEnVentana(m.desde, m.hasta, false)},
         {QStringLiteral("últimas 50 facturas de un cliente"), false,
          [=] { llamar(QStringLiteral("getVentasFacturasUltimas"), {m.cliente, 50, 5, 1, 1, 0}); }},
         {QStringLiteral("cuenta corriente de un cliente (RptCuentaCorrienteCliente)"), false,

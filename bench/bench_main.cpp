@@ -26,6 +26,8 @@ void printRatios()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The local time zone read once, as the program does (src/app/main.cpp).
+    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
     QApplication app(argc, argv);
     // One workstation of the firm's day benchmark: a child process of the run, on its server.
     if (const int puesto = qEnvironmentVariableIntValue("QV_DIA_PUESTO"); puesto > 0) return qvtest::firmDayWorkstationMain(puesto);

@@ -9,6 +9,10 @@
 
 int main(int argc, char** argv)
 {
+    // The C library reads the local time zone once: with TZ unset it checks /etc/localtime again
+    // on every local date conversion (a system call for each of a long list's dates). The value
+    // names that same default zone; a change of the system's zone shows at the next start.
+    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
     // Spanish (Argentina) for Qt's own widgets and texts too (dates, numbers, dialogs).
     qv::useArgentineLocale();
     // An exception no handler caught is shown, not the end of the program.

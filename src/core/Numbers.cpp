@@ -281,7 +281,15 @@ QString formatNumber(Currency value, int decimals, bool thousands)
 QString Format(const QVariant& value, const QString& pattern)
 {
     if (!value.isValid() || value.isNull()) return QString();
-    const Pattern p = parsePattern(pattern);
+    // Lists format thousands of amounts with one pattern: the last pattern read is kept.
+    thread_local bool leido = false;
+    thread_local QString ultimo;
+    thread_local Pattern p;
+    if (!leido || pattern != ultimo) {
+        p = parsePattern(pattern);
+        ultimo = pattern;
+        leido = true;
+    }
     const int decimals = p.fixedDecimals + p.optionalDecimals;
     if (isCurrency(value) && !p.percent)
         return assemble(digitsOf(roundAmount(value.value<Currency>(), decimals), decimals), p);
@@ -293,6 +301,17 @@ QString Format(const QVariant& value, const QString& pattern)
     }
     if (p.percent) d *= 100;
     return assemble(digitsOf(roundAmount(d, decimals), decimals), p);
+}
+
+// "HH:mm:ss" written digit by digit, as formatDate writes the dates: lists format thousands of
+// creation and print times at a time.
+static QString textoHora(const QTime& t)
+{
+    if (!t.isValid()) return QString();
+    const int h = t.hour(), m = t.minute(), s = t.second();
+    const char16_t text[8] = {char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u':', char16_t(u'0' + m / 10),
+                              char16_t(u'0' + m % 10), u':', char16_t(u'0' + s / 10), char16_t(u'0' + s % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 8);
 }
 
 QString CStr(const QVariant& v)
@@ -321,10 +340,10 @@ QString CStr(const QVariant& v)
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         if (dt.time() == QTime(0, 0)) return formatDate(dt.date());
-        return formatDate(dt.date()) + QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss"));
+        return formatDate(dt.date()) + QLatin1Char(' ') + textoHora(dt.time());
     }
     case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+        return textoHora(v.toTime());
     case QMetaType::QByteArray:
         return fromCp1252(v.toByteArray());
     default:

@@ -103,20 +103,17 @@ END$$
 -- ---------------------------------------------------------------------------------------------
 -- The five searches.
 
-CREATE OR REPLACE FUNCTION fnFacturaCalificaBusqueda(pAccion INT, pAnulada TINYINT, pImpresa TINYINT, pAcopio INT)
-  RETURNS TINYINT DETERMINISTIC
+-- What the action mode admits, as values each search compares with the invoice's own columns
+-- (no routine runs per row): pAnulada the annulment mark required; pImpresa 1 printed (a number
+-- or a print date), 0 not yet printed, NULL either; pAcopio 1 a stockpile sale, 0 an ordinary
+-- one, NULL either. Mode 12 (a delivery note against an invoice) also asks for goods still to
+-- deliver (fnFacturaPorRemitir), which the searches add.
+CREATE OR REPLACE PROCEDURE setFacturaBusquedaModo(IN pAccion INT, OUT pAnulada TINYINT, OUT pImpresa TINYINT, OUT pAcopio TINYINT)
+  NO SQL SQL SECURITY INVOKER
 BEGIN
-  RETURN CASE
-    WHEN pAccion IN (2, 3, 4) THEN pAnulada = 0 AND pImpresa = 0
-    WHEN pAccion = 5 THEN pAnulada = 0
-    WHEN pAccion IN (6, 7) THEN pAnulada = 0 AND pImpresa = 1
-    WHEN pAccion = 8 THEN pAnulada = 1
-    WHEN pAccion = 11 THEN pAnulada = 0 AND pAcopio <> 0
-    -- 12: a delivery note against an invoice: ordinary invoices (the search adds: with goods
-    -- still to deliver, fnFacturaPorRemitir).
-    WHEN pAccion = 12 THEN pAnulada = 0 AND pAcopio = 0
-    ELSE pAnulada = 0
-  END;
+  SET pAnulada = IF(pAccion = 8, 1, 0);
+  SET pImpresa = CASE WHEN pAccion IN (2, 3, 4) THEN 0 WHEN pAccion IN (6, 7) THEN 1 END;
+  SET pAcopio = CASE WHEN pAccion = 11 THEN 1 WHEN pAccion = 12 THEN 0 END;
 END$$
 
 -- The result list of the invoices whose ids a search left in tmpFacBusqueda: those the action
@@ -125,6 +122,8 @@ CREATE OR REPLACE PROCEDURE getVentasFacturasBusquedaLista(IN pAccion INT, IN pS
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
   DECLARE vCantidad INT DEFAULT IFNULL(pCantidad, 2147483647);
+  DECLARE vAnulada, vImpresa, vAcopio TINYINT;
+  CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
          s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId
     FROM tmpFacBusqueda t
@@ -132,38 +131,43 @@ BEGIN
     JOIN vel_sucursales s ON s.sucSucursalId = f.sucSucursalId
     JOIN vel_facturaventaestado e ON e.fvsFacturaVentaEstadoId = f.fvsFacturaVentaEstadoId
    WHERE (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
-                                   f.fvtTipoAcopio)
+     AND f.fvtAnulada = vAnulada
+     AND (vImpresa IS NULL OR (IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL) = vImpresa)
+     AND (vAcopio IS NULL OR (f.fvtTipoAcopio <> 0) = vAcopio)
      AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC
    LIMIT vCantidad;
   DROP TEMPORARY TABLE tmpFacBusqueda;
 END$$
 
--- One statement per date kind and per customer or all, each a plain range on its own index (the
--- customer's with the date, or the date's), so a month reads that month only.
+-- A plain range on the chosen date's index (which holds every column the list needs), or on the
+-- customer's with that date: the kind and the customer are fixed for the call, so the server
+-- keeps only their branch of the condition. One statement, no routine per row; the branch's and
+-- the state's names are looked up once each (the server caches the subqueries by their key).
 CREATE OR REPLACE PROCEDURE getVentasFacturasByDate(IN pcliClienteId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8),
     IN pAccion INT, IN pTipoDoc INT, IN pTipoFactura INT, IN pFechaCreacion INT, IN pSucursal INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   DECLARE vDesde DATETIME DEFAULT STR_TO_DATE(pDesde, '%Y%m%d');
   DECLARE vHasta DATETIME DEFAULT STR_TO_DATE(pHasta, '%Y%m%d') + INTERVAL 1 DAY;
-  DROP TEMPORARY TABLE IF EXISTS tmpFacBusqueda;
-  CREATE TEMPORARY TABLE tmpFacBusqueda (fbId INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
-  IF pFechaCreacion = 1 AND IFNULL(pcliClienteId, 0) <> 0 THEN
-    INSERT INTO tmpFacBusqueda SELECT f.fvtFacturaVentaId FROM vel_facturaventa f
-     WHERE f.cliClienteId = pcliClienteId AND f.audFecCrea >= vDesde AND f.audFecCrea < vHasta;
-  ELSEIF pFechaCreacion = 1 THEN
-    INSERT INTO tmpFacBusqueda SELECT f.fvtFacturaVentaId FROM vel_facturaventa f
-     WHERE f.audFecCrea >= vDesde AND f.audFecCrea < vHasta;
-  ELSEIF IFNULL(pcliClienteId, 0) <> 0 THEN
-    INSERT INTO tmpFacBusqueda SELECT f.fvtFacturaVentaId FROM vel_facturaventa f
-     WHERE f.cliClienteId = pcliClienteId AND f.fvtFechaImpresion >= vDesde AND f.fvtFechaImpresion < vHasta;
-  ELSE
-    INSERT INTO tmpFacBusqueda SELECT f.fvtFacturaVentaId FROM vel_facturaventa f
-     WHERE f.fvtFechaImpresion >= vDesde AND f.fvtFechaImpresion < vHasta;
-  END IF;
-  CALL getVentasFacturasBusquedaLista(pAccion, pSucursal, NULL);
+  DECLARE vCreacion TINYINT DEFAULT IFNULL(pFechaCreacion, 0) = 1;
+  DECLARE vCliente INT DEFAULT IFNULL(pcliClienteId, 0);
+  DECLARE vAnulada, vImpresa, vAcopio TINYINT;
+  CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
+  SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
+         (SELECT s.sucDescript FROM vel_sucursales s WHERE s.sucSucursalId = f.sucSucursalId) AS sucDescript,
+         (SELECT e.fvsDescrip FROM vel_facturaventaestado e WHERE e.fvsFacturaVentaEstadoId = f.fvsFacturaVentaEstadoId) AS fvsDescrip,
+         f.tpfTipoFacturaId
+    FROM vel_facturaventa f
+   WHERE ((vCreacion = 1 AND f.audFecCrea >= vDesde AND f.audFecCrea < vHasta)
+       OR (vCreacion = 0 AND f.fvtFechaImpresion >= vDesde AND f.fvtFechaImpresion < vHasta))
+     AND (vCliente = 0 OR f.cliClienteId = vCliente)
+     AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
+     AND f.fvtAnulada = vAnulada
+     AND (vImpresa IS NULL OR (IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL) = vImpresa)
+     AND (vAcopio IS NULL OR (f.fvtTipoAcopio <> 0) = vAcopio)
+     AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
+   ORDER BY f.fvtFacturaVentaId DESC;
 END$$
 
 -- The last ones: a customer's from its own index, or the newest of all from the key's backwards.
@@ -171,6 +175,8 @@ CREATE OR REPLACE PROCEDURE getVentasFacturasUltimas(IN pcliClienteId INT, IN pC
     IN pTipoDoc INT, IN pTipoFactura INT, IN pSucursal INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vAnulada, vImpresa, vAcopio TINYINT;
+  CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   DROP TEMPORARY TABLE IF EXISTS tmpFacBusqueda;
   CREATE TEMPORARY TABLE tmpFacBusqueda (fbId INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
   IF IFNULL(pcliClienteId, 0) <> 0 THEN
@@ -179,8 +185,9 @@ BEGIN
     INSERT INTO tmpFacBusqueda
       SELECT f.fvtFacturaVentaId FROM vel_facturaventa f
        WHERE (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-         AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
-                                       f.fvtTipoAcopio)
+         AND f.fvtAnulada = vAnulada
+         AND (vImpresa IS NULL OR (IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL) = vImpresa)
+         AND (vAcopio IS NULL OR (f.fvtTipoAcopio <> 0) = vAcopio)
          AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
        ORDER BY f.fvtFacturaVentaId DESC
        LIMIT pCantidad;
@@ -192,6 +199,8 @@ CREATE OR REPLACE PROCEDURE getVentasFacturasByUser(IN pcliClienteId INT, IN pUs
     IN pTipoDoc INT, IN pTipoFactura INT, IN pSucursal INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vAnulada, vImpresa, vAcopio TINYINT;
+  CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
          s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId
     FROM vel_facturaventa f
@@ -200,8 +209,9 @@ BEGIN
    WHERE f.audUser = pUsuario
      AND (pcliClienteId = 0 OR f.cliClienteId = pcliClienteId)
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
-                                   f.fvtTipoAcopio)
+     AND f.fvtAnulada = vAnulada
+     AND (vImpresa IS NULL OR (IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL) = vImpresa)
+     AND (vAcopio IS NULL OR (f.fvtTipoAcopio <> 0) = vAcopio)
      AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
@@ -211,6 +221,8 @@ CREATE OR REPLACE PROCEDURE getVentasFacturasByProducto(IN pcliClienteId INT, IN
     IN pTipoDoc INT, IN pTipoFactura INT, IN pSucursal INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vAnulada, vImpresa, vAcopio TINYINT;
+  CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
          s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId
     FROM vel_facturaventa f
@@ -220,8 +232,9 @@ BEGIN
                                       WHERE r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.prdProductoId = pProductoId))
      AND (pcliClienteId = 0 OR f.cliClienteId = pcliClienteId)
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
-                                   f.fvtTipoAcopio)
+     AND f.fvtAnulada = vAnulada
+     AND (vImpresa IS NULL OR (IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL) = vImpresa)
+     AND (vAcopio IS NULL OR (f.fvtTipoAcopio <> 0) = vAcopio)
      AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$
@@ -230,6 +243,8 @@ CREATE OR REPLACE PROCEDURE getVentasFacturasNroDesdeHasta(IN pcliClienteId INT,
     IN pAccion INT, IN pTipoDoc INT, IN pTipoFactura INT, IN pSucursal INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vAnulada, vImpresa, vAcopio TINYINT;
+  CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
          s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId
     FROM vel_facturaventa f
@@ -238,8 +253,9 @@ BEGIN
    WHERE f.fvtNroFactura BETWEEN pNroDesde AND pNroHasta
      AND (pcliClienteId = 0 OR f.cliClienteId = pcliClienteId)
      AND (pSucursal = 0 OR f.sucSucursalId = pSucursal)
-     AND fnFacturaCalificaBusqueda(pAccion, f.fvtAnulada, IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL,
-                                   f.fvtTipoAcopio)
+     AND f.fvtAnulada = vAnulada
+     AND (vImpresa IS NULL OR (IFNULL(f.fvtNroFactura, 0) <> 0 OR f.fvtFechaImpresion IS NOT NULL) = vImpresa)
+     AND (vAcopio IS NULL OR (f.fvtTipoAcopio <> 0) = vAcopio)
      AND (pAccion <> 12 OR fnFacturaPorRemitir(f.fvtFacturaVentaId))
    ORDER BY f.fvtFacturaVentaId DESC;
 END$$

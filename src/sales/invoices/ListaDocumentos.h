@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -25,5 +26,11 @@ struct ColumnasDocumento {
 
 // Appends row `r` of `rs`; the amount takes the session's number format.
 QTreeWidgetItem* agregarFilaDocumento(QTreeWidget* lst, const Recordset& rs, int r, const ColumnasDocumento& c);
+
+// Clears the list and fills it with the rows of `rs` that `admitir` accepts (every row when it is
+// empty), in their order, as agregarFilaDocumento would; the rows are added at once, so a list of
+// thousands fills in one step.
+void llenarListaDocumentos(QTreeWidget* lst, const Recordset& rs, const ColumnasDocumento& c,
+                           const std::function<bool(int row)>& admitir = {});
 
 } // namespace qv

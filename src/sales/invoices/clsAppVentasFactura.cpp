@@ -1509,14 +1509,16 @@ void llenarListaFacturas(QTreeWidget* lst, const QString& procedure, const QVari
 {
     lst->clear();
     Recordset rs = CallProcedureRecordset(procedure, args);
+    if (rs.RecordCount() == 0) return;
+    const int colId = col(rs, QStringLiteral("fvtFacturaVentaId")), colTipo = col(rs, QStringLiteral("tpfTipoFacturaId"));
     QSet<int> vistos;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        if (tipoDoc != 0 && CLng(get(rs, r, QStringLiteral("tpfTipoFacturaId"))) != tipoDoc) continue;
-        const int id = CLng(get(rs, r, QStringLiteral("fvtFacturaVentaId")));
-        if (vistos.contains(id)) continue; // keys stay unique
+    llenarListaDocumentos(lst, rs, {"fvtFacturaVentaId", "fvtNroFactura", "fvtFechaImpresion", "fvtTotal", "fvsDescrip"}, [&](int r) {
+        if (tipoDoc != 0 && CLng(rs.at(r, colTipo)) != tipoDoc) return false;
+        const int id = CLng(rs.at(r, colId));
+        if (vistos.contains(id)) return false; // keys stay unique
         vistos.insert(id);
-        agregarFilaDocumento(lst, rs, r, {"fvtFacturaVentaId", "fvtNroFactura", "fvtFechaImpresion", "fvtTotal", "fvsDescrip"});
-    }
+        return true;
+    });
 }
 } // namespace
 

@@ -831,6 +831,8 @@ void frmVentasCargarFactura::guardar()
     if (!readDateBox(ui->txtDate, &fecha)) return reabrir();
     // What a held invoice is held for, said once it is stored (the form starts again after it).
     const QString retenida = m_factura->fvtAutorizar == 1 ? motivoRetencion(m_factura->mavMotivoId) : QString();
+    Currency total;
+    parseAmount(ui->txtTotalTOTAL->text(), &total);
     int id = 0;
     if (vAccion == 1) {
         if ((remito == 3 || remito == 4) && ui->fraAcopio->isHidden()) {
@@ -852,6 +854,11 @@ void frmVentasCargarFactura::guardar()
         m_guardado = true;
         guardarMotivoRetencion(id, motivoTexto);
         avisarRetencion(retenida);
+        // The invoice is numbered when it is issued: the clerk is told its amount and where it
+        // waits. "Guardar e Imprimir" shows it in the preview instead.
+        if (retenida.isEmpty() && vAccGuardar != 2 && !m_cobraDespues)
+            MsgBox(QStringLiteral("Se guardó la factura por $ %1: queda en las facturas pendientes de imprimir").arg(formatNumber(total, 2)),
+                   vbInformation);
         if (remito == 4) m_factura->setFactutaAcopioSinFactura(id);
         strDocTipoTemp = tipoDoc();
         mf.LimpiaCtlForm(this);
@@ -874,6 +881,8 @@ void frmVentasCargarFactura::guardar()
         m_guardado = true;
         guardarMotivoRetencion(id, motivoTexto);
         avisarRetencion(retenida);
+        if (retenida.isEmpty())
+            MsgBox(QStringLiteral("Se guardaron los cambios de la factura por $ %1").arg(formatNumber(total, 2)), vbInformation);
     }
 }
 
@@ -978,7 +987,9 @@ void frmVentasCargarFactura::cmdGuarCobrar_Click()
         return;
     }
     const int tipo = tipoDoc();
+    m_cobraDespues = true;
     cmdGuardar_Click();
+    m_cobraDespues = false;
     if (!m_guardado) return;
     if (mf.getImprimeNroEnFactura(tipo) && !asignarNumeroDocumento(tipo, 1, intFacturaId, QStringLiteral("la factura")))
         return;

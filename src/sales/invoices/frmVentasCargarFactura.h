@@ -128,6 +128,8 @@ private:
     int m_productoId = 0;
     int m_modoRenglon = 1;
     int m_renglonEditado = -1;
+    // Set while "Guardar y Cobrar" saves: the issuing dialog that follows says what comes next.
+    bool m_cobraDespues = false;
     bool m_guardado = false; // the last save stored the invoice
     bool m_loaded = false;
 };

@@ -178,6 +178,7 @@ protected:
         cabecera(w.get());
         renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("2"));
         click(w.get(), "cmdGuardar");
+        messages->shown.clear();
         return ultimaFactura();
     }
 
@@ -212,7 +213,8 @@ TEST_F(Ventanas, NewInvoiceIsTypedStoredAndTheWindowClearsItself)
     elegir(w.get(), "cboFormaPago", 2);
     click(w.get(), "cmdGuardar");
 
-    EXPECT_TRUE(messages->shown.empty()) << textos(*messages).join(QLatin1Char('|')).toStdString();
+    // The save says what it stored: the invoice has no number until it is issued.
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("Se guardó la factura por $ 242,00: queda en las facturas pendientes de imprimir")});
     const int id = ultimaFactura();
     ASSERT_GT(id, 0);
     EXPECT_EQ(w->intFacturaId, id);
@@ -248,8 +250,11 @@ TEST_F(Ventanas, EditKeepsPaymentConditionPackagesAndDeclaredValue)
     EXPECT_EQ(w->factura()->getProductosCount(), 1);
     EXPECT_FALSE(c<QPushButton>(w.get(), "Command1")->isVisible());
     renglon(w.get(), QStringLiteral("ZZ2"), QStringLiteral("1"));
+    messages->shown.clear();
     click(w.get(), "cmdGuardar");
     EXPECT_FALSE(w->isVisible()) << "an edit closes the window after its save";
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_TRUE(messages->shown.back().text.startsWith(QStringLiteral("Se guardaron los cambios de la factura por $ "))) << messages->shown.back().text.toStdString();
     EXPECT_EQ(ultimaFactura(), id);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT cvtCondicionVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtCantBultos FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 3);
