@@ -1,6 +1,8 @@
 #include "app/AllWindows.h"
+#include "core/GridFit.h"
 #include "core/GuardedApplication.h"
 #include "core/InputBoxes.h"
+#include "core/ShownAmounts.h"
 #include "core/Translations.h"
 #include "core/WheelGuard.h"
 #include "shell/frmMain.h"
@@ -22,6 +24,10 @@ int main(int argc, char** argv)
     qv::installInputGuards(app);
     // The wheel scrolls the forms; it changes no combo, spin or date box the clerk did not click.
     qv::installWheelGuard(app);
+    // Grids widen their columns to the captions and values they load, whatever layout was saved.
+    qv::installGridFit(app);
+    // Amounts in boxes the clerk does not type into show grouped, "10.400,00".
+    qv::installAmountGrouping(app);
     qv::registerAllWindows();
     qv::frmMain w;
     if (!w.startup()) return 0;

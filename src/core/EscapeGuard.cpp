@@ -2,70 +2,253 @@
 
 #include "MessageBox.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
 
 const char* const kGuardName = "qvEscapeGuard";
 
-// One guard per window. It watches the application's key presses (a key a box accepts never
-// reaches the window), and keeps only those aimed at its window.
+class EscapeGuard;
+QHash<const QWidget*, EscapeGuard*>& guards()
+{
+    static QHash<const QWidget*, EscapeGuard*> all;
+    return all;
+}
+QPointer<QMdiArea>& workArea()
+{
+    static QPointer<QMdiArea> area;
+    return area;
+}
+
+bool isSaveButton(const QAbstractButton* b)
+{
+    const QString name = b->objectName();
+    const QString text = b->text().remove(QLatin1Char('&'));
+    return name.contains(QLatin1String("Guardar"), Qt::CaseInsensitive) || name.contains(QLatin1String("Grabar"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("Guardar"), Qt::CaseInsensitive) || text.contains(QLatin1String("Grabar"), Qt::CaseInsensitive);
+}
+
+// What the window shows: its boxes' texts and its lists' row counts.
+size_t shownState(const QWidget* window)
+{
+    size_t h = 0;
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        if (auto* e = qobject_cast<const QLineEdit*>(c)) mix(qHash(e->text()));
+        else if (auto* t = qobject_cast<const QTextEdit*>(c)) mix(qHash(t->toPlainText()));
+        else if (auto* p = qobject_cast<const QPlainTextEdit*>(c)) mix(qHash(p->toPlainText()));
+        else if (auto* v = qobject_cast<const QAbstractItemView*>(c); v && v->model()) mix(size_t(v->model()->rowCount()));
+    }
+    return h;
+}
+
+// One guard per window, holding whether data was typed; the application's one filter (below)
+// does the work for all of them.
 class EscapeGuard : public QObject {
 public:
-    EscapeGuard(QWidget* window, std::function<bool()> test)
-        : QObject(window), m_window(window), m_test(std::move(test))
+    EscapeGuard(QWidget* window, std::function<bool()> test, bool named)
+        : QObject(window), m_key(window), m_window(window), m_test(std::move(test)), m_named(named)
     {
         setObjectName(QLatin1String(kGuardName));
-        qApp->installEventFilter(this);
+        guards().insert(window, this);
     }
-    ~EscapeGuard() override
+    ~EscapeGuard() override { guards().remove(m_key); }
+
+    bool typed() const
     {
-        if (qApp) qApp->removeEventFilter(this);
+        if (m_test) return m_test();
+        // A save that changed what the window shows stored what was typed (or started anew).
+        return m_typed && !(m_saving && m_window && shownState(m_window) != m_before);
     }
-    bool typed() const { return m_test ? m_test() : m_typed; }
-    void clean() { m_typed = false; }
+    void setTyped()
+    {
+        m_typed = true;
+        m_saving = false;
+    }
+    void clean() { m_typed = m_saving = false; }
+    // The user pressed the window's save button: what the window shows now.
+    void savePressed()
+    {
+        if (m_named || !m_typed || m_saving) return;
+        m_saving = true;
+        m_before = shownState(m_window);
+    }
+    bool named() const { return m_named; }
+
+    // Whether the window may go: nothing typed, or the user says so.
+    bool mayLeave()
+    {
+        if (!typed() || !storesTyped()) return true;
+        if (MsgBox(QStringLiteral("¿Desea salir sin guardar los datos ingresados?"), vbYesNo | vbQuestion) != vbYes) return false;
+        clean();
+        return true;
+    }
+    // Closes the window (its sub-window in the work area), asking first where it must.
+    void leave()
+    {
+        if (!m_window || !mayLeave()) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_window->parentWidget())) sub->close();
+        else m_window->close();
+    }
+
+private:
+    bool storesTyped() const
+    {
+        if (m_named) return true;
+        const QList<QAbstractButton*> buttons = m_window->findChildren<QAbstractButton*>();
+        return std::any_of(buttons.cbegin(), buttons.cend(), isSaveButton);
+    }
+
+    const QWidget* m_key;
+    QPointer<QWidget> m_window;
+    std::function<bool()> m_test;
+    bool m_named;
+    bool m_typed = false, m_saving = false;
+    size_t m_before = 0;
+};
+
+EscapeGuard* guardOf(const QWidget* window) { return window ? guards().value(window) : nullptr; }
+
+// A control where keys write data.
+bool editable(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->isReadOnly();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return !s->isReadOnly();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable();
+    if (auto* v = qobject_cast<const QAbstractItemView*>(w)) return v->editTriggers() & QAbstractItemView::AnyKeyPressed;
+    return false;
+}
+
+bool writes(const QKeyEvent* k)
+{
+    if (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut)) return true;
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) return true;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString t = k->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
+// Watches the application's key presses (a key a box accepts never reaches the window) and
+// follows an Escape as it passes from the focused control to its window and the window's frame.
+class EscapeFilter : public QObject {
+public:
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress || !m_window || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (w != m_window && !m_window->isAncestorOf(w)) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
-            // Only the Escape that no control kept reaches the window itself.
-            if (w != m_window || !typed()) return false;
-            const int r = MsgBox(QStringLiteral("¿Desea salir sin guardar los datos ingresados?"), vbYesNo | vbQuestion);
-            if (r != vbYes) return true;
-            m_typed = false;
-            return false; // the window's own Escape (a dialog's reject) closes it
+        if (!o->isWidgetType() || m_delivering) return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            if (auto* b = qobject_cast<QAbstractButton*>(o)) pressedSave(b);
+            return false;
         }
-        if (escribe(k)) m_typed = true;
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* w = static_cast<QWidget*>(o);
+        auto* k = static_cast<QKeyEvent*>(e);
+        // The event is seen again at each parent it passes to: a new one starts at a widget
+        // that is no parent of where the last one started.
+        if (e != m_event || k->timestamp() != m_stamp || !m_first || w == m_first || !w->isAncestorOf(m_first)) {
+            m_event = e;
+            m_stamp = k->timestamp();
+            m_first = w;
+        }
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) return escape(w, k);
+        if (auto* b = qobject_cast<QAbstractButton*>(w);
+            b && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+            pressedSave(b);
+        if (writes(k) && editable(w))
+            for (QWidget* p = w; p; p = p->parentWidget())
+                if (EscapeGuard* g = guardOf(p)) {
+                    g->setTyped();
+                    break;
+                }
         return false;
     }
 
 private:
-    static bool escribe(const QKeyEvent* k)
+    bool escape(QWidget* w, QKeyEvent* k)
     {
-        if (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut)) return true;
-        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) return true;
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-        const QString t = k->text();
-        return !t.isEmpty() && t.at(0).isPrint();
+        if (EscapeGuard* g = guardOf(w)) {
+            // The Escape no control kept reached the window itself.
+            if (qobject_cast<QDialog*>(w)) return !g->mayLeave(); // the dialog's own reject closes it
+            if (!w->isWindow()) return false;                     // a work-area window: its frame, next
+            if (ownEscape(w, k)) return true;
+            g->leave();
+            return true;
+        }
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            // Passed by the window the sub-window shows: nothing in it used the Escape.
+            if (EscapeGuard* g = guardOf(sub->widget())) {
+                g->leave();
+                return true;
+            }
+            return false;
+        }
+        QMdiArea* area = workArea();
+        if (area && w == area->window()) {
+            // The focus on the main window's own frame: the active sub-window goes.
+            for (QWidget* f = m_first; f && f != w; f = f->parentWidget())
+                if (qobject_cast<QMdiSubWindow*>(f)) return false; // from a sub-window that kept no guard
+            QMdiSubWindow* sub = area->currentSubWindow();
+            if (EscapeGuard* g = sub ? guardOf(sub->widget()) : nullptr) {
+                g->leave();
+                return true;
+            }
+        }
+        return false;
     }
 
-    QPointer<QWidget> m_window;
-    std::function<bool()> m_test;
-    bool m_typed = false;
+    static void pressedSave(QAbstractButton* b)
+    {
+        if (!b->isEnabled() || !isSaveButton(b)) return;
+        for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+            if (EscapeGuard* g = guardOf(p)) {
+                g->savePressed();
+                return;
+            }
+    }
+
+    // Whether a window of its own uses the Escape (its key handler or its filters take it).
+    bool ownEscape(QWidget* w, const QKeyEvent* k)
+    {
+        QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+        m_delivering = true;
+        QCoreApplication::sendEvent(w, &copy);
+        m_delivering = false;
+        return copy.isAccepted();
+    }
+
+    bool m_delivering = false;
+    const QEvent* m_event = nullptr;
+    quint64 m_stamp = 0;
+    QPointer<QWidget> m_first;
 };
 
-EscapeGuard* guardOf(QWidget* window)
+void installFilter()
 {
-    return window ? window->findChild<EscapeGuard*>(QLatin1String(kGuardName), Qt::FindDirectChildrenOnly) : nullptr;
+    static QPointer<EscapeFilter> filter;
+    if (filter || !qApp) return;
+    filter = new EscapeFilter(qApp);
+    qApp->installEventFilter(filter);
 }
 
 } // namespace
@@ -73,8 +256,22 @@ EscapeGuard* guardOf(QWidget* window)
 void installEscapeGuard(QWidget* window, std::function<bool()> hasTypedData)
 {
     if (!window) return;
+    installFilter();
     delete guardOf(window);
-    new EscapeGuard(window, std::move(hasTypedData));
+    new EscapeGuard(window, std::move(hasTypedData), true);
+}
+
+void guardEscape(QWidget* window)
+{
+    if (!window || guardOf(window)) return;
+    installFilter();
+    new EscapeGuard(window, {}, false);
+}
+
+void setEscapeWorkArea(QMdiArea* area)
+{
+    installFilter();
+    workArea() = area;
 }
 
 void markEscapeGuardClean(QWidget* window)
@@ -87,5 +284,7 @@ bool escapeGuardHasTypedData(QWidget* window)
     const EscapeGuard* g = guardOf(window);
     return g && g->typed();
 }
+
+bool hasEscapeGuard(const QWidget* window) { return guardOf(window) != nullptr; }
 
 } // namespace qv

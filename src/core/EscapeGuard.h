@@ -1,24 +1,37 @@
 #pragma once
 #include <functional>
 
+class QMdiArea;
 class QWidget;
 
 namespace qv {
-// Escape in an entry window: while the window holds data the user typed and has not stored,
-// Escape asks "¿Desea salir sin guardar los datos ingresados?" (Sí/No) before it closes, and No
-// keeps the window and every entry as they were. Without typed data Escape acts as before.
+// Escape closes a window: the Escape that no control of the window kept (a grid cancelling its
+// edit, a box clearing its search keep theirs) and the window itself did not use. While the window
+// holds data the user typed and has not stored, Escape first asks "¿Desea salir sin guardar los
+// datos ingresados?" (Sí/No), and No keeps the window and every entry as they were.
 //
-// Only the Escape that reaches the window itself is guarded: a control that gives Escape an
-// action of its own (a grid cancelling its edit, a box clearing its search) keeps it. What a
-// user types into any control of the window (keys that write text, Backspace, Delete, a paste)
-// marks it as typed; markEscapeGuardClean after a save (or after the window starts a new
-// document) makes it clean again. A window may give its own test of "has typed data" instead.
+// What a user types into an editable control of the window (keys that write text, Backspace,
+// Delete, a paste) marks it as typed; markEscapeGuardClean after a save (or after the window
+// starts a new document) makes it clean again. A window may give its own test of "has typed
+// data" instead.
 //
-// Install it on windows that Escape closes (dialogs, or windows that close on Escape themselves).
-// Salir and the other buttons are not touched: they keep the behaviour their window gives them.
+// installEscapeGuard guards an entry window by name: it asks whenever data was typed. The window
+// registry guards every window it shows with guardEscape: such a window asks only when it stores
+// what is typed (it has a "Guardar" button), and a press of that button after which the window
+// shows something else (it stored and showed the number, or started a new document) makes it
+// clean until the user types again.
+// A dialog closes through its own Escape (reject); any other window is closed by the guard, in
+// the work area by its sub-window. Salir and the other buttons are not touched.
 void installEscapeGuard(QWidget* window, std::function<bool()> hasTypedData = {});
+// The registry's guard: as above, unless the window already has one.
+void guardEscape(QWidget* window);
+// The work area of the main window: an Escape that reaches the main window itself (the focus on
+// its frame, its buttons or its task board) closes the active sub-window as its own Escape would.
+void setEscapeWorkArea(QMdiArea* area);
 // The window's typed data were stored (or dropped on purpose): Escape closes without asking.
 void markEscapeGuardClean(QWidget* window);
 // Whether the guard of window counts typed data now (false without a guard).
 bool escapeGuardHasTypedData(QWidget* window);
+// Whether window has a guard.
+bool hasEscapeGuard(const QWidget* window);
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "core/FormControls.h"
+#include "core/GridFit.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -125,9 +126,7 @@ private:
 
 void fitColumnWidth(QTableView* grd, int column, int pixels)
 {
-    const QAbstractItemView* view = grd; // the view's own hint is public there
-    const int needed = qMax(grd->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
-    grd->setColumnWidth(column, qMax(pixels, needed));
+    grd->setColumnWidth(column, qMax(pixels, neededColumnWidth(grd, column)));
 }
 
 void widenColumnsToFit(QTableView* grd)

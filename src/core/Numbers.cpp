@@ -147,6 +147,19 @@ bool IsNumeric(const QString& text)
     return !t.isEmpty() && re.match(t).hasMatch();
 }
 
+QString groupedNumberText(const QString& text)
+{
+    static const QRegularExpression ungrouped(QStringLiteral("^(-?)(\\d+),(\\d+)$"));
+    const QRegularExpressionMatch m = ungrouped.match(text);
+    if (!m.hasMatch()) return text;
+    QString whole = m.captured(2);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0'))) whole.remove(0, 1);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char('.'));
+    QString decimals = m.captured(3);
+    if (decimals.size() < 2) decimals += QLatin1Char('0');
+    return m.captured(1) + whole + QLatin1Char(',') + decimals;
+}
+
 bool parseNumber(const QString& text, double* out)
 {
     if (!IsNumeric(text)) return false;

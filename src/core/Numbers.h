@@ -44,6 +44,10 @@ Currency roundAmount(Currency value, int decimals = 2);
 // when `thousands` is set.
 QString formatNumber(double value, int decimals, bool thousands = true);
 QString formatNumber(Currency value, int decimals, bool thousands = true);
+// An ungrouped number with decimals as shown in a box ("10400,00", "150,5") in the one form of
+// every amount: thousands points and at least two decimals ("10.400,00", "150,50"). Any other
+// text (a whole number, which may be a code, a grouped amount, words) comes back unchanged.
+QString groupedNumberText(const QString& text);
 // A number format pattern of the forms ("0000", "0.00", "#,##0.00", "###,###,##0.00", "0.##"):
 // zeros before the point give the least number of whole digits, a comma in the whole part
 // asks for thousands points, zeros after the point are fixed decimals and "#" after them are

@@ -1,6 +1,7 @@
 #include "core/WindowRegistry.h"
 #include "core/WindowFit.h"
 #include "core/Error.h"
+#include "core/EscapeGuard.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -128,13 +129,35 @@ void keepOnScreen(QWidget* w)
     if (to != frame.topLeft()) w->move(to);
 }
 
+// A window of its own over the main window opens over the work area, never over the module
+// buttons at its left: centred on the work area where it fits, else as far right of the buttons
+// as the screen allows. Done as it opens and after its load; where the user moves it later, it stays.
+void placeOverWorkArea(QWidget* w, QMdiArea* area, bool centre = true)
+{
+    if (!area || !area->isVisible() || !w->isWindow() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect work(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+    const QRect frame = w->frameGeometry();
+    if (work.contains(frame)) return;
+    // Centred as it opens; moved only as far as it must when it grows later.
+    QPoint to = centre ? work.center() - QPoint(frame.width() / 2, frame.height() / 2)
+                       : QPoint(qBound(work.left(), frame.x(), work.right() + 1 - frame.width()),
+                                qBound(work.top(), frame.y(), work.bottom() + 1 - frame.height()));
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : work;
+    if (frame.width() > work.width()) to.setX(qMax(free.left(), qMin(work.left(), free.right() + 1 - frame.width())));
+    if (frame.height() > work.height()) to.setY(qMax(free.top(), qMin(work.top(), free.bottom() + 1 - frame.height())));
+    w->move(to); // a window's position is its frame's
+}
+
 // Many windows fill their lists and grow once shown (their load runs from the first show): fit
 // again when that is done, and keep the title bar on the screen so the window can be moved.
-void fitAfterLoad(QWidget* w)
+void fitAfterLoad(QWidget* w, QMdiArea* area = nullptr)
 {
-    QTimer::singleShot(0, w, [w] {
+    QTimer::singleShot(0, w, [w, a = QPointer<QMdiArea>(area)] {
         if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
         fitToScreen(w);
+        placeOverWorkArea(w, a);
         keepOnScreen(w);
     });
 }
@@ -172,9 +195,9 @@ void guardFit(QWidget* watched, std::function<void()> fit)
     new FitGuard(watched, std::move(fit));
 }
 
-void keepFittedOnScreen(QWidget* w)
+void keepFittedOnScreen(QWidget* w, QMdiArea* area)
 {
-    guardFit(w, [p = QPointer<QWidget>(w)] {
+    guardFit(w, [p = QPointer<QWidget>(w), a = QPointer<QMdiArea>(area)] {
         if (!p || !p->isVisible() || (p->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
         const QSize room = screenRoom(p);
         const QLayout* l = p->layout();
@@ -184,6 +207,7 @@ void keepFittedOnScreen(QWidget* w)
         if (p->width() > room.width() || p->height() > room.height() ||
             (l && (l->totalMinimumSize().width() > room.width() || l->totalMinimumSize().height() > room.height())))
             fitInto(p, room);
+        placeOverWorkArea(p, a, false);
         keepOnScreen(p);
     });
 }
@@ -300,6 +324,7 @@ void WindowRegistry::show(QWidget* window, Show how)
             // A window that keeps its instance hides with its frame instead of being deleted.
             QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
         }
+        guardEscape(window);
         sub->show();
         window->show();
         m_mdi->setActiveSubWindow(sub);
@@ -326,21 +351,25 @@ void WindowRegistry::show(QWidget* window, Show how)
         // A dialog shown modeless stays above the main window.
         window->setParent(m_mdi->window(), window->windowFlags() | Qt::Dialog);
     }
+    guardEscape(window);
     fitToScreen(window);
-    keepFittedOnScreen(window);
+    keepFittedOnScreen(window, m_mdi);
     window->show();
-    fitAfterLoad(window);
+    placeOverWorkArea(window, m_mdi);
+    fitAfterLoad(window, m_mdi);
     window->raise();
     window->activateWindow();
 }
 
 void WindowRegistry::runModal(QWidget* window)
 {
+    guardEscape(window);
     if (m_modalRunner) {
         QPointer<QWidget> guard(window);
         fitToScreen(window);
-        keepFittedOnScreen(window);
+        keepFittedOnScreen(window, m_mdi);
         window->show();
+        placeOverWorkArea(window, m_mdi);
         m_modalRunner(window);
         if (guard) guard->close();
         return;
@@ -348,8 +377,8 @@ void WindowRegistry::runModal(QWidget* window)
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         if (m_mdi && !dialog->parent()) dialog->setParent(m_mdi->window(), dialog->windowFlags() | Qt::Dialog);
         fitToScreen(dialog);
-        keepFittedOnScreen(dialog);
-        fitAfterLoad(dialog);
+        keepFittedOnScreen(dialog, m_mdi);
+        fitAfterLoad(dialog, m_mdi);
         dialog->exec();
         return;
     }
@@ -364,11 +393,12 @@ void WindowRegistry::runModal(QWidget* window)
     }
     window->setWindowModality(Qt::ApplicationModal);
     fitToScreen(window);
-    keepFittedOnScreen(window);
+    keepFittedOnScreen(window, m_mdi);
     QEventLoop loop;
     QPointer<CloseWatcher> watcher = new CloseWatcher(window, &loop);
     window->show();
-    fitAfterLoad(window);
+    placeOverWorkArea(window, m_mdi);
+    fitAfterLoad(window, m_mdi);
     loop.exec(QEventLoop::DialogExec);
     delete watcher.data(); // gone already when the window was destroyed
 }
@@ -418,7 +448,11 @@ void fillScreenWhenMaximised(QWidget* window)
     });
 }
 
-void WindowRegistry::setMdiArea(QMdiArea* area) { m_mdi = area; }
+void WindowRegistry::setMdiArea(QMdiArea* area)
+{
+    m_mdi = area;
+    setEscapeWorkArea(area);
+}
 
 QMdiArea* WindowRegistry::mdiArea() const { return m_mdi; }
 

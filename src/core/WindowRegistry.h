@@ -35,7 +35,8 @@ struct WindowSetting {
 // Every window (and dialog) it shows stays within the screen's free area, or the work area for
 // a window of the MDI area, for as long as it lives: one that grows later (a second step, an
 // opened calendar, filled lists) is fitted again, its controls scrolling where they cannot
-// shrink that far.
+// shrink that far. Escape closes every window it shows, asking first in an entry window with
+// typed data (EscapeGuard).
 //
 // A shared instance lives until the window itself is destroyed: a window that releases its
 // shared instance when it closes sets Qt::WA_DeleteOnClose, one that keeps it (and the values

@@ -2,6 +2,7 @@
 #include "core/AppPaths.h"
 #include "core/Error.h"
 #include "core/ExcelConnection.h"
+#include "core/GridFit.h"
 #include "core/FormControls.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -810,6 +811,8 @@ bool clsMainFunctions::setDataGridConfig(QTableView* dg, const QVariant& XMLConf
             return false;
         dg->verticalHeader()->setDefaultSectionSize(height);
     }
+    // A saved width never cuts a caption or a value: the grid widens what it must.
+    requestGridFit(dg);
     return true;
 }
 

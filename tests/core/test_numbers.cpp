@@ -153,3 +153,16 @@ TEST(Numbers, Dates)
     EXPECT_EQ(fromSerialDate(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
     EXPECT_DOUBLE_EQ(toSerialDate(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
 }
+
+TEST(NumberTexts, UngroupedNumbersWithDecimalsShowGrouped)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"10400,00", "10.400,00"}, {"150,5", "150,50"},       {"-1234567,891", "-1.234.567,891"},
+        {"0,5", "0,50"},           {"999,00", "999,00"},       {"10.400,00", "10.400,00"},
+        {"2420", "2420"},          {"0001-00001234", "0001-00001234"}, {"abc", "abc"}, {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(groupedNumberText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}

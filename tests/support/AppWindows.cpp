@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 
 using namespace qv;
@@ -104,10 +105,14 @@ int walkAllWindows(frmMain* main, const WindowProbe& probe, const std::function<
         try {
             ExecuteMenuCode(code);
             settleWindows();
+            // A probe may close its window (with Escape): the others are held by guarded pointers.
+            QList<QPointer<QWidget>> opened;
             for (QMdiSubWindow* s : main->mdiArea()->subWindowList())
-                if (!subsBefore.contains(s) && s->widget()) probe(s->widget(), code);
+                if (!subsBefore.contains(s) && s->widget()) opened << s->widget();
             for (QWidget* t : QApplication::topLevelWidgets())
-                if (!before.contains(t) && t->isVisible() && t != main) probe(t, code);
+                if (!before.contains(t) && t->isVisible() && t != main) opened << t;
+            for (const QPointer<QWidget>& w : opened)
+                if (w) probe(w, code);
         } catch (...) {
             // Opening without a failure is the whole-system window test's business.
         }

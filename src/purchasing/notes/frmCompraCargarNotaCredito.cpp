@@ -29,6 +29,8 @@ namespace {
 
 double num(const QLineEdit* t) { return IsNumeric(t->text()) ? CDbl(t->text()) : 0.0; }
 QString dos(double v) { return formatNumber(v, 2, false); }
+// An amount the clerk does not type shows grouped, "10.400,00".
+QString importe(double v) { return formatNumber(v, 2); }
 
 // Removes a grid's row by the button of its last column "B" (or the current row on Delete).
 class QuitarFila : public QObject {
@@ -153,7 +155,7 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
             ui->txtDto->setFocus();
             return;
         }
-        ui->txtDtoImporte->setText(dos(num(ui->fcoMonto) * num(ui->txtDto) / 100));
+        ui->txtDtoImporte->setText(importe(num(ui->fcoMonto) * num(ui->txtDto) / 100));
     });
     for (QLineEdit* t : {ui->fcoNoGrabado, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtIngBrutos, ui->txtOtrasTasas})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
@@ -507,7 +509,7 @@ void frmCompraCargarNotaCredito::calculaTotalRenglon()
             }
         }
     }
-    ui->txtTotalRenglon->setText(dos(num(ui->txtPrecioU) * num(ui->txtCantCargar)));
+    ui->txtTotalRenglon->setText(importe(num(ui->txtPrecioU) * num(ui->txtCantCargar)));
 }
 
 void frmCompraCargarNotaCredito::calculaTotalRenglonOtros()
@@ -516,7 +518,7 @@ void frmCompraCargarNotaCredito::calculaTotalRenglonOtros()
     if (ui->txtCantidadOtros->text().isEmpty()) ui->txtCantidadOtros->setText(QStringLiteral("0"));
     const double p = num(ui->txtPrecioUOtros);
     ui->txtPrecioUOtrosConDto->setText(dos(p - num(ui->txtDtoOtros) * p / 100));
-    ui->txtSubTotalOtros->setText(dos(num(ui->txtPrecioUOtrosConDto) * num(ui->txtCantidadOtros)));
+    ui->txtSubTotalOtros->setText(importe(num(ui->txtPrecioUOtrosConDto) * num(ui->txtCantidadOtros)));
 }
 
 void frmCompraCargarNotaCredito::agregarRenglon()

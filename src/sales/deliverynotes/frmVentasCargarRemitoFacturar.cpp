@@ -759,8 +759,9 @@ void frmVentasCargarRemitoFacturar::calcularPrecioRenglon()
     ui->TXTPRECIOUIVA->setText(formatNumber(R(m_remito->getPrecioConImpProducto(1, m_productoId, p3)), d, false));
     ui->TXTPRECIODTOBONIVA->setText(ui->TXTPRECIOUIVA->text());
     const Currency sub = p3 * Currency::fromDouble(dbl(ui->txtCant));
-    ui->TXTSUBTOTAL->setText(plano(sub));
-    ui->TXTTOTAL->setText(formatNumber(R(m_remito->getPrecioConImpProducto(1, m_productoId, sub)), d, false));
+    // The line's amounts show grouped, "10.400,00", like every amount.
+    ui->TXTSUBTOTAL->setText(formatNumber(sub, d));
+    ui->TXTTOTAL->setText(formatNumber(R(m_remito->getPrecioConImpProducto(1, m_productoId, sub)), d));
 }
 
 void frmVentasCargarRemitoFacturar::txtCant_LostFocus()

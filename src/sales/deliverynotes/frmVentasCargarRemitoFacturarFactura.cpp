@@ -25,7 +25,7 @@ namespace qv {
 
 namespace {
 
-QString amount(Currency c) { return formatNumber(c, 2, false); }
+QString amount(Currency c) { return formatNumber(c, 2); } // grouped, "10.400,00"
 
 } // namespace
 

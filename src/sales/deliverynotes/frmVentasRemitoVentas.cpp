@@ -672,10 +672,10 @@ void frmVentasRemitoVentas::calcularEntrada()
     m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, conImp);
     ui->TXTPRECIODTOBONIVA->setText(formatNumber(conImp, dec, false));
     const Currency sub = p * Currency::fromDouble(numeroDe(ui->txtCantProd->text()));
-    ui->TXTSUBTOTAL->setText(CStr(QVariant::fromValue(sub)));
+    ui->TXTSUBTOTAL->setText(formatNumber(sub, dec)); // shown amounts grouped, "10.400,00"
     Currency total = sub;
     m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, total);
-    ui->TXTTOTAL->setText(formatNumber(total, dec, false));
+    ui->TXTTOTAL->setText(formatNumber(total, dec));
 }
 
 void frmVentasRemitoVentas::Command1_Click()

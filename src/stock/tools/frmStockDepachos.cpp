@@ -223,10 +223,11 @@ bool frmStockDepachos::eventFilter(QObject* o, QEvent* e)
             if (ui->cboProd->count() > 0) ui->cboProd->setCurrentRow(0);
             return true;
         }
-        if (o == ui->txtCant && !enter && k->key() != Qt::Key_Backspace && !k->text().isEmpty()
+        // Escape is the window's (it closes it), never a refused character.
+        if (o == ui->txtCant && !enter && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Escape && !k->text().isEmpty()
             && !(k->text().size() == 1 && k->text().at(0).isDigit()))
             return true;
-        if (o == ui->txtCod && !enter && k->key() != Qt::Key_Backspace && !k->text().isEmpty()) {
+        if (o == ui->txtCod && !enter && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Escape && !k->text().isEmpty()) {
             const int c = k->text().at(0).unicode();
             if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;
         }
