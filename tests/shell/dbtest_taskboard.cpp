@@ -301,7 +301,7 @@ TEST_F(TaskLists, EachPanelListsItsPendingDocumentsWithTheirKeys)
     }
 }
 
-TEST_F(TaskLists, CellsShowTheFieldsAsReturnedInTheirColumns)
+TEST_F(TaskLists, CellsShowTheFieldsInTheirColumnsWithAmountsGrouped)
 {
     const Docs& d = docs;
     const struct {
@@ -309,15 +309,15 @@ TEST_F(TaskLists, CellsShowTheFieldsAsReturnedInTheirColumns)
         int row;
         QStringList cells;
     } cases[] = {
-        {0, 0, {"Ferretería Norte", "FV", "A", "121,5", "01/03/2026", "qvt_tb", "NORMAL"}},
+        {0, 0, {"Ferretería Norte", "FV", "A", "121,50", "01/03/2026", "qvt_tb", "NORMAL"}},
         // Notes have no state: the cell is empty.
-        {0, 1, {"Ferretería Norte", "ND", "A", "30", "02/03/2026", "otro", ""}},
+        {0, 1, {"Ferretería Norte", "ND", "A", "30,00", "02/03/2026", "otro", ""}},
         // "Fecha" is the order's date, "Fecha Impresión" the day it was printed.
-        {1, 1, {QString::number(d.oc2), "Cables SA", "15/03/2026", "16/03/2026 10:30:00", "1000", "Casa Central"}},
-        {2, 0, {"CA0007", "Cable 2 mm", "10", "50", "4,5"}},
-        {3, 2, {QString::number(d.ac1), "11/03/2026", "Luz Sur", "90", "", "otro"}},
-        {6, 0, {QString::number(d.q2), "Obra Nueva", "800", TestDb::scalar(QStringLiteral("SELECT DATE_FORMAT(audFecCrea, '%d/%m/%Y %H:%i:%s') FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {d.q2}).toString(), "", "otro"}},
-        {11, 0, {"Cables SA", "A0001-00000001", "01/02/2026", "200", "75", "15/02/2026",
+        {1, 1, {QString::number(d.oc2), "Cables SA", "15/03/2026", "16/03/2026 10:30:00", "1.000,00", "Casa Central"}},
+        {2, 0, {"CA0007", "Cable 2 mm", "10,00", "50,00", "4,50"}},
+        {3, 2, {QString::number(d.ac1), "11/03/2026", "Luz Sur", "90,00", "", "otro"}},
+        {6, 0, {QString::number(d.q2), "Obra Nueva", "800,00", TestDb::scalar(QStringLiteral("SELECT DATE_FORMAT(audFecCrea, '%d/%m/%Y %H:%i:%s') FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {d.q2}).toString(), "", "otro"}},
+        {11, 0, {"Cables SA", "A0001-00000001", "01/02/2026", "200,00", "75,00", "15/02/2026",
                  TestDb::scalar(QStringLiteral("SELECT DATEDIFF(CURDATE(), '2026-02-15')")).toString()}},
         // A Null waybill or entry date leaves its cell empty.
         {12, 0, {"Cables SA", "17/03/2026", "", "", "0001-00000077", "deposito"}},
@@ -335,7 +335,7 @@ TEST_F(TaskLists, CellsShowTheFieldsAsReturnedInTheirColumns)
     fill(desk, 8, 1);
     const QStringList order = row(desk, 1);
     EXPECT_EQ(order.mid(0, 2), (QStringList{"Nota de Pedido", QString::number(d.nvHeld)}));
-    EXPECT_EQ(order.mid(3), (QStringList{"Ferretería Norte", "500", "Gómez", "otro", ""}));
+    EXPECT_EQ(order.mid(3), (QStringList{"Ferretería Norte", "500,00", "Gómez", "otro", ""}));
 }
 
 TEST_F(TaskLists, ColumnsFollowThePanelAndAnEmptyResultKeepsThem)
