@@ -39,12 +39,6 @@ QAbstractItemView* viewOf(QWidget* editor)
     return nullptr;
 }
 
-bool isFractionValue(const QVariant& v)
-{
-    const int id = v.typeId();
-    return id == QMetaType::Double || id == QMetaType::Float || id == qMetaTypeId<Currency>();
-}
-
 } // namespace
 
 QVariant numberRuleForType(QMetaType type)
@@ -99,10 +93,7 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 
 QString CellDelegate::displayText(const QVariant& value, const QLocale& locale) const
 {
-    if (isFractionValue(value)) {
-        if (value.typeId() == qMetaTypeId<Currency>()) return formatNumber(value.value<Currency>(), 2);
-        return formatNumber(value.toDouble(), 2);
-    }
+    if (isFractionValue(value)) return amountText(value);
     if (value.typeId() == QMetaType::QDate) return formatDate(value.toDate());
     return QStyledItemDelegate::displayText(value, locale);
 }

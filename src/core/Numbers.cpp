@@ -200,6 +200,16 @@ bool isNumberValue(const QVariant& v)
     return isCurrency(v) || isIntegerType(v) || isFloatType(v) || v.metaType().id() == QMetaType::Bool;
 }
 
+bool isFractionValue(const QVariant& v) { return isCurrency(v) || isFloatType(v); }
+
+QString amountText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QString();
+    if (isCurrency(v)) return formatNumber(v.value<Currency>(), 2);
+    if (isFloatType(v)) return formatNumber(v.toDouble(), 2);
+    return CStr(v);
+}
+
 int CLng(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) invalidNull();

@@ -28,6 +28,10 @@ Currency CCur(const QVariant& v);
 // Whether a value is a number (an integer, a floating value, a currency amount or a Boolean),
 // as opposed to a text, a date or Null.
 bool isNumberValue(const QVariant& v);
+// Whether a value is an amount or a fraction: a currency amount or a floating value.
+bool isFractionValue(const QVariant& v);
+// Such a value in the one form every amount is shown in ("1.234,56"); other values as `CStr`.
+QString amountText(const QVariant& v);
 // A value as a 32-bit integer: fractions rounded to the nearest integer (halves to the even
 // one), texts read as above; Null throws Error 94, a value out of range Error 6.
 int CLng(const QVariant& v);

@@ -205,15 +205,6 @@ int column(const Recordset& rs, const char* field, const char* procedure)
     return c;
 }
 
-// A cell's text: amounts and quantities in the one grouped form of every window ("1.149,50").
-QString shownText(const QVariant& v)
-{
-    const int id = v.typeId();
-    if (id == qMetaTypeId<Currency>()) return formatNumber(v.value<Currency>(), 2);
-    if (id == QMetaType::Double || id == QMetaType::Float) return formatNumber(v.toDouble(), 2);
-    return CStr(v);
-}
-
 // A sub-item: the columns whose values are written one after the other.
 using Cell = std::vector<int>;
 
@@ -310,7 +301,8 @@ bool actualizaLista(int panel, int userId, QTreeWidget* list)
         item->setText(0, r.trimText ? text.trimmed() : text);
         item->setData(0, Qt::UserRole, key);
         for (size_t s = 0; s < cells.size(); ++s) {
-            QString value = shownText(rs.at(row, cells[s][0]));
+            // Amounts and quantities in the one grouped form of every window ("1.149,50").
+            QString value = amountText(rs.at(row, cells[s][0]));
             for (size_t c = 1; c < cells[s].size(); ++c) value += CStr(rs.at(row, cells[s][c]));
             const int col = int(s) + 1;
             item->setText(col, std::move(value).trimmed());

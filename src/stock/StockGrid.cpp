@@ -10,11 +10,7 @@ namespace qv::stock {
 namespace {
 const QString kNumberPattern = QStringLiteral("#,##0.00##");
 
-bool fractional(const QVariant& v)
-{
-    const int id = v.metaType().id();
-    return !v.isNull() && (id == qMetaTypeId<Currency>() || id == QMetaType::Double || id == QMetaType::Float);
-}
+bool fractional(const QVariant& v) { return !v.isNull() && isFractionValue(v); }
 } // namespace
 
 QVariant gridNumberText(const QVariant& v) { return fractional(v) ? QVariant(Format(v, kNumberPattern)) : v; }

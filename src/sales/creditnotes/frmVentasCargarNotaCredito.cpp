@@ -39,7 +39,6 @@ Currency leer(const QLineEdit* t)
 QString conDecimales(Currency v) { return formatNumber(v, decimales(), true); }
 // "As plain text": the number without rounding or grouping.
 QString plano(Currency v) { return CStr(QVariant::fromValue(v)); }
-QString plano(double v) { return CStr(v); }
 // Leaving a number box: a text that is not a number becomes "0".
 void ceroSiNoNumero(QLineEdit* t)
 {
