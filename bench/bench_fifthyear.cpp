@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -166,11 +167,23 @@ QString consultaDe(const QString& archivo)
 
 void llamar(const QString& proc, const QVariantList& args) { MainConnection().callRecordset(proc, args); }
 
+// Counts the paints of a widget.
+struct Pintadas : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+
 // The clerk's search of every customer's invoices of a month in the annul window, every branch:
-// "Buscar" clicked, the list filled, laid out and painted.
+// "Buscar" clicked, the list filled, laid out and painted (a paint the event loop leaves for
+// later is made at once, so every figure holds one).
 std::function<void()> buscarEnVentana(const QDate& desde, const QDate& hasta, bool porCreacion)
 {
     const auto w = std::make_shared<std::unique_ptr<frmVentasBuscarFactura>>();
+    const auto pintadas = std::make_shared<Pintadas>();
     return [=] {
         if (!*w) {
             *w = std::make_unique<frmVentasBuscarFactura>();
@@ -184,10 +197,13 @@ std::function<void()> buscarEnVentana(const QDate& desde, const QDate& hasta, bo
             f.findChild<QLineEdit*>(QStringLiteral("txtFecDesde"))->setText(formatDate(desde));
             f.findChild<QLineEdit*>(QStringLiteral("txtFecHasta"))->setText(formatDate(hasta));
         }
+        QTreeWidget* lista = (*w)->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        lista->viewport()->installEventFilter(pintadas.get()); // once: a filter installed again is moved first
+        pintadas->n = 0;
         (*w)->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
         QCoreApplication::processEvents();
-        if ((*w)->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount() == 0)
-            throw std::runtime_error("la búsqueda no listó facturas");
+        if (pintadas->n == 0) lista->viewport()->repaint();
+        if (lista->topLevelItemCount() == 0) throw std::runtime_error("la búsqueda no listó facturas");
     };
 }
 

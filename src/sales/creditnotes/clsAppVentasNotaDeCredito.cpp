@@ -945,9 +945,7 @@ void clsAppVentasNotaDeCredito::IniciaListaFacturas(QTreeWidget* lst)
 
 void clsAppVentasNotaDeCredito::llenarLista(QTreeWidget* lst, Recordset& rs)
 {
-    lst->clear();
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        agregarFilaDocumento(lst, rs, r, {"ncvNotaCreditoId", "ncvNroFactura", "ncvFechaImpresion", "ncvTotal", ""});
+    llenarListaDocumentos(lst, rs, {"ncvNotaCreditoId", "ncvNroFactura", "ncvFechaImpresion", "ncvTotal", ""});
 }
 
 void clsAppVentasNotaDeCredito::setGrillaBuscarUltimas(int cliId, int cantidad, int vAccion, int sucursal,

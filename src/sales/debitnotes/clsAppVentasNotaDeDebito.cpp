@@ -432,10 +432,8 @@ int clsAppVentasNotaDeDebito::importarFacAfip(int pCliId, const QString& pCbteNr
 
 void clsAppVentasNotaDeDebito::llenarLista(QTreeWidget* lst, const QString& procedure, const QVariantList& args)
 {
-    lst->clear();
-    Recordset rs = CallProcedureRecordset(procedure, args);
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        agregarFilaDocumento(lst, rs, r, {"ndvNotaDebitoId", "ndvNroFactura", "ndvFechaImpresion", "ndvTotal", "mndDesc"});
+    llenarListaDocumentos(lst, CallProcedureRecordset(procedure, args),
+                          {"ndvNotaDebitoId", "ndvNroFactura", "ndvFechaImpresion", "ndvTotal", "mndDesc"});
 }
 
 void clsAppVentasNotaDeDebito::setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta, int vAccion,

@@ -5,44 +5,20 @@
 #include "core/Session.h"
 #include "core/TablasDocumento.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QtMath>
+
+#include <memory>
 
 namespace qv {
 
 namespace {
 constexpr int kColumnas = 7;
 
-// A row of the list: every column but the first is right-aligned, told by the item itself
-// instead of stored in each of its cells (thousands of rows fill and clear faster).
-class FilaDocumento : public QTreeWidgetItem {
-public:
-    QVariant data(int column, int role) const override
-    {
-        if (role == Qt::TextAlignmentRole && column > 0) return int(Qt::AlignRight | Qt::AlignVCenter);
-        return QTreeWidgetItem::data(column, role);
-    }
-};
-} // namespace
-
-void iniciaListaDocumentos(QTreeWidget* lst, const QString& ultimaColumna)
-{
-    lst->clear();
-    lst->setColumnCount(kColumnas);
-    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha Creación"), QStringLiteral("Fecha Impresión"),
-                          QStringLiteral("Importe"), QStringLiteral("Usuario"), QStringLiteral("Sucursal"), ultimaColumna});
-    for (int c = 0; c < kColumnas; ++c) {
-        lst->setColumnWidth(c, 1400 / 15);  // 1400 twips
-        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    lst->setRootIsDecorated(false);
-    lst->setUniformRowHeights(true); // one line each: a long list is laid out without measuring every row
-    lst->setFrameShape(QFrame::Box);
-    lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    lst->setAllColumnsShowFocus(true);  // the whole row shows the selection
-}
-
-namespace {
 // The recordset's columns that feed the list, found once for all its rows.
 struct Columnas {
     int id, nro, creada, impresa, total, usuario, sucursal, ultima;
@@ -56,45 +32,143 @@ struct Columnas {
     }
 };
 
+// What the rows of one fill read their texts from.
+struct Fuente {
+    Recordset rs;
+    Columnas c;
+    QString formato;
+
+    QString texto(int r, int column) const
+    {
+        switch (column) {
+        case 0: return CStr(rs.at(r, c.nro));
+        case 1: return CStr(rs.at(r, c.creada));
+        case 2: {
+            const QVariant impresa = rs.at(r, c.impresa);
+            return impresa.isNull() ? QString() : CStr(impresa);
+        }
+        case 3: return Format(rs.at(r, c.total), formato);
+        case 4: return CStr(rs.at(r, c.usuario));
+        case 5: return CStr(rs.at(r, c.sucursal));
+        case 6: return c.ultima >= 0 ? CStr(rs.at(r, c.ultima)) : QString();
+        default: return QString();
+        }
+    }
+};
+
+// A row of the list: its texts and key come from its recordset row when first read, and every
+// column but the first is right-aligned, told by the row itself instead of stored in its cells.
+class FilaDocumento : public QTreeWidgetItem {
+public:
+    FilaDocumento(std::shared_ptr<const Fuente> fuente, int fila) : m_fuente(std::move(fuente)), m_fila(fila) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && column > 0) return int(Qt::AlignRight | Qt::AlignVCenter);
+        QVariant v = QTreeWidgetItem::data(column, role);
+        if (v.isValid() || column < 0 || column >= kColumnas) return v;
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return m_fuente->texto(m_fila, column);
+        if (role == Qt::UserRole && column == 0)
+            return QString(QStringLiteral("NP-") + QString::number(CLng(m_fuente->rs.at(m_fila, m_fuente->c.id))));
+        return v;
+    }
+
+private:
+    std::shared_ptr<const Fuente> m_fuente;
+    int m_fila;
+};
+
+// Paints a cell the style would paint as its text alone (a row neither selected nor current, no
+// font, colour, check or icon of its own, a text that fits, no skin) as that text, at a fraction
+// of the style's cost: the first screen of a month of thousands of documents shows without
+// waiting on its painting. Every other cell is painted by the style.
+class TextoDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QWidget* w = option.widget;
+        const QStyle* style = w ? w->style() : QApplication::style();
+        if (!simple(option, index, style)) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        const QString texto = displayText(index.data(Qt::DisplayRole), option.locale);
+        if (texto.isEmpty()) return;
+        // The style's own text margin.
+        const int margen = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect r = option.rect.adjusted(margen, 0, -margen, 0);
+        const QVariant alineacion = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment a = QStyle::visualAlignment(
+            option.direction, alineacion.isValid() ? Qt::Alignment(alineacion.toInt()) : option.displayAlignment);
+        const qreal ancho = QFontMetricsF(option.font).horizontalAdvance(texto);
+        if (ancho > r.width() || (a & Qt::AlignHCenter)) { // a cut text the style elides; a centred one
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        const QFontMetrics& fm = option.fontMetrics;
+        const QRect caja = QStyle::alignedRect(Qt::LeftToRight, a, QSize(qCeil(ancho), fm.height()), r);
+        const QPalette::ColorGroup grupo = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (option.state & QStyle::State_Active)  ? QPalette::Normal
+                                                                                    : QPalette::Inactive;
+        p->setFont(option.font);
+        p->setPen(option.palette.color(grupo, QPalette::Text));
+        // Placed as the style places its line: a right-aligned text ends on the box's edge to the
+        // fraction of a pixel.
+        p->drawText(QPointF((a & Qt::AlignRight) ? r.left() + r.width() - ancho : r.left(), caja.top() + fm.ascent()), texto);
+    }
+
+private:
+    static bool simple(const QStyleOptionViewItem& option, const QModelIndex& index, const QStyle* style)
+    {
+        if ((option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) || (option.features & QStyleOptionViewItem::Alternate)
+            || style->inherits("QStyleSheetStyle"))
+            return false;
+        for (int role : {Qt::FontRole, Qt::ForegroundRole, Qt::BackgroundRole, Qt::CheckStateRole, Qt::DecorationRole})
+            if (index.data(role).isValid()) return false;
+        return true;
+    }
+};
+
 QString formatoImporte()
 {
     return SessionSettings().NumberFormat.isEmpty() ? QStringLiteral("###,###,##0.00") : SessionSettings().NumberFormat;
 }
-
-// Row `r` as an item not yet in any list (filling an item outside the list signals nothing).
-QTreeWidgetItem* filaDocumento(const Recordset& rs, int r, const Columnas& c, const QString& formato)
-{
-    auto* it = new FilaDocumento;
-    it->setData(0, Qt::UserRole, QStringLiteral("NP-") + QString::number(CLng(rs.at(r, c.id))));
-    it->setText(0, CStr(rs.at(r, c.nro)));
-    it->setText(1, CStr(rs.at(r, c.creada)));
-    const QVariant impresa = rs.at(r, c.impresa);
-    if (!impresa.isNull()) it->setText(2, CStr(impresa));
-    it->setText(3, Format(rs.at(r, c.total), formato));
-    it->setText(4, CStr(rs.at(r, c.usuario)));
-    it->setText(5, CStr(rs.at(r, c.sucursal)));
-    it->setText(6, c.ultima >= 0 ? CStr(rs.at(r, c.ultima)) : QString());
-    return it;
-}
 } // namespace
 
-QTreeWidgetItem* agregarFilaDocumento(QTreeWidget* lst, const Recordset& rs, int r, const ColumnasDocumento& c)
+void iniciaListaDocumentos(QTreeWidget* lst, const QString& ultimaColumna)
 {
-    QTreeWidgetItem* it = filaDocumento(rs, r, Columnas(rs, c), formatoImporte());
-    lst->addTopLevelItem(it);
-    return it;
+    lst->clear();
+    lst->setColumnCount(kColumnas);
+    lst->setHeaderLabels({QStringLiteral("Nro"), QStringLiteral("Fecha Creación"), QStringLiteral("Fecha Impresión"),
+                          QStringLiteral("Importe"), QStringLiteral("Usuario"), QStringLiteral("Sucursal"), ultimaColumna});
+    // The two dates show whole ("19/12/2026 10:22:33"): a cut one hid its time.
+    const int margen = lst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lst) + 1;
+    const int fecha = lst->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 2 * margen + 2;
+    for (int c = 0; c < kColumnas; ++c) {
+        lst->setColumnWidth(c, c == 1 || c == 2 ? qMax(1400 / 15, fecha) : 1400 / 15);  // 1400 twips
+        if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lst->setRootIsDecorated(false);
+    lst->setUniformRowHeights(true); // one line each: a long list is laid out without measuring every row
+    lst->setFrameShape(QFrame::Box);
+    lst->setSelectionMode(QAbstractItemView::SingleSelection);
+    lst->setAllColumnsShowFocus(true);  // the whole row shows the selection
+    if (!dynamic_cast<TextoDelegate*>(lst->itemDelegate())) lst->setItemDelegate(new TextoDelegate(lst));
 }
 
-void llenarListaDocumentos(QTreeWidget* lst, const Recordset& rs, const ColumnasDocumento& c, const std::function<bool(int)>& admitir)
+void llenarListaDocumentos(QTreeWidget* lst, Recordset rs, const ColumnasDocumento& c, const std::function<bool(const Recordset&, int)>& admitir)
 {
     lst->clear();
     if (rs.RecordCount() == 0) return;
     const Columnas columnas(rs, c);
-    const QString formato = formatoImporte();
+    auto fuente = std::make_shared<const Fuente>(Fuente{std::move(rs), columnas, formatoImporte()});
+    const int n = fuente->rs.RecordCount();
     QList<QTreeWidgetItem*> filas;
-    filas.reserve(rs.RecordCount());
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        if (!admitir || admitir(r)) filas << filaDocumento(rs, r, columnas, formato);
+    filas.reserve(n);
+    for (int r = 0; r < n; ++r)
+        if (!admitir || admitir(fuente->rs, r)) filas << new FilaDocumento(fuente, r);
     lst->addTopLevelItems(filas);
 }
 

@@ -3,7 +3,6 @@
 #include <functional>
 
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace qv {
 
@@ -24,13 +23,12 @@ struct ColumnasDocumento {
     const char* ultima;
 };
 
-// Appends row `r` of `rs`; the amount takes the session's number format.
-QTreeWidgetItem* agregarFilaDocumento(QTreeWidget* lst, const Recordset& rs, int r, const ColumnasDocumento& c);
-
 // Clears the list and fills it with the rows of `rs` that `admitir` accepts (every row when it is
-// empty), in their order, as agregarFilaDocumento would; the rows are added at once, so a list of
-// thousands fills in one step.
-void llenarListaDocumentos(QTreeWidget* lst, const Recordset& rs, const ColumnasDocumento& c,
-                           const std::function<bool(int row)>& admitir = {});
+// empty), in their order; the amount takes the session's number format. The rows keep the
+// recordset and make their texts when they are first read (painted, sorted or asked for), so a
+// month of thousands of documents lists in the time of the rows on view. A text set on a row
+// afterwards stands over the one it would make.
+void llenarListaDocumentos(QTreeWidget* lst, Recordset rs, const ColumnasDocumento& c,
+                           const std::function<bool(const Recordset& rs, int row)>& admitir = {});
 
 } // namespace qv

@@ -1512,13 +1512,15 @@ void llenarListaFacturas(QTreeWidget* lst, const QString& procedure, const QVari
     if (rs.RecordCount() == 0) return;
     const int colId = col(rs, QStringLiteral("fvtFacturaVentaId")), colTipo = col(rs, QStringLiteral("tpfTipoFacturaId"));
     QSet<int> vistos;
-    llenarListaDocumentos(lst, rs, {"fvtFacturaVentaId", "fvtNroFactura", "fvtFechaImpresion", "fvtTotal", "fvsDescrip"}, [&](int r) {
-        if (tipoDoc != 0 && CLng(rs.at(r, colTipo)) != tipoDoc) return false;
-        const int id = CLng(rs.at(r, colId));
-        if (vistos.contains(id)) return false; // keys stay unique
-        vistos.insert(id);
-        return true;
-    });
+    vistos.reserve(rs.RecordCount());
+    llenarListaDocumentos(lst, std::move(rs), {"fvtFacturaVentaId", "fvtNroFactura", "fvtFechaImpresion", "fvtTotal", "fvsDescrip"},
+                          [&](const Recordset& filas, int r) {
+                              if (tipoDoc != 0 && CLng(filas.at(r, colTipo)) != tipoDoc) return false;
+                              const int id = CLng(filas.at(r, colId));
+                              if (vistos.contains(id)) return false; // keys stay unique
+                              vistos.insert(id);
+                              return true;
+                          });
 }
 } // namespace
 
