@@ -104,6 +104,15 @@ QVariant Recordset::fetchedAt(size_t i) const
     return m_data[i];
 }
 
+QVariant Recordset::peek(int row, int col) const
+{
+    const size_t i = size_t(row) * m_names.size() + col;
+    if (!m_fetched) return m_data.at(i);
+    if (i >= m_fetched->cells.size()) throw std::out_of_range("Recordset::peek");
+    if (!m_made.empty() && m_made[i]) return m_data[i];
+    return make(i);
+}
+
 // The QVariant of a fetched value, as the class promises it.
 QVariant Recordset::make(size_t i) const
 {

@@ -51,6 +51,9 @@ public:
         if (m_fetched) return fetchedAt(i);
         return m_data.at(i);
     }
+    // The same value, made anew and not kept: for a pass that reads a few cells of many rows once
+    // (a list's rows on view, a filter), where keeping every value would cost more than making it.
+    QVariant peek(int row, int col) const;
     void setAt(int row, int col, const QVariant& v);
 
     // Building (the data layer, and business objects that hold in-memory tables).

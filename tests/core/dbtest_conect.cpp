@@ -108,6 +108,26 @@ TEST_F(Conect, RecordsetIsClientSideWithKnownCountAndRewinds)
     EXPECT_THROW(rs[QStringLiteral("noexiste")], Error);
 }
 
+// A value peeked reads as the value kept, before and after it is kept, and a value set is peeked
+// as set.
+TEST_F(Conect, PeekReadsWhatAtReads)
+{
+    const Recordset kept = CallProcedureRecordset(QStringLiteral("qvt_filas"), QVariantList{3});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("qvt_filas"), QVariantList{3});
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        for (int c = 0; c < rs.fieldCount(); ++c) {
+            const QVariant first = rs.peek(r, c);
+            EXPECT_EQ(first.metaType(), kept.at(r, c).metaType()) << r << "," << c;
+            EXPECT_EQ(first, kept.at(r, c)) << r << "," << c;
+            EXPECT_EQ(rs.at(r, c), first);
+            EXPECT_EQ(rs.peek(r, c), first);
+        }
+    rs.setAt(1, 1, QStringLiteral("otra"));
+    EXPECT_EQ(rs.peek(1, 1).toString(), QStringLiteral("otra"));
+    EXPECT_EQ(rs.peek(2, 1).toString(), QStringLiteral("fila 3"));
+    EXPECT_THROW(rs.peek(3, 0), std::out_of_range);
+}
+
 TEST_F(Conect, NoRowsLeavesAnOpenRecordsetAtEnd)
 {
     Recordset rs;

@@ -41,16 +41,16 @@ struct Fuente {
     QString texto(int r, int column) const
     {
         switch (column) {
-        case 0: return CStr(rs.at(r, c.nro));
-        case 1: return CStr(rs.at(r, c.creada));
+        case 0: return CStr(rs.peek(r, c.nro));
+        case 1: return CStr(rs.peek(r, c.creada));
         case 2: {
-            const QVariant impresa = rs.at(r, c.impresa);
+            const QVariant impresa = rs.peek(r, c.impresa);
             return impresa.isNull() ? QString() : CStr(impresa);
         }
-        case 3: return Format(rs.at(r, c.total), formato);
-        case 4: return CStr(rs.at(r, c.usuario));
-        case 5: return CStr(rs.at(r, c.sucursal));
-        case 6: return c.ultima >= 0 ? CStr(rs.at(r, c.ultima)) : QString();
+        case 3: return Format(rs.peek(r, c.total), formato);
+        case 4: return CStr(rs.peek(r, c.usuario));
+        case 5: return CStr(rs.peek(r, c.sucursal));
+        case 6: return c.ultima >= 0 ? CStr(rs.peek(r, c.ultima)) : QString();
         default: return QString();
         }
     }
@@ -69,7 +69,7 @@ public:
         if (v.isValid() || column < 0 || column >= kColumnas) return v;
         if (role == Qt::DisplayRole || role == Qt::EditRole) return m_fuente->texto(m_fila, column);
         if (role == Qt::UserRole && column == 0)
-            return QString(QStringLiteral("NP-") + QString::number(CLng(m_fuente->rs.at(m_fila, m_fuente->c.id))));
+            return QString(QStringLiteral("NP-") + QString::number(CLng(m_fuente->rs.peek(m_fila, m_fuente->c.id))));
         return v;
     }
 

@@ -1515,8 +1515,8 @@ void llenarListaFacturas(QTreeWidget* lst, const QString& procedure, const QVari
     vistos.reserve(rs.RecordCount());
     llenarListaDocumentos(lst, std::move(rs), {"fvtFacturaVentaId", "fvtNroFactura", "fvtFechaImpresion", "fvtTotal", "fvsDescrip"},
                           [&](const Recordset& filas, int r) {
-                              if (tipoDoc != 0 && CLng(filas.at(r, colTipo)) != tipoDoc) return false;
-                              const int id = CLng(filas.at(r, colId));
+                              if (tipoDoc != 0 && CLng(filas.peek(r, colTipo)) != tipoDoc) return false;
+                              const int id = CLng(filas.peek(r, colId));
                               if (vistos.contains(id)) return false; // keys stay unique
                               vistos.insert(id);
                               return true;
