@@ -17,4 +17,21 @@ int clientePorCodigo(const QString& codigo, QString* nombre)
     return CLng(rs.value(QStringLiteral("cliClienteId")));
 }
 
+int filtroClientePorCodigo(const QString& codigo, QString* nombre)
+{
+    const QString t = codigo.trimmed();
+    double n = -1;
+    if (t.isEmpty() || (parseNumber(t, &n) && n == 0)) {
+        if (nombre) nombre->clear();
+        return 0;
+    }
+    return clientePorCodigo(t, nombre);
+}
+
+QString textoClienteInexistente()
+{
+    return QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se busca en "
+                          "todos los clientes.");
+}
+
 } // namespace qv

@@ -7,4 +7,12 @@ namespace qv {
 // number or no customer has that code; `nombre` gets its name, trimmed.
 int clientePorCodigo(const QString& codigo, QString* nombre = nullptr);
 
+// The customer filter of a search's code box, where 0 means every customer: 0 when the box is
+// empty or holds 0 (leaving the empty box keeps the search on every customer), otherwise as
+// clientePorCodigo.
+int filtroClientePorCodigo(const QString& codigo, QString* nombre = nullptr);
+
+// What a search says, instead of listing nothing, when its customer code found no customer.
+QString textoClienteInexistente();
+
 } // namespace qv

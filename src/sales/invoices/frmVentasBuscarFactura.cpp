@@ -13,6 +13,7 @@
 #include "sales/invoices/LineaFactura.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/WindowRegistry.h"
+#include "customers/ClientePorCodigo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -144,7 +145,10 @@ bool frmVentasBuscarFactura::buscar()
 {
     m_factura->intTipoFactura = intTipoFactura;
     m_factura->inttipodoc = intTipoDocId;
-    if (m_clienteId == -1) return false;
+    if (m_clienteId == -1) {
+        MsgBox(textoClienteInexistente(), vbInformation);
+        return false;
+    }
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentUser().usuSucursal;
     if (ui->Option3->isChecked()) {
         if (ui->txtUltimos->currentIndex() < 0) return false;
@@ -254,23 +258,14 @@ void frmVentasBuscarFactura::btnAccion()
 
 void frmVentasBuscarFactura::codigoLostFocus()
 {
+    // An empty box or 0 searches every customer; a code that finds none stays as typed, and
+    // "Buscar" says so.
     const QString t = ui->txtCodigo->text().trimmed();
     int n = 0;
-    if (!entero32(t, &n) || t.contains(QLatin1Char(','))) {
-        ui->txtCodigo->setText(QStringLiteral("0"));
-        m_clienteId = -1;
-        ui->txtCliente->clear();
-        return;
-    }
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {QString::number(n)});
-    if (rs.RecordCount() == 0) {
-        m_clienteId = -1;
-        ui->txtCodigo->setText(QStringLiteral("0"));
-        ui->txtCliente->clear();
-        return;
-    }
-    ui->txtCliente->setText(CStr(campo(rs, QStringLiteral("cliNombre"))).trimmed());
-    m_clienteId = CLng(campo(rs, QStringLiteral("cliClienteId")));
+    QString nombre;
+    m_clienteId = t.isEmpty() || (entero32(t, &n) && !t.contains(QLatin1Char(','))) ? filtroClientePorCodigo(t, &nombre) : -1;
+    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
+    ui->txtCliente->setText(nombre);
 }
 
 void frmVentasBuscarFactura::elegirCliente(bool ocultar)
