@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -750,6 +751,54 @@ TEST_F(Tableros, SearchWindowListsByNumberWhatItsModeMayActOn)
     f->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
     EXPECT_EQ(lista->topLevelItemCount(), 0); // a confirmed job is not offered for confirmation
     f->close();
+}
+
+// Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
+// customer stays as typed and "Buscar" says so instead of listing every customer's jobs.
+TEST_F(Tableros, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
+{
+    const int deSur = jobTipico();
+    const int deOtro = jobTipico();
+    ASSERT_GT(deOtro, deSur);
+    exec(QStringLiteral("UPDATE vel_tablero SET cliClienteId = 1 WHERE talTableroId = ?"), {deOtro});
+    auto f = std::make_unique<frmTableroBuscar>();
+    f->vAccion = 7;
+    f->show();
+    f->findChild<QRadioButton*>(QStringLiteral("Option6"))->click();
+    f->findChild<QLineEdit*>(QStringLiteral("txtNroDesde"))->setText(QString::number(deSur));
+    f->findChild<QLineEdit*>(QStringLiteral("txtNroHasta"))->setText(QString::number(deOtro));
+    auto* codigo = f->findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
+    auto* lista = f->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
+                                         "busca en todos los clientes.");
+    const struct {
+        QString codigo;
+        QSet<int> listados;
+        QString caja;
+        bool avisa;
+    } casos[] = {
+        {QString::number(kCliente), {deSur}, QString::number(kCliente), false},
+        {QString(), {deSur, deOtro}, QStringLiteral("0"), false},
+        {QStringLiteral(" 0 "), {deSur, deOtro}, QStringLiteral("0"), false},
+        {QStringLiteral("999999"), {}, QStringLiteral("999999"), true},
+        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo.toStdString());
+        lista->clear();
+        messages.shown.clear();
+        codigo->setText(k.codigo);
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(codigo, &sale);
+        EXPECT_EQ(codigo->text(), k.caja);
+        f->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
+        QSet<int> ids;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) ids << lista->topLevelItem(i)->text(0).toInt();
+        EXPECT_EQ(ids, k.listados);
+        QStringList textos;
+        for (const auto& m : messages.shown) textos << m.text;
+        EXPECT_EQ(textos, k.avisa ? QStringList{aviso} : QStringList{});
+    }
 }
 
 TEST_F(Tableros, SearchWindowShowsOneActionButtonPerModeAndPrintsTheJobAsAQuote)

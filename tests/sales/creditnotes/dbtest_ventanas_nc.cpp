@@ -25,6 +25,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 using namespace qv;
 using qvtest::MessageRecorder;
 using qvtest::TestDb;
@@ -353,7 +356,7 @@ TEST_F(Ventanas, SearchPrintsAndAnnuls)
     EXPECT_TRUE(boton);
     EXPECT_EQ(lst->currentItem(), lst->topLevelItem(0));
 
-    // A customer code that names nobody stops the search silently.
+    // A customer code that names nobody lists nothing.
     escribir(w, "txtCodigo", QStringLiteral("999"));
     lst->clear();
     click(w, "cmbBuscar");
@@ -384,6 +387,62 @@ TEST_F(Ventanas, SearchPrintsAndAnnuls)
     otro->show();
     for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir", "cmdAnular"})
         EXPECT_TRUE(c<QPushButton>(otro.get(), b)->isVisible()) << b;
+}
+
+// Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
+// customer stays as typed and the search says so instead of listing nothing.
+TEST_F(Ventanas, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
+{
+    exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
+                        "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliCuit) VALUES "
+                        "(3, 'CLIENTE B', 1, 80, 2, 1, 2, 1, 1, 3, '20-33333333-3')"));
+    auto nota = [] {
+        clsAppVentasNotaDeCredito nc;
+        nc.IniciaGrillaProductosRS();
+        nc.IniciaGrillaImpuestosRS();
+        nc.setGrillaImpuestosFactura(1);
+        nc.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 1,
+                       Currency(100), Currency(121), 2, 1, 1, QString());
+        return nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
+    };
+    const int deA = nota();
+    const int deB = nota();
+    ASSERT_GT(deA, 0);
+    ASSERT_GT(deB, 0);
+    exec(QStringLiteral("UPDATE vel_notacreditoventa SET cliClienteId = 3 WHERE ncvNotaCreditoId = ?"), {deB});
+
+    auto w = std::make_unique<frmVentasBuscarNotaCredito>();
+    w->vAccion = 4;
+    w->show();
+    QTreeWidget* lst = c<QTreeWidget>(w.get(), "ListView1");
+    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
+                                         "busca en todos los clientes.");
+    const struct {
+        QString codigo;
+        QList<int> listadas;
+        QString caja;
+        bool avisa;
+    } casos[] = {
+        {QStringLiteral("3"), {deB}, QStringLiteral("3"), false},
+        {QString(), {deB, deA}, QStringLiteral("0"), false},
+        {QStringLiteral(" 0 "), {deB, deA}, QStringLiteral("0"), false},
+        {QStringLiteral("2"), {deA}, QStringLiteral("2"), false},
+        {QStringLiteral("999"), {}, QStringLiteral("999"), true},
+        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo.toStdString());
+        lst->clear();
+        mensajes->shown.clear();
+        escribir(w.get(), "txtCodigo", k.codigo);
+        EXPECT_EQ(c<QLineEdit>(w.get(), "txtCodigo")->text(), k.caja);
+        click(w.get(), "cmbBuscar");
+        QList<int> ids;
+        for (int i = 0; i < lst->topLevelItemCount(); ++i) ids << lst->topLevelItem(i)->data(0, Qt::UserRole).toString().section(QLatin1Char('-'), 1).toInt();
+        std::sort(ids.begin(), ids.end(), std::greater<int>());
+        EXPECT_EQ(ids, k.listadas);
+        EXPECT_EQ(mostro(aviso), k.avisa);
+    }
 }
 
 } // namespace ncventanas

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QPrinter>
@@ -100,6 +101,61 @@ TEST_F(VentanasPedido, AnnulModeAnnulsTheSelectedOrderAfterAskingAndSearchesAgai
     EXPECT_EQ(scalar(QStringLiteral("SELECT odvAnulada FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 1);
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         EXPECT_NE(lista->topLevelItem(i)->text(0), QString::number(id)); // annulled orders leave the list
+    w->close();
+}
+
+// Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
+// customer stays as typed and "Buscar" says so instead of listing nothing.
+TEST_F(VentanasPedido, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
+{
+    TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, "
+                                         "venVendedorId, zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, "
+                                         "cesClienteEstadoId) VALUES (7001, 'OTRO CLIENTE', 1, 80, 2, 1, 2, 1, 1, 3)"));
+    const int deUno = nuevaOrden();
+    const int deOtro = nuevaOrden();
+    ASSERT_GT(deUno, 0);
+    ASSERT_GT(deOtro, deUno);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_ordenventa SET cliClienteId = IF(odvOrdenVentaId = ?, 1, 7001) "
+                                         "WHERE odvOrdenVentaId IN (?, ?)"),
+                          {deUno, deUno, deOtro});
+    QPointer<QWidget> w = WindowRegistry::instance().open(QStringLiteral("frmVentasBuscarNotaPedido"), false, {{"vAccion", 5}},
+                                                         WindowRegistry::Show::Modeless);
+    ASSERT_TRUE(w);
+    hijo<QRadioButton>(w, "Option6")->click();
+    hijo<QLineEdit>(w, "txtNroDesde")->setText(QString::number(deUno));
+    hijo<QLineEdit>(w, "txtNroHasta")->setText(QString::number(deOtro));
+    auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
+    auto* lista = hijo<QTreeWidget>(w, "ListView1");
+    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
+                                         "busca en todos los clientes.");
+    const struct {
+        QString codigo;
+        QSet<int> listadas;
+        QString caja;
+        bool avisa;
+    } casos[] = {
+        {QString(), {deUno, deOtro}, QStringLiteral("0"), false},
+        {QStringLiteral(" 0 "), {deUno, deOtro}, QStringLiteral("0"), false},
+        {QStringLiteral("7001"), {deOtro}, QStringLiteral("7001"), false},
+        {QStringLiteral("999999"), {}, QStringLiteral("999999"), true},
+        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo.toStdString());
+        lista->clear();
+        messages.shown.clear();
+        codigo->setText(k.codigo);
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(codigo, &sale);
+        EXPECT_EQ(codigo->text(), k.caja);
+        hijo<QPushButton>(w, "cmbBuscar")->click();
+        QSet<int> ids;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) ids << lista->topLevelItem(i)->text(0).toInt();
+        EXPECT_EQ(ids, k.listadas);
+        QStringList textos;
+        for (const auto& m : messages.shown) textos << m.text;
+        EXPECT_EQ(textos, k.avisa ? QStringList{aviso} : QStringList{});
+    }
     w->close();
 }
 

@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -539,6 +541,50 @@ TEST_F(VentanasPresupuesto, SearchWindowActsOnTheChosenQuote)
     EXPECT_EQ(w->presupuesto()->getProductosCount(), 1);
     EXPECT_EQ(Currency::fromVariant(w->presupuesto()->rsProductos->at(0, w->presupuesto()->rsProductos->fieldIndex(QStringLiteral("PU")))),
               Currency(100));
+}
+
+// Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
+// customer stays as typed and "Buscar" says so instead of listing every customer's quotes.
+TEST_F(VentanasPresupuesto, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
+{
+    const int deSur = guardado();
+    const int deOtro = guardado();
+    ASSERT_GT(deOtro, deSur);
+    exec(QStringLiteral("UPDATE vel_presupuesto SET prsCliente = 1 WHERE prsPresupuestoId = ?"), {deOtro});
+    QPointer<QWidget> b = WindowRegistry::instance().open(QStringLiteral("frmVentasBuscarPresupuesto"), false, {{"vAccion", 2}},
+                                                         WindowRegistry::Show::Modeless);
+    ASSERT_TRUE(b);
+    m_abiertas << b;
+    hijo<QRadioButton>(b, "Option6")->click();
+    hijo<QLineEdit>(b, "txtNroDesde")->setText(QString::number(deSur));
+    hijo<QLineEdit>(b, "txtNroHasta")->setText(QString::number(deOtro));
+    auto* lista = hijo<QTreeWidget>(b, "ListView1");
+    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
+                                         "busca en todos los clientes.");
+    const struct {
+        QString codigo;
+        QSet<int> listadas;
+        QString caja;
+        bool avisa;
+    } casos[] = {
+        {QStringLiteral("50"), {deSur}, QStringLiteral("50"), false},
+        {QString(), {deSur, deOtro}, QStringLiteral("0"), false},
+        {QStringLiteral(" 0 "), {deSur, deOtro}, QStringLiteral("0"), false},
+        {QStringLiteral("999999"), {}, QStringLiteral("999999"), true},
+        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.codigo.toStdString());
+        lista->clear();
+        messages.shown.clear();
+        tipear(b, "txtCodigo", k.codigo);
+        EXPECT_EQ(hijo<QLineEdit>(b, "txtCodigo")->text(), k.caja);
+        click(b, "cmbBuscar");
+        QSet<int> ids;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) ids << lista->topLevelItem(i)->text(0).toInt();
+        EXPECT_EQ(ids, k.listadas);
+        EXPECT_EQ(textos(), k.avisa ? QStringList{aviso} : QStringList{});
+    }
 }
 
 } // namespace
