@@ -2,6 +2,7 @@
 // byte, a job stored and reloaded unchanged, edited, deleted, confirmed into one invoice of
 // product 2 (and what a refused confirmation leaves), the menu rights, the profitability table,
 // the repricing, and saving and reloading a 200-line job against the clock.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
@@ -38,7 +39,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -767,38 +767,8 @@ TEST_F(Tableros, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
     f->findChild<QRadioButton*>(QStringLiteral("Option6"))->click();
     f->findChild<QLineEdit*>(QStringLiteral("txtNroDesde"))->setText(QString::number(deSur));
     f->findChild<QLineEdit*>(QStringLiteral("txtNroHasta"))->setText(QString::number(deOtro));
-    auto* codigo = f->findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
-    auto* lista = f->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
-    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
-                                         "busca en todos los clientes.");
-    const struct {
-        QString codigo;
-        QSet<int> listados;
-        QString caja;
-        bool avisa;
-    } casos[] = {
-        {QString::number(kCliente), {deSur}, QString::number(kCliente), false},
-        {QString(), {deSur, deOtro}, QStringLiteral("0"), false},
-        {QStringLiteral(" 0 "), {deSur, deOtro}, QStringLiteral("0"), false},
-        {QStringLiteral("999999"), {}, QStringLiteral("999999"), true},
-        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
-    };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.codigo.toStdString());
-        lista->clear();
-        messages.shown.clear();
-        codigo->setText(k.codigo);
-        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(codigo, &sale);
-        EXPECT_EQ(codigo->text(), k.caja);
-        f->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
-        QSet<int> ids;
-        for (int i = 0; i < lista->topLevelItemCount(); ++i) ids << lista->topLevelItem(i)->text(0).toInt();
-        EXPECT_EQ(ids, k.listados);
-        QStringList textos;
-        for (const auto& m : messages.shown) textos << m.text;
-        EXPECT_EQ(textos, k.avisa ? QStringList{aviso} : QStringList{});
-    }
+    qvtest::expectCustomerCodeFilter({f.get(), qvtest::leaveByFocus, [](QTreeWidgetItem* it) { return it->text(0).toInt(); }, &messages},
+                                     kCliente, {deSur}, {deSur, deOtro});
 }
 
 TEST_F(Tableros, SearchWindowShowsOneActionButtonPerModeAndPrintsTheJobAsAQuote)

@@ -1,6 +1,7 @@
 // The credit note windows offscreen against the real server, driven by their controls' names:
 // a note of invoice lines entered, refused without losing the entry, and saved; a concept note
 // with a ticked tax; the stored note shown and deleted; the search printing and annulling.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "reports/ReportsWindows.h"
@@ -24,9 +25,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -414,35 +412,10 @@ TEST_F(Ventanas, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
     auto w = std::make_unique<frmVentasBuscarNotaCredito>();
     w->vAccion = 4;
     w->show();
-    QTreeWidget* lst = c<QTreeWidget>(w.get(), "ListView1");
-    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
-                                         "busca en todos los clientes.");
-    const struct {
-        QString codigo;
-        QList<int> listadas;
-        QString caja;
-        bool avisa;
-    } casos[] = {
-        {QStringLiteral("3"), {deB}, QStringLiteral("3"), false},
-        {QString(), {deB, deA}, QStringLiteral("0"), false},
-        {QStringLiteral(" 0 "), {deB, deA}, QStringLiteral("0"), false},
-        {QStringLiteral("2"), {deA}, QStringLiteral("2"), false},
-        {QStringLiteral("999"), {}, QStringLiteral("999"), true},
-        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
-    };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.codigo.toStdString());
-        lst->clear();
-        mensajes->shown.clear();
-        escribir(w.get(), "txtCodigo", k.codigo);
-        EXPECT_EQ(c<QLineEdit>(w.get(), "txtCodigo")->text(), k.caja);
-        click(w.get(), "cmbBuscar");
-        QList<int> ids;
-        for (int i = 0; i < lst->topLevelItemCount(); ++i) ids << lst->topLevelItem(i)->data(0, Qt::UserRole).toString().section(QLatin1Char('-'), 1).toInt();
-        std::sort(ids.begin(), ids.end(), std::greater<int>());
-        EXPECT_EQ(ids, k.listadas);
-        EXPECT_EQ(mostro(aviso), k.avisa);
-    }
+    qvtest::expectCustomerCodeFilter(
+        {w.get(), qvtest::leaveByEditing,
+         [](QTreeWidgetItem* it) { return it->data(0, Qt::UserRole).toString().section(QLatin1Char('-'), 1).toInt(); }, mensajes.get()},
+        3, {deB}, {deA, deB});
 }
 
 } // namespace ncventanas

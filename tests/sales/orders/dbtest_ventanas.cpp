@@ -1,6 +1,7 @@
 // The order windows driven offscreen against the server: the search by mode (annul, print with
 // the report per "Solo pendiente", a refused modify), and the list of held orders with its
 // authorisation, confirmed only when the server agreed.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QPrinter>
@@ -124,38 +124,8 @@ TEST_F(VentanasPedido, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
     hijo<QRadioButton>(w, "Option6")->click();
     hijo<QLineEdit>(w, "txtNroDesde")->setText(QString::number(deUno));
     hijo<QLineEdit>(w, "txtNroHasta")->setText(QString::number(deOtro));
-    auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
-    auto* lista = hijo<QTreeWidget>(w, "ListView1");
-    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
-                                         "busca en todos los clientes.");
-    const struct {
-        QString codigo;
-        QSet<int> listadas;
-        QString caja;
-        bool avisa;
-    } casos[] = {
-        {QString(), {deUno, deOtro}, QStringLiteral("0"), false},
-        {QStringLiteral(" 0 "), {deUno, deOtro}, QStringLiteral("0"), false},
-        {QStringLiteral("7001"), {deOtro}, QStringLiteral("7001"), false},
-        {QStringLiteral("999999"), {}, QStringLiteral("999999"), true},
-        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
-    };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.codigo.toStdString());
-        lista->clear();
-        messages.shown.clear();
-        codigo->setText(k.codigo);
-        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(codigo, &sale);
-        EXPECT_EQ(codigo->text(), k.caja);
-        hijo<QPushButton>(w, "cmbBuscar")->click();
-        QSet<int> ids;
-        for (int i = 0; i < lista->topLevelItemCount(); ++i) ids << lista->topLevelItem(i)->text(0).toInt();
-        EXPECT_EQ(ids, k.listadas);
-        QStringList textos;
-        for (const auto& m : messages.shown) textos << m.text;
-        EXPECT_EQ(textos, k.avisa ? QStringList{aviso} : QStringList{});
-    }
+    qvtest::expectCustomerCodeFilter({w, qvtest::leaveByFocus, [](QTreeWidgetItem* it) { return it->text(0).toInt(); }, &messages},
+                                     7001, {deOtro}, {deUno, deOtro});
     w->close();
 }
 

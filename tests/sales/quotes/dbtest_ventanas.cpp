@@ -3,6 +3,7 @@
 // for users who may edit lines, the offer and agreement locks, a failed save that keeps the
 // entry and prints nothing, an edit deciding the state anew, delete and discard answering the
 // server's word, the conversion after mapping the lines without product, and the search window.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
@@ -28,7 +29,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -558,33 +558,8 @@ TEST_F(VentanasPresupuesto, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
     hijo<QRadioButton>(b, "Option6")->click();
     hijo<QLineEdit>(b, "txtNroDesde")->setText(QString::number(deSur));
     hijo<QLineEdit>(b, "txtNroHasta")->setText(QString::number(deOtro));
-    auto* lista = hijo<QTreeWidget>(b, "ListView1");
-    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
-                                         "busca en todos los clientes.");
-    const struct {
-        QString codigo;
-        QSet<int> listadas;
-        QString caja;
-        bool avisa;
-    } casos[] = {
-        {QStringLiteral("50"), {deSur}, QStringLiteral("50"), false},
-        {QString(), {deSur, deOtro}, QStringLiteral("0"), false},
-        {QStringLiteral(" 0 "), {deSur, deOtro}, QStringLiteral("0"), false},
-        {QStringLiteral("999999"), {}, QStringLiteral("999999"), true},
-        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
-    };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.codigo.toStdString());
-        lista->clear();
-        messages.shown.clear();
-        tipear(b, "txtCodigo", k.codigo);
-        EXPECT_EQ(hijo<QLineEdit>(b, "txtCodigo")->text(), k.caja);
-        click(b, "cmbBuscar");
-        QSet<int> ids;
-        for (int i = 0; i < lista->topLevelItemCount(); ++i) ids << lista->topLevelItem(i)->text(0).toInt();
-        EXPECT_EQ(ids, k.listadas);
-        EXPECT_EQ(textos(), k.avisa ? QStringList{aviso} : QStringList{});
-    }
+    qvtest::expectCustomerCodeFilter({b, qvtest::leaveByFocus, [](QTreeWidgetItem* it) { return it->text(0).toInt(); }, &messages},
+                                     50, {deSur}, {deSur, deOtro});
 }
 
 } // namespace
