@@ -10,6 +10,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
 #include "switchboards/clsAppVentasTablero.h"
 
 #include <QCalendarWidget>
@@ -98,6 +99,10 @@ void frmTableroBuscar::initForm()
 void frmTableroBuscar::buscar()
 {
     if (!m_tablero) return;
+    if (m_clienteId == -1) {
+        MsgBox(textoClienteInexistente(), vbInformation);
+        return;
+    }
     const int sucursal = 0; // jobs of every branch
     if (ui->Option3->isChecked()) {
         if (ui->txtUltimos->currentIndex() < 0) return;
@@ -174,21 +179,12 @@ void frmTableroBuscar::btnAccion()
 
 void frmTableroBuscar::codigoLostFocus()
 {
-    double code = 0;
-    const QString text = ui->txtCodigo->text().trimmed();
-    ui->txtCliente->clear();
-    m_clienteId = -1;
-    if (!parseNumber(text, &code) || code < 0 || code > 2147483647.0) {
-        ui->txtCodigo->setText(QStringLiteral("0"));
-        return;
-    }
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {int(code)});
-    if (rs.RecordCount() == 0) {
-        ui->txtCodigo->setText(QStringLiteral("0"));
-        return;
-    }
-    ui->txtCliente->setText(rs.at(0, rs.fieldIndex(QStringLiteral("cliNombre"))).toString().trimmed());
-    m_clienteId = rs.at(0, rs.fieldIndex(QStringLiteral("cliClienteId"))).toInt();
+    // An empty box or 0 searches every customer; a code that finds none stays as typed, and
+    // "Buscar" says so.
+    QString nombre;
+    m_clienteId = filtroClientePorCodigo(ui->txtCodigo->text(), &nombre);
+    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
+    ui->txtCliente->setText(nombre);
 }
 
 void frmTableroBuscar::nombreKeyUp()

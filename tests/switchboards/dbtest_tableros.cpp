@@ -2,6 +2,7 @@
 // byte, a job stored and reloaded unchanged, edited, deleted, confirmed into one invoice of
 // product 2 (and what a refused confirmation leaves), the menu rights, the profitability table,
 // the repricing, and saving and reloading a 200-line job against the clock.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
@@ -750,6 +751,24 @@ TEST_F(Tableros, SearchWindowListsByNumberWhatItsModeMayActOn)
     f->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
     EXPECT_EQ(lista->topLevelItemCount(), 0); // a confirmed job is not offered for confirmation
     f->close();
+}
+
+// Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
+// customer stays as typed and "Buscar" says so instead of listing every customer's jobs.
+TEST_F(Tableros, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
+{
+    const int deSur = jobTipico();
+    const int deOtro = jobTipico();
+    ASSERT_GT(deOtro, deSur);
+    exec(QStringLiteral("UPDATE vel_tablero SET cliClienteId = 1 WHERE talTableroId = ?"), {deOtro});
+    auto f = std::make_unique<frmTableroBuscar>();
+    f->vAccion = 7;
+    f->show();
+    f->findChild<QRadioButton*>(QStringLiteral("Option6"))->click();
+    f->findChild<QLineEdit*>(QStringLiteral("txtNroDesde"))->setText(QString::number(deSur));
+    f->findChild<QLineEdit*>(QStringLiteral("txtNroHasta"))->setText(QString::number(deOtro));
+    qvtest::expectCustomerCodeFilter({f.get(), qvtest::leaveByFocus, [](QTreeWidgetItem* it) { return it->text(0).toInt(); }, &messages},
+                                     kCliente, {deSur}, {deSur, deOtro});
 }
 
 TEST_F(Tableros, SearchWindowShowsOneActionButtonPerModeAndPrintsTheJobAsAQuote)

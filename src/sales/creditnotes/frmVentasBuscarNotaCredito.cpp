@@ -141,22 +141,22 @@ void frmVentasBuscarNotaCredito::initForm()
 
 void frmVentasBuscarNotaCredito::elegirCliente()
 {
-    const QString t = ui->txtCodigo->text().trimmed();
+    // An empty box or 0 searches every customer; a code that finds none stays as typed, and the
+    // search says so.
     QString nombreCliente;
-    m_clienteId = clientePorCodigo(t, &nombreCliente);
-    if (m_clienteId != -1) {
-        ui->txtCliente->setText(nombreCliente);
-        return;
-    }
-    ui->txtCodigo->setText(QStringLiteral("0"));
-    ui->txtCliente->clear();
+    m_clienteId = filtroClientePorCodigo(ui->txtCodigo->text(), &nombreCliente);
+    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
+    ui->txtCliente->setText(nombreCliente);
 }
 
 void frmVentasBuscarNotaCredito::cmbBuscar_Click()
 {
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
     m_obj->tpfTipoFacturaId = intTipoDocId;
-    if (m_clienteId == -1) return;
+    if (m_clienteId == -1) {
+        MsgBox(textoClienteInexistente(), vbInformation);
+        return;
+    }
     if (ui->Option3->isChecked()) {
         if (ui->txtUltimos->currentIndex() < 0) return;
         m_obj->setGrillaBuscarUltimas(m_clienteId, ui->txtUltimos->currentData().toInt(), vAccion, sucursal, ui->ListView1);

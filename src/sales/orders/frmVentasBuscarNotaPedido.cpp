@@ -11,6 +11,7 @@
 #include "core/WaitCursor.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "core/WindowRegistry.h"
+#include "customers/ClientePorCodigo.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -106,7 +107,11 @@ void frmVentasBuscarNotaPedido::initForm()
 
 void frmVentasBuscarNotaPedido::buscar()
 {
-    if (m_clienteId == -1 || !m_pedido) return;
+    if (!m_pedido) return;
+    if (m_clienteId == -1) {
+        MsgBox(textoClienteInexistente(), vbInformation);
+        return;
+    }
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
     const int moneda = ui->Check5->isChecked() ? 1 : 0;
     if (ui->Option3->isChecked()) {
@@ -190,19 +195,12 @@ void frmVentasBuscarNotaPedido::btnAccion()
 
 void frmVentasBuscarNotaPedido::codigoLostFocus()
 {
-    double code = 0;
-    const QString text = ui->txtCodigo->text().trimmed();
-    if (!parseNumber(text, &code)) ui->txtCodigo->setText(QStringLiteral("0"));
-    ui->txtCliente->clear();
-    m_clienteId = -1;
-    if (!parseNumber(text, &code)) return;
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {int(code)});
-    if (rs.RecordCount() == 0) {
-        ui->txtCodigo->setText(QStringLiteral("0"));
-        return;
-    }
-    ui->txtCliente->setText(rs.at(0, rs.fieldIndex(QStringLiteral("cliNombre"))).toString().trimmed());
-    m_clienteId = rs.at(0, rs.fieldIndex(QStringLiteral("cliClienteId"))).toInt();
+    // An empty box or 0 searches every customer; a code that finds none stays as typed, and
+    // "Buscar" says so.
+    QString nombre;
+    m_clienteId = filtroClientePorCodigo(ui->txtCodigo->text(), &nombre);
+    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
+    ui->txtCliente->setText(nombre);
 }
 
 void frmVentasBuscarNotaPedido::nombreKeyUp()

@@ -3,6 +3,7 @@
 
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
+#include "customers/ClientePorCodigo.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/Skin.h"
@@ -113,6 +114,10 @@ void frmVentasBuscarPresupuesto::initForm()
 void frmVentasBuscarPresupuesto::buscar()
 {
     if (!m_presupuesto) return;
+    if (m_clienteId == -1) {
+        MsgBox(textoClienteInexistente(), vbInformation);
+        return;
+    }
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
     const int moneda = ui->Check5->isChecked() ? 1 : 0;
     if (ui->Option3->isChecked()) {
@@ -198,21 +203,12 @@ void frmVentasBuscarPresupuesto::btnAccion()
 
 void frmVentasBuscarPresupuesto::codigoLostFocus()
 {
-    double code = 0;
-    const QString text = ui->txtCodigo->text().trimmed();
-    ui->txtCliente->clear();
-    m_clienteId = -1;
-    if (!parseNumber(text, &code) || code < 0 || code > 2147483647.0) {
-        ui->txtCodigo->setText(QStringLiteral("0"));
-        return;
-    }
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {int(code)});
-    if (rs.RecordCount() == 0) {
-        ui->txtCodigo->setText(QStringLiteral("0"));
-        return;
-    }
-    ui->txtCliente->setText(rs.at(0, rs.fieldIndex(QStringLiteral("cliNombre"))).toString().trimmed());
-    m_clienteId = rs.at(0, rs.fieldIndex(QStringLiteral("cliClienteId"))).toInt();
+    // An empty box or 0 searches every customer; a code that finds none stays as typed, and
+    // "Buscar" says so.
+    QString nombre;
+    m_clienteId = filtroClientePorCodigo(ui->txtCodigo->text(), &nombre);
+    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
+    ui->txtCliente->setText(nombre);
 }
 
 void frmVentasBuscarPresupuesto::nombreKeyUp()

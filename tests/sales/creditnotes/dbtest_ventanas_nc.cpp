@@ -1,6 +1,7 @@
 // The credit note windows offscreen against the real server, driven by their controls' names:
 // a note of invoice lines entered, refused without losing the entry, and saved; a concept note
 // with a ticked tax; the stored note shown and deleted; the search printing and annulling.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "reports/ReportsWindows.h"
@@ -353,7 +354,7 @@ TEST_F(Ventanas, SearchPrintsAndAnnuls)
     EXPECT_TRUE(boton);
     EXPECT_EQ(lst->currentItem(), lst->topLevelItem(0));
 
-    // A customer code that names nobody stops the search silently.
+    // A customer code that names nobody lists nothing.
     escribir(w, "txtCodigo", QStringLiteral("999"));
     lst->clear();
     click(w, "cmbBuscar");
@@ -384,6 +385,37 @@ TEST_F(Ventanas, SearchPrintsAndAnnuls)
     otro->show();
     for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir", "cmdAnular"})
         EXPECT_TRUE(c<QPushButton>(otro.get(), b)->isVisible()) << b;
+}
+
+// Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
+// customer stays as typed and the search says so instead of listing nothing.
+TEST_F(Ventanas, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
+{
+    exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
+                        "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliCuit) VALUES "
+                        "(3, 'CLIENTE B', 1, 80, 2, 1, 2, 1, 1, 3, '20-33333333-3')"));
+    auto nota = [] {
+        clsAppVentasNotaDeCredito nc;
+        nc.IniciaGrillaProductosRS();
+        nc.IniciaGrillaImpuestosRS();
+        nc.setGrillaImpuestosFactura(1);
+        nc.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 1,
+                       Currency(100), Currency(121), 2, 1, 1, QString());
+        return nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
+    };
+    const int deA = nota();
+    const int deB = nota();
+    ASSERT_GT(deA, 0);
+    ASSERT_GT(deB, 0);
+    exec(QStringLiteral("UPDATE vel_notacreditoventa SET cliClienteId = 3 WHERE ncvNotaCreditoId = ?"), {deB});
+
+    auto w = std::make_unique<frmVentasBuscarNotaCredito>();
+    w->vAccion = 4;
+    w->show();
+    qvtest::expectCustomerCodeFilter(
+        {w.get(), qvtest::leaveByEditing,
+         [](QTreeWidgetItem* it) { return it->data(0, Qt::UserRole).toString().section(QLatin1Char('-'), 1).toInt(); }, mensajes.get()},
+        3, {deB}, {deA, deB});
 }
 
 } // namespace ncventanas

@@ -1,6 +1,7 @@
 // The order windows driven offscreen against the server: the search by mode (annul, print with
 // the report per "Solo pendiente", a refused modify), and the list of held orders with its
 // authorisation, confirmed only when the server agreed.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
@@ -100,6 +101,31 @@ TEST_F(VentanasPedido, AnnulModeAnnulsTheSelectedOrderAfterAskingAndSearchesAgai
     EXPECT_EQ(scalar(QStringLiteral("SELECT odvAnulada FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id}).toInt(), 1);
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         EXPECT_NE(lista->topLevelItem(i)->text(0), QString::number(id)); // annulled orders leave the list
+    w->close();
+}
+
+// Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
+// customer stays as typed and "Buscar" says so instead of listing nothing.
+TEST_F(VentanasPedido, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
+{
+    TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, "
+                                         "venVendedorId, zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, "
+                                         "cesClienteEstadoId) VALUES (7001, 'OTRO CLIENTE', 1, 80, 2, 1, 2, 1, 1, 3)"));
+    const int deUno = nuevaOrden();
+    const int deOtro = nuevaOrden();
+    ASSERT_GT(deUno, 0);
+    ASSERT_GT(deOtro, deUno);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_ordenventa SET cliClienteId = IF(odvOrdenVentaId = ?, 1, 7001) "
+                                         "WHERE odvOrdenVentaId IN (?, ?)"),
+                          {deUno, deUno, deOtro});
+    QPointer<QWidget> w = WindowRegistry::instance().open(QStringLiteral("frmVentasBuscarNotaPedido"), false, {{"vAccion", 5}},
+                                                         WindowRegistry::Show::Modeless);
+    ASSERT_TRUE(w);
+    hijo<QRadioButton>(w, "Option6")->click();
+    hijo<QLineEdit>(w, "txtNroDesde")->setText(QString::number(deUno));
+    hijo<QLineEdit>(w, "txtNroHasta")->setText(QString::number(deOtro));
+    qvtest::expectCustomerCodeFilter({w, qvtest::leaveByFocus, [](QTreeWidgetItem* it) { return it->text(0).toInt(); }, &messages},
+                                     7001, {deOtro}, {deUno, deOtro});
     w->close();
 }
 

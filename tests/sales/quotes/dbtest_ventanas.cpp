@@ -3,6 +3,7 @@
 // for users who may edit lines, the offer and agreement locks, a failed save that keeps the
 // entry and prints nothing, an edit deciding the state anew, delete and discard answering the
 // server's word, the conversion after mapping the lines without product, and the search window.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -539,6 +541,25 @@ TEST_F(VentanasPresupuesto, SearchWindowActsOnTheChosenQuote)
     EXPECT_EQ(w->presupuesto()->getProductosCount(), 1);
     EXPECT_EQ(Currency::fromVariant(w->presupuesto()->rsProductos->at(0, w->presupuesto()->rsProductos->fieldIndex(QStringLiteral("PU")))),
               Currency(100));
+}
+
+// Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
+// customer stays as typed and "Buscar" says so instead of listing every customer's quotes.
+TEST_F(VentanasPresupuesto, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
+{
+    const int deSur = guardado();
+    const int deOtro = guardado();
+    ASSERT_GT(deOtro, deSur);
+    exec(QStringLiteral("UPDATE vel_presupuesto SET prsCliente = 1 WHERE prsPresupuestoId = ?"), {deOtro});
+    QPointer<QWidget> b = WindowRegistry::instance().open(QStringLiteral("frmVentasBuscarPresupuesto"), false, {{"vAccion", 2}},
+                                                         WindowRegistry::Show::Modeless);
+    ASSERT_TRUE(b);
+    m_abiertas << b;
+    hijo<QRadioButton>(b, "Option6")->click();
+    hijo<QLineEdit>(b, "txtNroDesde")->setText(QString::number(deSur));
+    hijo<QLineEdit>(b, "txtNroHasta")->setText(QString::number(deOtro));
+    qvtest::expectCustomerCodeFilter({b, qvtest::leaveByFocus, [](QTreeWidgetItem* it) { return it->text(0).toInt(); }, &messages},
+                                     50, {deSur}, {deSur, deOtro});
 }
 
 } // namespace
