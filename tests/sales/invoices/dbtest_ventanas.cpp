@@ -2,6 +2,7 @@
 // stored and read back; the edit that keeps what the header load brings; refusals and required
 // fields; held invoices with their reason; stockpile kinds; the add command's checks; the five
 // searches with their branch and document-type filters; annulling and undoing it from the search.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -679,39 +680,15 @@ TEST_F(Busqueda, EachSearchWithBranchAndDocumentTypeFilters)
 TEST_F(Busqueda, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
 {
     const int cliente = cuenta(QStringLiteral("SELECT cliClienteId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a1});
-    const int otro = cuenta(QStringLiteral("SELECT MIN(cliClienteId) FROM vel_clientes WHERE cliClienteId <> ?"), {cliente});
-    ASSERT_GT(otro, 0);
     auto w = std::make_unique<frmVentasBuscarFactura>();
     w->vAccion = 5;
     w->intTipoFactura = -1;
     w->show();
     c<QCheckBox>(w.get(), "Check1")->setChecked(true);
-    auto* lst = c<QTreeWidget>(w.get(), "ListView1");
-    const QString aviso = QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se "
-                                         "busca en todos los clientes.");
-    const struct {
-        QString codigo;
-        QList<int> listadas;
-        QString caja;
-        bool avisa;
-    } casos[] = {
-        {QString(), {x, a2, a1}, QStringLiteral("0"), false},
-        {QStringLiteral(" 0 "), {x, a2, a1}, QStringLiteral("0"), false},
-        {QString::number(cliente), {x, a2, a1}, QString::number(cliente), false},
-        {QString::number(otro), {}, QString::number(otro), false},
-        {QStringLiteral("999999"), {}, QStringLiteral("999999"), true},
-        {QStringLiteral("abc"), {}, QStringLiteral("abc"), true},
-    };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.codigo.toStdString());
-        lst->clear();
-        messages->shown.clear();
-        escribir(w.get(), "txtCodigo", k.codigo);
-        EXPECT_EQ(c<QLineEdit>(w.get(), "txtCodigo")->text(), k.caja);
-        click(w.get(), "cmbBuscar");
-        EXPECT_EQ(ids(*lst), k.listadas);
-        EXPECT_EQ(textos(*messages), k.avisa ? QStringList{aviso} : QStringList{});
-    }
+    qvtest::expectCustomerCodeFilter(
+        {w.get(), qvtest::leaveByFocus, [](QTreeWidgetItem* it) { return it->data(0, Qt::UserRole).toString().mid(3).toInt(); },
+         messages.get()},
+        cliente, {x, a2, a1}, {x, a2, a1});
 }
 
 TEST_F(Busqueda, AnnulAndUndoFromTheSearchWindow)
