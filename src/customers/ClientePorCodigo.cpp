@@ -1,8 +1,11 @@
 #include "customers/ClientePorCodigo.h"
 
+#include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
 #include "core/modConect.h"
+
+#include <QLineEdit>
 
 namespace qv {
 
@@ -17,21 +20,28 @@ int clientePorCodigo(const QString& codigo, QString* nombre)
     return CLng(rs.value(QStringLiteral("cliClienteId")));
 }
 
-int filtroClientePorCodigo(const QString& codigo, QString* nombre)
+int filtroClienteDeCajas(QLineEdit* codigo, QLineEdit* nombre)
 {
-    const QString t = codigo.trimmed();
+    const QString t = codigo->text().trimmed();
     double n = -1;
     if (t.isEmpty() || (parseNumber(t, &n) && n == 0)) {
-        if (nombre) nombre->clear();
+        codigo->setText(QStringLiteral("0"));
+        nombre->clear();
         return 0;
     }
-    return clientePorCodigo(t, nombre);
+    QString elNombre;
+    const int id = clientePorCodigo(t, &elNombre);
+    nombre->setText(elNombre);
+    return id;
 }
 
-QString textoClienteInexistente()
+bool filtroClienteValido(int filtro)
 {
-    return QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se busca en "
-                          "todos los clientes.");
+    if (filtro != -1) return true;
+    MsgBox(QStringLiteral("No se encontró el cliente: elíjalo de la lista o escriba su código. Con el código en 0 se busca en "
+                          "todos los clientes."),
+           vbInformation);
+    return false;
 }
 
 } // namespace qv

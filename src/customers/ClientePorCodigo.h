@@ -1,18 +1,22 @@
 #pragma once
 #include <QString>
 
+class QLineEdit;
+
 namespace qv {
 
 // The customer whose code is typed in a window's code box: its id, or -1 when the text is not a
 // number or no customer has that code; `nombre` gets its name, trimmed.
 int clientePorCodigo(const QString& codigo, QString* nombre = nullptr);
 
-// The customer filter of a search's code box, where 0 means every customer: 0 when the box is
-// empty or holds 0 (leaving the empty box keeps the search on every customer), otherwise as
-// clientePorCodigo.
-int filtroClientePorCodigo(const QString& codigo, QString* nombre = nullptr);
+// The customer filter of a search's code box, where 0 means every customer, read when the focus
+// leaves the box: 0 when it is empty or holds 0 (the box then shows "0"), otherwise as
+// clientePorCodigo. The name box gets the customer's name, or is emptied; a code that finds no
+// customer stays as typed.
+int filtroClienteDeCajas(QLineEdit* codigo, QLineEdit* nombre);
 
-// What a search says, instead of listing nothing, when its customer code found no customer.
-QString textoClienteInexistente();
+// Whether a search may run with its customer filter: a filter of -1 (a code of no customer) is
+// told to the user instead of listing nothing.
+bool filtroClienteValido(int filtro);
 
 } // namespace qv

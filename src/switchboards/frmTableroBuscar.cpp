@@ -99,10 +99,7 @@ void frmTableroBuscar::initForm()
 void frmTableroBuscar::buscar()
 {
     if (!m_tablero) return;
-    if (m_clienteId == -1) {
-        MsgBox(textoClienteInexistente(), vbInformation);
-        return;
-    }
+    if (!filtroClienteValido(m_clienteId)) return;
     const int sucursal = 0; // jobs of every branch
     if (ui->Option3->isChecked()) {
         if (ui->txtUltimos->currentIndex() < 0) return;
@@ -179,12 +176,7 @@ void frmTableroBuscar::btnAccion()
 
 void frmTableroBuscar::codigoLostFocus()
 {
-    // An empty box or 0 searches every customer; a code that finds none stays as typed, and
-    // "Buscar" says so.
-    QString nombre;
-    m_clienteId = filtroClientePorCodigo(ui->txtCodigo->text(), &nombre);
-    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
-    ui->txtCliente->setText(nombre);
+    m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
 }
 
 void frmTableroBuscar::nombreKeyUp()

@@ -141,22 +141,14 @@ void frmVentasBuscarNotaCredito::initForm()
 
 void frmVentasBuscarNotaCredito::elegirCliente()
 {
-    // An empty box or 0 searches every customer; a code that finds none stays as typed, and the
-    // search says so.
-    QString nombreCliente;
-    m_clienteId = filtroClientePorCodigo(ui->txtCodigo->text(), &nombreCliente);
-    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
-    ui->txtCliente->setText(nombreCliente);
+    m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
 }
 
 void frmVentasBuscarNotaCredito::cmbBuscar_Click()
 {
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
     m_obj->tpfTipoFacturaId = intTipoDocId;
-    if (m_clienteId == -1) {
-        MsgBox(textoClienteInexistente(), vbInformation);
-        return;
-    }
+    if (!filtroClienteValido(m_clienteId)) return;
     if (ui->Option3->isChecked()) {
         if (ui->txtUltimos->currentIndex() < 0) return;
         m_obj->setGrillaBuscarUltimas(m_clienteId, ui->txtUltimos->currentData().toInt(), vAccion, sucursal, ui->ListView1);

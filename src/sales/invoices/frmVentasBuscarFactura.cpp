@@ -145,10 +145,7 @@ bool frmVentasBuscarFactura::buscar()
 {
     m_factura->intTipoFactura = intTipoFactura;
     m_factura->inttipodoc = intTipoDocId;
-    if (m_clienteId == -1) {
-        MsgBox(textoClienteInexistente(), vbInformation);
-        return false;
-    }
+    if (!filtroClienteValido(m_clienteId)) return false;
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentUser().usuSucursal;
     if (ui->Option3->isChecked()) {
         if (ui->txtUltimos->currentIndex() < 0) return false;
@@ -258,14 +255,7 @@ void frmVentasBuscarFactura::btnAccion()
 
 void frmVentasBuscarFactura::codigoLostFocus()
 {
-    // An empty box or 0 searches every customer; a code that finds none stays as typed, and
-    // "Buscar" says so.
-    const QString t = ui->txtCodigo->text().trimmed();
-    int n = 0;
-    QString nombre;
-    m_clienteId = t.isEmpty() || (entero32(t, &n) && !t.contains(QLatin1Char(','))) ? filtroClientePorCodigo(t, &nombre) : -1;
-    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
-    ui->txtCliente->setText(nombre);
+    m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
 }
 
 void frmVentasBuscarFactura::elegirCliente(bool ocultar)

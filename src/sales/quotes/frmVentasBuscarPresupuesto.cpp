@@ -114,10 +114,7 @@ void frmVentasBuscarPresupuesto::initForm()
 void frmVentasBuscarPresupuesto::buscar()
 {
     if (!m_presupuesto) return;
-    if (m_clienteId == -1) {
-        MsgBox(textoClienteInexistente(), vbInformation);
-        return;
-    }
+    if (!filtroClienteValido(m_clienteId)) return;
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
     const int moneda = ui->Check5->isChecked() ? 1 : 0;
     if (ui->Option3->isChecked()) {
@@ -203,12 +200,7 @@ void frmVentasBuscarPresupuesto::btnAccion()
 
 void frmVentasBuscarPresupuesto::codigoLostFocus()
 {
-    // An empty box or 0 searches every customer; a code that finds none stays as typed, and
-    // "Buscar" says so.
-    QString nombre;
-    m_clienteId = filtroClientePorCodigo(ui->txtCodigo->text(), &nombre);
-    if (m_clienteId == 0) ui->txtCodigo->setText(QStringLiteral("0"));
-    ui->txtCliente->setText(nombre);
+    m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
 }
 
 void frmVentasBuscarPresupuesto::nombreKeyUp()
