@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QtMath>
@@ -79,12 +81,16 @@ private:
 };
 
 // Paints a cell the style would paint as its text alone (a row neither selected nor current, no
-// font, colour, check or icon of its own, a text that fits, no skin) as that text, at a fraction
-// of the style's cost: the first screen of a month of thousands of documents shows without
-// waiting on its painting. Every other cell is painted by the style.
+// font, colour, check or icon of its own, not centred, no skin) as that text, cut as the style
+// cuts it when it does not fit, at a fraction of the style's cost: the first screen of a month
+// of thousands of documents shows without waiting on its painting. Every other cell is painted
+// by the style.
 class TextoDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A new fill lays out its texts anew.
+    void olvidarTextos() { m_textos.clear(); }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -94,7 +100,7 @@ public:
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
-        const QString texto = displayText(index.data(Qt::DisplayRole), option.locale);
+        QString texto = displayText(index.data(Qt::DisplayRole), option.locale);
         if (texto.isEmpty()) return;
         // The style's own text margin.
         const int margen = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
@@ -102,24 +108,51 @@ public:
         const QVariant alineacion = index.data(Qt::TextAlignmentRole);
         const Qt::Alignment a = QStyle::visualAlignment(
             option.direction, alineacion.isValid() ? Qt::Alignment(alineacion.toInt()) : option.displayAlignment);
-        const qreal ancho = QFontMetricsF(option.font).horizontalAdvance(texto);
-        if (ancho > r.width() || (a & Qt::AlignHCenter)) { // a cut text the style elides; a centred one
+        if (a & Qt::AlignHCenter) {
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
-        const QFontMetrics& fm = option.fontMetrics;
-        const QRect caja = QStyle::alignedRect(Qt::LeftToRight, a, QSize(qCeil(ancho), fm.height()), r);
+        const QStaticText* linea = &dispuesto(texto, option.font);
+        if (linea->size().width() > r.width()) {
+            // Cut as the style cuts it (a user's long login name in every row): the text elided
+            // to the box, then placed as any other.
+            texto = option.fontMetrics.elidedText(texto, option.textElideMode, r.width());
+            if (texto.isEmpty()) return;
+            linea = &dispuesto(texto, option.font);
+        }
+        const qreal ancho = linea->size().width();
+        const QRect caja = QStyle::alignedRect(Qt::LeftToRight, a, QSize(qCeil(ancho), option.fontMetrics.height()), r);
         const QPalette::ColorGroup grupo = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (option.state & QStyle::State_Active)  ? QPalette::Normal
                                                                                     : QPalette::Inactive;
-        p->setFont(option.font);
         p->setPen(option.palette.color(grupo, QPalette::Text));
         // Placed as the style places its line: a right-aligned text ends on the box's edge to the
         // fraction of a pixel.
-        p->drawText(QPointF((a & Qt::AlignRight) ? r.left() + r.width() - ancho : r.left(), caja.top() + fm.ascent()), texto);
+        p->drawStaticText(QPointF((a & Qt::AlignRight) ? r.left() + r.width() - ancho : r.left(), caja.top()), *linea);
     }
 
 private:
+    // A text laid out in the font, kept for the fill: the texts that repeat down a column (the
+    // user, the branch, the state) are laid out once.
+    const QStaticText& dispuesto(const QString& texto, const QFont& fuente) const
+    {
+        if (fuente != m_fuente || m_textos.size() > 1000) {
+            m_textos.clear();
+            m_fuente = fuente;
+        }
+        auto it = m_textos.find(texto);
+        if (it == m_textos.end()) {
+            QStaticText st(texto);
+            st.setTextFormat(Qt::PlainText);
+            st.prepare(QTransform(), fuente);
+            it = m_textos.insert(texto, st);
+        }
+        return *it;
+    }
+
+    mutable QHash<QString, QStaticText> m_textos;
+    mutable QFont m_fuente;
+
     static bool simple(const QStyleOptionViewItem& option, const QModelIndex& index, const QStyle* style)
     {
         if ((option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) || (option.features & QStyleOptionViewItem::Alternate)
@@ -161,6 +194,7 @@ void iniciaListaDocumentos(QTreeWidget* lst, const QString& ultimaColumna)
 void llenarListaDocumentos(QTreeWidget* lst, Recordset rs, const ColumnasDocumento& c, const std::function<bool(const Recordset&, int)>& admitir)
 {
     lst->clear();
+    if (auto* d = dynamic_cast<TextoDelegate*>(lst->itemDelegate())) d->olvidarTextos();
     if (rs.RecordCount() == 0) return;
     const Columnas columnas(rs, c);
     auto fuente = std::make_shared<const Fuente>(Fuente{std::move(rs), columnas, formatoImporte()});

@@ -109,6 +109,8 @@ TEST_F(ListaDocumentos, PaintsItsRowsAsTheStylePaintsThem)
     lst.show();
     llenarListaDocumentos(&lst, facturas(40), kFactura);
     lst.setColumnWidth(3, 60); // the amount is cut to an ellipsis
+    lst.setColumnWidth(4, 40); // and the user's name
+    lst.setColumnWidth(0, 24); // and the number, left-aligned
     lst.setCurrentItem(lst.topLevelItem(2));
     lst.topLevelItem(4)->setForeground(1, Qt::red);
     auto pintar = [this] {
