@@ -2,7 +2,7 @@
 // run, the bare side with a CALL statement prepared once (the best the library offers). Each side
 // on its own gives the absolute figures; the paired benchmarks alternate the two sides call by
 // call, so that both meet the same load on the machine, and the run prints their ratios at its
-// end (targets: 1.3 for a call without rows, 1.6 for a recordset of 10,000 rows by 10 columns).
+// end (targets: 1.3 for a call without rows, 1.1 for a recordset of 10,000 rows by 10 columns).
 #include "BenchRatios.h"
 #include "TestDb.h"
 #include "core/Error.h"
@@ -215,7 +215,7 @@ void BM_RatioRecordset10000x10(benchmark::State& state)
 {
     prepare();
     BareSession b("CALL qvt_bench_10k()");
-    pairedRatio(state, "recordset 10.000x10 / lectura del cliente", 1.6, oursRead, [&] { bareRead(b); });
+    pairedRatio(state, "recordset 10.000x10 / lectura del cliente", 1.1, oursRead, [&] { bareRead(b); });
 }
 BENCHMARK(BM_RatioRecordset10000x10)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
