@@ -66,13 +66,28 @@ void Recordset::openFetched(QStringList names, std::vector<QMetaType> types, std
     const auto texts = std::count_if(m_fetched->kinds.begin(), m_fetched->kinds.end(),
                                      [](Fetched k) { return k == Fetched::Text || k == Fetched::Bytes || k == Fetched::Decimal
                                                             || k == Fetched::DecimalDouble; });
-    m_fetched->bytes.reserve(size_t(std::max(rows, 0)) * size_t(texts) * 16);
+    std::vector<char>& b = m_fetched->bytes;
+    b.resize(size_t(std::max(rows, 0)) * size_t(texts) * 16);
+    m_bytesStart = m_bytesFill = b.data();
+    m_bytesEnd = m_bytesStart + b.size();
+}
+
+void Recordset::growBytes(size_t n)
+{
+    std::vector<char>& b = m_fetched->bytes;
+    const size_t used = size_t(m_bytesFill - m_bytesStart);
+    b.resize(std::max({used + n, b.size() + b.size() / 2, size_t(4096)}));
+    m_bytesStart = b.data();
+    m_bytesFill = m_bytesStart + used;
+    m_bytesEnd = m_bytesStart + b.size();
 }
 
 void Recordset::endFetched()
 {
     m_fetched->cells.resize(size_t(m_rowCount) * m_names.size());
+    m_fetched->bytes.resize(size_t(m_bytesFill - m_bytesStart));
     m_fill = nullptr;
+    m_bytesStart = m_bytesFill = m_bytesEnd = nullptr;
 }
 
 void Recordset::fetchedDouble(double d)
@@ -81,13 +96,6 @@ void Recordset::fetchedDouble(double d)
     static_assert(sizeof v == sizeof d);
     std::memcpy(&v, &d, sizeof v);
     fetchedNumber(v);
-}
-
-void Recordset::fetchedBytes(const char* p, size_t n)
-{
-    std::vector<char>& b = m_fetched->bytes;
-    *m_fill++ = Cell{qint64(b.size()), quint32(n), kValue};
-    b.insert(b.end(), p, p + n);
 }
 
 QVariant Recordset::fetchedAt(size_t i) const

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -72,7 +73,13 @@ public:
     void fetchedNull() { *m_fill++ = Cell{0, 0, kNull}; }
     void fetchedNumber(qint64 v) { *m_fill++ = Cell{v, 0, kValue}; }
     void fetchedDouble(double d);
-    void fetchedBytes(const char* p, size_t n);
+    void fetchedBytes(const char* p, size_t n)
+    {
+        if (size_t(m_bytesEnd - m_bytesFill) < n) growBytes(n);
+        *m_fill++ = Cell{qint64(m_bytesFill - m_bytesStart), quint32(n), kValue};
+        if (n) std::memcpy(m_bytesFill, p, n);
+        m_bytesFill += n;
+    }
     // Dates and times as the client library gives them.
     void fetchedDate(unsigned y, unsigned m, unsigned d) { fetchedNumber(qint64(y) << 9 | m << 5 | d); }
     void fetchedDateTime(unsigned y, unsigned mo, unsigned d, unsigned h, unsigned mi, unsigned s)
@@ -87,6 +94,10 @@ public:
 private:
     static constexpr unsigned char kNull = 0, kValue = 1;
     struct Cell {
+        // Left unset when made: the data layer writes every cell of a fetch once, so the cells
+        // of thousands of rows are not cleared first.
+        Cell() {}
+        Cell(qint64 value, quint32 len, unsigned char st) : v(value), length(len), state(st) {}
         qint64 v;        // the number, or the offset of the bytes
         quint32 length;  // of the bytes
         unsigned char state;
@@ -110,6 +121,12 @@ private:
     // in m_data already.
     std::shared_ptr<FetchedRows> m_fetched;
     Cell* m_fill = nullptr; // the next fetched cell while the data layer fills them
+    // Where the next value's bytes go while the data layer fills them, within the bytes already
+    // sized (grown by half again when a value does not fit).
+    char* m_bytesStart = nullptr;
+    char* m_bytesFill = nullptr;
+    char* m_bytesEnd = nullptr;
+    void growBytes(size_t n);
     mutable std::vector<bool> m_made;
     int m_rowCount = 0;
     int m_row = 0;
