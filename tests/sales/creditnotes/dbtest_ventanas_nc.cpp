@@ -54,6 +54,20 @@ void elegir(QComboBox* cbo, int id)
     emit cbo->activated(cbo->currentIndex());
 }
 
+// A note of customer 2 crediting `cantidad` units of invoice line 5001 (ten invoiced, $ 100 plus
+// VAT each), stored through the business object as another workstation would; its id (0 or less
+// when refused).
+int notaGuardada(int cantidad, const QString& concepto = QStringLiteral("DEVOLUCIÓN"))
+{
+    clsAppVentasNotaDeCredito nc;
+    nc.IniciaGrillaProductosRS();
+    nc.IniciaGrillaImpuestosRS();
+    nc.setGrillaImpuestosFactura(1);
+    nc.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), cantidad,
+                   Currency(100 * cantidad), Currency(121 * cantidad), 2, 1, 1, QString());
+    return nc.addNotaCredito(2, 1, 0, 1, concepto, false, 1, QString(), Currency(), Currency(), Currency());
+}
+
 class Ventanas : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -188,13 +202,7 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
 
     // Another workstation credits 8 units meanwhile: the save is refused with its reason and
     // the entry stays as it was.
-    clsAppVentasNotaDeCredito otra;
-    otra.IniciaGrillaProductosRS();
-    otra.IniciaGrillaImpuestosRS();
-    otra.setGrillaImpuestosFactura(1);
-    otra.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 8,
-                     Currency(800), Currency(968), 2, 1, 1, QString());
-    ASSERT_GT(otra.addNotaCredito(2, 1, 0, 1, QString(), false, 1, QString(), Currency(), Currency(), Currency()), 0);
+    ASSERT_GT(notaGuardada(8, QString()), 0);
     mensajes->shown.clear();
     WindowRegistry::instance().setModalRunner([](QWidget*) { ADD_FAILURE() << "nothing is printed after a refusal"; });
     click(f.get(), "Command1");
@@ -261,13 +269,7 @@ TEST_F(Ventanas, ConceptNoteWithATickedTax)
 
 TEST_F(Ventanas, StoredNoteShownAndDeleted)
 {
-    clsAppVentasNotaDeCredito nc;
-    nc.IniciaGrillaProductosRS();
-    nc.IniciaGrillaImpuestosRS();
-    nc.setGrillaImpuestosFactura(1);
-    nc.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 2,
-                   Currency(200), Currency(242), 2, 1, 1, QString());
-    const int id = nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
+    const int id = notaGuardada(2);
     ASSERT_GT(id, 0);
     {
         // Edit mode offers the buttons of a new note, "Cancelar" among them, and no "Eliminar".
@@ -322,13 +324,7 @@ TEST_F(Ventanas, CustomerListPickedFromTheKeyboard)
 
 TEST_F(Ventanas, SearchPrintsAndAnnuls)
 {
-    clsAppVentasNotaDeCredito nc;
-    nc.IniciaGrillaProductosRS();
-    nc.IniciaGrillaImpuestosRS();
-    nc.setGrillaImpuestosFactura(1);
-    nc.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 2,
-                   Currency(200), Currency(242), 2, 1, 1, QString());
-    const int id = nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
+    const int id = notaGuardada(2);
     ASSERT_GT(id, 0);
 
     QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasBuscarNotaCredito"));
@@ -394,17 +390,8 @@ TEST_F(Ventanas, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
     exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
                         "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliCuit) VALUES "
                         "(3, 'CLIENTE B', 1, 80, 2, 1, 2, 1, 1, 3, '20-33333333-3')"));
-    auto nota = [] {
-        clsAppVentasNotaDeCredito nc;
-        nc.IniciaGrillaProductosRS();
-        nc.IniciaGrillaImpuestosRS();
-        nc.setGrillaImpuestosFactura(1);
-        nc.addProducto(5001, 10, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 1,
-                       Currency(100), Currency(121), 2, 1, 1, QString());
-        return nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
-    };
-    const int deA = nota();
-    const int deB = nota();
+    const int deA = notaGuardada(1);
+    const int deB = notaGuardada(1);
     ASSERT_GT(deA, 0);
     ASSERT_GT(deB, 0);
     exec(QStringLiteral("UPDATE vel_notacreditoventa SET cliClienteId = 3 WHERE ncvNotaCreditoId = ?"), {deB});
