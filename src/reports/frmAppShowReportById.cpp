@@ -211,31 +211,45 @@ void frmAppShowReportById::cmdImprimir_Click()
     printAndStamp(id, false);
 }
 
+// The electronic layout is the ordinary layout's electronic twin; the agency's voucher code in
+// its bar code and QR is the one of the voucher it authorised: the document's class (invoice,
+// debit or credit note) and its own type ("getWSAfipTipoDoc"), so that a C or M document printed
+// on the A or B layout still carries its own code (11, 51...).
 void frmAppShowReportById::cmdTemp_Click()
 {
     auto& hooks = reportPrintHooks();
     bool electronic = false;
     if (!hooks.issueDocument(this, m_strTipoDoc, m_strDocumento, m_id, &electronic)) return;
     if (electronic) {
-        struct Layout { const char* current; int voucher; const char* electronic; };
+        struct Layout { const char* current; const char* electronic; };
         static const Layout table[] = {
-            {"rptVentasFactura.rpt", 1, "rptVentasFacturaElectronicaA.rpt"},
-            {"rptVentasFacturaB.rpt", 6, "rptVentasFacturaElectronicaB.rpt"},
-            {"rptVentasNotaCredito.rpt", 3, "rptVentasNotaCreditoElectronicaA.rpt"},
-            {"rptVentasNotaCreditoB.rpt", 8, "rptVentasNotaCreditoElectronicaB.rpt"},
-            {"rptVentasNotaDebito.rpt", 2, "rptVentasNotaDebitoElectronica.rpt"},
-            {"rptVentasNotaDebitoB.rpt", 7, "rptVentasNotaDebitoElectronicaB.rpt"},
+            {"rptVentasFactura.rpt", "rptVentasFacturaElectronicaA.rpt"},
+            {"rptVentasFacturaB.rpt", "rptVentasFacturaElectronicaB.rpt"},
+            {"rptVentasNotaCredito.rpt", "rptVentasNotaCreditoElectronicaA.rpt"},
+            {"rptVentasNotaCreditoB.rpt", "rptVentasNotaCreditoElectronicaB.rpt"},
+            {"rptVentasNotaDebito.rpt", "rptVentasNotaDebitoElectronica.rpt"},
+            {"rptVentasNotaDebitoB.rpt", "rptVentasNotaDebitoElectronicaB.rpt"},
         };
         for (const Layout& l : table) {
             if (m_strReportName != QLatin1String(l.current)) continue;
-            m_barcode = hooks.barcodeWSFEv1(m_id, l.voucher);
-            m_qr = hooks.qrWSFEv1(m_id, l.voucher);
+            const int voucher = agencyVoucherCode();
+            m_barcode = voucher > 0 ? hooks.barcodeWSFEv1(m_id, voucher) : QString();
+            m_qr = voucher > 0 ? hooks.qrWSFEv1(m_id, voucher) : QString();
             m_strReportName = QString::fromLatin1(l.electronic);
             break;
         }
     }
     Actualizar();
     stampInvoiceIfPrinted(print());
+}
+
+// The agency's code of this document's voucher (vel_afipcomprobante by class and type); 0 when
+// the type has none.
+int frmAppShowReportById::agencyVoucherCode() const
+{
+    if (m_strDocumento < 1 || m_strDocumento > 3) return 0;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getWSAfipTipoDoc"), {m_strDocumento, m_strTipoDoc});
+    return rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
 }
 
 // An invoice is stamped printed only once its print ran: numbered and cancelled in the page

@@ -54,6 +54,7 @@ private:
     void stampInvoiceIfPrinted(bool printed);
     void cmdImprimir_Click();
     void cmdTemp_Click();
+    int agencyVoucherCode() const;
     void cmdNotaCompraCerrar_Click();
     void cmdCobrarDocumento_Click();
     void requestAuthorisation(const QString& message, int motive, int orderId);

@@ -14,7 +14,11 @@
 #include "core/modConect.h"
 #include "reports/Barcode.h"
 #include "reports/ReportRuntime.h"
+#include "reports/ReportHooks.h"
+#include "reports/ReportViewer.h"
 #include "reports/frmAppShowReport.h"
+#include "reports/frmAppShowReportById.h"
+#include "sales/einvoicing/clsAppWebServicesAFIP.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "sales/invoices/clsAppVentasFactura.h"
@@ -22,6 +26,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -290,6 +297,133 @@ TEST_F(Impresos, BuyersDocumentIsPrintedByItsKind)
     const QString t = pdfText(render(QStringLiteral("rptVentasFacturaB.rpt"), {{QStringLiteral("intPedidoId"), fb}}));
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Documento:\\s+28123456")))) << t.toStdString();
     exec(QStringLiteral("UPDATE vel_clientes SET cliIndentConpradorId = 96 WHERE cliClienteId = 7002"));
+
+    // An unidentified consumer with no document: no kind is printed with nothing after it.
+    exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
+                        "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliCuit, cliDeudaMaxima) VALUES "
+                        "(7003, 'CONSUMIDOR FINAL', 5, 99, 2, 1, 2, 1, 1, 3, '', 0)"));
+    const int fc = factura(2, 7003, {{1, 1, 121}});
+    ASSERT_GT(fc, 0) << fc;
+    for (const char* file : {"rptVentasFacturaB.rpt", "rptVentasFacturaElectronicaB.rpt"}) {
+        SCOPED_TRACE(file);
+        const QString t = pdfText(render(QString::fromLatin1(file), {{QStringLiteral("intPedidoId"), fc}}));
+        EXPECT_TRUE(t.contains(QStringLiteral("CONSUMIDOR FINAL"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Sin identificar"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Documento"))) << t.toStdString();
+    }
+}
+
+// "Imprimir Factura" of an electronic document: the bars and the QR carry the code of the
+// voucher the agency authorised (its class and its type), whichever ordinary layout the opener
+// named, for every letter and document; zbarimg reads them back from the printed page.
+TEST_F(Impresos, ElectronicVouchersCarryTheCodeTheAgencyAuthorised)
+{
+    const QString carpeta = SessionSettings().ReportFolder;
+    SessionSettings().ReportFolder = QStringLiteral("reportes/");
+    const AfipServicios antes = afipServicios();
+    AfipServicios a = antes;
+    a.cuit = QStringLiteral("30712345679");
+    a.cargado = true;
+    setAfipServicios(a);
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                        "VALUES (7301, 7, 'ELECTRONICO', 3, 1, 1)"));
+    auto& hooks = reports::reportPrintHooks();
+    const auto emitir = hooks.issueDocument;
+    hooks.issueDocument = [](QWidget*, int, int, int, bool* electronic) {
+        *electronic = true;
+        return true;
+    };
+    QString salida;
+    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(salida);
+        return true;
+    });
+    clsAppVentasNotaDeDebito nd;
+    const struct {
+        int documento; // 1 invoice, 2 debit note, 3 credit note
+        int tipo;
+        const char* layout; // as the openers name it
+        int codigo;
+    } casos[] = {
+        {1, 1, "rptVentasFactura.rpt", 1},      {1, 2, "rptVentasFacturaB.rpt", 6},
+        {1, 3, "rptVentasFacturaB.rpt", 11},    {1, 5, "rptVentasFactura.rpt", 51},
+        {2, 1, "rptVentasNotaDebito.rpt", 2},   {2, 2, "rptVentasNotaDebitoB.rpt", 7},
+        {2, 3, "rptVentasNotaDebito.rpt", 12},  {2, 5, "rptVentasNotaDebitoB.rpt", 52},
+        {3, 1, "rptVentasNotaCredito.rpt", 3},  {3, 2, "rptVentasNotaCreditoB.rpt", 8},
+        {3, 3, "rptVentasNotaCreditoB.rpt", 13}, {3, 5, "rptVentasNotaCredito.rpt", 53},
+    };
+    int nro = 100;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("documento %1 tipo %2").arg(c.documento).arg(c.tipo).toStdString());
+        const int cliente = c.tipo == 1 || c.tipo == 5 ? 7001 : 7002;
+        int id = 0;
+        QString tabla, pre;
+        if (c.documento == 1) {
+            id = factura(c.tipo, cliente, {{1, 1, 100}});
+            tabla = QStringLiteral("vel_facturaventa"), pre = QStringLiteral("fvt");
+        } else if (c.documento == 2) {
+            id = nd.addNotaDebito(QDate(2026, 12, 11), cliente, 1, c.tipo, clsAppVentasNotaDeDebito::chequesXml({}), 100, 0, 0, 0, Currency(100),
+                                  Currency(21), Currency(121), Currency(21), QStringLiteral("Gastos"), clsAppVentasNotaDeDebito::impuestosXml({1}));
+            tabla = QStringLiteral("vel_notadebitoventa"), pre = QStringLiteral("ndv");
+        } else {
+            const int fa = factura(c.tipo, cliente, {{1, 1, 100}});
+            ASSERT_GT(fa, 0);
+            const int reng = scalar(QStringLiteral("SELECT rfvRenglonFacVentaId FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fa}).toInt();
+            clsAppVentasNotaDeCredito nc;
+            nc.IniciaGrillaProductosRS();
+            nc.IniciaGrillaImpuestosRS();
+            nc.setGrillaImpuestosFactura(c.tipo);
+            nc.addProducto(reng, 1, Currency(100), Currency(), Currency(), Currency(100), Currency(100), Currency(), 1, Currency(100),
+                           Currency(100), cliente, c.tipo, 1, QStringLiteral("DEVOLUCIÓN"));
+            id = nc.addNotaCredito(cliente, 1, 0, c.tipo, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("nota"), Currency(), Currency(),
+                                   Currency());
+            tabla = QStringLiteral("vel_notacreditoventa"), pre = QStringLiteral("ncv");
+        }
+        ASSERT_GT(id, 0) << id;
+        const QString cae = QStringLiteral("7612345678%1").arg(c.codigo, 4, 10, QLatin1Char('0'));
+        ++nro;
+        exec(QStringLiteral("UPDATE %1 SET %2Cae = ?, %2FechaVto = '2026-12-31', %2NroFactura = ?, pvtPuntoVentaId = 7301 "
+                            "WHERE %2%3 = ?")
+                 .arg(tabla, pre, c.documento == 1 ? QStringLiteral("FacturaVentaId") : c.documento == 2 ? QStringLiteral("NotaDebitoId")
+                                                                                                         : QStringLiteral("NotaCreditoId")),
+             {cae, nro, id});
+
+        salida = m_dir.filePath(QStringLiteral("electronico-%1-%2.pdf").arg(c.documento).arg(c.tipo));
+        auto* w = new frmAppShowReportById;
+        w->setProperty("strReportName", QString::fromLatin1(c.layout));
+        w->setProperty("strFormCaption", QStringLiteral("Factura de Venta"));
+        w->setProperty("strDocumento", c.documento);
+        w->setProperty("strTipoDoc", c.tipo);
+        w->pasarParametros(id);
+        QPointer<QWidget> guard(w);
+        w->show();
+        qvtest::settle();
+        ASSERT_TRUE(guard && w->loaded()) << (s_messages->shown.empty() ? std::string() : s_messages->shown.back().text.toStdString());
+        w->findChild<QAbstractButton*>(QStringLiteral("cmdTemp"))->click();
+        w->close();
+        ASSERT_TRUE(QFileInfo::exists(salida));
+
+        const QStringList symbols = pdfSymbols(salida);
+        ASSERT_EQ(symbols.size(), 2) << symbols.join(QLatin1Char(' ')).toStdString();
+        const QString barras = symbols.filter(QStringLiteral("I2/5:")).value(0).mid(5);
+        const QString esperado = reports::afipBarcodeText(QStringLiteral("30712345679%1%2%3%4")
+                                                               .arg(c.codigo, 2, 10, QLatin1Char('0'))
+                                                               .arg(7, 4, 10, QLatin1Char('0'))
+                                                               .arg(cae, QStringLiteral("20261231")));
+        EXPECT_EQ(barras.toStdString(), esperado.toStdString());
+        const QString qr = symbols.filter(QStringLiteral("QR-Code:")).value(0).mid(8);
+        ASSERT_TRUE(qr.startsWith(QStringLiteral("https://www.afip.gob.ar/fe/qr/?p="))) << qr.toStdString();
+        const QJsonObject j = QJsonDocument::fromJson(QByteArray::fromBase64(qr.section(QStringLiteral("?p="), 1).toLatin1())).object();
+        EXPECT_EQ(j.value(QStringLiteral("tipoCmp")).toInt(), c.codigo);
+        EXPECT_EQ(j.value(QStringLiteral("ptoVta")).toInt(), 7);
+        EXPECT_EQ(j.value(QStringLiteral("nroCmp")).toInt(), nro);
+        EXPECT_EQ(j.value(QStringLiteral("codAut")).toVariant().toLongLong(), cae.toLongLong());
+    }
+    reports::ReportViewer::setPrintResponder({});
+    hooks.issueDocument = emitir;
+    setAfipServicios(antes);
+    SessionSettings().ReportFolder = carpeta;
 }
 
 // Labels of an EAN-13, an EAN-8, a UPC-A, an alphanumeric, a leading-zero and a GTIN-14 code and

@@ -13,13 +13,14 @@ namespace qv {
 
 namespace {
 
-// Voucher code -> document class (1 invoice, 2 debit note, 3 credit note); 0 outside the table.
+// Voucher code (letters A, B, C, M, E) -> document class (1 invoice, 2 debit note, 3 credit
+// note); 0 outside the table.
 int claseDe(int cbteTipo)
 {
     switch (cbteTipo) {
-    case 1: case 6: return 1;
-    case 2: case 7: return 2;
-    case 3: case 8: return 3;
+    case 1: case 6: case 11: case 51: case 19: return 1;
+    case 2: case 7: case 12: case 52: case 20: return 2;
+    case 3: case 8: case 13: case 53: case 21: return 3;
     default: return 0;
     }
 }
