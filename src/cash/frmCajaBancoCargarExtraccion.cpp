@@ -181,6 +181,8 @@ void frmCajaBancoCargarExtraccion::limpiar()
     setDateBox(ui->txtFechaEmi, ui->calFecEmi, hoy);
     setDateBox(ui->txtFechaCobro, ui->calFecCob, hoy);
     setDateBox(ui->txtFechaEmision, ui->calFechaEmision, hoy);
+    // The extraction is stored and the window holds a new one: Salir does not ask.
+    markEscapeGuardClean(this);
     ui->cajCajaId->setFocus();
 }
 

@@ -216,6 +216,21 @@ void frmCajaBancoCargarIngreso::limpiarLinea()
     mostrarTotal();
 }
 
+// After a stored income nothing of its values stays on screen: the value panels are hidden and
+// emptied, so the next income does not start from the last cheque, deposit or coupon.
+void frmCajaBancoCargarIngreso::limpiarPaneles()
+{
+    for (QWidget* f : {static_cast<QWidget*>(ui->frmCheques), static_cast<QWidget*>(ui->frmDeposito), static_cast<QWidget*>(ui->frmTarjeta),
+                       static_cast<QWidget*>(ui->frmMonedaExtrangera), static_cast<QWidget*>(ui->lstCodPostal),
+                       static_cast<QWidget*>(ui->txtCiudadLista)})
+        f->hide();
+    for (QLineEdit* t : {ui->txtNroCheque, ui->txtNroSuc, ui->txtNroCta, ui->txtCp, ui->txtCiudad, ui->txtTitular, ui->txtCuit,
+                         ui->txtNroDeposito, ui->txtNroTicket, ui->txtCotizacion, ui->movDescripcion, ui->movNroComprobante})
+        t->clear();
+    intCiudadId = 0;
+    ui->movNroComprobante->setEnabled(true);
+}
+
 void frmCajaBancoCargarIngreso::mostrarTotal() { ui->txtTotalIngresos->setText(formatNumber(objCaja->dblImporteIngresosCaja, 2)); }
 
 void frmCajaBancoCargarIngreso::cargar()
@@ -250,7 +265,17 @@ void frmCajaBancoCargarIngreso::cargar()
         if (ui->txtNroCheque->text().isEmpty()) return void(falta(ui->txtNroCheque, QStringLiteral("Ingrese un número de cheque")));
         if (ui->txtNroSuc->text().isEmpty()) return void(falta(ui->txtNroSuc, QStringLiteral("Ingrese un número de sucursal")));
         if (ui->txtNroCta->text().isEmpty()) return void(falta(ui->txtNroCta, QStringLiteral("Ingrese un número de cuenta")));
-        if (intCiudadId == 0) return void(falta(ui->txtCiudad, QStringLiteral("Ingrese la localidad")));
+        if (intCiudadId == 0) {
+            // A city is one of the stored ones: a typed name that was not chosen from the list is
+            // named, with where cities are added; the typed cheque stays as it is.
+            const QString typed = ui->txtCiudad->text().trimmed();
+            return void(falta(ui->txtCiudad, typed.isEmpty() ? QStringLiteral("Ingrese la localidad")
+                                                             : QStringLiteral("Ingrese la localidad\r\"%1\" no está entre las ciudades cargadas: "
+                                                                              "elíjala de la lista que se abre al escribir su nombre o su "
+                                                                              "código postal. Las ciudades se cargan en Herramientas > "
+                                                                              "Mantenimiento > Sistema.")
+                                                                   .arg(typed)));
+        }
         QDate emi, cob;
         if (!parseDate(ui->txtFechaEmision->text().trimmed(), &emi)) return void(falta(ui->txtFechaEmision, QStringLiteral("Ingrese una fecha válida")));
         if (!parseDate(ui->txtFechaCobro->text().trimmed(), &cob)) return void(falta(ui->txtFechaCobro, QStringLiteral("Ingrese una fecha válida")));
@@ -330,6 +355,7 @@ void frmCajaBancoCargarIngreso::guardar(bool imprimir)
                .arg(formatNumber(objCaja->dblImporteIngresosCaja, 2)),
            vbInformation);
     if (imprimir) printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
+    limpiarPaneles();
     initForm();
     ui->cajCajaId->setFocus();
 }

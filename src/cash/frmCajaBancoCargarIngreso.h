@@ -31,6 +31,7 @@ private:
     void monedaElegida();
     void cargar();
     void limpiarLinea();
+    void limpiarPaneles();
     void mostrarTotal();
     void guardar(bool imprimir);
     void buscarCiudad(bool porCodigo);

@@ -2,6 +2,7 @@
 #include "ui_frmCajaBancoControl.h"
 
 #include "cash/CashReports.h"
+#include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 
@@ -84,8 +85,13 @@ void frmCajaBancoControl::markCell(bool on)
 void frmCajaBancoControl::save()
 {
     const int r = objCaja->updateControlCajas();
-    if (r > 0) MsgBox(QStringLiteral("Controles actualizados"), vbInformation);
-    else if (r < 0) acceptResult(r);
+    if (r > 0) {
+        // Stored: Salir no longer asks about the marks just saved.
+        markEscapeGuardClean(this);
+        MsgBox(QStringLiteral("Controles actualizados"), vbInformation);
+    } else if (r < 0) {
+        acceptResult(r);
+    }
 }
 
 void frmCajaBancoControl::print()

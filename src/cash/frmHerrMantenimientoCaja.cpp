@@ -1,6 +1,7 @@
 #include "cash/frmHerrMantenimientoCaja.h"
 #include "ui_frmHerrMantenimientoCaja.h"
 
+#include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -229,6 +230,7 @@ void frmHerrMantenimientoCaja::saveDollar()
     parseAmount(text, &rate);
     if (!acceptResult(objCaja->updateCotizDolarFactura(rate))) return;
     m_dolarGuardado = ui->txtDolarFactura->text();
+    markEscapeGuardClean(this);
     MsgBox(QStringLiteral("Dolar Actualizado"), vbInformation);
 }
 

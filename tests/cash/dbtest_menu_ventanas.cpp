@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "MenuDrive.h"
 #include "app/AllWindows.h"
+#include "cash/frmCajaBancoCargarIngreso.h"
 #include "core/Numbers.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace qv;
 using namespace cashtest;
@@ -170,3 +173,148 @@ TEST_F(CashMenuWindows, DebtToDateFilterGivesThePointerBackWhenItsPreparationFai
 }
 
 } // namespace
+
+// "Ingreso de Caja" from the menu on a firm with no city of that name: the cheque is refused
+// naming the typed city and where cities are added, and everything typed stays; with the city
+// chosen from the list it is stored, and after the save no cheque data stays on screen (a second
+// cheque typed and not added is gone too), and Salir closes without asking.
+TEST_F(CashMenuWindows, IncomeChequeNamesAnUnstoredCityAndTheSavedIncomeLeavesNoChequeBehind)
+{
+    const bool opened = qvtest::driveMenu(QStringLiteral("mnCajaBancosRegistrarIngreso"), [&](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        choose(w, "tmoTipoMovimientoId", world.tipoIngreso);
+        choose(w, "fcoFormaCobroId", 2);
+        choose(w, "cboCentro", 1);
+        type(w, "movDebe", QStringLiteral("2500"));
+        choose(w, "cboBancos", world.banco);
+        type(w, "txtNroCheque", QStringLiteral("77001"));
+        type(w, "txtNroSuc", QStringLiteral("12"));
+        type(w, "txtNroCta", QStringLiteral("4455"));
+        auto* ciudad = child<QLineEdit>(w, "txtCiudad");
+        ciudad->setFocus();
+        QTest::keyClicks(ciudad, QStringLiteral("Quilmes"));
+        type(w, "txtTitular", QStringLiteral("JUAN GOMEZ"));
+        type(w, "txtCuit", QStringLiteral("20123456786"));
+        click(w, "cmdAgrIngreso");
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Ingrese la localidad"))) << lastMessage().toStdString();
+        EXPECT_TRUE(lastMessage().contains(QStringLiteral("\"Quilmes\" no está entre las ciudades cargadas"))) << lastMessage().toStdString();
+        EXPECT_TRUE(lastMessage().contains(QStringLiteral("Herramientas > Mantenimiento > Sistema"))) << lastMessage().toStdString();
+        EXPECT_EQ(ciudad->text(), QStringLiteral("Quilmes"));
+        EXPECT_EQ(child<QLineEdit>(w, "txtNroCheque")->text(), QStringLiteral("77001"));
+        EXPECT_EQ(child<QLineEdit>(w, "txtTitular")->text(), QStringLiteral("JUAN GOMEZ"));
+
+        // An empty city box keeps the plain message.
+        ciudad->clear();
+        click(w, "cmdAgrIngreso");
+        EXPECT_EQ(lastMessage(), QStringLiteral("Ingrese la localidad"));
+
+        const int prv = adminScalar(QStringLiteral("SELECT MIN(prvProvinciaId) FROM vel_provincias")).toInt();
+        const int quilmes = adminInsert(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Quilmes', '1878', ?)"),
+                                        {prv});
+        ciudad->setFocus();
+        QTest::keyClicks(ciudad, QStringLiteral("Quil"));
+        QTest::keyClick(ciudad, Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(ciudad->text(), QStringLiteral("Quilmes"));
+        click(w, "cmdAgrIngreso");
+        EXPECT_EQ(child<QLineEdit>(w, "txtTotalIngresos")->text(), QStringLiteral("2.500,00")) << lastMessage().toStdString();
+
+        // A second cheque typed and not added.
+        choose(w, "fcoFormaCobroId", 2);
+        type(w, "txtNroCheque", QStringLiteral("77002"));
+        type(w, "txtTitular", QStringLiteral("OTRO TITULAR"));
+        choose(w, "cajCajaId", world.cajaA);
+        messages->shown.clear();
+        click(w, "cmdGuardar");
+        EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Ingresos Registrador Correctamente"))) << lastMessage().toStdString();
+        EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cheques WHERE cheNroCheque = '77001' AND cddCiudadId = ? "
+                                             "AND cheTitular = 'JUAN GOMEZ' AND cajCajaId = ?"),
+                              {quilmes, world.cajaA})
+                      .toInt(),
+                  1);
+        EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cheques WHERE cheNroCheque = '77002'")).toInt(), 0);
+        EXPECT_TRUE(child<QWidget>(w, "frmCheques")->isHidden());
+        for (const char* n : {"txtNroCheque", "txtNroSuc", "txtNroCta", "txtCiudad", "txtCp", "txtTitular", "txtCuit", "movNroComprobante"})
+            EXPECT_TRUE(child<QLineEdit>(w, n)->text().isEmpty()) << n;
+        EXPECT_EQ(qobject_cast<frmCajaBancoCargarIngreso*>(w)->intCiudadId, 0);
+        messages->shown.clear();
+        click(w, "cmdSalir");
+        EXPECT_TRUE(messages->shown.empty()) << lastMessage().toStdString();
+        EXPECT_FALSE(w->isVisible());
+    });
+    ASSERT_TRUE(opened);
+}
+
+// Salir after a successful save closes without "¿Desea salir sin guardar...?"; before the save,
+// with something typed, it still asks.
+TEST_F(CashMenuWindows, SalirAsksOnlyAboutWhatIsNotStored)
+{
+    addMovement(world.cuenta, QStringLiteral("2026-03-01"), QStringLiteral("1000"), QStringLiteral("0"), 1);
+    const int motivo = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Extracciones', 1, 0)"));
+    const QString pregunta = QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
+    const struct {
+        const char* menu;
+        std::function<void(QWidget*)> typeIt; // types something the window stores
+        std::function<void(QWidget*)> save;   // stores it
+        const char* said;                     // what the save says
+        std::function<QVariant()> stored;     // what it stored
+        QVariant expected;
+    } casos[] = {
+        {"mnCajaBancoExtracion",
+         [&](QWidget* w) {
+             choose(w, "cajCajaId", world.cuenta);
+             choose(w, "tmoTipoMovimientoId", motivo);
+             choose(w, "fcoFormaCobroId", 1);
+             QTest::keyClicks(child<QLineEdit>(w, "txtNroCheque"), QStringLiteral("E-77"));
+             child<QComboBox>(w, "cboTipoDoc")->setCurrentIndex(0);
+             auto* monto = child<QLineEdit>(w, "txtMonto");
+             monto->selectAll();
+             QTest::keyClicks(monto, QStringLiteral("80"));
+             choose(w, "cajCajaDestinoId", world.cajaA);
+         },
+         [](QWidget* w) { click(w, "cmdGuardar"); }, "Se registró la extracción número ",
+         [] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_movimientos WHERE movNroComprobante = 'E-77'")); }, QVariant(2)},
+        {"mnCajaBancoGestionCajas",
+         [](QWidget* w) {
+             auto* d = child<QLineEdit>(w, "txtDolarFactura");
+             d->selectAll();
+             QTest::keyClicks(d, QStringLiteral("1234,5"));
+         },
+         [](QWidget* w) { click(w, "cmdGuardarAcopio"); }, "Dolar Actualizado",
+         [] {
+             return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_parametros WHERE parNombre = 'CUR_VALOR_DOLAR' "
+                                               "AND CAST(REPLACE(parValor, ',', '.') AS DECIMAL(19,4)) = 1234.5"));
+         },
+         QVariant(1)},
+        {"mnCajaBancosControlCajas",
+         [](QWidget* w) {
+             auto* d = child<QLineEdit>(w, "txtFecDesde");
+             d->selectAll();
+             QTest::keyClicks(d, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+         },
+         [](QWidget* w) { click(w, "cmdGuardar"); }, "Controles actualizados", nullptr, QVariant()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        const bool opened = qvtest::driveMenu(QString::fromLatin1(c.menu), [&](QWidget* w) {
+            QApplication::setActiveWindow(w);
+            c.typeIt(w);
+            messages->answer = vbNo;
+            messages->shown.clear();
+            click(w, "cmdSalir");
+            ASSERT_FALSE(messages->shown.empty()) << "typed and not stored: Salir asks";
+            EXPECT_EQ(lastMessage(), pregunta);
+            ASSERT_TRUE(w->isVisible()) << "No keeps the window";
+            messages->answer = vbOK;
+            messages->shown.clear();
+            c.save(w);
+            EXPECT_TRUE(lastMessage().startsWith(QString::fromUtf8(c.said))) << lastMessage().toStdString();
+            if (c.stored && c.expected.isValid()) EXPECT_EQ(c.stored().toInt(), c.expected.toInt());
+            messages->shown.clear();
+            click(w, "cmdSalir");
+            EXPECT_TRUE(messages->shown.empty()) << lastMessage().toStdString();
+            EXPECT_FALSE(w->isVisible());
+        });
+        ASSERT_TRUE(opened);
+    }
+}
