@@ -1,10 +1,15 @@
 #include "reports/FolderLists.h"
 #include "core/MessageBox.h"
+#include "core/Numbers.h"
+#include "core/UserSettings.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConect.h"
 
 #include <QComboBox>
 #include <algorithm>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -23,10 +28,57 @@ FolderLists::FolderLists(QComboBox* drives, QListWidget* folders, QListWidget* f
         m_drives->addItems(roots);
     }
     connect(m_drives, &QComboBox::activated, this, &FolderLists::driveChosen);
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        QString target = QDir(m_folder).absoluteFilePath(item->text());
-        setFolder(QDir::cleanPath(target));
-    });
+    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { enterFolder(item->text()); });
+    // Return on a folder enters it; without this filter the dialog's default button would take
+    // the key and close the dialog on the folder instead.
+    m_folders->installEventFilter(this);
+}
+
+void FolderLists::enterFolder(const QString& name) { setFolder(QDir::cleanPath(QDir(m_folder).absoluteFilePath(name))); }
+
+bool FolderLists::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_folders && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (const QListWidgetItem* item = m_folders->currentItem()) enterFolder(item->text());
+            return true;
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+namespace {
+const char* const kSection = "Archivos";
+const char* const kLastFolder = "UltimaCarpeta";
+
+bool readableFolder(const QString& path)
+{
+    if (path.trimmed().isEmpty()) return false;
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable();
+}
+} // namespace
+
+QString FolderLists::startFolder()
+{
+    const QString last = GetSetting(QString::fromLatin1(kSection), QString::fromLatin1(kLastFolder));
+    if (readableFolder(last)) return last;
+    QString exports;
+    if (MainConnection().isOpen()) {
+        try {
+            exports = CStr(MainFunctions().getValorParametro(QStringLiteral("PATH_EXPORT_XML_MOBILE"))).trimmed();
+        } catch (...) {
+            // The server did not answer: the home folder will do for where the dialog starts.
+        }
+    }
+    if (readableFolder(exports)) return exports;
+    return QDir::homePath();
+}
+
+void FolderLists::rememberFolder(const QString& path)
+{
+    if (readableFolder(path)) SaveSetting(QString::fromLatin1(kSection), QString::fromLatin1(kLastFolder), QDir::cleanPath(path));
 }
 
 void FolderLists::driveChosen(int index)

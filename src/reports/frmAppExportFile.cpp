@@ -59,7 +59,20 @@ void frmAppExportFile::cmdGuardar_Click()
         MsgBox(QStringLiteral("No se pudo generar el archivo %1: %2").arg(path, error), vbCritical);
         return;
     }
+    m_saved = true;
     MsgBox(QStringLiteral("Archivo generado correctamente"), vbInformation);
+}
+
+// Salir (or Escape) before any save: the file the filter offered is named as not written, so the
+// clerk knows which of the agency's files is missing.
+void frmAppExportFile::reject()
+{
+    if (!m_saved) {
+        const QString file = windowTitle().trimmed().isEmpty() ? QStringLiteral("del régimen de información") : windowTitle().trimmed();
+        MsgBox(QStringLiteral("No se generó el archivo \"%1\": se salió sin guardarlo.").arg(file), vbInformation);
+    }
+    m_saved = true; // said once, however the dialog closes
+    QDialog::reject();
 }
 
 } // namespace qv

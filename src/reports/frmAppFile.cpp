@@ -6,6 +6,7 @@
 #include "core/WindowRegistry.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QShowEvent>
 
 namespace qv {
@@ -15,7 +16,8 @@ frmAppFile::frmAppFile(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     ui->setupUi(this);
     m_lists = new FolderLists(ui->Drive1, ui->Dir1, ui->File1, this);
     m_lists->setPattern(ui->cboTipo->currentText());
-    m_lists->setFolder(QDir::homePath());
+    connect(m_lists, &FolderLists::folderChanged, ui->lblCarpeta, &QLabel::setText);
+    m_lists->setFolder(FolderLists::startFolder());
     connect(ui->cboTipo, &QComboBox::currentTextChanged, m_lists, &FolderLists::setPattern);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { cmdGuardar_Click(); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, [this] {
@@ -58,6 +60,7 @@ void frmAppFile::cmdGuardar_Click()
     // folder with its separator, which the openers fail to read and report.
     const QString dir = m_lists->folder();
     const QString path = (dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/')) + m_lists->chosenFile();
+    if (!m_lists->chosenFile().isEmpty()) FolderLists::rememberFolder(dir);
     auto put = [this](const QString& cls, const char* property, const QString& value) {
         if (QObject* o = target(cls)) o->setProperty(property, value);
     };

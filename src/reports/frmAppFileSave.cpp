@@ -5,6 +5,8 @@
 #include "reports/FolderLists.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QShowEvent>
 
 namespace qv {
@@ -15,13 +17,15 @@ frmAppFileSave::frmAppFileSave(QWidget* parent) : QDialog(parent), ui(std::make_
     ui->cboTipo->addItem(QStringLiteral(".TXT"));
     m_lists = new FolderLists(ui->Drive1, ui->Dir1, ui->File1, this);
     m_lists->setPattern(QStringLiteral("*.txt"));
-    m_lists->setFolder(QDir::homePath());
+    connect(m_lists, &FolderLists::folderChanged, ui->lblCarpeta, &QLabel::setText);
+    m_lists->setFolder(FolderLists::startFolder());
     connect(m_lists, &FolderLists::folderChanged, this, &frmAppFileSave::composePath);
     connect(ui->txtNombre, &QLineEdit::textChanged, this, &frmAppFileSave::composePath);
     connect(ui->cboTipo, &QComboBox::currentIndexChanged, this, &frmAppFileSave::composePath);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
         vPathFile = ui->txtFilePath->text();
         vfilename = ui->txtNombre->text();
+        if (!vfilename.trimmed().isEmpty()) FolderLists::rememberFolder(QFileInfo(vPathFile).absolutePath());
         close();
     });
     connect(ui->cmdSalir, &QPushButton::clicked, this, [this] {
@@ -48,11 +52,21 @@ void frmAppFileSave::showEvent(QShowEvent* e)
     composePath();
 }
 
+// The folder, a separator, the name and the type. A name typed as a path of its own ("/datos/iva"
+// or "~/iva") is that path, with the type after it.
 void frmAppFileSave::composePath()
 {
+    QString name = ui->txtNombre->text();
     QString dir = m_lists->folder();
-    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-    ui->txtFilePath->setText(dir + ui->txtNombre->text() + ui->cboTipo->currentText());
+    if (name.startsWith(QLatin1Char('/'))) {
+        dir.clear();
+    } else if (name.startsWith(QLatin1String("~/"))) {
+        dir = QDir::homePath() + QLatin1Char('/');
+        name = name.mid(2);
+    } else if (!dir.endsWith(QLatin1Char('/'))) {
+        dir += QLatin1Char('/');
+    }
+    ui->txtFilePath->setText(dir + name + ui->cboTipo->currentText());
 }
 
 } // namespace qv

@@ -19,6 +19,7 @@
 #include "core/WindowRegistry.h"
 #include "shell/modMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -235,7 +237,11 @@ TEST_F(FiltersDb, PurchaseBooksPrepareTheMonthAndOpenTheExportsInOrder)
         EXPECT_EQ(r.caption, QStringLiteral("Libro IVA Compra"));
     }
     EXPECT_EQ(periodo(QStringLiteral("C")), (QVariantList{QDate(2024, 2, 1), QDate(2024, 2, 29), 0, 0}));
-    EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+    // Both export dialogs closed without a save: each names the file it did not write.
+    std::vector<QString> said;
+    for (const auto& m : msgs.shown) said.push_back(m.text);
+    EXPECT_EQ(said, (std::vector<QString>{QStringLiteral("No se generó el archivo \"Reg. Inf. Compras - Comprobantes\": se salió sin guardarlo."),
+                                          QStringLiteral("No se generó el archivo \"Reg. Inf. Compras - Alicuotas\": se salió sin guardarlo.")}));
 }
 
 TEST_F(FiltersDb, DateRangeDialogShowsItsControlsByReportAndSendsBranchClauses)
@@ -378,6 +384,51 @@ TEST_F(FiltersDb, SalesBookPreparesOnePeriodAndWritesTheInformationFiles)
     EXPECT_EQ(msgs.shown[0].icon, vbInformation);
 }
 
+// The clerk's road to the agency's files with a path typed in "Guardar Archivo": the vouchers'
+// file is written where the typed path says (Return saves), and the rates' dialog left with
+// Salir names the file it did not write.
+TEST_F(FiltersDb, InformationFilesTakeATypedPathAndAFileLeftUnsavedIsNamed)
+{
+    qvtest::MessageRecorder msgs;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("afip"));
+    const QString typed = dir.filePath(QStringLiteral("afip/ventas-comprobantes"));
+    run(0, QStringLiteral("mnVentasLibroIvaNuevo"), [&](QWidget* w) {
+        const QString cls = className(w);
+        if (cls == QLatin1String("frmAppFileSave")) {
+            w->show();
+            QApplication::setActiveWindow(w);
+            auto* nombre = child<QLineEdit>(w, "txtNombre");
+            nombre->setFocus();
+            QTest::keyClicks(nombre, typed);
+            QTest::keyClick(nombre, Qt::Key_Return);
+            return;
+        }
+        if (cls == QLatin1String("frmAppExportFile")) {
+            w->show();
+            if (w->property("vExport").toInt() == 3) child<QPushButton>(w, "cmdGuardar")->click();
+            msgs.shown.clear();
+            child<QPushButton>(w, "cmdSalir")->click();
+            if (w->property("vExport").toInt() == 3) EXPECT_TRUE(msgs.shown.empty()) << msgs.shown[0].text.toStdString();
+            else {
+                ASSERT_EQ(msgs.shown.size(), 1u);
+                EXPECT_EQ(msgs.shown[0].text, QStringLiteral("No se generó el archivo \"Reg. Inf. Ventas - Alicuotas\": se salió sin guardarlo."));
+            }
+            return;
+        }
+        child<QLineEdit>(w, "txtFecDesde")->setText(QStringLiteral("01/02/2024"));
+        child<QLineEdit>(w, "txtFecHasta")->setText(QStringLiteral("29/02/2024"));
+        child<QCheckBox>(w, "chkAplicativo")->setChecked(true);
+        child<QPushButton>(w, "cmdImprimir")->click();
+    });
+    QFile f(typed + QStringLiteral(".TXT"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "written at the typed path";
+    const QByteArray written = f.readAll();
+    EXPECT_EQ(written.size() % (266 + 2), 0);
+    EXPECT_GT(written.size(), 0);
+    EXPECT_TRUE(written.endsWith("\r\n"));
+}
+
 // A "Desde" after "Hasta" is refused in words: nothing prepared, no file offered, no report.
 TEST_F(FiltersDb, SalesBookRefusesARangeThatEndsBeforeItStarts)
 {
@@ -426,9 +477,11 @@ TEST_F(FiltersDb, PurchaseExportLinesHaveTheAgencysWidthsAndCancelWritesNothing)
         cancel = true;
         msgs.shown.clear();
         WindowRegistry::instance().open(QStringLiteral("frmAppExportFile"), false, {{"vExport", kind}}, WindowRegistry::Show::Modal);
-        ASSERT_EQ(msgs.shown.size(), 1u);
+        // Refused, then the dialog closed: the file is named as not written.
+        ASSERT_EQ(msgs.shown.size(), 2u);
         EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Ingrese un nombre de archivo válido"));
         EXPECT_EQ(msgs.shown[0].icon, vbCritical);
+        EXPECT_TRUE(msgs.shown[1].text.startsWith(QStringLiteral("No se generó el archivo"))) << msgs.shown[1].text.toStdString();
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("compras.TXT"))));
         cancel = false;
         WindowRegistry::instance().open(QStringLiteral("frmAppExportFile"), false, {{"vExport", kind}}, WindowRegistry::Show::Modal);

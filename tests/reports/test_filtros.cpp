@@ -2,13 +2,18 @@
 // from a grid, and the file dialogs on Linux paths.
 #include "core/Cp1252.h"
 #include "core/Recordset.h"
+#include "core/UserSettings.h"
 #include "reports/ReportFilters.h"
 #include "reports/clsAppExport.h"
 #include "reports/frmAppFile.h"
 #include "reports/frmAppFileSave.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,8 +144,63 @@ T* child(QWidget* w, const char* name)
     return c;
 }
 
+// While it lives, the file dialogs' remembered folder is the test's own; the user's is put back.
+struct RememberedFolder {
+    QString before = GetSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"));
+    explicit RememberedFolder(const QString& folder) { SaveSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"), folder); }
+    ~RememberedFolder()
+    {
+        if (before.isEmpty()) QSettings(QStringLiteral("Quelvorant"), QStringLiteral("Quelvorant")).remove(QStringLiteral("Archivos/UltimaCarpeta"));
+        else SaveSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"), before);
+    }
+};
+
+// "Archivos" opens in the folder a file was last taken from (the home folder when that folder is
+// gone), names the folder it shows, and Return on a folder enters it without closing the dialog;
+// "Guardar Archivo" opens there too.
+TEST(FileDialog, OpensWhereAFileWasLastTakenAndReturnEntersAFolder)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("planillas"));
+    QFile(dir.filePath(QStringLiteral("planillas/stock.xls"))).open(QIODevice::WriteOnly);
+    const QString planillas = QDir(dir.filePath(QStringLiteral("planillas"))).absolutePath();
+    {
+        const RememberedFolder gone(dir.filePath(QStringLiteral("no-existe")));
+        frmAppFile f;
+        EXPECT_EQ(f.folder(), QDir::homePath());
+    }
+    const RememberedFolder remembered(QDir(dir.path()).absolutePath());
+    {
+        frmAppFile f;
+        f.setProperty("Pattern", QStringLiteral("*.xls"));
+        f.show();
+        QApplication::setActiveWindow(&f);
+        EXPECT_EQ(f.folder(), QDir(dir.path()).absolutePath());
+        EXPECT_EQ(child<QLabel>(&f, "lblCarpeta")->text(), f.folder());
+        auto* dirs = child<QListWidget>(&f, "Dir1");
+        const auto found = dirs->findItems(QStringLiteral("planillas"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        dirs->setFocus();
+        dirs->setCurrentItem(found[0]);
+        QTest::keyClick(dirs, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible()) << "Return on a folder enters it";
+        EXPECT_EQ(f.folder(), planillas);
+        EXPECT_EQ(child<QLabel>(&f, "lblCarpeta")->text(), planillas);
+        auto* files = child<QListWidget>(&f, "File1");
+        ASSERT_EQ(files->count(), 1);
+        files->setCurrentItem(files->item(0));
+        child<QPushButton>(&f, "cmdGuardar")->click();
+        EXPECT_EQ(f.vPathFile, planillas + QStringLiteral("/stock.xls"));
+    }
+    frmAppFile again;
+    EXPECT_EQ(again.folder(), planillas) << "the folder of the file last taken";
+    frmAppFileSave save;
+    EXPECT_EQ(save.folder(), planillas);
+}
+
 TEST(FileSaveDialog, ComposesFolderNameAndType)
 {
+    const RememberedFolder keep{QString()};
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("datos"));
     struct Case {
@@ -150,6 +210,9 @@ TEST(FileSaveDialog, ComposesFolderNameAndType)
         {QStringLiteral("/"), QStringLiteral("ventas"), QStringLiteral("/ventas.TXT")},
         {dir.filePath(QStringLiteral("datos")), QStringLiteral("ventas"), dir.filePath(QStringLiteral("datos/ventas.TXT"))},
         {dir.filePath(QStringLiteral("datos")), QStringLiteral("ventas.txt"), dir.filePath(QStringLiteral("datos/ventas.txt.TXT"))},
+        // A name typed as a path is that path.
+        {QStringLiteral("/"), dir.filePath(QStringLiteral("datos/iva")), dir.filePath(QStringLiteral("datos/iva.TXT"))},
+        {dir.path(), QStringLiteral("~/iva"), QDir::homePath() + QStringLiteral("/iva.TXT")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -172,6 +235,7 @@ TEST(FileSaveDialog, ComposesFolderNameAndType)
 
 TEST(FileDialog, PathGoesToTheOpenerByOriginOrStaysInTheDialog)
 {
+    const RememberedFolder keep{QString()};
     QTemporaryDir dir;
     for (const char* n : {"lista.xls", "foto.jpg", "otra.XLS"}) QFile(dir.filePath(QString::fromLatin1(n))).open(QIODevice::WriteOnly);
     auto choose = [](frmAppFile& f, const QString& name) {
