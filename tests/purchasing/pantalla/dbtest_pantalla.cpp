@@ -131,6 +131,22 @@ void celdasEnteras(QWidget* w, const char* estado)
     }
 }
 
+// Each caption stands over its own box: the caption's middle lies within the box's width, and
+// the caption sits above it.
+void rotulosSobreSusCajas(QWidget* w, std::initializer_list<std::pair<const char*, const char*>> pares)
+{
+    settle();
+    for (const auto& [rotulo, caja] : pares) {
+        auto* l = child<QWidget>(w, rotulo);
+        auto* c = child<QWidget>(w, caja);
+        if (!l || !c) continue;
+        const QRect rl(l->mapTo(w, QPoint(0, 0)), l->size());
+        const QRect rc(c->mapTo(w, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(rc.left() <= rl.center().x() && rl.center().x() <= rc.right() && rl.bottom() <= rc.top())
+            << rotulo << " (" << rl.left() << ".." << rl.right() << ") over " << caja << " (" << rc.left() << ".." << rc.right() << ")";
+    }
+}
+
 class Pantalla : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -215,6 +231,10 @@ TEST_F(Pantalla, PurchaseInvoiceFitsWithItsDueDatesAndCalendarsOpen)
         child<QPushButton>(w, "Command1")->click();
         settle();
         dentroDeLaPantalla(w, "with its lines panel open", {"cmdAgrContac", "cmdGuardar"});
+        rotulosSobreSusCajas(w, {{"lblCod", "txtCod"}, {"lblBar", "txtBarCode"}, {"lblCodPrv", "txtCodPrv"}, {"lblProd", "txtProd"},
+                                 {"lblPrecio", "txtPrecio"}, {"lblD1", "dto1"}, {"lblD2", "dto2"}, {"lblD3", "dto3"},
+                                 {"lblD4", "dto4"}, {"lblD5", "dto5"}, {"lblMas", "txtMasDtos"}, {"lblPrecioU", "txtPrecioU"},
+                                 {"lblCant", "TXTCANT"}, {"lblTot", "TXTTOTAL"}});
         // Two lines, one of many units, through the strip as the clerk types them.
         for (const char* cod : {"CA0001", "CA0002"}) {
             auto* c = child<QLineEdit>(w, "txtCod");
