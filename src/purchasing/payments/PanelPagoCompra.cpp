@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -127,6 +128,11 @@ void PanelPagoCompra::llenarListasProveedor(int proveedorId, int tipoFactura)
             if (kind == 2 || kind == 7) cboFormaCobro->removeItem(i);
         }
     }
+    // The list holds the forms the supplier accepts: say so, and where the others are given.
+    if (auto* aviso = hijo<QLabel>("lblFormasProveedor"))
+        aviso->setText(proveedorId == 0 ? QString()
+                                        : QStringLiteral("Se ofrecen las formas de pago que acepta el proveedor; las demás se le "
+                                                         "asignan en su ficha, en \"Información de Pago\"."));
     // Nothing can be paid to a supplier without payment forms: say where they are given.
     if (proveedorId != 0 && cboFormaCobro->count() == 0)
         MsgBox(QStringLiteral("El proveedor no tiene formas de pago asignadas: asígnelas en su ficha, en \"Información de Pago\""),

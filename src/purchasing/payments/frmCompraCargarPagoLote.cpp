@@ -355,7 +355,12 @@ void frmCompraCargarPagoLote::pagoEditado(int row)
 {
     const Currency deuda = importe(m_obj->rsProductos->at(row, clsAppComprasPagos::fDeuda));
     Currency pago = importe(m_obj->rsProductos->at(row, clsAppComprasPagos::fPago));
-    if (pago > deuda) {
+    // The debt is compared as the grid shows it: typing the "Deuda" shown pays the whole debt,
+    // also one kept with more decimals than an amount shows.
+    const int dec = SessionSettings().CANT_DECIMALES > 0 ? SessionSettings().CANT_DECIMALES : 2;
+    if (pago == deuda.rounded(dec)) {
+        pago = deuda;
+    } else if (pago > deuda) {
         MsgBox(QStringLiteral("El importe ingresado supera el monto a cancelar"), vbInformation);
         pago = deuda;
     }

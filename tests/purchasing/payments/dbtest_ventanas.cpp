@@ -611,3 +611,48 @@ TEST_F(Ventanas, ANewLotPaymentStartsAtZeroAfterOneLeftUnsaved)
     EXPECT_EQ(vuelta, 2);
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_pago WHERE proProveedorId = ?"), {prov}).toInt(), 0);
 }
+
+// The lot payment's "Pago" cell takes the debt as the grid shows it (an equal amount passes, also
+// for a debt kept with more decimals), caps a larger one with its message, and the window says
+// that the forms of payment offered are those the supplier accepts.
+TEST_F(Ventanas, APaymentEqualToTheDebtPassesAndTheFormsOfferedAreExplained)
+{
+    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Deuda Justa SA')"));
+    adminExec(QStringLiteral("INSERT INTO vel_proveedorformacobro (proProveedorId, fcoFormaCobroId) VALUES (?, 1), (?, 4)"), {prov, prov});
+    addDocument(prov, {QStringLiteral("1071.50"), QStringLiteral("333.3333")});
+    frmCompraCargarPagoLote f;
+    f.show();
+    elegir(&f, "cboCliente", prov);
+    elegir(&f, "cboCaja", world.caja);
+    auto* tipo = child<QComboBox>(&f, "cboTipoDoc");
+    tipo->clear();
+    tipo->addItem(QStringLiteral("A"), 1);
+    tipo->setCurrentIndex(0);
+    click(&f, "Command1");
+    ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 2);
+    EXPECT_EQ(child<QComboBox>(&f, "cboFormaCobro")->count(), 2);
+    EXPECT_EQ(child<QLabel>(&f, "lblFormasProveedor")->text(),
+              QStringLiteral("Se ofrecen las formas de pago que acepta el proveedor; las demás se le asignan en su ficha, en "
+                             "\"Información de Pago\"."));
+    auto* grd = child<QTableView>(&f, "grdFactura");
+    const auto pagar = [&](int fila, const char* texto) {
+        messages->shown.clear();
+        EXPECT_TRUE(grd->model()->setData(grd->model()->index(fila, clsAppComprasPagos::fPago), QString::fromUtf8(texto), Qt::EditRole));
+        QApplication::processEvents();
+        return Currency::fromVariant(f.objCobro()->rsProductos->at(fila, clsAppComprasPagos::fPago));
+    };
+    struct Caso { int fila; const char* tecleado; const char* guardado; bool aviso; };
+    const Caso casos[] = {
+        {0, "1.071,50", "1071.50", false},
+        {0, "1071,5", "1071.50", false},
+        {1, "333,33", "333.3333", false},
+        {0, "1071,51", "1071.50", true},
+        {1, "333,34", "333.3333", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        EXPECT_EQ(pagar(c.fila, c.tecleado), Currency::fromString(QString::fromLatin1(c.guardado)));
+        EXPECT_EQ(shown().contains(QStringLiteral("El importe ingresado supera el monto a cancelar")), c.aviso)
+            << shown().join(QLatin1Char('|')).toStdString();
+    }
+}
