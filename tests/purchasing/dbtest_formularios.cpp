@@ -664,3 +664,73 @@ TEST(ComprasMensajeProductoCargado, TextosYRespuestas)
         delete d;
     }
 }
+
+// The pre-order's description list: entering the box again keeps the description as typed, and
+// entering the list again goes on to the item after the one last left. The order and pre-order
+// searches by date put the month's first and last day into a box that holds no date, and search
+// with them.
+TEST_F(ComprasFormularios, DescriptionListGoesOnAndSearchDatesFallBackToTheMonth)
+{
+    {
+        frmCompraCargarNotaPedido f;
+        f.vAccion = 1;
+        f.show();
+        child<QPushButton>(&f, "Command1")->click();
+        auto* prod = child<QLineEdit>(&f, "txtProd");
+        auto* lista = child<QListWidget>(&f, "cboProd");
+        prod->setFocus();
+        QTest::keyClicks(prod, QStringLiteral("CABLE"));
+        ASSERT_EQ(lista->count(), 2);
+        EXPECT_EQ(child<QLineEdit>(&f, "txtparcial")->text(), QStringLiteral("CABLE"));
+        entrarA(lista);
+        EXPECT_EQ(lista->currentRow(), 0);
+        const QString primero = lista->item(0)->text();
+        salirCon(lista);
+        EXPECT_EQ(child<QLineEdit>(&f, "txtselec")->text(), QStringLiteral("0"));
+        EXPECT_EQ(prod->text(), primero);
+        lista->setVisible(true);
+        entrarA(lista);
+        EXPECT_EQ(lista->currentRow(), 1) << "the item after the one last left";
+        salirCon(lista);
+        entrarA(prod);
+        EXPECT_EQ(child<QLineEdit>(&f, "txtparcial")->text(), QStringLiteral("CABLE")) << "entering the box keeps what was typed";
+    }
+
+    clsAppComprasNotaPedido o;
+    o.IniciaRsDtosProveedor();
+    o.IniciaGrillaOtrosDescuentos(nullptr);
+    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+    o.setGrillaNotaCompraConDatos(7001, 0, 0, Currency(1));
+    Recordset& t = *o.getRSProductos();
+    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
+    clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
+    o.odcSubTotal = Currency(100);
+    o.calcularTotales();
+    ASSERT_GT(o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
+                              scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1),
+              0);
+    const QDate hoy = QDate::currentDate();
+    const QString primero = formatDate(QDate(hoy.year(), hoy.month(), 1));
+    const QString ultimo = formatDate(QDate(hoy.year(), hoy.month(), hoy.daysInMonth()));
+    frmCompraBuscarNotaPedido f;
+    f.vAccion = 2;
+    f.show();
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    child<QRadioButton>(&f, "Option1")->setChecked(true);  // by creation date
+    child<QLineEdit>(&f, "txtFecDesde")->setText(QString());
+    child<QLineEdit>(&f, "txtFecHasta")->setText(QStringLiteral("31/02/2026"));
+    child<QPushButton>(&f, "cmbBuscar")->click();
+    EXPECT_EQ(child<QLineEdit>(&f, "txtFecDesde")->text(), primero);
+    EXPECT_EQ(child<QLineEdit>(&f, "txtFecHasta")->text(), ultimo);
+    EXPECT_EQ(child<QTreeWidget>(&f, "ListView1")->topLevelItemCount(), 1);
+
+    frmCompraBuscarPreNotaPedido p;
+    p.vAccion = 2;
+    p.show();
+    child<QRadioButton>(&p, "Option1")->setChecked(true);
+    child<QLineEdit>(&p, "txtFecDesde")->setText(QStringLiteral("x"));
+    child<QLineEdit>(&p, "txtFecHasta")->setText(QString());
+    child<QPushButton>(&p, "cmbBuscar")->click();
+    EXPECT_EQ(child<QLineEdit>(&p, "txtFecDesde")->text(), primero);
+    EXPECT_EQ(child<QLineEdit>(&p, "txtFecHasta")->text(), ultimo);
+}

@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -163,6 +164,39 @@ TEST(ComprasLineas, PreOrderLinePricesAndReplaces)
     EXPECT_EQ(total, cur("10") + cur("78.79"));
 }
 
+// A product on the order only through a pre-order line is not yet a typed line: typed again it
+// gets its own line, the pre-order's line keeps its quantity and amount, and the running total is
+// the sum of the lines. Typed once more, the question is about that typed line alone.
+TEST(ComprasLineas, ATypedProductBesideItsPreOrderLineIsCountedOnce)
+{
+    clsAppComprasNotaPedido o;
+    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+    Currency total;
+    o.addProductoPreNota(5, cur("2"), {}, cur("100"), {}, {}, {}, {}, {}, QStringLiteral("0"), QStringLiteral("CA5"), QStringLiteral("X"),
+                         300, 30, 0, 0, cur("1"), cur("1"), QStringLiteral("PESOS"), total);
+    ASSERT_EQ(total, cur("200"));
+    bool tiene = true;
+    EXPECT_EQ(o.getExistProducConCantidadById(5, tiene), Currency());
+    EXPECT_FALSE(tiene) << "the pre-order's line is not the typed line";
+    Currency nota = total;
+    o.addProductoConDatos(5, cur("3"), cur("100"), {}, {}, {}, {}, {}, QStringLiteral("0"), cur("100"), cur("300"), nota,
+                          QStringLiteral("CA5"), QStringLiteral("X"));
+    total += cur("300");  // what the window adds after the call
+    const Recordset& t = *o.getRSProductos();
+    ASSERT_EQ(t.RecordCount(), 2);
+    Currency suma, cantidad;
+    for (int r = 0; r < t.RecordCount(); ++r) {
+        suma += CCur(t.at(r, t.fieldIndex(QStringLiteral("Sub Total"))));
+        cantidad += CCur(t.at(r, t.fieldIndex(QStringLiteral("Compra"))));
+    }
+    EXPECT_EQ(suma, total);
+    EXPECT_EQ(cantidad, cur("5"));
+    EXPECT_EQ(CCur(t.at(0, t.fieldIndex(QStringLiteral("Compra")))), cur("2")) << "the pre-order's line is untouched";
+    EXPECT_EQ(o.getExistProducConCantidadById(5, tiene), cur("3"));
+    EXPECT_TRUE(tiene);
+    EXPECT_EQ(t.AbsolutePosition(), 1) << "positioned on the typed line, whose amount the window takes off";
+}
+
 // The grid's recomputation: packs, suggestions, a typed net price, further discounts.
 TEST(ComprasLineas, GridRecomputation)
 {
@@ -254,4 +288,18 @@ TEST(ComprasXml, LinesDiscountsAndPreOrderTexts)
     EXPECT_EQ(CCur(c.getRSProductos()->at(0, 16)), cur("37.0368"));
     EXPECT_EQ(c.getRenglonesPreToXML(),
               QStringLiteral("<ROOT><File  ProductoID=\"8\" Cantidad=\"3\" ProveedorId=\"3\" ClienteId=\"41\"/></ROOT>"));
+}
+
+// The order list's grid form: its two columns, empty, the ID hidden; counted by getQttyRows.
+TEST(ComprasLineas, OrderListGridStartsEmpty)
+{
+    clsAppComprasNotaPedido o;
+    EXPECT_EQ(o.getQttyRows(), 0);
+    QTableView grd;
+    o.IniciaGrillaNotaPedidos(&grd);
+    ASSERT_NE(grd.model(), nullptr);
+    ASSERT_EQ(grd.model()->columnCount(), 2);
+    EXPECT_EQ(grd.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nota de Pedido"));
+    EXPECT_TRUE(grd.isColumnHidden(1));
+    EXPECT_EQ(o.getQttyRows(), 0);
 }

@@ -155,6 +155,7 @@ clsAppComprasNotaPedido::~clsAppComprasNotaPedido()
     replaceModel(m_lineModel, nullptr);
     replaceModel(m_otrosModel, nullptr);
     replaceModel(m_pendModel, nullptr);
+    replaceModel(m_listaModel, nullptr);
 }
 
 // --- Text forms -------------------------------------------------------------------------------
@@ -316,6 +317,15 @@ int clsAppComprasNotaPedido::movenext()
 {
     if (m_lineas && !m_lineas->eof()) m_lineas->MoveNext();
     return 0;
+}
+
+int clsAppComprasNotaPedido::lineaLibre(int productoId) const
+{
+    const Recordset& t = *m_lineas;
+    const int cId = t.fieldIndex(QStringLiteral("ID")), cNp = t.fieldIndex(QStringLiteral("N.P.NC"));
+    for (int r = 0; r < t.RecordCount(); ++r)
+        if (!t.at(r, cId).isNull() && t.at(r, cId).toInt() == productoId && t.at(r, cNp).toInt() == 0) return r;
+    return -1;
 }
 
 int clsAppComprasNotaPedido::findLine(const QString& field, const QVariant& value, int from) const
@@ -716,13 +726,8 @@ void clsAppComprasNotaPedido::addProductoConDatos(int intProductoId, Currency db
                                                   const QString& txtDesc)
 {
     Recordset& t = *m_lineas;
-    const int cId = t.fieldIndex(QStringLiteral("ID")), cNp = t.fieldIndex(QStringLiteral("N.P.NC"));
-    int row = -1;
-    for (int r = 0; r < t.RecordCount(); ++r)
-        if (t.at(r, cId).toInt() == intProductoId && !t.at(r, cId).isNull() && t.at(r, cNp).toInt() == 0) {
-            row = r;
-            break;
-        }
+    const int cId = t.fieldIndex(QStringLiteral("ID"));
+    int row = lineaLibre(intProductoId);
     const auto set = [&t](int r, const char* f, const QVariant& v) { t.setAt(r, t.fieldIndex(QString::fromUtf8(f)), v); };
     if (row >= 0) {
         txtSubTotalNota = (txtSubTotalNota - cur(t.at(row, t.fieldIndex(QStringLiteral("Sub Total"))))).rounded(2);
@@ -1087,7 +1092,9 @@ Currency clsAppComprasNotaPedido::getExistProducConCantidadById(int intProductid
 {
     tieneCantidad = false;
     if (!m_lineas || m_lineas->RecordCount() == 0) return {};
-    const int r = findLine(QStringLiteral("ID"), intProductid);
+    // The line a typed entry would replace: a pre-order's line keeps its own quantity and amount,
+    // so a product on the order only through a pre-order is not there yet for this question.
+    const int r = lineaLibre(intProductid);
     if (r < 0) return {};
     m_lineas->Move(r);
     const QVariant c = m_lineas->at(r, m_lineas->fieldIndex(QStringLiteral("Compra")));
@@ -1370,6 +1377,16 @@ void clsAppComprasNotaPedido::setGrillaBuscarPorFecha(int intId, const QDate& de
                                         : QStringLiteral("getComprasNotasDePedidosPorFechasImpresion"),
                     {intId, toYmd(desde), toYmd(hasta), vAccion, pFechaCreacion, vSucursal});
 }
+
+void clsAppComprasNotaPedido::IniciaGrillaNotaPedidos(QTableView* grd)
+{
+    rsListaNotasCompra = newTable({QStringLiteral("Nota de Pedido"), QStringLiteral("ID")}, {tVar(), tInt()});
+    auto* m = new DocumentGridModel(rsListaNotasCompra);
+    replaceModel(m_listaModel, m);
+    layoutGrid(grd, m, *rsListaNotasCompra, {{"Nota de Pedido", 4000, '-', true, false, false}, {"ID", 100, '-', true, true, false}});
+}
+
+int clsAppComprasNotaPedido::getQttyRows() const { return rsListaNotasCompra ? rsListaNotasCompra->RecordCount() : 0; }
 
 void clsAppComprasNotaPedido::setGrillaBuscarUltimos(int intClienteId, int Ultimos, int vAccion, int vSucursal, QTreeWidget* lst)
 {

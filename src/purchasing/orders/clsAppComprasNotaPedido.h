@@ -192,6 +192,10 @@ public:
     void setGrillaBuscarNroPre(int NroDesde, int NroHasta, int vAccion, int pFechaCreacion, QTreeWidget* lst);
     void setListaBuscarPreByProvee(int vProvee, QTreeWidget* lst);
     void IniciaListaNotaPedidos(QTreeWidget* lst);
+    // A grid form of the order list: an empty table ("Nota de Pedido", "ID") bound to grd (which
+    // may be null); getQttyRows counts its rows. The search window uses the list view instead.
+    void IniciaGrillaNotaPedidos(QTableView* grd);
+    int getQttyRows() const;
     void setGrillaBuscarPorFecha(int intId, const QDate& desde, const QDate& hasta, int vAccion, int pFechaCreacion,
                                  int vSucursal, QTreeWidget* lst);
     void setGrillaBuscarUltimos(int intClienteId, int Ultimos, int vAccion, int vSucursal, QTreeWidget* lst);
@@ -222,8 +226,12 @@ private:
     void fillOrderSearch(QTreeWidget* lst, const QString& proc, const QVariantList& args) const;
     void fillPreSearch(QTreeWidget* lst, const QString& proc, const QVariantList& args, bool states) const;
     int findLine(const QString& field, const QVariant& value, int from = 0) const;
+    // The product's line typed on the order itself (not taken from a pre-order), or -1.
+    int lineaLibre(int productoId) const;
 
     RecordsetPtr m_lineas, m_dtosProv, m_otros, m_impuestos, m_pend;
+    RecordsetPtr rsListaNotasCompra;
+    QPointer<DocumentGridModel> m_listaModel;
     Currency m_importeLineas;  // what the lines being bought come to (the last tax computation)
     // Each model becomes its grid's child when bound; one without a grid is deleted here.
     QPointer<DocumentGridModel> m_lineModel, m_otrosModel, m_pendModel;

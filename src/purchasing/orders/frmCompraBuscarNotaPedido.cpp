@@ -1,6 +1,8 @@
 #include "purchasing/orders/frmCompraBuscarNotaPedido.h"
 #include "ui_frmCompraBuscarNotaPedido.h"
 
+#include "purchasing/orders/FechasBusqueda.h"
+
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -157,9 +159,9 @@ void frmCompraBuscarNotaPedido::buscar()
     const int prov = MainFunctions().GetCboValor(ui->cboProveedores);
     if (prov == 0) return;
     const int suc = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
-    QDate desde, hasta;
-    parseDate(ui->txtFecDesde->text(), &desde);
-    parseDate(ui->txtFecHasta->text(), &hasta);
+    const bool porFecha = ui->Option1->isChecked() || ui->Option2->isChecked();
+    const QDate desde = porFecha ? purchasing::fechaDeCriterio(ui->txtFecDesde, false) : QDate();
+    const QDate hasta = porFecha ? purchasing::fechaDeCriterio(ui->txtFecHasta, true) : QDate();
     if (ui->Option3->isChecked()) {
         const int n = ui->txtUltimos->currentIndex() == ui->txtUltimos->count() - 1 ? 100 : MainFunctions().GetCboValor(ui->txtUltimos);
         m_orden->setGrillaBuscarUltimos(prov, n, vAccion, suc, ui->ListView1);
@@ -279,12 +281,8 @@ bool frmCompraBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusOut) {
         runGuarded([this, o] {
             if (o == ui->txtCodigo) codigoSalio();
-            QDate d;
-            const QDate hoy = QDate::currentDate();
-            if (o == ui->txtFecDesde && !parseDate(ui->txtFecDesde->text(), &d))
-                ui->txtFecDesde->setText(formatDate(QDate(hoy.year(), hoy.month(), 1)));
-            if (o == ui->txtFecHasta && !parseDate(ui->txtFecHasta->text(), &d))
-                ui->txtFecHasta->setText(formatDate(QDate(hoy.year(), hoy.month(), hoy.daysInMonth())));
+            if (o == ui->txtFecDesde) purchasing::fechaDeCriterio(ui->txtFecDesde, false);
+            if (o == ui->txtFecHasta) purchasing::fechaDeCriterio(ui->txtFecHasta, true);
             if (o == ui->cboProd && ui->cboProd->currentItem()) {
                 const QString codigo = codigoDeProducto(ui->cboProd->currentItem()->data(Qt::UserRole).toInt(), nullptr);
                 if (!codigo.isNull()) ui->txtCod->setText(codigo);

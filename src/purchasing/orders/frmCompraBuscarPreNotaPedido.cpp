@@ -1,6 +1,8 @@
 #include "purchasing/orders/frmCompraBuscarPreNotaPedido.h"
 #include "ui_frmCompraBuscarPreNotaPedido.h"
 
+#include "purchasing/orders/FechasBusqueda.h"
+
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -30,6 +32,8 @@ frmCompraBuscarPreNotaPedido::frmCompraBuscarPreNotaPedido(QWidget* parent)
     // of its entries chooses the first.
     ui->txtUltimos->setInsertPolicy(QComboBox::NoInsert);
     ui->txtUltimos->installEventFilter(this);
+    ui->txtFecDesde->installEventFilter(this);
+    ui->txtFecHasta->installEventFilter(this);
     for (QRadioButton* r : {ui->Option1, ui->Option6, ui->Option3})
         connect(r, &QRadioButton::toggled, this, [this](bool on) { if (on) opcion(); });
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
@@ -86,6 +90,8 @@ void frmCompraBuscarPreNotaPedido::initForm()
 
 bool frmCompraBuscarPreNotaPedido::eventFilter(QObject* o, QEvent* e)
 {
+    if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut)
+        purchasing::fechaDeCriterio(static_cast<QLineEdit*>(o), o == ui->txtFecHasta);
     if (o == ui->txtUltimos && e->type() == QEvent::FocusOut && ui->txtUltimos->count() > 0) {
         const int i = ui->txtUltimos->findText(ui->txtUltimos->currentText().trimmed(), Qt::MatchFixedString);
         ui->txtUltimos->setCurrentIndex(i < 0 ? 0 : i);
@@ -108,9 +114,8 @@ void frmCompraBuscarPreNotaPedido::buscar()
         const int n = ui->txtUltimos->currentIndex() == ui->txtUltimos->count() - 1 ? 100 : MainFunctions().GetCboValor(ui->txtUltimos);
         m_orden->setGrillaBuscarUltimosPre(n, vAccion, todos, ui->ListView1);
     } else if (ui->Option1->isChecked()) {
-        QDate desde, hasta;
-        parseDate(ui->txtFecDesde->text(), &desde);
-        parseDate(ui->txtFecHasta->text(), &hasta);
+        const QDate desde = purchasing::fechaDeCriterio(ui->txtFecDesde, false);
+        const QDate hasta = purchasing::fechaDeCriterio(ui->txtFecHasta, true);
         m_orden->setGrillaBuscarFechasPre(todos, desde, hasta, vAccion, ui->ListView1);
     } else {
         m_orden->setGrillaBuscarNroPre(CLng(ui->txtNroDesde->text()), CLng(ui->txtNroHasta->text()), vAccion, todos, ui->ListView1);

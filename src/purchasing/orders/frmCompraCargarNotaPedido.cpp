@@ -64,7 +64,7 @@ frmCompraCargarNotaPedido::frmCompraCargarNotaPedido(QWidget* parent)
         runGuarded([&] { MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLike"), QVariantList{t}); });
         ui->cboProd->setVisible(ui->cboProd->count() > 0);
     });
-    connect(ui->txtProd, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarDescripcion(); }); });
+    connect(ui->txtProd, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarDescripcion(true); }); });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0) {
             runGuarded([this] { productoDeLista(false); });
@@ -139,7 +139,7 @@ void frmCompraCargarNotaPedido::initForm()
     }
 }
 
-void frmCompraCargarNotaPedido::buscarDescripcion()
+void frmCompraCargarNotaPedido::buscarDescripcion(bool tecleado)
 {
     const QString t = ui->txtProd->text();
     if (t.trimmed().size() < 4) return;
@@ -150,8 +150,19 @@ void frmCompraCargarNotaPedido::buscarDescripcion()
         MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeTres"), QVariantList{0, w[0], w[1], w[2]});
     }
     ui->cboProd->setVisible(ui->cboProd->count() > 0);
+    // Only a typed text is the description as typed: entering the box searches again with what
+    // it shows (perhaps the item chosen) and keeps both, so the list can go on from that item.
+    if (!tecleado) return;
     ui->txtparcial->setText(t);
     ui->txtselec->clear();
+}
+
+void frmCompraCargarNotaPedido::entrarEnLista()
+{
+    // The item after the one last left, when there is one; else the first.
+    bool ok = false;
+    const int ultimo = ui->txtselec->text().trimmed().toInt(&ok);
+    ui->cboProd->setCurrentRow(ok && ultimo + 1 < ui->cboProd->count() ? ultimo + 1 : 0);
 }
 
 void frmCompraCargarNotaPedido::productoDeLista(bool doble)
@@ -306,7 +317,8 @@ bool frmCompraCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::FocusIn) {
         // Entering the description runs its search again; the supplier and the quantity put the
         // product list away.
-        if (o == ui->txtProd) runGuarded([this] { buscarDescripcion(); });
+        if (o == ui->txtProd) runGuarded([this] { buscarDescripcion(false); });
+        else if (o == ui->cboProd && ui->cboProd->count() > 0) runGuarded([this] { entrarEnLista(); });
         else if (o == ui->cboProveedor || o == ui->txtCantidad) ui->cboProd->setVisible(false);
     } else if (e->type() == QEvent::FocusOut) {
         runGuarded([this, o] {
@@ -325,8 +337,7 @@ bool frmCompraCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((o == ui->txtCodPrv || o == ui->txtProd) && k->key() == Qt::Key_Down && ui->cboProd->isVisible()) {
-            ui->cboProd->setFocus();
-            if (ui->cboProd->currentRow() < 0) ui->cboProd->setCurrentRow(0);
+            ui->cboProd->setFocus();  // entering the list chooses its item
             return true;
         }
         if (o == ui->txtProd && k->key() == Qt::Key_Left) ui->cboProd->setVisible(false);

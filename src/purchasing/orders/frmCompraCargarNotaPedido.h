@@ -44,7 +44,10 @@ private:
     void codigoSalio();
     void barcodeSalio();
     void clienteSalio();
-    void buscarDescripcion();
+    // The description search; `tecleado` when the user typed the text (it becomes txtparcial).
+    void buscarDescripcion(bool tecleado);
+    // Entering the product list: the item after the one last left (txtselec), else the first.
+    void entrarEnLista();
     std::unique_ptr<Ui::frmCompraCargarNotaPedido> ui;
     std::unique_ptr<clsAppComprasNotaPedido> m_orden;
     std::unique_ptr<clsAppClientesClientes> m_clientes;
