@@ -201,6 +201,127 @@ proc: BEGIN
   SELECT 1 AS Resultado;
 END$$
 
+-- Changes a stored note (no window calls it): its header, its amount and discount percentage, the
+-- not-taxed amount and both withholdings, and its taxes (replaced by the list sent, each on the
+-- discounted amount); the total and the open instalment follow. The charged cheques stay as they
+-- are. intNDId: the note's id; -1 the note or its header not valid (unknown, annulled, another
+-- supplier, dates, number, type, amounts); -2 a tax not valid; -4 a payment uses the note; -5 the
+-- number is in use; -9 the VAT-book month lies before the note's month; -20 the caller lacks the
+-- right.
+CREATE OR REPLACE PROCEDURE updateCompraNotaDebito(IN intID INT, IN dblMonto DECIMAL(19,4), IN nccDto DECIMAL(19,4),
+    IN nograbado DECIMAL(19,4), IN retiva DECIMAL(19,4), IN retingbrut DECIMAL(19,4), IN txtConcepto LONGTEXT,
+    IN dtmFecha VARCHAR(8), IN cliClid INT, IN tpfTipoFacturaId INT, IN XMLImpuestos LONGTEXT, IN strXML LONGTEXT,
+    IN txtNroDoc VARCHAR(20), IN dblFechaIva VARCHAR(8), OUT intNDId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vProv INT;
+  DECLARE vAnulada TINYINT;
+  DECLARE vSub, vImp, vTotal DECIMAL(19,4);
+  DECLARE vFecha, vLibro DATE;
+  DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(txtNroDoc, ''));
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  SET intNDId = -1;
+  IF NOT fnSesionTieneMenu('mnComprasNotaDebitoCargar') THEN
+    SET intNDId = -20;
+    LEAVE proc;
+  END IF;
+  SET vFecha = IF(TRIM(dtmFecha) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(dtmFecha), '%Y%m%d'), NULL);
+  SET vLibro = IF(TRIM(dblFechaIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(dblFechaIva), '%Y%m%d'), NULL);
+  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR IFNULL(dblMonto, -1) < 0 OR IFNULL(nccDto, -1) < 0 OR nccDto > 100
+     OR IFNULL(nograbado, 0) < 0 OR IFNULL(retiva, 0) < 0 OR IFNULL(retingbrut, 0) < 0
+     OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
+    LEAVE proc;
+  END IF;
+  SET vLibro = fnCompraFechaLibroIva(vLibro, vFecha);
+  IF vLibro IS NULL THEN
+    SET intNDId = -9;
+    LEAVE proc;
+  END IF;
+  CALL setXmlFilasPlanas('ndcuImp', XMLImpuestos, 'File');
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+              WHERE x.xfLista = 'ndcuImp' AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL
+                                               OR fnXmlDecimal(x.xfXml, 'Monto') < 0)) THEN
+    SET intNDId = -2;
+    LEAVE proc;
+  END IF;
+  SET vSub = ROUND(dblMonto - dblMonto * nccDto / 100, 2);
+  SELECT IFNULL(SUM(ROUND(fnXmlDecimal(xfXml, 'Monto'), 4)), 0) INTO vImp FROM tmpXmlFilas WHERE xfLista = 'ndcuImp';
+  SET vTotal = vSub + vImp + IFNULL(nograbado, 0) + IFNULL(retiva, 0) + IFNULL(retingbrut, 0);
+  IF vTotal <= 0 THEN
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT proProveedorId, ndcAnulada INTO vProv, vAnulada FROM vel_notadebitocompra WHERE ndcNotaDebitoId = intID FOR UPDATE;
+  IF vProv IS NULL OR vAnulada <> 0 OR vProv <> cliClid THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_cuotascompra c WHERE c.ndcNotaDebitoId = intID
+               AND (c.cucPagado <> 0 OR EXISTS (SELECT 1 FROM vel_pagofactura p WHERE p.cucCuotasCompra = c.cucCuotasCompra))) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SET intNDId = -4;
+    LEAVE proc;
+  END IF;
+  SELECT proProveedorId INTO vProv FROM vel_proveedores WHERE proProveedorId = vProv FOR UPDATE;
+  IF fnComprasNroNDEnUso(vProv, tpfTipoFacturaId, vNro, intID) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SET intNDId = -5;
+    LEAVE proc;
+  END IF;
+  DELETE FROM vel_notacompraimpuesto WHERE ndcNotaDebitoId = intID;
+  INSERT INTO vel_notacompraimpuesto (ndcNotaDebitoId, impImpuestoId, incAlicuota, incBase, incTotal)
+    SELECT intID, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0), vSub, ROUND(fnXmlDecimal(xfXml, 'Monto'), 4)
+      FROM tmpXmlFilas WHERE xfLista = 'ndcuImp' ORDER BY xfNro
+    ON DUPLICATE KEY UPDATE incTotal = incTotal + VALUES(incTotal);
+  UPDATE vel_renglonndcompra SET rdcPrecioUnitario = dblMonto, rdcDto = nccDto, rdcPrecioUnitarioConDto = vSub
+   WHERE ndcNotaDebitoId = intID;
+  UPDATE vel_notadebitocompra
+     SET ndcFecha = vFecha, ndcFechaLibroIva = vLibro, ndcNroFactura = vNro, tpfTipoFacturaId = tpfTipoFacturaId,
+         ndcConcepto = LEFT(txtConcepto, 512), ndcMonto = dblMonto, ndcDto = nccDto, ndcTotalIva = vImp,
+         ndcNoGrabado = IFNULL(nograbado, 0), ndcRetIva = IFNULL(retiva, 0), ndcRetIngBrut = IFNULL(retingbrut, 0), ndcTotal = vTotal
+   WHERE ndcNotaDebitoId = intID;
+  UPDATE vel_cuotascompra SET cucMonto = vTotal, cucFechaVto = vFecha WHERE ndcNotaDebitoId = intID;
+  IF vPropia THEN COMMIT; END IF;
+  SET intNDId = intID;
+END$$
+
+-- Annuls a note: its cheques go back where they were (not rejected, in their box), and it leaves
+-- the supplier's account, the books and the reports. A note that a payment uses, one whose cheque a
+-- sales debit note charges, one already annulled or unknown is refused with an error; so is a
+-- caller without the right.
+CREATE OR REPLACE PROCEDURE anularComprasNotaDebito(IN pId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
+  DECLARE vAnulada TINYINT;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
+  IF NOT fnSesionTieneMenu('mnEliminarNotaDebitoComrpas') THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No tiene permiso para anular notas de débito de compra';
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT ndcAnulada INTO vAnulada FROM vel_notadebitocompra WHERE ndcNotaDebitoId = pId FOR UPDATE;
+  IF vAnulada IS NULL OR vAnulada <> 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La nota de débito no existe o ya está anulada';
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_cuotascompra c WHERE c.ndcNotaDebitoId = pId
+               AND (c.cucPagado <> 0 OR EXISTS (SELECT 1 FROM vel_pagofactura p WHERE p.cucCuotasCompra = c.cucCuotasCompra))) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede anular la nota de débito, la nota de débito posee un pago';
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_chequesrechazados r JOIN vel_notadebitoventa v ON v.ndvNotaDebitoId = r.ndvNotaDebitoId
+              WHERE r.ndcNotaDebitoId = pId AND v.ndvAnulada = 0) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'No se puede anular la nota de débito, uno de sus cheques está cargado en una nota de débito de venta';
+  END IF;
+  UPDATE vel_cheques c JOIN vel_chequesrechazados r ON r.cheChequeId = c.cheChequeId
+     SET c.cheRechazado = 0, c.cajCajaId = r.crhCajaOrigenId
+   WHERE r.ndcNotaDebitoId = pId;
+  DELETE FROM vel_chequesrechazados WHERE ndcNotaDebitoId = pId;
+  UPDATE vel_notadebitocompra SET ndcAnulada = 1 WHERE ndcNotaDebitoId = pId;
+  IF vPropia THEN COMMIT; END IF;
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- Reads.
 

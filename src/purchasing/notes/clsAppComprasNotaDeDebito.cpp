@@ -96,6 +96,48 @@ int clsAppComprasNotaDeDebito::addNotaDebito(Currency monto, Currency dto, Curre
     return r;
 }
 
+QVariant clsAppComprasNotaDeDebito::updateNotaDebito(int id, const QDate& fecha, int proveedorId, const QString& nro,
+                                                     const QDate& fechaLibroIva, const QString& concepto, double noGrabado,
+                                                     double retIva, double retIngBrut, double monto, double dtoPorcentaje,
+                                                     const QList<int>& impuestosTildados)
+{
+    const double base = monto - monto * dtoPorcentaje / 100;
+    const QString xmlImp = impuestosXml(alicuotas(impuestosTildados), base);
+    Command cmd(MainConnection(), QStringLiteral("updateCompraNotaDebito"));
+    auto in = [&](const char* name, int type, int size, const QVariant& value) {
+        cmd.addParameter(QLatin1String(name), type, adParamInput, size, value);
+    };
+    in("intID", adInteger, 0, id);
+    in("dblMonto", adCurrency, 0, cur(Currency::fromDouble(monto)));
+    in("nccDto", adCurrency, 0, cur(Currency::fromDouble(dtoPorcentaje)));
+    in("nograbado", adCurrency, 0, cur(Currency::fromDouble(noGrabado)));
+    in("retiva", adCurrency, 0, cur(Currency::fromDouble(retIva)));
+    in("retingbrut", adCurrency, 0, cur(Currency::fromDouble(retIngBrut)));
+    in("txtConcepto", adLongVarWChar, 2000, concepto);
+    in("dtmFecha", adVarChar, 8, toYmd(fecha));
+    in("cliClid", adInteger, 0, proveedorId);
+    in("tpfTipoFacturaId", adInteger, 0, inttipodoc);
+    in("XMLImpuestos", adLongVarWChar, 10000, xmlImp);
+    in("strXML", adLongVarWChar, 10000, lineaXml());
+    in("txtNroDoc", adVarChar, 20, nro);
+    in("dblFechaIva", adVarChar, 8, toYmd(fechaLibroIva));
+    cmd.addParameter(QStringLiteral("intNDId"), adInteger, adParamOutput, 0);
+    cmd.execute();
+    const QVariant r = cmd.outputValue(QStringLiteral("intNDId"));
+    const int codigo = r.isNull() ? -1 : CLng(r);
+    if (codigo < 0) {
+        MsgBox(codigo == -4 ? QStringLiteral("No se puede modificar esta nota de débito, la nota de débito posee un pago")
+                            : mensajeError(codigo),
+               vbCritical);
+        return {};
+    }
+    return codigo;
+}
+
+void clsAppComprasNotaDeDebito::anular(int id) { CallProcedureExecute(QStringLiteral("anularComprasNotaDebito"), {id}); }
+
+int clsAppComprasNotaDeDebito::getQttyRows() const { return rsNotaDebito ? rsNotaDebito->RecordCount() : 0; }
+
 QString clsAppComprasNotaDeDebito::getChequesXML(int id)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getComprasChequesByNotaDebito"), {id});

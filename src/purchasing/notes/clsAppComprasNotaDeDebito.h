@@ -1,10 +1,12 @@
 #pragma once
 #include "core/Currency.h"
+#include "core/Recordset.h"
 
 #include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 
 class QTreeWidget;
 
@@ -25,6 +27,8 @@ public:
     QDate ndcFechaLibroIva;
     QString ndcNroFactura;
     QString ndvConcepto;
+    // The search grid's table of found notes (the search window fills it).
+    RecordsetPtr rsNotaDebito;
 
     // One "<File  ImpID=.. Ali=.. Monto=../>" per (tax id, rate), the tax left unrounded on base.
     static QString impuestosXml(const QList<QPair<int, double>>& impuestos, double base);
@@ -39,6 +43,16 @@ public:
                       Currency retIngBrut, Currency total, const QString& concepto, const QDate& fecha, int proveedorId,
                       int tipoFacturaId, const QString& nro, const QDate& fechaLibroIva, const QStringList& cheques, int cajaId,
                       const QList<int>& impuestosTildados);
+    // Changes a stored note ("updateCompraNotaDebito"): its header, amount, discount, not-taxed
+    // amount, withholdings and the ticked taxes charged on the discounted amount. The note's id, or
+    // an empty answer after a refusal (its message shown).
+    QVariant updateNotaDebito(int id, const QDate& fecha, int proveedorId, const QString& nro, const QDate& fechaLibroIva,
+                              const QString& concepto, double noGrabado, double retIva, double retIngBrut, double monto,
+                              double dtoPorcentaje, const QList<int>& impuestosTildados);
+    // Annuls a note; the server refuses with an error one that a payment uses.
+    void anular(int id);
+    // How many notes the search grid's table holds.
+    int getQttyRows() const;
     // The note's cheques as the server lists them, for its deletion.
     QString getChequesXML(int id);
     // 1 deleted; -1 a payment uses it; -2 a sales debit note charges one of its cheques (both shown).

@@ -500,6 +500,57 @@ TEST_F(NotasCompra, LibrosIvaCuentanNotasDeCreditoYDebito)
     EXPECT_EQ(nov.RecordCount(), 1);  // the fixture's invoice only
 }
 
+// The summary purchase VAT book prints each amount in its own column and every row adds up to its
+// total, read back from the printed page: an invoice A of 600 taxed, 300 exempt, VAT 126, VAT
+// perception 30 and gross-income perception 15,50; a credit note of 100 taxed, 50 exempt, VAT 21 and
+// a perception of 5 (subtracting); a debit note of 50 taxed, 30 exempt, VAT 10,50 and 2 of VAT
+// perception.
+TEST_F(NotasCompra, LibroIvaResumidoCadaImporteEnSuColumna)
+{
+    const int f = insertId(QStringLiteral(
+        "INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, fcoFechaIngreso, fcoFechaLibroIva, "
+        "sucSucursalId, fcoSubTotalConDto, fcoImpuestos, fcoRetIVA, fcoRetIBrutos, fcoTotal) "
+        "VALUES (7001, 1, '0003-00000021', '2026-12-02', '2026-12-02', '2026-12-15', 1, 900, 126, 30, 15.50, 1071.50)"));
+    const int nc = insertId(QStringLiteral(
+        "INSERT INTO vel_notacreditocompra (proProveedorId, tpfTipoFacturaId, nccNroFactura, nccFecha, nccFechaLibroIva, "
+        "sucSucursalId, nccSubTotalConDto, nccImpuestos, nccIBrutos, nccTotal) "
+        "VALUES (7001, 1, '0003-00000022', '2026-12-05', '2026-12-15', 1, 150, 21, 5, 176)"));
+    const int nd = insertId(QStringLiteral(
+        "INSERT INTO vel_notadebitocompra (proProveedorId, tpfTipoFacturaId, ndcNroFactura, ndcFecha, ndcFechaLibroIva, "
+        "sucSucursalId, ndcMonto, ndcTotalIva, ndcRetIva, ndcTotal) "
+        "VALUES (7001, 1, '0003-00000023', '2026-12-06', '2026-12-15', 1, 80, 10.5, 2, 92.5)"));
+    exec(QStringLiteral("INSERT INTO vel_facturacompraimpuesto (fcoFacturaCompraId, impImpuestoId, ifcAlicuota, ifcBase, ifcTotal) "
+                        "VALUES (?, 1, 21, 600, 126)"), {f});
+    exec(QStringLiteral("INSERT INTO vel_notacompraimpuesto (nccNotaCreditoCompraId, ndcNotaDebitoId, impImpuestoId, incAlicuota, "
+                        "incBase, incTotal) VALUES (?, NULL, 1, 21, 100, 21), (NULL, ?, 1, 21, 50, 10.5)"), {nc, nd});
+
+    qvtest::ShippedReports shipped;
+    const QString texto = qvtest::shippedReportText(
+        QStringLiteral("rptCompraLibroIvaResumido.rpt"),
+        {{QStringLiteral("fechaDesde"), QDate(2026, 12, 1)}, {QStringLiteral("fechaHasta"), QDate(2026, 12, 31)}});
+    ASSERT_TRUE(texto.contains(QStringLiteral("Exento"))) << texto.toStdString();
+    // The six amounts that end each printed line: net, exempt, not taxed, VAT, other, total.
+    const auto importes = [&](const QString& clave) {
+        for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+            if (!linea.contains(clave)) continue;
+            const QStringList partes = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            return partes.mid(std::max<qsizetype>(0, partes.size() - 6)).join(QLatin1Char(' '));
+        }
+        return QString();
+    };
+    struct Fila { const char* clave; const char* columnas; };
+    const Fila filas[] = {
+        {"0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50"},
+        {"NC 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00"},
+        {"ND 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50"},
+        {"Totales", "550,00 280,00 0,00 115,50 42,50 988,00"},
+    };
+    for (const Fila& fila : filas) {
+        SCOPED_TRACE(fila.clave);
+        EXPECT_EQ(importes(QString::fromLatin1(fila.clave)), QString::fromLatin1(fila.columnas)) << texto.toStdString();
+    }
+}
+
 // One rule for the VAT-book date of purchase documents: a credit note stores the 15th of the
 // chosen month, and a month before the note's month is refused, on entry and on the date change.
 TEST_F(NotasCompra, FechaLibroIvaDeLaNotaDeCreditoComoLaDeFacturas)
@@ -832,6 +883,84 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
 // The members that change a stored note: its goods lines read back for changing them, their
 // credited quantities and taxes sent with the update, each refusal's message, a concept note
 // taxed on its discounted amount, and the annulment giving the invoice lines back.
+// A stored debit note changed and annulled: the amounts, taxes, total and instalment follow the
+// change; a payment, another supplier's note or a used number refuse it in their words; the
+// annulment gives the charged cheque back and takes the note out of the supplier's debts.
+TEST_F(NotasCompra, CambioYAnulacionDeUnaNotaDeDebito)
+{
+    MessageRecorder msgs;
+    const int usuario = scalarInt(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_cmp'"));
+    const int origen = insertId(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Origen', 1, 1)"));
+    const int caja = insertId(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Rechazos', 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (?, ?), (?, ?)"), {origen, usuario, caja, usuario});
+    const int ch = insertId(QStringLiteral("INSERT INTO vel_cheques (cheNroCheque, cheMonto, cheClienteId, proProveedorId, cajCajaId, "
+                                           "cheEnCartera, cheFechaCobro) VALUES ('22220001', 250, 1, 7001, ?, 0, '2026-12-01')"),
+                            {origen});
+    clsAppComprasNotaDeDebito o;
+    const auto nueva = [&](const char* nro, const QStringList& cheques) {
+        return o.addNotaDebito(cur("1000"), cur("10"), cur("900"), cur("189"), cur("250"), {}, {}, cur("1339"),
+                               QStringLiteral("GASTOS"), QDate(2026, 12, 10), 7001, 1, QString::fromLatin1(nro), QDate(2026, 12, 15),
+                               cheques, cheques.isEmpty() ? 0 : caja, {1});
+    };
+    const int id = nueva("0005-00000001", {QStringLiteral("CH-%1").arg(ch)});
+    ASSERT_GT(id, 0);
+    ASSERT_GT(nueva("0005-00000002", {}), 0);
+    o.inttipodoc = 1;
+    const auto cambiar = [&](int prov, const char* nro) {
+        return o.updateNotaDebito(id, QDate(2026, 12, 12), prov, QString::fromLatin1(nro), QDate(2026, 12, 15),
+                                  QStringLiteral("GASTOS DE FLETE"), 250, 20, 0, 2000, 5, {1, 2});
+    };
+    // 2000 less 5 % is 1900; 21 % and 10,5 % of it; the not-taxed 250 and the withholding 20.
+    EXPECT_EQ(cambiar(7001, "0005-00000011").toInt(), id);
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(ndcMonto, '/', ndcDto, '/', ndcTotalIva, '/', ndcTotal, '/', ndcNroFactura, "
+                                                 "'/', ndcConcepto) FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id})),
+              QStringLiteral("2000.0000/5.0000/598.5000/2768.5000/0005-00000011/GASTOS DE FLETE"));
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(impImpuestoId, ':', incBase, ':', incTotal) ORDER BY impImpuestoId) "
+                                                 "FROM vel_notacompraimpuesto WHERE ndcNotaDebitoId = ?"), {id})),
+              QStringLiteral("1:1900.0000:399.0000,2:1900.0000:199.5000"));
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT cucMonto FROM vel_cuotascompra WHERE ndcNotaDebitoId = ?"), {id})),
+              QStringLiteral("2768,5"));
+
+    struct Caso { int proveedor; const char* nro; bool pago; const char* mensaje; };
+    const Caso casos[] = {
+        {7002, "0005-00000011", false, "Error al cargar la nota de débito"},
+        {7001, "5-2", false, "Ya existe una nota de débito de este proveedor con ese número"},
+        {7001, "0005-00000011", true, "No se puede modificar esta nota de débito, la nota de débito posee un pago"},
+    };
+    int pago = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        msgs.shown.clear();
+        if (c.pago) {
+            pago = insertId(QStringLiteral("INSERT INTO vel_pago (pagFecha, proProveedorId, tpfTipoFacturaId, sucSucursalId) "
+                                           "VALUES ('2026-12-20', 7001, 1, 1)"));
+            exec(QStringLiteral("INSERT INTO vel_pagofactura (pagPagoId, cucCuotasCompra, pfaMonto) "
+                                "SELECT ?, cucCuotasCompra, 100 FROM vel_cuotascompra WHERE ndcNotaDebitoId = ?"), {pago, id});
+        }
+        EXPECT_FALSE(cambiar(c.proveedor, c.nro).isValid());
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT ndcTotal FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id})),
+                  QStringLiteral("2768,5"));
+    }
+    // A payment also stops the annulment; without it the cheque goes back to its box.
+    EXPECT_THROW(o.anular(id), qv::Error);
+    exec(QStringLiteral("DELETE FROM vel_pago WHERE pagPagoId = ?"), {pago});
+    o.anular(id);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT ndcAnulada FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id}), 1);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_cheques WHERE cheChequeId = ? AND cheRechazado = 0 AND cajCajaId = ?"),
+                        {ch, origen}),
+              1);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_chequesrechazados WHERE ndcNotaDebitoId = ?"), {id}), 0);
+    Recordset deudas = CallProcedureRecordset(QStringLiteral("getComprasFacturasAPagarByProv"), {7001, 1});
+    for (deudas.MoveFirst(); !deudas.eof(); deudas.MoveNext())
+        EXPECT_NE(deudas.value(QStringLiteral("fcoNro")).toString(), QStringLiteral("0005-00000011"));
+    EXPECT_THROW(o.anular(id), qv::Error);
+    // The search grid's count: none before a search fills it.
+    EXPECT_EQ(o.getQttyRows(), 0);
+}
+
 TEST_F(NotasCompra, CambioYAnulacionDeUnaNotaGuardada)
 {
     MessageRecorder msgs;
