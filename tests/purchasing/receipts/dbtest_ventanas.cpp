@@ -31,6 +31,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <mysql.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -663,5 +665,42 @@ TEST_F(Ventanas, ReceivedQuantityWithTooManyDecimalsIsRefused)
         EXPECT_EQ(m->index(fila, 6).data().toString(), QString::fromLatin1(k.shown)) << k.typed;
         EXPECT_EQ(msgs.shown.empty() ? QString() : msgs.shown.back().text, QString::fromUtf8(k.message)) << k.typed;
     }
+    w->close();
+}
+
+// With the server stopped, the receipt's save says the server is lost, never that a valid date is
+// not one, and keeps what was typed; back on line, the receipt saves.
+TEST_F(Ventanas, AStoppedServerIsSaidAsALostServerWhenSaving)
+{
+    MessageRecorder msgs;
+    Abiertas abiertas;
+    auto* w = abrirNuevo();
+    orden(w, 9102)->setCheckState(0, Qt::Checked);
+    hijo<QPushButton>(w, "Command1")->click();
+    recibir(w, 9121, QStringLiteral("3"));
+    const auto parar = [] {
+        TestDb::admin().executeStatement(QStringLiteral("ALTER USER 'qvt_cmp'@'%' ACCOUNT LOCK"));
+        TestDb::admin().executeStatement(QStringLiteral("KILL CONNECTION %1").arg(mysql_thread_id(MainConnection().handle())));
+    };
+    const auto arrancar = [] { TestDb::admin().executeStatement(QStringLiteral("ALTER USER 'qvt_cmp'@'%' ACCOUNT UNLOCK")); };
+    const auto perdido = [&](const char* paso) {
+        ASSERT_EQ(msgs.shown.size(), 1u) << paso;
+        const QString t = msgs.shown[0].text;
+        EXPECT_FALSE(t.contains(QStringLiteral("fecha"), Qt::CaseInsensitive)) << paso << ": " << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("servidor"))) << paso << ": " << t.toStdString();
+    };
+    hijo<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_TRUE(hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w));
+    datosGuardado(w);
+    parar();
+    msgs.shown.clear();
+    hijo<QPushButton>(w, "Command3")->click();
+    perdido("Guardar del cierre");
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtNroRemito")->text(), QStringLiteral("R-0001"));
+    arrancar();
+    msgs.shown.clear();
+    hijo<QPushButton>(w, "Command3")->click();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Remito de compra Nro R-0001 guardado correctamente"));
     w->close();
 }
