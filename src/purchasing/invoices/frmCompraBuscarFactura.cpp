@@ -13,6 +13,8 @@
 #include "purchasing/invoices/clsAppComprasFacturas.h"
 #include "core/DocumentGridModel.h"
 
+#include "purchasing/GuardaPanelEdicion.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -36,6 +38,7 @@ frmCompraBuscarFactura::frmCompraBuscarFactura(QWidget* parent)
     ui->chkPend->setVisible(false);
     ui->Frame5->setVisible(false);
     ui->fcoNro->setVisible(false);
+    purchasing::guardarSoloPanelEdicion(this, ui->Frame5);
     ui->lblNroHasta->setVisible(false);
     ui->txtNroHasta->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->txtCodigo, ui->txtCod, ui->txtProd, ui->txtCodPrv, ui->cboProd,
@@ -214,6 +217,7 @@ void frmCompraBuscarFactura::btnAccion()
             MainFunctions().setComboBox(ui->cboMeses, m_factura->fcoFechaLibroIva.month());
             MainFunctions().setComboBox(ui->cboAnos, m_factura->fcoFechaLibroIva.year());
         }
+        ui->Frame5->setVisible(false);  // reopened for another invoice: what it shows now is its start
         ui->Frame5->setVisible(true);
         break;
     }

@@ -14,6 +14,8 @@
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 #include "purchasing/notes/clsAppComprasNotaDeDebito.h"
 
+#include "purchasing/GuardaPanelEdicion.h"
+
 #include <QHeaderView>
 #include <QLocale>
 
@@ -74,6 +76,7 @@ frmCompraBuscarNotaCompra::frmCompraBuscarNotaCompra(Tipo tipo, QWidget* parent)
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarPeriodo(); }); });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { ui->Frame5->hide(); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
+    purchasing::guardarSoloPanelEdicion(this, ui->Frame5);
 }
 
 frmCompraBuscarNotaCompra::~frmCompraBuscarNotaCompra() = default;
@@ -277,6 +280,7 @@ void frmCompraBuscarNotaCompra::abrirPeriodo(int id)
         ui->txtPtoVta->setText(partes[0]);
         ui->txtNroNotaCred->setText(partes[1]);
     }
+    ui->Frame5->hide();  // reopened for another note: what it shows now is its start
     ui->Frame5->show();
 }
 

@@ -272,3 +272,49 @@ TEST_F(ComprasBuscarFactura, ProductCriterionFindsByCodeAndSupplierCode)
     EXPECT_FALSE(lista->isVisibleTo(&f));
     EXPECT_EQ(f.focusWidget(), child<QPushButton>(&f, "cmbBuscar"));
 }
+
+// Salir in the search asks only while the date panel holds an unsaved change: typed criteria are
+// no data to lose; a changed VAT-book month is, until it is saved.
+TEST_F(ComprasBuscarFactura, SalirAsksOnlyForAnUnsavedDateChange)
+{
+    factura("0003-00001240");
+    qvtest::MessageRecorder msgs;
+    msgs.answer = vbNo;
+    {
+        QPointer<frmCompraBuscarFactura> f = new frmCompraBuscarFactura;
+        f->vAccion = 10;
+        f->show();
+        auto* nro = child<QLineEdit>(f, "txtNroDesde");
+        nro->setFocus();
+        QTest::keyClicks(nro, QStringLiteral("12"));
+        QTest::mouseClick(child<QPushButton>(f, "cmdSalir"), Qt::LeftButton);
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_TRUE(!f || !f->isVisible());
+        delete f.data();
+    }
+    QPointer<frmCompraBuscarFactura> pf = new frmCompraBuscarFactura;
+    frmCompraBuscarFactura& f = *pf;
+    f.vAccion = 10;
+    f.show();
+    child<QComboBox>(&f, "cboCliente")->setCurrentIndex(child<QComboBox>(&f, "cboCliente")->findData(7001));
+    child<QCheckBox>(&f, "Check1")->setChecked(true);
+    child<QPushButton>(&f, "cmbBuscar")->click();
+    auto* lst = child<QTreeWidget>(&f, "ListView1");
+    ASSERT_GE(lst->topLevelItemCount(), 1);
+    lst->setCurrentItem(lst->topLevelItem(0));
+    child<QPushButton>(&f, "cmdEditar")->click();
+    ASSERT_TRUE(child<QWidget>(&f, "Frame5")->isVisibleTo(&f));
+    auto* meses = child<QComboBox>(&f, "cboMeses");
+    meses->setCurrentIndex(meses->findData(4));
+    QTest::mouseClick(child<QPushButton>(&f, "cmdSalir"), Qt::LeftButton);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("¿Desea salir sin guardar los datos ingresados?"));
+    EXPECT_TRUE(f.isVisible()) << "No keeps the window";
+    child<QPushButton>(&f, "cmdGuardar")->click();
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Fechas actualizadas"));
+    msgs.shown.clear();
+    QTest::mouseClick(child<QPushButton>(&f, "cmdSalir"), Qt::LeftButton);
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_TRUE(!pf || !pf->isVisible());
+    delete pf.data();
+}
