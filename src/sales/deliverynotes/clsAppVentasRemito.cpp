@@ -10,6 +10,8 @@
 #include "core/modConect.h"
 #include "products/clsAppStockProducto.h"
 #include "core/TablasDocumento.h"
+#include "sales/deliverynotes/PrecioPorLetra.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
 
@@ -408,6 +410,21 @@ QList<double> clsAppVentasRemito::tasas(int prod, int tipo)
     return out;
 }
 
+QList<double> clsAppVentasRemito::tasasDelTipo(int prod, int tipo)
+{
+    const qint64 key = (qint64(prod) << 16) | qint64(tipo & 0xffff);
+    auto it = m_tasasTipo.constFind(key);
+    if (it == m_tasasTipo.constEnd()) it = m_tasasTipo.insert(key, alicuotasProducto(prod, tipo));
+    return *it;
+}
+
+bool clsAppVentasRemito::netosDelTipo(int tipo)
+{
+    auto it = m_netos.constFind(tipo);
+    if (it == m_netos.constEnd()) it = m_netos.insert(tipo, MainFunctions().getIvaEnFactura(tipo));
+    return *it;
+}
+
 Currency clsAppVentasRemito::getPrecioConImpProducto(int inttipodoc, int intProId, Currency& precio)
 {
     for (double a : tasas(intProId, inttipodoc)) precio = precio + Currency::fromDouble(a) * precio / Currency(100);
@@ -535,6 +552,23 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                                    CCur(get(rsreng, r, QStringLiteral("Comision"))), q, sub, total, neto,
                                    CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
                 m_filasTomadas.push_back(r);
+            } else {
+                // Every other letter the firm issues (C, M, E...): by its type's VAT-per-line flag,
+                // with only the taxes it carries, as the invoice window prices it.
+                const Currency precio = CCur(get(rsreng, r, precioCol(letra)));
+                const Currency dto = CCur(get(rsreng, r, QStringLiteral("Dto.")));
+                const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
+                Currency neto = redondear(precio - precio * dto / Currency(100), dec);
+                neto = redondear(neto - neto * bon / Currency(100), dec);
+                const PrecioLetra p =
+                    precioPorLetra(netosDelTipo(intTipoFac), neto, Currency::fromDouble(q), tasasDelTipo(prod, intTipoFac));
+                put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
+                put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
+                put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(p.precioImp));
+                objfac.addProducto(prod, QString(), precio, dto, bon, p.precioDto, p.precioImp,
+                                   CCur(get(rsreng, r, QStringLiteral("Comision"))), q, p.sub, p.total, neto,
+                                   CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
+                m_filasTomadas.push_back(r);
             }
             ++count;
             if (count >= limite) {
@@ -624,6 +658,8 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
 {
     vintDepositoId = intDepositoId;
     m_tasas.clear();
+    m_tasasTipo.clear();
+    m_netos.clear();
     Recordset& lines = *DeliveryLinesTable;
     const Recordset tipos = *InvoiceTypeTotalsTable; // a copy: getTotalByTipo moves the table's cursor
     auto cantidad = [&](int r, const QString& letra) {
@@ -631,17 +667,6 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
         return v.isNull() || CStr(v).isEmpty() ? 0.0 : CDbl(v);
     };
 
-    // Only invoice types 1, 2 and 4 can be priced here: refuse the others before storing anything.
-    for (int t = 0; t < tipos.RecordCount(); ++t) {
-        const int id = CLng(get(tipos, t, QStringLiteral("tpfTipoFacturaId")));
-        if (id == 1 || id == 2 || id == 4) continue;
-        const QString letra = CStr(get(tipos, t, QStringLiteral("TIPO")));
-        for (int r = 0; r < lines.RecordCount(); ++r)
-            if (cantidad(r, letra) != 0) {
-                MsgBox(QStringLiteral("No se pueden emitir facturas \"%1\" desde un remito").arg(letra), vbCritical);
-                return QStringLiteral("0");
-            }
-    }
     // Stock first, summed per product over every line of the note (the warehouse is
     // the note's own), so that nothing is stored when any product is short.
     if (isCopio == 0 && CurrentSession().usuSucursal != 1) {

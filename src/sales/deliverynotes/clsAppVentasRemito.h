@@ -185,6 +185,9 @@ private:
     void refrescar();
     void recalcularCargos();
     QList<double> tasas(int prod, int tipo);
+    // Letters other than A, B and X: the taxes the type carries, and its VAT-per-line flag.
+    QList<double> tasasDelTipo(int prod, int tipo);
+    bool netosDelTipo(int tipo);
 
     void llenarTablaRemitos(const QString& proc, const QVariantList& args);
 
@@ -192,6 +195,8 @@ private:
     DocumentGridModel* m_totals = nullptr;
     QMap<int, double> m_cargos;             // selected fixed charges: id -> customer's rate
     QHash<qint64, QList<double>> m_tasas;   // taxes per product and invoice type, within one save
+    QHash<qint64, QList<double>> m_tasasTipo; // the same, only those the type carries
+    QHash<int, bool> m_netos;               // VAT-per-line flag per type, within one save
     bool m_acopioFallido = false;           // the last addFacturaAcopio failed to store its invoice
     // Under several letters the same note line is sold once per letter: the first invoice that
     // takes it delivers the goods, the others only charge their share ("SinEntrega").

@@ -9,7 +9,9 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "sales/deliverynotes/PrecioPorLetra.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
 
@@ -102,6 +104,9 @@ std::vector<TipoCliente> tiposCliente(int intCliId)
                        CStr(val(rs, r, QStringLiteral("tptLetra"))).trimmed()});
     return out;
 }
+// A, B and X keep the prices the note stored; every other letter is priced by its own taxes.
+bool otraLetra(int intTipo) { return intTipo != 1 && intTipo != 2 && intTipo != 4 && intTipo != 0; }
+
 QString letraDe(int intCliId, int intTipo)
 {
     for (const TipoCliente& t : tiposCliente(intCliId))
@@ -601,6 +606,7 @@ QString clsAppVentasRemitoFacturar::IniciaGrillaProductosFacturar(QTableView* gr
     }
     rsProductos = nuevaTabla(names, t);
     m_letra = letra;
+    m_tipo = intTipo;
     m_productos = nullptr;
     if (grd) {
         auto* m = new DocumentGridModel(rsProductos);
@@ -655,8 +661,11 @@ void clsAppVentasRemitoFacturar::setPedido(int intCliId, QListWidget* lstPedidos
             rs.appendRow(row);
             const int n = rs.RecordCount() - 1;
             const Currency neto = curAt(l, r, S("rrvPRECIODTOBONIVA"));
-            const Currency final_ = curAt(l, r, S("rrvPRECIOUIVA"));
-            put(rs, n, S("ID"), intOf(val(l, r, S("prdProductoId"))));
+            const int prod = intOf(val(l, r, S("prdProductoId")));
+            // The note stored its price with the taxes of an A or B; another letter shows only
+            // the taxes it carries (none on a C).
+            const Currency final_ = otraLetra(intTipo) ? two(precioConImpuestos(intTipo, prod, neto)) : curAt(l, r, S("rrvPRECIOUIVA"));
+            put(rs, n, S("ID"), prod);
             put(rs, n, S("Remito"), intOf(val(l, r, S("rmvNroFactura"))));
             put(rs, n, S("Codigo"), CStr(val(l, r, S("codigo"))).trimmed());
             put(rs, n, S("Descripcion"), CStr(val(l, r, S("prdNombre"))));
@@ -771,11 +780,14 @@ void clsAppVentasRemitoFacturar::recalcularRenglonFacturar(int row)
     const Currency p = two(precio - curAt(rs, row, S("Dto.")) * precio / Currency(100));
     const Currency neto = two(p - curAt(rs, row, S("Bon.")) * p / Currency(100));
     put(rs, row, S("Precio C/Dto"), cur(neto));
-    const Currency final_ = two(getPrecioConImpProducto(1, prod, neto));
+    auto conImp = [&](Currency x) {
+        return otraLetra(m_tipo) ? precioConImpuestos(m_tipo, prod, x) : getPrecioConImpProducto(1, prod, x);
+    };
+    const Currency final_ = two(conImp(neto));
     put(rs, row, S("PU C/Imp"), cur(final_));
     const Currency sub = two(neto * q);
     put(rs, row, S("Sub Total"), cur(sub));
-    put(rs, row, S("TOTAL"), cur(two(getPrecioConImpProducto(1, prod, sub))));
+    put(rs, row, S("TOTAL"), cur(two(conImp(sub))));
     put(rs, row, S("rovPrecioConDto"), cur(neto));
     put(rs, row, S("rovPrecioFinal"), cur(final_));
     if (m_productos) m_productos->refresh();
@@ -803,11 +815,11 @@ int clsAppVentasRemitoFacturar::getRenglonesQTTy(Recordset& rs, clsAppVentasFact
         return x;
     };
     int cuenta = 0;
+    int netos = -1; // the type's VAT-per-line flag, read once
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const Currency q = rs.at(r, cLetra).isNull() ? Currency() : Currency::fromVariant(rs.at(r, cLetra));
         if (q <= Currency()) continue;
         ++cuenta;
-        if (!tipoFacturable(intTipo)) continue;
         const int prod = intOf(val(rs, r, S("ID")));
         const Currency conDto = curAt(rs, r, S("rovPrecioConDto"));
         const Currency final_ = curAt(rs, r, S("rovPrecioFinal"));
@@ -829,17 +841,31 @@ int clsAppVentasRemitoFacturar::getRenglonesQTTy(Recordset& rs, clsAppVentasFact
             if (bon < Currency(100)) b = dec(final_ * Currency(100) / (Currency(100) - bon));
             precioImp = b;
             if (dto < Currency(100)) precioImp = dec(Currency(100) * b / (Currency(100) - dto));
-        } else {
+        } else if (intTipo == 4) {
             precioDto = conDto;
             precioImp = final_;
             sub = conDto * q;
             total = conDto * q;
+        } else {
+            // Every other letter the firm issues (C, M, E...): by its type's VAT-per-line flag,
+            // with only the taxes it carries, as the invoice window prices it.
+            if (netos < 0) netos = MainFunctions().getIvaEnFactura(intTipo) ? 1 : 0;
+            const PrecioLetra p = precioPorLetra(netos == 1, conDto, q, alicuotasProducto(prod, intTipo));
+            precioDto = p.precioDto;
+            precioImp = p.precioImp;
+            sub = p.sub;
+            total = p.total;
         }
         objfac.addProducto(prod, QString(), curAt(rs, r, S("Precio")), dto, bon, precioDto, precioImp,
                            curAt(rs, r, S("Comision")), q.toDouble(), sub, total, conDto, 0, intCliId, intTipo, 0,
                            intOf(val(rs, r, S("idRegNotaPedido"))));
     }
     return cuenta;
+}
+
+bool clsAppVentasRemitoFacturar::tipoFacturable(int intTipo)
+{
+    return intTipo > 0 && CallProcedureRecordset(QStringLiteral("getIvaEnFacturaById"), {intTipo}).RecordCount() > 0;
 }
 
 int clsAppVentasRemitoFacturar::addRemito(int intClienteId, const QDate& dtmFecha, Currency dblBonif, int intDepositoId,
@@ -876,9 +902,11 @@ int clsAppVentasRemitoFacturar::addRemito(int intClienteId, const QDate& dtmFech
     QString xmlCuotas = fac.getCuotasXML(cuotas);
     strXMLOtros = fac.getXMLRenglonCargoFijo();
     QString acopio;
-    return fac.addFactura(intClienteId, dtmFecha, intVendedorId, ptpfTipoFacturaId, dblBonif, intDepositoId, 1, 1,
-                          intTransporteId, intCantBultos, dblValorDeclarado, Currency(), QString(), 0, strNota, 1, isCopio,
-                          acopio, ListaId, xmlCuotas, 1, strXMLOtros, QString(), QString(), 0, 0);
+    const int id = fac.addFactura(intClienteId, dtmFecha, intVendedorId, ptpfTipoFacturaId, dblBonif, intDepositoId, 1, 1,
+                                  intTransporteId, intCantBultos, dblValorDeclarado, Currency(), QString(), 0, strNota, 1,
+                                  isCopio, acopio, ListaId, xmlCuotas, 1, strXMLOtros, QString(), QString(), 0, 0);
+    totalGuardado = id != 0 ? Currency::fromDouble(roundAmount(fac.fvtTotal, 2)) : Currency();
+    return id;
 }
 
 } // namespace qv

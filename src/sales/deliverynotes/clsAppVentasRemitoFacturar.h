@@ -135,14 +135,18 @@ public:
 
     // Stores one sales invoice of type ptpfTipoFacturaId from the rows with a quantity to
     // invoice; strXMLOtros comes back as the stored FixedChargesXml. Returns the invoice id, or
-    // 0 after the refusal's message. Types other than 1, 2 and 4 are refused before saving.
+    // 0 after the refusal's message. A type that does not exist is refused before saving.
     int addRemito(int intClienteId, const QDate& dtmFecha, Currency dblBonif, int intDepositoId, int intTransporteId,
                   int intCantBultos, Currency dblValorDeclarado, int intVendedorId, QString& strXMLOtros,
                   const QString& strNota, int isCopio, int ListaId, int ptpfTipoFacturaId, const QString& letra,
                   QTreeWidget* lstviewcuotas, QListWidget* lstCargosFijos);
     // Adds one invoice line per row with a quantity to invoice above 0; returns that count.
     int getRenglonesQTTy(Recordset& rs, clsAppVentasFactura& objfac, int intCliId, int intTipo, const QString& letra);
-    static bool tipoFacturable(int intTipo) { return intTipo == 1 || intTipo == 2 || intTipo == 4; }
+    // Every invoice type of the firm can be invoiced here (each priced by its VAT-per-line flag).
+    static bool tipoFacturable(int intTipo);
+
+    // The total of the invoice the last addRemito stored (0 when it stored none).
+    Currency totalGuardado;
 
 private:
     void bindProductos(QTableView* grd);
@@ -153,6 +157,7 @@ private:
     DocumentGridModel* m_productos = nullptr;
     DocumentGridModel* m_totales = nullptr;
     QString m_letra;
+    int m_tipo = 0; // the invoice type of the worksheet
 };
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "sales/deliverynotes/frmVentasCargarRemitoFacturar.h"
+#include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturar.h"
 
 #include "core/EnterAsTab.h"
@@ -426,6 +427,7 @@ void frmVentasCargarRemitoFacturar::cargarDatosCliente()
         mf.llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliIDUsuId"),
                     QVariantList{m_clienteId, CurrentSession().usuUsuarioId});
         ui->cboTipoDoc->setCurrentIndex(-1);
+        avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
         mf.llenacbo(ui->cboLista, QStringLiteral("getCatalogosByCliIDVendId"), QVariantList{m_clienteId, CurrentSession().usuVendedor});
         ui->cboLista->setCurrentIndex(-1);
         const QVariant lista = columna(rs, QStringLiteral("cliListaPrecios"));

@@ -1,4 +1,5 @@
 #include "sales/deliverynotes/frmVentasCargarRemitoFacturarFactura.h"
+#include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturarFactura.h"
 
 #include "core/EnterAsTab.h"
@@ -258,6 +259,7 @@ void frmVentasCargarRemitoFacturarFactura::cargarCliente(int id, bool desdeBusca
     for (int k = 0; k < ui->cboTipoDoc->count(); ++k) ui->cboTipoDoc->setItemText(k, ui->cboTipoDoc->itemText(k).trimmed());
     ui->cboTipoDoc->setCurrentIndex(-1);
     ui->lstPedidos->clear();
+    avisarSiSinLetra(ui->cboTipoDoc, id);
 }
 
 void frmVentasCargarRemitoFacturarFactura::cargarDatosCliente() { if (m_clienteId > 0) cargarCliente(m_clienteId, true); }
@@ -446,9 +448,8 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
     if (id != 0) {
         // What was stored: the invoice is numbered when it is printed, so the clerk is told its
         // amount and where it waits.
-        Currency total;
-        parseAmount(ui->txtTotalFinal->text(), &total);
-        MsgBox(QStringLiteral("Se guardó la factura por $ %1: queda en las facturas pendientes de imprimir").arg(formatNumber(total, 2)),
+        MsgBox(QStringLiteral("Se guardó la factura por $ %1: queda en las facturas pendientes de imprimir")
+                   .arg(formatNumber(m_remito->totalGuardado, 2)),
                vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         initForm();

@@ -13,6 +13,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "products/clsAppStockProducto.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "sales/orders/LetrasCliente.h"
 #include "sales/invoices/LineaFactura.h"
 #include "core/DocumentGridModel.h"
 #include "core/WindowRegistry.h"
@@ -293,6 +294,7 @@ void frmVentasRemitoVentas::cargarTiposDoc()
     MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliIDUsuId"),
                              QVariantList{m_clienteId, CurrentSession().usuUsuarioId});
     ui->cboTipoDoc->setCurrentIndex(-1);
+    avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
     if (ui->cboTipoDoc->count() > 1) {
         ui->cboTipoDoc->addItem(QStringLiteral("MIXTO"), 0);
         ui->cboTipoDoc->setCurrentIndex(ui->cboTipoDoc->count() - 1);

@@ -1,4 +1,5 @@
 #include "sales/invoices/frmVentasCargarFactura.h"
+#include "sales/orders/LetrasCliente.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "ui_frmVentasCargarFactura.h"
 
@@ -343,6 +344,7 @@ void frmVentasCargarFactura::cargarCliente()
             vListaId = CLng(v("cliListaPrecios"));
         }
         mf.llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliIDUsuId"), QVariantList{m_clienteId, CurrentUser().usuUsuarioId});
+        avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
         ui->txtCliente->setText(CStr(v("cliNombre")).trimmed());
         ui->txtAlic->setText(vacio(v("cliAlicPercep")) ? QStringLiteral("0") : CStr(v("cliAlicPercep")));
         if (vacio(v("perPercepcionId"))) ui->cboPercep->setCurrentIndex(ui->cboPercep->count() - 1);

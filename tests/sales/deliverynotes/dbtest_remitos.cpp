@@ -28,14 +28,15 @@ Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s));
 int count(const QString& sql, const QVariantList& a = {}) { return scalar(sql, a).toInt(); }
 
 constexpr int kCliente = 50; // a registered VAT payer: types 1 (A) and 4 (X)
+constexpr int kOtroCliente = 51; // another registered one, for the letters of other firms
 
 // An order of the customer with its lines: product, quantity, sent, unit price (net of discount).
 int orden(const std::vector<std::tuple<int, double, double, double>>& lineas, int lista = 1, int vendedor = 1,
-          int autorizada = 0)
+          int autorizada = 0, int cliente = kCliente)
 {
     exec(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea, "
                         "odvPasoAutorizacion) VALUES (?, NULLIF(?, 0), '2026-12-01', NULLIF(?, 0), 1, ?)"),
-         {kCliente, vendedor, lista, autorizada});
+         {cliente, vendedor, lista, autorizada});
     const int id = scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
     for (const auto& [prod, cant, env, precio] : lineas)
         exec(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovCantidadEnvio, "
@@ -63,24 +64,24 @@ struct Ventana {
 };
 
 // Loads the chosen orders as the window does: layout, lines, charges and totals.
-int cargar(clsAppVentasRemito& o, Ventana& v, int tipo, int lista = 9)
+int cargar(clsAppVentasRemito& o, Ventana& v, int tipo, int lista = 9, int cliente = kCliente)
 {
     o.IniciaGrillaProductosPrevia(nullptr);
     o.IniciaGrillaDetalleRemito(nullptr);
     o.IniciaGrillaTotales(nullptr);
-    o.IniciaGrillaProductos(nullptr, kCliente, &v.cargos, tipo);
-    o.setPedido(kCliente, &v.pedidos, lista, tipo);
+    o.IniciaGrillaProductos(nullptr, cliente, &v.cargos, tipo);
+    o.setPedido(cliente, &v.pedidos, lista, tipo);
     for (int k = 0; k < v.cargos.count(); ++k)
-        o.updateCargosFijos(v.cargos.item(k)->data(Qt::UserRole).toInt(), v.cargos.item(k)->isSelected(), kCliente);
+        o.updateCargosFijos(v.cargos.item(k)->data(Qt::UserRole).toInt(), v.cargos.item(k)->isSelected(), cliente);
     o.updateTotalesRemito();
     o.updateTotales();
     return lista;
 }
 
-QString guardar(clsAppVentasRemito& o, Ventana& v, int modo = 0, int autorizado = 0)
+QString guardar(clsAppVentasRemito& o, Ventana& v, int modo = 0, int autorizado = 0, int cliente = kCliente)
 {
     QString otros = o.getXMLOtrosCargos(&v.cargos);
-    return o.addRemito(kCliente, QDate(2026, 12, 17), Currency(), 1, 0, 2, C("150"), 1, otros, QStringLiteral("nota"), modo, 1,
+    return o.addRemito(cliente, QDate(2026, 12, 17), Currency(), 1, 0, 2, C("150"), 1, otros, QStringLiteral("nota"), modo, 1,
                        &v.cuotas, autorizado, &v.cargos);
 }
 
@@ -106,6 +107,10 @@ protected:
                             "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDireccion) "
                             "VALUES (?, 'FERRETERIA <SUR>', 1, 80, 2, 1, 2, 1, 1, 3, 'MITRE 10')"),
              {kCliente});
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                            "VALUES (?, 'CORRALON OESTE', 1, 80, 2, 1, 2, 1, 1, 3)"),
+             {kOtroCliente});
         exec(QStringLiteral("UPDATE vel_productos SET prdPorc = 30 WHERE prdProductoId = 1"));
         exec(QStringLiteral("INSERT INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA 2'), (3, 'LISTA 3')"));
         exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
@@ -341,20 +346,53 @@ TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnG
     EXPECT_TRUE(facturasDesde(desdeA).empty());
 }
 
-TEST_F(Remitos, OtherInvoiceTypesAreRefusedAndAuthorisationComesFromTheOrders)
+// A firm that issues C (a monotributista) or M (a registered firm the agency assigned M) invoices
+// its orders through the delivery note under that letter, priced by the type's VAT-per-line flag
+// with only the taxes it carries: C has none (the net price is the price), M adds its VAT as B does.
+TEST_F(Remitos, EveryLetterTheFirmIssuesIsInvoicedByItsTypesFlag)
+{
+    auto firma = [](int condicion, int emiteM) {
+        EXPECT_EQ(CallProcedureRecordset(QStringLiteral("setCondicionIvaEmpresa"), {condicion, emiteM}).at(0, 0).toInt(), condicion);
+    };
+    const struct Caso {
+        int condicion, emiteM, tipo;
+        const char* letras; // the letter the worksheet lays out for the chosen type
+        const char* total;
+        int impuestos;      // tax rows stored with the invoice
+    } casos[] = {{6, 0, 3, "C", "200", 0}, {1, 1, 5, "M", "242", 1}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.tipo);
+        firma(k.condicion, k.emiteM);
+        const int a = orden({{1, 2, 0, 100}}, 1, 1, 0, kOtroCliente);
+        Ventana v;
+        v.elegir({a});
+        clsAppVentasRemito o;
+        cargar(o, v, k.tipo, 9, kOtroCliente);
+        // The registered customer receives the firm's letter, and A no longer.
+        for (const QString& l : QString::fromLatin1(k.letras).split(QLatin1Char('|')))
+            EXPECT_GE(o.DeliveryLinesTable->fieldIndex(l), 0) << l.toStdString();
+        EXPECT_LT(o.DeliveryLinesTable->fieldIndex(QStringLiteral("A")), 0);
+        const QString id = guardar(o, v, 0, 0, kOtroCliente);
+        ASSERT_NE(id, QStringLiteral("0")) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_EQ(count(QStringLiteral("SELECT tpfTipoFacturaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), k.tipo);
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id})), C(k.total));
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT cuvMonto FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {id})), C(k.total));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventaimpuesto WHERE fvtFacturaVentaId = ? AND ifvTotal <> 0"), {id}),
+                  k.impuestos);
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(rfvCantidad) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id})), C("2"));
+        EXPECT_EQ(enviado(a, 1), Currency(2));
+        messages.shown.clear();
+    }
+    firma(1, 0);
+}
+
+TEST_F(Remitos, AuthorisationComesFromTheOrders)
 {
     const int a = orden({{1, 1, 0, 10}}, 1, 1, 0);
     Ventana v;
     v.elegir({a});
     clsAppVentasRemito o;
-    cargar(o, v, 1);
-    // A type the note cannot price is refused before anything is stored.
-    o.InvoiceTypeTotalsTable->setAt(0, o.InvoiceTypeTotalsTable->fieldIndex(QStringLiteral("tpfTipoFacturaId")), 3);
-    const int antes = facturas();
-    EXPECT_EQ(guardar(o, v), QStringLiteral("0"));
-    EXPECT_EQ(facturas(), antes);
-    ASSERT_EQ(messages.shown.size(), 1u);
-
     cargar(o, v, 1);
     const QString id = guardar(o, v, 0, 1);                              // "Autorizadas" ticked
     ASSERT_NE(id, QStringLiteral("0"));

@@ -449,15 +449,44 @@ TEST_F(RemitosFacturar, ASaveWaitingOnAnotherWorkstationSeesItsQuantity)
     EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 4);
 }
 
-TEST_F(RemitosFacturar, TypesOutsideOneTwoAndFourAreRefusedBeforeSaving)
+// A firm that issues only C (a monotributista) invoices its delivery notes under C: the worksheet
+// and the stored invoice carry no VAT (the net price is the price), as the invoice window prices a
+// C line. A type that does not exist is refused before anything is stored.
+TEST_F(RemitosFacturar, AFirmThatIssuesOnlyCInvoicesItsNotesToTheStoredTotals)
 {
+    ASSERT_EQ(CallProcedureRecordset(QStringLiteral("setCondicionIvaEmpresa"), {6, 0}).at(0, 0).toInt(), 6);
+    clsAppVentasRemitoFacturar n;
+    const int nota1 = nota(n, kClienteB, 3, {{1, 2, "100"}, {2, 1, "50"}});
+    ASSERT_GT(nota1, 0);
     Hoja h;
+    h.cargar(kClienteB, 3, {nota1});
+    EXPECT_EQ(h.letra, QStringLiteral("C"));
+    ASSERT_EQ(h.o.rsProductos->RecordCount(), 2);
+    EXPECT_EQ(h.cell(0, QStringLiteral("PU C/Imp")), C("100"));
+    EXPECT_EQ(h.cell(0, QStringLiteral("TOTAL")), C("200"));
+    EXPECT_EQ(h.o.odvMonto, C("250"));
+    const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt();
+    const int id = h.facturar(kClienteB, 3);
+    ASSERT_GT(id, 0) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tpfTipoFacturaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toInt(), 3);
+    EXPECT_EQ(curSql(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), C("250"));
+    EXPECT_EQ(curSql(QStringLiteral("SELECT SUM(cuvMonto) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {id}), C("250"));
+    EXPECT_EQ(curSql(QStringLiteral("SELECT IFNULL(SUM(ifvTotal), 0) FROM vel_facturaventaimpuesto WHERE fvtFacturaVentaId = ?"), {id}),
+              Currency());
+    EXPECT_EQ(h.o.totalGuardado, C("250"));
+    // The note is invoiced whole: nothing of it is pending any more.
+    EXPECT_EQ(curSql(QStringLiteral("SELECT SUM(rrvCantidad - rrvCantidadIva) FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {nota1}),
+              Currency());
+
+    messages.shown.clear();
     QString otros;
-    EXPECT_EQ(h.o.addRemito(kClienteA, QDate(2026, 12, 15), {}, 1, 2, 0, {}, 1, otros, QString(), 5, 1, 3, QStringLiteral("C"), &h.cuotas,
-                            &h.cargos),
+    EXPECT_EQ(h.o.addRemito(kClienteB, QDate(2026, 12, 15), {}, 1, 2, 0, {}, 1, otros, QString(), 5, 1, 99, QStringLiteral("Z"),
+                            &h.cuotas, &h.cargos),
               0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("El tipo de factura elegido no se puede facturar desde remitos"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt(), antes + 1);
+    ASSERT_EQ(CallProcedureRecordset(QStringLiteral("setCondicionIvaEmpresa"), {1, 0}).at(0, 0).toInt(), 1);
 }
 
 TEST_F(RemitosFacturar, RightsAreCheckedOnTheServer)
