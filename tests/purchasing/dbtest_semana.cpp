@@ -343,3 +343,22 @@ TEST_F(SemanaCompras, SupplierAccountCountsAnAppliedCreditNoteOnce)
     EXPECT_TRUE(texto.contains(QStringLiteral("22.150,00"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("16.630,00"))) << texto.toStdString();
 }
+
+// The order printout's "Dtos." is each line's chain of discounts, apart from its price; a line
+// without discounts prints none (it printed "0" against the price: "1.100,00 0").
+TEST_F(SemanaCompras, OrderPrintoutShowsEachLinesDiscountChain)
+{
+    exec(QStringLiteral("INSERT INTO vel_ordencompra (odcOrdenCompraId, proProveedorId, odcFecha, sucSucursalId) "
+                        "VALUES (9301, 7001, CURDATE(), 1)"));
+    exec(QStringLiteral("INSERT INTO vel_renglonordcompra (odcOrdenCompraId, prdProductoId, rocCantidad, rocPrecio, rocDto, rocDto1, "
+                        "rocDtoReng, rocPrecioConDto, rocTotal) VALUES (9301, 8001, 2, 1100, 10, 12.5, '2+', 846.45, 1692.90), "
+                        "(9301, 8002, 1, 1100, 0, 0, '0', 1100, 1100)"));
+    qvtest::ShippedReports shipped;
+    const QString texto = qvtest::shippedReportText(QStringLiteral("rptCompraOrdenDeCompra.rpt"), {{QStringLiteral("intPedidoId"), 9301}});
+    QStringList lineas;
+    for (const QString& l : texto.split(QLatin1Char('\n')))
+        if (l.contains(QStringLiteral("CA000"))) lineas << l.simplified();
+    ASSERT_EQ(lineas.size(), 2) << texto.toStdString();
+    EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("2 1.100,00 10+12,5+2 1.692,90"))) << lineas[0].toStdString();
+    EXPECT_TRUE(lineas[1].endsWith(QStringLiteral("1 1.100,00 1.100,00"))) << lineas[1].toStdString();
+}
