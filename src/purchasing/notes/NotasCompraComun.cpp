@@ -3,6 +3,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/WindowRegistry.h"
+#include "core/modConect.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -112,6 +113,24 @@ void avisarGuardada(const QString& nota, const QString& letra, const QString& nu
 {
     MsgBox(QStringLiteral("%1 %2 %3 guardada correctamente (Nro interno %4)").arg(nota, letra.trimmed(), numero.trimmed()).arg(id),
            vbInformation);
+}
+
+void buscarPorAccion(RecordsetPtr& tabla, const QString& columnaTexto, const QString& campoId, const QString& procEdicion,
+                     const QString& procEliminacion, const QString& procImpresion, int proveedorId, const QDate& desde,
+                     const QDate& hasta, int vAccion)
+{
+    if (!tabla) {
+        tabla = std::make_shared<Recordset>();
+        tabla->open({columnaTexto, QStringLiteral("ID")}, {QMetaType(QMetaType::QVariant), QMetaType(QMetaType::QVariant)});
+    }
+    while (tabla->RecordCount() > 0) tabla->removeRow(0);
+    const QString proc = vAccion == 2 || vAccion == 5 ? procEdicion
+                         : vAccion == 3               ? procEliminacion
+                         : vAccion == 4               ? procImpresion
+                                                      : QString();
+    if (proc.isEmpty()) return;
+    Recordset rs = CallProcedureRecordset(proc, {proveedorId, toYmd(desde), toYmd(hasta)});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) tabla->appendRow(QVariantList{rs.value(QStringLiteral("show")), rs.value(campoId)});
 }
 
 } // namespace qv::notascompra

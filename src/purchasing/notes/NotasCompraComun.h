@@ -1,6 +1,8 @@
 #pragma once
 #include "core/Currency.h"
+#include "core/Recordset.h"
 
+#include <QDate>
 #include <QString>
 #include <initializer_list>
 
@@ -27,5 +29,13 @@ void imprimir(QWidget* parent, int id, const QString& reporte, const QString& ca
 // A stored note that is not printed says what was stored: its kind, letter and number, and the
 // internal number ("Nota de crédito de compra A 0002-00000077 guardada correctamente (Nro interno 5)").
 void avisarGuardada(const QString& nota, const QString& letra, const QString& numero, int id);
+
+// The notes object's search table by action mode (2 or 5 modify or annul, 3 delete, 4 print):
+// `tabla` (made with its columns `columnaTexto` and "ID" when it has none) is emptied and refilled
+// from the procedure of the mode, one row per note (its "show" text, its id in `campoId`); any
+// other mode leaves it empty.
+void buscarPorAccion(RecordsetPtr& tabla, const QString& columnaTexto, const QString& campoId, const QString& procEdicion,
+                     const QString& procEliminacion, const QString& procImpresion, int proveedorId, const QDate& desde,
+                     const QDate& hasta, int vAccion);
 
 } // namespace qv::notascompra

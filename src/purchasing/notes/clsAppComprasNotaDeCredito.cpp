@@ -4,6 +4,7 @@
 #include "core/DocumentGridModel.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
+#include "purchasing/notes/NotasCompraComun.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/XmlText.h"
@@ -648,6 +649,12 @@ void clsAppComprasNotaDeCredito::setNotaDeCredito(int id)
         rs.Move(r);
         addProductoEditar(CLng(rs[QStringLiteral("rncRenglonNcCompraId")]), CDbl(rs[QStringLiteral("rncCantidad")]));
     }
+}
+
+void clsAppComprasNotaDeCredito::setGrillaBuscar(int proveedorId, const QDate& desde, const QDate& hasta, int vAccion)
+{
+    notascompra::buscarPorAccion(rsNotaCredito, QStringLiteral("Nota de Credito"), QStringLiteral("nccNotaCreditoCompraId"), QStringLiteral("getVentasNotaCreditoToEdit"), QStringLiteral("getComprasNotaCreditoToEdit"),
+                                 QStringLiteral("getVentasNotaCreditoToPrint"), proveedorId, desde, hasta, vAccion);
 }
 
 void clsAppComprasNotaDeCredito::anular(int id) { CallProcedureExecute(QStringLiteral("anularComprasNotaCredito"), {id}); }

@@ -120,6 +120,9 @@ public:
     void setNotaDeCredito(int id);
     // Annuls a note; the server refuses with an error one that a payment uses.
     void anular(int id);
+    // The search table (rsNotaCredito) refilled with the supplier's notes of the date range that the
+    // action mode applies to (2 or 5 modify or annul, 3 delete, 4 print).
+    void setGrillaBuscar(int proveedorId, const QDate& desde, const QDate& hasta, int vAccion);
     // 1 stored, or a negative code whose message it shows.
     int setFechas(int id, const QDate& fechaLibroIva, const QDate& fecha, const QString& nro);
     Currency getCantidadDisponibleByRengFactId(int rengFacturaId);

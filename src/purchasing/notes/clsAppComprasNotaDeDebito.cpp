@@ -1,6 +1,7 @@
 #include "purchasing/notes/clsAppComprasNotaDeDebito.h"
 
 #include "core/MessageBox.h"
+#include "purchasing/notes/NotasCompraComun.h"
 #include "core/Numbers.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
@@ -132,6 +133,12 @@ QVariant clsAppComprasNotaDeDebito::updateNotaDebito(int id, const QDate& fecha,
         return {};
     }
     return codigo;
+}
+
+void clsAppComprasNotaDeDebito::setGrillaBuscar(int proveedorId, const QDate& desde, const QDate& hasta, int vAccion)
+{
+    notascompra::buscarPorAccion(rsNotaDebito, QStringLiteral("Notas de Débitos"), QStringLiteral("ndcNotaDebitoId"), QStringLiteral("getVentasNotaDebitoToEdit"), QStringLiteral("getComprasNotaDebitoToEdit"),
+                                 QStringLiteral("getVentasNotaDebitoToPrint"), proveedorId, desde, hasta, vAccion);
 }
 
 void clsAppComprasNotaDeDebito::anular(int id) { CallProcedureExecute(QStringLiteral("anularComprasNotaDebito"), {id}); }

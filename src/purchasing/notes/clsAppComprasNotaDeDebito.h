@@ -51,6 +51,9 @@ public:
                               double dtoPorcentaje, const QList<int>& impuestosTildados);
     // Annuls a note; the server refuses with an error one that a payment uses.
     void anular(int id);
+    // The search table (rsNotaDebito) refilled with the supplier's notes of the date range that the
+    // action mode applies to (2 or 5 modify or annul, 3 delete, 4 print).
+    void setGrillaBuscar(int proveedorId, const QDate& desde, const QDate& hasta, int vAccion);
     // How many notes the search grid's table holds.
     int getQttyRows() const;
     // The note's cheques as the server lists them, for its deletion.

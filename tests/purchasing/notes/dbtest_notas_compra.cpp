@@ -961,6 +961,60 @@ TEST_F(NotasCompra, CambioYAnulacionDeUnaNotaDeDebito)
     EXPECT_EQ(o.getQttyRows(), 0);
 }
 
+// The notes objects' search by action mode: the notes of the supplier and date range that the
+// action applies to; one a payment uses is printed but not modified, annulled or deleted; an
+// annulled note is offered to none; another mode lists nothing.
+TEST_F(NotasCompra, BusquedaPorAccionDeNotasDeCreditoYDebito)
+{
+    MessageRecorder msgs;
+    clsAppComprasNotaDeCredito c;
+    nueva(c);
+    devolver(c, reng1, 8001, "1", "100");
+    const int nc1 = guardar(c, QStringLiteral("0006-00000001"));
+    clsAppComprasNotaDeCredito c2;
+    nueva(c2);
+    devolver(c2, reng2, 8002, "1", "50");
+    const int nc2 = guardar(c2, QStringLiteral("0006-00000002"));
+    ASSERT_GT(nc1, 0);
+    ASSERT_GT(nc2, 0);
+    exec(QStringLiteral("UPDATE vel_notacreditocompra SET nccMontoCancelado = 10 WHERE nccNotaCreditoCompraId = ?"), {nc2});
+    clsAppComprasNotaDeDebito d;
+    const auto debito = [&](const char* nro) {
+        return d.addNotaDebito(cur("100"), {}, cur("100"), cur("21"), {}, {}, {}, cur("121"), QStringLiteral("FLETE"), QDate(2026, 12, 10),
+                               7001, 1, QString::fromLatin1(nro), QDate(2026, 12, 15), {}, 0, {1});
+    };
+    const int nd1 = debito("0006-00000003"), nd2 = debito("0006-00000004"), nd3 = debito("0006-00000005");
+    ASSERT_GT(nd3, 0);
+    const int pago = insertId(QStringLiteral("INSERT INTO vel_pago (pagFecha, proProveedorId, tpfTipoFacturaId, sucSucursalId) "
+                                             "VALUES ('2026-12-20', 7001, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_pagofactura (pagPagoId, cucCuotasCompra, pfaMonto) "
+                        "SELECT ?, cucCuotasCompra, 50 FROM vel_cuotascompra WHERE ndcNotaDebitoId = ?"), {pago, nd2});
+    d.anular(nd3);
+    const auto ids = [](const RecordsetPtr& t) {
+        QList<int> v;
+        for (int r = 0; t && r < t->RecordCount(); ++r) v << t->at(r, 1).toInt();
+        return v;
+    };
+    struct Caso { int modo; QList<int> creditos, debitos; };
+    const Caso casos[] = {
+        {2, {nc1}, {nd1}}, {5, {nc1}, {nd1}}, {3, {nc1}, {nd1}}, {4, {nc1, nc2}, {nd1, nd2}}, {6, {}, {}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.modo);
+        c.setGrillaBuscar(7001, QDate(2026, 12, 1), QDate(2026, 12, 31), k.modo);
+        d.setGrillaBuscar(7001, QDate(2026, 12, 1), QDate(2026, 12, 31), k.modo);
+        EXPECT_EQ(ids(c.rsNotaCredito), k.creditos);
+        EXPECT_EQ(ids(d.rsNotaDebito), k.debitos);
+        EXPECT_EQ(d.getQttyRows(), k.debitos.size());
+    }
+    d.setGrillaBuscar(7001, QDate(2026, 11, 1), QDate(2026, 11, 30), 4);
+    EXPECT_EQ(d.getQttyRows(), 0) << "another month";
+    c.setGrillaBuscar(7001, QDate(2026, 12, 1), QDate(2026, 12, 31), 4);
+    EXPECT_EQ(c.rsNotaCredito->fieldName(0), QStringLiteral("Nota de Credito"));
+    EXPECT_TRUE(c.rsNotaCredito->at(0, 0).toString().startsWith(QStringLiteral("0006-00000001 - 10/12/2026")));
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
 TEST_F(NotasCompra, CambioYAnulacionDeUnaNotaGuardada)
 {
     MessageRecorder msgs;
