@@ -5,6 +5,7 @@
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
 
+#include <QAbstractItemModel>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -60,7 +61,13 @@ void frmAppExportFile::cmdGuardar_Click()
         return;
     }
     m_saved = true;
-    MsgBox(QStringLiteral("Archivo generado correctamente"), vbInformation);
+    // What was written, and where: the clerk sends this file to the agency.
+    const int lines = ui->dg->model() ? ui->dg->model()->rowCount() : 0;
+    MsgBox(QStringLiteral("Archivo generado correctamente\r%1: %2 %3")
+               .arg(path)
+               .arg(lines)
+               .arg(lines == 1 ? QStringLiteral("línea") : QStringLiteral("líneas")),
+           vbInformation);
 }
 
 // Salir (or Escape) before any save: the file the filter offered is named as not written, so the

@@ -380,7 +380,8 @@ TEST_F(FiltersDb, SalesBookPreparesOnePeriodAndWritesTheInformationFiles)
                                 "000000000021000" + "\r\n";
     EXPECT_EQ(written[4], alicuota);
     ASSERT_GE(msgs.shown.size(), 2u);
-    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Archivo generado correctamente"));
+    // The save says the file it wrote and its lines.
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Archivo generado correctamente\r%1: 1 línea").arg(dir.filePath(QStringLiteral("ventas.TXT"))));
     EXPECT_EQ(msgs.shown[0].icon, vbInformation);
 }
 

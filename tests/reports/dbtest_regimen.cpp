@@ -255,7 +255,7 @@ protected:
         }
         WindowRegistry::instance().setModalRunner({});
         for (const auto& m : msgs.shown)
-            if (m.text != QLatin1String("Archivo generado correctamente")) ADD_FAILURE() << m.text.toStdString();
+            if (!m.text.startsWith(QLatin1String("Archivo generado correctamente\r") + dir.path())) ADD_FAILURE() << m.text.toStdString();
         return out;
     }
 };
