@@ -45,6 +45,9 @@ struct ReportPrintHooks {
     std::function<bool(int orderId)> stampSalesOrder;
     // "setVentasFacturaFechaImpresion": an invoice's print stamp, once its print ran.
     std::function<bool(int invoiceId)> stampSalesInvoice;
+    // The same for a debit and a credit note ("setVentasNotaDebitoFechaImpresion", "...Credito...").
+    std::function<bool(int noteId)> stampSalesDebitNote;
+    std::function<bool(int noteId)> stampSalesCreditNote;
     // clsAppClientesClientes.getDeudaTotal.
     std::function<Currency(int customerId)> customerDebt;
     // clsAppClientesClientes.validarClienteHabilitado on the order's customer.

@@ -252,13 +252,19 @@ int frmAppShowReportById::agencyVoucherCode() const
     return rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
 }
 
-// An invoice is stamped printed only once its print ran: numbered and cancelled in the page
-// set-up, it stays among those to print.
+// An invoice or a note is stamped printed only once its print ran: numbered and cancelled in the
+// page set-up, it stays among those to print.
 void frmAppShowReportById::stampInvoiceIfPrinted(bool printed)
 {
     auto& hooks = reportPrintHooks();
-    if (!printed || m_strDocumento != 1 || !hooks.stampSalesInvoice) return;
-    if (!hooks.stampSalesInvoice(m_id)) MsgBox(QStringLiteral("No se pudo registrar la impresión de la factura"), vbCritical);
+    if (!printed) return;
+    const auto& stamp = m_strDocumento == 1 ? hooks.stampSalesInvoice
+                        : m_strDocumento == 2 ? hooks.stampSalesDebitNote
+                        : m_strDocumento == 3 ? hooks.stampSalesCreditNote : std::function<bool(int)>();
+    if (!stamp) return;
+    static const char* nombres[] = {"", "de la factura", "de la nota de débito", "de la nota de crédito"};
+    if (!stamp(m_id))
+        MsgBox(QStringLiteral("No se pudo registrar la impresión %1").arg(QString::fromUtf8(nombres[m_strDocumento])), vbCritical);
 }
 
 void frmAppShowReportById::cmdNotaCompraCerrar_Click()

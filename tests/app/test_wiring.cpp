@@ -36,6 +36,8 @@ TEST(Wiring, EveryReportPrintHookIsSetByTheProgramsRegistration)
         {"requestOrderAuthorisation", bool(h.requestOrderAuthorisation)},
         {"stampSalesOrder", bool(h.stampSalesOrder)},
         {"stampSalesInvoice", bool(h.stampSalesInvoice)},
+        {"stampSalesDebitNote", bool(h.stampSalesDebitNote)},
+        {"stampSalesCreditNote", bool(h.stampSalesCreditNote)},
         {"customerDebt", bool(h.customerDebt)},
         {"checkCustomer", bool(h.checkCustomer)},
         {"barcodeWSFEv1", bool(h.barcodeWSFEv1)},

@@ -97,6 +97,22 @@ BEGIN
    WHERE n.ncvNotaCreditoId = pId;
 END$$
 
+-- The print date of a note whose print ran (the report window calls it once the printer took it).
+-- A printed note keeps its first date; an annulled one is not stamped. Answers 1 when stamped, 0
+-- when there was nothing to stamp, -20 without the right.
+CREATE OR REPLACE PROCEDURE setVentasNotaCreditoFechaImpresion(IN pId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  IF NOT (fnSesionTieneMenu('mnVentasSeteoNroFacturas') OR fnSesionTieneMenu('mnVentasImprimirNC')
+          OR fnSesionTieneMenu('mnVentasCargarNotaCredito') OR fnSesionTieneMenu('mnVentasReImprimirNC')) THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_notacreditoventa SET ncvFechaImpresion = NOW()
+   WHERE ncvNotaCreditoId = pId AND ncvFechaImpresion IS NULL AND ncvAnulada = 0;
+  SELECT ROW_COUNT() AS Resultado;
+END$$
+
 -- The VAT breakdown of a note, with the agency's rate code.
 CREATE OR REPLACE PROCEDURE getVentasIvaByNcId(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER

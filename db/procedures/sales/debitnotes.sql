@@ -21,7 +21,8 @@ END$$
 
 -- Stores the taxes of a note from its TaxIdsXml over its subtotal: one row per tax, the base the
 -- subtotal and the tax rounded to two decimals; a note with a single tax keeps the tax total it
--- was given (the form's and the agency's), rounded the same way. Returns the last tax's rate.
+-- was given (the form's and the agency's), rounded the same way. Returns the last tax's rate and
+-- the sum of the stored (rounded) taxes, so that a note's total is the sum of its stored parts.
 CREATE OR REPLACE PROCEDURE setNotaDebitoImpuestos(IN pId INT, IN pXml LONGTEXT, IN pSubTotal DECIMAL(19,4),
                                                    IN pTotalIva DECIMAL(19,4), OUT pAlicuota DECIMAL(19,4),
                                                    OUT pSumaIva DECIMAL(19,4))
@@ -40,7 +41,7 @@ BEGIN
   END IF;
   SET pAlicuota = IFNULL((SELECT i.impAlicuota FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
                            WHERE x.xfLista = 'ndimp' ORDER BY x.xfNro DESC LIMIT 1), 0);
-  SET pSumaIva = IFNULL((SELECT SUM(pSubTotal * imdAlicuota / 100) FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = pId), 0);
+  SET pSumaIva = IFNULL((SELECT SUM(imdTotal) FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = pId), 0);
 END$$
 
 -- Stores a new note. Answers its id, or: -20 the caller lacks the right; -1 the customer does not
@@ -400,9 +401,26 @@ proc: BEGIN
   SELECT 1 AS Resultado;
 END$$
 
+-- The print date of a note whose print ran (the report window calls it once the printer took it).
+-- A printed note keeps its first date; an annulled one is not stamped. Answers 1 when stamped, 0
+-- when there was nothing to stamp, -20 without the right.
+CREATE OR REPLACE PROCEDURE setVentasNotaDebitoFechaImpresion(IN pId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  IF NOT (fnSesionTieneMenu('mnVentasSeteoNroFacturas') OR fnSesionTieneMenu('mnVentasImprimirND')
+          OR fnSesionTieneMenu('mnVentasCargarND') OR fnSesionTieneMenu('mnVentasReImprimirND')) THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_notadebitoventa SET ndvFechaImpresion = NOW()
+   WHERE ndvNotaDebitoId = pId AND ndvFechaImpresion IS NULL AND ndvAnulada = 0;
+  SELECT ROW_COUNT() AS Resultado;
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- The search. Each action mode lists what it may act on: 2 modify and 3 delete the notes neither
--- numbered nor printed; 4 print those not yet numbered; 5 annul those in force; 6 reprint the
+-- numbered nor printed; 4 print those not yet printed (a numbered note whose print was cancelled
+-- among them); 5 annul those in force; 6 reprint the
 -- numbered ones. Annulled notes and the internal notes of stockpile sales are never listed.
 -- pTipo 0: every invoice type; pSucursal 0: every branch.
 
@@ -412,7 +430,7 @@ BEGIN
   RETURN pAnulada = 0 AND CASE pAccion
       WHEN 2 THEN pNro IS NULL AND pImpresa IS NULL
       WHEN 3 THEN pNro IS NULL AND pImpresa IS NULL
-      WHEN 4 THEN pNro IS NULL
+      WHEN 4 THEN pImpresa IS NULL
       WHEN 6 THEN pNro IS NOT NULL
       ELSE TRUE END;
 END$$

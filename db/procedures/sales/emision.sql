@@ -269,10 +269,15 @@ proc: BEGIN
                                   NOW(), fvtFechaImpresion)
      WHERE fvtFacturaVentaId = pintFacId;
   ELSEIF pstrDoc = 'ND' THEN
-    UPDATE vel_notadebitoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ndvNroFactura = vNro, ndvFechaImpresion = NOW()
+    -- Notes as invoices: stamped here only by a fiscal printer, else by the print that ran.
+    UPDATE vel_notadebitoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ndvNroFactura = vNro,
+           ndvFechaImpresion = IF((SELECT ppvTipoPtoVtaId FROM vel_puntosventa WHERE pvtPuntoVentaId = pptoVta) = 2,
+                                  NOW(), ndvFechaImpresion)
      WHERE ndvNotaDebitoId = pintFacId;
   ELSE
-    UPDATE vel_notacreditoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ncvNroFactura = vNro, ncvFechaImpresion = NOW()
+    UPDATE vel_notacreditoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ncvNroFactura = vNro,
+           ncvFechaImpresion = IF((SELECT ppvTipoPtoVtaId FROM vel_puntosventa WHERE pvtPuntoVentaId = pptoVta) = 2,
+                                  NOW(), ncvFechaImpresion)
      WHERE ncvNotaCreditoId = pintFacId;
   END IF;
 

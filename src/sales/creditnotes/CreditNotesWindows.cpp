@@ -11,6 +11,7 @@
 #include "sales/invoices/modVentasFactura.h"
 #include "sales/issuing/IssuingNotes.h"
 #include "core/WindowRegistry.h"
+#include "reports/ReportHooks.h"
 
 namespace qv {
 
@@ -100,6 +101,11 @@ void registerCreditNotesWindows()
     issuing::setNoteFactory(3, [] { return std::make_unique<NotaCreditoEmision>(); });
     setCargadorDocumentoAfip(3, &cargarNotaCreditoAfip);
     setImportadorNotaAfip(3, &clsAppVentasNotaDeCredito::importarFacAfip);
+    // The note is stamped printed once its print ran, never when the print was cancelled.
+    reports::reportPrintHooks().stampSalesCreditNote = [](int id) {
+        const Recordset rs = CallProcedureRecordset(QStringLiteral("setVentasNotaCreditoFechaImpresion"), {id});
+        return rs.RecordCount() > 0 && rs.at(0, 0).toInt() >= 0;
+    };
 }
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include "sales/invoices/modVentasFactura.h"
 #include "sales/issuing/IssuingNotes.h"
 #include "core/WindowRegistry.h"
+#include "reports/ReportHooks.h"
 
 #include <cmath>
 
@@ -81,6 +82,11 @@ void registerDebitNotesWindows()
         clsAppVentasNotaDeDebito n;
         return n.importarFacAfip(cliId, nro, answer, tipo, ptoVta);
     });
+    // The note is stamped printed once its print ran, never when the print was cancelled.
+    reports::reportPrintHooks().stampSalesDebitNote = [](int id) {
+        const Recordset rs = CallProcedureRecordset(QStringLiteral("setVentasNotaDebitoFechaImpresion"), {id});
+        return rs.RecordCount() > 0 && rs.at(0, 0).toInt() >= 0;
+    };
 }
 
 } // namespace qv

@@ -315,21 +315,24 @@ void frmVentasCargarNotaDebito::calculaMontos()
     ui->txtTotal->setText(Format(QVariant::fromValue(total), formato));
 }
 
+// Each ticked tax on the subtotal, rounded to the cent (half away from zero) as the voucher, the
+// VAT book and the agency take it; the note's tax is their sum, so its total is the sum of its parts.
 void frmVentasCargarNotaDebito::calculaImpuestos()
 {
-    m_nota->dblImpuestos = 0;
-    const double subtotal = numero(ui->txtSubTotal);
+    const Currency subtotal = importe(ui->txtSubTotal);
+    Currency suma;
     for (int i = 0; i < ui->lstOtros->count(); ++i) {
         QListWidgetItem* it = ui->lstOtros->item(i);
         if (!it->isSelected()) continue;
         Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoById"), {it->data(Qt::UserRole).toInt()});
         if (rs.RecordCount() == 0) continue;
         rs.MoveFirst();
-        const double alicuota = CDbl(rs.value(QStringLiteral("impAlicuota")));
-        vimpAlicuota = CCur(rs.value(QStringLiteral("impAlicuota"))).toDouble();
-        m_nota->dblImpuestos += alicuota * subtotal / 100;
+        const Currency alicuota = CCur(rs.value(QStringLiteral("impAlicuota")));
+        vimpAlicuota = alicuota.toDouble();
+        suma += roundAmount(subtotal * alicuota / Currency(100), 2);
     }
-    ui->txtTotalImpuestos->setText(CStr(m_nota->dblImpuestos));
+    m_nota->dblImpuestos = suma.toDouble();
+    ui->txtTotalImpuestos->setText(CStr(QVariant::fromValue(suma)));
 }
 
 bool frmVentasCargarNotaDebito::validarGuardar()
@@ -527,7 +530,7 @@ void frmVentasCargarNotaDebito::agregarCheques(const QVector<int>& ids)
         it->setText(1, cheque.cheLocalidad);
         it->setText(2, formatDate(cheque.cheFachaEmision));
         it->setText(3, formatDate(cheque.cheFechaCobro));
-        it->setText(4, CStr(QVariant::fromValue(cheque.cheMonto)));
+        it->setText(4, amountText(QVariant::fromValue(cheque.cheMonto)));
         it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
         it->setText(5, cheque.cheNroCheque);
         it->setText(6, cheque.cheTitular);

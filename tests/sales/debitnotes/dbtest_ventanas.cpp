@@ -2,10 +2,14 @@
 // totals worked out as the user types, a refused save that keeps the entry, picking off cheques,
 // modify and delete modes over a stored note, and the search's annulment.
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "core/WindowRegistry.h"
+#include "reports/ReportHooks.h"
+#include "reports/ReportViewer.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
 #include "sales/debitnotes/frmVentasCargarNotaDebito.h"
@@ -16,6 +20,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -97,14 +104,15 @@ TEST_F(VentanasNotaDebito, CargaCalculaYGuarda)
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("1.134,55"));
     EXPECT_DOUBLE_EQ(f.vimpAlicuota, 21);
 
-    // The tax shows unrounded; the commission changes no total.
+    // The tax is rounded to the cent, half away from zero (18,9105 is 18,91); the total is the
+    // sum of what is shown; the commission changes no total.
     escribir(&f, "txtMonto", QStringLiteral("100,05"));
     escribir(&f, "txtBoni", QStringLiteral("0"));
     escribir(&f, "txtBonifFinal", QStringLiteral("10"));
     escribir(&f, "txtNoGrab", QStringLiteral("0"));
     escribir(&f, "txtCom", QStringLiteral("3"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtSubTotal")->text(), QStringLiteral("90,05"));
-    EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotalImpuestos")->text(), QStringLiteral("18,9105"));
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotalImpuestos")->text(), QStringLiteral("18,91"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("108,96"));
 
     // No concept: the required-field message, nothing stored.
@@ -124,10 +132,57 @@ TEST_F(VentanasNotaDebito, CargaCalculaYGuarda)
     EXPECT_EQ(mr.shown.back().text, QStringLiteral("Se guardó la nota de débito número %1 por $ 108,96").arg(id));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ndvSubTotal, '|', ndvTotalIva, '|', ndvTotal, '|', mndMotivoId, '|', ndvComision) "
                                     "FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toString(),
-              QStringLiteral("90.0500|18.9105|108.9600|2|3.0000"));
+              QStringLiteral("90.0500|18.9100|108.9600|2|3.0000"));
     // Back at the header stage, cleared.
     EXPECT_FALSE(hijo<QWidget>(&f, "frmProductos")->isEnabled());
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtMonto")->text(), QStringLiteral("0"));
+}
+
+// 1.000,50 at 21 %: the VAT is 210,105 on paper and goes to the agency, the books and the print as
+// 210,11; the stored total is the sum of the stored parts, so the print shows no not-taxed cent
+// that nobody entered. A modification works the tax out the same way on the server.
+TEST_F(VentanasNotaDebito, IvaRedondeadoAlCentavoGuardadoEImpreso)
+{
+    MessageRecorder mr;
+    frmVentasCargarNotaDebito f;
+    encabezado(f);
+    QListWidget* impuestos = hijo<QListWidget>(&f, "lstOtros");
+    QListWidgetItem* iva21 = impuestos->findItems(QStringLiteral("IVA 21%"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(iva21);
+    iva21->setSelected(true);
+    emit impuestos->itemClicked(iva21);
+    escribir(&f, "txtMonto", QStringLiteral("1000,50"));
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotalImpuestos")->text(), QStringLiteral("210,11"));
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("1.210,61"));
+    hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Intereses"));
+    hijo<QPushButton>(&f, "cmdGuardar")->click();
+    ASSERT_TRUE(f.guardado());
+    const int id = f.intNotaId;
+    const QString guardada = QStringLiteral(
+        "SELECT CONCAT(n.ndvSubTotal, '|', n.ndvTotalIva, '|', n.ndvTotal, '|', n.ndvTotal - n.ndvSubTotal - n.ndvTotalIva, '|', "
+        "(SELECT GROUP_CONCAT(imdTotal) FROM vel_notadebitoimpuesto i WHERE i.ndvNotaDebitoId = n.ndvNotaDebitoId), '|', "
+        "(SELECT cuvMonto FROM vel_cuotasventa c WHERE c.ndvNotaDebitoId = n.ndvNotaDebitoId)) "
+        "FROM vel_notadebitoventa n WHERE n.ndvNotaDebitoId = ?");
+    EXPECT_EQ(scalar(guardada, {id}).toString(), QStringLiteral("1000.5000|210.1100|1210.6100|0.0000|210.1100|1210.6100"));
+    {
+        qvtest::ShippedReports shipped;
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasNotaDebito.rpt"),
+                                                          {{QStringLiteral("intPedidoId"), id}, {QStringLiteral("cant_decimales"), 2}});
+        EXPECT_TRUE(impreso.contains(QStringLiteral("210,11"))) << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QStringLiteral("1.210,61"))) << impreso.toStdString();
+        EXPECT_FALSE(impreso.contains(QStringLiteral("0,01"))) << impreso.toStdString();
+    }
+
+    // Modified to 2.000,50: the server's own work gives 420,105 -> 420,11 and 2.420,61.
+    frmVentasCargarNotaDebito m;
+    m.vAccion = 2;
+    m.intNotaId = id;
+    m.show();
+    escribir(&m, "txtMonto", QStringLiteral("2000,50"));
+    EXPECT_EQ(hijo<QLineEdit>(&m, "txtTotalImpuestos")->text(), QStringLiteral("420,11"));
+    hijo<QPushButton>(&m, "cmdGuardar")->click();
+    ASSERT_TRUE(m.guardado());
+    EXPECT_EQ(scalar(guardada, {id}).toString(), QStringLiteral("2000.5000|420.1100|2420.6100|0.0000|420.1100|2420.6100"));
 }
 
 TEST_F(VentanasNotaDebito, ClientePorNombreDesdeElTeclado)
@@ -340,6 +395,95 @@ TEST_F(VentanasNotaDebito, BuscarYAnular)
     EXPECT_EQ(lista->currentItem(), lista->topLevelItem(0));
     EXPECT_EQ(frmVentasBuscarNotaDebito::informeDeTipo(1), QStringLiteral("rptVentasNotaDebito.rpt"));
     EXPECT_EQ(frmVentasBuscarNotaDebito::informeDeTipo(0), QStringLiteral("rptVentasNotaDebitoB.rpt"));
+}
+
+// "Guardar e Imprimir", then the preview's issue: the issuing dialog stores the number; a print
+// cancelled in the page set-up leaves the note unprinted and still offered by "Imprimir Nota de
+// Débito"; the print that runs stamps its date. A credit note is stamped the same way.
+TEST_F(VentanasNotaDebito, SoloUnaImpresionQueCorrioMarcaLaNotaImpresa)
+{
+    MessageRecorder mr;
+    const qvtest::ShippedReports shipped;
+    SessionSettings().ReportFolder = QStringLiteral("reportes/");
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                        "cenCentroCostoId) VALUES (31, 1, 'MOSTRADOR', 1, 1, 1)"));
+    const int usuario = scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_ndv'")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId) "
+                        "VALUES (?, 1, 0, 31)"), {usuario});
+    const int usuarioAntes = CurrentSession().usuUsuarioId;
+    CurrentSession().usuUsuarioId = usuario;
+    bool imprime = false;
+    int impresos = 0;
+    QTemporaryDir salida;
+    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
+        if (!imprime) return false;  // Cancelar in the page set-up
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(salida.filePath(QStringLiteral("nota.pdf")));
+        ++impresos;
+        return true;
+    });
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        const QString clase = QString::fromLatin1(win->metaObject()->className());
+        if (clase == QLatin1String("qv::frmAppShowReportById")) {
+            auto* b = hijo<QPushButton>(win, "cmdTemp");
+            b->setVisible(true);
+            b->click();
+        } else if (clase == QLatin1String("qv::frmVentasSetNroFactura")) {
+            // Pre-printed: the first Aceptar proposes the number, the second stores it.
+            QPointer<QWidget> d = win;
+            for (int i = 0; i < 2 && d && d->isVisible(); ++i) hijo<QPushButton>(win, "Command2")->click();
+        }
+    });
+    auto fecha = [&](int id) { return scalar(QStringLiteral("SELECT ndvFechaImpresion FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}); };
+    auto nro = [&](int id) { return scalar(QStringLiteral("SELECT IFNULL(ndvNroFactura, 0) FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toInt(); };
+    int id = 0;
+    {
+        frmVentasCargarNotaDebito f;
+        encabezado(f);
+        escribir(&f, "txtMonto", QStringLiteral("100"));
+        hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Gastos"));
+        hijo<QPushButton>(&f, "Command1")->click();
+        ASSERT_TRUE(f.guardado());
+        id = f.intNotaId;
+    }
+    EXPECT_GT(nro(id), 0);
+    EXPECT_TRUE(fecha(id).isNull()) << "nothing was printed";
+    EXPECT_EQ(impresos, 0);
+
+    frmVentasBuscarNotaDebito b;
+    b.vAccion = 4;
+    b.show();
+    escribir(&b, "txtCodigo", QString::number(cliente));
+    hijo<QPushButton>(&b, "cmbBuscar")->click();
+    QTreeWidget* lista = hijo<QTreeWidget>(&b, "ListView1");
+    ASSERT_EQ(lista->topLevelItemCount(), 1) << "a numbered note never printed is still to print";
+    lista->setCurrentItem(lista->topLevelItem(0));
+    const int numero = nro(id);
+    imprime = true;
+    hijo<QPushButton>(&b, "cmdImprimir")->click();
+    EXPECT_EQ(impresos, 1);
+    EXPECT_FALSE(fecha(id).isNull());
+    EXPECT_EQ(nro(id), numero) << "the number it had is kept";
+    hijo<QPushButton>(&b, "cmbBuscar")->click();
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+
+    // A credit note numbered at the same counter is not printed by its number; its print stamps it once.
+    exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, sucSucursalId) "
+                        "VALUES (CURDATE(), ?, 1, 10, 1)"), {cliente});
+    const int nc = scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt();
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("setVentasNroFactura"),
+                                     {nc, 5.0, QStringLiteral("NC"), 31, 0, 0, QStringLiteral("<ROOT></ROOT>"), QStringLiteral("0"),
+                                      QStringLiteral("0")}).at(0, 0).toInt(), 1);
+    auto fechaNc = [&] { return scalar(QStringLiteral("SELECT ncvFechaImpresion FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {nc}); };
+    EXPECT_TRUE(fechaNc().isNull());
+    ASSERT_TRUE(reports::reportPrintHooks().stampSalesCreditNote);
+    EXPECT_TRUE(reports::reportPrintHooks().stampSalesCreditNote(nc));
+    EXPECT_FALSE(fechaNc().isNull());
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("setVentasNotaCreditoFechaImpresion"), {nc}).at(0, 0).toInt(), 0);
+
+    WindowRegistry::instance().setModalRunner({});
+    reports::ReportViewer::setPrintResponder({});
+    CurrentSession().usuUsuarioId = usuarioAntes;
 }
 
 } // namespace
