@@ -199,41 +199,69 @@ TEST_F(Autorizaciones, PendingListsAndMessageLogs)
 TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
 {
     const int cli = nuevoCliente(QStringLiteral("Cuenta SA"));
+    adm().query(QStringLiteral("INSERT INTO vel_puntosventa (pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                               "VALUES (3, 'Mostrador', 1, 1, 1)"));
+    const int pto = scalar(QStringLiteral("SELECT MAX(pvtPuntoVentaId) FROM vel_puntosventa")).toInt();
     const int a1 = nuevaFactura(cli, 0, 1, QStringLiteral("2026-01-10"));
     const int a2 = nuevaFactura(cli, 0, 1, QStringLiteral("2026-02-10"));
-    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 15, fvtFechaImpresion = '2026-01-10 10:30:00' "
-                               "WHERE fvtFacturaVentaId = ?"), {a1});
+    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 15, pvtPuntoVentaId = ?, "
+                               "fvtFechaImpresion = '2026-01-10 10:30:00' WHERE fvtFacturaVentaId = ?"), {pto, a1});
     adm().query(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvFechaVto, cuvMonto, cuvPagado) VALUES "
                                "(?, '2026-01-10', 100, 40), (?, '2026-02-10', 21.5, 0)"), {a1, a2});
+    // An X note of 10 and an A note of 226,80 that no collection applied, issued at the counter,
+    // and a receipt on account of 50 of which 20 paid something: each moves the balance.
     adm().query(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, sucSucursalId) "
                                "VALUES ('2026-02-11', ?, 4, 10, 1)"), {cli});
+    adm().query(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, sucSucursalId, "
+                               "pvtPuntoVentaId, ncvNroFactura) VALUES ('2026-02-12', ?, 1, 226.8, 1, ?, 7)"), {cli, pto});
+    const int nc = scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt();
+    adm().query(QStringLiteral("INSERT INTO vel_recibo (recFecha, cliClienteId, tpfTipoFacturaId, recMonto, recMontoCancelado, "
+                               "sucSucursalId) VALUES ('2026-02-13', ?, 1, 50, 20, 1)"), {cli});
+    const int rc = scalar(QStringLiteral("SELECT MAX(recReciboId) FROM vel_recibo")).toInt();
+    // Annulled and used-up credit moves nothing.
+    adm().query(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, ncvAnulada, "
+                               "sucSucursalId) VALUES ('2026-02-12', ?, 1, 99, 1, 1)"), {cli});
+    adm().query(QStringLiteral("INSERT INTO vel_recibo (recFecha, cliClienteId, tpfTipoFacturaId, recMonto, recMontoCancelado, "
+                               "sucSucursalId) VALUES ('2026-02-13', ?, 1, 30, 30, 1)"), {cli});
 
     clsAppClientesClientes c;
     c.load(cli);
     QTreeWidget cc, mov;
     c.IniciaListClientesCuentaCorriente(&cc);
-    // Type A (1): two invoices, then its total, gap and rule; type X (4): nothing owed; the grand total.
-    EXPECT_EQ(claves(cc), (QStringList{QStringLiteral("CCT-FV-%1").arg(a1), QStringLiteral("CCT-FV-%1").arg(a2), QStringLiteral("1Total"),
-                                        QStringLiteral("1Space"), QStringLiteral("1Line"), QStringLiteral("4Total"),
-                                        QStringLiteral("4Space"), QStringLiteral("4Line"), QStringLiteral("TotalTotal")}));
-    EXPECT_EQ(cc.topLevelItem(0)->text(1), QStringLiteral("FVA15"));
-    EXPECT_EQ(filas(cc, 5).mid(0, 2), (QStringList{QStringLiteral("60,00"), QStringLiteral("81,50")}));
-    EXPECT_EQ(cc.topLevelItem(2)->text(3), QStringLiteral("TOTAL:"));
-    EXPECT_EQ(cc.topLevelItem(2)->text(4), QStringLiteral("81,50"));
-    EXPECT_EQ(cc.topLevelItem(5)->text(4), QStringLiteral("0,00"));
-    EXPECT_EQ(cc.topLevelItem(4)->text(0), QStringLiteral("----------------"));
-    EXPECT_EQ(cc.topLevelItem(8)->text(4), QStringLiteral("81,50"));
-    EXPECT_EQ(cc.topLevelItem(8)->foreground(4).color(), QColor(Qt::red));
+    // Type A (1): two invoices, the credit note and the receipt, then its total, gap and rule;
+    // type X (4): the X note; the grand total.
+    EXPECT_EQ(claves(cc), (QStringList{QStringLiteral("CCT-FV-%1").arg(a1), QStringLiteral("CCT-FV-%1").arg(a2),
+                                        QStringLiteral("CCT-NC-%1").arg(nc), QStringLiteral("CCT-RC-%1").arg(rc),
+                                        QStringLiteral("1Total"), QStringLiteral("1Space"), QStringLiteral("1Line"),
+                                        QStringLiteral("CCT-NC-%1").arg(nc - 1), QStringLiteral("4Total"), QStringLiteral("4Space"),
+                                        QStringLiteral("4Line"), QStringLiteral("TotalTotal")}));
+    // Each document by its kind, letter, point of sale and number; one not yet numbered by its id.
+    EXPECT_EQ(filas(cc, 1).mid(0, 4), (QStringList{QStringLiteral("FVA0003-00000015"), QStringLiteral("FVAs/n %1").arg(a2),
+                                                   QStringLiteral("NCA0003-00000007"),
+                                                   QStringLiteral("RCA%1").arg(rc, 8, 10, QLatin1Char('0'))}));
+    EXPECT_EQ(filas(cc, 2).mid(2, 2), (QStringList{QStringLiteral("-226,80"), QStringLiteral("-50,00")}));
+    EXPECT_EQ(filas(cc, 3).mid(2, 2), (QStringList{QStringLiteral("0,00"), QStringLiteral("-20,00")}));
+    EXPECT_EQ(filas(cc, 5).mid(0, 4), (QStringList{QStringLiteral("60,00"), QStringLiteral("81,50"), QStringLiteral("-145,30"),
+                                                   QStringLiteral("-175,30")}));
+    EXPECT_EQ(cc.topLevelItem(4)->text(3), QStringLiteral("TOTAL:"));
+    EXPECT_EQ(cc.topLevelItem(4)->text(4), QStringLiteral("-175,30"));
+    EXPECT_EQ(cc.topLevelItem(8)->text(4), QStringLiteral("-10,00"));
+    EXPECT_EQ(cc.topLevelItem(6)->text(0), QStringLiteral("----------------"));
+    // The balance is the sum of what is listed: 81,50 owed less 226,80 and 30 of credit, less 10.
+    EXPECT_EQ(cc.topLevelItem(11)->text(4), QStringLiteral("-185,30"));
+    EXPECT_EQ(cc.topLevelItem(11)->foreground(4).color(), QColor(Qt::red));
 
     c.IniciaListMovimientoCuenta(&mov);
     // Keys count on across types; an invoice not yet printed shows no date.
-    EXPECT_EQ(claves(mov), (QStringList{QStringLiteral("CCT-1"), QStringLiteral("CCT-2"), QStringLiteral("1Total"), QStringLiteral("1Space"),
-                                         QStringLiteral("CCT-3"), QStringLiteral("4Total"), QStringLiteral("4Space"),
-                                         QStringLiteral("TotalTotal")}));
+    EXPECT_EQ(claves(mov), (QStringList{QStringLiteral("CCT-1"), QStringLiteral("CCT-2"), QStringLiteral("CCT-3"), QStringLiteral("1Total"),
+                                         QStringLiteral("1Space"), QStringLiteral("CCT-4"), QStringLiteral("4Total"),
+                                         QStringLiteral("4Space"), QStringLiteral("TotalTotal")}));
     EXPECT_EQ(mov.topLevelItem(0)->text(0), QStringLiteral("10/01/2026 10:30:00"));
+    EXPECT_EQ(mov.topLevelItem(0)->text(1), QStringLiteral("FVA0003-00000015"));
     EXPECT_EQ(mov.topLevelItem(1)->text(0), QString());
-    EXPECT_EQ(mov.topLevelItem(4)->text(2), QStringLiteral("-10,00"));
-    EXPECT_EQ(mov.topLevelItem(7)->text(3), QStringLiteral("232,00"));
+    EXPECT_EQ(mov.topLevelItem(2)->text(1), QStringLiteral("NCA0003-00000007"));
+    EXPECT_EQ(mov.topLevelItem(5)->text(2), QStringLiteral("-10,00"));
+    EXPECT_EQ(mov.topLevelItem(8)->text(3), QStringLiteral("5,20"));
 
     // The statement prepared for the list is what the account report prints, with the balance
     // accumulated per type; another workstation preparing its own customer leaves it alone.
@@ -241,12 +269,16 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
     otra.open(ConnectionSettings());
     otra.callExecute(QStringLiteral("RptCuentaCorrienteCliente"), {nuevoCliente(QStringLiteral("Otra estación SA"))});
     Recordset informe = CallProcedureRecordset(QStringLiteral("getRptCuentaCorrienteCliente"), {cli});
-    ASSERT_EQ(informe.RecordCount(), 2);
-    EXPECT_EQ(Currency::fromVariant(informe.at(1, informe.fieldIndex(QStringLiteral("Acumulada")))), Currency::fromDouble(81.5));
-    EXPECT_EQ(informe.at(0, informe.fieldIndex(QStringLiteral("Documento"))).toString(), QStringLiteral("FVA15"));
+    ASSERT_EQ(informe.RecordCount(), 5);
+    EXPECT_EQ(Currency::fromVariant(informe.at(3, informe.fieldIndex(QStringLiteral("Acumulada")))), Currency::fromDouble(-175.3));
+    EXPECT_EQ(informe.at(2, informe.fieldIndex(QStringLiteral("Documento"))).toString(), QStringLiteral("NCA0003-00000007"));
     {
         const qvtest::ShippedReports shipped;
-        qvtest::expectReportOpens(QStringLiteral("rptVentasCtaCteCliente.rpt"), {{QStringLiteral("intPedidoId"), cli}}, QString(), 2);
+        qvtest::expectReportOpens(QStringLiteral("rptVentasCtaCteCliente.rpt"), {{QStringLiteral("intPedidoId"), cli}}, QString(), 5);
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteCliente.rpt"),
+                                                          {{QStringLiteral("intPedidoId"), cli}, {QStringLiteral("cant_decimales"), 2}});
+        EXPECT_TRUE(impreso.contains(QStringLiteral("NCA0003-00000007"))) << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QStringLiteral("-185,30"))) << impreso.toStdString();
     }
 
     clsAppClientesClientes vacio;

@@ -2,10 +2,22 @@ DELIMITER $$
 -- A customer's current account as the authorisation desk shows it: the documents with what was
 -- paid and what is owed, and the movements, each per invoice type.
 
--- Prepares the customer's account statement on this connection: every invoice and debit note
--- (not annulled, not held or rejected) that still owes something, with what its instalments
--- were paid and owe, numbered per invoice type by date, and the debt accumulated within the
--- type. The account list and "rptVentasCtaCteCliente.rpt" read it back on the same connection.
+-- How the account names a document after its type and letter: point of sale and number
+-- ("0003-00000045"); a document not yet numbered by its internal id ("s/n 12").
+CREATE OR REPLACE FUNCTION fnCtaCteNroDoc(pPuntoVenta INT, pNro BIGINT, pId INT) RETURNS VARCHAR(20) CHARACTER SET utf8mb4
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  IF pNro IS NULL THEN RETURN CONCAT('s/n ', pId); END IF;
+  RETURN CONCAT(LPAD(IFNULL(pPuntoVenta, 0), 4, '0'), '-', LPAD(pNro, 8, '0'));
+END$$
+
+-- Prepares the customer's account statement on this connection: every document that moves the
+-- customer's balance: the invoices and debit notes (not annulled, not held or rejected) that
+-- still owe something, with what their instalments were paid and owe, and the credit notes and
+-- receipts (not annulled) whose amount is not used up yet, as negative debt (Pagado the part
+-- already applied); numbered per invoice type by date, with the debt accumulated within the
+-- type, so that the balance is the sum of the rows. The account list and
+-- "rptVentasCtaCteCliente.rpt" read it back on the same connection.
 CREATE OR REPLACE PROCEDURE RptCuentaCorrienteCliente(IN pcliClienteId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -33,27 +45,42 @@ BEGIN
       -- Only the documents with an open instalment (read from the indexes alone) are read whole:
       -- a document that owes has one, so the customer's settled history is never fetched.
       SELECT f.tpfTipoFacturaId, f.fvtFecha AS FechaDoc, 'FV' AS TipoDoc, f.fvtFacturaVentaId AS Id,
-             IFNULL(f.fvtNroFactura, '') AS NroDoc, f.fvtTotal AS Total,
+             fnCtaCteNroDoc(pv.pvtNro, f.fvtNroFactura, f.fvtFacturaVentaId) AS NroDoc, f.fvtTotal AS Total,
              SUM(c.cuvPagado) AS Pagado, SUM(c.cuvMonto - c.cuvPagado) AS Deuda
         FROM (SELECT DISTINCT a.fvtFacturaVentaId AS id FROM vel_facturaventa x
                 JOIN vel_cuotasventa a ON a.cuvAbierta = 1 AND a.fvtFacturaVentaId = x.fvtFacturaVentaId
                WHERE x.cliClienteId = pcliClienteId) o
         JOIN vel_facturaventa f ON f.fvtFacturaVentaId = o.id
         JOIN vel_cuotasventa c ON c.fvtFacturaVentaId = f.fvtFacturaVentaId
+        LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = f.pvtPuntoVentaId
        WHERE f.fvtAnulada = 0 AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
        GROUP BY f.fvtFacturaVentaId
       HAVING Deuda > 0
       UNION ALL
-      SELECT n.tpfTipoFacturaId, n.ndvFecha, 'ND', n.ndvNotaDebitoId, IFNULL(n.ndvNroFactura, ''), n.ndvTotal,
+      SELECT n.tpfTipoFacturaId, n.ndvFecha, 'ND', n.ndvNotaDebitoId,
+             fnCtaCteNroDoc(pv.pvtNro, n.ndvNroFactura, n.ndvNotaDebitoId), n.ndvTotal,
              SUM(c.cuvPagado), SUM(c.cuvMonto - c.cuvPagado)
         FROM (SELECT DISTINCT a.ndvNotaDebitoId AS id FROM vel_notadebitoventa x
                 JOIN vel_cuotasventa a ON a.cuvAbierta = 1 AND a.ndvNotaDebitoId = x.ndvNotaDebitoId
                WHERE x.cliClienteId = pcliClienteId) o
         JOIN vel_notadebitoventa n ON n.ndvNotaDebitoId = o.id
         JOIN vel_cuotasventa c ON c.ndvNotaDebitoId = n.ndvNotaDebitoId
+        LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = n.pvtPuntoVentaId
        WHERE n.ndvAnulada = 0
        GROUP BY n.ndvNotaDebitoId
-      HAVING SUM(c.cuvMonto - c.cuvPagado) > 0) d
+      HAVING SUM(c.cuvMonto - c.cuvPagado) > 0
+      UNION ALL
+      SELECT n.tpfTipoFacturaId, n.ncvFecha, 'NC', n.ncvNotaCreditoId,
+             fnCtaCteNroDoc(pv.pvtNro, n.ncvNroFactura, n.ncvNotaCreditoId), -n.ncvTotal, -n.ncvMontoCancelado,
+             n.ncvMontoCancelado - n.ncvTotal
+        FROM vel_notacreditoventa n
+        LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = n.pvtPuntoVentaId
+       WHERE n.cliClienteId = pcliClienteId AND n.ncvAnulada = 0 AND n.ncvTotal > n.ncvMontoCancelado
+      UNION ALL
+      SELECT r.tpfTipoFacturaId, r.recFecha, 'RC', r.recReciboId, LPAD(r.recReciboId, 8, '0'), -r.recMonto,
+             -r.recMontoCancelado, r.recMontoCancelado - r.recMonto
+        FROM vel_recibo r
+       WHERE r.cliClienteId = pcliClienteId AND r.recAnulado = 0 AND r.recMonto > r.recMontoCancelado) d
     JOIN vel_tipofactura t ON t.tpfTipoFacturaId = d.tpfTipoFacturaId;
   IF vPropia THEN COMMIT; END IF;
 END$$
@@ -84,11 +111,13 @@ BEGIN
                                  WHERE c.cliClienteId = pcliClienteId)
       OR t.tpfTipoFacturaId IN (SELECT tpfTipoFacturaId FROM vel_facturaventa WHERE cliClienteId = pcliClienteId)
       OR t.tpfTipoFacturaId IN (SELECT tpfTipoFacturaId FROM vel_notadebitoventa WHERE cliClienteId = pcliClienteId)
+      OR t.tpfTipoFacturaId IN (SELECT tpfTipoFacturaId FROM vel_notacreditoventa WHERE cliClienteId = pcliClienteId)
+      OR t.tpfTipoFacturaId IN (SELECT tpfTipoFacturaId FROM vel_recibo WHERE cliClienteId = pcliClienteId)
    ORDER BY t.tpfTipoFacturaId;
 END$$
 
--- The customer's invoices and debit notes of one type that still owe something, as
--- "RptCuentaCorrienteCliente" prepared them on this connection just before.
+-- The customer's documents of one type that move its balance, as "RptCuentaCorrienteCliente"
+-- prepared them on this connection just before.
 CREATE OR REPLACE PROCEDURE getVentasCuentaCorrienteCliente(IN pcliClienteId INT, IN ptpfTipoFacturaId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -102,25 +131,29 @@ BEGIN
 END$$
 
 -- The customer's documents of one type in the order they were made: invoices and debit notes
--- add, credit notes take away.
+-- add, credit notes take away; each named by its kind and letter ("FVA"), point of sale and number.
 CREATE OR REPLACE PROCEDURE getVentasMovimientoCliente(IN pcliClienteId INT, IN ptpfTipoFacturaId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT m.fvtFechaImpresion, m.tipo, m.fvtNroFactura, m.fvtTotal FROM (
-    SELECT f.fvtFecha AS fecha, f.fvtFechaImpresion, 'FV' AS tipo, IFNULL(f.fvtNroFactura, '') AS fvtNroFactura,
+  DECLARE vLetra VARCHAR(2) DEFAULT IFNULL((SELECT tptLetra FROM vel_tipofactura WHERE tpfTipoFacturaId = ptpfTipoFacturaId), '');
+  SELECT m.fvtFechaImpresion, CONCAT(m.tipo, vLetra) AS tipo, fnCtaCteNroDoc(pv.pvtNro, m.nro, m.id) AS fvtNroFactura,
+         m.fvtTotal
+    FROM (
+    SELECT f.fvtFecha AS fecha, f.fvtFechaImpresion, 'FV' AS tipo, f.fvtNroFactura AS nro, f.pvtPuntoVentaId AS pto,
            f.fvtTotal, 1 AS orden, f.fvtFacturaVentaId AS id
       FROM vel_facturaventa f
      WHERE f.cliClienteId = pcliClienteId AND f.tpfTipoFacturaId = ptpfTipoFacturaId AND f.fvtAnulada = 0
        AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
        AND NOT (f.fvtTipoAcopio = 4 AND f.ndvNotaDebitoId IS NOT NULL)  -- a stockpile sale owes as its internal note
     UNION ALL
-    SELECT n.ndvFecha, n.ndvFechaImpresion, 'ND', IFNULL(n.ndvNroFactura, ''), n.ndvTotal, 2, n.ndvNotaDebitoId
+    SELECT n.ndvFecha, n.ndvFechaImpresion, 'ND', n.ndvNroFactura, n.pvtPuntoVentaId, n.ndvTotal, 2, n.ndvNotaDebitoId
       FROM vel_notadebitoventa n
      WHERE n.cliClienteId = pcliClienteId AND n.tpfTipoFacturaId = ptpfTipoFacturaId AND n.ndvAnulada = 0
     UNION ALL
-    SELECT n.ncvFecha, n.ncvFechaImpresion, 'NC', IFNULL(n.ncvNroFactura, ''), -n.ncvTotal, 3, n.ncvNotaCreditoId
+    SELECT n.ncvFecha, n.ncvFechaImpresion, 'NC', n.ncvNroFactura, n.pvtPuntoVentaId, -n.ncvTotal, 3, n.ncvNotaCreditoId
       FROM vel_notacreditoventa n
      WHERE n.cliClienteId = pcliClienteId AND n.tpfTipoFacturaId = ptpfTipoFacturaId AND n.ncvAnulada = 0) m
+    LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = m.pto
    ORDER BY m.fecha, m.orden, m.id;
 END$$
 DELIMITER ;
