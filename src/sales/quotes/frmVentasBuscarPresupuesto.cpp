@@ -149,6 +149,27 @@ int frmVentasBuscarPresupuesto::presupuestoSeleccionado(int* posicion) const
     return it->data(0, Qt::UserRole).toString().section(QLatin1Char('-'), 1, 1).toInt();
 }
 
+// A held quote waits for the supervisor and a rejected one stays as it is: neither becomes an
+// order, and the clerk is told why.
+bool frmVentasBuscarPresupuesto::convertible(int id) const
+{
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasPresupuestoById"), {id});
+    if (rs.RecordCount() == 0) return true;  // the conversion window says it is gone
+    const int estado = CLng(rs.at(0, rs.fieldIndex(QStringLiteral("prsEstadoId"))));
+    if (estado == 1) {
+        MsgBox(QStringLiteral("El presupuesto %1 está pendiente de autorización: un supervisor debe autorizarlo antes de "
+                              "transformarlo en pedido").arg(id),
+               vbExclamation);
+        return false;
+    }
+    if (estado == 3) {
+        MsgBox(QStringLiteral("El presupuesto %1 fue rechazado por el supervisor: no se puede transformar en pedido").arg(id),
+               vbExclamation);
+        return false;
+    }
+    return true;
+}
+
 void frmVentasBuscarPresupuesto::btnAccion()
 {
     if (ui->ListView1->topLevelItemCount() == 0) return;
@@ -156,6 +177,7 @@ void frmVentasBuscarPresupuesto::btnAccion()
     const int id = presupuestoSeleccionado(&posicion);
     if (id == 0) return;
     WindowRegistry& reg = WindowRegistry::instance();
+    if (vAccion == 7 && !convertible(id)) return;
     switch (vAccion) {
     case 2:
     case 3:

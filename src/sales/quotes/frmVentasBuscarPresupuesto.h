@@ -51,6 +51,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool convertible(int id) const;
     void mostrarPanel(QWidget* panel);
     void codigoLostFocus();
     void nombreKeyUp();

@@ -4,6 +4,7 @@
 // from two workstations at once, and a failure inside it), discard, delete, the searches per
 // mode, the menu rights, the cost review, the import and the repricing.
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "reports/ReportRuntime.h"
 #include "core/Numbers.h"
@@ -415,7 +416,8 @@ TEST_F(Presupuestos, SearchesListPerModeOnlyWhatTheModeMayActOn)
         return out;
     };
     for (int accion : {2, 3, 5}) EXPECT_EQ(listados(0, accion, 0), (QList<int>{ids[0], ids[1], ids[2]})) << accion;
-    EXPECT_EQ(listados(-1, 7, 0), (QList<int>{ids[0], ids[2]}));
+    // Conversion lists the held quote too, so that the search window can say why it waits.
+    EXPECT_EQ(listados(-1, 7, 0), (QList<int>{ids[0], ids[1], ids[2]}));
     for (int accion : {4, 8}) EXPECT_EQ(listados(50, accion, 0), ids.mid(0, 5)) << accion;
     EXPECT_EQ(listados(51, 4, 0), QList<int>());
     EXPECT_EQ(listados(0, 4, 1), QList<int>{ids[5]});
@@ -526,6 +528,18 @@ TEST_F(Presupuestos, EveryQuoteLayoutPrintsTheQuotesLines)
     for (const char* f : {"rptVentasPresupuestoVenta.rpt", "rptVentasPresupuestoVentaDetallado.rpt", "rptVentasPresupuestoVentaResumido.rpt",
                           "rptVentasPresupuestoVentaDetalladoMoneda.rpt", "rptVentasPresupuestoVentaDetalladoDolar.rpt"})
         EXPECT_EQ(filasDelReporte(QLatin1String(f), id), 2) << f;
+
+    // The seller's print gives each line's profit on its cost: two units costing 120 sold for 200
+    // (cost 60, price 100) earn 66,67 %; a line without a cost shows none.
+    exec(QStringLiteral("UPDATE vel_renglonpresupuesto SET rpsCosto = 120 WHERE prsPresupuestoId = ? AND rpsProductoId = 1"), {id});
+    const qvtest::ShippedReports shipped;
+    for (const char* f : {"rptVentasPresupuestoVenta.rpt", "rptVentasPresupuestoVentaAutorizar.rpt"}) {
+        const QString impreso = qvtest::shippedReportText(QLatin1String(f), {{QStringLiteral("intPedidoId"), id}});
+        const QStringList lineas = impreso.split(QLatin1Char('\n'));
+        const QString producto = lineas.filter(QStringLiteral("120,00")).value(0);
+        EXPECT_TRUE(producto.contains(QStringLiteral("66,67"))) << f << impreso.toStdString();
+        EXPECT_FALSE(lineas.filter(QStringLiteral("FLETE")).value(0).contains(QStringLiteral(" 0 "))) << f;
+    }
 }
 
 TEST_F(Presupuestos, StoringAndConvertingTwoHundredLines)

@@ -585,6 +585,48 @@ TEST_F(VentanasPresupuesto, SearchWindowActsOnTheChosenQuote)
               Currency(100));
 }
 
+// "Transformar en Pedido" lists a held or rejected quote with its state, and picking it says why it
+// does not become an order instead of opening the conversion; once authorised it converts.
+TEST_F(VentanasPresupuesto, AHeldQuoteIsListedForConversionAndSaysWhyItWaits)
+{
+    const int id = guardado();
+    exec(QStringLiteral("UPDATE vel_presupuesto SET prsEstadoId = 1 WHERE prsPresupuestoId = ?"), {id});
+    QPointer<QWidget> b = WindowRegistry::instance().open(QStringLiteral("frmVentasBuscarPresupuesto"), false, {{"vAccion", 7}},
+                                                         WindowRegistry::Show::Modeless);
+    ASSERT_TRUE(b);
+    m_abiertas << b;
+    b->setProperty("ClienteID", 0);
+    auto* lista = hijo<QTreeWidget>(b, "ListView1");
+    struct Caso { int estado; const char* mostrado; const char* dicho; };
+    const Caso casos[] = {
+        {1, "PENDIENTE DE AUTORIZACIÓN",
+         "El presupuesto %1 está pendiente de autorización: un supervisor debe autorizarlo antes de transformarlo en pedido"},
+        {3, "RECHAZADO", "El presupuesto %1 fue rechazado por el supervisor: no se puede transformar en pedido"},
+    };
+    for (const Caso& c : casos) {
+        exec(QStringLiteral("UPDATE vel_presupuesto SET prsEstadoId = ? WHERE prsPresupuestoId = ?"), {c.estado, id});
+        click(b, "cmbBuscar");
+        ASSERT_GT(lista->topLevelItemCount(), 0);
+        ASSERT_EQ(lista->topLevelItem(0)->text(0), QString::number(id));
+        EXPECT_EQ(lista->topLevelItem(0)->text(6), QString::fromUtf8(c.mostrado));
+        lista->setCurrentItem(lista->topLevelItem(0));
+        messages.shown.clear();
+        abiertos.clear();
+        emit lista->itemDoubleClicked(lista->topLevelItem(0), 0);
+        EXPECT_TRUE(abiertos.isEmpty()) << abiertos.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(textos(), QStringList{QString::fromUtf8(c.dicho).arg(id)});
+        EXPECT_EQ(scalar(QStringLiteral("SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), c.estado);
+    }
+    exec(QStringLiteral("UPDATE vel_presupuesto SET prsEstadoId = 2 WHERE prsPresupuestoId = ?"), {id});
+    click(b, "cmbBuscar");
+    lista->setCurrentItem(lista->topLevelItem(0));
+    messages.shown.clear();
+    abiertos.clear();
+    click(b, "cmdImport");
+    EXPECT_EQ(abiertos, QStringList{QStringLiteral("qv::frmVentasCargarPresupuesto:")});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // Leaving the empty code box, or a 0, keeps the search on every customer; a code that finds no
 // customer stays as typed and "Buscar" says so instead of listing every customer's quotes.
 TEST_F(VentanasPresupuesto, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)

@@ -485,8 +485,9 @@ END$$
 
 -- ---------------------------------------------------------------------------------------------
 -- Search lists. pCliente 0 or -1: every customer. pAccion: 2, 3 and 5 list what may still be
--- edited, deleted or discarded (neither converted nor discarded); 7 what may be converted
--- (in force or authorised); 4 and 8 every quote. pSucursal 0: every branch. pMoneda 1: quotes in
+-- edited, deleted or discarded (neither converted nor discarded); 7 what is not converted nor
+-- discarded: those in force or authorised are converted, a held or rejected one is listed with its
+-- state so that the search window can say why it is not; 4 and 8 every quote. pSucursal 0: every branch. pMoneda 1: quotes in
 -- foreign currency, 0 in pesos.
 CREATE OR REPLACE FUNCTION fnPresupuestoEnBusqueda(pEstado INT, pAnulada INT, pAccion INT) RETURNS TINYINT
   DETERMINISTIC NO SQL
@@ -495,7 +496,7 @@ BEGIN
     RETURN pEstado NOT IN (4, 5) AND pAnulada = 0;
   END IF;
   IF pAccion = 7 THEN
-    RETURN pEstado IN (0, 2) AND pAnulada = 0;
+    RETURN pEstado IN (0, 1, 2, 3) AND pAnulada = 0;
   END IF;
   RETURN 1;
 END$$
