@@ -288,8 +288,9 @@ void clsAppVentasCobros::IniciaGrillaFacturas(QTableView* grd)
     CobrosGridModel* m = enlazarGrilla(grd, rsProductos, QStringLiteral("DOCUMENTOS"));
     m->setFormato(fFecha, CobrosGridModel::Formato::Fecha);
     m->setFormato(fFechaVto, CobrosGridModel::Formato::Fecha);
-    // The instalment number is a whole number: it is shown as one, not in the amount format.
-    for (int c : {fMontoDoc, fMonto, fPagado, fDeuda, fPago}) m->setFormato(c, CobrosGridModel::Formato::Importe);
+    // The instalment number shows in the amount format, decimals included ("1,00"), as the
+    // documents grid has always shown it.
+    for (int c : {fMontoDoc, fNroCuota, fMonto, fPagado, fDeuda, fPago}) m->setFormato(c, CobrosGridModel::Formato::Importe);
     m->setAlineacion(fTipo, Qt::AlignHCenter);
     for (int c = fNro; c <= fPago; ++c) m->setAlineacion(c, Qt::AlignRight);
     m->setEditable(fPago);

@@ -333,12 +333,35 @@ void frmVentasCargarCobro::abrirGuardar()
     }
     m_obj->dblMontoTotalACancelar = aCancelar.toDouble();
     m_obj->setRecibos();
+    ui->txtAPagar->setText(monto(aCancelar));
+    ui->lblConfirmar->setText(textoConfirmacion(aCancelar, importeDe(ui->txtMontoDetalle->text()) - aCancelar));
     ui->frmDatosCliente->setEnabled(false);
     ui->frmProductos->setEnabled(false);
     ui->frmDetalle->setEnabled(false);
     ui->frmBotones->setEnabled(false);
     ui->frmGuardar->show();
     m_panelAbierto.start();
+}
+
+// What the confirmation panel is for, in the clerk's words: the documents the collection pays,
+// the surplus kept on account, and that nothing is stored until one of its buttons says so.
+QString frmVentasCargarCobro::textoConfirmacion(Currency aCancelar, Currency sobrante) const
+{
+    QStringList docs;
+    const Recordset& t = *m_obj->rsProductos;
+    for (int r = 0; r < t.RecordCount(); ++r) {
+        const Currency pago = importeDe(CStr(t.at(r, 10)));
+        if (pago <= Currency()) continue;
+        const double nro = t.at(r, 3).isNull() ? 0 : CDbl(t.at(r, 3));
+        docs << QStringLiteral("%1 %2 cuota %3: $ %4")
+                    .arg(CStr(t.at(r, 2)).trimmed(), nro > 0 ? QString::number(qint64(nro)) : QStringLiteral("s/n"),
+                         QString::number(qint64(CDbl(t.at(r, 5)))), monto(pago));
+    }
+    QString texto = QStringLiteral("Confirme el cobro antes de guardarlo. Se cancelan $ %1: %2.").arg(monto(aCancelar), docs.join(QStringLiteral("; ")));
+    if (sobrante > Currency())
+        texto += QStringLiteral(" El sobrante de $ %1 queda como recibo a cuenta del cliente.").arg(monto(sobrante));
+    texto += QStringLiteral(" Nada se guarda hasta presionar «Guardar» o «Guardar e Imprimir»; «Cancelar» vuelve a la carga.");
+    return texto;
 }
 
 void frmVentasCargarCobro::guardar(bool imprimir)

@@ -55,6 +55,7 @@ private:
     void cargarDocumentos();
     void mostrarTotales();
     void abrirGuardar();
+    QString textoConfirmacion(Currency aCancelar, Currency sobrante) const;
     void guardar(bool imprimir);
     void eliminar();
     bool validarPago(int row, const QVariant& value);

@@ -1,4 +1,5 @@
 #include "CobrosFixture.h"
+#include "ReportCheck.h"
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
 #include "sales/collections/CobrosGridModel.h"
@@ -159,6 +160,13 @@ TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
     EXPECT_TRUE(c<QGroupBox>(w, "frmGuardar")->isVisible());
     ASSERT_EQ(form->objCobro()->rsRecibos->RecordCount(), 1);
     EXPECT_EQ(form->objCobro()->rsRecibos->at(0, 1).toString(), QStringLiteral("30,00"));
+    // The panel says what it is for: what is paid on which instalment, the surplus, and that
+    // nothing is stored yet.
+    EXPECT_EQ(c<QLineEdit>(w, "txtAPagar")->text(), QStringLiteral("150,00"));
+    const QString aviso = c<QLabel>(w, "lblConfirmar")->text();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("FV s/n cuota 1: $ 100,00; FV s/n cuota 2: $ 50,00"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("sobrante de $ 30,00 queda como recibo a cuenta"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Nada se guarda hasta presionar"))) << aviso.toStdString();
     c<QPushButton>(w, "Command11")->click();
     ASSERT_EQ(messages->shown.size(), 1u) << shown().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(shown().front().startsWith(QStringLiteral("Se guardó el cobro número "))) << shown().front().toStdString();
@@ -168,6 +176,22 @@ TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
     for (const QString& q : cuotas) EXPECT_EQ(Currency::fromString(pagado(q.toInt())), Currency(q == cuotas[0] ? 100 : 50));
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMonto FROM vel_recibo WHERE cobCobroId = ?"), {informes[0].second}).toString(),
               QStringLiteral("30.0000"));
+    // The printed collection names the documents it paid, by letter, point of sale and number.
+    {
+        adminExec(QStringLiteral("INSERT INTO vel_puntosventa (pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                                 "VALUES (4, 'Caja', 1, 1, 1)"));
+        adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 77, pvtPuntoVentaId = (SELECT MAX(pvtPuntoVentaId) "
+                                 "FROM vel_puntosventa) WHERE fvtFacturaVentaId = ?"), {fac});
+        const qvtest::ShippedReports shipped;
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasCobro.rpt"),
+                                                          {{QStringLiteral("intPedidoId"), informes[0].second},
+                                                           {QStringLiteral("cant_decimales"), 2}});
+        EXPECT_TRUE(impreso.contains(QStringLiteral("Documentos cancelados"))) << impreso.toStdString();
+        const QStringList lineas = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("FVA 0004-00000077"));
+        ASSERT_EQ(lineas.size(), 2) << impreso.toStdString();
+        EXPECT_TRUE(lineas[0].contains(QStringLiteral("100,00"))) << lineas[0].toStdString();
+        EXPECT_TRUE(lineas[1].contains(QStringLiteral("50,00"))) << lineas[1].toStdString();
+    }
     // After the save the window starts a new collection of the same customer.
     EXPECT_TRUE(c<QGroupBox>(w, "frmDatosCliente")->isEnabled());
     EXPECT_FALSE(c<QGroupBox>(w, "frmGuardar")->isVisible());
@@ -705,8 +729,8 @@ TEST_F(Ventanas, ACreditNoteIsAppliedFromTheMenuAndTheSaveSaysSo)
 }
 
 // "Nuevo Cobro" from its menu as a clerk sees it once the documents are chosen: the form of
-// payment list shows its longest item whole (closed and dropped), the instalment number is a whole
-// number, and "Pendiente" is the whole debt before any payment line, then the debt less the lines.
+// payment list shows its longest item whole (closed and dropped), the instalment number is in the
+// amount form, and "Pendiente" is the whole debt before any payment line, then the debt less the lines.
 TEST_F(Ventanas, TheDocumentsShowTheirInstalmentNumberAndTheWholeDebtPendingFromTheStart)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Pendiente Desde El Inicio')"));
@@ -739,8 +763,9 @@ TEST_F(Ventanas, TheDocumentsShowTheirInstalmentNumberAndTheWholeDebtPendingFrom
     for (int col = 0; col < grd->model()->columnCount(); ++col)
         if (grd->model()->headerData(col, Qt::Horizontal).toString() == QLatin1String("Nro Couta")) cuota = col;
     ASSERT_GE(cuota, 0);
-    EXPECT_EQ(grd->model()->index(0, cuota).data().toString(), QStringLiteral("1"));
-    EXPECT_EQ(grd->model()->index(1, cuota).data().toString(), QStringLiteral("2"));
+    // "Nro Couta" in the amount form, decimals included.
+    EXPECT_EQ(grd->model()->index(0, cuota).data().toString(), QStringLiteral("1,00"));
+    EXPECT_EQ(grd->model()->index(1, cuota).data().toString(), QStringLiteral("2,00"));
 
     EXPECT_EQ(c<QLineEdit>(w, "txtDeuda")->text(), QStringLiteral("1.500,00"));
     EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("1.500,00"));
