@@ -105,7 +105,7 @@ void clsAppVentasNotaDeCredito::refrescarGrillas()
 // Tables.
 
 namespace {
-// The note's grids: amounts right-aligned, some in the amount format; the lines grid adds, after
+// The note's grids: amounts right-aligned, money in the amount format; the lines grid adds, after
 // the table's columns, the column "B" whose cell the window presses to remove that row.
 class ModeloLineas : public RecordsetModel {
 public:
@@ -170,7 +170,7 @@ void clsAppVentasNotaDeCredito::IniciaGrillaProductos(QTableView* grd)
                      QStringLiteral("PU C/Dto."), QStringLiteral("PU C/Imp"), QStringLiteral("Comision"),
                      QStringLiteral("Sub. Total"), QStringLiteral("Motivo"), QStringLiteral("TOTAL")},
                     {QStringLiteral("Cantidad"), QStringLiteral("Precio U"), QStringLiteral("Bon."), QStringLiteral("PU C/Dto."),
-                     QStringLiteral("PU C/Imp")});
+                     QStringLiteral("PU C/Imp"), QStringLiteral("Sub. Total"), QStringLiteral("TOTAL")});
     grd->setColumnWidth(rsProductos->fieldCount(), twips(245));
     grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -187,7 +187,8 @@ void clsAppVentasNotaDeCredito::IniciaGrillaImpuestos(QTableView* grd)
 {
     if (!dataMembers.contains(QStringLiteral("Impuestos"))) dataMembers << QStringLiteral("Impuestos");
     rsImpuestos = tablaImpuestos();
-    m_grids->models[&rsImpuestos] = enlazarNota(grd, rsImpuestos, false, {QStringLiteral("Alicuota"), QStringLiteral("Total")}, {});
+    m_grids->models[&rsImpuestos] =
+        enlazarNota(grd, rsImpuestos, false, {QStringLiteral("Alicuota"), QStringLiteral("Total")}, {QStringLiteral("Total")});
     grd->setWindowTitle(QStringLiteral("Impuestos"));
     grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < 4; ++c) fitColumnWidth(grd, c, twips(1000));

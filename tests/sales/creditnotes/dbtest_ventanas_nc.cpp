@@ -186,6 +186,10 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     EXPECT_FALSE(lineas->model()->index(0, rsl.fieldIndex(QStringLiteral("Descripcion"))).data(Qt::TextAlignmentRole).isValid());
     QAbstractItemModel* imp = c<QTableView>(f.get(), "grdImpuesto")->model();
     EXPECT_EQ(imp->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    // Money in the amount form: the line's subtotal and total, and the tax's amount.
+    EXPECT_EQ(lineas->model()->index(0, rsl.fieldIndex(QStringLiteral("Sub. Total"))).data().toString(), QStringLiteral("300,00"));
+    EXPECT_EQ(lineas->model()->index(0, rsl.fieldIndex(QStringLiteral("TOTAL"))).data().toString(), QStringLiteral("363,00"));
+    EXPECT_EQ(imp->index(0, f->nota()->rsImpuestos->fieldIndex(QStringLiteral("Total"))).data().toString(), QStringLiteral("63,00"));
 
     // A double click on a line keeps it; the button "B" of its row removes it. Then it is entered again.
     QTableView* grd = c<QTableView>(f.get(), "grdProd");
