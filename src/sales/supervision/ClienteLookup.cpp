@@ -79,8 +79,13 @@ void ClienteLookup::elegirFila(int row)
 void ClienteLookup::abrirBuscador()
 {
     const int id = frmClientesBuscar::elegir(9);
-    if (id == -1) return;
+    // Closed without a choice: no customer is chosen, and the boxes keep their text until the code
+    // box is left again.
     m_id = id;
+    if (id == -1) {
+        m_elegido(m_id);
+        return;
+    }
     m_codigo->setText(QString::number(id));
     m_elegido(m_id);
     recargar();

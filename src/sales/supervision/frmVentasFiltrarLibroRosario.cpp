@@ -2,6 +2,7 @@
 #include "ui_frmVentasFiltrarLibroRosario.h"
 
 #include "core/EnterAsTab.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Skin.h"
@@ -25,30 +26,40 @@ frmVentasFiltrarLibroRosario::frmVentasFiltrarLibroRosario(QWidget* parent) : QD
     wireDateField(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
     ui->txtCiudadLista->hide();
     connect(ui->txtCiudad, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCiudad(); }); });
+    // The city list as the customer form's: the highlighted city is the chosen one, no row chosen
+    // empties the box; a click chooses and returns to the box.
     connect(ui->txtCiudadLista, &QListWidget::currentRowChanged, this, [this](int row) {
-        runGuarded([this, row] {
-            if (row < 0) {
-                ui->txtCiudad->clear();
-                return;
-            }
-            setCiudad(ui->txtCiudadLista->item(row)->data(Qt::UserRole).toInt());
-        });
+        if (row < 0) {
+            ui->txtCiudad->clear();
+            return;
+        }
+        runGuarded([this, row] { setCiudad(ui->txtCiudadLista->item(row)->data(Qt::UserRole).toInt()); });
     });
-    connect(ui->txtCiudadLista, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
-        runGuarded([this, it] {
-            setCiudad(it->data(Qt::UserRole).toInt());
-            ui->txtCiudadLista->hide();
-        });
-    });
-    connect(ui->txtCiudadLista, &QListWidget::itemActivated, this, [this] {
+    connect(ui->txtCiudadLista, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        runGuarded([this, it] { setCiudad(it->data(Qt::UserRole).toInt()); });
         ui->txtCiudadLista->hide();
         ui->txtCiudad->setFocus();
     });
+    // Down from the box enters the list choosing its first city; Enter or a double click keeps the
+    // choice, hides the list and returns to the city box. Installed after the Enter-as-Tab filter,
+    // so that Enter in the list reaches it; leaving the list hides it.
+    new ListaRapida(ui->txtCiudad, ui->txtCiudadLista,
+                    [this](QListWidgetItem* it) {
+                        if (it) setCiudad(it->data(Qt::UserRole).toInt());
+                    },
+                    false, ui->txtCiudad);
+    ui->txtCiudadLista->installEventFilter(this);
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdImprimir_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
 frmVentasFiltrarLibroRosario::~frmVentasFiltrarLibroRosario() = default;
+
+bool frmVentasFiltrarLibroRosario::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->txtCiudadLista && e->type() == QEvent::FocusOut) ui->txtCiudadLista->hide();
+    return QDialog::eventFilter(o, e);
+}
 
 void frmVentasFiltrarLibroRosario::showEvent(QShowEvent* e)
 {
@@ -72,7 +83,11 @@ void frmVentasFiltrarLibroRosario::initForm()
 void frmVentasFiltrarLibroRosario::buscarCiudad()
 {
     if (ui->txtCiudad->text().size() < 2) return;
-    MainFunctions().llenaLst(ui->txtCiudadLista, QStringLiteral("getCiudadByNombreLike"), QVariantList{ui->txtCiudad->text()});
+    {
+        // Refilling is not a choice: the text being typed stays.
+        QSignalBlocker b(ui->txtCiudadLista);
+        MainFunctions().llenaLst(ui->txtCiudadLista, QStringLiteral("getCiudadByNombreLike"), QVariantList{ui->txtCiudad->text()});
+    }
     ui->txtCiudadLista->setVisible(ui->txtCiudadLista->count() > 0);
 }
 

@@ -26,6 +26,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     std::unique_ptr<Ui::frmVentasFiltrarLibroRosario> ui;

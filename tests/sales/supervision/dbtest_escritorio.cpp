@@ -9,8 +9,12 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/orders/OrdersWindows.h"
 #include "sales/supervision/frmVentasAutorizar.h"
+#include "sales/supervision/frmVentasCargarFacturaAutorizar.h"
 
+#include <QGroupBox>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -206,6 +210,50 @@ TEST_F(Escritorio, AHeldQuoteShortOfProfitabilityOffersItsLineCostsAsType12)
     EXPECT_EQ(pasos.at(1), QStringLiteral("Desea autorizar el presupuesto?"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT prsEstadoId FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {pv}).toInt(), 1);
     w->close();
+}
+
+// The desk and the held-invoice view hold their frames under their names and captions, one per
+// tab of "tbFicha": choosing a tab shows its frame and hides the others; the desk's account frame
+// lists the customer's account.
+TEST_F(Escritorio, EachTabShowsItsNamedFrameAndHidesTheOthers)
+{
+    TestDb::connectAs(QStringLiteral("qvt_esc_super"), QStringLiteral("clave"));
+    const int fv = facturaRetenida();
+    auto revisar = [](QWidget* w, const std::vector<std::pair<const char*, const char*>>& marcos) {
+        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("tbFicha"));
+        ASSERT_NE(tabs, nullptr);
+        for (const auto& [nombre, titulo] : marcos) {
+            auto* marco = w->findChild<QGroupBox*>(QString::fromLatin1(nombre));
+            ASSERT_NE(marco, nullptr) << nombre;
+            EXPECT_EQ(marco->title(), QString::fromUtf8(titulo)) << nombre;
+            int pagina = -1;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(marco)) pagina = i;
+            ASSERT_GE(pagina, 0) << nombre << " lies on no tab";
+            tabs->setCurrentIndex(pagina);
+            for (const auto& [otro, t] : marcos)
+                EXPECT_EQ(w->findChild<QGroupBox*>(QString::fromLatin1(otro))->isVisible(), QLatin1String(otro) == QLatin1String(nombre))
+                    << "tab of " << nombre << ", frame " << otro;
+        }
+    };
+    auto* desk = new frmVentasAutorizar;
+    desk->vDoc = QStringLiteral("FV");
+    desk->vDocumentoID = fv;
+    desk->show();
+    revisar(desk, {{"frmCtaCte", "Cuenta Corriente"}, {"frmMovimiento", "Movimiento"},
+                   {"frmOtrasAutorizaciones", "Otras Autorizaciones"}});
+    auto* cuenta = desk->findChild<QTreeWidget*>(QStringLiteral("lvCtaCte"));
+    ASSERT_NE(cuenta, nullptr);
+    EXPECT_EQ(desk->findChild<QGroupBox*>(QStringLiteral("frmCtaCte"))->findChild<QTreeWidget*>(QStringLiteral("lvCtaCte")), cuenta);
+    EXPECT_GT(cuenta->topLevelItemCount(), 0);
+    desk->close();
+
+    frmVentasCargarFacturaAutorizar retenidas;
+    retenidas.ClienteID = cliente;
+    retenidas.show();
+    revisar(&retenidas, {{"frmCuentaCorriente", "Cuenta Corriente de Cliente"}, {"frmMovimientoCuenta", "Movimiento de cuenta"},
+                         {"frmOtrasAutorizaciones", "Otras Autorizaciones"}, {"frmLogs", "Registros de comportamiento"}});
+    retenidas.close();
 }
 
 } // namespace

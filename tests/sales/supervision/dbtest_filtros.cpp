@@ -2,12 +2,15 @@
 // id, formula, title) for the choices made in it, and what it refuses.
 #include "MessageRecorder.h"
 #include "TestDb.h"
+#include "core/WindowRegistry.h"
 #include "reports/ReportFilters.h"
 #include "sales/supervision/frmVentasFiltrarClienteFecha.h"
 #include "sales/supervision/frmVentasFiltrarCtaCteCliente.h"
 #include "sales/supervision/frmVentasFiltrarDeudaPorVendedor.h"
 #include "sales/supervision/frmVentasFiltrarFlete.h"
 #include "sales/supervision/frmVentasFiltrarLibroConvenio.h"
+#include "sales/supervision/frmVentasFiltrarLibroRosario.h"
+#include "sales/supervision/frmVentasLiquidarComisionesCliente.h"
 #include "sales/supervision/frmVentasFiltrarVendFecDesdeFecHasta.h"
 #include "sales/supervision/frmVentasFiltroLibroIva.h"
 
@@ -16,6 +19,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -164,6 +170,77 @@ TEST_F(Filtros, ProvinceAccountDebtSalesmanAndCarrierFilters)
     EXPECT_EQ(abiertos[0].desde, primero);
     EXPECT_FALSE(abiertos[0].hasta.has_value());
     mov->close();
+}
+
+// The city box of the VAT book by city, from the keyboard: Down enters the list choosing its
+// first city, Enter there keeps it, hides the list and returns to the city box (the window's
+// Enter-as-Tab does not swallow it), leaving the list hides it, and typing on refills the list
+// without losing the typed text.
+TEST_F(Filtros, TheCityListOfTheVatBookByCityWorksFromTheKeyboard)
+{
+    const int prv = TestDb::scalar(QStringLiteral("SELECT MIN(prvProvinciaId) FROM vel_provincias")).toInt();
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES "
+                                         "('Qzrosa Norte', '2000', ?), ('Qzrosa Sur', '2001', ?)"), {prv, prv});
+    const int norte = TestDb::scalar(QStringLiteral("SELECT cddCiudadId FROM vel_ciudades WHERE cddDesc = 'Qzrosa Norte'")).toInt();
+    auto* w = abrir<frmVentasFiltrarLibroRosario>(QStringLiteral("rptVentaLibroIvaExcelRosario.rpt"));
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* ciudad = w->findChild<QLineEdit*>(QStringLiteral("txtCiudad"));
+    auto* lista = w->findChild<QListWidget*>(QStringLiteral("txtCiudadLista"));
+    ciudad->setFocus();
+    QTest::keyClicks(ciudad, QStringLiteral("Qzro"));
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(ciudad->text(), QStringLiteral("Qzro")) << "the refill kept the typed text";
+    QTest::keyClick(ciudad, Qt::Key_Down);
+    EXPECT_TRUE(lista->hasFocus());
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_EQ(w->intCiudadId, norte);
+    EXPECT_EQ(ciudad->text(), QStringLiteral("Qzrosa Norte"));
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_TRUE(ciudad->hasFocus());
+    EXPECT_EQ(w->intCiudadId, norte);
+
+    // Shown again and left for another box: hidden.
+    ciudad->selectAll();
+    QTest::keyClicks(ciudad, QStringLiteral("Qzrosa"));
+    ASSERT_TRUE(lista->isVisible());
+    QTest::keyClick(ciudad, Qt::Key_Down);
+    ASSERT_TRUE(lista->hasFocus());
+    w->findChild<QLineEdit*>(QStringLiteral("txtFecDesde"))->setFocus();
+    EXPECT_FALSE(lista->isVisible());
+
+    imprimir(w);
+    ASSERT_EQ(abiertos.size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+    w->close();
+}
+
+// The customer picker (F1 in the code box) closed without a choice: no customer is chosen and the
+// boxes keep what they showed.
+TEST_F(Filtros, TheCustomerPickerClosedWithoutAChoiceLeavesNoCustomerChosen)
+{
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId) VALUES ('Qz Picker SA', 1)"));
+    const int cli = TestDb::scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes")).toInt();
+    auto* w = abrir<frmVentasLiquidarComisionesCliente>();
+    auto* codigo = w->findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
+    auto* nombre = w->findChild<QLineEdit*>(QStringLiteral("txtCliente"));
+    codigo->setText(QString::number(cli));
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(codigo, &sale);
+    ASSERT_EQ(w->property("ClienteID").toInt(), cli);
+    ASSERT_EQ(nombre->text(), QStringLiteral("Qz Picker SA"));
+    int abiertas = 0;
+    WindowRegistry::instance().setModalRunner([&](QWidget*) { ++abiertas; });  // closed at once, nothing chosen
+    QKeyEvent f1(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(codigo, &f1);
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(w->property("ClienteID").toInt(), -1);
+    EXPECT_EQ(codigo->text(), QString::number(cli));
+    EXPECT_EQ(nombre->text(), QStringLiteral("Qz Picker SA"));
+    w->close();
 }
 
 } // namespace
