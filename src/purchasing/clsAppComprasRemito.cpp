@@ -6,6 +6,7 @@
 #include "core/modConect.h"
 #include "customers/ListViewCliente.h"
 
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace qv {
@@ -29,6 +30,18 @@ clsAppComprasRemito::clsAppComprasRemito() = default;
 clsAppComprasRemito::~clsAppComprasRemito() = default;
 
 // --- Received lines offered to purchase invoices ----------------------------------------------------
+
+void clsAppComprasRemito::IniciaGrillaProductosImportarRemito(QTableView* grd, int proveedorId)
+{
+    rsImportar = std::make_shared<Recordset>(
+        CallProcedureRecordset(QStringLiteral("getComprasProductosImportarRemito"), {proveedorId, 0}));
+    if (grd) grd->setModel(new RecordsetModel(rsImportar, grd));
+}
+
+RecordsetPtr clsAppComprasRemito::setRsImportar() const
+{
+    return std::make_shared<Recordset>(rsImportar ? *rsImportar : Recordset());
+}
 
 void clsAppComprasRemito::IniciaListViewImportarRemito(int proveedorId, QTreeWidget* lst, int sucursalId)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "stock/movements/clsAppComprasRemitoOtros.h"
 
+class QTableView;
 class QTreeWidget;
 
 namespace qv {
@@ -22,6 +23,11 @@ public:
     // branch). Receipts are keyed "RC-<receipt id>"; received lines "<product>-<line>-<receipt>".
     void IniciaListViewImportarRemito(int proveedorId, QTreeWidget* lst, int sucursalId);
     void IniciaListViewProductosImportarRemito(int proveedorId, QTreeWidget* lst, int sucursalId);
+    // The same received lines as a grid: the supplier's lines of every branch into rsImportar,
+    // bound to grd when one is given (nothing opens this form of the list).
+    void IniciaGrillaProductosImportarRemito(QTableView* grd, int proveedorId);
+    // A copy of rsImportar (an empty table before the grid was filled).
+    RecordsetPtr setRsImportar() const;
     // Ticks or unticks every item of the list.
     static void seleccionarTodos(QTreeWidget* lst, bool ticked);
     // The receipt's note ("" when there is none).
@@ -123,6 +129,7 @@ public:
     int getRemitoIdByLegajoId(int legajoId);
 
 private:
+    RecordsetPtr rsImportar;
     DocumentGridModel* m_lote = nullptr;
     DocumentGridModel* m_etiquetas = nullptr;
     void llenarLegajos(QTreeWidget* lst, Recordset& rs, bool filtrar);

@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "purchasing/clsAppComprasRemito.h"
 
+#include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -151,6 +152,22 @@ TEST_F(ComprasImportarRemitos, TickAllOrNoneAndRefillTicksAgain)
     EXPECT_EQ(vacia.topLevelItemCount(), 0);
     o.IniciaListViewProductosImportarRemito(7001, &lst, 0);
     EXPECT_TRUE(allTicked(lst, true));
+}
+
+// The grid form of the received lines holds the supplier's lines of every branch, and its copy is
+// a table of its own: emptying the copy leaves the grid's rows.
+TEST_F(ComprasImportarRemitos, ReceivedLinesGridAndItsCopy)
+{
+    clsAppComprasRemito o;
+    EXPECT_EQ(o.setRsImportar()->RecordCount(), 0);
+    QTableView grd;
+    o.IniciaGrillaProductosImportarRemito(&grd, 7001);
+    ASSERT_NE(grd.model(), nullptr);
+    EXPECT_EQ(grd.model()->rowCount(), 3);
+    RecordsetPtr copia = o.setRsImportar();
+    ASSERT_EQ(copia->RecordCount(), 3);
+    while (copia->RecordCount() > 0) copia->removeRow(0);
+    EXPECT_EQ(o.setRsImportar()->RecordCount(), 3);
 }
 
 TEST_F(ComprasImportarRemitos, ReceiptNote)
