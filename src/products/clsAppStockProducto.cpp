@@ -315,6 +315,20 @@ void clsAppStockProducto::IniciaGrillaProveedores(QAbstractItemView* grid, bool 
     bindGrid(grid, rsProveedores);
 }
 
+QString clsAppStockProducto::getXmlProvee()
+{
+    if (!rsProveedores) return QStringLiteral("<ROOT></ROOT>");
+    rsProveedores->MoveFirst();  // every row, wherever the grid left the cursor
+    return MainFunctions().GeneraXMLRS(*rsProveedores, {QStringLiteral("intID")}, {QStringLiteral("ID")});
+}
+
+void clsAppStockProducto::setProveedorDefaultNo()
+{
+    const int c = rsProveedores ? rsProveedores->fieldIndex(QStringLiteral("Default")) : -1;
+    if (c < 0) return;
+    for (int r = 0; r < rsProveedores->RecordCount(); ++r) rsProveedores->setAt(r, c, 0);
+}
+
 void clsAppStockProducto::IniciaGrillaListas(QAbstractItemView* grid)
 {
     rsListas = newTable({"ID", "Lista", "DtoL", "RecL", "DtoP", "RecP", "Precio", "Precio C/I", "Fijo", "PrecioCD"});

@@ -84,6 +84,10 @@ public:
     // one row per price list ("getCatalogos"), prices 0 and "Fijo" without a value.
     void IniciaGrillaProductos(QAbstractItemView* grid = nullptr);
     void IniciaGrillaProveedores(QAbstractItemView* grid = nullptr, bool Consulta = false);
+    // The supplier rows as a RowsXml text (intID = "ID"), and clearing a "Default" mark on every
+    // supplier row (the family form's rows carry no such column, so none changes). Nothing calls them.
+    QString getXmlProvee();
+    void setProveedorDefaultNo();
     void IniciaGrillaListas(QAbstractItemView* grid = nullptr);
     void iniciaProductosBorrados();
     void iniciaProveeBorrados();

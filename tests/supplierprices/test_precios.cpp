@@ -1,6 +1,7 @@
 // The price arithmetic of the supplier price updates and agreements, on its own.
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "products/clsAppStockProducto.h"
 #include "suppliers/PreciosProveedor.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +98,22 @@ TEST(PreciosProveedor, WholeNumbersHalvesToEven)
     EXPECT_EQ(enteroPar(c("1235.5")), Currency(1236));
     EXPECT_EQ(enteroPar(c("-2.5")), Currency(-2));
     EXPECT_EQ(enteroPar(c("7.49")), Currency(7));
+}
+
+// A family's supplier rows as a list text: one element per supplier with its id; no rows, the
+// root alone. Clearing the default mark changes none of them (the rows carry no such mark).
+TEST(ProveedoresDeLaFamilia, ListaDeProveedoresYMarcaPorDefecto)
+{
+    clsAppStockProducto f;
+    EXPECT_EQ(f.getXmlProvee(), QStringLiteral("<ROOT></ROOT>"));
+    f.IniciaGrillaProveedores(nullptr, true);
+    EXPECT_EQ(f.getXmlProvee(), QStringLiteral("<ROOT></ROOT>"));
+    f.addProveedor(7001, QStringLiteral("C25"), true, QStringLiteral("CABLES DEL SUR"), 0, QString(), {}, {}, {}, {}, {}, {}, {}, {}, {});
+    f.addProveedor(7002, QStringLiteral("L1"), true, QStringLiteral("LUMINARIAS"), 0, QString(), {}, {}, {}, {}, {}, {}, {}, {}, {});
+    const QString antes = f.getXmlProvee();
+    EXPECT_EQ(antes.count(QStringLiteral("<File ")), 2);
+    EXPECT_TRUE(antes.contains(QStringLiteral("intID=\"7001\""))) << antes.toStdString();
+    EXPECT_TRUE(antes.contains(QStringLiteral("intID=\"7002\""))) << antes.toStdString();
+    f.setProveedorDefaultNo();
+    EXPECT_EQ(f.getXmlProvee(), antes);
 }
