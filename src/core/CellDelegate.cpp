@@ -32,6 +32,9 @@ struct CommitScope {
     ~CommitScope() { --commitDepth(); }
 };
 
+// The text a cell's editor opened with.
+constexpr const char* kOpenedWith = "qvTextoAlAbrir";
+
 QAbstractItemView* viewOf(QWidget* editor)
 {
     for (QWidget* w = editor ? editor->parentWidget() : nullptr; w; w = w->parentWidget())
@@ -71,6 +74,12 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return editor;
 }
 
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    QStyledItemDelegate::setEditorData(editor, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setProperty(kOpenedWith, line->text());
+}
+
 bool CellDelegate::eventFilter(QObject* object, QEvent* event)
 {
     // The message of a refused key takes the focus: the editor is neither committed nor closed.
@@ -85,9 +94,11 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (rules.isValid() && line) {
         const QString campo = model->headerData(index.column(), Qt::Horizontal).toString();
-        // Where the model reads a typed "." as the decimal comma, so is it read here.
+        // What the clerk typed is read by the one rule of typed numbers ("2.5" is two and a half),
+        // and the model gets it so written; a cell left as it opened is passed on as it stands.
         QString typed = line->text();
-        if (rules.toInt() & NumberDotIsComma) typed = dotAsComma(typed);
+        if (typed != line->property(kOpenedWith).toString()) typed = typedNumberText(typed, rules.toInt());
+        if (typed != line->text()) line->setText(typed);
         const QString problem = numberProblem(typed, rules.toInt(), campo);
         if (!problem.isEmpty()) {
             // The cell keeps its value; once the grid is done with this editor, the message, then

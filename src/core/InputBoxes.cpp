@@ -59,6 +59,11 @@ void checkLeftBox(QLineEdit* box, Qt::FocusReason why)
     if (blankText(text)) return;
     QString message;
     if (const int rules = numberRules(box); rules >= 0) {
+        // A pasted "2.5" is read as the keys would have written it.
+        if (const QString typed = typedNumberText(text, rules); typed != text) {
+            box->setText(typed);
+            return checkLeftBox(box, why);
+        }
         message = numberProblem(text, rules, box->property(kAmountBox).toString());
     } else {
         QDate d;
@@ -76,6 +81,11 @@ void checkLeftBox(QLineEdit* box, Qt::FocusReason why)
         if (b && b->isVisible()) focusBox(b);
     });
 }
+
+// Every box and cell for decimals reads a typed full stop as the decimal comma, unless what
+// follows shows it grouped thousands; a whole-number box has no decimals, so its full stops
+// group thousands ("1.000").
+bool readsDotAsComma(int rules) { return !(rules & NumberWhole); }
 
 // Where a number box made the decimal comma of a typed full stop (-1 when it made none, or the
 // comma is gone since).
@@ -122,7 +132,7 @@ bool checkTypedKey(QLineEdit* box, QKeyEvent* k)
             pos = box->selectionStart();
             next.remove(pos, box->selectedText().size());
         }
-        if ((rules & NumberDotIsComma) && (c == QLatin1Char('.') || c == QLatin1Char(','))) {
+        if (readsDotAsComma(rules) && (c == QLatin1Char('.') || c == QLatin1Char(','))) {
             const int before = box->hasSelectedText() ? -1 : madeComma(box);
             if (before >= 0 && pos > before && groupAfter(next, before)) {
                 next[before] = QLatin1Char('.'); // the earlier full stop grouped thousands
@@ -340,13 +350,34 @@ QString wholeNumberMessage(const QString& campo)
 {
     return campo.isEmpty() ? QStringLiteral("Ingrese un número entero") : QStringLiteral("%1: ingrese un número entero").arg(campo);
 }
+
+// Whether the full stops of a numeric text group thousands: one to three digits before the
+// first, three between and after them ("1.000,50", "12.345.678"). "2.5" or "1.00,5" would be
+// read as another number than the one meant, so they are refused instead.
+bool groupsThousands(const QString& numeric)
+{
+    QString whole = numeric.section(QLatin1Char(','), 0, 0);
+    if (whole.startsWith(QLatin1Char('-')) || whole.startsWith(QLatin1Char('+'))) whole.remove(0, 1);
+    if (!whole.contains(QLatin1Char('.'))) return true;
+    const QStringList groups = whole.split(QLatin1Char('.'));
+    if (groups.first().isEmpty() || groups.first().size() > 3) return false;
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (groups[i].size() != 3) return false;
+    return true;
+}
 } // namespace
+
+QString typedNumberText(const QString& text, int rules)
+{
+    return readsDotAsComma(rules) ? dotAsComma(text) : text;
+}
 
 QString numberProblem(const QString& text, int rules, const QString& campo)
 {
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};
-    if (!IsNumeric(t)) return invalidNumberMessage(campo);
+    if (!IsNumeric(t) || !groupsThousands(t))
+        return (rules & NumberWhole) ? wholeNumberMessage(campo) : invalidNumberMessage(campo);
     if (t.startsWith(QLatin1Char('-')) && !(rules & NumberNegative)) {
         double d = 0;
         if (parseNumber(t, &d) && d != 0) return negativeNumberMessage(campo);

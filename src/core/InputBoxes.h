@@ -40,12 +40,19 @@ bool readNumberBox(QLineEdit* box, double* out, const QString& campo = QString()
 bool acceptNumericCell(const QVariant& typed, QMetaType column, QVariant* out, const QString& campo = QString());
 
 // How a number box or grid cell reads what is typed: decimals and no sign unless these say
-// otherwise. A full stop typed in a box marked NumberDotIsComma enters the decimal comma, unless
-// what follows shows it grouped thousands (see dotAsComma; a cell so marked reads its text so).
+// otherwise. The one rule of typed numbers: in every box and cell for decimals a typed full stop
+// enters the decimal comma ("2.5" is two and a half), unless what follows shows it grouped
+// thousands ("1.000,50", "1.000.000" are kept as typed); in a whole-number box full stops group
+// thousands. NumberDotIsComma, which once asked for this, is what every decimal box does now.
 enum NumberInput : int { NumberDecimals = 0, NumberNegative = 1, NumberWhole = 2, NumberDotIsComma = 4 };
 
+// A complete text typed under `rules` as that rule reads it: for decimals a lone full stop is
+// the comma (dotAsComma); a whole number's text is unchanged.
+QString typedNumberText(const QString& text, int rules);
+
 // Why a complete typed text is not a number under `rules` (empty when it is one; a blank text
-// is one). The message names `campo` when given.
+// is one). Full stops must group thousands ("2.5" or "1.00,5" as they stand are refused, never
+// read as 25 or 100,5). The message names `campo` when given.
 QString numberProblem(const QString& text, int rules, const QString& campo = QString());
 // Why a text being typed can never become a number under `rules` (empty while it still can:
 // "", "-", "12," pass).
@@ -84,7 +91,7 @@ int numberRules(const QWidget* w);
 // typed and left; calendars that take no typed date of their own (the date box beside them
 // does); grids that do not wrap a number onto two lines and whose plain cells are edited through
 // the cell delegate; and the wheel guard (core/WheelGuard.h): the mouse wheel scrolls the form and
-// changes only a combo, spin or date box that the user clicked.
+// changes only a spin or date box that the user clicked, or a combo's list the user opened.
 void installInputGuards(QApplication& app);
 
 // Sets the program's locale, Spanish (Argentina), for Qt's own widgets and texts.

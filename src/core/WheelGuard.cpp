@@ -72,6 +72,9 @@ protected:
 
 bool wheelMayChange(const QWidget* w)
 {
+    // A list box changes by the wheel only while the clerk has its list open (the open list
+    // takes the wheel itself): a choice just picked stays when the wheel then scrolls the form.
+    if (qobject_cast<const QComboBox*>(w)) return false;
     return w && w == s_clicked && w->hasFocus();
 }
 

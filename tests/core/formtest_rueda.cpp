@@ -78,18 +78,24 @@ TEST(Rueda, ElFormularioDeClientesSeDesplazaSinCambiarLaCondicionDeIva)
     area->ensureWidgetVisible(iva);
     EXPECT_TRUE(ruedaDesplaza(iva, area));
     EXPECT_EQ(iva->currentText(), elegida);
-    // Clicked: the wheel goes through its items, as the clerk asked for.
+    // Clicked, a condition picked from its list: the wheel that follows scrolls the form and the
+    // condition just picked stays (the list box changes by the wheel only through its open list).
     QTest::mouseClick(iva, Qt::LeftButton);
     iva->hidePopup();
+    iva->setCurrentIndex(2);
+    const QString picked = iva->currentText();
     ASSERT_TRUE(iva->hasFocus());
-    EXPECT_TRUE(wheelMayChange(iva));
-    rueda(iva, -1);
-    EXPECT_EQ(iva->currentIndex(), 2);
-    // Left: the wheel over it scrolls the form again.
+    EXPECT_FALSE(wheelMayChange(iva));
+    for (int i = 0; i < 3; ++i) {
+        area->ensureWidgetVisible(iva);
+        EXPECT_TRUE(ruedaDesplaza(iva, area)) << i;
+        EXPECT_EQ(iva->currentText(), picked) << i;
+    }
+    // Left: the wheel over it scrolls the form as before.
     nombre->setFocus();
     area->ensureWidgetVisible(iva);
     EXPECT_TRUE(ruedaDesplaza(iva, area));
-    EXPECT_EQ(iva->currentIndex(), 2);
+    EXPECT_EQ(iva->currentText(), picked);
 }
 
 TEST(Rueda, CajasNumericasYDeFechaDentroDeUnDesplazable)

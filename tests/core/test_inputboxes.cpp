@@ -201,8 +201,13 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
         {NumberWhole, "2,", "2", 1, "Ret. IB: ingrese un número entero"},
         {NumberWhole, "1a", "1", 1, "Ret. IB: ingrese un número entero"},
         {NumberDecimals, "1,5,", "1,5", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
-        // A full stop is the decimal comma where the box reads it so, unless what follows shows
-        // it grouped thousands.
+        // A full stop is the decimal comma in every box for decimals, unless what follows shows
+        // it grouped thousands; a whole-number box groups thousands with it.
+        {NumberDecimals, "2.5", "2,5", 0, ""},
+        {NumberDecimals, "1.000,50", "1.000,50", 0, ""},
+        {NumberDecimals, "1.000.000", "1.000.000", 0, ""},
+        {NumberDecimals, "1.000", "1,000", 0, ""},
+        {NumberWhole, "1.000", "1.000", 0, ""},
         {NumberDotIsComma, "2.5", "2,5", 0, ""},
         {NumberDotIsComma, "1.000,50", "1.000,50", 0, ""},
         {NumberDotIsComma, "1.000.000", "1.000.000", 0, ""},
@@ -242,6 +247,30 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
     EXPECT_EQ(dotAsComma(QStringLiteral("12.5")), QStringLiteral("12,5"));
     EXPECT_EQ(dotAsComma(QStringLiteral("1.000,50")), QStringLiteral("1.000,50"));
     EXPECT_EQ(dotAsComma(QStringLiteral("1.000.000")), QStringLiteral("1.000.000"));
+    // Full stops that do not group thousands are refused as the box is left, never read as
+    // another number ("2.5" in a whole-number box is not 25); a pasted "2.5" in a box for
+    // decimals is two and a half.
+    const struct {
+        int rules;
+        const char* left;
+        const char* text;
+    } leaving[] = {{NumberWhole, "2.5", "7"},           {NumberWhole, "1.000", "1.000"}, {NumberDecimals, "1.00,5", "7"},
+                   {NumberDecimals, "1.000.5", "7"},     {NumberDecimals, "2.5", "2,5"},  {NumberDecimals, "12.345.678,9", "12.345.678,9"},
+                   {NumberDecimals, "1234.567,8", "7"}};
+    for (const auto& c : leaving) {
+        QWidget w;
+        auto* box = new QLineEdit(QStringLiteral("7"), &w);
+        markNumberBox(box, QStringLiteral("Cantidad"), c.rules);
+        w.show();
+        MessageRecorder m;
+        Form::typeAndLeave(box, QStringLiteral("7"), QString::fromUtf8(c.left));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.text)) << c.left;
+        EXPECT_EQ(m.shown.size(), box->text() == QLatin1String("7") ? 1u : 0u) << c.left;
+        if (!m.shown.empty())
+            EXPECT_EQ(m.shown[0].text, c.rules == NumberWhole ? QStringLiteral("Cantidad: ingrese un número entero")
+                                                               : QStringLiteral("Cantidad: ingrese un número, por ejemplo 1.234,56"))
+                << c.left;
+    }
     // What is left that is not a value goes back to what the box held.
     for (const char* left : {"-", "-0,5"}) {
         QWidget w;
@@ -395,6 +424,8 @@ TEST(InputBoxes, ANumberCellRefusesAKeyAloneAndKeepsItsEditorOpen)
         {NumberDecimals, "1x2,5", "12,5", 1},
         {NumberDotIsComma, "12.5", "12,5", 0},
         {NumberDotIsComma, "1.000,50", "1.000,50", 0},
+        {NumberDecimals, "2.5", "2,5", 0},
+        {NumberDecimals, "1.000,50", "1.000,50", 0},
         {NumberWhole, "3,5", "35", 1},
     };
     for (const auto& c : cases) {
@@ -433,6 +464,37 @@ TEST(InputBoxes, ANumberCellRefusesAKeyAloneAndKeepsItsEditorOpen)
     }
 }
 
+// A whole text put into a cell's editor (pasted) is read by the same rule as typed keys: the model
+// gets "2,5" for "2.5"; a cell committed as it opened is passed on untouched ("1.000" stays).
+TEST(InputBoxes, ACellCommitReadsAPastedNumberAsTypedKeys)
+{
+    const struct {
+        int rule;
+        const char* opened;
+        const char* put; // nullptr: committed as it opened
+        const char* stored;
+    } cases[] = {{NumberDecimals, "0,00", "2.5", "2,5"},         {NumberDecimals, "0,00", "1.000,50", "1.000,50"},
+                 {NumberDecimals, "1.000", nullptr, "1.000"},     {NumberWhole, "0", "1.000", "1.000"},
+                 {NumberDecimals | NumberNegative, "0", "-2.5", "-2,5"}};
+    for (const auto& c : cases) {
+        QTableView grid;
+        RuledModel model;
+        model.rule = c.rule;
+        model.value = QString::fromUtf8(c.opened);
+        grid.setModel(&model);
+        CellDelegate d;
+        const QModelIndex cell = model.index(0, 0);
+        QWidget* ed = d.createEditor(grid.viewport(), QStyleOptionViewItem(), cell);
+        auto* line = qobject_cast<QLineEdit*>(ed);
+        ASSERT_NE(line, nullptr);
+        d.setEditorData(line, cell);
+        if (c.put) line->setText(QString::fromUtf8(c.put));
+        d.setModelData(line, &model, cell);
+        delete ed;
+        EXPECT_EQ(model.value, QString::fromUtf8(c.stored)) << (c.put ? c.put : c.opened);
+    }
+}
+
 TEST(InputBoxes, TheWheelDoesNotChangeAListOrNumberBoxWithoutTheFocus)
 {
     installInputGuards(*qApp);
@@ -460,12 +522,19 @@ TEST(InputBoxes, TheWheelDoesNotChangeAListOrNumberBoxWithoutTheFocus)
     ASSERT_TRUE(cbo->hasFocus());
     wheel(cbo);
     EXPECT_EQ(cbo->currentIndex(), 0);
-    // Clicked, the wheel works as usual.
+    // Clicked and a condition picked: the wheel over the closed list box leaves the choice; a
+    // clicked spin box takes the wheel.
     QTest::mouseClick(cbo, Qt::LeftButton);
     cbo->hidePopup();
+    cbo->setCurrentIndex(2);
     ASSERT_TRUE(cbo->hasFocus());
     wheel(cbo);
-    EXPECT_EQ(cbo->currentIndex(), 1);
+    EXPECT_EQ(cbo->currentIndex(), 2);
+    spin->setValue(5);
+    QTest::mouseClick(spin, Qt::LeftButton);
+    ASSERT_TRUE(spin->hasFocus());
+    wheel(spin);
+    EXPECT_EQ(spin->value(), 4);
 }
 
 TEST(InputBoxes, AListIsFilledAgainWhenOpenedKeepingTheChoice)

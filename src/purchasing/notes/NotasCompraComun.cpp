@@ -1,5 +1,6 @@
 #include "purchasing/notes/NotasCompraComun.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/WindowRegistry.h"
@@ -18,49 +19,32 @@ namespace {
 
 class FiltroTeclas : public QObject {
 public:
-    FiltroTeclas(QObject* parent, bool soloDigitos) : QObject(parent), m_digitos(soloDigitos) {}
+    using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         auto* t = qobject_cast<QLineEdit*>(o);
         if (!t || k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
-        QString c = k->text();
-        if (m_digitos) {
-            if (c.size() == 1 && c.at(0).isDigit() && c.at(0).unicode() < 128) return false;
-            QApplication::beep();
-            return true;
-        }
-        if (c == QLatin1String(".")) c = QStringLiteral(",");
-        QString nuevo = t->text();
-        const int desde = t->hasSelectedText() ? t->selectionStart() : t->cursorPosition();
-        nuevo.replace(desde, t->hasSelectedText() ? t->selectedText().size() : 0, c);
-        if (!IsNumeric(QStringLiteral("0") + nuevo)) {
-            QApplication::beep();
-            return true;
-        }
-        if (c != k->text()) {
-            t->insert(c);
-            return true;
-        }
-        return false;
+        const QString c = k->text();
+        if (c.size() == 1 && c.at(0).isDigit() && c.at(0).unicode() < 128) return false;
+        QApplication::beep();
+        return true;
     }
-
-private:
-    bool m_digitos;
 };
 
 } // namespace
 
-void instalarFiltroNumerico(QWidget* form, std::initializer_list<QLineEdit*> boxes)
+void instalarFiltroNumerico(QWidget*, std::initializer_list<QLineEdit*> boxes)
 {
-    auto* f = new FiltroTeclas(form, false);
-    for (QLineEdit* t : boxes) t->installEventFilter(f);
+    // The core's rule of typed amounts: "1.000,50" as typed, "2.5" two and a half.
+    for (QLineEdit* t : boxes)
+        if (numberRules(t) < 0) markAmountBox(t);
 }
 
 void instalarFiltroDigitos(QWidget* form, std::initializer_list<QLineEdit*> boxes)
 {
-    auto* f = new FiltroTeclas(form, true);
+    auto* f = new FiltroTeclas(form);
     for (QLineEdit* t : boxes) t->installEventFilter(f);
 }
 

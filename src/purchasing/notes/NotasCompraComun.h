@@ -14,8 +14,7 @@ class QWidget;
 // VAT-book month and year lists, and printing a stored note through the report window by id.
 namespace qv::notascompra {
 
-// Backspace always; any other key only when "0" + the text + the key reads as a number, a point
-// typed as the decimal comma; anything else is dropped with a beep.
+// Amount boxes under the core's rule of typed numbers (core/InputBoxes.h).
 void instalarFiltroNumerico(QWidget* form, std::initializer_list<QLineEdit*> boxes);
 // Digits and Backspace only.
 void instalarFiltroDigitos(QWidget* form, std::initializer_list<QLineEdit*> boxes);

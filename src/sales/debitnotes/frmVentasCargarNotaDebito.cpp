@@ -50,36 +50,6 @@ void ceroSiNoNumero(QLineEdit* t)
     if (!IsNumeric(t->text())) t->setText(QStringLiteral("0"));
 }
 
-// The amount boxes' key filter: Backspace always; any other key only when "0" + the text + the key
-// still reads as a number (a point becomes the decimal comma), else it is dropped with a beep.
-class FiltroNumerico : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        auto* t = qobject_cast<QLineEdit*>(o);
-        if (!t || k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter
-            || k->key() == Qt::Key_Tab || !k->text().at(0).isPrint())
-            return false;
-        QString c = k->text();
-        if (c == QLatin1String(".")) c = QStringLiteral(",");
-        QString nuevo = t->text();
-        const int desde = t->hasSelectedText() ? t->selectionStart() : t->cursorPosition();
-        nuevo.replace(desde, t->hasSelectedText() ? t->selectedText().size() : 0, c);
-        if (!IsNumeric(QStringLiteral("0") + nuevo)) {
-            QApplication::beep();
-            return true;
-        }
-        if (c != k->text()) {
-            t->insert(c);
-            return true;
-        }
-        return false;
-    }
-};
-
 // Hides the watched widget when it loses the focus.
 class AlSalirOculta : public QObject {
 public:
@@ -101,10 +71,8 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
     installEnterAsTab(this);
     installEscapeGuard(this);
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
-    markAmountBoxes(this, {"txtBoniNC", "txtMonto", "txtBoni", "txtCom", "txtNoGrab"});
-    auto* filtro = new FiltroNumerico(this);
-    for (QLineEdit* t : {ui->txtMonto, ui->txtBoni, ui->txtBoniNC, ui->txtBonifFinal, ui->txtCom, ui->txtNoGrab})
-        t->installEventFilter(filtro);
+    // Typed keys follow the core's rule of amounts ("1.000,50" as typed, "2.5" two and a half).
+    markAmountBoxes(this, {"txtBoniNC", "txtMonto", "txtBoni", "txtBonifFinal", "txtCom", "txtNoGrab"});
     ui->lstOtros->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->cmdGuarCobrar->hide();
     ui->cmdEliminar->hide();

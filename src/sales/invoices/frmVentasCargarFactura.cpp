@@ -1073,22 +1073,6 @@ void frmVentasCargarFactura::limpiar()
 // ---------------------------------------------------------------------------------------------
 // Keyboard and focus.
 
-bool frmVentasCargarFactura::filtroImporte(QLineEdit* box, QKeyEvent* k)
-{
-    const QString ch = k->text();
-    if (ch.isEmpty() || k->key() == Qt::Key_Backspace || ch.at(0).unicode() < 32) return false;
-    const QString typed = ch == QLatin1String(".") ? QStringLiteral(",") : ch;
-    if (!IsNumeric(QStringLiteral("0") + box->text() + typed)) {
-        QApplication::beep();
-        return true;
-    }
-    if (ch == QLatin1String(".")) {
-        box->insert(QStringLiteral(","));
-        return true;
-    }
-    return false;
-}
-
 bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
 {
     auto* box = qobject_cast<QLineEdit*>(o);
@@ -1187,11 +1171,6 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
             const QString ch = k->text();
             if (!ch.isEmpty() && k->key() != Qt::Key_Backspace && ch.at(0).unicode() >= 32 && !ch.at(0).isDigit()) return true;
         }
-        if (box && (box == ui->TXTPRECIOU || box == ui->TXTDTO || box == ui->TXTPRECIODTOBONIVA || box == ui->txtCom
-                    || box == ui->txtBoni || box == ui->txtImpAcoSinIva || box == ui->txtCantBulto
-                    || box == ui->txtValorDeclarado)
-            && filtroImporte(box, k))
-            return true;
         // Arrow keys move between fields, as Enter does.
         if (box && (k->key() == Qt::Key_Right || k->key() == Qt::Key_Left)) {
             focusNextPrevChild(k->key() == Qt::Key_Right);

@@ -117,7 +117,6 @@ private:
     void nota();
     void abrirReporte(int facturaId, int tipo, const QString& reporte, bool cargarCobro);
 
-    bool filtroImporte(QLineEdit* box, QKeyEvent* k);
     double leer(const QLineEdit* box) const;
     int tipoDoc() const;
 
