@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTime>
 #include <QXmlStreamReader>
 #include <freexl.h>
@@ -16,6 +17,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace qv {
@@ -298,6 +300,237 @@ void addFormulaAndBooleanCells(const QByteArray& s, quint32 offset, Grid& grid)
     }
 }
 
+// LibreOffice writes a text cell left empty as an empty text of the shared-string table, which
+// freexl refuses as a damaged workbook. Such a workbook is read from a copy whose empty texts
+// are a character no sheet holds (kEmptyText), read back as an empty cell.
+constexpr char16_t kEmptyText = u'\uE000';
+
+// The records of a BIFF stream from `at`: id, payload offset, payload length.
+struct BiffRecord {
+    quint16 id = 0;
+    qsizetype data = 0;
+    quint16 len = 0;
+};
+std::vector<BiffRecord> biffRecords(const QByteArray& s)
+{
+    std::vector<BiffRecord> out;
+    for (qsizetype at = 0; at + 4 <= s.size();) {
+        const BiffRecord r{u16(s, at), at + 4, u16(s, at + 2)};
+        if (r.data + r.len > s.size()) break;
+        out.push_back(r);
+        at = r.data + r.len;
+    }
+    return out;
+}
+
+void putU16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
+void putU32(QByteArray& b, quint32 v) { putU16(b, quint16(v & 0xFFFF)); putU16(b, quint16(v >> 16)); }
+void setU32(QByteArray& b, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// The texts of a shared-string table (SST and its CONTINUE payloads, in order); false when the
+// table does not read to its end.
+bool readSharedStrings(const std::vector<QByteArray>& parts, QStringList* out)
+{
+    size_t part = 0;
+    qsizetype pos = 0;
+    const auto byte = [&](uchar* b) {
+        while (part < parts.size() && pos >= parts[part].size()) { ++part; pos = 0; }
+        if (part >= parts.size()) return false;
+        *b = uchar(parts[part][pos++]);
+        return true;
+    };
+    const auto bytes = [&](int n, quint32* v) {
+        *v = 0;
+        for (int i = 0; i < n; ++i) {
+            uchar b;
+            if (!byte(&b)) return false;
+            *v |= quint32(b) << (8 * i);
+        }
+        return true;
+    };
+    quint32 total = 0, unique = 0;
+    if (!bytes(4, &total) || !bytes(4, &unique)) return false;
+    for (quint32 n = 0; n < unique; ++n) {
+        quint32 cch = 0, flags = 0, runs = 0, ext = 0;
+        if (!bytes(2, &cch) || !bytes(1, &flags)) return false;
+        if ((flags & 0x08) && !bytes(2, &runs)) return false;
+        if ((flags & 0x04) && !bytes(4, &ext)) return false;
+        bool wide = flags & 0x01;
+        QString text;
+        for (quint32 c = 0; c < cch; ++c) {
+            // Characters that go on in the next record start it with their own width flag.
+            if (part < parts.size() && pos >= parts[part].size()) {
+                ++part;
+                pos = 0;
+                uchar f;
+                if (!byte(&f)) return false;
+                wide = f & 0x01;
+            }
+            quint32 ch = 0;
+            if (!bytes(wide ? 2 : 1, &ch)) return false;
+            text += QChar(char16_t(ch));
+        }
+        quint32 skip = 0;
+        for (quint32 i = 0; i < runs * 4 + ext; ++i)
+            if (!bytes(1, &skip)) return false;
+        *out << text;
+    }
+    return true;
+}
+
+// The shared-string table written anew (all texts as UTF-16), split into an SST record and
+// CONTINUE records of at most 8224 bytes; a text's characters that do not fit go on in the
+// next record after its width flag.
+QByteArray writeSharedStrings(quint32 total, const QStringList& texts)
+{
+    constexpr qsizetype kMax = 8224;
+    std::vector<QByteArray> records(1);
+    putU32(records[0], total);
+    putU32(records[0], quint32(texts.size()));
+    for (const QString& t : texts) {
+        if (records.back().size() + 5 > kMax) records.emplace_back();
+        putU16(records.back(), quint16(t.size()));
+        records.back().append(char(0x01));
+        for (QChar c : t) {
+            if (records.back().size() + 2 > kMax) {
+                records.emplace_back();
+                records.back().append(char(0x01));
+            }
+            putU16(records.back(), c.unicode());
+        }
+    }
+    QByteArray out;
+    for (size_t i = 0; i < records.size(); ++i) {
+        putU16(out, i == 0 ? 0x00FC : 0x003C);
+        putU16(out, quint16(records[i].size()));
+        out += records[i];
+    }
+    return out;
+}
+
+// A Workbook stream whose empty shared texts are kEmptyText, with the offsets that point past
+// the table moved along; empty when it holds no empty shared text.
+QByteArray withoutEmptySharedTexts(const QByteArray& s)
+{
+    const std::vector<BiffRecord> recs = biffRecords(s);
+    size_t first = 0;
+    while (first < recs.size() && recs[first].id != 0x00FC) {
+        if (recs[first].id == 0x000A) return {}; // no table in the globals
+        ++first;
+    }
+    if (first >= recs.size()) return {};
+    size_t end = first + 1;
+    while (end < recs.size() && recs[end].id == 0x003C) ++end;
+    std::vector<QByteArray> parts;
+    for (size_t i = first; i < end; ++i) parts.push_back(s.mid(recs[i].data, recs[i].len));
+    QStringList texts;
+    if (!readSharedStrings(parts, &texts) || !texts.contains(QString())) return {};
+    for (QString& t : texts)
+        if (t.isEmpty()) t = QString(QChar(kEmptyText));
+    // The table's index (EXTSST) right after it only speeds up writers' look-ups: left out.
+    if (end < recs.size() && recs[end].id == 0x00FF) ++end;
+    const qsizetype from = recs[first].data - 4;
+    const qsizetype to = end < recs.size() ? recs[end].data - 4 : s.size();
+    const QByteArray table = writeSharedStrings(u32(s, recs[first].data), texts);
+    const qint64 delta = table.size() - (to - from);
+    QByteArray out = s.left(from) + table + s.mid(to);
+    // Sheet positions (BOUNDSHEET) and row-block positions (INDEX) past the table move with it.
+    for (const BiffRecord& r : biffRecords(out)) {
+        if (r.id == 0x0085 && r.len >= 4 && u32(out, r.data) > quint32(from)) setU32(out, r.data, quint32(u32(out, r.data) + delta));
+        if (r.id == 0x020B && r.len >= 16)
+            for (qsizetype at = r.data + 16; at + 4 <= r.data + r.len; at += 4)
+                if (u32(out, at) > quint32(from)) setU32(out, at, quint32(u32(out, at) + delta));
+    }
+    return out;
+}
+
+// A compound file (version 3, 512-byte sectors) holding one stream, "Workbook".
+QByteArray compoundFileOf(const QByteArray& stream)
+{
+    constexpr quint32 kFree = 0xFFFFFFFF, kEnd = 0xFFFFFFFE, kFatSect = 0xFFFFFFFD, kNone = 0xFFFFFFFF;
+    constexpr qsizetype kSector = 512, kMini = 64, kCutoff = 4096;
+    const bool small = stream.size() < kCutoff;
+    const auto sectorsFor = [](qsizetype bytes, qsizetype unit) { return quint32((bytes + unit - 1) / unit); };
+    // Sectors: the data (the stream, or the mini stream holding it), the mini allocation table,
+    // the directory, then the allocation table itself.
+    const quint32 dataSectors = sectorsFor(small ? sectorsFor(stream.size(), kMini) * kMini : stream.size(), kSector);
+    const quint32 miniSectors = small ? sectorsFor(stream.size(), kMini) : 0;
+    const quint32 miniFatSectors = small ? sectorsFor(miniSectors * 4, kSector) : 0;
+    const quint32 before = dataSectors + miniFatSectors + 1;
+    quint32 fatSectors = 1;
+    while (fatSectors * (kSector / 4) < before + fatSectors) ++fatSectors;
+    if (fatSectors > 109) return {};
+    std::vector<quint32> fat(fatSectors * (kSector / 4), kFree);
+    const auto chain = [&](quint32 start, quint32 count) {
+        for (quint32 i = 0; i < count; ++i) fat[start + i] = i + 1 < count ? start + i + 1 : kEnd;
+    };
+    chain(0, dataSectors);
+    chain(dataSectors, miniFatSectors);
+    chain(dataSectors + miniFatSectors, 1);
+    for (quint32 i = 0; i < fatSectors; ++i) fat[before + i] = kFatSect;
+
+    QByteArray f;
+    f += QByteArray::fromHex("D0CF11E0A1B11AE1");
+    f += QByteArray(16, '\0');
+    putU16(f, 0x003E);
+    putU16(f, 0x0003);
+    putU16(f, 0xFFFE);
+    putU16(f, 9);
+    putU16(f, 6);
+    f += QByteArray(6, '\0');
+    putU32(f, 0);                                   // directory sectors (none counted in version 3)
+    putU32(f, fatSectors);
+    putU32(f, dataSectors + miniFatSectors);        // first directory sector
+    putU32(f, 0);
+    putU32(f, quint32(kCutoff));
+    putU32(f, small ? dataSectors : kEnd);          // first mini allocation sector
+    putU32(f, miniFatSectors);
+    putU32(f, kEnd);                                // no extra allocation list
+    putU32(f, 0);
+    for (quint32 i = 0; i < 109; ++i) putU32(f, i < fatSectors ? before + i : kFree);
+    const auto pad = [&](qsizetype unit) { f += QByteArray((unit - f.size() % unit) % unit, '\0'); };
+    // Data.
+    f += stream;
+    if (small) f += QByteArray(miniSectors * kMini - stream.size(), '\0');
+    pad(kSector);
+    // Mini allocation table: one chain for the stream.
+    if (small) {
+        for (quint32 i = 0; i < miniSectors; ++i) putU32(f, i + 1 < miniSectors ? i + 1 : kEnd);
+        for (quint32 i = miniSectors; i < miniFatSectors * (kSector / 4); ++i) putU32(f, kFree);
+    }
+    // Directory: the root (holding the mini stream when there is one) and the Workbook stream.
+    const auto entry = [&](const QString& name, int type, quint32 child, quint32 start, quint32 size) {
+        QByteArray e(128, '\0');
+        for (int i = 0; i < name.size(); ++i) {
+            e[i * 2] = char(name[i].unicode() & 0xFF);
+            e[i * 2 + 1] = char(name[i].unicode() >> 8);
+        }
+        e[0x40] = char((name.size() + 1) * 2);
+        e[0x42] = char(type);
+        e[0x43] = char(1);
+        setU32(e, 0x44, kNone);
+        setU32(e, 0x48, kNone);
+        setU32(e, 0x4C, child);
+        setU32(e, 0x74, start);
+        setU32(e, 0x78, size);
+        f += e;
+    };
+    entry(QStringLiteral("Root Entry"), 5, 1, small ? 0 : kEnd, small ? miniSectors * kMini : 0);
+    entry(QStringLiteral("Workbook"), 2, kNone, 0, quint32(stream.size()));
+    for (int i = 0; i < 2; ++i) {
+        QByteArray e(128, '\0');
+        setU32(e, 0x44, kNone);
+        setU32(e, 0x48, kNone);
+        setU32(e, 0x4C, kNone);
+        f += e;
+    }
+    for (quint32 v : fat) putU32(f, v);
+    return f;
+}
+
 // ---------------------------------------------------------------------------------------------
 // .xlsx: parts of the zip package read with QXmlStreamReader.
 
@@ -457,6 +690,7 @@ struct ExcelWorkbook::Impl {
     QByteArray biff;               // the Workbook stream, for what freexl leaves out
     std::vector<BiffSheet> biffSheets;
     std::vector<unsigned short> xlsIndex; // freexl's index of each listed sheet
+    std::unique_ptr<QTemporaryDir> copy;  // the mended copy freexl reads, when one was needed
     // .xlsx
     std::unique_ptr<QuaZip> zip;
     QStringList parts; // the sheet part of each listed sheet
@@ -471,6 +705,7 @@ struct ExcelWorkbook::Impl {
         biff.clear();
         biffSheets.clear();
         xlsIndex.clear();
+        copy.reset();
         if (zip) zip->close();
         zip.reset();
         parts.clear();
@@ -496,8 +731,21 @@ void ExcelWorkbook::Impl::openXls(const QByteArray& bytes)
     if (isEncryptedPackage(bytes)) fail(errPassword, passwordProtected(path));
     biff = workbookStream(bytes);
     if (hasFilePass(biff)) fail(errPassword, passwordProtected(path));
-    const QByteArray native = QFile::encodeName(path);
-    const int rc = freexl_open(native.constData(), &xls);
+    QByteArray native = QFile::encodeName(path);
+    int rc = freexl_open(native.constData(), &xls);
+    if (rc == FREEXL_OK && !xls) {
+        // A workbook with empty shared texts is read from a copy freexl takes (kEmptyText).
+        if (const QByteArray mended = withoutEmptySharedTexts(biff); !mended.isEmpty()) {
+            const QByteArray file = compoundFileOf(mended);
+            copy = std::make_unique<QTemporaryDir>();
+            QFile out(copy->filePath(QStringLiteral("libro.xls")));
+            if (!file.isEmpty() && copy->isValid() && out.open(QIODevice::WriteOnly) && out.write(file) == file.size()) {
+                out.close();
+                native = QFile::encodeName(out.fileName());
+                rc = freexl_open(native.constData(), &xls);
+            }
+        }
+    }
     if (rc != FREEXL_OK || !xls) {
         // freexl answers success without a handle for workbooks that hold charts.
         const bool charts = rc == FREEXL_OK;
@@ -536,7 +784,11 @@ Grid ExcelWorkbook::Impl::xlsGrid(int i)
             case FREEXL_CELL_INT: value = double(v.value.int_value); break;
             case FREEXL_CELL_DOUBLE: value = v.value.double_value; break;
             case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT: value = textValue(QString::fromUtf8(v.value.text_value)); break;
+            case FREEXL_CELL_SST_TEXT: {
+                const QString text = QString::fromUtf8(v.value.text_value);
+                value = text == QChar(kEmptyText) ? QVariant() : textValue(text);
+                break;
+            }
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME: value = serialFromText(v.value.text_value, v.type); break;

@@ -1,7 +1,8 @@
 // Workbooks written by independent spreadsheet writers (tests/planillas/generar.py: openpyxl,
 // XlsxWriter, xlwt and LibreOffice Calc) read back as their writers stored them: the prices of a
 // supplier's list as numbers and as texts, a heading merged over a cover sheet, a date, a formula's
-// result, codes with leading zeros and with Ñ; a workbook saved with a password named as such;
+// result, codes with leading zeros and with Ñ, emptied text cells; a workbook saved with a password
+// named as such;
 // truncated and renamed files refused in Spanish.
 #include "core/Error.h"
 #include "core/ExcelConnection.h"
@@ -102,6 +103,29 @@ TEST(PlanillaLibreOffice, AFormulaGivesTheResultLibreOfficeStored)
         EXPECT_EQ(c.text(4, 1), QStringLiteral("ab-10")) << f;
         EXPECT_EQ(c.cell(4, 2), QVariant(60.0)) << f;
     }
+}
+
+// LibreOffice writes a text cell that was emptied as an empty shared text: the workbook reads
+// as the same agreement written by xlwt, where those cells are blank, each empty text an empty
+// cell.
+TEST(PlanillaLibreOffice, EmptiedTextCellsReadAsEmptyCells)
+{
+    ExcelWorkbook vacios, xlwt;
+    vacios.open(planilla(QStringLiteral("acuerdo_vacios_libreoffice.xls")));
+    xlwt.open(planilla(QStringLiteral("acuerdo_xlwt.xls")));
+    ASSERT_EQ(vacios.sheetNames(), QStringList{QStringLiteral("Acuerdo$")});
+    const ExcelWorkbook::Cells c = vacios.readCells(QStringLiteral("Acuerdo$"));
+    const ExcelWorkbook::Cells ref = xlwt.readCells(QStringLiteral("Acuerdo$"));
+    ASSERT_EQ(c.lastRow(), ref.lastRow());
+    for (int r = 1; r <= ref.lastRow(); ++r)
+        for (int col = 1; col <= 6; ++col) {
+            const QVariant v = c.cell(r, col), w = ref.cell(r, col);
+            EXPECT_EQ(v.isNull(), w.isNull()) << "fila " << r << " columna " << col << ": " << v.toString().toStdString();
+            if (!w.isNull()) EXPECT_EQ(v.toString(), w.toString()) << "fila " << r << " columna " << col;
+        }
+    EXPECT_EQ(c.text(3, 1), QStringLiteral("100"));
+    EXPECT_TRUE(c.cell(2, 2).isNull());
+    EXPECT_TRUE(c.cell(5, 1).isNull());
 }
 
 TEST(PlanillaRechazada, PasswordDamageAndRenamedTextAreToldApart)

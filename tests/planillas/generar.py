@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the spreadsheet fixtures of the import tests with independent spreadsheet writers:
 openpyxl and XlsxWriter (.xlsx), xlwt (.xls) and LibreOffice Calc headless (.xls and .xlsx,
-a supplier's CSV opened in the Spanish (Argentina) locale, and workbooks saved with a password).
+a supplier's CSV opened in the Spanish (Argentina) locale, workbooks saved with a password, and one
+whose emptied text cells are empty texts).
 Run it from any folder with Debian's python3-openpyxl, python3-xlsxwriter, python3-xlwt,
 libreoffice-calc-nogui and python3-uno installed; the files are written beside this script and
 kept in the repository, so the tests need none of these writers.
@@ -17,9 +18,10 @@ import sys
 import tempfile
 import time
 
-import openpyxl
-import xlsxwriter
-import xlwt
+if sys.argv[1:] != ["vacios"]:  # "vacios" needs LibreOffice alone
+    import openpyxl
+    import xlsxwriter
+    import xlwt
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 
@@ -225,6 +227,37 @@ def libreoffice_uno(perfil, tmp):
             oficina.kill()
 
 
+FODS = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2"
+ office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:body><office:spreadsheet><table:table table:name="Acuerdo">%s</table:table></office:spreadsheet></office:body>
+</office:document>
+"""
+
+
+def libreoffice_textos_vacios(perfil, tmp):
+    """The agreement as LibreOffice saves a sheet whose text cells were emptied: each of them an
+    empty text (not a blank cell) in the workbook's shared texts."""
+    filas = []
+    for fila in acuerdo_filas():
+        celdas = []
+        for v in fila or []:
+            if isinstance(v, (int, float)):
+                celdas.append('<table:table-cell office:value-type="float" office:value="%s"><text:p>%s</text:p>'
+                              '</table:table-cell>' % (v, v))
+            else:
+                celdas.append('<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>'
+                              % ("" if v is None else v))
+        filas.append("<table:table-row>%s</table:table-row>" % "".join(celdas))
+    ruta = os.path.join(tmp, "acuerdo_vacios.fods")
+    with open(ruta, "w", encoding="utf-8") as f:
+        f.write(FODS % "".join(filas))
+    soffice(perfil, "--convert-to", "xls:MS Excel 97", "--outdir", tmp, ruta)
+    shutil.copy(os.path.join(tmp, "acuerdo_vacios.xls"), os.path.join(AQUI, "acuerdo_vacios_libreoffice.xls"))
+
+
 def dañados():
     """A truncated workbook (the first half of a real one) and a CSV text renamed to .xls."""
     with open(os.path.join(AQUI, "lista_openpyxl.xlsx"), "rb") as f:
@@ -253,8 +286,13 @@ def main():
         libreoffice_desde_csv(perfil, tmp, "lista", lista_filas())
         libreoffice_desde_csv(perfil, tmp, "acuerdo", acuerdo_filas())
         libreoffice_uno(perfil, tmp)
+        libreoffice_textos_vacios(perfil, tmp)
     dañados()
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:] == ["vacios"]:  # only the workbook of emptied text cells
+        with tempfile.TemporaryDirectory() as tmp:
+            libreoffice_textos_vacios(os.path.join(tmp, "perfil"), tmp)
+    else:
+        main()
