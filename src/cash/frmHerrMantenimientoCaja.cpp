@@ -231,7 +231,7 @@ void frmHerrMantenimientoCaja::saveDollar()
     if (!acceptResult(objCaja->updateCotizDolarFactura(rate))) return;
     m_dolarGuardado = ui->txtDolarFactura->text();
     markEscapeGuardClean(this);
-    MsgBox(QStringLiteral("Dolar Actualizado"), vbInformation);
+    MsgBox(QStringLiteral("Dolar Actualizado: %1").arg(m_dolarGuardado), vbInformation);
 }
 
 } // namespace qv

@@ -450,7 +450,7 @@ TEST_F(CashWindows, MaintenanceWindowDeletesOnlyBoxesWithoutMovementsAndOpensThe
     auto* dolar = child<QLineEdit>(f, "txtDolarFactura");
     dolar->setText(QStringLiteral("1250,5"));
     click(f, "cmdGuardarAcopio");
-    EXPECT_EQ(lastMessage().toStdString(), "Dolar Actualizado");
+    EXPECT_EQ(lastMessage().toStdString(), "Dolar Actualizado: 1250,5");
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT parValor FROM vel_parametros WHERE parNombre = 'CUR_VALOR_DOLAR'")).toString().toStdString(), "1250.5");
     f->close();
 }
