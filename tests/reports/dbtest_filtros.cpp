@@ -2,6 +2,7 @@
 // server: each dialog opened from its menu code, driven offscreen, and asserted on what it
 // asked the server, which report it opened with which values, and the file it wrote.
 #include "MessageRecorder.h"
+#include "RememberedFolder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
@@ -69,6 +70,7 @@ protected:
         TestDb::createLogin(QStringLiteral("qvt_filtros"), QStringLiteral("clave1"), {QStringLiteral("Administrador")});
         TestDb::connectAs(QStringLiteral("qvt_filtros"), QStringLiteral("clave1"));
         shipped = std::make_unique<qvtest::ShippedReports>();
+        folder = std::make_unique<qvtest::RememberedFolder>();
         WindowRegistry::instance().clear();
         registerAllWindows();
         s_sucursal = insert(QStringLiteral("INSERT INTO vel_sucursales (sucDescript) VALUES ('Rosario')"));
@@ -103,8 +105,10 @@ protected:
     {
         WindowRegistry::instance().clear();
         shipped.reset();
+        folder.reset();
     }
     static inline std::unique_ptr<qvtest::ShippedReports> shipped;
+    static inline std::unique_ptr<qvtest::RememberedFolder> folder;
     void SetUp() override
     {
         setFilterReportOpener([this](const FilterReport& r) { reports.push_back(r); });

@@ -11,6 +11,7 @@
 // l10n_ar_reports/models/l10n_ar_vat_book.py (operation codes "X" for exports with the amount as
 // exempt, "E", "N"; a voucher of letter A or M taxing nothing carries one 0 % line, code 3).
 #include "MessageRecorder.h"
+#include "RememberedFolder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
@@ -229,6 +230,7 @@ protected:
     // The four files as the VAT books' export dialogs write them: vouchers first, then rates.
     static std::map<int, QByteArray> exportar()
     {
+        const qvtest::RememberedFolder keep;
         qvtest::MessageRecorder msgs;
         const QDate hoy = QDate::currentDate();
         const QDate desde(hoy.year(), hoy.month(), 1);

@@ -2,7 +2,7 @@
 // from a grid, and the file dialogs on Linux paths.
 #include "core/Cp1252.h"
 #include "core/Recordset.h"
-#include "core/UserSettings.h"
+#include "RememberedFolder.h"
 #include "reports/ReportFilters.h"
 #include "reports/clsAppExport.h"
 #include "reports/frmAppFile.h"
@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QSettings>
 #include <QTest>
 #include <QFile>
 #include <QLineEdit>
@@ -144,16 +143,7 @@ T* child(QWidget* w, const char* name)
     return c;
 }
 
-// While it lives, the file dialogs' remembered folder is the test's own; the user's is put back.
-struct RememberedFolder {
-    QString before = GetSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"));
-    explicit RememberedFolder(const QString& folder) { SaveSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"), folder); }
-    ~RememberedFolder()
-    {
-        if (before.isEmpty()) QSettings(QStringLiteral("Quelvorant"), QStringLiteral("Quelvorant")).remove(QStringLiteral("Archivos/UltimaCarpeta"));
-        else SaveSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"), before);
-    }
-};
+using qvtest::RememberedFolder;
 
 // "Archivos" opens in the folder a file was last taken from (the home folder when that folder is
 // gone), names the folder it shows, and Return on a folder enters it without closing the dialog;
@@ -200,7 +190,7 @@ TEST(FileDialog, OpensWhereAFileWasLastTakenAndReturnEntersAFolder)
 
 TEST(FileSaveDialog, ComposesFolderNameAndType)
 {
-    const RememberedFolder keep{QString()};
+    const RememberedFolder keep;
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("datos"));
     struct Case {
@@ -235,7 +225,7 @@ TEST(FileSaveDialog, ComposesFolderNameAndType)
 
 TEST(FileDialog, PathGoesToTheOpenerByOriginOrStaysInTheDialog)
 {
-    const RememberedFolder keep{QString()};
+    const RememberedFolder keep;
     QTemporaryDir dir;
     for (const char* n : {"lista.xls", "foto.jpg", "otra.XLS"}) QFile(dir.filePath(QString::fromLatin1(n))).open(QIODevice::WriteOnly);
     auto choose = [](frmAppFile& f, const QString& name) {
