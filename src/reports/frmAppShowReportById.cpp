@@ -243,12 +243,16 @@ void frmAppShowReportById::cmdTemp_Click()
     stampInvoiceIfPrinted(print());
 }
 
-// The agency's code of this document's voucher (vel_afipcomprobante by class and type); 0 when
-// the type has none.
+// The agency's code of this document's voucher (vel_afipcomprobante by class and the type the
+// document is stored with; the window's type when the document has none); 0 when the type has
+// none.
 int frmAppShowReportById::agencyVoucherCode() const
 {
     if (m_strDocumento < 1 || m_strDocumento > 3) return 0;
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getWSAfipTipoDoc"), {m_strDocumento, m_strTipoDoc});
+    static const char* const typeOf[] = {"", "getVentasFacturaTipoById", "getVentasNotaDebitoTipoById", "getVentasNotaCreditoTipoById"};
+    Recordset stored = CallProcedureRecordset(QString::fromLatin1(typeOf[m_strDocumento]), {m_id});
+    const int tipo = stored.RecordCount() > 0 && !stored.at(0, 0).isNull() && CLng(stored.at(0, 0)) > 0 ? CLng(stored.at(0, 0)) : m_strTipoDoc;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getWSAfipTipoDoc"), {m_strDocumento, tipo});
     return rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
 }
 

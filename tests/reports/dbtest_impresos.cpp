@@ -345,6 +345,7 @@ TEST_F(Impresos, ElectronicVouchersCarryTheCodeTheAgencyAuthorised)
         int tipo;
         const char* layout; // as the openers name it
         int codigo;
+        int tipoVentana = -1; // the window's strTipoDoc; -1: the document's type
     } casos[] = {
         {1, 1, "rptVentasFactura.rpt", 1},      {1, 2, "rptVentasFacturaB.rpt", 6},
         {1, 3, "rptVentasFacturaB.rpt", 11},    {1, 5, "rptVentasFactura.rpt", 51},
@@ -352,6 +353,8 @@ TEST_F(Impresos, ElectronicVouchersCarryTheCodeTheAgencyAuthorised)
         {2, 3, "rptVentasNotaDebito.rpt", 12},  {2, 5, "rptVentasNotaDebitoB.rpt", 52},
         {3, 1, "rptVentasNotaCredito.rpt", 3},  {3, 2, "rptVentasNotaCreditoB.rpt", 8},
         {3, 3, "rptVentasNotaCreditoB.rpt", 13}, {3, 5, "rptVentasNotaCredito.rpt", 53},
+        // Opened with no type (the authorised-voucher query does so for credit notes): the stored one.
+        {3, 3, "rptVentasNotaCreditoB.rpt", 13, 0}, {3, 5, "rptVentasNotaCredito.rpt", 53, 0},
     };
     int nro = 100;
     for (const auto& c : casos) {
@@ -394,7 +397,7 @@ TEST_F(Impresos, ElectronicVouchersCarryTheCodeTheAgencyAuthorised)
         w->setProperty("strReportName", QString::fromLatin1(c.layout));
         w->setProperty("strFormCaption", QStringLiteral("Factura de Venta"));
         w->setProperty("strDocumento", c.documento);
-        w->setProperty("strTipoDoc", c.tipo);
+        w->setProperty("strTipoDoc", c.tipoVentana < 0 ? c.tipo : c.tipoVentana);
         w->pasarParametros(id);
         QPointer<QWidget> guard(w);
         w->show();
