@@ -8,6 +8,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "login/clsSistema.h"
 #include "login/clsUsuario.h"
 #include "login/frmLogIn.h"
@@ -36,7 +37,15 @@
 #include <QSplitter>
 #include <QStatusBar>
 
+#include <map>
+
 namespace qv {
+
+struct frmMain::MenuRows {
+    std::map<int, Recordset> byParent;
+    std::map<int, bool> hasChildren;
+    bool filling = true; // false once read: drawing asks the server nothing
+};
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::frmMain>())
 {
@@ -55,7 +64,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
             try {
                 selectModule(m, b);
             } catch (const Error& e) {
-                showError(e.number(), e.description()); // a lost server in words alone
+                showFailure(e.number(), e.description());
             }
         });
     }
@@ -195,6 +204,15 @@ void frmMain::loadSession()
 
 void frmMain::selectModule(int module, QPushButton* button)
 {
+    // Everything the menus need is read first: an unreachable server leaves the menus shown
+    // (the module's own, or the last one's) as they were, to be built when it answers again.
+    m_menuRows = std::make_unique<MenuRows>();
+    struct Release {
+        std::unique_ptr<MenuRows>& rows;
+        ~Release() { rows.reset(); }
+    } release{m_menuRows};
+    prefetchMenu(module, 0, 0);
+    m_menuRows->filling = false;
     ClearModuleMenu();
     CurrentModule() = module;
     int root = 1, item = 0, item3 = 0;
@@ -231,17 +249,44 @@ void frmMain::onMenuCommand(int commandId)
     try {
         MainWindowProc(commandId);
     } catch (const Error& e) {
-        showError(e.number(), e.description()); // a lost server in words alone
+        showFailure(e.number(), e.description());
+    }
+}
+
+void frmMain::showFailure(int number, const QString& description)
+{
+    showError(number, description); // a lost server in words alone
+    if (isConnectionLost(number)) m_failureShown.start();
+}
+
+void frmMain::prefetchMenu(int intModulo, int intPadre, int level)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getHerrMenuModuloPadre"),
+                                          {intModulo, intPadre, CurrentUser().usuUsuarioId});
+    m_menuRows->byParent[intPadre] = rs;
+    // dibujaMenu asks every entry of the three levels whether it has children, and draws the
+    // children of the first two.
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const int menuId = rs.value(QStringLiteral("menMenuId")).toInt();
+        if (tieneHijos(menuId) && level < 2) prefetchMenu(intModulo, menuId, level + 1);
     }
 }
 
 bool frmMain::tieneHijos(int idMenu)
 {
+    if (m_menuRows && !m_menuRows->filling) {
+        const auto it = m_menuRows->hasChildren.find(idMenu);
+        if (it != m_menuRows->hasChildren.end()) return it->second;
+    }
     Recordset rs = CallProcedureRecordset(QStringLiteral("getHerrHijosMenu"), {idMenu});
-    if (rs.RecordCount() == 0) return false;
-    rs.MoveFirst();
-    const QVariant v = rs.value(0);
-    return !v.isNull() && v.toLongLong() != 0;
+    bool children = false;
+    if (rs.RecordCount() > 0) {
+        rs.MoveFirst();
+        const QVariant v = rs.value(0);
+        children = !v.isNull() && v.toLongLong() != 0;
+    }
+    if (m_menuRows) m_menuRows->hasChildren[idMenu] = children;
+    return children;
 }
 
 void frmMain::dibujaMenu(int intModulo, int intPadre, int& Rootvalue, QWidget* phwnd, bool isRoot, int& ItemValue,
@@ -251,8 +296,9 @@ void frmMain::dibujaMenu(int intModulo, int intPadre, int& Rootvalue, QWidget* p
     auto growTo = [](auto& v, int index) {
         if (int(v.size()) <= index) v.resize(index + 1);
     };
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getHerrMenuModuloPadre"),
-                                          {intModulo, intPadre, CurrentUser().usuUsuarioId});
+    Recordset rs;
+    if (m_menuRows && m_menuRows->byParent.count(intPadre)) rs = m_menuRows->byParent.at(intPadre);
+    else rs = CallProcedureRecordset(QStringLiteral("getHerrMenuModuloPadre"), {intModulo, intPadre, CurrentUser().usuUsuarioId});
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const QString caption = rs.value(QStringLiteral("menNombreVisible")).toString().trimmed();
         const QString code = rs.value(QStringLiteral("menNombreCodigo")).toString().trimmed();

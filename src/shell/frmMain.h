@@ -82,6 +82,11 @@ private:
     void openBoardReport(const QList<WindowSetting>& settings, bool hidePrintButton);
     void openBoardWindow(const QString& className, bool sharedInstance, const QList<WindowSetting>& settings,
                          bool modal);
+    // Shows a failure of the main window's own work; after a lost server the activation that
+    // closing the message brings does not ask the server again at once (one message, not two).
+    void showFailure(int number, const QString& description);
+    // Reads what dibujaMenu draws for a module (levels from 0), before the menus it replaces go.
+    void prefetchMenu(int intModulo, int intPadre, int level);
 
     std::unique_ptr<Ui::frmMain> ui;
     QLabel* m_panelDate;
@@ -98,6 +103,10 @@ private:
     int m_taskRows = 1;        // 1 + the rows AplicarTaskBoard read
     bool m_refreshing = false;
     QElapsedTimer m_failureShown; // when the message of a failed refresh closed
+    // While a module's menus are drawn: the rows read for them beforehand (by parent id) and
+    // which entries have children.
+    struct MenuRows;
+    std::unique_ptr<MenuRows> m_menuRows;
 };
 
 } // namespace qv

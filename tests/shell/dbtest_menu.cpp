@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "login/clsUsuario.h"
 #include "shell/MenuDispatcher.h"
 #include "core/WindowRegistry.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
+#include <mysql.h>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -267,3 +269,36 @@ TEST_F(Menus, AsignarFacturasVendedorNeedsItsMenuCode)
 }
 
 } // namespace
+
+// A module button while the server is stopped: one message (the activation that closing it
+// brings asks the server nothing at once), and the menus shown stay; once the server answers,
+// the same button builds its module's menus.
+TEST_F(Menus, AModuleButtonWithTheServerStoppedSaysSoOnceAndKeepsTheMenus)
+{
+    loginAs("qvt_admin");
+    frmMain w;
+    w.loadSession();
+    press(w, "cmdVentas");
+    const QString ventas = describe(runtimeMenus(w));
+    ASSERT_FALSE(ventas.isEmpty());
+    const QString login = QStringLiteral("qvt_admin");
+    TestDb::admin().executeStatement(QStringLiteral("ALTER USER '%1'@'%' ACCOUNT LOCK").arg(login));
+    TestDb::admin().executeStatement(QStringLiteral("KILL CONNECTION %1").arg(mysql_thread_id(MainConnection().handle())));
+    {
+        MessageRecorder m;
+        press(w, "cmdCompras");
+        w.MDIForm_Activate(); // the main window active again as the message closes
+        ASSERT_EQ(m.shown.size(), 1u);
+        EXPECT_EQ(m.shown[0].text, connectionLostMessage());
+    }
+    EXPECT_EQ(describe(runtimeMenus(w)), ventas);
+    EXPECT_EQ(CurrentModule(), 3);
+    TestDb::admin().executeStatement(QStringLiteral("ALTER USER '%1'@'%' ACCOUNT UNLOCK").arg(login));
+    MessageRecorder m;
+    press(w, "cmdCompras");
+    EXPECT_TRUE(m.shown.empty());
+    EXPECT_EQ(CurrentModule(), 4);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Quelvorant - COMPRAS"));
+    EXPECT_NE(describe(runtimeMenus(w)), ventas);
+    EXPECT_FALSE(runtimeMenus(w).isEmpty());
+}
