@@ -18,9 +18,11 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -150,6 +152,54 @@ bool editable(const QWidget* w)
     return false;
 }
 
+// What an editable control holds, to tell a key that changed it from one that did not (a
+// refused key, Backspace in an empty box, a letter that only moved through a list).
+QString contentOf(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return s->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    return {};
+}
+
+// A key in a grid writes only into a cell it may edit (it opens the cell's editor); elsewhere it
+// moves through the rows.
+bool writesIntoView(const QAbstractItemView* v)
+{
+    const QModelIndex i = v->currentIndex();
+    return i.isValid() && (i.flags() & Qt::ItemIsEditable);
+}
+
+// Keys that may write, with what the control held before them; once the key has been handled
+// (at the latest when the window is about to be left) a control whose content changed marks
+// its window's guard as typed.
+struct PendingKey {
+    QPointer<QWidget> control;
+    QString before;
+};
+std::vector<PendingKey>& pendingKeys()
+{
+    static std::vector<PendingKey> pending;
+    return pending;
+}
+void markTyped(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (EscapeGuard* g = guardOf(p)) {
+            g->setTyped();
+            return;
+        }
+}
+void settlePendingKeys()
+{
+    std::vector<PendingKey> pending;
+    pending.swap(pendingKeys());
+    for (const PendingKey& k : pending)
+        if (k.control && contentOf(k.control) != k.before) markTyped(k.control);
+}
+
 bool writes(const QKeyEvent* k)
 {
     if (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut)) return true;
@@ -199,18 +249,21 @@ protected:
         if (auto* b = qobject_cast<QAbstractButton*>(w);
             b && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
             pressedSave(b);
-        if (writes(k) && editable(w))
-            for (QWidget* p = w; p; p = p->parentWidget())
-                if (EscapeGuard* g = guardOf(p)) {
-                    g->setTyped();
-                    break;
-                }
+        if (writes(k) && editable(w)) {
+            if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+                if (writesIntoView(v)) markTyped(w);
+            } else {
+                pendingKeys().push_back({w, contentOf(w)});
+                if (pendingKeys().size() == 1) QTimer::singleShot(0, qApp, [] { settlePendingKeys(); });
+            }
+        }
         return false;
     }
 
 private:
     bool escape(QWidget* w, QKeyEvent* k)
     {
+        settlePendingKeys();
         if (EscapeGuard* g = guardOf(w)) {
             // The Escape no control kept reached the window itself.
             if (qobject_cast<QDialog*>(w)) return !g->mayLeave(); // the dialog's own reject closes it
@@ -246,6 +299,7 @@ private:
     // taken). A dialog opened from the window has its own Salir: only the window's own is asked.
     static bool exitPressed(QAbstractButton* b)
     {
+        settlePendingKeys();
         EscapeGuard* g = nullptr;
         for (QWidget* p = b->parentWidget(); p && !g; p = p->parentWidget()) {
             g = guardOf(p);
@@ -262,6 +316,7 @@ private:
     static void pressedSave(QAbstractButton* b)
     {
         if (!b->isEnabled() || !isSaveButton(b)) return;
+        settlePendingKeys();
         for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
             if (EscapeGuard* g = guardOf(p)) {
                 g->savePressed();
@@ -318,11 +373,14 @@ void setEscapeWorkArea(QMdiArea* area)
 
 void markEscapeGuardClean(QWidget* window)
 {
+    // Keys typed before the save belong to what it stored.
+    settlePendingKeys();
     if (EscapeGuard* g = guardOf(window)) g->clean();
 }
 
 bool escapeGuardHasTypedData(QWidget* window)
 {
+    settlePendingKeys();
     const EscapeGuard* g = guardOf(window);
     return g && g->typed();
 }

@@ -11,7 +11,8 @@ namespace qv {
 // datos ingresados?" (Sí/No), and No keeps the window and every entry as they were.
 //
 // What a user types into an editable control of the window (keys that write text, Backspace,
-// Delete, a paste) marks it as typed; markEscapeGuardClean after a save (or after the window
+// Delete, a paste) marks it as typed once the key changed what the control holds (a refused key,
+// Backspace in an empty box or a letter that moves through a list of rows types nothing); markEscapeGuardClean after a save (or after the window
 // starts a new document) makes it clean again. A window may give its own test of "has typed
 // data" instead.
 //

@@ -3,6 +3,7 @@
 #include "MessageRecorder.h"
 #include "core/EscapeGuard.h"
 #include "core/GridFit.h"
+#include "core/InputBoxes.h"
 #include "core/ShownAmounts.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
@@ -345,6 +346,59 @@ TEST_F(EscapeCloses, SalirAsksAsEscapeDoesHoweverItIsPressed)
     settle();
     EXPECT_TRUE(!w || !w->isVisible());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Keys that change nothing type nothing: letters that move through a grid of rows it may not edit,
+// Backspace in an empty box, a letter a date box refuses. Salir then closes without a question; a
+// letter typed into a box still asks.
+TEST_F(EscapeCloses, KeysThatChangeNothingTypeNothing)
+{
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmConsulta"), [] {
+        QWidget* w = entryWindow(false);
+        auto* fecha = new QLineEdit(w);
+        fecha->setObjectName(QStringLiteral("txtFecha"));
+        w->layout()->addWidget(fecha);
+        auto* grid = new QTableView(w);
+        grid->setObjectName(QStringLiteral("grdResultados"));
+        auto* m = new QStandardItemModel(3, 1, grid);
+        for (int r = 0; r < 3; ++r) {
+            auto* it = new QStandardItem(QStringLiteral("Factura %1").arg(r + 1));
+            it->setEditable(false);
+            m->setItem(r, 0, it);
+        }
+        grid->setModel(m);
+        w->layout()->addWidget(grid);
+        return w;
+    });
+    installInputGuards(*qApp);
+    const QString question = QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
+    QPointer<QWidget> w = open("frmConsulta");
+    ASSERT_TRUE(w);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("grdResultados"));
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClicks(grid, QStringLiteral("fac"));
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QTest::keyClick(box(w, "txtNombre"), Qt::Key_Backspace);
+    messages.answer = vbOK;
+    QTest::keyClicks(box(w, "txtFecha"), QStringLiteral("x"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Ingrese una fecha válida"));
+    EXPECT_TRUE(box(w, "txtFecha")->text().isEmpty());
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdSalir")), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(!w || !w->isVisible());
+    EXPECT_EQ(messages.shown.size(), 1u) << messages.shown.back().text.toStdString();
+
+    // A letter typed into a box is typed data: Salir asks.
+    messages.shown.clear();
+    w = open("frmConsulta");
+    QTest::keyClicks(box(w, "txtNombre"), QStringLiteral("a"));
+    messages.answer = vbNo;
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdSalir")), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, question);
+    EXPECT_TRUE(w && w->isVisible());
 }
 
 TEST_F(EscapeCloses, AWindowOfItsOwnShownModally)
