@@ -12,6 +12,7 @@
 #include "stock/prices/frmStockCargarListaProductos.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -111,3 +112,47 @@ TEST_F(Descuentos, TheServerRefusesADiscountOutside0To100AndChangesNothing)
     EXPECT_EQ(money("SELECT cloDto FROM vel_catalogo WHERE cloCatalogoId = ?", {id}), QStringLiteral("10.0000"));
     EXPECT_EQ(clsAppStockProducto::mensajeCatalogo(-4), QStringLiteral("El descuento debe estar entre 0 y 100 %"));
 }
+
+namespace {
+
+// A percentage typed with its sign lowers the prices from the menu's window to the stored price;
+// the fixed price refuses the sign, alone, and keeps what it had.
+TEST_F(Descuentos, ANegativePercentageTypedInTheWindowLowersTheStoredPrices)
+{
+    const int a = producto(w, "PX", 1, "PLACA A", "100", w.marcaA, w.prov1);
+    const int b = producto(w, "PX", 2, "PLACA B", "250", w.marcaA, w.prov1);
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnActualizarPrecio"), [&](QWidget* f) {
+        auto* marca = f->findChild<QComboBox*>(QStringLiteral("cboMarca"));
+        marca->setCurrentIndex(marca->findData(w.marcaA));
+        f->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        auto* porc = f->findChild<QLineEdit*>(QStringLiteral("txtPorc"));
+        porc->setFocus();
+        porc->selectAll();
+        mensajes.shown.clear();
+        QTest::keyClicks(porc, QStringLiteral("-10"));
+        EXPECT_TRUE(mensajes.shown.empty()) << ultimo().toStdString();
+        EXPECT_EQ(porc->text(), QStringLiteral("-10"));
+        f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        auto* grid = f->findChild<QTableView*>(QStringLiteral("grdProd"));
+        ASSERT_EQ(grid->model()->rowCount(), 2);
+        QStringList shown;
+        for (int r = 0; r < 2; ++r) shown << grid->model()->index(r, 4).data().toString();
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("225,00"), QStringLiteral("90,00")}));
+
+        auto* fijo = f->findChild<QLineEdit*>(QStringLiteral("txtValorFijo"));
+        fijo->setFocus();
+        fijo->selectAll();
+        QTest::keyClicks(fijo, QStringLiteral("-"));
+        EXPECT_NE(ultimo().indexOf(QStringLiteral("negativ")), -1) << ultimo().toStdString();
+        EXPECT_EQ(fijo->text(), QStringLiteral("0"));
+
+        f->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+        EXPECT_EQ(ultimo(), QStringLiteral("Los precios se actualizaron correctamente"));
+        f->close();
+    }));
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "90.0000");
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {b}), "225.0000");
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "stock/prices/frmStockActualizaPrecios.h"
 #include "ui_frmStockActualizaPrecios.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
@@ -20,6 +21,8 @@ frmStockActualizaPrecios::frmStockActualizaPrecios(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_familia = new stock::FamilyFilterPanel(this, {});
+    // A negative percentage lowers the prices; a fixed price takes no sign.
+    markNumberBox(ui->txtPorc, QStringLiteral("Porcentaje"), NumberNegative);
     for (QLineEdit* t : {ui->txtPorc, ui->txtValorFijo}) {
         wireTxtNumber(t);
         t->installEventFilter(this); // leaving the box writes it in the amount format
