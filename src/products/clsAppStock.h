@@ -118,6 +118,9 @@ public:
     void leerEcxelStockAjuste(const QString& hoja, const QString& archivo, int depositoId, int& encontrados,
                               int& finalizados, int& noEncontrados,
                               const std::function<bool(int fila, int total)>& paso = {});
+    // Set by the reading when it stopped at an empty code with rows below it: where and why, and
+    // which rows were not read (empty otherwise).
+    QString avisoLectura;
     // Stores the surplus as one in-note and the shortage as one out-note in one transaction of
     // the program's; *ingresoId / *egresoId get the notes' ids (0 for a note not needed).
     // Returns the out-note's result when one was stored, else the in-note's, else 0; a negative

@@ -80,6 +80,9 @@ TEST_F(AjusteStock, LecturaComparaSumaYBloqueaElDeposito)
     EXPECT_EQ(child<QLineEdit>(f, "txtNoEncontrados")->text(), QStringLiteral("1"));
     EXPECT_EQ(child<QLineEdit>(f, "txtTotal")->text(), QStringLiteral("6"));
     EXPECT_FALSE(child<QComboBox>(f, "cboDeposito")->isEnabled());
+    // The count stops at row 7, empty: the row below it is named, not dropped without a word.
+    EXPECT_EQ(lastMessage(), QStringLiteral("La lectura terminó en la fila 7, que no tiene código en la columna A: "
+                                            "la fila 8 no se leyó."));
     const Recordset& t = *f->stock()->rsAjustes;
     ASSERT_EQ(t.RecordCount(), 5);
     struct Fila {

@@ -11,6 +11,7 @@
 #include "products/clsAppStockProducto.h"
 #include "stock/tools/StockToolsReports.h"
 #include "stock/tools/clsAppStockDeposito.h"
+#include "core/GridSort.h"
 #include "stock/tools/frmStockDepositoGestion.h"
 #include "stock/tools/frmStockModificarProducto.h"
 #include "stock/tools/frmStockSetStockCero.h"
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -216,6 +218,46 @@ TEST_F(StockTools, CodigosYBarcodes)
     EXPECT_EQ(s.saveBarcodes(w.p2), -2);
 }
 
+// The codes window sorts by a clicked header through the program's shared sort order: a field
+// another grid sorted ascending last sorts descending here at the first click.
+TEST_F(StockTools, CodigosSortThroughTheSharedOrder)
+{
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnProductoGestionCodigos"), [&](QWidget* f) {
+        child<QAbstractButton>(f, "optMarca")->click();
+        choose(f, "cboMarca", w.marca);
+        child<QPushButton>(f, "Command3")->click();
+        auto* g = child<QTableView>(f, "grdProd");
+        ASSERT_GE(g->model()->rowCount(), 2);
+        const auto columna = [g](int c) {
+            QStringList v;
+            for (int r = 0; r < g->model()->rowCount(); ++r) v << g->model()->index(r, c).data().toString();
+            return v;
+        };
+        auto* header = g->horizontalHeader();
+        SortRecordsetByColumnState() = {};
+        emit header->sectionClicked(3); // "Descripción": ascending
+        QStringList asc = columna(3);
+        QStringList esperado = asc;
+        std::sort(esperado.begin(), esperado.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        EXPECT_EQ(asc, esperado);
+        EXPECT_TRUE(SortRecordsetByColumnState().Ascending);
+        EXPECT_EQ(SortRecordsetByColumnState().LastColumn, QStringLiteral("Descripción"));
+        emit header->sectionClicked(3); // the same field again: descending
+        std::reverse(esperado.begin(), esperado.end());
+        EXPECT_EQ(columna(3), esperado);
+        // Another grid sorted by "Código" ascending last: here the first click sorts it descending.
+        SortRecordsetByColumnState() = {true, QStringLiteral("Código")};
+        emit header->sectionClicked(1);
+        QStringList cod = columna(1), desc = cod;
+        std::sort(desc.begin(), desc.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) > 0; });
+        EXPECT_EQ(cod, desc);
+        EXPECT_FALSE(SortRecordsetByColumnState().Ascending);
+        emit header->sectionClicked(4); // "Barcode" does not sort
+        EXPECT_EQ(SortRecordsetByColumnState().LastColumn, QStringLiteral("Código"));
+        f->close();
+    }));
+}
+
 // --- Minimum stock -----------------------------------------------------------------------------
 
 TEST_F(StockTools, StockMinimoSeGuardaParaElDepositoCargado)
@@ -287,7 +329,12 @@ TEST_F(StockTools, StockMinimoTypedFromTheMenuIsShownAndStored)
         EXPECT_EQ(teclear(2, QStringLiteral("2.5")), QStringLiteral("2,50"));
         child<QPushButton>(f, "cmdGuardar")->click();
         EXPECT_EQ(lastMessage(), QStringLiteral("El stock mínimo se actualizó exitosamente"));
-        f->close();
+        // Everything typed is stored: Salir closes without asking to leave unsaved.
+        const size_t guardado = messages->shown.size();
+        child<QPushButton>(f, "cmdSalir")->click();
+        qvtest::settle();
+        EXPECT_EQ(messages->shown.size(), guardado) << lastMessage().toStdString();
+        EXPECT_FALSE(f->isVisible());
     }));
     ASSERT_EQ(ids.size(), 3u);
     const char* guardados[] = {"19.0000", "0.0000", "2.5000"};

@@ -331,6 +331,7 @@ void clsAppStock::leerEcxelStockAjuste(const QString& hoja, const QString& archi
                                        const std::function<bool(int, int)>& paso)
 {
     encontrados = finalizados = noEncontrados = 0;
+    avisoLectura.clear();
     vaciar(rsAjustes);
     ExcelWorkbook libro;
     libro.open(archivo); // parsed, never run
@@ -350,7 +351,17 @@ void clsAppStock::leerEcxelStockAjuste(const QString& hoja, const QString& archi
     Recordset& t = *rsAjustes;
     for (int fila = 1;; ++fila) {
         const QString codigoCelda = celdas.text(fila, 1).trimmed();
-        if (codigoCelda.isEmpty()) break;
+        if (codigoCelda.isEmpty()) {
+            // The count ends at the first row without a code; what stands below it is named.
+            if (fila < total) {
+                const QString resto = fila + 1 == total
+                                          ? QStringLiteral("la fila %1 no se leyó.").arg(total)
+                                          : QStringLiteral("las filas %1 a %2 no se leyeron.").arg(fila + 1).arg(total);
+                avisoLectura =
+                    QStringLiteral("La lectura terminó en la fila %1, que no tiene código en la columna A: ").arg(fila) + resto;
+            }
+            break;
+        }
         if (paso && !paso(fila, total)) break;
         const QString codigo = MainFunctions().CodigoSinCeros(codigoCelda);
         Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoStockByCodDepId"), {codigo, depositoId});

@@ -1,6 +1,7 @@
 #include "stock/tools/frmStockDepositoGestion.h"
 #include "ui_frmStockDepositoGestion.h"
 
+#include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -94,7 +95,10 @@ void frmStockDepositoGestion::guardar()
     const int rta = m_dep->updateStockMinimoProductos();
     if (rta == -20) MsgBox(stock::sinPermiso(), vbCritical);
     else if (rta <= 0) MsgBox(QStringLiteral("ERROR EN LA ACTUALIZACIÓN: ") + QString::number(rta), vbCritical);
-    else MsgBox(QStringLiteral("El stock mínimo se actualizó exitosamente"), vbInformation);
+    else {
+        markEscapeGuardClean(this); // what was typed is stored: Salir closes without asking
+        MsgBox(QStringLiteral("El stock mínimo se actualizó exitosamente"), vbInformation);
+    }
 }
 
 bool frmStockDepositoGestion::eventFilter(QObject* o, QEvent* e)

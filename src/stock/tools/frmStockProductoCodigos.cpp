@@ -1,6 +1,7 @@
 #include "stock/tools/frmStockProductoCodigos.h"
 #include "ui_frmStockProductoCodigos.h"
 
+#include "core/GridSort.h"
 #include "core/MessageBox.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
@@ -67,23 +68,9 @@ frmStockProductoCodigos::frmStockProductoCodigos(QWidget* parent)
     connect(ui->grdProd->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         // "Código", "Cod.Proveedor" and "Descripción" sort; "Barcode" does not.
         if (col < 1 || col > 3 || !m_stock->rsCodigos) return;
-        Recordset& rs = *m_stock->rsCodigos;
-        static int ultima = -1;
-        static bool asc = false;
-        asc = !(ultima == col && asc);
-        ultima = col;
-        std::vector<QVariantList> filas;
-        for (int r = 0; r < rs.RecordCount(); ++r) {
-            QVariantList f;
-            for (int c = 0; c < rs.fieldCount(); ++c) f << rs.at(r, c);
-            filas.push_back(f);
-        }
-        std::stable_sort(filas.begin(), filas.end(), [col](const QVariantList& a, const QVariantList& b) {
-            return QString::localeAwareCompare(a[col].toString(), b[col].toString()) < 0;
-        });
-        if (!asc) std::reverse(filas.begin(), filas.end());
-        while (rs.RecordCount() > 0) rs.removeRow(rs.RecordCount() - 1);
-        for (const QVariantList& f : filas) rs.appendRow(f);
+        // The order is the program's shared one: a second click on the same field sorts it the
+        // other way, here or in any other grid that sorts this way.
+        SortRecordsetByColumn(col, *m_stock->rsCodigos, ui->grdProd);
         stock::refreshToolsGrid(ui->grdProd);
     });
 }

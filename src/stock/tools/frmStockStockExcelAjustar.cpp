@@ -97,6 +97,7 @@ void frmStockStockExcelAjustar::leer()
     ui->txtTotal->setText(QString::number(enc + fin + noEnc));
     // The comparison belongs to this warehouse: it cannot change until the form is reset.
     ui->cboDeposito->setEnabled(false);
+    if (!m_stock->avisoLectura.isEmpty()) MsgBox(m_stock->avisoLectura, vbExclamation);
 }
 
 void frmStockStockExcelAjustar::guardar()

@@ -105,7 +105,7 @@ frmVentasPFManager::frmVentasPFManager(QWidget* parent) : QDialog(parent), ui(st
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { Command4_Click(); }); });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { Command1_Click(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
-    // "AUDITORIA" has no action of its own.
+    ui->Command3->setEnabled(false); // "AUDITORIA" has no action of its own: shown, never clickable
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
     m_animacion.setInterval(300);
     connect(&m_animacion, &QTimer::timeout, this, [this] {
