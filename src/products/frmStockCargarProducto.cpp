@@ -17,6 +17,7 @@
 #include "core/WindowRegistry.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <array>
 #include <cmath>
 #include <QKeyEvent>
@@ -76,6 +77,11 @@ frmStockCargarProducto::frmStockCargarProducto(QWidget* parent) : QDialog(parent
     m_listas->onEdit = [this](int row, const QString& column) { preciosEditados(row, column); };
     ui->grdProd->setModel(m_prod);
     ui->grdProvee->setModel(m_prov);
+    // Said where the supplier is chosen, while the product has none.
+    const auto avisoProveedor = [this] { ui->lblProveedorRequerido->setVisible(m_prov->rowCount() == 0); };
+    connect(m_prov, &QAbstractItemModel::modelReset, this, avisoProveedor);
+    connect(m_prov, &QAbstractItemModel::rowsInserted, this, avisoProveedor);
+    connect(m_prov, &QAbstractItemModel::rowsRemoved, this, avisoProveedor);
     ui->grdPrecios->setModel(m_listas);
     // The fixed-price box floats over the price grid's cell.
     ui->layPrecios->removeWidget(ui->Check7);
@@ -97,6 +103,14 @@ void frmStockCargarProducto::showEvent(QShowEvent* e)
     if (m_loaded) return;
     m_loaded = true;
     runAction([this] { initForm(); });
+}
+
+void frmStockCargarProducto::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    // The window is kept between openings: what was left unsaved when it closed is dropped, and
+    // the next opening starts from the opener's settings.
+    if (!e->spontaneous()) m_loaded = false;
 }
 
 void frmStockCargarProducto::wire()

@@ -408,6 +408,39 @@ TEST_F(CargarProducto, TypedSalePriceGivesTheMarginAndFinalPriceShownAndStored)
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prdRenta FROM vel_productos WHERE prdProductoId = ?"), {id})), Currency(50));
 }
 
+// Left with "Sí" to the question, the kept window opens again from the menu empty: nothing of
+// the abandoned product shows. The supplier the product needs is said beside its list until one
+// is added.
+TEST_F(CargarProducto, ReopenedAfterLeavingUnsavedStartsEmptyAndSaysASupplierIsNeeded)
+{
+    messages->answer = vbYes;
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnCargarProducto"), [&](QWidget* w) {
+        auto* aviso = child<QLabel>(w, "lblProveedorRequerido");
+        EXPECT_TRUE(aviso->isVisible());
+        EXPECT_TRUE(aviso->text().contains(QStringLiteral("necesita al menos un proveedor")));
+        entrada(w, QString());
+        EXPECT_FALSE(aviso->isVisible());
+        auto* desc = child<QLineEdit>(w, "txtDesc");
+        desc->setFocus();
+        QTest::keyClicks(desc, QStringLiteral("abandonado"));
+        EXPECT_EQ(text(w, "txtDesc").toStdString(), "abandonado");
+        click(w, "cmdSalir");
+        qvtest::settle();
+        EXPECT_FALSE(w->isVisible());
+    }));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_TRUE(shown().back().text.startsWith(QStringLiteral("¿Desea salir sin guardar"))) << texts().back();
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnCargarProducto"), [&](QWidget* w) {
+        EXPECT_EQ(text(w, "txtDesc").toStdString(), "");
+        EXPECT_EQ(text(w, "txtProductoNombre").toStdString(), "");
+        EXPECT_EQ(rows(w, "grdProvee"), 0);
+        EXPECT_EQ(child<QComboBox>(w, "cboCategoria")->currentIndex(), -1);
+        EXPECT_TRUE(child<QLabel>(w, "lblProveedorRequerido")->isVisible());
+        w->close();
+    }));
+    EXPECT_EQ(stored(), 0);
+}
+
 // A firm without categories: the category list says where one is made, and its "+" makes it.
 TEST_F(CargarProducto, CategoryListHasItsPlusAndSaysSoWhenEmpty)
 {
