@@ -10,6 +10,7 @@
 #include "products/offers/clsAppHerrOfertas.h"
 #include "products/offers/frmHerrOfertas.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -240,4 +241,61 @@ TEST_F(Ofertas, FromTheMenuButtonsAreCaptionedAndTheSellersListsReadable)
         f->close();
     }));
 }
+} // namespace
+
+namespace {
+
+// From the menu: a supplier price with more than two decimals is taken whole (rounded it would
+// price the offer from a value the supplier never gave), and leaving the family combos fills the
+// levels below them again.
+TEST_F(Ofertas, SupplierPricesAreTakenWholeAndLeavingTheFamilyCombosRefillsBelow)
+{
+    exec(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, prpPrecio, "
+                        "prpPrecioCosto) VALUES (?, ?, 'L-2', 199.9950, 150.1255)"),
+         {p2, proveedor});
+    const int cat = insert(QStringLiteral("INSERT INTO vel_categoria (catCod, catDescripcion) VALUES ('IL', 'ILUMINACION')"));
+    const int sub = insert(QStringLiteral("INSERT INTO vel_subcategoria (catCategoriaId, scaDescripcion) VALUES (?, 'LAMPARAS')"), {cat});
+    insert(QStringLiteral("INSERT INTO vel_clasificacion (scaSubCategoriaId, claDescripcion) VALUES (?, 'LED')"), {sub});
+    const auto salir = [](QWidget* w) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &out);
+        qvtest::settle();
+    };
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnHerrOfertasNueva"), [&](QWidget* f) {
+        child<QLineEdit>(f, "txtTitulo")->setText(QStringLiteral("Semana de la luz"));
+        child<QPushButton>(f, "Command1")->click();
+        auto* cod = child<QLineEdit>(f, "txtCod");
+        cod->setText(QStringLiteral("OF0002"));
+        salir(cod);
+        EXPECT_EQ(child<QLineEdit>(f, "PrvPrecioBruto")->text(), QStringLiteral("199,995"));
+        EXPECT_EQ(child<QLineEdit>(f, "PrvPrecioFinal")->text(), QStringLiteral("150,1255"));
+        EXPECT_EQ(child<QLineEdit>(f, "txtPrecioCompra")->text(), QStringLiteral("150,1255"));
+
+        auto* cboCat = child<QComboBox>(f, "cboCategoria");
+        auto* cboSub = child<QComboBox>(f, "cboSubCategoria");
+        auto* cboCla = child<QComboBox>(f, "cboClasificacion");
+        cboCat->setCurrentIndex(cboCat->findData(cat));
+        cboSub->setCurrentIndex(cboSub->findData(sub));
+        ASSERT_EQ(cboCla->count(), 1);
+        cboCla->setCurrentIndex(0);
+        // Back to the category and out again: the sub-category choice and the classes are gone.
+        salir(cboCat);
+        EXPECT_EQ(cboSub->count(), 1);
+        EXPECT_EQ(cboSub->currentIndex(), -1);
+        EXPECT_EQ(cboCla->count(), 0);
+        // The sub-category left with a choice fills the classes again.
+        cboSub->setCurrentIndex(0);
+        cboCla->clear();
+        salir(cboSub);
+        EXPECT_EQ(cboCla->count(), 1);
+        // A category typed that matches none empties every level below.
+        cboCat->setEditText(QStringLiteral("NINGUNA"));
+        salir(cboCat);
+        EXPECT_EQ(cboCat->currentIndex(), -1);
+        for (const char* c : {"cboSubCategoria", "cboClasificacion", "cboMarcaFlia"})
+            EXPECT_EQ(child<QComboBox>(f, c)->count(), 0) << c;
+        f->close();
+    }));
+}
+
 } // namespace

@@ -16,6 +16,13 @@ double numero(const QString& text)
 
 QString texto(double value, int decimals) { return formatNumber(roundAmount(value, decimals), decimals, true); }
 
+QString textoExacto(Currency value)
+{
+    QString t = formatNumber(value, 4, true);
+    while (t.endsWith(QLatin1Char('0')) && t.size() - t.lastIndexOf(QLatin1Char(',')) > 3) t.chop(1);
+    return t;
+}
+
 QString chequearDescuentos(const QString& dtos, QStringList* items)
 {
     if (items) items->clear();

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QString>
 #include <optional>
 
@@ -11,6 +13,8 @@ namespace qv::ofertas {
 double numero(const QString& text);
 // A number as a box shows it, with `decimals` fixed decimals (half away from zero).
 QString texto(double value, int decimals);
+// A stored amount as a box shows it without rounding: every decimal it has, at least two.
+QString textoExacto(Currency value);
 
 // A discount chain checked: "0" stays "0"; otherwise it ends with "+" and every item before the
 // last must be a number, else it becomes "0". The discounts to apply come in `items`.

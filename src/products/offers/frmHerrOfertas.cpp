@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -294,6 +295,24 @@ void frmHerrOfertas::calculaRentRenglon()
     if (const auto r = ofertas::calculaRent(ui->PrvPrecioFinalFinal->text(), ui->txtPrecioCompra->text())) ui->lbCalc->setText(*r);
 }
 
+void frmHerrOfertas::familiaDejada(QComboBox* cbo)
+{
+    clsMainFunctions& f = MainFunctions();
+    if (cbo == ui->cboCategoria) {
+        if (ui->cboCategoria->currentIndex() < 0) {
+            for (QComboBox* c : {ui->cboSubCategoria, ui->cboClasificacion, ui->cboMarcaFlia}) c->clear();
+            m_subCat = m_clasif = 0;
+            return;
+        }
+        f.llenacbo(ui->cboSubCategoria, QStringLiteral("getSubCategorias"), QVariantList{f.GetCboValor(ui->cboCategoria)});
+        ui->cboSubCategoria->setCurrentIndex(-1);
+        ui->cboClasificacion->clear();
+    } else if (ui->cboSubCategoria->currentIndex() >= 0) {
+        f.llenacbo(ui->cboClasificacion, QStringLiteral("getClasificacion"), QVariantList{f.GetCboValor(ui->cboSubCategoria)});
+        ui->cboClasificacion->setCurrentIndex(-1);
+    }
+}
+
 void frmHerrOfertas::setProductoProv()
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByProductoIdAndProvId"), {ProductoId, m_txtProvId.toInt()});
@@ -304,8 +323,9 @@ void frmHerrOfertas::setProductoProv()
             const QSignalBlocker b(ui->cboMoneda);
             ui->cboMoneda->setCurrentIndex(i);
         }
-    // Prices in the amount form the computed boxes show (1.234,56).
-    const auto importe = [&rs](const char* campo) { return ofertas::texto(CDbl(rs.value(QString::fromLatin1(campo))), 2); };
+    // The supplier's stored prices as they are, every decimal kept: rounding them here would
+    // price the offer from a value the supplier never gave.
+    const auto importe = [&rs](const char* campo) { return ofertas::textoExacto(CCur(rs.value(QString::fromLatin1(campo)))); };
     ui->txtMoneda->setText(importe("prpPrecioMoneda"));
     const Currency cotiz = CCur(rs.value(QStringLiteral("prpCotiz")));
     ui->txtCotiz->setText(cotiz.isZero() ? QStringLiteral("1") : CStr(rs.value(QStringLiteral("prpCotiz"))));
@@ -488,6 +508,14 @@ bool frmHerrOfertas::eventFilter(QObject* o, QEvent* e)
 {
     auto* le = qobject_cast<QLineEdit*>(o);
     const auto tipo = e->type();
+    if ((o == ui->cboCategoria || o == ui->cboSubCategoria) && tipo == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        // After the type-ahead match of the same event: leaving a level fills the levels below
+        // it again (a category left without a choice empties them).
+        QPointer<QComboBox> cbo(static_cast<QComboBox*>(o));
+        QMetaObject::invokeMethod(
+            this, [this, cbo] { if (cbo) runGuarded([this, cbo] { familiaDejada(cbo); }); }, Qt::QueuedConnection);
+    }
     if ((o == ui->frmProductos_0 || o == ui->frmProductos_1) && tipo == QEvent::MouseButtonDblClick) {
         abrirPanel(o == ui->frmProductos_0 ? 0 : 1);
         return true;

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <memory>
 
+class QComboBox;
+
 namespace Ui { class frmHerrOfertas; }
 
 class QLineEdit;
@@ -49,6 +51,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void familiaDejada(QComboBox* cbo);
     void abrirPanel(int index);
     void monedaElegida();
     void buscarNombre();
