@@ -610,6 +610,27 @@ QString clsAppStockProducto::getImpuestoXMLByProdId(int productId)
     return byIdXml(QStringLiteral("getImpuestosOtrosByProdId"), productId, "Impuestos", "Impuesto", {{"ImpID", 1}}, false);
 }
 
+QString clsAppStockProducto::getTempImpuestoXMLByProdId(int productId)
+{
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestosByProdID"), {productId});
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("Impuestos"));
+    doc.appendChild(root);
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        QDomElement imp = doc.createElement(QStringLiteral("Impuesto"));
+        imp.setAttribute(QStringLiteral("IdImp"), QStringLiteral("1"));
+        imp.appendChild(doc.createElement(QStringLiteral("otro")));
+        root.appendChild(imp);
+    }
+    return doc.toString(-1);
+}
+
+QString clsAppStockProducto::getXmlProvee() const
+{
+    if (!rsProveedores) return QStringLiteral("<ROOT></ROOT>");
+    return MainFunctions().GeneraXML(*rsProveedores, {"intID"}, {"ID"});
+}
+
 QString clsAppStockProducto::getDepositosXMLByProdId(int productId)
 {
     return byIdXml(QStringLiteral("getStockDepositosByProdID"), productId, "Depositos", "Deposito", {{"DepID", 1}}, false);
@@ -792,6 +813,14 @@ int clsAppStockProducto::moveFliaProductos(const QList<int>& productIds, int cla
     xml += QStringLiteral("</ROOT>");
     Recordset rs = CallProcedureRecordset(QStringLiteral("moverFliaProductos"),
                                           {xml, claClasificacionId, scaSubCategoriaId, marMarcaId, intLineaId});
+    return rs.RecordCount() > 0 ? rs.at(0, 0).toInt() : -1;
+}
+
+int clsAppStockProducto::copyFliaProductos(int claClasificacionId, int scaSubCategoriaId, int marMarcaId,
+                                           const QString& strXMLProductos, const QString& strXMLProveedores)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("copyFliaProductos"), {strXMLProductos, strXMLProveedores,
+                                                                                 claClasificacionId, scaSubCategoriaId, marMarcaId});
     return rs.RecordCount() > 0 ? rs.at(0, 0).toInt() : -1;
 }
 

@@ -146,6 +146,11 @@ public:
     QString getImpuestoXMLByProdId(int productId);
     QString getDepositosXMLByProdId(int productId);
     QString getListasXMLByProdId(int productId);
+    // A trial tax text: an "Impuestos" root with one <Impuesto IdImp="1"><otro/></Impuesto> per
+    // tax of the stored product.
+    QString getTempImpuestoXMLByProdId(int productId);
+    // The supplier rows' ids as a rows list text (<ROOT><File  intID="..."/>...</ROOT>).
+    QString getXmlProvee() const;
 
     // The product's list prices into the price-lists table: stored prices from the server, and
     // for a list without one, the base price with the list's own discount and surcharge.
@@ -203,6 +208,12 @@ public:
     // Moves the listed products; an empty list is refused (-3) without calling the server.
     int moveFliaProductos(const QList<int>& productIds, int claClasificacionId, int scaSubCategoriaId,
                           int marMarcaId, int intLineaId);
+    // Copies the products of strXMLProductos (<ROOT><File  ProdID="..."/>...</ROOT>) into the
+    // family given, as new products with their taxes, list prices and the supplier rows of the
+    // suppliers strXMLProveedores lists (<ROOT><File  ProvID="..."/>...</ROOT>; empty: all of
+    // them). The server's answer: the number of copies, or a negative code.
+    int copyFliaProductos(int claClasificacionId, int scaSubCategoriaId, int marMarcaId, const QString& strXMLProductos,
+                          const QString& strXMLProveedores);
     static QString messageForResult(int result);
 
     // Family pictures. A picture is decoded in memory; one that does not decode, or is larger

@@ -5,6 +5,9 @@
 #include "core/modConect.h"
 #include "products/ProductForms.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+
 namespace qv {
 
 frmStockCopiarFlia::frmStockCopiarFlia(QWidget* parent) : QDialog(parent)
@@ -13,23 +16,16 @@ frmStockCopiarFlia::frmStockCopiarFlia(QWidget* parent) : QDialog(parent)
     ui->setupUi(this);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runAction([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
-    // Destination cascade: category -> sub-category -> classification; brand -> line.
-    connect(ui->cboCategoria, &QComboBox::activated, this, [this] {
-        const int id = MainFunctions().GetCboValor(ui->cboCategoria);
-        if (ui->cboCategoria->currentIndex() < 0) return;
-        runAction([&] { MainFunctions().llenacbo(ui->cboSubCategoria, QStringLiteral("getSubCategorias"), QVariantList{id}); });
-        ui->cboClasificacion->clear();
-    });
-    connect(ui->cboSubCategoria, &QComboBox::activated, this, [this] {
-        const int id = MainFunctions().GetCboValor(ui->cboSubCategoria);
-        if (ui->cboSubCategoria->currentIndex() < 0) return;
-        runAction([&] { MainFunctions().llenacbo(ui->cboClasificacion, QStringLiteral("getClasificacion"), QVariantList{id}); });
-    });
-    connect(ui->cboMarca, &QComboBox::activated, this, [this] {
-        const int id = MainFunctions().GetCboValor(ui->cboMarca);
-        if (ui->cboMarca->currentIndex() < 0) return;
-        runAction([&] { MainFunctions().llenacbo(ui->cboLinea, QStringLiteral("getLineasByMarcaId"), QVariantList{id}); });
-    });
+    // Destination cascade: category -> sub-category -> classification; brand -> line. The
+    // category and sub-category take type-ahead; leaving one refills the level below it.
+    connect(ui->cboCategoria, &QComboBox::activated, this, [this] { runAction([this] { categoriaElegida(); }); });
+    connect(ui->cboSubCategoria, &QComboBox::activated, this, [this] { runAction([this] { subCategoriaElegida(); }); });
+    connect(ui->cboMarca, &QComboBox::activated, this, [this] { runAction([this] { marcaElegida(); }); });
+    for (QComboBox* c : {ui->cboCategoria, ui->cboSubCategoria}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    for (QComboBox* c : {ui->cboCategoria, ui->cboSubCategoria, ui->cboMarca}) c->installEventFilter(this);
 }
 
 frmStockCopiarFlia::~frmStockCopiarFlia() = default;
@@ -42,6 +38,53 @@ void frmStockCopiarFlia::showEvent(QShowEvent* e)
     runAction([this] { initForm(); });
 }
 
+void frmStockCopiarFlia::categoriaElegida()
+{
+    if (ui->cboCategoria->currentIndex() < 0) return;
+    MainFunctions().llenacbo(ui->cboSubCategoria, QStringLiteral("getSubCategorias"),
+                             QVariantList{MainFunctions().GetCboValor(ui->cboCategoria)});
+    ui->cboSubCategoria->setCurrentIndex(-1);
+    ui->cboClasificacion->clear();
+}
+
+void frmStockCopiarFlia::subCategoriaElegida()
+{
+    if (ui->cboSubCategoria->currentIndex() < 0) return;
+    MainFunctions().llenacbo(ui->cboClasificacion, QStringLiteral("getClasificacion"),
+                             QVariantList{MainFunctions().GetCboValor(ui->cboSubCategoria)});
+    ui->cboClasificacion->setCurrentIndex(-1);
+}
+
+void frmStockCopiarFlia::marcaElegida()
+{
+    if (ui->cboMarca->currentIndex() < 0) return;
+    MainFunctions().llenacbo(ui->cboLinea, QStringLiteral("getLineasByMarcaId"), QVariantList{MainFunctions().GetCboValor(ui->cboMarca)});
+    ui->cboLinea->setCurrentIndex(-1);
+}
+
+bool frmStockCopiarFlia::eventFilter(QObject* o, QEvent* e)
+{
+    auto* cbo = qobject_cast<QComboBox*>(o);
+    if (!cbo) return QDialog::eventFilter(o, e);
+    const bool typeAhead = cbo == ui->cboCategoria || cbo == ui->cboSubCategoria;
+    if (e->type() == QEvent::KeyPress && typeAhead) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            MainFunctions().setComboFilter_KeyPress(cbo, 13); // Enter keeps the focus here
+            return true;
+        }
+        if (k->text().size() == 1 && k->text().at(0).isPrint()) MainFunctions().setComboFilter_KeyPress(cbo, k->text().at(0).unicode());
+    } else if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        runAction([&] {
+            if (typeAhead) MainFunctions().setComboFilter_LostFocus(cbo); // the exact match, or no text
+            if (cbo == ui->cboCategoria) categoriaElegida();
+            else if (cbo == ui->cboSubCategoria) subCategoriaElegida();
+            else marcaElegida();
+        });
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void frmStockCopiarFlia::initForm()
 {
     applyUserSkin(this);
@@ -50,7 +93,7 @@ void frmStockCopiarFlia::initForm()
     MainFunctions().llenacbo(ui->cboMarca, QStringLiteral("getMarcas"));
     llenarProductos();
     MainFunctions().setComboBox(ui->cboCategoria, intcategoria);
-    if (ui->cboCategoria->currentIndex() >= 0) emit ui->cboCategoria->activated(ui->cboCategoria->currentIndex());
+    categoriaElegida();
     ui->fraDestino->setTitle(QStringLiteral("DESTINO: ") + ui->cboCategoria->currentText());
 }
 

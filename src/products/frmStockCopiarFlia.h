@@ -34,8 +34,13 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The destination cascade: each refill empties the level below.
+    void categoriaElegida();
+    void subCategoriaElegida();
+    void marcaElegida();
     void llenarProductos();
     void cmdGuardar_Click();
 

@@ -4,6 +4,7 @@
 #include "products/clsAppStockProducto.h"
 #include "core/Numbers.h"
 #include "products/clsCalculoPrecios.h"
+#include "core/clsMainFunctions.h"
 #include "products/frmStockCopiarFlia.h"
 
 #include <QComboBox>
@@ -18,7 +19,9 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <QCoreApplication>
 #include <QDomDocument>
+#include <QFocusEvent>
 
 using namespace qv;
 using qvtest::TestDb;
@@ -299,6 +302,64 @@ TEST_F(Familias, RightsAreCheckedOnTheServer)
     EXPECT_EQ(obj.addFliaProductos(rub, cla, sub, mar), -20);
     EXPECT_EQ(storedCount(), 0);
     EXPECT_EQ(obj.moveFliaProductos({producto(sub, cla)}, cla, sub, 0, 0), -20);
+    EXPECT_EQ(obj.copyFliaProductos(cla, sub, 0, QStringLiteral("<ROOT><File  ProdID=\"%1\"/></ROOT>").arg(producto(sub, cla)),
+                                    QStringLiteral("<ROOT></ROOT>")),
+              -20);
+    EXPECT_EQ(storedCount(), 2);
+}
+
+// A copy is a new product of the destination family, numbered under the destination category's
+// code, with the source's name, prices, taxes and list prices and the supplier rows asked for;
+// the source stays as it was. A product that does not exist stores no copy at all.
+TEST_F(Familias, CopyMakesNewProductsInTheDestinationFamily)
+{
+    const int p1 = producto(sub, cla, mar, linea(mar, QStringLiteral("Línea 1")));
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdNombre = 'Cable rojo', prdPrecio = 123.4567, prdIva = 1 "
+                                         "WHERE prdProductoId = ?"), {p1});
+    const int prov2 = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Proveedor Dos')"));
+    for (int pr : {prov, prov2})
+        TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, "
+                                             "prpPrecio) VALUES (?, ?, 'C-1', 80)"), {p1, pr});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId, pitOrden) VALUES (?, 1, 0), (?, 60, 1)"),
+                          {p1, p1});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio) VALUES (?, ?, 150)"),
+                          {lista2, p1});
+    const int rub2 = insert(QStringLiteral("INSERT INTO vel_categoria (catDescripcion, catCod) VALUES ('Iluminación', 'IL')"));
+    const int sub2 = subcat(rub2, QStringLiteral("Lámparas"));
+    const int cla2 = clasif(sub2, QStringLiteral("LED"));
+    const QString uno = QStringLiteral("<ROOT><File  ProdID=\"%1\"/></ROOT>").arg(p1);
+    const QString soloProv2 = QStringLiteral("<ROOT><File  ProvID=\"%1\"/></ROOT>").arg(prov2);
+
+    EXPECT_EQ(obj.copyFliaProductos(cla2, sub2, 0, QStringLiteral("<ROOT><File  ProdID=\"%1\"/><File  ProdID=\"999999\"/></ROOT>").arg(p1),
+                                    soloProv2),
+              -2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE scaSubCategoriaId = ?"), {sub2}), 0);
+    EXPECT_EQ(obj.copyFliaProductos(cla2, sub2, 0, uno, soloProv2), 1);
+    EXPECT_EQ(obj.copyFliaProductos(cla2, sub2, 0, uno, QStringLiteral("<ROOT></ROOT>")), 1);
+
+    const auto copia = [&](int n, const char* campo) {
+        return scalar(QStringLiteral("SELECT %1 FROM vel_productos WHERE scaSubCategoriaId = ? AND prdCodigo = 'IL' AND prdNroCodigo = ?")
+                          .arg(QString::fromLatin1(campo)),
+                      {sub2, n});
+    };
+    for (int n : {1, 2}) {
+        EXPECT_EQ(copia(n, "prdNombre").toString().toStdString(), "Cable rojo") << n;
+        EXPECT_EQ(copia(n, "CAST(prdPrecio AS CHAR)").toString().toStdString(), "123.4567") << n;
+        EXPECT_EQ(copia(n, "claClasificacionId").toInt(), cla2) << n;
+        EXPECT_TRUE(copia(n, "marMarcaId").isNull()) << n;
+        EXPECT_TRUE(copia(n, "lnaLineaId").isNull()) << n;
+        const int id = copia(n, "prdProductoId").toInt();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoimpuesto WHERE prdProductoId = ?"), {id}), 2) << n;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_catalogoproducto WHERE prdProductoId = ? AND crpPrecio = 150"), {id}), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_stock WHERE prdProductoId = ?"), {id}), 0) << n;
+    }
+    const int primera = copia(1, "prdProductoId").toInt(), segunda = copia(2, "prdProductoId").toInt();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoproveedor WHERE prdProductoId = ?"), {primera}), 1);
+    EXPECT_EQ(copia(1, "proProveedorId").toInt(), prov2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoproveedor WHERE prdProductoId = ?"), {segunda}), 2);
+    // The source keeps its family and its rows.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE prdProductoId = ? AND scaSubCategoriaId = ?"), {p1, sub}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoproveedor WHERE prdProductoId = ?"), {p1}), 2);
 }
 
 TEST_F(Familias, CopyFormMovesTickedRowsOnlyAfterTheServerAgrees)
@@ -345,6 +406,43 @@ TEST_F(Familias, CopyFormMovesTickedRowsOnlyAfterTheServerAgrees)
     EXPECT_EQ(lv->topLevelItemCount(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE claClasificacionId = ? AND prdProductoId IN (?, ?)"),
                     {cla2, p1, p2}), 2);
+}
+
+// The destination's category and sub-category take type-ahead: leaving the category (after a
+// sub-category was chosen) refills the sub-categories with none chosen and empties the classes;
+// a typed name that matches none is cleared.
+TEST_F(Familias, CopyFormCategoryTypeAheadAndLeavingRefillsBelow)
+{
+    producto(sub, cla, mar);
+    subcat(rub, QStringLiteral("Caños"));
+    frmStockCopiarFlia frm;
+    frm.setProperty("intcategoria", rub);
+    frm.show();
+    auto* cboCat = frm.findChild<QComboBox*>(QStringLiteral("cboCategoria"));
+    auto* cboSub = frm.findChild<QComboBox*>(QStringLiteral("cboSubCategoria"));
+    auto* cboCla = frm.findChild<QComboBox*>(QStringLiteral("cboClasificacion"));
+    ASSERT_TRUE(cboCat->isEditable());
+    EXPECT_EQ(cboSub->count(), 2);
+    EXPECT_EQ(cboSub->currentIndex(), -1);
+    const auto salir = [](QWidget* w) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &out);
+    };
+    cboSub->setCurrentIndex(cboSub->findData(sub));
+    emit cboSub->activated(cboSub->currentIndex());
+    EXPECT_EQ(cboCla->count(), 1);
+    salir(cboCat);
+    EXPECT_EQ(cboCat->currentText().toStdString(), "Electricidad");
+    EXPECT_EQ(cboSub->currentIndex(), -1);
+    EXPECT_EQ(cboCla->count(), 0);
+    // Typed in any case, the exact name is taken on leaving; a name of none is cleared.
+    cboCat->setEditText(QStringLiteral("electricidad"));
+    salir(cboCat);
+    EXPECT_EQ(MainFunctions().GetCboValor(cboCat), rub);
+    cboSub->setEditText(QStringLiteral("Cab"));
+    salir(cboSub);
+    EXPECT_EQ(cboSub->currentIndex(), -1);
+    EXPECT_EQ(cboSub->currentText().toStdString(), "");
 }
 
 } // namespace

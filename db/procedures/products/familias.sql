@@ -377,6 +377,89 @@ proc: BEGIN
   SELECT @flMovidos AS Resultado;
 END$$
 
+-- Copies the products of ProductosXml (<ROOT><File ProdID="..."/>...</ROOT>) into another family
+-- (classification, sub-category, brand; a copy has no line) as new products numbered under the
+-- destination category's code: name, prices, units and flags as the source has them, its taxes,
+-- its list prices and the supplier rows of the suppliers ProveedoresXml lists (<ROOT><File
+-- ProvID="..."/>...</ROOT>; an empty list keeps them all). Stock is not copied. Answers the
+-- number of copies; -2 a listed product does not exist; -3 no such sub-category; -1 failure;
+-- -20 no right.
+CREATE OR REPLACE PROCEDURE copyFliaProductos(IN ProductosXml LONGTEXT, IN ProveedoresXml LONGTEXT,
+    IN pclaClasificacionId INT, IN pscaSubCategoriaId INT, IN pmarMarcaId INT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE vN, vCant, vOrigen, vId, vCod, vProvs INT DEFAULT 0;
+  DECLARE vPrefijo VARCHAR(10);
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnCargarProducto') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM vel_subcategoria WHERE scaSubCategoriaId = pscaSubCategoriaId) THEN
+    SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SELECT IFNULL(NULLIF(TRIM(c.catCod), ''), 'PR') INTO vPrefijo
+    FROM vel_subcategoria s JOIN vel_categoria c ON c.catCategoriaId = s.catCategoriaId
+   WHERE s.scaSubCategoriaId = pscaSubCategoriaId;
+  CALL setXmlFilas('flCopiar', ProductosXml, 'File');
+  CALL setXmlFilas('flCopiarProv', ProveedoresXml, 'File');
+  SELECT COUNT(*) INTO vProvs FROM tmpXmlFilas WHERE xfLista = 'flCopiarProv';
+  SELECT COUNT(*) INTO vCant FROM tmpXmlFilas WHERE xfLista = 'flCopiar';
+  IF vPropia THEN START TRANSACTION; END IF;
+  WHILE vN < vCant DO
+    SET vN = vN + 1;
+    SELECT IFNULL(fnXmlEntero(xfXml, 'ProdID'), 0) INTO vOrigen FROM tmpXmlFilas WHERE xfLista = 'flCopiar' AND xfNro = vN;
+    IF NOT EXISTS (SELECT 1 FROM vel_productos WHERE prdProductoId = vOrigen) THEN
+      IF vPropia THEN ROLLBACK; END IF;
+      SELECT -2 AS Resultado;
+      LEAVE proc;
+    END IF;
+    -- The copy takes the next number of its category's code, under the table's lock.
+    SELECT IFNULL(MAX(prdNroCodigo), 0) + 1 INTO vCod FROM vel_productos WHERE prdCodigo = vPrefijo FOR UPDATE;
+    INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdDesc, prdNota, scaSubCategoriaId,
+           claClasificacionId, marMarcaId, lnaLineaId, uniUnidadesId, eprEstadoProductoId, monMonedasId, prdIva,
+           prdPrecio, prdPrecioCompra, prdPrecioCompraConDto, prdComision, prdRenta, prdPorc, prdCantidad,
+           prdCantxBulto, prdCantVta, prdStockMinimo, prdStockMaximo, prdSubCateInName, prdClasifInName,
+           prdMarcaInName, prdLineaInName, prdBobina, prdImportado, prdOcultar, prdDeshabilitar)
+    SELECT vPrefijo, vCod, prdNombre, prdDesc, prdNota, pscaSubCategoriaId, NULLIF(IFNULL(pclaClasificacionId, 0), 0),
+           NULLIF(IFNULL(pmarMarcaId, 0), 0), NULL, uniUnidadesId, eprEstadoProductoId, monMonedasId, prdIva,
+           prdPrecio, prdPrecioCompra, prdPrecioCompraConDto, prdComision, prdRenta, prdPorc, prdCantidad,
+           prdCantxBulto, prdCantVta, prdStockMinimo, prdStockMaximo, prdSubCateInName, prdClasifInName,
+           prdMarcaInName, prdLineaInName, prdBobina, prdImportado, prdOcultar, prdDeshabilitar
+      FROM vel_productos WHERE prdProductoId = vOrigen;
+    SET vId = LAST_INSERT_ID();
+    INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId, pitOrden)
+      SELECT vId, impImpuestoId, pitOrden FROM vel_productoimpuesto WHERE prdProductoId = vOrigen;
+    INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, cprDescuento, cprRecargo, crpComision, crpPrecioBase,
+           crpPrecioSinDto, crpPrecio, crpPrecioFinal, crpPrecioFijo, crpActualizado)
+      SELECT cloCatalogoId, vId, cprDescuento, cprRecargo, crpComision, crpPrecioBase, crpPrecioSinDto, crpPrecio,
+             crpPrecioFinal, crpPrecioFijo, NOW()
+        FROM vel_catalogoproducto WHERE prdProductoId = vOrigen;
+    INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, prpBarcode, prpMonedaId,
+           prpPrecioMoneda, prpCotiz, prpPrecio, prpDto, prpDto1, prpDto2, prpDto3, prpDto4, prpRecargo, prpPrecioCosto,
+           prpCantidadCompra, prpNroLista, prpFechaActualizacion)
+      SELECT vId, pp.proProveedorId, pp.prpCodigoProveedor, pp.prpBarcode, pp.prpMonedaId, pp.prpPrecioMoneda, pp.prpCotiz,
+             pp.prpPrecio, pp.prpDto, pp.prpDto1, pp.prpDto2, pp.prpDto3, pp.prpDto4, pp.prpRecargo, pp.prpPrecioCosto,
+             pp.prpCantidadCompra, pp.prpNroLista, NOW()
+        FROM vel_productoproveedor pp
+       WHERE pp.prdProductoId = vOrigen
+         AND (vProvs = 0 OR pp.proProveedorId IN (SELECT fnXmlEntero(xfXml, 'ProvID') FROM tmpXmlFilas WHERE xfLista = 'flCopiarProv'))
+       ORDER BY pp.prpProductoProveedorId;
+    UPDATE vel_productos SET proProveedorId =
+      (SELECT pp.proProveedorId FROM vel_productoproveedor pp WHERE pp.prdProductoId = vId
+        ORDER BY pp.prpProductoProveedorId LIMIT 1) WHERE prdProductoId = vId;
+  END WHILE;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vCant AS Resultado;
+END$$
+
 -- Family pictures: one per family; 0 in an id stands for a level not chosen.
 CREATE OR REPLACE PROCEDURE getImagenProducto(IN pscaSubCategoriaId INT, IN pclaClasificacionId INT,
                                               IN pmarMarcaId INT, IN plnaLineaId INT)
