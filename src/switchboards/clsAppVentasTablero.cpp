@@ -13,6 +13,8 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/quotes/QuoteLineMath.h"
+#include "sales/quotes/clsAppVentasPresupuesto.h"
 #include "core/DocumentGridModel.h"
 #include "stock/StockGrid.h"
 #include "switchboards/SwitchboardMath.h"
@@ -916,6 +918,105 @@ void clsAppVentasTablero::setGrillaBuscarPorNumero(int intClienteId, int NroDesd
 } // namespace qv
 
 namespace qv {
+
+// --- A stored quote's review, and the quote and order operations ------------------------------
+
+bool clsAppVentasTablero::getRentSuperadaByPreId(int pPreId) { return clsAppVentasPresupuesto().getRentSuperadaByPreId(pPreId); }
+
+QString clsAppVentasTablero::getLogsAutorizar(int pPreId) { return clsAppVentasPresupuesto().getLogsAutorizar(pPreId); }
+
+void clsAppVentasTablero::IniciaGrillaProdModificarPrecios(QTableView* grd, int pPreId)
+{
+    // The quote's own cost review table: the same document lines, the same columns.
+    clsAppVentasPresupuesto presupuesto;
+    presupuesto.IniciaGrillaProdModificarPrecios(grd, pPreId);
+    rsProductos = presupuesto.rsProductos;
+    m_productosModel = presupuesto.productosModel();
+}
+
+void clsAppVentasTablero::importarPresupuesto(int intId, int ListaId, int /*CliID*/, bool pQuitar, bool pImpPrecios,
+                                              bool pImpDto)
+{
+    if (!rsProductos) IniciaGrillaProductos(nullptr);
+    if (pQuitar) {
+        Recordset& rs = *rsProductos;
+        while (rs.RecordCount() > 0) {
+            rs.Move(0);
+            delProducto();
+            rs.removeRow(0);
+        }
+    }
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesPresupuestoById"), {intId});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const int prod = intOf(val(rs, r, QStringLiteral("rpsProductoId")));
+        if (prod == 0) continue; // a line without product has nothing to be priced from
+        const Currency dto = pImpDto ? curAt(rs, r, QStringLiteral("rpsDto")) : Currency();
+        const Currency rec = pImpDto ? curAt(rs, r, QStringLiteral("rpsRec")) : Currency();
+        const Currency pu = pImpPrecios ? curAt(rs, r, QStringLiteral("rpsPrecio")) : getPreciosByListaConn2(prod, ListaId);
+        const Currency iva = getImpuestoByProdID(prod);
+        const double cant = dblAt(rs, r, QStringLiteral("rpsCantidad"));
+        const auto l = QuoteLineMath::importado(pu, dto, rec, cant, iva, decimales());
+        addProducto(prod, cant, CStr(val(rs, r, QStringLiteral("prdCodigo"))), pu, dto, rec, l.puDto, l.total, iva, l.impIva,
+                    l.puConIva, Currency::fromDouble(l.subTotal), l.totalIva, l.total, ListaId, Currency(), Currency(), 0, 0, 0);
+    }
+    if (m_productosModel) m_productosModel->refresh();
+}
+
+void clsAppVentasTablero::setProdPend(int intId)
+{
+    clsAppVentasPresupuesto presupuesto;
+    presupuesto.rsProdPendientes = rsProdPendientes;
+    presupuesto.setProdPend(intId);
+}
+
+void clsAppVentasTablero::anular(int intId) { clsAppVentasPresupuesto().anular(intId); }
+
+void clsAppVentasTablero::cargarVentaInicial(int intClienteId, int intNotaId)
+{
+    clsAppVentasPresupuesto().cargarVentaInicial(intClienteId, intNotaId);
+}
+
+QString clsAppVentasTablero::checkNotaPedidoProductosEnviados(int intId)
+{
+    return clsAppVentasPresupuesto().checkNotaPedidoProductosEnviados(intId);
+}
+
+QString clsAppVentasTablero::checkNotaPedidoImpresa(int intId) { return clsAppVentasPresupuesto().checkNotaPedidoImpresa(intId); }
+
+QString clsAppVentasTablero::checkNotaPedidoAnulada(int intId) { return clsAppVentasPresupuesto().checkNotaPedidoAnulada(intId); }
+
+QString clsAppVentasTablero::addPedidoMovil(const QString& strXML, const QString& strFileName, int idCli)
+{
+    return clsAppVentasPresupuesto().addPedidoMovil(strXML, strFileName, idCli);
+}
+
+QString clsAppVentasTablero::getRenglonesXMLToPedido(Currency pBon)
+{
+    const std::pair<const char*, const char*> columnas[] = {
+        {"ProductoID", "ID"},       {"Cantidad", "Cant."},           {"PrecioU", "PU"},     {"Dto", "Dto."},
+        {"Bon", nullptr},           {"PUCImp", "PU Con IVA."},        {"PUCDto", "PU Con Dto."},
+        {"SubTotal", "STotal Sin IVA."}, {"TOTAL", "TOTAL"},          {"Comision", nullptr}, {"idRengNP", nullptr},
+        {"PrecioCompra", "PrecioCompra"}, {"RentDeseada", "RentDeseada"}};
+    QString out = QStringLiteral("<ROOT>");
+    const Recordset* rs = rsProductos.get();
+    for (int r = 0; rs && r < rs->RecordCount(); ++r) {
+        out += QStringLiteral("<File ");
+        for (const auto& [nombre, columna] : columnas) {
+            const QString v = columna ? valorXml(val(*rs, r, QLatin1String(columna)))
+                                      : (qstrcmp(nombre, "Bon") == 0 ? valorXml(cur(pBon)) : QStringLiteral("0"));
+            out += QLatin1Char(' ') + QLatin1String(nombre) + QStringLiteral("=\"") + v + QLatin1Char('"');
+        }
+        out += QStringLiteral("/>");
+    }
+    return out + QStringLiteral("</ROOT>");
+}
+
+int clsAppVentasTablero::setPresupuestoToDescartado(int pPresupuestoId, const QString& strNota)
+{
+    // The job's own annulment: a quote's would annul whatever quote has the job's number.
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("setVentasTableroToAnulado"), {pPresupuestoId, strNota.left(2000)});
+    return rs.RecordCount() > 0 ? intOf(rs.at(0, 0)) : -1;
+}
 
 // --- Material requests --------------------------------------------------------------------------
 

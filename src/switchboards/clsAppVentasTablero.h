@@ -129,6 +129,30 @@ public:
     void IniciaGrillaProductosRentabilidad(QTableView* grd, int ptalTableroId);
     void calcularRentabilidad();
     bool getRentabilidadSuperada() const;
+    // A stored sales quote's review, as the quote object gives it: whether lines of it fall short
+    // of their profitability, its first authorisation log line, and its cost review table (which
+    // replaces rsProductos; an id of 0 binds it empty and asks the server nothing).
+    bool getRentSuperadaByPreId(int pPreId);
+    QString getLogsAutorizar(int pPreId);
+    void IniciaGrillaProdModificarPrecios(QTableView* grd, int pPreId);
+
+    // --- Sales quote and order operations of the class's interface.
+    // The quote's lines appended to the job's (its prices and discounts, or the list's prices and
+    // none); pQuitar empties the job's lines first.
+    void importarPresupuesto(int intId, int ListaId, int CliID, bool pQuitar, bool pImpPrecios, bool pImpDto);
+    // rsProdPendientes (IniciaGrillaProdPend) filled with the order's products still to deliver.
+    void setProdPend(int intId);
+    void anular(int intId);
+    void cargarVentaInicial(int intClienteId, int intNotaId);
+    QString checkNotaPedidoProductosEnviados(int intId);
+    QString checkNotaPedidoImpresa(int intId);
+    QString checkNotaPedidoAnulada(int intId);
+    QString addPedidoMovil(const QString& strXML, const QString& strFileName, int idCli);
+    // The job's lines as a sales-order lines text, with the bonus given on every line.
+    QString getRenglonesXMLToPedido(Currency pBon);
+    // Discards a pending job with its reason: 1 discarded; -1 no such job or no longer pending;
+    // -20 without the right.
+    int setPresupuestoToDescartado(int pPresupuestoId, const QString& strNota);
 
     // --- Material requests of a confirmed job (job view and request view of rsProductos).
     void IniciaGrillaProductosPedido(QTableView* grd, int pTableroId);

@@ -1563,3 +1563,66 @@ TEST_F(Tableros, RequestCellRefusesLettersAndMinusSigns)
     EXPECT_TRUE(m->setData(celda, QStringLiteral("1")));
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
 }
+
+// A stored quote's review through the job object (its shortfall, its first log line, its cost
+// table), its lines imported into a job, the job's lines as an order's text, and the discard,
+// which annuls the job itself and leaves the quote that has the job's number alone.
+TEST_F(Tableros, QuoteReviewImportOrderTextAndDiscardOfTheJobObject)
+{
+    const int job = jobTipico();
+    ASSERT_GT(job, 0);
+    exec(QStringLiteral("INSERT INTO vel_presupuesto (prsPresupuestoId, prsCliente, prsFecha, prsEstadoId, sucSucursalId) "
+                        "VALUES (?, ?, CURDATE(), 1, 1)"),
+         {job, kCliente});
+    // Product 1: 2 units at 50 (subtotal 100) against a cost of 90 with 20 % wanted: limit 108.
+    exec(QStringLiteral("INSERT INTO vel_renglonpresupuesto (prsPresupuestoId, rpsNroReng, rpsProductoId, rpsCantidad, rpsPrecio, "
+                        "rpsDto, rpsPrecioConDto, rpsSTotalSinIVA, rpsCosto, rpsRentDeseada) VALUES (?, 1, 1, 2, 50, 10, 45, 100, 90, 20)"),
+         {job});
+    exec(QStringLiteral("INSERT INTO vel_presupuestolog (prsPresupuestoId, plaFecha, plaUsuario, plaNota) VALUES "
+                        "(?, '2026-03-01 10:00:00', 'ana', 'vieja'), (?, '2026-03-03 09:30:00', 'luis', 'nueva'), "
+                        "(?, '2026-03-02 08:00:00', 'eva', 'media')"),
+         {job, job, job});
+    clsAppVentasTablero t;
+    EXPECT_TRUE(t.getRentSuperadaByPreId(job));
+    EXPECT_FALSE(t.getRentSuperadaByPreId(job + 1000));
+    const QString log = t.getLogsAutorizar(job);
+    EXPECT_TRUE(log.startsWith(QStringLiteral("03/03/2026"))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral(" - luis - nueva\r"))) << log.toStdString();
+    EXPECT_EQ(t.getLogsAutorizar(job + 1000), QString());
+
+    t.IniciaGrillaProdModificarPrecios(nullptr, 0);
+    EXPECT_EQ(t.rsProductos->fieldCount(), 15);
+    EXPECT_EQ(t.rsProductos->RecordCount(), 0);
+    t.IniciaGrillaProdModificarPrecios(nullptr, job);
+    ASSERT_EQ(t.rsProductos->RecordCount(), 1);
+    const Recordset& rev = *t.rsProductos;
+    EXPECT_EQ(CCur(rev.at(0, rev.fieldIndex(QStringLiteral("Costo U")))), C("45"));
+    EXPECT_EQ(CCur(rev.at(0, rev.fieldIndex(QStringLiteral("Diferencia")))), C("8"));
+
+    // Imported with the quote's prices and discounts, in place of the job's lines.
+    clsAppVentasTablero j;
+    abrir(j, job);
+    ASSERT_EQ(j.getProductosCount(), 2);
+    j.importarPresupuesto(job, 1, kCliente, true, true, true);
+    ASSERT_EQ(j.getProductosCount(), 1);
+    const Recordset& l = *j.rsProductos;
+    EXPECT_EQ(CCur(l.at(0, l.fieldIndex(QStringLiteral("PU Con Dto.")))), C("45"));
+    EXPECT_EQ(j.talImporteSinIva, C("90"));
+    const QString pedido = j.getRenglonesXMLToPedido(C("5"));
+    EXPECT_TRUE(pedido.startsWith(QStringLiteral("<ROOT><File  ProductoID=\"1\" Cantidad=\"2\" PrecioU=\"50\" Dto=\"10\" Bon=\"5\"")))
+        << pedido.toStdString();
+    EXPECT_NE(pedido.indexOf(QStringLiteral("SubTotal=\"90\" TOTAL=\"108,9\" Comision=\"0\" idRengNP=\"0\"").replace(QLatin1Char(','), QLatin1Char('.'))), -1)
+        << pedido.toStdString();
+
+    // The discard annuls the pending job with its reason, once; the quote is untouched.
+    EXPECT_EQ(t.setPresupuestoToDescartado(job, QStringLiteral("el cliente desistió")), 1);
+    EXPECT_EQ(estado(job), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT talNotaAnulacion FROM vel_tablero WHERE talTableroId = ?"), {job}).toString(),
+              QStringLiteral("el cliente desistió"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prsAnulada FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {job}).toInt(), 0);
+    EXPECT_EQ(t.setPresupuestoToDescartado(job, QStringLiteral("otra vez")), -1);
+    const int otro = jobTipico();
+    TestDb::connectAs(QStringLiteral("qvt_tab_nadie"), kClave);
+    EXPECT_EQ(t.setPresupuestoToDescartado(otro, QString()), -20);
+    EXPECT_EQ(estado(otro), 1);
+}

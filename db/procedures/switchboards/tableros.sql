@@ -224,6 +224,35 @@ proc: BEGIN
   SELECT 1 AS Resultado;
 END$$
 
+-- Discards a pending job: it becomes annulled (3) with the reason given, keeping its lines. 1
+-- discarded; -1 no such job, or it is no longer pending; -20 without the right.
+CREATE OR REPLACE PROCEDURE setVentasTableroToAnulado(IN pId INT, IN pNota VARCHAR(2000))
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE vEstado INT;
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION
+  BEGIN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+  END;
+  IF NOT fnSesionTieneMenu('mnVentasTablerosEliminar') THEN
+    SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  SELECT tesTableroEstadoId INTO vEstado FROM vel_tablero WHERE talTableroId = pId FOR UPDATE;
+  IF vEstado IS NULL OR vEstado <> 1 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_tablero SET tesTableroEstadoId = 3, talNotaAnulacion = pNota WHERE talTableroId = pId;
+  IF vPropia THEN COMMIT; END IF;
+  SELECT 1 AS Resultado;
+END$$
+
 -- Marks a pending job confirmed by invoice pFacturaId. Joins the program's open transaction (the
 -- invoice was stored in it), so a refusal here rolls the invoice back too. The invoice must be
 -- the job's own: of the job's customer, not annulled, with its one line of the job's product (2),
