@@ -513,3 +513,24 @@ TEST_F(FamiliaImagen, StoredShownRemovedAndExported)
 }
 
 } // namespace
+
+namespace {
+
+// The trial tax text holds one marked element per tax of the stored product (VAT and others);
+// the supplier ids text one row per supplier row.
+TEST_F(Familias, TrialTaxTextAndSupplierIdsText)
+{
+    const int p = producto(sub, cla, mar);
+    EXPECT_EQ(obj.getTempImpuestoXMLByProdId(p).toStdString(), "<Impuestos/>");
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdIva = 1 WHERE prdProductoId = ?"), {p});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId, pitOrden) VALUES (?, 60, 1)"), {p});
+    EXPECT_EQ(obj.getTempImpuestoXMLByProdId(p).toStdString(),
+              "<Impuestos><Impuesto IdImp=\"1\"><otro/></Impuesto><Impuesto IdImp=\"1\"><otro/></Impuesto></Impuestos>");
+
+    EXPECT_EQ(obj.getXmlProvee().toStdString(), "<ROOT></ROOT>");
+    obj.addProveedor(prov, QStringLiteral("C-1"), false, QStringLiteral("Proveedor Uno"), 0, QStringLiteral("PESOS"), {}, Currency(1),
+                     Currency(10), {}, {}, {}, {}, {}, Currency(10));
+    EXPECT_EQ(obj.getXmlProvee(), QStringLiteral("<ROOT><File  intID=\"%1\" /></ROOT>").arg(prov));
+}
+
+} // namespace
