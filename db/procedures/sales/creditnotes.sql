@@ -113,6 +113,19 @@ proc: BEGIN
   SELECT ROW_COUNT() AS Resultado;
 END$$
 
+-- A credit note's voucher fields as the agency's bar code is composed from them: its code and the
+-- code's due date, its point of sale (id and number), number, letter and total.
+CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoByID(IN pId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT n.ncvNotaCreditoId, IFNULL(n.ncvCae, '') AS ncvCae, n.ncvFechaVto, IFNULL(n.pvtPuntoVentaId, 0) AS pvtPuntoVentaId,
+         IFNULL(p.pvtNro, 0) AS pvtNro, IFNULL(n.ncvNroFactura, 0) AS ncvNroFactura, t.tptLetra, n.ncvTotal, n.ncvFecha
+    FROM vel_notacreditoventa n
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+    LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
+   WHERE n.ncvNotaCreditoId = pId;
+END$$
+
 -- The VAT breakdown of a note, with the agency's rate code.
 CREATE OR REPLACE PROCEDURE getVentasIvaByNcId(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER

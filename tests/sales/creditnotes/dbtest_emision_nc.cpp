@@ -155,6 +155,13 @@ TEST_F(EmisionNota, ElectronicIssueNamesTheInvoiceAndStoresTheCode)
     EXPECT_EQ(col(id, "ncvNroFactura").toInt(), 1);
     EXPECT_EQ(issuing::makeNote(3)->getCae(id), c.cae);
     EXPECT_EQ(scalar(QStringLiteral("SELECT numUltimo FROM vel_numeracion WHERE tdoTipoDocumentoId = 'NC'")).toInt(), 1);
+    // The note's voucher fields, as its bar code is composed from them.
+    const Recordset v = CallProcedureRecordset(QStringLiteral("getVentasNotasDeCreditoByID"), {id});
+    ASSERT_EQ(v.RecordCount(), 1);
+    EXPECT_EQ(v.value(QStringLiteral("ncvCae")).toString(), c.cae);
+    EXPECT_FALSE(v.value(QStringLiteral("ncvFechaVto")).isNull());
+    EXPECT_EQ(v.value(QStringLiteral("ncvNroFactura")).toInt(), 1);
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("getVentasNotasDeCreditoByID"), {999999}).RecordCount(), 0);
 }
 
 TEST_F(EmisionNota, ImportChecksTheAnswerAndStoresTheNoteWithItsCode)
