@@ -22,9 +22,14 @@ frmAppFileSave::frmAppFileSave(QWidget* parent) : QDialog(parent), ui(std::make_
     connect(m_lists, &FolderLists::folderChanged, this, &frmAppFileSave::composePath);
     connect(ui->txtNombre, &QLineEdit::textChanged, this, &frmAppFileSave::composePath);
     connect(ui->cboTipo, &QComboBox::currentIndexChanged, this, &frmAppFileSave::composePath);
+    // A path typed in the path box is the file, as typed; choosing a folder, a name or the type
+    // composes it again.
+    connect(ui->txtFilePath, &QLineEdit::textEdited, this, [this] { m_pathTyped = true; });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
-        vPathFile = ui->txtFilePath->text();
-        vfilename = ui->txtNombre->text();
+        vPathFile = ui->txtFilePath->text().trimmed();
+        if (vPathFile.startsWith(QLatin1String("~/"))) vPathFile = QDir::homePath() + vPathFile.mid(1);
+        vfilename = m_pathTyped ? (vPathFile.endsWith(QLatin1Char('/')) ? QString() : QFileInfo(vPathFile).completeBaseName())
+                                : ui->txtNombre->text();
         if (!vfilename.trimmed().isEmpty()) FolderLists::rememberFolder(QFileInfo(vPathFile).absolutePath());
         close();
     });
@@ -67,6 +72,7 @@ void frmAppFileSave::composePath()
         dir += QLatin1Char('/');
     }
     ui->txtFilePath->setText(dir + name + ui->cboTipo->currentText());
+    m_pathTyped = false;
 }
 
 } // namespace qv

@@ -9,8 +9,9 @@ namespace qv {
 class FolderLists;
 
 // "Guardar Archivo": names a text file to be written: a folder, a typed name and the type
-// ".TXT" make the full path (vPathFile); vfilename keeps the name as typed. Cancel leaves both
-// empty. Nothing is checked or written here.
+// ".TXT" make the full path (vPathFile); vfilename keeps the name as typed. A path typed in the
+// path box is taken as it stands (vfilename its file's name without the type). Cancel leaves
+// both empty. Nothing is checked or written here.
 class frmAppFileSave : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString vPathFile MEMBER vPathFile)
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<Ui::frmAppFileSave> ui;
     FolderLists* m_lists = nullptr;
     bool m_loaded = false;
+    bool m_pathTyped = false;  // the path box holds a path the user typed
 };
 
 } // namespace qv

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace qv;
 
@@ -214,6 +215,24 @@ TEST(FileSaveDialog, ComposesFolderNameAndType)
         child<QPushButton>(&f, "cmdGuardar")->click();
         EXPECT_EQ(f.vPathFile, c.path);
         EXPECT_EQ(f.vfilename, c.name);
+    }
+    // A path typed in the path box is the file as typed; a folder alone names no file.
+    for (const auto& [typed, path, name] : {std::tuple{dir.filePath(QStringLiteral("datos/iva-ventas.txt")), dir.filePath(QStringLiteral("datos/iva-ventas.txt")),
+                                                       QStringLiteral("iva-ventas")},
+                                            std::tuple{dir.filePath(QStringLiteral("datos/")), dir.filePath(QStringLiteral("datos/")), QString()}}) {
+        SCOPED_TRACE(typed.toStdString());
+        frmAppFileSave f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.setFolder(dir.path());
+        child<QLineEdit>(&f, "txtNombre")->setText(QStringLiteral("otro"));
+        auto* box = child<QLineEdit>(&f, "txtFilePath");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        child<QPushButton>(&f, "cmdGuardar")->click();
+        EXPECT_EQ(f.vPathFile, path);
+        EXPECT_EQ(f.vfilename, name);
     }
     frmAppFileSave cancelled;
     cancelled.show();
