@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -432,6 +433,49 @@ TEST_F(FiltersDb, InformationFilesTakeATypedPathAndAFileLeftUnsavedIsNamed)
     EXPECT_EQ(written.size() % (266 + 2), 0);
     EXPECT_GT(written.size(), 0);
     EXPECT_TRUE(written.endsWith("\r\n"));
+}
+
+// "Archivos" as the stock adjustment opens it from the menu: with no folder used yet it starts in
+// the export folder and names it; Return enters a folder; the workbook taken there is the
+// window's file, and the next opening starts in that folder.
+TEST_F(FiltersDb, FileChooserStartsInTheExportFolderThenWhereAFileWasTaken)
+{
+    qvtest::MessageRecorder msgs;
+    const qvtest::RememberedFolder none;
+    QTemporaryDir exportaciones;
+    QDir(exportaciones.path()).mkdir(QStringLiteral("planillas"));
+    const QString planillas = QDir(exportaciones.filePath(QStringLiteral("planillas"))).absolutePath();
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/tests/core/data/libro.xlsx"),
+                            planillas + QStringLiteral("/conteo.xlsx")));
+    const QVariant antes = TestDb::scalar(QStringLiteral("SELECT parValor FROM vel_parametros WHERE parNombre = 'PATH_EXPORT_XML_MOBILE'"));
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = ? WHERE parNombre = 'PATH_EXPORT_XML_MOBILE'"), {exportaciones.path()});
+    QStringList carpetas;
+    run(0, QStringLiteral("mnStockStockAjuste"), [&](QWidget* w) {
+        if (className(w) == QLatin1String("frmAppFile")) {
+            carpetas << w->property("Folder").toString();
+            EXPECT_EQ(child<QLabel>(w, "lblCarpeta")->text(), carpetas.back());
+            if (carpetas.size() > 1) return;
+            w->show();
+            QApplication::setActiveWindow(w);
+            auto* dirs = child<QListWidget>(w, "Dir1");
+            const auto found = dirs->findItems(QStringLiteral("planillas"), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            dirs->setFocus();
+            dirs->setCurrentItem(found[0]);
+            QTest::keyClick(dirs, Qt::Key_Return);
+            ASSERT_TRUE(w->isVisible()) << "Return entered the folder";
+            auto* files = child<QListWidget>(w, "File1");
+            ASSERT_EQ(files->count(), 1);
+            files->setCurrentItem(files->item(0));
+            child<QPushButton>(w, "cmdGuardar")->click();
+            return;
+        }
+        child<QPushButton>(w, "Command2")->click();
+        EXPECT_EQ(child<QLineEdit>(w, "txtFile")->text(), planillas + QStringLiteral("/conteo.xlsx"));
+        child<QPushButton>(w, "Command2")->click();
+    });
+    exec(QStringLiteral("UPDATE vel_parametros SET parValor = ? WHERE parNombre = 'PATH_EXPORT_XML_MOBILE'"), {antes});
+    EXPECT_EQ(carpetas, (QStringList{QDir(exportaciones.path()).absolutePath(), planillas}));
 }
 
 // A "Desde" after "Hasta" is refused in words: nothing prepared, no file offered, no report.
