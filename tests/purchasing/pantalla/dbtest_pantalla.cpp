@@ -246,6 +246,14 @@ TEST_F(Pantalla, PurchaseInvoiceFitsWithItsDueDatesAndCalendarsOpen)
             settle();
         }
         celdasEnteras(w, "with two lines");
+        // The VAT grid shows its columns whole, without scrolling sideways.
+        {
+            auto* iva = child<QTableView>(w, "grdImpuesto");
+            int ancho = 0;
+            for (int c = 0; c < iva->model()->columnCount(); ++c)
+                if (!iva->isColumnHidden(c)) ancho += iva->columnWidth(c);
+            EXPECT_LE(ancho, iva->viewport()->width()) << "grdImpuesto";
+        }
         // The due dates, then the calendar of one of them.
         child<QPushButton>(w, "cmdGuardar")->click();
         settle();

@@ -617,7 +617,7 @@ TEST_F(Ventanas, ANewLotPaymentStartsAtZeroAfterOneLeftUnsaved)
 // that the forms of payment offered are those the supplier accepts.
 TEST_F(Ventanas, APaymentEqualToTheDebtPassesAndTheFormsOfferedAreExplained)
 {
-    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Deuda Justa SA')"));
+    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('DISTRIBUIDORA ELECTRICA DEL LITORAL SRL')"));
     adminExec(QStringLiteral("INSERT INTO vel_proveedorformacobro (proProveedorId, fcoFormaCobroId) VALUES (?, 1), (?, 4)"), {prov, prov});
     addDocument(prov, {QStringLiteral("1071.50"), QStringLiteral("333.3333")});
     frmCompraCargarPagoLote f;
@@ -630,6 +630,11 @@ TEST_F(Ventanas, APaymentEqualToTheDebtPassesAndTheFormsOfferedAreExplained)
     tipo->setCurrentIndex(0);
     click(&f, "Command1");
     ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 2);
+    // The supplier's and the box's names show whole.
+    for (const char* nombre : {"cboCliente", "cboCaja"}) {
+        auto* cbo = child<QComboBox>(&f, nombre);
+        EXPECT_LE(cbo->fontMetrics().horizontalAdvance(cbo->currentText()) + 30, cbo->width()) << nombre;
+    }
     EXPECT_EQ(child<QComboBox>(&f, "cboFormaCobro")->count(), 2);
     EXPECT_EQ(child<QLabel>(&f, "lblFormasProveedor")->text(),
               QStringLiteral("Se ofrecen las formas de pago que acepta el proveedor; las demás se le asignan en su ficha, en "
