@@ -215,7 +215,8 @@ BEGIN
    WHERE p.pvtPuntoVentaId = pPuntoVenta AND fnAfipSesionAutorizada();
 END$$
 
--- Stores a record's certificate (pIsKey 0) or key (1): 1 stored, -1 no such record, -20 refused.
+-- Stores a record's certificate (pIsKey 0) or key (1): 1 stored, -1 no such record, -2 an empty text
+-- (nothing stored), -20 refused.
 CREATE OR REPLACE PROCEDURE setWSFECertKey(IN pCertId INT, IN pIsKey INT, IN vValor MEDIUMTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -226,6 +227,11 @@ proc: BEGIN
   END IF;
   IF NOT EXISTS (SELECT 1 FROM vel_wsfecertificando WHERE cerCertificadoId = pCertId) THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- An empty text would erase the record's key or certificate: nothing is stored.
+  IF TRIM(REPLACE(REPLACE(REPLACE(IFNULL(vValor, ''), '\r', ''), '\n', ''), '\t', '')) = '' THEN
+    SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   IF pIsKey = 1 THEN

@@ -422,13 +422,13 @@ CREATE OR REPLACE PROCEDURE getVentasDocEmisionById(IN pId INT, IN pDoc VARCHAR(
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   IF pDoc = 'ND' THEN
-    SELECT n.cliClienteId, n.tpfTipoFacturaId, c.cliDeudaMaxima
+    SELECT n.cliClienteId, n.tpfTipoFacturaId, c.cliDeudaMaxima, n.ndvTotal AS Total
       FROM vel_notadebitoventa n JOIN vel_clientes c ON c.cliClienteId = n.cliClienteId WHERE n.ndvNotaDebitoId = pId;
   ELSEIF pDoc = 'NC' THEN
-    SELECT n.cliClienteId, n.tpfTipoFacturaId, c.cliDeudaMaxima
+    SELECT n.cliClienteId, n.tpfTipoFacturaId, c.cliDeudaMaxima, n.ncvTotal AS Total
       FROM vel_notacreditoventa n JOIN vel_clientes c ON c.cliClienteId = n.cliClienteId WHERE n.ncvNotaCreditoId = pId;
   ELSE
-    SELECT f.cliClienteId, f.tpfTipoFacturaId, c.cliDeudaMaxima
+    SELECT f.cliClienteId, f.tpfTipoFacturaId, c.cliDeudaMaxima, f.fvtTotal AS Total
       FROM vel_facturaventa f JOIN vel_clientes c ON c.cliClienteId = f.cliClienteId WHERE f.fvtFacturaVentaId = pId;
   END IF;
 END$$

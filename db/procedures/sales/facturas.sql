@@ -126,7 +126,8 @@ BEGIN
          f.fvtMonto, f.tpfTipoFacturaId, f.fvtBonif, f.fvtSubTotal, f.fvtTotal,
          IFNULL(f.fvtNroFactura, 0) AS fvtNroFactura, f.fvtExento, f.fvtFacturaVentaId, f.fvtAutorizar,
          t.tptLetra, f.fvtPercepAlic, f.fvtPercepImporte, f.fvtTipoAcopio, f.pvtPuntoVentaId,
-         f.fvtPasoAutorizacion, v.venNombre, f.fvtNota, f.fvsFacturaVentaEstadoId
+         f.fvtPasoAutorizacion, v.venNombre, f.fvtNota, f.fvsFacturaVentaEstadoId, f.fvtFecha,
+         (SELECT p.pvtNro FROM vel_puntosventa p WHERE p.pvtPuntoVentaId = f.pvtPuntoVentaId) AS pvtNro
     FROM vel_facturaventa f
     JOIN vel_tipofactura t ON t.tpfTipoFacturaId = f.tpfTipoFacturaId
     LEFT JOIN vel_vendedores v ON v.venVendedorId = f.venVendedorId

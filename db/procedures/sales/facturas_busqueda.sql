@@ -126,7 +126,9 @@ BEGIN
   DECLARE vAnulada, vImpresa, vAcopio TINYINT;
   CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
-         s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId
+         s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId,
+         (SELECT t.tptLetra FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = f.tpfTipoFacturaId) AS tptLetra,
+         (SELECT p.pvtNro FROM vel_puntosventa p WHERE p.pvtPuntoVentaId = f.pvtPuntoVentaId) AS pvtNro
     FROM tmpFacBusqueda t
     JOIN vel_facturaventa f ON f.fvtFacturaVentaId = t.fbId
     JOIN vel_sucursales s ON s.sucSucursalId = f.sucSucursalId
@@ -159,7 +161,9 @@ BEGIN
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
          (SELECT s.sucDescript FROM vel_sucursales s WHERE s.sucSucursalId = f.sucSucursalId) AS sucDescript,
          (SELECT e.fvsDescrip FROM vel_facturaventaestado e WHERE e.fvsFacturaVentaEstadoId = f.fvsFacturaVentaEstadoId) AS fvsDescrip,
-         f.tpfTipoFacturaId
+         f.tpfTipoFacturaId,
+         (SELECT t.tptLetra FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = f.tpfTipoFacturaId) AS tptLetra,
+         (SELECT p.pvtNro FROM vel_puntosventa p WHERE p.pvtPuntoVentaId = f.pvtPuntoVentaId) AS pvtNro
     FROM vel_facturaventa f
    WHERE ((vCreacion = 1 AND f.audFecCrea >= vDesde AND f.audFecCrea < vHasta)
        OR (vCreacion = 0 AND f.fvtFechaImpresion >= vDesde AND f.fvtFechaImpresion < vHasta))
@@ -218,7 +222,9 @@ BEGIN
   DECLARE vAnulada, vImpresa, vAcopio TINYINT;
   CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
-         s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId
+         s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId,
+         (SELECT t.tptLetra FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = f.tpfTipoFacturaId) AS tptLetra,
+         (SELECT p.pvtNro FROM vel_puntosventa p WHERE p.pvtPuntoVentaId = f.pvtPuntoVentaId) AS pvtNro
     FROM vel_facturaventa f
     JOIN vel_sucursales s ON s.sucSucursalId = f.sucSucursalId
     JOIN vel_facturaventaestado e ON e.fvsFacturaVentaEstadoId = f.fvsFacturaVentaEstadoId
@@ -241,7 +247,9 @@ BEGIN
   DECLARE vAnulada, vImpresa, vAcopio TINYINT;
   CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
-         s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId
+         s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId,
+         (SELECT t.tptLetra FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = f.tpfTipoFacturaId) AS tptLetra,
+         (SELECT p.pvtNro FROM vel_puntosventa p WHERE p.pvtPuntoVentaId = f.pvtPuntoVentaId) AS pvtNro
     FROM vel_facturaventa f
     JOIN vel_sucursales s ON s.sucSucursalId = f.sucSucursalId
     JOIN vel_facturaventaestado e ON e.fvsFacturaVentaEstadoId = f.fvsFacturaVentaEstadoId
@@ -264,7 +272,9 @@ BEGIN
   DECLARE vAnulada, vImpresa, vAcopio TINYINT;
   CALL setFacturaBusquedaModo(pAccion, vAnulada, vImpresa, vAcopio);
   SELECT f.fvtFacturaVentaId, f.fvtNroFactura, f.audFecCrea, f.fvtFechaImpresion, f.fvtTotal, f.audUser,
-         s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId
+         s.sucDescript, e.fvsDescrip, f.tpfTipoFacturaId,
+         (SELECT t.tptLetra FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = f.tpfTipoFacturaId) AS tptLetra,
+         (SELECT p.pvtNro FROM vel_puntosventa p WHERE p.pvtPuntoVentaId = f.pvtPuntoVentaId) AS pvtNro
     FROM vel_facturaventa f
     JOIN vel_sucursales s ON s.sucSucursalId = f.sucSucursalId
     JOIN vel_facturaventaestado e ON e.fvsFacturaVentaEstadoId = f.fvsFacturaVentaEstadoId

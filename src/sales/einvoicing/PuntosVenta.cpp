@@ -41,6 +41,16 @@ int clsAppWebServicesAFIP::getPuntoVentaByCentroUserId(int CentroId, int usuario
     return primerEntero(QStringLiteral("getVentasPuntoVentaByUsuIdCentroId"), {usuarioId, CentroId, Electro});
 }
 
+int clsAppWebServicesAFIP::getPuntoVentaByTipoDoc(int tipoDoc, int usuarioId, int* centro, bool* dePuesto)
+{
+    const int c = getCentroCostoByTipoDoc(tipoDoc);
+    int punto = getPuntoVentaByCentroPcId(c);
+    if (dePuesto) *dePuesto = punto != 0;
+    if (punto == 0) punto = getPuntoVentaByCentroUserId(c, usuarioId, 0);
+    if (centro) *centro = c;
+    return punto;
+}
+
 int clsAppWebServicesAFIP::getTipoPuntoVentaByPtoVta(int PtoId)
 {
     return primerEntero(QStringLiteral("getVentasTipoPuntoVtaByPtoId"), {PtoId});

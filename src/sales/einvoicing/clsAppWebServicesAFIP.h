@@ -80,6 +80,11 @@ public:
     int getPuntoVentaByCentroPcId(int CentroId);
     // The user's point of sale for the cost centre: ordinary (Electro 0) or electronic (1).
     int getPuntoVentaByCentroUserId(int CentroId, int usuarioId, int Electro);
+    // The point of sale that numbers a document of the type, in the order every caller follows:
+    // the type's cost centre, the point registered for it and this workstation, else the user's
+    // ordinary one (Electro 0); 0 when neither. `centro` receives the cost centre and `dePuesto`
+    // whether the workstation's registration decided.
+    int getPuntoVentaByTipoDoc(int tipoDoc, int usuarioId, int* centro = nullptr, bool* dePuesto = nullptr);
     // The kind of the point of sale: 1 pre-printed, 2 fiscal printer, 3 electronic, 0 none.
     int getTipoPuntoVentaByPtoVta(int PtoId);
     void getPropiedadesByPuntoId(int ImpId, int& pPort, int& pBaudRate, int& pMaxChart, QString& pprtTipoSalida,

@@ -1,6 +1,7 @@
 #include "sales/einvoicing/frmVentasWSFECargarCertificado.h"
 #include "ui_frmVentasWSFECargarCertificado.h"
 
+#include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
@@ -81,6 +82,7 @@ void frmVentasWSFECargarCertificado::cargarArchivo(bool clave)
         ui->txtCertFile->setText(path);
         m_cert = texto;
         ui->txtCert->setPlainText(texto);
+        ui->txtCert->document()->setModified(false);  // loaded, not typed
     }
 }
 
@@ -97,13 +99,29 @@ void frmVentasWSFECargarCertificado::guardar(bool clave)
     leido.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (cert == leido || cert + QLatin1Char('\n') == leido) cert = m_cert;
     else cert.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const int r = m_afip->setWSFECertKey(ui->cboCert->currentData().toInt(), clave ? 1 : 0, clave ? m_clave : cert);
+    // An empty box would erase the stored key or certificate, and with it every authorisation
+    // to come: it stores nothing.
+    const QString& valor = clave ? m_clave : cert;
+    if (valor.trimmed().isEmpty()) {
+        MsgBox(clave ? QStringLiteral("No hay ninguna clave cargada: no se guardó nada y la clave guardada no cambió. "
+                                      "Use \"Cargar Clave\" para elegir el archivo de la clave.")
+                     : QStringLiteral("El certificado está vacío: no se guardó nada y el certificado guardado no cambió. "
+                                      "Use \"Cargar Certificado\" para elegir el archivo del certificado."),
+               vbExclamation);
+        return;
+    }
+    const int r = m_afip->setWSFECertKey(ui->cboCert->currentData().toInt(), clave ? 1 : 0, valor);
     if (r == 1) {
+        // What was typed into the certificate box is stored with it; saving the key leaves an
+        // edited certificate still to save.
+        if (!clave) ui->txtCert->document()->setModified(false);
+        if (!ui->txtCert->document()->isModified()) markEscapeGuardClean(this);
         MsgBox(clave ? QStringLiteral("CLAVE ACTUALIZADA") : QStringLiteral("CERTIFICADO ACTUALIZADO"), vbInformation);
         return;
     }
-    MsgBox(r == -20 ? QStringLiteral("No tiene permiso para cambiar certificados y claves de la AFIP")
-                    : QStringLiteral("No se pudo guardar: el certificado elegido no existe"),
+    MsgBox(r == -20   ? QStringLiteral("No tiene permiso para cambiar certificados y claves de la AFIP")
+           : r == -2 ? QStringLiteral("No se guardó nada: el texto está vacío")
+                     : QStringLiteral("No se pudo guardar: el certificado elegido no existe"),
            vbCritical);
 }
 

@@ -23,13 +23,15 @@ constexpr int kColumnas = 7;
 
 // The recordset's columns that feed the list, found once for all its rows.
 struct Columnas {
-    int id, nro, creada, impresa, total, usuario, sucursal, ultima;
+    int id, nro, creada, impresa, total, usuario, sucursal, ultima, letra, punto;
     Columnas(const Recordset& rs, const ColumnasDocumento& c)
         : id(tablas::col(rs, QLatin1String(c.id))), nro(tablas::col(rs, QLatin1String(c.nro))),
           creada(tablas::col(rs, QStringLiteral("audFecCrea"))), impresa(tablas::col(rs, QLatin1String(c.impresa))),
           total(tablas::col(rs, QLatin1String(c.total))), usuario(tablas::col(rs, QStringLiteral("audUser"))),
           sucursal(tablas::col(rs, QStringLiteral("sucDescript"))),
-          ultima(c.ultima && *c.ultima ? tablas::col(rs, QLatin1String(c.ultima)) : -1)
+          ultima(c.ultima && *c.ultima ? tablas::col(rs, QLatin1String(c.ultima)) : -1),
+          letra(c.letra && *c.letra ? tablas::col(rs, QLatin1String(c.letra)) : -1),
+          punto(c.punto && *c.punto ? tablas::col(rs, QLatin1String(c.punto)) : -1)
     {
     }
 };
@@ -43,7 +45,11 @@ struct Fuente {
     QString texto(int r, int column) const
     {
         switch (column) {
-        case 0: return CStr(rs.peek(r, c.nro));
+        case 0:
+            if (c.letra >= 0)
+                return numeroComprobante(CStr(rs.peek(r, c.letra)), c.punto >= 0 ? rs.peek(r, c.punto) : QVariant(),
+                                         rs.peek(r, c.nro));
+            return CStr(rs.peek(r, c.nro));
         case 1: return CStr(rs.peek(r, c.creada));
         case 2: {
             const QVariant impresa = rs.peek(r, c.impresa);
@@ -169,6 +175,16 @@ QString formatoImporte()
     return SessionSettings().NumberFormat.isEmpty() ? QStringLiteral("###,###,##0.00") : SessionSettings().NumberFormat;
 }
 } // namespace
+
+QString numeroComprobante(const QString& letra, const QVariant& puntoVenta, const QVariant& numero)
+{
+    const qlonglong nro = numero.isNull() ? 0 : numero.toLongLong();
+    const QString l = letra.trimmed();
+    if (nro == 0) return (l + QStringLiteral(" sin número")).trimmed();
+    const qlonglong punto = puntoVenta.isNull() ? 0 : puntoVenta.toLongLong();
+    return (l + QLatin1Char(' ') + QStringLiteral("%1-%2").arg(punto, 4, 10, QLatin1Char('0')).arg(nro, 8, 10, QLatin1Char('0')))
+        .trimmed();
+}
 
 void iniciaListaDocumentos(QTreeWidget* lst, const QString& ultimaColumna)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class QTreeWidget;
@@ -13,14 +14,22 @@ class Recordset;
 // document's own. Each row carries its key "NP-<id>" in column 0's data.
 void iniciaListaDocumentos(QTreeWidget* lst, const QString& ultimaColumna);
 
+// A sales document's number as the firm names it: its letter, point of sale and number
+// ("A 0001-00000012"); "A sin número" while it has none. A missing point of sale shows as 0000.
+QString numeroComprobante(const QString& letra, const QVariant& puntoVenta, const QVariant& numero);
+
 // The columns of a search procedure's rows that feed the list; audFecCrea, audUser and
 // sucDescript are common to every document. An empty `ultima` leaves the last column blank.
+// With `letra` (and `punto`) given, "Nro" names the document by letter, point of sale and
+// number (numeroComprobante).
 struct ColumnasDocumento {
     const char* id;
     const char* nro;
     const char* impresa;
     const char* total;
     const char* ultima;
+    const char* letra = nullptr;
+    const char* punto = nullptr;
 };
 
 // Clears the list and fills it with the rows of `rs` that `admitir` accepts (every row when it is

@@ -1,6 +1,7 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 
 #include "core/CellDelegate.h"
+#include "core/DocumentGridModel.h"
 #include "core/Error.h"
 #include "core/FormControls.h"
 #include "core/InputBoxes.h"
@@ -191,14 +192,33 @@ public:
     }
 };
 
-void aDerecha(QTableView* grd, const Recordset& rs, const QString& name)
+// An amount at the right of its cell in the amount format ("176,80", "1.210,00"), whatever the
+// number's type in the table (a line's amounts turn into doubles when it is re-priced).
+class CeldaImporte : public CeldaDerecha {
+public:
+    using CeldaDerecha::CeldaDerecha;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        CeldaDerecha::initStyleOption(option, index);
+        const QVariant v = index.data(Qt::EditRole);
+        if (v.isValid() && !v.isNull()) option->text = Format(v, sessionAmountFormat());
+    }
+};
+
+void conDelegado(QTableView* grd, const Recordset& rs, const QString& name, QAbstractItemDelegate* d)
 {
     const int c = rs.fieldIndex(name);
-    if (c < 0) return;
+    if (c < 0) {
+        delete d;
+        return;
+    }
     QAbstractItemDelegate* old = grd->itemDelegateForColumn(c);
-    grd->setItemDelegateForColumn(c, new CeldaDerecha(grd));
+    grd->setItemDelegateForColumn(c, d);
     if (old && old->parent() == grd) old->deleteLater();
 }
+
+void aDerecha(QTableView* grd, const Recordset& rs, const QString& name) { conDelegado(grd, rs, name, new CeldaDerecha(grd)); }
+void importe(QTableView* grd, const Recordset& rs, const QString& name) { conDelegado(grd, rs, name, new CeldaImporte(grd)); }
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -278,6 +298,11 @@ void clsAppVentasFactura::IniciaGrillaProductos(QTableView* grd)
     for (const char* name : {"ID", "Comision", "IdRengNP", "rfvPrecioSinIva", "PrecioCompra", "RentDeseada", "Impuestos",
                              "prrvRenglonRemVentaId"})
         columna(grd, rs, QLatin1String(name), 0, true);
+    // Amounts in the amount format (the line's amounts too: "176,8" read as a price), rates and
+    // quantities as they are; all of them at the right of their cells.
+    for (const char* name : {"Precio U", "PU C/Imp", "Bon.", "PU C/Dto.", "Comision", "Sub. Total", "TOTAL"})
+        importe(grd, rs, QLatin1String(name));
+    for (const char* name : {"Dto.", "Cantidad"}) aDerecha(grd, rs, QLatin1String(name));
 }
 
 void clsAppVentasFactura::IniciaProductosRS() { rsProductos = tablaLineas(); }
@@ -1402,6 +1427,20 @@ int clsAppVentasFactura::getPuntoVentaById(int intFacID, const QString& strDoc)
     return rs.RecordCount() > 0 && !rs.at(0, 0).isNull() ? CLng(rs.at(0, 0)) : 0;
 }
 
+QString clsAppVentasFactura::nombreFactura(int intFacID)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturasById"), {intFacID});
+    if (rs.RecordCount() == 0) return {};
+    rs.MoveFirst();
+    const QVariant nro = rs.value(QStringLiteral("fvtNroFactura"));
+    QString nombre = numeroComprobante(CStr(rs.value(QStringLiteral("tptLetra"))), rs.value(QStringLiteral("pvtNro")), nro);
+    if (nro.isNull() || nro.toLongLong() == 0)
+        nombre += QStringLiteral(" del %1 por $ %2")
+                      .arg(formatDate(rs.value(QStringLiteral("fvtFecha")).toDate()),
+                           formatNumber(CCur(rs.value(QStringLiteral("fvtTotal"))), 2, true));
+    return nombre;
+}
+
 QVariant clsAppVentasFactura::getVentasGetCaeByFacturaId(int FactId)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasGetCaeByFacturaId"), {FactId});
@@ -1539,7 +1578,7 @@ void llenarListaFacturas(QTreeWidget* lst, const QString& procedure, const QVari
     const int colId = col(rs, QStringLiteral("fvtFacturaVentaId")), colTipo = col(rs, QStringLiteral("tpfTipoFacturaId"));
     QSet<int> vistos;
     vistos.reserve(rs.RecordCount());
-    llenarListaDocumentos(lst, std::move(rs), {"fvtFacturaVentaId", "fvtNroFactura", "fvtFechaImpresion", "fvtTotal", "fvsDescrip"},
+    llenarListaDocumentos(lst, std::move(rs), {"fvtFacturaVentaId", "fvtNroFactura", "fvtFechaImpresion", "fvtTotal", "fvsDescrip", "tptLetra", "pvtNro"},
                           [&](const Recordset& filas, int r) {
                               if (tipoDoc != 0 && CLng(filas.peek(r, colTipo)) != tipoDoc) return false;
                               const int id = CLng(filas.peek(r, colId));

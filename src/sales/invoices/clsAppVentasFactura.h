@@ -214,6 +214,10 @@ public:
     void solicitarAutorizacion(int FacID, int pmavMotivoId, const QString& strMotivo = QString());
     int getTipoFacturaById(int intId);
     int getPuntoVentaById(int intFacID, const QString& strDoc);
+    // The stored invoice as the firm names it: "A 0001-00000012", or while it has no number its
+    // letter, date and total ("A sin número del 28/12/2026 por $ 1.210,00"); empty when there is
+    // no such invoice.
+    static QString nombreFactura(int intFacID);
     QVariant getVentasGetCaeByFacturaId(int FactId);
     void IniciaGrillaImprimirFacturas(QTableView* grd);
 

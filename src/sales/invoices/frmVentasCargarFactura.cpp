@@ -368,13 +368,15 @@ void frmVentasCargarFactura::aceptarCabecera()
     int motivo = 0;
     Currency disponible;
     if (!m_cliente->validarClienteHabilitado(mensaje, motivo, 0, disponible)) {
-        // A cash sale asks the customer for no credit: only a sale on account is held for it, and
-        // only a held sale shows why (a cash sale to a cash-only customer is no exception).
+        // The verdict is shown whatever the condition; a cash sale asks the customer for no
+        // credit, so only a sale on account is held for it.
         if (mf.GetCboValor(ui->cboFormaPago) != kCondicionContado) {
             ui->lbMensaje->setText(mensaje);
             m_factura->mavMotivoId = motivo;
             m_factura->fvtAutorizar = 1;
             m_factura->fvsFacturaVentaEstadoId = 1;
+        } else {
+            ui->lbMensaje->setText(mensaje + QStringLiteral(" - VENTA DE CONTADO: NO REQUIERE AUTORIZACIÓN"));
         }
     }
     ui->TXTBON->setText(ui->txtBoni->text());
@@ -401,7 +403,18 @@ void frmVentasCargarFactura::cambiarLista()
         mf.setComboBoxConCero(ui->cboLista, vListaId);
         return;
     }
-    m_factura->cambiarLista(nueva, tipoDoc(), m_clienteId);
+    try {
+        m_factura->cambiarLista(nueva, tipoDoc(), m_clienteId);
+    } catch (const DbError&) {
+        mf.setComboBoxConCero(ui->cboLista, vListaId);
+        throw;
+    } catch (const Error& e) {
+        // Refused (a line has no price in the new list): the lines keep their prices, and so
+        // must the list that prices the next ones.
+        mf.setComboBoxConCero(ui->cboLista, vListaId);
+        MsgBox(e.description() + QStringLiteral(": la factura sigue con la lista ") + ui->cboLista->currentText(), vbExclamation);
+        return;
+    }
     vListaId = nueva;
     for (QLineEdit* box : {ui->txtProd, ui->txtCod, ui->txtBarCode, ui->txtCodPrv}) {
         box->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
+#include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "reports/ReportWindowCore.h"
 #include "reports/frmAppObservacion.h"
@@ -79,6 +80,9 @@ frmVentasSetNroFactura::frmVentasSetNroFactura(QWidget* parent)
     ui->lstContactos->setVisible(false);
     ui->Frame5->setVisible(false);
     ui->txtTipo->setReadOnly(true);
+    // The amounts are the document's and its payment lines': shown, never typed.
+    for (QLineEdit* t : {ui->txtImporteFactura, ui->txtMontoDetalle, ui->txtPendiente, ui->txtNotaCredito, ui->txtRecibo})
+        t->setReadOnly(true);
     // The kind's code drives the accept step; the clerk reads its name beside it ("1" would read
     // as the invoice's type).
     ui->txtTipo->setVisible(false);
@@ -160,10 +164,10 @@ void frmVentasSetNroFactura::initForm()
     // The point of sale: the invoice type's cost centre, this workstation, else the user's own.
     MainFunctions().llenacbo(ui->cboPuntoVta, QStringLiteral("getPuntosDeVentas"));
     ui->cboPuntoVta->setCurrentIndex(-1);
-    m_centro = m_objWebServices->getCentroCostoByTipoDoc(m_strTipoFactura);
-    int punto = m_objWebServices->getPuntoVentaByCentroPcId(m_centro);
-    if (punto == 0)
-        punto = m_objWebServices->getPuntoVentaByCentroUserId(m_centro, CurrentSession().usuUsuarioId, 0);
+    bool dePuesto = false;
+    const int punto =
+        m_objWebServices->getPuntoVentaByTipoDoc(m_strTipoFactura, CurrentSession().usuUsuarioId, &m_centro, &dePuesto);
+    m_origenPunto = dePuesto ? OrigenPunto::Puesto : OrigenPunto::Usuario;
     MainFunctions().setComboBox(ui->cboPuntoVta, punto);
     cboPuntoVta_Click();
     ui->cboPuntoVta->setEnabled(false);
@@ -273,6 +277,12 @@ void frmVentasSetNroFactura::initForm()
         cliente = m_objNota->cliClienteId();
         limite = m_objNota->cliDeudaMaxima();
         tipo = m_objNota->tpfTipoFacturaId();
+        // The note's amount, for the clerk to see which note is numbered (it takes no collection).
+        Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasDocEmisionById"), {m_intFacID, kindText()});
+        if (rs.RecordCount() > 0) {
+            rs.MoveFirst();
+            ui->txtImporteFactura->setText(formatNumber(CCur(rs.value(QStringLiteral("Total"))), 2, true));
+        }
     }
 
     if (ui->txtNro->text() != QLatin1String("00000000")) {
@@ -280,23 +290,68 @@ void frmVentasSetNroFactura::initForm()
         MainFunctions().setComboBox(ui->cboPuntoVta, puntoMostrar);
         cboPuntoVta_Click();
         ui->cboPuntoVta->setEnabled(false);
+        if (m_strDocumento != 1 && puntoMostrar != 0) m_origenPunto = OrigenPunto::Nota;
     }
 
     MainFunctions().setComboBox(ui->cboFormaCobro, 1);
 
+    const int electronico = m_objWebServices->getPuntoVentaByCentroUserId(m_centro, CurrentSession().usuUsuarioId, 1);
     if (SessionSettings().BOOL_CTACTE_FE == 1 && cliente != 0) {
-        const int electronico =
-            m_objWebServices->getPuntoVentaByCentroUserId(m_centro, CurrentSession().usuUsuarioId, 1);
         if (electronico != 0 && limite != Currency() && tipo != 4) {
             MainFunctions().setComboBox(ui->cboPuntoVta, electronico);
             cboPuntoVta_Click();
+            m_origenPunto = OrigenPunto::Electronico;
         }
     }
+    mostrarPuntoElegido(electronico, cliente != 0 && limite != Currency(), tipo);
     // Without a point of sale nothing can be issued here: say where one is given at once, not
     // only after "Aceptar".
     const bool sinPunto = ui->cboPuntoVta->currentIndex() < 0;
     ui->lblSinPuntoVenta->setText(sinPunto ? sinPuntoDeVenta(m_centro) : QString());
     ui->lblSinPuntoVenta->setVisible(sinPunto);
+}
+
+// The clerk does not choose the point of sale: say which one numbers the document and why, and
+// why the user's electronic one, when it is another, is not the one.
+void frmVentasSetNroFactura::mostrarPuntoElegido(int electronico, bool ctaCte, int tipo)
+{
+    if (ui->cboPuntoVta->currentIndex() < 0) {
+        ui->lblPuntoVentaElegido->clear();
+        ui->lblPuntoVentaElegido->setVisible(false);
+        return;
+    }
+    QString clase;
+    switch (ui->txtTipo->text().toInt()) {
+    case 1: clase = QStringLiteral("formularios preimpresos"); break;
+    case 2: clase = QStringLiteral("impresora fiscal"); break;
+    case 3: clase = QStringLiteral("electrónico, con autorización de la AFIP"); break;
+    default: clase = QStringLiteral("sin tipo definido"); break;
+    }
+    QString porque;
+    switch (m_origenPunto) {
+    case OrigenPunto::Puesto: porque = QStringLiteral("es el de esta terminal para este tipo de comprobante"); break;
+    case OrigenPunto::Usuario: porque = QStringLiteral("es el punto de venta del usuario para este tipo de comprobante"); break;
+    case OrigenPunto::Nota: porque = QStringLiteral("es el punto de venta con que se guardó el comprobante"); break;
+    case OrigenPunto::Electronico:
+        porque = QStringLiteral("es el punto electrónico del usuario, que se usa para los clientes en cuenta corriente");
+        break;
+    }
+    QString texto = QStringLiteral("Se numera en el punto de venta %1 (%2): %3.")
+                        .arg(ui->cboPuntoVta->currentText(), clase, porque);
+    if (electronico != 0 && electronico != puntoVentaId()) {
+        const int i = ui->cboPuntoVta->findData(electronico);
+        const QString nombre = i >= 0 ? ui->cboPuntoVta->itemText(i) : QString::number(electronico);
+        QString cuando;
+        if (m_origenPunto == OrigenPunto::Nota) cuando = QStringLiteral("no numera un comprobante ya numerado en otro punto");
+        else if (SessionSettings().BOOL_CTACTE_FE != 1)
+            cuando = QStringLiteral("se usa sólo para clientes en cuenta corriente cuando el parámetro del sistema "
+                                    "BOOL_CTACTE_FE vale 1, y hoy no vale 1");
+        else if (tipo == 4) cuando = QStringLiteral("no numera comprobantes X");
+        else if (!ctaCte) cuando = QStringLiteral("se usa sólo para clientes en cuenta corriente, y este cliente compra de contado");
+        if (!cuando.isEmpty()) texto += QStringLiteral(" El punto electrónico del usuario (%1) %2.").arg(nombre, cuando);
+    }
+    ui->lblPuntoVentaElegido->setText(texto);
+    ui->lblPuntoVentaElegido->setVisible(true);
 }
 
 void frmVentasSetNroFactura::cboPuntoVta_Click()

@@ -92,6 +92,7 @@ private:
     void cierre();
 
     void cboPuntoVta_Click();
+    void mostrarPuntoElegido(int electronico, bool ctaCte, int tipo);
     void cmdAutoriza_Click();
     void cmdVerAutorizados_Click();
     void Timer1_Timer();
@@ -137,6 +138,10 @@ private:
     bool m_loaded = false;
     int m_puntoInicial = 0;
     int m_centro = 0;
+    // What chose the point of sale shown: this workstation, the user, the note's stored one, or
+    // the user's electronic one for a customer on current account.
+    enum class OrigenPunto { Puesto, Usuario, Nota, Electronico };
+    OrigenPunto m_origenPunto = OrigenPunto::Usuario;
     // A fiscal printer already printed the document: the next accept stores, never prints again.
     bool m_fiscalImpreso = false;
     // The document already carried a number when the dialog opened (a reprint).

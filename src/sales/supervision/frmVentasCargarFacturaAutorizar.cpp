@@ -9,6 +9,7 @@
 #include "reports/ReportViewer.h"
 #include "reports/ReportWindowCore.h"
 #include "reports/frmAppObservacion.h"
+#include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/supervision/frmVentasAutorizar.h"
 
 #include <QShowEvent>
@@ -82,7 +83,11 @@ void frmVentasCargarFacturaAutorizar::cmdAutorizar_Click()
 {
     if (ui->lvFacturas->topLevelItemCount() == 0) return;
     const int id = facturaSeleccionada();
-    if (MsgBox(QStringLiteral("Desea autorizar la factura %1 ?").arg(id), vbYesNo | vbQuestion) != vbYes) return;
+    // Named as the clerk knows it, not by its internal id.
+    const QString nombre = clsAppVentasFactura::nombreFactura(id);
+    if (MsgBox(QStringLiteral("Desea autorizar la factura %1 ?").arg(nombre.isEmpty() ? QString::number(id) : nombre),
+               vbYesNo | vbQuestion) != vbYes)
+        return;
     strLos.clear();
     reports::NoteRequest n;
     n.origin = 15;

@@ -4,6 +4,8 @@
 // and consultation forms with the import and the print, the barcode and the issuing dialog's
 // electronic branch.
 #include "AfipDouble.h"
+#include "Controls.h"
+#include "MenuDrive.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
@@ -25,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -494,6 +497,71 @@ TEST_F(Afip, CertificateFormStoresTheFilesLineByLine)
     ASSERT_EQ(mensajes->shown.size(), 2u);
     EXPECT_EQ(mensajes->shown[0].text, QStringLiteral("CERTIFICADO ACTUALIZADO"));
     EXPECT_EQ(mensajes->shown[1].text, QStringLiteral("CLAVE ACTUALIZADA"));
+}
+
+// "Cargar Certificado" from the menu: a box with nothing loaded stores nothing and says so (the
+// stored key and certificate stay whole), and Salir asks only while something typed is unsaved.
+TEST_F(Afip, CertificateFormKeepsTheStoredKeyAndAsksOnlyWhenUnsaved)
+{
+    const QString keyAntes = scalar(QStringLiteral("SELECT cerKey FROM vel_wsfecertificando WHERE cerCertificadoId = 1")).toString();
+    const QString certAntes = scalar(QStringLiteral("SELECT cerCert FROM vel_wsfecertificando WHERE cerCertificadoId = 1")).toString();
+    ASSERT_FALSE(keyAntes.isEmpty());
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("nuevo.pem"));
+    {
+        QFile f(archivo);
+        f.open(QIODevice::WriteOnly);
+        f.write("-----BEGIN CERTIFICATE-----\r\nNUEVO\r\n-----END CERTIFICATE-----\r\n");
+    }
+    setFileDialogResponder([&](const FileDialogRequest&) { return archivo; });
+    auto textos = [&] {
+        QStringList t;
+        for (const auto& m : mensajes->shown) t << m.text;
+        mensajes->shown.clear();
+        return t;
+    };
+    const QString pregunta = QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
+    const bool abierta = qvtest::driveMenu(QStringLiteral("mnFacturaVentaCargarCertificadosAFIP"), [&](QWidget* w) {
+        elegir(qvtest::child<QComboBox>(w, "cboCert"), 1);
+        auto* cert = qvtest::child<QPlainTextEdit>(w, "txtCert");
+        auto* salir = qvtest::child<QPushButton>(w, "cmdSalir");
+        // The key's Guardar with no key loaded, the certificate's with its box emptied by the clerk.
+        qvtest::child<QPushButton>(w, "Command3")->click();
+        cert->setFocus();
+        QTest::keyClicks(cert, QStringLiteral("x"));
+        QTest::keyClick(cert, Qt::Key_Backspace);
+        qvtest::child<QPushButton>(w, "cmdGuardar")->click();
+        QStringList t = textos();
+        ASSERT_EQ(t.size(), 2);
+        EXPECT_TRUE(t[0].startsWith(QStringLiteral("No hay ninguna clave cargada: no se guardó nada"))) << t[0].toStdString();
+        EXPECT_TRUE(t[1].startsWith(QStringLiteral("El certificado está vacío: no se guardó nada"))) << t[1].toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT cerKey FROM vel_wsfecertificando WHERE cerCertificadoId = 1")).toString(), keyAntes);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT cerCert FROM vel_wsfecertificando WHERE cerCertificadoId = 1")).toString(), certAntes);
+        // Typed and not stored: Salir asks, and No keeps the window.
+        mensajes->answer = vbNo;
+        QTest::mouseClick(salir, Qt::LeftButton);
+        qvtest::settle();
+        EXPECT_EQ(textos(), QStringList{pregunta});
+        ASSERT_TRUE(w->isVisible());
+        // A certificate loaded, edited and stored: Salir closes without a question.
+        qvtest::child<QPushButton>(w, "Command1")->click();
+        cert->setFocus();
+        cert->moveCursor(QTextCursor::End);
+        QTest::keyClicks(cert, QStringLiteral("Z"));
+        qvtest::child<QPushButton>(w, "cmdGuardar")->click();
+        EXPECT_EQ(textos(), QStringList{QStringLiteral("CERTIFICADO ACTUALIZADO")});
+        EXPECT_EQ(scalar(QStringLiteral("SELECT cerCert FROM vel_wsfecertificando WHERE cerCertificadoId = 1")).toString(),
+                  QStringLiteral("-----BEGIN CERTIFICATE-----\r\nNUEVO\r\n-----END CERTIFICATE-----\r\nZ"));
+        QTest::mouseClick(salir, Qt::LeftButton);
+        qvtest::settle();
+        EXPECT_EQ(textos(), QStringList{});
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_TRUE(abierta);
+    // The server refuses an empty text too, whoever calls it.
+    clsAppWebServicesAFIP a;
+    EXPECT_EQ(a.setWSFECertKey(1, 1, QStringLiteral(" \r\n")), -2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cerKey FROM vel_wsfecertificando WHERE cerCertificadoId = 1")).toString(), keyAntes);
 }
 
 TEST_F(Afip, LastNumberFormRecordsTheAgencysNumber)

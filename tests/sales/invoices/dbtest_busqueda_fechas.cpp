@@ -136,12 +136,14 @@ TEST_F(BusquedaPorFechas, TheRowsCarryTheListsColumns)
     ASSERT_EQ(rs.RecordCount(), 1);
     const QStringList columnas{QStringLiteral("fvtFacturaVentaId"), QStringLiteral("fvtNroFactura"), QStringLiteral("audFecCrea"),
                                QStringLiteral("fvtFechaImpresion"), QStringLiteral("fvtTotal"), QStringLiteral("audUser"),
-                               QStringLiteral("sucDescript"), QStringLiteral("fvsDescrip"), QStringLiteral("tpfTipoFacturaId")};
+                               QStringLiteral("sucDescript"), QStringLiteral("fvsDescrip"), QStringLiteral("tpfTipoFacturaId"),
+                               QStringLiteral("tptLetra"), QStringLiteral("pvtNro")};
     QStringList nombres;
     nombres = rs.fieldNames();
     EXPECT_EQ(nombres, columnas);
     const QVariantList valores{970009, 6, dt(1, 9), dt(1, 9), QStringLiteral("9700.0900"), QStringLiteral("qvt_busca"),
-                               QStringLiteral("Sucursal Norte"), QStringLiteral("RETENIDA POR CRÉDITO"), 2};
+                               QStringLiteral("Sucursal Norte"), QStringLiteral("RETENIDA POR CRÉDITO"), 2,
+                               QStringLiteral("B"), QVariant()};  // stored without a point of sale
     for (int c = 0; c < columnas.size(); ++c) EXPECT_EQ(rs.at(0, c).toString(), valores[c].toString()) << columnas[c].toStdString();
 }
 
@@ -165,7 +167,7 @@ TEST_F(BusquedaPorFechas, TheListShowsTheAnsweredRowsWithTheirTexts)
     f.setGrillaBuscar(kA, kDia, kDia.addDays(1), 9, 1, &lst, 2);
     ASSERT_EQ(ids(), QList<int>{970009});
     const QTreeWidgetItem* it = lst.topLevelItem(0);
-    const QStringList textos{QStringLiteral("6"), QStringLiteral("11/03/2026 09:00:00"), QStringLiteral("11/03/2026 09:00:00"),
+    const QStringList textos{QStringLiteral("B 0000-00000006"), QStringLiteral("11/03/2026 09:00:00"), QStringLiteral("11/03/2026 09:00:00"),
                              QStringLiteral("9.700,09"), QStringLiteral("qvt_busca"), QStringLiteral("Sucursal Norte"),
                              QStringLiteral("RETENIDA POR CRÉDITO")};
     for (int c = 0; c < textos.size(); ++c) {

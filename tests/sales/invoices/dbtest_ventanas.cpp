@@ -8,6 +8,7 @@
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/AppPaths.h"
+#include "core/CellDelegate.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -356,15 +358,15 @@ TEST_F(Ventanas, MissingHeaderFieldsAreRequiredInOrder)
 TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
 {
     // Per customer state: the state's description and the motive; a current account with limit 0 passes.
-    // A cash sale ("CONTADO", condition 1) asks no credit: it is not held, and no verdict is shown
-    // for a hold that does not happen.
+    // A cash sale ("CONTADO", condition 1) asks no credit: it is not held, and the verdict is shown
+    // saying so.
     const struct {
         int estado;
         int motivo;
         const char* mensaje;
         int condicion;
     } casos[] = {{1, 1, "PENDIENTE DE AUTORIZAR", 0}, {3, 4, "SOLO CONTADO", 0}, {4, 1, "RECHAZADA", 0}, {2, 0, "", 0},
-                 {3, 0, "", 1},                       {3, 4, "SOLO CONTADO", 2}};
+                 {3, 0, "SOLO CONTADO - VENTA DE CONTADO: NO REQUIERE AUTORIZACIÓN", 1}, {3, 4, "SOLO CONTADO", 2}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.estado * 10 + k.condicion);
         ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = ? WHERE cliClienteId = 2"), {k.estado});
@@ -559,6 +561,72 @@ TEST_F(Ventanas, AddCommandChecksInOrder)
     c<QComboBox>(w.get(), "cboLista")->setCurrentIndex(-1);
     EXPECT_EQ(intentar(QStringLiteral("ZZ1"), QStringLiteral("1")), QStringList{QStringLiteral("El campo LISTA es obligatorio")});
     EXPECT_EQ(w->factura()->getProductosCount(), 2);
+}
+
+// A price-list change refused because a line has no price in the new list leaves the list box on
+// the invoice's list: the next line is priced from it and the invoice stores one list.
+TEST_F(Ventanas, ARefusedPriceListChangeKeepsTheInvoicesList)
+{
+    ejecutar(QStringLiteral("INSERT INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA MAYORISTA')"));
+    ejecutar(QStringLiteral("INSERT INTO vel_vendedorcatalogo (venVendedorId, cloCatalogoId) VALUES (1, 2)"));
+    ejecutar(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES (2, 1, 90, 30)"));
+    auto w = ventana();
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ2"), QStringLiteral("1"));  // no price in the wholesale list
+    messages->answer = vbYes;
+    messages->shown.clear();
+    elegir(w.get(), "cboLista", 2);
+    EXPECT_EQ(textos(*messages),
+              (QStringList{QStringLiteral("Desea cambiar la lista de precios?"),
+                           QStringLiteral("El producto ZZ2 no tiene precio en la lista elegida: la factura sigue con la lista LISTA GENERAL")}));
+    EXPECT_EQ(c<QComboBox>(w.get(), "cboLista")->currentData().toInt(), 1);
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(w.get(), "cmdGuardar");
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtListaPreciosId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT rfvPrecioUnitario FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ? AND prdProductoId = 1"),
+                            {id}).toDouble(),
+                     100);
+}
+
+// The lines grid shows amounts in the amount form and numbers at the right of their cells, also
+// after a re-pricing turns a line's amounts into plain numbers ("135" and "163,35" for 1,5 x 90).
+TEST_F(Ventanas, TheLinesGridShowsAmountsInAmountFormAtTheRight)
+{
+    ejecutar(QStringLiteral("INSERT INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA MAYORISTA')"));
+    ejecutar(QStringLiteral("INSERT INTO vel_vendedorcatalogo (venVendedorId, cloCatalogoId) VALUES (1, 2)"));
+    ejecutar(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES (2, 1, 90, 30)"));
+    auto w = ventana();
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1,5"));
+    messages->answer = vbYes;
+    elegir(w.get(), "cboLista", 2);
+    auto* grd = c<QTableView>(w.get(), "grdProductos");
+    auto* model = grd->model();
+    auto celda = [&](const char* columna) {
+        int col = -1;
+        for (int i = 0; i < model->columnCount(); ++i)
+            if (model->headerData(i, Qt::Horizontal).toString() == QLatin1String(columna)) col = i;
+        EXPECT_GE(col, 0) << columna;
+        QStyleOptionViewItem o;
+        o.initFrom(grd);
+        auto* d = qobject_cast<QStyledItemDelegate*>(grd->itemDelegateForIndex(model->index(0, col)));
+        EXPECT_NE(d, nullptr) << columna;
+        if (auto* cd = dynamic_cast<CellDelegate*>(d)) cd->initStyleOption(&o, model->index(0, col));
+        return std::make_pair(o.text, int(o.displayAlignment & Qt::AlignHorizontal_Mask));
+    };
+    const struct {
+        const char* columna;
+        const char* texto;
+    } casos[] = {{"Precio U", "90,00"}, {"PU C/Imp", "108,90"}, {"PU C/Dto.", "90,00"}, {"Bon.", "0,00"},
+                 {"Sub. Total", "135,00"}, {"TOTAL", "163,35"}, {"Cantidad", "1,5"}, {"Dto.", "0,00"}};
+    for (const auto& k : casos) {
+        const auto [texto, alineacion] = celda(k.columna);
+        EXPECT_EQ(texto, QString::fromLatin1(k.texto)) << k.columna;
+        EXPECT_EQ(alineacion, int(Qt::AlignRight)) << k.columna;
+    }
+    EXPECT_EQ(celda("Descripcion").second, int(Qt::AlignLeft));
 }
 
 TEST_F(Ventanas, DeletingAGridLineRefreshesTotalsAndProfitability)
@@ -786,6 +854,32 @@ protected:
     int a1 = 0, a2 = 0, x = 0;
 };
 
+// A held invoice is named in the authorisation prompt as the clerk knows it (it has no number
+// yet), a numbered one by its letter, point of sale and number; never by its internal id.
+TEST_F(Busqueda, InvoicesAreNamedAsTheClerkKnowsThem)
+{
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = NULL, fvtAutorizar = 1, fvsFacturaVentaEstadoId = 1 "
+                            "WHERE fvtFacturaVentaId = ?"),
+             {a1});
+    messages->answer = vbNo;
+    QWidget* w = WindowRegistry::instance().open(QStringLiteral("frmVentasCargarFacturaAutorizar"), false, {{"ClienteID", 2}},
+                                                 WindowRegistry::Show::Modeless);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(c<QTreeWidget>(w, "lvFacturas")->topLevelItemCount(), 1);
+    click(w, "cmdAutorizar");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("Desea autorizar la factura A sin número del %1 por $ 242,00 ?")
+                                                 .arg(formatDate(QDate::currentDate()))});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT fvsFacturaVentaEstadoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a1}), 1);
+    w->close();
+
+    ejecutar(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                            "cenCentroCostoId) VALUES (31, 3, 'MOSTRADOR', 1, 1, 1)"));
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET pvtPuntoVentaId = 31 WHERE fvtFacturaVentaId = ?"), {a2});
+    EXPECT_EQ(clsAppVentasFactura::nombreFactura(a2), QStringLiteral("A 0003-%1").arg(100 + a2, 8, 10, QLatin1Char('0')));
+    EXPECT_EQ(clsAppVentasFactura::nombreFactura(x), QStringLiteral("X 0000-%1").arg(100 + x, 8, 10, QLatin1Char('0')));
+    EXPECT_EQ(clsAppVentasFactura::nombreFactura(999999), QString());
+}
+
 TEST_F(Busqueda, EachSearchWithBranchAndDocumentTypeFilters)
 {
     clsAppVentasFactura f;
@@ -811,16 +905,22 @@ TEST_F(Busqueda, EachSearchWithBranchAndDocumentTypeFilters)
         EXPECT_EQ(ids(lst), (QList<int>{x, a1}));
         k.run(0);
         EXPECT_EQ(ids(lst), (QList<int>{x, a2, a1})) << "every branch";
+        // Every search names the invoice by its letter, point of sale and number.
+        EXPECT_EQ(lst.topLevelItem(0)->text(0), QStringLiteral("X 0000-%1").arg(100 + x, 8, 10, QLatin1Char('0')));
         f.inttipodoc = 4;
         k.run(0);
         EXPECT_EQ(ids(lst), (k.filtraTipo ? QList<int>{x} : QList<int>{x, a2, a1}));
     }
-    // Columns of a row: number, creation date, empty print date, formatted total, user, branch, state.
+    // Columns of a row: letter, point of sale and number, creation date, empty print date,
+    // formatted total, user, branch, state.
+    ejecutar(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                            "cenCentroCostoId) VALUES (31, 3, 'MOSTRADOR', 1, 1, 1)"));
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET pvtPuntoVentaId = 31 WHERE fvtFacturaVentaId = ?"), {a1});
     f.inttipodoc = 0;
     f.setGrillaBuscarNroDesdeHasta(0, 100 + a1, 100 + a1, 9, 0, &lst);
     ASSERT_EQ(lst.topLevelItemCount(), 1);
     const QTreeWidgetItem* it = lst.topLevelItem(0);
-    EXPECT_EQ(it->text(0), QString::number(100 + a1));
+    EXPECT_EQ(it->text(0), QStringLiteral("A 0003-%1").arg(100 + a1, 8, 10, QLatin1Char('0')));
     EXPECT_TRUE(it->text(2).isEmpty());
     EXPECT_EQ(it->text(3), QStringLiteral("242,00"));
     EXPECT_EQ(it->text(4), QStringLiteral("qvt_fac"));

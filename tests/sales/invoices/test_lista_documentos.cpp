@@ -138,3 +138,21 @@ TEST_F(ListaDocumentos, PaintsItsRowsAsTheStylePaintsThem)
 }
 
 } // namespace
+
+TEST(NumeroComprobante, LetterPointOfSaleAndNumber)
+{
+    const struct {
+        const char* letra;
+        QVariant punto, numero;
+        const char* esperado;
+    } casos[] = {
+        {"A", 1, 12, "A 0001-00000012"},
+        {"B", 12, 99999999, "B 0012-99999999"},
+        {"X", QVariant(), 7, "X 0000-00000007"},  // numbered where the point of sale was not stored
+        {"C", 3, 0, "C sin número"},
+        {"M", 3, QVariant(), "M sin número"},
+        {" E ", 2, 5, "E 0002-00000005"},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(numeroComprobante(QString::fromLatin1(k.letra), k.punto, k.numero), QString::fromUtf8(k.esperado)) << k.esperado;
+}

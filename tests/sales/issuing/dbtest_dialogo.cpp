@@ -96,6 +96,50 @@ TEST_F(Dialogo, EligePuntoDeVenta)
     }
 }
 
+// The clerk does not choose the point of sale: the dialog says which one numbers the document
+// and why, and why the user's electronic one is not it (a user whose own point is the fiscal
+// printer and who also has an electronic one).
+TEST_F(Dialogo, DiceQuePuntoDeVentaUsaYPorQue)
+{
+    exec(QStringLiteral("UPDATE vel_puntoventausuario SET pvtPuntoVentaId = ? WHERE pvuElectronico = 0"), {int(kFiscal)});
+    const int contado = cliente(0, 30, 3);
+    const int ctaCte = cliente(1000);
+    const int facContado = factura(contado, 100), facCtaCte = factura(ctaCte, 100);
+    auto texto = [&](int fac) {
+        auto d = abrir(1, 1, fac);
+        EXPECT_FALSE(c<QLabel>(d.get(), "lblPuntoVentaElegido")->isHidden());
+        return std::make_pair(c<QComboBox>(d.get(), "cboPuntoVta")->currentData().toInt(),
+                              c<QLabel>(d.get(), "lblPuntoVentaElegido")->text());
+    };
+    const QString fiscal = QStringLiteral("Se numera en el punto de venta FISCAL (impresora fiscal): es el punto de venta del "
+                                          "usuario para este tipo de comprobante. El punto electrónico del usuario (ELECTRONICO) ");
+    const struct {
+        int ctacteFe;
+        int fac;
+        int punto;
+        QString texto;
+    } casos[] = {
+        {0, facCtaCte, kFiscal, fiscal + QStringLiteral("se usa sólo para clientes en cuenta corriente cuando el parámetro del sistema "
+                                                       "BOOL_CTACTE_FE vale 1, y hoy no vale 1.")},
+        {1, facContado, kFiscal, fiscal + QStringLiteral("se usa sólo para clientes en cuenta corriente, y este cliente compra de contado.")},
+        {1, facCtaCte, kElectronico,
+         QStringLiteral("Se numera en el punto de venta ELECTRONICO (electrónico, con autorización de la AFIP): es el punto electrónico "
+                        "del usuario, que se usa para los clientes en cuenta corriente.")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.ctacteFe * 10 + (k.fac == facCtaCte));
+        SessionSettings().BOOL_CTACTE_FE = k.ctacteFe;
+        const auto [punto, dice] = texto(k.fac);
+        EXPECT_EQ(punto, k.punto);
+        EXPECT_EQ(dice, k.texto);
+    }
+    // This workstation's registration decides before the user's.
+    SessionSettings().BOOL_CTACTE_FE = 0;
+    registrarPuesto(kPreWs);
+    EXPECT_TRUE(texto(facCtaCte).second.startsWith(QStringLiteral(
+        "Se numera en el punto de venta MOSTRADOR (formularios preimpresos): es el de esta terminal para este tipo de comprobante.")));
+}
+
 TEST_F(Dialogo, SinPuntoDeVentaNoAcepta)
 {
     exec(QStringLiteral("DELETE FROM vel_puntoventausuario"));
@@ -387,6 +431,11 @@ TEST_F(Dialogo, NotaDeCreditoConDoble)
     EXPECT_TRUE(c<QLineEdit>(d.get(), "txtNro")->isEnabled());
     EXPECT_EQ(c<QLineEdit>(d.get(), "txtCae")->text(), QStringLiteral("CAE-NC"));
     EXPECT_FALSE(c<QCheckBox>(d.get(), "Check1")->isEnabled());
+    // The note's amount, in the amount form, shown and not typed.
+    EXPECT_EQ(c<QLineEdit>(d.get(), "txtImporteFactura")->text(), QStringLiteral("50,00"));
+    for (const char* n : {"txtImporteFactura", "txtMontoDetalle", "txtPendiente", "txtNotaCredito", "txtRecibo"})
+        EXPECT_TRUE(c<QLineEdit>(d.get(), n)->isReadOnly()) << n;
+    EXPECT_EQ(c<QLineEdit>(d.get(), "txtMontoDetalle")->text(), QStringLiteral("0,00"));
     aceptar(d.get());
     EXPECT_EQ(nro(d.get()), QStringLiteral("00000001"));
     aceptar(d.get());
