@@ -226,9 +226,15 @@ void frmVentasSetNroFactura::initCobro()
     mf.llenacbo(ui->cboNotaCredito, QStringLiteral("getVentasNotasCreditoToCancel"), QVariantList{cli, tipo});
     ui->cboRecibos->setCurrentIndex(-1);
     ui->cboNotaCredito->setCurrentIndex(-1);
-    const int centro = mf.getCentroCostoByTipoDocId(tipo);
-    ui->txtNotaCredito->setText(formatNumber(m_objCobros->getMontoNotaCreditoByCliIdCentroId(cli, centro), 2));
-    ui->txtRecibo->setText(formatNumber(m_objCobros->getMontoReciboByCliIdCentroId(cli, centro), 2));
+    // What is available is what the lists offer: the documents of the invoice's own letter (the
+    // cost centre's total also counted, say, a letter C note that cannot pay a B invoice).
+    Currency notas, recibos;
+    for (int i = 0; i < ui->cboNotaCredito->count(); ++i)
+        notas += Currency::fromDouble(m_objCobros->getNotaCreditoMonto(ui->cboNotaCredito->itemData(i).toInt()));
+    for (int i = 0; i < ui->cboRecibos->count(); ++i)
+        recibos += Currency::fromDouble(m_objCobros->getReciboMonto(ui->cboRecibos->itemData(i).toInt()));
+    ui->txtNotaCredito->setText(formatNumber(notas, 2));
+    ui->txtRecibo->setText(formatNumber(recibos, 2));
     {
         QSignalBlocker b(ui->cboFormaCobro);
         mf.llenacbo(ui->cboFormaCobro, QStringLiteral("getClientesFormaPagoByCliId"), QVariantList{cli});

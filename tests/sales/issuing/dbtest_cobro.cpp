@@ -140,6 +140,36 @@ TEST_F(Cobro, PreimpresaConEfectivoChequeReciboYSobrante)
               Currency(400));
 }
 
+// A letter B invoice is offered the customer's B credit notes and receipts only, and the
+// available totals beside them count only those: a C note cannot pay it.
+TEST_F(Cobro, SoloDocumentosDeLaLetraDeLaFactura)
+{
+    preparar(5000, 1000);
+    exec(QStringLiteral("UPDATE vel_facturaventa SET tpfTipoFacturaId = 2 WHERE fvtFacturaVentaId = ?"), {fac});
+    exec(QStringLiteral("INSERT INTO vel_clienteformacobro (cliClienteId, fcoFormaCobroId) VALUES (?, 4)"), {cli});
+    const int ncC = notaCredito(cli, 226.80, 3), ncB = notaCredito(cli, 50, 2);
+    notaCredito(cli, 10, 1);
+    const int recB = recibo(30);
+    exec(QStringLiteral("UPDATE vel_recibo SET tpfTipoFacturaId = 2 WHERE recReciboId = ?"), {recB});
+    recibo(20);  // letter A
+    auto d = std::make_unique<frmVentasSetNroFactura>();
+    d->setProperty("strDocumento", 1);
+    d->setProperty("strTipoFactura", 2);
+    d->setProperty("intFacID", fac);
+    d->show();
+    auto ids = [&](const char* combo) {
+        QList<int> out;
+        auto* cbo = c<QComboBox>(d.get(), combo);
+        for (int i = 0; i < cbo->count(); ++i) out << cbo->itemData(i).toInt();
+        return out;
+    };
+    EXPECT_EQ(ids("cboNotaCredito"), QList<int>{ncB});
+    EXPECT_EQ(ids("cboRecibos"), QList<int>{recB});
+    EXPECT_EQ(c<QLineEdit>(d.get(), "txtNotaCredito")->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(c<QLineEdit>(d.get(), "txtRecibo")->text(), QStringLiteral("30,00"));
+    (void)ncC;
+}
+
 TEST_F(Cobro, ControlesDeLinea)
 {
     preparar(5000, 1000);
