@@ -1,4 +1,5 @@
 #include "switchboards/frmTableroCargar.h"
+#include "sales/orders/LetrasCliente.h"
 #include "ui_frmTableroCargar.h"
 
 #include "core/EscapeGuard.h"
@@ -250,6 +251,7 @@ void frmTableroCargar::initForm()
         if (vAccion == 7) {
             f.llenacbo(ui->cboTipoFactura, QStringLiteral("getTipoFacturaByCliIDUsuId"),
                        QVariantList{m_clienteId, CurrentUser().usuUsuarioId});
+            avisarSiSinLetra(ui->cboTipoFactura, m_clienteId);
             ui->cboTipoFactura->setVisible(true);
             ui->lblTipoFactura->setVisible(true);
         }

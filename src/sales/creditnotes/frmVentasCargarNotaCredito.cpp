@@ -1,4 +1,5 @@
 #include "sales/creditnotes/frmVentasCargarNotaCredito.h"
+#include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarNotaCredito.h"
 
 #include "core/EscapeGuard.h"
@@ -314,6 +315,7 @@ void frmVentasCargarNotaCredito::cargarDatosCliente()
         if (!rs[QStringLiteral("venVendedorId")].isNull())
             MainFunctions().setComboBox(ui->cboVendedor, CLng(rs[QStringLiteral("venVendedorId")]));
         MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+        avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
     }
     const QVariant bonif = m_cliente->getBonif(m_clienteId);
     ui->txtBoni->setText(bonif.isValid() ? CStr(bonif) : QString());

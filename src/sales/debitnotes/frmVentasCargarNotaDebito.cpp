@@ -1,4 +1,5 @@
 #include "sales/debitnotes/frmVentasCargarNotaDebito.h"
+#include "sales/orders/LetrasCliente.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "ui_frmVentasCargarNotaDebito.h"
 
@@ -252,6 +253,7 @@ void frmVentasCargarNotaDebito::cargarDatosCliente()
         rs.MoveFirst();
         MainFunctions().setComboBox(ui->cboVendedor, CLng(rs.value(QStringLiteral("venVendedorId"))));
         MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+        avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
         ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
     }
     const QVariant bonif = m_cliente->getBonif(m_clienteId);

@@ -1,4 +1,5 @@
 #include "sales/stockpile/frmVentasCargarAcopio.h"
+#include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarAcopio.h"
 
 #include "core/EscapeGuard.h"
@@ -212,6 +213,7 @@ void frmVentasCargarAcopio::cargarDatosCliente()
             vListaId = lista;
         }
         f.llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliIDUsuId"), QVariantList{m_clienteId, CurrentUser().usuUsuarioId});
+        avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
         ui->txtCliente->setText(CStr(v("cliNombre")).trimmed());
     }
     ui->txtCodigo->setText(QString::number(m_clienteId));

@@ -140,16 +140,38 @@ TEST(FirmaMonotributo, IssuesCToAConsumerAndToARegisteredBusinessPrintsNumbersAn
         }
     });
 
-    int numeroAnterior = 0;
-    for (const int cliente : {kConsumidor, kEmpresa}) {
-        SCOPED_TRACE(cliente);
-        messages.shown.clear();
+    auto abrirFactura = [&]() -> frmVentasCargarFactura* {
         ExecuteMenuCode(QStringLiteral("mnVentasFacturasCargar"));
         qvtest::settleWindows();
         frmVentasCargarFactura* w = nullptr;
         for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
             if (auto* f = qobject_cast<frmVentasCargarFactura*>(s->widget())) w = f;
             else if (auto* g = s->widget()->findChild<frmVentasCargarFactura*>()) w = g;
+        return w;
+    };
+    // A buyer no letter goes to (a supplier abroad): the window says why instead of an empty list.
+    {
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                            "VALUES (5803, 'IMPORT CO', 8, 80, 1, 1, 2, 1, 1, 2)"));
+        frmVentasCargarFactura* w = abrirFactura();
+        ASSERT_NE(w, nullptr);
+        messages.shown.clear();
+        escribir(w, "txtCodigo", QStringLiteral("5803"));
+        EXPECT_EQ(c<QComboBox>(w, "cboTipoDoc")->count(), 0);
+        ASSERT_EQ(messages.shown.size(), 1u) << dicho();
+        EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("no recibe ningún tipo de comprobante de una empresa "
+                                                                   "\"Responsable Monotributo\"")))
+            << dicho();
+        w->close();
+        qvtest::settleWindows();
+    }
+
+    int numeroAnterior = 0;
+    for (const int cliente : {kConsumidor, kEmpresa}) {
+        SCOPED_TRACE(cliente);
+        messages.shown.clear();
+        frmVentasCargarFactura* w = abrirFactura();
         ASSERT_NE(w, nullptr);
         escribir(w, "txtCodigo", QString::number(cliente));
         auto* tipos = c<QComboBox>(w, "cboTipoDoc");
