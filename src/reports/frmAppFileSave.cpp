@@ -28,6 +28,9 @@ frmAppFileSave::frmAppFileSave(QWidget* parent) : QDialog(parent), ui(std::make_
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
         vPathFile = ui->txtFilePath->text().trimmed();
         if (vPathFile.startsWith(QLatin1String("~/"))) vPathFile = QDir::homePath() + vPathFile.mid(1);
+        // A relative path is taken in the folder shown, not in the program's working folder.
+        else if (m_pathTyped && !vPathFile.isEmpty() && QDir::isRelativePath(vPathFile))
+            vPathFile = QDir(m_lists->folder()).filePath(vPathFile);
         vfilename = m_pathTyped ? (vPathFile.endsWith(QLatin1Char('/')) ? QString() : QFileInfo(vPathFile).completeBaseName())
                                 : ui->txtNombre->text();
         if (!vfilename.trimmed().isEmpty()) FolderLists::rememberFolder(QFileInfo(vPathFile).absolutePath());

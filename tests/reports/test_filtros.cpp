@@ -219,7 +219,8 @@ TEST(FileSaveDialog, ComposesFolderNameAndType)
     // A path typed in the path box is the file as typed; a folder alone names no file.
     for (const auto& [typed, path, name] : {std::tuple{dir.filePath(QStringLiteral("datos/iva-ventas.txt")), dir.filePath(QStringLiteral("datos/iva-ventas.txt")),
                                                        QStringLiteral("iva-ventas")},
-                                            std::tuple{dir.filePath(QStringLiteral("datos/")), dir.filePath(QStringLiteral("datos/")), QString()}}) {
+                                            std::tuple{dir.filePath(QStringLiteral("datos/")), dir.filePath(QStringLiteral("datos/")), QString()},
+                                            std::tuple{QStringLiteral("datos/iva.txt"), dir.filePath(QStringLiteral("datos/iva.txt")), QStringLiteral("iva")}}) {
         SCOPED_TRACE(typed.toStdString());
         frmAppFileSave f;
         f.show();
