@@ -1,6 +1,7 @@
 #include "suppliers/frmProveedorActualizarPrecios.h"
 #include "ui_frmProveedorActualizarPrecios.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/ExcelSheets.h"
@@ -55,6 +56,8 @@ frmProveedorActualizarPrecios::frmProveedorActualizarPrecios(QWidget* parent)
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { Command4_Click(); }); });
     connect(ui->Command6, &QPushButton::clicked, this, [this] { runGuarded([this] { Command6_Click(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->grdProd->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {

@@ -1,6 +1,7 @@
 #include "suppliers/frmProveedorActualizarPreciosDesdeLista.h"
 #include "ui_frmProveedorActualizarPreciosDesdeLista.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
 #include "core/MessageBox.h"
@@ -113,6 +114,8 @@ frmProveedorActualizarPreciosDesdeLista::frmProveedorActualizarPreciosDesdeLista
         t->refresh();
     });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,6 +1,7 @@
 #include "suppliers/frmProveedorAcuerdoMarco.h"
 #include "ui_frmProveedorAcuerdoMarco.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -69,6 +70,8 @@ frmProveedorAcuerdoMarco::frmProveedorAcuerdoMarco(QWidget* parent)
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 

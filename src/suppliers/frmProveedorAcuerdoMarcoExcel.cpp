@@ -1,6 +1,7 @@
 #include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
 #include "ui_frmProveedorAcuerdoMarcoExcel.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/ExcelSheets.h"
@@ -37,6 +38,8 @@ frmProveedorAcuerdoMarcoExcel::frmProveedorAcuerdoMarcoExcel(QWidget* parent)
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { Command2_Click(); }); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { Command5_Click(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,6 +1,7 @@
 #include "suppliers/frmProveedorListaProductos.h"
 #include "ui_frmProveedorListaProductos.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -79,6 +80,8 @@ frmProveedorListaProductos::frmProveedorListaProductos(QWidget* parent)
     });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdImprimir_Click(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }

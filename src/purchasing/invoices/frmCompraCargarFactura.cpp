@@ -1,6 +1,7 @@
 #include "purchasing/invoices/frmCompraCargarFactura.h"
 #include "ui_frmCompraCargarFactura.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -129,6 +130,8 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
         if (QTreeWidgetItem* it = ui->lstCuotas->currentItem()) it->setText(1, formatDate(d));
         ui->calFecha->setVisible(false);
     });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
         runGuarded([this] { initForm(); });
         ui->txtCodigo->setFocus();

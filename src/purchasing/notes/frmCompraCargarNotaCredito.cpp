@@ -1,6 +1,7 @@
 #include "purchasing/notes/frmCompraCargarNotaCredito.h"
 #include "ui_frmCompraCargarNotaCredito.h"
 
+#include "core/EscapeGuard.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
@@ -231,6 +232,8 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
             // Cancelling forgets the picked invoice.

@@ -3,6 +3,7 @@
 
 #include "cash/clsAppCajaBancosCheques.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -80,6 +81,8 @@ frmCompraCargarNotaDebito::frmCompraCargarNotaDebito(QWidget* parent)
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
             initForm();

@@ -1,6 +1,7 @@
 #include "purchasing/orders/frmCompraCargarNotaPedido.h"
 #include "ui_frmCompraCargarNotaPedido.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -57,6 +58,8 @@ frmCompraCargarNotaPedido::frmCompraCargarNotaPedido(QWidget* parent)
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
     connect(ui->cmdGuardarImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarImprimir(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->txtCodPrv, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -1,6 +1,7 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
 #include "ui_frmCompraCargarNotaPedidoConDatos.h"
 
+#include "core/EscapeGuard.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
@@ -117,6 +118,8 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
         ui->frmOtrosDatos->setVisible(false);
     });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::eliminar));
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
         ui->frmAddProductos->setEnabled(false);
         ui->frmProductos->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoConfirmar.h"
 #include "ui_frmCompraCargarNotaPedidoConfirmar.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -27,6 +28,8 @@ frmCompraCargarNotaPedidoConfirmar::frmCompraCargarNotaPedidoConfirmar(QWidget* 
                                             WindowRegistry::Show::Modal);
         });
     });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }

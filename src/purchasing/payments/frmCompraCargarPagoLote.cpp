@@ -6,6 +6,7 @@
 #include "cash/CashForms.h"
 #include "cash/clsAppCajaBancos.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/EscapeGuard.h"
 #include "core/CellDelegate.h"
 #include "core/DocumentGridModel.h"
 #include "core/InputBoxes.h"
@@ -147,6 +148,8 @@ frmCompraCargarPagoLote::frmCompraCargarPagoLote(QWidget* parent) : QDialog(pare
         habilitarBotones(*ui, true);
         ui->frmGuardar->setVisible(false);
     });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
     connect(ui->Command10, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarComentario(); }); });

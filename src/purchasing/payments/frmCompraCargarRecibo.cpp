@@ -3,6 +3,7 @@
 
 #include "cash/clsAppCajaBancos.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/EscapeGuard.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -54,6 +55,8 @@ frmCompraCargarRecibo::frmCompraCargarRecibo(QWidget* parent) : QDialog(parent),
     connect(ui->Command7, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCheques(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
             MainFunctions().LimpiaCtlForm(this);

@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include "ui_frmCompraCargarRemito.h"
 
+#include "core/EscapeGuard.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
@@ -103,6 +104,8 @@ frmCompraCargarRemito::frmCompraCargarRemito(QWidget* parent)
         ui->frmLote->setEnabled(true);
     });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { eliminar(); }); });
+    // "Cancelar" starts a new document: nothing typed is left to lose.
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { markEscapeGuardClean(this); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
         runGuarded([this] { initForm(); });
         ui->cboProveedor->setFocus();

@@ -298,3 +298,30 @@ TEST_F(Pantalla, GoodsReceiptShowsItsOrdersAndLinesWhole)
         dentroDeLaPantalla(w, "with the orders' lines", {"Command1", "cmdGuardar", "cmdSalir"});
     });
 }
+
+// Salir after "Cancelar" leaves without asking (the entries were dropped on purpose); with an
+// entry typed since, it asks, and No keeps the window.
+TEST_F(Pantalla, SalirAfterCancelarDoesNotAsk)
+{
+    menu("mnCompraFacturaCargar", [&](QWidget* w) {
+        auto* codigo = child<QLineEdit>(w, "txtCodigo");
+        codigo->setFocus();
+        QTest::keyClicks(codigo, QStringLiteral("7001"));
+        QTest::mouseClick(child<QPushButton>(w, "cmdLimpiar"), Qt::LeftButton);
+        settle();
+        msgs.shown.clear();
+        msgs.answer = vbNo;
+        codigo->setFocus();
+        QTest::keyClicks(codigo, QStringLiteral("7"));
+        QTest::mouseClick(child<QPushButton>(w, "cmdSalir"), Qt::LeftButton);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("¿Desea salir sin guardar los datos ingresados?"));
+        EXPECT_TRUE(w->isVisible());
+        QTest::mouseClick(child<QPushButton>(w, "cmdLimpiar"), Qt::LeftButton);
+        settle();
+        msgs.shown.clear();
+        QTest::mouseClick(child<QPushButton>(w, "cmdSalir"), Qt::LeftButton);
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_FALSE(w->isVisible());
+    });
+}
