@@ -184,8 +184,9 @@ bool clsAppVentasRemitoFacturar::getRentabilidadSuperada() const
     return odvSubTotal + toleranciaRentabilidad(minimo) >= minimo;
 }
 
-void clsAppVentasRemitoFacturar::cambiarLista(int intLista)
+void clsAppVentasRemitoFacturar::cambiarLista(int intLista, int intTipo)
 {
+    const int tipoImp = tipoDeImpuestos(intTipo);
     odvMonto = {};
     odvSubTotal = {};
     dblMontoCompra = {};
@@ -202,12 +203,12 @@ void clsAppVentasRemitoFacturar::cambiarLista(int intLista)
         p = two(p - p * curAt(rs, r, S("Dto.")) / Currency(100));
         p = two(p - p * curAt(rs, r, S("Bon.")) / Currency(100));
         put(rs, r, S("PU C/Dto."), cur(p));
-        put(rs, r, S("PU C/Imp"), cur(getPrecioConImpProducto(1, prod, p)));
+        put(rs, r, S("PU C/Imp"), cur(getPrecioConImpProducto(tipoImp, prod, p)));
         const Currency cant = Currency::fromDouble(CDbl(val(rs, r, S("Cantidad"))));
         const Currency sub = two(p * cant);
         // Kept as the two-decimal text the list change writes (the lines text keeps both decimals).
         put(rs, r, S("Sub. Total"), formatNumber(sub, 2));
-        const Currency total = getPrecioConImpProducto(1, prod, sub);
+        const Currency total = getPrecioConImpProducto(tipoImp, prod, sub);
         put(rs, r, S("TOTAL"), cur(total));
         odvMonto += total;
         odvSubTotal += sub;
@@ -220,8 +221,11 @@ void clsAppVentasRemitoFacturar::cambiarLista(int intLista)
     if (m_productos) m_productos->refresh();
 }
 
+int clsAppVentasRemitoFacturar::tipoDeImpuestos(int intTipo) { return otraLetra(intTipo) ? intTipo : 1; }
+
 Currency clsAppVentasRemitoFacturar::getPrecioConImpProducto(int inttipodoc, int intProId, Currency precio)
 {
+    if (otraLetra(inttipodoc)) return precioConImpuestos(inttipodoc, intProId, precio);
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
     for (int r = 0; r < rs.RecordCount(); ++r) precio = precio + precio * curAt(rs, r, S("impAlicuota")) / Currency(100);
     return precio;
@@ -229,6 +233,7 @@ Currency clsAppVentasRemitoFacturar::getPrecioConImpProducto(int inttipodoc, int
 
 Currency clsAppVentasRemitoFacturar::getPrecioCostoProducto(int inttipodoc, int intProId, Currency precio)
 {
+    if (otraLetra(inttipodoc)) return precioSinImpuestos(inttipodoc, intProId, precio);
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const Currency base = Currency(100) + curAt(rs, r, S("impAlicuota"));
@@ -780,9 +785,7 @@ void clsAppVentasRemitoFacturar::recalcularRenglonFacturar(int row)
     const Currency p = two(precio - curAt(rs, row, S("Dto.")) * precio / Currency(100));
     const Currency neto = two(p - curAt(rs, row, S("Bon.")) * p / Currency(100));
     put(rs, row, S("Precio C/Dto"), cur(neto));
-    auto conImp = [&](Currency x) {
-        return otraLetra(m_tipo) ? precioConImpuestos(m_tipo, prod, x) : getPrecioConImpProducto(1, prod, x);
-    };
+    auto conImp = [&](Currency x) { return getPrecioConImpProducto(tipoDeImpuestos(m_tipo), prod, x); };
     const Currency final_ = two(conImp(neto));
     put(rs, row, S("PU C/Imp"), cur(final_));
     const Currency sub = two(neto * q);

@@ -74,9 +74,15 @@ public:
     bool getRentabilidadSuperada() const;
     // The tolerance added to the subtotal for a minimum amount (2, 3, 5 or 10).
     static Currency toleranciaRentabilidad(Currency minimo);
-    void cambiarLista(int intLista);
+    // intTipo: the note's invoice type, whose taxes the prices with taxes carry (see tipoDeImpuestos).
+    void cambiarLista(int intLista, int intTipo = 1);
+    // A price with or without the taxes of a document type: the product's taxes of type 1 for A, B
+    // and X (as the note stores them), only those the type carries for any other letter (none on
+    // a C or E).
     Currency getPrecioConImpProducto(int inttipodoc, int intProId, Currency precio);
     Currency getPrecioCostoProducto(int inttipodoc, int intProId, Currency precio);
+    // The type whose taxes a note of type intTipo is priced with: 1 for A, B, X and none chosen.
+    static int tipoDeImpuestos(int intTipo);
     int getProductosCount() const;
     bool getExistProducById(int intProductid);
     void addProducto(int intProductoId, const QString& strCod, Currency TXTPRECIOU, Currency TXTDTO, Currency TXTBON,

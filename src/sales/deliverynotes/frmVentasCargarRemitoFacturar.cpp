@@ -476,7 +476,7 @@ void frmVentasCargarRemitoFacturar::cboLista_Click()
         m_cargandoLista = false;
         return;
     }
-    m_remito->cambiarLista(id);
+    m_remito->cambiarLista(id, MainFunctions().GetCboValor(ui->cboTipoDoc));
     vListaId = id;
     limpiarEntrada();
     m_productoId = -1;
@@ -746,6 +746,11 @@ void frmVentasCargarRemitoFacturar::setPrecio()
     ui->txtCom->setText(QStringLiteral("0"));
 }
 
+int frmVentasCargarRemitoFacturar::tipoImpuestos() const
+{
+    return clsAppVentasRemitoFacturar::tipoDeImpuestos(MainFunctions().GetCboValor(ui->cboTipoDoc));
+}
+
 void frmVentasCargarRemitoFacturar::calcularPrecioRenglon()
 {
     if (ui->txtCant->text().isEmpty()) ui->txtCant->setText(QStringLiteral("0"));
@@ -758,12 +763,12 @@ void frmVentasCargarRemitoFacturar::calcularPrecioRenglon()
     const Currency p2 = R(p1 - cur(ui->TXTBON) * p1 / Currency(100));
     const Currency p3 = R(p2 + cur(ui->txtRec) * p2 / Currency(100));
     ui->TXTPRECIOUDTO->setText(plano(p3));
-    ui->TXTPRECIOUIVA->setText(formatNumber(R(m_remito->getPrecioConImpProducto(1, m_productoId, p3)), d, false));
+    ui->TXTPRECIOUIVA->setText(formatNumber(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), m_productoId, p3)), d, false));
     ui->TXTPRECIODTOBONIVA->setText(ui->TXTPRECIOUIVA->text());
     const Currency sub = p3 * Currency::fromDouble(dbl(ui->txtCant));
     // The line's amounts show grouped, "10.400,00", like every amount.
     ui->TXTSUBTOTAL->setText(formatNumber(sub, d));
-    ui->TXTTOTAL->setText(formatNumber(R(m_remito->getPrecioConImpProducto(1, m_productoId, sub)), d));
+    ui->TXTTOTAL->setText(formatNumber(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), m_productoId, sub)), d));
 }
 
 void frmVentasCargarRemitoFacturar::txtCant_LostFocus()
@@ -800,7 +805,7 @@ void frmVentasCargarRemitoFacturar::TXTPRECIODTOBONIVA_LostFocus()
     Currency typed;
     Currency neto;
     if (m_productoId != -1 && parseAmount(ui->TXTPRECIODTOBONIVA->text(), &typed))
-        neto = R(m_remito->getPrecioCostoProducto(1, m_productoId, typed));
+        neto = R(m_remito->getPrecioCostoProducto(tipoImpuestos(), m_productoId, typed));
     const Currency bon = cur(ui->TXTBON);
     const Currency dto = cur(ui->TXTDTO);
     // A bonus or discount of 100 has nothing to divide back: the unit price stays as it is.
@@ -981,10 +986,10 @@ void frmVentasCargarRemitoFacturar::grdProductos_AfterColUpdate(int row, const Q
     p = R(p + curVal(celda("Rec.")) * p / Currency(100));
     const int prod = CLng(celda("ID"));
     poner("PU C/Dto.", QVariant::fromValue(p));
-    poner("PU C/Imp", QVariant::fromValue(R(m_remito->getPrecioConImpProducto(1, prod, p))));
+    poner("PU C/Imp", QVariant::fromValue(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), prod, p))));
     const Currency sub = p * cant;
     poner("Sub. Total", QVariant::fromValue(sub));
-    const Currency total = roundAmount(m_remito->getPrecioConImpProducto(1, prod, sub), 2);
+    const Currency total = roundAmount(m_remito->getPrecioConImpProducto(tipoImpuestos(), prod, sub), 2);
     poner("TOTAL", QVariant::fromValue(total));
     m_remito->odvMonto = roundAmount(m_remito->odvMonto + total, 2);
     m_remito->odvSubTotal = roundAmount(m_remito->odvSubTotal + sub, 2);

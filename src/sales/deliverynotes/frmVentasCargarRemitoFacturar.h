@@ -94,6 +94,8 @@ private:
     void limpiarEntrada();
     void bindGrilla();
     void enfocar(QWidget* w);
+    // The type whose taxes the note's prices carry: that of the chosen letter (none on a C).
+    int tipoImpuestos() const;
 
     std::unique_ptr<Ui::frmVentasCargarRemitoFacturar> ui;
     std::unique_ptr<clsAppVentasRemitoFacturar> m_remito;

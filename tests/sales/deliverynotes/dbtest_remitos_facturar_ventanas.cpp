@@ -66,13 +66,13 @@ protected:
                             "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
     }
     // A new note through the entry window: customer, confirmation, one line of product 1.
-    int notaPorVentana(double cantidad)
+    int notaPorVentana(double cantidad, int tipo = 1)
     {
         frmVentasCargarRemitoFacturar w;
         w.show();
         control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
         w.txtCodigo_LostFocus();
-        elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+        elegir(control<QComboBox>(w, "cboTipoDoc"), tipo);
         w.Command4_Click();
         EXPECT_TRUE(control<QGroupBox>(w, "frmProductos")->isEnabled());
         control<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
@@ -284,6 +284,47 @@ TEST_F(VentanasRemitoFacturar, InvoicingWindowLoadsRefusesAndSaves)
     EXPECT_EQ(w.ClienteID(), 0);                                   // cleared for the next invoice
     EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT fvtTipoAcopio FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {w.intRemitoId}).toInt(), 0);
+}
+
+// A monotributista firm (C to every buyer): a note entered under C and invoiced through "Facturar
+// Remito" shows, says and stores its amounts without VAT, the note's own price too.
+TEST_F(VentanasRemitoFacturar, AMonotributistaInvoicesItsNoteUnderCWithoutVat)
+{
+    ASSERT_EQ(CallProcedureRecordset(QStringLiteral("setCondicionIvaEmpresa"), {6, 0}).at(0, 0).toInt(), 6);
+    exec(QStringLiteral("INSERT IGNORE INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 3)"),
+         {CurrentSession().usuUsuarioId});
+    const int id = notaPorVentana(4, 3);
+    ASSERT_GT(id, 0);
+    // The note's line is priced as a C: its price with taxes is the price.
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT rrvPRECIOUIVA FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id})),
+              C("100"));
+    frmVentasCargarRemitoFacturarFactura w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    w.txtCodigoCli_LostFocus();
+    auto* tipos = control<QComboBox>(w, "cboTipoDoc");
+    EXPECT_GE(tipos->findData(3), 0); // the registered customer receives C now
+    elegir(tipos, 3);
+    w.Command2_Click();
+    auto* notas = control<QListWidget>(w, "lstPedidos");
+    ASSERT_EQ(notas->count(), 1);
+    notas->item(0)->setSelected(true);
+    w.Command4_Click();
+    ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("400,00"));
+    QAbstractItemModel* m = control<QTableView>(w, "grdProductos")->model();
+    EXPECT_TRUE(m->setData(m->index(0, w.remito()->rsProductos->fieldIndex(QStringLiteral("C"))), QStringLiteral("3")));
+    EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("300,00"));
+    messages.shown.clear();
+    w.cmdGuardar_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Se guardó la factura por $ 300,00: queda en las facturas pendientes de imprimir"));
+    ASSERT_GT(w.intRemitoId, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tpfTipoFacturaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {w.intRemitoId}).toInt(), 3);
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {w.intRemitoId})),
+              C("300"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 3);
+    ASSERT_EQ(CallProcedureRecordset(QStringLiteral("setCondicionIvaEmpresa"), {1, 0}).at(0, 0).toInt(), 1);
 }
 
 // What a clerk types into the cells of both windows' grids goes through the cells' editors: a
