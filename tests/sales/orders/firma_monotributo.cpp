@@ -1,6 +1,7 @@
 // A monotributista firm's first invoices, as its administrator and clerk make them: the firm says
-// its VAT condition with the README's command, and from the menus the invoice entry offers C (and
-// X) to a consumer and to a registered business alike; each invoice C is saved, printed on its
+// its VAT condition with the README's command and makes its point of sale from the menus; the
+// invoice entry, from its menu, offers C (and X) to a consumer and to a registered business alike,
+// and says why it offers a supplier abroad nothing; each invoice C is saved, printed on its
 // layout (pdftotext reads its letter), numbered on the point of sale and collected in cash in the
 // issuing dialog, and the server holds it without VAT.
 #include "AppWindows.h"
@@ -16,6 +17,7 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/invoices/frmVentasCargarFactura.h"
 #include "shell/MenuDispatcher.h"
+#include "shell/modMenu.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -55,7 +57,6 @@ void escribir(QWidget* f, const char* box, const QString& text)
     salir(le);
 }
 
-constexpr int kPunto = 5801;                   // the firm's pre-printed point of sale
 constexpr int kConsumidor = 5801, kEmpresa = 5802; // a final consumer and a registered business
 
 } // namespace
@@ -85,14 +86,38 @@ TEST(FirmaMonotributo, IssuesCToAConsumerAndToARegisteredBusinessPrintsNumbersAn
         const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
         ASSERT_EQ(p.exitCode(), 0) << out.toStdString();
     }
-    // The firm's counter: a pre-printed point of sale of the invoices' cost centre, the clerk's own.
-    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
-                        "cenCentroCostoId) VALUES (?, 3, 'MOSTRADOR', 1, 1, 1)"),
-         {kPunto});
+    // The firm's counter from the menus: "Mantenimiento de Sucursales" > a new pre-printed point of
+    // sale of branch 1 for the invoices' cost centre (FISCAL); the clerk numbers on it.
+    bool abrio = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        const QString clase = qvtest::windowClassName(win);
+        if (clase == QLatin1String("frmHerrSucursalesMantenimiento")) {
+            c<QPushButton>(win, "Command1")->click();
+        } else if (clase == QLatin1String("frmHerrPuntoVenta")) {
+            abrio = true;
+            c<QLineEdit>(win, "txtNro")->setText(QStringLiteral("3"));
+            c<QLineEdit>(win, "txtNombre")->setText(QStringLiteral("MOSTRADOR"));
+            for (const char* n : {"cboTipo", "cboSucursal", "cboCentroCosto"}) {
+                auto* cbo = c<QComboBox>(win, n);
+                cbo->setCurrentIndex(cbo->findData(1));
+            }
+            c<QPushButton>(win, "cmdGuardar")->click();
+        }
+        win->close();
+    });
+    const int modulo = CurrentModule();
+    CurrentModule() = 0;
+    ExecuteMenuCode(QStringLiteral("mnsHerrMantenimientoSucursales"));
+    CurrentModule() = modulo;
+    ASSERT_TRUE(abrio);
+    const int punto = scalar(QStringLiteral("SELECT pvtPuntoVentaId FROM vel_puntosventa WHERE pvtNro = 3 AND ppvTipoPtoVtaId = 1 "
+                                            "AND cenCentroCostoId = 1"))
+                          .toInt();
+    ASSERT_GT(punto, 0) << dicho();
     exec(QStringLiteral("DELETE FROM vel_puntoventausuario WHERE usuUsuarioId = ? AND cenCentroCostoId = 1"), {usuario});
     exec(QStringLiteral("INSERT INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId) "
                         "VALUES (?, 1, 0, ?)"),
-         {usuario, kPunto});
+         {usuario, punto});
     // Two customers with an account: a consumer with a DNI and a registered business with its CUIT.
     for (const auto& [id, cond, ident, cuit] : {std::tuple{kConsumidor, 5, 96, "20111222"}, std::tuple{kEmpresa, 1, 80, "30-71111111-5"}}) {
         exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, cliCuit, "
@@ -205,7 +230,7 @@ TEST(FirmaMonotributo, IssuesCToAConsumerAndToARegisteredBusinessPrintsNumbersAn
         EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT IFNULL(SUM(ifvTotal), 0) FROM vel_facturaventaimpuesto WHERE fvtFacturaVentaId = ?"), {id})),
                   Currency());
         // Numbered on the firm's point of sale, one after the other.
-        EXPECT_EQ(col("pvtPuntoVentaId").toInt(), kPunto) << dicho();
+        EXPECT_EQ(col("pvtPuntoVentaId").toInt(), punto) << dicho();
         const int numero = col("IFNULL(fvtNroFactura, 0)").toInt();
         EXPECT_GT(numero, numeroAnterior) << dicho();
         numeroAnterior = numero;
