@@ -10,7 +10,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -159,7 +161,17 @@ void frmHerrUsuariosPuntoVenta::DataGrid1_ButtonClick(const QModelIndex& index)
     QTableView* grid = ui->DataGrid1;
     const QRect cell = grid->visualRect(index);
     const QPoint under = grid->viewport()->mapTo(this, cell.bottomLeft());
-    ui->List1->setGeometry(under.x(), under.y(), cell.width(), int(650 / 15));
+    // The list shows every point of sale the room below the row allows (never less than its
+    // 650 twips), as wide as its longest name.
+    QListWidget* list = ui->List1;
+    const int rows = qMax(1, list->count());
+    const int rowHeight = qMax(list->sizeHintForRow(0), list->fontMetrics().height());
+    const int frame = 2 * list->frameWidth();
+    const int room = height() - under.y() - 8;
+    const int high = qMax(int(650 / 15), qMin(rows * rowHeight + frame, room));
+    const int wide = qMin(qMax(cell.width(), list->sizeHintForColumn(0) + frame + list->verticalScrollBar()->sizeHint().width()),
+                          width() - under.x() - 8);
+    list->setGeometry(under.x(), under.y(), wide, high);
     if (ui->List1->isVisible()) {
         ui->List1->hide();
         return;

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace qv {
@@ -40,6 +41,16 @@ bool frmLogIn::eventFilter(QObject* obj, QEvent* ev)
     if (ev->type() == QEvent::FocusIn)
         if (auto* e = qobject_cast<QLineEdit*>(obj)) QTimer::singleShot(0, e, &QLineEdit::selectAll);
     return QDialog::eventFilter(obj, ev);
+}
+
+void frmLogIn::showEvent(QShowEvent* ev)
+{
+    QDialog::showEvent(ev);
+    if (QScreen* sc = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(sc->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void frmLogIn::cmdLogIn_Click()

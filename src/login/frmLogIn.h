@@ -31,6 +31,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    // Opens centred on the screen: the main window behind it is not shown yet.
+    void showEvent(QShowEvent* ev) override;
 
 private:
     std::unique_ptr<Ui::frmLogIn> ui;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -197,3 +198,16 @@ TEST_F(Login, LoadByIdReadsTheCashBox)
 }
 
 } // namespace
+
+// The dialog opens in the middle of the screen, not over the corner where the main window behind
+// it will open.
+TEST(LoginDialog, OpensCentredOnTheScreen)
+{
+    QWidget main; // not shown yet, as at start-up
+    frmLogIn f(&main);
+    f.show();
+    QApplication::processEvents();
+    const QPoint centro = f.screen()->availableGeometry().center();
+    EXPECT_LE((f.frameGeometry().center() - centro).manhattanLength(), 2)
+        << f.frameGeometry().center().x() << "," << f.frameGeometry().center().y();
+}

@@ -99,6 +99,10 @@ TEST_F(Permisos, TreeKeysAndCheckPropagation)
     for (const char* repetida : {"Facturas", "Notas de Crédito", "Notas de Débito", "Informes"})
         EXPECT_FALSE(tops.contains(QString::fromUtf8(repetida))) << repetida;
     EXPECT_EQ(checkedIds(tree).toStdString(), "");
+    // The tree has the window's room: its captions show whole, and it runs down most of the window.
+    QApplication::processEvents();
+    EXPECT_GE(tree->viewport()->width(), static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0));
+    EXPECT_GE(tree->height(), f.height() * 6 / 10);
 
     struct Step { int id; bool check; const char* after; };
     const Step steps[] = {
@@ -288,6 +292,9 @@ TEST_F(Permisos, PointsOfSaleOfAUser)
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, button);
         ASSERT_TRUE(list->isVisible());
         EXPECT_EQ(list->currentItem()->text().toStdString(), "PV 0002");
+        // Every point of sale shows whole, without scrolling the list.
+        EXPECT_GE(list->viewport()->height(), list->count() * list->sizeHintForRow(0));
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
         EXPECT_GE(list->geometry().top(), grid->viewport()->mapTo(&f, cell.bottomLeft()).y());
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, button);
         EXPECT_FALSE(list->isVisible());
