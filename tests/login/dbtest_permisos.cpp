@@ -210,9 +210,13 @@ TEST_F(Permisos, RoleEntryFormStoresNameAndPanels)
         child<QLineEdit>(w, "txtNombre")->setText(QStringLiteral(" Depósito "));
         QTest::mouseClick(child<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
         EXPECT_EQ(child<QLineEdit>(w, "txtNombre")->text(), QStringLiteral(" Depósito "));
+        // Blanks around a name make no other role.
+        child<QLineEdit>(w, "txtNombre")->setText(QStringLiteral("Depósito"));
+        QTest::mouseClick(child<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
     });
     QTest::mouseClick(child<QPushButton>(&desk, "Command5"), Qt::LeftButton);
-    ASSERT_EQ(shown().size(), 3u);
+    ASSERT_EQ(shown().size(), 4u);
+    EXPECT_EQ(shown()[3].text.toStdString(), "Ya existe un rol llamado «Depósito»: elija otro nombre.");
     // The save says what it stored; the required name keeps the field name its form gives it.
     EXPECT_EQ(shown()[0].text.toStdString(), "Se guardó el rol «Depósito» con 2 paneles del tablero.");
     EXPECT_EQ(shown()[1].text.toStdString(), "El campo NOMBRE es obligatorio");

@@ -35,7 +35,7 @@ BEGIN
             FROM vel_usuarios u
             JOIN vel_usuariosroles ur ON ur.usuUsuarioId = u.usuUsuarioId
             JOIN vel_roles r ON r.rolRolId = ur.rolRolId
-           WHERE r.rolNombre = 'Administrador' AND u.usuActivo = 1);
+           WHERE TRIM(r.rolNombre) = 'Administrador' AND u.usuActivo = 1);
 END$$
 
 -- Creates the account of a login with EXECUTE on this database. pClave is the MD5 hex of the

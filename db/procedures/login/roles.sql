@@ -122,7 +122,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF EXISTS (SELECT 1 FROM vel_usuariosroles WHERE rolRolId = pRolId)
-     OR EXISTS (SELECT 1 FROM vel_roles WHERE rolRolId = pRolId AND rolNombre = 'Administrador') THEN
+     OR EXISTS (SELECT 1 FROM vel_roles WHERE rolRolId = pRolId AND TRIM(rolNombre) = 'Administrador') THEN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
@@ -179,7 +179,8 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-  IF EXISTS (SELECT 1 FROM vel_roles WHERE rolNombre = pNombre) THEN
+  -- Blanks around a name make no other role (" VENDEDOR" is "VENDEDOR").
+  IF EXISTS (SELECT 1 FROM vel_roles WHERE TRIM(rolNombre) = TRIM(pNombre)) THEN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
@@ -212,12 +213,12 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF TRIM(IFNULL(pNombre, '')) = ''
-     OR EXISTS (SELECT 1 FROM vel_roles WHERE rolRolId = pRolId AND rolNombre = 'Administrador'
-                                          AND BINARY rolNombre <> BINARY pNombre) THEN
+     OR EXISTS (SELECT 1 FROM vel_roles WHERE rolRolId = pRolId AND TRIM(rolNombre) = 'Administrador'
+                                          AND BINARY TRIM(rolNombre) <> BINARY TRIM(pNombre)) THEN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-  IF EXISTS (SELECT 1 FROM vel_roles WHERE rolNombre = pNombre AND rolRolId <> pRolId) THEN
+  IF EXISTS (SELECT 1 FROM vel_roles WHERE TRIM(rolNombre) = TRIM(pNombre) AND rolRolId <> pRolId) THEN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;

@@ -209,7 +209,7 @@ proc: BEGIN
   END IF;
   IF EXISTS (SELECT 1 FROM vel_usuariosroles ur JOIN vel_roles r ON r.rolRolId = ur.rolRolId
               JOIN vel_usuarios u ON u.usuUsuarioId = ur.usuUsuarioId
-              WHERE ur.usuUsuarioId = vId AND r.rolNombre = 'Administrador' AND u.usuActivo = 1)
+              WHERE ur.usuUsuarioId = vId AND TRIM(r.rolNombre) = 'Administrador' AND u.usuActivo = 1)
      AND fnCantAdministradores() <= 1 THEN
     SELECT -6 AS Resultado;
     LEAVE proc;

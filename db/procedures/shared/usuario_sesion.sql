@@ -14,14 +14,14 @@ BEGIN
   RETURN (SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = fnLoginSesion() AND usuActivo = 1);
 END$$
 
--- Whether the connected account holds the named role.
+-- Whether the connected account holds the named role (names compared without outer blanks).
 CREATE OR REPLACE FUNCTION fnSesionTieneRol(pRol VARCHAR(100)) RETURNS TINYINT
   READS SQL DATA
 BEGIN
   RETURN EXISTS (SELECT 1 FROM vel_usuariosroles ur
                    JOIN vel_roles r ON r.rolRolId = ur.rolRolId
                    JOIN vel_usuarios u ON u.usuUsuarioId = ur.usuUsuarioId
-                  WHERE u.usuUserName = fnLoginSesion() AND u.usuActivo = 1 AND r.rolNombre = pRol);
+                  WHERE u.usuUserName = fnLoginSesion() AND u.usuActivo = 1 AND TRIM(r.rolNombre) = TRIM(pRol));
 END$$
 
 -- Whether one of the connected account's roles is granted the menu code (the permission tree
