@@ -40,14 +40,16 @@ void frmHerrCargarRol::initForm()
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
     }
-    if (vAccion != 2) return;
-    // The panels of the stored role are ticked; none is unticked.
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getHerrTaskboardByRolId"), {intMarcaId});
+    if (vAccion == 2) setLstTaskBoardByRolId(intMarcaId, ui->lstTaskboard);
+}
+
+void frmHerrCargarRol::setLstTaskBoardByRolId(int intRolId, QListWidget* lst)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getHerrTaskboardByRolId"), {intRolId});
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const int id = CLng(rs.value(0));
-        for (int i = 0; i < ui->lstTaskboard->count(); ++i)
-            if (ui->lstTaskboard->item(i)->data(Qt::UserRole).toInt() == id)
-                ui->lstTaskboard->item(i)->setCheckState(Qt::Checked);
+        for (int i = 0; i < lst->count(); ++i)
+            if (lst->item(i)->data(Qt::UserRole).toInt() == id) lst->item(i)->setCheckState(Qt::Checked);
     }
 }
 

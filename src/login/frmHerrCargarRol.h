@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <memory>
 
+class QListWidget;
+
 namespace Ui {
 class frmHerrCargarRol;
 }
@@ -28,6 +30,10 @@ public:
     Q_INVOKABLE void initForm();
     // "<ROOT>" + "<File  ImpID=\"id\"  />" per ticked panel in list order + "</ROOT>".
     QString RolePanelsXml() const;
+    // Ticks the items of lst whose item data is a panel of the role ("getHerrTaskboardByRolId"),
+    // in the order the rows come; no item is unticked, and a panel not in the list changes nothing.
+    // (The product object would carry it; it lives in a module above this one.)
+    static void setLstTaskBoardByRolId(int intRolId, QListWidget* lst);
 
 public slots:
     void cmdGuardar_Click();

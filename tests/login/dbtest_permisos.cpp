@@ -397,3 +397,25 @@ TEST_F(Permisos, QuoteLineSwitchAsksAndStoresEachChange)
 }
 
 } // namespace
+
+// A stored role's panels are ticked in a list: those the role has and the list holds; an item
+// already ticked stays so, a panel the list lacks changes nothing.
+TEST_F(Permisos, StoredRolePanelsAreTickedNeverUnticked)
+{
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_roles (rolNombre) VALUES ('qvt Paneles')"));
+    const int rol = TestDb::scalar(QStringLiteral("SELECT rolRolId FROM vel_roles WHERE rolNombre = 'qvt Paneles'")).toInt();
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_rolestaskboard (rolRolId, tskTaskboardId) VALUES (?, 3), (?, 12), (?, 18)"),
+                          {rol, rol, rol});
+    QListWidget lst;
+    for (int id : {0, 3, 7, 12}) {
+        auto* it = new QListWidgetItem(QString::number(id), &lst);
+        it->setData(Qt::UserRole, id);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(id == 7 ? Qt::Checked : Qt::Unchecked);
+    }
+    frmHerrCargarRol::setLstTaskBoardByRolId(rol, &lst);
+    QStringList ticked;
+    for (int i = 0; i < lst.count(); ++i)
+        if (lst.item(i)->checkState() == Qt::Checked) ticked << lst.item(i)->text();
+    EXPECT_EQ(ticked.join(QLatin1Char(' ')).toStdString(), "3 7 12");
+}
