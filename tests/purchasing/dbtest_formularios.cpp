@@ -722,7 +722,11 @@ TEST_F(ComprasFormularios, DescriptionListGoesOnAndSearchDatesFallBackToTheMonth
     child<QPushButton>(&f, "cmbBuscar")->click();
     EXPECT_EQ(child<QLineEdit>(&f, "txtFecDesde")->text(), primero);
     EXPECT_EQ(child<QLineEdit>(&f, "txtFecHasta")->text(), ultimo);
-    EXPECT_EQ(child<QTreeWidget>(&f, "ListView1")->topLevelItemCount(), 1);
+    auto* lista = child<QTreeWidget>(&f, "ListView1");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    // The creation moment shows whole, time included.
+    EXPECT_LE(lista->fontMetrics().horizontalAdvance(lista->topLevelItem(0)->text(1)) + 6, lista->columnWidth(1))
+        << lista->topLevelItem(0)->text(1).toStdString();
 
     frmCompraBuscarPreNotaPedido p;
     p.vAccion = 2;

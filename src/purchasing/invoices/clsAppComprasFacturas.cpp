@@ -1,4 +1,5 @@
 #include "purchasing/invoices/clsAppComprasFacturas.h"
+#include "purchasing/ListasBusqueda.h"
 #include "products/ProductCode.h"
 
 #include "core/FormControls.h"
@@ -929,6 +930,7 @@ void clsAppComprasFacturas::fillList(const QString& proc, const QVariantList& ar
         it->setText(5, CStr(rs["sucDescript"]));
         for (int c = 1; c < 6; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+    purchasing::ensancharColumnas(lst);
 }
 
 void clsAppComprasFacturas::setGrillaBuscarUltimos(int prov, int cant, int vAccion, int suc, QTreeWidget* lst) const

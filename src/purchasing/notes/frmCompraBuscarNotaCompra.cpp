@@ -11,6 +11,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "purchasing/notes/NotasCompraComun.h"
+#include "purchasing/ListasBusqueda.h"
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
 #include "purchasing/notes/clsAppComprasNotaDeDebito.h"
 
@@ -208,6 +209,7 @@ void frmCompraBuscarNotaCompra::buscar()
         it->setText(5, CStr(rs.at(r, 6)));
         for (int c = 1; c < 6; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+    purchasing::ensancharColumnas(l);
 }
 
 void frmCompraBuscarNotaCompra::btnAccion()

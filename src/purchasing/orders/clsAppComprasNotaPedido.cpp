@@ -10,6 +10,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/DocumentGridModel.h"
+#include "purchasing/ListasBusqueda.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -1326,6 +1327,7 @@ void clsAppComprasNotaPedido::fillPreSearch(QTreeWidget* lst, const QString& pro
         if (states) cells << txt(rs, "Estado") << txt(rs, "epcDesc") << txt(rs, "EstadoRec");
         addItem(lst, QStringLiteral("NP-") + txt(rs, "pocOrdenCompraId"), cells);
     }
+    purchasing::ensancharColumnas(lst);
 }
 
 void clsAppComprasNotaPedido::setGrillaBuscarUltimosPre(int Ultimos, int vAccion, int vUsuario, QTreeWidget* lst)
@@ -1367,6 +1369,7 @@ void clsAppComprasNotaPedido::fillOrderSearch(QTreeWidget* lst, const QString& p
                 {txt(rs, "odcOrdenCompraId"), txt(rs, "audFecCrea"), txt(rs, "odcFechaImpresion"),
                  Format(rs["odcTotal"], sessionAmountFormat()), txt(rs, "audUser"), txt(rs, "sucDescript"), txt(rs, "Estado")});
     }
+    purchasing::ensancharColumnas(lst);
 }
 
 void clsAppComprasNotaPedido::setGrillaBuscarPorFecha(int intId, const QDate& desde, const QDate& hasta, int vAccion,

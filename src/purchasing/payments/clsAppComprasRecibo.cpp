@@ -1,4 +1,5 @@
 #include "purchasing/payments/clsAppComprasRecibo.h"
+#include "purchasing/ListasBusqueda.h"
 
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -126,6 +127,7 @@ void llenarLista(QTreeWidget* lst, Recordset rs)
         it->setText(4, rs.value(QStringLiteral("rccConcepto")).toString());
         for (int c = 1; c < 5; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+    purchasing::ensancharColumnas(lst);
     if (lst->topLevelItemCount() > 0) lst->setCurrentItem(lst->topLevelItem(lst->topLevelItemCount() - 1));
 }
 } // namespace

@@ -2,6 +2,7 @@
 // storage, the batches of reel products, a stored receipt shown for deletion, and the reception
 // files. Members of clsAppComprasRemito (declared in purchasing/clsAppComprasRemito.h).
 #include "purchasing/clsAppComprasRemito.h"
+#include "purchasing/ListasBusqueda.h"
 #include "products/ProductCode.h"
 
 #include "core/DocumentGridModel.h"
@@ -390,6 +391,7 @@ void llenarRemitos(QTreeWidget* lst, const QString& proc, const QVariantList& ar
         addListRow(lst, (conPosicion ? QString::number(r) : QString()) + QStringLiteral("NP-") + CStr(valor(rs, r, "rmcRemitoCompraId")),
                    {CStr(valor(rs, r, "rmcNro")), textoFecha(valor(rs, r, "rmcFechaImgreso")), textoFecha(valor(rs, r, "rmcFecha")),
                     CStr(valor(rs, r, "audUser")), CStr(valor(rs, r, "sucDescript"))});
+    purchasing::ensancharColumnas(lst);
 }
 } // namespace
 
