@@ -140,6 +140,17 @@ TEST_F(Descuentos, ANegativePercentageTypedInTheWindowLowersTheStoredPrices)
         shown.sort();
         EXPECT_EQ(shown, (QStringList{QStringLiteral("225,00"), QStringLiteral("90,00")}));
 
+        // Below -100 the prices would turn negative: refused, the rows keep what they showed.
+        porc->setFocus();
+        porc->selectAll();
+        QTest::keyClicks(porc, QStringLiteral("-150"));
+        f->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_EQ(ultimo(), QStringLiteral("El porcentaje no puede ser menor que -100: los precios quedarían negativos"));
+        QStringList igual;
+        for (int r = 0; r < 2; ++r) igual << grid->model()->index(r, 4).data().toString();
+        igual.sort();
+        EXPECT_EQ(igual, shown);
+
         auto* fijo = f->findChild<QLineEdit*>(QStringLiteral("txtValorFijo"));
         fijo->setFocus();
         fijo->selectAll();
@@ -149,7 +160,12 @@ TEST_F(Descuentos, ANegativePercentageTypedInTheWindowLowersTheStoredPrices)
 
         f->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
         EXPECT_EQ(ultimo(), QStringLiteral("Los precios se actualizaron correctamente"));
-        f->close();
+        // What was typed is stored: Salir closes without asking.
+        const size_t dichos = mensajes.shown.size();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdSalir")), Qt::LeftButton);
+        qvtest::settle();
+        EXPECT_EQ(mensajes.shown.size(), dichos) << ultimo().toStdString();
+        EXPECT_FALSE(f->isVisible());
     }));
     EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "90.0000");
     EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {b}), "225.0000");

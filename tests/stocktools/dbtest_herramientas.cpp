@@ -331,7 +331,7 @@ TEST_F(StockTools, StockMinimoTypedFromTheMenuIsShownAndStored)
         EXPECT_EQ(lastMessage(), QStringLiteral("El stock mínimo se actualizó exitosamente"));
         // Everything typed is stored: Salir closes without asking to leave unsaved.
         const size_t guardado = messages->shown.size();
-        child<QPushButton>(f, "cmdSalir")->click();
+        QTest::mouseClick(child<QPushButton>(f, "cmdSalir"), Qt::LeftButton);
         qvtest::settle();
         EXPECT_EQ(messages->shown.size(), guardado) << lastMessage().toStdString();
         EXPECT_FALSE(f->isVisible());

@@ -2,6 +2,7 @@
 #include "ui_frmStockActualizaPrecios.h"
 
 #include "core/InputBoxes.h"
+#include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
@@ -76,6 +77,11 @@ void frmStockActualizaPrecios::aplicar()
         MsgBox(porc ? QStringLiteral("Ingrese un porcentaje") : QStringLiteral("Ingrese un importe"), vbInformation);
         return;
     }
+    // Lowering by more than the whole price would store negative prices.
+    if (porc && importe < -100) {
+        MsgBox(QStringLiteral("El porcentaje no puede ser menor que -100: los precios quedarían negativos"), vbExclamation);
+        return;
+    }
     m_obj->setNuevosPrecios(importe, porc);
 }
 
@@ -94,6 +100,7 @@ void frmStockActualizaPrecios::guardar()
                vbCritical);
         return;
     }
+    markEscapeGuardClean(this); // the prices shown are the ones stored
     MsgBox(QStringLiteral("Los precios se actualizaron correctamente"), vbInformation);
 }
 

@@ -1,6 +1,7 @@
 #include "stock/tools/frmStockBarcodes.h"
 #include "ui_frmStockBarcodes.h"
 
+#include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
 #include "products/clsAppStock.h"
 #include "stock/StockGrid.h"
@@ -20,7 +21,10 @@ frmStockBarcodes::frmStockBarcodes(QWidget* parent) : StockDialog(parent), ui(st
         runGuarded([this] {
             ui->DataGrid1->setFocus();
             const int rta = m_stock->saveBarcodes(vProdId);
-            if (rta > 0) MsgBox(QStringLiteral("Códigos guardados correctamente"), vbInformation);
+            if (rta > 0) {
+                markEscapeGuardClean(this); // the codes shown are the ones stored
+                MsgBox(QStringLiteral("Códigos guardados correctamente"), vbInformation);
+            }
             else if (rta == -20) MsgBox(stock::sinPermiso(), vbCritical);
             else if (rta == -2) MsgBox(QStringLiteral("ERROR EN LA ACTUALIZACIÓN: un código de barras pertenece a otro producto"), vbCritical);
             else MsgBox(QStringLiteral("ERROR EN LA ACTUALIZACIÓN: ") + QString::number(rta), vbCritical);

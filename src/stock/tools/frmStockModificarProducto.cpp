@@ -1,6 +1,7 @@
 #include "stock/tools/frmStockModificarProducto.h"
 #include "ui_frmStockModificarProducto.h"
 
+#include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "products/clsAppStock.h"
@@ -34,8 +35,10 @@ frmStockModificarProducto::frmStockModificarProducto(QWidget* parent)
         m_stock->setEstadoProducto(ui->lstprod, ui->cboEstado->currentText(), MainFunctions().GetCboValor(ui->cboEstado));
     });
     on(ui->cmdGuardar, [this] {
-        if (m_stock->updateEstadoProductos(ui->lstprod) != 0)
+        if (m_stock->updateEstadoProductos(ui->lstprod) != 0) {
+            markEscapeGuardClean(this); // the states shown are the ones stored
             MsgBox(QStringLiteral("Los productos se actualizaron correctamente"), vbInformation);
+        }
     });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 }

@@ -1,6 +1,7 @@
 #include "stock/tools/frmStockProductoCodigos.h"
 #include "ui_frmStockProductoCodigos.h"
 
+#include "core/EscapeGuard.h"
 #include "core/GridSort.h"
 #include "core/MessageBox.h"
 #include "core/WindowRegistry.h"
@@ -60,8 +61,10 @@ frmStockProductoCodigos::frmStockProductoCodigos(QWidget* parent)
                                         {{"vProdId", m_stock->rsCodigos->at(row, 0).toInt()}}, WindowRegistry::Show::Modal);
     });
     on(ui->cmdGuardar, [this] {
-        if (m_stock->updateBarcodeProductos() != 0)
+        if (m_stock->updateBarcodeProductos() != 0) {
+            markEscapeGuardClean(this); // the codes shown are the ones stored
             MsgBox(QStringLiteral("Los productos se actualizaron correctamente"), vbInformation);
+        }
     });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
     ui->grdProd->installEventFilter(this);
