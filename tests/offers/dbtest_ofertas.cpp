@@ -264,9 +264,14 @@ TEST_F(Ofertas, SupplierPricesAreTakenWholeAndLeavingTheFamilyCombosRefillsBelow
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnHerrOfertasNueva"), [&](QWidget* f) {
         child<QLineEdit>(f, "txtTitulo")->setText(QStringLiteral("Semana de la luz"));
         child<QPushButton>(f, "Command1")->click();
+        // Typed as the clerk types it, and left with Tab (the code box's key filter lets Tab pass).
         auto* cod = child<QLineEdit>(f, "txtCod");
-        cod->setText(QStringLiteral("OF0002"));
-        salir(cod);
+        QApplication::setActiveWindow(f);
+        cod->setFocus();
+        QTest::keyClicks(cod, QStringLiteral("OF0002"));
+        QTest::keyClick(cod, Qt::Key_Tab);
+        qvtest::settle();
+        EXPECT_FALSE(cod->hasFocus());
         EXPECT_EQ(child<QLineEdit>(f, "PrvPrecioBruto")->text(), QStringLiteral("199,995"));
         EXPECT_EQ(child<QLineEdit>(f, "PrvPrecioFinal")->text(), QStringLiteral("150,1255"));
         EXPECT_EQ(child<QLineEdit>(f, "txtPrecioCompra")->text(), QStringLiteral("150,1255"));

@@ -561,7 +561,8 @@ bool frmHerrOfertas::eventFilter(QObject* o, QEvent* e)
                 ui->cmdGuardar->setFocus();
                 return true;
             }
-            if (k->key() != Qt::Key_Backspace && !k->text().isEmpty()) {
+            // Only typed characters are filtered: Tab and the other keys that move or edit pass.
+            if (k->key() != Qt::Key_Backspace && !k->text().isEmpty() && k->text().at(0).isPrint()) {
                 const int c = k->text().at(0).unicode();
                 if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;
             }

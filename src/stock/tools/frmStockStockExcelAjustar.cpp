@@ -4,6 +4,7 @@
 #include "core/EscapeGuard.h"
 #include "core/Error.h"
 #include "core/ExcelSheets.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/ProgressDialog.h"
 #include "core/WindowRegistry.h"
@@ -20,6 +21,8 @@ frmStockStockExcelAjustar::frmStockStockExcelAjustar(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockStockExcelAjustar>())
 {
     ui->setupUi(this);
+    // "PROCESADOS" is a count of rows, not an amount.
+    markNumberBox(ui->txtTotal, QStringLiteral("Procesados"), NumberWhole);
     // Escape with typed data that is not stored asks before the window closes.
     installEscapeGuard(this);
     setAttribute(Qt::WA_DeleteOnClose);
