@@ -195,8 +195,10 @@ void iniciaListaDocumentos(QTreeWidget* lst, const QString& ultimaColumna)
     // The two dates show whole ("19/12/2026 10:22:33"): a cut one hid its time.
     const int margen = lst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lst) + 1;
     const int fecha = lst->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 2 * margen + 2;
+    // A number named by letter and point of sale shows whole too ("A 0001-00000012").
+    const int nro = lst->fontMetrics().horizontalAdvance(QStringLiteral("M 0000-00000000")) + 2 * margen + 2;
     for (int c = 0; c < kColumnas; ++c) {
-        lst->setColumnWidth(c, c == 1 || c == 2 ? qMax(1400 / 15, fecha) : 1400 / 15);  // 1400 twips
+        lst->setColumnWidth(c, c == 1 || c == 2 ? qMax(1400 / 15, fecha) : c == 0 ? qMax(1400 / 15, nro) : 1400 / 15);  // 1400 twips
         if (c > 0) lst->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     lst->setRootIsDecorated(false);

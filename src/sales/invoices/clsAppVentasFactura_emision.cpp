@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/MessageBox.h"
+#include "core/DocumentGridModel.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -162,7 +163,7 @@ void clsAppVentasFactura::setListDocsTodos(QTreeWidget* lst, int intCliId, const
         item->setText(2, celda(rs.value(QStringLiteral("tptLetra"))));
         item->setText(3, celda(rs.value(QStringLiteral("fvtFechaImpresion"))));
         item->setText(4, celda(rs.value(QStringLiteral("fvtNroFactura"))));
-        item->setText(5, celda(rs.value(QStringLiteral("fvtTotal"))));
+        item->setText(5, Format(rs.value(QStringLiteral("fvtTotal")), sessionAmountFormat()));  // empty when null
         item->setText(6, celda(rs.value(QStringLiteral("audUser"))));
         item->setText(7, celda(rs.value(QStringLiteral("venNombre"))));
         item->setText(8, celda(rs.value(QStringLiteral("fvsDescrip"))));

@@ -219,6 +219,7 @@ void frmVentasCargarFactura::initForm()
         ui->txtDate->setText(formatDate(QDate::currentDate()));
         ui->TXTDTO->setText(QStringLiteral("0"));
         ui->TXTTOTAL->setText(QStringLiteral("0"));
+        mostrarTotales();  // a new invoice's totals read 0,00, not blank
     } else if (vAccion == 2 || vAccion == 3) {
         m_factura->setFormToEdit(intFacturaId, ui->txtCliente, ui->txtCodigo, ui->cboVendedor, ui->cboTransporte,
                                  ui->cboDeposito, ui->txtBoni, ui->cboTipoDoc, ui->txtDate, ui->fraDatosCliente,
@@ -1195,7 +1196,11 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat()) break;
         runGuarded([&] {
-            if (o == ui->txtCliente && k->key() != Qt::Key_Down) nombreClienteKeyUp();
+            // The Tab or Enter that brought the focus here is released here too: it types nothing
+            // and opens no list over the header.
+            const bool navega = k->key() == Qt::Key_Down || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+                                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (o == ui->txtCliente && !navega) nombreClienteKeyUp();
             else if (o == ui->txtProd && k->key() != Qt::Key_Down && k->key() != Qt::Key_Left) nombreProductoKeyUp(k->key());
             else if (o == ui->txtCodPrv && k->key() != Qt::Key_Down) codPrvKeyUp();
             else if (o == ui->txtCodigo && k->key() == Qt::Key_F1) buscarCliente();

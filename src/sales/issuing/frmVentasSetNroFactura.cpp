@@ -115,6 +115,8 @@ void frmVentasSetNroFactura::showEvent(QShowEvent* e)
     if (m_loaded) return;
     m_loaded = true;
     initForm();
+    // The warning frame shows only with a warning in it.
+    ui->frmMensaje->setVisible(!ui->lbMensaje->text().isEmpty() || !ui->cmdAutoriza->isHidden());
     // A document this dialog cannot issue (held, suspended, awaiting authorisation) takes neither
     // a number nor a collection here.
     if (!ui->Command2->isEnabled()) {

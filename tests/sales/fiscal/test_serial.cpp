@@ -48,7 +48,8 @@ TEST(SerialPort, RefusesWhatCannotBeOpenedWithASpanishMessage)
 {
     SerialPort port;
     EXPECT_FALSE(port.openDevice(QStringLiteral("/dev/no-existe-qv"), 9600));
-    EXPECT_TRUE(port.errorString().startsWith(QStringLiteral("No se pudo abrir el puerto /dev/no-existe-qv")));
+    EXPECT_EQ(port.errorString(), QStringLiteral("No se pudo abrir el puerto /dev/no-existe-qv: el puerto no existe en este equipo "
+                                                 "(vea el ajuste \"PuertosSerie\" de la terminal)"));
     EXPECT_FALSE(port.isOpen());
 
     PseudoTerminal pty;

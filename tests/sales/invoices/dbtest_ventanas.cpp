@@ -236,9 +236,28 @@ TEST_F(Ventanas, NewInvoiceIsTypedStoredAndTheWindowClearsItself)
     // Ready for the next invoice.
     EXPECT_TRUE(c<QGroupBox>(w.get(), "fraDatosCliente")->isEnabled());
     EXPECT_EQ(w->factura()->getProductosCount(), 0);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("0,00"));
     EXPECT_EQ(c<QLineEdit>(w.get(), "txtDate")->text(), formatDate(QDate::currentDate()));
     EXPECT_EQ(c<QComboBox>(w.get(), "cboRemito")->currentData().toInt(), 0);
     EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+}
+
+// The customer's name list opens for what is typed into the name box, not for the Tab that
+// left the number box (its release reaches the name box).
+TEST_F(Ventanas, TheNameListOpensOnlyForTypedNames)
+{
+    auto w = ventana();
+    auto* nombre = c<QLineEdit>(w.get(), "txtCliente");
+    auto* lista = c<QListWidget>(w.get(), "cboCliente");
+    escribir(w.get(), "txtCodigo", QStringLiteral("2"));
+    nombre->setFocus();
+    QTest::keyRelease(nombre, Qt::Key_Tab);
+    QTest::keyRelease(nombre, Qt::Key_Return);
+    EXPECT_TRUE(lista->isHidden());
+    nombre->clear();
+    QTest::keyClicks(nombre, QStringLiteral("FER"));
+    EXPECT_FALSE(lista->isHidden());
+    EXPECT_EQ(lista->count(), 1);
 }
 
 TEST_F(Ventanas, EditKeepsPaymentConditionPackagesAndDeclaredValue)

@@ -76,7 +76,8 @@ TEST_F(ListaDocumentos, RowsShowTheirDocumentsTextsAndKeysAfterTheRecordsetIsGon
         EXPECT_EQ(textos, k.textos) << k.fila;
         EXPECT_EQ(int(it->textAlignment(3)), int(Qt::AlignRight | Qt::AlignVCenter));
     }
-    // Dates and amounts show whole in the list's columns.
+    // Dates, amounts and a number named by letter and point of sale show whole in their columns.
+    EXPECT_GT(lst.columnWidth(0), lst.fontMetrics().horizontalAdvance(QStringLiteral("A 0001-00000012")));
     for (int c : {1, 2, 3})
         EXPECT_GT(lst.columnWidth(c), lst.fontMetrics().horizontalAdvance(lst.topLevelItem(1)->text(c))) << c;
 }

@@ -199,6 +199,7 @@ TEST_F(Dialogo, EstadosAlAbrir)
         EXPECT_EQ(c<QCheckBox>(d.get(), "Check1")->isChecked(), k.check1Marcado);
         EXPECT_EQ(c<QCheckBox>(d.get(), "Check1")->isEnabled(), k.check1Habilitado);
         EXPECT_EQ(c<QLabel>(d.get(), "lbMensaje")->text(), QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(c<QWidget>(d.get(), "frmMensaje")->isHidden(), !*k.mensaje) << "the warning frame only with a warning";
         if (k.numero) {
             EXPECT_EQ(nro(d.get()), QString::number(k.numero));
             EXPECT_FALSE(c<QLineEdit>(d.get(), "txtNro")->isEnabled());

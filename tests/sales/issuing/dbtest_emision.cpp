@@ -203,6 +203,7 @@ TEST_F(DocsTodos, ListaFiltraYMuestraVacios)
             EXPECT_TRUE(it->text(1).startsWith(QStringLiteral("CLIENTE PRUEBA ")));
             EXPECT_EQ(it->text(2), QStringLiteral("A"));
             EXPECT_EQ(it->text(4), QStringLiteral("15"));
+            EXPECT_EQ(it->text(5), QStringLiteral("1.210,00"));  // the amount form
             EXPECT_EQ(it->text(7), QString());  // no seller
         }
     }

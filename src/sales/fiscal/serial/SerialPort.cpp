@@ -28,9 +28,22 @@ speed_t speedFor(int baudRate)
     }
 }
 
+// Why the system refused, in Spanish for what a workstation meets (the C library's text follows
+// the machine's language).
 QString systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    switch (errno) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return QStringLiteral("el puerto no existe en este equipo (vea el ajuste \"PuertosSerie\" de la terminal)");
+    case EACCES:
+    case EPERM: return QStringLiteral("el usuario no tiene permiso para usar el puerto");
+    case EBUSY: return QStringLiteral("el puerto está en uso por otro programa");
+    case ENOTTY: return QStringLiteral("no es un puerto serie");
+    case EIO: return QStringLiteral("error de entrada o salida en el puerto");
+    default: return QString::fromLocal8Bit(std::strerror(errno));
+    }
 }
 
 } // namespace
