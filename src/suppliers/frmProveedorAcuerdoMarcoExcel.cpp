@@ -5,6 +5,7 @@
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/ExcelSheets.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
@@ -23,6 +24,8 @@ frmProveedorAcuerdoMarcoExcel::frmProveedorAcuerdoMarcoExcel(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmProveedorAcuerdoMarcoExcel>())
 {
     ui->setupUi(this);
+    // The reading's counts are whole numbers of products, not amounts.
+    for (QLineEdit* t : {ui->txtEncontrados, ui->txtNoFinalizados, ui->txtNoEncontrados, ui->txtTotal}) markNumberBox(t, QString(), NumberWhole);
     installEnterAsTab(this);
     ui->Frame4->setVisible(false);
     wireComboFilter(ui->cboProveedores);

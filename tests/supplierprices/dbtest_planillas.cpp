@@ -9,11 +9,13 @@
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
+#include "core/ShownAmounts.h"
 #include "core/WindowRegistry.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
 #include "suppliers/frmProveedorActualizarPrecios.h"
 #include "suppliers/frmProveedorAcuerdoMarcoExcel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -63,7 +65,11 @@ const char* const kVenta[] = {"16.2500", "0.6500", "1604.2000", "1604.8500", "12
 
 class Planillas : public ::testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite() { registerAllWindows(); }
+    static void SetUpTestSuite()
+    {
+        registerAllWindows();
+        installAmountGrouping(*qApp);  // as the program shows amounts
+    }
     void SetUp() override
     {
         f = prepareListas();
