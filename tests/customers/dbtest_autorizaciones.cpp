@@ -271,13 +271,13 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
     Recordset informe = CallProcedureRecordset(QStringLiteral("getRptCuentaCorrienteCliente"), {cli});
     ASSERT_EQ(informe.RecordCount(), 5);
     EXPECT_EQ(Currency::fromVariant(informe.at(3, informe.fieldIndex(QStringLiteral("Acumulada")))), Currency::fromDouble(-175.3));
-    EXPECT_EQ(informe.at(2, informe.fieldIndex(QStringLiteral("Documento"))).toString(), QStringLiteral("NCA0003-00000007"));
+    EXPECT_EQ(informe.at(2, informe.fieldIndex(QStringLiteral("Documento"))).toString(), QStringLiteral("NCA 0003-00000007"));
     {
         const qvtest::ShippedReports shipped;
         qvtest::expectReportOpens(QStringLiteral("rptVentasCtaCteCliente.rpt"), {{QStringLiteral("intPedidoId"), cli}}, QString(), 5);
         const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteCliente.rpt"),
                                                           {{QStringLiteral("intPedidoId"), cli}, {QStringLiteral("cant_decimales"), 2}});
-        EXPECT_TRUE(impreso.contains(QStringLiteral("NCA0003-00000007"))) << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QStringLiteral("NCA 0003-00000007"))) << impreso.toStdString();
         EXPECT_TRUE(impreso.contains(QStringLiteral("-185,30"))) << impreso.toStdString();
     }
 

@@ -91,7 +91,7 @@ CREATE OR REPLACE PROCEDURE getRptCuentaCorrienteCliente(IN pcliClienteId INT)
 BEGIN
   DECLARE vClave CHAR(36) CHARACTER SET ascii DEFAULT fnRptClaveConexion();  -- once: the key's index serves the read
   SELECT r.tpfTipoFacturaId, r.tptDescripcion, r.tptLetra, r.rccFecha AS FechaDoc, r.rccTipoDoc AS TipoDoc,
-         CONCAT(r.rccTipoDoc, r.tptLetra, r.rccNroDoc) AS Documento, r.rccTotal AS Total, r.rccPagado AS Pagado,
+         CONCAT(r.rccTipoDoc, r.tptLetra, ' ', r.rccNroDoc) AS Documento, r.rccTotal AS Total, r.rccPagado AS Pagado,
          r.rccDeuda AS Deuda, r.rccAcumulada AS Acumulada, c.cliNombre
     FROM vel_rptctactecliente r
     JOIN vel_clientes c ON c.cliClienteId = r.cliClienteId

@@ -381,6 +381,7 @@ void frmVentasCargarCobro::guardar(bool imprimir)
     QPushButton* boton = imprimir ? ui->Command11 : ui->Command3;
     boton->setEnabled(false);
     const Currency aplicado = Currency::fromDouble(m_obj->dblMontoTotalACancelar);
+    const Currency sobrante = importeDe(ui->txtMontoDetalle->text()) - aplicado;
     int res = 0;
     try {
         res = m_obj->addCobro(m_clienteId, cajaId(), tipoDocId(), QDate::currentDate());
@@ -398,8 +399,9 @@ void frmVentasCargarCobro::guardar(bool imprimir)
     {
         Recordset cab = CallProcedureRecordset(QStringLiteral("getVentasCobrosById"), {res});
         const QVariant nro = cab.RecordCount() > 0 ? cab.at(0, 1) : QVariant();
-        MsgBox(QStringLiteral("Se guardó el cobro número %1 por $ %2").arg(nro.isNull() ? res : CLng(nro)).arg(monto(aplicado)),
-               vbInformation);
+        QString texto = QStringLiteral("Se guardó el cobro número %1 por $ %2").arg(nro.isNull() ? res : CLng(nro)).arg(monto(aplicado));
+        if (sobrante > Currency()) texto += QStringLiteral(" y un recibo a cuenta por $ %1").arg(monto(sobrante));
+        MsgBox(texto, vbInformation);
     }
     if (imprimir) openCollectionReport(this, res);
     initForm();

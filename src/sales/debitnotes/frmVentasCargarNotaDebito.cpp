@@ -251,7 +251,9 @@ void frmVentasCargarNotaDebito::cargarDatosCliente()
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
     if (rs.RecordCount() > 0) {
         rs.MoveFirst();
-        MainFunctions().setComboBox(ui->cboVendedor, CLng(rs.value(QStringLiteral("venVendedorId"))));
+        // A customer stored without a salesman chooses none.
+        const QVariant vendedor = rs.value(QStringLiteral("venVendedorId"));
+        MainFunctions().setComboBox(ui->cboVendedor, vendedor.isNull() ? 0 : CLng(vendedor));
         MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
         avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
         ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());

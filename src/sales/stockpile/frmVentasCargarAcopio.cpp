@@ -205,9 +205,9 @@ void frmVentasCargarAcopio::cargarDatosCliente()
     if (rs.RecordCount() > 0) {
         auto v = [&](const char* n) { return rs.at(0, rs.fieldIndex(QLatin1String(n))); };
         clsMainFunctions& f = MainFunctions();
-        f.setComboBox(ui->cboVendedor, CLng(v("venVendedorId")));
+        f.setComboBox(ui->cboVendedor, v("venVendedorId").isNull() ? 0 : CLng(v("venVendedorId")));
         f.llenacbo(ui->cboLista, QStringLiteral("getCatalogosByCliIDVendId"), QVariantList{m_clienteId, CurrentUser().usuVendedor});
-        const int lista = CLng(v("cliListaPrecios"));
+        const int lista = v("cliListaPrecios").isNull() ? 0 : CLng(v("cliListaPrecios"));
         if (lista != 0) {
             f.setComboBox(ui->cboLista, lista);
             vListaId = lista;

@@ -170,7 +170,7 @@ TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
     c<QPushButton>(w, "Command11")->click();
     ASSERT_EQ(messages->shown.size(), 1u) << shown().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(shown().front().startsWith(QStringLiteral("Se guardó el cobro número "))) << shown().front().toStdString();
-    EXPECT_TRUE(shown().front().endsWith(QStringLiteral(" por $ 150,00"))) << shown().front().toStdString();
+    EXPECT_TRUE(shown().front().endsWith(QStringLiteral(" por $ 150,00 y un recibo a cuenta por $ 30,00"))) << shown().front().toStdString();
     ASSERT_EQ(informes.size(), 1u);
     EXPECT_EQ(informes[0].first, QStringLiteral("rptVentasCobro.rpt"));
     for (const QString& q : cuotas) EXPECT_EQ(Currency::fromString(pagado(q.toInt())), Currency(q == cuotas[0] ? 100 : 50));

@@ -185,6 +185,23 @@ TEST_F(VentanasNotaDebito, IvaRedondeadoAlCentavoGuardadoEImpreso)
     EXPECT_EQ(scalar(guardada, {id}).toString(), QStringLiteral("2000.5000|420.1100|2420.6100|0.0000|420.1100|2420.6100"));
 }
 
+// A customer stored without a salesman is taken without an error: no salesman is chosen, and
+// "Aceptar" names the missing field.
+TEST_F(VentanasNotaDebito, ClienteSinVendedor)
+{
+    MessageRecorder mr;
+    exec(QStringLiteral("UPDATE vel_clientes SET venVendedorId = NULL WHERE cliClienteId = ?"), {cliente});
+    frmVentasCargarNotaDebito f;
+    f.show();
+    escribir(&f, "txtCodigo", QString::number(cliente));
+    EXPECT_TRUE(mr.shown.empty()) << mr.shown.front().text.toStdString();
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtCliente")->text(), QStringLiteral("Cliente Notas"));
+    EXPECT_EQ(f.getClienteID(), cliente);
+    hijo<QPushButton>(&f, "Command2")->click();
+    ASSERT_EQ(mr.shown.size(), 1u);
+    EXPECT_EQ(mr.shown.back().text, QStringLiteral("El campo VENDEDOR es obligatorio"));
+}
+
 TEST_F(VentanasNotaDebito, ClientePorNombreDesdeElTeclado)
 {
     MessageRecorder mr;

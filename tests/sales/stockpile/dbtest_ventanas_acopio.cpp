@@ -227,6 +227,22 @@ TEST_F(VentanasAcopio, DeliveryAgainstAnInvoiceAsksForTheInvoiceAndBoundsTheLine
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rfvRemitidos FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id})), C("10"));
 }
 
+// A customer stored without a salesman or a price list is taken without an error.
+TEST_F(VentanasAcopio, ACustomerWithoutSalesmanOrListIsTakenWithoutAnError)
+{
+    exec(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cliIndentConpradorId, cesClienteEstadoId) "
+                        "VALUES ('SIN VENDEDOR NI LISTA', 1, 80, 3)"));
+    const int cli = TestDb::scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes")).toInt();
+    frmVentasCargarAcopio w;
+    w.show();
+    messages.shown.clear();
+    auto* codigo = control<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QString::number(cli));
+    emit codigo->editingFinished();
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+    EXPECT_EQ(control<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("SIN VENDEDOR NI LISTA"));
+}
+
 TEST_F(VentanasAcopio, SaleWithoutInvoiceHeaderAndAppliedAmounts)
 {
     exec(QStringLiteral("INSERT INTO vel_recibo (cliClienteId, recFecha, tpfTipoFacturaId, recMonto, recMontoCancelado, sucSucursalId) "
