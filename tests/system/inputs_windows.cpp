@@ -2,7 +2,8 @@
 // core knows as such) is typed a letter, a minus sign and "31/02/2026" and left; each time a
 // message says why, the refused key is refused alone and the box keeps what was typed before it
 // (or its value, when that is none). Grid cells of number columns are typed a letter through
-// their delegate the same way. Nothing typed is read as another value.
+// their delegate the same way. Nothing typed is read as another value. Every box for decimals
+// takes "1.000,50" as typed and "2.5" as 2,5, whatever key filter its window adds.
 #include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
@@ -37,6 +38,9 @@ namespace {
 
 // Boxes that take a negative number on purpose ("window class/box").
 const QSet<QString> kNegativeAllowed = {};
+// Totals a window writes back at every change of the box (the purchase invoice's VAT total comes
+// from its VAT grid): typed amounts do not stay in them.
+const QSet<QString> kWrittenBack = {QStringLiteral("frmCompraCargarFactura/txtImpuestos")};
 
 void settle()
 {
@@ -55,7 +59,7 @@ void focus(QWidget* w, QEvent::Type t)
 struct Probe {
     qvtest::MessageRecorder& msgs;
     QSet<QString> seen;
-    int boxes = 0, cells = 0, grids = 0;
+    int boxes = 0, cells = 0, grids = 0, amounts = 0;
 
     void typeInto(const QString& where, QLineEdit* box, const QString& typed)
     {
@@ -96,6 +100,27 @@ struct Probe {
         EXPECT_GT(msgs.shown.size(), shown) << where.toStdString() << ": \"" << typed.toStdString() << "\" was refused without a word";
     }
 
+    // The one rule of typed amounts, whatever key filter of its own the window adds: a grouped
+    // amount is kept as typed, a lone full stop is the decimal comma; neither is refused.
+    void typeAmounts(const QString& where, QLineEdit* box)
+    {
+        for (const auto& [typed, shown] : {std::pair{"1.000,50", "1.000,50"}, std::pair{"2.5", "2,5"}}) {
+            const size_t before = msgs.shown.size();
+            focus(box, QEvent::FocusIn);
+            box->selectAll();
+            for (QChar c : QString::fromLatin1(typed)) QTest::keyClicks(box, QString(c));
+            const QString text = box->text();
+            const size_t after = msgs.shown.size();
+            focus(box, QEvent::FocusOut);
+            settle();
+            if (box->maxLength() < 8) continue; // a short box (a percentage of two digits) holds less
+            EXPECT_EQ(after, before) << where.toStdString() << ": \"" << typed << "\" was refused: "
+                                     << (after > before ? msgs.shown.back().text.toStdString() : std::string());
+            EXPECT_EQ(text, QString::fromLatin1(shown)) << where.toStdString() << ": \"" << typed << "\" typed";
+            ++amounts;
+        }
+    }
+
     void typeIntoCell(const QString& where, QAbstractItemView* view, const QModelIndex& ix)
     {
         QAbstractItemDelegate* d = view->itemDelegateForIndex(ix);
@@ -134,6 +159,8 @@ struct Probe {
             for (const QString& typed : {QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("31/02/2026")})
                 if (box && w && (menos || typed != QLatin1String("-"))) typeInto(where, box, typed);
             if (!w || !w->isVisible()) return; // a box's own handler closed the window
+            if (box && !fecha && !(rules & NumberWhole) && !kWrittenBack.contains(where)) typeAmounts(where, box);
+            if (!w || !w->isVisible()) return;
         }
         for (QTableView* grid : w->findChildren<QTableView*>()) {
             if (qobject_cast<QCalendarWidget*>(grid->parentWidget())) continue; // a calendar's own days
@@ -211,7 +238,9 @@ TEST_F(WindowInputs, EveryDateAndNumberBoxRefusesWhatIsNotOneInWords)
     reg.clear();
     // The windows hold dozens of such boxes; a run that found none found nothing.
     EXPECT_GT(probe.boxes, 50);
-    std::printf("%d boxes and %d grid cells typed into, %d grids\n", probe.boxes, probe.cells, probe.grids);
+    EXPECT_GT(probe.amounts, 50);
+    std::printf("%d boxes (%d amounts typed) and %d grid cells typed into, %d grids\n", probe.boxes, probe.amounts, probe.cells,
+                probe.grids);
 }
 
 } // namespace
