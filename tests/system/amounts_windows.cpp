@@ -5,6 +5,7 @@
 // comma ("2.5" is two and a half).
 #include "MessageRecorder.h"
 #include "TestDb.h"
+#include "Workstation.h"
 #include "app/AllWindows.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -109,21 +111,12 @@ class ImportesTecleados : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        TestDb::reset();
-        s_usuario = TestDb::createLogin(kLogin, QStringLiteral("clave"), {QStringLiteral("Administrador")});
-        TestDb::connectAs(kLogin, QStringLiteral("clave"));
-        CurrentUser() = clsUsuario();
-        CurrentUser().loadByUserPass(kLogin, ConnectionSettings().password);
+        s_puesto = std::make_unique<qvtest::Workstation>(kLogin);
+        s_main = s_puesto->main();
+        s_usuario = s_puesto->userId();
         CurrentUser().usuSucursal = 1;
         CurrentUser().usuDeposito = 1;
         CurrentUser().usuVendedor = 1;
-        publishCurrentUser();
-        WindowRegistry::instance().clear();
-        registerAllWindows();
-        s_main = new frmMain;
-        s_main->loadSession();
-        s_main->showMaximized();
-        settle();
         SessionSettings().CANT_DECIMALES = 2;
         SessionSettings().BOOL_AUTORIZACION = false;
         SessionSettings().DefaultDeposit = 1;
@@ -141,9 +134,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        WindowRegistry::instance().setModalRunner({});
-        WindowRegistry::instance().clear();
-        delete s_main;
+        s_puesto.reset();
         s_main = nullptr;
     }
     void TearDown() override
@@ -173,6 +164,7 @@ protected:
         return nullptr;
     }
 
+    static inline std::unique_ptr<qvtest::Workstation> s_puesto;
     static inline frmMain* s_main = nullptr;
     static inline int s_usuario = 0;
     MessageRecorder messages;
