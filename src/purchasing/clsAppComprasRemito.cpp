@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "customers/ListViewCliente.h"
+#include "purchasing/invoices/clsAppComprasFacturas.h"
 
 #include <QTableView>
 #include <QTreeWidget>
@@ -83,18 +84,21 @@ void clsAppComprasRemito::IniciaListViewProductosImportarRemito(int proveedorId,
           << CStr(v("rrcCantidad")) << precio;
         QString conDto, total, precioLocal;
         const QVariant moneda = v("monDescrip");
+        // The peso amounts show as every amount does (grouped, with their decimals, four at most:
+        // what the invoice line can store), and the import reads them back unchanged.
+        const auto importe = [](double d) { return clsAppComprasFacturas::importeTexto(Currency::fromDouble(d)); };
         if (!moneda.isValid() || moneda.isNull()) {
             t << QString() << QString();
             precioLocal = precio;
-            conDto = CStr(v("rocPrecioConDto"));
-            total = CStr(v("rocTotal"));
+            conDto = clsAppComprasFacturas::importeTexto(CCur(v("rocPrecioConDto")));
+            total = clsAppComprasFacturas::importeTexto(CCur(v("rocTotal")));
         } else {
-            // A foreign-currency line: the plain products at the currency's rate, unrounded.
+            // A foreign-currency line: the products at the currency's rate.
             const double cotiza = CDbl(v("monCotiza"));
             t << CStr(moneda) << CStr(v("monCotiza"));
-            precioLocal = CStr(CDbl(v("rocPrecio")) * cotiza);
-            conDto = CStr(CDbl(v("rocPrecioConDto")) * cotiza);
-            total = CStr(CDbl(v("rocTotal")) * cotiza);
+            precioLocal = importe(CDbl(v("rocPrecio")) * cotiza);
+            conDto = importe(CDbl(v("rocPrecioConDto")) * cotiza);
+            total = importe(CDbl(v("rocTotal")) * cotiza);
         }
         t << precioLocal;
         for (const char* d : {"rocDto", "rocDto1", "rocDto2", "rocDto3", "rocDto4", "rocDtoReng"}) t << CStr(v(d));

@@ -118,14 +118,16 @@ TEST_F(ComprasImportarRemitos, ReceivedLinesInPesosAndInForeignCurrency)
         std::vector<std::pair<int, const char*>> cols;
     };
     const Caso casos[] = {
-        // Dollars at 3,5: the order's price shown formatted, the peso prices the plain products.
+        // Dollars at 3,5: the order's price shown formatted, the peso prices the products at the
+        // rate, shown as amounts.
         {"8001-9301-9201",
          {{0, "CA0001"}, {1, "02/12/2026"}, {2, "R-1"}, {3, "C25"}, {4, "CABLE 2,5 MM"}, {5, "4"}, {6, "10,00"},
-          {7, "DOLAR PRUEBA"}, {8, "3,5"}, {9, "35"}, {10, "5"}, {11, "2"}, {12, "0"}, {14, "1"}, {15, "3+1"},
-          {16, "31,5"}, {17, "315"}, {18, "9301"}}},
-        // Pesos: no currency; both prices the same formatted text; what is left to invoice.
+          {7, "DOLAR PRUEBA"}, {8, "3,5"}, {9, "35,00"}, {10, "5"}, {11, "2"}, {12, "0"}, {14, "1"}, {15, "3+1"},
+          {16, "31,50"}, {17, "315,00"}, {18, "9301"}}},
+        // Pesos: no currency; both prices the same formatted text; what is left to invoice; the
+        // amounts grouped as the prices beside them.
         {"8002-9302-9201",
-         {{3, "C40"}, {5, "10"}, {6, "1.234,50"}, {7, ""}, {8, ""}, {9, "1.234,50"}, {15, ""}, {16, "1200"}, {17, "12000"}}},
+         {{3, "C40"}, {5, "10"}, {6, "1.234,50"}, {7, ""}, {8, ""}, {9, "1.234,50"}, {15, ""}, {16, "1.200,00"}, {17, "12.000,00"}}},
     };
     for (const Caso& c : casos) {
         QTreeWidgetItem* it = byKey(lst, QString::fromLatin1(c.key));
