@@ -2,6 +2,7 @@
 // totals worked out as the user types, a refused save that keeps the entry, picking off cheques,
 // modify and delete modes over a stored note, and the search's annulment.
 #include "MessageRecorder.h"
+#include "PrintThroughIssuing.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
@@ -429,28 +430,7 @@ TEST_F(VentanasNotaDebito, SoloUnaImpresionQueCorrioMarcaLaNotaImpresa)
                         "VALUES (?, 1, 0, 31)"), {usuario});
     const int usuarioAntes = CurrentSession().usuUsuarioId;
     CurrentSession().usuUsuarioId = usuario;
-    bool imprime = false;
-    int impresos = 0;
-    QTemporaryDir salida;
-    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
-        if (!imprime) return false;  // Cancelar in the page set-up
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(salida.filePath(QStringLiteral("nota.pdf")));
-        ++impresos;
-        return true;
-    });
-    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
-        const QString clase = QString::fromLatin1(win->metaObject()->className());
-        if (clase == QLatin1String("qv::frmAppShowReportById")) {
-            auto* b = hijo<QPushButton>(win, "cmdTemp");
-            b->setVisible(true);
-            b->click();
-        } else if (clase == QLatin1String("qv::frmVentasSetNroFactura")) {
-            // Pre-printed: the first Aceptar proposes the number, the second stores it.
-            QPointer<QWidget> d = win;
-            for (int i = 0; i < 2 && d && d->isVisible(); ++i) hijo<QPushButton>(win, "Command2")->click();
-        }
-    });
+    qvtest::PrintThroughIssuing impresora;
     auto fecha = [&](int id) { return scalar(QStringLiteral("SELECT ndvFechaImpresion FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}); };
     auto nro = [&](int id) { return scalar(QStringLiteral("SELECT IFNULL(ndvNroFactura, 0) FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toInt(); };
     int id = 0;
@@ -465,7 +445,7 @@ TEST_F(VentanasNotaDebito, SoloUnaImpresionQueCorrioMarcaLaNotaImpresa)
     }
     EXPECT_GT(nro(id), 0);
     EXPECT_TRUE(fecha(id).isNull()) << "nothing was printed";
-    EXPECT_EQ(impresos, 0);
+    EXPECT_EQ(impresora.impresos, 0);
 
     frmVentasBuscarNotaDebito b;
     b.vAccion = 4;
@@ -476,9 +456,9 @@ TEST_F(VentanasNotaDebito, SoloUnaImpresionQueCorrioMarcaLaNotaImpresa)
     ASSERT_EQ(lista->topLevelItemCount(), 1) << "a numbered note never printed is still to print";
     lista->setCurrentItem(lista->topLevelItem(0));
     const int numero = nro(id);
-    imprime = true;
+    impresora.imprime = true;
     hijo<QPushButton>(&b, "cmdImprimir")->click();
-    EXPECT_EQ(impresos, 1);
+    EXPECT_EQ(impresora.impresos, 1);
     EXPECT_FALSE(fecha(id).isNull());
     EXPECT_EQ(nro(id), numero) << "the number it had is kept";
     hijo<QPushButton>(&b, "cmbBuscar")->click();
@@ -498,8 +478,6 @@ TEST_F(VentanasNotaDebito, SoloUnaImpresionQueCorrioMarcaLaNotaImpresa)
     EXPECT_FALSE(fechaNc().isNull());
     EXPECT_EQ(CallProcedureRecordset(QStringLiteral("setVentasNotaCreditoFechaImpresion"), {nc}).at(0, 0).toInt(), 0);
 
-    WindowRegistry::instance().setModalRunner({});
-    reports::ReportViewer::setPrintResponder({});
     CurrentSession().usuUsuarioId = usuarioAntes;
 }
 

@@ -4,6 +4,7 @@
 // searches with their branch and document-type filters; annulling and undoing it from the search.
 #include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
+#include "PrintThroughIssuing.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
@@ -787,28 +788,7 @@ TEST_F(Ventanas, OnlyAPrintThatRanStampsTheInvoicePrinted)
     CurrentSession().usuUsuarioId = usuario; // the issuing dialog's user
     // A current-account customer: the invoice is issued without a collection.
     ejecutar(QStringLiteral("UPDATE vel_clientes SET cliDeudaMaxima = 100000 WHERE cliClienteId = 2"));
-    bool imprime = false;
-    int impresos = 0;
-    QTemporaryDir salida;
-    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
-        if (!imprime) return false; // Cancelar in the page set-up
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(salida.filePath(QStringLiteral("factura.pdf")));
-        ++impresos;
-        return true;
-    });
-    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
-        const QString clase = QString::fromLatin1(win->metaObject()->className());
-        if (clase == QLatin1String("qv::frmAppShowReportById")) {
-            auto* b = c<QPushButton>(win, "cmdTemp");
-            b->setVisible(true);
-            b->click();
-        } else if (clase == QLatin1String("qv::frmVentasSetNroFactura")) {
-            // Pre-printed: the first Aceptar proposes the number, the second stores it.
-            QPointer<QWidget> d = win;
-            for (int i = 0; i < 2 && d && d->isVisible(); ++i) c<QPushButton>(win, "Command2")->click();
-        }
-    });
+    qvtest::PrintThroughIssuing impresora; // Cancelar in the page set-up until told to print
     auto fecha = [&](int id) { return scalar(QStringLiteral("SELECT fvtFechaImpresion FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}); };
     auto nro = [&](int id) { return cuenta(QStringLiteral("SELECT IFNULL(fvtNroFactura, 0) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}); };
     {
@@ -821,7 +801,7 @@ TEST_F(Ventanas, OnlyAPrintThatRanStampsTheInvoicePrinted)
     ASSERT_GT(id, 0);
     EXPECT_GT(nro(id), 0) << textos(*messages).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(fecha(id).isNull()) << "nothing was printed";
-    EXPECT_EQ(impresos, 0);
+    EXPECT_EQ(impresora.impresos, 0);
 
     // Still offered by "Imprimir Factura"; printed from there, it is stamped.
     auto b = std::make_unique<frmVentasBuscarFactura>();
@@ -835,16 +815,15 @@ TEST_F(Ventanas, OnlyAPrintThatRanStampsTheInvoicePrinted)
     ASSERT_NE(fila, nullptr) << "a numbered invoice never printed is still to print";
     lst->setCurrentItem(fila);
     const int numero = nro(id);
-    imprime = true;
+    impresora.imprime = true;
     click(b.get(), "cmdImprimir");
-    EXPECT_EQ(impresos, 1);
+    EXPECT_EQ(impresora.impresos, 1);
     EXPECT_FALSE(fecha(id).isNull());
     EXPECT_EQ(nro(id), numero) << "the number it had is kept";
     // Printed, it leaves the list of invoices to print.
     click(b.get(), "cmbBuscar");
     for (int i = 0; i < lst->topLevelItemCount(); ++i)
         EXPECT_NE(lst->topLevelItem(i)->data(0, Qt::UserRole).toString().mid(3).toInt(), id);
-    reports::ReportViewer::setPrintResponder({});
     CurrentSession() = sesion;
 }
 
