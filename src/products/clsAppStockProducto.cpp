@@ -625,12 +625,6 @@ QString clsAppStockProducto::getTempImpuestoXMLByProdId(int productId)
     return doc.toString(-1);
 }
 
-QString clsAppStockProducto::getXmlProvee() const
-{
-    if (!rsProveedores) return QStringLiteral("<ROOT></ROOT>");
-    return MainFunctions().GeneraXML(*rsProveedores, {"intID"}, {"ID"});
-}
-
 QString clsAppStockProducto::getDepositosXMLByProdId(int productId)
 {
     return byIdXml(QStringLiteral("getStockDepositosByProdID"), productId, "Depositos", "Deposito", {{"DepID", 1}}, false);

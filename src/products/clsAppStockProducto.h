@@ -149,8 +149,6 @@ public:
     // A trial tax text: an "Impuestos" root with one <Impuesto IdImp="1"><otro/></Impuesto> per
     // tax of the stored product.
     QString getTempImpuestoXMLByProdId(int productId);
-    // The supplier rows' ids as a rows list text (<ROOT><File  intID="..."/>...</ROOT>).
-    QString getXmlProvee() const;
 
     // The product's list prices into the price-lists table: stored prices from the server, and
     // for a list without one, the base price with the list's own discount and surcharge.
