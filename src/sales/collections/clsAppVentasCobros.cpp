@@ -225,6 +225,7 @@ void clsAppVentasCobros::IniciaGrillaDetalle(QTableView* grd)
     m->setAlineacion(dFecEmision, Qt::AlignHCenter);
     m->setAlineacion(dFecCobro, Qt::AlignHCenter);
     m->setAlineacion(dMonto, Qt::AlignRight);
+    m->setFormato(dMonto, CobrosGridModel::Formato::Importe);  // "100,50", not "100,5"
     m->setFormato(dFecEmision, CobrosGridModel::Formato::Fecha);
     m->setFormato(dFecCobro, CobrosGridModel::Formato::Fecha);
     const int anchos[] = {2000, 2000, 1000, 2000, 1000, 1000, 1000, 1000};

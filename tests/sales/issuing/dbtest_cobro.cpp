@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QThread>
 #include <mysql.h>
 #include <thread>
@@ -110,6 +111,15 @@ TEST_F(Cobro, PreimpresaConEfectivoChequeReciboYSobrante)
 
     agregar(w, 1, QStringLiteral("400"));
     EXPECT_EQ(c<QLineEdit>(w, "txtPendiente")->text(), QStringLiteral("600,00"));
+    {
+        // The payment line's amount in the amount form.
+        auto* m = c<QTableView>(w, "grdDetalle")->model();
+        int monto = -1;
+        for (int i = 0; i < m->columnCount(); ++i)
+            if (m->headerData(i, Qt::Horizontal).toString() == QLatin1String("Monto")) monto = i;
+        ASSERT_GE(monto, 0);
+        EXPECT_EQ(m->index(0, monto).data().toString(), QStringLiteral("400,00"));
+    }
     EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("600,00"));
     // The same receipt twice: one line with the second amount.
     auto* recibos = c<QComboBox>(w, "cboRecibos");
