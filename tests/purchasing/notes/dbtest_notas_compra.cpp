@@ -1121,3 +1121,29 @@ TEST_F(NotasCompra, CambioYAnulacionDeUnaNotaGuardada)
     EXPECT_THROW(e.anular(id), qv::Error);
     EXPECT_TRUE(msgs.shown.empty());
 }
+
+// The note windows' header shows its date, VAT month and supplier whole on the clerks' screen.
+TEST_F(NotasCompra, LaCabeceraMuestraFechaMesYProveedorEnteros)
+{
+    MessageRecorder msgs;
+    exec(QStringLiteral("UPDATE vel_proveedores SET proNombre = 'DISTRIBUIDORA ELECTRICA DEL LITORAL SRL' WHERE proProveedorId = 7001"));
+    frmCompraCargarNotaDebito d;
+    d.vAccion = 1;
+    d.show();
+    frmCompraCargarNotaCredito c;
+    c.show();
+    QApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(&d), static_cast<QWidget*>(&c)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        auto* fecha = w->findChild<QLineEdit*>(QStringLiteral("txtDate"));
+        ASSERT_NE(fecha, nullptr);
+        EXPECT_LE(fecha->fontMetrics().horizontalAdvance(fecha->text()) + 8, fecha->width()) << fecha->text().toStdString();
+        auto* meses = w->findChild<QComboBox*>(QStringLiteral("cboMeses"));
+        ASSERT_NE(meses, nullptr);
+        meses->setCurrentIndex(meses->findText(QStringLiteral("Diciembre"), Qt::MatchFixedString));
+        EXPECT_LE(meses->fontMetrics().horizontalAdvance(meses->currentText()) + 24, meses->width()) << meses->currentText().toStdString();
+    }
+    auto* prov = d.findChild<QComboBox*>(QStringLiteral("cboCliente"));
+    prov->setCurrentIndex(prov->findData(7001));
+    EXPECT_LE(prov->fontMetrics().horizontalAdvance(prov->currentText()) + 24, prov->width()) << prov->currentText().toStdString();
+}
