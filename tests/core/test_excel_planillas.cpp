@@ -107,25 +107,42 @@ TEST(PlanillaLibreOffice, AFormulaGivesTheResultLibreOfficeStored)
 
 // LibreOffice writes a text cell that was emptied as an empty shared text: the workbook reads
 // as the same agreement written by xlwt, where those cells are blank, each empty text an empty
-// cell.
+// cell. A small workbook (the agreement) and a large one (a sheet of 1500 texts after it, whose
+// shared texts run over several records).
 TEST(PlanillaLibreOffice, EmptiedTextCellsReadAsEmptyCells)
 {
-    ExcelWorkbook vacios, xlwt;
-    vacios.open(planilla(QStringLiteral("acuerdo_vacios_libreoffice.xls")));
+    ExcelWorkbook xlwt;
     xlwt.open(planilla(QStringLiteral("acuerdo_xlwt.xls")));
-    ASSERT_EQ(vacios.sheetNames(), QStringList{QStringLiteral("Acuerdo$")});
-    const ExcelWorkbook::Cells c = vacios.readCells(QStringLiteral("Acuerdo$"));
     const ExcelWorkbook::Cells ref = xlwt.readCells(QStringLiteral("Acuerdo$"));
-    ASSERT_EQ(c.lastRow(), ref.lastRow());
-    for (int r = 1; r <= ref.lastRow(); ++r)
-        for (int col = 1; col <= 6; ++col) {
-            const QVariant v = c.cell(r, col), w = ref.cell(r, col);
-            EXPECT_EQ(v.isNull(), w.isNull()) << "fila " << r << " columna " << col << ": " << v.toString().toStdString();
-            if (!w.isNull()) EXPECT_EQ(v.toString(), w.toString()) << "fila " << r << " columna " << col;
+    for (const char* archivo : {"acuerdo_vacios_libreoffice.xls", "lista_vacios_libreoffice.xls"}) {
+        SCOPED_TRACE(archivo);
+        ExcelWorkbook vacios;
+        vacios.open(planilla(QString::fromLatin1(archivo)));
+        const bool grande = vacios.sheetNames().size() == 2;
+        const ExcelWorkbook::Cells c = vacios.readCells(QStringLiteral("Acuerdo$"));
+        ASSERT_EQ(c.lastRow(), ref.lastRow());
+        for (int r = 1; r <= ref.lastRow(); ++r)
+            for (int col = 1; col <= 6; ++col) {
+                const QVariant v = c.cell(r, col), w = ref.cell(r, col);
+                EXPECT_EQ(v.isNull(), w.isNull()) << "fila " << r << " columna " << col << ": " << v.toString().toStdString();
+                if (!w.isNull()) EXPECT_EQ(v.toString(), w.toString()) << "fila " << r << " columna " << col;
+            }
+        EXPECT_EQ(c.text(3, 1), QStringLiteral("100"));
+        EXPECT_TRUE(c.cell(2, 2).isNull());
+        EXPECT_TRUE(c.cell(5, 1).isNull());
+        if (QByteArray(archivo).startsWith("acuerdo")) {
+            EXPECT_FALSE(grande);
+            continue;
         }
-    EXPECT_EQ(c.text(3, 1), QStringLiteral("100"));
-    EXPECT_TRUE(c.cell(2, 2).isNull());
-    EXPECT_TRUE(c.cell(5, 1).isNull());
+        ASSERT_EQ(vacios.sheetNames(), (QStringList{QStringLiteral("Acuerdo$"), QStringLiteral("Lista$")}));
+        const ExcelWorkbook::Cells l = vacios.readCells(QStringLiteral("Lista$"));
+        ASSERT_EQ(l.lastRow(), 1500);
+        for (int r = 1; r <= 1500; ++r) {
+            if (r % 100 == 0) EXPECT_TRUE(l.cell(r, 1).isNull()) << r;
+            else EXPECT_EQ(l.text(r, 1), QStringLiteral("Código-%1 ñandú").arg(r, 4, 10, QLatin1Char('0'))) << r;
+            EXPECT_EQ(l.cell(r, 2), QVariant(double(r))) << r;
+        }
+    }
 }
 
 TEST(PlanillaRechazada, PasswordDamageAndRenamedTextAreToldApart)

@@ -239,7 +239,7 @@ FODS = """<?xml version="1.0" encoding="UTF-8"?>
 
 def libreoffice_textos_vacios(perfil, tmp):
     """The agreement as LibreOffice saves a sheet whose text cells were emptied: each of them an
-    empty text (not a blank cell) in the workbook's shared texts."""
+    empty text (not a blank cell) in the workbook's shared texts; a second sheet of 1500 texts."""
     filas = []
     for fila in acuerdo_filas():
         celdas = []
@@ -251,11 +251,23 @@ def libreoffice_textos_vacios(perfil, tmp):
                 celdas.append('<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>'
                               % ("" if v is None else v))
         filas.append("<table:table-row>%s</table:table-row>" % "".join(celdas))
-    ruta = os.path.join(tmp, "acuerdo_vacios.fods")
-    with open(ruta, "w", encoding="utf-8") as f:
-        f.write(FODS % "".join(filas))
-    soffice(perfil, "--convert-to", "xls:MS Excel 97", "--outdir", tmp, ruta)
-    shutil.copy(os.path.join(tmp, "acuerdo_vacios.xls"), os.path.join(AQUI, "acuerdo_vacios_libreoffice.xls"))
+    # A second sheet of many texts, so that the shared texts run over several records, with an
+    # emptied cell every 100 rows.
+    lista = []
+    for i in range(1, 1501):
+        texto = "" if i % 100 == 0 else "Código-%04d ñandú" % i
+        lista.append('<table:table-row><table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>'
+                     '<table:table-cell office:value-type="float" office:value="%d"><text:p>%d</text:p></table:table-cell>'
+                     '</table:table-row>' % (texto, i, i))
+    # The agreement alone is a small workbook, the two sheets a large one (their compound files
+    # keep the workbook in a small stream and in full sectors).
+    for base, hojas in (("acuerdo_vacios", "".join(filas)),
+                        ("lista_vacios", "".join(filas) + '</table:table><table:table table:name="Lista">' + "".join(lista))):
+        ruta = os.path.join(tmp, base + ".fods")
+        with open(ruta, "w", encoding="utf-8") as f:
+            f.write(FODS % hojas)
+        soffice(perfil, "--convert-to", "xls:MS Excel 97", "--outdir", tmp, ruta)
+        shutil.copy(os.path.join(tmp, base + ".xls"), os.path.join(AQUI, base + "_libreoffice.xls"))
 
 
 def dañados():
