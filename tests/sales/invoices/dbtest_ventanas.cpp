@@ -180,6 +180,13 @@ protected:
         escribir(w, "TXTCANT", cant);
         click(w, "cmdAgrContac");
     }
+    // A second price list of the salesman: product 1 at 90, product 2 without a price.
+    static void listaMayorista()
+    {
+        ejecutar(QStringLiteral("INSERT INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA MAYORISTA')"));
+        ejecutar(QStringLiteral("INSERT INTO vel_vendedorcatalogo (venVendedorId, cloCatalogoId) VALUES (1, 2)"));
+        ejecutar(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES (2, 1, 90, 30)"));
+    }
     int ultimaFactura() { return scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt(); }
     int guardarUna()
     {
@@ -587,9 +594,7 @@ TEST_F(Ventanas, AddCommandChecksInOrder)
 // the invoice's list: the next line is priced from it and the invoice stores one list.
 TEST_F(Ventanas, ARefusedPriceListChangeKeepsTheInvoicesList)
 {
-    ejecutar(QStringLiteral("INSERT INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA MAYORISTA')"));
-    ejecutar(QStringLiteral("INSERT INTO vel_vendedorcatalogo (venVendedorId, cloCatalogoId) VALUES (1, 2)"));
-    ejecutar(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES (2, 1, 90, 30)"));
+    listaMayorista();
     auto w = ventana();
     cabecera(w.get());
     renglon(w.get(), QStringLiteral("ZZ2"), QStringLiteral("1"));  // no price in the wholesale list
@@ -614,9 +619,7 @@ TEST_F(Ventanas, ARefusedPriceListChangeKeepsTheInvoicesList)
 // after a re-pricing turns a line's amounts into plain numbers ("135" and "163,35" for 1,5 x 90).
 TEST_F(Ventanas, TheLinesGridShowsAmountsInAmountFormAtTheRight)
 {
-    ejecutar(QStringLiteral("INSERT INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA MAYORISTA')"));
-    ejecutar(QStringLiteral("INSERT INTO vel_vendedorcatalogo (venVendedorId, cloCatalogoId) VALUES (1, 2)"));
-    ejecutar(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES (2, 1, 90, 30)"));
+    listaMayorista();
     auto w = ventana();
     cabecera(w.get());
     renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1,5"));
