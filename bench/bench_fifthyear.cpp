@@ -7,7 +7,8 @@
 // delivery notes and stock movements, 121,000 collections with their cash movements (and the
 // box's balance), 20,000 purchase invoices with their lines and instalments. Then every clerk's
 // action of the list below and the reports, best of five on a warm connection, in both; and the
-// day's saves again on the fifth year (no save may cost more with the history).
+// day's saves again on the fifth year (no save may cost more with the history); then every action
+// once more after a restart of the server, with the rows each run read, before and after it.
 // With QV_BENCH_ANTES naming a source tree (its db/procedures, the sales views' migration and
 // reportes/), each figure is also taken with that tree's routines and reports first: the before
 // and after of a change, on the same data. Goal: every clerk's action under 100 ms and within
@@ -276,12 +277,25 @@ std::vector<Accion> acciones(const Muestra& m)
     };
 }
 
-// Each action's best of five, by name.
-std::map<QString, double> medir(const Muestra& m)
+// The rows the server read (every handler read) since it started; the benchmark is its only client.
+double filasLeidas()
+{
+    Recordset rs = adm().query(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.GLOBAL_STATUS "
+                                              "WHERE VARIABLE_NAME LIKE 'HANDLER\\_READ\\_%'"));
+    return rs.RecordCount() ? rs.at(0, 0).toDouble() : 0;
+}
+
+// Each action's best of five, by name; with `filas`, also the rows one run of it read.
+std::map<QString, double> medir(const Muestra& m, std::map<QString, double>* filas = nullptr)
 {
     std::map<QString, double> r;
     for (const Accion& a : acciones(m)) {
         try {
+            if (filas) {
+                const double antes = filasLeidas();
+                a.correr();
+                (*filas)[a.nombre] = filasLeidas() - antes;
+            }
             r[a.nombre] = mejorDeCinco(a.correr);
         } catch (const Error& e) {
             std::fprintf(stderr, "%s: %s\n", a.nombre.toUtf8().constData(), e.text().toUtf8().constData());
@@ -553,6 +567,47 @@ void imprimir(const char* titulo, const std::map<QString, double>& nuevaAntes, c
     std::fflush(stdout);
 }
 
+// Stops the server and starts it again on the same data (fresh statistics, cold caches), then
+// opens every connection of the run again.
+void reiniciarServidor()
+{
+    const QString dir = QFileInfo(TestDb::socket()).absolutePath();
+    const QString script = QStringLiteral(QV_SOURCE_DIR "/scripts/dbserver");
+    if (QProcess::execute(script, {QStringLiteral("stop"), dir}) != 0 || QProcess::execute(script, {QStringLiteral("start"), dir}) != 0)
+        throw std::runtime_error("no se pudo reiniciar el servidor");
+    // Each connection finds its session lost at its first call and opens a new one at the next.
+    for (Connection* c : {&adm(), &MainConnection(), &LookupConnection()}) {
+        try {
+            c->executeStatement(QStringLiteral("DO 1"));
+        } catch (const Error&) {
+        }
+        c->executeStatement(QStringLiteral("DO 1"));
+    }
+}
+
+// Time and rows read of each action on the fifth year: before and after the server's restart.
+void imprimirReinicio(const std::map<QString, double>& antes, const std::map<QString, double>& filasAntes,
+                      const std::map<QString, double>& despues, const std::map<QString, double>& filasDespues,
+                      const std::map<QString, bool>& esInforme)
+{
+    auto f = [](const std::map<QString, double>& m, const QString& k, int dec) {
+        const auto it = m.find(k);
+        return it == m.end() ? QStringLiteral("-") : QString::number(it->second, 'f', dec);
+    };
+    std::printf("\nQuinto año recién llenado y tras reiniciar el servidor (ms, mejor de cinco; filas leídas en una corrida)\n"
+                "%-66s %10s %12s %10s %12s  %s\n",
+                "acción", "llenado", "filas", "reinicio", "filas", "objetivo");
+    for (const auto& [k, v] : despues) {
+        const bool inf = esInforme.count(k) && esInforme.at(k);
+        const double peor = std::max(v, antes.count(k) ? antes.at(k) : 0);
+        const bool cumple = v >= 0 && (inf ? peor < 1000 : peor < 100);
+        std::printf("%-66s %10s %12s %10s %12s  %s\n", k.toUtf8().constData(), f(antes, k, 1).toUtf8().constData(),
+                    f(filasAntes, k, 0).toUtf8().constData(), QString::number(v, 'f', 1).toUtf8().constData(),
+                    f(filasDespues, k, 0).toUtf8().constData(), cumple ? "cumple" : "NO CUMPLE");
+    }
+    std::fflush(stdout);
+}
+
 void BM_QuintoAnio(benchmark::State& state)
 {
     qvtest::MessageRecorder mensajes;
@@ -627,14 +682,18 @@ void BM_QuintoAnio(benchmark::State& state)
                 dia += 3;
                 cargarRutinas(actual);
             }
-            const std::map<QString, double> quinto = medir(q);
+            std::map<QString, double> filasQuinto, filasReinicio;
+            const std::map<QString, double> quinto = medir(q, &filasQuinto);
             const std::map<QString, double> gQuinto = guardar(dia, 5);
+            reiniciarServidor();
+            const std::map<QString, double> reinicio = medir(q, &filasReinicio);
 
             std::map<QString, bool> esInforme;
             for (const Accion& a : acciones(q)) esInforme[a.nombre] = a.informe;
             imprimir("Consultas e informes", nuevaAntes, nueva, quintoAntes, quinto, esInforme);
             imprimir("Guardados del día (la primera llamada de cada procedimiento en el día 1, fuera de la cuenta)", gNuevaAntes,
                      gNueva, gQuintoAntes, gQuinto, {});
+            imprimirReinicio(quinto, filasQuinto, reinicio, filasReinicio, esInforme);
         } catch (const Error& e) {
             state.SkipWithError(e.text().toUtf8().constData());
         } catch (const std::exception& e) {

@@ -7,9 +7,10 @@ CREATE OR REPLACE PROCEDURE getCajaBancoMovimientosConciliacionByCaja(IN pCajaId
     IN pHasta VARCHAR(8))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT m.movMovimientosId, f.fcoDescripcion, m.movNroComprobante, DATE(m.movFecha) AS movFecha, m.movDescripcion,
+  -- From the account's movements by their crediting state and date, never from the forms of payment.
+  SELECT STRAIGHT_JOIN m.movMovimientosId, f.fcoDescripcion, m.movNroComprobante, DATE(m.movFecha) AS movFecha, m.movDescripcion,
          m.movDebe, m.movHaber
-    FROM vel_movimientos m
+    FROM vel_movimientos m FORCE INDEX (ix_mov_acreditado)
     JOIN vel_formacobro f ON f.fcoFormaCobroId = m.fcoFormaCobroId
     JOIN vel_cajausuarios u ON u.cajCajaId = m.cajCajaId AND u.usuUsuarioId = fnUsuarioSesion()
    WHERE m.cajCajaId = pCajaId AND m.movConfirmado = 1 AND m.movDebe > 0 AND f.fcoTipoBanco IN (1, 3, 5, 6)

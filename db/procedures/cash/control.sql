@@ -67,6 +67,8 @@ END$$
 
 -- The box control and general summary reports: the box's balance before the range and its
 -- confirmed movements within it; a range without movements keeps one row with the balance.
+-- Both reads go by the box and the date (join order and index written down): started from the
+-- cost centre, a plan the statistics sometimes prefer, they read every movement of the centre.
 CREATE OR REPLACE PROCEDURE RptInformeControlCajas(IN pSesion CHAR(36) CHARACTER SET ascii, IN pDesde DATE, IN pHasta DATE, IN pCajaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -85,17 +87,17 @@ BEGIN
   -- the box's age.
   SELECT IFNULL(SUM(salSaldoActual), 0) INTO vSaldo FROM vel_saldos WHERE cajCajaId = pCajaId;
   SELECT vSaldo - IFNULL(SUM(movDebe - movHaber), 0) INTO vSaldo
-    FROM vel_movimientos WHERE cajCajaId = pCajaId AND movConfirmado = 1 AND movFecha >= pDesde;
+    FROM vel_movimientos FORCE INDEX (ix_mov_caja_fecha) WHERE cajCajaId = pCajaId AND movConfirmado = 1 AND movFecha >= pDesde;
   IF vPropia THEN SET TRANSACTION ISOLATION LEVEL READ COMMITTED; END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_rptinformecontrolcajas WHERE rptSesion = pSesion;
   INSERT INTO vel_rptinformecontrolcajas (rptSesion, ricRenglon, cajCajaId, cajDescripcion, ricFechaDesde, ricFechaHasta,
                                           ricSaldoAnterior, movMovimientosId, movFecha, cenCentroCostoId, cenNombre,
                                           fcoDescripcion, monDescrip, tmoDescripcion, movDebe, movHaber, movDescripcion)
-    SELECT pSesion, ROW_NUMBER() OVER (ORDER BY m.movFecha, m.movMovimientosId), pCajaId, IFNULL(vCaja, ''), pDesde, pHasta,
+    SELECT STRAIGHT_JOIN pSesion, ROW_NUMBER() OVER (ORDER BY m.movFecha, m.movMovimientosId), pCajaId, IFNULL(vCaja, ''), pDesde, pHasta,
            vSaldo, m.movMovimientosId, m.movFecha, m.cenCentroCostoId, ce.cenNombre, f.fcoDescripcion, mo.monDescrip,
            t.tmoDescripcion, m.movDebe, m.movHaber, m.movDescripcion
-      FROM vel_movimientos m
+      FROM vel_movimientos m FORCE INDEX (ix_mov_caja_fecha)
       JOIN vel_centrocosto ce ON ce.cenCentroCostoId = m.cenCentroCostoId
       JOIN vel_formacobro f ON f.fcoFormaCobroId = m.fcoFormaCobroId
       LEFT JOIN vel_monedas mo ON mo.monMonedasId = m.monMonedasId

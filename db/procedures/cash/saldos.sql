@@ -11,19 +11,20 @@ CREATE OR REPLACE PROCEDURE getCajaBancoSaldoHastaFecha(IN pCajaId INT, IN pFech
 BEGIN
   SELECT (SELECT IFNULL(SUM(salSaldoActual), 0) FROM vel_saldos
            WHERE cajCajaId = pCajaId AND (IFNULL(pCentroId, 0) = 0 OR cenCentroCostoId = pCentroId))
-       - (SELECT IFNULL(SUM(movDebe - movHaber), 0) FROM vel_movimientos
+       - (SELECT IFNULL(SUM(movDebe - movHaber), 0) FROM vel_movimientos FORCE INDEX (ix_mov_caja_fecha)
            WHERE cajCajaId = pCajaId AND movConfirmado = 1 AND movFecha >= pFecha
              AND (IFNULL(pCentroId, 0) = 0 OR cenCentroCostoId = pCentroId)) AS Saldo;
 END$$
 
--- The confirmed movements of a box from one day to another, both included, in order.
+-- The confirmed movements of a box from one day to another, both included, in order (read by the
+-- box and the date, whatever the statistics say of the forms of payment).
 CREATE OR REPLACE PROCEDURE getCajaBancoMovimientosByCajaIdByDateByCentro(IN pCajaId INT, IN pDesde DATE,
     IN pHasta DATE, IN pCentroId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT m.movMovimientosId, m.movFecha, t.tmoDescripcion, f.fcoDescripcion, m.movDescripcion,
+  SELECT STRAIGHT_JOIN m.movMovimientosId, m.movFecha, t.tmoDescripcion, f.fcoDescripcion, m.movDescripcion,
          m.movDebe, m.movHaber, m.cenCentroCostoId, m.monMonedasId, m.movNroComprobante
-    FROM vel_movimientos m
+    FROM vel_movimientos m FORCE INDEX (ix_mov_caja_fecha)
     JOIN vel_formacobro f ON f.fcoFormaCobroId = m.fcoFormaCobroId
     LEFT JOIN vel_tipomovimiento t ON t.tmoTipoMovimientoId = m.tmoTipoMovimientoId
    WHERE m.cajCajaId = pCajaId AND m.movConfirmado = 1
