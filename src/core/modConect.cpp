@@ -4,15 +4,18 @@
 #include "core/Error.h"
 #include "core/modFunciones.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
+#include <QUuid>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <errmsg.h>
 #include <list>
 #include <mutex>
@@ -382,14 +385,83 @@ MYSQL_STMT* prepareStatement(MYSQL* db, const QString& sql)
     return st;
 }
 
+// A saving call and the key it reached the server with (see sendSaveKey).
+struct SaveKey {
+    QByteArray fingerprint; // the procedure and its arguments
+    QByteArray key;
+};
+
 // What a connection keeps of its session beyond the client library's handle: how to open it
 // again, whether it was lost (and by which error), and the statements a new session runs first.
+// It also keeps the keys of the saving calls whose answer was lost (outlasting the session, so
+// that the same call sent again on a new one finds what the first stored), and those made inside
+// the program's transaction now running (lost with its commit when the session goes).
 struct SessionState {
     ConnectionSettingsType settings;
     bool opened = false;
     std::unique_ptr<DbError> lost;
     QStringList setup;
+    std::deque<SaveKey> lostSaves; // oldest first
+    std::vector<SaveKey> heldSaves;
 };
+
+// Saves whose answers may be lost and sent again, kept per connection; a clerk retries the last
+// few, never dozens.
+constexpr size_t kLostSavesKept = 32;
+
+// Calls that store documents: the procedures that add or set them. Each carries a save key.
+bool isSavingCall(const QString& procedure)
+{
+    return procedure.startsWith(QLatin1String("add"), Qt::CaseInsensitive)
+           || procedure.startsWith(QLatin1String("set"), Qt::CaseInsensitive);
+}
+
+// The procedure and every argument, typed: two calls agree only when they would store the same.
+QByteArray callFingerprint(const QString& procedure, const QVariantList& args)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(procedure.toUtf8());
+    for (const QVariant& v : args) {
+        const int type = v.isValid() ? v.metaType().id() : 0;
+        h.addData(QByteArray::number(type) + (v.isNull() ? QByteArrayLiteral("\x01n") : QByteArrayLiteral("\x01v")));
+        QByteArray value;
+        if (v.metaType() == QMetaType::fromType<Currency>()) value = v.value<Currency>().toString().toLatin1();
+        else if (type == QMetaType::QByteArray) value = v.toByteArray();
+        else if (type == QMetaType::Double || type == QMetaType::Float) value = QByteArray::number(v.toDouble(), 'g', 17);
+        else value = v.toString().toUtf8();
+        h.addData(QByteArray::number(value.size()) + '\x02' + value);
+    }
+    return h.result();
+}
+
+// The key of a saving call: the one its lost earlier sending reached the server with, else a new one.
+SaveKey saveKeyFor(SessionState& st, const QString& procedure, const QVariantList& args)
+{
+    SaveKey k{callFingerprint(procedure, args), {}};
+    for (auto it = st.lostSaves.begin(); it != st.lostSaves.end(); ++it)
+        if (it->fingerprint == k.fingerprint) {
+            k.key = it->key;
+            st.lostSaves.erase(it);
+            return k;
+        }
+    k.key = QUuid::createUuid().toByteArray(QUuid::Id128);
+    return k;
+}
+
+void rememberLostSave(SessionState& st, SaveKey k)
+{
+    st.lostSaves.push_back(std::move(k));
+    while (st.lostSaves.size() > kLostSavesKept) st.lostSaves.pop_front();
+}
+
+// Sets the call's save key on the session, right before its CALL: the saving procedures record
+// under it what they stored (db/procedures/shared/guardados.sql). The key is hexadecimal, ours.
+void sendSaveKey(MYSQL* db, const QByteArray& key)
+{
+    const QByteArray sql = QByteArrayLiteral("SET @qvClaveGuardado = '") + key + '\'';
+    if (mysql_real_query(db, sql.constData(), static_cast<unsigned long>(sql.size())))
+        throw DbError(int(mysql_errno(db)), QString::fromUtf8(mysql_error(db)));
+}
 
 // Each connection's state by its address, for the free functions of the data layer.
 std::mutex& registryMutex()
@@ -754,6 +826,9 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
     // autocommit): when it loses a conflict it is called again here. Inside the program's
     // transaction the conflict is thrown, and runInTransaction runs the whole work again.
     const bool ownsTransaction = !inTransaction(m_db);
+    SessionState& state = m_cache->state;
+    std::optional<SaveKey> save;
+    if (isSavingCall(procedure)) save = saveKeyFor(state, procedure, args);
     int conflicts = 0, lockWaits = 0;
     for (int attempt = 0;; ++attempt) {
         MYSQL_STMT* st = m_cache->find(key);
@@ -775,10 +850,19 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
             m_cache->insert(key, st);
         }
         try {
-            return runStatement(m_db, st, in, wantRows, outputs);
+            if (save) sendSaveKey(m_db, save->key);
+            Recordset rs = runStatement(m_db, st, in, wantRows, outputs);
+            // Inside the program's transaction the save is only sure once that commits.
+            if (save && t_held == this) state.heldSaves.push_back(*save);
+            return rs;
         } catch (const DbError& e) {
             // A statement that failed is not trusted again; after a lost session none is.
             m_cache->drop(st);
+            // The answer is lost, not necessarily the save: the same call sent again brings this key.
+            if (save && isConnectionLost(e.number())) {
+                if (t_held == this) state.heldSaves.push_back(*save);
+                else rememberLostSave(state, *save);
+            }
             if (isConflict(e.number()) && ownsTransaction) {
                 const bool lockWait = e.number() == ER_LOCK_WAIT_TIMEOUT;
                 if (++conflicts < retryPolicy().tries && (!lockWait || ++lockWaits < kLockWaitTries)) {
@@ -882,8 +966,17 @@ bool runInTransaction(Connection& conn, const std::function<bool()>& work)
         std::unique_ptr<DbError> take() { return std::move(t_heldError); }
     };
     int lockWaits = 0;
+    // The saving calls of a transaction whose commit was lost with its session: the same work run
+    // again by the clerk sends their keys again (see Connection::call).
+    const auto keepHeldSaves = [st](const DbError* failure) {
+        if (!st) return;
+        if (failure && isConnectionLost(failure->number()))
+            for (SaveKey& k : st->heldSaves) rememberLostSave(*st, std::move(k));
+        st->heldSaves.clear();
+    };
     for (int attempt = 1;; ++attempt) {
         conn.executeStatement(QStringLiteral("START TRANSACTION"));
+        if (st) st->heldSaves.clear();
         std::unique_ptr<DbError> failure;
         {
             Held held(conn);
@@ -893,6 +986,7 @@ bool runInTransaction(Connection& conn, const std::function<bool()>& work)
                 if (!failure || !(isConflict(failure->number()) || isConnectionLost(failure->number()))) {
                     failure.reset();
                     conn.executeStatement(keep ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+                    keepHeldSaves(nullptr);
                     return keep;
                 }
             } catch (const DbError& e) {
@@ -903,10 +997,12 @@ bool runInTransaction(Connection& conn, const std::function<bool()>& work)
             } catch (...) {
                 held.take();
                 rollbackQuietly();
+                keepHeldSaves(nullptr);
                 throw;
             }
         }
         rollbackQuietly();
+        keepHeldSaves(failure.get());
         const DbError e = *failure;
         if (!isConflict(e.number()) || attempt >= retryPolicy().tries) throw e;
         if (e.number() == ER_LOCK_WAIT_TIMEOUT && ++lockWaits >= kLockWaitTries) throw e;

@@ -682,8 +682,9 @@ CREATE OR REPLACE PROCEDURE addVentaFacturaVenta(IN cliClienteId INT, IN rmvFech
     IN RenglonesAcopioXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vId, vRemito, vSuc INT;
+  DECLARE vId, vRemito, vSuc, vPrevio INT;
   DECLARE vFecha DATE;
   DECLARE vPaso TINYINT;
   -- A conflict or a lock wait that timed out is no fault of the invoice: the program runs it again.
@@ -716,6 +717,8 @@ proc: BEGIN
          JOIN vel_ordenventa v ON v.odvOrdenVentaId = o.odvOrdenVentaId
         WHERE v.odvPasoAutorizacion = 0);
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_facturaventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SET @qvFacCodigo = -1;
   INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, depDepositoId, rmvTransporteId, tpfTipoFacturaId,
       rmvCantidadBultos, rmvValor, venVendedorId, rmvListaPreciosId, sucSucursalId)
@@ -742,6 +745,7 @@ proc: BEGIN
     INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlDesc) VALUES (vId, pfvtNota);
   END IF;
   CALL setVentaFacturaGrabar(vId, vRemito, NULLIF(intDepId, 0), RengDescripXML);
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
