@@ -44,6 +44,8 @@ void prepareSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, int logins
     admin.query(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = NULL WHERE pvtPuntoVentaId = ?"), {s.puntoVenta});
     admin.query(QStringLiteral("DELETE FROM vel_numeracion WHERE tdoTipoDocumentoId = 'FV' AND pvtPuntoVentaId = ?"),
                 {s.puntoVenta});
+    admin.query(QStringLiteral("DELETE FROM vel_numeracionpropuesta WHERE tdoTipoDocumentoId = 'FV' AND pvtPuntoVentaId = ?"),
+                {s.puntoVenta});
     for (int p : s.productos) {
         admin.query(QStringLiteral("INSERT IGNORE INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, prdPrecio) "
                                    "VALUES (?, 'MS', ?, CONCAT('PRODUCTO DE MOSTRADOR ', ?), 100)"),

@@ -53,13 +53,103 @@ BEGIN
     END, pTipo);
 END$$
 
+-- Whether the caller may number documents of the kind (and so hold a proposed number).
+CREATE OR REPLACE FUNCTION fnEmisionPuedeNumerar(pDoc VARCHAR(4)) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN fnSesionTieneMenu('mnVentasSeteoNroFacturas')
+      OR (pDoc = 'FV' AND (fnSesionTieneMenu('mnVentasFacturaImprimir') OR fnSesionTieneMenu('mnVentasFacturasCargar')
+                           OR fnSesionTieneMenu('mnVentasFacturaReimprimirFactura')))
+      OR (pDoc = 'ND' AND (fnSesionTieneMenu('mnVentasImprimirND') OR fnSesionTieneMenu('mnVentasCargarND')
+                           OR fnSesionTieneMenu('mnVentasReImprimirND')))
+      OR (pDoc = 'NC' AND (fnSesionTieneMenu('mnVentasImprimirNC') OR fnSesionTieneMenu('mnVentasCargarNotaCredito')
+                           OR fnSesionTieneMenu('mnVentasReImprimirNC')));
+END$$
+
+-- Whether a document of the series holds the number.
+CREATE OR REPLACE FUNCTION fnEmisionNumeroUsado(pDoc VARCHAR(4), pPtoVta INT, pTipo INT, pNro BIGINT) RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN CASE pDoc
+      WHEN 'FV' THEN EXISTS (SELECT 1 FROM vel_facturaventa
+                              WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND fvtNroFactura = pNro)
+      WHEN 'ND' THEN EXISTS (SELECT 1 FROM vel_notadebitoventa
+                              WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND ndvNroFactura = pNro)
+      WHEN 'NC' THEN EXISTS (SELECT 1 FROM vel_notacreditoventa
+                              WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND ncvNroFactura = pNro)
+      ELSE 0 END;
+END$$
+
+-- The number proposed to a document and held for it two minutes (vel_numeracionpropuesta): its
+-- own proposal while it is still free; else a lapsed proposal of another document whose number
+-- nobody used (a dialog cancelled), lowest first; else the next number past pSiguiente and past
+-- every number proposed. Two workstations asking at once are proposed two numbers.
+CREATE OR REPLACE PROCEDURE setEmisionPropuesta(IN pDoc VARCHAR(4), IN pPtoVta INT, IN pTipo INT, IN pId INT,
+                                                IN pSiguiente BIGINT, OUT pNro BIGINT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from getVentasNroFactura
+BEGIN
+  DECLARE vTomado TINYINT DEFAULT 0;
+  DECLARE vIntentos INT DEFAULT 0;
+  DECLARE CONTINUE HANDLER FOR 1062 SET vTomado = 0;  -- another workstation was proposed it first
+  SET pNro = NULL, pPtoVta = IFNULL(pPtoVta, 0), pTipo = IFNULL(pTipo, 0);
+  -- Rows are read without locks and changed one by one by their key, so that a proposal never
+  -- waits for a workstation storing its number.
+  -- The document's own proposal, while nobody used its number.
+  SELECT MIN(nprNumero) INTO pNro FROM vel_numeracionpropuesta
+   WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprDocumentoId = pId;
+  IF pNro IS NOT NULL THEN
+    IF fnEmisionNumeroUsado(pDoc, pPtoVta, pTipo, pNro) THEN
+      DELETE FROM vel_numeracionpropuesta
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
+      SET pNro = NULL;
+    ELSE
+      UPDATE vel_numeracionpropuesta SET nprVence = NOW() + INTERVAL 2 MINUTE
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
+    END IF;
+  END IF;
+  -- A lapsed proposal of another document, its number still unused, lowest first.
+  WHILE pNro IS NULL AND vIntentos < 100 DO
+    SET vIntentos = vIntentos + 1;
+    SELECT MIN(nprNumero) INTO pNro FROM vel_numeracionpropuesta
+     WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprVence < NOW()
+       AND nprNumero > IFNULL(pNro, 0);
+    IF pNro IS NULL THEN
+      SET vIntentos = 100;
+    ELSEIF fnEmisionNumeroUsado(pDoc, pPtoVta, pTipo, pNro) THEN
+      DELETE FROM vel_numeracionpropuesta
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
+      SET pNro = NULL;
+    ELSE
+      UPDATE vel_numeracionpropuesta SET nprDocumentoId = pId, nprVence = NOW() + INTERVAL 2 MINUTE
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro
+         AND nprVence < NOW();
+      IF ROW_COUNT() = 0 THEN SET pNro = NULL; END IF;  -- another workstation took it over just now
+    END IF;
+  END WHILE;
+  -- Else the next number past the series and past every number proposed.
+  IF pNro IS NULL THEN
+    SELECT GREATEST(pSiguiente, IFNULL(MAX(nprNumero), 0) + 1) INTO pNro FROM vel_numeracionpropuesta
+     WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo;
+    SET vIntentos = 0;
+    WHILE vTomado = 0 AND vIntentos < 1000 DO
+      SET vTomado = 1, vIntentos = vIntentos + 1;
+      INSERT INTO vel_numeracionpropuesta (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, nprNumero, nprDocumentoId, nprVence)
+        VALUES (pDoc, pPtoVta, pTipo, pNro, pId, NOW() + INTERVAL 2 MINUTE);
+      IF vTomado = 0 THEN SET pNro = pNro + 1; END IF;
+    END WHILE;
+    IF vTomado = 0 THEN SET pNro = NULL; END IF;
+  END IF;
+END$$
+
 -- The next number of the document's series (kind, point of sale, invoice type), never one that a
 -- document of the series already holds. Nothing is taken: the number is stored by
 -- setVentasNroFactura, which checks it again under the series lock. A document that already
 -- holds a number of that series is proposed its own: a workstation that asks again after losing
--- the answer of the call that stored it stores the same number again, as a success.
+-- the answer of the call that stored it stores the same number again, as a success. For a caller
+-- who may number, the number is held for the document a while (setEmisionPropuesta), so that
+-- workstations numbering at once are each proposed their own and served in turn.
 CREATE OR REPLACE PROCEDURE getVentasNroFactura(IN pId INT, IN pTipo INT, IN pDoc VARCHAR(4), IN pPtoVta INT)
-  READS SQL DATA SQL SECURITY DEFINER
+  MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vTipo INT DEFAULT fnEmisionTipoDoc(pId, pDoc, pTipo);
   DECLARE vMax BIGINT DEFAULT 0;
@@ -85,7 +175,12 @@ proc: BEGIN
     SELECT IFNULL(MAX(ncvNroFactura), 0) INTO vMax FROM vel_notacreditoventa
      WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo;
   END IF;
-  SELECT GREATEST(fnNumeracionProxima(pDoc, pPtoVta, vTipo), vMax + 1) AS NroFac;
+  SET vMax = GREATEST(fnNumeracionProxima(pDoc, pPtoVta, vTipo), vMax + 1);
+  IF pDoc IN ('FV', 'ND', 'NC') AND pId > 0 AND fnEmisionPuedeNumerar(pDoc) THEN
+    CALL setEmisionPropuesta(pDoc, pPtoVta, vTipo, pId, vMax, vPropio);
+    SET vMax = IFNULL(vPropio, vMax);
+  END IF;
+  SELECT vMax AS NroFac;
 END$$
 
 -- The number a stored document carries (0 when none).
@@ -149,13 +244,7 @@ proc: BEGIN
   END;
   SET @qvCobCodigo = NULL;
 
-  IF NOT (fnSesionTieneMenu('mnVentasSeteoNroFacturas')
-          OR (pstrDoc = 'FV' AND (fnSesionTieneMenu('mnVentasFacturaImprimir') OR fnSesionTieneMenu('mnVentasFacturasCargar')
-                                  OR fnSesionTieneMenu('mnVentasFacturaReimprimirFactura')))
-          OR (pstrDoc = 'ND' AND (fnSesionTieneMenu('mnVentasImprimirND') OR fnSesionTieneMenu('mnVentasCargarND')
-                                  OR fnSesionTieneMenu('mnVentasReImprimirND')))
-          OR (pstrDoc = 'NC' AND (fnSesionTieneMenu('mnVentasImprimirNC') OR fnSesionTieneMenu('mnVentasCargarNotaCredito')
-                                  OR fnSesionTieneMenu('mnVentasReImprimirNC')))) THEN
+  IF NOT fnEmisionPuedeNumerar(pstrDoc) THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;

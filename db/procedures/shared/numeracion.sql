@@ -35,6 +35,10 @@ BEGIN
   INSERT INTO vel_numeracion (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, numUltimo, numActualizado)
     VALUES (pTipoDocumento, IFNULL(pPuntoVenta, 0), IFNULL(pTipoFactura, 0), pNumero, NOW())
     ON DUPLICATE KEY UPDATE numUltimo = GREATEST(numUltimo, VALUES(numUltimo)), numActualizado = NOW();
+  -- The number is used: it is nobody's proposal any more.
+  DELETE FROM vel_numeracionpropuesta
+   WHERE tdoTipoDocumentoId = pTipoDocumento AND pvtPuntoVentaId = IFNULL(pPuntoVenta, 0)
+     AND tpfTipoFacturaId = IFNULL(pTipoFactura, 0) AND nprNumero = pNumero;
 END$$
 
 -- Takes the next cheque number of one of the firm's chequebooks: one past the last number it
