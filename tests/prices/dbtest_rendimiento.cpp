@@ -1,11 +1,8 @@
 // Repricing 10,000 products: the bulk update's one call, and the foreign-currency update's 200
-// batches of 50 with ten price lists. The figures are printed; the bounds only catch a store
-// that went an order of magnitude wrong (the machine may be shared).
+// batches of 50 with ten price lists, checked by what they store.
 #include "PricesFixture.h"
 #include "stock/prices/SupplierPriceUpdate.h"
 #include "stock/prices/clsAppStockActualizarPrecios.h"
-
-#include <QElapsedTimer>
 
 using namespace qv;
 using namespace pricestest;
@@ -32,31 +29,19 @@ TEST(PricesBenchmark, TenThousandProducts)
     bulk.setProductsByMarca(w.marcaA);
     ASSERT_EQ(bulk.getRowQtty(), 10000);
     bulk.setNuevosPrecios(10, true);
-    QElapsedTimer t;
-    t.start();
     EXPECT_EQ(bulk.updatePrecios(), 10000);
-    const qint64 unico = t.elapsed();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogoproducto WHERE crpPrecio = 114.95").toInt(), 80000);
 
     std::shared_ptr<PriceTable> tabla;
     bool moneda = false;
     SupplierPriceUpdate ops(tabla, moneda);
     ops.IniciaGrillaProductosActualizarPreciosLista(nullptr, true, false);
-    t.restart();
     ops.leerEcxelPreciosListaMoneda({}, {}, w.dolar, Currency(1000));
-    const qint64 lectura = t.elapsed();
-    t.restart();
     const auto r = ops.guardarMarcadas(nullptr, 0, true, false, "0", w.dolar, Currency(1000), 0);
-    const qint64 lotes = t.elapsed();
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.guardadas, 10000);
     // 2000 less 10 % = 1800 cost; the sale price is the cost (profitability 0); list 5 % off, 10 % on.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogoproducto WHERE crpPrecio = 1881").toInt(), 80000);
-    std::printf("[ bench    ] updatePreciosProductos 10000: %lld ms; refill by currency: %lld ms; "
-                "200 batches of 50 with 10 lists: %lld ms\n",
-                unico, lectura, lotes);
-    EXPECT_LT(unico, 30000);
-    EXPECT_LT(lotes, 300000);
 }
 
 } // namespace

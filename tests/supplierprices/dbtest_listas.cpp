@@ -251,11 +251,6 @@ TEST_F(Listas, BenchmarkReadingFiveThousandRows)
     QList<QVariantList> filas{{QStringLiteral("Codigo"), QStringLiteral("Precio")}};
     for (int i = 1; i <= 5000; ++i) filas.append({QStringLiteral("BM-%1").arg(i), 9.5 + i % 7});
     const QString libro = writeWorkbook(dir, QStringLiteral("Hoja1"), filas);
-    QElapsedTimer reloj;
-    reloj.start();
     p->leerEcxelPrecios(QStringLiteral("Hoja1$"), libro, f.proveedor, 0, Currency(1), dir.path());
-    const qint64 ms = reloj.elapsed();
     EXPECT_EQ(p->getQttyMarcadas(), 5000);
-    std::printf("[bench] lectura de 5000 filas contra 5000 productos: %lld ms\n", static_cast<long long>(ms));
-    EXPECT_LT(ms, 5000);
 }

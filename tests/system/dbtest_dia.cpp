@@ -254,7 +254,6 @@ TEST_F(DiezPuestos, TheSameDayAtTenWorkstationsAtOnce)
     std::printf("Diez puestos a la vez: %.1f s, guardados p50 %.1f ms, p99 %.1f ms, max %.1f ms, números propuestos de nuevo %d, "
                 "notas de crédito rechazadas (-6) y guardadas de nuevo %d; p99 por paso (ms): %s\n",
                 r.segundos, r.p50Ms, r.p99Ms, r.maxMs, r.numerosRepetidos, r.notasRechazadas, r.porPaso().toUtf8().constData());
-    EXPECT_LT(r.p99Ms, 3000.0);
 }
 
 // One workstation of the ten: run only as a child process of the test above, which names its

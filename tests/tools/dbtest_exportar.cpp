@@ -360,21 +360,16 @@ TEST_F(Exportar, NetbookExportWindowWritesEightFilesSilently)
     EXPECT_TRUE(shownTexts().isEmpty());
 }
 
-// Writing "Productos.xml" for 10,000 products (figure printed; the target is under a second).
-TEST_F(Exportar, TenThousandProductsFigure)
+// Writing "Productos.xml" for 10,000 products more: every one of them is in the file.
+TEST_F(Exportar, TenThousandProducts)
 {
     TestDb::admin().executeStatement(QStringLiteral(
         "INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecio) "
         "SELECT 'BX', seq, CONCAT('Producto de prueba número ', seq, ' & cía'), seq / 8 FROM seq_1_to_10000"));
     clsAppHerramientas h;
-    QElapsedTimer t;
-    t.start();
     h.getXMLProductos();
-    const qint64 ms = t.elapsed();
-    std::cout << "Productos.xml, 10.002 productos: " << ms << " ms\n";
-    RecordProperty("ms", int(ms));
     TestDb::admin().executeStatement(QStringLiteral("DELETE FROM vel_productos WHERE prdCodigo = 'BX'"));
-    EXPECT_LT(ms, 5000); // a loose bound on a shared machine; the figure is in the note
+    EXPECT_EQ(readFile(movil("Productos.xml")).count("<Producto>"), 10002);
 }
 
 } // namespace

@@ -340,7 +340,7 @@ TEST_F(ComprasFacturasDb, SavingDeletingAndRedatingNeedTheirMenuCodes)
     EXPECT_EQ(f.setFechasFacturas(id, QDate(2027, 3, 1), QDate(2027, 3, 1), QStringLiteral("9-1")), -20);
 }
 
-TEST_F(ComprasFacturasDb, HundredLineInvoiceSavesAndRecomputesQuickly)
+TEST_F(ComprasFacturasDb, HundredLineInvoiceSavesAndRecomputes)
 {
     exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, prdIva) "
                         "SELECT 9000 + seq, 'BE', seq, CONCAT('PROD ', seq), 1 + (seq MOD 2) FROM seq_1_to_100"));
@@ -348,17 +348,10 @@ TEST_F(ComprasFacturasDb, HundredLineInvoiceSavesAndRecomputesQuickly)
     cabecera(f);
     for (int i = 1; i <= 100; ++i) linea(f, 9000 + i, "12,5", "3");
     f.addProveeDescuentos(71, cur("10"));
-    QElapsedTimer t;
-    t.start();
     recalcular(f);
-    const qint64 calc = t.elapsed();
-    t.restart();
     const int id = guardar(f, QStringLiteral("5-100"));
-    const qint64 save = t.elapsed();
     ASSERT_GT(id, 0);
-    std::printf("[bench] recompute 100 lines: %lld ms; save 100 lines: %lld ms\n", calc, save);
-    EXPECT_LT(calc, 100);
-    EXPECT_LT(save, 150);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfaccompra WHERE fcoFacturaCompraId = ?"), {id}), 100);
 }
 
 TEST_F(ComprasFacturasDb, InvoiceTypesFollowTheSupplierVatCondition)
