@@ -508,6 +508,33 @@ TEST_F(Esquema, NingunaRutinaConfirmaLaTransaccionDeOtra)
     EXPECT_EQ(nombres, esperadas);
 }
 
+// Every document's save that the clerk may press again after a lost answer takes the call's save
+// key, asks what it stored inside its transaction and records what it stores: all three, or the
+// retry stores a second document.
+TEST_F(Esquema, LosGuardadosDeDocumentosReconocenUnaRepeticion)
+{
+    ASSERT_EQ(primera->codigo, 0) << primera->texto.toStdString();
+    const qv::Recordset rs = TestDb::admin().query(QStringLiteral(
+        "SELECT routine_name, routine_definition FROM information_schema.routines WHERE routine_schema = ? "
+        "AND routine_type = 'PROCEDURE' AND routine_definition LIKE '%fnGuardadoClave%' ORDER BY routine_name"), {kBase});
+    QStringList con;
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        const QString nombre = rs.at(i, 0).toString(), cuerpo = rs.at(i, 1).toString();
+        con << nombre;
+        EXPECT_TRUE(cuerpo.contains(QLatin1String("getGuardadoPrevio")) && cuerpo.contains(QLatin1String("setGuardadoHecho")))
+            << nombre.toStdString();
+    }
+    const QStringList documentos = {
+        "addCajaBancoAddEgresos", "addCajaBancoAddIngresos", "addCajaBancoBcoDepositoMovimiento", "addCajaBancoBcoMovimiento",
+        "addCajaBancoTranferenciaCaja", "addCompraFactura", "addCompraNotaCredito", "addCompraNotaDebito", "addCompraNotaPedido",
+        "addCompraPagoLote", "addCompraPreNotaPedido", "addCompraRecibo", "addCompraRemito", "addComprasOtrosRemitos",
+        "addPresupuesto", "addStockRemitoInterno", "addTableroPedidoStock", "addTableroPresupuesto", "addVentaAcopioSinFactura",
+        "addVentaCobro", "addVentaFacturaVenta", "addVentaNotaCredito", "addVentaNotaDebito", "addVentaNotaPedido",
+        "addVentaRecibo", "addVentaRemitoDevolucionAcopio", "addVentaRemitoFacturar", "addVentasAcopiosRemitos",
+        "addVentasOtrosRemitos"};
+    for (const QString& d : documentos) EXPECT_TRUE(con.contains(d)) << d.toStdString() << " no reconoce un guardado repetido";
+}
+
 // The seed rows that the program uses by their fixed ids.
 TEST_F(Esquema, DatosDeReferencia)
 {

@@ -198,6 +198,8 @@ END$$
 CREATE OR REPLACE PROCEDURE addCajaBancoAddIngresos(IN XMLIngresos LONGTEXT, IN CajaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -27;
   DECLARE vId, vRes, vCant, vFin, vNro, vKind, vForma, vCentro, vBanco, vCheque, vDep INT;
@@ -250,6 +252,8 @@ proc: BEGIN
   END IF;
 
   IF vPropia THEN START TRANSACTION; ELSE SAVEPOINT qvCajaIngreso; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_cajaingreso', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SET vCodigo = -1;
   INSERT INTO vel_cajaingreso (cajCajaId, cinFecha, cinMonto) VALUES (CajaId, CURDATE(), vTotal);
   SET vId = LAST_INSERT_ID();
@@ -286,6 +290,7 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; ELSE ROLLBACK TO SAVEPOINT qvCajaIngreso; END IF;
     SELECT vRes AS Resultado; LEAVE proc;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
@@ -306,6 +311,8 @@ END$$
 CREATE OR REPLACE PROCEDURE addCajaBancoAddEgresos(IN pcajCajaId INT, IN pmovHaber DECIMAL(19,4), IN XMLCheques LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -27;
   DECLARE vId, vRes, vCant, vCheques INT;
@@ -345,6 +352,8 @@ proc: BEGIN
   END IF;
 
   IF vPropia THEN START TRANSACTION; ELSE SAVEPOINT qvCajaEgreso; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_cajaegreso', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SET vCodigo = -1;
   -- The cheques leave the portfolio, each only when it is still there; their amounts are the
   -- server's.
@@ -369,6 +378,7 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; ELSE ROLLBACK TO SAVEPOINT qvCajaEgreso; END IF;
     SELECT vRes AS Resultado; LEAVE proc;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
@@ -404,6 +414,8 @@ CREATE OR REPLACE PROCEDURE addCajaBancoBcoMovimiento(IN vtmoTipoMovimientoId IN
     IN pFechaCobro VARCHAR(8), IN vintTipoCheque INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -27;
   DECLARE vId, vRes, vCheque, vChequera, vCentro, vKind, vBanco INT;
@@ -437,6 +449,8 @@ proc: BEGIN
   END IF;
 
   IF vPropia THEN START TRANSACTION; ELSE SAVEPOINT qvCajaExtraccion; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_bancoextraccion', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SET vCodigo = -1;
   IF vKind = 5 THEN
     -- The chequebook row serialises its cheques: a number is given once.
@@ -471,6 +485,7 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; ELSE ROLLBACK TO SAVEPOINT qvCajaExtraccion; END IF;
     SELECT vRes AS Resultado; LEAVE proc;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
@@ -485,6 +500,8 @@ CREATE OR REPLACE PROCEDURE addCajaBancoBcoDepositoMovimiento(IN pCajaBancoId IN
     IN pFechaCobro VARCHAR(8), IN XMLDepositos LONGTEXT, IN strDesc VARCHAR(256))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -27;
   DECLARE vId, vRes, vCant, vCheques INT;
@@ -531,6 +548,8 @@ proc: BEGIN
   END IF;
 
   IF vPropia THEN START TRANSACTION; ELSE SAVEPOINT qvCajaDeposito; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_bancodeposito', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SET vCodigo = -1;
   UPDATE vel_cheques c JOIN tmpCbDeposito t ON t.tdCheque = c.cheChequeId
      SET c.cheEnCartera = 0, c.cajCajaId = pCajaBancoId
@@ -558,6 +577,7 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; ELSE ROLLBACK TO SAVEPOINT qvCajaDeposito; END IF;
     SELECT vRes AS Resultado; LEAVE proc;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

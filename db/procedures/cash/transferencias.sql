@@ -32,6 +32,8 @@ CREATE OR REPLACE PROCEDURE addCajaBancoTranferenciaCaja(IN pcajCajaId INT, IN p
     IN pcenCentroCostoId INT, IN pRenglonesXML LONGTEXT, IN ptfeDesc VARCHAR(300))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -27;
   DECLARE vId, vRes, vCant, vPicked INT;
@@ -85,6 +87,8 @@ proc: BEGIN
   SELECT COUNT(*) INTO vPicked FROM tmpCbTransf WHERE ttKind IN (-1, 1, 3, 6);
 
   IF vPropia THEN START TRANSACTION; ELSE SAVEPOINT qvCajaTransf; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_transferencia', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SET vCodigo = -1;
   INSERT INTO vel_transferencia (cajCajaId, cajCajaDestinoId, cenCentroCostoId, tfeMonto, tfeDesc)
     VALUES (pcajCajaId, pcajCajaDestinoId, pcenCentroCostoId, 0, LEFT(NULLIF(ptfeDesc, ''), 300));
@@ -135,6 +139,7 @@ proc: BEGIN
     IF vPropia THEN ROLLBACK; ELSE ROLLBACK TO SAVEPOINT qvCajaTransf; END IF;
     SELECT vRes AS Resultado; LEAVE proc;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

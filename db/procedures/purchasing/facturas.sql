@@ -92,6 +92,8 @@ CREATE OR REPLACE PROCEDURE addCompraFactura(IN intProveeid INT, IN pfcoFechaLib
     IN tipoServicio INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vId INT;
   DECLARE vLibro, vFecha DATE;
@@ -224,6 +226,8 @@ proc: BEGIN
   CALL setCompraBasesIva(tipoFactura);
 
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_facturacompra', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoPtoVtaNum, fcoNroNum, fcoFecha,
       fcoFechaIngreso, fcoFechaLibroIva, fcoOrigen, tpvTipoProveedorId, fcoBonif, fcoSubTotal, fcoDtoProveedor,
       fcoDtoOtros, fcoSubTotalConDto, fcoImpuestos, fcoOtrosImpuestos, fcoNoGrabado, fcoRetIVA, fcoRetIBrutos,
@@ -268,6 +272,7 @@ proc: BEGIN
       LEAVE proc;
     END IF;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

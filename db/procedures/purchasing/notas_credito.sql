@@ -44,6 +44,8 @@ CREATE OR REPLACE PROCEDURE addCompraNotaCredito(IN intProveeid INT, IN pfcoFech
     IN Observacion LONGTEXT, IN ProveedorPremioId INT, IN RenglonesXMLOtrosDtos LONGTEXT, IN MotivoNotaCreditoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vN, vMalos, vTipoMot, vLock INT;
   DECLARE vFecha, vLibro DATE;
@@ -95,6 +97,8 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_notacreditocompra', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   -- The supplier's row serialises its numbers.
   SELECT proProveedorId INTO vLock FROM vel_proveedores WHERE proProveedorId = intProveeid FOR UPDATE;
   IF vLock IS NULL THEN
@@ -204,6 +208,7 @@ proc: BEGIN
       LEAVE proc;
     END IF;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

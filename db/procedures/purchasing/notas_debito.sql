@@ -25,6 +25,8 @@ CREATE OR REPLACE PROCEDURE addCompraNotaDebito(IN prdcPrecioUnitario DECIMAL(19
     IN pndcNroFactura VARCHAR(50), IN pndcFechaLibroIva VARCHAR(8), IN XMLCheques LONGTEXT, IN pcajCajaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vN, vLock INT;
   DECLARE vFecha, vLibro DATE;
@@ -64,6 +66,8 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_notadebitocompra', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SELECT proProveedorId INTO vLock FROM vel_proveedores WHERE proProveedorId = pproProveedorId FOR UPDATE;
   IF vLock IS NULL THEN
     IF vPropia THEN ROLLBACK; END IF;
@@ -112,6 +116,7 @@ proc: BEGIN
     UPDATE vel_cheques c JOIN tmpNdcCheques t ON t.tcCheque = c.cheChequeId SET c.cheRechazado = 1, c.cajCajaId = pcajCajaId;
   END IF;
   DROP TEMPORARY TABLE tmpNdcCheques;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

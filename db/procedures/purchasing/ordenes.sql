@@ -387,6 +387,8 @@ CREATE OR REPLACE PROCEDURE addCompraNotaPedido(IN pprvProveeId INT, IN podcFech
     IN pMotivoId INT, IN pSucursal INT, IN pacuAcuerdoId INT, IN podcBonif DECIMAL(19,4))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId, vRes INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
@@ -416,6 +418,8 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_ordencompra', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_ordencompra (proProveedorId, odcFecha, odcNota, mocMotivoId, acuAcuerdoId, monMonedasId, odcCotiza,
                                odcSubTotal, odcDtoProveedor, odcDtoGeneral, odcBonif, odcTotal, odcTotalIva, sucSucursalId)
     VALUES (pprvProveeId, STR_TO_DATE(podcFechaEntrega, '%Y%m%d'), pNota, pMotivoId, NULLIF(pacuAcuerdoId, 0),
@@ -430,6 +434,7 @@ proc: BEGIN
     SELECT vRes AS Resultado;
     LEAVE proc;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

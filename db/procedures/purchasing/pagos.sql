@@ -372,6 +372,8 @@ CREATE OR REPLACE PROCEDURE addCompraPagoLote(IN intProveeid INT, IN RenglonesFa
     IN Observacion VARCHAR(500), IN ppagTotal DECIMAL(19,4), IN pAlicRet DECIMAL(19,4))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vResultado INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
@@ -386,9 +388,12 @@ proc: BEGIN
   END IF;
   SET @qvPagCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_pago', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   CALL setComprasPagoRegistrar(1, intProveeid, intTipoDocId, intCajaId, RenglonesFacturaXML, RenglonesRecibosXML,
                                RenglonesDetalleXML, Observacion, pAlicRet, IFNULL(ppagTotal, 0), vResultado);
   IF vResultado > 0 THEN
+    CALL setGuardadoHecho(vClave, vResultado);
     IF vPropia THEN COMMIT; END IF;
   ELSE
     IF vPropia THEN ROLLBACK; END IF;

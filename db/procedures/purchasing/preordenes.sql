@@ -42,6 +42,8 @@ CREATE OR REPLACE PROCEDURE addCompraPreNotaPedido(IN podcFechaEntrega VARCHAR(8
                                                   IN pNotaMotivo LONGTEXT, IN pNotaNota LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId, vRes INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
@@ -61,12 +63,15 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_preordencompra', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_preordencompra (pocFecha, pocNotaMotivo, pocNotaNota, epcPreNotaCompraEstadoId, sucSucursalId)
     VALUES (IFNULL(STR_TO_DATE(podcFechaEntrega, '%Y%m%d'), CURDATE()), pNotaMotivo, pNotaNota, 0,
             IFNULL((SELECT usuSucursal FROM vel_usuarios WHERE usuUsuarioId = fnUsuarioSesion()), 1));
   SET vId = LAST_INSERT_ID();
   INSERT INTO vel_renglonpreordcompra (pocOrdenCompraId, prdProductoId, proProveedorId, cliClienteId, rpoCantidad)
     SELECT vId, prdProductoId, proProveedorId, cliClienteId, plCantidad FROM tmpPreLineas ORDER BY plNro;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -67,6 +67,8 @@ CREATE OR REPLACE PROCEDURE addComprasOtrosRemitos(IN prmcFecha VARCHAR(8), IN p
     IN prmcValor DECIMAL(19,4), IN RenglonesXML LONGTEXT, IN pmotMotivoOtrosRemitoId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vId INT;
@@ -97,6 +99,8 @@ proc: BEGIN
   CALL setComprasOtrosRemitosLeer(RenglonesXML);
   SET vCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_remitocompra', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_remitocompra (rmcTipo, motMotivoOtrosRemitoId, proProveedorId, cliClienteId, rmcDepositoId, rmcNro,
       rmcFecha, rmcFechaImgreso, rmcNota, rmcValor, sucSucursalId)
     VALUES (prmcTipo, pmotMotivoOtrosRemitoId, NULLIF(pproProveedorId, 0), NULLIF(pcliClienteId, 0), prmcDepositoId,
@@ -104,6 +108,7 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID();
   SET vCodigo = -2;
   CALL setComprasOtrosRemitosGrabar(vId, prmcDepositoId, IFNULL(vMueve, 0), CONCAT('REMITO INGRESO ', vId));
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

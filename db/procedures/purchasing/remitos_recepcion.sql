@@ -193,6 +193,8 @@ CREATE OR REPLACE PROCEDURE addCompraRemito(IN pproProveedorId INT, IN prmvFecha
     IN podcOrdenCompraId INT, IN prmcNota LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -2;
   DECLARE vId, vUsuario, vSucursal, vLegajo, vNro, vProd, vN, vLineas, vOrdenes, vMalas, vLotesMalos, vValidas INT;
@@ -256,6 +258,8 @@ proc: BEGIN
   END IF;
 
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_remitocompra', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   -- The order lines, locked in id order, must be the supplier's, of the line's product, and
   -- still await at least what arrives.
   SET vCodigo = -3;
@@ -363,6 +367,7 @@ proc: BEGIN
   SET vLegajo = LAST_INSERT_ID();
   INSERT INTO vel_legajorecepcionmov (lreLegajoRecepcionId, lrgDescrip, lrgUsuarioDestinoId)
     VALUES (vLegajo, CONCAT('Alta con el remito ', vId), vUsuario);
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   DROP TEMPORARY TABLE IF EXISTS tmpRcLin;
   DROP TEMPORARY TABLE IF EXISTS tmpRcLote;

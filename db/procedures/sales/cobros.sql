@@ -390,6 +390,8 @@ CREATE OR REPLACE PROCEDURE addVentaCobro(IN intClienteId INT, IN RenglonesCuota
     IN intTipoDocId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vResultado INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
@@ -406,10 +408,13 @@ proc: BEGIN
   END IF;
   SET @qvCobCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_cobro', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   CALL setVentasCobroRegistrar('CO', intClienteId, intTipoDocId, intCajaId,
                                IFNULL(STR_TO_DATE(NULLIF(cobFecha, ''), '%Y%m%d'), CURDATE()),
                                RenglonesCuotasXML, RenglonesRecibosXML, RenglonesDetalleXML, NULL, vResultado);
   IF vResultado > 0 THEN
+    CALL setGuardadoHecho(vClave, vResultado);
     IF vPropia THEN COMMIT; END IF;
   ELSE
     IF vPropia THEN ROLLBACK; END IF;
@@ -422,6 +427,8 @@ CREATE OR REPLACE PROCEDURE addVentaRecibo(IN intClienteId INT, IN RenglonesDeta
     IN cobFecha VARCHAR(100), IN intCajaId INT, IN intTipoDocId INT, IN precConcepto VARCHAR(256))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vResultado INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
@@ -438,10 +445,13 @@ proc: BEGIN
   END IF;
   SET @qvCobCodigo = -8;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_recibo', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   CALL setVentasCobroRegistrar('RV', intClienteId, intTipoDocId, intCajaId,
                                IFNULL(STR_TO_DATE(NULLIF(cobFecha, ''), '%Y%m%d'), CURDATE()),
                                NULL, NULL, RenglonesDetalleXML, precConcepto, vResultado);
   IF vResultado > 0 THEN
+    CALL setGuardadoHecho(vClave, vResultado);
     IF vPropia THEN COMMIT; END IF;
   ELSE
     IF vPropia THEN ROLLBACK; END IF;

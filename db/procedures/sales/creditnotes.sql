@@ -300,6 +300,8 @@ CREATE OR REPLACE PROCEDURE addVentaNotaCredito(IN pcliClienteId INT, IN strXML 
     IN pDepositoId INT, IN pncvNota VARCHAR(512))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vFactura, vCodigo INT;
   DECLARE vDto, vBon, vComision DECIMAL(19,4) DEFAULT 0;
@@ -346,6 +348,8 @@ proc: BEGIN
     SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
     START TRANSACTION;
   END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_notacreditoventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   -- The invoice lines credited, locked until the note is stored: a second workstation crediting
   -- the same line waits here and then sees this note's quantities.
   SELECT COUNT(*) INTO vCodigo FROM vel_renglonfacventa r JOIN tmpNcLineas l ON l.lnReng = r.rfvRenglonFacVentaId
@@ -412,6 +416,7 @@ proc: BEGIN
 
   SET @qvNcCodigo = -1;
   CALL setVentaNotaCreditoStock(vId, 1, 'NOTA DE CRÉDITO DE VENTA');
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -54,6 +54,8 @@ CREATE OR REPLACE PROCEDURE addVentaNotaDebito(IN dtmFecha VARCHAR(100), IN cliC
     IN pndvTotalIva DECIMAL(19,4), IN strXMLImpuestos LONGTEXT, IN XMLCheques LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vCheque, vOk INT;
   DECLARE vFecha DATE;
@@ -83,6 +85,8 @@ proc: BEGIN
   END IF;
   SET vLinea = IFNULL(fnXmlFila(IFNULL(strXML, ''), 'File', 1), '<File/>');
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_notadebitoventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, venVendedorId, tpfTipoFacturaId, ndvConcepto, ndvMonto, ndvDto,
                                    ndvBonif, ndvComision, ndvSubTotal, ndvIva, ndvTotalIva, ndvTotal, sucSucursalId)
     VALUES (vFecha, cliClienteId, NULLIF(intVendedorId, 0), tpfTipoFacturaId, Descrip, IFNULL(pndvMonto, 0), IFNULL(pndvDto, 0),
@@ -122,6 +126,7 @@ proc: BEGIN
     UPDATE vel_chequesrechazados SET ndvNotaDebitoId = vId WHERE cheChequeId = vCheque AND ndvNotaDebitoId IS NULL;
   END LOOP;
   CLOSE cCheques;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -1117,6 +1117,8 @@ CREATE OR REPLACE PROCEDURE addVentaAcopioSinFactura(IN cliClienteId INT, IN Ren
     IN ptpfTipoFacturaId INT, IN pNDId INT, IN pVendedorId INT, IN pListaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vNota, vSuc, vVend, vCuota INT;
   DECLARE vResto, vFalta DECIMAL(19,4);
@@ -1136,6 +1138,8 @@ proc: BEGIN
   -- The goods list is read and checked before the transaction writes anything.
   CALL setVentaFacturaLeer(4, NULL, NULL, NULL, NULL, RenglonesAcopioXML);
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_facturaventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SET @qvFacCodigo = -1, vNota = NULLIF(pNDId, 0);
   IF vNota IS NULL THEN
     INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, venVendedorId, tpfTipoFacturaId, ndvConcepto, ndvMonto,
@@ -1185,6 +1189,7 @@ proc: BEGIN
     UPDATE vel_cuotasventa SET cuvPagado = cuvPagado + LEAST(vFalta, vResto) WHERE cuvCuotaVentaId = vCuota;
     SET vResto = vResto - LEAST(vFalta, vResto);
   END WHILE;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

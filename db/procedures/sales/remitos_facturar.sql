@@ -38,6 +38,8 @@ CREATE OR REPLACE PROCEDURE addVentaRemitoFacturar(IN pvenVendedorId INT, IN int
     IN ptpfTipoFacturaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE vFecha DATE;
@@ -58,6 +60,8 @@ proc: BEGIN
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_remitoventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_remitoventa (rmvFecha, rmvTipo, cliClienteId, depDepositoId, rmvTransporteId, tpfTipoFacturaId,
       rmvNota, venVendedorId, rmvListaPreciosId, rmvSubTotal, rmvBonif, rmvMonto, rmvEstadoId, rmvPasoAutorizacion,
       sucSucursalId)
@@ -67,6 +71,7 @@ proc: BEGIN
             IF(IFNULL(intSucId, 0) = 0, fnSucursalSesion(), intSucId));
   SET vId = LAST_INSERT_ID();
   CALL setVentaRemitoFacturarRenglones(vId, pdepDepositoId);
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -218,6 +218,8 @@ CREATE OR REPLACE PROCEDURE addVentasAcopiosRemitos(IN pcliClienteId INT, IN prm
     IN pfvtFacturaVentaId INT, IN pfvtFacturaAcoVentaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vSale, vKind, vCli, vAnulada, vCodigo, vNro INT;
   DECLARE vTotal DECIMAL(19,4);
@@ -237,6 +239,8 @@ proc: BEGIN
   END IF;
   SET @qvOrmCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_remitoventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   -- The sale's row is the lock every delivery and return of it waits on.
   SELECT fvtFacturaVentaId, fvtTipoAcopio, cliClienteId, fvtAnulada, fvtTotal
     INTO vSale, vKind, vCli, vAnulada, vTotal
@@ -278,6 +282,7 @@ proc: BEGIN
     SET @qvOrmCodigo = vCodigo;  -- the handler undoes the note and answers the code
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Remito de acopio rechazado';
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
@@ -292,6 +297,8 @@ CREATE OR REPLACE PROCEDURE addVentaRemitoDevolucionAcopio(IN prmcFecha VARCHAR(
     IN RenglonesXML LONGTEXT, IN pmotMotivoOtrosRemitoId INT, IN pfvtFacturaVentaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vSale, vKind, vCli, vAnulada, vCodigo INT;
   DECLARE vFecha DATE;
@@ -312,6 +319,8 @@ proc: BEGIN
   SET @qvOrmCodigo = -1;
   SET vFecha = IFNULL(STR_TO_DATE(NULLIF(prmcFecha, ''), '%Y%m%d'), CURDATE());
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_remitoventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SELECT fvtFacturaVentaId, fvtTipoAcopio, cliClienteId, fvtAnulada INTO vSale, vKind, vCli, vAnulada
     FROM vel_facturaventa WHERE fvtFacturaVentaId = pfvtFacturaVentaId FOR UPDATE;
   IF vSale IS NULL OR vKind NOT BETWEEN 1 AND 4 OR vAnulada <> 0 OR NOT (vCli <=> pcliClienteId)
@@ -341,6 +350,7 @@ proc: BEGIN
     SET @qvOrmCodigo = vCodigo;  -- the handler undoes the return and answers the code
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Devolución rechazada';
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -116,6 +116,8 @@ CREATE OR REPLACE PROCEDURE addStockRemitoInterno(IN intDepositoOrigenId INT, IN
     IN prmvFecha VARCHAR(8), IN RenglonesXML LONGTEXT, IN Nota LONGTEXT, IN EntradaID INT, IN pPedidoStockID INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId INT;
   DECLARE vDevolucion TINYINT;
@@ -152,6 +154,8 @@ proc: BEGIN
   END IF;
   SET @qvRmiCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_remitointerno', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   -- Switchboard returns leave the returns warehouse ("ID_DEPOSITO_DEVOLUCION_TABLERO"); each job
   -- line gives back at most what was delivered for it less what earlier returns took, counted
   -- under a lock of the line (-1 another origin or a line without its job line, -6 too much).
@@ -182,6 +186,7 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID();
   SET @qvRmiCodigo = -2;
   CALL setStockRemitoInternoGrabar(vId, intDepositoOrigenId);
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -65,6 +65,8 @@ CREATE OR REPLACE PROCEDURE addTableroPedidoStock(IN pTableroId INT, IN strNota 
     IN pAutorizar INT, IN pMotivo VARCHAR(512))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -2;
   DECLARE vId INT;
@@ -92,6 +94,8 @@ proc: BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'tabped';
   SET vCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_tableropedido', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SELECT tesTableroEstadoId, talImporteSinIva, IFNULL(cloCatalogoId, 0) INTO vEstado, vNeto, vLista
     FROM vel_tablero WHERE talTableroId = pTableroId FOR UPDATE;
   IF IFNULL(vEstado, 0) <> 2 THEN
@@ -138,6 +142,7 @@ proc: BEGIN
   UPDATE vel_tablerorenglon r
     JOIN (SELECT tal, SUM(cant) AS q FROM tmpTabPedLineas WHERE tal IS NOT NULL GROUP BY tal) l ON l.tal = r.talTableroRenglonId
      SET r.talCantPedida = r.talCantPedida + l.q;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -76,6 +76,8 @@ CREATE OR REPLACE PROCEDURE addTableroPresupuesto(IN ClienteID INT, IN ptalFecha
     IN VendedorId INT, IN RenglonesXML LONGTEXT, IN RengOtrosXML LONGTEXT, IN ptalNombre VARCHAR(50))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -2;
   DECLARE vId INT;
@@ -96,6 +98,8 @@ proc: BEGIN
   CALL setTableroRenglonesLeer(RenglonesXML, RengOtrosXML);
   SET vCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_tablero', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_tablero (cliClienteId, talNombre, talFecha, talFechaEntrega, talNota, cloCatalogoId, venVendedorId,
                            tesTableroEstadoId, talImporteSinIva, talBonif, talImporteManoObra, talImporteIva, talImporteTotal,
                            sucSucursalId)
@@ -105,6 +109,7 @@ proc: BEGIN
             fnSucursalSesion());
   SET vId = LAST_INSERT_ID(), vCodigo = -2;
   CALL setTableroRenglonesGuardar(vId);
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -199,6 +199,8 @@ CREATE OR REPLACE PROCEDURE addVentaNotaPedido(IN pvenVendedorId INT, IN intTran
     IN podvMoneda INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- a quote's conversion holds its own
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vId INT;
@@ -220,6 +222,8 @@ proc: BEGIN
   END IF;
   CALL setXmlFilas('renglones', RenglonesXML, 'File');
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_ordenventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, traTransporteId, odvFecha, odvFechaEntrega, odvNota,
                               odvListaPreciosId, acuAcuerdoId, odvMoneda, odvSubTotal, odvBonif, odvMonto, odvTieneOfertas,
                               odvEstadoId, mavMotivoId, odvPasoAutorizacion, odvSucCrea)
@@ -237,6 +241,7 @@ proc: BEGIN
   IF TRIM(IFNULL(strLog, '')) <> '' THEN
     INSERT INTO vel_ordenventalog (odvOrdenVentaId, odlUsuario, odlDesc) VALUES (vId, fnLoginSesion(), strLog);
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -67,6 +67,8 @@ CREATE OR REPLACE PROCEDURE addVentasOtrosRemitos(IN pcliClienteId INT, IN prmvT
     IN pfvtFacturaVentaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vFac INT;
   DECLARE vMueve TINYINT;
@@ -89,6 +91,8 @@ proc: BEGIN
   SET @qvOrmCodigo = -1;
   SELECT motImpactaStock INTO vMueve FROM vel_motivosotrosremitos WHERE motMotivoOtrosRemitoId = prmvTipo;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_remitoventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   -- A note that delivers an invoice's goods waits on the invoice's row, where every delivery
   -- of it keeps what its lines delivered.
   IF IFNULL(pfvtFacturaVentaId, 0) <> 0 THEN
@@ -117,6 +121,7 @@ proc: BEGIN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Cantidad remitida mayor que la facturada';
     END IF;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

@@ -84,6 +84,8 @@ CREATE OR REPLACE PROCEDURE addPresupuesto(IN ClienteID VARCHAR(50), IN pprsFech
     IN pTieneOfertas INT, IN pprsMoneda INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vId INT;
@@ -117,6 +119,8 @@ proc: BEGIN
   END IF;
   SET vCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_presupuesto', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_presupuesto (prsCliente, prsNombre, prsFecha, prsFechaEntrega, prsNota, prsVendedorId, prsLista, acuAcuerdoId,
                                prsMoneda, prsSubTotal, prsBonif, prsSubTotalTotal, prsTotalIva, prsTotal, prsMonto,
                                prsTieneOfertas, prsEstadoId, mavMotivoId, sucSucursalId)
@@ -130,6 +134,7 @@ proc: BEGIN
   IF TRIM(IFNULL(pplaNota, '')) <> '' THEN
     INSERT INTO vel_presupuestolog (prsPresupuestoId, plaUsuario, plaNota) VALUES (vId, fnLoginSesion(), LEFT(pplaNota, 2000));
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
