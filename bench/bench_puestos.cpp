@@ -2,8 +2,8 @@
 // numbers it at the shared point of sale and collects it in cash into the shop's one box with
 // the number (the issuing dialog's road), 50 invoices each. Targets: no workstation gives up (no
 // error reaches one), no invoice is left unnumbered or uncollected, the numbers are 1..N each once;
-// the figures (invoices a second, p50/p99/max of one issue, saves run again after a conflict) are
-// printed at the end.
+// the figures (invoices a second, p50/p99/max of one issue, saves run again after a conflict,
+// numbers proposed again and the most one invoice needed) are printed at the end.
 #include "SalesLoad.h"
 #include "TestDb.h"
 
@@ -33,11 +33,12 @@ void BM_TwentyWorkstationsIssueOnOnePointOfSale(benchmark::State& state)
     state.counters["p50_ms"] = r.p50Ms;
     state.counters["p99_ms"] = r.p99Ms;
     state.counters["repetidas"] = double(r.conflictsRerun);
+    state.counters["repropuestas"] = double(r.reproposals);
     state.counters["errores"] = double(r.errors.size());
     std::printf("\n%d puestos emiten en un punto de venta, %d facturas de 5 renglones cada uno (guardar + numerar + "
                 "cobrar en efectivo): %d emitidas, %.1f por segundo, p50 %.1f ms, p99 %.1f ms, max %.1f ms, %lld repetidas "
-                "por conflicto, %lld errores; controles: %s\n",
-                kPuestos, kCada, r.stored, r.perSecond, r.p50Ms, r.p99Ms, r.maxMs, r.conflictsRerun,
+                "por conflicto, %lld números propuestos de nuevo (a lo sumo %d para una factura), %lld errores; controles: %s\n",
+                kPuestos, kCada, r.stored, r.perSecond, r.p50Ms, r.p99Ms, r.maxMs, r.conflictsRerun, r.reproposals, r.maxReproposals,
                 static_cast<long long>(r.errors.size()),
                 faltas.isEmpty() ? "bien" : faltas.join(QStringLiteral("; ")).toUtf8().constData());
     if (!r.errors.isEmpty()) std::fprintf(stderr, "%s\n", r.errors.first().toUtf8().constData());

@@ -1,4 +1,4 @@
--- The numbers proposed on the issuing dialog, each held for its document a short while: the next
+-- The numbers proposed on the issuing dialog, each held for its document half a minute: the next
 -- workstation is proposed the next number instead of the same one, so workstations numbering at
 -- one point of sale at once are served in the order they asked, none losing its number again and
 -- again. A proposal left unused (the dialog cancelled) is proposed again once it lapses.

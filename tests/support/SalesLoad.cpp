@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -20,6 +21,11 @@ QVariant scalarOn(qv::Connection& c, const QString& sql, const QVariantList& arg
 }
 
 QString login(const SalesLoadSetup& s, int i) { return s.loginPrefix + QString::number(i); }
+
+// Numbers proposed again after another workstation stored the one proposed (-16), and the most
+// one invoice needed, since the program started.
+std::atomic<long long> g_repropuestas{0};
+std::atomic<int> g_maxRepropuestas{0};
 
 double percentile(std::vector<double> v, double p)
 {
@@ -144,7 +150,9 @@ int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& n
     // invoice got that number). Only proposals that stop moving on (a node that has not yet seen the
     // other's number, a fault) count towards giving up.
     double anterior = 0;
-    for (int sinAvance = 0;;) {
+    for (int sinAvance = 0, veces = 0;; ++veces) {
+        for (int m = g_maxRepropuestas.load(); veces > m && !g_maxRepropuestas.compare_exchange_weak(m, veces);) {
+        }
         const double nro = c.callRecordset(QStringLiteral("getVentasNroFactura"), {id, 1, QStringLiteral("FV"), puntoVenta})
                                .at(0, 0)
                                .toDouble();
@@ -156,6 +164,7 @@ int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& n
                           .at(0, 0)
                           .toInt();
         if (caja ? r > 1 : r == 1) return id;
+        if (r == -16) ++g_repropuestas;
         if (r != -16 || sinAvance > 100) throw qv::Error(r, QStringLiteral("setVentasNroFactura respondió %1").arg(r));
     }
 }
@@ -168,6 +177,8 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
     std::mutex m;
     std::vector<double> lat;
     const long long antes = qv::conflictRetries();
+    const long long repropuestasAntes = g_repropuestas.load();
+    g_maxRepropuestas = 0;
     QElapsedTimer total;
     total.start();
     std::vector<std::thread> hilos;
@@ -209,6 +220,8 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
     out.p99Ms = percentile(lat, 0.99);
     out.maxMs = lat.empty() ? 0 : *std::max_element(lat.begin(), lat.end());
     out.conflictsRerun = qv::conflictRetries() - antes;
+    out.reproposals = g_repropuestas.load() - repropuestasAntes;
+    out.maxReproposals = g_maxRepropuestas.load();
     return out;
 }
 

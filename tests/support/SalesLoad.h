@@ -59,6 +59,8 @@ struct SalesLoadResult {
     double perSecond = 0;
     double p50Ms = 0, p99Ms = 0, maxMs = 0;
     long long conflictsRerun = 0; // calls or transactions the data layer ran again
+    long long reproposals = 0;    // numbers proposed again because another workstation stored one first
+    int maxReproposals = 0;       // the most one invoice needed
     QStringList errors;           // what reached a workstation as an error
 };
 

@@ -66,75 +66,96 @@ BEGIN
                            OR fnSesionTieneMenu('mnVentasReImprimirNC')));
 END$$
 
--- Whether a document of the series holds the number.
-CREATE OR REPLACE FUNCTION fnEmisionNumeroUsado(pDoc VARCHAR(4), pPtoVta INT, pTipo INT, pNro BIGINT) RETURNS TINYINT
+-- How many documents of the series hold a number from pDesde to pHasta.
+CREATE OR REPLACE FUNCTION fnEmisionNumerosUsados(pDoc VARCHAR(4), pPtoVta INT, pTipo INT, pDesde BIGINT, pHasta BIGINT)
+  RETURNS BIGINT
   READS SQL DATA
 BEGIN
   RETURN CASE pDoc
-      WHEN 'FV' THEN EXISTS (SELECT 1 FROM vel_facturaventa
-                              WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND fvtNroFactura = pNro)
-      WHEN 'ND' THEN EXISTS (SELECT 1 FROM vel_notadebitoventa
-                              WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND ndvNroFactura = pNro)
-      WHEN 'NC' THEN EXISTS (SELECT 1 FROM vel_notacreditoventa
-                              WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND ncvNroFactura = pNro)
+      WHEN 'FV' THEN (SELECT COUNT(*) FROM vel_facturaventa
+                       WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND fvtNroFactura BETWEEN pDesde AND pHasta)
+      WHEN 'ND' THEN (SELECT COUNT(*) FROM vel_notadebitoventa
+                       WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND ndvNroFactura BETWEEN pDesde AND pHasta)
+      WHEN 'NC' THEN (SELECT COUNT(*) FROM vel_notacreditoventa
+                       WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND ncvNroFactura BETWEEN pDesde AND pHasta)
       ELSE 0 END;
 END$$
 
--- The number proposed to a document and held for it two minutes (vel_numeracionpropuesta): its
--- own proposal while it is still free; else a lapsed proposal of another document whose number
--- nobody used (a dialog cancelled), lowest first; else the next number past pSiguiente and past
--- every number proposed. Two workstations asking at once are proposed two numbers.
+-- Whether a proposed number may still be proposed: nobody used it, and it is the series' next
+-- (pSiguiente) or every number between it and the series' last is used or proposed, so that the
+-- series reached past it only through proposals (a number typed above a gap moves the forms
+-- past it: it is not proposed again).
+CREATE OR REPLACE FUNCTION fnEmisionPropuestaVigente(pDoc VARCHAR(4), pPtoVta INT, pTipo INT, pNro BIGINT, pSiguiente BIGINT)
+  RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  IF fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, pNro, pNro) > 0 THEN RETURN 0; END IF;
+  IF pNro >= pSiguiente THEN RETURN 1; END IF;
+  RETURN fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, pNro + 1, pSiguiente - 1)
+         + (SELECT COUNT(*) FROM vel_numeracionpropuesta
+             WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
+               AND nprNumero BETWEEN pNro + 1 AND pSiguiente - 1) >= pSiguiente - 1 - pNro;
+END$$
+
+-- The number proposed to a document, held for it half a minute (vel_numeracionpropuesta): its
+-- own proposal while it may still be proposed; else a lapsed proposal of another document that
+-- may (a dialog cancelled), lowest first, so that a cancelled number is not left out; else the
+-- next number past the series (pSiguiente) and past every number proposed. Workstations asking at
+-- once are proposed numbers of their own, in the order they asked.
 CREATE OR REPLACE PROCEDURE setEmisionPropuesta(IN pDoc VARCHAR(4), IN pPtoVta INT, IN pTipo INT, IN pId INT,
                                                 IN pSiguiente BIGINT, OUT pNro BIGINT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from getVentasNroFactura
 BEGIN
   DECLARE vTomado TINYINT DEFAULT 0;
   DECLARE vIntentos INT DEFAULT 0;
+  DECLARE vVigente TINYINT;
   DECLARE CONTINUE HANDLER FOR 1062 SET vTomado = 0;  -- another workstation was proposed it first
-  SET pNro = NULL, pPtoVta = IFNULL(pPtoVta, 0), pTipo = IFNULL(pTipo, 0);
-  -- Rows are read without locks and changed one by one by their key, so that a proposal never
-  -- waits for a workstation storing its number.
-  -- The document's own proposal, while nobody used its number.
+  SET pPtoVta = IFNULL(pPtoVta, 0), pTipo = IFNULL(pTipo, 0);
+  -- Rows are read without locks (in SELECTs: a SET or IF reading a table takes shared locks) and
+  -- changed one by one by their key, so that a proposal never waits for a save holding the series.
   SELECT MIN(nprNumero) INTO pNro FROM vel_numeracionpropuesta
    WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprDocumentoId = pId;
-  IF pNro IS NOT NULL THEN
-    IF fnEmisionNumeroUsado(pDoc, pPtoVta, pTipo, pNro) THEN
-      DELETE FROM vel_numeracionpropuesta
-       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
-      SET pNro = NULL;
-    ELSE
-      UPDATE vel_numeracionpropuesta SET nprVence = NOW() + INTERVAL 2 MINUTE
-       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
-    END IF;
-  END IF;
-  -- A lapsed proposal of another document, its number still unused, lowest first.
-  WHILE pNro IS NULL AND vIntentos < 100 DO
+  busca: WHILE vIntentos < 100 DO
     SET vIntentos = vIntentos + 1;
-    SELECT MIN(nprNumero) INTO pNro FROM vel_numeracionpropuesta
-     WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprVence < NOW()
-       AND nprNumero > IFNULL(pNro, 0);
     IF pNro IS NULL THEN
-      SET vIntentos = 100;
-    ELSEIF fnEmisionNumeroUsado(pDoc, pPtoVta, pTipo, pNro) THEN
+      SELECT MIN(nprNumero) INTO pNro FROM vel_numeracionpropuesta
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprVence < NOW();
+      IF pNro IS NULL THEN LEAVE busca; END IF;
+    END IF;
+    SELECT fnEmisionPropuestaVigente(pDoc, pPtoVta, pTipo, pNro, pSiguiente) INTO vVigente;
+    IF vVigente THEN
+      -- Held for this document; another's only while still lapsed (another workstation may have
+      -- taken it over just now). Read back: an update that changes nothing counts no row.
+      UPDATE vel_numeracionpropuesta SET nprDocumentoId = pId, nprVence = NOW() + INTERVAL 30 SECOND
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro
+         AND (nprDocumentoId = pId OR nprVence < NOW());
+      SELECT COUNT(*) INTO vTomado FROM vel_numeracionpropuesta
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro
+         AND nprDocumentoId = pId;
+      IF vTomado THEN LEAVE busca; END IF;
+    ELSE
       DELETE FROM vel_numeracionpropuesta
        WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
-      SET pNro = NULL;
-    ELSE
-      UPDATE vel_numeracionpropuesta SET nprDocumentoId = pId, nprVence = NOW() + INTERVAL 2 MINUTE
-       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro
-         AND nprVence < NOW();
-      IF ROW_COUNT() = 0 THEN SET pNro = NULL; END IF;  -- another workstation took it over just now
     END IF;
+    SET pNro = NULL;
   END WHILE;
   -- Else the next number past the series and past every number proposed.
   IF pNro IS NULL THEN
+    SET vTomado = 0, vIntentos = 0;
     SELECT GREATEST(pSiguiente, IFNULL(MAX(nprNumero), 0) + 1) INTO pNro FROM vel_numeracionpropuesta
      WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo;
-    SET vIntentos = 0;
     WHILE vTomado = 0 AND vIntentos < 1000 DO
       SET vTomado = 1, vIntentos = vIntentos + 1;
       INSERT INTO vel_numeracionpropuesta (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, nprNumero, nprDocumentoId, nprVence)
-        VALUES (pDoc, pPtoVta, pTipo, pNro, pId, NOW() + INTERVAL 2 MINUTE);
+        VALUES (pDoc, pPtoVta, pTipo, pNro, pId, NOW() + INTERVAL 30 SECOND);
+      IF vTomado THEN
+        -- A save that committed while the series was read may have used it (and removed its row).
+        SELECT fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, pNro, pNro) = 0 INTO vTomado;
+        IF NOT vTomado THEN
+          DELETE FROM vel_numeracionpropuesta
+           WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
+        END IF;
+      END IF;
       IF vTomado = 0 THEN SET pNro = pNro + 1; END IF;
     END WHILE;
     IF vTomado = 0 THEN SET pNro = NULL; END IF;
@@ -175,7 +196,9 @@ proc: BEGIN
     SELECT IFNULL(MAX(ncvNroFactura), 0) INTO vMax FROM vel_notacreditoventa
      WHERE pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = vTipo;
   END IF;
-  SET vMax = GREATEST(fnNumeracionProxima(pDoc, pPtoVta, vTipo), vMax + 1);
+  -- Read in a SELECT: a SET or IF that reads tables through a function takes shared locks, which
+  -- would queue this proposal behind (and deadlock with) the saves that hold the series.
+  SELECT GREATEST(fnNumeracionProxima(pDoc, pPtoVta, vTipo), vMax + 1) INTO vMax;
   IF pDoc IN ('FV', 'ND', 'NC') AND pId > 0 AND fnEmisionPuedeNumerar(pDoc) THEN
     CALL setEmisionPropuesta(pDoc, pPtoVta, vTipo, pId, vMax, vPropio);
     SET vMax = IFNULL(vPropio, vMax);

@@ -35,7 +35,8 @@ BEGIN
   INSERT INTO vel_numeracion (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, numUltimo, numActualizado)
     VALUES (pTipoDocumento, IFNULL(pPuntoVenta, 0), IFNULL(pTipoFactura, 0), pNumero, NOW())
     ON DUPLICATE KEY UPDATE numUltimo = GREATEST(numUltimo, VALUES(numUltimo)), numActualizado = NOW();
-  -- The number is used: it is nobody's proposal any more.
+  -- The number is used: it is nobody's proposal any more (a proposal the issuing dialog held,
+  -- vel_numeracionpropuesta; the proposals left below a number typed past them lapse unused).
   DELETE FROM vel_numeracionpropuesta
    WHERE tdoTipoDocumentoId = pTipoDocumento AND pvtPuntoVentaId = IFNULL(pPuntoVenta, 0)
      AND tpfTipoFacturaId = IFNULL(pTipoFactura, 0) AND nprNumero = pNumero;

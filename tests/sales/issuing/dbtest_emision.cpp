@@ -148,9 +148,10 @@ TEST_F(Numeracion, DosPuestosElMismoNumero)
     const int a = factura(cli, 100);
     const int b = factura(cli, 100);
     clsAppVentasFactura f;
-    // Both workstations were proposed the same number; the first to store wins.
+    // Two workstations asking at once are proposed a number each, in turn; a number typed that
+    // another stored first is refused, and the proposal stays the workstation's own.
     const int propuesto = f.getNroFactura(a, 1, QStringLiteral("FV"), kPreWs).toInt();
-    ASSERT_EQ(f.getNroFactura(b, 1, QStringLiteral("FV"), kPreWs).toInt(), propuesto);
+    ASSERT_EQ(f.getNroFactura(b, 1, QStringLiteral("FV"), kPreWs).toInt(), propuesto + 1);
     Connection otro;
     TestDb::setConnectionSettings(QStringLiteral("qvt_cajero"), QStringLiteral("clave"));
     otro.open(ConnectionSettings());
