@@ -491,3 +491,33 @@ TEST_F(ComprasOrdenes, LineEditsOfTheOrderObject)
     EXPECT_EQ(o.odcTotal, cur("5000") - precio.rounded(2));
     EXPECT_THROW(o.updateRenglon(QStringLiteral("X"), 1, QStringLiteral("C"), cur("10"), 8001, 0), qv::Error);
 }
+
+// A product on the order through a pre-order line, typed again: the typed line is its own, the
+// pre-order's line keeps its quantity, and the stored order's subtotal is the sum of its stored
+// lines, each quantity counted once.
+TEST_F(ComprasOrdenes, AProductTypedBesideItsPreOrderLineIsStoredOnce)
+{
+    const int pre = preOrdenConfirmada("10");
+    clsAppComprasNotaPedido o;
+    o.IniciaRsDtosProveedor();
+    o.IniciaGrillaOtrosDescuentos(nullptr);
+    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+    Currency total;
+    o.setPreNotaCompraComprar(pre, 0, cur("1"), total, 7001);
+    ASSERT_EQ(total, cur("4275"));
+    bool tiene = true;
+    o.getExistProducConCantidadById(8001, tiene);
+    EXPECT_FALSE(tiene) << "no question about the pre-order's line";
+    Currency nota = total;
+    o.addProductoConDatos(8001, cur("3"), cur("500"), {}, {}, {}, {}, {}, QStringLiteral("0"), cur("500"), cur("1500"), nota,
+                          QStringLiteral("CA1"), QStringLiteral("CABLE"));
+    const int id = guardar(o);
+    ASSERT_GT(id, 0);
+    // The window's running total (the pre-order line's, then the typed line's added) is what the
+    // stored lines add up to.
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT SUM(rocTotal) FROM vel_renglonordcompra WHERE odcOrdenCompraId = ?"), {id})),
+              total + cur("1500"));
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT SUM(rocCantidad) FROM vel_renglonordcompra WHERE odcOrdenCompraId = ?"), {id})),
+              cur("13"));
+    EXPECT_EQ(enviada(pre), cur("10"));
+}
