@@ -339,6 +339,10 @@ TEST_F(PriceWindows, BulkUpdateWindowAppliesAndStores)
     click(f, "Command1");
     EXPECT_EQ(lastMessage(), QStringLiteral("Elija productos a actualizar"));
     auto* marca = child<QComboBox>(f, "cboMarca");
+    click(f, "Command3");
+    EXPECT_EQ(lastMessage(), QStringLiteral("El campo MARCA es obligatorio"));
+    click(f, "Command4");
+    EXPECT_EQ(lastMessage(), QStringLiteral("El campo PROVEEDOR es obligatorio"));
     marca->setCurrentIndex(marca->findData(w.marcaA));
     click(f, "Command3");
     child<QLineEdit>(f, "txtPorc")->setText("0");

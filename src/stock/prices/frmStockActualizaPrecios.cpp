@@ -29,11 +29,18 @@ frmStockActualizaPrecios::frmStockActualizaPrecios(QWidget* parent)
         t->installEventFilter(this); // leaving the box writes it in the amount format
     }
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarFamilia(); }); });
+    // A load without its brand or supplier would list nothing without a word.
     connect(ui->Command3, &QPushButton::clicked, this, [this] {
-        runGuarded([this] { m_obj->setProductsByMarca(MainFunctions().GetCboValor(ui->cboMarca)); });
+        runGuarded([this] {
+            if (MainFunctions().ValidarCbo(ui->cboMarca, QStringLiteral("Marca")))
+                m_obj->setProductsByMarca(MainFunctions().GetCboValor(ui->cboMarca));
+        });
     });
     connect(ui->Command4, &QPushButton::clicked, this, [this] {
-        runGuarded([this] { m_obj->setProductsByProvee(MainFunctions().GetCboValor(ui->cboProveedor)); });
+        runGuarded([this] {
+            if (MainFunctions().ValidarCbo(ui->cboProveedor, QStringLiteral("Proveedor")))
+                m_obj->setProductsByProvee(MainFunctions().GetCboValor(ui->cboProveedor));
+        });
     });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { aplicar(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
