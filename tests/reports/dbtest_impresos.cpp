@@ -298,7 +298,8 @@ TEST_F(Impresos, BuyersDocumentIsPrintedByItsKind)
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Documento:\\s+28123456")))) << t.toStdString();
     exec(QStringLiteral("UPDATE vel_clientes SET cliIndentConpradorId = 96 WHERE cliClienteId = 7002"));
 
-    // An unidentified consumer with no document: no kind is printed with nothing after it.
+    // An unidentified consumer with no document: no kind is printed with nothing after it (the
+    // text is matched up to "identi": pdftotext reads the "fi" after it as one ligature).
     exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
                         "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliCuit, cliDeudaMaxima) VALUES "
                         "(7003, 'CONSUMIDOR FINAL', 5, 99, 2, 1, 2, 1, 1, 3, '', 0)"));
@@ -308,7 +309,32 @@ TEST_F(Impresos, BuyersDocumentIsPrintedByItsKind)
         SCOPED_TRACE(file);
         const QString t = pdfText(render(QString::fromLatin1(file), {{QStringLiteral("intPedidoId"), fc}}));
         EXPECT_TRUE(t.contains(QStringLiteral("CONSUMIDOR FINAL"))) << t.toStdString();
-        EXPECT_FALSE(t.contains(QStringLiteral("Sin identificar"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Sin identi"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Documento"))) << t.toStdString();
+    }
+    // Its credit and debit notes B neither.
+    const int reng = scalar(QStringLiteral("SELECT rfvRenglonFacVentaId FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fc}).toInt();
+    clsAppVentasNotaDeCredito nc;
+    nc.IniciaGrillaProductosRS();
+    nc.IniciaGrillaImpuestosRS();
+    nc.setGrillaImpuestosFactura(2);
+    nc.addProducto(reng, 1, Currency(121), Currency(), Currency(), Currency(121), Currency(121), Currency(), 1, Currency(121), Currency(121),
+                   7003, 2, 1, QStringLiteral("DEVOLUCIÓN"));
+    const int ncb = nc.addNotaCredito(7003, 1, 0, 2, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("nota"), Currency(), Currency(),
+                                      Currency());
+    ASSERT_GT(ncb, 0) << ncb;
+    clsAppVentasNotaDeDebito nd;
+    const int ndb = nd.addNotaDebito(QDate(2026, 12, 11), 7003, 1, 2, clsAppVentasNotaDeDebito::chequesXml({}), 100, 0, 0, 0, Currency(100),
+                                     Currency(21), Currency(121), Currency(21), QStringLiteral("Gastos"),
+                                     clsAppVentasNotaDeDebito::impuestosXml({1}));
+    ASSERT_GT(ndb, 0) << nd.ultimoCodigo;
+    const struct { const char* file; int id; } notas[] = {{"rptVentasNotaCreditoB.rpt", ncb}, {"rptVentasNotaCreditoElectronicaB.rpt", ncb},
+                                                          {"rptVentasNotaDebitoB.rpt", ndb}, {"rptVentasNotaDebitoElectronicaB.rpt", ndb}};
+    for (const auto& n : notas) {
+        SCOPED_TRACE(n.file);
+        const QString t = pdfText(render(QString::fromLatin1(n.file), {{QStringLiteral("intPedidoId"), n.id}}));
+        EXPECT_TRUE(t.contains(QStringLiteral("CONSUMIDOR FINAL"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Sin identi"))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("Documento"))) << t.toStdString();
     }
 }
