@@ -76,6 +76,23 @@ void tipearCompra(frmCompraCargarNotaPedidoConDatos& f, int prod, const char* ca
             grd->model()->setData(grd->model()->index(r, t.fieldIndex(QStringLiteral("Compra"))), QString::fromLatin1(cantidad));
 }
 
+// An order of today for supplier 7001, one unit of its first product: its id.
+int ordenDeHoy()
+{
+    clsAppComprasNotaPedido o;
+    o.IniciaRsDtosProveedor();
+    o.IniciaGrillaOtrosDescuentos(nullptr);
+    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
+    o.setGrillaNotaCompraConDatos(7001, 0, 0, Currency(1));
+    Recordset& t = *o.getRSProductos();
+    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
+    clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
+    o.odcSubTotal = Currency(100);
+    o.calcularTotales();
+    return o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
+                           scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1);
+}
+
 class ComprasFormularios : public ::testing::Test {
 protected:
     void SetUp() override
@@ -578,19 +595,7 @@ TEST_F(ComprasFormularios, SearchShowsTheOrderWithTheNormalPointerAndPicksProduc
 {
     qvtest::MessageRecorder msgs;
     registerReportsWindows();
-    clsAppComprasNotaPedido o;
-    o.IniciaRsDtosProveedor();
-    o.IniciaGrillaOtrosDescuentos(nullptr);
-    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
-    o.setGrillaNotaCompraConDatos(7001, 0, 0, Currency(1));
-    Recordset& t = *o.getRSProductos();
-    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
-    clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
-    o.odcSubTotal = Currency(100);
-    o.calcularTotales();
-    ASSERT_GT(o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
-                              scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1),
-              0);
+    ASSERT_GT(ordenDeHoy(), 0);
     for (int modo : {2, 4}) {
         QStringList abiertas;
         bool relojAlAbrir = true;
@@ -696,19 +701,7 @@ TEST_F(ComprasFormularios, DescriptionListGoesOnAndSearchDatesFallBackToTheMonth
         EXPECT_EQ(child<QLineEdit>(&f, "txtparcial")->text(), QStringLiteral("CABLE")) << "entering the box keeps what was typed";
     }
 
-    clsAppComprasNotaPedido o;
-    o.IniciaRsDtosProveedor();
-    o.IniciaGrillaOtrosDescuentos(nullptr);
-    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
-    o.setGrillaNotaCompraConDatos(7001, 0, 0, Currency(1));
-    Recordset& t = *o.getRSProductos();
-    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
-    clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
-    o.odcSubTotal = Currency(100);
-    o.calcularTotales();
-    ASSERT_GT(o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
-                              scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1),
-              0);
+    ASSERT_GT(ordenDeHoy(), 0);
     const QDate hoy = QDate::currentDate();
     const QString primero = formatDate(QDate(hoy.year(), hoy.month(), 1));
     const QString ultimo = formatDate(QDate(hoy.year(), hoy.month(), hoy.daysInMonth()));

@@ -112,63 +112,68 @@ DELIMITER ;
 DELIMITER $$
 -- The notes an action applies to, of one supplier and by the note's date (the objects' search by
 -- action mode): ...ToEdit for modifying, annulling or deleting (live notes that no payment uses),
--- ...ToPrint for printing (every live note).
+-- ...ToPrint for printing (every live note). pLibres 1: only the notes no payment uses.
+CREATE OR REPLACE PROCEDURE getComprasNotaCreditoPorAccion(IN pProvId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8),
+    IN pLibres TINYINT)
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  SELECT n.nccNotaCreditoCompraId, n.nccNroFactura, n.nccFecha, n.audFecCrea, n.nccTotal, n.audUser, s.sucDescript,
+         CONCAT(n.nccNroFactura, ' - ', DATE_FORMAT(n.nccFecha, '%d/%m/%Y'), ' - ', FORMAT(n.nccTotal, 2, 'es_AR')) AS `show`
+    FROM vel_notacreditocompra n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+   WHERE n.proProveedorId = pProvId AND n.nccFecha BETWEEN STR_TO_DATE(pDesde, '%Y%m%d') AND STR_TO_DATE(pHasta, '%Y%m%d')
+     AND n.nccAnulada = 0
+     AND (pLibres = 0 OR (n.nccMontoCancelado = 0
+                          AND NOT EXISTS (SELECT 1 FROM vel_detallepago d WHERE d.nccNotaCreditoCompraId = n.nccNotaCreditoCompraId)))
+   ORDER BY n.nccFecha, n.nccNotaCreditoCompraId;
+END$$
+
+CREATE OR REPLACE PROCEDURE getComprasNotaDebitoPorAccion(IN pProvId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8),
+    IN pLibres TINYINT)
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  SELECT n.ndcNotaDebitoId, n.ndcNroFactura, n.ndcFecha, n.audFecCrea, n.ndcTotal, n.audUser, s.sucDescript,
+         CONCAT(n.ndcNroFactura, ' - ', DATE_FORMAT(n.ndcFecha, '%d/%m/%Y'), ' - ', FORMAT(n.ndcTotal, 2, 'es_AR')) AS `show`
+    FROM vel_notadebitocompra n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+   WHERE n.proProveedorId = pProvId AND n.ndcFecha BETWEEN STR_TO_DATE(pDesde, '%Y%m%d') AND STR_TO_DATE(pHasta, '%Y%m%d')
+     AND n.ndcAnulada = 0
+     AND (pLibres = 0 OR NOT EXISTS (SELECT 1 FROM vel_cuotascompra c WHERE c.ndcNotaDebitoId = n.ndcNotaDebitoId
+                        AND (c.cucPagado <> 0 OR EXISTS (SELECT 1 FROM vel_pagofactura p WHERE p.cucCuotasCompra = c.cucCuotasCompra))))
+   ORDER BY n.ndcFecha, n.ndcNotaDebitoId;
+END$$
+
 CREATE OR REPLACE PROCEDURE getVentasNotaCreditoToEdit(IN pProvId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  CALL getComprasNotaCreditoToEdit(pProvId, pDesde, pHasta);
+  CALL getComprasNotaCreditoPorAccion(pProvId, pDesde, pHasta, 1);
 END$$
 
 CREATE OR REPLACE PROCEDURE getComprasNotaCreditoToEdit(IN pProvId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT n.nccNotaCreditoCompraId, n.nccNroFactura, n.nccFecha, n.audFecCrea, n.nccTotal, n.audUser, s.sucDescript,
-         CONCAT(n.nccNroFactura, ' - ', DATE_FORMAT(n.nccFecha, '%d/%m/%Y'), ' - ', FORMAT(n.nccTotal, 2, 'es_AR')) AS `show`
-    FROM vel_notacreditocompra n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
-   WHERE n.proProveedorId = pProvId AND n.nccFecha BETWEEN STR_TO_DATE(pDesde, '%Y%m%d') AND STR_TO_DATE(pHasta, '%Y%m%d')
-     AND n.nccAnulada = 0
-     AND n.nccMontoCancelado = 0 AND NOT EXISTS (SELECT 1 FROM vel_detallepago d WHERE d.nccNotaCreditoCompraId = n.nccNotaCreditoCompraId)
-   ORDER BY n.nccFecha, n.nccNotaCreditoCompraId;
+  CALL getComprasNotaCreditoPorAccion(pProvId, pDesde, pHasta, 1);
 END$$
 
 CREATE OR REPLACE PROCEDURE getVentasNotaCreditoToPrint(IN pProvId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT n.nccNotaCreditoCompraId, n.nccNroFactura, n.nccFecha, n.audFecCrea, n.nccTotal, n.audUser, s.sucDescript,
-         CONCAT(n.nccNroFactura, ' - ', DATE_FORMAT(n.nccFecha, '%d/%m/%Y'), ' - ', FORMAT(n.nccTotal, 2, 'es_AR')) AS `show`
-    FROM vel_notacreditocompra n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
-   WHERE n.proProveedorId = pProvId AND n.nccFecha BETWEEN STR_TO_DATE(pDesde, '%Y%m%d') AND STR_TO_DATE(pHasta, '%Y%m%d')
-     AND n.nccAnulada = 0
-   ORDER BY n.nccFecha, n.nccNotaCreditoCompraId;
+  CALL getComprasNotaCreditoPorAccion(pProvId, pDesde, pHasta, 0);
 END$$
 
 CREATE OR REPLACE PROCEDURE getVentasNotaDebitoToEdit(IN pProvId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  CALL getComprasNotaDebitoToEdit(pProvId, pDesde, pHasta);
+  CALL getComprasNotaDebitoPorAccion(pProvId, pDesde, pHasta, 1);
 END$$
 
 CREATE OR REPLACE PROCEDURE getComprasNotaDebitoToEdit(IN pProvId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT n.ndcNotaDebitoId, n.ndcNroFactura, n.ndcFecha, n.audFecCrea, n.ndcTotal, n.audUser, s.sucDescript,
-         CONCAT(n.ndcNroFactura, ' - ', DATE_FORMAT(n.ndcFecha, '%d/%m/%Y'), ' - ', FORMAT(n.ndcTotal, 2, 'es_AR')) AS `show`
-    FROM vel_notadebitocompra n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
-   WHERE n.proProveedorId = pProvId AND n.ndcFecha BETWEEN STR_TO_DATE(pDesde, '%Y%m%d') AND STR_TO_DATE(pHasta, '%Y%m%d')
-     AND n.ndcAnulada = 0
-     AND NOT EXISTS (SELECT 1 FROM vel_cuotascompra c WHERE c.ndcNotaDebitoId = n.ndcNotaDebitoId
-                        AND (c.cucPagado <> 0 OR EXISTS (SELECT 1 FROM vel_pagofactura p WHERE p.cucCuotasCompra = c.cucCuotasCompra)))
-   ORDER BY n.ndcFecha, n.ndcNotaDebitoId;
+  CALL getComprasNotaDebitoPorAccion(pProvId, pDesde, pHasta, 1);
 END$$
 
 CREATE OR REPLACE PROCEDURE getVentasNotaDebitoToPrint(IN pProvId INT, IN pDesde VARCHAR(8), IN pHasta VARCHAR(8))
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT n.ndcNotaDebitoId, n.ndcNroFactura, n.ndcFecha, n.audFecCrea, n.ndcTotal, n.audUser, s.sucDescript,
-         CONCAT(n.ndcNroFactura, ' - ', DATE_FORMAT(n.ndcFecha, '%d/%m/%Y'), ' - ', FORMAT(n.ndcTotal, 2, 'es_AR')) AS `show`
-    FROM vel_notadebitocompra n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
-   WHERE n.proProveedorId = pProvId AND n.ndcFecha BETWEEN STR_TO_DATE(pDesde, '%Y%m%d') AND STR_TO_DATE(pHasta, '%Y%m%d')
-     AND n.ndcAnulada = 0
-   ORDER BY n.ndcFecha, n.ndcNotaDebitoId;
+  CALL getComprasNotaDebitoPorAccion(pProvId, pDesde, pHasta, 0);
 END$$
 DELIMITER ;
