@@ -333,7 +333,7 @@ void frmVentasSetNroFactura::mostrarPuntoElegido(int electronico, bool ctaCte, i
     switch (m_origenPunto) {
     case OrigenPunto::Puesto: porque = QStringLiteral("es el de esta terminal para este tipo de comprobante"); break;
     case OrigenPunto::Usuario: porque = QStringLiteral("es el punto de venta del usuario para este tipo de comprobante"); break;
-    case OrigenPunto::Nota: porque = QStringLiteral("es el punto de venta con que se guardó el comprobante"); break;
+    case OrigenPunto::Nota: porque = QStringLiteral("es el punto de venta con que se numeró el comprobante"); break;
     case OrigenPunto::Electronico:
         porque = QStringLiteral("es el punto electrónico del usuario, que se usa para los clientes en cuenta corriente");
         break;
