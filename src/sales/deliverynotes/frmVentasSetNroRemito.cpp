@@ -53,9 +53,7 @@ void frmVentasSetNroRemito::initForm()
 {
     MainFunctions().llenacbo(ui->cboPuntoVta, QStringLiteral("getPuntosDeVentas"));
     clsAppWebServicesAFIP afip;
-    const int centro = afip.getCentroCostoByTipoDoc(m_tpfTipoFacturaId);
-    int pto = afip.getPuntoVentaByCentroPcId(centro);
-    if (pto == 0) pto = afip.getPuntoVentaByCentroUserId(centro, CurrentSession().usuUsuarioId, 0);
+    const int pto = afip.getPuntoVentaByTipoDoc(m_tpfTipoFacturaId, CurrentSession().usuUsuarioId);
     ui->cboPuntoVta->setCurrentIndex(-1);
     MainFunctions().setComboBox(ui->cboPuntoVta, pto);
     m_tipoPtoVta = 0;
