@@ -66,7 +66,10 @@ void BM_SwitchboardJob200LinesSave(benchmark::State& state)
         clsAppVentasTablero t;
         llenar(t);
         state.ResumeTiming();
-        if (guardar(t) <= 0) state.SkipWithError("the job was refused");
+        if (guardar(t) <= 0) {
+            state.SkipWithError("the job was refused");
+            break;
+        }
     }
 }
 BENCHMARK(BM_SwitchboardJob200LinesSave)->Unit(benchmark::kMillisecond);
