@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 #include "core/MessageBox.h"
+#include "core/InputBoxes.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
 #include "core/Session.h"
@@ -110,9 +111,8 @@ void clsAppStockProducto::editaCeldaLista(int row, const QString& column, Curren
     if (!rsProductos || row < 0 || row >= rsProductos->RecordCount()) return;
     Recordset& rs = *rsProductos;
     const int c = col(rs, column);
-    // A typed point is the decimal comma, as in every numeric box.
-    QString typed = CStr(rs.at(row, c)).trimmed();
-    typed.replace(QLatin1Char('.'), QLatin1Char(','));
+    // Read by the rule of every typed amount: a lone point is the decimal comma, "1.000,50" as typed.
+    const QString typed = typedNumberText(CStr(rs.at(row, c)).trimmed(), NumberDecimals);
     Currency valor;
     if (!parseAmount(typed, &valor)) valor = Currency();
     rs.setAt(row, c, money(valor));

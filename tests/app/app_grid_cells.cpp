@@ -4,7 +4,8 @@
 // numbers; each time the cell keeps its value and the clerk is told why. A cell counts as a number
 // cell when its column has a number rule or the cell holds a number. A grid of the program's table
 // models that opens empty is given one row (zeros in its number columns) for the typing, so that
-// the grids a window fills later (a document's lines) are typed into as well.
+// the grids a window fills later (a document's lines) are typed into as well. Each decimal cell
+// also takes "2.5" as two and a half and "1.000,50" as typed, or keeps its value with a word why.
 #include "AppWindows.h"
 #include "GridTyping.h"
 #include "MessageRecorder.h"
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace qv;
@@ -82,6 +84,12 @@ bool giveARow(QAbstractItemModel* m)
     return m->rowCount() > 0;
 }
 
+// Quantity cells of the order and quote lines, which their windows make whole as a typed quantity
+// ("2.5" is 2, halves to the even number): the order lines' rule of quantities.
+const QSet<QString> kMadeWhole = {QStringLiteral("frmVentasCargarNotaPedido/grdProductos/Cantidad"),
+                                  QStringLiteral("frmVentasCargarNotaPedidoMonedas/grdProductos/Cantidad"),
+                                  QStringLiteral("frmVentasCargarPresupuesto/grdProductos/Cant.")};
+
 struct Finding {
     std::string where, what;
 };
@@ -90,7 +98,7 @@ struct GridProbe {
     qvtest::MessageRecorder& msgs;
     std::vector<Finding> faults;
     QSet<QString> probed, cellsSeen;
-    int cells = 0, synthetic = 0;
+    int cells = 0, synthetic = 0, amounts = 0;
 
     void type(const QString& where, QAbstractItemView* view, const QModelIndex& ix, const QString& typed)
     {
@@ -104,6 +112,30 @@ struct GridProbe {
                                                        .toStdString()});
         else if (msgs.shown.size() == shown)
             faults.push_back({where.toStdString(), QStringLiteral("\"%1\" was refused without a word").arg(typed).toStdString()});
+    }
+
+    // A decimal typed as a clerk types amounts ("2.5", "1.000,50"): the cell holds that number, or
+    // the window says why not (a rule of its own); never another number without a word.
+    void typeAmount(const QString& where, QAbstractItemView* view, const QModelIndex& ix, const QString& typed, double meant,
+                    bool madeUpRow)
+    {
+        const QVariant before = ix.data(Qt::EditRole);
+        const size_t shown = msgs.shown.size();
+        try {
+            if (!qvtest::typeIntoCell(view, ix, typed)) return;
+            qvtest::settleWindows(3);
+        } catch (const std::exception& e) {
+            if (madeUpRow) return; // a check of the window's read a value the made-up row lacks
+            faults.push_back({where.toStdString(), QStringLiteral("\"%1\" threw: ").arg(typed).toStdString() + e.what()});
+            return;
+        }
+        ++amounts;
+        double now = 0;
+        const QString after = ix.data(Qt::EditRole).toString();
+        if (msgs.shown.size() > shown) return; // refused in words (the cell back as the window's rule puts it)
+        if (!parseNumber(after, &now) || std::abs(now - meant) > 1e-9)
+            faults.push_back({where.toStdString(),
+                              QStringLiteral("\"%1\" left \"%2\" (was \"%3\")").arg(typed, after, before.toString()).toStdString()});
     }
 
     void run(QWidget* window)
@@ -126,7 +158,10 @@ struct GridProbe {
             if (!w || !w->isVisible()) return; // a cell's handler closed the window
             if (!view || !view->model() || !view->isVisibleTo(w)) continue;
             QAbstractItemModel* m = view->model();
-            if (giveARow(m)) ++synthetic;
+            // A row made up here holds none of the values a window's own checks read (a balance, a
+            // document): a check that fails on one of them is no fault of the typed number.
+            const bool inventada = giveARow(m);
+            if (inventada) ++synthetic;
             for (int c = 0; c < m->columnCount() && view; ++c) {
                 const QString where = cls + QLatin1Char('/') + view->objectName() + QLatin1Char('/') +
                                       m->headerData(c, Qt::Horizontal).toString();
@@ -142,6 +177,10 @@ struct GridProbe {
                     type(where, view, ix, QStringLiteral("2a"));
                     if (rule.isValid() && view && !(rule.toInt() & NumberNegative)) type(where, view, m->index(r, c), QStringLiteral("-2"));
                     if (rule.isValid() && view && (rule.toInt() & NumberWhole)) type(where, view, m->index(r, c), QStringLiteral("1,5"));
+                    if (rule.isValid() && view && !(rule.toInt() & NumberWhole) && !kMadeWhole.contains(where)) {
+                        typeAmount(where, view, m->index(r, c), QStringLiteral("2.5"), 2.5, inventada);
+                        if (view) typeAmount(where, view, m->index(r, c), QStringLiteral("1.000,50"), 1000.5, inventada);
+                    }
                     break;
                 }
             }
@@ -181,7 +220,7 @@ TEST_F(GridCells, EveryNumberCellRefusesWhatItsBoxWouldRefuseInWords)
 {
     EXPECT_GT(s_windows, 150);
     EXPECT_GT(s_probe->cells, 0);
-    std::fprintf(stderr, "note: %d number cells typed in %d windows (%d grids given a row)\n", s_probe->cells, s_windows,
-                 s_probe->synthetic);
+    std::fprintf(stderr, "note: %d number cells typed in %d windows (%d grids given a row), %d amounts typed as a clerk types them\n",
+                 s_probe->cells, s_windows, s_probe->synthetic, s_probe->amounts);
     for (const Finding& f : s_probe->faults) ADD_FAILURE() << f.where << ": " << f.what;
 }

@@ -53,6 +53,12 @@ TEST_F(PriceLists, CreatedFilledByFamilyEditedSavedAndReloaded)
     EXPECT_EQ(cell(o, 0, "Precio C/I"), C("114.345"));
     EXPECT_EQ(cell(o, 1, "Precio"), C("31.5"));  // 29.997 -> 30.00, plus 5 % = 31.50
 
+    // A typed price is read as every typed amount: grouped as typed, a lone point the comma.
+    for (const auto& [typed, read] : {std::pair{"1.000,50", "1000.5"}, std::pair{"2.5", "2.5"}}) {
+        o.tablaLista->setAt(0, "Precio", QString::fromLatin1(typed));
+        o.editaCeldaLista(0, "Precio", C("10"), C("5"));
+        EXPECT_EQ(cell(o, 0, "Precio C/DTO"), C(read)) << typed;
+    }
     // Edits: a typed price fixes row A; an own discount on B.
     o.tablaLista->setAt(0, "Precio", QStringLiteral("120"));
     o.editaCeldaLista(0, "Precio", C("10"), C("5"));

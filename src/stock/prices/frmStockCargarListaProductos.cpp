@@ -1,6 +1,7 @@
 #include "stock/prices/frmStockCargarListaProductos.h"
 #include "ui_frmStockCargarListaProductos.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
@@ -75,8 +76,7 @@ void frmStockCargarListaProductos::bindGrid()
         runGuarded([&] {
             // A row's discount outside 0 to 100 % is refused as the list's is: the cell goes back to 0.
             if (column == QLatin1String("Dto.")) {
-                QString typed = CStr(m_obj->tablaLista->at(row, column)).trimmed();
-                typed.replace(QLatin1Char('.'), QLatin1Char(','));
+                const QString typed = typedNumberText(CStr(m_obj->tablaLista->at(row, column)).trimmed(), NumberDecimals);
                 Currency d;
                 if (parseAmount(typed, &d) && (d > Currency(100) || d < Currency())) {
                     MsgBox(d < Currency() ? clsAppStockProducto::mensajeCatalogo(-4) : kDescuentoMaximo, vbInformation);
