@@ -165,6 +165,15 @@ protected:
     }
 
     static inline std::unique_ptr<qvtest::Workstation> s_puesto;
+    // Types the case's amount into the box: no message, and the box shows it as the case says.
+    void teclearCaso(QLineEdit* box, const Caso& c)
+    {
+        messages.shown.clear();
+        teclear(box, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
+    }
+
     static inline frmMain* s_main = nullptr;
     static inline int s_usuario = 0;
     MessageRecorder messages;
@@ -187,10 +196,7 @@ TEST_F(ImportesTecleados, NuevaFacturaPrecioU)
         settle();
         escribir(w, "txtCod", QStringLiteral("ZZ1"));
         QLineEdit* precio = child<QLineEdit>(w, "TXTPRECIOU");
-        messages.shown.clear();
-        teclear(precio, QString::fromUtf8(c.typed));
-        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
-        EXPECT_EQ(precio->text(), QString::fromUtf8(c.shown));
+        teclearCaso(precio, c);
         escribir(w, "TXTCANT", QStringLiteral("1"));
         child<QPushButton>(w, "cmdAgrContac")->click();
         settle();
@@ -225,10 +231,7 @@ TEST_F(ImportesTecleados, NotaDeDebitoVentaNoGravados)
             iva21->setSelected(true);
             emit impuestos->itemClicked(iva21);
             QLineEdit* noGrab = child<QLineEdit>(f, "txtNoGrab");
-            messages.shown.clear();
-            teclear(noGrab, QString::fromUtf8(c.typed));
-            EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
-            EXPECT_EQ(noGrab->text(), QString::fromUtf8(c.shown));
+            teclearCaso(noGrab, c);
             child<QPlainTextEdit>(f, "txtConcepto")->setPlainText(QStringLiteral("Gastos"));
             child<QPushButton>(f, "cmdGuardar")->click();
             settle();
@@ -263,10 +266,7 @@ TEST_F(ImportesTecleados, NotaDeDebitoCompraMonto)
             child<QPushButton>(f, "Command2")->click();
             settle();
             QLineEdit* monto = child<QLineEdit>(f, "txtMonto");
-            messages.shown.clear();
-            teclear(monto, QString::fromUtf8(c.typed));
-            EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
-            EXPECT_EQ(monto->text(), QString::fromUtf8(c.shown));
+            teclearCaso(monto, c);
             child<QPlainTextEdit>(f, "txtConcepto")->setPlainText(QStringLiteral("FLETE"));
             child<QPushButton>(f, "cmdGuardar")->click();
             settle();
