@@ -67,6 +67,8 @@ Declarado leerDeclaraciones()
                                        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression idx(QStringLiteral("\\bKEY\\s+(\\w+)\\s*\\("),
                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sinIdx(QStringLiteral("\\bDROP\\s+(?:KEY|INDEX)\\s+(\\w+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
     const QDir dir(QDir(sourceDir()).filePath(QStringLiteral("db/migrations")));
     for (const QString& archivo : archivosMigracion()) {
         QFile f(dir.filePath(archivo));
@@ -80,6 +82,8 @@ Declarado leerDeclaraciones()
             if (m.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0) d.tablas.insert(t);
             for (auto it = fk.globalMatch(sentencia); it.hasNext();) d.claves.insert(t + QLatin1Char('.') + it.next().captured(1));
             for (auto it = ck.globalMatch(sentencia); it.hasNext();) d.checks.insert(t + QLatin1Char('.') + it.next().captured(1));
+            // A later migration may drop an index (and add it again in the same statement).
+            for (auto it = sinIdx.globalMatch(sentencia); it.hasNext();) d.indices.remove(t + QLatin1Char('.') + it.next().captured(1));
             for (auto it = idx.globalMatch(sentencia); it.hasNext();) d.indices.insert(t + QLatin1Char('.') + it.next().captured(1));
         }
     }

@@ -9,12 +9,17 @@ DELIMITER $$
 --   ... after storing, before its commit:
 --   CALL setGuardadoHecho(vClave, vNuevoId);
 
--- The key of the call, taken once: a procedure that the saving one calls sees none.
+-- The key of the call, taken once: a procedure that the saving one calls sees none. Now and then,
+-- outside any transaction (before the save opens its own), the caller's keys of days ago go:
+-- their answers were read long since.
 CREATE OR REPLACE FUNCTION fnGuardadoClave() RETURNS VARCHAR(40) CHARACTER SET ascii
-  NOT DETERMINISTIC NO SQL
+  NOT DETERMINISTIC MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the saving procedures
 BEGIN
   DECLARE vClave VARCHAR(40) CHARACTER SET ascii DEFAULT NULLIF(TRIM(LEFT(@qvClaveGuardado, 40)), '');
   SET @qvClaveGuardado = NULL;
+  IF vClave IS NOT NULL AND @@in_transaction = 0 AND RAND() < 0.01 THEN
+    DELETE FROM vel_guardados WHERE gdaLogin = fnLoginSesion() AND gdaFecha < NOW() - INTERVAL 3 DAY LIMIT 100;
+  END IF;
   RETURN vClave;
 END$$
 
@@ -30,10 +35,6 @@ BEGIN
   IF pClave IS NOT NULL THEN
     IF @@in_transaction = 0 THEN
       SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'La clave del guardado se toma dentro de una transacción';
-    END IF;
-    -- Now and then the keys of days ago go: their answers were read long since.
-    IF RAND() < 0.01 THEN
-      DELETE FROM vel_guardados WHERE gdaFecha < NOW() - INTERVAL 3 DAY ORDER BY gdaFecha LIMIT 200;
     END IF;
     INSERT INTO vel_guardados (gdaClave, gdaLogin, gdaTabla) VALUES (pClave, fnLoginSesion(), pTabla)
       ON DUPLICATE KEY UPDATE gdaClave = gdaClave;
