@@ -109,7 +109,12 @@ BEGIN
   DECLARE vTomado TINYINT DEFAULT 0;
   DECLARE vIntentos INT DEFAULT 0;
   DECLARE vVigente TINYINT;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE CONTINUE HANDLER FOR 1062 SET vTomado = 0;  -- another workstation was proposed it first
+  -- Two workstations inserting the number a save has just used (and removed) meet in a deadlock (or
+  -- a lock wait); outside a transaction only that statement is undone: the loser goes on to the
+  -- next number.
+  DECLARE CONTINUE HANDLER FOR 1213, 1205, 1467 BEGIN IF NOT vPropia THEN RESIGNAL; END IF; SET vTomado = 0; END;
   SET pPtoVta = IFNULL(pPtoVta, 0), pTipo = IFNULL(pTipo, 0);
   -- Rows are read without locks (in SELECTs: a SET or IF reading a table takes shared locks) and
   -- changed one by one by their key, so that a proposal never waits for a save holding the series.
@@ -142,7 +147,10 @@ BEGIN
   -- Else the next number past the series and past every number proposed.
   IF pNro IS NULL THEN
     SET vTomado = 0, vIntentos = 0;
-    SELECT GREATEST(pSiguiente, IFNULL(MAX(nprNumero), 0) + 1) INTO pNro FROM vel_numeracionpropuesta
+    -- The series' last number and the proposals read in one statement (one snapshot): read apart,
+    -- a save committing in between would hide the number it used from both.
+    SELECT GREATEST(pSiguiente, IFNULL(MAX(nprNumero), 0) + 1, fnNumeracionProxima(pDoc, pPtoVta, pTipo)) INTO pNro
+      FROM vel_numeracionpropuesta
      WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo;
     WHILE vTomado = 0 AND vIntentos < 1000 DO
       SET vTomado = 1, vIntentos = vIntentos + 1;
