@@ -192,20 +192,9 @@ TEST_F(ComprasFormularios, OrderIsProposedPricedSavedAndEdited)
 
 TEST_F(ComprasFormularios, SearchAnnulsAndReportsARefusal)
 {
-    clsAppComprasNotaPedido o;
-    o.IniciaRsDtosProveedor();
-    o.IniciaGrillaOtrosDescuentos(nullptr);
-    o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
-    o.setGrillaNotaCompraConDatos(7001, 0, 0, Currency(1));
-    Recordset& t = *o.getRSProductos();
-    t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
-    clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
-    o.odcSubTotal = Currency(100);
-    o.calcularTotales();
-    const int a = o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
-                                  scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1);
-    const int b = o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
-                                  scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1);
+    const int a = ordenDeHoy();
+    const int b = ordenDeHoy();
+    ASSERT_GT(a, 0);
     ASSERT_GT(b, a);
     qvtest::MessageRecorder msgs;
     msgs.answer = vbYes;
