@@ -13,8 +13,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QThread>
 #include <atomic>
 #include <functional>
@@ -29,17 +27,7 @@ namespace {
 qvtest::SalesLoadSetup s_setup;
 qvtest::SalesLoadInvoice s_factura;
 
-int testServerPort()
-{
-    QFile f(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("port")));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    return f.readAll().trimmed().toInt();
-}
-
-int guardadas(const QString& nota)
-{
-    return TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = ?"), {nota}).toInt();
-}
+int guardadas(const QString& nota) { return qvtest::salesLoadStored(TestDb::admin(), nota); }
 
 std::unique_ptr<qv::Connection> puesto(int i)
 {
@@ -80,7 +68,7 @@ TEST_F(Mostradores, DiezPuestosVendenLosMismosProductosSinPerderNiRepetirNada)
 // new session.
 TEST_F(Mostradores, UnPuestoSinRedNoBloqueaALosDemas)
 {
-    const int puerto = testServerPort();
+    const int puerto = TestDb::port();
     ASSERT_GT(puerto, 0);
     qvtest::Relay red(puerto);
     const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
@@ -214,7 +202,7 @@ TEST_F(Mostradores, UnInterbloqueoEnElAutoincrementoSeRepite)
 // next action opens a new session; when the server cannot be reached, the same message again.
 TEST_F(Mostradores, UnaConexionPerdidaSeInformaEnCastellanoYSeReabreUnaVez)
 {
-    const int puerto = testServerPort();
+    const int puerto = TestDb::port();
     ASSERT_GT(puerto, 0);
     auto red = std::make_unique<qvtest::Relay>(puerto);
     qv::ConnectionSettings() = qvtest::salesLoadSettings(s_setup, 4, QStringLiteral("127.0.0.1"), red->port());

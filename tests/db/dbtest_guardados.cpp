@@ -9,8 +9,6 @@
 #include "core/modConectErrors.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
@@ -22,17 +20,7 @@ namespace {
 qvtest::SalesLoadSetup s_setup;
 qvtest::SalesLoadInvoice s_factura;
 
-int testServerPort()
-{
-    QFile f(QFileInfo(TestDb::socket()).dir().filePath(QStringLiteral("port")));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    return f.readAll().trimmed().toInt();
-}
-
-int guardadas(const QString& nota)
-{
-    return TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = ?"), {nota}).toInt();
-}
+int guardadas(const QString& nota) { return qvtest::salesLoadStored(TestDb::admin(), nota); }
 
 int guardar(qv::Connection& c, const QString& nota)
 {
@@ -88,7 +76,7 @@ protected:
 // invoice, nothing stored again; a third press, after an answer that arrived, is a new invoice.
 TEST_F(GuardadoRepetido, LaRespuestaPerdidaDespuesDelCommitDevuelveLoGuardado)
 {
-    const int puerto = testServerPort();
+    const int puerto = TestDb::port();
     ASSERT_GT(puerto, 0);
     qvtest::Relay red(puerto);
     const qv::ConnectionTimeouts normales = qv::connectionTimeouts();

@@ -230,7 +230,7 @@ QStringList checkSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, const
     QStringList faltas;
     auto count = [&](const QString& sql, const QVariantList& args) { return scalarOn(admin, sql, args).toLongLong(); };
     const QVariantList n{nota};
-    const long long facturas = count(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = ?"), n);
+    const long long facturas = salesLoadStored(admin, nota);
     if (facturas != expected) faltas << QStringLiteral("%1 facturas guardadas, se esperaban %2").arg(facturas).arg(expected);
 
     qv::Recordset nros = admin.query(QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE pvtPuntoVentaId = ? "
@@ -317,6 +317,11 @@ QStringList checkSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, const
             faltas << QStringLiteral("stock del producto %1: %2, se esperaba %3").arg(p).arg(stock).arg(s.stockInicial - vendido);
     }
     return faltas;
+}
+
+int salesLoadStored(qv::Connection& admin, const QString& nota)
+{
+    return scalarOn(admin, QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = ?"), {nota}).toInt();
 }
 
 } // namespace qvtest

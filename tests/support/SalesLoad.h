@@ -75,5 +75,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
 // product's stock is the start less what the stored invoices took. Answers the faults found
 // (empty when none).
 QStringList checkSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, const QString& nota, int expected);
+// How many invoices of the load carry this note.
+int salesLoadStored(qv::Connection& admin, const QString& nota);
 
 } // namespace qvtest

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <stdexcept>
@@ -25,6 +26,13 @@ QString TestDb::socket()
     const QString s = qEnvironmentVariable("QV_TEST_SOCKET");
     if (s.isEmpty()) throw std::runtime_error("QV_TEST_SOCKET is not set: run the tests through ctest");
     return s;
+}
+
+int TestDb::port()
+{
+    QFile f(QFileInfo(socket()).dir().filePath(QStringLiteral("port")));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readAll().trimmed().toInt();
 }
 
 qv::Connection& TestDb::admin()

@@ -11,6 +11,8 @@ namespace qvtest {
 class TestDb {
 public:
     static QString socket();
+    // The loopback port the server also listens on (0 when it has none).
+    static int port();
     static QString database() { return QStringLiteral("qv_test"); }
     // An administrator connection to qv_test (the OS user over the socket), kept for the run.
     static qv::Connection& admin();
