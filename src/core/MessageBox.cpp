@@ -114,7 +114,8 @@ void showError(int number, const QString& description)
         MsgBox(description, vbCritical);
         return;
     }
-    MsgBox(QString::number(number) + QLatin1Char(' ') + description, vbCritical);
+    // The program's own errors (number 0) have no number to show.
+    MsgBox(number == 0 ? description : QString::number(number) + QLatin1Char(' ') + description, vbCritical);
 }
 
 void runGuarded(const std::function<void()>& action)

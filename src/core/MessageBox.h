@@ -34,7 +34,8 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QSt
 // Replaces who answers message boxes (tests); an empty responder restores the real dialog.
 void setMessageResponder(MessageResponder responder);
 
-// Shows an error trapped by a handler: its number and description, critical icon.
+// Shows an error trapped by a handler: its number and description (the description alone for
+// the program's own errors, numbered 0), critical icon.
 void showError(int number, const QString& description);
 
 // Runs a window's handler as the forms' error handlers do: a qv::Error (or any other exception)
