@@ -71,13 +71,8 @@ TEST_F(Mostradores, UnPuestoSinRedNoBloqueaALosDemas)
     const int puerto = TestDb::port();
     ASSERT_GT(puerto, 0);
     qvtest::Relay red(puerto);
-    const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
-    qv::ConnectionTimeouts cortos = normales;
-    cortos.readSeconds = 4;
-    qv::setConnectionTimeouts(cortos);
     qv::Connection mudo;
-    mudo.open(qvtest::salesLoadSettings(s_setup, 1, QStringLiteral("127.0.0.1"), red.port()));
-    qv::setConnectionTimeouts(normales);
+    qvtest::openSalesLoadThroughRelay(mudo, s_setup, 1, red.port(), 4);
     mudo.executeStatement(QStringLiteral("SET SESSION idle_transaction_timeout = 2"));
 
     std::atomic<bool> guardo{false}, callado{false};

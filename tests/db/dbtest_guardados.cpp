@@ -79,13 +79,8 @@ TEST_F(GuardadoRepetido, LaRespuestaPerdidaDespuesDelCommitDevuelveLoGuardado)
     const int puerto = TestDb::port();
     ASSERT_GT(puerto, 0);
     qvtest::Relay red(puerto);
-    const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
-    qv::ConnectionTimeouts cortos = normales;
-    cortos.readSeconds = 3;
-    qv::setConnectionTimeouts(cortos);
     qv::Connection c;
-    c.open(qvtest::salesLoadSettings(s_setup, 1, QStringLiteral("127.0.0.1"), red.port()));
-    qv::setConnectionTimeouts(normales);
+    qvtest::openSalesLoadThroughRelay(c, s_setup, 1, red.port(), 3);
 
     const QString nota = QStringLiteral("respuesta perdida");
     int perdida = 0, respuesta = 0;

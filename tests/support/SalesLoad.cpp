@@ -2,6 +2,7 @@
 #include "core/Currency.h"
 #include "core/Error.h"
 #include "core/MD5.h"
+#include "core/modConectErrors.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QElapsedTimer>
@@ -322,6 +323,21 @@ QStringList checkSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, const
 int salesLoadStored(qv::Connection& admin, const QString& nota)
 {
     return scalarOn(admin, QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = ?"), {nota}).toInt();
+}
+
+void openSalesLoadThroughRelay(qv::Connection& c, const SalesLoadSetup& s, int i, int relayPort, int readSeconds)
+{
+    const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
+    qv::ConnectionTimeouts cortos = normales;
+    cortos.readSeconds = readSeconds;
+    qv::setConnectionTimeouts(cortos);
+    try {
+        c.open(salesLoadSettings(s, i, QStringLiteral("127.0.0.1"), relayPort));
+    } catch (...) {
+        qv::setConnectionTimeouts(normales);
+        throw;
+    }
+    qv::setConnectionTimeouts(normales);
 }
 
 } // namespace qvtest

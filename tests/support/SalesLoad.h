@@ -77,5 +77,8 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
 QStringList checkSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, const QString& nota, int expected);
 // How many invoices of the load carry this note.
 int salesLoadStored(qv::Connection& admin, const QString& nota);
+// Opens workstation i's connection through a loopback relay's port (tests/support/Relay.h), with
+// a read timeout of readSeconds for that connection only, so that a silenced relay is noticed soon.
+void openSalesLoadThroughRelay(qv::Connection& c, const SalesLoadSetup& s, int i, int relayPort, int readSeconds);
 
 } // namespace qvtest
