@@ -512,31 +512,149 @@ TEST_F(Esquema, NingunaRutinaConfirmaLaTransaccionDeOtra)
     EXPECT_EQ(nombres, esperadas);
 }
 
-// Every document's save that the clerk may press again after a lost answer takes the call's save
-// key, asks what it stored inside its transaction and records what it stores: all three, or the
-// retry stores a second document.
-TEST_F(Esquema, LosGuardadosDeDocumentosReconocenUnaRepeticion)
+// Why a procedure that adds needs no save key; the one place that says it. A master record whose
+// table's unique key refuses the same record twice (checked below), a master or set-up record
+// (it adds no document, movement or quantity: a repeat is a second entry of its list, seen and
+// mended there), or a save that its own rule makes idempotent, each with that rule.
+const char* const kUnica = "un registro maestro: la clave única de su tabla rechaza el mismo registro dos veces";
+const char* const kMaestro = "un registro maestro o de configuración: no agrega documento, movimiento ni cantidad";
+const char* const kPasa = "pasa su llamada a un guardado con clave, que la toma";
+const QHash<QString, QString>& sinClave()
+{
+    static const QHash<QString, QString> h = [] {
+        QHash<QString, QString> m;
+        for (const char* n : {"addCajaBancoBanco", "addCliente", "addFliaProductos", "addHerrMoneda", "addHerrRol", "addProveedor",
+                              "addProveedorGrupo", "addUser"})
+            m.insert(QLatin1String(n), QLatin1String(kUnica));
+        for (const char* n : {"addCaja", "addCajaBancoTipoMovimiento", "addCatalogoVend", "addCiudad", "addClasificacion",
+                              "addDeposito", "addEditGruposCajas", "addEditGruposMotivos", "addHerrOfertas", "addLinea", "addMarca",
+                              "addObject", "addProveedorAcuerdoMarco", "addProveedoresFormaPago", "addRubro",
+                              "addStockMotivosOtrosRemitos", "addSubCategoria", "addSucursal", "addTarjeta", "addTipoCliente",
+                              "addTransporte", "addUnidad", "addVendedor", "addVentaCondicionVenta", "addVentaPuntoVenta",
+                              "addVentasImpresoraFiscal", "addWSFECertificando", "addZonas", "addVentasFacturaLogAutoriza"})
+            m.insert(QLatin1String(n), QLatin1String(kMaestro));
+        m.insert(QStringLiteral("addCajaBancoDelMovimiento"), QLatin1String(kPasa));
+        m.insert(QStringLiteral("addCajaBancoChequesAcreditados"), QStringLiteral("cambia solo los movimientos aún en el otro estado: repetido no cambia nada"));
+        m.insert(QStringLiteral("addCajaBancoControlCaja"), QStringLiteral("guarda la marca de cada día de la caja: repetido guarda las mismas"));
+        m.insert(QStringLiteral("addCajaBancoTranferenciaCajaRechazo"), QStringLiteral("devuelve solo valores aún pendientes: repetido no encuentra ninguno"));
+        m.insert(QStringLiteral("addStockRemitoInternoDescartar"), QStringLiteral("descarta solo un remito en camino: repetido lo encuentra descartado"));
+        m.insert(QStringLiteral("addVentaComisionesCliente"), QStringLiteral("rechaza un documento ya liquidado: repetido no guarda nada"));
+        m.insert(QStringLiteral("addVentaFacturaAcopioCobrada"), QStringLiteral("ata la factura a su acopio y da sus cuotas por pagadas: repetido guarda lo mismo"));
+        m.insert(QStringLiteral("addStockBarcodes"), QStringLiteral("reemplaza los códigos del producto por los enviados: repetido guarda los mismos"));
+        for (const char* n : {"updateCompraNotaCredito", "updateCompraNotaDebito"})
+            m.insert(QLatin1String(n), QStringLiteral("una modificación: deshace lo que la nota aplicó y aplica lo enviado, repetida guarda lo mismo"));
+        return m;
+    }();
+    return h;
+}
+
+// Every procedure that adds a document, a movement or a quantity takes the call's save key, asks
+// what it stored inside its transaction and records what it stores (all three, or a retry after
+// a lost answer stores a second time), or is named above with why it needs none. The procedures
+// are read from the server, not listed by hand: every "add..." that modifies data, and every
+// "set..."/"update..." that adds to a stored quantity or writes a stock or money movement. A
+// procedure that only other procedures call (the program's sources never name it) runs inside its
+// caller's transaction, whose key decides.
+TEST_F(Esquema, LosGuardadosQueAgreganReconocenUnaRepeticion)
 {
     ASSERT_EQ(primera->codigo, 0) << primera->texto.toStdString();
     const qv::Recordset rs = TestDb::admin().query(QStringLiteral(
-        "SELECT routine_name, routine_definition FROM information_schema.routines WHERE routine_schema = ? "
-        "AND routine_type = 'PROCEDURE' AND routine_definition LIKE '%fnGuardadoClave%' ORDER BY routine_name"), {kBase});
-    QStringList con;
+        "SELECT routine_name, routine_definition, sql_data_access FROM information_schema.routines WHERE routine_schema = ? "
+        "AND routine_type = 'PROCEDURE' ORDER BY routine_name"), {kBase});
+    QHash<QString, QString> cuerpos;
+    QSet<QString> modifican;
+    static const QRegularExpression comentario(QStringLiteral("--[^\\n]*"));
     for (int i = 0; i < rs.RecordCount(); ++i) {
-        const QString nombre = rs.at(i, 0).toString(), cuerpo = rs.at(i, 1).toString();
-        con << nombre;
-        EXPECT_TRUE(cuerpo.contains(QLatin1String("getGuardadoPrevio")) && cuerpo.contains(QLatin1String("setGuardadoHecho")))
-            << nombre.toStdString();
+        const QString nombre = rs.at(i, 0).toString();
+        cuerpos.insert(nombre, rs.at(i, 1).toString().remove(comentario));
+        if (rs.at(i, 2).toString() == QLatin1String("MODIFIES SQL DATA")) modifican << nombre;
     }
-    const QStringList documentos = {
-        "addCajaBancoAddEgresos", "addCajaBancoAddIngresos", "addCajaBancoBcoDepositoMovimiento", "addCajaBancoBcoMovimiento",
-        "addCajaBancoTranferenciaCaja", "addCompraFactura", "addCompraNotaCredito", "addCompraNotaDebito", "addCompraNotaPedido",
-        "addCompraPagoLote", "addCompraPreNotaPedido", "addCompraRecibo", "addCompraRemito", "addComprasOtrosRemitos",
-        "addPresupuesto", "addStockRemitoInterno", "addTableroPedidoStock", "addTableroPresupuesto", "addVentaAcopioSinFactura",
-        "addVentaCobro", "addVentaFacturaVenta", "addVentaNotaCredito", "addVentaNotaDebito", "addVentaNotaPedido",
-        "addVentaRecibo", "addVentaRemitoDevolucionAcopio", "addVentaRemitoFacturar", "addVentasAcopiosRemitos",
-        "addVentasOtrosRemitos"};
-    for (const QString& d : documentos) EXPECT_TRUE(con.contains(d)) << d.toStdString() << " no reconoce un guardado repetido";
+    // The names the program and its scripts call.
+    QSet<QString> nombrados;
+    static const QRegularExpression citado(QStringLiteral("\"([A-Za-z_][A-Za-z0-9_]*)\""));
+    for (const char* carpeta : {"src", "scripts"}) {
+        QDirIterator it(QDir(sourceDir()).filePath(QLatin1String(carpeta)), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QString texto = QString::fromUtf8(f.readAll());
+            for (auto m = citado.globalMatch(texto); m.hasNext();) nombrados << m.next().captured(1);
+            if (QLatin1String(carpeta) == QLatin1String("scripts")) // scripts call them in their SQL text too
+                for (auto m = QRegularExpression(QStringLiteral("CALL\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption).globalMatch(texto);
+                     m.hasNext();)
+                    nombrados << m.next().captured(1);
+        }
+    }
+    const auto conClave = [&](const QString& n) {
+        const QString& c = cuerpos[n];
+        return c.contains(QLatin1String("fnGuardadoClave")) && c.contains(QLatin1String("getGuardadoPrevio"))
+               && c.contains(QLatin1String("setGuardadoHecho"));
+    };
+    const auto llamadoPorOtro = [&](const QString& n) {
+        const QRegularExpression llamada(QStringLiteral("\\bCALL\\s+%1\\b").arg(n), QRegularExpression::CaseInsensitiveOption);
+        for (auto it = cuerpos.cbegin(); it != cuerpos.cend(); ++it)
+            if (it.key() != n && llamada.match(it.value()).hasMatch()) return true;
+        return false;
+    };
+    static const QRegularExpression suma(QStringLiteral("\\b(?:\\w+\\.)?(\\w+)\\s*=\\s*(?:\\w+\\.)?\\1\\s*[+-]"));
+    static const QRegularExpression movimiento(QStringLiteral("INSERT\\s+INTO\\s+vel_(?:stockmovimientos|movimientos)\\b|CALL\\s+setMovimientoCaja\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression local(QStringLiteral("^[vp][A-Z]"));
+    const auto agrega = [&](const QString& n) {
+        if (n.startsWith(QLatin1String("add"), Qt::CaseInsensitive)) return modifican.contains(n);
+        if (!n.startsWith(QLatin1String("set"), Qt::CaseInsensitive) && !n.startsWith(QLatin1String("upd"), Qt::CaseInsensitive))
+            return false;
+        const QString& c = cuerpos[n];
+        if (movimiento.match(c).hasMatch()) return true;
+        for (auto m = suma.globalMatch(c); m.hasNext();)
+            if (!local.match(m.next().captured(1)).hasMatch()) return true;
+        return false;
+    };
+
+    QStringList conLaClave, exentos;
+    for (auto it = cuerpos.cbegin(); it != cuerpos.cend(); ++it) {
+        const QString& n = it.key();
+        const QString& c = it.value();
+        if (c.contains(QLatin1String("fnGuardadoClave")))
+            EXPECT_TRUE(conClave(n)) << n.toStdString() << " toma la clave sin preguntar qué guardó o sin registrarlo";
+        if (!agrega(n)) continue;
+        if (conClave(n)) {
+            conLaClave << n;
+            continue;
+        }
+        if (!nombrados.contains(n) && llamadoPorOtro(n)) continue; // inside its caller's keyed transaction
+        const auto e = sinClave().constFind(n);
+        if (e == sinClave().constEnd()) {
+            ADD_FAILURE() << n.toStdString() << " agrega sin clave de guardado: un guardado repetido tras perder la respuesta guarda dos veces";
+            continue;
+        }
+        exentos << n;
+        if (*e == QLatin1String(kPasa)) {
+            bool pasa = false;
+            for (auto m = QRegularExpression(QStringLiteral("CALL\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption).globalMatch(c);
+                 m.hasNext();) {
+                const QString llamado = m.next().captured(1);
+                if (cuerpos.contains(llamado) && conClave(llamado)) pasa = true;
+            }
+            EXPECT_TRUE(pasa) << n.toStdString() << " no llama a ningún guardado con clave";
+        } else if (*e == QLatin1String(kUnica)) {
+            static const QRegularExpression insercion(QStringLiteral("INSERT\\s+(?:IGNORE\\s+)?INTO\\s+(vel_\\w+)"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+            const QString tabla = insercion.match(c).captured(1);
+            EXPECT_GT(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = ? "
+                                                    "AND table_name = ? AND non_unique = 0 AND index_name <> 'PRIMARY'"),
+                                     {kBase, tabla}).toInt(),
+                      0)
+                << n.toStdString() << ": " << tabla.toStdString() << " no tiene clave única";
+        }
+    }
+    // Every exemption names a procedure that still adds without the key.
+    for (auto it = sinClave().cbegin(); it != sinClave().cend(); ++it)
+        EXPECT_TRUE(exentos.contains(it.key())) << it.key().toStdString() << " ya no necesita su excepción";
+    // The saves the clerk presses most are among them, read from the server as the rest.
+    for (const char* d : {"addVentaFacturaVenta", "addStockRemitoInternoRecepcion", "addVentaNotaPedidoExcel", "addVentaNotaPedidoMovil",
+                          "addStockDespacho", "addCompraRemito", "addVentaCobro"})
+        EXPECT_TRUE(conLaClave.contains(QLatin1String(d))) << d;
 }
 
 // The seed rows that the program uses by their fixed ids.

@@ -93,6 +93,8 @@ END$$
 CREATE OR REPLACE PROCEDURE addVentasCaso(IN pObserva VARCHAR(2000), IN pCliID INT, IN pRengXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
@@ -127,6 +129,8 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_casos', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_casos (cliClienteId, venVendedorId, casDesc, casImporte, casEstado, audUser)
     SELECT c.cliClienteId, c.venVendedorId, TRIM(pObserva),
            (SELECT IFNULL(SUM(d.Deuda), 0) FROM tmpDeudaVencida d JOIN tmpCasoDocs x
@@ -136,6 +140,7 @@ proc: BEGIN
   SET vId = LAST_INSERT_ID();
   INSERT INTO vel_casosdocumentos (casCasoId, cdoTipo, fvtFacturaVentaId, ndvNotaDebitoId)
     SELECT vId, cdTipo, IF(cdTipo = 1, cdId, NULL), IF(cdTipo = 2, cdId, NULL) FROM tmpCasoDocs ORDER BY cdTipo, cdId;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
@@ -185,12 +190,16 @@ END$$
 CREATE OR REPLACE PROCEDURE addVentasCasosMensajes(IN CasoID INT, IN strmsj VARCHAR(2000))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vVend, vEstado, vId INT;
   DECLARE vEsVendedor TINYINT DEFAULT 0;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_casosmensajes', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   SELECT venVendedorId, casEstado INTO vVend, vEstado FROM vel_casos WHERE casCasoId = CasoID FOR UPDATE;
   SET vEsVendedor = vVend IS NOT NULL AND EXISTS (SELECT 1 FROM vel_usuarios u WHERE u.usuUserName = fnLoginSesion()
                                                       AND u.usuActivo = 1 AND u.venVendedorId = vVend);
@@ -212,6 +221,7 @@ proc: BEGIN
   INSERT INTO vel_casosmensajes (casCasoId, cmsEscribe, cmsMensaje) VALUES (CasoID, fnLoginSesion(), TRIM(strmsj));
   SET vId = LAST_INSERT_ID();
   UPDATE vel_casos SET casEstado = IF(vEsVendedor, 1, 2) WHERE casCasoId = CasoID;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$

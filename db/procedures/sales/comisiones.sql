@@ -101,6 +101,8 @@ END$$
 CREATE OR REPLACE PROCEDURE addVentaComisiones(IN dtmFecha VARCHAR(8), IN intVendedorId INT, IN RenglonesXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vFecha DATE;
   DECLARE vId, vMal INT;
@@ -143,6 +145,8 @@ proc: BEGIN
   UPDATE tmpComRen SET crAplicado = IF(crTipo = 'NC', -crPago, crPago);
 
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_comision', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   -- The lines, locked in id order; what they owe is read under the lock.
   UPDATE tmpComRen r
     JOIN (SELECT cfaCobroFacturaId, cfaTipo, cfaComision, cfaComisionPagada FROM vel_cobrofactura
@@ -169,6 +173,7 @@ proc: BEGIN
     SELECT vId, crCobroId, crTipo, crPago, crAplicado FROM tmpComRen ORDER BY crNro;
   UPDATE vel_cobrofactura cf JOIN tmpComRen r ON r.crCobroId = cf.cfaCobroFacturaId
      SET cf.cfaComisionPagada = cf.cfaComisionPagada + r.crAplicado;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   DROP TEMPORARY TABLE IF EXISTS tmpComRen;
   SELECT vId AS Resultado;

@@ -444,8 +444,11 @@ END$$
 CREATE OR REPLACE PROCEDURE addStockDespacho(IN pprdProductoId INT, IN pdspNro VARCHAR(50), IN pdspCantidad INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 RESIGNAL;  -- conflict: the program runs it again
-  DECLARE EXIT HANDLER FOR SQLEXCEPTION SELECT -1 AS Resultado;
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio, vId INT;
+  DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
+  DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
+  DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -1 AS Resultado; END;
   IF NOT fnSesionTieneMenu('mnGestionDespachos') THEN
     SELECT -20 AS Resultado;
     LEAVE proc;
@@ -455,8 +458,14 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
+  IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_despachos', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_despachos (prdProductoId, dspNro, dspCantidad) VALUES (pprdProductoId, TRIM(pdspNro), pdspCantidad);
-  SELECT LAST_INSERT_ID() AS Resultado;
+  SET vId = LAST_INSERT_ID();
+  CALL setGuardadoHecho(vClave, vId);
+  IF vPropia THEN COMMIT; END IF;
+  SELECT vId AS Resultado;
 END$$
 
 -- Renumbers a dispatch. Result: its id; -1 no such dispatch or an empty number, -20 no right.

@@ -318,6 +318,8 @@ CREATE OR REPLACE PROCEDURE addStockRemitoInternoRecepcion(IN RemitoId INT, IN R
     IN EntradaID INT, IN Rechazar INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vOrigen, vDestino, vEstado, vLineas INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
@@ -342,6 +344,8 @@ proc: BEGIN
   END IF;
   SET @qvRmiCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_renglonremitointerno', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   CALL setStockRemitoInternoBloquear(RemitoId, vOrigen, vDestino, vEstado);
   IF vOrigen IS NULL THEN
     IF vPropia THEN ROLLBACK; END IF;
@@ -403,6 +407,7 @@ proc: BEGIN
   END IF;
   UPDATE vel_remitointerno SET rmiEstado = vEstado, rmiNotaRecepcion = NULLIF(Nota, ''), rmiFechaRecepcion = NOW()
    WHERE rmiRemitoInternoId = RemitoId;
+  CALL setGuardadoHecho(vClave, RemitoId);
   IF vPropia THEN COMMIT; END IF;
   SELECT RemitoId AS Resultado;
 END$$

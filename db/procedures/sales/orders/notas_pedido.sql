@@ -579,6 +579,8 @@ END$$
 CREATE OR REPLACE PROCEDURE addVentaInicial(IN pcliClienteId INT, IN pOrdenId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
@@ -588,6 +590,8 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_ordenventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, traTransporteId, odvFecha, odvFechaEntrega, odvNota,
                               odvListaPreciosId, odvMoneda, odvSubTotal, odvBonif, odvMonto, odvTieneOfertas, odvEstadoId,
                               odvSucCrea)
@@ -606,6 +610,7 @@ proc: BEGIN
   SELECT vId, prdProductoId, rovCantidad, rovPrecio, rovDto, rovBon, rovRec, rovPRECIODTOBONIVA, rovPRECIOUIVA,
          rovSubTotal, rovTotal, rovComision, rovCosto, rovRentDeseada, ofpOfertaProductoId, monMonedasId, rovCotiz
     FROM vel_renglonordventa WHERE odvOrdenVentaId = pOrdenId AND rovAnulado = 0 ORDER BY rovRenglonOrdVentaId;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
 END$$
@@ -621,6 +626,8 @@ CREATE OR REPLACE PROCEDURE addVentaNotaPedidoExcel(IN venVendedorId INT, IN int
     IN odvBonif DECIMAL(19,4), IN odvSubTotal DECIMAL(19,4), IN intListaId INT, OUT intNotaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vCodigo INT DEFAULT -1;
   DECLARE vId INT;
@@ -645,6 +652,8 @@ proc: BEGIN
   END IF;
   CALL setXmlFilas('codigos', RenglonesXML, 'File');
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_ordenventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SET intNotaId = vPrevio; LEAVE proc; END IF;
   INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, traTransporteId, odvFecha, odvFechaEntrega, odvNota,
                               odvListaPreciosId, odvBonif, odvEstadoId, odvSucCrea)
   VALUES (cliClienteId, NULLIF(venVendedorId, 0), NULLIF(intTransporteId, 0), CURDATE(),
@@ -656,6 +665,7 @@ proc: BEGIN
     SET intNotaId = vRes;
     LEAVE proc;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SET intNotaId = vId;
 END$$
@@ -667,6 +677,8 @@ CREATE OR REPLACE PROCEDURE addVentaNotaPedidoMovil(IN cliClienteId INT, IN Reng
     OUT strNotasId VARCHAR(4000))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
+  DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
+  DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
   DECLARE vRes INT;
@@ -694,6 +706,8 @@ proc: BEGIN
   END IF;
   CALL setXmlFilas('codigos', RenglonesXML, 'File');
   IF vPropia THEN START TRANSACTION; END IF;
+  CALL getGuardadoPrevio(vClave, 'vel_ordenventa', vPrevio);
+  IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SET strNotasId = CAST(vPrevio AS CHAR); LEAVE proc; END IF;
   INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvFechaEntrega, odvListaPreciosId, odvEstadoId,
                               odvArchivo, odvSucCrea)
   VALUES (cliClienteId, vVendedor, CURDATE(), CURDATE(), vLista, 0, LEFT(FileName, 255), fnSucursalSesion());
@@ -705,6 +719,7 @@ proc: BEGIN
                             IFNULL(vDesconocido, ''), ')');
     LEAVE proc;
   END IF;
+  CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SET strNotasId = CAST(vId AS CHAR);
 END$$
