@@ -1,5 +1,6 @@
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
+#include "core/SaveGroup.h"
 #include "core/Currency.h"
 #include "core/Error.h"
 #include "core/modFunciones.h"
@@ -403,6 +404,14 @@ struct SessionState {
     QStringList setup;
     std::deque<SaveKey> lostSaves; // oldest first
     std::vector<SaveKey> heldSaves;
+    // The saves of the SaveGroup now open on the connection (none open: null), and whether the
+    // answer of one of them was lost.
+    std::vector<SaveKey>* groupSaves = nullptr;
+    bool groupLost = false;
+    SessionState() = default;
+    SessionState(const SessionState&) = delete;
+    SessionState& operator=(const SessionState&) = delete;
+    ~SessionState() { delete groupSaves; }
 };
 
 // Saves whose answers may be lost and sent again, kept per connection; a clerk retries the last
@@ -448,10 +457,10 @@ SaveKey saveKeyFor(SessionState& st, const QString& procedure, const QVariantLis
     return k;
 }
 
-void rememberLostSave(SessionState& st, SaveKey k)
+void rememberLostSave(SessionState& st, SaveKey k, size_t kept = kLostSavesKept)
 {
     st.lostSaves.push_back(std::move(k));
-    while (st.lostSaves.size() > kLostSavesKept) st.lostSaves.pop_front();
+    while (st.lostSaves.size() > std::max(kept, kLostSavesKept)) st.lostSaves.pop_front();
 }
 
 // Sets the call's save key on the session, right before its CALL: the saving procedures record
@@ -854,6 +863,7 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
             Recordset rs = runStatement(m_db, st, in, wantRows, outputs);
             // Inside the program's transaction the save is only sure once that commits.
             if (save && t_held == this) state.heldSaves.push_back(*save);
+            else if (save && state.groupSaves) state.groupSaves->push_back(*save);
             return rs;
         } catch (const DbError& e) {
             // A statement that failed is not trusted again; after a lost session none is.
@@ -861,7 +871,10 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
             // The answer is lost, not necessarily the save: the same call sent again brings this key.
             if (save && isConnectionLost(e.number())) {
                 if (t_held == this) state.heldSaves.push_back(*save);
-                else rememberLostSave(state, *save);
+                else if (state.groupSaves) {
+                    state.groupSaves->push_back(*save);
+                    state.groupLost = true;
+                } else rememberLostSave(state, *save);
             }
             if (isConflict(e.number()) && ownsTransaction) {
                 const bool lockWait = e.number() == ER_LOCK_WAIT_TIMEOUT;
@@ -1088,6 +1101,27 @@ QVariant Command::outputValue(const QString& name) const
     if (it == m_outputs.constEnd())
         throw Error(3265, QStringLiteral("No se encontró el parámetro \"%1\".").arg(name));
     return *it;
+}
+
+SaveGroup::SaveGroup(Connection& conn) : m_conn(conn)
+{
+    SessionState* st = stateOf(conn);
+    if (st && !st->groupSaves) {
+        st->groupSaves = new std::vector<SaveKey>;
+        st->groupLost = false;
+        m_outer = true;
+    }
+}
+
+SaveGroup::~SaveGroup()
+{
+    SessionState* st = stateOf(m_conn);
+    if (!m_outer || !st || !st->groupSaves) return;
+    std::unique_ptr<std::vector<SaveKey>> saves(st->groupSaves);
+    st->groupSaves = nullptr;
+    if (st->groupLost)
+        for (SaveKey& k : *saves) rememberLostSave(*st, std::move(k), saves->size() + kLostSavesKept);
+    st->groupLost = false;
 }
 
 Connection& MainConnection() { return *mainPtr(); }

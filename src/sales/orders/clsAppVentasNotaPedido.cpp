@@ -7,11 +7,13 @@
 #include "core/Error.h"
 #include "core/ExcelConnection.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/SaveGroup.h"
 #include "customers/clsAppClientesClientes.h"
 #include "core/DocumentGridModel.h"
 
@@ -821,6 +823,9 @@ QString clsAppVentasNotaPedido::addNotaPedidoExel(int intVendedorId, int intClie
     }
     QStringList ids;
     if (xl.fieldCount() < 2) return {};
+    // Each block is an order of its own; the file is imported again whole after a lost answer, and
+    // the blocks it already stored answer their orders instead of storing them twice.
+    SaveGroup archivo(MainConnection());
     xl.MoveFirst();
     while (!xl.eof()) {
         if (cellText(xl.value(0)).trimmed().isEmpty()) break;
@@ -865,6 +870,11 @@ QString clsAppVentasNotaPedido::addPedidoMovil(const QString& strXML, const QStr
         cmd.addParameter(QStringLiteral("strNotasId"), adVarChar, adParamOutput, 4000);
         cmd.execute();
         out = cmd.outputValue(QStringLiteral("strNotasId"));
+    } catch (const DbError& e) {
+        // The answer was lost, not necessarily the order: the caller keeps the file to import it
+        // again, which answers the order it stored, never a second one.
+        if (isConnectionLost(e.number())) throw;
+        out = QVariant();
     } catch (...) {
         out = QVariant();
     }

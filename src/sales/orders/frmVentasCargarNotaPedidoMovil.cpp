@@ -2,11 +2,13 @@
 #include "ui_frmVentasCargarNotaPedidoMovil.h"
 
 #include "core/AppPaths.h"
+#include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Recordset.h"
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "reports/FolderLists.h"
 #include "sales/orders/MobileOrderFile.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
@@ -102,6 +104,13 @@ void frmVentasCargarNotaPedidoMovil::cmdImport_Click()
         QString linea;
         try {
             linea = importarArchivo(folder, name, mover);
+        } catch (const DbError& e) {
+            linea = kError + name;
+            // Left in its folder to import it again: the order it may have stored is not doubled.
+            if (isConnectionLost(e.number())) {
+                mover = false;
+                linea += QStringLiteral(" (se perdió la conexión con la base de datos: vuelva a importarlo)");
+            }
         } catch (...) {
             linea = kError + name;
         }
