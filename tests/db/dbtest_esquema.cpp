@@ -541,8 +541,14 @@ const QHash<QString, QString>& sinClave()
         m.insert(QStringLiteral("addVentaComisionesCliente"), QStringLiteral("rechaza un documento ya liquidado: repetido no guarda nada"));
         m.insert(QStringLiteral("addVentaFacturaAcopioCobrada"), QStringLiteral("ata la factura a su acopio y da sus cuotas por pagadas: repetido guarda lo mismo"));
         m.insert(QStringLiteral("addStockBarcodes"), QStringLiteral("reemplaza los códigos del producto por los enviados: repetido guarda los mismos"));
-        for (const char* n : {"updateCompraNotaCredito", "updateCompraNotaDebito"})
-            m.insert(QLatin1String(n), QStringLiteral("una modificación: deshace lo que la nota aplicó y aplica lo enviado, repetida guarda lo mismo"));
+        m.insert(QStringLiteral("setStockCeroByCategoria"), QStringLiteral("lleva a cero solo el stock que no lo está: repetido no escribe nada"));
+        m.insert(QStringLiteral("setStockCeroBySubCategoria"), m.value(QStringLiteral("setStockCeroByCategoria")));
+        m.insert(QStringLiteral("setCajaBancoTransferenciaConfirmar"), QStringLiteral("confirma solo los movimientos aún pendientes: repetido no encuentra ninguno"));
+        m.insert(QStringLiteral("setVentasNroFactura"), QStringLiteral("numera una vez: repetido con el mismo número no cambia nada y responde como la primera vez"));
+        for (const char* n : {"updateCompraNotaCredito", "updateCompraNotaDebito", "updateCompraNotaPedido", "updateComprasOtrosRemitos",
+                              "updateStockRemitoInterno", "updateVentaFactura", "updateVentaNotaPedido", "updateVentasOtrosRemitos",
+                              "updVentaRemitoFacturar"})
+            m.insert(QLatin1String(n), QStringLiteral("una modificación: deshace lo que el documento guardado aplicó y aplica lo enviado, repetida guarda lo mismo"));
         return m;
     }();
     return h;
@@ -600,15 +606,25 @@ TEST_F(Esquema, LosGuardadosQueAgreganReconocenUnaRepeticion)
     static const QRegularExpression movimiento(QStringLiteral("INSERT\\s+INTO\\s+vel_(?:stockmovimientos|movimientos)\\b|CALL\\s+setMovimientoCaja\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression local(QStringLiteral("^[vp][A-Z]"));
-    const auto agrega = [&](const QString& n) {
-        if (n.startsWith(QLatin1String("add"), Qt::CaseInsensitive)) return modifican.contains(n);
-        if (!n.startsWith(QLatin1String("set"), Qt::CaseInsensitive) && !n.startsWith(QLatin1String("upd"), Qt::CaseInsensitive))
-            return false;
+    static const QRegularExpression llamada(QStringLiteral("\\bCALL\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+    // Adds to a quantity or writes a movement, itself or through the procedures it calls.
+    std::function<bool(const QString&, QSet<QString>&)> sumaOMueve = [&](const QString& n, QSet<QString>& vistos) {
+        if (!cuerpos.contains(n) || vistos.contains(n)) return false;
+        vistos << n;
         const QString& c = cuerpos[n];
         if (movimiento.match(c).hasMatch()) return true;
         for (auto m = suma.globalMatch(c); m.hasNext();)
             if (!local.match(m.next().captured(1)).hasMatch()) return true;
+        for (auto m = llamada.globalMatch(c); m.hasNext();)
+            if (sumaOMueve(m.next().captured(1), vistos)) return true;
         return false;
+    };
+    const auto agrega = [&](const QString& n) {
+        if (n.startsWith(QLatin1String("add"), Qt::CaseInsensitive)) return modifican.contains(n);
+        if (!n.startsWith(QLatin1String("set"), Qt::CaseInsensitive) && !n.startsWith(QLatin1String("upd"), Qt::CaseInsensitive))
+            return false;
+        QSet<QString> vistos;
+        return sumaOMueve(n, vistos);
     };
 
     QStringList conLaClave, exentos;
@@ -631,8 +647,7 @@ TEST_F(Esquema, LosGuardadosQueAgreganReconocenUnaRepeticion)
         exentos << n;
         if (*e == QLatin1String(kPasa)) {
             bool pasa = false;
-            for (auto m = QRegularExpression(QStringLiteral("CALL\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption).globalMatch(c);
-                 m.hasNext();) {
+            for (auto m = llamada.globalMatch(c); m.hasNext();) {
                 const QString llamado = m.next().captured(1);
                 if (cuerpos.contains(llamado) && conClave(llamado)) pasa = true;
             }
