@@ -1,6 +1,7 @@
 // A save of each kind whose answer is lost after its commit, pressed again by the clerk through
 // the program's own business objects on a workstation whose network dies (the test relay): a
-// quantity received, a document, a workbook of orders imported block by block and a mobile file.
+// quantity received, a document, a workbook of orders imported block by block and a mobile file
+// through its window.
 // The press again answers what the first stored, nothing twice; a later intended repeat stores
 // again as it always did.
 #include "EscribeConteo.h"
@@ -12,11 +13,20 @@
 #include "core/Error.h"
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
+#include "app/AllWindows.h"
+#include "core/AppPaths.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
 #include "products/clsAppStockProducto.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -246,31 +256,70 @@ TEST_F(GuardadoDeCadaClase, ElLibroImportadoOtraVezNoDuplicaSusPedidos)
     TestDb::admin().query(QStringLiteral("UPDATE vel_parametros SET parValor = '100' WHERE parNombre = 'CANT_RENG_PEDIDO'"));
 }
 
-// A mobile file whose answer was lost: the import says the connection was lost, and the same file
-// imported again answers the order it stored.
+// The mobile import window, its file's answer lost after the commit: the window says the
+// connection was lost and leaves the file in its folder; Importar again answers the order the file
+// stored and moves the file. A file imported after that is a new order, as always.
 TEST_F(GuardadoDeCadaClase, ElArchivoMovilImportadoOtraVezEsUnPedido)
 {
-    qvtest::Relay red(TestDb::port());
-    abrirPorLaRed(red);
-    qv::clsAppVentasNotaPedido o;
+    QTemporaryDir programa, origen;
+    qv::setProgramFolder(programa.path());
+    TestDb::admin().query(QStringLiteral("UPDATE vel_parametros SET parValor = ? WHERE parNombre = 'PATH_IMPORT_XML_MOBILE'"),
+                          {origen.path()});
     const QString archivo = QStringLiteral("%1_movil.xml").arg(kCliente);
-    const QString xml = QStringLiteral("<ROOT><File CodProd=\"AB12\" Cantidad=\"4\"/></ROOT>");
+    const auto escribir = [&] {
+        QFile f(QDir(origen.path()).filePath(archivo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<ROOT><File CodProd=\"AB12\" Cantidad=\"4\"/></ROOT>");
+    };
+    escribir();
     const auto pedidos = [&] {
         return valor(QStringLiteral("SELECT COUNT(*) FROM vel_ordenventa WHERE cliClienteId = ? AND odvArchivo = ?"), {kCliente, archivo}).toInt();
     };
-    QString respuesta;
+    qvtest::Relay red(TestDb::port());
+    abrirPorLaRed(red);
+    qv::CurrentSession().usuSucursal = 1;
+    qv::registerAllWindows();
+    QPointer<QWidget> w = qv::WindowRegistry::instance().open(QStringLiteral("frmVentasCargarNotaPedidoMovil"), false, {},
+                                                             qv::WindowRegistry::Show::Modeless);
+    ASSERT_TRUE(w);
+    auto* importar = w->findChild<QPushButton*>(QStringLiteral("cmdImport"));
+    auto* cargados = w->findChild<QListWidget*>(QStringLiteral("lstCargados"));
+    ASSERT_TRUE(importar && cargados);
     {
+        // The window runs on this thread; the network dies from another once the save waits.
         FilaRetenida producto(QStringLiteral("vel_productos"), QStringLiteral("prdProductoId = ?"), {kAb12});
-        const int perdida = respuestaPerdida(red, producto, [&] { respuesta = o.addPedidoMovil(xml, archivo, kCliente); });
-        ASSERT_TRUE(qv::isConnectionLost(perdida)) << perdida << " / respuesta " << respuesta.toStdString();
+        bool espera = false;
+        std::thread corte([&] {
+            espera = esperaUnBloqueo();
+            red.silence();
+            producto.release();
+        });
+        importar->click();
+        corte.join();
+        ASSERT_TRUE(espera);
     }
+    ASSERT_EQ(cargados->count(), 1);
+    EXPECT_TRUE(cargados->item(0)->text().contains(QStringLiteral("se perdió la conexión"))) << cargados->item(0)->text().toStdString();
     ASSERT_EQ(pedidos(), 1);
+    EXPECT_EQ(QDir(origen.path()).entryList(QDir::Files), QStringList{archivo});
     const int guardado = valor(QStringLiteral("SELECT odvOrdenVentaId FROM vel_ordenventa WHERE cliClienteId = ? AND odvArchivo = ?"),
                                {kCliente, archivo}).toInt();
-    EXPECT_EQ(o.addPedidoMovil(xml, archivo, kCliente), QString::number(guardado));
+
+    QMetaObject::invokeMethod(w, "initForm"); // lists the folder again
+    importar->click();
+    ASSERT_EQ(cargados->count(), 2);
+    EXPECT_EQ(cargados->item(1)->text(), QString::number(guardado));
     EXPECT_EQ(pedidos(), 1);
-    EXPECT_GT(o.addPedidoMovil(xml, archivo, kCliente).toInt(), guardado);
+    EXPECT_TRUE(QDir(origen.path()).entryList(QDir::Files).isEmpty());
+
+    escribir();
+    QMetaObject::invokeMethod(w, "initForm");
+    importar->click();
+    ASSERT_EQ(cargados->count(), 3);
+    EXPECT_GT(cargados->item(2)->text().toInt(), guardado);
     EXPECT_EQ(pedidos(), 2);
+    w->close();
+    qv::setProgramFolder(QString());
 }
 
 } // namespace
