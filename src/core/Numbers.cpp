@@ -1,8 +1,10 @@
 #include "core/Numbers.h"
+#include "core/Percent.h"
 #include "core/Cp1252.h"
 #include "core/Error.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -276,6 +278,19 @@ double roundAmount(double value, int decimals)
 Currency roundAmount(Currency value, int decimals)
 {
     return value.rounded(decimals);
+}
+
+Currency percentOf(Currency base, Currency rate, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 4);
+    int64_t step = 1; // units of the result's last place
+    for (int i = decimals; i < 4; ++i) step *= 10;
+    // base × rate / 100 in units is base.units × rate.units / (100 × Scale): held exactly in 128 bits.
+    const __int128 num = __int128(base.units()) * rate.units();
+    const __int128 den = __int128(100) * Currency::Scale * step;
+    const __int128 mag = (num < 0 ? -num : num) + den / 2;
+    const __int128 q = mag / den;
+    return Currency::fromUnits(int64_t(num < 0 ? -q : q) * step);
 }
 
 // --- Number texts -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Numbers and dates in the Argentine form, rounding, and the currency type's rounding.
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "core/Percent.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -83,6 +84,29 @@ TEST(Numbers, RoundingHalfAwayFromZero)
     EXPECT_EQ(Currency::fromUnits(10049).rounded(2).units(), 10000);
     EXPECT_EQ(Currency::fromUnits(12345).rounded(0).units(), 10000);
     EXPECT_EQ((Currency::fromUnits(20100) * Currency::fromUnits(5000)).rounded(2).units(), 10100);
+}
+
+// A tax to the cent is rounded once, from the exact product: rounding it to four decimals first
+// moves a half cent (105,12495 -> 105,1250 -> 105,13).
+TEST(Numbers, PercentOfRoundsOnceToTheCent)
+{
+    struct Case { const char* base; const char* rate; int decimals; const char* expected; };
+    const Case cases[] = {
+        {"1001.19", "10.5", 2, "105.1200"},    // 105,12495
+        {"1001.21", "10.5", 2, "105.1300"},    // 105,12705
+        {"3.19", "10.5", 2, "0.3300"},         // 0,33495: 119 cents modulo 200 again
+        {"1234.56", "21", 2, "259.2600"},      // 259,2576
+        {"0.10", "25", 2, "0.0300"},           // 0,025: the half goes up
+        {"-1001.19", "10.5", 2, "-105.1200"},
+        {"-0.10", "25", 2, "-0.0300"},         // halves away from zero
+        {"1001.19", "10.5", 4, "105.1250"},    // to four places: 105,12495 -> 105,1250
+        {"1001.19", "10.5", 0, "105.0000"},
+        {"999999999.9999", "27", 2, "270000000.0000"}, // no overflow on large amounts
+        {"0", "21", 2, "0.0000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(percentOf(Currency::fromString(QString::fromLatin1(c.base)), Currency::fromString(QString::fromLatin1(c.rate)),
+                            c.decimals).toString(), QString::fromLatin1(c.expected)) << c.base << " at " << c.rate;
 }
 
 TEST(Numbers, FormatsAndPatterns)

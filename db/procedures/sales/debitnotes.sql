@@ -20,33 +20,32 @@ BEGIN
 END$$
 
 -- Stores the taxes of a note from its TaxIdsXml over its subtotal: one row per tax, the base the
--- subtotal and the tax rounded to two decimals; a note with a single tax keeps the tax total it
--- was given (the form's and the agency's), rounded the same way. Returns the last tax's rate and
--- the sum of the stored (rounded) taxes, so that a note's total is the sum of its stored parts.
+-- subtotal and the tax worked out exactly and rounded once to the cent (whatever tax total the
+-- caller was sent: pTotalIva is not read). Returns the last tax's rate and the sum of the stored
+-- (rounded) taxes, so that a note's tax and total are the sums of its stored parts.
 CREATE OR REPLACE PROCEDURE setNotaDebitoImpuestos(IN pId INT, IN pXml LONGTEXT, IN pSubTotal DECIMAL(19,4),
                                                    IN pTotalIva DECIMAL(19,4), OUT pAlicuota DECIMAL(19,4),
                                                    OUT pSumaIva DECIMAL(19,4))
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 BEGIN
-  DECLARE vCant INT;
   DELETE FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = pId;
   CALL setXmlFilas('ndimp', IFNULL(pXml, ''), 'File');
   INSERT IGNORE INTO vel_notadebitoimpuesto (ndvNotaDebitoId, impImpuestoId, imdAlicuota, imdBase, imdTotal)
     SELECT pId, i.impImpuestoId, i.impAlicuota, pSubTotal, ROUND(pSubTotal * i.impAlicuota / 100, 2)
       FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
      WHERE x.xfLista = 'ndimp' ORDER BY x.xfNro;
-  SELECT COUNT(*) INTO vCant FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = pId;
-  IF vCant = 1 AND pTotalIva IS NOT NULL THEN
-    UPDATE vel_notadebitoimpuesto SET imdTotal = ROUND(pTotalIva, 2) WHERE ndvNotaDebitoId = pId;
-  END IF;
   SET pAlicuota = IFNULL((SELECT i.impAlicuota FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
                            WHERE x.xfLista = 'ndimp' ORDER BY x.xfNro DESC LIMIT 1), 0);
   SET pSumaIva = IFNULL((SELECT SUM(imdTotal) FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = pId), 0);
 END$$
 
--- Stores a new note. Answers its id, or: -20 the caller lacks the right; -1 the customer does not
--- exist; -2 the invoice type or the date is not valid; -3 the total is not above 0; -5 a cheque is
--- not a rejected cheque of the customer; -6 a cheque is already charged on a note in force.
+-- Stores a new note. Its subtotal comes from its line (amount less the discount, less the bonus,
+-- each to CANT_DECIMALES), each tax over it to the cent, the header's tax their sum and the total
+-- the subtotal, the tax and the amount not taxed (what the caller's total holds beyond its own
+-- subtotal and tax): the sent subtotal, tax and total are not stored as they come. Answers its id,
+-- or: -20 the caller lacks the right; -1 the customer does not exist; -2 the invoice type or the
+-- date is not valid; -3 the total is not above 0; -5 a cheque is not a rejected cheque of the
+-- customer; -6 a cheque is already charged on a note in force.
 -- Joins a transaction the program holds (the import stores the note and its code together).
 CREATE OR REPLACE PROCEDURE addVentaNotaDebito(IN dtmFecha VARCHAR(100), IN cliClienteId INT, IN intVendedorId INT,
     IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN Descrip LONGTEXT, IN pndvMonto DECIMAL(19,4), IN pndvDto DECIMAL(19,4),
@@ -60,7 +59,8 @@ proc: BEGIN
   DECLARE vId, vCheque, vOk INT;
   DECLARE vFecha DATE;
   DECLARE vLinea LONGTEXT;
-  DECLARE vAlic, vSuma DECIMAL(19,4);
+  DECLARE vAlic, vSuma, vMonto, vDto, vBonif, vDesc, vSub, vNoGrab, vTotal DECIMAL(19,4);
+  DECLARE vDec INT DEFAULT fnNotaDebitoDecimales();
   DECLARE vFin TINYINT DEFAULT 0;
   DECLARE cCheques CURSOR FOR SELECT DISTINCT fnXmlEntero(xfXml, 'ChequeId') FROM tmpXmlFilas WHERE xfLista = 'ndche';
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
@@ -84,20 +84,30 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   SET vLinea = IFNULL(fnXmlFila(IFNULL(strXML, ''), 'File', 1), '<File/>');
+  SET vMonto = IFNULL(fnXmlDecimal(vLinea, 'monto'), IFNULL(pndvMonto, 0)), vDto = IFNULL(fnXmlDecimal(vLinea, 'dto'), 0),
+      vBonif = IFNULL(fnXmlDecimal(vLinea, 'bonificacion'), 0);
+  SET vDesc = ROUND(vMonto - vMonto * vDto / 100, vDec);
+  SET vSub = ROUND(vDesc - vDesc * vBonif / 100, vDec);
+  SET vNoGrab = IFNULL(pndvTotal, 0) - IFNULL(pndvSubTotal, 0) - IFNULL(pndvTotalIva, 0);
   IF vPropia THEN START TRANSACTION; END IF;
   CALL getGuardadoPrevio(vClave, 'vel_notadebitoventa', vPrevio);
   IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
   INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, venVendedorId, tpfTipoFacturaId, ndvConcepto, ndvMonto, ndvDto,
                                    ndvBonif, ndvComision, ndvSubTotal, ndvIva, ndvTotalIva, ndvTotal, sucSucursalId)
     VALUES (vFecha, cliClienteId, NULLIF(intVendedorId, 0), tpfTipoFacturaId, Descrip, IFNULL(pndvMonto, 0), IFNULL(pndvDto, 0),
-            IFNULL(pndvBonif, 0), IFNULL(fnXmlDecimal(vLinea, 'comision'), 0), IFNULL(pndvSubTotal, 0), IFNULL(pndvIva, 0),
-            IFNULL(pndvTotalIva, 0), pndvTotal, fnSucursalSesion());
+            IFNULL(pndvBonif, 0), IFNULL(fnXmlDecimal(vLinea, 'comision'), 0), vSub, IFNULL(pndvIva, 0), 0, 0, fnSucursalSesion());
   SET vId = LAST_INSERT_ID();
   INSERT INTO vel_renglonnotadebito (ndvNotaDebitoId, rdvCantidad, rdvMonto, rdvDto, rdvBonif, rdvComision, rdvTotal)
-    VALUES (vId, 1, IFNULL(fnXmlDecimal(vLinea, 'monto'), IFNULL(pndvMonto, 0)), IFNULL(fnXmlDecimal(vLinea, 'dto'), 0),
-            IFNULL(fnXmlDecimal(vLinea, 'bonificacion'), 0), IFNULL(fnXmlDecimal(vLinea, 'comision'), 0), IFNULL(pndvSubTotal, 0));
-  CALL setNotaDebitoImpuestos(vId, strXMLImpuestos, IFNULL(pndvSubTotal, 0), pndvTotalIva, vAlic, vSuma);
-  INSERT INTO vel_cuotasventa (ndvNotaDebitoId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (vId, 1, vFecha, pndvTotal);
+    VALUES (vId, 1, vMonto, vDto, vBonif, IFNULL(fnXmlDecimal(vLinea, 'comision'), 0), vSub);
+  CALL setNotaDebitoImpuestos(vId, strXMLImpuestos, vSub, NULL, vAlic, vSuma);
+  SET vTotal = ROUND(vSub + vSuma + vNoGrab, vDec);
+  IF vTotal <= 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  UPDATE vel_notadebitoventa SET ndvTotalIva = vSuma, ndvTotal = vTotal WHERE ndvNotaDebitoId = vId;
+  INSERT INTO vel_cuotasventa (ndvNotaDebitoId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (vId, 1, vFecha, vTotal);
   -- Each cheque: its row is locked, so two notes charging it wait on each other; then it must be
   -- a rejected cheque of the customer that no note in force charges.
   CALL setXmlFilas('ndche', IFNULL(XMLCheques, ''), 'File');
@@ -446,9 +456,11 @@ CREATE OR REPLACE PROCEDURE getVentasNotasDeDebitoBuscar(IN pCliId INT, IN pAcci
   READS SQL DATA
 BEGIN
   SELECT n.ndvNotaDebitoId, n.ndvNroFactura, n.audFecCrea, n.ndvFechaImpresion, n.ndvTotal, n.audUser, s.sucDescript,
-         IFNULL(m.mndDesc, '') AS mndDesc
+         IFNULL(m.mndDesc, '') AS mndDesc, t.tptLetra, p.pvtNro
     FROM vel_notadebitoventa n
     LEFT JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+    LEFT JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+    LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
     LEFT JOIN vel_motivonotadebito m ON m.mndMotivoId = n.mndMotivoId
    WHERE n.cliClienteId = pCliId AND n.ndvInterna = 0
      AND fnNotaDebitoListable(pAccion, n.ndvNroFactura, n.ndvFechaImpresion, n.ndvAnulada)

@@ -3,6 +3,7 @@
 #include "core/FormControls.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/Percent.h"
 #include "core/Session.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
@@ -399,6 +400,12 @@ int clsAppVentasNotaDeDebito::importarFacAfip(int pCliId, const QString& pCbteNr
         }
     }
     if (alicuotas.empty() && iva != 0) return rechazar(QStringLiteral("El comprobante informa IVA sin alícuota"));
+    // The note's tax is worked out to the cent from its net and rate: a voucher whose VAT is
+    // another amount would be stored with an amount the agency did not authorise.
+    if (const Currency calculado = percentOf(Currency::fromDouble(neto), alicuota, 2);
+        !alicuotas.empty() && calculado != Currency::fromDouble(iva))
+        return rechazar(QStringLiteral("El IVA del comprobante (%1) no es el %2 % de su neto, %3: no se importó la nota de débito")
+                            .arg(formatNumber(Currency::fromDouble(iva), 2), formatNumber(alicuota, 1), formatNumber(calculado, 2)));
 
     // The note and its code are stored together, or neither.
     int id = 0, codigo = 0;
@@ -433,7 +440,7 @@ int clsAppVentasNotaDeDebito::importarFacAfip(int pCliId, const QString& pCbteNr
 void clsAppVentasNotaDeDebito::llenarLista(QTreeWidget* lst, const QString& procedure, const QVariantList& args)
 {
     llenarListaDocumentos(lst, CallProcedureRecordset(procedure, args),
-                          {"ndvNotaDebitoId", "ndvNroFactura", "ndvFechaImpresion", "ndvTotal", "mndDesc"});
+                          {"ndvNotaDebitoId", "ndvNroFactura", "ndvFechaImpresion", "ndvTotal", "mndDesc", "tptLetra", "pvtNro"});
 }
 
 void clsAppVentasNotaDeDebito::setGrillaBuscar(int intClienteId, const QDate& dtmFecDesde, const QDate& dtmFecHasta, int vAccion,

@@ -11,6 +11,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/Percent.h"
 #include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
@@ -287,7 +288,7 @@ void frmVentasCargarNotaDebito::calculaMontos()
     ui->txtTotal->setText(Format(QVariant::fromValue(total), formato));
 }
 
-// Each ticked tax on the subtotal, rounded to the cent (half away from zero) as the voucher, the
+// Each ticked tax on the subtotal, rounded once to the cent (half away from zero) as the voucher, the
 // VAT book and the agency take it; the note's tax is their sum, so its total is the sum of its parts.
 void frmVentasCargarNotaDebito::calculaImpuestos()
 {
@@ -301,7 +302,7 @@ void frmVentasCargarNotaDebito::calculaImpuestos()
         rs.MoveFirst();
         const Currency alicuota = CCur(rs.value(QStringLiteral("impAlicuota")));
         vimpAlicuota = alicuota.toDouble();
-        suma += roundAmount(subtotal * alicuota / Currency(100), 2);
+        suma += percentOf(subtotal, alicuota, 2);
     }
     m_nota->dblImpuestos = suma.toDouble();
     ui->txtTotalImpuestos->setText(CStr(QVariant::fromValue(suma)));
@@ -387,7 +388,8 @@ void frmVentasCargarNotaDebito::cmdGuardar_Click()
     }
     intNotaId = id;
     m_guardado = true;
-    MsgBox(QStringLiteral("Se guardó la nota de débito número %1 por $ %2")
+    // The note is numbered when it is issued: until then it is named by its id.
+    MsgBox(QStringLiteral("Se guardó la nota de débito sin número (id %1) por $ %2: queda en las notas de débito pendientes de imprimir")
                .arg(id)
                .arg(formatNumber(importe(ui->txtTotal), SessionSettings().CANT_DECIMALES)),
            vbInformation);

@@ -95,6 +95,24 @@ TEST_F(NotasDebito, GuardaLineaImpuestosChequesYCuota)
     EXPECT_EQ(scalar(QStringLiteral("SELECT mndMotivoId FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toInt(), 1);
 }
 
+// The server stores the note's taxes, tax and total as the sum of its rows worked out to the cent,
+// whatever tax and total it is sent: a caller that rounded 105,12495 twice (105,13) stores 105,12,
+// and the amount not taxed (its total beyond its subtotal and tax, 50 here) is kept.
+TEST_F(NotasDebito, ElIvaYElTotalSonLaSumaDeSusRenglones)
+{
+    clsAppVentasNotaDeDebito nd;
+    const int id = nd.addNotaDebito(QDate(2026, 12, 1), cliente, 1, 1, QStringLiteral("<ROOT></ROOT>"), 1001.19, 0, 0, 0,
+                                    Currency::fromString(QStringLiteral("1001.19")), Currency::fromString(QStringLiteral("10.5")),
+                                    Currency::fromString(QStringLiteral("1156.32")), Currency::fromString(QStringLiteral("105.13")),
+                                    QStringLiteral("Intereses"), clsAppVentasNotaDeDebito::impuestosXml({2}));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(n.ndvSubTotal, '|', n.ndvTotalIva, '|', n.ndvTotal, '|', i.imdTotal, '|', c.cuvMonto) "
+                                    "FROM vel_notadebitoventa n JOIN vel_notadebitoimpuesto i ON i.ndvNotaDebitoId = n.ndvNotaDebitoId "
+                                    "JOIN vel_cuotasventa c ON c.ndvNotaDebitoId = n.ndvNotaDebitoId WHERE n.ndvNotaDebitoId = ?"),
+                     {id}).toString(),
+              QStringLiteral("1001.1900|105.1200|1156.3100|105.1200|1156.3100"));
+}
+
 TEST_F(NotasDebito, CodigosDeRechazoNoGuardanNada)
 {
     clsAppVentasNotaDeDebito nd;
@@ -237,7 +255,10 @@ TEST_F(NotasDebito, BusquedaPorModo)
     const int libre = guardar(nd, {});
     const int numerada = guardar(nd, {});
     const int anulada = guardar(nd, {});
-    exec(QStringLiteral("UPDATE vel_notadebitoventa SET ndvNroFactura = 40, ndvFechaImpresion = NOW() WHERE ndvNotaDebitoId = ?"), {numerada});
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                        "VALUES (9, 3, 'MOSTRADOR', 1, 1, 1)"));
+    exec(QStringLiteral("UPDATE vel_notadebitoventa SET ndvNroFactura = 40, pvtPuntoVentaId = 9, ndvFechaImpresion = NOW() "
+                        "WHERE ndvNotaDebitoId = ?"), {numerada});
     nd.anular(anulada);
     QTreeWidget lst;
     nd.IniciaListaFacturas(&lst);
@@ -256,6 +277,10 @@ TEST_F(NotasDebito, BusquedaPorModo)
     EXPECT_EQ(ids(), (QList<int>{libre, numerada}));
     nd.setGrillaBuscarNroDesdeHasta(cliente, 1, 100, 6, 0, &lst);
     EXPECT_EQ(ids(), QList<int>{numerada});
+    // Named as the invoices are: letter, point of sale and number.
+    EXPECT_EQ(lst.topLevelItem(0)->text(0), QStringLiteral("A 0003-00000040"));
+    nd.setGrillaBuscarUltimas(cliente, 300, 2, 0, &lst);
+    EXPECT_EQ(lst.topLevelItem(0)->text(0), QStringLiteral("A sin número"));
     nd.setGrillaBuscarByUser(cliente, QStringLiteral(" qvt_nd "), 5, 0, &lst);
     EXPECT_EQ(lst.topLevelItemCount(), 2);
     const QDate hoy = QDate::currentDate();
@@ -295,6 +320,9 @@ TEST_F(NotasDebito, ImportarComprobanteAutorizado)
         {"dos alicuotas", respuesta(QStringLiteral("A"), k21 + QStringLiteral("<AlicIva><Id>4</Id><BaseImp>1</BaseImp></AlicIva>")), cliente, 1, 7},
         {"alicuota sin impuesto", respuesta(QStringLiteral("A"), QStringLiteral("<AlicIva><Id>6</Id><BaseImp>1</BaseImp></AlicIva>")), cliente, 1, 7},
         {"con dtd", QStringLiteral("<!DOCTYPE x [<!ENTITY e \"A\">]>") + respuesta(QStringLiteral("A"), k21), cliente, 1, 7},
+        // 315,06 is not 21 % of 1.500,25 to the cent: the note would be stored with another VAT.
+        {"iva de otro importe", respuesta(QStringLiteral("A"), k21).replace(QStringLiteral("<ImpIVA>315.05</ImpIVA>"),
+                                                                            QStringLiteral("<ImpIVA>315.06</ImpIVA>")), cliente, 1, 7},
     };
     for (const Caso& c : refusals) {
         mr.shown.clear();

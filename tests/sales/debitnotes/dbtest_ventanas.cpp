@@ -130,7 +130,8 @@ TEST_F(VentanasNotaDebito, CargaCalculaYGuarda)
     hijo<QPushButton>(&f, "cmdGuardar")->click();
     ASSERT_TRUE(f.guardado());
     const int id = f.intNotaId;
-    EXPECT_EQ(mr.shown.back().text, QStringLiteral("Se guardó la nota de débito número %1 por $ 108,96").arg(id));
+    EXPECT_EQ(mr.shown.back().text, QStringLiteral("Se guardó la nota de débito sin número (id %1) por $ 108,96: queda en las notas de débito "
+                                                   "pendientes de imprimir").arg(id));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ndvSubTotal, '|', ndvTotalIva, '|', ndvTotal, '|', mndMotivoId, '|', ndvComision) "
                                     "FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toString(),
               QStringLiteral("90.0500|18.9100|108.9600|2|3.0000"));
@@ -184,6 +185,33 @@ TEST_F(VentanasNotaDebito, IvaRedondeadoAlCentavoGuardadoEImpreso)
     hijo<QPushButton>(&m, "cmdGuardar")->click();
     ASSERT_TRUE(m.guardado());
     EXPECT_EQ(scalar(guardada, {id}).toString(), QStringLiteral("2000.5000|420.1100|2420.6100|0.0000|420.1100|2420.6100"));
+}
+
+// 1.001,19 at 10,5 % is 105,12495 of VAT: rounded once it is 105,12, shown, stored and summed into
+// the total so (rounded to four decimals first it became 105,13).
+TEST_F(VentanasNotaDebito, IvaDiezYMedioRedondeadoUnaSolaVez)
+{
+    MessageRecorder mr;
+    frmVentasCargarNotaDebito f;
+    encabezado(f);
+    QListWidget* impuestos = hijo<QListWidget>(&f, "lstOtros");
+    QListWidgetItem* iva105 = impuestos->findItems(QStringLiteral("IVA 10,5%"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(iva105);
+    iva105->setSelected(true);
+    emit impuestos->itemClicked(iva105);
+    escribir(&f, "txtMonto", QStringLiteral("1001,19"));
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotalImpuestos")->text(), QStringLiteral("105,12"));
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("1.106,31"));
+    hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Intereses"));
+    hijo<QPushButton>(&f, "cmdGuardar")->click();
+    ASSERT_TRUE(f.guardado());
+    EXPECT_EQ(mr.shown.back().text, QStringLiteral("Se guardó la nota de débito sin número (id %1) por $ 1.106,31: queda en las notas de débito "
+                                                   "pendientes de imprimir").arg(f.intNotaId));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(n.ndvTotalIva, '|', n.ndvTotal, '|', i.imdTotal, '|', c.cuvMonto) "
+                                    "FROM vel_notadebitoventa n JOIN vel_notadebitoimpuesto i ON i.ndvNotaDebitoId = n.ndvNotaDebitoId "
+                                    "JOIN vel_cuotasventa c ON c.ndvNotaDebitoId = n.ndvNotaDebitoId WHERE n.ndvNotaDebitoId = ?"),
+                     {f.intNotaId}).toString(),
+              QStringLiteral("105.1200|1106.3100|105.1200|1106.3100"));
 }
 
 // A customer stored without a salesman is taken without an error: no salesman is chosen, and
