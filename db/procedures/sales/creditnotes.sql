@@ -217,8 +217,11 @@ CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoUltimas(IN pCli INT, IN pCant
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   DECLARE vCant INT DEFAULT GREATEST(IFNULL(pCant, 10), 0);
-  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
+  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript,
+         t.tptLetra, p.pvtNro
     FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+    LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
    WHERE fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)
    ORDER BY n.ncvNotaCreditoId DESC
    LIMIT vCant;
@@ -228,8 +231,11 @@ CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoByUser(IN pCli INT, IN pUsuar
                                                           IN pTipo INT, IN pSuc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
+  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript,
+         t.tptLetra, p.pvtNro
     FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+    LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
    WHERE n.audUser = TRIM(pUsuario) AND fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)
    ORDER BY n.ncvNotaCreditoId DESC;
 END$$
@@ -238,8 +244,11 @@ CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditosNroDesdeHasta(IN pCli INT, I
                                                                   IN pAccion INT, IN pTipo INT, IN pSuc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
+  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript,
+         t.tptLetra, p.pvtNro
     FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+    LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
    WHERE n.ncvNroFactura BETWEEN pDesde AND pHasta
      AND fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)
    ORDER BY n.ncvNroFactura, n.ncvNotaCreditoId;
@@ -252,8 +261,11 @@ CREATE OR REPLACE PROCEDURE getVentasNotasDeCreditoByDate(IN pCli INT, IN pDesde
 BEGIN
   DECLARE vDesde DATE DEFAULT STR_TO_DATE(pDesde, '%Y%m%d');
   DECLARE vHasta DATE DEFAULT STR_TO_DATE(pHasta, '%Y%m%d');
-  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript
+  SELECT n.ncvNotaCreditoId, n.ncvNroFactura, n.audFecCrea, n.ncvFechaImpresion, n.ncvTotal, n.audUser, s.sucDescript,
+         t.tptLetra, p.pvtNro
     FROM vel_notacreditoventa n JOIN vel_sucursales s ON s.sucSucursalId = n.sucSucursalId
+    JOIN vel_tipofactura t ON t.tpfTipoFacturaId = n.tpfTipoFacturaId
+    LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
    WHERE IF(pCreacion = 1, n.audFecCrea, n.ncvFechaImpresion) >= vDesde
      AND IF(pCreacion = 1, n.audFecCrea, n.ncvFechaImpresion) < vHasta + INTERVAL 1 DAY
      AND fnVentasNcBuscable(n.ncvNotaCreditoId, pAccion, pTipo, pCli, pSuc)

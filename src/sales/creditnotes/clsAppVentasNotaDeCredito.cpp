@@ -946,7 +946,7 @@ void clsAppVentasNotaDeCredito::IniciaListaFacturas(QTreeWidget* lst)
 
 void clsAppVentasNotaDeCredito::llenarLista(QTreeWidget* lst, Recordset& rs)
 {
-    llenarListaDocumentos(lst, rs, {"ncvNotaCreditoId", "ncvNroFactura", "ncvFechaImpresion", "ncvTotal", ""});
+    llenarListaDocumentos(lst, rs, {"ncvNotaCreditoId", "ncvNroFactura", "ncvFechaImpresion", "ncvTotal", "", "tptLetra", "pvtNro"});
 }
 
 void clsAppVentasNotaDeCredito::setGrillaBuscarUltimas(int cliId, int cantidad, int vAccion, int sucursal,

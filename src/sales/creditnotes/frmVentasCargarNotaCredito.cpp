@@ -400,7 +400,7 @@ int frmVentasCargarNotaCredito::guardar()
             leer(ui->txtCom).toDouble(), leer(ui->txtBoni).toDouble(), leer(ui->txtBonifFinal).toDouble(),
             ui->txtConcepto->toPlainText(), clsAppVentasNotaDeCredito::getTaxIdsXml(clsAppVentasNotaDeCredito::impuestosTildados(ui->lstOtros)));
         if (r <= 0) MsgBox(clsAppVentasNotaDeCredito::mensajeGuardar(r), vbCritical);
-        else MsgBox(QStringLiteral("Se guardaron los cambios de la nota de crédito número %1").arg(intNotaCreditoId), vbInformation);
+        else MsgBox(QStringLiteral("Se guardaron los cambios de la nota de crédito sin número (id %1)").arg(intNotaCreditoId), vbInformation);
         return r;
     }
     if (ui->cboDeposito->currentIndex() < 0) {
@@ -417,7 +417,11 @@ int frmVentasCargarNotaCredito::guardar()
         return r;
     }
     intFacturaId = r;
-    MsgBox(QStringLiteral("Se guardó la nota de crédito número %1 por $ %2").arg(r).arg(conDecimales(total)), vbInformation);
+    // The note is numbered when it is issued: until then it is named by its id.
+    MsgBox(QStringLiteral("Se guardó la nota de crédito sin número (id %1) por $ %2: queda en las notas de crédito pendientes de imprimir")
+               .arg(r)
+               .arg(conDecimales(total)),
+           vbInformation);
     limpiar();
     ui->frmProductos->setEnabled(false);
     ui->fraDatosCliente->setEnabled(true);

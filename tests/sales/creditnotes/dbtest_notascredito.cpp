@@ -443,7 +443,9 @@ TEST_F(NotaCredito, SearchesNarrowByActionBranchCustomerAndType)
         credito(*nc, 5001, 1, 100);
         id = guardar(*nc);
     }
-    exec(QStringLiteral("UPDATE vel_notacreditoventa SET ncvNroFactura = 15, ncvFechaImpresion = '2026-12-10 10:00:00' "
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                        "VALUES (9, 3, 'MOSTRADOR', 1, 1, 1)"));
+    exec(QStringLiteral("UPDATE vel_notacreditoventa SET ncvNroFactura = 15, pvtPuntoVentaId = 9, ncvFechaImpresion = '2026-12-10 10:00:00' "
                         "WHERE ncvNotaCreditoId = ?"), {ids[0]});
     exec(QStringLiteral("UPDATE vel_notacreditoventa SET sucSucursalId = 2 WHERE ncvNotaCreditoId = ?"), {ids[2]});
     clsAppVentasNotaDeCredito nc;
@@ -461,7 +463,9 @@ TEST_F(NotaCredito, SearchesNarrowByActionBranchCustomerAndType)
     };
     nc.setGrillaBuscarUltimas(0, 10, 4, 0, &lst);
     EXPECT_EQ(claves(), np({ids[2], ids[1], ids[0]}));
-    EXPECT_EQ(lst.topLevelItem(2)->text(0), QStringLiteral("15"));
+    // Named as the invoices are: letter, point of sale and number, or the letter alone while unnumbered.
+    EXPECT_EQ(lst.topLevelItem(2)->text(0), QStringLiteral("A 0003-00000015"));
+    EXPECT_EQ(lst.topLevelItem(1)->text(0), QStringLiteral("A sin número"));
     EXPECT_EQ(lst.topLevelItem(2)->text(3), QStringLiteral("125,24"));  // 100 + 3.5 charges + 21.74 VAT
     EXPECT_TRUE(lst.topLevelItem(1)->text(2).isEmpty());
     EXPECT_EQ(lst.topLevelItem(1)->text(5), QStringLiteral("Casa Central"));

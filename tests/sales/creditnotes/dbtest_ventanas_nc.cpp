@@ -263,8 +263,9 @@ TEST_F(Ventanas, ConceptNoteWithATickedTax)
     EXPECT_EQ(c<QPlainTextEdit>(f.get(), "txtConcepto")->toPlainText(), concepto.left(100));
     click(f.get(), "cmdGuardar");
     ASSERT_EQ(notas(), 1);
-    // The save says what it stored.
-    EXPECT_TRUE(mostro(QStringLiteral("Se guardó la nota de crédito número %1 por $ 121,00")
+    // The save says what it stored: a note without a number yet, named by its id.
+    EXPECT_TRUE(mostro(QStringLiteral("Se guardó la nota de crédito sin número (id %1) por $ 121,00: queda en las notas de crédito "
+                                      "pendientes de imprimir")
                            .arg(scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt())));
     EXPECT_EQ(scalar(QStringLiteral("SELECT ncvConcepto FROM vel_notacreditoventa")).toString(), concepto.left(100));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ncvTieneProductos, ':', ncvSubTotal, ':', ncvTotalIva, ':', ncvTotal) FROM vel_notacreditoventa")).toString(),
