@@ -545,22 +545,27 @@ BEGIN
                   WHERE ncvNotaCreditoId = pId AND ncvAnulada = 0), 0) AS Monto;
 END$$
 
-CREATE OR REPLACE PROCEDURE getVentasSumaNotaCreditoByCliIdTipoDoc(IN pCliId INT, IN pCentro INT)
+-- What a customer has left on its credit notes and on its receipts, of a cost centre; with an
+-- invoice type (pTipoDoc not 0), only those of that letter: what the collection of that letter
+-- offers (getVentasNotasCreditoToCancel, getVentasRecibosToCancel).
+CREATE OR REPLACE PROCEDURE getVentasSumaNotaCreditoByCliIdTipoDoc(IN pCliId INT, IN pCentro INT, IN pTipoDoc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT IFNULL(SUM(n.ncvTotal - n.ncvMontoCancelado), 0) AS Monto
     FROM vel_notacreditoventa n
    WHERE n.cliClienteId = pCliId AND n.ncvAnulada = 0 AND n.ncvTotal > n.ncvMontoCancelado
-     AND fnVentasCentroTipoFactura(n.tpfTipoFacturaId) = pCentro;
+     AND fnVentasCentroTipoFactura(n.tpfTipoFacturaId) = pCentro
+     AND (IFNULL(pTipoDoc, 0) = 0 OR n.tpfTipoFacturaId = pTipoDoc);
 END$$
 
-CREATE OR REPLACE PROCEDURE getVentasSumaReciboByCliIdTipoDoc(IN pCliId INT, IN pCentro INT)
+CREATE OR REPLACE PROCEDURE getVentasSumaReciboByCliIdTipoDoc(IN pCliId INT, IN pCentro INT, IN pTipoDoc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT IFNULL(SUM(r.recMonto - r.recMontoCancelado), 0) AS Monto
     FROM vel_recibo r
    WHERE r.cliClienteId = pCliId AND r.recAnulado = 0 AND r.recMonto > r.recMontoCancelado
-     AND IFNULL(r.cenCentroCostoId, fnVentasCentroTipoFactura(r.tpfTipoFacturaId)) = pCentro;
+     AND IFNULL(r.cenCentroCostoId, fnVentasCentroTipoFactura(r.tpfTipoFacturaId)) = pCentro
+     AND (IFNULL(pTipoDoc, 0) = 0 OR r.tpfTipoFacturaId = pTipoDoc);
 END$$
 
 -- Receipts and credit notes with something left, for the payment panel's lists (id, text).

@@ -521,14 +521,14 @@ double clsAppVentasCobros::getNotaCreditoMonto(int intNotaCreditoId)
     return v.isNull() ? 0.0 : CDbl(v);
 }
 
-Currency clsAppVentasCobros::getMontoNotaCreditoByCliIdCentroId(int intClienteId, int intCentroId)
+Currency clsAppVentasCobros::getMontoNotaCreditoByCliIdCentroId(int intClienteId, int intCentroId, int intTipoDocId)
 {
-    return importe(primerValor(QStringLiteral("getVentasSumaNotaCreditoByCliIdTipoDoc"), {intClienteId, intCentroId}));
+    return importe(primerValor(QStringLiteral("getVentasSumaNotaCreditoByCliIdTipoDoc"), {intClienteId, intCentroId, intTipoDocId}));
 }
 
-Currency clsAppVentasCobros::getMontoReciboByCliIdCentroId(int intClienteId, int intCentroId)
+Currency clsAppVentasCobros::getMontoReciboByCliIdCentroId(int intClienteId, int intCentroId, int intTipoDocId)
 {
-    return importe(primerValor(QStringLiteral("getVentasSumaReciboByCliIdTipoDoc"), {intClienteId, intCentroId}));
+    return importe(primerValor(QStringLiteral("getVentasSumaReciboByCliIdTipoDoc"), {intClienteId, intCentroId, intTipoDocId}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,8 +94,10 @@ public:
     // --- Balances of the customer's documents.
     double getReciboMonto(int intReciboId);
     double getNotaCreditoMonto(int intNotaCreditoId);
-    Currency getMontoNotaCreditoByCliIdCentroId(int intClienteId, int intCentroId);
-    Currency getMontoReciboByCliIdCentroId(int intClienteId, int intCentroId);
+    // What the customer has left on credit notes and receipts of the cost centre; with an
+    // invoice type, only on those of that letter (what a collection of that letter can use).
+    Currency getMontoNotaCreditoByCliIdCentroId(int intClienteId, int intCentroId, int intTipoDocId = 0);
+    Currency getMontoReciboByCliIdCentroId(int intClienteId, int intCentroId, int intTipoDocId = 0);
 
     // --- Storage of a collection.
     QString getXMLCuotas() const;

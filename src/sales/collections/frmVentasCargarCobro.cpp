@@ -44,26 +44,6 @@ int itemData(const QComboBox* cbo)
     return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt();
 }
 
-// The "Pago" cells take amounts in the regional form: a typed point becomes the decimal comma;
-// the program's cell delegate then reads and checks the amount.
-class PuntoComaDelegate : public CellDelegate {
-public:
-    using CellDelegate::CellDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        QWidget* e = CellDelegate::createEditor(parent, o, i);
-        if (auto* box = qobject_cast<QLineEdit*>(e)) {
-            connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
-                if (!t.contains(QLatin1Char('.'))) return;
-                const int pos = box->cursorPosition();
-                box->setText(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')));
-                box->setCursorPosition(pos);
-            });
-        }
-        return e;
-    }
-};
-
 } // namespace
 
 frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmVentasCargarCobro>())
@@ -96,7 +76,8 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     new ListaRapida(ui->txtCliente, ui->cboCliente, elegirCliente, true);
     selectTextOnFocus({ui->txtCodigo, ui->txtCliBarcode, ui->txtCliente});
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
-    ui->grdFactura->setItemDelegate(new PuntoComaDelegate(ui->grdFactura));
+    // The "Pago" cells read amounts by the shared rule of typed numbers ("2.5" is 2,5; "1.000,50").
+    ui->grdFactura->setItemDelegate(new CellDelegate(ui->grdFactura));
     ui->grdFactura->installEventFilter(this);
     connect(ui->grdFactura, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (m_obj && m_obj->rsProductos) m_obj->rsProductos->Move(i.row());
@@ -205,6 +186,8 @@ void frmVentasCargarCobro::initForm()
         });
     }
     m_panel->fechasIniciales();
+    // Back at the start (opened, saved or cancelled): Guardar, Cancelar and Salir answer again.
+    ui->frmBotones->setEnabled(true);
     ui->frmDatosCliente->setEnabled(true);
     ui->frmProductos->setEnabled(false);
     ui->frmDetalle->setEnabled(false);
@@ -285,8 +268,9 @@ void frmVentasCargarCobro::cargarDocumentos()
     clsMainFunctions& mf = MainFunctions();
     ui->txtDeuda->setText(monto(Currency::fromDouble(m_obj->dblMontoTotalDeuda)));
     const int centro = mf.getCentroCostoByTipoDocId(tipoDocId());
-    ui->txtNotaCredito->setText(monto(m_obj->getMontoNotaCreditoByCliIdCentroId(m_clienteId, centro)));
-    ui->txtRecibo->setText(monto(m_obj->getMontoReciboByCliIdCentroId(m_clienteId, centro)));
+    // Only the credit notes and receipts of the chosen letter, as the payment lists offer them.
+    ui->txtNotaCredito->setText(monto(m_obj->getMontoNotaCreditoByCliIdCentroId(m_clienteId, centro, tipoDocId())));
+    ui->txtRecibo->setText(monto(m_obj->getMontoReciboByCliIdCentroId(m_clienteId, centro, tipoDocId())));
     m_panel->llenarListasCliente(m_clienteId, tipoDocId());
 }
 
@@ -408,7 +392,6 @@ void frmVentasCargarCobro::guardar(bool imprimir)
     ui->frmDatosCliente->setEnabled(true);
     ui->frmDetalle->setEnabled(false);
     ui->frmProductos->setEnabled(false);
-    ui->frmBotones->setEnabled(false);
     ui->txtComAPagar->setText(QStringLiteral("0"));
     ui->txtAPagar->setText(QStringLiteral("0"));
     ui->frmGuardar->hide();

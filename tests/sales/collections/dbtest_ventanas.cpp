@@ -617,6 +617,45 @@ TEST_F(Ventanas, SearchesListACustomersDocumentsAndActOnTheChosenRow)
 
 // Escape in "Nuevo Cobro": without typed data it closes as before; with a typed customer code it
 // asks first, and No keeps the window and what was typed.
+// A collection of letter A offers and totals the customer's receipts and credit notes of letter A
+// only (a receipt of letter C is not money a Factura A can be paid with); once it is saved, its
+// Guardar, Cancelar and Salir answer again.
+TEST_F(Ventanas, ACollectionOffersTheDocumentsOfItsLetterAndItsButtonsAnswerAfterTheSave)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Dos Letras')"));
+    addInvoice(cli, {QStringLiteral("100")});
+    addReceipt(cli, QStringLiteral("234.06"), 3);
+    const int reciboA = addReceipt(cli, QStringLiteral("50"), 1);
+    addCreditNote(cli, QStringLiteral("10"), 3);
+    const int notaA = addCreditNote(cli, QStringLiteral("5"), 1);
+    QWidget* w = cobroPorMenu(cli);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(c<QLineEdit>(w, "txtRecibo")->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtNotaCredito")->text(), QStringLiteral("5,00"));
+    auto* recibos = c<QComboBox>(w, "cboRecibos");
+    ASSERT_EQ(recibos->count(), 1);
+    EXPECT_EQ(recibos->itemData(0).toInt(), reciboA);
+    auto* notas = c<QComboBox>(w, "cboNotaCredito");
+    ASSERT_EQ(notas->count(), 1);
+    EXPECT_EQ(notas->itemData(0).toInt(), notaA);
+
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("100"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    c<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_TRUE(c<QWidget>(w, "frmGuardar")->isVisible()) << shown().join(QLatin1Char('|')).toStdString();
+    messages->shown.clear();
+    c<QPushButton>(w, "Command3")->click();
+    ASSERT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 1);
+    EXPECT_EQ(shown().size(), 1) << shown().join(QLatin1Char('|')).toStdString();
+    for (const char* boton : {"cmdGuardar", "cmdLimpiar", "cmdSalir"}) EXPECT_TRUE(c<QPushButton>(w, boton)->isEnabled()) << boton;
+    QPointer<QWidget> abierta = w;
+    c<QPushButton>(w, "cmdSalir")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(!abierta || !abierta->isVisible());
+    delete abierta.data();
+}
+
 TEST_F(Ventanas, EscapeWithTypedDataAsksBeforeClosing)
 {
     for (bool escrito : {false, true}) {
