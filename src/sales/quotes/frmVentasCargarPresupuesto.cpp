@@ -403,10 +403,6 @@ bool frmVentasCargarPresupuesto::eventFilter(QObject* o, QEvent* e)
             if (c < 32) return false;
             return !((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122));
         }
-        if (o == ui->txtCant) {
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace) return false;
-            return !k->text().at(0).isDigit() && k->text().at(0) >= QLatin1Char(' ');
-        }
         if (o == ui->TXTPRECIOU || o == ui->TXTDTO || o == ui->txtRec || o == ui->txtAlicIva || o == ui->txtBoni)
             return filtroNumerico(o, k);
         if ((o == ui->txtCodPrv || o == ui->txtProd) && k->key() == Qt::Key_Down && ui->cboProd->isVisible()) {
@@ -542,6 +538,10 @@ void frmVentasCargarPresupuesto::cargarDatosCliente()
                                                      + columna(rs, QStringLiteral("Provincia")).toString());
         ui->txtTipoIva->setText(columna(rs, QStringLiteral("CondIva")).toString().trimmed());
         ui->txtCuit->setText(columna(rs, QStringLiteral("cliCuit")).toString().trimmed());
+        // The box holds the customer's document, which is a CUIT only for some: it is labelled
+        // with the kind of document the customer is stored with (DNI, CUIL...).
+        const QString documento = columna(rs, QStringLiteral("icoDescrip")).toString().trimmed();
+        ui->w_lblCuit->setText(documento.isEmpty() ? QStringLiteral("CUIT") : documento);
         m_cargandoLista = true;
         mf.llenacbo(ui->cboLista, QStringLiteral("getCatalogosByCliIDVendId"), QVariantList{m_ClienteID, CurrentSession().usuVendedor});
         ui->cboLista->setCurrentIndex(-1);
@@ -582,6 +582,7 @@ void frmVentasCargarPresupuesto::chkSinCliente_Click()
     ui->txtCliBarcode->setVisible(false);
     ui->txtCliBarcode->setEnabled(false);
     for (QLineEdit* t : {ui->txtCliente, ui->txtDireccion, ui->txtLocalidad, ui->txtTipoIva, ui->txtCuit}) t->clear();
+    ui->w_lblCuit->setText(QStringLiteral("CUIT"));
     for (QWidget* w : {static_cast<QWidget*>(ui->cboCliente), static_cast<QWidget*>(ui->txtCodigo),
                        static_cast<QWidget*>(ui->txtCliente)}) {
         w->setVisible(false);

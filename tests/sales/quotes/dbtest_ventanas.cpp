@@ -211,6 +211,30 @@ TEST_F(VentanasPresupuesto, EachModeShowsItsButtons)
     for (const QString& t : textos()) EXPECT_TRUE(t.startsWith(QStringLiteral("Se guardó el presupuesto número "))) << t.toStdString();
 }
 
+// The header's document box is labelled with the kind of document the customer is stored with:
+// a DNI was labelled "CUIT".
+TEST_F(VentanasPresupuesto, TheHeaderNamesTheCustomersDocument)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, cliCuit, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliBonif) "
+                        "VALUES (51, 'ANA PEREZ', 5, 96, '28123456', 1, 1, 1, 1, 1, 2, 0)"));
+    const struct {
+        int cliente;
+        const char* etiqueta;
+        const char* documento;
+    } casos[] = {{51, "DNI", "28123456"}, {50, "CUIT", ""}};
+    for (const auto& c : casos) {
+        frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+        ASSERT_NE(w, nullptr);
+        tipear(w, "txtCodigo", QString::number(c.cliente));
+        EXPECT_EQ(hijo<QLabel>(w, "w_lblCuit")->text(), QLatin1String(c.etiqueta)) << c.cliente;
+        if (*c.documento) {
+            EXPECT_EQ(hijo<QLineEdit>(w, "txtCuit")->text(), QLatin1String(c.documento));
+        }
+        w->close();
+    }
+}
+
 TEST_F(VentanasPresupuesto, GlobalDiscountHoldsANewQuoteWithTheTypedReason)
 {
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
