@@ -2,11 +2,14 @@
 // menus, to what is stored: "Nueva Factura" (Precio U), the sales debit note (No Gravados), the
 // purchase debit note (Monto) and the pre-order confirmation's grid (Cantidad). A grouped amount
 // is kept as typed ("1.000,50" is one thousand and a half), a lone full stop is the decimal
-// comma ("2.5" is two and a half).
+// comma ("2.5" is two and a half). The quantity boxes of the sales windows take whole units,
+// whatever key filter the window adds: "2.5" and "2,5" are refused in words, never read as 25,
+// and "1.000" is a thousand.
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "Workstation.h"
 #include "app/AllWindows.h"
+#include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "core/modConect.h"
@@ -93,6 +96,14 @@ void escribir(QWidget* f, const char* box, const QString& text)
     emit t->editingFinished();
     focus(t, QEvent::FocusOut);
     settle();
+}
+
+// The enabled quantity box of a window whose header could not be accepted here: its frames are
+// enabled so that its keys reach it (a key filter of the window acts whatever the frame).
+void alcanzar(QWidget* box)
+{
+    for (QWidget* p = box; p && !p->isWindow(); p = p->parentWidget())
+        if (!p->isEnabled()) p->setEnabled(true);
 }
 
 void elegir(QWidget* f, const char* combo, int id)
@@ -337,5 +348,79 @@ TEST_F(ImportesTecleados, ConfirmacionDePreNotaCantidad)
         EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT rpoCantConfirmada FROM vel_renglonpreordcompra WHERE pocOrdenCompraId = ?"), {pre})
                              .toDouble(),
                          c.stored);
+    }
+}
+
+TEST_F(ImportesTecleados, CantidadesEnterasDeLasVentanasDeVenta)
+{
+    struct Ventana {
+        const char* menu;
+        const char* clase;
+        const char* aceptar; // the header's button ("": a window without a customer header)
+        bool tipo;           // the header asks for the invoice type
+        const char* cantidad;
+    };
+    const Ventana ventanas[] = {
+        {"mnVentasFacturasCargar", "qv::frmVentasCargarFactura", "Command2", true, "TXTCANT"},
+        {"mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", "Command4", false, "txtCant"},
+        {"mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", "Command4", false, "TXTCANT"},
+        {"mnVentasCargarNotaCredito", "qv::frmVentasCargarNotaCredito", "Command2", true, "TXTCANT"},
+        {"mnVentasRemitoAFacturarNuevo", "qv::frmVentasCargarRemitoFacturar", "Command4", true, "txtCant"},
+        {"mnVentasTablerosNuevo", "qv::frmTableroCargar", "Command4", false, "TXTCANT"},
+        {"mnGestionDespachos", "qv::frmStockDepachos", "", false, "txtCant"},
+    };
+    struct Tecleo {
+        const char* typed;
+        bool refused;
+    };
+    const Tecleo tecleos[] = {{"2.5", true}, {"2,5", true}, {"1.000", false}};
+    for (const Ventana& v : ventanas) {
+        SCOPED_TRACE(v.clase);
+        int probadas = 0;
+        auto drive = [&](QWidget* w) {
+            if (!w->inherits(v.clase)) return;
+            if (*v.aceptar) {
+                escribir(w, "txtCodigo", QStringLiteral("2"));
+                if (v.tipo) elegir(w, "cboTipoDoc", 1);
+                if (auto* b = w->findChild<QPushButton*>(QLatin1String(v.aceptar)); b && b->isEnabled()) b->click();
+            }
+            settle();
+            auto* box = child<QLineEdit>(w, v.cantidad);
+            if (!box) return;
+            alcanzar(box);
+            for (const Tecleo& t : tecleos) {
+                SCOPED_TRACE(t.typed);
+                escribir(w, v.cantidad, QStringLiteral("1"));
+                messages.shown.clear();
+                focus(box, QEvent::FocusIn);
+                box->selectAll();
+                // Key by key: once a message is up, the keys that follow go to it.
+                for (QChar ch : QString::fromLatin1(t.typed)) {
+                    QTest::keyClicks(box, QString(ch));
+                    if (!messages.shown.empty()) break;
+                }
+                focus(box, QEvent::FocusOut);
+                settle();
+                double leido = 0;
+                const bool numero = parseNumber(box->text(), &leido);
+                EXPECT_NE(leido, 25) << "\"" << t.typed << "\" read as 25";
+                if (t.refused) {
+                    ASSERT_FALSE(messages.shown.empty()) << "\"" << t.typed << "\" taken as \"" << box->text().toStdString() << "\"";
+                    EXPECT_EQ(messages.shown.front().text, QStringLiteral("Cantidad: ingrese un número entero"));
+                    // The box keeps a whole number: what it had, or the 2 typed before the comma.
+                    EXPECT_TRUE(numero && (leido == 1 || leido == 2)) << box->text().toStdString();
+                } else {
+                    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+                    EXPECT_TRUE(numero && leido == 1000) << box->text().toStdString();
+                }
+            }
+            ++probadas;
+            w->close();
+        };
+        abrir(QString::fromLatin1(v.menu), drive);
+        if (probadas == 0)
+            for (QMdiSubWindow* sub : s_main->mdiArea()->subWindowList())
+                if (sub->widget() && sub->widget()->isVisible() && sub->widget()->inherits(v.clase)) drive(sub->widget());
+        EXPECT_EQ(probadas, 1) << "the menu opened no " << v.clase;
     }
 }

@@ -3,7 +3,7 @@
 // message says why, the refused key is refused alone and the box keeps what was typed before it
 // (or its value, when that is none). Grid cells of number columns are typed a letter through
 // their delegate the same way. Nothing typed is read as another value. Every box for decimals
-// takes "1.000,50" as typed and "2.5" as 2,5, whatever key filter its window adds.
+// takes "1.000,50" as typed and "2.5" and "2,5" as 2,5, whatever key filter its window adds.
 #include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
@@ -104,7 +104,7 @@ struct Probe {
     // amount is kept as typed, a lone full stop is the decimal comma; neither is refused.
     void typeAmounts(const QString& where, QLineEdit* box)
     {
-        for (const auto& [typed, shown] : {std::pair{"1.000,50", "1.000,50"}, std::pair{"2.5", "2,5"}}) {
+        for (const auto& [typed, shown] : {std::pair{"1.000,50", "1.000,50"}, std::pair{"2.5", "2,5"}, std::pair{"2,5", "2,5"}}) {
             const size_t before = msgs.shown.size();
             focus(box, QEvent::FocusIn);
             box->selectAll();

@@ -73,6 +73,8 @@ frmVentasCargarRemitoFacturar::frmVentasCargarRemitoFacturar(QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEnterAsTab(this);
     markAmountBoxes(this, {"TXTPRECIOU", "TXTDTO", "txtRec", "TXTPRECIODTOBONIVA"});
+    // A quantity is typed in whole units: "2.5" and "2,5" are refused in words, "1.000" is a thousand.
+    markNumberBox(ui->txtCant, QStringLiteral("Cantidad"), NumberWhole);
 
     auto on = [this](QPushButton* b, auto f) {
         connect(b, &QPushButton::clicked, this, [this, f] { runGuarded([this, f] { (this->*f)(); }); });
@@ -194,10 +196,6 @@ bool frmVentasCargarRemitoFacturar::eventFilter(QObject* o, QEvent* e)
             if (k->text().isEmpty() || k->key() == Qt::Key_Backspace) return false;
             const ushort c = k->text().at(0).unicode();
             return !((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122));
-        }
-        if (o == ui->txtCant) {
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace) return false;
-            return !k->text().at(0).isDigit() && k->text().at(0) >= QLatin1Char(' ');
         }
         if ((o == ui->TXTPRECIOU || o == ui->TXTDTO || o == ui->txtRec || o == ui->TXTPRECIODTOBONIVA) && !k->text().isEmpty()
             && k->key() != Qt::Key_Backspace && k->text().at(0) >= QLatin1Char(' ')) {

@@ -1181,10 +1181,6 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
                 if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;
             }
         }
-        if (o == ui->TXTCANT) {
-            const QString ch = k->text();
-            if (!ch.isEmpty() && k->key() != Qt::Key_Backspace && ch.at(0).unicode() >= 32 && !ch.at(0).isDigit()) return true;
-        }
         // Arrow keys move between fields, as Enter does.
         if (box && (k->key() == Qt::Key_Right || k->key() == Qt::Key_Left)) {
             focusNextPrevChild(k->key() == Qt::Key_Right);

@@ -1,6 +1,7 @@
 #include "stock/tools/frmStockDepachos.h"
 #include "ui_frmStockDepachos.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -31,6 +32,8 @@ frmStockDepachos::frmStockDepachos(QWidget* parent) : StockDialog(parent), ui(st
                        static_cast<QWidget*>(ui->txtNroDespacho), static_cast<QWidget*>(ui->cboProd),
                        static_cast<QWidget*>(ui->DataGrid1)})
         w->installEventFilter(this);
+    // The quantity takes whole units by the shared rule: "2.5" and "2,5" are refused in words.
+    markNumberBox(ui->txtCant, QStringLiteral("Cantidad"), NumberWhole);
 }
 
 frmStockDepachos::~frmStockDepachos() = default;
@@ -223,10 +226,6 @@ bool frmStockDepachos::eventFilter(QObject* o, QEvent* e)
             if (ui->cboProd->count() > 0) ui->cboProd->setCurrentRow(0);
             return true;
         }
-        // Escape is the window's (it closes it), never a refused character.
-        if (o == ui->txtCant && !enter && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Escape && !k->text().isEmpty()
-            && !(k->text().size() == 1 && k->text().at(0).isDigit()))
-            return true;
         if (o == ui->txtCod && !enter && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Escape && !k->text().isEmpty()) {
             const int c = k->text().at(0).unicode();
             if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;

@@ -76,7 +76,7 @@ double dblVal(const QVariant& v)
 QString plano(double v) { return CStr(v); }
 QString plano(Currency c) { return CStr(c.toDouble()); }
 
-// Grid editors take a typed point as the decimal comma.
+// The grid's editors also take the form's keys (Enter, Escape) through its filter.
 class ComaDelegate : public CellDelegate {
 public:
     ComaDelegate(QObject* filter, QObject* parent) : CellDelegate(parent), m_filter(filter) {}
@@ -337,14 +337,9 @@ bool frmVentasCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
     const QEvent::Type t = e->type();
     if (t == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        // Grid editors: a point is the decimal comma.
-        if (o->parent() == ui->grdProductos->viewport()) {
-            if (k->text() == QLatin1String(".")) {
-                if (auto* ed = qobject_cast<QLineEdit*>(o)) ed->insert(QStringLiteral(","));
-                return true;
-            }
-            return false;
-        }
+        // Grid editors read a typed point by the shared rule of their column (the decimal comma in
+        // a decimal cell, a thousands point in a whole-number one): nothing of the form's own.
+        if (o->parent() == ui->grdProductos->viewport()) return false;
         if (o == ui->grdProductos) {
             if (k->key() == Qt::Key_Escape) {
                 runGuarded([this] { grdProductos_Esc(); });
@@ -371,10 +366,6 @@ bool frmVentasCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
             const ushort c = k->text().at(0).unicode();
             const bool ok = (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
             return !ok;
-        }
-        if (o == ui->TXTCANT) {
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace) return false;
-            return !k->text().at(0).isDigit() && k->text().at(0) >= QLatin1Char(' ');
         }
         if (o == ui->TXTPRECIOU || o == ui->TXTDTO || o == ui->txtRec || o == ui->TXTPRECIODTOBONIVA || o == ui->txtBoni)
             return filtroNumerico(o, k);
