@@ -35,7 +35,9 @@ frmHerrUsuariosRoles::frmHerrUsuariosRoles(QWidget* parent) : QDialog(parent), u
     click(ui->Command9, &frmHerrUsuariosRoles::Command9_Click);
     click(ui->Command10, &frmHerrUsuariosRoles::Command10_Click);
     click(ui->cmdGuardar, &frmHerrUsuariosRoles::cmdGuardar_Click);
-    connect(ui->lstUsuarios, &QListWidget::currentRowChanged, this, &frmHerrUsuariosRoles::lstUsuarios_Click);
+    // A mouse click makes a row current before it selects it; the user's roles load once the
+    // row is selected, whether a click or a key chose it.
+    connect(ui->lstUsuarios, &QListWidget::itemSelectionChanged, this, &frmHerrUsuariosRoles::lstUsuarios_Click);
     connect(ui->tvMenu, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int) { tvMenu_NodeCheck(node); });
     // The tree can be ticked only for the role whose permissions it shows ("Obtener Permisos").
     connect(ui->cboRoles, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
@@ -69,6 +71,7 @@ void frmHerrUsuariosRoles::fillUsers()
     const QSignalBlocker block(ui->lstUsuarios);
     MainFunctions().llenaLst(ui->lstUsuarios, QStringLiteral("getUserLista"));
     ui->lstUsuarios->setCurrentRow(-1);
+    m_rolesUserId = 0;
 }
 
 void frmHerrUsuariosRoles::fillRoles()
@@ -76,6 +79,10 @@ void frmHerrUsuariosRoles::fillRoles()
     MainFunctions().llenaLst(ui->lstRolesUsuarios, QStringLiteral("getUserRolesList"));
     ui->lstRolesUsuarios->setCurrentRow(-1);
     MainFunctions().llenacbo(ui->cboRoles, QStringLiteral("getUserRolesList"));
+    // The refilled list shows the shown user's stored roles again, so that Guardar never strips
+    // a role the administrator did not unselect.
+    if (m_loaded && m_permisos && m_rolesUserId != 0 && selectedUserId() == m_rolesUserId)
+        m_permisos->setRolesUsuario(m_rolesUserId, ui->lstRolesUsuarios);
 }
 
 int frmHerrUsuariosRoles::selectedUserId() const
@@ -173,14 +180,19 @@ void frmHerrUsuariosRoles::Command6_Click()
 void frmHerrUsuariosRoles::lstUsuarios_Click()
 {
     const int id = selectedUserId();
-    if (id == 0) return;
-    runGuarded([&] { m_permisos->setRolesUsuario(id, ui->lstRolesUsuarios); });
+    m_rolesUserId = 0;
+    if (id == 0 || !m_permisos) return;
+    runGuarded([&] {
+        m_permisos->setRolesUsuario(id, ui->lstRolesUsuarios);
+        m_rolesUserId = id;
+    });
 }
 
 void frmHerrUsuariosRoles::cmdGuardar_Click()
 {
+    // Only the roles shown for the selected user are stored: nothing when they could not be loaded.
     const int id = selectedUserId();
-    if (id == 0) return;
+    if (id == 0 || id != m_rolesUserId) return;
     runGuarded([&] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const int rta = m_permisos->setRoles(ui->lstRolesUsuarios, id);

@@ -56,6 +56,7 @@ private:
     std::unique_ptr<Ui::frmHerrUsuariosRoles> ui;
     std::unique_ptr<clsAppPermisos> m_permisos;
     bool m_loaded = false;
+    int m_rolesUserId = 0; // the user whose stored roles lstRolesUsuarios was set from
     bool m_checking = false;
 };
 

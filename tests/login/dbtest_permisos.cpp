@@ -17,6 +17,7 @@
 #include "login/frmHerrVentasMantenimiento.h"
 #include "core/WindowRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSet>
 #include <QLineEdit>
@@ -184,6 +185,56 @@ TEST_F(Permisos, RolesOfAUserAndTheirText)
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0].text.toStdString(), "Seguro que desea eliminar el rol?");
     EXPECT_EQ(shown()[1].text.toStdString(), "Existen usuarios con el rol asignado");
+}
+
+// A click on a user shows that user's stored role, and Guardar stores for the user shown only
+// what the administrator chose: clicking from one user to another and saving changes nobody.
+TEST_F(Permisos, AClickedUserShowsAndKeepsItsOwnRole)
+{
+    const int cajero = TestDb::createLogin(QStringLiteral("qvt_clic_caja"), kPass, {QStringLiteral("Caja")});
+    const int vendedor = TestDb::createLogin(QStringLiteral("qvt_clic_venta"), kPass, {QStringLiteral("Ventas")});
+    TestDb::connectAs(kAdmin, kPass);
+    const auto rolOf = [](int user) {
+        return TestDb::scalar(QStringLiteral("SELECT GROUP_CONCAT(r.rolNombre) FROM vel_usuariosroles u JOIN vel_roles r "
+                                             "ON r.rolRolId = u.rolRolId WHERE u.usuUsuarioId = ?"), {user}).toString().toStdString();
+    };
+    frmHerrUsuariosRoles f;
+    f.resize(1000, 700);
+    f.show();
+    QApplication::processEvents();
+    auto* users = child<QListWidget>(&f, "lstUsuarios");
+    auto* roles = child<QListWidget>(&f, "lstRolesUsuarios");
+    const auto click = [&](int user) {
+        for (int i = 0; i < users->count(); ++i)
+            if (users->item(i)->data(Qt::UserRole).toInt() == user) {
+                users->scrollToItem(users->item(i));
+                QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, users->visualItemRect(users->item(i)).center());
+                return;
+            }
+        FAIL() << "no user " << user;
+    };
+    const auto shownRole = [&] {
+        const auto sel = roles->selectedItems();
+        return sel.size() == 1 ? sel[0]->text().trimmed().toStdString() : std::to_string(sel.size()) + " selected";
+    };
+    click(cajero);
+    EXPECT_EQ(shownRole(), "Caja");
+    click(vendedor);
+    EXPECT_EQ(shownRole(), "Ventas");
+    QTest::mouseClick(child<QPushButton>(&f, "cmdGuardar"), Qt::LeftButton);
+    click(cajero);
+    QTest::mouseClick(child<QPushButton>(&f, "cmdGuardar"), Qt::LeftButton);
+    EXPECT_EQ(rolOf(cajero), "Caja");
+    EXPECT_EQ(rolOf(vendedor), "Ventas");
+    // What the administrator picks for the user shown is stored for that user alone.
+    for (int i = 0; i < roles->count(); ++i)
+        if (roles->item(i)->text().trimmed() == QStringLiteral("Ventas")) roles->setCurrentRow(i);
+    shown().clear();
+    QTest::mouseClick(child<QPushButton>(&f, "cmdGuardar"), Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text.toStdString(), "Permisos Actualizados");
+    EXPECT_EQ(rolOf(cajero), "Ventas");
+    EXPECT_EQ(rolOf(vendedor), "Ventas");
 }
 
 TEST_F(Permisos, RoleEntryFormStoresNameAndPanels)
