@@ -255,7 +255,12 @@ void frmMain::onMenuCommand(int commandId)
 
 void frmMain::showFailure(int number, const QString& description)
 {
+    // Closing the message activates this window before showError returns: that activation
+    // must not ask the server again and bring a second message for the same press.
+    const bool wasShowing = m_showingFailure;
+    m_showingFailure = true;
     showError(number, description); // a lost server in words alone
+    m_showingFailure = wasShowing;
     if (isConnectionLost(number)) m_failureShown.start();
 }
 
@@ -401,7 +406,7 @@ void frmMain::MDIForm_Resize()
 
 void frmMain::MDIForm_Activate()
 {
-    if (!m_boardReady || m_refreshing) return;
+    if (!m_boardReady || m_refreshing || m_showingFailure) return;
     // Closing the message of a failed refresh activates the window again: that activation does
     // not retry at once, or an unreachable server would bring the message back for ever.
     if (m_failureShown.isValid() && m_failureShown.elapsed() < 1000) return;
@@ -564,7 +569,7 @@ void frmMain::ListView1_DblClick(int Index)
             break; // the other panels only remember the position
         }
     } catch (const Error& e) {
-        showError(e.number(), e.description()); // a lost server in words alone
+        showFailure(e.number(), e.description());
     }
 }
 

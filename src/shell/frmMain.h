@@ -102,6 +102,7 @@ private:
     int m_intSelectedItem = 0; // position (from 1) of the item last double-clicked, in any panel
     int m_taskRows = 1;        // 1 + the rows AplicarTaskBoard read
     bool m_refreshing = false;
+    bool m_showingFailure = false; // a failure's message is up
     QElapsedTimer m_failureShown; // when the message of a failed refresh closed
     // While a module's menus are drawn: the rows read for them beforehand (by parent id) and
     // which entries have children.

@@ -286,8 +286,14 @@ TEST_F(Menus, AModuleButtonWithTheServerStoppedSaysSoOnceAndKeepsTheMenus)
     TestDb::admin().executeStatement(QStringLiteral("KILL CONNECTION %1").arg(mysql_thread_id(MainConnection().handle())));
     {
         MessageRecorder m;
+        // Closing a real message box makes the main window active before the box returns.
+        setMessageResponder([&](const MessageRequest& r) {
+            m.shown.push_back(r);
+            if (m.shown.size() < 5) w.MDIForm_Activate();
+            return int(vbOK);
+        });
         press(w, "cmdCompras");
-        w.MDIForm_Activate(); // the main window active again as the message closes
+        w.MDIForm_Activate(); // and once more just after it
         ASSERT_EQ(m.shown.size(), 1u);
         EXPECT_EQ(m.shown[0].text, connectionLostMessage());
     }
