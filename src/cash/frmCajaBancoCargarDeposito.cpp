@@ -170,7 +170,7 @@ void frmCajaBancoCargarDeposito::guardar(bool imprimir)
     int cuenta = 0, motivo = 0;
     if (!readChoice(ui->cajCajaId, QStringLiteral("caja"), &cuenta)) return;
     if (!readChoice(ui->tmoTipoMovimientoId, QStringLiteral("motivo"), &motivo)) return;
-    if (ui->txtNroCheque->text().trimmed().isEmpty()) return void(refuseRequired(ui->txtNroCheque, QStringLiteral("nro. comprobante")));
+    if (ui->txtNroCheque->text().trimmed().isEmpty()) return void(refuseRequired(ui->txtNroCheque, QStringLiteral("nro deposito")));
     if (ui->ListView1->topLevelItemCount() == 0) {
         MsgBox(QStringLiteral("Debe ingresar un depósito"), vbCritical);
         return;

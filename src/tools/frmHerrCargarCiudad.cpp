@@ -31,7 +31,7 @@ void frmHerrCargarCiudad::initForm()
 void frmHerrCargarCiudad::cmdGuardar_Click()
 {
     // The message names the box as its label does ("Ciudad").
-    if (!MainFunctions().ValidarTxt(ui->txtNombre, QStringLiteral("Ciudad"))) return;
+    if (!MainFunctions().ValidarTxt(ui->txtNombre, QStringLiteral("nombre"))) return;
     if (!MainFunctions().ValidarTxt(ui->txtCp, QStringLiteral("CP"))) return;
     if (vAccion == 1) {
         const int prov = ui->cboProvincia->currentIndex() < 0 ? 0 : ui->cboProvincia->currentData().toInt();

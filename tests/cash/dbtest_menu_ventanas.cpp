@@ -102,8 +102,8 @@ TEST_F(CashMenuWindows, ExtractionShowsAndStoresTheCostCentreOfItsDocumentType)
 }
 
 // "Quitar" has no action (lines are not removed one by one): it is disabled. A deposit without
-// its voucher number is refused naming the box as it is labelled.
-TEST_F(CashMenuWindows, DepositQuitarIsIdleAndTheNumberIsAskedForByItsLabel)
+// its voucher number is refused naming the field the deposit's rules give it ("nro deposito").
+TEST_F(CashMenuWindows, DepositQuitarIsIdleAndTheNumberIsAskedForAsTheDepositNumber)
 {
     addMovement(world.cajaA, QStringLiteral("2026-03-01"), QStringLiteral("300"), QStringLiteral("0"), 1);
     const int motivo = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Depósitos', 0, 0)"));
@@ -119,7 +119,7 @@ TEST_F(CashMenuWindows, DepositQuitarIsIdleAndTheNumberIsAskedForByItsLabel)
         click(w, "Command3");
         EXPECT_EQ(child<QTreeWidget>(w, "ListView1")->topLevelItemCount(), 1);
         click(w, "cmdGuardar");
-        EXPECT_EQ(lastMessage(), QStringLiteral("El campo NRO. COMPROBANTE es obligatorio"));
+        EXPECT_EQ(lastMessage(), QStringLiteral("El campo NRO DEPOSITO es obligatorio"));
         EXPECT_EQ(child<QTreeWidget>(w, "ListView1")->topLevelItemCount(), 1); // nothing lost
         w->close();
     }));

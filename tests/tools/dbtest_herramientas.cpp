@@ -573,7 +573,7 @@ TEST_F(Herramientas, CitiesAreAddedAndEdited)
                   click(w, "cmdGuardar"); // both blank: only the name's message
                   type(w, "txtNombre", QStringLiteral("  Funes  "));
                   click(w, "cmdGuardar");
-                  EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("El campo CIUDAD es obligatorio"), QStringLiteral("El campo CP es obligatorio")}));
+                  EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("El campo NOMBRE es obligatorio"), QStringLiteral("El campo CP es obligatorio")}));
                   type(w, "txtCp", QStringLiteral("2132"));
                   click(w, "cmdGuardar");
                   EXPECT_EQ(text(w, "txtNombre"), QString()); // open, empty, on the same province
