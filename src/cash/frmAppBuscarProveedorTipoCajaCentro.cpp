@@ -62,9 +62,9 @@ void frmAppBuscarProveedorTipoCajaCentro::print()
         if (i >= 0 && !ui->cboProveedor->currentText().isEmpty())
             formula = QStringLiteral(" AND {vel_proveedores.proProveedorId}  = ") + QString::number(ui->cboProveedor->itemData(i).toInt());
     }
-    // All boxes means the boxes bound to the user.
-    formula += caja != 0 ? QStringLiteral(" AND {vel_pago.cajCajaId}  = ") + QString::number(caja)
-                         : QStringLiteral(" AND {vel_cajausuarios.usuUsuarioId} = ") + QString::number(CurrentSession().usuUsuarioId);
+    // All boxes adds no box clause: this purchasing report lists the suppliers' payments out of
+    // every box (who may read it is the menu entry's grant); one box is one of the user's own.
+    if (caja != 0) formula += QStringLiteral(" AND {vel_pago.cajCajaId}  = ") + QString::number(caja);
     if (centro != 0) formula += QStringLiteral(" AND {vel_centrocostotipofactura.cenCentroCostoId} = ") + QString::number(centro);
     ReportRequest r;
     r.window = ReportRequest::List;

@@ -91,7 +91,7 @@ TEST_F(CashReportDefinitions, EveryCashReportRunsWithItsWindowsParametersAndFrag
              QStringLiteral(" AND {vel_centrocostotipofactura.cenCentroCostoId} = 1"),
          0},
         {"rptComprasInformePagos.rpt", list(0, 0, 0),
-         QStringLiteral(" AND {vel_proveedores.proProveedorId}  = 1 AND {vel_cajausuarios.usuUsuarioId} = ") + user, 0},
+         QStringLiteral(" AND {vel_proveedores.proProveedorId}  = 1"), 0},
         {"rptCompraCompraMotivo.rpt", list(0, 0, 0), QStringLiteral(" AND {vel_categoria.catServicio} = 1") + centro, 0},
         {"rptCompraCompraMotivoDetallado.rpt", list(0, 0, 0), QString(), 0},
     };

@@ -1,5 +1,6 @@
 #include "CashFixture.h"
 #include "Controls.h"
+#include "ReportCheck.h"
 #include "app/AllWindows.h"
 #include "cash/frmAppBuscarCajaBancoCajaCentroFechas.h"
 #include "cash/frmAppBuscarProveedorTipoCajaCentro.h"
@@ -184,12 +185,30 @@ TEST_F(CashWindows, ControlReportsPrepareTheirRowsForThisSessionAndOfferNoAllIte
 TEST_F(CashWindows, SupplierPaymentAndPurchaseFormulas)
 {
     const int tipo = adminInsert(QStringLiteral("INSERT INTO vel_tipoproveedor (tpvDescrip) VALUES ('Servicios')"));
+    const qvtest::ShippedReports shipped;
+    // Payments out of the user's box and out of a box of another user, on the filter's default day.
+    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('qvt Pagos')"));
+    for (int caja : {world.cajaA, world.cajaAjena})
+        adminExec(QStringLiteral("INSERT INTO vel_pago (proProveedorId, pagFecha, tpfTipoFacturaId, sucSucursalId, cajCajaId, pagTotal) "
+                                 "VALUES (?, CURDATE(), 1, 1, ?, 100)"), {prov, caja});
     auto* f = open<frmAppBuscarProveedorTipoCajaCentro>([](auto* w) { w->strReporte = QStringLiteral("rptComprasInformePagos.rpt"); });
     click(f, "cmdImprimir");
     ASSERT_EQ(reports->requests.size(), 1u);
-    EXPECT_EQ(reports->requests[0].selectFormula.toStdString(),
-              QStringLiteral(" AND {vel_cajausuarios.usuUsuarioId} = %1").arg(world.tesorero).toStdString());
+    // Every list on its all-item: no clause, the payments of every box are listed.
+    EXPECT_EQ(reports->requests[0].selectFormula.toStdString(), "");
     EXPECT_EQ(reports->requests[0].titulo.toStdString(), "Informe de Caja");
+    const reports::ParameterList hoy{{QStringLiteral("strTitulo"), QStringLiteral("Informe de Caja")},
+                                     {QStringLiteral("fechaDesde"), QDate::currentDate()}, {QStringLiteral("fechaHasta"), QDate::currentDate()},
+                                     {QStringLiteral("intId"), 0}, {QStringLiteral("dblSaldoAnterior"), 0.0}, {QStringLiteral("intMovimiento"), 0}};
+    qvtest::expectReportOpens(QStringLiteral("rptComprasInformePagos.rpt"), hoy, reports->requests[0].selectFormula, 2);
+    // A box the user chose (only the user's own are offered) lists that box's payment alone.
+    EXPECT_LT(child<QComboBox>(f, "cajCajaId")->findData(world.cajaAjena), 0);
+    choose(f, "cajCajaId", world.cajaA);
+    click(f, "cmdImprimir");
+    ASSERT_EQ(reports->requests.size(), 2u);
+    qvtest::expectReportOpens(QStringLiteral("rptComprasInformePagos.rpt"), hoy, reports->requests[1].selectFormula, 1);
+    reports->requests.pop_back();
+    choose(f, "cajCajaId", 0);
     choose(f, "cboTipo", tipo);
     choose(f, "cajCajaId", world.cajaB);
     choose(f, "cboCentro", 2);
