@@ -59,6 +59,7 @@ protected:
 private:
     void mostrarFiltro(QWidget* frame);
     void buscar();
+    void ajustarColumnas();
     void importar();
     void imprimir();
     void ordenar(int columna);

@@ -622,3 +622,27 @@ TEST_F(Selectores, DoubleClickOnARowKeepsItsCellsReadable)
     }
 }
 } // namespace
+
+namespace {
+// A found cheque's bank and holder show whole, and the last column takes no more room than its
+// values need (no wide empty column beside cut names).
+TEST_F(Selectores, FoundChequesShowTheirBankAndHolderWhole)
+{
+    const int banco = adminInsert(QStringLiteral("INSERT INTO vel_bancos (banNombre) VALUES ('Banco de la Provincia de Buenos Aires')"));
+    const int id = insertCheque(world.cajaA, QStringLiteral("30001"), QStringLiteral("15"), QStringLiteral("2025-03-01"), banco);
+    adminExec(QStringLiteral("UPDATE vel_cheques SET cheTitular = 'Distribuidora Eléctrica del Litoral S.R.L.' WHERE cheChequeId = ?"), {id});
+    auto f = picker(1, static_cast<DepositoDoble*>(nullptr));
+    f->resize(900, 600);
+    buscarNro(f.get(), QStringLiteral("30001"));
+    QTreeWidget* lv = lista(f.get());
+    ASSERT_EQ(lv->topLevelItemCount(), 1);
+    QApplication::processEvents();
+    const QFontMetrics fm(lv->font());
+    for (int col : {0, 6}) {
+        const QString texto = lv->topLevelItem(0)->text(col);
+        EXPECT_GE(lv->columnWidth(col), fm.horizontalAdvance(texto)) << texto.toStdString();
+    }
+    const int ultima = lv->columnCount() - 1;
+    EXPECT_LE(lv->columnWidth(ultima), qMax(1200 / 15, qMax(static_cast<QAbstractItemView*>(lv)->sizeHintForColumn(ultima), lv->header()->sectionSizeHint(ultima))));
+}
+} // namespace
