@@ -1,0 +1,67 @@
+// "Cargar Cliente" opened from its menu in the main window on the clerks' 1366x768 screen: each
+// page shows whole in the work area, without scrolling, the button bar under it.
+#include "AppWindows.h"
+#include "MessageRecorder.h"
+#include "customers/frmClientesCargar.h"
+#include "shell/MenuDispatcher.h"
+#include "shell/frmMain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QAbstractItemView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+TEST(PantallaCliente, EveryPageShowsWholeWithoutScrolling)
+{
+    qvtest::AppWindowsWorld world(QStringLiteral("qvt_pant_cli"));
+    qvtest::MessageRecorder messages;
+    world.main()->findChild<QPushButton*>(QStringLiteral("cmdClinetes"))->click();
+    ExecuteMenuCode(QStringLiteral("mnClientesCargar"));
+    qvtest::settleWindows();
+    frmClientesCargar* w = nullptr;
+    for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
+        if (auto* f = qobject_cast<frmClientesCargar*>(s->widget())) w = f;
+        else if (auto* g = s->widget()->findChild<frmClientesCargar*>()) w = g;
+    ASSERT_NE(w, nullptr);
+    auto* tabs = w->findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+    // The window lies inside the work area.
+    const QRect area = world.main()->mdiArea()->viewport()->rect();
+    const QWidget* marco = w->parentWidget() ? w->parentWidget() : w;
+    EXPECT_TRUE(area.contains(QRect(marco->mapTo(world.main()->mdiArea()->viewport(), QPoint(0, 0)), marco->size())))
+        << marco->width() << "x" << marco->height() << " in " << area.width() << "x" << area.height();
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        tabs->setCurrentIndex(i);
+        emit tabs->tabBarClicked(i);
+        qvtest::settleWindows();
+        if (!qEnvironmentVariableIsEmpty("QV_PANTALLA"))
+            world.main()->grab().save(QStringLiteral("/tmp/qv-cliente-%1.png").arg(i));
+        // Nothing around or inside the window scrolls its pages.
+        for (QScrollArea* a : world.main()->mdiArea()->findChildren<QScrollArea*>())
+            if (a->isAncestorOf(w) || w->isAncestorOf(a)) {
+                if (qobject_cast<QAbstractItemView*>(a) || qobject_cast<QPlainTextEdit*>(a)) continue;
+                EXPECT_EQ(a->verticalScrollBar()->maximum(), 0) << a->objectName().toStdString();
+                EXPECT_EQ(a->horizontalScrollBar()->maximum(), 0) << a->objectName().toStdString();
+            }
+        // Its fields, grids and buttons show whole.
+        for (const char* n : {"txtNombre", "txtObs", "txtCliEstado", "chkAjustar", "grdCargoFijos", "grdFormaPago", "grdCont",
+                              "grdrefbancaria", "grdmatelectricos", "grdotrosrubros", "grdautorizacion", "cmdGuardar",
+                              "cmdEliminar", "cmdLimpiar", "cmdSalir"}) {
+            QWidget* c = w->findChild<QWidget*>(QLatin1String(n));
+            ASSERT_NE(c, nullptr) << n;
+            if (!c->isVisibleTo(w)) continue;
+            EXPECT_EQ(c->visibleRegion().boundingRect(), c->rect()) << n;
+        }
+    }
+}
+
+} // namespace
