@@ -248,9 +248,16 @@ TEST_F(Impresos, LetterAVouchersPrintEachRateAsStored)
                                                  QStringLiteral("invBase"), QStringLiteral("invTotal"), nca);
     Recordset n = TestDb::admin().query(QStringLiteral("SELECT ncvSubTotal, ncvTotalIva, ncvExento, ncvTotal FROM vel_notacreditoventa "
                                                        "WHERE ncvNotaCreditoId = ?"), {nca});
+    // The note names the invoice it credits: kind and letter, point of sale, number and date.
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                        "cenCentroCostoId) VALUES (7302, 12, 'MOSTRADOR', 1, 1, 1)"));
+    exec(QStringLiteral("UPDATE vel_facturaventa SET pvtPuntoVentaId = 7302, fvtNroFactura = 345 WHERE fvtFacturaVentaId = ?"), {fa});
+    const QString asociadoA = QStringLiteral("Comprobante asociado: Factura A 0012-00000345 del ") +
+                              scalar(QStringLiteral("SELECT DATE_FORMAT(fvtFecha, '%d/%m/%Y') FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fa}).toString();
     for (const char* file : {"rptVentasNotaCredito.rpt", "rptVentasNotaCreditoElectronicaA.rpt"}) {
         SCOPED_TRACE(file);
         const QString t = pdfText(render(QString::fromLatin1(file), {{QStringLiteral("intPedidoId"), nca}}));
+        EXPECT_TRUE(t.simplified().contains(asociadoA)) << t.toStdString();
         expectRates(t, ivaNc, 2);
         EXPECT_TRUE(hasLine(t, {QStringLiteral("Subtotal"), amount(n.at(0, 0))})) << t.toStdString();
         EXPECT_TRUE(hasLine(t, {QStringLiteral("Total IVA"), amount(n.at(0, 1))}));
@@ -334,6 +341,8 @@ TEST_F(Impresos, BuyersDocumentIsPrintedByItsKind)
         SCOPED_TRACE(n.file);
         const QString t = pdfText(render(QString::fromLatin1(n.file), {{QStringLiteral("intPedidoId"), n.id}}));
         EXPECT_TRUE(t.contains(QStringLiteral("CONSUMIDOR FINAL"))) << t.toStdString();
+        // A credit note names the invoice it credits (unnumbered yet: its number prints as zeros).
+        if (QLatin1String(n.file).contains(QLatin1String("Credito"))) EXPECT_TRUE(t.contains(QStringLiteral("Comprobante asociado: Factura B 0000-00000000"))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("Sin identi"))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("Documento"))) << t.toStdString();
     }

@@ -68,9 +68,10 @@ protected:
     std::unique_ptr<qvtest::MessageRecorder> messages;
 };
 
-// The seeded letter A is the type whose lines are net of taxes (and print on the A layout); every
-// other seeded letter shows prices with their taxes. Every reader sees the same flag.
-TEST_F(Referencias, SeededPerLineVatFlagIsTrueForLetterAOnly)
+// The seeded letters A and M are the types whose lines are net of taxes (and print on the A
+// layout, VAT discriminated); every other seeded letter shows prices with their taxes. Every
+// reader sees the same flag.
+TEST_F(Referencias, SeededPerLineVatFlagIsTrueForLettersAAndMOnly)
 {
     const int tipos = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tipofactura WHERE tpfTipoFacturaId BETWEEN 1 AND 6")).toInt();
     ASSERT_EQ(tipos, 6);
@@ -78,7 +79,7 @@ TEST_F(Referencias, SeededPerLineVatFlagIsTrueForLetterAOnly)
     clsAppVentasNotaDeCredito nota;
     for (int id = 1; id <= 6; ++id) {
         const QString letra = scalar(QStringLiteral("SELECT tptLetra FROM vel_tipofactura WHERE tpfTipoFacturaId = ?"), {id}).toString();
-        const bool neto = letra == QLatin1String("A");
+        const bool neto = letra == QLatin1String("A") || letra == QLatin1String("M");
         EXPECT_EQ(MainFunctions().getIvaEnFactura(id), neto) << letra.toStdString();
         EXPECT_EQ(factura.getIvaEnRenglonByTipoDoc(id), neto) << letra.toStdString();
         EXPECT_EQ(nota.getIvaEnRenglonByTipoDoc(id), neto) << letra.toStdString();

@@ -49,9 +49,12 @@ bool frmVentasBuscarNotaDebito::eventFilter(QObject* o, QEvent* e)
 
 frmVentasBuscarNotaDebito::~frmVentasBuscarNotaDebito() = default;
 
+// The layout with the VAT of each rate for the types that discriminate it (A and M), the one with
+// the taxes included for the others.
 QString frmVentasBuscarNotaDebito::informeDeTipo(int tipo)
 {
-    return tipo == 1 ? QStringLiteral("rptVentasNotaDebito.rpt") : QStringLiteral("rptVentasNotaDebitoB.rpt");
+    return tipo == 1 || (tipo > 0 && MainFunctions().getIvaEnFactura(tipo)) ? QStringLiteral("rptVentasNotaDebito.rpt")
+                                                                            : QStringLiteral("rptVentasNotaDebitoB.rpt");
 }
 
 void frmVentasBuscarNotaDebito::iniciaLista()

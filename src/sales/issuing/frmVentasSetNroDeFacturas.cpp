@@ -238,6 +238,8 @@ void frmVentasSetNroDeFacturas::abrirReporte(const QString& doc, int id, const Q
     QString archivo, titulo;
     int documento = -1;
     int tipoDoc = -1;
+    // Letters A and M print the net amount and the VAT of each rate.
+    const bool discrimina = letra == QLatin1String("A") || letra == QLatin1String("M");
     bool cmdTemp = false, cmdImprimir = false;
     if (doc == QLatin1String("PRE")) {
         archivo = QStringLiteral("rptVentasPresupuestoVentaDetallado.rpt");
@@ -249,20 +251,20 @@ void frmVentasSetNroDeFacturas::abrirReporte(const QString& doc, int id, const Q
         documento = 4;
         cmdImprimir = true;
     } else if (doc == QLatin1String("FV")) {
-        archivo = letra == QLatin1String("A") ? QStringLiteral("rptVentasFactura.rpt") : QStringLiteral("rptVentasFacturaB.rpt");
+        archivo = discrimina ? QStringLiteral("rptVentasFactura.rpt") : QStringLiteral("rptVentasFacturaB.rpt");
         titulo = QStringLiteral("Factura de Venta");
     } else if (doc == QLatin1String("ND") || doc == QLatin1String("NC")) {
         const bool debito = doc == QLatin1String("ND");
         if (debito)
-            archivo = letra == QLatin1String("A") ? QStringLiteral("rptVentasNotaDebito.rpt") : QStringLiteral("rptVentasNotaDebitoB.rpt");
-        else if (letra == QLatin1String("A"))
+            archivo = discrimina ? QStringLiteral("rptVentasNotaDebito.rpt") : QStringLiteral("rptVentasNotaDebitoB.rpt");
+        else if (discrimina)
             archivo = QStringLiteral("rptVentasNotaCredito.rpt");
         else if (letra == QLatin1String("B"))
             archivo = QStringLiteral("rptVentasNotaCreditoB.rpt");
         else if (letra == QLatin1String("X"))
             archivo = QStringLiteral("rptVentasNotaCreditoX.rpt");
         else
-            archivo = QStringLiteral("rptVentasNotaCreditoB.rpt"); // C, M, E: prices with their taxes
+            archivo = QStringLiteral("rptVentasNotaCreditoB.rpt"); // C, E: prices with their taxes
         titulo = debito ? QStringLiteral("Nota de Débito") : QStringLiteral("Nota de Crédito");
         documento = debito ? 2 : 3;
         cmdTemp = true;

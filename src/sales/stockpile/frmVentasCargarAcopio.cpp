@@ -238,7 +238,7 @@ void frmVentasCargarAcopio::confirmarCabecera()
     }
     ui->frmProductos0->setEnabled(true);
     const int tipo = f.GetCboValor(ui->cboTipoDoc);
-    m_factura->fvtIvaEnFactura = tipo == 1;
+    m_factura->fvtIvaEnFactura = m_factura->getIvaEnRenglonByTipoDoc(tipo); // A and M: net prices
     m_factura->tpfTipoFacturaId = tipo;
     ui->txtCod->setFocus();
     onLoad = false;

@@ -719,8 +719,9 @@ TEST_F(Ventanas, SaveAndCollectOpensTheReportOrSaysTheIssuingDialogIsMissing)
 }
 
 // Letters C, M and E through "Guardar e Imprimir" and the search's "Imprimir Factura": they print
-// on the layout their VAT-per-line flag gives (prices with their taxes), and C and E, which carry
-// no VAT, show none in their lines either (prices and line totals as the invoice totals them).
+// on the layout their VAT-per-line flag gives (C and E with prices with their taxes, M with the
+// VAT discriminated as an A), and C and E, which carry no VAT, show none in their lines either
+// (prices and line totals as the invoice totals them).
 // After "Agregar" the line editor keeps no derived price of the line it added.
 TEST_F(Ventanas, LettersCMAndEPrintOnTheirFlagsLayoutAndTheirLinesShowTheTaxesTheyCarry)
 {
@@ -735,7 +736,10 @@ TEST_F(Ventanas, LettersCMAndEPrintOnTheirFlagsLayoutAndTheirLinesShowTheTaxesTh
         const char* totalLinea; // plain, as the line editor shows it for prices with taxes
         const char* total;
         double guardado;
-    } casos[] = {{3, "100,00", "200", "200,00", 200}, {5, "121,00", "242", "242,00", 242}, {6, "100,00", "200", "200,00", 200}};
+        const char* layout = "rptVentasFacturaB.rpt";
+    } casos[] = {{3, "100,00", "200", "200,00", 200},
+                 {5, "121,00", "242,00", "242,00", 242, "rptVentasFactura.rpt"},
+                 {6, "100,00", "200", "200,00", 200}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.tipo);
         auto w = ventana();
