@@ -1,6 +1,7 @@
 #include "sales/einvoicing/EmisionElectronica.h"
 
 #include "core/MessageBox.h"
+#include "core/clsMainFunctions.h"
 #include "core/Numbers.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
@@ -131,28 +132,61 @@ QString EmisionElectronica::ConsultarFacturaElectronica(const QString& nro, int 
 }
 
 // Stores the code, number and due date of the last answer with the document, and dates it as the
-// agency holds it, in one transaction. False, with nothing stored, when the server refuses the
-// voucher because another document of ours holds its code or number.
-bool EmisionElectronica::guardarCae(int strDocumento, int intFacID)
+// agency holds it, in one transaction. Answers the store's result: 1 when stored; -16, with
+// nothing stored, when another document of ours holds the voucher's code or number; any other
+// value when the server stored nothing for another reason.
+int EmisionElectronica::guardarCae(int strDocumento, int intFacID)
 {
     const QString kind[] = {QStringLiteral("setFacturaVentasCae"), QStringLiteral("setNotaDebitoVentasCae"),
                             QStringLiteral("setNotaCreditoVentasCae")};
-    bool guardado = false;
+    int resultado = 0;
     const QString obs = textoObservaciones(afip.observaciones);
     // The document takes the date the agency holds (the request's date, or the consulted
     // voucher's), so that its printout, QR code, VAT book and the notes that name it agree
     // with the agency; code and date are stored together.
     runInTransaction(MainConnection(), [&] {
         Recordset rs = CallProcedureRecordset(kind[strDocumento - 1], {intFacID, txtCae, afip.intCurrentNro, afip.strfechavto});
-        guardado = !(rs.RecordCount() > 0 && CLng(rs.value(QStringLiteral("Resultado"))) == -16);
-        if (!guardado) return false;
+        resultado = rs.RecordCount() > 0 ? CLng(rs.value(QStringLiteral("Resultado"))) : 0;
+        // A note answers the rows it changed: 0 also when it held this very code already.
+        if (resultado == 0) {
+            Recordset c = CallProcedureRecordset(QStringLiteral("getWSFEDocumentoCae"), {intFacID, strDocumento});
+            if (c.RecordCount() > 0 && CStr(c.value(QStringLiteral("cae"))).trimmed() == txtCae.trimmed()) resultado = 1;
+        }
+        if (resultado != 1) return false;
         if (!afip.strFechaCbte.isEmpty())
             CallProcedureExecute(QStringLiteral("setVentasDocFechaAfip"), {intFacID, strDocumento, afip.strFechaCbte});
         // The agency's observations stay with the voucher they were made on.
         if (!obs.isEmpty()) CallProcedureExecute(QStringLiteral("setVentasDocObservacionesAfip"), {intFacID, strDocumento, obs});
         return true;
     });
-    return guardado;
+    return resultado;
+}
+
+void EmisionElectronica::avisarCaeNoGuardado(int strDocumento, int intFacID, int resultado)
+{
+    static const char* const documentos[] = {"la factura", "la nota de débito", "la nota de crédito"};
+    static const char* const claves[] = {"FV", "ND", "NC"};
+    QString motivo;
+    switch (resultado) {
+    case -20: motivo = QStringLiteral("su usuario no tiene permiso para emitir este documento"); break;
+    case -21: motivo = QStringLiteral("la factura está retenida o rechazada y espera su autorización"); break;
+    case -17: motivo = QStringLiteral("la nota ya tiene otro número guardado"); break;
+    default: motivo = QStringLiteral("el servidor respondió %1").arg(resultado); break;
+    }
+    const QDate vto = QDate::fromString(afip.strfechavto.left(8), QStringLiteral("yyyyMMdd"));
+    const QString vencimiento = vto.isValid() ? formatDate(vto) : afip.strfechavto;
+    const QString numero = QString::number(afip.intCurrentNro);
+    MsgBox(QStringLiteral("La AFIP autorizó el comprobante %1 (CAE %2, vencimiento %3), pero no se guardó en %4: %5.\r"
+                          "Anote el CAE y su vencimiento. El documento queda sin número; cuando se lo vuelva a "
+                          "emitir, el sistema consulta a la AFIP el comprobante ya autorizado y lo guarda.")
+               .arg(numero, txtCae, vencimiento, QString::fromUtf8(documentos[strDocumento - 1]), motivo),
+           vbCritical);
+    MainFunctions().addLog(QStringLiteral("CAE AUTORIZADO NO GUARDADO"),
+                           QStringLiteral("%1 id %2 comprobante %3 CAE %4 vencimiento %5 respuesta %6")
+                               .arg(QLatin1String(claves[strDocumento - 1]))
+                               .arg(intFacID)
+                               .arg(numero, txtCae, vencimiento)
+                               .arg(resultado));
 }
 
 void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int ptoVta)
@@ -197,7 +231,16 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
                 // A voucher with this buyer and these amounts: ours when its answer was lost, or
                 // another document's of the same buyer and amounts. The server stores it only
                 // when no other document holds it; otherwise a new number is asked for, past it.
-                guardado = guardarCae(strDocumento, intFacID);
+                const int r = guardarCae(strDocumento, intFacID);
+                guardado = r == 1;
+                if (r != 1 && r != -16) {
+                    // Ours, but not stored: the document stays as the server left it, still marked,
+                    // so that the next issue consults this voucher again.
+                    avisarCaeNoGuardado(strDocumento, intFacID, r);
+                    txtCae = QStringLiteral("0");
+                    txtNro = QStringLiteral("0");
+                    return;
+                }
                 if (!guardado) {
                     MsgBox(QStringLiteral("El comprobante %1 que la AFIP autorizó con esos datos ya pertenece a otro "
                                           "documento (CAE %2). Se solicita una autorización nueva.")
@@ -253,7 +296,18 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
     }
     if (txtCae.isEmpty()) txtCae = QStringLiteral("0");
     if (txtCae.toDouble() != 0) {
-        if (!guardado && !guardarCae(strDocumento, intFacID)) {
+        const int r = guardado ? 1 : guardarCae(strDocumento, intFacID);
+        if (r != 1 && r != -16) {
+            // Authorised for this document but not stored (no right, a held invoice...): the
+            // clerk gets the code; the document stays as the server left it, still marked, and
+            // the last number is not recorded, so that the next issue consults this very voucher
+            // and stores it.
+            avisarCaeNoGuardado(strDocumento, intFacID, r);
+            txtCae = QStringLiteral("0");
+            txtNro = QStringLiteral("0");
+            return;
+        }
+        if (r == -16) {
             // Authorised by the agency for this document, but another document of ours holds its
             // code or number: nothing stored, the mark kept so that a later attempt finds it.
             MsgBox(QStringLiteral("La AFIP autorizó el comprobante %1 (CAE %2), pero otro documento ya tiene ese "

@@ -58,7 +58,12 @@ public:
     std::function<void(const QString&)> onEstado;
 
 private:
-    bool guardarCae(int strDocumento, int intFacID);
+    // The store's answer: 1 stored, -16 another document holds the voucher, any other value
+    // (-20 no right, -21 a held invoice, -17 a note numbered otherwise) not stored.
+    int guardarCae(int strDocumento, int intFacID);
+    // An authorised voucher whose code the server did not store: the clerk and the audit log are
+    // told its number, CAE and due date, so that it is never left without its code unnoticed.
+    void avisarCaeNoGuardado(int strDocumento, int intFacID, int resultado);
 };
 
 // Why WSFEv1 cannot take a voucher code at all, as the clerk reads it; "" when it can. Export

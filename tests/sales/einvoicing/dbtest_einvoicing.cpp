@@ -22,6 +22,7 @@
 #include "core/WindowRegistry.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -362,6 +363,72 @@ TEST_F(Afip, StoringTheCodeRefusesAVoucherAnotherInvoiceHolds)
     ASSERT_GT(rs.RecordCount(), 0);
     EXPECT_EQ(CLng(rs.value(QStringLiteral("Resultado"))), -16);
     EXPECT_TRUE(scalar(QStringLiteral("SELECT ncvCae FROM vel_notacreditoventa WHERE ncvNotaCreditoId = 301")).isNull());
+}
+
+// The agency authorised the voucher but the server stored nothing (a held invoice, a note that
+// holds another number): the clerk reads the number, the CAE and its due date, the audit log
+// keeps them, the document is left unnumbered and still marked, and once the cause is gone the
+// next issue consults that very voucher and stores it, with no second authorisation.
+TEST_F(Afip, AnAuthorisedVoucherTheServerDidNotStoreIsToldWithItsCode)
+{
+    exec(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvNotaDebitoId, ndvFecha, cliClienteId, tpfTipoFacturaId, ndvMonto, "
+                        "ndvSubTotal, ndvTotalIva, ndvTotal, sucSucursalId, pvtPuntoVentaId, ndvNroFactura) "
+                        "VALUES (400, CURDATE(), 2, 1, 1000, 1000, 210, 1210, 1, 7, 9)"));
+    exec(QStringLiteral("INSERT INTO vel_notadebitoimpuesto (ndvNotaDebitoId, impImpuestoId, imdAlicuota, imdBase, imdTotal) "
+                        "VALUES (400, 1, 21, 1000, 210)"));
+    factura(100);
+    exec(QStringLiteral("UPDATE vel_facturaventa SET fvsFacturaVentaEstadoId = 1 WHERE fvtFacturaVentaId = 100"));
+    const struct {
+        const char* nombre;
+        int clase, id;
+        const char* tabla;
+        const char* pre;
+        const char* clave;
+        const char* motivo;
+        const char* liberar;  // what takes the cause away
+    } casos[] = {
+        {"held invoice (-21)", 1, 100, "vel_facturaventa", "fvt", "FacturaVentaId", "retenida",
+         "UPDATE vel_facturaventa SET fvsFacturaVentaEstadoId = 0 WHERE fvtFacturaVentaId = 100"},
+        {"note numbered otherwise (-17)", 2, 400, "vel_notadebitoventa", "ndv", "NotaDebitoId", "otro número",
+         "UPDATE vel_notadebitoventa SET ndvNroFactura = NULL WHERE ndvNotaDebitoId = 400"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto campo = [&](const char* col) {
+            return scalar(QStringLiteral("SELECT %1%2 FROM %3 WHERE %1%4 = ?")
+                              .arg(QLatin1String(c.pre), QLatin1String(col), QLatin1String(c.tabla), QLatin1String(c.clave)),
+                          {c.id});
+        };
+        const auto antes = agencia->comprobantes().size();
+        mensajes->shown.clear();
+        EmisionElectronica e;
+        e.facturaElectronica(c.clase, c.id, 7);
+        ASSERT_EQ(agencia->comprobantes().size(), antes + 1);
+        const AfipDouble::Comprobante v = agencia->comprobantes().last();
+        const QString vto = QDate::fromString(v.vto, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd/MM/yyyy"));
+        ASSERT_EQ(mensajes->shown.size(), 1u);
+        const QString dicho = mensajes->shown[0].text;
+        for (const QString& parte : {v.cae, vto, QStringLiteral("no se guardó"), QString::fromUtf8(c.motivo)})
+            EXPECT_TRUE(dicho.contains(parte)) << parte.toStdString() << " | " << dicho.toStdString();
+        EXPECT_FALSE(dicho.contains(QStringLiteral("otro documento")));
+        EXPECT_EQ(e.txtCae, QStringLiteral("0"));
+        EXPECT_TRUE(campo("Cae").isNull());
+        EXPECT_EQ(campo("TransAfip").toInt(), 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_auditoria WHERE audDescripcion = 'CAE AUTORIZADO NO GUARDADO' "
+                                        "AND audDetalle LIKE ? AND audDetalle LIKE ?"),
+                         {QStringLiteral("%CAE ") + v.cae + QLatin1Char('%'), QLatin1Char('%') + vto + QLatin1Char('%')})
+                      .toInt(),
+                  1);
+
+        exec(QString::fromLatin1(c.liberar));
+        mensajes->shown.clear();
+        EmisionElectronica e2;
+        e2.facturaElectronica(c.clase, c.id, 7);
+        EXPECT_EQ(agencia->comprobantes().size(), antes + 1);  // the same voucher, consulted
+        EXPECT_EQ(campo("Cae").toString(), v.cae);
+        EXPECT_EQ(campo("NroFactura").toInt(), v.nro);
+        EXPECT_TRUE(mensajes->shown.empty()) << (mensajes->shown.empty() ? std::string() : mensajes->shown[0].text.toStdString());
+    }
 }
 
 TEST_F(Afip, ATotalThatIsNotTheSumIsNotSent)
