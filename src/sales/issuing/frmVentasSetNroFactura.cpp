@@ -203,6 +203,11 @@ void frmVentasSetNroFactura::initForm()
         m_yaNumerado = numero != 0;
         if (m_yaNumerado) {
             ui->txtNro->setText(CStr(numero));
+            // A reprint takes no collection: what it shows as paid and pending is what the stored
+            // collections say of the invoice (its instalments less what is still owed of them).
+            const Recordset saldo = CallProcedureRecordset(QStringLiteral("getVentasSaldoFacturaByFacId"), {m_intFacID});
+            const Currency pendiente = saldo.RecordCount() > 0 ? Currency::fromVariant(saldo.at(0, 0)) : Currency();
+            ui->txtMontoDetalle->setText(formatNumber(importeFactura() - pendiente, 2, true));
             for (QWidget* f : {ui->frmChequePropio, ui->frmMonedaExtrangera, ui->frmCheques, ui->frmRecibo,
                                ui->frmNotaCredito, ui->frmDeposito, ui->frmTarjeta})
                 f->setVisible(false);
@@ -670,8 +675,12 @@ frmVentasSetNroFactura::Paso frmVentasSetNroFactura::pasadaElectronica()
         return Paso::Detener;
     }
     if (!emisor->agencyReachable()) {
-        MsgBox(QStringLiteral("No se puede acceder a los servicios de la AFIP. Verifique su conexión a Internet"),
+        // Nothing was asked of the agency: the clerk may press Aceptar again once it answers.
+        MsgBox(QStringLiteral("No se puede acceder a los servicios de la AFIP. Verifique su conexión a Internet\r"
+                              "No se numeró ni se cobró el comprobante: cuando la AFIP responda, pulse Aceptar "
+                              "de nuevo."),
                vbInformation);
+        ui->Command2->setEnabled(true);
         return Paso::Detener;
     }
     const issuing::IssueResult res = emisor->authorise(req);

@@ -513,15 +513,35 @@ TEST_F(Agencia, NewFirmWalksFromItsFilesToAnAuthorisedInvoice)
     EXPECT_EQ(col(id, "fvtNroFactura").toInt(), 1);
     EXPECT_EQ(col(id, "pvtPuntoVentaId").toInt(), punto);
 
-    // Nothing listening: a clear message, nothing numbered, nothing shown as authorised.
-    direcciones(QStringLiteral("https://127.0.0.1:1/wsfev1/service.asmx"), QStringLiteral("https://127.0.0.1:1/ws/services/LoginCms"));
+    // Nothing listening: a clear message that nothing was numbered or collected, nothing shown as
+    // authorised, and Aceptar left for a retry, which issues it once the agency answers again.
+    const QString caido = QStringLiteral("https://127.0.0.1:1/wsfev1/service.asmx");
+    direcciones(caido, QStringLiteral("https://127.0.0.1:1/ws/services/LoginCms"));
     mensajes->shown.clear();
     const int otra = factura(cli, 0);
-    emitir(otra);
-    EXPECT_TRUE(mostro(QStringLiteral("No se puede acceder a los servicios de la AFIP. Verifique su conexión a Internet"))) << todos().toStdString();
-    EXPECT_TRUE(col(otra, "fvtNroFactura").isNull() || col(otra, "fvtNroFactura").toInt() == 0);
-    EXPECT_TRUE(col(otra, "fvtCae").isNull() || col(otra, "fvtCae").toString().isEmpty());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT cafUltimo FROM vel_afipultimoautorizado WHERE cafCodigoAfip = 1 AND pvtPuntoVentaId = ?"), {punto}).toInt(), 1);
+    {
+        QPointer<QWidget> d = WindowRegistry::instance().open(QStringLiteral("frmVentasSetNroFactura"), false,
+                                                              {{"strDocumento", 1}, {"strTipoFactura", 1}, {"intFacID", otra}},
+                                                              WindowRegistry::Show::Modeless);
+        ASSERT_TRUE(d);
+        hijo<QPushButton>(d, "Command2")->click();
+        EXPECT_TRUE(mostro(QStringLiteral("No se puede acceder a los servicios de la AFIP. Verifique su conexión a Internet"))) << todos().toStdString();
+        EXPECT_TRUE(mostro(QStringLiteral("No se numeró ni se cobró el comprobante"))) << todos().toStdString();
+        EXPECT_TRUE(col(otra, "fvtNroFactura").isNull() || col(otra, "fvtNroFactura").toInt() == 0);
+        EXPECT_TRUE(col(otra, "fvtCae").isNull() || col(otra, "fvtCae").toString().isEmpty());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT cafUltimo FROM vel_afipultimoautorizado WHERE cafCodigoAfip = 1 AND pvtPuntoVentaId = ?"), {punto}).toInt(), 1);
+        ASSERT_TRUE(d && d->isVisible());
+        EXPECT_TRUE(hijo<QPushButton>(d, "Command2")->isEnabled());
+        direcciones(agencia->wsfeUrl(), agencia->wsaaUrl());
+        agencia->setUltimo(1, 1, 1); // the recorded answer above was number 1
+        mensajes->shown.clear();
+        hijo<QPushButton>(d, "Command2")->click();
+        EXPECT_FALSE(col(otra, "fvtCae").toString().trimmed().isEmpty()) << todos().toStdString();
+        EXPECT_EQ(col(otra, "fvtNroFactura").toInt(), 2);
+        if (d) d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        direcciones(caido, QStringLiteral("https://127.0.0.1:1/ws/services/LoginCms"));
+    }
     // "Obtener Autorización de AFIP" with nothing listening says why in Spanish and fills nothing.
     mensajes->shown.clear();
     QStringList campos;

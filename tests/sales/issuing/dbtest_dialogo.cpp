@@ -296,7 +296,9 @@ TEST_F(Dialogo, RamaElectronica)
     struct Caso { const char* nombre; bool alcanzable; issuing::IssueResult resp; bool guarda; const char* mensaje; };
     const Caso casos[] = {
         {"autoriza", true, issuing::IssueResult::withNumber(QStringLiteral("25"), QStringLiteral("71234567890123")), true, nullptr},
-        {"sin conexión", false, {}, false, "No se puede acceder a los servicios de la AFIP. Verifique su conexión a Internet"},
+        {"sin conexión", false, {}, false,
+         "No se puede acceder a los servicios de la AFIP. Verifique su conexión a Internet\rNo se numeró ni se cobró el "
+         "comprobante: cuando la AFIP responda, pulse Aceptar de nuevo."},
         {"rechazada", true, issuing::IssueResult::none(), false, nullptr},
         {"falla", true, issuing::IssueResult::failure(QStringLiteral("AFIP: error 10016")), false, "AFIP: error 10016"},
         {"número inválido", true, issuing::IssueResult::withNumber(QStringLiteral("X12")), false, nullptr},
@@ -321,6 +323,8 @@ TEST_F(Dialogo, RamaElectronica)
         EXPECT_EQ(nroGuardado(fac), k.guarda ? 25 : 0);
         EXPECT_EQ(llamadas, k.alcanzable ? 1 : 0);
         if (k.mensaje) EXPECT_TRUE(mostro(QString::fromUtf8(k.mensaje)));
+        // Nothing was asked of the agency: Aceptar stays for a retry once it answers.
+        if (!k.alcanzable) EXPECT_TRUE(c<QPushButton>(d.get(), "Command2")->isEnabled());
     }
 }
 
