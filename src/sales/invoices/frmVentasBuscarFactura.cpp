@@ -253,9 +253,17 @@ void frmVentasBuscarFactura::btnAccion()
     }
 }
 
+// The list follows the customer shown: another customer empties it until the next search, so
+// that no invoice of the previous one is printed under the new name.
+void frmVentasBuscarFactura::cambiarCliente(int id)
+{
+    if (id != m_clienteId) ui->ListView1->clear();
+    m_clienteId = id;
+}
+
 void frmVentasBuscarFactura::codigoLostFocus()
 {
-    m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
+    cambiarCliente(filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente));
 }
 
 void frmVentasBuscarFactura::elegirCliente(bool ocultar)
@@ -263,10 +271,10 @@ void frmVentasBuscarFactura::elegirCliente(bool ocultar)
     const QListWidgetItem* it = ui->cboCliente->currentItem();
     if (!it) {
         ui->txtCodigo->setText(QStringLiteral("0"));
-        m_clienteId = -1;
+        cambiarCliente(-1);
         return;
     }
-    m_clienteId = it->data(Qt::UserRole).toInt();
+    cambiarCliente(it->data(Qt::UserRole).toInt());
     ui->txtCodigo->setText(QString::number(m_clienteId));
     ui->txtCliente->setText(it->text());
     if (ocultar) ui->cboCliente->setVisible(false);

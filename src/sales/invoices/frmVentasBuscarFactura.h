@@ -57,6 +57,7 @@ protected:
 private:
     void elegirCriterio();
     void codigoLostFocus();
+    void cambiarCliente(int id);
     void elegirCliente(bool ocultar);
     void elegirProducto();
     void abrirReporte(int id, int tipo, const QString& reporte, const QString& caption, bool imprimirFactura);

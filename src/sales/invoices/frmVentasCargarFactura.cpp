@@ -835,6 +835,8 @@ void frmVentasCargarFactura::guardar()
         reports::NoteRequest req;
         req.origin = 19;
         req.opener = this;
+        // The reason goes with the held invoice to the authorisation desk.
+        req.title = QStringLiteral("Solicitar Autorización");
         motivoTexto = reports::askNote(req).strMsg;
     }
     auto reabrir = [this] {

@@ -408,14 +408,15 @@ TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
     ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 3 WHERE cliClienteId = 2"));
     QStringList pedidos;
     reports::setNoteResponder([&](const reports::NoteRequest& r) {
-        pedidos << QString::number(r.origin);
+        pedidos << QString::number(r.origin) + QLatin1Char(' ') + r.title;
         return reports::NoteAnswer{true, QStringLiteral("cliente de contado, paga al retirar")};
     });
     auto w = ventana();
     cabecera(w.get());
     renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
     click(w.get(), "cmdGuardar");
-    EXPECT_EQ(pedidos, QStringList{QStringLiteral("19")});
+    // The prompt that asks the reason says what it is for.
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("19 Solicitar Autorización")});
     // The user is told the invoice was held, and why.
     EXPECT_TRUE(textos(*messages).contains(
         QStringLiteral("La factura quedó retenida (CUENTA NO HABILITADA): un supervisor debe autorizarla antes de emitirla.")))
@@ -759,7 +760,7 @@ TEST_F(Ventanas, LettersCMAndEPrintOnTheirFlagsLayoutAndTheirLinesShowTheTaxesTh
             EXPECT_EQ(c<QLineEdit>(w.get(), box)->text(), QStringLiteral("0")) << box;
         reporte.clear();
         click(w.get(), "Command1");
-        EXPECT_EQ(reporte, QStringLiteral("rptVentasFacturaB.rpt"));
+        EXPECT_EQ(reporte, QLatin1String(k.layout));
         const int id = ultimaFactura();
         EXPECT_EQ(cuenta(QStringLiteral("SELECT tpfTipoFacturaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), k.tipo);
         EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(),
@@ -775,7 +776,7 @@ TEST_F(Ventanas, LettersCMAndEPrintOnTheirFlagsLayoutAndTheirLinesShowTheTaxesTh
         ASSERT_NE(lst->currentItem(), nullptr);
         reporte.clear();
         click(b.get(), "cmdImprimir");
-        EXPECT_EQ(reporte, QStringLiteral("rptVentasFacturaB.rpt"));
+        EXPECT_EQ(reporte, QLatin1String(k.layout));
     }
 }
 
@@ -950,6 +951,48 @@ TEST_F(Busqueda, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
         {w.get(), qvtest::leaveByFocus, [](QTreeWidgetItem* it) { return it->data(0, Qt::UserRole).toString().mid(3).toInt(); },
          messages.get()},
         cliente, {x, a2, a1}, {x, a2, a1});
+}
+
+// "Imprimir Factura": typing another customer's code empties the list of the one before, so that
+// no invoice of the previous customer is printed under the new name; "Buscar" lists the new one's.
+TEST_F(Busqueda, TheListFollowsTheCustomerShown)
+{
+    ejecutar(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
+                            "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDeudaMaxima) "
+                            "SELECT 3, 'CORRALON SUR', civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, traTransporteId, "
+                            "cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDeudaMaxima FROM vel_clientes WHERE cliClienteId = 2"));
+    int otra = 0;
+    {
+        auto w = ventana();
+        cabecera(w.get(), 3);
+        renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+        click(w.get(), "cmdGuardar");
+        otra = ultimaFactura();
+    }
+    ASSERT_EQ(cuenta(QStringLiteral("SELECT cliClienteId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {otra}), 3);
+    auto b = std::make_unique<frmVentasBuscarFactura>();
+    b->vAccion = 4;
+    b->intTipoFactura = -1;
+    b->show();
+    auto* lst = c<QTreeWidget>(b.get(), "ListView1");
+    escribir(b.get(), "txtCodigo", QStringLiteral("2"));
+    click(b.get(), "cmbBuscar");
+    ASSERT_FALSE(ids(*lst).isEmpty());
+    EXPECT_FALSE(ids(*lst).contains(otra));
+    lst->setCurrentItem(lst->topLevelItem(0));
+    escribir(b.get(), "txtCodigo", QStringLiteral("3"));
+    EXPECT_EQ(c<QLineEdit>(b.get(), "txtCliente")->text(), QStringLiteral("CORRALON SUR"));
+    EXPECT_EQ(lst->topLevelItemCount(), 0);
+    // Nothing listed, nothing printed: the action does nothing until "Buscar".
+    QStringList abiertas;
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) { abiertas << QString::fromLatin1(win->metaObject()->className()); });
+    click(b.get(), "cmdImprimir");
+    EXPECT_TRUE(abiertas.isEmpty()) << abiertas.join(QLatin1Char(' ')).toStdString();
+    click(b.get(), "cmbBuscar");
+    EXPECT_EQ(ids(*lst), QList<int>{otra});
+    // Leaving the same code again keeps what is listed.
+    escribir(b.get(), "txtCodigo", QStringLiteral("3"));
+    EXPECT_EQ(ids(*lst), QList<int>{otra});
 }
 
 TEST_F(Busqueda, AnnulAndUndoFromTheSearchWindow)
