@@ -122,3 +122,45 @@ TEST_F(CashReportDefinitions, PrintedClosingShowsItsLinesAmountAsAmountsPrint)
     EXPECT_FALSE(texto.contains(QStringLiteral("1.350,10 -"))) << texto.toStdString();
 }
 } // namespace
+
+namespace {
+// A closing's movements print their text's amount as every amount prints, in the box reports
+// that list movements, beside the amount column; so do movements stored before, once the
+// database is brought up to date.
+TEST_F(CashReportDefinitions, BoxReportsPrintTheAmountInAMovementsTextAsAmountsPrint)
+{
+    addMovement(world.cajaB, QStringLiteral("2026-03-06 10:00:00"), QStringLiteral("734.31"), QStringLiteral("0"), 1);
+    clsAppCajaBancos o;
+    o.IniciaGrillaLiquidacionCaja(nullptr);
+    QLineEdit total;
+    o.setDisponibilidadCaja(world.cajaB, &total, 1);
+    const int tr = o.addLiquidacionCaja(world.cajaB, world.cajaA, Currency::fromString(total.text().replace(QLatin1Char(','), QLatin1Char('.'))), 1);
+    ASSERT_GT(tr, 0) << clsAppCajaBancos::textoResultado(tr).toStdString();
+    const QString guardado = adminScalar(QStringLiteral("SELECT movDescripcion FROM vel_movimientos WHERE tfeTransferenciaId = ? AND movHaber > 0"),
+                                         {tr}).toString();
+    EXPECT_TRUE(guardado.startsWith(QStringLiteral("Efectivo - 734,31 - "))) << guardado.toStdString();
+
+    const QDate desde(2026, 3, 6), hasta(QDate::currentDate());
+    const reports::ParameterList lista{{QStringLiteral("strTitulo"), QStringLiteral("Informe de Caja")}, {QStringLiteral("fechaDesde"), desde},
+                                       {QStringLiteral("fechaHasta"), hasta}, {QStringLiteral("intId"), world.cajaB},
+                                       {QStringLiteral("dblSaldoAnterior"), 0.0}, {QStringLiteral("intMovimiento"), 0}};
+    const reports::ParameterList porCaja{{QStringLiteral("intPedidoId"), world.cajaB}, {QStringLiteral("CentroId"), 0},
+                                         {QStringLiteral("fechaDesde"), desde}, {QStringLiteral("fechaHasta"), hasta}};
+    for (const auto& [file, params] : {std::pair{"rptCajaBancosMovimientos.rpt", lista}, std::pair{"rptCajaBancosControlCaja.rpt", porCaja},
+                                       std::pair{"rptCajaBancosMovimientosResumenGeneral.rpt", porCaja}}) {
+        const QString texto = qvtest::shippedReportText(QString::fromLatin1(file), params);
+        EXPECT_TRUE(texto.contains(QStringLiteral("Efectivo - 734,31"))) << file << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("734.31"))) << file << "\n" << texto.toStdString();
+    }
+
+    // A movement stored before: the database's upgrade rewrites its text's amount alone.
+    adminExec(QStringLiteral("UPDATE vel_movimientos SET movDescripcion = 'Efectivo - 734.31 - Banco 1.5 - 9001 - Rosario' "
+                             "WHERE tfeTransferenciaId = ? AND movHaber > 0"), {tr});
+    QFile migracion(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/db/migrations/1005_detalle_transferencias_importe.sql"));
+    ASSERT_TRUE(migracion.open(QIODevice::ReadOnly));
+    qvtest::TestDb::admin().executeStatement(QString::fromUtf8(migracion.readAll()));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT movDescripcion FROM vel_movimientos WHERE tfeTransferenciaId = ? AND movHaber > 0"), {tr})
+                  .toString(),
+              QStringLiteral("Efectivo - 734,31 - Banco 1.5 - 9001 - Rosario"));
+}
+} // namespace

@@ -28,6 +28,19 @@ BEGIN
            LIMIT 1);
 END$$
 
+-- A value line's detail as the box's movements keep it: the lists' writer turns every comma
+-- into a point, so the amount the detail carries between its " - " parts comes as "734.31";
+-- it is kept as amounts print, "734,31" (thousands point, two decimals), the rest untouched.
+CREATE OR REPLACE FUNCTION fnCajaBancoDetalleImporte(pDetalle VARCHAR(4000), pMonto DECIMAL(19,4))
+  RETURNS VARCHAR(4000) CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  IF pDetalle IS NULL OR pMonto IS NULL THEN RETURN pDetalle; END IF;
+  RETURN REPLACE(pDetalle,
+                 CONCAT(' - ', TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM CAST(pMonto AS CHAR))), ' - ') COLLATE utf8mb4_unicode_ci,
+                 CONCAT(' - ', FORMAT(pMonto, 2, 'es_AR'), ' - ') COLLATE utf8mb4_unicode_ci);
+END$$
+
 CREATE OR REPLACE PROCEDURE addCajaBancoTranferenciaCaja(IN pcajCajaId INT, IN pcajCajaDestinoId INT, IN pmovMonto DECIMAL(19,4),
     IN pcenCentroCostoId INT, IN pRenglonesXML LONGTEXT, IN ptfeDesc VARCHAR(300))
   MODIFIES SQL DATA SQL SECURITY DEFINER
@@ -67,6 +80,7 @@ proc: BEGIN
     SELECT xfNro, fnXmlEntero(xfXml, 'pfcoFormaCobroId'), NULLIF(fnXmlEntero(xfXml, 'pcheChequeId'), 0),
            LEFT(fnXmlTexto(xfXml, 'pDetalle'), 512), fnXmlDecimal(xfXml, 'pMonto'), pcenCentroCostoId
       FROM tmpXmlFilas WHERE xfLista = 'transferencia';
+  UPDATE tmpCbTransf SET ttDetalle = LEFT(fnCajaBancoDetalleImporte(ttDetalle, ttMonto), 512);
   SELECT COUNT(*) INTO vCant FROM tmpCbTransf;
   IF vCant = 0 THEN SELECT -8 AS Resultado; LEAVE proc; END IF;
   UPDATE tmpCbTransf t JOIN vel_formacobro f ON f.fcoFormaCobroId = t.ttForma SET t.ttKind = f.fcoTipoBanco;
