@@ -18,6 +18,7 @@
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "products/clsAppStockProducto.h"
+#include "sales/einvoicing/ImportarFacAfip.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
 
@@ -320,6 +321,40 @@ TEST_F(GuardadoDeCadaClase, ElArchivoMovilImportadoOtraVezEsUnPedido)
     EXPECT_EQ(pedidos(), 2);
     w->close();
     qv::setProgramFolder(QString());
+}
+
+// A voucher of the agency imported again (after a lost answer, or by mistake) stores no second
+// invoice: the invoice and its code are stored together, and a number already held refuses both.
+TEST_F(GuardadoDeCadaClase, ElComprobanteDeLaAgenciaImportadoOtraVezNoEsOtraFactura)
+{
+    TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, "
+                                         "sucSucursalId, cenCentroCostoId) VALUES (9807, 2, 'ELECTRONICO', 3, 1, 1)"));
+    qv::ConnectionSettings() = qvtest::salesLoadSettings(s_setup, 1, TestDb::socket());
+    qv::OpenConnections();
+    const QString respuesta = QStringLiteral(
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><FECompConsultarResponse>"
+        "<FECompConsultarResult><ResultGet><Concepto>1</Concepto><DocTipo>80</DocTipo><DocNro>30712345678</DocNro>"
+        "<CbteDesde>15</CbteDesde><CbteFch>20260305</CbteFch><ImpTotal>1210</ImpTotal><ImpTotConc>0</ImpTotConc>"
+        "<ImpNeto>1000</ImpNeto><ImpOpEx>0</ImpOpEx><ImpTrib>0</ImpTrib><ImpIVA>210</ImpIVA><FchVto>20260315</FchVto>"
+        "<PtoVta>2</PtoVta><CbteTipo>1</CbteTipo><Iva><AlicIva><Id>5</Id><BaseImp>1000</BaseImp><Importe>210</Importe></AlicIva>"
+        "</Iva><Resultado>A</Resultado><CodAutorizacion>76123456789099</CodAutorizacion></ResultGet></FECompConsultarResult>"
+        "</FECompConsultarResponse></soap:Body></soap:Envelope>");
+    const qv::ImportadorAfip importar = qv::importadorAfip(1);
+    ASSERT_TRUE(importar);
+    const auto facturas = [] {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = 'FACTURA IMPORTADA DE AFIP '")).toInt();
+    };
+    const int id = importar(kCliente, QStringLiteral("15"), respuesta, 1, 9807);
+    ASSERT_GT(id, 0) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONCAT(fvtCae, '|', fvtNroFactura) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id})
+                  .toString(),
+              QStringLiteral("76123456789099|15"));
+    messages.shown.clear();
+    EXPECT_EQ(importar(kCliente, QStringLiteral("15"), respuesta, 1, 9807), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Otra factura ya tiene ese número: no se importó la factura"));
+    EXPECT_EQ(facturas(), 1);
+    messages.shown.clear();
 }
 
 } // namespace

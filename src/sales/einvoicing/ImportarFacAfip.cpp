@@ -1,5 +1,6 @@
 #include "sales/einvoicing/ImportarFacAfip.h"
 
+#include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/modConect.h"
@@ -7,6 +8,7 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QDate>
+#include <mysqld_error.h>
 #include <map>
 
 namespace qv {
@@ -83,16 +85,37 @@ int importarFacAfip(int cliId, const QString& nro, const QString& answer, int ti
         f.addProducto(l.producto, QStringLiteral("0"), l.base, Currency(), Currency(), precio, precio, Currency(), 1.0,
                       l.base, precio, l.base, 0, 0, 0, 0, 0);
     }
-    QString acopio = QStringLiteral("0"), cuotas;
-    const int id = f.addFactura(cliId, fecha, 1, tipoFactura, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(), QString(),
-                                2, QStringLiteral("FACTURA IMPORTADA DE AFIP "), 0, 0, acopio, 0, cuotas, 0, QString(),
-                                QString(), QString(), 0, 0);
-    if (id <= 0) return 0;
-    Recordset rs = CallProcedureRecordset(QStringLiteral("setFacturaVentasCaeImportar"),
-                                          {id, x.texto(QStringLiteral("CodAutorizacion")), nro,
-                                           x.texto(QStringLiteral("FchVto")), cbteFch, ptoVtaId});
-    if (rs.RecordCount() == 0 || CLng(rs.at(0, 0)) != 1)
-        MsgBox(QStringLiteral("La factura se importó pero no se pudo guardar su CAE"), vbCritical);
+    // The invoice and its code are stored together, or neither: a voucher imported before leaves
+    // no second invoice, and after a lost answer the same import answers the invoice it stored.
+    int id = 0, codigo = 1; // the CAE's answer
+    bool ok = false;
+    try {
+        ok = runInTransaction(MainConnection(), [&] {
+            id = 0;
+            codigo = 1;
+            QString acopio = QStringLiteral("0"), cuotas;
+            const int nueva = f.addFactura(cliId, fecha, 1, tipoFactura, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(),
+                                           QString(), 2, QStringLiteral("FACTURA IMPORTADA DE AFIP "), 0, 0, acopio, 0, cuotas,
+                                           0, QString(), QString(), QString(), 0, 0);
+            if (nueva <= 0) return false;
+            Recordset rs = CallProcedureRecordset(QStringLiteral("setFacturaVentasCaeImportar"),
+                                                  {nueva, x.texto(QStringLiteral("CodAutorizacion")), nro,
+                                                   x.texto(QStringLiteral("FchVto")), cbteFch, ptoVtaId});
+            codigo = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
+            if (codigo != 1) return false;
+            id = nueva;
+            return true;
+        });
+    } catch (const DbError& e) {
+        if (e.number() != ER_DUP_ENTRY) throw;
+        MsgBox(QStringLiteral("Otra factura ya tiene ese número: no se importó la factura"), vbCritical);
+        return 0;
+    }
+    if (!ok) {
+        if (codigo != 1)
+            MsgBox(QStringLiteral("La factura no se importó: no se pudo guardar su CAE (código %1)").arg(codigo), vbCritical);
+        return 0;
+    }
     return id;
 }
 
