@@ -124,4 +124,42 @@ TEST_F(Busqueda, InformesDeNotasAbren)
         qvtest::expectReportOpens(QString::fromLatin1(f), {{QStringLiteral("intPedidoId"), nd}}, QString(), 1);
 }
 
+// Documents of letter M open on the layouts that discriminate VAT, as those of letter A do; B
+// stays on its own.
+TEST_F(Busqueda, LetraMAbreEnLosInformesDeLaA)
+{
+    const int cli = cliente(1000);
+    const int fm = factura(cli, 121);
+    exec(QStringLiteral("UPDATE vel_facturaventa SET tpfTipoFacturaId = 5 WHERE fvtFacturaVentaId = ?"), {fm});
+    notaCredito(cli, 121, 5);
+    notaCredito(cli, 121, 2);
+    exec(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, tpfTipoFacturaId, ndvTotal, sucSucursalId) "
+                        "VALUES (CURDATE(), ?, 5, 121, 1)"),
+         {cli});
+    QStringList informes;
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        if (QString::fromLatin1(win->metaObject()->className()).endsWith(QLatin1String("frmAppShowReportById")))
+            informes << win->property("strReportName").toString();
+        win->close();
+    });
+    frmVentasSetNroDeFacturas w;
+    w.show();
+    w.cmbBuscar_Click();
+    auto* lista = w.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_EQ(lista->topLevelItemCount(), 4);
+    QStringList esperados;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        const QString clave = lista->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        const bool m = lista->topLevelItem(i)->text(2) == QLatin1String("M");
+        esperados << (clave.startsWith(QLatin1String("FV")) ? QStringLiteral("rptVentasFactura.rpt")
+                      : clave.startsWith(QLatin1String("ND")) ? QStringLiteral("rptVentasNotaDebito.rpt")
+                      : m                                     ? QStringLiteral("rptVentasNotaCredito.rpt")
+                                                              : QStringLiteral("rptVentasNotaCreditoB.rpt"));
+        lista->setCurrentItem(lista->topLevelItem(i));
+        w.ListView1_DblClick();
+    }
+    EXPECT_EQ(informes, esperados);
+    EXPECT_EQ(informes.filter(QStringLiteral("rptVentasNotaCreditoB.rpt")).size(), 1);
+}
+
 } // namespace
