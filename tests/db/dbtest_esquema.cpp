@@ -531,9 +531,10 @@ const QHash<QString, QString>& sinClave()
                               "addObject", "addProveedorAcuerdoMarco", "addProveedoresFormaPago", "addRubro",
                               "addStockMotivosOtrosRemitos", "addSubCategoria", "addSucursal", "addTarjeta", "addTipoCliente",
                               "addTransporte", "addUnidad", "addVendedor", "addVentaCondicionVenta", "addVentaPuntoVenta",
-                              "addVentasImpresoraFiscal", "addWSFECertificando", "addZonas", "addVentasFacturaLogAutoriza"})
+                              "addVentasImpresoraFiscal", "addWSFECertificando", "addZonas"})
             m.insert(QLatin1String(n), QLatin1String(kMaestro));
         m.insert(QStringLiteral("addCajaBancoDelMovimiento"), QLatin1String(kPasa));
+        m.insert(QStringLiteral("addVentasFacturaLogAutoriza"), QStringLiteral("una observación del registro de autorización de una factura: no agrega documento, movimiento ni cantidad"));
         m.insert(QStringLiteral("addCajaBancoChequesAcreditados"), QStringLiteral("cambia solo los movimientos aún en el otro estado: repetido no cambia nada"));
         m.insert(QStringLiteral("addCajaBancoControlCaja"), QStringLiteral("guarda la marca de cada día de la caja: repetido guarda las mismas"));
         m.insert(QStringLiteral("addCajaBancoTranferenciaCajaRechazo"), QStringLiteral("devuelve solo valores aún pendientes: repetido no encuentra ninguno"));
