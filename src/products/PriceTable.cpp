@@ -196,6 +196,12 @@ QVariant PriceTable::data(const QModelIndex& index, int role) const
         if (f == QLatin1String("amount")) return formatNumber(CCur(v), SessionSettings().CANT_DECIMALES);
         return Format(v, f);
     }
+    // Amounts without a format of their own in the one grouped form of every window ("1.100,00"),
+    // with the four stored decimals when they carry more than two (a rate), as the other grids.
+    if (isFractionValue(v)) {
+        const Currency c = CCur(v);
+        return formatNumber(c, c.rounded(2) == c ? 2 : 4);
+    }
     return CStr(v);
 }
 

@@ -270,7 +270,8 @@ void clsAppStockProducto::IniciaGrillaProductosLista(QTableView* grd)
     rsProductos = tablaLista->recordset();
     PriceTable& t = *tablaLista;
     t.setEditable({cDto, cRec, cCom, cPrecio});
-    for (const QString& c : {cBase, cDto, cRec, cCom, cPrecio}) t.setFormat(c, QStringLiteral("amount"));
+    // The prices shown to the cent (the final price keeps its four stored decimals underneath).
+    for (const QString& c : {cBase, cPrecioDto, cDto, cRec, cCom, cPrecio, cPrecioCI}) t.setFormat(c, QStringLiteral("amount"));
     for (const QString& c : {cBase, cPrecioDto, cPrecio, cPrecioCI}) t.setAlignment(c, Qt::AlignRight);
     for (const QString& c : {cDto, cRec, cCom}) t.setAlignment(c, Qt::AlignHCenter);
     t.bind(grd, QStringLiteral("PRODUCTOS"),
