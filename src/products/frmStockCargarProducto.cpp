@@ -67,8 +67,17 @@ frmStockCargarProducto::frmStockCargarProducto(QWidget* parent) : QDialog(parent
         if (v.isNull()) return QString();
         return v.toBool() ? QStringLiteral("SI") : QStringLiteral(" ");
     };
+    // "F" (disabled for invoicing) takes 0 or 1 only: any other text would be read as one of them
+    // without a word, and a product meant to be disabled would stay on sale.
+    m_prod->accept = [this](int, const QString& column, const QString& text) {
+        if (column != QLatin1String("F")) return true;
+        const QString t = text.trimmed();
+        if (t == QLatin1String("0") || t == QLatin1String("1")) return true;
+        MsgBox(QStringLiteral("La columna F admite solo 1 (deshabilitado para facturar) o 0 (habilitado)"), vbExclamation);
+        return false;
+    };
     m_prod->onEdit = [this](int row, const QString& column) {
-        // The flags hold 1 or 0: anything else typed becomes 0.
+        // The hidden flag "C" holds 1 or 0: anything else typed becomes 0.
         if (column != QLatin1String("C") && column != QLatin1String("F")) return;
         RecordsetPtr rs = objProducto->rsProductos;
         const int c = rs->fieldIndex(column);
@@ -481,7 +490,7 @@ bool frmStockCargarProducto::nuevoRubro()
     clsMainFunctions& f = MainFunctions();
     QSet<int> antes;
     for (int i = 0; i < ui->cboCategoria->count(); ++i) antes.insert(ui->cboCategoria->itemData(i).toInt());
-    openDialog(QStringLiteral("frmHerrCargarRubro"), {{"vAccion", 1}});
+    openDialog(QStringLiteral("frmHerrCargarRubro"), {{"vAccion", 1}, {"vOrigen", 1}});
     f.llenacbo(ui->cboCategoria, QStringLiteral("getCategorias"));
     avisoCategorias();
     int nuevo = -1;
@@ -714,6 +723,9 @@ void frmStockCargarProducto::cargarFila(int row)
     refreshGrids();
     PendingSupplierRemovals.clear();
     onProducLoad = false;
+    // The stored price came from the stored cost and margin.
+    m_costoBase = d.precioCompra;
+    m_rentaBase = d.renta;
     subSetearPreciosFinal();
 }
 
@@ -869,8 +881,19 @@ void frmStockCargarProducto::subSeteaPrecios()
     if (ui->txtRenta->text().isEmpty()) ui->txtRenta->setText(QStringLiteral("0"));
     // A sale price the clerk typed stays; the margin shown (and stored) becomes the one it makes.
     if (m_ventaTipeada) return ventaTipeada();
-    const Currency venta = clsCalculoPrecios::precioVenta(amountOf(ui->txtPrecioCompra), amountOf(ui->txtRenta));
+    const Currency costo = amountOf(ui->txtPrecioCompra), renta = amountOf(ui->txtRenta);
+    if (costo == m_costoBase && renta == m_rentaBase) {
+        // Nothing the sale price comes from changed (a Tab, a VAT choice): the stored price
+        // stays, and the final and list prices follow it.
+        const Currency venta = amountOf(ui->txtPrecioProd);
+        subSetearPreciosFinal();
+        preciosListas(venta);
+        return;
+    }
+    const Currency venta = clsCalculoPrecios::precioVenta(costo, renta);
     ui->txtPrecioProd->setText(CStr(QVariant::fromValue(venta)));
+    m_costoBase = costo;
+    m_rentaBase = renta;
     subSetearPreciosFinal();
     preciosListas(venta);
 }
@@ -888,6 +911,8 @@ void frmStockCargarProducto::ventaTipeada(bool desdeFinal)
     }
     const Currency venta = amountOf(ui->txtPrecioProd);
     ui->txtRenta->setText(CStr(QVariant::fromValue(clsCalculoPrecios::margenDesdeVenta(amountOf(ui->txtPrecioCompra), venta))));
+    m_costoBase = amountOf(ui->txtPrecioCompra);
+    m_rentaBase = amountOf(ui->txtRenta);
     subSetearPreciosFinal();
     preciosListas(venta);
 }

@@ -46,6 +46,9 @@ public:
     bool onProducLoad = false;   // true while a picked row is copied into the fields
     bool m_ventaTipeada = false; // the sale price was typed: kept until the cost or margin is typed
     bool m_finalTipeado = false; // the final price was typed and not yet turned into the sale price
+    // The cost and margin the sale price shown comes from: the price is worked out again only
+    // when one of them changes, never on a Tab through an unchanged box.
+    Currency m_costoBase, m_rentaBase;
     QString vPathCurrentFile;
     std::unique_ptr<clsAppStockProducto> objProducto;
 

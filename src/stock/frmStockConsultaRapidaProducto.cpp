@@ -91,6 +91,9 @@ void frmStockConsultaRapidaProducto::editar()
                                      {"intIndexMarcaId", intMarcap},
                                      {"intLineaId", intLinap}},
                                     WindowRegistry::Show::Modal);
+    // What the entry form stored shows at once: the product is looked up again, so its prices
+    // per list are the stored ones, not those shown before the edit.
+    if (productoId() != 0) m_finder->codeLookup();
 }
 
 } // namespace qv

@@ -178,4 +178,68 @@ TEST_F(PriceLists, BulkUpdateStoresAndRepricesDerivedRows)
     EXPECT_EQ(o.updatePrecios(), -20);
 }
 
+// Every bulk road keeps the product's stored figures consistent: the margin is restated from the
+// new price and the cost (the product form works prices out from them), every list row that
+// derives from the price follows it, its own discount for a list included, a fixed price stays;
+// a negative price is refused whole.
+TEST_F(PriceLists, BulkRoadsKeepMarginAndListRowsConsistentAndRefuseNegativePrices)
+{
+    exec("UPDATE vel_productos SET prdPrecioCompra = 20, prdPrecioCompraConDto = 20, prdRenta = 50, prdPrecio = 30 "
+         "WHERE prdProductoId = ?", {a});
+    exec("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpPrecio, prpPrecioCosto) VALUES (?, ?, 20, 20)",
+         {a, w.prov1});
+    const int propia = insert("INSERT INTO vel_catalogo (cloNombre, cloDto, cloRecargo) VALUES ('PROPIA', 0, 0)");
+    const int fija = insert("INSERT INTO vel_catalogo (cloNombre, cloDto, cloRecargo) VALUES ('FIJA', 0, 0)");
+    exec("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, cprDescuento, crpPrecioBase, crpPrecio, crpPrecioFijo) "
+         "VALUES (?, ?, 0, 30, 28.35, 0), (?, ?, 10, 30, 27, 0), (?, ?, 0, 30, 31, 1)",
+         {w.lista2, a, propia, a, fija, a});
+    const auto producto = [&] {
+        return money("SELECT CONCAT_WS('|', prdPrecio, prdRenta) FROM vel_productos WHERE prdProductoId = ?", {a});
+    };
+    const auto lista = [&](int l) {
+        return money("SELECT CONCAT_WS('|', crpPrecioBase, crpPrecioSinDto, crpPrecio) FROM vel_catalogoproducto "
+                     "WHERE cloCatalogoId = ? AND prdProductoId = ?", {l, a});
+    };
+    const auto venta = [](const QString& filas) {
+        return CLng(CallProcedureRecordset(QStringLiteral("updatePreciosProductos"), {filas}).at(0, 0));
+    };
+
+    // The bulk sale-price update: 30 less 10 %.
+    EXPECT_EQ(venta(QStringLiteral("<ROOT><File Precio=\"27\" prdProductoId=\"%1\"/></ROOT>").arg(a)), 1);
+    EXPECT_EQ(producto(), "27.0000|35.0000");
+    EXPECT_EQ(lista(w.lista2), "27.0000|25.5200|25.5200"); // 27 less 10 % = 24,30, plus 5 %
+    EXPECT_EQ(lista(propia), "27.0000|27.0000|24.3000");   // its own 10 % off the new price
+    EXPECT_EQ(lista(fija), "30.0000|0.0000|31.0000");       // a fixed price stays
+    // A price that already follows the margin keeps it (no drift from rounding).
+    EXPECT_EQ(venta(QStringLiteral("<ROOT><File Precio=\"27\" prdProductoId=\"%1\"/></ROOT>").arg(a)), 1);
+    EXPECT_EQ(producto(), "27.0000|35.0000");
+
+    // A negative price anywhere in the text: refused whole, nothing stored.
+    EXPECT_EQ(venta(QStringLiteral("<ROOT><File Precio=\"50\" prdProductoId=\"%1\"/><File Precio=\"-1\" prdProductoId=\"%2\"/></ROOT>")
+                        .arg(b)
+                        .arg(a)),
+              -3);
+    EXPECT_EQ(producto(), "27.0000|35.0000");
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {b}), "33.3300");
+
+    // The supplier's price list: a new cost of 24 without touching the sale price restates the
+    // margin the kept price makes; with the sale price at the row's 40 %, that margin is stored.
+    const auto proveedor = [&](const char* costo, int actualiza, const char* rent, const char* pvta) {
+        const QString fila = QStringLiteral("<ROOT><File CodProveedor=\"x\" PRDID=\"%1\" NuevoPrecioCompra=\"%2\" Dto1=\"0\" Dto2=\"0\" "
+                                            "Dto3=\"0\" Dto4=\"0\" Dto5=\"0\" vPMoneda=\"0\" ProveedorId=\"0\" Rent=\"%3\" "
+                                            "NuevoPVta=\"%4\" PVtaFinal=\"0\" PrecioCompra=\"%2\" Cotiz=\"1\" vMonedaId=\"0\"/></ROOT>")
+                                 .arg(a)
+                                 .arg(QString::fromLatin1(costo), QString::fromLatin1(rent), QString::fromLatin1(pvta));
+        const QString listas = QStringLiteral("<ROOT><File cloCatalogoId=\"%1\" cloDto=\"10\" cloRecargo=\"5\"/></ROOT>").arg(w.lista2);
+        return CLng(CallProcedureRecordset(QStringLiteral("updatePreciosProductosFromProveedorList"),
+                                           {w.prov1, actualiza, 0, fila, QStringLiteral("L"), 0, 1, 0, listas})
+                        .at(0, 0));
+    };
+    EXPECT_EQ(proveedor("24", 0, "0", "0"), 1);
+    EXPECT_EQ(producto(), "27.0000|12.5000");
+    EXPECT_EQ(proveedor("24", 1, "40", "33.6"), 1);
+    EXPECT_EQ(producto(), "33.6000|40.0000");
+    EXPECT_EQ(lista(w.lista2), "33.6000|31.7500|31.7500"); // 33,60 less 10 % = 30,24, plus 5 %
+}
+
 } // namespace

@@ -56,8 +56,11 @@ TEST_F(SupplierStore, CurrencyRefillStoresCostsAndRepricesDerivedListRows)
               "3704.7780");
     EXPECT_EQ(scalar("SELECT crpActualizado IS NOT NULL FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?",
                      {w.lista2, a}).toInt(), 1);
-    // The row with its own discount keeps its price.
-    EXPECT_EQ(money("SELECT crpPrecio FROM vel_catalogoproducto WHERE cloCatalogoId = 1 AND prdProductoId = ?", {a}), "1.0000");
+    // The row with its own discount follows the new price with that discount, as the product
+    // form prices it: 3240 less 5 % = 3078.
+    EXPECT_EQ(money("SELECT CONCAT_WS('|', crpPrecioBase, crpPrecio) FROM vel_catalogoproducto WHERE cloCatalogoId = 1 "
+                    "AND prdProductoId = ?", {a}),
+              "3240.0000|3078.0000");
 }
 
 TEST_F(SupplierStore, WithoutSalePricesOnlyCostsChange)

@@ -3,6 +3,8 @@
 // list search's delete and print, and the list picker.
 #include "PricesFixture.h"
 #include "Controls.h"
+#include "MenuDrive.h"
+#include "shell/MenuDispatcher.h"
 #include "app/AllWindows.h"
 #include "core/ProgressDialog.h"
 #include "core/WindowRegistry.h"
@@ -142,7 +144,7 @@ TEST_F(PriceWindows, EmptyCurrencySaysThereIsNothingToUpdate)
 
 TEST_F(PriceWindows, PriceListFromHeaderToSave)
 {
-    const int a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    const int a = producto(w, "CA", 1, "CABLE A", "1666.58", w.marcaA, w.prov1);
     producto(w, "CA", 2, "CABLE B", "50", w.marcaB, w.prov1);
     auto* f = new frmStockCargarListaProductos;
     f->show();
@@ -161,6 +163,13 @@ TEST_F(PriceWindows, PriceListFromHeaderToSave)
     click(f, "cmdFiltrarFlia");
     auto* grid = child<QTableView>(f, "grdProd");
     ASSERT_EQ(grid->model()->rowCount(), 2);
+    // Every price shown grouped and to the cent: 1.666,58 less 10 % is 1.499,92, with VAT 1.814,9032.
+    const auto shown = [&](const char* col) {
+        return grid->model()->index(0, f->objeto()->tablaLista->columnIndex(QString::fromUtf8(col))).data().toString();
+    };
+    EXPECT_EQ(shown("Precio Base"), QStringLiteral("1.666,58"));
+    EXPECT_EQ(shown("Precio"), QStringLiteral("1.499,92"));
+    EXPECT_EQ(shown("Precio C/I"), QStringLiteral("1.814,90"));
     // A price typed in the grid fixes the row.
     const int colPrecio = f->objeto()->tablaLista->columnIndex("Precio");
     ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, colPrecio), QStringLiteral("77.5")));
@@ -360,6 +369,146 @@ TEST_F(PriceWindows, BulkUpdateWindowAppliesAndStores)
 
 namespace {
 
+// As a clerk walks it: "Actualizar Precios de Venta" at -10 % on a brand, then "Editar Producto".
+// The margin shown is the one the new price makes over the cost, a Tab through the unchanged cost
+// keeps the price, Agregar and Guardar store it as it was; a margin typed there works the price
+// out again, and the quick view shows the stored list price once the entry form closes.
+TEST_F(PriceWindows, PercentageUpdateSurvivesTheProductFormAndTheQuickViewShowsWhatWasStored)
+{
+    const int a = producto(w, "CA", 1, "CABLE A", "30", w.marcaA, w.prov1, QStringLiteral("50"));
+    exec("UPDATE vel_productos SET prdDesc = 'A', prdPrecioCompra = 20, prdPrecioCompraConDto = 20 WHERE prdProductoId = ?", {a});
+    exec("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpPrecio, prpPrecioCosto) VALUES (?, ?, 20, 20)",
+         {a, w.prov1});
+    exec("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecioBase, crpPrecio) VALUES (?, ?, 30, 28.35)",
+         {w.lista2, a});
+
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnActualizarPrecio"), [&](QWidget* f) {
+        auto* marca = child<QComboBox>(f, "cboMarca");
+        marca->setCurrentIndex(marca->findData(w.marcaA));
+        click(f, "Command3");
+        child<QLineEdit>(f, "txtPorc")->setText(QStringLiteral("-10"));
+        click(f, "Command1");
+        click(f, "cmdGuardar");
+        EXPECT_EQ(lastMessage(), QStringLiteral("Los precios se actualizaron correctamente"));
+        f->close();
+    }));
+    EXPECT_EQ(money("SELECT CONCAT_WS('|', prdPrecio, prdRenta) FROM vel_productos WHERE prdProductoId = ?", {a}),
+              "27.0000|35.0000");
+
+    const auto box = [](QWidget* f, const char* name) { return child<QLineEdit>(f, name)->text(); };
+    const auto tab = [](QWidget* f, const char* name) {
+        auto* e = child<QLineEdit>(f, name);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &out);
+        qvtest::settle();
+    };
+    const auto listPrice = [](QWidget* f) {
+        QAbstractItemModel* m = child<QTableView>(f, "grdListaPrecios")->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 1).data().toString() == QLatin1String("MAYORISTA")) return m->index(r, 2).data().toString();
+        return QString();
+    };
+    QString antes, despues;
+    int abiertas = 0;
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        ++abiertas;
+        win->show();
+        qvtest::settle();
+        if (abiertas == 1) { // "Editar Producto": the quick view
+            child<QLineEdit>(win, "txtCod")->setText(QStringLiteral("CA0001"));
+            click(win, "Command3");
+            antes = listPrice(win);
+            click(win, "cmdEditar");
+            despues = listPrice(win);
+            win->close();
+            return;
+        }
+        // The family's entry form: the stored row loaded into the fields.
+        auto* grid = child<QTableView>(win, "grdProd");
+        ASSERT_EQ(grid->model()->rowCount(), 1);
+        emit grid->doubleClicked(grid->model()->index(0, 1));
+        qvtest::settle();
+        EXPECT_EQ(box(win, "txtRenta"), QStringLiteral("35"));
+        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("27"));
+        tab(win, "txtPrecioCompra");
+        tab(win, "txtRenta");
+        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("27"));
+        EXPECT_EQ(box(win, "txtPrecioVentaFinal"), QStringLiteral("32,67"));
+        click(win, "Command1");
+        click(win, "cmdGuardar");
+        EXPECT_EQ(lastMessage(), QStringLiteral("Se guardaron 1 productos de la familia"));
+        EXPECT_EQ(money("SELECT CONCAT_WS('|', prdPrecio, prdRenta) FROM vel_productos WHERE prdProductoId = ?", {a}),
+                  "27.0000|35.0000");
+        // A margin typed works the price out again, and the list prices with it.
+        emit grid->doubleClicked(grid->model()->index(0, 1));
+        qvtest::settle();
+        child<QCheckBox>(win, "Check8")->setChecked(true);
+        child<QLineEdit>(win, "txtRenta")->setText(QStringLiteral("50"));
+        tab(win, "txtRenta");
+        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("30"));
+        click(win, "Command1");
+        click(win, "cmdGuardar");
+        EXPECT_EQ(lastMessage(), QStringLiteral("Se guardaron 1 productos de la familia"));
+        win->close();
+    });
+    ExecuteMenuCode(QStringLiteral("mnEditarProducto"));
+    WindowRegistry::instance().setModalRunner({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(abiertas, 2);
+    EXPECT_EQ(money("SELECT CONCAT_WS('|', prdPrecio, prdRenta) FROM vel_productos WHERE prdProductoId = ?", {a}),
+              "30.0000|50.0000");
+    EXPECT_EQ(antes, QStringLiteral("25,52"));   // 27 less 10 % = 24,30, plus 5 %
+    EXPECT_EQ(despues, QStringLiteral("28,35")); // 30 less 10 % = 27, plus 5 %
+}
+
+// A change that leaves a price at 0,00, or a price typed by hand that is no price, is refused
+// with the product named; nothing is stored.
+TEST_F(PriceWindows, BulkUpdateRefusesAPriceLeftAtZeroNamingTheProduct)
+{
+    const int a = producto(w, "CA", 1, "CABLE A", "100", w.marcaA, w.prov1);
+    const int b = producto(w, "CA", 2, "CABLE B", "0.004", w.marcaA, w.prov1);
+    auto* f = new frmStockActualizaPrecios;
+    f->show();
+    auto* marca = child<QComboBox>(f, "cboMarca");
+    marca->setCurrentIndex(marca->findData(w.marcaA));
+    click(f, "Command3");
+    auto* grid = child<QTableView>(f, "grdProd");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    // The loaded prices show grouped, to the cent.
+    EXPECT_EQ(grid->model()->index(0, 3).data().toString(), QStringLiteral("100,00"));
+    const struct {
+        const char* porc;
+        const char* said;
+    } cases[] = {{"-100", "El precio de CA0001 CABLE A quedaría en 0,00: corríjalo antes de guardar"}};
+    for (const auto& k : cases) {
+        child<QLineEdit>(f, "txtPorc")->setText(QString::fromLatin1(k.porc));
+        click(f, "Command1");
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(k.said)) << k.porc;
+    }
+    EXPECT_EQ(grid->model()->index(0, 4).data().toString(), QStringLiteral("100,00")); // the grid is untouched
+    const struct {
+        int row;
+        const char* typed;
+        const char* said;
+    } typed[] = {{0, "0", "El precio de CA0001 CABLE A quedaría en 0,00: corríjalo antes de guardar"},
+                 {0, "0,001", "El precio de CA0001 CABLE A quedaría en 0,00: corríjalo antes de guardar"},
+                 {0, "-5", "El precio de CA0001 CABLE A no es válido: \"-5\""},
+                 {0, "abc", "El precio de CA0001 CABLE A no es válido: \"abc\""}};
+    for (const auto& k : typed) {
+        ASSERT_TRUE(grid->model()->setData(grid->model()->index(k.row, 4), QString::fromLatin1(k.typed)));
+        click(f, "cmdGuardar");
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(k.said)) << k.typed;
+        EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "100.0000") << k.typed;
+    }
+    // A product already at 0,00 may stay there while the others are stored.
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(0, 4), QStringLiteral("120")));
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Los precios se actualizaron correctamente"));
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "120.0000");
+    EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {b}), "0.0040");
+    f->close();
+}
+
 TEST_F(PriceWindows, ReportFiltersPassDateCurrencyRateAndFormula)
 {
     auto* fecha = new frmStockFiltraActualizacion;
@@ -412,6 +561,8 @@ TEST_F(PriceWindows, PriceQueryBySupplierShowsEachSupplier)
     auto* g = child<QTableView>(f, "grdPrecios");
     ASSERT_EQ(g->model()->rowCount(), 2);
     EXPECT_EQ(g->model()->index(1, 5).data().toString(), QStringLiteral("125,00")); // PROVEEDOR UNO: 100 / 80
+    EXPECT_EQ(g->model()->index(1, 2).data().toString(), QStringLiteral("100,00"));  // amounts grouped, to the cent
+    EXPECT_EQ(g->model()->index(1, 3).data().toString(), QStringLiteral("80,00"));
     EXPECT_EQ(g->model()->index(0, 5).data().toString(), QStringLiteral("0"));      // PROVEEDOR DOS: no cost
     EXPECT_TRUE(g->isColumnHidden(0));
     delete f;

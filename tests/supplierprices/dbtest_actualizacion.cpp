@@ -68,6 +68,8 @@ TEST_F(Actualizacion, SalePricesGoToTheAmountDecimalsAndTheStoreCountsWhatItStor
     const struct { const char* decimales; const char* rent; const char* esperado; } casos[] = {
         {"3", "10", "123.4570"}, {"0", "10", "123.0000"}, {"0", "0", "131.0000"}, {"3", "0", "130.7220"}, {"2", "0", "130.7200"}};
     for (const auto& c : casos) {
+        // Each case from the product's own 30 %: a stored sale price restates the product's margin.
+        TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdRenta = 30 WHERE prdProductoId = ?"), {f.productos[0]});
         TestDb::admin().query(QStringLiteral("INSERT INTO vel_parametros (parNombre, parValor) VALUES ('CANT_DECIMALES', ?) "
                                              "ON DUPLICATE KEY UPDATE parValor = VALUES(parValor)"),
                               {QString::fromLatin1(c.decimales)});

@@ -274,10 +274,12 @@ BEGIN
    ORDER BY p.prdNombre, p.prdProductoId;
 END$$
 
--- Stores the sale prices of the bulk update (File: Precio, prdProductoId) in one transaction and
--- prices again every list row that derives from them. Answers the number of products whose
--- price was stored (a row of an id that names no product stores nothing and is not counted), -1
--- when the text could not be stored (nothing is), -20 without the right.
+-- Stores the sale prices of the bulk update (File: Precio, prdProductoId) in one transaction,
+-- restates the margin of each changed product from its new price and its cost (so that the
+-- product form shows and keeps the price stored), and prices again every list row that derives
+-- from them. Answers the number of products whose price was stored (a row of an id that names no
+-- product stores nothing and is not counted), -1 when the text could not be stored (nothing is),
+-- -3 when a row has a negative price (nothing is stored), -20 without the right.
 CREATE OR REPLACE PROCEDURE updatePreciosProductos(IN pXml LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -294,6 +296,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('ppFilas', pXml, 'File');
+  -- A negative price is no price: the text is refused whole, as the supplier lists are.
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'ppFilas' AND fnXmlDecimal(xfXml, 'Precio') < 0) THEN
+    SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpPreciosVenta (
     prdProductoId INT NOT NULL PRIMARY KEY,
     tpvPrecio     DECIMAL(19,4) NOT NULL
@@ -317,6 +324,7 @@ proc: BEGIN
      WHERE p.prdPrecio <> t.tpvPrecio;
   SELECT COUNT(*) INTO vCant FROM tmpPreciosVenta t JOIN vel_productos p ON p.prdProductoId = t.prdProductoId;
   UPDATE vel_productos p JOIN tmpPreciosVenta t ON t.prdProductoId = p.prdProductoId SET p.prdPrecio = t.tpvPrecio;
+  CALL setRentaProductosDesdePrecio();
   INSERT INTO tmpPreciosListas SELECT cloCatalogoId, cloDto, cloRecargo FROM vel_catalogo;
   CALL setPreciosListasDerivados();
   IF vPropia THEN COMMIT; END IF;

@@ -163,9 +163,17 @@ proc: BEGIN
                           CASE WHEN t.tppVtaFinal > 0 THEN t.tppVtaFinal
                                WHEN t.tppRent <> 0 THEN ROUND(t.tppNuevoVta, vDec)
                                ELSE ROUND(t.tppCompra + t.tppCompra * p.prdRenta / 100, vDec) END,
-                          p.prdPrecio)
+                          p.prdPrecio),
+         -- The profitability the row priced the product with becomes the product's.
+         p.prdRenta = IF(boolactualiza = 1 AND t.tppVtaFinal <= 0 AND t.tppRent <> 0, t.tppRent, p.prdRenta)
    WHERE p.proProveedorId = t.proProveedorId OR p.proProveedorId IS NULL;
 
+  -- The margin follows the new cost or price, for the products whose cost or price was stored.
+  DELETE FROM tmpPreciosProductos;
+  INSERT IGNORE INTO tmpPreciosProductos
+    SELECT t.prdProductoId FROM tmpPreciosProveedor t JOIN vel_productos p ON p.prdProductoId = t.prdProductoId
+     WHERE p.proProveedorId = t.proProveedorId OR p.proProveedorId IS NULL;
+  CALL setRentaProductosDesdePrecio();
   IF boolactualiza = 1 THEN
     INSERT IGNORE INTO tmpPreciosListas
       SELECT fnXmlEntero(xfXml, 'cloCatalogoId'), IFNULL(fnXmlDecimal(xfXml, 'cloDto'), 0),
@@ -179,11 +187,38 @@ proc: BEGIN
   SELECT vCant AS Resultado;
 END$$
 
+-- The margin a sale price makes over the cost, as the product form works it out: a stored
+-- margin that gives the price again (to four decimals, or to the amount decimals the price was
+-- rounded to) is kept, so that no rounding drifts it; without a cost the margin is kept too.
+CREATE OR REPLACE FUNCTION fnRentaDesdePrecio(pCosto DECIMAL(19,4), pPrecio DECIMAL(19,4), pRenta DECIMAL(19,4),
+    pDec INT) RETURNS DECIMAL(19,4)
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  DECLARE vPrecio DECIMAL(38,8) DEFAULT pCosto + pCosto * pRenta / 100;
+  IF IFNULL(pCosto, 0) = 0 OR ROUND(vPrecio, 4) = pPrecio OR ROUND(vPrecio, pDec) = pPrecio THEN
+    RETURN pRenta;
+  END IF;
+  RETURN ROUND((pPrecio - pCosto) * 100 / pCosto, 4);
+END$$
+
+-- Restates the margin of the products of tmpPreciosProductos from their sale price and net cost.
+CREATE OR REPLACE PROCEDURE setRentaProductosDesdePrecio()
+  MODIFIES SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vDec INT DEFAULT 2;
+  SELECT IFNULL(MAX(IF(TRIM(parValor) REGEXP '^[0-9]$', CAST(TRIM(parValor) AS UNSIGNED), NULL)), 2) INTO vDec
+    FROM vel_parametros WHERE parNombre = 'CANT_DECIMALES';
+  UPDATE vel_productos p JOIN tmpPreciosProductos t ON t.prdProductoId = p.prdProductoId
+     SET p.prdRenta = fnRentaDesdePrecio(p.prdPrecioCompraConDto, p.prdPrecio, p.prdRenta, LEAST(vDec, 4));
+END$$
+
 -- Prices again the list rows that derive from the sale price, of the products of
--- tmpPreciosProductos and the lists of tmpPreciosListas: x = base less the list's discount,
--- rounded to two decimals; the price x plus the list's surcharge, rounded to two decimals; the
--- price with taxes of document type 1 (the product's VAT rate in one step; a product with other
--- taxes through fnPrecioConImpuestos); the row is stamped.
+-- tmpPreciosProductos and the lists of tmpPreciosListas, as the product form prices them: a row
+-- with no discount or surcharge of its own takes x = base less the list's discount, rounded to
+-- two decimals, and the price x plus the list's surcharge, rounded to two decimals; a row with
+-- its own discount or surcharge for the list takes them on the base in place of the list's pair;
+-- then the price with taxes of document type 1 (the product's VAT rate in one step; a product
+-- with other taxes through fnPrecioConImpuestos); the row is stamped. Fixed prices stay.
 CREATE OR REPLACE PROCEDURE setPreciosListasDerivados()
   MODIFIES SQL DATA SQL SECURITY INVOKER
 BEGIN
@@ -216,6 +251,21 @@ BEGIN
                    * t.tipAlicuota / 100, 4)),
          cp.crpActualizado = NOW()
    WHERE cp.cprDescuento = 0 AND cp.cprRecargo = 0 AND cp.crpPrecioFijo = 0;
+  UPDATE vel_catalogoproducto cp
+    JOIN tmpImpuestosProducto t ON t.prdProductoId = cp.prdProductoId
+    JOIN tmpPreciosListas l ON l.cloCatalogoId = cp.cloCatalogoId
+    JOIN vel_productos p ON p.prdProductoId = cp.prdProductoId
+     SET cp.crpPrecioBase = p.prdPrecio,
+         cp.crpPrecioSinDto = p.prdPrecio,
+         cp.crpPrecio = ROUND(ROUND(p.prdPrecio - p.prdPrecio * cp.cprDescuento / 100, 2) * (1 + cp.cprRecargo / 100), 2),
+         cp.crpPrecioFinal = IF(t.tipOtros,
+           fnPrecioConImpuestos(cp.prdProductoId, 1,
+             ROUND(ROUND(p.prdPrecio - p.prdPrecio * cp.cprDescuento / 100, 2) * (1 + cp.cprRecargo / 100), 2)),
+           ROUND(ROUND(p.prdPrecio - p.prdPrecio * cp.cprDescuento / 100, 2) * (1 + cp.cprRecargo / 100), 2)
+           + ROUND(ROUND(ROUND(p.prdPrecio - p.prdPrecio * cp.cprDescuento / 100, 2) * (1 + cp.cprRecargo / 100), 2)
+                   * t.tipAlicuota / 100, 4)),
+         cp.crpActualizado = NOW()
+   WHERE (cp.cprDescuento <> 0 OR cp.cprRecargo <> 0) AND cp.crpPrecioFijo = 0;
 END$$
 
 DELIMITER ;

@@ -83,6 +83,46 @@ void clsAppStockActualizarPrecios::setNuevosPrecios(double dblImporte, bool bolT
     tabla->refresh();
 }
 
+int clsAppStockActualizarPrecios::rechazo(int r, const QString& precio, QString* mensaje) const
+{
+    const QString producto = QStringLiteral("%1 %2").arg(CStr(tabla->at(r, QStringLiteral("Cod"))).trimmed(),
+                                                       CStr(tabla->at(r, QStringLiteral("Producto"))).trimmed());
+    Currency nuevo;
+    if (!parseAmount(precio, &nuevo) || nuevo < Currency()) {
+        if (mensaje) *mensaje = QStringLiteral("El precio de %1 no es válido: \"%2\"").arg(producto, precio.trimmed());
+        return r;
+    }
+    const int dec = SessionSettings().CANT_DECIMALES;
+    const Currency actual = CCur(tabla->at(r, QStringLiteral("P. Actual")));
+    if (nuevo.rounded(dec).isZero() && !actual.rounded(dec).isZero()) {
+        if (mensaje)
+            *mensaje = QStringLiteral("El precio de %1 quedaría en %2: corríjalo antes de guardar")
+                           .arg(producto, formatNumber(0.0, dec));
+        return r;
+    }
+    return -1;
+}
+
+int clsAppStockActualizarPrecios::filaRechazada(QString* mensaje) const
+{
+    if (!tabla) return -1;
+    for (int r = 0; r < tabla->totalRows(); ++r)
+        if (rechazo(r, CStr(tabla->at(r, QStringLiteral("Precio"))), mensaje) >= 0) return r;
+    return -1;
+}
+
+int clsAppStockActualizarPrecios::filaRechazada(double dblImporte, bool bolTipoPercent, QString* mensaje) const
+{
+    if (!tabla) return -1;
+    const Currency importe = Currency::fromDouble(dblImporte);
+    const int dec = SessionSettings().CANT_DECIMALES;
+    for (int r = 0; r < tabla->totalRows(); ++r) {
+        const Currency actual = CCur(tabla->at(r, QStringLiteral("P. Actual")));
+        if (rechazo(r, formatNumber(nuevoPrecio(actual, importe, bolTipoPercent), dec), mensaje) >= 0) return r;
+    }
+    return -1;
+}
+
 int clsAppStockActualizarPrecios::getRowQtty() const { return tabla ? tabla->totalRows() : 0; }
 
 QString clsAppStockActualizarPrecios::PreciosXml()

@@ -89,6 +89,12 @@ void frmStockActualizaPrecios::aplicar()
         MsgBox(QStringLiteral("El porcentaje no puede ser menor que -100: los precios quedarían negativos"), vbExclamation);
         return;
     }
+    // A change that leaves a product without a price is refused before the grid is touched.
+    QString mensaje;
+    if (m_obj->filaRechazada(importe, porc, &mensaje) >= 0) {
+        MsgBox(mensaje, vbExclamation);
+        return;
+    }
     m_obj->setNuevosPrecios(importe, porc);
 }
 
@@ -98,12 +104,21 @@ void frmStockActualizaPrecios::guardar()
         MsgBox(QStringLiteral("Elija productos a actualizar"), vbInformation);
         return;
     }
+    // A price typed by hand that is no price, or a change to 0, names its product; nothing is stored.
+    QString mensaje;
+    const int fila = m_obj->filaRechazada(&mensaje);
+    if (fila >= 0) {
+        MsgBox(mensaje, vbExclamation);
+        ui->grdProd->selectRow(fila);
+        return;
+    }
     ProgressDialog progreso(this, QStringLiteral("Actualizando precios de venta"));
     if (!progreso.isActive()) return;
     const int r = m_obj->updatePrecios();
     if (r < 0) {
         MsgBox(r == -20 ? QStringLiteral("No tiene permiso para actualizar precios de venta")
-                        : QStringLiteral("No se pudieron guardar los precios: revise los precios ingresados"),
+               : r == -3 ? QStringLiteral("No se guardó ningún precio: hay precios negativos")
+                         : QStringLiteral("No se pudieron guardar los precios: revise los precios ingresados"),
                vbCritical);
         return;
     }
