@@ -360,6 +360,26 @@ TEST_F(Familias, CopyMakesNewProductsInTheDestinationFamily)
     // The source keeps its family and its rows.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productos WHERE prdProductoId = ? AND scaSubCategoriaId = ?"), {p1, sub}), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_productoproveedor WHERE prdProductoId = ?"), {p1}), 2);
+
+    // A copy never goes without a supplier: the source's own one stays beside those listed, and a
+    // source naming none keeps its first when none of its suppliers is listed.
+    const int prov3 = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Proveedor Tres')"));
+    const QString soloProv3 = QStringLiteral("<ROOT><File  ProvID=\"%1\"/></ROOT>").arg(prov3);
+    const auto proveedores = [&](int n) {
+        const int id = copia(n, "prdProductoId").toInt();
+        return scalar(QStringLiteral("SELECT CONCAT(IFNULL(p.proProveedorId, '-'), ':', IFNULL((SELECT GROUP_CONCAT(pp.proProveedorId "
+                                     "ORDER BY pp.proProveedorId) FROM vel_productoproveedor pp WHERE pp.prdProductoId = p.prdProductoId), '')) "
+                                     "FROM vel_productos p WHERE p.prdProductoId = ?"),
+                      {id})
+            .toString();
+    };
+    EXPECT_EQ(obj.copyFliaProductos(cla2, sub2, 0, uno, soloProv3), 1);
+    EXPECT_EQ(proveedores(3), QStringLiteral("%1:%1").arg(prov));
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET proProveedorId = ? WHERE prdProductoId = ?"), {prov2, p1});
+    EXPECT_EQ(obj.copyFliaProductos(cla2, sub2, 0, uno, soloProv3), 1);
+    EXPECT_EQ(proveedores(4), QStringLiteral("%1:%1").arg(prov2));
+    EXPECT_EQ(obj.copyFliaProductos(cla2, sub2, 0, uno, QStringLiteral("<ROOT><File  ProvID=\"%1\"/></ROOT>").arg(prov)), 1);
+    EXPECT_EQ(proveedores(5), QStringLiteral("%1:%2,%1").arg(prov2).arg(prov));
 }
 
 TEST_F(Familias, CopyFormMovesTickedRowsOnlyAfterTheServerAgrees)

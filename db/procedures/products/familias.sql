@@ -381,7 +381,9 @@ END$$
 -- (classification, sub-category, brand; a copy has no line) as new products numbered under the
 -- destination category's code: name, prices, units and flags as the source has them, its taxes,
 -- its list prices and the supplier rows of the suppliers ProveedoresXml lists (<ROOT><File
--- ProvID="..."/>...</ROOT>; an empty list keeps them all). Stock is not copied. Answers the
+-- ProvID="..."/>...</ROOT>; an empty list keeps them all), and always the source's own supplier
+-- (its first supplier row when it names none and none listed is its): no copy is left without a
+-- supplier, as the product form requires one. Stock is not copied. Answers the
 -- number of copies; -2 a listed product does not exist; -3 no such sub-category; -1 failure;
 -- -20 no right.
 CREATE OR REPLACE PROCEDURE copyFliaProductos(IN ProductosXml LONGTEXT, IN ProveedoresXml LONGTEXT,
@@ -390,6 +392,7 @@ CREATE OR REPLACE PROCEDURE copyFliaProductos(IN ProductosXml LONGTEXT, IN Prove
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vN, vCant, vOrigen, vId, vCod, vProvs INT DEFAULT 0;
+  DECLARE vPropio INT DEFAULT NULL; -- the source's own supplier
   DECLARE vPrefijo VARCHAR(10);
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -435,6 +438,7 @@ proc: BEGIN
            prdMarcaInName, prdLineaInName, prdBobina, prdImportado, prdOcultar, prdDeshabilitar
       FROM vel_productos WHERE prdProductoId = vOrigen;
     SET vId = LAST_INSERT_ID();
+    SELECT proProveedorId INTO vPropio FROM vel_productos WHERE prdProductoId = vOrigen;
     INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId, pitOrden)
       SELECT vId, impImpuestoId, pitOrden FROM vel_productoimpuesto WHERE prdProductoId = vOrigen;
     INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, cprDescuento, cprRecargo, crpComision, crpPrecioBase,
@@ -450,11 +454,25 @@ proc: BEGIN
              pp.prpCantidadCompra, pp.prpNroLista, NOW()
         FROM vel_productoproveedor pp
        WHERE pp.prdProductoId = vOrigen
-         AND (vProvs = 0 OR pp.proProveedorId IN (SELECT fnXmlEntero(xfXml, 'ProvID') FROM tmpXmlFilas WHERE xfLista = 'flCopiarProv'))
+         AND (vProvs = 0 OR pp.proProveedorId = vPropio
+              OR pp.proProveedorId IN (SELECT fnXmlEntero(xfXml, 'ProvID') FROM tmpXmlFilas WHERE xfLista = 'flCopiarProv'))
        ORDER BY pp.prpProductoProveedorId;
-    UPDATE vel_productos SET proProveedorId =
+    -- A product is never stored without a supplier: with none of its own listed and no own one
+    -- named, the copy keeps the source's first.
+    IF NOT EXISTS (SELECT 1 FROM vel_productoproveedor WHERE prdProductoId = vId) THEN
+      INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, prpBarcode, prpMonedaId,
+             prpPrecioMoneda, prpCotiz, prpPrecio, prpDto, prpDto1, prpDto2, prpDto3, prpDto4, prpRecargo, prpPrecioCosto,
+             prpCantidadCompra, prpNroLista, prpFechaActualizacion)
+        SELECT vId, pp.proProveedorId, pp.prpCodigoProveedor, pp.prpBarcode, pp.prpMonedaId, pp.prpPrecioMoneda, pp.prpCotiz,
+               pp.prpPrecio, pp.prpDto, pp.prpDto1, pp.prpDto2, pp.prpDto3, pp.prpDto4, pp.prpRecargo, pp.prpPrecioCosto,
+               pp.prpCantidadCompra, pp.prpNroLista, NOW()
+          FROM vel_productoproveedor pp WHERE pp.prdProductoId = vOrigen
+         ORDER BY pp.prpProductoProveedorId LIMIT 1;
+    END IF;
+    UPDATE vel_productos SET proProveedorId = IFNULL(
+      (SELECT pp.proProveedorId FROM vel_productoproveedor pp WHERE pp.prdProductoId = vId AND pp.proProveedorId = vPropio),
       (SELECT pp.proProveedorId FROM vel_productoproveedor pp WHERE pp.prdProductoId = vId
-        ORDER BY pp.prpProductoProveedorId LIMIT 1) WHERE prdProductoId = vId;
+        ORDER BY pp.prpProductoProveedorId LIMIT 1)) WHERE prdProductoId = vId;
   END WHILE;
   IF vPropia THEN COMMIT; END IF;
   SELECT vCant AS Resultado;
