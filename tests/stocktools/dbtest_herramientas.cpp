@@ -12,6 +12,7 @@
 #include "stock/tools/StockToolsReports.h"
 #include "stock/tools/clsAppStockDeposito.h"
 #include "core/GridSort.h"
+#include "shell/TaskBoardLists.h"
 #include "stock/tools/frmStockDepositoGestion.h"
 #include "stock/tools/frmStockModificarProducto.h"
 #include "stock/tools/frmStockSetStockCero.h"
@@ -343,6 +344,41 @@ TEST_F(StockTools, StockMinimoTypedFromTheMenuIsShownAndStored)
                       .toString(),
                   QString::fromLatin1(guardados[r]))
             << r;
+}
+
+// A minimum kept for a warehouse feeds the task board's "STOCK POR DEBAJO DEL MÍNIMO": the
+// product is listed, named with the warehouse, with that warehouse's minimum and stock; a stock
+// at or over its warehouse's minimum is not.
+TEST_F(StockTools, WarehouseMinimumsFeedTheTaskBoardPanel)
+{
+    const auto minimo = [&](int dep, int row, const QString& typed) {
+        ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockDepositosGestion"), [&](QWidget* f) {
+            choose(f, "cboDeposito", dep);
+            child<QAbstractButton>(f, "optMarca")->click();
+            choose(f, "cboMarca", w.marca);
+            child<QPushButton>(f, "cmdAddProdMarca")->click();
+            auto* g = child<QTableView>(f, "grdProducto");
+            ASSERT_GT(g->model()->rowCount(), row);
+            ASSERT_TRUE(g->model()->setData(g->model()->index(row, 4), typed));
+            child<QPushButton>(f, "cmdGuardar")->click();
+            EXPECT_EQ(lastMessage(), QStringLiteral("El stock mínimo se actualizó exitosamente"));
+            f->close();
+        }));
+    };
+    // The grid lists the brand's products by name: TORNILLO DOS, TORNILLO UNO, TUERCA TRES.
+    minimo(1, 0, QStringLiteral("15")); // TORNILLO DOS: 4 in warehouse 1
+    minimo(40, 1, QStringLiteral("2")); // TORNILLO UNO: 3 in warehouse 40, over its minimum
+    ASSERT_EQ(scalar(QStringLiteral("SELECT stoStockMinimo FROM vel_stock WHERE prdProductoId = ? AND depDepositoId = 1"), {w.p2}).toInt(), 15);
+    const QString deposito = scalar(QStringLiteral("SELECT depNombre FROM vel_depositos WHERE depDepositoId = 1")).toString();
+
+    QTreeWidget list;
+    taskboard::setList(2, &list);
+    ASSERT_TRUE(taskboard::actualizaLista(2, 1, &list));
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    QStringList cells;
+    for (int c = 0; c < list.columnCount(); ++c) cells << list.topLevelItem(0)->text(c);
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("AB0002"), QStringLiteral("TORNILLO DOS (Depósito: %1)").arg(deposito),
+                                  QStringLiteral("15,00"), QStringLiteral("0,00"), QStringLiteral("4,00")}));
 }
 
 // --- Dispatches --------------------------------------------------------------------------------

@@ -114,18 +114,29 @@ BEGIN
   CALL getTareaComprasAbiertas(0);
 END$$
 
--- Enabled products whose stock over every warehouse is below their minimum (a minimum of 0
--- means none is set).
+-- Enabled products below a minimum: the product's own minimum against its stock over every
+-- warehouse, and the minimum kept for a warehouse ("Gestión de Depósitos") against the stock
+-- there, the row's product named with that warehouse. A minimum of 0 means none is set.
 CREATE OR REPLACE PROCEDURE getStockMinimoMaximo()
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT p.prdProductoId, CONCAT(p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0')) AS Codigo, p.prdNombre AS Producto,
-         p.prdStockMinimo AS `Stock Minimo`, p.prdStockMaximo AS `Stock Maximo`, IFNULL(s.stock, 0) AS `Stock Total`
-    FROM vel_productos p
-    LEFT JOIN (SELECT prdProductoId, SUM(stoCantidad) AS stock FROM vel_stock GROUP BY prdProductoId) s
-      ON s.prdProductoId = p.prdProductoId
-   WHERE p.prdDeshabilitar = 0 AND p.prdStockMinimo > 0 AND IFNULL(s.stock, 0) < p.prdStockMinimo
-   ORDER BY p.prdCodigo, p.prdNroCodigo;
+  SELECT f.prdProductoId, f.Codigo, f.Producto, f.`Stock Minimo`, f.`Stock Maximo`, f.`Stock Total`
+    FROM (SELECT p.prdProductoId, CONCAT(p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0')) AS Codigo, p.prdNombre AS Producto,
+                 p.prdStockMinimo AS `Stock Minimo`, p.prdStockMaximo AS `Stock Maximo`, IFNULL(s.stock, 0) AS `Stock Total`,
+                 p.prdCodigo, p.prdNroCodigo, 0 AS orden, '' AS deposito
+            FROM vel_productos p
+            LEFT JOIN (SELECT prdProductoId, SUM(stoCantidad) AS stock FROM vel_stock GROUP BY prdProductoId) s
+              ON s.prdProductoId = p.prdProductoId
+           WHERE p.prdDeshabilitar = 0 AND p.prdStockMinimo > 0 AND IFNULL(s.stock, 0) < p.prdStockMinimo
+          UNION ALL
+          SELECT p.prdProductoId, CONCAT(p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0')),
+                 CONCAT(p.prdNombre, ' (Depósito: ', d.depNombre, ')'),
+                 st.stoStockMinimo, p.prdStockMaximo, st.stoCantidad, p.prdCodigo, p.prdNroCodigo, 1, d.depNombre
+            FROM vel_stock st
+            JOIN vel_productos p ON p.prdProductoId = st.prdProductoId
+            JOIN vel_depositos d ON d.depDepositoId = st.depDepositoId
+           WHERE p.prdDeshabilitar = 0 AND st.stoStockMinimo > 0 AND st.stoCantidad < st.stoStockMinimo) f
+   ORDER BY f.prdCodigo, f.prdNroCodigo, f.orden, f.deposito;
 END$$
 
 -- Sales orders ("NV") and stockpile delivery notes ("AC") of the branch not yet printed; pUsuarioId
