@@ -303,4 +303,43 @@ TEST_F(Ofertas, SupplierPricesAreTakenWholeAndLeavingTheFamilyCombosRefillsBelow
     }));
 }
 
+// The family frame's "Cargar" adds the family's products, each priced from its supplier's price
+// as the product frame prices one, with the frame's surcharge and purchase discounts; a product
+// without a supplier price is named and left out, and the product frame keeps what it had.
+TEST_F(Ofertas, FamilyLoadAddsTheFamilysProductsPricedWithItsSurchargeAndDiscounts)
+{
+    const int cat = insert(QStringLiteral("INSERT INTO vel_categoria (catCod, catDescripcion) VALUES ('IL', 'ILUMINACION')"));
+    const int sub = insert(QStringLiteral("INSERT INTO vel_subcategoria (catCategoriaId, scaDescripcion) VALUES (?, 'LAMPARAS')"), {cat});
+    exec(QStringLiteral("UPDATE vel_productos SET scaSubCategoriaId = ? WHERE prdProductoId IN (?, ?)"), {sub, p1, p2});
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnHerrOfertasNueva"), [&](QWidget* w) {
+        auto* f = qobject_cast<frmHerrOfertas*>(w);
+        ASSERT_NE(f, nullptr);
+        child<QLineEdit>(f, "txtTitulo")->setText(QStringLiteral("Semana de la luz"));
+        child<QPushButton>(f, "Command1")->click();
+        child<QPushButton>(f, "Command2")->click(); // no category: the required-field message
+        EXPECT_EQ(lastMessage(), QStringLiteral("El campo CATEGORÍA es obligatorio"));
+        child<QLineEdit>(f, "txtRec")->setText(QStringLiteral("7"));
+        auto* cboCat = child<QComboBox>(f, "cboCategoria");
+        cboCat->setCurrentIndex(cboCat->findData(cat));
+        child<QLineEdit>(f, "txtRecFlia")->setText(QStringLiteral("20"));
+        child<QLineEdit>(f, "txtDtoCompraFlia")->setText(QStringLiteral("10+"));
+        child<QPushButton>(f, "Command2")->click();
+        EXPECT_EQ(lastMessage().toStdString(), std::string("Se agregaron 1 productos de la familia a la oferta\n"
+                                                "Sin precio de su proveedor, no se agregaron: OF0002 LAMPARA HALOGENA"));
+        RecordsetPtr t = f->oferta()->OfferLinesTable;
+        ASSERT_EQ(t->RecordCount(), 1);
+        const auto v = [&](const char* c) { return CStr(t->at(0, t->fieldIndex(QString::fromUtf8(c)))); };
+        EXPECT_EQ(CLng(t->at(0, t->fieldIndex(QStringLiteral("ID")))), p1);
+        EXPECT_EQ(v("Dtos.Lista"), QStringLiteral("10+5+"));
+        EXPECT_EQ(CCur(t->at(0, t->fieldIndex(QStringLiteral("P. Lista")))), Currency(150)); // the supplier's net cost
+        EXPECT_EQ(CCur(t->at(0, t->fieldIndex(QStringLiteral("Rec")))), Currency(20));
+        EXPECT_EQ(CCur(t->at(0, t->fieldIndex(QStringLiteral("P. Oferta")))), Currency::fromString(QStringLiteral("205,2"))); // 171 + 20 %
+        EXPECT_EQ(CCur(t->at(0, t->fieldIndex(QStringLiteral("P. Compra")))), Currency(135)); // 150 less 10 %
+        EXPECT_EQ(child<QLineEdit>(f, "txtRec")->text(), QStringLiteral("7"));
+        EXPECT_TRUE(f->guardar());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ofertaproducto WHERE ofeOfertaId = ?"), {f->OfertaID}).toInt(), 1);
+        f->close();
+    }));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/ProgressDialog.h"
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
@@ -48,11 +49,7 @@ frmHerrOfertas::frmHerrOfertas(QWidget* parent) : QDialog(parent), ui(std::make_
     on(ui->Command1, [this] {
         if (MainFunctions().ValidarTxt(ui->txtTitulo, QStringLiteral("titulo"))) ui->frmProductos_0->setEnabled(true);
     });
-    on(ui->Command2, [this] {
-        // The family frame's "Cargar" reads the family and adds no rows.
-        clsMainFunctions& f = MainFunctions();
-        f.GetCboValor(ui->cboCategoria);
-    });
+    on(ui->Command2, [this] { cargarFamilia(); });
     on(ui->Command4, [this] { tildarTodos(ui->lstRol, Qt::Checked); });
     on(ui->Command5, [this] {
         m_llenando = true;
@@ -313,10 +310,10 @@ void frmHerrOfertas::familiaDejada(QComboBox* cbo)
     }
 }
 
-void frmHerrOfertas::setProductoProv()
+bool frmHerrOfertas::setProductoProv()
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByProductoIdAndProvId"), {ProductoId, m_txtProvId.toInt()});
-    if (rs.eof()) return;
+    if (rs.eof()) return false;
     const int moneda = CLng(rs.value(QStringLiteral("prpMonedaId")));
     for (int i = 0; i < ui->cboMoneda->count(); ++i)
         if (ui->cboMoneda->itemData(i).toInt() == moneda) {
@@ -338,6 +335,7 @@ void frmHerrOfertas::setProductoProv()
     calculaDtoProveedor();
     ui->PrvPrecioFinal->setText(importe("prpPrecioCosto"));
     calculaDtoCompra();
+    return true;
 }
 
 void frmHerrOfertas::codigoLostFocus()
@@ -418,24 +416,82 @@ void frmHerrOfertas::limpiarProducto()
     ui->txtCod->setFocus();
 }
 
-void frmHerrOfertas::agregarProducto()
+QLineEdit* frmHerrOfertas::cajaInvalida() const
 {
     auto invalido = [](QLineEdit* t, bool positivo) {
         Currency c;
         if (t->text().trimmed().isEmpty() || !parseAmount(t->text(), &c)) return true;
         return positivo && c <= Currency();
     };
+    for (auto [t, positivo] : {std::pair{ui->txtCotiz, true}, std::pair{ui->PrvPrecioBruto, false}, std::pair{ui->PrvPrecioFinal, true},
+                               std::pair{ui->txtPrecioCompra, false}})
+        if (invalido(t, positivo)) return t;
+    return nullptr;
+}
+
+void frmHerrOfertas::agregarProducto()
+{
     if (ProductoId <= 0) {
         MsgBox(QStringLiteral("Seleccione un producto"), vbCritical);
         return;
     }
-    for (auto [t, positivo] : {std::pair{ui->txtCotiz, true}, std::pair{ui->PrvPrecioBruto, false}, std::pair{ui->PrvPrecioFinal, true},
-                               std::pair{ui->txtPrecioCompra, false}})
-        if (invalido(t, positivo)) {
-            MsgBox(QStringLiteral("Ingrese un valor válido"), vbCritical);
-            t->setFocus();
-            return;
+    if (QLineEdit* t = cajaInvalida()) {
+        MsgBox(QStringLiteral("Ingrese un valor válido"), vbCritical);
+        t->setFocus();
+        return;
+    }
+    agregarDesdeCajas();
+    limpiarProducto();
+}
+
+void frmHerrOfertas::cargarFamilia()
+{
+    clsMainFunctions& f = MainFunctions();
+    if (!f.ValidarCbo(ui->cboCategoria, QStringLiteral("Categoría"))) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoToPriceUpdate"),
+                                          {f.GetCboValor(ui->cboCategoria), f.GetCboValor(ui->cboSubCategoria),
+                                           f.GetCboValor(ui->cboClasificacion), f.GetCboValor(ui->cboMarcaFlia)});
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("La familia elegida no tiene productos habilitados"), vbInformation);
+        return;
+    }
+    ProgressDialog progreso(this, QStringLiteral("Cargando los productos de la familia"), rs.RecordCount());
+    if (!progreso.isActive()) return;
+    // The product frame prices each product with the family's surcharge and purchase discounts;
+    // what the clerk had in the frame is given back afterwards.
+    const QString rec = ui->txtRec->text(), dtoCompra = ui->txtDtoCompra->text();
+    const QString recFlia = IsNumeric(ui->txtRecFlia->text()) ? ui->txtRecFlia->text() : QStringLiteral("0");
+    const QString dtoFlia = ofertas::chequearDescuentos(ui->txtDtoCompraFlia->text());
+    int agregados = 0;
+    QStringList sinPrecio;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        progreso.step(r + 1);
+        ProductoId = CLng(rs.at(r, rs.fieldIndex(QStringLiteral("prdProductoId"))));
+        const QString nombre = CStr(rs.at(r, rs.fieldIndex(QStringLiteral("codigo")))) + QLatin1Char(' ')
+                               + CStr(rs.at(r, rs.fieldIndex(QStringLiteral("prdNombre")))).trimmed();
+        Recordset prod = CallProcedureRecordset(QStringLiteral("getProductoById"), {ProductoId});
+        m_txtProvId = prod.eof() ? QStringLiteral("0") : CStr(prod.value(QStringLiteral("proProveedorId")));
+        ui->txtRec->setText(recFlia);
+        ui->txtDtoCompra->setText(dtoFlia);
+        if (!setProductoProv() || cajaInvalida()) {
+            sinPrecio << nombre;
+            continue;
         }
+        agregarDesdeCajas();
+        ++agregados;
+    }
+    ProductoId = 0;
+    limpiarProducto();
+    ui->txtRec->setText(rec);
+    ui->txtDtoCompra->setText(dtoCompra);
+    QString texto = QStringLiteral("Se agregaron %1 productos de la familia a la oferta").arg(agregados);
+    if (!sinPrecio.isEmpty())
+        texto += QStringLiteral("\nSin precio de su proveedor, no se agregaron: ") + sinPrecio.join(QStringLiteral(", "));
+    MsgBox(texto, sinPrecio.isEmpty() ? vbInformation : vbExclamation);
+}
+
+void frmHerrOfertas::agregarDesdeCajas()
+{
     auto cur = [](QLineEdit* t) {
         Currency c;
         parseAmount(t->text(), &c);
@@ -444,7 +500,6 @@ void frmHerrOfertas::agregarProducto()
     m_ofe->addProductos(ProductoId, MainFunctions().GetCboValor(ui->cboMoneda), ui->cboMoneda->currentText(), cur(ui->txtMoneda),
                         cur(ui->txtCotiz), cur(ui->PrvPrecioBruto), ui->txtDtoVta->text(), cur(ui->PrvPrecioFinal), cur(ui->txtRec),
                         cur(ui->PrvPrecioFinalFinal), ui->txtDtoCompra->text(), cur(ui->txtPrecioCompra), 0, 1);
-    limpiarProducto();
 }
 
 void frmHerrOfertas::eliminarFila(int row)

@@ -31,7 +31,8 @@ public:
     Q_INVOKABLE void initForm();
     // Pricing of the product frame.
     void calculaRentRenglon();
-    void setProductoProv();
+    // Loads the chosen product's supplier price into the boxes; false when it has none.
+    bool setProductoProv();
     // Declared by the pricing of agreements; the offer form has neither of their price boxes.
     void calculaPrecioAcuerdo() {}
     void calculaDtoAcuerdo() {}
@@ -40,6 +41,10 @@ public:
 
     // Actions of the buttons (tests call them as the buttons do).
     void agregarProducto();
+    // The family frame's "Cargar": every enabled product of the chosen family, priced from its
+    // own supplier's price with the frame's surcharge and purchase discounts, as the product frame
+    // prices one product; says how many were added and which had no supplier price.
+    void cargarFamilia();
     bool guardar();
     void eliminar();
     void eliminarFila(int row);
@@ -60,6 +65,9 @@ private:
     void tomarItem(int row);
     void limpiarProducto();
     void rolCambiado(int row);
+    // The box of the product frame that stops the row from being added, or none.
+    QLineEdit* cajaInvalida() const;
+    void agregarDesdeCajas();
     std::unique_ptr<Ui::frmHerrOfertas> ui;
     std::unique_ptr<clsAppHerrOfertas> m_ofe;
     int m_subCat = 0, m_clasif = 0;
