@@ -73,6 +73,7 @@ bool FamiliaGridModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     if (!m_rs || !index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const QString name = m_rs->fieldName(index.column());
+    if (accept && !accept(index.row(), name, value.toString())) return false;
     m_rs->setAt(index.row(), index.column(), value.toString());
     if (onEdit) onEdit(index.row(), name);
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));

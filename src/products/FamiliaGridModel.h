@@ -28,6 +28,8 @@ public:
 
     // How a cell is shown (e.g. "SI" for a set flag); by default the grid's own number format.
     std::function<QVariant(const QString& column, const QVariant& value)> display;
+    // Asked before a typed cell is written: false refuses the text and the cell keeps its value.
+    std::function<bool(int row, const QString& column, const QString& text)> accept;
     // Called after a typed cell was written into the table.
     std::function<void(int row, const QString& column)> onEdit;
 

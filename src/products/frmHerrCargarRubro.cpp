@@ -53,6 +53,10 @@ void frmHerrCargarRubro::cmdGuardar_Click()
     if (vAccion == 1) {
         m_obj->addRubro(ui->txtNombre->text(), ui->txtCod->text().trimmed());
         MsgBox(QStringLiteral("Rubro %1 guardado correctamente").arg(ui->txtCod->text().trimmed()), vbInformation);
+        if (vOrigen == 1) {
+            close(); // the family form selects the rubro just stored
+            return;
+        }
         MainFunctions().LimpiaCtlForm(this);
         ui->txtNombre->setFocus();
     } else if (vAccion == 2) {

@@ -10,11 +10,13 @@ class frmHerrCargarRubro;
 namespace qv {
 
 // Adds rubros one after another (vAccion 1) or changes one (vAccion 2, intRubroId). Enter moves
-// to the next field.
+// to the next field. Opened from the product family form (vOrigen 1) it closes after the first
+// save, as the other quick-add dialogs of that form do.
 class frmHerrCargarRubro : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int vAccion MEMBER vAccion)
     Q_PROPERTY(int intRubroId MEMBER intRubroId)
+    Q_PROPERTY(int vOrigen MEMBER vOrigen)
 public:
     explicit frmHerrCargarRubro(QWidget* parent = nullptr);
     ~frmHerrCargarRubro() override;
@@ -23,6 +25,7 @@ public:
 
     int vAccion = 0;
     int intRubroId = 0;
+    int vOrigen = 0;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -451,16 +451,21 @@ TEST_F(CargarProducto, CategoryListHasItsPlusAndSaysSoWhenEmpty)
     auto* cbo = child<QComboBox>(f.get(), "cboCategoria");
     ASSERT_EQ(cbo->count(), 0);
     EXPECT_EQ(cbo->lineEdit()->placeholderText(), QStringLiteral("No hay categorías: agregue una con +"));
-    handlers["frmHerrCargarRubro"] = [](QWidget* dlg) {
+    // Like the brand's, the category's quick-add dialog closes after its save.
+    bool abierto = true;
+    handlers["frmHerrCargarRubro"] = [&abierto](QWidget* dlg) {
+        dlg->show();
         child<QLineEdit>(dlg, "txtNombre")->setText(QStringLiteral("Pinturería"));
         child<QLineEdit>(dlg, "txtCod")->setText(QStringLiteral("PI"));
         click(dlg, "cmdGuardar");
+        abierto = dlg->isVisible();
     };
     auto* mas = child<QPushButton>(f.get(), "cmdAddRubro");
     EXPECT_EQ(mas->toolTip(), QStringLiteral("Agregar categoría"));
     click(f.get(), "cmdAddRubro");
     EXPECT_EQ(opened, (std::vector<std::string>{"frmHerrCargarRubro"}));
     EXPECT_EQ(cbo->currentText().toStdString(), "Pinturería");
+    EXPECT_FALSE(abierto);
     EXPECT_TRUE(cbo->lineEdit()->placeholderText().isEmpty());
 }
 
@@ -635,6 +640,34 @@ TEST_F(CargarProducto, EditOfAStoredFamilyKeepsUnitAndFlags)
     EXPECT_EQ(rows(f.get(), "grdProd"), 1);
 }
 
+// The "F" cell (disabled for invoicing) takes 0 or 1: any other text is refused with a message and
+// the cell keeps its value, so a product is never left on sale by a mistyped flag.
+TEST_F(CargarProducto, InvoicingFlagCellTakesOnlyZeroOrOne)
+{
+    const int p = producto(sub, cla, mar);
+    auto f = open(2);
+    ASSERT_EQ(rows(f.get(), "grdProd"), 1);
+    auto* m = child<QTableView>(f.get(), "grdProd")->model();
+    int col = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("F")) col = c;
+    ASSERT_GE(col, 0);
+    const struct {
+        const char* typed;
+        bool taken;
+        int after;
+    } cases[] = {{"1", true, 1}, {"2", false, 1}, {"x", false, 1}, {"-1", false, 1}, {"0", true, 0}, {"", false, 0}};
+    for (const auto& k : cases) {
+        const size_t antes = shown().size();
+        EXPECT_EQ(m->setData(m->index(0, col), QString::fromLatin1(k.typed)), k.taken) << k.typed;
+        EXPECT_EQ(cell(f.get(), "grdProd", 0, "F").toInt(), k.after) << k.typed;
+        EXPECT_EQ(shown().size() - antes, k.taken ? 0u : 1u) << k.typed;
+    }
+    setCell(f.get(), "grdProd", 0, "F", QStringLiteral("1"));
+    click(f.get(), "cmdGuardar");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT prdDeshabilitar FROM vel_productos WHERE prdProductoId = ?"), {p}).toInt(), 1);
+}
+
 TEST_F(CargarProducto, GridButtonsRemoveRowsAndSupplierLinks)
 {
     const int usado = producto(sub, cla, mar), libre = producto(sub, cla, mar);
@@ -720,12 +753,16 @@ TEST_F(CargarProducto, QuickAddButtonsAndCopy)
     EXPECT_EQ(texts(), (std::vector<std::string>{"Seleccione un rubro", "Seleccione una categoria"}));
     EXPECT_TRUE(opened.empty());
 
-    handlers["frmHerrCargarMarca"] = [](QWidget* dlg) {
+    bool abierto = true;
+    handlers["frmHerrCargarMarca"] = [&abierto](QWidget* dlg) {
+        dlg->show();
         child<QLineEdit>(dlg, "txtCategoria")->setText(QStringLiteral("Zeta"));
         click(dlg, "cmdGuardar");
+        abierto = dlg->isVisible();
     };
     click(f.get(), "cmdAddMarca");
     EXPECT_EQ(child<QComboBox>(f.get(), "cboMarca")->currentText().toStdString(), "Zeta");
+    EXPECT_FALSE(abierto);
 
     // Copy: the form gets the family's ids; a move starts this form again.
     producto(sub, cla, mar);
