@@ -9,6 +9,10 @@ DELIMITER $$
 -- -7 a cheque was not given to this supplier or is already rejected; -8 a cheque is charged by a
 -- live note; -9 the VAT-book month lies before the note's month (the VAT-book date stored is the
 -- 15th of its month, as for invoices); -20 the caller lacks the right.
+-- Amounts to the cent, on add and on change alike: the net is the amount less its discount
+-- (fnPorcentajeAlCentavo), each tax the rate of its tax on that net rounded once to the cent,
+-- and the VAT and the total the server stores (and the instalment) are the sums of those rows, not
+-- the figures sent; so changing a note with its own values leaves the supplier's debt as it was.
 
 CREATE OR REPLACE FUNCTION fnComprasNroNDEnUso(pProv INT, pTipo INT, pNro VARCHAR(50), pExcepto INT) RETURNS TINYINT
   READS SQL DATA
@@ -29,6 +33,7 @@ proc: BEGIN
   DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vN, vLock INT;
+  DECLARE vSub, vImp, vTotal DECIMAL(19,4);
   DECLARE vFecha, vLibro DATE;
   DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(pndcNroFactura, ''));
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
@@ -40,6 +45,7 @@ proc: BEGIN
   SET vFecha = IF(TRIM(pndcFecha) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pndcFecha), '%Y%m%d'), NULL);
   SET vLibro = IF(TRIM(pndcFechaLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pndcFechaLibroIva), '%Y%m%d'), NULL);
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR IFNULL(pndcTotal, 0) <= 0
+     OR IFNULL(prdcPrecioUnitario, 0) < 0 OR IFNULL(prdcDto, 0) < 0 OR IFNULL(prdcDto, 0) > 100
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = ptpfTipoFacturaId) THEN
     SELECT -1 AS Resultado;
     LEAVE proc;
@@ -54,6 +60,14 @@ proc: BEGIN
   IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
               WHERE x.xfLista = 'ndcImp' AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL)) THEN
     SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vSub = IFNULL(prdcPrecioUnitario, 0) - fnPorcentajeAlCentavo(prdcPrecioUnitario, prdcDto);
+  SELECT IFNULL(SUM(fnPorcentajeAlCentavo(vSub, i.impAlicuota)), 0) INTO vImp
+    FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID') WHERE x.xfLista = 'ndcImp';
+  SET vTotal = vSub + vImp + IFNULL(pndcNoGrabado, 0) + IFNULL(pndcRetIva, 0) + IFNULL(pndcRetIngBrut, 0);
+  IF vTotal <= 0 THEN
+    SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
   DROP TEMPORARY TABLE IF EXISTS tmpNdcCheques;
@@ -98,17 +112,17 @@ proc: BEGIN
   INSERT INTO vel_notadebitocompra (proProveedorId, tpfTipoFacturaId, ndcNroFactura, ndcFecha, ndcFechaLibroIva, ndcConcepto, ndcMonto,
       ndcDto, ndcTotalIva, ndcNoGrabado, ndcRetIva, ndcRetIngBrut, ndcTotal, cajCajaId, sucSucursalId)
     VALUES (pproProveedorId, ptpfTipoFacturaId, vNro, vFecha, vLibro, LEFT(pndcConcepto, 512), IFNULL(prdcPrecioUnitario, 0),
-      IFNULL(prdcDto, 0), IFNULL(pndcTotalIva, 0), IFNULL(pndcNoGrabado, 0), IFNULL(pndcRetIva, 0), IFNULL(pndcRetIngBrut, 0), pndcTotal,
+      IFNULL(prdcDto, 0), vImp, IFNULL(pndcNoGrabado, 0), IFNULL(pndcRetIva, 0), IFNULL(pndcRetIngBrut, 0), vTotal,
       IF(vN > 0, pcajCajaId, NULL), fnSucursalSesion());
   SET vId = LAST_INSERT_ID();
   INSERT INTO vel_renglonndcompra (ndcNotaDebitoId, rdcCantidad, rdcPrecioUnitario, rdcDto, rdcPrecioUnitarioConDto)
-    VALUES (vId, 1, IFNULL(prdcPrecioUnitario, 0), IFNULL(prdcDto, 0), IFNULL(prdcPrecioUnitarioConDto, 0));
+    VALUES (vId, 1, IFNULL(prdcPrecioUnitario, 0), IFNULL(prdcDto, 0), vSub);
   INSERT INTO vel_notacompraimpuesto (ndcNotaDebitoId, impImpuestoId, incAlicuota, incBase, incTotal)
-    SELECT vId, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0), IFNULL(prdcPrecioUnitarioConDto, 0),
-           ROUND(fnXmlDecimal(xfXml, 'Monto'), 4)
-      FROM tmpXmlFilas WHERE xfLista = 'ndcImp' ORDER BY xfNro
+    SELECT vId, i.impImpuestoId, i.impAlicuota, vSub, fnPorcentajeAlCentavo(vSub, i.impAlicuota)
+      FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+     WHERE x.xfLista = 'ndcImp' ORDER BY x.xfNro
     ON DUPLICATE KEY UPDATE incTotal = incTotal + VALUES(incTotal);
-  INSERT INTO vel_cuotascompra (ndcNotaDebitoId, cucNroCuota, cucFechaVto, cucMonto) VALUES (vId, 1, vFecha, pndcTotal);
+  INSERT INTO vel_cuotascompra (ndcNotaDebitoId, cucNroCuota, cucFechaVto, cucMonto) VALUES (vId, 1, vFecha, vTotal);
   IF vN > 0 THEN
     INSERT INTO vel_chequesrechazados (cheChequeId, cajCajaId, crhFecha, crhMotivo, ndcNotaDebitoId, crhCajaOrigenId)
       SELECT c.cheChequeId, pcajCajaId, vFecha, LEFT(CONCAT('NOTA DE DÉBITO DE COMPRA ', vNro), 256), vId, c.cajCajaId
@@ -251,8 +265,9 @@ proc: BEGIN
     SET intNDId = -2;
     LEAVE proc;
   END IF;
-  SET vSub = ROUND(dblMonto - dblMonto * nccDto / 100, 2);
-  SELECT IFNULL(SUM(ROUND(fnXmlDecimal(xfXml, 'Monto'), 4)), 0) INTO vImp FROM tmpXmlFilas WHERE xfLista = 'ndcuImp';
+  SET vSub = dblMonto - fnPorcentajeAlCentavo(dblMonto, nccDto);
+  SELECT IFNULL(SUM(fnPorcentajeAlCentavo(vSub, i.impAlicuota)), 0) INTO vImp
+    FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID') WHERE x.xfLista = 'ndcuImp';
   SET vTotal = vSub + vImp + IFNULL(nograbado, 0) + IFNULL(retiva, 0) + IFNULL(retingbrut, 0);
   IF vTotal <= 0 THEN
     LEAVE proc;
@@ -277,8 +292,9 @@ proc: BEGIN
   END IF;
   DELETE FROM vel_notacompraimpuesto WHERE ndcNotaDebitoId = intID;
   INSERT INTO vel_notacompraimpuesto (ndcNotaDebitoId, impImpuestoId, incAlicuota, incBase, incTotal)
-    SELECT intID, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0), vSub, ROUND(fnXmlDecimal(xfXml, 'Monto'), 4)
-      FROM tmpXmlFilas WHERE xfLista = 'ndcuImp' ORDER BY xfNro
+    SELECT intID, i.impImpuestoId, i.impAlicuota, vSub, fnPorcentajeAlCentavo(vSub, i.impAlicuota)
+      FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+     WHERE x.xfLista = 'ndcuImp' ORDER BY x.xfNro
     ON DUPLICATE KEY UPDATE incTotal = incTotal + VALUES(incTotal);
   UPDATE vel_renglonndcompra SET rdcPrecioUnitario = dblMonto, rdcDto = nccDto, rdcPrecioUnitarioConDto = vSub
    WHERE ndcNotaDebitoId = intID;

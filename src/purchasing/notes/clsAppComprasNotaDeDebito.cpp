@@ -62,6 +62,12 @@ QString clsAppComprasNotaDeDebito::mensajeError(int codigo)
     }
 }
 
+QString clsAppComprasNotaDeDebito::mensajeModificarNoDisponible()
+{
+    return QStringLiteral("Una nota de débito de compra guardada no se modifica en esta ventana: no se guardó ningún cambio. "
+                          "Para cambiarla, elimínela y cárguela de nuevo.");
+}
+
 int clsAppComprasNotaDeDebito::addNotaDebito(Currency monto, Currency dto, Currency subTotal, Currency impuestos, Currency noGrabado,
                                              Currency retIva, Currency retIngBrut, Currency total, const QString& concepto,
                                              const QDate& fecha, int proveedorId, int tipoFacturaId, const QString& nro,

@@ -63,6 +63,8 @@ public:
     void load(int id);
     int setFechas(int id, const QDate& fechaLibroIva, const QDate& fecha, const QString& nro);
     static QString mensajeError(int codigo);
+    // What the entry window's modify mode says at Guardar: it shows a stored note, it stores no change.
+    static QString mensajeModificarNoDisponible();
     // The cheque list's seven columns, once however often it is called; its rows are kept.
     static void IniciaListaCheques(QTreeWidget* lst);
 };

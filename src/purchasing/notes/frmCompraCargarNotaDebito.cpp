@@ -8,6 +8,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/Percent.h"
 #include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
@@ -192,9 +193,8 @@ void frmCompraCargarNotaDebito::cargarNota()
                     m_nota->dblImpuestos += CDbl(imp.at(r, 1));
                 }
     }
-    const double monto = CDbl(ui->txtMonto->text()), dto = CDbl(ui->txtBoni->text());
-    ui->txtSubTotal->setText(CStr(monto - monto * dto / 100));
-    ui->txtTotalImpuestos->setText(CStr(m_nota->dblImpuestos));
+    ui->txtSubTotal->setText(CStr(QVariant::fromValue(netoAlCentavo())));
+    ui->txtTotalImpuestos->setText(CStr(QVariant::fromValue(Currency::fromDouble(m_nota->dblImpuestos))));
     // The cheques it charged, shown without changing the not-taxed amount that holds them.
     Recordset ch = CallProcedureRecordset(QStringLiteral("getComprasChequesByNotaDebito"), {intNotaId});
     QVector<int> ids;
@@ -258,25 +258,32 @@ void frmCompraCargarNotaDebito::Command2_Click()
     ui->frmFacA->setEnabled(true);
 }
 
+// The net, the taxes and the total to the cent, by the rule the server stores them with: the
+// discount and each tax rounded once (percentOf), the total their sum.
+Currency frmCompraCargarNotaDebito::netoAlCentavo() const
+{
+    const Currency monto = notascompra::importe(ui->txtMonto);
+    return monto - percentOf(monto, notascompra::importe(ui->txtBoni));
+}
+
 void frmCompraCargarNotaDebito::calculaNeto()
 {
-    const double monto = CDbl(ui->txtMonto->text()), dto = CDbl(ui->txtBoni->text());
-    ui->txtSubTotal->setText(CStr(monto - monto * dto / 100));
+    ui->txtSubTotal->setText(CStr(QVariant::fromValue(netoAlCentavo())));
     calculaImpuestos();
     calculaTotal();
 }
 
 void frmCompraCargarNotaDebito::calculaImpuestos()
 {
-    double suma = 0;
-    const double neto = CDbl(ui->txtSubTotal->text());
+    Currency suma;
+    const Currency neto = notascompra::importe(ui->txtSubTotal);
     for (int i = 0; i < ui->lstOtros->count(); ++i) {
         if (!ui->lstOtros->item(i)->isSelected()) continue;
         Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoById"), {ui->lstOtros->item(i)->data(Qt::UserRole).toInt()});
-        if (rs.RecordCount() > 0) suma += CDbl(rs[QStringLiteral("impAlicuota")]) * neto / 100;
+        if (rs.RecordCount() > 0) suma += percentOf(neto, Currency::fromVariant(rs[QStringLiteral("impAlicuota")]));
     }
-    m_nota->dblImpuestos = suma;
-    ui->txtTotalImpuestos->setText(CStr(suma));
+    m_nota->dblImpuestos = suma.toDouble();
+    ui->txtTotalImpuestos->setText(CStr(QVariant::fromValue(suma)));
 }
 
 void frmCompraCargarNotaDebito::calculaTotal()
@@ -334,7 +341,7 @@ void frmCompraCargarNotaDebito::agregarCheques(const QVector<int>& ids)
         it->setText(1, cheque.cheLocalidad);
         it->setText(2, formatDate(cheque.cheFachaEmision));
         it->setText(3, formatDate(cheque.cheFechaCobro));
-        it->setText(4, CStr(QVariant::fromValue(cheque.cheMonto)));
+        it->setText(4, formatNumber(cheque.cheMonto, 2));  // grouped, as the amounts beside it; "Quitar" reads it back
         it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
         it->setText(5, cheque.cheNroCheque);
         it->setText(6, cheque.cheTitular);
@@ -373,6 +380,8 @@ int frmCompraCargarNotaDebito::guardar(bool imprimir)
         return 0;
     }
     if (vAccion != 1) {
+        // This window stores no change of a stored note: say so, then show the note as stored.
+        MsgBox(clsAppComprasNotaDeDebito::mensajeModificarNoDisponible(), vbExclamation);
         initForm();
         return 0;
     }

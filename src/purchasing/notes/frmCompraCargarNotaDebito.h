@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QVector>
@@ -48,6 +50,7 @@ private:
     void proveedorElegido();
     void proveedorPorCodigo();
     void calculaNeto();
+    Currency netoAlCentavo() const;
     void calculaTotal();
     void cargarNota();
     void numeroOculto();

@@ -413,6 +413,93 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0"));
 }
 
+// A debit note's taxes to the cent, the total their sum, on add and on change: 1.234,56 at 21 %
+// (259,2576) and 1.001,19 at 10,5 % (exactly 105,12495) are typed in the window; changing the
+// stored note with its own values leaves the total and the supplier's instalment as they were.
+TEST_F(NotasCompra, NotaDebitoImpuestosAlCentavo)
+{
+    MessageRecorder msgs;
+    SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+    struct Caso { const char* monto; int impuesto; const char* iva; const char* total; const char* guardado; };
+    const Caso casos[] = {
+        {"1234,56", 1, "259,26", "1.493,82", "259.2600/1493.8200/1493.8200"},
+        {"1001,19", 2, "105,12", "1.106,31", "105.1200/1106.3100/1106.3100"},
+    };
+    int nro = 80;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.monto);
+        frmCompraCargarNotaDebito f;
+        f.vAccion = 1;
+        f.show();
+        auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
+        auto* prov = f.findChild<QComboBox*>(QStringLiteral("cboCliente"));
+        prov->setCurrentIndex(prov->findData(7001));
+        auto* tipo = f.findChild<QComboBox*>(QStringLiteral("cboTipoDoc"));
+        tipo->clear();
+        tipo->addItem(QStringLiteral("Factura A"), 1);
+        tipo->setCurrentIndex(0);
+        box("txtPtoVta")->setText(QStringLiteral("4"));
+        box("txtNro")->setText(QString::number(++nro));
+        f.Command2_Click();
+        box("txtMonto")->setText(QString::fromLatin1(c.monto));
+        emit box("txtMonto")->editingFinished();
+        auto* lst = f.findChild<QListWidget*>(QStringLiteral("lstOtros"));
+        for (int i = 0; i < lst->count(); ++i)
+            if (lst->item(i)->data(Qt::UserRole).toInt() == c.impuesto) lst->item(i)->setSelected(true);
+        EXPECT_EQ(box("txtTotalImpuestos")->text(), QString::fromLatin1(c.iva));
+        EXPECT_EQ(box("txtTotal")->text(), QString::fromLatin1(c.total));
+        f.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->setPlainText(QStringLiteral("FLETE"));
+        const int id = f.guardar(false);
+        ASSERT_GT(id, 0);
+        const auto guardado = [&] {
+            return CStr(TestDb::scalar(QStringLiteral(
+                "SELECT CONCAT(n.ndcTotalIva, '/', n.ndcTotal, '/', c.cucMonto) FROM vel_notadebitocompra n "
+                "JOIN vel_cuotascompra c ON c.ndcNotaDebitoId = n.ndcNotaDebitoId WHERE n.ndcNotaDebitoId = ?"), {id}));
+        };
+        EXPECT_EQ(guardado(), QString::fromLatin1(c.guardado));
+        EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT SUM(incTotal) FROM vel_notacompraimpuesto WHERE ndcNotaDebitoId = ?"), {id})),
+                  QString::fromLatin1(c.iva));
+        clsAppComprasNotaDeDebito o;
+        o.inttipodoc = 1;
+        Currency monto;
+        ASSERT_TRUE(parseAmount(QString::fromLatin1(c.monto), &monto));
+        EXPECT_EQ(o.updateNotaDebito(id, QDate::currentDate(), 7001, QStringLiteral("4-%1").arg(nro), QDate(QDate::currentDate().year(), QDate::currentDate().month(), 15),
+                                     QStringLiteral("FLETE"), 0, 0, 0, monto.toDouble(), 0, {c.impuesto}).toInt(),
+                  id);
+        EXPECT_EQ(guardado(), QString::fromLatin1(c.guardado));
+    }
+    EXPECT_TRUE(msgs.shown.size() == 2u) << msgs.shown.size();  // the two "saved" notices
+}
+
+// The modify mode shows a stored note and stores no change: a changed amount at Guardar is said
+// not to be stored, the window shows the note again and nothing changes on the server.
+TEST_F(NotasCompra, NotaDebitoEnModoModificarDiceQueNoSeGuarda)
+{
+    MessageRecorder msgs;
+    clsAppComprasNotaDeDebito o;
+    const int id = o.addNotaDebito(cur("1000"), {}, cur("1000"), cur("210"), {}, {}, {}, cur("1210"), QStringLiteral("GASTOS"),
+                                   QDate::currentDate(), 7001, 1, QStringLiteral("0006-00000001"),
+                                   QDate(QDate::currentDate().year(), QDate::currentDate().month(), 15), {}, 0, {1});
+    ASSERT_GT(id, 0);
+    // As the search's "Modificar" opens it.
+    auto* w = new frmCompraCargarNotaDebito;
+    w->vAccion = 2;
+    w->intNotaId = id;
+    w->show();
+    auto* monto = w->findChild<QLineEdit*>(QStringLiteral("txtMonto"));
+    EXPECT_EQ(monto->text(), QStringLiteral("1000"));
+    monto->setText(QStringLiteral("1500"));
+    emit monto->editingFinished();
+    msgs.shown.clear();
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdGuardar")), Qt::LeftButton);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, clsAppComprasNotaDeDebito::mensajeModificarNoDisponible());
+    EXPECT_EQ(monto->text(), QStringLiteral("1000"));
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(ndcMonto, '/', ndcTotal) FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id})),
+              QStringLiteral("1000.0000/1210.0000"));
+    delete w;
+}
+
 // A line whose product carries none of the type's rates (an exempt product on an A note) joins no
 // base and still counts in the note's amount, as on the purchase invoice: the supplier's debt
 // falls by the whole note.
