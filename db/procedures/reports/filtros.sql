@@ -80,6 +80,9 @@ END$$
 
 -- Sales VAT book rows of the prepared period, one per numbered document (the report's data).
 -- The taxed net and the exempt amount are apart: the documents' subtotal holds only the taxed.
+-- Otros is what the total holds beyond the net, the exempt amount, the VAT and the perception (a
+-- debit note's rejected cheques, untaxed charges, internal taxes), as the information-regime
+-- export takes it, so every line adds up to its total.
 CREATE OR REPLACE PROCEDURE getReportesLibroIva()
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -93,7 +96,7 @@ BEGIN
   SELECT rpeDesde, rpeHasta, sucSucursalId, pvtPuntoVentaId, prvProvinciaId, cddCiudadId INTO vDesde, vHasta, vSuc, vPto, vPrv, vCdd
     FROM vel_rptperiodo WHERE rptSesion = vClave AND rpeLado = 'V';
   SELECT d.Fecha, d.Comprobante, d.Letra, d.PuntoVenta, d.Numero, c.cliNombre AS Cliente, c.cliCuit AS Cuit,
-         d.Neto, d.Exento, d.Iva, d.Percepcion, d.Total
+         d.Neto, d.Exento, d.Iva, d.Percepcion, d.Total - d.Neto - d.Exento - d.Iva - d.Percepcion AS Otros, d.Total
     FROM (
       SELECT f.fvtFecha AS Fecha, 'FC' AS Comprobante, t.tptLetra AS Letra, p.pvtNro AS PuntoVenta,
              f.fvtNroFactura AS Numero, f.cliClienteId,

@@ -581,12 +581,14 @@ TEST_F(NotasCompra, LibrosIvaCuentanNotasDeCreditoYDebito)
     EXPECT_EQ(nov.RecordCount(), 1);  // the fixture's invoice only
 }
 
-// The summary purchase VAT book prints each amount in its own column and every row adds up to its
-// total, read back from the printed page: an invoice A of 600 taxed, 300 exempt, VAT 126, VAT
-// perception 30 and gross-income perception 15,50; a credit note of 100 taxed, 50 exempt, VAT 21 and
-// a perception of 5 (subtracting); a debit note of 50 taxed, 30 exempt, VAT 10,50 and 2 of VAT
-// perception.
-TEST_F(NotasCompra, LibroIvaResumidoCadaImporteEnSuColumna)
+// The purchase VAT books print each amount in its own column and every row adds up to its total,
+// read back from the printed page by pdftotext: an invoice A of 600 taxed, 300 exempt (also stored
+// as an exempt tax row), VAT 126, VAT perception 30 and gross-income perception 15,50; a credit note
+// of 100 taxed, 50 exempt, VAT 21 and a perception of 5 (subtracting); a debit note of 50 taxed,
+// 30 exempt, VAT 10,50 and 2 of VAT perception. The book by supplier type has the summary's columns
+// and a subtotal per type; the detailed book lists the taxed rates only, so its totals are the
+// summary's net and VAT; the perceptions report takes the notes' perceptions as the books do.
+TEST_F(NotasCompra, LibrosIvaCadaImporteEnSuColumna)
 {
     const int f = insertId(QStringLiteral(
         "INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, fcoFechaIngreso, fcoFechaLibroIva, "
@@ -601,34 +603,61 @@ TEST_F(NotasCompra, LibroIvaResumidoCadaImporteEnSuColumna)
         "sucSucursalId, ndcMonto, ndcTotalIva, ndcRetIva, ndcTotal) "
         "VALUES (7001, 1, '0003-00000023', '2026-12-06', '2026-12-15', 1, 80, 10.5, 2, 92.5)"));
     exec(QStringLiteral("INSERT INTO vel_facturacompraimpuesto (fcoFacturaCompraId, impImpuestoId, ifcAlicuota, ifcBase, ifcTotal) "
-                        "VALUES (?, 1, 21, 600, 126)"), {f});
+                        "VALUES (?, 1, 21, 600, 126), (?, 7, 0, 300, 0)"), {f, f});
     exec(QStringLiteral("INSERT INTO vel_notacompraimpuesto (nccNotaCreditoCompraId, ndcNotaDebitoId, impImpuestoId, incAlicuota, "
                         "incBase, incTotal) VALUES (?, NULL, 1, 21, 100, 21), (NULL, ?, 1, 21, 50, 10.5)"), {nc, nd});
+    const QString tipo = CStr(TestDb::scalar(QStringLiteral(
+        "SELECT IFNULL(t.tpvDescrip, 'SIN TIPO') FROM vel_proveedores p LEFT JOIN vel_tipoproveedor t "
+        "ON t.tpvTipoProveedorId = p.proTipoProveedor WHERE p.proProveedorId = 7001")));
 
     qvtest::ShippedReports shipped;
-    const QString texto = qvtest::shippedReportText(
-        QStringLiteral("rptCompraLibroIvaResumido.rpt"),
-        {{QStringLiteral("fechaDesde"), QDate(2026, 12, 1)}, {QStringLiteral("fechaHasta"), QDate(2026, 12, 31)}});
-    ASSERT_TRUE(texto.contains(QStringLiteral("Exento"))) << texto.toStdString();
-    // The six amounts that end each printed line: net, exempt, not taxed, VAT, other, total.
-    const auto importes = [&](const QString& clave) {
-        for (const QString& linea : texto.split(QLatin1Char('\n'))) {
-            if (!linea.contains(clave)) continue;
-            const QStringList partes = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            return partes.mid(std::max<qsizetype>(0, partes.size() - 6)).join(QLatin1Char(' '));
-        }
-        return QString();
-    };
     struct Fila { const char* clave; const char* columnas; };
-    const Fila filas[] = {
-        {"0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50"},
-        {"NC 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00"},
-        {"ND 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50"},
-        {"Totales", "550,00 280,00 0,00 115,50 42,50 988,00"},
+    struct Libro { const char* archivo; int columnas; std::vector<Fila> filas; };
+    const char* const totales = "550,00 280,00 0,00 115,50 42,50 988,00";
+    const Libro libros[] = {
+        {"rptCompraLibroIvaResumido.rpt", 6,
+         {{"0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50"},
+          {"NC 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00"},
+          {"ND 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50"},
+          {"Totales", totales}}},
+        {"rptCompraLibroIvaDividido.rpt", 6,
+         {{"0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50"},
+          {"NC 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00"},
+          {"ND 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50"},
+          {"Totales", totales}}},
+        {"rptCompraLibroIvaExcel.rpt", 2, {{"Totales", "550,00 115,50"}}},
+        {"rptCompraLibroIvaPercep.rpt", 3,
+         {{"0003-00000021", "30,00 0,00 15,50"},
+          {"NC 0003-00000022", "0,00 -5,00 0,00"},
+          {"ND 0003-00000023", "2,00 0,00 0,00"},
+          {"Totales", "32,00 -5,00 15,50"}}},
     };
-    for (const Fila& fila : filas) {
-        SCOPED_TRACE(fila.clave);
-        EXPECT_EQ(importes(QString::fromLatin1(fila.clave)), QString::fromLatin1(fila.columnas)) << texto.toStdString();
+    for (const Libro& l : libros) {
+        SCOPED_TRACE(l.archivo);
+        const QString texto = qvtest::shippedReportText(
+            QString::fromLatin1(l.archivo),
+            {{QStringLiteral("fechaDesde"), QDate(2026, 12, 1)}, {QStringLiteral("fechaHasta"), QDate(2026, 12, 31)}});
+        // The amounts that end a printed line.
+        const auto importes = [&](const QString& linea) {
+            const QStringList partes = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            return partes.mid(std::max<qsizetype>(0, partes.size() - l.columnas)).join(QLatin1Char(' '));
+        };
+        const QStringList lineas = texto.split(QLatin1Char('\n'));
+        for (const Fila& fila : l.filas) {
+            SCOPED_TRACE(fila.clave);
+            QString hallada;
+            for (const QString& linea : lineas)
+                if (linea.contains(QString::fromLatin1(fila.clave))) hallada = importes(linea);
+            EXPECT_EQ(hallada, QString::fromLatin1(fila.columnas)) << texto.toStdString();
+        }
+        if (QByteArray(l.archivo).contains("Dividido")) {
+            // The supplier type heads its lines and its subtotal is the book's total (one type).
+            EXPECT_TRUE(texto.contains(tipo)) << texto.toStdString();
+            int subtotal = 0;
+            for (const QString& linea : lineas)
+                if (importes(linea) == QLatin1String(totales)) ++subtotal;
+            EXPECT_EQ(subtotal, 2) << texto.toStdString();
+        }
     }
 }
 
