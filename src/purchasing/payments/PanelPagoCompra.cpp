@@ -188,8 +188,13 @@ void PanelPagoCompra::actualizarDisponible()
     const int centro = centroId ? centroId() : 0;
     const int forma = itemData(cboFormaCobro);
     const int dec = SessionSettings().CANT_DECIMALES;
+    // The cash of the centre the payment draws from, the one the save checks, and the centre named.
     if (caja > 0 && forma > 0)
-        hijo<QLineEdit>("txtMontoDisponible")->setText(formatNumber(Currency::fromDouble(clsAppComprasPagos().getMontoDisponibleCajaByCajaID(caja, forma)), dec));
+        hijo<QLineEdit>("txtMontoDisponible")->setText(formatNumber(clsAppComprasPagos::disponibleEnCentro(caja, centro, forma), dec));
+    if (auto* nombre = hijo<QLabel>("lblCentroDisponible")) {
+        const QString c = clsAppComprasPagos::nombreCentro(centro);
+        nombre->setText(c.isEmpty() ? QStringLiteral("(toda la caja)") : QStringLiteral("en el centro ") + c);
+    }
     if (auto* m = hijo<QComboBox>("cboMonedas"); m->currentIndex() >= 0) {
         Recordset rs = CallProcedureRecordset(QStringLiteral("getCotizacionByMonedaId"), {itemData(m)});
         if (rs.RecordCount() > 0) hijo<QLineEdit>("txtCotizacion")->setText(formatNumber(Currency::fromVariant(rs.value(QStringLiteral("monCotiza"))), dec));
@@ -228,7 +233,9 @@ bool PanelPagoCompra::agregar()
         actualizarDisponible();
         const Currency ya = lineasDeForma ? lineasDeForma(forma, 0) : Currency();
         if (monto + ya > importeDe(hijo<QLineEdit>("txtMontoDisponible"))) {
-            MsgBox(QStringLiteral("No posee fondos suficientes"), vbCritical);
+            MsgBox(clsAppComprasPagos::mensajeSinFondos(QStringLiteral("No posee fondos suficientes"), cajaId ? cajaId() : 0,
+                                                        centroId ? centroId() : 0, forma),
+                   vbCritical);
             return false;
         }
         if (hijo<QCheckBox>("Check2")->isChecked()) {

@@ -1,5 +1,6 @@
 #include "purchasing/payments/clsAppComprasPagos.h"
 
+#include "cash/clsAppCajaBancos.h"
 #include "core/FormControls.h"
 #include "core/DocumentGridModel.h"
 #include "core/MessageBox.h"
@@ -490,7 +491,33 @@ double clsAppComprasPagos::getMontoDisponibleCajaByCajaID(int intCajId, int intT
     return v.isValid() && !v.isNull() ? CDbl(v) : 0.0;
 }
 
-int clsAppComprasPagos::formaSinFondos(int intCajaId)
+Currency clsAppComprasPagos::disponibleEnCentro(int intCajaId, int intCentroId, int intFormaId)
+{
+    return clsAppCajaBancos().getCajaBancoSaldo(intCajaId, intCentroId, intFormaId, 0);
+}
+
+QString clsAppComprasPagos::nombreCentro(int intCentroId)
+{
+    if (intCentroId == 0) return {};
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getCentrosCostos"), {});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        if (rs.value(0).toInt() == intCentroId) return rs.value(1).toString().trimmed();
+    return {};
+}
+
+QString clsAppComprasPagos::mensajeSinFondos(const QString& inicio, int intCajaId, int intCentroId, int intFormaId)
+{
+    QString forma;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getFormaDeCobro"), {});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        if (rs.value(0).toInt() == intFormaId) forma = rs.value(1).toString().trimmed();
+    const QString centro = nombreCentro(intCentroId);
+    const QString donde = centro.isEmpty() ? QStringLiteral("la caja") : QStringLiteral("el centro %1 de la caja").arg(centro);
+    return inicio + QStringLiteral(": %1 tiene $ %2").arg(donde, formatNumber(disponibleEnCentro(intCajaId, intCentroId, intFormaId), 2))
+           + (forma.isEmpty() ? QString() : QStringLiteral(" en ") + forma);
+}
+
+int clsAppComprasPagos::formaSinFondos(int intCajaId, int intCentroId)
 {
     if (!rsDetalle) return 0;
     // Summed per form of payment (the currency lines of kind 4 are not cash of kind 0).
@@ -502,7 +529,7 @@ int clsAppComprasPagos::formaSinFondos(int intCajaId)
     }
     for (const auto& [forma, suma] : sumas) {
         if (!getImpactaCaja(forma) || getTipoBancoByFormaCobro(forma) != 0) continue;
-        if (suma > Currency::fromDouble(getMontoDisponibleCajaByCajaID(intCajaId, forma))) return forma;
+        if (suma > disponibleEnCentro(intCajaId, intCentroId, forma)) return forma;
     }
     return 0;
 }
@@ -512,8 +539,12 @@ int clsAppComprasPagos::addCobroLote(int intCajaId, int inttipodoc, int intProve
     if (!rsDetalle) IniciaGrillaDetalle();
     if (!rsRecibos) IniciaGrillaRecibos();
     if (!rsProductos) IniciaGrillaLoteFacturas();
-    if (formaSinFondos(intCajaId) != 0) {
-        MsgBox(QStringLiteral("No posee fondos suficientes para hacer el pago"), vbInformation);
+    // The centre the server takes the money from: the invoice type's (1 when it has none).
+    int centro = clsAppCajaBancos().getCentroCostoByTipoDocId(inttipodoc);
+    if (centro == 0) centro = 1;
+    const QString sinFondos = QStringLiteral("No posee fondos suficientes para hacer el pago");
+    if (const int forma = formaSinFondos(intCajaId, centro); forma != 0) {
+        MsgBox(mensajeSinFondos(sinFondos, intCajaId, centro, forma), vbInformation);
         return 0;
     }
     const QString detalle = SupplierPaymentLinesXml(*rsDetalle);
@@ -531,8 +562,16 @@ int clsAppComprasPagos::addCobroLote(int intCajaId, int inttipodoc, int intProve
     cmd.addParameter(QStringLiteral("pAlicRet"), adCurrency, adParamInput, 0, QVariant::fromValue(vAlicRet));
     const QVariant rta = MainFunctions().GetStoreProcedureRta(cmd);
     const int res = rta.isNull() ? -1 : CLng(rta);
-    // Every refusal is reported, not only -1: the user keeps the payment and can correct it.
-    if (res < 0) MsgBox(pagoResultMessage(res), vbCritical);
+    // Every refusal is reported, not only -1: the user keeps the payment and can correct it. Money
+    // short in the centre (taken by another workstation meanwhile) names the centre and what is left.
+    if (res == -21) {
+        int forma = formaSinFondos(intCajaId, centro);
+        for (int r = 0; forma == 0 && r < rsDetalle->RecordCount(); ++r)
+            if (getTipoBancoByFormaCobro(rsDetalle->at(r, dTipoCob).toInt()) == 0) forma = rsDetalle->at(r, dTipoCob).toInt();
+        MsgBox(forma == 0 ? pagoResultMessage(res) : mensajeSinFondos(sinFondos, intCajaId, centro, forma), vbCritical);
+    } else if (res < 0) {
+        MsgBox(pagoResultMessage(res), vbCritical);
+    }
     return res;
 }
 

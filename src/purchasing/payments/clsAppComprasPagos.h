@@ -95,9 +95,19 @@ public:
     Currency getMontoDisponibleReciboByProvId(int vPrv, int TipoDoc);
 
     // --- Storage.
-    // Cash lines summed per form of payment and currency against the box's funds: the first
-    // form short, or 0 when every sum is covered.
-    int formaSinFondos(int intCajaId);
+    // Cash lines summed per form of payment and currency against the funds of the box's cost
+    // centre that the payment draws from (what the server checks; centre 0: the whole box): the
+    // first form short, or 0 when every sum is covered.
+    int formaSinFondos(int intCajaId, int intCentroId = 0);
+    // The cash of a form of payment that a box holds in a cost centre (0: every centre), read
+    // from the balance rows the server's save checks.
+    static Currency disponibleEnCentro(int intCajaId, int intCentroId, int intFormaId);
+    // A cost centre's name ("FISCAL"); empty for 0 or an unknown centre.
+    static QString nombreCentro(int intCentroId);
+    // The refusal for cash beyond the centre's funds, naming the centre and what it holds:
+    // `inicio` + ": el centro FISCAL de la caja tiene $ 0,00 en EFECTIVO".
+    static QString mensajeSinFondos(const QString& inicio, int intCajaId, int intCentroId, int intFormaId);
+    // Stores the lot payment; its cash is checked against the centre of the invoice type.
     int addCobroLote(int intCajaId, int inttipodoc, int intProvee, const QString& strNota, Currency vAlicRet);
     double getMontoDisponibleCajaByCajaID(int intCajId, int intTipoCobroId);
 

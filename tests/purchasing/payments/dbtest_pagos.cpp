@@ -278,7 +278,9 @@ TEST_F(Pagos, CashLinesAreCheckedTogetherAndARefusalKeepsThePayment)
     EXPECT_EQ(obj->formaSinFondos(world.caja), 0); // equal passes
     line(1, "0.01");
     EXPECT_EQ(save(prov), 0);
-    EXPECT_TRUE(shown().contains(QStringLiteral("No posee fondos suficientes para hacer el pago")));
+    EXPECT_TRUE(shown().contains(QStringLiteral("No posee fondos suficientes para hacer el pago: el centro FISCAL de la caja tiene "
+                                                "$ 1.000,00 en Efectivo")))
+        << shown().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(obj->getDetallesCount(), 3);
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_pago WHERE proProveedorId = ?"), {prov}).toInt(), 0);
 }

@@ -170,7 +170,9 @@ TEST_F(Ventanas, APaymentRefusedByTheServerIsKeptThenSaved)
     // Another workstation spends the cash meanwhile: the server refuses, the payment stays.
     fund(world.caja, world.centro, 1, QStringLiteral("100"));
     click(&f, "cmdGuardar");
-    EXPECT_TRUE(shown().contains(QStringLiteral("No posee fondos suficientes para hacer el pago")));
+    EXPECT_TRUE(shown().contains(QStringLiteral("No posee fondos suficientes para hacer el pago: el centro FISCAL de la caja tiene "
+                                                "$ 100,00 en Efectivo")))
+        << shown().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(f.objCobro()->getDetallesCount(), 1);
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_pago WHERE proProveedorId = ?"), {world.proveedor}).toInt(), 0);
 
@@ -556,6 +558,52 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
     WindowRegistry::instance().setModalRunner({});
     CurrentModule() = 0;
     EXPECT_TRUE(abierta);
+}
+
+// The lot payment draws an A invoice's cash from the FISCAL centre: with 20.000 in the box under
+// INTERNO and none under FISCAL the window shows 0,00 available and names the centre, and a cash
+// line is refused naming the centre and what it holds; with 5.000 under FISCAL the line passes,
+// and if the centre has been emptied to 100 before Guardar the save says so with the figure.
+TEST_F(Ventanas, ALotPaymentShowsAndChecksTheCentreItDrawsFrom)
+{
+    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Lote por Centro SA')"));
+    adminExec(QStringLiteral("INSERT INTO vel_proveedorformacobro (proProveedorId, fcoFormaCobroId) VALUES (?, 1)"), {prov});
+    addDocument(prov, {QStringLiteral("4852.10")});
+    ASSERT_EQ(world.centro, 1);
+    fund(world.caja, 2, 1, QStringLiteral("20000"));
+    fund(world.caja, 1, 1, QStringLiteral("0"));
+    frmCompraCargarPagoLote f;
+    f.show();
+    elegir(&f, "cboCliente", prov);
+    elegir(&f, "cboCaja", world.caja);
+    auto* tipo = child<QComboBox>(&f, "cboTipoDoc");
+    tipo->clear();
+    tipo->addItem(QStringLiteral("A"), 1);
+    tipo->setCurrentIndex(0);
+    click(&f, "Command1");
+    ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+    auto* grd = child<QTableView>(&f, "grdFactura");
+    ASSERT_TRUE(grd->model()->setData(grd->model()->index(0, clsAppComprasPagos::fPago), QStringLiteral("4852,10"), Qt::EditRole));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDisponible")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(child<QLabel>(&f, "lblCentroDisponible")->text(), QStringLiteral("en el centro FISCAL"));
+    messages->shown.clear();
+    child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("4852,10"));
+    click(&f, "cmdAdd");
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("No posee fondos suficientes: el centro FISCAL de la caja tiene $ 0,00 en Efectivo")});
+    EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
+
+    fund(world.caja, 1, 1, QStringLiteral("5000"));
+    messages->shown.clear();
+    click(&f, "cmdAdd");
+    EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDisponible")->text(), QStringLiteral("5.000,00"));
+    ASSERT_EQ(f.objCobro()->getDetallesCount(), 1) << shown().join(QLatin1Char('|')).toStdString();
+    fund(world.caja, 1, 1, QStringLiteral("100"));
+    click(&f, "cmdGuardar");
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral("No posee fondos suficientes para hacer el pago: el centro FISCAL de la caja tiene $ 100,00 en Efectivo")))
+        << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_pago WHERE proProveedorId = ?"), {prov}).toInt(), 0);
+    fund(world.caja, 2, 1, QStringLiteral("0"));
 }
 
 // The menu's lot payment closed with typed amounts and opened again is a new payment: no
