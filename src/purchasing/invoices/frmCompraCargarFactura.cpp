@@ -849,8 +849,9 @@ void frmCompraCargarFactura::agregarOtroImpuesto()
 
 void frmCompraCargarFactura::generarVencimientos()
 {
-    // Without a supplier the list is built all the same (no days to due date); saving then
-    // asks for the supplier.
+    // The save's checks come first, in their order: an invoice without its supplier, number or
+    // lines opens no due-date panel (at 0) that its save would then refuse.
+    if (validarDatosFactura()) return;
     const int prov = MainFunctions().GetCboValor(ui->proProveedorId);
     QDate fecha;
     if (!parseDate(ui->fcoFecha->text(), &fecha)) {

@@ -159,33 +159,6 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
     EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->isEnabled());  // ready for the next invoice
 }
 
-// "Guardar" opens the closing frame even before a supplier is chosen (one instalment, no days to
-// due date); saving then asks for the supplier and stores nothing. An invoice date that is not a
-// date opens nothing and says so.
-TEST_F(ComprasCargarFactura, ClosingFrameWithoutSupplierAndWithABadDate)
-{
-    qvtest::MessageRecorder msgs;
-    frmCompraCargarFactura w;
-    w.show();
-    auto* fecha = child<QLineEdit>(&w, "fcoFecha");
-    const QString hoy = fecha->text();
-    fecha->setText(QStringLiteral("31/02/2026"));
-    child<QPushButton>(&w, "cmdGuardar")->click();
-    ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Ingrese una fecha válida"));
-    EXPECT_FALSE(child<QGroupBox>(&w, "frmOtrosDatos")->isVisible());
-
-    fecha->setText(hoy);
-    child<QPushButton>(&w, "cmdGuardar")->click();
-    EXPECT_TRUE(child<QGroupBox>(&w, "frmOtrosDatos")->isVisible());
-    EXPECT_EQ(child<QTreeWidget>(&w, "lstCuotas")->topLevelItemCount(), 1);
-    const QString antes = CStr(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra")));
-    child<QPushButton>(&w, "Command4")->click();
-    ASSERT_EQ(msgs.shown.size(), 2u);
-    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("El campo PROVEEDOR es obligatorio"));
-    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra"))), antes);
-}
-
 namespace {
 
 // Confirms the header of a fresh window for supplier 7001, type A, number 9-<nro>.
@@ -209,6 +182,46 @@ void salir(QWidget* box, Qt::FocusReason why = Qt::TabFocusReason)
 }
 
 } // namespace
+
+// "Guardar" runs the save's checks before it opens the due-date frame, in their order: a fresh
+// window, and one emptied by "Cancelar" (whose supplier code box keeps the last code), ask for the
+// supplier and open nothing; with the header confirmed an invoice without lines says so; an
+// invoice date that is not a date opens nothing and says so.
+TEST_F(ComprasCargarFactura, ClosingFrameOnlyAfterTheSaveChecks)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    w.show();
+    auto* frame = child<QGroupBox>(&w, "frmOtrosDatos");
+    const auto guardar = [&](const char* mensaje) {
+        msgs.shown.clear();
+        child<QPushButton>(&w, "cmdGuardar")->click();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown.back().text, QString::fromUtf8(mensaje));
+        EXPECT_FALSE(frame->isVisible());
+    };
+    guardar("El campo PROVEEDOR es obligatorio");
+    auto* prov = child<QComboBox>(&w, "proProveedorId");
+    prov->setCurrentIndex(prov->findData(7001));
+    child<QPushButton>(&w, "cmdLimpiar")->click();
+    EXPECT_EQ(child<QLineEdit>(&w, "txtCodigo")->text(), QStringLiteral("7001"));
+    guardar("El campo PROVEEDOR es obligatorio");
+
+    confirmarCabecera(w, "4501");
+    guardar("Debe ingresar un artículo a la factura");
+    w.objFactura()->addProducto(8001, QStringLiteral("CA0001"), QStringLiteral("CABLE"), Currency(100), Currency(3), {}, {}, {},
+                                {}, {}, QStringLiteral("0"), Currency(100), 0);
+    auto* fecha = child<QLineEdit>(&w, "fcoFecha");
+    const QString hoy = fecha->text();
+    fecha->setText(QStringLiteral("31/02/2026"));
+    guardar("Ingrese una fecha válida");
+    fecha->setText(hoy);
+    msgs.shown.clear();
+    child<QPushButton>(&w, "cmdGuardar")->click();
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(child<QTreeWidget>(&w, "lstCuotas")->topLevelItemCount(), 1);
+}
 
 // The line strip and the lines grid from the keyboard: a point typed into the further-discount
 // chain is the decimal comma and leaving the chain goes on to the quantity; a line loaded back
