@@ -396,14 +396,19 @@ void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const Q
             if (precios::codigoDeCelda(a).isEmpty() && precios::codigoDeCelda(b).isEmpty()) {
                 // The reading ends at the first row without codes; rows below it are not read.
                 if (r < ultima)
-                    avisosLectura << QStringLiteral("La lectura terminó en la fila %1, que está vacía: las filas %2 a %3 "
-                                                    "no se leyeron.").arg(r).arg(r + 1).arg(ultima);
+                    avisosLectura << QStringLiteral("La lectura terminó en la fila %1, que está vacía: ").arg(r)
+                                         + (r + 1 == ultima ? QStringLiteral("la fila %1 no se leyó.").arg(ultima)
+                                                            : QStringLiteral("las filas %1 a %2 no se leyeron.").arg(r + 1).arg(ultima));
                 break;
             }
-            QString codigo = MainFunctions().CodigoSinCeros(precios::codigoDeCelda(a));
+            // The code as the workbook wrote it ("P-03") names the row in messages; the one sought
+            // drops its zeros ("P-3").
+            QString escrito = precios::codigoDeCelda(a);
+            QString codigo = MainFunctions().CodigoSinCeros(escrito);
             int i;
             if (codigo.isEmpty()) {
-                codigo = MainFunctions().CodigoSinCeros(precios::codigoDeCelda(b));
+                escrito = precios::codigoDeCelda(b);
+                codigo = MainFunctions().CodigoSinCeros(escrito);
                 i = existeProductoByCodInt(codigo);
             } else {
                 i = existeProductoByCodProvee(codigo);
@@ -447,7 +452,7 @@ void clsAppProveedoresProveedores::leerEcxelAcuerdo(const QString& hoja, const Q
                 if (d < Currency() || e < Currency()) {
                     avisosLectura << QStringLiteral("La fila %1 (código %2) tiene un precio negativo (%3): no se guardará.")
                                          .arg(r)
-                                         .arg(codigo, formatNumber(d < Currency() ? d : e, 2));
+                                         .arg(escrito.trimmed(), formatNumber(d < Currency() ? d : e, 2));
                     continue;
                 }
                 const QString dd = formatNumber(d, 2);

@@ -160,6 +160,7 @@ TEST_F(Acuerdos, ImportWithRepeatedDisabledAndUnknownCodes)
          {QStringLiteral("X5"), QVariant(), QStringLiteral("EUR"), 40.0, 45.0, 1.0},          // disabled
          {QStringLiteral("NADA"), QVariant(), QVariant(), 1.0, 1.0, 1.0},                     // unknown
          {QStringLiteral("ab-1"), QVariant(), QStringLiteral("REL"), 11.0, 16.0, 5.0},         // repeated: the later wins
+         {QVariant(), QStringLiteral("P00002"), QVariant(), -3.0, 4.0, 0.0},                   // negative: named as written
          {QVariant(), QVariant(), QVariant(), 99.0},                                           // end of the list
          {QStringLiteral("100"), QVariant(), QVariant(), 99.0, 99.0, 0.0}});
     auto p = std::make_unique<clsAppProveedoresProveedores>();
@@ -170,6 +171,8 @@ TEST_F(Acuerdos, ImportWithRepeatedDisabledAndUnknownCodes)
     EXPECT_EQ(encontrados, 3);
     EXPECT_EQ(finalizados, 1);
     EXPECT_EQ(noEncontrados, 1);
+    EXPECT_EQ(p->avisosLectura, QStringList({QStringLiteral("La fila 8 (código P00002) tiene un precio negativo (-3,00): no se guardará."),
+                                             QStringLiteral("La lectura terminó en la fila 9, que está vacía: la fila 10 no se leyó.")}));
     EXPECT_EQ(p->getQttyMarcadas(), 3);
     p->filtrarAcuerdoExcelGuardar();
     EXPECT_EQ(p->rsProductos->RecordCount(), 3);
