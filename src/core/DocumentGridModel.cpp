@@ -78,9 +78,18 @@ QVariant DocumentGridModel::data(const QModelIndex& index, int role) const
     const QVariant v = m_rs->at(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-        if (!v.isNull() && isNumberValue(v)) {
-            if (m_amount.contains(name)) return Format(v, sessionAmountFormat());
-            if (m_twoDecimals.contains(name)) return Format(v, QStringLiteral("#,##0.00"));
+        if (!v.isNull() && (m_amount.contains(name) || m_twoDecimals.contains(name))) {
+            QVariant n = v;
+            if (!isNumberValue(v)) {
+                // An amount held as text ("1333,3", a "########.00" text such as ",00") shows in the
+                // amounts' form as well; what the cell holds and edits is kept as it is.
+                QString t = CStr(v).trimmed();
+                if (t.startsWith(QLatin1Char(','))) t.prepend(QLatin1Char('0'));
+                else if (t.startsWith(QLatin1String("-,"))) t.insert(1, QLatin1Char('0'));
+                Currency c;
+                if (!t.isEmpty() && parseAmount(t, &c)) n = QVariant::fromValue(c);
+            }
+            if (isNumberValue(n)) return Format(n, m_amount.contains(name) ? sessionAmountFormat() : QStringLiteral("#,##0.00"));
         }
         return CStr(v);
     case Qt::EditRole:

@@ -303,3 +303,36 @@ TEST(ComprasLineas, OrderListGridStartsEmpty)
     EXPECT_TRUE(grd.isColumnHidden(1));
     EXPECT_EQ(o.getQttyRows(), 0);
 }
+
+// The order and confirmation grids show their amounts grouped with two decimals whatever form the
+// line table holds them in (a "########.00" text, a fixed-point amount), a zero as "0,00"; the
+// table keeps its texts.
+TEST(ComprasLineas, GridsShowAmountsGrouped)
+{
+    QTableView grd;
+    clsAppComprasNotaPedido o;
+    o.IniciaGrillaNotaCompraConDatos(&grd, 0);
+    Currency total;
+    o.addProductoConDatos(17, cur("3"), cur("444.4333"), {}, {}, {}, {}, {}, QStringLiteral("0"), cur("444.4333"), cur("1333.3"), total,
+                          QStringLiteral("CA0017"), QStringLiteral("CABLE"));
+    Recordset& t = *o.getRSProductos();
+    const auto shown = [&](const char* campo) {
+        return grd.model()->index(0, t.fieldIndex(QString::fromLatin1(campo))).data(Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(shown("Sub Total"), QStringLiteral("1.333,30"));
+    EXPECT_EQ(shown("Precio"), QStringLiteral("444,43"));
+    t.setAt(0, t.fieldIndex(QStringLiteral("Sub Total")), clsAppComprasNotaPedido::hashText(Currency()));
+    EXPECT_EQ(shown("Sub Total"), QStringLiteral("0,00"));
+    EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Sub Total"))).toString(), QStringLiteral(",00"));
+
+    QTableView conf;
+    clsAppComprasNotaPedido c;
+    c.IniciaGrillaProductosConfirmar(&conf);
+    Recordset& l = *c.getRSProductos();
+    std::vector<QVariant> fila(size_t(l.fieldCount()));
+    fila[size_t(l.fieldIndex(QStringLiteral("Precio F")))] = QStringLiteral("1100");
+    fila[size_t(l.fieldIndex(QStringLiteral("Total")))] = QVariant::fromValue(cur("1333.3"));
+    l.appendRow(std::move(fila));
+    EXPECT_EQ(conf.model()->index(0, l.fieldIndex(QStringLiteral("Precio F"))).data().toString(), QStringLiteral("1.100,00"));
+    EXPECT_EQ(conf.model()->index(0, l.fieldIndex(QStringLiteral("Total"))).data().toString(), QStringLiteral("1.333,30"));
+}

@@ -286,11 +286,11 @@ void clsAppComprasNotaPedido::IniciaGrillaNotaCompraConDatos(QTableView* grd, in
                 {"Sugerido", 600, 'R', true, false, false},   {"CantXB", 600, 'R', true, false, false},
                 {"Compra", 600, 'R', false, false, false},    {"Moneda", 800, '-', false, false, false},
                 {"Precio U", 800, 'R', true, false, false},   {"Cotiz.", 600, '-', false, false, false},
-                {"Precio $", 800, 'R', false, false, false},  {"Dto1", 500, 'C', false, false, false},
+                {"Precio $", 800, 'R', false, false, true},  {"Dto1", 500, 'C', false, false, false},
                 {"Dto2", 500, 'C', false, false, false},      {"Dto3", 500, 'C', false, false, false},
                 {"Dto4", 500, 'C', false, false, false},      {"Dto5", 500, 'C', false, false, false},
-                {"Dto", 700, 'R', false, false, false},       {"Precio", 800, 'R', false, false, false},
-                {"Sub Total", 800, 'R', true, false, false},  {"N.P.NC", 800, '-', false, false, false},
+                {"Dto", 700, 'R', false, false, false},       {"Precio", 800, 'R', false, false, true},
+                {"Sub Total", 800, 'R', true, false, true},  {"N.P.NC", 800, '-', false, false, false},
                 {"IdRengNP", 0, '-', false, true, false},     {"rpoRengPreOrdenCompraId", 0, '-', false, true, false},
                 {"PrecioSinDto", 0, '-', false, true, false}, {"boolActualizada", 0, '-', false, true, false}});
     // The typed cells take what the product entry's boxes take: numbers without a sign, a typed
@@ -1171,12 +1171,12 @@ void clsAppComprasNotaPedido::IniciaGrillaProductosConfirmar(QTableView* grd)
                {{"ID", 100, '-', true, true, false},        {"Codigo", 1000, 'C', true, false, false},
                 {"Cod.Prv", 1000, 'R', true, false, false},  {"Descripcion", 4000, 'R', true, false, false},
                 {"Proveedor", 2500, 'R', true, false, false}, {"Cantidad", 1000, 'R', false, false, true},
-                {"Moneda", 800, '-', true, false, false},    {"Precio M", 800, '-', true, false, false},
-                {"Cotiz.", 800, '-', true, false, false},    {"Precio", 800, '-', true, false, false},
+                {"Moneda", 800, '-', true, false, false},    {"Precio M", 800, '-', true, false, true},
+                {"Cotiz.", 800, '-', true, false, false},    {"Precio", 800, '-', true, false, true},
                 {"Dto1", 400, '-', true, false, false},      {"Dto2", 400, '-', true, false, false},
                 {"Dto3", 400, '-', true, false, false},      {"Dto4", 400, '-', true, false, false},
-                {"Dto5", 400, '-', true, false, false},      {"Precio F", 800, '-', true, false, false},
-                {"Total", 800, '-', true, false, false},     {"ProveedorId", 0, '-', true, true, false},
+                {"Dto5", 400, '-', true, false, false},      {"Precio F", 800, '-', true, false, true},
+                {"Total", 800, '-', true, false, true},     {"ProveedorId", 0, '-', true, true, false},
                 {"IdRengNP", 0, '-', true, true, false},     {"ClienteId", 0, '-', true, true, false}});
     // A changed quantity recomputes the line's total.
     RecordsetPtr rs = m_lineas;
