@@ -1,6 +1,7 @@
 #include "purchasing/payments/clsAppComprasRecibo.h"
 #include "purchasing/ListasBusqueda.h"
 
+#include "cash/clsAppCajaBancos.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -89,7 +90,22 @@ int clsAppComprasRecibo::Add(int proProveedorId, const QString& Concepto, Curren
     cmd.addParameter(QStringLiteral("RenglonesXML"), adLongVarWChar, adParamInput, 1073741823, SupplierPaymentLinesXml(*rsDetalle));
     const QVariant rta = MainFunctions().GetStoreProcedureRta(cmd);
     const int res = rta.isNull() ? -1 : CLng(rta);
-    if (res < 0) MsgBox(pagoResultMessage(res), vbCritical);
+    int forma = 0;
+    if (res == -21) {
+        // Cash short in the centre the receipt draws from: name the centre and what it holds.
+        clsAppComprasPagos pagos;
+        for (int r = 0; forma == 0 && r < rsDetalle->RecordCount(); ++r) {
+            const int f = rsDetalle->at(r, clsAppComprasPagos::dTipoCob).toInt();
+            if (pagos.getTipoBancoByFormaCobro(f) == 0) forma = f;
+        }
+    }
+    if (forma != 0) {
+        int centro = clsAppCajaBancos().getCentroCostoByTipoDocId(intTipoDocId);
+        if (centro == 0) centro = 1;
+        MsgBox(clsAppComprasPagos::mensajeSinFondos(pagoResultMessage(res), intCaja, centro, forma), vbCritical);
+    } else if (res < 0) {
+        MsgBox(pagoResultMessage(res), vbCritical);
+    }
     return res;
 }
 

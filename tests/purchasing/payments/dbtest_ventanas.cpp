@@ -197,6 +197,14 @@ TEST_F(Ventanas, AReceiptIsEnteredAndSaved)
     child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("250"));
     click(&f, "cmdAdd");
     ASSERT_EQ(f.objRecibo()->rccMonto, Currency(250)) << shown().join(QLatin1Char('|')).toStdString();
+    // The cash spent meanwhile: the server's refusal names the centre and what it holds; the
+    // receipt stays as entered.
+    fund(world.caja, world.centro, 1, QStringLiteral("100"));
+    messages->shown.clear();
+    EXPECT_LE(f.guardar(false), 0);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("No posee fondos suficientes para hacer el pago: el centro FISCAL de la caja tiene "
+                                                  "$ 100,00 en Efectivo")});
+    fund(world.caja, world.centro, 1, QStringLiteral("1000"));
     const int id = f.guardar(false);
     ASSERT_GT(id, 0) << shown().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(dec(QStringLiteral("SELECT rccMonto FROM vel_recibocompra WHERE rccReciboCompraId = ?"), {id}), QStringLiteral("250.0000"));
