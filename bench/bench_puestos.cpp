@@ -7,6 +7,7 @@
 #include "SalesLoad.h"
 #include "TestDb.h"
 
+#include <QDateTime>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -25,20 +26,23 @@ void BM_TwentyWorkstationsIssueOnOnePointOfSale(benchmark::State& state)
     s.loginPrefix = QStringLiteral("qvt_emisor");
     qvtest::prepareSalesLoad(TestDb::admin(), s, kPuestos);
     const qvtest::SalesLoadInvoice f = qvtest::salesLoadInvoice(s, TestDb::socket());
-    const QString nota = QStringLiteral("veinte puestos");
+    const QString nota = QStringLiteral("veinte puestos %1").arg(QDateTime::currentMSecsSinceEpoch());
     qvtest::SalesLoadResult r;
-    for (auto _ : state) r = qvtest::runSalesLoad(s, f, nota, kPuestos, kCada, {TestDb::socket()});
+    for (auto _ : state) r = qvtest::runSalesLoad(s, f, nota, kPuestos, kCada, {TestDb::socket()}, {&TestDb::admin()});
     const QStringList faltas = qvtest::checkSalesLoad(TestDb::admin(), s, nota, kPuestos * kCada);
     state.counters["facturas_s"] = r.perSecond;
     state.counters["p50_ms"] = r.p50Ms;
     state.counters["p99_ms"] = r.p99Ms;
     state.counters["repetidas"] = double(r.conflictsRerun);
     state.counters["repropuestas"] = double(r.reproposals);
+    state.counters["deadlocks"] = double(r.deadlocks);
     state.counters["errores"] = double(r.errors.size());
     std::printf("\n%d puestos emiten en un punto de venta, %d facturas de 5 renglones cada uno (guardar + numerar + "
                 "cobrar en efectivo): %d emitidas, %.1f por segundo, p50 %.1f ms, p99 %.1f ms, max %.1f ms, %lld repetidas "
-                "por conflicto, %lld números propuestos de nuevo (a lo sumo %d para una factura), %lld errores; controles: %s\n",
+                "por conflicto, %lld números propuestos de nuevo (a lo sumo %d para una factura), %lld deadlocks en el servidor, "
+                "%lld errores; controles: %s\n",
                 kPuestos, kCada, r.stored, r.perSecond, r.p50Ms, r.p99Ms, r.maxMs, r.conflictsRerun, r.reproposals, r.maxReproposals,
+                r.deadlocks,
                 static_cast<long long>(r.errors.size()),
                 faltas.isEmpty() ? "bien" : faltas.join(QStringLiteral("; ")).toUtf8().constData());
     if (!r.errors.isEmpty()) std::fprintf(stderr, "%s\n", r.errors.first().toUtf8().constData());

@@ -274,6 +274,55 @@ TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
               3);
 }
 
+// A proposal is written by the node its workstation works on, and only that node removes it: a
+// lapsed proposal of node 1 whose number another invoice used is passed by on node 2 (which
+// proposes its own number, written as node 2's) and removed by node 1 when it next proposes. So
+// two nodes never change the same proposal row, and proposing never collides at certification.
+TEST_F(Galera, CadaNodoQuitaSoloSusPropuestas)
+{
+    prepararDatosEnElCluster();
+    auto p1 = workstationOn(nodeSocket(1));
+    auto p2 = workstationOn(nodeSocket(2));
+    const auto guardar = [&](qv::Connection& c) {
+        return c.callRecordset(QStringLiteral("addVentaFacturaVenta"), factura.argumentos(QStringLiteral("propuestas"))).at(0, 0).toInt();
+    };
+    const auto proponer = [&](qv::Connection& c, int id) {
+        return c.callRecordset(QStringLiteral("getVentasNroFactura"), {id, 1, QStringLiteral("FV"), kPuntoVenta}).at(0, 0).toInt();
+    };
+    const auto numerar = [&](qv::Connection& c, int id, int nro) {
+        return c.callRecordset(QStringLiteral("setVentasNroFactura"), {id, double(nro), QStringLiteral("FV"), kPuntoVenta, 0, 0,
+                                                                      QStringLiteral("<ROOT></ROOT>"), QStringLiteral("0"), QStringLiteral("0")})
+            .at(0, 0)
+            .toInt();
+    };
+    const auto fila = [&](qv::Connection& c, int id) {
+        return scalarOn(c, QStringLiteral("SELECT CONCAT(nprNodo, ' ', nprNumero) FROM qv_test.vel_numeracionpropuesta "
+                                          "WHERE pvtPuntoVentaId = %1 AND nprDocumentoId = %2").arg(kPuntoVenta).arg(id)).toString();
+    };
+    const int a = guardar(*p1), b = guardar(*p1);
+    ASSERT_EQ(proponer(*p1, a), 1);    // the dialog is cancelled
+    ASSERT_EQ(numerar(*p1, b, 1), 1);  // another invoice takes the 1
+    TestDb::admin().query(QStringLiteral("UPDATE vel_numeracionpropuesta SET nprVence = NOW() - INTERVAL 1 SECOND "
+                                         "WHERE pvtPuntoVentaId = ?"),
+                          {kPuntoVenta});
+    auto n2 = adminOn(nodeSocket(2));
+    n2->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    ASSERT_EQ(fila(*n2, a), QStringLiteral("node1 1"));
+
+    const int c = guardar(*p2);
+    EXPECT_EQ(proponer(*p2, c), 2);
+    TestDb::admin().executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    EXPECT_EQ(fila(TestDb::admin(), c), QStringLiteral("node2 2"));
+    EXPECT_EQ(fila(TestDb::admin(), a), QStringLiteral("node1 1")) << "el nodo 2 quitó una propuesta del nodo 1";
+
+    const int d = guardar(*p1);
+    EXPECT_EQ(proponer(*p1, d), 3);  // the 2 is node 2's, still held
+    EXPECT_EQ(fila(TestDb::admin(), a), QString());
+    EXPECT_EQ(numerar(*p2, c, 2), 1);
+    EXPECT_EQ(numerar(*p1, d, 3), 1);
+    expectConsecutive(TestDb::admin(), 3);
+}
+
 // Node 1 cut off from the others (as when its network fails) leaves its group and answers every
 // statement with 1047: the workstation, which lists the three nodes, hears the Spanish message of
 // a lost server, never the node's English text, and its next save goes through node 2, the first

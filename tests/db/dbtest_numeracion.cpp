@@ -1,11 +1,16 @@
 // Numbers proposed at one point of sale: workstations asking at once are each proposed their own
 // number, in turn; a proposal left unused (the dialog cancelled) is proposed again once it lapses,
-// and one the series went past is not.
+// and one the series went past is not; a proposal never waits for a save that holds the series.
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/modConect.h"
 
+#include <QElapsedTimer>
+#include <QSet>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using qvtest::TestDb;
 
@@ -73,6 +78,55 @@ TEST_F(Propuestas, UnaPropuestaAbandonadaSeVuelveAProponerAlCaducar)
     EXPECT_EQ(numerar(otro, b, 5), 1);
     caducar();
     EXPECT_EQ(propuesta(otro, factura(otro)), 6);
+}
+
+// A save holding its transaction open (a number typed for a pre-printed form, numbered inside the
+// program's transaction) while three other invoices are proposed numbers: each proposal is
+// answered while the save still holds the series (proposals touch no row a save locks, nor each
+// other's), each a number of its own, held in its invoice's one row; asked again once the save
+// committed, none is proposed the save's number, and each stores its own.
+TEST_F(Propuestas, UnaPropuestaNoEsperaAUnGuardado)
+{
+    const int a = factura(c), b = factura(otro), d = factura(otro);
+    qv::Connection tercero;
+    tercero.open(qvtest::salesLoadSettings(s, 1, TestDb::socket()));
+    const int e = factura(tercero);
+    c.executeStatement(QStringLiteral("START TRANSACTION"));
+    ASSERT_EQ(numerar(c, a, 1), 1);
+
+    std::atomic<int> pb{0}, pd{0}, pe{0};
+    std::thread t([&] {
+        pb = propuesta(otro, b);
+        pe = propuesta(tercero, e);
+        pd = propuesta(otro, d);
+    });
+    // A hang bound: the proposals come back while the save's transaction is still open.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (pd == 0 && reloj.elapsed() < 8000) QThread::msleep(20);
+    const bool respondidas = pd != 0;
+    c.executeStatement(QStringLiteral("COMMIT"));
+    t.join();
+    ASSERT_TRUE(respondidas) << "una propuesta esperó al guardado";
+    EXPECT_NE(pb.load(), pe.load());
+    EXPECT_NE(pd.load(), pe.load());
+    EXPECT_NE(pb.load(), pd.load());
+    const auto filas = [&](const QString& que) {
+        return TestDb::scalar(QStringLiteral("SELECT %1 FROM vel_numeracionpropuesta WHERE pvtPuntoVentaId = ? "
+                                             "AND nprDocumentoId IN (?, ?, ?)").arg(que),
+                              {s.puntoVenta, b, d, e})
+            .toInt();
+    };
+    EXPECT_EQ(filas(QStringLiteral("COUNT(*)")), 3);
+    EXPECT_EQ(filas(QStringLiteral("COUNT(DISTINCT nprNumero)")), 3);
+    // The save's 1 is committed: whoever was proposed it moves on, the others keep theirs.
+    const int nb = propuesta(otro, b), nd = propuesta(otro, d), ne = propuesta(tercero, e);
+    EXPECT_EQ(QSet<int>({nb, nd, ne}), QSet<int>({2, 3, 4}));
+    EXPECT_EQ(numerar(otro, d, nd), 1);
+    EXPECT_EQ(numerar(tercero, e, ne), 1);
+    EXPECT_EQ(numerar(otro, b, nb), 1);
+    // A stored invoice's proposal is gone with its save.
+    EXPECT_EQ(filas(QStringLiteral("COUNT(*)")), 0);
 }
 
 } // namespace

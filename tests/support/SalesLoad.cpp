@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -170,10 +171,33 @@ int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& n
     }
 }
 
+namespace {
+
+// A server's counts since it started: deadlocks, certification failures, brute-force aborts.
+std::array<long long, 3> serverCounts(const std::vector<qv::Connection*>& admins)
+{
+    std::array<long long, 3> n{0, 0, 0};
+    for (qv::Connection* a : admins) {
+        qv::Recordset rs = a->query(QStringLiteral("SHOW GLOBAL STATUS WHERE Variable_name IN "
+                                                   "('Innodb_deadlocks', 'wsrep_local_cert_failures', 'wsrep_local_bf_aborts')"));
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            const QString nombre = rs.at(r, 0).toString().toLower();
+            const long long v = rs.at(r, 1).toLongLong();
+            if (nombre == QLatin1String("innodb_deadlocks")) n[0] += v;
+            else if (nombre == QLatin1String("wsrep_local_cert_failures")) n[1] += v;
+            else n[2] += v;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
 SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f, const QString& nota, int workstations,
-                             int each, const QStringList& servers)
+                             int each, const QStringList& servers, const std::vector<qv::Connection*>& admins)
 {
     SalesLoadResult out;
+    const std::array<long long, 3> cuentasAntes = serverCounts(admins);
     out.workstations = workstations;
     std::mutex m;
     std::vector<double> lat;
@@ -223,6 +247,10 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
     out.conflictsRerun = qv::conflictRetries() - antes;
     out.reproposals = g_repropuestas.load() - repropuestasAntes;
     out.maxReproposals = g_maxRepropuestas.load();
+    const std::array<long long, 3> cuentas = serverCounts(admins);
+    out.deadlocks = cuentas[0] - cuentasAntes[0];
+    out.certFailures = cuentas[1] - cuentasAntes[1];
+    out.bfAborts = cuentas[2] - cuentasAntes[2];
     return out;
 }
 

@@ -62,12 +62,17 @@ struct SalesLoadResult {
     long long reproposals = 0;    // numbers proposed again because another workstation stored one first
     int maxReproposals = 0;       // the most one invoice needed
     QStringList errors;           // what reached a workstation as an error
+    // What the servers counted meanwhile (summed over the servers given): deadlocks, and on a
+    // cluster the commits that lost certification and the local transactions aborted for a
+    // replicated one.
+    long long deadlocks = 0, certFailures = 0, bfAborts = 0;
 };
 
 // W workstations, each saving and numbering `each` invoices; workstation i connects to
-// servers[i % servers.size()] (a socket path, or "127.0.0.1:port").
+// servers[i % servers.size()] (a socket path, or "127.0.0.1:port"). Through admins (administrator
+// sessions of each server or node) the servers' own counts are read before and after.
 SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f, const QString& nota, int workstations,
-                             int each, const QStringList& servers);
+                             int each, const QStringList& servers, const std::vector<qv::Connection*>& admins = {});
 
 // What must hold after a run whose invoices carry `nota`: the point of sale's numbers are 1..N
 // each once, every stored invoice is whole (its lines, their taxes, its taxes, its instalment,

@@ -91,83 +91,144 @@ CREATE OR REPLACE FUNCTION fnEmisionPropuestaVigente(pDoc VARCHAR(4), pPtoVta IN
 BEGIN
   IF fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, pNro, pNro) > 0 THEN RETURN 0; END IF;
   IF pNro >= pSiguiente THEN RETURN 1; END IF;
+  -- Each number between counted once: used, or else proposed (to one document or several).
   RETURN fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, pNro + 1, pSiguiente - 1)
-         + (SELECT COUNT(*) FROM vel_numeracionpropuesta
+         + (SELECT COUNT(DISTINCT nprNumero) FROM vel_numeracionpropuesta
              WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
-               AND nprNumero BETWEEN pNro + 1 AND pSiguiente - 1) >= pSiguiente - 1 - pNro;
+               AND nprNumero BETWEEN pNro + 1 AND pSiguiente - 1
+               AND fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, nprNumero, nprNumero) = 0) >= pSiguiente - 1 - pNro;
 END$$
 
--- The number proposed to a document, held for it half a minute (vel_numeracionpropuesta): its
--- own proposal while it may still be proposed; else a lapsed proposal of another document that
--- may (a dialog cancelled), lowest first, so that a cancelled number is not left out; else the
--- next number past the series (pSiguiente) and past every number proposed. Workstations asking at
--- once are proposed numbers of their own, in the order they asked.
+-- Whether another document's proposal, still held, has the number before pId's: proposed to
+-- it earlier (nprMomento), or pId's own has lapsed (pVencida) and another took the number over.
+CREATE OR REPLACE FUNCTION fnEmisionPropuestaAjena(pDoc VARCHAR(4), pPtoVta INT, pTipo INT, pId INT, pNro BIGINT,
+                                                   pMomento DATETIME(6), pVencida TINYINT)
+  RETURNS TINYINT
+  READS SQL DATA
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_numeracionpropuesta
+                  WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
+                    AND nprNumero = pNro AND nprDocumentoId <> pId AND nprVence >= NOW()
+                    AND (pVencida OR pMomento IS NULL OR nprMomento < pMomento
+                         OR (nprMomento = pMomento AND nprDocumentoId < pId)));
+END$$
+
+-- The number proposed to a document, held for it half a minute in the document's own row of
+-- vel_numeracionpropuesta: its own proposal while it may still be proposed; else a lapsed
+-- proposal of another document below the series' next that may (a dialog cancelled), lowest
+-- first, so that a cancelled number is not left out; else the lowest number from the series'
+-- next (pSiguiente) that no other document holds. Workstations asking at once are proposed
+-- numbers of their own, in the order they asked.
+-- Only the document's own row is written, and lapsed rows are removed one by one by their key,
+-- only by the node that wrote them: two workstations never write the same row, so proposals never
+-- wait for each other nor for a save, never deadlock, and on a cluster never collide at
+-- certification. Two documents that chose the same number at once both see it once written: the
+-- later one moves on.
 CREATE OR REPLACE PROCEDURE setEmisionPropuesta(IN pDoc VARCHAR(4), IN pPtoVta INT, IN pTipo INT, IN pId INT,
                                                 IN pSiguiente BIGINT, OUT pNro BIGINT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from getVentasNroFactura
 BEGIN
-  DECLARE vTomado TINYINT DEFAULT 0;
-  DECLARE vIntentos INT DEFAULT 0;
-  DECLARE vVigente TINYINT;
+  DECLARE vNodo VARCHAR(64) CHARACTER SET ascii COLLATE ascii_bin;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE CONTINUE HANDLER FOR 1062 SET vTomado = 0;  -- another workstation was proposed it first
-  -- Two workstations inserting the number a save has just used (and removed) meet in a deadlock (or
-  -- a lock wait); outside a transaction only that statement is undone: the loser goes on to the
-  -- next number.
-  DECLARE CONTINUE HANDLER FOR 1213, 1205, 1467 BEGIN IF NOT vPropia THEN RESIGNAL; END IF; SET vTomado = 0; END;
+  DECLARE vFallo TINYINT DEFAULT 0;
+  DECLARE vIntentos INT DEFAULT 0;
+  DECLARE vVueltas INT;
+  DECLARE vTomado TINYINT DEFAULT 0;
+  DECLARE vVencida TINYINT;
+  DECLARE vMomento DATETIME(6);
+  DECLARE vNro, vDesde, vDesde2 BIGINT;
+  DECLARE vDocL, vDocL2 INT;
+  DECLARE vSi TINYINT;
+  -- Outside a transaction a statement that met a conflict (a cluster node's certification) is
+  -- undone alone: the proposal is chosen again.
+  DECLARE CONTINUE HANDLER FOR 1213, 1205, 1467 BEGIN IF NOT vPropia THEN RESIGNAL; END IF; SET vFallo = 1; END;
   SET pPtoVta = IFNULL(pPtoVta, 0), pTipo = IFNULL(pTipo, 0);
-  -- Rows are read without locks (in SELECTs: a SET or IF reading a table takes shared locks) and
-  -- changed one by one by their key, so that a proposal never waits for a save holding the series.
-  SELECT MIN(nprNumero) INTO pNro FROM vel_numeracionpropuesta
+  SELECT fnNumeracionNodo() INTO vNodo;
+  -- Rows are read without locks (in SELECTs: a SET or IF reading a table takes shared locks).
+  SELECT MIN(nprNumero), MIN(nprVence < NOW()), MIN(nprMomento) INTO pNro, vVencida, vMomento
+    FROM vel_numeracionpropuesta
    WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprDocumentoId = pId;
-  busca: WHILE vIntentos < 100 DO
-    SET vIntentos = vIntentos + 1;
-    IF pNro IS NULL THEN
-      SELECT MIN(nprNumero) INTO pNro FROM vel_numeracionpropuesta
-       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprVence < NOW();
-      IF pNro IS NULL THEN LEAVE busca; END IF;
+  IF pNro IS NOT NULL THEN
+    SELECT fnEmisionPropuestaVigente(pDoc, pPtoVta, pTipo, pNro, pSiguiente)
+           AND NOT fnEmisionPropuestaAjena(pDoc, pPtoVta, pTipo, pId, pNro, vMomento, vVencida) INTO vTomado;
+    IF vTomado THEN
+      -- Held again from now; it keeps its place (nprMomento) against another proposed the same.
+      SET vFallo = 0;
+      UPDATE vel_numeracionpropuesta SET nprVence = NOW() + INTERVAL 30 SECOND, nprNodo = vNodo
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprDocumentoId = pId;
+      IF vFallo THEN SET vTomado = 0; ELSE SET vIntentos = 100; END IF;
     END IF;
-    SELECT fnEmisionPropuestaVigente(pDoc, pPtoVta, pTipo, pNro, pSiguiente) INTO vVigente;
-    IF vVigente THEN
-      -- Held for this document; another's only while still lapsed (another workstation may have
-      -- taken it over just now). Read back: an update that changes nothing counts no row.
-      UPDATE vel_numeracionpropuesta SET nprDocumentoId = pId, nprVence = NOW() + INTERVAL 30 SECOND
-       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro
-         AND (nprDocumentoId = pId OR nprVence < NOW());
-      SELECT COUNT(*) INTO vTomado FROM vel_numeracionpropuesta
-       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro
-         AND nprDocumentoId = pId;
-      IF vTomado THEN LEAVE busca; END IF;
-    ELSE
-      DELETE FROM vel_numeracionpropuesta
-       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
-    END IF;
-    SET pNro = NULL;
-  END WHILE;
-  -- Else the next number past the series and past every number proposed.
-  IF pNro IS NULL THEN
-    SET vTomado = 0, vIntentos = 0;
-    -- The series' last number and the proposals read in one statement (one snapshot): read apart,
-    -- a save committing in between would hide the number it used from both.
-    SELECT GREATEST(pSiguiente, IFNULL(MAX(nprNumero), 0) + 1, fnNumeracionProxima(pDoc, pPtoVta, pTipo)) INTO pNro
-      FROM vel_numeracionpropuesta
-     WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo;
-    WHILE vTomado = 0 AND vIntentos < 1000 DO
-      SET vTomado = 1, vIntentos = vIntentos + 1;
-      INSERT INTO vel_numeracionpropuesta (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, nprNumero, nprDocumentoId, nprVence)
-        VALUES (pDoc, pPtoVta, pTipo, pNro, pId, NOW() + INTERVAL 30 SECOND);
-      IF vTomado THEN
-        -- A save that committed while the series was read may have used it (and removed its row).
-        SELECT fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, pNro, pNro) = 0 INTO vTomado;
-        IF NOT vTomado THEN
-          DELETE FROM vel_numeracionpropuesta
-           WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprNumero = pNro;
-        END IF;
-      END IF;
-      IF vTomado = 0 THEN SET pNro = pNro + 1; END IF;
-    END WHILE;
-    IF vTomado = 0 THEN SET pNro = NULL; END IF;
   END IF;
+  WHILE vIntentos < 20 DO
+    SET vIntentos = vIntentos + 1, vNro = NULL, vVueltas = 0;
+    -- A lapsed proposal below the series' next that may still be proposed, lowest first; lapsed
+    -- rows met on the way that may not (used, or passed by a typed number) are removed, each by
+    -- the node that wrote it.
+    SET vDesde = 0;
+    busca: WHILE vVueltas < 100 DO
+      SET vVueltas = vVueltas + 1, vDesde2 = NULL;
+      SELECT MIN(nprNumero) INTO vDesde2 FROM vel_numeracionpropuesta
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
+         AND nprVence < NOW() AND nprNumero > vDesde AND nprNumero < pSiguiente AND nprDocumentoId <> pId;
+      IF vDesde2 IS NULL THEN LEAVE busca; END IF;
+      SET vDesde = vDesde2;
+      -- Taken over already by another document: passed by.
+      SELECT fnEmisionPropuestaAjena(pDoc, pPtoVta, pTipo, pId, vDesde, NULL, 1) INTO vSi;
+      IF NOT vSi THEN
+        SELECT fnEmisionPropuestaVigente(pDoc, pPtoVta, pTipo, vDesde, pSiguiente) INTO vSi;
+        IF vSi THEN
+          SET vNro = vDesde;
+          LEAVE busca;
+        END IF;
+        SET vDocL = 0;
+        borra: WHILE vVueltas < 100 DO
+          SET vVueltas = vVueltas + 1, vDocL2 = NULL;
+          SELECT MIN(nprDocumentoId) INTO vDocL2 FROM vel_numeracionpropuesta
+           WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
+             AND nprNumero = vDesde AND nprVence < NOW() AND nprNodo = vNodo AND nprDocumentoId > vDocL
+             AND nprDocumentoId <> pId;
+          IF vDocL2 IS NULL THEN LEAVE borra; END IF;
+          SET vDocL = vDocL2;
+          DELETE FROM vel_numeracionpropuesta
+           WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
+             AND nprDocumentoId = vDocL AND nprNumero = vDesde AND nprVence < NOW() AND nprNodo = vNodo;
+        END WHILE;
+      END IF;
+    END WHILE;
+    -- Else the lowest number from the series' next that is not used nor held for another document.
+    -- The proposals being written at this moment by other workstations of this node are waited
+    -- for (a shared lock, a statement long), so that two asking at once seldom choose the same.
+    IF vNro IS NULL THEN
+      SET vNro = pSiguiente, vVueltas = 0, vSi = 1;
+      WHILE vSi AND vVueltas < 1000 DO
+        SET vVueltas = vVueltas + 1;
+        SELECT COUNT(*) INTO vSi FROM vel_numeracionpropuesta
+         WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
+           AND nprNumero = vNro AND nprDocumentoId <> pId AND nprVence >= NOW()
+         LOCK IN SHARE MODE;
+        IF NOT vSi THEN SELECT fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, vNro, vNro) > 0 INTO vSi; END IF;
+        IF vSi THEN SET vNro = vNro + 1; END IF;
+      END WHILE;
+    END IF;
+    SET vFallo = 0;
+    INSERT INTO vel_numeracionpropuesta (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, nprDocumentoId, nprNumero,
+                                         nprNodo, nprVence, nprMomento)
+      VALUES (pDoc, pPtoVta, pTipo, pId, vNro, vNodo, NOW() + INTERVAL 30 SECOND, NOW(6))
+      ON DUPLICATE KEY UPDATE nprNumero = VALUES(nprNumero), nprNodo = VALUES(nprNodo), nprVence = VALUES(nprVence),
+                              nprMomento = VALUES(nprMomento);
+    IF NOT vFallo THEN
+      -- Written, it is seen by whoever chose the same number at once; the one proposed it first
+      -- keeps it. A save that committed meanwhile may have used it.
+      SELECT nprMomento INTO vMomento FROM vel_numeracionpropuesta
+       WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo AND nprDocumentoId = pId;
+      SELECT fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, vNro, vNro) = 0
+             AND NOT fnEmisionPropuestaAjena(pDoc, pPtoVta, pTipo, pId, vNro, vMomento, 0) INTO vTomado;
+      IF vTomado THEN
+        SET pNro = vNro, vIntentos = 100;
+      END IF;
+    END IF;
+  END WHILE;
+  IF NOT vTomado THEN SET pNro = NULL; END IF;
 END$$
 
 -- The next number of the document's series (kind, point of sale, invoice type), never one that a
@@ -401,7 +462,17 @@ proc: BEGIN
      WHERE ncvNotaCreditoId = pintFacId;
   END IF;
 
-  IF vPropia THEN COMMIT; END IF;
+  IF vPropia THEN
+    COMMIT;
+    -- The document's proposal is done with: its own row, removed by its key after the commit (a
+    -- proposal never waits for a save's transaction). Within a caller's transaction it lapses.
+    BEGIN
+      DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;  -- removed later once lapsed
+      DELETE FROM vel_numeracionpropuesta
+       WHERE tdoTipoDocumentoId = pstrDoc AND pvtPuntoVentaId = IFNULL(pptoVta, 0) AND tpfTipoFacturaId = vTipo
+         AND nprDocumentoId = pintFacId;
+    END;
+  END IF;
   SELECT vRes AS Resultado;
 END$$
 

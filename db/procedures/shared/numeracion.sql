@@ -35,11 +35,9 @@ BEGIN
   INSERT INTO vel_numeracion (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, numUltimo, numActualizado)
     VALUES (pTipoDocumento, IFNULL(pPuntoVenta, 0), IFNULL(pTipoFactura, 0), pNumero, NOW())
     ON DUPLICATE KEY UPDATE numUltimo = GREATEST(numUltimo, VALUES(numUltimo)), numActualizado = NOW();
-  -- The number is used: it is nobody's proposal any more (a proposal the issuing dialog held,
-  -- vel_numeracionpropuesta; the proposals left below a number typed past them lapse unused).
-  DELETE FROM vel_numeracionpropuesta
-   WHERE tdoTipoDocumentoId = pTipoDocumento AND pvtPuntoVentaId = IFNULL(pPuntoVenta, 0)
-     AND tpfTipoFacturaId = IFNULL(pTipoFactura, 0) AND nprNumero = pNumero;
+  -- The proposals (vel_numeracionpropuesta) are not touched here, inside the save's transaction:
+  -- a proposal would wait for the save. A used number is nobody's proposal any more
+  -- (fnEmisionPropuestaVigente); its row goes with the document's own removal or once lapsed.
 END$$
 
 -- Takes the next cheque number of one of the firm's chequebooks: one past the last number it
@@ -70,6 +68,22 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A la chequera no le quedan cheques';
   END IF;
   UPDATE vel_chequeras SET chaUltimoNro = pNumero WHERE chaChequeraId = pChequeraId;
+END$$
+
+-- The name of the cluster node this session works on ('' on a single server): the node that wrote
+-- a proposal row is the only one that removes it, so nodes never change each other's rows. Read
+-- once a session (a session never changes server).
+CREATE OR REPLACE FUNCTION fnNumeracionNodo()
+  RETURNS VARCHAR(64) CHARACTER SET ascii COLLATE ascii_bin
+  READS SQL DATA
+BEGIN
+  IF @qvNumeracionNodo IS NULL THEN
+    SELECT IF(IFNULL(MAX(IF(VARIABLE_NAME = 'WSREP_ON', VARIABLE_VALUE, NULL)), 'OFF') = 'ON',
+              IFNULL(MAX(IF(VARIABLE_NAME = 'WSREP_NODE_NAME', VARIABLE_VALUE, NULL)), ''), '')
+      INTO @qvNumeracionNodo
+      FROM information_schema.GLOBAL_VARIABLES WHERE VARIABLE_NAME IN ('WSREP_ON', 'WSREP_NODE_NAME');
+  END IF;
+  RETURN CONVERT(@qvNumeracionNodo USING ascii);
 END$$
 
 -- The number a series would give next, without taking it (to propose a number on screen).
