@@ -196,17 +196,12 @@ BEGIN
       END IF;
     END WHILE;
     -- Else the lowest number from the series' next that is not used nor held for another document.
-    -- The proposals being written at this moment by other workstations of this node are waited
-    -- for (a shared lock, a statement long), so that two asking at once seldom choose the same.
     IF vNro IS NULL THEN
       SET vNro = pSiguiente, vVueltas = 0, vSi = 1;
       WHILE vSi AND vVueltas < 1000 DO
         SET vVueltas = vVueltas + 1;
-        SELECT COUNT(*) INTO vSi FROM vel_numeracionpropuesta
-         WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
-           AND nprNumero = vNro AND nprDocumentoId <> pId AND nprVence >= NOW()
-         LOCK IN SHARE MODE;
-        IF NOT vSi THEN SELECT fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, vNro, vNro) > 0 INTO vSi; END IF;
+        SELECT fnEmisionPropuestaAjena(pDoc, pPtoVta, pTipo, pId, vNro, NULL, 1)
+               OR fnEmisionNumerosUsados(pDoc, pPtoVta, pTipo, vNro, vNro) > 0 INTO vSi;
         IF vSi THEN SET vNro = vNro + 1; END IF;
       END WHILE;
     END IF;
