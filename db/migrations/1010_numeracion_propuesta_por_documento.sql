@@ -13,4 +13,6 @@ ALTER TABLE vel_numeracionpropuesta
   DROP PRIMARY KEY,
   ADD PRIMARY KEY (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, nprDocumentoId),
   DROP KEY ix_npr_documento,
-  ADD KEY ix_npr_numero (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, nprNumero);
+  -- The number first: a document's own row is always reached by its primary key (with the series
+  -- first here too, a removal by document was read, and locked, through the whole series).
+  ADD KEY ix_npr_numero (nprNumero, tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId);

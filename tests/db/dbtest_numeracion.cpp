@@ -80,19 +80,22 @@ TEST_F(Propuestas, UnaPropuestaAbandonadaSeVuelveAProponerAlCaducar)
     EXPECT_EQ(propuesta(otro, factura(otro)), 6);
 }
 
-// A save holding its transaction open (a number typed for a pre-printed form, numbered inside the
-// program's transaction) while three other invoices are proposed numbers: each proposal is
-// answered while the save still holds the series (proposals touch no row a save locks, nor each
-// other's), each a number of its own, held in its invoice's one row; asked again once the save
-// committed, none is proposed the save's number, and each stores its own.
+// Saves holding their transaction open (inside the program's transaction: an invoice numbered
+// with its proposal, another with a number typed for a pre-printed form) while three other
+// invoices are proposed numbers: each proposal is answered while the saves still hold the series
+// (proposals touch no row a save locks, nor each other's), each a number of its own, held in its
+// invoice's one row; asked again once the saves committed, none is proposed a saved number, and
+// each stores its own.
 TEST_F(Propuestas, UnaPropuestaNoEsperaAUnGuardado)
 {
-    const int a = factura(c), b = factura(otro), d = factura(otro);
+    const int a = factura(c), a2 = factura(c), b = factura(otro), d = factura(otro);
     qv::Connection tercero;
     tercero.open(qvtest::salesLoadSettings(s, 1, TestDb::socket()));
     const int e = factura(tercero);
+    ASSERT_EQ(propuesta(c, a), 1);
     c.executeStatement(QStringLiteral("START TRANSACTION"));
     ASSERT_EQ(numerar(c, a, 1), 1);
+    ASSERT_EQ(numerar(c, a2, 2), 1);
 
     std::atomic<int> pb{0}, pd{0}, pe{0};
     std::thread t([&] {
@@ -119,14 +122,40 @@ TEST_F(Propuestas, UnaPropuestaNoEsperaAUnGuardado)
     };
     EXPECT_EQ(filas(QStringLiteral("COUNT(*)")), 3);
     EXPECT_EQ(filas(QStringLiteral("COUNT(DISTINCT nprNumero)")), 3);
-    // The save's 1 is committed: whoever was proposed it moves on, the others keep theirs.
+    // The saves' 1 and 2 are committed: whoever was proposed one moves on, the others keep theirs.
     const int nb = propuesta(otro, b), nd = propuesta(otro, d), ne = propuesta(tercero, e);
-    EXPECT_EQ(QSet<int>({nb, nd, ne}), QSet<int>({2, 3, 4}));
+    EXPECT_EQ(QSet<int>({nb, nd, ne}), QSet<int>({3, 4, 5}));
     EXPECT_EQ(numerar(otro, d, nd), 1);
     EXPECT_EQ(numerar(tercero, e, ne), 1);
     EXPECT_EQ(numerar(otro, b, nb), 1);
     // A stored invoice's proposal is gone with its save.
     EXPECT_EQ(filas(QStringLiteral("COUNT(*)")), 0);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_numeracionpropuesta WHERE nprDocumentoId = ?"), {a}).toInt(), 0);
+}
+
+// Two saves, each holding its transaction, number two series at once (as kinds and points of sale
+// are named by the saving procedures, and as an invoice is given back its number): each locks its
+// own series' row alone, so the second never waits for the first (here a lock wait of 1 s would
+// answer 1205).
+TEST_F(Propuestas, CadaSerieBloqueaSoloSuFila)
+{
+    qv::Connection& a = TestDb::admin();
+    qv::Connection b;
+    TestDb::openAdmin(b);
+    b.executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    for (qv::Connection* k : {&a, &b}) k->executeStatement(QStringLiteral("START TRANSACTION"));
+    a.executeStatement(QStringLiteral("SET @tipo = 'FV'"));
+    a.executeStatement(QStringLiteral("CALL setNumeracionSiguiente(@tipo, 9901, 0, @n)"));
+    b.executeStatement(QStringLiteral("SET @tipo = 'FV'"));
+    QString error;
+    try {
+        b.executeStatement(QStringLiteral("CALL setNumeracionSiguiente(@tipo, 9902, 0, @n)"));
+        b.executeStatement(QStringLiteral("CALL setNumeracionUsado(@tipo, 9903, 0, 7)"));
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    for (qv::Connection* k : {&a, &b}) k->executeStatement(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
 } // namespace

@@ -85,7 +85,7 @@ END$$
 -- (pSiguiente) or every number between it and the series' last is used or proposed, so that the
 -- series reached past it only through proposals (a number typed above a gap moves the forms
 -- past it: it is not proposed again).
-CREATE OR REPLACE FUNCTION fnEmisionPropuestaVigente(pDoc VARCHAR(4), pPtoVta INT, pTipo INT, pNro BIGINT, pSiguiente BIGINT)
+CREATE OR REPLACE FUNCTION fnEmisionPropuestaVigente(pDoc VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin, pPtoVta INT, pTipo INT, pNro BIGINT, pSiguiente BIGINT)
   RETURNS TINYINT
   READS SQL DATA
 BEGIN
@@ -101,7 +101,7 @@ END$$
 
 -- Whether another document's proposal, still held, has the number before pId's: proposed to
 -- it earlier (nprMomento), or pId's own has lapsed (pVencida) and another took the number over.
-CREATE OR REPLACE FUNCTION fnEmisionPropuestaAjena(pDoc VARCHAR(4), pPtoVta INT, pTipo INT, pId INT, pNro BIGINT,
+CREATE OR REPLACE FUNCTION fnEmisionPropuestaAjena(pDoc VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin, pPtoVta INT, pTipo INT, pId INT, pNro BIGINT,
                                                    pMomento DATETIME(6), pVencida TINYINT)
   RETURNS TINYINT
   READS SQL DATA
@@ -124,7 +124,7 @@ END$$
 -- wait for each other nor for a save, never deadlock, and on a cluster never collide at
 -- certification. Two documents that chose the same number at once both see it once written: the
 -- later one moves on.
-CREATE OR REPLACE PROCEDURE setEmisionPropuesta(IN pDoc VARCHAR(4), IN pPtoVta INT, IN pTipo INT, IN pId INT,
+CREATE OR REPLACE PROCEDURE setEmisionPropuesta(IN pDoc VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin, IN pPtoVta INT, IN pTipo INT, IN pId INT,
                                                 IN pSiguiente BIGINT, OUT pNro BIGINT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from getVentasNroFactura
 BEGIN
@@ -315,6 +315,8 @@ proc: BEGIN
   DECLARE vImpresion DATETIME DEFAULT NULL;
   DECLARE vCobro INT DEFAULT NULL;
   DECLARE vEstado INT DEFAULT 0;
+  DECLARE vPropuesta INT DEFAULT 0;
+  DECLARE vSerie VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin DEFAULT pstrDoc;  -- the proposals' key, as stored
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062 BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -16 AS Resultado; END;  -- the series' unique number
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -457,16 +459,28 @@ proc: BEGIN
      WHERE ncvNotaCreditoId = pintFacId;
   END IF;
 
+  -- The document's proposal is done with. Its own row goes with the save while it is still held
+  -- for a while: nobody else removes such a row, so the save locks that one row alone (removing a
+  -- row that is not there would lock the gap where other documents' proposals are written, until
+  -- the commit). A proposal about to lapse is removed after the commit, or else once lapsed.
+  SELECT COUNT(*) INTO vPropuesta FROM vel_numeracionpropuesta
+   WHERE tdoTipoDocumentoId = vSerie AND pvtPuntoVentaId = IFNULL(pptoVta, 0) AND tpfTipoFacturaId = vTipo
+     AND nprDocumentoId = pintFacId AND nprVence > NOW() + INTERVAL 5 SECOND;
+  IF vPropuesta > 0 THEN
+    DELETE FROM vel_numeracionpropuesta
+     WHERE tdoTipoDocumentoId = vSerie AND pvtPuntoVentaId = IFNULL(pptoVta, 0) AND tpfTipoFacturaId = vTipo
+       AND nprDocumentoId = pintFacId;
+  END IF;
   IF vPropia THEN
     COMMIT;
-    -- The document's proposal is done with: its own row, removed by its key after the commit (a
-    -- proposal never waits for a save's transaction). Within a caller's transaction it lapses.
-    BEGIN
-      DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;  -- removed later once lapsed
-      DELETE FROM vel_numeracionpropuesta
-       WHERE tdoTipoDocumentoId = pstrDoc AND pvtPuntoVentaId = IFNULL(pptoVta, 0) AND tpfTipoFacturaId = vTipo
-         AND nprDocumentoId = pintFacId;
-    END;
+    IF vPropuesta = 0 THEN
+      BEGIN
+        DECLARE CONTINUE HANDLER FOR SQLEXCEPTION BEGIN END;  -- removed later once lapsed
+        DELETE FROM vel_numeracionpropuesta
+         WHERE tdoTipoDocumentoId = vSerie AND pvtPuntoVentaId = IFNULL(pptoVta, 0) AND tpfTipoFacturaId = vTipo
+           AND nprDocumentoId = pintFacId;
+      END;
+    END IF;
   END IF;
   SELECT vRes AS Resultado;
 END$$

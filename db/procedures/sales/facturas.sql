@@ -1057,6 +1057,7 @@ CREATE OR REPLACE PROCEDURE unsetVentasNroFactura(IN pId INT, IN pNro DOUBLE, IN
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vPv, vTipo INT;
+  DECLARE vSerie VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin DEFAULT pDoc;  -- the series key as stored: locks its row alone
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -1078,7 +1079,7 @@ proc: BEGIN
     UPDATE vel_facturaventa SET fvtNroFactura = NULL WHERE fvtFacturaVentaId = pId AND fvtCae IS NULL;
   END IF;
   UPDATE vel_numeracion SET numUltimo = numUltimo - 1, numActualizado = NOW()
-   WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = IFNULL(vPv, 0) AND tpfTipoFacturaId = IFNULL(vTipo, 0)
+   WHERE tdoTipoDocumentoId = vSerie AND pvtPuntoVentaId = IFNULL(vPv, 0) AND tpfTipoFacturaId = IFNULL(vTipo, 0)
      AND numUltimo = pNro;
   IF vPropia THEN COMMIT; END IF;
 END$$

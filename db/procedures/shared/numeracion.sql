@@ -3,9 +3,11 @@ DELIMITER $$
 -- sale and an invoice type (0 for a series that does not depend on them). Numbers are taken
 -- inside the saving procedure's transaction: the series row stays locked until that transaction
 -- ends, so two workstations never get the same number, and a rollback gives the number back.
+-- The kind is taken in the series key's own character set (ascii): compared as utf8mb4 the key
+-- could not be used, and a statement would read, and lock, every series.
 
 -- Takes the next number of a series: creates the series at 1 when it does not exist yet.
-CREATE OR REPLACE PROCEDURE setNumeracionSiguiente(IN pTipoDocumento VARCHAR(4), IN pPuntoVenta INT,
+CREATE OR REPLACE PROCEDURE setNumeracionSiguiente(IN pTipoDocumento VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin, IN pPuntoVenta INT,
                                                    IN pTipoFactura INT, OUT pNumero BIGINT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the saving procedures
 BEGIN
@@ -25,7 +27,7 @@ END$$
 
 -- Records a number given from outside (typed for a pre-printed form, returned by a fiscal
 -- printer, authorised by the tax agency): the series goes on from the highest number used.
-CREATE OR REPLACE PROCEDURE setNumeracionUsado(IN pTipoDocumento VARCHAR(4), IN pPuntoVenta INT,
+CREATE OR REPLACE PROCEDURE setNumeracionUsado(IN pTipoDocumento VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin, IN pPuntoVenta INT,
                                                IN pTipoFactura INT, IN pNumero BIGINT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the saving procedures
 BEGIN
@@ -35,9 +37,10 @@ BEGIN
   INSERT INTO vel_numeracion (tdoTipoDocumentoId, pvtPuntoVentaId, tpfTipoFacturaId, numUltimo, numActualizado)
     VALUES (pTipoDocumento, IFNULL(pPuntoVenta, 0), IFNULL(pTipoFactura, 0), pNumero, NOW())
     ON DUPLICATE KEY UPDATE numUltimo = GREATEST(numUltimo, VALUES(numUltimo)), numActualizado = NOW();
-  -- The proposals (vel_numeracionpropuesta) are not touched here, inside the save's transaction:
-  -- a proposal would wait for the save. A used number is nobody's proposal any more
-  -- (fnEmisionPropuestaVigente); its row goes with the document's own removal or once lapsed.
+  -- The proposals (vel_numeracionpropuesta) are not looked up by number here: removing a number's
+  -- row that is not there would lock, until the save commits, the gap where proposals are written.
+  -- A used number is nobody's proposal any more (fnEmisionPropuestaVigente); the row of the
+  -- document that used it goes with that document's numbering ("setVentasNroFactura") or once lapsed.
 END$$
 
 -- Takes the next cheque number of one of the firm's chequebooks: one past the last number it
@@ -87,7 +90,7 @@ BEGIN
 END$$
 
 -- The number a series would give next, without taking it (to propose a number on screen).
-CREATE OR REPLACE FUNCTION fnNumeracionProxima(pTipoDocumento VARCHAR(4), pPuntoVenta INT, pTipoFactura INT)
+CREATE OR REPLACE FUNCTION fnNumeracionProxima(pTipoDocumento VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin, pPuntoVenta INT, pTipoFactura INT)
   RETURNS BIGINT
   READS SQL DATA
 BEGIN
