@@ -17,7 +17,8 @@ frmHerrInformes::frmHerrInformes(QWidget* parent) : QWidget(parent), ui(std::mak
     for (int i = 0; i < ui->cboModulos->count(); ++i) ui->cboModulos->setItemData(i, i + 1);
     ui->cboModulos->setCurrentIndex(-1);
     connect(ui->cboModulos, &QComboBox::currentIndexChanged, this, [this] { reports::runGuarded([this] { cboModulos_Click(); }); });
-    connect(ui->List1, &QListWidget::currentRowChanged, this, [this] { reports::runGuarded([this] { List1_Click(); }); });
+    // On the selection, not the current row: a mouse click makes a row current before it selects it.
+    connect(ui->List1, &QListWidget::itemSelectionChanged, this, [this] { reports::runGuarded([this] { List1_Click(); }); });
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { reports::runGuarded([this] { cmdImprimir_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, [this] { close(); });
 }

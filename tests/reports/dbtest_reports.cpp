@@ -537,7 +537,8 @@ TEST_F(ReportsDb, CatalogueRunsAModuleReportInItsOwnWindow)
     modules->setCurrentIndex(0); // CLIENTES
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Clientes por zona"));
-    list->setCurrentRow(0);
+    // A mouse click on the report shows its description.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     EXPECT_TRUE(description->text().startsWith(QStringLiteral("Los clientes agrupados por zona")));
     modules->setCurrentIndex(4); // STOCK - PRODUCTOS
     EXPECT_TRUE(description->text().isEmpty());

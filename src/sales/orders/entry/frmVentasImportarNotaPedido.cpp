@@ -12,7 +12,8 @@ frmVentasImportarNotaPedido::frmVentasImportarNotaPedido(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmVentasImportarNotaPedido>())
 {
     ui->setupUi(this);
-    connect(ui->lstNotas, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { lstNotas_Click(); }); });
+    // On the selection, not the current row: a mouse click makes a row current before it selects it.
+    connect(ui->lstNotas, &QListWidget::itemSelectionChanged, this, [this] { runGuarded([this] { lstNotas_Click(); }); });
     connect(ui->cmdImport, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdImport_Click(); }); });
     connect(ui->cmdAnular, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdAnular_Click(); }); });
     // Leaving without a choice (the button or the window's frame) imports nothing.

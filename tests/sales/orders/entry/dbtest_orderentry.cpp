@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -446,8 +447,13 @@ TEST_F(CargaPedido, PendingLinesImportLinksExistingLinesAndStopsAtTheLimit)
     WindowRegistry::instance().setModalRunner([&](QWidget* dlg) {
         auto* lst = hijo<QListWidget>(dlg, "lstNotas");
         ASSERT_GE(lst->count(), 1);
+        // The earlier order chosen with the mouse shows its pending lines.
+        dlg->show();
         for (int i = 0; i < lst->count(); ++i)
-            if (lst->item(i)->data(Qt::UserRole).toInt() == previaId) lst->setCurrentRow(i);
+            if (lst->item(i)->data(Qt::UserRole).toInt() == previaId) {
+                lst->scrollToItem(lst->item(i));
+                QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, lst->visualItemRect(lst->item(i)).center());
+            }
         EXPECT_EQ(hijo<QTableView>(dlg, "grdProd")->model()->rowCount(), 3);
         click(dlg, "cmdImport");
     });
