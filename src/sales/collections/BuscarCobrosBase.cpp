@@ -73,7 +73,9 @@ void BuscarCobrosBase::conectar()
     });
     // A click picks the customer; a double click or Enter also hides the list.
     const auto elegir = [this, codigo, nombre](QListWidgetItem* it) {
+        const int antes = m_clienteId;
         m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
+        if (m_clienteId != antes) lista()->clear(); // the list follows the customer shown
         codigo->setText(it ? QString::number(m_clienteId) : QStringLiteral("0"));
         if (it) nombre->setText(it->text());
     };
@@ -121,7 +123,10 @@ void BuscarCobrosBase::elegirCliente()
     QLineEdit* nombre = hijo<QLineEdit>(this, "txtCliente");
     const QString t = codigo->text().trimmed();
     QString nombreCliente;
+    const int antes = m_clienteId;
     m_clienteId = clientePorCodigo(t, &nombreCliente);
+    // The list follows the customer shown: another customer empties it until the next search.
+    if (m_clienteId != antes) lista()->clear();
     if (m_clienteId != -1) {
         nombre->setText(nombreCliente);
         return;

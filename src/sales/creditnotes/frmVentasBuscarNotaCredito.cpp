@@ -75,12 +75,15 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
         });
     });
     auto elegir = [this](QListWidgetItem* it) {
+        const int antes = m_clienteId;
         if (!it) {
             ui->txtCodigo->setText(QStringLiteral("0"));
             m_clienteId = -1;
+            if (m_clienteId != antes) ui->ListView1->clear(); // the list follows the customer shown
             return;
         }
         m_clienteId = it->data(Qt::UserRole).toInt();
+        if (m_clienteId != antes) ui->ListView1->clear();
         ui->txtCodigo->setText(QString::number(m_clienteId));
         ui->txtCliente->setText(it->text());
     };
@@ -141,7 +144,10 @@ void frmVentasBuscarNotaCredito::initForm()
 
 void frmVentasBuscarNotaCredito::elegirCliente()
 {
+    const int antes = m_clienteId;
     m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
+    // The list follows the customer shown: another customer empties it until the next search.
+    if (m_clienteId != antes) ui->ListView1->clear();
 }
 
 void frmVentasBuscarNotaCredito::cmbBuscar_Click()

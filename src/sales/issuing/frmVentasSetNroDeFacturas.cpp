@@ -161,6 +161,7 @@ void frmVentasSetNroDeFacturas::cboCliente_Click(bool ocultar)
     if (!it) {
         ui->txtCodigo->setText(QStringLiteral("0"));
         m_ClienteID = -1;
+        seguirCliente();
         if (ocultar) ui->cboCliente->setVisible(false);
         return;
     }
@@ -188,8 +189,16 @@ void frmVentasSetNroDeFacturas::Command13_Click()
     }
 }
 
+// The list follows the customer shown: another customer empties it until the next search, so
+// that no document of the previous one is opened or printed under the new name.
+void frmVentasSetNroDeFacturas::seguirCliente()
+{
+    if ((m_ClienteID > 0 ? m_ClienteID : 0) != m_clienteListado) ui->ListView1->clear();
+}
+
 void frmVentasSetNroDeFacturas::cargarDatosCliente()
 {
+    seguirCliente();
     if (m_ClienteID == -1) {
         ui->txtCodigo->setText(QStringLiteral("0"));
         ui->txtCliente->clear();
@@ -217,6 +226,7 @@ void frmVentasSetNroDeFacturas::cmbBuscar_Click()
         MsgBox(QStringLiteral("Ingrese fechas válidas (dd/mm/aaaa)"), vbCritical);
         return;
     }
+    m_clienteListado = cliente;
     m_factura->setListDocsTodos(ui->ListView1, cliente, doc, MainFunctions().GetCboValor(ui->cboTipoDoc),
                                 MainFunctions().GetCboValor(ui->cboVendedor), MainFunctions().GetCboValor(ui->cboUsuario),
                                 desde, hasta);

@@ -33,11 +33,13 @@ private:
     void cboCliente_Click(bool ocultar);
     void Command13_Click();
     void cargarDatosCliente();
+    void seguirCliente();
     void abrirReporte(const QString& doc, int id, const QString& letra);
 
     std::unique_ptr<Ui::frmVentasSetNroDeFacturas> ui;
     std::unique_ptr<clsAppVentasFactura> m_factura;
     int m_ClienteID = 0;
+    int m_clienteListado = 0;  // the customer the list was searched for
     bool m_loaded = false;
 };
 

@@ -995,6 +995,33 @@ TEST_F(Busqueda, TheListFollowsTheCustomerShown)
     EXPECT_EQ(ids(*lst), QList<int>{otra});
 }
 
+// The other searches that open and print a customer's documents follow the customer shown too:
+// a row listed for one customer is gone once another customer's code is typed.
+TEST_F(Busqueda, EverySearchThatPrintsFollowsTheCustomerShown)
+{
+    for (const char* clase : {"frmVentasBuscarFactura", "frmVentasBuscarNotaCredito", "frmVentasBuscarNotaDebito",
+                              "frmVentasBuscarCobro", "frmVentasBuscarRecibo", "frmVentasSetNroDeFacturas"}) {
+        SCOPED_TRACE(clase);
+        std::unique_ptr<QWidget> w(WindowRegistry::instance().create(QString::fromLatin1(clase)));
+        ASSERT_TRUE(w);
+        w->show();
+        auto* lst = c<QTreeWidget>(w.get(), "ListView1");
+        auto* codigo = c<QLineEdit>(w.get(), "txtCodigo");
+        ASSERT_TRUE(lst && codigo);
+        auto dejar = [&](const QString& t) {
+            codigo->setText(t);
+            emit codigo->editingFinished();
+            salir(codigo);
+        };
+        dejar(QStringLiteral("0"));
+        lst->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("de todos")}));
+        dejar(QStringLiteral("0"));
+        EXPECT_EQ(lst->topLevelItemCount(), 1) << "the same customer keeps the list";
+        dejar(QStringLiteral("2"));
+        EXPECT_EQ(lst->topLevelItemCount(), 0);
+    }
+}
+
 TEST_F(Busqueda, AnnulAndUndoFromTheSearchWindow)
 {
     auto abrir = [](int accion) {

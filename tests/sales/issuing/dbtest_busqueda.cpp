@@ -68,11 +68,21 @@ TEST_F(Busqueda, AbreConElMesYFiltraPorCliente)
     auto* lista = w.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     ASSERT_EQ(lista->topLevelItemCount(), 1);
     EXPECT_EQ(lista->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("FV-%1").arg(fac));
+    // Another customer empties the list until the next search: nothing of the previous one stays
+    // to be opened under the new name; the same customer again keeps it.
+    codigo->setText(QString::number(otro));
+    emit codigo->editingFinished();
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
+    w.cmbBuscar_Click();
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    emit codigo->editingFinished();
+    EXPECT_EQ(lista->topLevelItemCount(), 1);
     // A code with no customer clears it; the search then sends all customers.
     codigo->setText(QStringLiteral("abc"));
     emit codigo->editingFinished();
     EXPECT_EQ(w.property("ClienteID").toInt(), -1);
     EXPECT_EQ(codigo->text(), QStringLiteral("0"));
+    EXPECT_EQ(lista->topLevelItemCount(), 0);
     w.cmbBuscar_Click();
     EXPECT_EQ(lista->topLevelItemCount(), 2);
 }
