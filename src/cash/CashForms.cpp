@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace qv {
 
@@ -128,6 +130,14 @@ void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText)
     wireTxtNumber(box);
     // Installed last, so it sees the events first.
     if (restoreText) box->installEventFilter(new BoxFilter(box, false, std::move(restoreText)));
+}
+
+void fitListColumns(QTreeWidget* list, int leastWidth)
+{
+    auto* view = static_cast<QAbstractItemView*>(list);
+    list->header()->setStretchLastSection(false);
+    for (int c = 0; c < list->columnCount(); ++c)
+        list->setColumnWidth(c, qMax(leastWidth, qMax(view->sizeHintForColumn(c), list->header()->sectionSizeHint(c))));
 }
 
 void wireWholeNumberBox(QLineEdit* box)

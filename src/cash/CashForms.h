@@ -13,6 +13,7 @@ class QCalendarWidget;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QTreeWidget;
 class QWidget;
 
 namespace qv {
@@ -63,6 +64,11 @@ private:
 void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText = {});
 // Whole-number boxes: the same, "." and "," refused.
 void wireWholeNumberBox(QLineEdit* box);
+
+// A value list's columns as wide as their longest value or caption, never narrower than
+// `leastWidth`; the last column takes no room it does not need (the list scrolls sideways where
+// the window is narrower), so names show whole and no wide empty column stands beside them.
+void fitListColumns(QTreeWidget* list, int leastWidth);
 
 } // namespace qv
 

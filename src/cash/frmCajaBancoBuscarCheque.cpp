@@ -160,17 +160,8 @@ void frmCajaBancoBuscarCheque::buscar()
     ui->txtSeleccionado->setText(QStringLiteral("0"));
 }
 
-// Each column is as wide as its longest value or caption (never narrower than the list's
-// starting width), so that a bank's or holder's name shows whole; the last column takes no
-// room it does not need, the list scrolling sideways where the window is narrower.
-void frmCajaBancoBuscarCheque::ajustarColumnas()
-{
-    QTreeWidget* lv = ui->lvCheques;
-    const int base = 1200 / 15;
-    lv->header()->setStretchLastSection(false);
-    for (int c = 0; c < lv->columnCount(); ++c)
-        lv->setColumnWidth(c, qMax(base, qMax(static_cast<QAbstractItemView*>(lv)->sizeHintForColumn(c), lv->header()->sectionSizeHint(c))));
-}
+// The found cheques' bank and holder show whole.
+void frmCajaBancoBuscarCheque::ajustarColumnas() { fitListColumns(ui->lvCheques, 1200 / 15); }
 
 void frmCajaBancoBuscarCheque::actualizarSeleccionado()
 {

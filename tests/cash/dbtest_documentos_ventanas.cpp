@@ -182,6 +182,10 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     importarTodos(p.get());
     EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 2);
     EXPECT_EQ(child<QLineEdit>(&w, "movDebe")->text(), QStringLiteral("570"));
+    // The picked cheque's bank shows whole in the expense's list.
+    QTreeWidget* lineas = child<QTreeWidget>(&w, "ListView1");
+    EXPECT_GE(lineas->columnWidth(0), QFontMetrics(lineas->font()).horizontalAdvance(lineas->topLevelItem(1)->text(0)))
+        << lineas->topLevelItem(1)->text(0).toStdString();
     click(&w, "Command9");
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     EXPECT_EQ(reports->requests[0].caption, QStringLiteral("Egresos de Caja"));
