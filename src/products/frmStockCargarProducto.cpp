@@ -53,6 +53,10 @@ int smallInt(const QString& text, int fallback)
     return int(d);
 }
 
+// An amount worked out or loaded into a box, in the grouped form the other amounts of the form
+// show ("1.131,165", "1.500,00", "35,00"): two decimals at least, the four stored at most.
+QString importeCaja(Currency c) { return Format(QVariant::fromValue(c), QStringLiteral("#,##0.00##")); }
+
 } // namespace
 
 frmStockCargarProducto::frmStockCargarProducto(QWidget* parent) : QDialog(parent)
@@ -693,16 +697,16 @@ void frmStockCargarProducto::cargarFila(int row)
     if (d.lineaId == 0) ui->cboLinea->setCurrentIndex(-1);
     else f.setComboBox(ui->cboLinea, d.lineaId);
     ui->txtDesc->setText(d.descripcion);
-    ui->txtComision->setText(CStr(QVariant::fromValue(d.comision)));
+    ui->txtComision->setText(importeCaja(d.comision));
     ui->txtStockMin->setText(CStr(QVariant::fromValue(d.stockMin)));
     ui->txtStockMaximo->setText(CStr(QVariant::fromValue(d.stockMax)));
-    ui->txtPrecioCompra->setText(CStr(QVariant::fromValue(d.precioCompra)));
-    ui->txtPrecioProd->setText(CStr(QVariant::fromValue(d.precioProd)));
-    ui->txtPrecioVentaFinal->setText(CStr(QVariant::fromValue(d.precioVentaFinal)));
+    ui->txtPrecioCompra->setText(importeCaja(d.precioCompra));
+    ui->txtPrecioProd->setText(importeCaja(d.precioProd));
+    ui->txtPrecioVentaFinal->setText(importeCaja(d.precioVentaFinal));
     ui->txtCodigo->setText(d.codigo);
     ui->txtObservacion->setText(d.nota);
     ui->txtCantidad->setText(d.cantidad);
-    ui->txtRenta->setText(CStr(QVariant::fromValue(d.renta)));
+    ui->txtRenta->setText(importeCaja(d.renta));
     ui->txtCantVenta->setText(QString::number(d.cantVenta));
     ui->txtCodigoProveedor->setText(d.codProveedor);
     ui->txtDolar->setText(d.dolar);
@@ -891,7 +895,7 @@ void frmStockCargarProducto::subSeteaPrecios()
         return;
     }
     const Currency venta = clsCalculoPrecios::precioVenta(costo, renta);
-    ui->txtPrecioProd->setText(CStr(QVariant::fromValue(venta)));
+    ui->txtPrecioProd->setText(importeCaja(venta));
     m_costoBase = costo;
     m_rentaBase = renta;
     subSetearPreciosFinal();
@@ -907,10 +911,10 @@ void frmStockCargarProducto::ventaTipeada(bool desdeFinal)
     if (desdeFinal) {
         const Currency alic = ui->cboIva->currentIndex() < 0 ? Currency() : MainFunctions().getAlicIvaByIvaID(idOf(ui->cboIva));
         const Currency venta = clsCalculoPrecios::ventaDesdeFinal(amountOf(ui->txtPrecioVentaFinal), alic);
-        ui->txtPrecioProd->setText(CStr(QVariant::fromValue(venta)));
+        ui->txtPrecioProd->setText(importeCaja(venta));
     }
     const Currency venta = amountOf(ui->txtPrecioProd);
-    ui->txtRenta->setText(CStr(QVariant::fromValue(clsCalculoPrecios::margenDesdeVenta(amountOf(ui->txtPrecioCompra), venta))));
+    ui->txtRenta->setText(importeCaja(clsCalculoPrecios::margenDesdeVenta(amountOf(ui->txtPrecioCompra), venta)));
     m_costoBase = amountOf(ui->txtPrecioCompra);
     m_rentaBase = amountOf(ui->txtRenta);
     subSetearPreciosFinal();

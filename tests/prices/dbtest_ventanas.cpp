@@ -428,11 +428,11 @@ TEST_F(PriceWindows, PercentageUpdateSurvivesTheProductFormAndTheQuickViewShowsW
         ASSERT_EQ(grid->model()->rowCount(), 1);
         emit grid->doubleClicked(grid->model()->index(0, 1));
         qvtest::settle();
-        EXPECT_EQ(box(win, "txtRenta"), QStringLiteral("35"));
-        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("27"));
+        EXPECT_EQ(box(win, "txtRenta"), QStringLiteral("35,00"));
+        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("27,00"));
         tab(win, "txtPrecioCompra");
         tab(win, "txtRenta");
-        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("27"));
+        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("27,00"));
         EXPECT_EQ(box(win, "txtPrecioVentaFinal"), QStringLiteral("32,67"));
         click(win, "Command1");
         click(win, "cmdGuardar");
@@ -445,7 +445,7 @@ TEST_F(PriceWindows, PercentageUpdateSurvivesTheProductFormAndTheQuickViewShowsW
         child<QCheckBox>(win, "Check8")->setChecked(true);
         child<QLineEdit>(win, "txtRenta")->setText(QStringLiteral("50"));
         tab(win, "txtRenta");
-        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("30"));
+        EXPECT_EQ(box(win, "txtPrecioProd"), QStringLiteral("30,00"));
         click(win, "Command1");
         click(win, "cmdGuardar");
         EXPECT_EQ(lastMessage(), QStringLiteral("Se guardaron 1 productos de la familia"));

@@ -232,7 +232,7 @@ TEST_F(CargarProducto, EntersAProductWithItsSupplierCostAndStoresTheFamily)
 
     // Margin 35 and VAT 21: sale price 1131,165 (not rounded) and final price 1.368,71.
     type(f.get(), "txtRenta", QStringLiteral("35"));
-    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1131,165");
+    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1.131,165");
     EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal").toStdString(), "1.368,71");
     type(f.get(), "txtCantxBulto", QStringLiteral("2,5"));
     EXPECT_EQ(text(f.get(), "txtCantxBulto").toStdString(), "2"); // whole, halves to even
@@ -298,7 +298,7 @@ TEST_F(CargarProducto, SupplierPriceInPesosAndListPricesOfNewProducts)
     EXPECT_EQ(text(f.get(), "txtPrecioCompra").toStdString(), "1.000,00");
     EXPECT_EQ(text(f.get(), "txtCotiz").toStdString(), "1"); // the entry starts again at the currency's rate
     type(f.get(), "txtRenta", QStringLiteral("50"));
-    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1500");
+    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1.500,00");
     EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal").toStdString(), "1.815,00");
     type(f.get(), "txtDesc", QStringLiteral("rojo"), false);
     click(f.get(), "Command1");
@@ -348,11 +348,11 @@ TEST_F(CargarProducto, ATypedSalePriceStaysWhenASupplierLineIsAdded)
     choose(f.get(), "cboProveedor", QStringLiteral("Proveedor Uno"));
     click(f.get(), "cmdAdd");
     EXPECT_EQ(text(f.get(), "txtPrecioCompra").toStdString(), "1.000,00");
-    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1500");
+    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1.500,00");
     EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal").toStdString(), "1.815,00");
-    EXPECT_EQ(text(f.get(), "txtRenta").toStdString(), "50"); // the margin of the kept price over the new cost
+    EXPECT_EQ(text(f.get(), "txtRenta").toStdString(), "50,00"); // the margin of the kept price over the new cost
     teclear("txtRenta", "20");
-    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1200");
+    EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1.200,00");
     EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal").toStdString(), "1.452,00");
 }
 
@@ -377,10 +377,11 @@ TEST_F(CargarProducto, TypedSalePriceGivesTheMarginAndFinalPriceShownAndStored)
             const char* renta;
             const char* final_;
         } casos[] = {
-            {"txtPrecioCompra", "1000", "1000", "0", "1.210,00"},
-            {"txtPrecioProd", "1500", "1500", "50", "1.815,00"},
-            {"txtPrecioVentaFinal", "1452", "1200", "20", "1.452,00"},
-            {"txtRenta", "35", "1350", "35", "1.633,50"},
+            // What is worked out shows grouped beside the final price; what was typed, as typed.
+            {"txtPrecioCompra", "1000", "1.000,00", "0", "1.210,00"},
+            {"txtPrecioProd", "1500", "1500", "50,00", "1.815,00"},
+            {"txtPrecioVentaFinal", "1452", "1.200,00", "20,00", "1.452,00"},
+            {"txtRenta", "35", "1.350,00", "35", "1.633,50"},
         };
         for (const auto& k : casos) {
             teclear(k.caja, k.tecleado);
