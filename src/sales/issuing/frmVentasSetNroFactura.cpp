@@ -602,7 +602,7 @@ void frmVentasSetNroFactura::facturaPreImpresa(bool& ok)
         if (r == -16) proponerNumero(QStringLiteral("FV"));
         return;
     }
-    if (r > 1) postCheck(r);
+    if (cobra && r > 0) postCheck(r);
     ok = true;
 }
 
@@ -713,7 +713,7 @@ bool frmVentasSetNroFactura::seteaNumero()
         // The payment lines and the surplus go as on the pre-printed path.
         const int r = m_objFactura->setNroFactura(m_intFacID, nro, QStringLiteral("FV"), puntoVentaId(), cobra ? 1 : 0,
                                                   caja, xml, montoDetalle(), montoRecibo());
-        if (r > 1) postCheck(r);
+        if (cobra && r > 0) postCheck(r);
         return r > 0;
     }
     if (m_strDocumento == 2 || m_strDocumento == 3) {
@@ -829,8 +829,8 @@ frmVentasSetNroFactura::Paso frmVentasSetNroFactura::guardarFiscal()
             ui->Command2->setEnabled(true);
             return Paso::Detener;
         }
-        if (r > 1) postCheck(r);
-        if (r == 1 && qttyDetalle() > 0) {
+        if (cobra && r > 0) postCheck(r);
+        if (!cobra && qttyDetalle() > 0) {
             MsgBox(QStringLiteral("SE IMPRIMIO UN COBRO QUE NO INGRESO CORRECTAMENTE") + QChar(13)
                        + QStringLiteral("INTENTE NUEVAMENTE LA CARGA"),
                    vbCritical);

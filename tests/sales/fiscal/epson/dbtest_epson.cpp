@@ -365,6 +365,38 @@ TEST_F(EpsonSimulada, TheDialogStoresThePrintedNumberOnItsSecondPass)
     EXPECT_EQ(scalar(QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac2}).toInt(), 502);
 }
 
+// A collection taken at issue is checked by its id whatever the id: the first collection of a
+// database is id 1, which the dialog once took for "number only" and told the clerk that a
+// printed collection had not been stored.
+TEST_F(EpsonSimulada, TheFirstCollectionOfADatabaseIsToldAsStored)
+{
+    const auto [cli, letra] = puestoFiscal();
+    exec(QStringLiteral("INSERT INTO vel_cajas (cajCajaId, cajDescripcion, cajTipo, sucSucursalId) VALUES (70, 'CAJA MOSTRADOR', 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (70, ?)"), {userId});
+    exec(QStringLiteral("INSERT INTO vel_clienteformacobro (cliClienteId, fcoFormaCobroId) VALUES (?, 1)"), {cli});
+    SessionSettings().DefaultCashBox = 70;
+    const int fac1 = factura(cli, 100);
+    deuda(cli, fac1, 100, 0);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro")).toInt(), 0);
+    exec(QStringLiteral("ALTER TABLE vel_cobro AUTO_INCREMENT = 1"));
+    sim.setNumber(QStringLiteral("T"), letra, 40);
+
+    auto d = abrir(fac1);
+    auto* check = d->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    check->setChecked(true);
+    auto* forma = d->findChild<QComboBox*>(QStringLiteral("cboFormaCobro"));
+    forma->setCurrentIndex(forma->findData(1));
+    d->findChild<QLineEdit*>(QStringLiteral("txtMonto"))->setText(QStringLiteral("100"));
+    d->cmdAdd_Click();
+    messages->shown.clear();
+    d->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    ASSERT_TRUE(d->vrtas()) << (messages->shown.empty() ? "" : messages->shown.back().text.toStdString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac1}).toInt(), 41);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cobCobroId FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 1);
+    EXPECT_FALSE(mostro(QStringLiteral("SE IMPRIMIO UN COBRO QUE NO INGRESO CORRECTAMENTE") + QChar(13)
+                        + QStringLiteral("INTENTE NUEVAMENTE LA CARGA")));
+}
+
 // Paper running low is a notice: the dialog stores the number of the ticket the printer printed
 // and shows the notice; out of paper is a refusal: nothing is printed or stored.
 TEST_F(EpsonSimulada, TheDialogKeepsTheNumberWhilePaperRunsLowAndRefusesWithoutPaper)
