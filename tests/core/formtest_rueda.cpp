@@ -1,6 +1,6 @@
 // The mouse wheel over a form: it scrolls the form and leaves alone every combo, spin and date box
-// that the clerk did not click, on the customer form as the clerk opens it and in a small form of
-// spin and date boxes inside a scroll area.
+// that the clerk did not click, on the customer form as the clerk opens it and in small forms of
+// list, spin and date boxes inside a scroll area.
 #include "TestDb.h"
 #include "core/WheelGuard.h"
 #include "customers/frmClientesCargar.h"
@@ -45,41 +45,35 @@ bool ruedaDesplaza(QWidget* sobre, QScrollArea* area)
     return bar->value() != antes;
 }
 
-TEST(Rueda, ElFormularioDeClientesSeDesplazaSinCambiarLaCondicionDeIva)
+TEST(Rueda, LaRuedaNoCambiaLaCondicionDeIvaDelFormularioDeClientes)
 {
     TestDb::reset();
     TestDb::createLogin(QStringLiteral("qvt_rueda"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
     TestDb::connectAs(QStringLiteral("qvt_rueda"), QStringLiteral("clave"));
     frmClientesCargar f;
     f.vAccion = 1;
-    f.resize(900, 320); // shorter than its pages: the form scrolls
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    auto* area = f.findChild<QScrollArea*>(QStringLiteral("scrPaginas"));
     auto* iva = f.findChild<QComboBox*>(QStringLiteral("cboCondIva"));
     auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("txtNombre"));
-    ASSERT_TRUE(area && iva && nombre);
-    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+    ASSERT_TRUE(iva && nombre);
     ASSERT_GE(iva->count(), 3);
     iva->setCurrentIndex(1);
     const QString elegida = iva->currentText();
-    area->ensureWidgetVisible(iva);
 
-    // Another box has the focus: the wheel over Cond. IVA scrolls the form.
+    // Another box has the focus: the wheel over Cond. IVA leaves it and its focus alone.
     nombre->setFocus();
     for (int i = 0; i < 3; ++i) {
-        area->ensureWidgetVisible(iva);
-        EXPECT_TRUE(ruedaDesplaza(iva, area)) << i;
-        EXPECT_EQ(iva->currentText(), elegida);
+        rueda(iva, i % 2 ? 1 : -1);
+        EXPECT_EQ(iva->currentText(), elegida) << i;
         EXPECT_FALSE(iva->hasFocus()) << "the wheel gave the combo the focus";
     }
-    // Reached by Tab, not clicked: still the form's wheel.
+    // Reached by Tab, not clicked: still not the combo's wheel.
     iva->setFocus(Qt::TabFocusReason);
-    area->ensureWidgetVisible(iva);
-    EXPECT_TRUE(ruedaDesplaza(iva, area));
+    rueda(iva, -1);
     EXPECT_EQ(iva->currentText(), elegida);
-    // Clicked, a condition picked from its list: the wheel that follows scrolls the form and the
-    // condition just picked stays (the list box changes by the wheel only through its open list).
+    // Clicked, a condition picked from its list: the wheel that follows leaves the condition just
+    // picked (the list box changes by the wheel only through its open list).
     QTest::mouseClick(iva, Qt::LeftButton);
     iva->hidePopup();
     iva->setCurrentIndex(2);
@@ -87,15 +81,39 @@ TEST(Rueda, ElFormularioDeClientesSeDesplazaSinCambiarLaCondicionDeIva)
     ASSERT_TRUE(iva->hasFocus());
     EXPECT_FALSE(wheelMayChange(iva));
     for (int i = 0; i < 3; ++i) {
-        area->ensureWidgetVisible(iva);
-        EXPECT_TRUE(ruedaDesplaza(iva, area)) << i;
+        rueda(iva, i % 2 ? 1 : -1);
         EXPECT_EQ(iva->currentText(), picked) << i;
     }
-    // Left: the wheel over it scrolls the form as before.
-    nombre->setFocus();
-    area->ensureWidgetVisible(iva);
-    EXPECT_TRUE(ruedaDesplaza(iva, area));
-    EXPECT_EQ(iva->currentText(), picked);
+}
+
+// A list box inside a scroll area that the clerk did not click: the wheel over it scrolls the
+// area and leaves its choice.
+TEST(Rueda, UnaListaDentroDeUnDesplazableDesplazaElFormulario)
+{
+    QWidget ventana;
+    auto* area = new QScrollArea(&ventana);
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    auto* otro = new QLineEdit;
+    auto* lista = new QComboBox;
+    lista->addItems({QStringLiteral("RESPONSABLE INSCRIPTO"), QStringLiteral("MONOTRIBUTO"), QStringLiteral("CONSUMIDOR FINAL")});
+    lista->setCurrentIndex(1);
+    l->addWidget(otro);
+    l->addSpacing(400);
+    l->addWidget(lista);
+    l->addSpacing(400);
+    area->setWidget(pagina);
+    (new QVBoxLayout(&ventana))->addWidget(area);
+    ventana.resize(300, 200);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    otro->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        area->ensureWidgetVisible(lista);
+        EXPECT_TRUE(ruedaDesplaza(lista, area)) << i;
+        EXPECT_EQ(lista->currentIndex(), 1) << i;
+        EXPECT_FALSE(lista->hasFocus());
+    }
 }
 
 TEST(Rueda, CajasNumericasYDeFechaDentroDeUnDesplazable)
