@@ -47,7 +47,42 @@ private:
     std::function<int()> m_lista;
     int m_origen;
 };
+
+bool caracterDeCodigo(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= '_') || (u >= 'a' && u <= 'z');
+}
+
+// The code box's keys: Escape goes to the save button; of the characters, only letters, digits,
+// "[", "\\", "]", "^", "_" are typed. Keys that type no character (Tab, Enter, the arrows,
+// backspace, Delete, the function keys) pass, so that leaving the box loads the code.
+class CodeKeys : public QObject {
+public:
+    CodeKeys(QLineEdit* box, QWidget* guardar) : QObject(box), m_box(box), m_guardar(guardar) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_box || e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
+            if (m_guardar) m_guardar->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        const QString ch = k->text();
+        if (ch.isEmpty() || ch.at(0).unicode() < 32 || ch.at(0).unicode() == 127) return false;
+        return !caracterDeCodigo(ch.at(0));
+    }
+
+private:
+    QPointer<QLineEdit> m_box;
+    QPointer<QWidget> m_guardar;
+};
 } // namespace
+
+void attachProductCodeKeys(QLineEdit* txtCod, QWidget* cmdGuardar)
+{
+    txtCod->installEventFilter(new CodeKeys(txtCod, cmdGuardar));
+}
 
 void attachProductSearchKeys(QLineEdit* txtCod, std::function<int()> listaId, int vOrigen)
 {

@@ -19,6 +19,11 @@ QString buscarProductoVenta(int listaId, int vOrigen);
 // a chosen code replaces the box's text, leaving without one keeps it.
 void attachProductSearchKeys(QLineEdit* txtCod, std::function<int()> listaId, int vOrigen);
 
+// The product-code box's key filter of the entry windows: Escape moves the focus to the save
+// button; a typed character other than a letter, a digit or one of "[\\]^_" is dropped; keys that
+// type nothing (Tab, Enter, arrows, backspace) pass, so Tab leaves the box and loads the code.
+void attachProductCodeKeys(QLineEdit* txtCod, QWidget* cmdGuardar);
+
 // Opens the search by family, brand or supplier (frmStockBuscarProducto) with the origin
 // number; a pick with origin 2, 3 or 4 writes the code into `target`, origin 1 only closes.
 // Returns the chosen code (empty when none).

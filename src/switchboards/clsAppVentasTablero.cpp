@@ -444,15 +444,28 @@ Currency clsAppVentasTablero::getPreciosByListaConn2(int ProducID, int IdLista)
 
 void clsAppVentasTablero::cambiarLista(int intLista)
 {
-    dblMontoCompra = dblSumaRent = talImporteSinIva = talImporteIva = talImporteTotal = dblPorcRent = Currency();
-    if (!rsProductos || rsProductos->RecordCount() == 0) return;
+    if (!rsProductos || rsProductos->RecordCount() == 0) {
+        dblMontoCompra = dblSumaRent = talImporteSinIva = talImporteIva = talImporteTotal = dblPorcRent = Currency();
+        return;
+    }
     Recordset& rs = *rsProductos;
     const int n = rs.RecordCount();
+    // Every price is read before any line changes: a product without a price in the new list
+    // stops the change with the lines and totals as they were.
+    std::vector<Currency> precios;
+    for (int r = 0; r < n; ++r) {
+        const Currency p = getPreciosByLista(intOf(val(rs, r, QStringLiteral("ID"))), intLista);
+        if (p <= Currency(0))
+            throw Error(3021, QStringLiteral("El producto %1 no tiene precio en la lista elegida")
+                                  .arg(val(rs, r, QStringLiteral("Codigo")).toString().trimmed()));
+        precios.push_back(p);
+    }
+    dblMontoCompra = dblSumaRent = talImporteSinIva = talImporteIva = talImporteTotal = dblPorcRent = Currency();
     for (int r = 0; r < n; ++r) {
         const int prod = intOf(val(rs, r, QStringLiteral("ID")));
         Currency precio, c, w;
         getRentProductoByLista(prod, intLista, precio, c, w);
-        const Currency p = getPreciosByLista(prod, intLista);
+        const Currency p = precios[size_t(r)];
         const double cant = dblAt(rs, r, QStringLiteral("Cant."));
         const auto l = SwitchboardMath::lineaRepreciada(p, curAt(rs, r, QStringLiteral("Dto.")),
                                                         curAt(rs, r, QStringLiteral("IVA")), cant);

@@ -2,6 +2,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmTableroCargar.h"
 
+#include "core/Error.h"
 #include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
@@ -359,9 +360,18 @@ void frmTableroCargar::cambiarLista()
         f.setComboBoxConCero(ui->cboLista, vListaId);
         return;
     }
-    {
+    try {
         WaitCursor wait;
         m_tablero->cambiarLista(nueva);
+    } catch (const DbError&) {
+        f.setComboBoxConCero(ui->cboLista, vListaId);
+        throw;
+    } catch (const Error& e) {
+        // Refused (a line has no price in the new list): the lines keep their prices, and so
+        // does the list that prices the next ones.
+        f.setComboBoxConCero(ui->cboLista, vListaId);
+        MsgBox(e.description() + QStringLiteral(": el tablero sigue con la lista ") + ui->cboLista->currentText(), vbExclamation);
+        return;
     }
     vListaId = nueva;
     limpiarRenglon();

@@ -94,7 +94,7 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
                              }, 3, QStringLiteral("getProductosNombreSinServiciosLike"));
     acopio::teclasListaProductos(this, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtparcial, ui->txtselec, ui->txtCantidad);
     // Esc in the code box goes to "Guardar" instead of closing the window.
-    ui->txtCod->installEventFilter(this);
+    stock::attachProductCodeKeys(ui->txtCod, ui->cmdGuardar); // Escape to Guardar; only a code's characters
     // The code, supplier code, description and stock headers sort the lines.
     connect(ui->grdProductos->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (m_tablero) runGuarded([this, c] { m_tablero->ordenarPedidoPorColumna(c, ui->grdProductos); });
@@ -123,10 +123,6 @@ frmTableroPedirProductos::~frmTableroPedirProductos()
 
 bool frmTableroPedirProductos::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui->txtCod && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        ui->cmdGuardar->setFocus();
-        return true;
-    }
     return QDialog::eventFilter(o, e);
 }
 

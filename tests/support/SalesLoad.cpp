@@ -40,12 +40,16 @@ double percentile(std::vector<double> v, double p)
 
 QVariantList SalesLoadInvoice::argumentos(const QString& nota, const QString& fecha) const
 {
-    return {1, fecha, lineas, bultos, impuestos, 1, 1, 1, 1, 0, 2, 0, 0.0, cargos, cuotas, 1, 1,
+    return {kCliente, fecha, lineas, bultos, impuestos, 1, 1, 1, 1, 0, 2, 0, 0.0, cargos, cuotas, 1, 1,
             0.0, monto, exento, impuesto, subtotal, total, 0.0, 0.0, nota, 0, 0, 0, 1, 0, 0, QString()};
 }
 
 void prepareSalesLoad(qv::Connection& admin, const SalesLoadSetup& s, int logins)
 {
+    admin.query(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, "
+                               "venVendedorId, zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                               "VALUES (?, 'MOSTRADOR INSCRIPTO', 1, 80, 1, 1, 2, 1, 1, 3)"),
+                {SalesLoadInvoice::kCliente});
     admin.query(QStringLiteral("INSERT IGNORE INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, "
                                "sucSucursalId, cenCentroCostoId) VALUES (?, ?, 'MOSTRADORES', 1, 1, 1)"),
                 {s.puntoVenta, s.puntoVenta});

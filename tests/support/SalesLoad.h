@@ -33,6 +33,8 @@ struct SalesLoadSetup {
 struct SalesLoadInvoice {
     QString lineas, bultos, impuestos, cuotas, cargos;
     double monto = 0, exento = 0, impuesto = 0, subtotal = 0, total = 0;
+    // The load's customer: a registered VAT payer, who receives the invoices A the load issues.
+    static constexpr int kCliente = 9801;
     // The arguments of "addVentaFacturaVenta"; the note marks the invoices of one run.
     QVariantList argumentos(const QString& nota, const QString& fecha = QStringLiteral("20250310")) const;
 };

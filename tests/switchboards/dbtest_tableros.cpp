@@ -5,6 +5,7 @@
 #include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
+#include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <QDir>
@@ -462,18 +464,37 @@ TEST_F(Tableros, ChangingTheListRepricesEveryLineAndItsUnitCost)
     clsAppVentasTablero t;
     t.IniciaGrillaProductos(nullptr);
     linea(t, 1, C("100"), 2, Currency(10), Currency(5));
-    linea(t, 3, C("12.5"), 4);
     t.cambiarLista(2);
     const Recordset& rs = *t.rsProductos;
     EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PU"))).value<Currency>(), C("120"));
     EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PU Con Dto."))).value<Currency>(), C("108"));
     EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PrecioCompraUnitario"))).value<Currency>(), C("120"));
     EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PrecioCompra"))).value<Currency>(), C("240"));
-    // Product 3 is not in list 2: its cost and wanted profit become 0.
-    EXPECT_TRUE(rs.at(1, rs.fieldIndex(QStringLiteral("PrecioCompra"))).value<Currency>().isZero());
-    EXPECT_TRUE(rs.at(1, rs.fieldIndex(QStringLiteral("RentDeseada"))).value<Currency>().isZero());
     EXPECT_EQ(t.talImporteSinIva, C("216"));
-    EXPECT_EQ(t.dblPorcRent, C("10"));
+    EXPECT_EQ(t.dblPorcRent, C("20"));
+}
+
+// Product 3 has no price in list 2: the change is refused naming it, every line and total as before
+// (it used to price the line at 0,00), and the window keeps the old list.
+TEST_F(Tableros, AListThatLacksAProductIsRefusedAndTheJobKeepsItsPrices)
+{
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductos(nullptr);
+    linea(t, 1, C("100"), 2);
+    linea(t, 3, C("12.5"), 4);
+    const Currency sinIva = t.talImporteSinIva, total = t.talImporteTotal, compra = t.dblMontoCompra;
+    try {
+        t.cambiarLista(2);
+        ADD_FAILURE() << "the list change was not refused";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("El producto ZZ3 no tiene precio en la lista elegida"));
+    }
+    const Recordset& rs = *t.rsProductos;
+    EXPECT_EQ(rs.at(0, rs.fieldIndex(QStringLiteral("PU"))).value<Currency>(), C("100"));
+    EXPECT_EQ(rs.at(1, rs.fieldIndex(QStringLiteral("PU"))).value<Currency>(), C("12.5"));
+    EXPECT_EQ(t.talImporteSinIva, sinIva);
+    EXPECT_EQ(t.talImporteTotal, total);
+    EXPECT_EQ(t.dblMontoCompra, compra);
 }
 
 TEST_F(Tableros, SearchesListPendingJobsForTheActionsThatChangeThem)
@@ -1617,4 +1638,23 @@ TEST_F(Tableros, QuoteReviewImportOrderTextAndDiscardOfTheJobObject)
     TestDb::connectAs(QStringLiteral("qvt_tab_nadie"), kClave);
     EXPECT_EQ(t.setPresupuestoToDescartado(otro, QString()), -20);
     EXPECT_EQ(estado(otro), 1);
+}
+
+// The request's product-code box: a code's characters only, Escape to Guardar.
+TEST_F(Tableros, TheRequestsCodeBoxTakesACodesCharactersAndEscapeGoesToGuardar)
+{
+    frmTableroPedirProductos f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto* cod = hijo<QLineEdit>(&f, "txtCod");
+    for (QWidget* p = cod; p; p = p->parentWidget()) p->setEnabled(true); // as a chosen job leaves it
+    cod->setFocus();
+    for (const char* t : {"T", "b", "9", ".", "/", "]"}) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(t));
+        QApplication::sendEvent(cod, &k);
+    }
+    EXPECT_EQ(cod->text(), QStringLiteral("Tb9]"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(cod, &esc);
+    EXPECT_TRUE(hijo<QPushButton>(&f, "cmdGuardar")->hasFocus());
 }

@@ -293,7 +293,7 @@ BEGIN
          c.cliNombre, c.cliDireccion, c.cliTelefono, c.venVendedorId, c.cliTelefono1, c.cliTelefono2, c.cliCuit,
          c.cliBonif, c.civCondIvaId, c.traTransporteId, c.zonZonaId, c.cliEmail, c.cliDeudaMaxima, c.cliDeshabilitar,
          c.cliTrans, c.cddCiudadId, c.tsoTipoSociedadId, c.cliPlazoDias, c.cliListaPrecios,
-         d.cddDesc AS cliLocalidad, v.civNombre AS CondIva
+         d.cddDesc AS cliLocalidad, v.civNombre AS CondIva, c.perPercepcionId, c.cliAlicPercep
     FROM vel_clientes c
     LEFT JOIN vel_provincias p ON p.prvProvinciaId = c.prvProvinciaId
     LEFT JOIN vel_ciudades d ON d.cddCiudadId = c.cddCiudadId

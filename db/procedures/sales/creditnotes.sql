@@ -304,7 +304,7 @@ END$$
 -- Saving. Result: the new note's id, or -1 header, -2 an annulled invoice, -3 a stockpile
 -- invoice, -4 another customer's invoice, -5 a quantity above what the invoice line still has,
 -- -6 a line (an invoice line that does not exist, or a malformed line), -7 the taxes, -20 no
--- right.
+-- right, -30 a letter the firm does not issue to the buyer (a note of a stored invoice keeps its).
 CREATE OR REPLACE PROCEDURE addVentaNotaCredito(IN pcliClienteId INT, IN strXML LONGTEXT, IN RengImpuestosXML LONGTEXT,
     IN pncvVendedorId INT, IN pncvTieneProductos INT, IN ptpfTipoFacturaId INT, IN pncvMonto DECIMAL(19,4),
     IN pncvExento DECIMAL(19,4), IN pncvImpuesto DECIMAL(19,4), IN pncvSubTotal DECIMAL(19,4),
@@ -392,6 +392,15 @@ proc: BEGIN
   END IF;
   SELECT r.fvtFacturaVentaId INTO vFactura FROM tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
    ORDER BY l.lnNro LIMIT 1;
+  -- A note that credits a stored invoice keeps the invoice's letter; any other takes one the firm
+  -- issues to the buyer today.
+  IF NOT (vFactura IS NOT NULL AND ptpfTipoFacturaId = (SELECT f.tpfTipoFacturaId FROM vel_facturaventa f
+                                                         WHERE f.fvtFacturaVentaId = vFactura))
+     AND NOT fnEmpresaEmiteTipo(pcliClienteId, ptpfTipoFacturaId) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -30 AS Resultado;
+    LEAVE proc;
+  END IF;
 
   SELECT IFNULL(SUM(lnComision), 0) INTO vComision FROM tmpNcLineas;
   IF IFNULL(pncvTieneProductos, 0) = 0 THEN
@@ -438,7 +447,8 @@ END$$
 -- replaced by the ticked ones (<ROOT><File ImpID="1"/></ROOT>) at their rate of the note's net
 -- amount, and its totals recomputed: taxed when a tax is ticked, exempt when none is.
 -- intNCId: the note's id, or -1 numbered, -2 printed or annulled, -3 not found, -4 another
--- customer for a note with products, -7 the taxes, -20 no right.
+-- customer for a note with products, -7 the taxes, -20 no right, -30 a letter the firm does not
+-- issue to the buyer (a note of a stored invoice keeps the invoice's).
 CREATE OR REPLACE PROCEDURE updateVentaNotaCredito(IN ncvNotaCreditoId INT, IN dtmFecha VARCHAR(100),
     IN cliClienteId INT, IN intVendedorId INT, IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN intMotivoId INT,
     IN Descrip LONGTEXT, IN strXMLImpuestos LONGTEXT, OUT intNCId INT)
@@ -479,6 +489,13 @@ proc: BEGIN
   END IF;
   SET vTipo = IFNULL(NULLIF(tpfTipoFacturaId, 0), (SELECT n.tpfTipoFacturaId FROM vel_notacreditoventa n
                                                      WHERE n.ncvNotaCreditoId = vId));
+  IF NOT EXISTS (SELECT 1 FROM vel_notacreditoventa n JOIN vel_facturaventa f ON f.fvtFacturaVentaId = n.fvtFacturaVentaId
+                  WHERE n.ncvNotaCreditoId = vId AND f.tpfTipoFacturaId = vTipo)
+     AND NOT fnEmpresaEmiteTipo(vCli, vTipo) THEN  -- only a note of a stored invoice keeps an old letter
+    IF vPropia THEN ROLLBACK; END IF;
+    SET intNCId = -30;
+    LEAVE proc;
+  END IF;
   UPDATE vel_notacreditoventa n
      SET n.ncvFecha = IFNULL(vFecha, n.ncvFecha), n.cliClienteId = vCli, n.ncvVendedorId = NULLIF(intVendedorId, 0),
          n.tpfTipoFacturaId = vTipo, n.mncMotivoNotaCreditoId = NULLIF(intMotivoId, 0),

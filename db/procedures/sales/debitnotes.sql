@@ -45,7 +45,8 @@ END$$
 -- subtotal and tax): the sent subtotal, tax and total are not stored as they come. Answers its id,
 -- or: -20 the caller lacks the right; -1 the customer does not exist; -2 the invoice type or the
 -- date is not valid; -3 the total is not above 0; -5 a cheque is not a rejected cheque of the
--- customer; -6 a cheque is already charged on a note in force.
+-- customer; -6 a cheque is already charged on a note in force; -30 a letter the firm does not
+-- issue to the customer's VAT condition.
 -- Joins a transaction the program holds (the import stores the note and its code together).
 CREATE OR REPLACE PROCEDURE addVentaNotaDebito(IN dtmFecha VARCHAR(100), IN cliClienteId INT, IN intVendedorId INT,
     IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN Descrip LONGTEXT, IN pndvMonto DECIMAL(19,4), IN pndvDto DECIMAL(19,4),
@@ -77,6 +78,10 @@ proc: BEGIN
   END IF;
   IF vFecha IS NULL OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
     SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT fnEmpresaEmiteTipo(cliClienteId, tpfTipoFacturaId) THEN  -- a letter the firm does not issue to the buyer
+    SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;
   IF IFNULL(pndvTotal, 0) <= 0 THEN
@@ -164,7 +169,7 @@ END$$
 -- instalment follows the total. intNCId: the id, or -20 the caller lacks the right; -1 the note
 -- is numbered; -2 it has a print date; -3 it is annulled; -4 no such note; -5 a collection was
 -- recorded against it; -6 it charges cheques of another customer; -7 customer, type or date not
--- valid; -8 the total would not be above 0.
+-- valid; -8 the total would not be above 0; -30 a letter the firm does not issue to the buyer.
 CREATE OR REPLACE PROCEDURE updateVentaNotaDebito(IN intID INT, IN dtmFecha VARCHAR(100), IN cliClienteId INT,
     IN intVendedorId INT, IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN Descrip LONGTEXT, IN strXMLImpuestos LONGTEXT,
     OUT intNCId INT)
@@ -186,6 +191,10 @@ proc: BEGIN
   IF vFecha IS NULL OR NOT EXISTS (SELECT 1 FROM vel_clientes c WHERE c.cliClienteId = cliClienteId)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
     SET intNCId = -7;
+    LEAVE proc;
+  END IF;
+  IF NOT fnEmpresaEmiteTipo(cliClienteId, tpfTipoFacturaId) THEN  -- a letter the firm does not issue to the buyer
+    SET intNCId = -30;
     LEAVE proc;
   END IF;
   SET vDec = fnNotaDebitoDecimales();

@@ -294,7 +294,8 @@ END$$
 -- another number; -18 the document does not exist; -19 the cash box is not one of the caller's;
 -- -20 the caller lacks the right; -21 the invoice is held for authorisation or was rejected (it is
 -- never numbered, printed or collected until a supervisor authorises it); -22 the number is not a
--- whole number above 0.
+-- whole number above 0; -30 a document without a number whose letter the firm no longer issues to
+-- the buyer's VAT condition (a credit note of a stored invoice keeps the invoice's letter).
 CREATE OR REPLACE PROCEDURE setVentasNroFactura(IN pintFacId INT, IN pdblNroFact DOUBLE, IN pstrDoc CHAR(2),
                                                 IN pptoVta INT, IN pintcobra INT, IN pCajaId INT,
                                                 IN pRenglonesDetalleXML LONGTEXT, IN pmonto VARCHAR(15),
@@ -317,6 +318,7 @@ proc: BEGIN
   DECLARE vEstado INT DEFAULT 0;
   DECLARE vPropuesta INT DEFAULT 0;
   DECLARE vSerie VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin DEFAULT pstrDoc;  -- the proposals' key, as stored
+  DECLARE vLetraDelDocumento TINYINT DEFAULT 0;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR 1062 BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -16 AS Resultado; END;  -- the series' unique number
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -356,13 +358,15 @@ proc: BEGIN
       INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCliente, vCae, vImpresion, vEstado
       FROM vel_facturaventa WHERE fvtFacturaVentaId = pintFacId FOR UPDATE;
   ELSEIF pstrDoc = 'ND' THEN
-    SELECT 1, tpfTipoFacturaId, ndvNroFactura, pvtPuntoVentaId, ndvAnulada, ndvCae
-      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae
+    SELECT 1, tpfTipoFacturaId, ndvNroFactura, pvtPuntoVentaId, ndvAnulada, ndvCae, cliClienteId
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae, vCliente
       FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pintFacId FOR UPDATE;
   ELSEIF pstrDoc = 'NC' THEN
-    SELECT 1, tpfTipoFacturaId, ncvNroFactura, pvtPuntoVentaId, ncvAnulada, ncvCae
-      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae
-      FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pintFacId FOR UPDATE;
+    SELECT 1, n.tpfTipoFacturaId, n.ncvNroFactura, n.pvtPuntoVentaId, n.ncvAnulada, n.ncvCae, n.cliClienteId,
+           IFNULL(n.tpfTipoFacturaId = f.tpfTipoFacturaId, 0)
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae, vCliente, vLetraDelDocumento
+      FROM vel_notacreditoventa n LEFT JOIN vel_facturaventa f ON f.fvtFacturaVentaId = n.fvtFacturaVentaId
+     WHERE n.ncvNotaCreditoId = pintFacId FOR UPDATE;
   END IF;
   IF vEncontrado = 0 THEN
     IF vPropia THEN ROLLBACK; END IF;
@@ -378,6 +382,13 @@ proc: BEGIN
   IF vEstado IN (1, 3) THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -21 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- A new number only for a letter the firm issues to the buyer today; a credit note of a stored
+  -- invoice keeps the invoice's letter.
+  IF IFNULL(vActual, 0) = 0 AND NOT vLetraDelDocumento AND NOT fnEmpresaEmiteTipo(vCliente, vTipo) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;
   -- A document that holds a number keeps it. One exception: the agency's code and number stored

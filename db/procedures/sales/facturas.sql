@@ -669,7 +669,7 @@ END$$
 -- ---------------------------------------------------------------------------------------------
 -- Saving. Result: the new invoice's id, or -1 delivery note, -2 invoice, -3 package lines,
 -- -4 invoice taxes, -6 instalment, -10 delivery-note line, -11 invoice line, -12 a line's tax,
--- -20 no right.
+-- -20 no right, -30 a letter the firm does not issue to the buyer's VAT condition.
 CREATE OR REPLACE PROCEDURE addVentaFacturaVenta(IN cliClienteId INT, IN rmvFecha VARCHAR(100),
     IN RenglonesXML LONGTEXT, IN RengDescripXML LONGTEXT, IN RengImpuestosXML LONGTEXT, IN intVendedor INT,
     IN intTipoDoc INT, IN intDepId INT, IN rmvTipo INT, IN fvtTipo INT, IN intTransporte INT,
@@ -701,6 +701,11 @@ proc: BEGIN
   IF NOT (fnSesionTieneMenu('mnVentasFacturasCargar') OR fnSesionTieneMenu('mnVentasRemitoCargar')
           OR fnSesionTieneMenu('mnVentasRemitoAFacturarFacturar') OR fnSesionTieneMenu('mnVentasRemitoVentaFacAcopio') OR fnSesionTieneMenu('mnVentasTablerosConfirmar')) THEN
     SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- A letter the firm does not issue to this buyer's VAT condition stores nothing.
+  IF NOT fnEmpresaEmiteTipo(cliClienteId, intTipoDoc) THEN
+    SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;
   -- Invoicing notes to be invoiced (mode 5) gives an ordinary invoice, not a stockpile sale.
@@ -780,6 +785,10 @@ proc: BEGIN
   END;
   IF NOT fnSesionTieneMenu('mnVentasFacturasModificar') AND NOT fnSesionTieneMenu('mnVentasFacturaEditar') THEN
     SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT fnEmpresaEmiteTipo(cliClienteId, intTipoDoc) THEN  -- a letter the firm does not issue to the buyer
+    SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;
   SET @qvFacCodigo = -5;
@@ -1112,7 +1121,7 @@ END$$
 -- transaction. Both carry the salesman of the sale's header (the customer's when none is given)
 -- and the sale the price list its lines were priced from. Result: the sale's id, or -1 debit
 -- note, -2 the sale, -11 a goods line, -13 an applied document (missing, or more than its
--- balance), -20 no right.
+-- balance), -20 no right, -30 a letter the firm does not issue to the buyer.
 CREATE OR REPLACE PROCEDURE addVentaAcopioSinFactura(IN cliClienteId INT, IN RenglonesAcopioXML LONGTEXT,
     IN RenglonesCobrosXML LONGTEXT, IN pacoDesc VARCHAR(512), IN pacoTotal DECIMAL(19,4),
     IN ptpfTipoFacturaId INT, IN pNDId INT, IN pVendedorId INT, IN pListaId INT)
@@ -1131,6 +1140,10 @@ proc: BEGIN
   END;
   IF NOT fnSesionTieneMenu('mnVentasAcopioSinFactura') THEN
     SELECT -20 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT fnEmpresaEmiteTipo(cliClienteId, ptpfTipoFacturaId) THEN  -- a letter the firm does not issue to the buyer
+    SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;
   SET vSuc = fnSucursalSesion();

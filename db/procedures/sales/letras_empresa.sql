@@ -16,6 +16,51 @@ BEGIN
   RETURN 'B';
 END$$
 
+-- 1 when the firm issues invoice type pTipo to the customer's VAT condition today (the letters
+-- "setCondicionIvaEmpresa" last stated), else 0. Every save that numbers or stores a new sales
+-- document refuses a type this answers 0 for; a note tied to a stored document keeps its letter.
+CREATE OR REPLACE FUNCTION fnEmpresaEmiteTipo(pCliente INT, pTipo INT) RETURNS TINYINT
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_clientes c
+                   JOIN vel_condicionivatipofactura ct ON ct.civCondIvaId = c.civCondIvaId
+                  WHERE c.cliClienteId = pCliente AND ct.tpfTipoFacturaId = pTipo);
+END$$
+
+-- The invoice types a new document for the customer may take: the letters the firm issues to its
+-- VAT condition, whatever types its stored documents carry ("getTipoFacturaByCliID" lists those
+-- too, for the searches and the account).
+CREATE OR REPLACE PROCEDURE getTipoFacturaEmpresaByCliID(IN pcliClienteId INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT t.tpfTipoFacturaId, t.tptDescripcion, t.tptLetra
+    FROM vel_tipofactura t
+    JOIN vel_condicionivatipofactura ct ON ct.tpfTipoFacturaId = t.tpfTipoFacturaId
+    JOIN vel_clientes c ON c.civCondIvaId = ct.civCondIvaId AND c.cliClienteId = pcliClienteId
+   ORDER BY t.tpfTipoFacturaId;
+END$$
+
+-- Whether the electronic road may ask the agency for document pId (pClase 1 invoice, 2 debit
+-- note, 3 credit note): 1 when it already holds its code or number, when the firm issues its
+-- letter to the buyer today, or for a credit note of a stored invoice of the same letter; else 0.
+CREATE OR REPLACE PROCEDURE getVentasDocLetraEmitida(IN pId INT, IN pClase INT)
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT CASE pClase
+    WHEN 1 THEN (SELECT IFNULL(f.fvtNroFactura, 0) <> 0 OR NULLIF(TRIM(f.fvtCae), '') IS NOT NULL
+                        OR fnEmpresaEmiteTipo(f.cliClienteId, f.tpfTipoFacturaId)
+                   FROM vel_facturaventa f WHERE f.fvtFacturaVentaId = pId)
+    WHEN 2 THEN (SELECT IFNULL(n.ndvNroFactura, 0) <> 0 OR NULLIF(TRIM(n.ndvCae), '') IS NOT NULL
+                        OR fnEmpresaEmiteTipo(n.cliClienteId, n.tpfTipoFacturaId)
+                   FROM vel_notadebitoventa n WHERE n.ndvNotaDebitoId = pId)
+    WHEN 3 THEN (SELECT IFNULL(n.ncvNroFactura, 0) <> 0 OR NULLIF(TRIM(n.ncvCae), '') IS NOT NULL
+                        OR IFNULL(n.tpfTipoFacturaId = f.tpfTipoFacturaId, 0)
+                        OR fnEmpresaEmiteTipo(n.cliClienteId, n.tpfTipoFacturaId)
+                   FROM vel_notacreditoventa n LEFT JOIN vel_facturaventa f ON f.fvtFacturaVentaId = n.fvtFacturaVentaId
+                  WHERE n.ncvNotaCreditoId = pId)
+    ELSE 0 END AS emitida;
+END$$
+
 -- The firm states its own VAT condition (pCondIvaId: 1 registered, 4 exempt, 6, 13 or 16
 -- monotributo; pEmiteM 1 when the agency assigned a registered firm letter M) and the letters of
 -- every buyer condition follow it. Resultado: the condition stored; -20 not an administrator;

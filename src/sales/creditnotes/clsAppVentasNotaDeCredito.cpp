@@ -15,6 +15,7 @@
 #include "sales/invoices/ImpuestosProducto.h"
 #include "core/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
+#include "sales/orders/LetrasCliente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -521,6 +522,7 @@ QString clsAppVentasNotaDeCredito::mensajeGuardar(int code)
     case -6: return QStringLiteral("ERROR EN LA CARGA DE LOS RENGLONES DE LA NOTA DE CRÉDITO");
     case -7: return QStringLiteral("ERROR EN LA CARGA DE LOS IMPUESTOS DE LA NOTA DE CRÉDITO");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
+    case kLetraNoEmitida: return mensajeLetraNoEmitida();
     default: return QStringLiteral("ERROR AL GUARDAR LA NOTA DE CRÉDITO: ") + QString::number(code);
     }
 }

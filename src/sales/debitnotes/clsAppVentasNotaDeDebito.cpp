@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
+#include "sales/orders/LetrasCliente.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
@@ -171,6 +172,7 @@ QString clsAppVentasNotaDeDebito::mensajeGuardar(int codigo)
     case -3: return QStringLiteral("La nota de débito no se guardó: el importe total debe ser mayor a 0 (código -3)");
     case -5: return QStringLiteral("La nota de débito no se guardó: un cheque no es un cheque rechazado del cliente (código -5)");
     case -6: return QStringLiteral("La nota de débito no se guardó: un cheque ya está cargado en otra nota de débito (código -6)");
+    case kLetraNoEmitida: return mensajeLetraNoEmitida();
     default: return QStringLiteral("La nota de débito no se guardó (código %1)").arg(codigo);
     }
 }

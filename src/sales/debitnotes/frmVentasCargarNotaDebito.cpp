@@ -208,7 +208,7 @@ void frmVentasCargarNotaDebito::cargarNotaGuardada()
     m_clienteId = CLng(rs.value(QStringLiteral("cliClienteId")));
     const int tipo = CLng(rs.value(QStringLiteral("tpfTipoFacturaId")));
     ui->txtCodigo->setText(QString::number(m_clienteId));
-    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{m_clienteId});
     if (ui->cboTipoDoc->findData(tipo) < 0) ui->cboTipoDoc->addItem(CStr(rs.value(QStringLiteral("tptLetra"))), tipo);
     m_nota->setFormToEdit(intNotaId, ui->txtCliente, ui->cboMotivo, ui->cboVendedor, ui->txtDate, ui->cboTipoDoc, ui->txtBoniNC,
                           ui->txtMonto, ui->txtCom, ui->txtBoni, ui->txtBonifFinal, ui->txtConcepto, ui->txtSubTotal,
@@ -255,7 +255,7 @@ void frmVentasCargarNotaDebito::cargarDatosCliente()
         // A customer stored without a salesman chooses none.
         const QVariant vendedor = rs.value(QStringLiteral("venVendedorId"));
         MainFunctions().setComboBox(ui->cboVendedor, vendedor.isNull() ? 0 : CLng(vendedor));
-        MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+        MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{m_clienteId});
         avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
         ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
     }
@@ -354,7 +354,8 @@ void frmVentasCargarNotaDebito::cmdGuardar_Click()
                                                numero(ui->txtBoni), numero(ui->txtBonifFinal), concepto,
                                                clsAppVentasNotaDeDebito::impuestosXml(impuestos));
         if (r <= 0 || (motivo > 0 && m_nota->setMotivo(intNotaId, motivo) <= 0)) {
-            MsgBox(QStringLiteral("La nota de débito no se modificó (código %1)").arg(r), vbCritical);
+            MsgBox(r == kLetraNoEmitida ? mensajeLetraNoEmitida() : QStringLiteral("La nota de débito no se modificó (código %1)").arg(r),
+                   vbCritical);
             return;
         }
         m_guardado = true;

@@ -114,7 +114,7 @@ clsAppVentasRemito::~clsAppVentasRemito() = default;
 
 std::vector<clsAppVentasRemito::Tipo> clsAppVentasRemito::tiposCliente(int intCli) const
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getTipoFacturaByCliID"), {intCli});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getTipoFacturaEmpresaByCliID"), {intCli});
     std::vector<Tipo> out;
     for (int r = 0; r < rs.RecordCount(); ++r)
         out.push_back({CLng(get(rs, r, QStringLiteral("tpfTipoFacturaId"))), CStr(get(rs, r, QStringLiteral("tptLetra"))).trimmed()});
@@ -206,6 +206,12 @@ void clsAppVentasRemito::IniciaGrillaProductos(QTableView* grd, int intCli, QLis
         m_lines = new DocumentGridModel(DeliveryLinesTable);
         for (const char* n : {"ID", "Pedido", "Codigo", "Descripcion", "Cant.", "TOTAL", "Moneda"})
             m_lines->setLocked(QLatin1String(n));
+        // Prices, discounts and totals all in the amount format ("300,00", "0,00" beside "1.200,00").
+        for (const char* n : {"Precio", "Dto.", "Bon.", "Precio C/Dto", "TOTAL"}) {
+            m_lines->setAmountFormat(QLatin1String(n));
+            m_lines->setRightAligned(QLatin1String(n));
+        }
+        m_lines->setRightAligned(QStringLiteral("Cant."));
         m_lines->bind(grd);
         grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
         const Recordset& rs = *DeliveryLinesTable;
@@ -248,7 +254,7 @@ void clsAppVentasRemito::setGrillaTipoDoc(QTableView*, int intCli)
 {
     if (!DeliveryLinesTable) IniciaGrillaProductosPrevia(nullptr);
     Recordset& rs = *DeliveryLinesTable;
-    Recordset tipos = CallProcedureRecordset(QStringLiteral("getTipoFacturaByCliID"), {intCli});
+    Recordset tipos = CallProcedureRecordset(QStringLiteral("getTipoFacturaEmpresaByCliID"), {intCli});
     QStringList names;
     std::vector<QMetaType> types;
     for (int c = 0; c < rs.fieldCount(); ++c) {

@@ -98,7 +98,7 @@ struct TipoCliente {
 std::vector<TipoCliente> tiposCliente(int intCliId)
 {
     std::vector<TipoCliente> out;
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getTipoFacturaByCliID"), {intCliId});
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getTipoFacturaEmpresaByCliID"), {intCliId});
     for (int r = 0; r < rs.RecordCount(); ++r)
         out.push_back({CLng(CStr(val(rs, r, QStringLiteral("tpfTipoFacturaId"))).trimmed()),
                        CStr(val(rs, r, QStringLiteral("tptLetra"))).trimmed()});
@@ -187,18 +187,27 @@ bool clsAppVentasRemitoFacturar::getRentabilidadSuperada() const
 void clsAppVentasRemitoFacturar::cambiarLista(int intLista, int intTipo)
 {
     const int tipoImp = tipoDeImpuestos(intTipo);
+    if (!rsProductos) return;
+    Recordset& rs = *rsProductos;
+    // Every price is read before any line changes: a product without a price in the new list
+    // stops the change with the lines and totals as they were.
+    std::vector<Currency> precios;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const Currency p = getPreciosByLista(intOf(val(rs, r, S("ID"))), intLista);
+        if (p <= Currency(0))
+            throw Error(3021, S("El producto %1 no tiene precio en la lista elegida").arg(CStr(val(rs, r, S("Codigo"))).trimmed()));
+        precios.push_back(p);
+    }
     odvMonto = {};
     odvSubTotal = {};
     dblMontoCompra = {};
     dblSumaRent = {};
     dblPorcRent = {};
-    if (!rsProductos) return;
-    Recordset& rs = *rsProductos;
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const int prod = intOf(val(rs, r, S("ID")));
         Currency precio, costo, rent;
         getRentProductoByLista(prod, intLista, precio, costo, rent);
-        Currency p = getPreciosByLista(prod, intLista);
+        Currency p = precios[size_t(r)];
         put(rs, r, S("Precio U"), cur(p));
         p = two(p - p * curAt(rs, r, S("Dto.")) / Currency(100));
         p = two(p - p * curAt(rs, r, S("Bon.")) / Currency(100));

@@ -2,6 +2,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturar.h"
 
+#include "core/Error.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -139,6 +140,8 @@ frmVentasCargarRemitoFacturar::frmVentasCargarRemitoFacturar(QWidget* parent)
         if (!MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista"))) return -1;
         return MainFunctions().GetCboValor(ui->cboLista);
     }, 3);
+    // Escape to Guardar; Tab, like Enter, leaves the box and loads the code.
+    stock::attachProductCodeKeys(ui->txtCod, ui->cmdGuardar);
     connect(ui->cmdBuscaInteligencia, &QPushButton::clicked, this,
             [this] { runGuarded([this] { stock::buscarProductoAvanzado(3, ui->txtCod); }); });
 }
@@ -187,15 +190,6 @@ bool frmVentasCargarRemitoFacturar::eventFilter(QObject* o, QEvent* e)
             if (o == ui->txtProd && k->key() == Qt::Key_Left) ui->cboProd->setVisible(false);
             focusNextPrevChild(k->key() == Qt::Key_Right);
             return true;
-        }
-        if (o == ui->txtCod) {
-            if (k->key() == Qt::Key_Escape) {
-                enfocar(ui->cmdGuardar);
-                return true;
-            }
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace) return false;
-            const ushort c = k->text().at(0).unicode();
-            return !((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122));
         }
         if ((o == ui->TXTPRECIOU || o == ui->TXTDTO || o == ui->txtRec || o == ui->TXTPRECIODTOBONIVA) && !k->text().isEmpty()
             && k->key() != Qt::Key_Backspace && k->text().at(0) >= QLatin1Char(' ')) {
@@ -474,7 +468,22 @@ void frmVentasCargarRemitoFacturar::cboLista_Click()
         m_cargandoLista = false;
         return;
     }
-    m_remito->cambiarLista(id, MainFunctions().GetCboValor(ui->cboTipoDoc));
+    try {
+        m_remito->cambiarLista(id, MainFunctions().GetCboValor(ui->cboTipoDoc));
+    } catch (const DbError&) {
+        m_cargandoLista = true;
+        mf.setComboBoxConCero(ui->cboLista, vListaId);
+        m_cargandoLista = false;
+        throw;
+    } catch (const Error& e) {
+        // Refused (a line has no price in the new list): the lines keep their prices, and so
+        // does the list that prices the next ones.
+        m_cargandoLista = true;
+        mf.setComboBoxConCero(ui->cboLista, vListaId);
+        m_cargandoLista = false;
+        MsgBox(e.description() + QStringLiteral(": el remito sigue con la lista ") + ui->cboLista->currentText(), vbExclamation);
+        return;
+    }
     vListaId = id;
     limpiarEntrada();
     m_productoId = -1;

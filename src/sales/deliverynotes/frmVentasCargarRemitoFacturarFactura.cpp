@@ -255,7 +255,7 @@ void frmVentasCargarRemitoFacturarFactura::cargarCliente(int id, bool desdeBusca
     else MainFunctions().setComboBox(ui->cboLista, lista);
     const QVariant bonif = m_cliente->getBonif(id);
     ui->txtBonif->setText(bonif.isValid() ? CStr(bonif) : QStringLiteral("0"));
-    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{id});
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{id});
     for (int k = 0; k < ui->cboTipoDoc->count(); ++k) ui->cboTipoDoc->setItemText(k, ui->cboTipoDoc->itemText(k).trimmed());
     ui->cboTipoDoc->setCurrentIndex(-1);
     ui->lstPedidos->clear();

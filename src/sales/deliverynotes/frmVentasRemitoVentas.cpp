@@ -135,13 +135,14 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     connect(ui->txtBarCode, &QLineEdit::editingFinished, this, guard([this] { txtBarCode_LostFocus(); }));
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, guard([this] { cboProd_Click(); }));
     connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, guard([this] { cboProd_DblClick(); }));
-    for (QObject* o : std::initializer_list<QObject*>{ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->TXTPRECIOU})
+    for (QObject* o : std::initializer_list<QObject*>{ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->TXTPRECIOU, ui->grdProductos})
         o->installEventFilter(this);
     // F1 or F2 in the code box: the product search with the chosen list's prices.
     stock::attachProductSearchKeys(ui->txtCod, [this] {
         if (!MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista"))) return -1;
         return MainFunctions().GetCboValor(ui->cboLista);
     }, 3);
+    stock::attachProductCodeKeys(ui->txtCod, ui->cmdGuardar);
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, guard([this] { cmdAgrContac_Click(); }));
     connect(ui->lstCargos, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         runGuarded([this, it] { lstCargos_Click(ui->lstCargos->row(it)); });
@@ -655,6 +656,14 @@ bool frmVentasRemitoVentas::eventFilter(QObject* o, QEvent* e)
         }
     } else if (tipo == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
+        // Enter in the lines grid moves to the next line (an open cell editor has its own keys).
+        if (o == ui->grdProductos && (key == Qt::Key_Return || key == Qt::Key_Enter) && m_remito && m_remito->DeliveryLinesTable) {
+            m_remito->movenext();
+            const int r = m_remito->DeliveryLinesTable->AbsolutePosition();
+            if (r < m_remito->DeliveryLinesTable->RecordCount())
+                ui->grdProductos->setCurrentIndex(ui->grdProductos->model()->index(r, ui->grdProductos->currentIndex().column()));
+            return true;
+        }
         if ((o == ui->txtProd || o == ui->txtCodPrv) && key == Qt::Key_Down && !ui->cboProd->isHidden()) {
             ui->cboProd->setFocus();
             return true;
@@ -726,20 +735,38 @@ void frmVentasRemitoVentas::Command1_Click()
 
 void frmVentasRemitoVentas::cmdAgrContac_Click()
 {
-    const double cant = numeroDe(ui->txtCant->text());
-    if (cant <= 0) {
-        MsgBox(QStringLiteral("Ingrese la cantidad de bultos"), vbCritical);
-        ui->txtCant->setFocus();
+    clsMainFunctions& mf = MainFunctions();
+    if (ui->cboBultos->currentText().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("El campo empaque es obligatorio"), vbInformation);
+        ui->cboBultos->setFocus();
         return;
     }
-    if (!MainFunctions().ValidarCbo(ui->cboBultos, QStringLiteral("Empaque"))) return;
-    const int unidad = MainFunctions().GetCboValor(ui->cboUnidadEmpaque);
-    const double cantUnidad = unidad != 0 ? numeroDe(ui->txtCantUnidad->text()) : 0.0;
-    m_remito->addDescripRemito(cant, ui->txtCant->text().trimmed() + QStringLiteral("  ") + ui->cboBultos->currentText(),
-                               MainFunctions().GetCboValor(ui->cboBultos), unidad, cantUnidad,
-                               unidad != 0 ? ui->cboUnidadEmpaque->currentText() : QString());
-    ui->txtCant->clear();
-    ui->txtCantUnidad->clear();
+    // A blank box and the 0 it is reset to are no quantity alike: a package or unit line is never
+    // stored with 0 (nor with a negative number).
+    auto cantidad = [&](QLineEdit* box, const QString& campo, double* out) {
+        if (!mf.ValidarTxt(box, campo) || !readNumberBox(box, out, campo)) return false;
+        if (*out > 0) return true;
+        MsgBox(QStringLiteral("El campo ") + campo.toUpper() + QStringLiteral(" es obligatorio"), vbCritical,
+               QStringLiteral("Campo Obligatorio"));
+        box->setFocus();
+        return false;
+    };
+    double cant = 0;
+    if (!cantidad(ui->txtCant, QStringLiteral("Cantidad"), &cant)) return;
+    const int unidad = ui->cboUnidadEmpaque->currentIndex() < 0 ? 0 : mf.GetCboValor(ui->cboUnidadEmpaque);
+    double cantUnidad = 0;
+    if (unidad != 0 && !cantidad(ui->txtCantUnidad, QStringLiteral("Cantidad Unidad"), &cantUnidad)) return;
+    const int bulto = ui->cboBultos->currentIndex() < 0 ? 0 : mf.GetCboValor(ui->cboBultos);
+    m_remito->addDescripRemito(cant, ui->txtCant->text().trimmed() + QStringLiteral("  ") + ui->cboBultos->currentText(), bulto,
+                               unidad, cantUnidad, unidad != 0 ? ui->cboUnidadEmpaque->currentText() : QString());
+    // Ready for the next package line.
+    for (QComboBox* c : {ui->cboBultos, ui->cboUnidadEmpaque}) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable()) c->setEditText(QString());
+    }
+    ui->txtCant->setText(QStringLiteral("0"));
+    ui->txtCantUnidad->setText(QStringLiteral("0"));
+    ui->txtCant->setFocus();
 }
 
 void frmVentasRemitoVentas::cmdGuardar_Click()

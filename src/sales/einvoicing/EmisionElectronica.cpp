@@ -7,6 +7,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/invoices/modVentasFactura.h"
+#include "sales/orders/LetrasCliente.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -202,6 +203,14 @@ void EmisionElectronica::facturaElectronica(int strDocumento, int intFacID, int 
             afip.ERRCode = QStringLiteral("1");
             afip.ERRDesc = motivo;
             MsgBox(motivo, vbCritical);
+            cbteTipo = 0;
+        }
+        // Nor is one of a letter the firm no longer issues to the buyer (its VAT condition changed).
+        if (cbteTipo != 0
+            && CallProcedureRecordset(QStringLiteral("getVentasDocLetraEmitida"), {intFacID, strDocumento}).at(0, 0).toInt() == 0) {
+            afip.ERRCode = QStringLiteral("1");
+            afip.ERRDesc = mensajeLetraNoEmitida(true);
+            MsgBox(afip.ERRDesc, vbCritical);
             cbteTipo = 0;
         }
     }

@@ -18,6 +18,7 @@
 #include "sales/invoices/ImpuestosProducto.h"
 #include "core/TablasDocumento.h"
 #include "sales/invoices/modVentasFactura.h"
+#include "sales/orders/LetrasCliente.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -137,6 +138,7 @@ QString mensajeAcopio(int code)
     case -11: return QStringLiteral("ERROR EN LA CARGA DE LOS RENGLONES DEL ACOPIO");
     case -13: return QStringLiteral("ERROR AL APLICAR LOS RECIBOS Y NOTAS DE CRÉDITO: VERIFIQUE LOS SALDOS");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
+    case kLetraNoEmitida: return mensajeLetraNoEmitida();
     default: return QStringLiteral("ERROR EN LA CARGA DEL ACOPIO: ") + QString::number(code);
     }
 }
@@ -993,6 +995,7 @@ QString clsAppVentasFactura::mensajeGuardar(int code)
     case -11: return QStringLiteral("ERROR EN LA CARGA DEL RENGLON DE FACTURA");
     case -12: return QStringLiteral("ERROR EN LA CARGA DEL IMPUESTO DEL RENGLO DE FACTURA");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
+    case kLetraNoEmitida: return mensajeLetraNoEmitida();
     default: return QStringLiteral("Error al cargar el cobro: ") + QString::number(code);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
+#include "sales/orders/LetrasCliente.h"
 
 #include <QHeaderView>
 #include <QSet>
@@ -72,6 +73,7 @@ QString clsAppVentasFactura::mensajeNroFactura(int code)
     case -20: return QStringLiteral("NO TIENE PERMISO PARA ASIGNAR NÚMEROS A ESTE DOCUMENTO");
     case -21: return mensajeRetenida();
     case -22: return QStringLiteral("EL NÚMERO DEL DOCUMENTO NO ES VÁLIDO");
+    case kLetraNoEmitida: return mensajeLetraNoEmitida(true);
     default:
         return QStringLiteral("ATENCIÓN!!! ERROR AL CARGAR EL COBRO! ") + QChar(13) + QStringLiteral("INTENTE NUEVAMENTE LA CARGA");
     }

@@ -34,4 +34,11 @@ bool avisarSiSinLetra(const QComboBox* cboTipoDoc, int clienteId)
     return false;
 }
 
+QString mensajeLetraNoEmitida(bool numeracion)
+{
+    return QStringLiteral("La empresa no emite ese tipo de comprobante a la condición de IVA del cliente: %1. "
+                          "Elija una de las letras que el cliente recibe hoy.")
+        .arg(numeracion ? QStringLiteral("no se numeró nada") : QStringLiteral("no se guardó nada"));
+}
+
 } // namespace qv

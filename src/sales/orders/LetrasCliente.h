@@ -16,4 +16,9 @@ QString motivoSinLetra(int clienteId);
 // says why (information) and answers false.
 bool avisarSiSinLetra(const QComboBox* cboTipoDoc, int clienteId);
 
+// The words of result -30 of the saves and the numbering: the firm does not issue the document's
+// letter to the buyer's VAT condition, and nothing was stored (or numbered).
+QString mensajeLetraNoEmitida(bool numeracion = false);
+constexpr int kLetraNoEmitida = -30;
+
 } // namespace qv

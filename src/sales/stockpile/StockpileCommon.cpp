@@ -245,21 +245,22 @@ void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, Q
             cboProd->setVisible(cboProd->count() > 0);
         });
     });
-    auto elegir = [=](QListWidgetItem* it) {
+    auto elegir = [=](QListWidgetItem* it, bool doble) {
         runGuarded([&] {
             if (!it) return;
             Producto p = leerProducto(CallProcedureRecordset(QStringLiteral("getProductoById"), {it->data(Qt::UserRole).toInt()}),
                                       Origen::Lista);
             if (p.id < 0) return;
+            p.dobleClick = doble;
             p.codigo = MainFunctions().getCodProducto(p.codigo).trimmed();
             p.nombre = it->text();
             txtProd->setText(it->text());
             encontrado(p);
         });
     };
-    QObject::connect(cboProd, &QListWidget::itemClicked, form, elegir);
+    QObject::connect(cboProd, &QListWidget::itemClicked, form, [=](QListWidgetItem* it) { elegir(it, false); });
     QObject::connect(cboProd, &QListWidget::itemDoubleClicked, form, [=](QListWidgetItem* it) {
-        elegir(it);
+        elegir(it, true);
         cboProd->hide();
     });
 }

@@ -45,6 +45,7 @@ struct Producto {
     QString codigo, nombre;
     QVariant precio, comision;
     Origen origen = Origen::Codigo;
+    bool dobleClick = false; // chosen in the list by a double click
 };
 // The name box searches from minNombre characters (trimmed) on, through procNombre (0, the whole
 // text) when one is given, else through up to three words joined by "+".

@@ -46,7 +46,7 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
         if (desdePicker && id != -1) cargarDatosCliente();
         else if (id > 0) {
             // The customer's invoice types and carrier.
-            MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{id});
+            MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{id});
             cargarDatosCliente();
         }
         // A change of customer forgets the stockpile sales listed for the former one.
@@ -60,20 +60,26 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
                                      if (p.origen == acopio::Origen::Barcode) ui->txtCod->clear();
                                      ui->TXTPRECIOU->setText(QStringLiteral("0"));
                                      ui->TXTPRECIODTOBONIVA->setText(QStringLiteral("0"));
+                                     // A barcode that matches nothing is typed again.
+                                     if (p.origen == acopio::Origen::Barcode) ui->txtBarCode->setFocus();
                                      return;
                                  }
                                  if (p.origen != acopio::Origen::Lista) ui->txtProd->setText(p.nombre);
                                  if (p.origen != acopio::Origen::Codigo) ui->txtCod->setText(p.codigo);
                                  if (p.origen == acopio::Origen::Lista)
                                      ui->txtCantDESC->setText(texto(m_cliente->getStockByProdIdDepId(p.id, CurrentUser().usuDeposito)));
-                                 const int lista = MainFunctions().GetCboValor(ui->cboLista);
-                                 ui->TXTPRECIOU->setText(lista > 0 ? texto(m_cliente->getPreciosByLista(p.id, lista))
-                                                                   : QStringLiteral("0"));
+                                 // Without a chosen list a double click keeps the product's own price.
+                                 const int lista = ui->cboLista->currentIndex() < 0 ? 0 : MainFunctions().GetCboValor(ui->cboLista);
+                                 ui->TXTPRECIOU->setText(lista > 0        ? texto(m_cliente->getPreciosByLista(p.id, lista))
+                                                         : p.dobleClick ? texto(CCur(p.precio))
+                                                                        : QStringLiteral("0"));
                                  calcularImportesRenglon();
+                                 if (p.origen == acopio::Origen::Barcode) ui->TXTCANT->setFocus();
                              });
     stock::attachProductSearchKeys(ui->txtCod, [this] {
         return MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista")) ? MainFunctions().GetCboValor(ui->cboLista) : -1;
     }, 2);
+    stock::attachProductCodeKeys(ui->txtCod, ui->cmdGuardar);
     connect(ui->TXTPRECIOU, &QLineEdit::editingFinished, this, [this] {
         Currency c;
         if (!parseAmount(ui->TXTPRECIOU->text(), &c)) ui->TXTPRECIOU->setText(QStringLiteral("0"));
@@ -201,7 +207,7 @@ void frmVentasAcopioVentas::cargarDatosCliente()
         ui->txtCliente->setText(CStr(rs.at(0, rs.fieldIndex(QStringLiteral("cliNombre")))).trimmed());
     }
     ui->txtCodigo->setText(QString::number(m_clienteId));
-    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
+    MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{m_clienteId});
 }
 
 void frmVentasAcopioVentas::listarAcopios()

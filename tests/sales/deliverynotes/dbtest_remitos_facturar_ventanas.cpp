@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -377,4 +378,78 @@ TEST_F(VentanasRemitoFacturar, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
     probar(control<QTableView>(w, "grdProductos"), *w.remito()->rsProductos,
            {{"A", "2a", false}, {"A", "-1", false}, {"Precio", "abc", false}, {"Precio", "-5", false}, {"Dto.", "1-", false},
             {"Bon.", "-3", false}, {"A", "3", true}});
+}
+
+// A list that lacks a product of the note: "Sí" to the change is refused naming the product, the
+// line keeps its price (it used to become 0,00) and the window keeps the old list.
+TEST_F(VentanasRemitoFacturar, AListChangeThatLacksAProductIsRefusedAndKeepsTheList)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA DOS')"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_vendedorcatalogo (venVendedorId, cloCatalogoId) VALUES (1, 2)"));
+    frmVentasCargarRemitoFacturar w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
+    w.txtCodigo_LostFocus();
+    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+    w.Command4_Click();
+    control<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
+    w.txtCod_LostFocus();
+    control<QLineEdit>(w, "txtCant")->setText(QStringLiteral("2"));
+    w.txtCant_LostFocus();
+    w.cmdAgrContac_Click();
+    ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    const QString total = control<QLineEdit>(w, "txtTotalTOTAL")->text();
+    auto* lista = control<QComboBox>(w, "cboLista");
+    ASSERT_GE(lista->findData(2), 0);
+    messages.answer = vbYes;
+    messages.shown.clear();
+    lista->setCurrentIndex(lista->findData(2));
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("El producto ZZ1 no tiene precio en la lista elegida: el remito sigue con la lista ")
+                                          + lista->currentText());
+    EXPECT_EQ(lista->currentData().toInt(), 1);
+    const Recordset& rs = *w.remito()->rsProductos;
+    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("Precio U")))), C("100"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtTotalTOTAL")->text(), total);
+    // The note is stored at the old list's prices.
+    messages.answer = vbOK;
+    EXPECT_TRUE(w.cmdGuardar_Click());
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rrvPrecioU FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {w.intRemId})), C("100"));
+}
+
+// A product code typed and left with Tab is loaded as with Enter; Escape goes to Guardar.
+TEST_F(VentanasRemitoFacturar, TabLeavesTheCodeBoxAndLoadsTheProduct)
+{
+    frmVentasCargarRemitoFacturar w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
+    w.txtCodigo_LostFocus();
+    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+    w.Command4_Click();
+    auto* cod = control<QLineEdit>(w, "txtCod");
+    cod->setFocus();
+    ASSERT_TRUE(cod->hasFocus());
+    cod->setText(QStringLiteral("ZZ1"));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(cod, &tab);
+    EXPECT_FALSE(cod->hasFocus());
+    EXPECT_FALSE(control<QLineEdit>(w, "txtProd")->text().trimmed().isEmpty());
+    cod->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(cod, &esc);
+    EXPECT_TRUE(control<QPushButton>(w, "cmdGuardar")->hasFocus());
+}
+
+// "Facturar Remito" lists a note still without a number by its id, not as "Nro 0".
+TEST_F(VentanasRemitoFacturar, AnUnnumberedNoteIsListedByItsId)
+{
+    const int id = notaPorVentana(1);
+    ASSERT_GT(id, 0);
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitosFacturarToAdd"), {kCliente, 0, 0, 1});
+    QString texto;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (rs.at(r, 0).toInt() == id) texto = rs.at(r, 1).toString();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Remito %1 sin número - ").arg(id))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Nro 0"))) << texto.toStdString();
 }

@@ -16,11 +16,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -470,4 +472,117 @@ TEST_F(VentanaRemitos, UnderSeveralLettersEachLetterQuantityIsEditedOnItsOwn)
     grd->model()->setData(grd->model()->index(0, x), QStringLiteral("3x"));
     ASSERT_EQ(messages.shown.size(), 1u); // refused with a message, the cell keeps 3
     EXPECT_EQ(CDbl(rs.at(0, x)), 3);
+}
+
+// The package line: an empty package, a blank or zero quantity and, with a packing unit chosen, a
+// blank or zero unit quantity are each refused with their message and store nothing (a unit line
+// of quantity 0 used to be stored); a line that passes empties the combos and sets the boxes to 0.
+TEST_F(VentanaRemitos, APackageLineNeedsItsQuantitiesAndLeavesTheBoxesReady)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_bultos (bulBultoId, bulDescrip) VALUES (71, 'CAJA')"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_unidadempaque (uemUnidadEmpaqueId, uemDescrip) VALUES (72, 'DOCENA')"));
+    frmVentasRemitoVentas w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    control<QTabBar>(w, "tb")->setCurrentIndex(1); // "Empaques"
+    for (QWidget* p = control<QLineEdit>(w, "txtCant"); p; p = p->parentWidget()) p->setEnabled(true);
+    auto* bultos = control<QComboBox>(w, "cboBultos");
+    auto* unidad = control<QComboBox>(w, "cboUnidadEmpaque");
+    auto* cant = control<QLineEdit>(w, "txtCant");
+    auto* cantUnidad = control<QLineEdit>(w, "txtCantUnidad");
+    auto lineas = [&] { return w.remito()->PackageLinesTable->RecordCount(); };
+    struct Caso {
+        int bulto, unidad;
+        const char *cant, *cantUnidad, *mensaje;
+        QLineEdit* foco;
+    } casos[] = {
+        {0, 0, "2", "", "El campo empaque es obligatorio", nullptr},
+        {71, 0, "", "", "El campo CANTIDAD es obligatorio", cant},
+        {71, 0, "0", "", "El campo CANTIDAD es obligatorio", cant},
+        {71, 72, "2", "", "El campo CANTIDAD UNIDAD es obligatorio", cantUnidad},
+        {71, 72, "2", "0", "El campo CANTIDAD UNIDAD es obligatorio", cantUnidad},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        bultos->setCurrentIndex(bultos->findData(c.bulto));
+        if (c.bulto == 0) bultos->setEditText(QString());
+        unidad->setCurrentIndex(unidad->findData(c.unidad));
+        cant->setText(QString::fromLatin1(c.cant));
+        cantUnidad->setText(QString::fromLatin1(c.cantUnidad));
+        messages.shown.clear();
+        w.cmdAgrContac_Click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(lineas(), 0);
+        if (c.foco) EXPECT_TRUE(c.foco->hasFocus());
+    }
+    // Two boxes of two dozens: stored with its unit, then every box ready for the next line.
+    bultos->setCurrentIndex(bultos->findData(71));
+    unidad->setCurrentIndex(unidad->findData(72));
+    cant->setText(QStringLiteral("2"));
+    cantUnidad->setText(QStringLiteral("2"));
+    messages.shown.clear();
+    w.cmdAgrContac_Click();
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(lineas(), 1);
+    const Recordset& p = *w.remito()->PackageLinesTable;
+    EXPECT_EQ(p.at(0, p.fieldIndex(QStringLiteral("CantidadUnidad"))).toDouble(), 2.0);
+    EXPECT_EQ(p.at(0, p.fieldIndex(QStringLiteral("uemUnidadEmpaqueId"))).toInt(), 72);
+    EXPECT_EQ(p.at(0, p.fieldIndex(QStringLiteral("Descripcion"))).toString(), QStringLiteral("2  CAJA 2 DOCENA"));
+    EXPECT_EQ(bultos->currentIndex(), -1);
+    EXPECT_EQ(bultos->currentText(), QString());
+    EXPECT_EQ(unidad->currentIndex(), -1);
+    EXPECT_EQ(cant->text(), QStringLiteral("0"));
+    EXPECT_EQ(cantUnidad->text(), QStringLiteral("0"));
+    EXPECT_TRUE(cant->hasFocus());
+    // The boxes as the reset left them are refused: no second line of 0.
+    bultos->setCurrentIndex(bultos->findData(71));
+    w.cmdAgrContac_Click();
+    EXPECT_EQ(lineas(), 1);
+}
+
+// Enter in the lines grid moves to the next line; the grid's amounts are all grouped.
+TEST_F(VentanaRemitos, EnterInTheLinesGridMovesToTheNextLine)
+{
+    const int pedido = orden();
+    frmVentasRemitoVentas w;
+    w.show();
+    cargarPedido(w, pedido);
+    auto* grd = control<QTableView>(w, "grdProductos");
+    ASSERT_EQ(grd->model()->rowCount(), 2);
+    grd->setFocus();
+    grd->setCurrentIndex(grd->model()->index(0, 5));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(grd, &enter);
+    EXPECT_EQ(grd->currentIndex().row(), 1);
+    EXPECT_EQ(grd->currentIndex().column(), 5);
+    EXPECT_EQ(w.remito()->DeliveryLinesTable->AbsolutePosition(), 1);
+    // Prices and discounts read as the grouped totals beside them.
+    const Recordset& rs = *w.remito()->DeliveryLinesTable;
+    auto shown = [&](const char* f) { return grd->model()->index(0, rs.fieldIndex(QLatin1String(f))).data().toString(); };
+    EXPECT_EQ(shown("Precio"), QStringLiteral("100,00"));
+    EXPECT_EQ(shown("Dto."), QStringLiteral("0,00"));
+    EXPECT_EQ(shown("Precio C/Dto"), QStringLiteral("100,00"));
+    EXPECT_EQ(shown("TOTAL"), QStringLiteral("400,00"));
+}
+
+// The product-code box: a code's characters are typed, any other character is dropped, Tab
+// leaves the box (and loads the code), Escape goes to Guardar.
+TEST_F(VentanaRemitos, TheCodeBoxTakesACodesCharactersAndEscapeGoesToGuardar)
+{
+    frmVentasRemitoVentas w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* cod = control<QLineEdit>(w, "txtCod");
+    for (QWidget* p = cod; p; p = p->parentWidget()) p->setEnabled(true);
+    cod->setFocus();
+    cod->clear();
+    for (const char* t : {"a", "Z", "7", "[", "_", ".", "-", " ", "ñ", "+", "*"}) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(t));
+        QApplication::sendEvent(cod, &k);
+    }
+    EXPECT_EQ(cod->text(), QStringLiteral("aZ7[_"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(cod, &esc);
+    EXPECT_TRUE(control<QPushButton>(w, "cmdGuardar")->hasFocus());
 }

@@ -19,7 +19,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -360,4 +362,61 @@ TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
         probar(control<QTableView>(w, "DataGrid1"), *w.factura()->rsCobro, "APLICAR",
                {{"2a", false}, {"-5", false}, {"4OO", false}, {"100", true}});
     }
+}
+
+// The product row: a barcode found goes on to the quantity, one that matches nothing is typed
+// again; without a chosen list a click prices the product 0 and a double click keeps its own
+// price; the code box takes a code's characters and Escape goes to Guardar.
+TEST_F(VentanasAcopio, TheProductRowMovesOnFromTheBarcodeAndKeepsTheOwnPriceOnADoubleClick)
+{
+    exec(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdBarcode, prdPrecio, eprEstadoProductoId) "
+                        "VALUES ('AC', 31, 'CEMENTO 50 KG', '7790000000031', 80, 1)"));
+    const int prod = scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio) VALUES (1, ?, 100)"), {prod});
+    frmVentasAcopioVentas w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.handlerProductos(true);
+    // The row as a kind-2 sale leaves it: its frames enabled.
+    for (QWidget* p = control<QLineEdit>(w, "txtCod"); p; p = p->parentWidget()) p->setEnabled(true);
+    auto* barra = control<QLineEdit>(w, "txtBarCode");
+    auto* precio = control<QLineEdit>(w, "TXTPRECIOU");
+    auto* lista = control<QComboBox>(w, "cboLista");
+    auto salirDeBarra = [&](const char* codigo) {
+        barra->setFocus();
+        barra->setText(QString::fromLatin1(codigo));
+        emit barra->editingFinished();
+    };
+    salirDeBarra("0000000000000");
+    EXPECT_EQ(w.getProductoId(), -1);
+    EXPECT_TRUE(barra->hasFocus());
+    MainFunctions().setComboBox(lista, 1);
+    salirDeBarra("7790000000031");
+    EXPECT_EQ(w.getProductoId(), prod);
+    EXPECT_TRUE(control<QLineEdit>(w, "TXTCANT")->hasFocus());
+    EXPECT_EQ(CCur(precio->text()), C("100"));
+
+    // Without a list: a click gives 0, a double click the product's own 80.
+    lista->setCurrentIndex(-1);
+    auto* productos = control<QListWidget>(w, "cboProd");
+    productos->clear();
+    auto* it = new QListWidgetItem(QStringLiteral("CEMENTO 50 KG"), productos);
+    it->setData(Qt::UserRole, prod);
+    emit productos->itemClicked(it);
+    EXPECT_EQ(CCur(precio->text()), C("0"));
+    emit productos->itemDoubleClicked(it);
+    EXPECT_EQ(CCur(precio->text()), C("80"));
+    EXPECT_EQ(w.getProductoId(), prod);
+
+    auto* cod = control<QLineEdit>(w, "txtCod");
+    cod->setFocus();
+    cod->clear();
+    for (const char* t : {"A", "c", "3", "-", ".", "^"}) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(t));
+        QApplication::sendEvent(cod, &k);
+    }
+    EXPECT_EQ(cod->text(), QStringLiteral("Ac3^"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(cod, &esc);
+    EXPECT_TRUE(control<QPushButton>(w, "cmdGuardar")->hasFocus());
 }
