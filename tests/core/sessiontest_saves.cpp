@@ -150,7 +150,7 @@ TEST_F(Mostradores, UnaEsperaDeBloqueoVencidaSeRepite)
                 } else {
                     qv::runInTransaction(c, [&] {
                         QString acopio, cuotas;
-                        id = doc.addFactura(1, QDate(2025, 3, 10), 1, 1, qv::Currency(), 1, 1, 0, 2, 0, qv::Currency(),
+                        id = doc.addFactura(qvtest::SalesLoadInvoice::kCliente, QDate(2025, 3, 10), 1, 1, qv::Currency(), 1, 1, 0, 2, 0, qv::Currency(),
                                             qv::Currency(), QString(), 1, nota, 0, 0, acopio, 1, cuotas, 1,
                                             QStringLiteral("<ROOT></ROOT>"), QString(), QString(), 0, 0);
                         return id > 0;

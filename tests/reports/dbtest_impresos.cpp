@@ -391,6 +391,9 @@ TEST_F(Impresos, ElectronicVouchersCarryTheCodeTheAgencyAuthorised)
         // Opened with no type (the authorised-voucher query does so for credit notes): the stored one.
         {3, 3, "rptVentasNotaCreditoB.rpt", 13, 0}, {3, 5, "rptVentasNotaCredito.rpt", 53, 0},
     };
+    // Every letter's layout: the firm's letters table lets it issue C to the consumer and M to the
+    // registered company too (the saves refuse a letter the firm does not issue to the buyer).
+    exec(QStringLiteral("INSERT IGNORE INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (5, 3), (1, 5)"));
     int nro = 100;
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("documento %1 tipo %2").arg(c.documento).arg(c.tipo).toStdString());
@@ -462,6 +465,7 @@ TEST_F(Impresos, ElectronicVouchersCarryTheCodeTheAgencyAuthorised)
     hooks.issueDocument = emitir;
     setAfipServicios(antes);
     SessionSettings().ReportFolder = carpeta;
+    exec(QStringLiteral("DELETE FROM vel_condicionivatipofactura WHERE (civCondIvaId, tpfTipoFacturaId) IN ((5, 3), (1, 5))"));
 }
 
 // Labels of an EAN-13, an EAN-8, a UPC-A, an alphanumeric, a leading-zero and a GTIN-14 code and

@@ -37,6 +37,8 @@ protected:
         SessionSettings().MinimumProfit = Currency();
         messages = std::make_unique<MessageRecorder>();
         Connection& a = TestDb::admin();
+        // Customer 1 buys as a registered VAT payer here: the firm issues it the invoices A of these tests.
+        a.executeStatement(QStringLiteral("UPDATE vel_clientes SET civCondIvaId = 1 WHERE cliClienteId = 1"));
         // Product 1 (VAT 21 %) and 2 (VAT 10,5 %) are seeded; 5 is exempt.
         a.executeStatement(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre) "
                                           "VALUES (5, 'EX', 1, ' EXENTO ')"));

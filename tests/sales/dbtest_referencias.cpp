@@ -30,6 +30,8 @@ protected:
         TestDb::reset();
         TestDb::createLogin(QStringLiteral("qvt_refs"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
         TestDb::connectAs(QStringLiteral("qvt_refs"), QStringLiteral("clave"));
+        // Customer 1 buys as a registered VAT payer here: the firm issues it the invoices A of these tests.
+        TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_clientes SET civCondIvaId = 1 WHERE cliClienteId = 1"));
         saved = SessionSettings();
         SessionSettings().CANT_DECIMALES = 2;
         SessionSettings().MONTO_MIN_PERCEP = Currency(500);

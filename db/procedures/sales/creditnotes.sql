@@ -394,9 +394,10 @@ proc: BEGIN
    ORDER BY l.lnNro LIMIT 1;
   -- A note that credits a stored invoice keeps the invoice's letter; any other takes one the firm
   -- issues to the buyer today.
-  IF NOT (vFactura IS NOT NULL AND ptpfTipoFacturaId = (SELECT f.tpfTipoFacturaId FROM vel_facturaventa f
-                                                         WHERE f.fvtFacturaVentaId = vFactura))
-     AND NOT fnEmpresaEmiteTipo(pcliClienteId, ptpfTipoFacturaId) THEN
+  SELECT fnEmpresaEmiteTipo(pcliClienteId, ptpfTipoFacturaId)
+         OR IFNULL((SELECT f.tpfTipoFacturaId = ptpfTipoFacturaId FROM vel_facturaventa f WHERE f.fvtFacturaVentaId = vFactura), 0)
+    INTO @qvLetraOk;
+  IF NOT @qvLetraOk THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -30 AS Resultado;
     LEAVE proc;
@@ -489,9 +490,11 @@ proc: BEGIN
   END IF;
   SET vTipo = IFNULL(NULLIF(tpfTipoFacturaId, 0), (SELECT n.tpfTipoFacturaId FROM vel_notacreditoventa n
                                                      WHERE n.ncvNotaCreditoId = vId));
-  IF NOT EXISTS (SELECT 1 FROM vel_notacreditoventa n JOIN vel_facturaventa f ON f.fvtFacturaVentaId = n.fvtFacturaVentaId
-                  WHERE n.ncvNotaCreditoId = vId AND f.tpfTipoFacturaId = vTipo)
-     AND NOT fnEmpresaEmiteTipo(vCli, vTipo) THEN  -- only a note of a stored invoice keeps an old letter
+  SELECT fnEmpresaEmiteTipo(vCli, vTipo)
+         OR EXISTS (SELECT 1 FROM vel_notacreditoventa n JOIN vel_facturaventa f ON f.fvtFacturaVentaId = n.fvtFacturaVentaId
+                     WHERE n.ncvNotaCreditoId = vId AND f.tpfTipoFacturaId = vTipo)
+    INTO @qvLetraOk;
+  IF NOT @qvLetraOk THEN  -- only a note of a stored invoice keeps an old letter
     IF vPropia THEN ROLLBACK; END IF;
     SET intNCId = -30;
     LEAVE proc;

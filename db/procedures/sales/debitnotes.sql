@@ -80,7 +80,8 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  IF NOT fnEmpresaEmiteTipo(cliClienteId, tpfTipoFacturaId) THEN  -- a letter the firm does not issue to the buyer
+  SELECT fnEmpresaEmiteTipo(cliClienteId, tpfTipoFacturaId) INTO @qvLetraOk;
+  IF NOT @qvLetraOk THEN  -- a letter the firm does not issue to the buyer
     SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;
@@ -193,10 +194,6 @@ proc: BEGIN
     SET intNCId = -7;
     LEAVE proc;
   END IF;
-  IF NOT fnEmpresaEmiteTipo(cliClienteId, tpfTipoFacturaId) THEN  -- a letter the firm does not issue to the buyer
-    SET intNCId = -30;
-    LEAVE proc;
-  END IF;
   SET vDec = fnNotaDebitoDecimales();
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT ndvNroFactura, ndvFechaImpresion, ndvAnulada, ndvInterna, ndvTotal - ndvSubTotal - ndvTotalIva
@@ -211,6 +208,10 @@ proc: BEGIN
   IF intNCId = 0 AND EXISTS (SELECT 1 FROM vel_notadebitocheque q JOIN vel_cheques ch ON ch.cheChequeId = q.cheChequeId
                               WHERE q.ndvNotaDebitoId = intID AND IFNULL(ch.cheClienteId, 0) <> cliClienteId) THEN
     SET intNCId = -6;
+  END IF;
+  SELECT fnEmpresaEmiteTipo(cliClienteId, tpfTipoFacturaId) INTO @qvLetraOk;
+  IF intNCId = 0 AND NOT @qvLetraOk THEN  -- a letter the firm does not issue to the buyer
+    SET intNCId = -30;
   END IF;
   IF intNCId <> 0 THEN
     IF vPropia THEN ROLLBACK; END IF;

@@ -386,7 +386,8 @@ proc: BEGIN
   END IF;
   -- A new number only for a letter the firm issues to the buyer today; a credit note of a stored
   -- invoice keeps the invoice's letter.
-  IF IFNULL(vActual, 0) = 0 AND NOT vLetraDelDocumento AND NOT fnEmpresaEmiteTipo(vCliente, vTipo) THEN
+  SELECT fnEmpresaEmiteTipo(vCliente, vTipo) INTO @qvLetraOk;
+  IF IFNULL(vActual, 0) = 0 AND NOT vLetraDelDocumento AND NOT @qvLetraOk THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -30 AS Resultado;
     LEAVE proc;

@@ -704,7 +704,8 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   -- A letter the firm does not issue to this buyer's VAT condition stores nothing.
-  IF NOT fnEmpresaEmiteTipo(cliClienteId, intTipoDoc) THEN
+  SELECT fnEmpresaEmiteTipo(cliClienteId, intTipoDoc) INTO @qvLetraOk;
+  IF NOT @qvLetraOk THEN
     SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;
@@ -787,7 +788,8 @@ proc: BEGIN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  IF NOT fnEmpresaEmiteTipo(cliClienteId, intTipoDoc) THEN  -- a letter the firm does not issue to the buyer
+  SELECT fnEmpresaEmiteTipo(cliClienteId, intTipoDoc) INTO @qvLetraOk;
+  IF NOT @qvLetraOk THEN  -- a letter the firm does not issue to the buyer
     SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;
@@ -1142,7 +1144,8 @@ proc: BEGIN
     SELECT -20 AS Resultado;
     LEAVE proc;
   END IF;
-  IF NOT fnEmpresaEmiteTipo(cliClienteId, ptpfTipoFacturaId) THEN  -- a letter the firm does not issue to the buyer
+  SELECT fnEmpresaEmiteTipo(cliClienteId, ptpfTipoFacturaId) INTO @qvLetraOk;
+  IF NOT @qvLetraOk THEN  -- a letter the firm does not issue to the buyer
     SELECT -30 AS Resultado;
     LEAVE proc;
   END IF;

@@ -19,6 +19,8 @@ END$$
 -- 1 when the firm issues invoice type pTipo to the customer's VAT condition today (the letters
 -- "setCondicionIvaEmpresa" last stated), else 0. Every save that numbers or stores a new sales
 -- document refuses a type this answers 0 for; a note tied to a stored document keeps its letter.
+-- Callers read it with SELECT ... INTO (a consistent read): in an IF the server would read the
+-- customer's row with a shared lock and wait behind a collection that holds it.
 CREATE OR REPLACE FUNCTION fnEmpresaEmiteTipo(pCliente INT, pTipo INT) RETURNS TINYINT
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN

@@ -81,6 +81,8 @@ protected:
         exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
                             "cenCentroCostoId, cerCertificadoId) VALUES (7, 2, 'ELECTRONICO', 3, 1, 1, 1)"));
         exec(QStringLiteral("INSERT INTO vel_condicioniva (civCondIvaId, civNombre, civCodigoAfip) VALUES (20, 'SIN CODIGO', NULL)"));
+        // A condition the firm issues A to, without the agency's code: the agency refuses its vouchers.
+        exec(QStringLiteral("INSERT INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (20, 1)"));
         exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
                             "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliCuit) "
                             "VALUES (2, 'CLIENTE A', 1, 80, 2, 1, 2, 1, 1, 3, ' 20-22222222-3 '), "

@@ -45,6 +45,10 @@ protected:
         exec(QStringLiteral("INSERT INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId) "
                             "VALUES (?, 1, 0, 12), (?, 1, 1, 14)"),
              {userId, userId});
+        // The series of every letter are numbered here for the same registered customers: the
+        // firm's letters table lets them receive B and C too (numbering refuses a letter the firm
+        // does not issue to the buyer).
+        exec(QStringLiteral("INSERT IGNORE INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (1, 2), (1, 3)"));
     }
     void TearDown() override
     {
