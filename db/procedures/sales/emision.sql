@@ -362,11 +362,14 @@ proc: BEGIN
       INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae, vCliente
       FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pintFacId FOR UPDATE;
   ELSEIF pstrDoc = 'NC' THEN
-    SELECT 1, n.tpfTipoFacturaId, n.ncvNroFactura, n.pvtPuntoVentaId, n.ncvAnulada, n.ncvCae, n.cliClienteId,
-           IFNULL(n.tpfTipoFacturaId = f.tpfTipoFacturaId, 0)
-      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae, vCliente, vLetraDelDocumento
-      FROM vel_notacreditoventa n LEFT JOIN vel_facturaventa f ON f.fvtFacturaVentaId = n.fvtFacturaVentaId
-     WHERE n.ncvNotaCreditoId = pintFacId FOR UPDATE;
+    SELECT 1, tpfTipoFacturaId, ncvNroFactura, pvtPuntoVentaId, ncvAnulada, ncvCae, cliClienteId
+      INTO vEncontrado, vTipo, vActual, vPtoActual, vAnulada, vCae, vCliente
+      FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pintFacId FOR UPDATE;
+    -- A note of a stored invoice of its own letter (read without locking the invoice).
+    SELECT IFNULL((SELECT f.tpfTipoFacturaId = vTipo FROM vel_notacreditoventa n
+                     JOIN vel_facturaventa f ON f.fvtFacturaVentaId = n.fvtFacturaVentaId
+                    WHERE n.ncvNotaCreditoId = pintFacId), 0)
+      INTO vLetraDelDocumento;
   END IF;
   IF vEncontrado = 0 THEN
     IF vPropia THEN ROLLBACK; END IF;
