@@ -7,6 +7,7 @@
 // note naming the invoice it credits.
 #include "AppWindows.h"
 #include "FirmDay.h"
+#include "FirmWalk.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -51,14 +52,7 @@ QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb:
 void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
 template <class T> T* c(QWidget* w, const char* name) { return w->findChild<T*>(QLatin1String(name)); }
 
-void escribir(QWidget* f, const char* box, const QString& text)
-{
-    auto* le = c<QLineEdit>(f, box);
-    ASSERT_NE(le, nullptr) << box;
-    le->setText(text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(le, &out);
-}
+void escribir(QWidget* f, const char* box, const QString& text) { qvtest::typeAndLeave(f, box, text); }
 
 // A line of the page, its words separated by any run of blanks, as pdftotext lays it out.
 bool renglon(const QString& texto, const QStringList& palabras)
@@ -97,17 +91,8 @@ TEST(FirmaInscriptoM, InvoicesAndNotesMDiscriminateVatAndCarryTheLegend)
     const int usuario = scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = ?"), {login}).toInt();
 
     // The README: "scripts/afip-config SOCKET DATABASE LOGIN --condicion-iva inscripto-m".
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUELVORANT_PASSWORD"), QStringLiteral("clave"));
-        env.insert(QStringLiteral("QV_MD5"), QStringLiteral(QV_MD5_TOOL));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(QV_AFIP_CONFIG), {TestDb::socket(), TestDb::database(), login, QStringLiteral("--condicion-iva"),
-                                                  QStringLiteral("inscripto-m")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).toStdString();
-    }
+    qvtest::sayFirmCondition(login, QStringLiteral("inscripto-m"));
+    if (HasFatalFailure()) return;
     exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
                         "cenCentroCostoId) VALUES (?, 3, 'MOSTRADOR', 1, 1, 1)"),
          {kPunto});
@@ -163,12 +148,7 @@ TEST(FirmaInscriptoM, InvoicesAndNotesMDiscriminateVatAndCarryTheLegend)
     });
 
     // The invoice, from its menu: M (not A) for the registered buyer, its line priced net.
-    ExecuteMenuCode(QStringLiteral("mnVentasFacturasCargar"));
-    qvtest::settleWindows();
-    frmVentasCargarFactura* w = nullptr;
-    for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
-        if (auto* f = qobject_cast<frmVentasCargarFactura*>(s->widget())) w = f;
-        else if (auto* g = s->widget()->findChild<frmVentasCargarFactura*>()) w = g;
+    frmVentasCargarFactura* w = qvtest::openInvoiceEntry(world);
     ASSERT_NE(w, nullptr);
     escribir(w, "txtCodigo", QString::number(kEmpresa));
     auto* tipos = c<QComboBox>(w, "cboTipoDoc");

@@ -6,6 +6,7 @@
 // issuing dialog, and the server holds it without VAT.
 #include "AppWindows.h"
 #include "FirmDay.h"
+#include "FirmWalk.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -44,18 +45,7 @@ QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb:
 void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
 template <class T> T* c(QWidget* w, const char* name) { return w->findChild<T*>(QLatin1String(name)); }
 
-void salir(QWidget* w)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &out);
-}
-void escribir(QWidget* f, const char* box, const QString& text)
-{
-    auto* le = c<QLineEdit>(f, box);
-    ASSERT_NE(le, nullptr) << box;
-    le->setText(text);
-    salir(le);
-}
+void escribir(QWidget* f, const char* box, const QString& text) { qvtest::typeAndLeave(f, box, text); }
 
 constexpr int kConsumidor = 5801, kEmpresa = 5802; // a final consumer and a registered business
 
@@ -74,18 +64,8 @@ TEST(FirmaMonotributo, IssuesCToAConsumerAndToARegisteredBusinessPrintsNumbersAn
     const int usuario = scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = ?"), {login}).toInt();
 
     // The README: "scripts/afip-config SOCKET DATABASE LOGIN --condicion-iva monotributo".
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUELVORANT_PASSWORD"), QStringLiteral("clave"));
-        env.insert(QStringLiteral("QV_MD5"), QStringLiteral(QV_MD5_TOOL));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(QV_AFIP_CONFIG), {TestDb::socket(), TestDb::database(), login, QStringLiteral("--condicion-iva"),
-                                                  QStringLiteral("monotributo")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-        ASSERT_EQ(p.exitCode(), 0) << out.toStdString();
-    }
+    qvtest::sayFirmCondition(login, QStringLiteral("monotributo"));
+    if (HasFatalFailure()) return;
     // The firm's counter from the menus: "Mantenimiento de Sucursales" > a new pre-printed point of
     // sale of branch 1 for the invoices' cost centre (FISCAL); the clerk numbers on it.
     bool abrio = false;
@@ -165,15 +145,7 @@ TEST(FirmaMonotributo, IssuesCToAConsumerAndToARegisteredBusinessPrintsNumbersAn
         }
     });
 
-    auto abrirFactura = [&]() -> frmVentasCargarFactura* {
-        ExecuteMenuCode(QStringLiteral("mnVentasFacturasCargar"));
-        qvtest::settleWindows();
-        frmVentasCargarFactura* w = nullptr;
-        for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
-            if (auto* f = qobject_cast<frmVentasCargarFactura*>(s->widget())) w = f;
-            else if (auto* g = s->widget()->findChild<frmVentasCargarFactura*>()) w = g;
-        return w;
-    };
+    auto abrirFactura = [&] { return qvtest::openInvoiceEntry(world); };
     // A buyer no letter goes to (a supplier abroad): the window says why instead of an empty list.
     {
         exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
