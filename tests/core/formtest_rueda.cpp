@@ -86,21 +86,30 @@ TEST(Rueda, LaRuedaNoCambiaLaCondicionDeIvaDelFormularioDeClientes)
     }
 }
 
-// A list box inside a scroll area that the clerk did not click: the wheel over it scrolls the
-// area and leaves its choice.
-TEST(Rueda, UnaListaDentroDeUnDesplazableDesplazaElFormulario)
+// List, spin and date boxes inside a scroll area: one the clerk did not click leaves the wheel to
+// the area, which scrolls; a list box keeps its choice even clicked, a spin or date box clicked
+// takes the wheel itself.
+TEST(Rueda, ListasCajasNumericasYDeFechaDentroDeUnDesplazable)
 {
     QWidget ventana;
     auto* area = new QScrollArea(&ventana);
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
     auto* otro = new QLineEdit;
+    auto* cantidad = new QSpinBox;
+    cantidad->setRange(0, 100);
+    cantidad->setValue(5);
+    auto* fecha = new QDateEdit(QDate(2026, 3, 10));
     auto* lista = new QComboBox;
     lista->addItems({QStringLiteral("RESPONSABLE INSCRIPTO"), QStringLiteral("MONOTRIBUTO"), QStringLiteral("CONSUMIDOR FINAL")});
     lista->setCurrentIndex(1);
     l->addWidget(otro);
     l->addSpacing(400);
     l->addWidget(lista);
+    l->addSpacing(400);
+    l->addWidget(cantidad);
+    l->addSpacing(400);
+    l->addWidget(fecha);
     l->addSpacing(400);
     area->setWidget(pagina);
     (new QVBoxLayout(&ventana))->addWidget(area);
@@ -114,31 +123,6 @@ TEST(Rueda, UnaListaDentroDeUnDesplazableDesplazaElFormulario)
         EXPECT_EQ(lista->currentIndex(), 1) << i;
         EXPECT_FALSE(lista->hasFocus());
     }
-}
-
-TEST(Rueda, CajasNumericasYDeFechaDentroDeUnDesplazable)
-{
-    QWidget ventana;
-    auto* area = new QScrollArea(&ventana);
-    auto* pagina = new QWidget;
-    auto* l = new QVBoxLayout(pagina);
-    auto* otro = new QLineEdit;
-    auto* cantidad = new QSpinBox;
-    cantidad->setRange(0, 100);
-    cantidad->setValue(5);
-    auto* fecha = new QDateEdit(QDate(2026, 3, 10));
-    l->addWidget(otro);
-    l->addSpacing(400);
-    l->addWidget(cantidad);
-    l->addSpacing(400);
-    l->addWidget(fecha);
-    l->addSpacing(400);
-    area->setWidget(pagina);
-    (new QVBoxLayout(&ventana))->addWidget(area);
-    ventana.resize(300, 200);
-    ventana.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-    otro->setFocus();
     struct Caso {
         QAbstractSpinBox* caja;
         std::function<QString()> valor;
