@@ -67,9 +67,10 @@ protected:
     }
     void TearDown() override { messages.reset(); }
     // The supplier, box and invoice type chosen, and the documents loaded.
-    void cargar(QWidget* f, const char* boton = "Command1")
+    // Supplier `prov` (the world's when 0), the world's box and type A chosen, then `boton`.
+    void cargar(QWidget* f, const char* boton = "Command1", int prov = 0)
     {
-        elegir(f, "cboCliente", world.proveedor);
+        elegir(f, "cboCliente", prov ? prov : world.proveedor);
         elegir(f, "cboCaja", world.caja);
         auto* tipo = child<QComboBox>(f, "cboTipoDoc");
         tipo->clear();
@@ -494,13 +495,7 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
         auto* f = qobject_cast<frmCompraCargarPagoLote*>(w);
         ASSERT_NE(f, nullptr);
         f->show();
-        elegir(f, "cboCliente", prov);
-        elegir(f, "cboCaja", world.caja);
-        auto* tipo = child<QComboBox>(f, "cboTipoDoc");
-        tipo->clear();
-        tipo->addItem(QStringLiteral("A"), 1);
-        tipo->setCurrentIndex(0);
-        click(f, "Command1");
+        cargar(f, "Command1", prov);
         ASSERT_EQ(f->objCobro()->rsProductos->RecordCount(), 1);
         EXPECT_EQ(child<QComboBox>(f, "cboFormaCobro")->currentData().toInt(), 1);
         EXPECT_EQ(child<QLineEdit>(f, "txtMontoDisponible")->text(), QStringLiteral("20.000,00"));
@@ -582,13 +577,7 @@ TEST_F(Ventanas, ALotPaymentShowsAndChecksTheCentreItDrawsFrom)
     fund(world.caja, 1, 1, QStringLiteral("0"));
     frmCompraCargarPagoLote f;
     f.show();
-    elegir(&f, "cboCliente", prov);
-    elegir(&f, "cboCaja", world.caja);
-    auto* tipo = child<QComboBox>(&f, "cboTipoDoc");
-    tipo->clear();
-    tipo->addItem(QStringLiteral("A"), 1);
-    tipo->setCurrentIndex(0);
-    click(&f, "Command1");
+    cargar(&f, "Command1", prov);
     ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
     auto* grd = child<QTableView>(&f, "grdFactura");
     ASSERT_TRUE(grd->model()->setData(grd->model()->index(0, clsAppComprasPagos::fPago), QStringLiteral("4852,10"), Qt::EditRole));
@@ -641,13 +630,7 @@ TEST_F(Ventanas, ANewLotPaymentStartsAtZeroAfterOneLeftUnsaved)
             EXPECT_TRUE(child<QWidget>(f, "frmDatosCliente")->isEnabled());
         }
         primera = w;
-        elegir(f, "cboCliente", prov);
-        elegir(f, "cboCaja", world.caja);
-        auto* tipo = child<QComboBox>(f, "cboTipoDoc");
-        tipo->clear();
-        tipo->addItem(QStringLiteral("A"), 1);
-        tipo->setCurrentIndex(0);
-        click(f, "Command1");
+        cargar(f, "Command1", prov);
         ASSERT_EQ(f->objCobro()->rsProductos->RecordCount(), 1);
         EXPECT_EQ(Currency::fromVariant(f->objCobro()->rsProductos->at(0, clsAppComprasPagos::fPago)), Currency()) << "opening " << vuelta;
         if (vuelta == 1) {
@@ -678,13 +661,7 @@ TEST_F(Ventanas, APaymentEqualToTheDebtPassesAndTheFormsOfferedAreExplained)
     addDocument(prov, {QStringLiteral("1071.50"), QStringLiteral("333.3333")});
     frmCompraCargarPagoLote f;
     f.show();
-    elegir(&f, "cboCliente", prov);
-    elegir(&f, "cboCaja", world.caja);
-    auto* tipo = child<QComboBox>(&f, "cboTipoDoc");
-    tipo->clear();
-    tipo->addItem(QStringLiteral("A"), 1);
-    tipo->setCurrentIndex(0);
-    click(&f, "Command1");
+    cargar(&f, "Command1", prov);
     ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 2);
     // The supplier's and the box's names show whole.
     for (const char* nombre : {"cboCliente", "cboCaja"}) {

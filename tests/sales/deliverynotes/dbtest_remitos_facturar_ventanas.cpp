@@ -66,15 +66,20 @@ protected:
         exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100) "
                             "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
     }
+    // The customer typed and the header confirmed for invoice type `tipo`: the lines open.
+    static void confirmar(frmVentasCargarRemitoFacturar& w, int tipo = 1)
+    {
+        control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
+        w.txtCodigo_LostFocus();
+        elegir(control<QComboBox>(w, "cboTipoDoc"), tipo);
+        w.Command4_Click();
+    }
     // A new note through the entry window: customer, confirmation, one line of product 1.
     int notaPorVentana(double cantidad, int tipo = 1)
     {
         frmVentasCargarRemitoFacturar w;
         w.show();
-        control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
-        w.txtCodigo_LostFocus();
-        elegir(control<QComboBox>(w, "cboTipoDoc"), tipo);
-        w.Command4_Click();
+        confirmar(w, tipo);
         EXPECT_TRUE(control<QGroupBox>(w, "frmProductos")->isEnabled());
         control<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
         w.txtCod_LostFocus();
@@ -149,10 +154,7 @@ TEST_F(VentanasRemitoFacturar, EntryRulesOfTheLine)
 {
     frmVentasCargarRemitoFacturar w;
     w.show();
-    control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
-    w.txtCodigo_LostFocus();
-    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
-    w.Command4_Click();
+    confirmar(w);
     control<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
     w.txtCod_LostFocus();
     struct Caso { const char* caja; const char* typed; const char* queda; } casos[] = {
@@ -388,10 +390,7 @@ TEST_F(VentanasRemitoFacturar, AListChangeThatLacksAProductIsRefusedAndKeepsTheL
     exec(QStringLiteral("INSERT IGNORE INTO vel_vendedorcatalogo (venVendedorId, cloCatalogoId) VALUES (1, 2)"));
     frmVentasCargarRemitoFacturar w;
     w.show();
-    control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
-    w.txtCodigo_LostFocus();
-    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
-    w.Command4_Click();
+    confirmar(w);
     control<QLineEdit>(w, "txtCod")->setText(QStringLiteral("ZZ1"));
     w.txtCod_LostFocus();
     control<QLineEdit>(w, "txtCant")->setText(QStringLiteral("2"));
@@ -423,10 +422,7 @@ TEST_F(VentanasRemitoFacturar, TabLeavesTheCodeBoxAndLoadsTheProduct)
     frmVentasCargarRemitoFacturar w;
     w.show();
     QApplication::setActiveWindow(&w);
-    control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
-    w.txtCodigo_LostFocus();
-    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
-    w.Command4_Click();
+    confirmar(w);
     auto* cod = control<QLineEdit>(w, "txtCod");
     cod->setFocus();
     ASSERT_TRUE(cod->hasFocus());
