@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 namespace qvtest {
@@ -25,6 +27,13 @@ struct MessageRecorder {
         });
     }
     ~MessageRecorder() { qv::setMessageResponder({}); }
+    // What was shown, one text after another, for a failed assertion's explanation.
+    std::string said() const
+    {
+        QStringList t;
+        for (const auto& m : shown) t << m.text;
+        return t.join(QStringLiteral(" | ")).toStdString();
+    }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 };

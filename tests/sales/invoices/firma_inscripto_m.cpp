@@ -83,11 +83,7 @@ TEST(FirmaInscriptoM, InvoicesAndNotesMDiscriminateVatAndCarryTheLegend)
     const QString login = QStringLiteral("qvt_insm");
     qvtest::AppWindowsWorld world(login);
     qvtest::MessageRecorder messages;
-    auto dicho = [&] {
-        QStringList t;
-        for (const auto& m : messages.shown) t << m.text;
-        return t.join(QStringLiteral(" | ")).toStdString();
-    };
+    auto dicho = [&] { return messages.said(); };
     const int usuario = scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = ?"), {login}).toInt();
 
     // The README: "scripts/afip-config SOCKET DATABASE LOGIN --condicion-iva inscripto-m".

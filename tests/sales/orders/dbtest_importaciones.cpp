@@ -69,12 +69,7 @@ protected:
     }
     static int ordenes() { return scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordenventa")).toInt(); }
     qvtest::MessageRecorder messages;
-    std::string vistos() const
-    {
-        QStringList t;
-        for (const auto& m : messages.shown) t << m.text;
-        return t.join(QStringLiteral(" | ")).toStdString();
-    }
+    std::string vistos() const { return messages.said(); }
 };
 
 TEST_F(Importaciones, WorkbookNeedsAnAcceptedCustomerAndStoresOneOrderPerBlock)

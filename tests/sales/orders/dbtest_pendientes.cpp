@@ -73,12 +73,7 @@ protected:
     }
     void TearDown() override { WindowRegistry::instance().setModalRunner({}); }
     qvtest::MessageRecorder messages;
-    std::string vistos() const
-    {
-        QStringList t;
-        for (const auto& m : messages.shown) t << m.text;
-        return t.join(QStringLiteral(" | ")).toStdString();
-    }
+    std::string vistos() const { return messages.said(); }
 };
 
 TEST_F(Pendientes, OnlyTheChosenFilterIsPrintedAndTheReportHonoursIt)
