@@ -507,7 +507,7 @@ proc: BEGIN
   IF vProductos = 0 THEN
     DELETE FROM vel_notacreditoimpuesto WHERE vel_notacreditoimpuesto.ncvNotaCreditoId = vId;
     INSERT IGNORE INTO vel_notacreditoimpuesto (ncvNotaCreditoId, impImpuestoId, invAlicuota, invBase, invTotal)
-      SELECT vId, i.impImpuestoId, i.impAlicuota, vNeto, ROUND(vNeto * i.impAlicuota / 100, 2)
+      SELECT vId, i.impImpuestoId, i.impAlicuota, vNeto, fnPorcentajeAlCentavo(vNeto, i.impAlicuota)
         FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
        WHERE x.xfLista = 'ncImpIds' ORDER BY x.xfNro;
     SELECT IFNULL(SUM(invTotal), 0) INTO vIva FROM vel_notacreditoimpuesto WHERE vel_notacreditoimpuesto.ncvNotaCreditoId = vId;

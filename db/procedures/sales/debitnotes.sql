@@ -31,7 +31,7 @@ BEGIN
   DELETE FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = pId;
   CALL setXmlFilas('ndimp', IFNULL(pXml, ''), 'File');
   INSERT IGNORE INTO vel_notadebitoimpuesto (ndvNotaDebitoId, impImpuestoId, imdAlicuota, imdBase, imdTotal)
-    SELECT pId, i.impImpuestoId, i.impAlicuota, pSubTotal, ROUND(pSubTotal * i.impAlicuota / 100, 2)
+    SELECT pId, i.impImpuestoId, i.impAlicuota, pSubTotal, fnPorcentajeAlCentavo(pSubTotal, i.impAlicuota)
       FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
      WHERE x.xfLista = 'ndimp' ORDER BY x.xfNro;
   SET pAlicuota = IFNULL((SELECT i.impAlicuota FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')

@@ -4,7 +4,7 @@ DELIMITER $$
 -- counterpart is percentOf (src/core/Percent.h); a document whose header states its VAT
 -- stores the sum of these rounded rows.
 CREATE OR REPLACE FUNCTION fnPorcentajeAlCentavo(pBase DECIMAL(19,4), pPorcentaje DECIMAL(19,4)) RETURNS DECIMAL(19,4)
-  DETERMINISTIC NO SQL
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
 BEGIN
   RETURN ROUND(IFNULL(pBase, 0) * IFNULL(pPorcentaje, 0) / 100, 2);
 END$$
