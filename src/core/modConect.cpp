@@ -404,14 +404,10 @@ struct SessionState {
     QStringList setup;
     std::deque<SaveKey> lostSaves; // oldest first
     std::vector<SaveKey> heldSaves;
-    // The saves of the SaveGroup now open on the connection (none open: null), and whether the
+    // The saves of the SaveGroup now open on the connection (none open: no list), and whether the
     // answer of one of them was lost.
-    std::vector<SaveKey>* groupSaves = nullptr;
+    std::optional<std::vector<SaveKey>> groupSaves;
     bool groupLost = false;
-    SessionState() = default;
-    SessionState(const SessionState&) = delete;
-    SessionState& operator=(const SessionState&) = delete;
-    ~SessionState() { delete groupSaves; }
 };
 
 // Saves whose answers may be lost and sent again, kept per connection; a clerk retries the last
@@ -1107,7 +1103,7 @@ SaveGroup::SaveGroup(Connection& conn) : m_conn(conn)
 {
     SessionState* st = stateOf(conn);
     if (st && !st->groupSaves) {
-        st->groupSaves = new std::vector<SaveKey>;
+        st->groupSaves.emplace();
         st->groupLost = false;
         m_outer = true;
     }
@@ -1117,10 +1113,10 @@ SaveGroup::~SaveGroup()
 {
     SessionState* st = stateOf(m_conn);
     if (!m_outer || !st || !st->groupSaves) return;
-    std::unique_ptr<std::vector<SaveKey>> saves(st->groupSaves);
-    st->groupSaves = nullptr;
+    std::vector<SaveKey> saves = std::move(*st->groupSaves);
+    st->groupSaves.reset();
     if (st->groupLost)
-        for (SaveKey& k : *saves) rememberLostSave(*st, std::move(k), saves->size() + kLostSavesKept);
+        for (SaveKey& k : saves) rememberLostSave(*st, std::move(k), saves.size() + kLostSavesKept);
     st->groupLost = false;
 }
 
