@@ -83,7 +83,7 @@ BEGIN
          DATE_FORMAT(COALESCE(f.fvtFechaImpresion, nd.ndvFechaImpresion, nc.ncvFechaImpresion), '%d/%m/%Y') AS fvtFechaImpresion,
          COALESCE(f.fvtTotal, nd.ndvTotal, nc.ncvTotal) AS fvtTotal,
          IFNULL(f.fvtComisionTotal, 0) AS fvtComisionTotal,
-         c.cobCobroId, c.cobFecha, c.cobMonto, cu.cuvNroCuota, cu.cuvMonto, cu.cuvComision,
+         c.cobCobroId, c.cobNro, c.cobFecha, c.cobMonto, cu.cuvNroCuota, cu.cuvMonto, cu.cuvComision,
          cf.cfaMonto, cf.cfaComision, cf.cfaComisionPagada, cf.cfaComision - cf.cfaComisionPagada AS Deuda
     FROM vel_cobrofactura cf
     JOIN vel_cobro c ON c.cobCobroId = cf.cobCobroId AND c.cobAnulado = 0
@@ -226,7 +226,7 @@ BEGIN
          DATE_FORMAT(COALESCE(f.fvtFechaImpresion, nd.ndvFechaImpresion, nc.ncvFechaImpresion), '%d/%m/%Y') AS fvtFechaImpresion,
          COALESCE(f.fvtTotal, nd.ndvTotal, nc.ncvTotal) AS fvtTotal,
          IFNULL(f.fvtComisionTotal, 0) AS fvtComisionTotal,
-         c.cobCobroId, c.cobFecha, c.cobMonto, cu.cuvNroCuota, cu.cuvMonto, cu.cuvComision,
+         c.cobCobroId, c.cobNro, c.cobFecha, c.cobMonto, cu.cuvNroCuota, cu.cuvMonto, cu.cuvComision,
          cf.cfaMonto, cf.cfaComision, cf.cfaComisionPagada, cf.cfaComision - cf.cfaComisionPagada AS Deuda,
          r.crnPagado AS Pagado
     FROM vel_comisionrenglon r

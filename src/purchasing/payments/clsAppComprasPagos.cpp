@@ -3,6 +3,7 @@
 #include "cash/clsAppCajaBancos.h"
 #include "core/FormControls.h"
 #include "core/DocumentGridModel.h"
+#include "core/FondosCaja.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -511,10 +512,7 @@ QString clsAppComprasPagos::mensajeSinFondos(const QString& inicio, int intCajaI
     Recordset rs = CallProcedureRecordset(QStringLiteral("getFormaDeCobro"), {});
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
         if (rs.value(0).toInt() == intFormaId) forma = rs.value(1).toString().trimmed();
-    const QString centro = nombreCentro(intCentroId);
-    const QString donde = centro.isEmpty() ? QStringLiteral("la caja") : QStringLiteral("el centro %1 de la caja").arg(centro);
-    return inicio + QStringLiteral(": %1 tiene $ %2").arg(donde, formatNumber(disponibleEnCentro(intCajaId, intCentroId, intFormaId), 2))
-           + (forma.isEmpty() ? QString() : QStringLiteral(" en ") + forma);
+    return qv::mensajeSinFondos(inicio, nombreCentro(intCentroId), disponibleEnCentro(intCajaId, intCentroId, intFormaId), forma);
 }
 
 int clsAppComprasPagos::formaSinFondos(int intCajaId, int intCentroId)

@@ -130,16 +130,29 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
                 if (rs.RecordCount() > 0) w<QLineEdit>("txtMonto")->setText(texto(rs.at(0, 0)));
             });
         });
+    new ListasCiudad(form, [this](int ciudadId) { setCiudad(ciudadId); }, [this] { intCiudadId = -1; });
+    // Entering a box selects its text; the city and postcode lists give way to the boxes around them.
+    selectTextOnFocus({w<QLineEdit>("txtMonto"), w<QLineEdit>("txtCotizacion"), w<QLineEdit>("txtTotalMoneda"),
+                       w<QLineEdit>("txtFechaTarjeta"), w<QLineEdit>("txtNroCheque"), w<QLineEdit>("txtCiudad"),
+                       w<QLineEdit>("txtCp"), w<QLineEdit>("txtNroSuc"), w<QLineEdit>("txtNroCta"), w<QLineEdit>("txtCuit")});
+}
+
+ListasCiudad::ListasCiudad(QWidget* form, std::function<void(int)> elegir, std::function<void()> olvidar) : QObject(form)
+{
+    const auto caja = [form](const char* n) { return form->findChild<QLineEdit*>(QString::fromLatin1(n)); };
+    const auto lista = [form](const char* n) { return form->findChild<QListWidget*>(QString::fromLatin1(n)); };
+    QLineEdit* ciudad = caja("txtCiudad");
     // Editing the city or postcode by hand forgets the picked city: the id must match the text.
     const std::tuple<const char*, const char*, const char*> busquedas[] = {{"txtCiudad", "txtCiudadLista", "getCiudadByNombreLike"},
                                                                           {"txtCp", "lstCodPostal", "getCiudadByCodPostalLike"}};
-    for (const auto& [caja, lista, proc] : busquedas) {
-        QLineEdit* box = w<QLineEdit>(caja);
-        QListWidget* lst = w<QListWidget>(lista);
+    for (const auto& [nombreCaja, nombreLista, proc] : busquedas) {
+        QLineEdit* box = caja(nombreCaja);
+        QListWidget* lst = lista(nombreLista);
+        if (!box || !lst) continue;
         const QString procedimiento = QString::fromLatin1(proc);
-        connect(box, &QLineEdit::textEdited, this, [this, lst, procedimiento](const QString& t) {
+        connect(box, &QLineEdit::textEdited, this, [lst, procedimiento, olvidar](const QString& t) {
             runGuarded([&] {
-                intCiudadId = -1;
+                if (olvidar) olvidar();
                 if (t.size() < 2) return;
                 MainFunctions().llenaLst(lst, procedimiento, QVariantList{t});
                 lst->setVisible(lst->count() > 0);
@@ -147,23 +160,29 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
         });
         // Selecting an item, by click or by keyboard, picks its city; a double click or Enter also
         // hides the list and returns to the city box.
-        const auto elegir = [this](QListWidgetItem* it) {
-            if (it) setCiudad(it->data(Qt::UserRole).toInt());
+        const auto tomar = [elegir](QListWidgetItem* it) {
+            if (it && elegir) elegir(it->data(Qt::UserRole).toInt());
         };
-        connect(lst, &QListWidget::itemClicked, this, [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
-        connect(lst, &QListWidget::currentItemChanged, this,
-                [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
-        new ListaRapida(box, lst, elegir, false, w<QLineEdit>("txtCiudad"));
+        connect(lst, &QListWidget::itemClicked, this, [tomar](QListWidgetItem* it) { runGuarded([&] { tomar(it); }); });
+        connect(lst, &QListWidget::currentItemChanged, this, [tomar](QListWidgetItem* it) { runGuarded([&] { tomar(it); }); });
+        new ListaRapida(box, lst, tomar, false, ciudad);
+        lst->installEventFilter(this);
     }
-    // Entering a box selects its text; the city and postcode lists give way to the boxes around them.
-    selectTextOnFocus({w<QLineEdit>("txtMonto"), w<QLineEdit>("txtCotizacion"), w<QLineEdit>("txtTotalMoneda"),
-                       w<QLineEdit>("txtFechaTarjeta"), w<QLineEdit>("txtNroCheque"), w<QLineEdit>("txtCiudad"),
-                       w<QLineEdit>("txtCp"), w<QLineEdit>("txtNroSuc"), w<QLineEdit>("txtNroCta"), w<QLineEdit>("txtCuit")});
-    QListWidget* ciudades = w<QListWidget>("txtCiudadLista");
-    ocultarAlEntrar(w<QLineEdit>("txtNroCheque"), ciudades);
-    ocultarAlEntrar(w<QLineEdit>("txtCp"), ciudades);
-    ocultarAlEntrar(w<QLineEdit>("txtCiudad"), w<QListWidget>("lstCodPostal"));
-    if (ciudades) ciudades->installEventFilter(this);
+    // Each list gives way to the boxes around it.
+    ocultarAlEntrar(caja("txtNroCheque"), lista("txtCiudadLista"));
+    ocultarAlEntrar(caja("txtCp"), lista("txtCiudadLista"));
+    ocultarAlEntrar(caja("txtNroCheque"), lista("lstCodPostal"));
+    ocultarAlEntrar(ciudad, lista("lstCodPostal"));
+}
+
+bool ListasCiudad::eventFilter(QObject* o, QEvent* e)
+{
+    // A list hides when the focus leaves it (not for a pop-up or another window).
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) static_cast<QWidget*>(o)->hide();
+    }
+    return QObject::eventFilter(o, e);
 }
 
 void PanelPagos::llenarListas()
@@ -224,11 +243,6 @@ bool PanelPagos::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusOut && o == w<QLineEdit>("txtTotalMoneda"))
         runGuarded([this] { calcularMonedaExtranjera(); });
-    // The city list hides when the focus leaves it (not for a pop-up or another window).
-    if (e->type() == QEvent::FocusOut && o == w<QListWidget>("txtCiudadLista")) {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) static_cast<QWidget*>(o)->hide();
-    }
     return QObject::eventFilter(o, e);
 }
 

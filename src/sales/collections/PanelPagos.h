@@ -24,6 +24,20 @@ class clsAppVentasCobros;
 // otherwise squeeze the box to a few letters); called again after the list is filled.
 void mostrarItemsEnteros(QComboBox* cbo);
 
+// The city and postcode quick-pick lists of a payment panel, found in `form` by name (txtCiudad
+// with txtCiudadLista, txtCp with lstCodPostal, and txtNroCheque beside them): two typed letters
+// fill the box's list, and editing either box forgets the picked city (`olvidar`); the Down arrow
+// enters the list, a click or a move picks the item's city (`elegir`, with its id), Enter or a
+// double click picks it, hides the list and returns to the city box; a list hides as it is left
+// and as the boxes around it are entered. One piece for every window that takes a cheque's city.
+class ListasCiudad : public QObject {
+public:
+    ListasCiudad(QWidget* form, std::function<void(int)> elegir, std::function<void()> olvidar);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
 class PanelPagos : public QObject {
     Q_OBJECT
 public:
@@ -51,7 +65,7 @@ public:
     bool formasDeRecibo = false;
 
 protected:
-    // The foreign total works out its amount when left; the city list hides when left.
+    // The foreign total works out its amount when left.
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "sales/collections/clsAppVentasCobros.h"
 
 #include "core/Error.h"
+#include "core/FondosCaja.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -733,21 +734,23 @@ QString clsAppVentasCobros::checkChequeEnPagos(int intCobroId)
 
 QString clsAppVentasCobros::checkFondosDisponibles(int intCobroId)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getDetalleCobrosById"), {intCobroId});
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        if (CLng(rs[QStringLiteral("fcoTipoBanco")]) != 0) continue;
-        const double disponible = getMontoDisponibleCajaByCajaID(CLng(rs[QStringLiteral("cajCajaId")]),
-                                                                 CLng(rs[QStringLiteral("fcoFormaCobroId")]));
-        if (Currency::fromDouble(disponible) < importe(rs[QStringLiteral("dtcMonto")]))
-            return QStringLiteral("No dispone de fondos suficientes para eliminar el cobro");
-    }
-    return {};
+    return faltanFondos(intCobroId, 0);
 }
 
-double clsAppVentasCobros::getMontoDisponibleCajaByCajaID(int intCajaId, int intFormaCobroId)
+// What the deletion of a collection or receipt would refuse for money (-5), named: the centre of
+// the box that lacks it, what the centre has and what is missing. The server's own rule
+// ("getVentasCobroFondosFaltantes"), so the window and the deletion check the same centre.
+QString clsAppVentasCobros::faltanFondos(int intCobroId, int intReciboId)
 {
-    const QVariant v = primerValor(QStringLiteral("getCajaBancoMontoDisponibleByCajaId"), {intCajaId, intFormaCobroId});
-    return v.isValid() && !v.isNull() ? CDbl(v) : 0.0;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasCobroFondosFaltantes"), {intCobroId, intReciboId});
+    if (rs.RecordCount() == 0) return {};
+    rs.MoveFirst();
+    const Currency disponible = importe(rs[QStringLiteral("Disponible")]);
+    const Currency falta = importe(rs[QStringLiteral("Necesario")]) - disponible;
+    const QString inicio = intCobroId != 0 ? QStringLiteral("No dispone de fondos suficientes para eliminar el cobro")
+                                           : QStringLiteral("No dispone de fondos suficientes para eliminar el recibo");
+    return mensajeSinFondos(inicio, CStr(rs[QStringLiteral("cenNombre")]), disponible, CStr(rs[QStringLiteral("fcoDescripcion")]))
+           + QStringLiteral(" (faltan $ %1)").arg(formatNumber(falta, 2));
 }
 
 int clsAppVentasCobros::Delete(int intCobroId)
@@ -782,11 +785,24 @@ int clsAppVentasCobros::Delete(int intCobroId)
     cmd.addParameter(QStringLiteral("XMLDetalle"), adLongVarWChar, adParamInput, 1073741823, xmlDetalle);
     cmd.addParameter(QStringLiteral("XMLCobroFactura"), adLongVarWChar, adParamInput, 1073741823, xmlCuotas);
     const int res = CLng(MainFunctions().GetStoreProcedureRta(cmd));
-    // Every refusal is reported, not only the first seven codes.
-    if (res < 0)
-        MsgBox(res == -20 ? dosLineas("Error al eliminar el cobro", "El usuario no tiene permiso para eliminar cobros")
-                          : QStringLiteral("Error al eliminar el cobro"),
+    // Every refusal is reported, not only the first seven codes; money taken from the centre
+    // meanwhile by another workstation is named as the check before names it.
+    if (res < 0) {
+        QString motivo;
+        switch (res) {
+        case -2: motivo = QStringLiteral("Este cobro ya posee liquidación de comisiones"); break;
+        case -3: motivo = QStringLiteral("Algunos recibos generados por el cobro fueron utilizados para cancelar otra deuda"); break;
+        case -4: motivo = QStringLiteral("Un valor cargado en el cobro fue transferido de caja"); break;
+        case -5: motivo = checkFondosDisponibles(intCobroId); break;
+        case -6: motivo = QStringLiteral("Se ha utilizado un cheque generado por este cobro, para pagar una deuda"); break;
+        case -20: motivo = QStringLiteral("El usuario no tiene permiso para eliminar cobros"); break;
+        default: break;
+        }
+        if (res == -5 && motivo.isEmpty()) motivo = QStringLiteral("No dispone de fondos suficientes para eliminar el cobro");
+        MsgBox(motivo.isEmpty() ? QStringLiteral("Error al eliminar el cobro")
+                                : QStringLiteral("Error al eliminar el cobro") + QChar(13) + motivo,
                vbCritical);
+    }
     return res;
 }
 
@@ -851,15 +867,7 @@ QString clsAppVentasCobros::checkChequeEnPagosByRecibo(int intReciboId)
 
 QString clsAppVentasCobros::checkFondosDisponiblesByRecibo(int intReciboId)
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getDetalleReciboByReciboId"), {intReciboId});
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        if (CLng(rs[QStringLiteral("fcoTipoBanco")]) != 0) continue;
-        const double disponible = getMontoDisponibleCajaByCajaID(CLng(rs[QStringLiteral("cajCajaId")]),
-                                                                 CLng(rs[QStringLiteral("fcoFormaCobroId")]));
-        if (Currency::fromDouble(disponible) < importe(rs[QStringLiteral("drvMonto")]))
-            return QStringLiteral("No dispone de fondos suficientes para eliminar el recibo");
-    }
-    return {};
+    return faltanFondos(0, intReciboId);
 }
 
 int clsAppVentasCobros::deleteRecibo(int intReciboId)
@@ -889,7 +897,10 @@ int clsAppVentasCobros::deleteRecibo(int intReciboId)
         case -2: motivo = QStringLiteral("El recibo se generó en un cobro: elimine el cobro"); break;
         case -3: motivo = QStringLiteral("El recibo fue utilizado para cancelar deuda"); break;
         case -4: motivo = QStringLiteral("Un valor cargado en el recibo fue transferido de caja"); break;
-        case -5: motivo = QStringLiteral("No dispone de fondos suficientes para eliminar el recibo"); break;
+        case -5:
+            motivo = checkFondosDisponiblesByRecibo(intReciboId);
+            if (motivo.isEmpty()) motivo = QStringLiteral("No dispone de fondos suficientes para eliminar el recibo");
+            break;
         case -6: motivo = QStringLiteral("Se ha utilizado un cheque del recibo para pagar una deuda"); break;
         case -20: motivo = QStringLiteral("El usuario no tiene permiso para eliminar recibos"); break;
         default: break;

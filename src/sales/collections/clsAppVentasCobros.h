@@ -120,7 +120,8 @@ public:
     QString chekChequesTransferidos(int intCobroId);
     QString checkChequeEnPagos(int intCobroId);
     QString checkFondosDisponibles(int intCobroId);
-    double getMontoDisponibleCajaByCajaID(int intCajaId, int intFormaCobroId);
+    // The deletion's funds refusal in words (empty when the centre holds the money).
+    QString faltanFondos(int intCobroId, int intReciboId);
 
     // --- Sales receipts.
     int addReciboVenta(int intClienteId, int intCajaId, int inttipodoc, const QDate& dtmFecha, const QString& strConcepto);

@@ -383,7 +383,10 @@ void frmVentasCargarCobro::guardar(bool imprimir)
     {
         Recordset cab = CallProcedureRecordset(QStringLiteral("getVentasCobrosById"), {res});
         const QVariant nro = cab.RecordCount() > 0 ? cab.at(0, 1) : QVariant();
-        QString texto = QStringLiteral("Se guardó el cobro número %1 por $ %2").arg(nro.isNull() ? res : CLng(nro)).arg(monto(aplicado));
+        // Named by its number in the collections' series, never by its record's id.
+        QString texto = nro.isNull() || CLng(nro) == 0
+                            ? QStringLiteral("Se guardó el cobro sin número por $ %1").arg(monto(aplicado))
+                            : QStringLiteral("Se guardó el cobro número %1 por $ %2").arg(CLng(nro)).arg(monto(aplicado));
         if (sobrante > Currency()) texto += QStringLiteral(" y un recibo a cuenta por $ %1").arg(monto(sobrante));
         MsgBox(texto, vbInformation);
     }

@@ -178,6 +178,11 @@ void frmVentasCargarRecibo::guardar()
         if (res == 0) MsgBox(reciboResultMessage(-8), vbCritical);
         return;
     }
+    // What was stored: a receipt's number is its id (the printed receipt shows it).
+    MsgBox(QStringLiteral("Se guardó el recibo número %1 por $ %2")
+               .arg(res)
+               .arg(formatNumber(Currency::fromDouble(m_obj->getReciboMonto(res)), 2)),
+           vbInformation);
     initForm();
     ui->frmDatosCliente->setEnabled(true);
     ui->frmDetalle->setEnabled(false);

@@ -103,8 +103,9 @@ frmVentasSetNroFactura::frmVentasSetNroFactura(QWidget* parent)
     ui->Frame1->installEventFilter(this);
     m_Timer1.setInterval(50);
     connect(&m_Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    wireCobro();
     installEnterAsTab(this);
+    // After Enter-as-Tab: the collection panel's quick-pick lists take their own Enter first.
+    wireCobro();
 }
 
 frmVentasSetNroFactura::~frmVentasSetNroFactura() = default;

@@ -9,6 +9,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/collections/CobrosGridModel.h"
+#include "sales/collections/PanelPagos.h"
 #include "sales/collections/clsAppVentasCobros.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "ui_frmVentasSetNroFactura.h"
@@ -102,26 +103,8 @@ void frmVentasSetNroFactura::wireCobro()
         const QVariant v = primerCampo(QStringLiteral("getMontoReciboVenta"), {ui->cboRecibos->currentData().toInt()}, "monto");
         if (v.isValid() && !v.isNull()) ui->txtMonto->setText(formatNumber(CCur(v), 2, true));
     });
-    auto buscarCiudad = [this](QLineEdit* txt, QListWidget* lst, const QString& proc) {
-        if (txt->text().size() < 2) return;
-        MainFunctions().llenaLst(lst, proc, QVariantList{txt->text()});
-        lst->setVisible(lst->count() > 0);
-    };
-    connect(ui->txtCp, &QLineEdit::textEdited, this,
-            [=, this] { buscarCiudad(ui->txtCp, ui->lstCodPostal, QStringLiteral("getCiudadByCodPostalLike")); });
-    connect(ui->txtCiudad, &QLineEdit::textEdited, this,
-            [=, this] { buscarCiudad(ui->txtCiudad, ui->txtCiudadLista, QStringLiteral("getCiudadByNombreLike")); });
-    for (QListWidget* lst : {ui->lstCodPostal, ui->txtCiudadLista}) {
-        connect(lst, &QListWidget::currentRowChanged, this, [this, lst](int row) {
-            if (row < 0) {
-                ui->txtCiudad->clear();
-                m_intCiudadId = -1;
-                return;
-            }
-            setCiudad(lst->item(row)->data(Qt::UserRole).toInt());
-        });
-        connect(lst, &QListWidget::itemDoubleClicked, this, [lst] { lst->setVisible(false); });
-    }
+    // The cheque's city and postcode lists: the collection windows' own piece.
+    new ListasCiudad(this, [this](int ciudadId) { setCiudad(ciudadId); }, [this] { m_intCiudadId = -1; });
     for (QLineEdit* t : {ui->txtMonto, ui->txtCotizacion, ui->txtTotalMoneda, ui->txtNroSuc}) wireTxtNumber(t);
     wireComboFilter(ui->cboBancos);
 }

@@ -988,7 +988,9 @@ int clsAppVentasPresupuesto::setPresupuestoToPedido(int pClienteId, int pPresupu
                                Currency(), Currency(), moneda, QString(), Currency());
             }
         }
-        orden = np.addNotaPedido(VendedorId, pClienteId, QDate::currentDate(), vBonif,
+        // The quote's bonus is in each line's price (and its "Bon."): the order's header takes none,
+        // so that neither its print nor a later reading of the order counts it twice.
+        orden = np.addNotaPedido(VendedorId, pClienteId, QDate::currentDate(), Currency(),
                                  Currency::fromDouble(np.odvMonto), 0, prsNota, prsLista, 0, QString(), prsPasoAutorizacion,
                                  pSucId, pTieneOferta, acuAcuerdoId, prsMoneda);
         if (orden <= 0) {

@@ -314,6 +314,11 @@ void frmVentasCargarPresupuesto::initForm()
         }
         vListaId = ui->cboLista->currentIndex() < 0 ? 0 : mf.GetCboValor(ui->cboLista);
         ui->fraDatosCliente->setEnabled(false);
+        // A stored quote shows its customer's header as a new one does (a prospect's stays blank).
+        if (cliente > 1) {
+            const Recordset datos = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {cliente});
+            if (datos.RecordCount() > 0) mostrarDatosCliente(datos);
+        }
         if (vAccion == 2) {
             botones({ui->cmdGuardar, ui->Command1, ui->cmdLimpiar});
             m_ClienteID = cliente;
@@ -519,6 +524,21 @@ void frmVentasCargarPresupuesto::cboCliente_Tomar(bool ocultar)
     cargarDatosCliente();
 }
 
+// The customer's address, tax condition and document under the name, the document labelled with
+// the kind the customer is stored with (DNI, CUIL...): a CUIT only for some.
+void frmVentasCargarPresupuesto::mostrarDatosCliente(const Recordset& rs)
+{
+    ui->txtDireccion->setText(columna(rs, QStringLiteral("cliDireccion")).toString());
+    const QVariant loc = columna(rs, QStringLiteral("cliLocalidad"));
+    ui->txtLocalidad->setText(loc.isNull() ? QString()
+                                           : loc.toString().trimmed() + QStringLiteral(" - ")
+                                                 + columna(rs, QStringLiteral("Provincia")).toString());
+    ui->txtTipoIva->setText(columna(rs, QStringLiteral("CondIva")).toString().trimmed());
+    ui->txtCuit->setText(columna(rs, QStringLiteral("cliCuit")).toString().trimmed());
+    const QString documento = columna(rs, QStringLiteral("icoDescrip")).toString().trimmed();
+    ui->w_lblCuit->setText(documento.isEmpty() ? QStringLiteral("CUIT") : documento);
+}
+
 void frmVentasCargarPresupuesto::cargarDatosCliente()
 {
     auto& mf = MainFunctions();
@@ -531,17 +551,7 @@ void frmVentasCargarPresupuesto::cargarDatosCliente()
     if (rs.RecordCount() > 0) {
         if (const QVariant v = columna(rs, QStringLiteral("venVendedorId")); !v.isNull()) mf.setComboBox(ui->cboVendedor, CLng(v));
         ui->txtCliente->setText(columna(rs, QStringLiteral("cliNombre")).toString());
-        ui->txtDireccion->setText(columna(rs, QStringLiteral("cliDireccion")).toString());
-        const QVariant loc = columna(rs, QStringLiteral("cliLocalidad"));
-        ui->txtLocalidad->setText(loc.isNull() ? QString()
-                                               : loc.toString().trimmed() + QStringLiteral(" - ")
-                                                     + columna(rs, QStringLiteral("Provincia")).toString());
-        ui->txtTipoIva->setText(columna(rs, QStringLiteral("CondIva")).toString().trimmed());
-        ui->txtCuit->setText(columna(rs, QStringLiteral("cliCuit")).toString().trimmed());
-        // The box holds the customer's document, which is a CUIT only for some: it is labelled
-        // with the kind of document the customer is stored with (DNI, CUIL...).
-        const QString documento = columna(rs, QStringLiteral("icoDescrip")).toString().trimmed();
-        ui->w_lblCuit->setText(documento.isEmpty() ? QStringLiteral("CUIT") : documento);
+        mostrarDatosCliente(rs);
         m_cargandoLista = true;
         mf.llenacbo(ui->cboLista, QStringLiteral("getCatalogosByCliIDVendId"), QVariantList{m_ClienteID, CurrentSession().usuVendedor});
         ui->cboLista->setCurrentIndex(-1);
@@ -1309,13 +1319,26 @@ bool frmVentasCargarPresupuesto::guardar()
         q.prsEstadoId = 0;
         q.mavMotivoId = 0;
     } else if (!q.getRentabilidadSuperada() || (vAccion == 1 && q.prsEstadoId == 1) || !bonif.isZero()) {
-        q.prsEstadoId = 1;
-        if (q.mavMotivoId == 0) q.mavMotivoId = 5;
+        // The reason is asked before anything changes: leaving the prompt or giving no reason
+        // stores nothing and keeps the quote as entered.
         reports::NoteRequest req;
         req.origin = 12;
         req.title = QStringLiteral("Nota");
+        req.message = QStringLiteral("El presupuesto queda pendiente de autorización: escriba el motivo");
         req.opener = this;
-        strNotaLog = reports::askNote(req).strMsg;
+        const auto nota = reports::askNote(req);
+        if (!nota.boolExito) {
+            MsgBox(QStringLiteral("No se guardó el presupuesto: queda pendiente de autorización y requiere un motivo"), vbInformation);
+            return false;
+        }
+        if (nota.strMsg.trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Ingrese el motivo por el que el presupuesto queda pendiente de autorización: no se guardó"),
+                   vbInformation);
+            return false;
+        }
+        strNotaLog = nota.strMsg.trimmed();
+        q.prsEstadoId = 1;
+        if (q.mavMotivoId == 0) q.mavMotivoId = 5;
     }
     if (vAccion == 1 && ui->chkSinCliente->isChecked() && !mf.ValidarTxt(ui->txtPreNombre, QStringLiteral("Cliente"))) {
         enfocar(ui->txtPreNombre);

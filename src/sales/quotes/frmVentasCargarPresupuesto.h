@@ -13,6 +13,7 @@ class frmVentasCargarPresupuesto;
 
 namespace qv {
 
+class Recordset;
 class clsAppClientesClientes;
 class clsAppVentasPresupuesto;
 
@@ -84,6 +85,7 @@ private:
     void txtCliente_KeyUp();
     void cboCliente_Tomar(bool ocultar);
     void cargarDatosCliente();
+    void mostrarDatosCliente(const Recordset& rs);
     void chkSinCliente_Click();
     void Command4_Click();
     void verCliente();

@@ -126,7 +126,7 @@ void clsAppVentasComisiones::appendLinea(const Recordset& rs, bool almacenado)
     m_rs->appendRow(QVariantList{
         CStr(campo(rs, "cfaCobroFacturaId")).left(100), texto(rs, "cliNombre"), campo(rs, "Doc"), campo(rs, "tptLetra"),
         campo(rs, "fvtNroFactura"), campo(rs, "fvtFechaImpresion"), campo(rs, "fvtTotal"),
-        Format(importe(campo(rs, "fvtComisionTotal")).toDouble(), nf), campo(rs, "cobCobroId"), campo(rs, "cobFecha"),
+        Format(importe(campo(rs, "fvtComisionTotal")).toDouble(), nf), campo(rs, "cobNro"), campo(rs, "cobFecha"),
         campo(rs, "cobMonto"), campo(rs, "cuvNroCuota"), campo(rs, "cuvMonto"), campo(rs, "cuvComision"), campo(rs, "cfaMonto"),
         campo(rs, "cfaComision"), campo(rs, "cfaComisionPagada"), QVariant::fromValue(deuda), QVariant::fromValue(pago),
         QVariant::fromValue(deuda)});

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <chrono>
+#include <functional>
 #include <future>
 
 using namespace qv;
@@ -468,17 +469,72 @@ TEST_F(Cobros, DeletionIsRefusedOnceTheSurplusReceiptIsUsed)
 
     // Money taken out of the box meanwhile: the funds check refuses, so does the server.
     adminExec(QStringLiteral("UPDATE vel_recibo SET recMontoCancelado = 0 WHERE recReciboId = ?"), {sobrante});
-    const QString guardado =
-        adminScalar(QStringLiteral("SELECT salSaldoActual FROM vel_saldos WHERE cajCajaId = ? AND fcoFormaCobroId = 1"), {world.caja}).toString();
     adminExec(QStringLiteral("UPDATE vel_saldos SET salSaldoActual = 129 WHERE cajCajaId = ? AND fcoFormaCobroId = 1"), {world.caja});
     messages->shown.clear();
     EXPECT_EQ(obj->Delete(id), 0);
     ASSERT_EQ(messages->shown.size(), 1u);
-    EXPECT_EQ(messages->shown[0].text, QStringLiteral("No dispone de fondos suficientes para eliminar el cobro"));
+    EXPECT_EQ(messages->shown[0].text,
+              QStringLiteral("No dispone de fondos suficientes para eliminar el cobro: el centro FISCAL de la caja tiene $ 129,00 en "
+                             "Efectivo (faltan $ 1,00)"));
     EXPECT_EQ(CallProcedureRecordset(QStringLiteral("deleteVentasCobro"), {id, QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>")})
                   .at(0, 0).toInt(),
               -5);
-    adminExec(QStringLiteral("UPDATE vel_saldos SET salSaldoActual = ? WHERE cajCajaId = ? AND fcoFormaCobroId = 1"), {guardado, world.caja});
+    // The box's balances rebuilt from its movements for the tests after.
+    CallProcedureRecordset(QStringLiteral("updateCajaBancoSaldosCaja"), {world.caja});
+}
+
+// The cash of a collection or receipt came into its type's centre (FISCAL for letter A); its
+// deletion needs it back from that centre, whatever the box's other centre holds. The window
+// checks the centre the deletion checks and names it, with what it has and what is missing.
+TEST_F(Cobros, DeletionNamesTheCentreThatLacksTheCashEvenWhenTheWholeBoxHoldsIt)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Centro Corto')"));
+    addInvoice(cli, {QStringLiteral("100")});
+    obj->setGrillaFacturas(cli, 1);
+    cash(QStringLiteral("100"));
+    obj->setMontosGrillaFacturas();
+    obj->setRecibos();
+    const int cobro = obj->addCobro(cli, world.caja, 1, QDate::currentDate());
+    ASSERT_GT(cobro, 0) << shown().join(QStringLiteral(" | ")).toStdString();
+    clsAppVentasCobros otro;
+    otro.IniciaGrillaDetalle(nullptr);
+    otro.addDetalleCobro(1, Currency(70), 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    const int recibo = otro.addReciboVenta(cli, world.caja, 1, QDate::currentDate(), QStringLiteral("Anticipo"));
+    ASSERT_GT(recibo, 0) << shown().join(QStringLiteral(" | ")).toStdString();
+
+    // FISCAL keeps 60 of the 170 brought in; INTERNO holds 500, so the whole box has 560.
+    adminExec(QStringLiteral("UPDATE vel_saldos SET salSaldoActual = 60 WHERE cajCajaId = ? AND cenCentroCostoId = 1 AND fcoFormaCobroId = 1"),
+              {world.caja});
+    adminExec(QStringLiteral("INSERT INTO vel_saldos (cajCajaId, cenCentroCostoId, fcoFormaCobroId, salSaldoActual) VALUES (?, 2, 1, 500) "
+                             "ON DUPLICATE KEY UPDATE salSaldoActual = 500"),
+              {world.caja});
+    const struct {
+        std::function<int()> borrar;
+        const char* dicho;
+    } casos[] = {
+        {[&] { return obj->Delete(cobro); },
+         "No dispone de fondos suficientes para eliminar el cobro: el centro FISCAL de la caja tiene $ 60,00 en Efectivo (faltan $ 40,00)"},
+        {[&] { return obj->deleteRecibo(recibo); },
+         "No dispone de fondos suficientes para eliminar el recibo: el centro FISCAL de la caja tiene $ 60,00 en Efectivo (faltan $ 10,00)"},
+    };
+    for (const auto& c : casos) {
+        messages->shown.clear();
+        EXPECT_EQ(c.borrar(), 0);
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->shown[0].text, QString::fromUtf8(c.dicho));
+    }
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {cobro}).toInt(), 1);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibo WHERE recReciboId = ?"), {recibo}).toInt(), 1);
+
+    // With the centre's cash back, the receipt goes and gives its 70 back to FISCAL alone.
+    adminExec(QStringLiteral("UPDATE vel_saldos SET salSaldoActual = 170 WHERE cajCajaId = ? AND cenCentroCostoId = 1 AND fcoFormaCobroId = 1"),
+              {world.caja});
+    EXPECT_EQ(obj->deleteRecibo(recibo), recibo) << shown().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT CONCAT(salSaldoActual) FROM vel_saldos WHERE cajCajaId = ? AND cenCentroCostoId = 1 AND "
+                                         "fcoFormaCobroId = 1"), {world.caja}).toString(),
+              QStringLiteral("100.0000"));
+    // The box's balances rebuilt from its movements for the tests after.
+    CallProcedureRecordset(QStringLiteral("updateCajaBancoSaldosCaja"), {world.caja});
 }
 
 TEST_F(Cobros, PostSaveCheckDeletesAWrongCollectionAndLogsIt)

@@ -505,9 +505,10 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     c<QLineEdit>(w, "txtMotivo")->setText(QStringLiteral("Anticipo de obra"));
     messages->shown.clear();
     c<QPushButton>(w, "Command2")->click();
-    EXPECT_TRUE(messages->shown.empty()) << shown().join(QStringLiteral(" | ")).toStdString();
     ASSERT_EQ(informes.size(), 1u);
     EXPECT_EQ(informes[0].first, QStringLiteral("rptVentasReciboVenta.rpt"));
+    // The save says what it stored, by the receipt's number (its id, as printed).
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Se guardó el recibo número %1 por $ 250,50").arg(informes[0].second)});
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT CONCAT(recMonto, '|', recConcepto) FROM vel_recibo WHERE recReciboId = ?"),
                           {informes[0].second}).toString(),
               QStringLiteral("250.5000|Anticipo de obra"));

@@ -8,7 +8,10 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -224,6 +227,61 @@ TEST_F(Cobro, ControlesDeLinea)
     // Removing a line writes the plain total.
     d->borrarLinea(0);
     EXPECT_EQ(c<QLineEdit>(w, "txtMontoDetalle")->text(), QStringLiteral("300"));
+}
+
+// A cheque's city by keyboard, as in the collection windows (their one piece): typing fills the
+// list, the Down arrow enters it and picks its first city, Enter takes it, hides the list and
+// returns to the city box; a list hides as it is left and as the boxes around it are entered.
+TEST_F(Cobro, LaCiudadDelChequeSeEligeConElTeclado)
+{
+    preparar(5000, 1000);
+    auto d = abrir();
+    auto* w = d.get();
+    c<QCheckBox>(w, "Check1")->setChecked(true);
+    forma(w, 2);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* ciudad = c<QLineEdit>(w, "txtCiudad");
+    auto* cp = c<QLineEdit>(w, "txtCp");
+    const struct {
+        QLineEdit* caja;
+        const char* lista;
+        const char* tecleado;
+    } casos[] = {{ciudad, "txtCiudadLista", "ROSA"}, {cp, "lstCodPostal", "200"}};
+    for (const auto& k : casos) {
+        ciudad->clear();
+        cp->clear();
+        auto* lista = c<QListWidget>(w, k.lista);
+        k.caja->setFocus();
+        QTest::keyClicks(k.caja, QString::fromLatin1(k.tecleado));
+        ASSERT_TRUE(lista->isVisible()) << k.lista;
+        QTest::keyClick(k.caja, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), lista) << k.lista;
+        EXPECT_EQ(ciudad->text(), QStringLiteral("ROSARIO")) << k.lista;
+        EXPECT_EQ(cp->text(), QStringLiteral("2000")) << k.lista;
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_FALSE(lista->isVisible()) << k.lista;
+        EXPECT_EQ(QApplication::focusWidget(), ciudad) << k.lista << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    }
+    // The picked city is the cheque's: the line is added with it.
+    cheque(w, QStringLiteral("100"));
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 1) << (messages->shown.empty() ? "" : messages->shown.back().text.toStdString());
+
+    auto* ciudades = c<QListWidget>(w, "txtCiudadLista");
+    auto* postales = c<QListWidget>(w, "lstCodPostal");
+    const std::pair<QListWidget*, const char*> cedeA[] = {
+        {ciudades, "txtCp"}, {ciudades, "txtNroCheque"}, {postales, "txtCiudad"}, {postales, "txtNroCheque"}};
+    for (const auto& [lista, caja] : cedeA) {
+        lista->show();
+        c<QLineEdit>(w, caja)->setFocus();
+        EXPECT_TRUE(lista->isHidden()) << caja;
+    }
+    for (QListWidget* lista : {ciudades, postales}) {
+        lista->show();
+        lista->setFocus();
+        c<QLineEdit>(w, "txtTitular")->setFocus();
+        EXPECT_TRUE(lista->isHidden()) << lista->objectName().toStdString();
+    }
 }
 
 TEST_F(Cobro, VerificarPago)

@@ -184,6 +184,28 @@ TEST_F(Presupuestos, LineOperationsKeepTheRunningTotals)
     EXPECT_EQ(q.getBookMark(), 3);
 }
 
+// A line changed to another product takes that product's unit cost, so that a later change of
+// quantity costs the new product, not the old one (it kept the old product's unit cost).
+TEST_F(Presupuestos, ALineChangedToAnotherProductTakesItsUnitCost)
+{
+    clsAppVentasPresupuesto q;
+    q.IniciaGrillaProductos(nullptr, false);
+    linea(q, 1, Currency(100), 2); // cost 50 a unit
+    const int nro = q.rsProductos->at(0, q.rsProductos->fieldIndex(QStringLiteral("Nro."))).toInt();
+    Currency cotiz;
+    q.updateRenglon(nro, 2, 3, Currency(200), {}, Currency(200), {}, Currency(21), Currency(42), Currency(242), Currency(600),
+                    Currency(126), Currency(726), 1, {}, {}, 0, 0, QString(), 0, QString(), cotiz);
+    const Recordset& t = *q.rsProductos;
+    EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("ID"))).toInt(), 2);
+    EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("PrecioCompraUnitario")))), Currency(150));
+    EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("PrecioCompra")))), Currency(450));
+    EXPECT_EQ(q.dblMontoCompra, Currency(450));
+    // The same line left on its product keeps its unit cost.
+    q.updateRenglon(nro, 0, 1, Currency(200), {}, Currency(200), {}, Currency(21), Currency(42), Currency(242), Currency(200),
+                    Currency(42), Currency(242), 1, {}, {}, 0, 0, QString(), 0, QString(), cotiz);
+    EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("PrecioCompraUnitario")))), Currency(150));
+}
+
 TEST_F(Presupuestos, SaveLoadAndEditKeepWhatTheEditDoesNotSend)
 {
     clsAppVentasPresupuesto q;
@@ -310,6 +332,20 @@ TEST_F(Presupuestos, ConversionStoresOneOrderWithCompoundedTaxesAndLinksBoth)
     EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT rovTotal FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"),
                                            {orden})),
               C("413.82"));
+    // The bonus is counted once: in the lines that carry it, not again in the order's header,
+    // and the printed order names no bonus beside lines already bonified.
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT rovBon FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"), {orden})),
+              Currency(5));
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT CONCAT(odvBonif) FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {orden})),
+              Currency());
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT odvMonto FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {orden})),
+              C("413.82"));
+    {
+        const qvtest::ShippedReports shipped;
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasOrdenDeVenta.rpt"), {{QStringLiteral("intPedidoId"), orden}});
+        const QString bonif = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("Bonif")).value(0).simplified();
+        EXPECT_TRUE(bonif.endsWith(QStringLiteral(" 0"))) << impreso.toStdString();
+    }
     // Converting it again stores nothing and says why.
     messages.shown.clear();
     EXPECT_LE(q.setPresupuestoToPedido(50, id, {}, 2, {}, {}, 1, 2, 1, 0), 0);
@@ -540,6 +576,37 @@ TEST_F(Presupuestos, EveryQuoteLayoutPrintsTheQuotesLines)
         EXPECT_TRUE(producto.contains(QStringLiteral("66,67"))) << f << impreso.toStdString();
         EXPECT_FALSE(lineas.filter(QStringLiteral("FLETE")).value(0).contains(QStringLiteral(" 0 "))) << f;
     }
+}
+
+// Every printed quote names the customer's document by its kind: a DNI was printed as "CUIT:".
+TEST_F(Presupuestos, EveryQuoteLayoutNamesTheCustomersDocumentByItsKind)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                        "VALUES (52, 'ANA DOCUMENTO', 5, 96, 1, 1, 1, 1, 1, 2)"));
+    exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = '28123456' WHERE cliClienteId = 52"));
+    exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = '30-71234567-1' WHERE cliClienteId = 50"));
+    const qvtest::ShippedReports shipped;
+    const struct {
+        int cliente;
+        const char* etiqueta;
+        const char* otra;
+    } casos[] = {{52, "DNI:", "CUIT:"}, {50, "CUIT:", "DNI:"}};
+    for (const auto& k : casos) {
+        clsAppVentasPresupuesto q;
+        q.IniciaGrillaProductos(nullptr, false);
+        linea(q, 1, Currency(100), 1);
+        const int id = guardar(q, k.cliente);
+        ASSERT_GT(id, 0);
+        for (const char* f : {"rptVentasPresupuestoVenta.rpt", "rptVentasPresupuestoVentaAutorizar.rpt", "rptVentasPresupuestoVentaDetallado.rpt",
+                              "rptVentasPresupuestoVentaResumido.rpt", "rptVentasPresupuestoVentaDetalladoMoneda.rpt",
+                              "rptVentasPresupuestoVentaDetalladoDolar.rpt"}) {
+            const QString impreso = qvtest::shippedReportText(QLatin1String(f), {{QStringLiteral("intPedidoId"), id}});
+            EXPECT_TRUE(impreso.contains(QLatin1String(k.etiqueta))) << f << impreso.toStdString();
+            EXPECT_FALSE(impreso.contains(QLatin1String(k.otra))) << f << impreso.toStdString();
+        }
+    }
+    exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = DEFAULT(cliCuit) WHERE cliClienteId = 50"));
 }
 
 TEST_F(Presupuestos, StoringAndConvertingTwoHundredLines)

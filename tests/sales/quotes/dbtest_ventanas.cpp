@@ -233,6 +233,22 @@ TEST_F(VentanasPresupuesto, TheHeaderNamesTheCustomersDocument)
         }
         w->close();
     }
+    // A stored quote opened to be converted (and to be deleted or discarded) shows its customer's
+    // document by its kind too.
+    frmVentasCargarPresupuesto* nuevo = abrir("frmVentasCargarPresupuesto", 1);
+    cabecera(nuevo, 51);
+    renglon(nuevo, QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(nuevo, "cmdGuardar");
+    const int id = ultimo();
+    ASSERT_EQ(scalar(QStringLiteral("SELECT prsCliente FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id}).toInt(), 51)
+        << textos().join(QLatin1Char('|')).toStdString();
+    for (int modo : {7, 3, 5}) {
+        frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", modo, id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(hijo<QLabel>(w, "w_lblCuit")->text(), QStringLiteral("DNI")) << modo;
+        EXPECT_EQ(hijo<QLineEdit>(w, "txtCuit")->text(), QStringLiteral("28123456")) << modo;
+        w->close();
+    }
 }
 
 TEST_F(VentanasPresupuesto, GlobalDiscountHoldsANewQuoteWithTheTypedReason)
@@ -255,6 +271,32 @@ TEST_F(VentanasPresupuesto, GlobalDiscountHoldsANewQuoteWithTheTypedReason)
     EXPECT_EQ(hijo<QLabel>(w, "lbMenRent")->text(),
               QStringLiteral("Presupuesto con rentabilidad insuficiente - Presupuesto sujeto a autorización"));
     const int antes = ultimo();
+    // The reason's prompt says what it asks; leaving it, or an empty reason, stores nothing and
+    // says so, the quote staying as entered.
+    const struct {
+        reports::NoteAnswer respuesta;
+        const char* dicho;
+    } sinMotivo[] = {
+        {{true, QStringLiteral("   ")}, "Ingrese el motivo por el que el presupuesto queda pendiente de autorización: no se guardó"},
+        {{false, QString()}, "No se guardó el presupuesto: queda pendiente de autorización y requiere un motivo"},
+    };
+    for (const auto& k : sinMotivo) {
+        QString pedido;
+        reports::setNoteResponder([&](const reports::NoteRequest& r) {
+            pedido = r.message;
+            return k.respuesta;
+        });
+        messages.shown.clear();
+        click(w, "cmdGuardar");
+        EXPECT_EQ(pedido, QStringLiteral("El presupuesto queda pendiente de autorización: escriba el motivo"));
+        EXPECT_EQ(textos(), QStringList{QString::fromUtf8(k.dicho)});
+        EXPECT_EQ(ultimo(), antes);
+        EXPECT_EQ(w->presupuesto()->getProductosCount(), 1);
+    }
+    reports::setNoteResponder([this](const reports::NoteRequest& r) {
+        notas << r.origin;
+        return reports::NoteAnswer{true, QStringLiteral("motivo %1").arg(r.origin)};
+    });
     click(w, "cmdGuardar");
     const int id = ultimo();
     ASSERT_GT(id, antes);
@@ -385,6 +427,19 @@ TEST_F(VentanasPresupuesto, OfferAndAgreementLinesCannotBeRetypedAndAnAgreementD
     EXPECT_FALSE(hijo<QWidget>(w, "cboLista")->isEnabled());
     EXPECT_FALSE(hijo<QWidget>(w, "Command3")->isEnabled());
     EXPECT_FALSE(hijo<QWidget>(w, "frmAcuerdo")->isHidden());
+    // A line of the agreement is priced by it, and the price boxes stay locked after "Cargar",
+    // for the next line too (they were unlocked).
+    exec(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('ACUERDO PRESUPUESTO')"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_acuerdomarco (acuAcuerdoId, proProveedorId, acuDesc, acuFechaInicio, acuFechaFin) "
+                        "SELECT 7, MAX(proProveedorId), 'ACUERDO 7', CURDATE(), CURDATE() + INTERVAL 30 DAY FROM vel_proveedores"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_acuerdomarcorenglon (acuAcuerdoId, prdProductoId, amrPrecioVenta, amrPrecioCompra) "
+                        "VALUES (7, 1, 90, 60)"));
+    renglon(w, QStringLiteral("ZZ1"), QStringLiteral("1"));
+    ASSERT_EQ(w->presupuesto()->getProductosCount(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Currency::fromVariant(w->presupuesto()->rsProductos->at(0, w->presupuesto()->rsProductos->fieldIndex(QStringLiteral("PU")))),
+              Currency(90));
+    for (const char* caja : {"TXTPRECIOU", "TXTDTO", "txtRec"}) EXPECT_TRUE(hijo<QLineEdit>(w, caja)->isReadOnly()) << caja;
+    EXPECT_EQ(w->vvTipoVta, 2);
     // Closing the picker without a choice leaves the agreement sale.
     WindowRegistry::instance().setModalRunner([](QWidget*) {});
     click(w, "Command6");
@@ -453,6 +508,35 @@ TEST_F(VentanasPresupuesto, DeleteAtOnceAndDiscardReportsTheServersAnswer)
     EXPECT_EQ(notas, QList<int>{13});
     EXPECT_EQ(textos().last(), QStringLiteral("No se pudo descartar el presupuesto: ya fue transformado o descartado"));
     EXPECT_TRUE(w->isVisible());
+}
+
+// A product found by its code or by its barcode in a foreign-currency quote gives the line its
+// own currency and its price in it, as one picked from the name list does (these two roads left
+// the line in the currency chosen before, with a price in pesos).
+TEST_F(VentanasPresupuesto, ForeignCurrencyCodeAndBarcodeTakeTheProductsCurrency)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = '7790000000012' WHERE prdProductoId = 12"));
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuestoMoneda", 1);
+    cabecera(w, 50);
+    auto* moneda = hijo<QComboBox>(w, "cboMoneda");
+    const struct {
+        const char* caja;
+        const char* texto;
+    } caminos[] = {{"txtCod", "AB12"}, {"txtBarCode", "7790000000012"}};
+    for (const auto& k : caminos) {
+        moneda->setCurrentIndex(moneda->findData(0)); // PESOS
+        ASSERT_GE(moneda->currentIndex(), 0);
+        tipear(w, k.caja, QString::fromLatin1(k.texto));
+        EXPECT_EQ(w->ProductoId(), 12) << k.caja;
+        EXPECT_EQ(moneda->currentData().toInt(), 1) << k.caja;
+        // 1.000 pesos in the list at 250 pesos a dollar: 4 dollars.
+        Currency precio;
+        EXPECT_TRUE(parseAmount(hijo<QLineEdit>(w, "TXTPRECIOU")->text(), &precio)) << k.caja;
+        EXPECT_EQ(precio, Currency(4)) << k.caja << " " << hijo<QLineEdit>(w, "TXTPRECIOU")->text().toStdString();
+        hijo<QLineEdit>(w, "txtBarCode")->clear();
+        hijo<QLineEdit>(w, "txtCod")->clear();
+    }
+    exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = NULL WHERE prdProductoId = 12"));
 }
 
 TEST_F(VentanasPresupuesto, ForeignCurrencyWindowHeaderGridAndCustomerFile)

@@ -2,6 +2,7 @@
 // settlement paid and deleted, a customer's settlement paid out of a cash box and deleted, the
 // rights of each, and the benchmark of loading the lines owed.
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -135,10 +136,14 @@ TEST_F(Comisiones, ASalesmanSettlementPaysWhatIsOwedAndItsDeleteTakesItBack)
     clsAppVentasComisiones o;
     QTableView grid;
     o.IniciaGrillaComisiones(&grid);
+    // The collection is named by its number, not by its record's id.
+    adm().query(QStringLiteral("UPDATE vel_cobro SET cobNro = ? WHERE cobCobroId = ?"), {e.cobro + 100, e.cobro});
     o.setGrillaComisiones(e.vendedor);
     ASSERT_EQ(o.getQttyRows(), 2);
     const int rf = filaDe(o, e.lineaFactura), rn = filaDe(o, e.lineaNc);
     const int pago = clsAppVentasComisiones::columnasComisiones().indexOf(QStringLiteral("Pago"));
+    const int nroCobro = clsAppVentasComisiones::columnasComisiones().indexOf(QStringLiteral("Nro Cobro"));
+    EXPECT_EQ(o.tabla()->at(rf, nroCobro).toInt(), e.cobro + 100);
     EXPECT_EQ(cur(o.tabla()->at(rf, pago)), c("25"));
     EXPECT_EQ(cur(o.tabla()->at(rn, pago)), c("-12")); // a credit note is a deduction
 
@@ -151,6 +156,13 @@ TEST_F(Comisiones, ASalesmanSettlementPaysWhatIsOwedAndItsDeleteTakesItBack)
     EXPECT_EQ(pagada(e.lineaFactura), c("10"));
     EXPECT_EQ(pagada(e.lineaNc), c("12"));
     EXPECT_EQ(cur(scalar(QStringLiteral("SELECT comTotal FROM vel_comision WHERE comComisionId = ?"), {id})), c("-2"));
+    {
+        // The printed settlement names the collection by its number too.
+        const qvtest::ShippedReports shipped;
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasComisiones.rpt"), {{QStringLiteral("intPedidoId"), id}});
+        const QString renglon = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("Liquida SA")).value(0);
+        EXPECT_TRUE(renglon.contains(QStringLiteral(" %1 ").arg(e.cobro + 100))) << impreso.toStdString();
+    }
 
     // What is left to pay: 15 on the invoice line; the credit note is settled.
     o.setGrillaComisiones(e.vendedor);
@@ -178,6 +190,7 @@ TEST_F(Comisiones, ASalesmanSettlementPaysWhatIsOwedAndItsDeleteTakesItBack)
     EXPECT_EQ(vendedores.currentData().toInt(), e.vendedor);
     ASSERT_EQ(v.getQttyRows(), 2);
     EXPECT_EQ(cur(v.tabla()->at(filaDe(v, e.lineaNc), pago)), c("-12"));
+    EXPECT_EQ(v.tabla()->at(filaDe(v, e.lineaNc), nroCobro).toInt(), e.cobro + 100);
     EXPECT_FALSE(v.editarPago(0, QStringLiteral("1"))); // read-only
     EXPECT_EQ(v.Delete(id), 1);
     EXPECT_EQ(pagada(e.lineaFactura), c("0"));
