@@ -3,6 +3,7 @@
 #include "cash/clsAppCajaBancos.h"
 #include "core/AppPaths.h"
 #include "core/Error.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -100,36 +101,26 @@ namespace {
 
 class BoxFilter : public QObject {
 public:
-    BoxFilter(QObject* parent, bool whole, std::function<QString()> restore)
-        : QObject(parent), m_whole(whole), m_restore(std::move(restore)) {}
+    BoxFilter(QObject* parent, std::function<QString()> restore) : QObject(parent), m_restore(std::move(restore)) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* box = qobject_cast<QLineEdit*>(o);
-        if (!box) return false;
-        if (e->type() == QEvent::KeyPress && m_whole) {
-            const QString t = static_cast<QKeyEvent*>(e)->text();
-            if (t == QLatin1String(".") || t == QLatin1String(",")) {
-                QApplication::beep();
-                return true;
-            }
-        } else if (e->type() == QEvent::FocusOut && m_restore) {
-            if (!IsNumeric(box->text())) box->setText(m_restore());
-        }
+        if (box && e->type() == QEvent::FocusOut && !IsNumeric(box->text())) box->setText(m_restore());
         return false;
     }
 
 private:
-    bool m_whole;
     std::function<QString()> m_restore;
 };
 
 } // namespace
 
-void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText)
+void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText, const QString& campo)
 {
+    if (!campo.isEmpty()) markNumberBox(box, campo, NumberDecimals);
     wireTxtNumber(box);
     // Installed last, so it sees the events first.
-    if (restoreText) box->installEventFilter(new BoxFilter(box, false, std::move(restoreText)));
+    if (restoreText) box->installEventFilter(new BoxFilter(box, std::move(restoreText)));
 }
 
 void fitListColumns(QTreeWidget* list, int leastWidth)
@@ -140,10 +131,10 @@ void fitListColumns(QTreeWidget* list, int leastWidth)
         list->setColumnWidth(c, qMax(leastWidth, qMax(view->sizeHintForColumn(c), list->header()->sectionSizeHint(c))));
 }
 
-void wireWholeNumberBox(QLineEdit* box)
+void wireWholeNumberBox(QLineEdit* box, const QString& campo)
 {
+    markNumberBox(box, campo, NumberWhole);
     wireTxtNumber(box);
-    box->installEventFilter(new BoxFilter(box, true, {}));
 }
 
 } // namespace qv

@@ -59,11 +59,12 @@ private:
     QWidget* m_button;
 };
 
-// Amount boxes: whole text selected on focus, keys filtered as numbers (a "." typed becomes ","),
-// a text that is not a number on leaving becomes "0" (or the text restoreText gives).
-void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText = {});
-// Whole-number boxes: the same, "." and "," refused.
-void wireWholeNumberBox(QLineEdit* box);
+// Amount boxes: whole text selected on focus, keys checked by the core's number box rules (a "."
+// typed becomes ","; what cannot make a number is refused with a message naming `campo`), a text
+// that is not a number on leaving becomes "0" (or the text restoreText gives).
+void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText = {}, const QString& campo = QString());
+// Whole-number boxes (counts, numbers): the same, a decimal refused ("ingrese un número entero").
+void wireWholeNumberBox(QLineEdit* box, const QString& campo = QString());
 
 // A value list's columns as wide as their longest value or caption, never narrower than
 // `leastWidth`; the last column takes no room it does not need (the list scrolls sideways where

@@ -59,6 +59,14 @@ QString cashNumberFormat()
     return f.isEmpty() ? QStringLiteral("###,###,##0.00") : f;
 }
 
+QString cashLineAmount(Currency monto)
+{
+    // Two decimals at least; the third and fourth only where the amount has them, never rounded off.
+    QString t = formatNumber(monto, 4, false);
+    while (t.endsWith(QLatin1Char('0')) && t.size() - t.lastIndexOf(QLatin1Char(',')) > 3) t.chop(1);
+    return t;
+}
+
 QString clsAppCajaBancos::textoResultado(int code)
 {
     switch (code) {
@@ -583,6 +591,28 @@ QString clsAppCajaBancos::getXMLRenglonesControlCajas(int cajaId)
                    + (m_control->at(r, col).toBool() ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral("\" />");
     }
     return xml + QStringLiteral("</ROOT>");
+}
+
+QStringList clsAppCajaBancos::getControlesQuitados()
+{
+    QStringList quitados;
+    if (!m_control) return quitados;
+    for (int c = 0; c < m_cajasControl.size(); ++c) {
+        const QString caja = m_controlModel ? m_controlModel->headerData(c + 1, Qt::Horizontal).toString() : QString::number(m_cajasControl[c]);
+        for (int r = 0; r < m_control->RecordCount(); ++r) {
+            const QDate dia = m_control->at(r, 0).toDate();
+            if (!m_control->at(r, c + 1).toBool() && getCajaControlada(m_cajasControl[c], dia))
+                quitados << caja + QLatin1Char(' ') + formatDate(dia);
+        }
+    }
+    return quitados;
+}
+
+void clsAppCajaBancos::toggleControl(int row, int column)
+{
+    if (!m_control || row < 0 || row >= m_control->RecordCount() || column < 1 || column > m_cajasControl.size()) return;
+    m_control->setAt(row, column, !m_control->at(row, column).toBool());
+    if (m_controlModel) m_controlModel->refresh();
 }
 
 int clsAppCajaBancos::updateControlCajas()

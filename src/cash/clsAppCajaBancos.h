@@ -137,6 +137,11 @@ public:
     // failure (nothing stored then); 0 with no cash boxes.
     int updateControlCajas();
     QString getXMLRenglonesControlCajas(int cajaId);
+    // The days the table leaves unticked that are stored as controlled now, one text each
+    // ("<box> dd/mm/yyyy"): what a save would untick.
+    QStringList getControlesQuitados();
+    // Ticks or unticks one day of one box (a cell of a box column) and shows it.
+    void toggleControl(int row, int column);
     RecordsetPtr CashControlTable() const { return m_control; }
     CashTableModel* controlModel() const { return m_controlModel; }
     // The boxes of the control table's columns, in column order (column i + 1).
@@ -268,5 +273,8 @@ void cashBindGrid(QTableView* grid, CashTableModel* model);
 
 // The amount format of the session ("###,###,##0.00" when none was read).
 QString cashNumberFormat();
+// An amount in a document's line list: two decimals (up to four where the amount has them) and no
+// grouping ("100,10"), a text the lists' XML writers read back by turning the comma into a point.
+QString cashLineAmount(Currency monto);
 
 } // namespace qv

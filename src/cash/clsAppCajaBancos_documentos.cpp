@@ -1,4 +1,5 @@
 #include "cash/clsAppCajaBancos.h"
+#include "cash/CashForms.h"
 #include "core/FormControls.h"
 
 #include "core/Error.h"
@@ -293,9 +294,11 @@ void clsAppCajaBancos::addCajaBancoRenglonDepositoCuenta(int pintTipoVAlor, cons
         it->setData(0, Qt::UserRole, QStringLiteral("DEP-%1-%2-%3-%4-%5").arg(n).arg(ChequeID).arg(CajaOrigenId).arg(CentroId).arg(pintTipoVAlor));
         it->setText(0, pTipoVAlor);
         it->setText(1, descripcion);
-        it->setText(2, CStr(QVariant::fromValue(vImporte)));
+        it->setText(2, cashLineAmount(vImporte));
         it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         dblMonto = roundAmount(dblMonto + vImporte.toDouble(), 2);
+        // The value's kind and the bank show whole; the amount column is as wide as its amounts.
+        fitListColumns(ListView1, 800 / 15);
     };
     if (ChequeID == 0) {
         // One cash line per deposit: a new amount replaces the earlier one, wherever it came from.

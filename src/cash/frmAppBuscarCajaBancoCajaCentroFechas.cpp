@@ -47,9 +47,6 @@ void frmAppBuscarCajaBancoCajaCentroFechas::initForm()
     } else if (strReporte == kControl || strReporte == kGeneral) {
         ui->cajCajaId->setCurrentIndex(ui->cajCajaId->count() - 1);
         ui->cboCentro->setCurrentIndex(ui->cboCentro->count() - 1);
-        // The box control opens on the FISCAL centre, where the day's invoices are collected
-        // (the last centre, INTERNO, holds only the internal documents).
-        if (strReporte == kControl && ui->cboCentro->findData(1) >= 0) ui->cboCentro->setCurrentIndex(ui->cboCentro->findData(1));
     }
     setDateBox(ui->txtFechaDesde, ui->calFecDesde, QDate::currentDate());
     setDateBox(ui->txtFechaHasta, ui->calFechaHasta, QDate::currentDate());
@@ -80,8 +77,8 @@ void frmAppBuscarCajaBancoCajaCentroFechas::print()
     r.desde = desde;
     r.hasta = hasta;
     if (strReporte == kCobros) {
-        // All boxes means the boxes bound to the user, as in the summarised report.
-        r.selectFormula = (caja != 0 ? QStringLiteral(" and {vel_movimientos.cajCajaId} = ") + QString::number(caja) : userBoxes())
+        // All boxes adds no box clause: who may read the collections is the grant of the menu entry.
+        r.selectFormula = (caja != 0 ? QStringLiteral(" and {vel_movimientos.cajCajaId} = ") + QString::number(caja) : QString())
                           + centreClause(centro);
     } else if (strReporte == kCheques) {
         const bool ingresos = ui->Check1->isChecked();
@@ -89,8 +86,6 @@ void frmAppBuscarCajaBancoCajaCentroFechas::print()
             r.selectFormula = (ingresos ? QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.CAJAINGRESO} = ")
                                         : QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.CAJAEGRESO} = "))
                               + QString::number(caja);
-        else
-            r.selectFormula = userBoxes();
         if (centro != 0)
             r.selectFormula += QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.cenCentroCostoId} = ") + QString::number(centro);
         r.id = ingresos ? 1 : 0;

@@ -2,6 +2,7 @@
 #include "ui_frmCajaBancoBuscarCheque.h"
 
 #include "cash/CashReports.h"
+#include "cash/clsAppCajaBancos.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -270,6 +271,8 @@ void frmCajaBancoBuscarCheque::importar()
                 linea->setData(0, Qt::UserRole, QStringLiteral("CH-%1-%2-%3-%4").arg(id).arg(m_egreso->fcoFormaCobroId())
                                                      .arg(m_egreso->tmoTipoMovimientoId()).arg(intCentroID));
                 for (int c = 0; c <= 8; ++c) linea->setText(c, it->text(c));
+                linea->setText(4, cashLineAmount(monto));
+                linea->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
                 Currency actual;
                 parseAmount(m_egreso->movDebe(), &actual);
                 m_egreso->setMovDebe(CStr((actual + monto).toDouble()));

@@ -53,7 +53,13 @@ int frmCajaBancoCargarDeposito::origen() const
 
 void frmCajaBancoCargarDeposito::initForm()
 {
+    // What is on screen is reset first, whole, before the lists are read again from the server.
     markEscapeGuardClean(this);
+    objCaja = std::make_unique<clsAppCajaBancos>();
+    objCaja->IniciaListaDepositos(ui->ListView1);
+    ui->txtMonto->setText(QStringLiteral("0"));
+    ui->frmCuenta->setEnabled(true);
+    for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->cajCajaDestinoId, ui->cboTipoValor, ui->cboCentro}) c->setCurrentIndex(-1);
     clsMainFunctions& f = MainFunctions();
     const int usuario = CurrentSession().usuUsuarioId;
     f.llenacbo(ui->cajCajaId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{usuario, 0});
@@ -63,13 +69,9 @@ void frmCajaBancoCargarDeposito::initForm()
     f.llenacbo(ui->cboCentro, QStringLiteral("getCentrosCostos"));
     for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->cajCajaDestinoId, ui->cboTipoValor, ui->cboCentro}) c->setCurrentIndex(-1);
     ui->calFechaEmision->setSelectedDate(QDate::currentDate());
-    objCaja = std::make_unique<clsAppCajaBancos>();
-    objCaja->IniciaListaDepositos(ui->ListView1);
     ui->txtFechaEmision->setText(formatDate(QDate::currentDate()));
     ui->cboCentro->setEnabled(false);
-    ui->txtMonto->setText(QStringLiteral("0"));
     // Each new deposit chooses its account and reason again.
-    ui->frmCuenta->setEnabled(true);
 }
 
 void frmCajaBancoCargarDeposito::fijarCabecera()
@@ -192,11 +194,10 @@ void frmCajaBancoCargarDeposito::guardar(bool imprimir)
         return;
     }
     showSaved(QStringLiteral("el depósito"), id, Currency::fromDouble(total));
-    if (imprimir) {
-        printDocument(QStringLiteral("rptCajaBancosDeposito.rpt"), QStringLiteral("DEPÓSITO"), id);
-    }
+    // The stored deposit leaves the screen before anything else talks to the server.
     for (QLineEdit* t : {ui->txtNroCheque, ui->movDescripcion, ui->txtMontoDisponible, ui->txtMontoDto}) t->clear();
     initForm();
+    if (imprimir) printDocument(QStringLiteral("rptCajaBancosDeposito.rpt"), QStringLiteral("DEPÓSITO"), id);
 }
 
 } // namespace qv

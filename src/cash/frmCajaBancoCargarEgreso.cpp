@@ -66,14 +66,8 @@ void frmCajaBancoCargarEgreso::setTotal(Currency c) { ui->movDebe->setText(CStr(
 
 void frmCajaBancoCargarEgreso::initForm()
 {
+    // What is on screen is reset first, whole, before the lists are read again from the server.
     markEscapeGuardClean(this);
-    clsMainFunctions& f = MainFunctions();
-    f.llenacbo(ui->cajCajaId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
-    f.llenacbo(ui->tmoTipoMovimientoId, QStringLiteral("getCajaBancoTipoMovimiento"), QVariantList{1, 1});
-    f.llenacbo(ui->fcoFormaCobroId, QStringLiteral("getCajaBancoFormaCobro"));
-    f.llenacbo(ui->cboCentro, QStringLiteral("getCentrosCostos"));
-    for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->fcoFormaCobroId}) c->setCurrentIndex(-1);
-    ui->cboCentro->setCurrentIndex(ui->cboCentro->count() > 0 ? 0 : -1);
     ui->ListView1->clear();
     objCaja = std::make_unique<clsAppCajaBancos>();
     objCaja->IniciaListaCheques(ui->ListView1);
@@ -83,6 +77,14 @@ void frmCajaBancoCargarEgreso::initForm()
     ui->frmCaja->setEnabled(true);
     ui->frmDatos->setEnabled(false);
     ui->frmLineas->setEnabled(false);
+    for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->fcoFormaCobroId}) c->setCurrentIndex(-1);
+    clsMainFunctions& f = MainFunctions();
+    f.llenacbo(ui->cajCajaId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
+    f.llenacbo(ui->tmoTipoMovimientoId, QStringLiteral("getCajaBancoTipoMovimiento"), QVariantList{1, 1});
+    f.llenacbo(ui->fcoFormaCobroId, QStringLiteral("getCajaBancoFormaCobro"));
+    f.llenacbo(ui->cboCentro, QStringLiteral("getCentrosCostos"));
+    for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->fcoFormaCobroId}) c->setCurrentIndex(-1);
+    ui->cboCentro->setCurrentIndex(ui->cboCentro->count() > 0 ? 0 : -1);
 }
 
 void frmCajaBancoCargarEgreso::aceptarCaja()
@@ -148,7 +150,7 @@ void frmCajaBancoCargarEgreso::cargar()
     auto* it = new QTreeWidgetItem(ui->ListView1);
     it->setData(0, Qt::UserRole, QStringLiteral("CH-0-%1-%2-%3").arg(forma).arg(motivo).arg(centro));
     it->setText(0, ui->fcoFormaCobroId->currentText());
-    it->setText(4, CStr(QVariant::fromValue(importe)));
+    it->setText(4, cashLineAmount(importe));
     it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     it->setText(5, ui->movNroComprobante->text());
     it->setText(6, ui->movDescripcion->text());
@@ -212,12 +214,11 @@ void frmCajaBancoCargarEgreso::guardar(bool imprimir)
         return;
     }
     showSaved(QStringLiteral("el egreso de caja"), id, total());
-    if (imprimir) {
-        printDocument(QStringLiteral("rptCajaBancosEgresos.rpt"), QStringLiteral("Egresos de Caja"), id);
-    }
+    // The stored expense leaves the screen before anything else talks to the server.
     ui->movDescripcion->clear();
     ui->movNroComprobante->clear();
     initForm();
+    if (imprimir) printDocument(QStringLiteral("rptCajaBancosEgresos.rpt"), QStringLiteral("Egresos de Caja"), id);
 }
 
 } // namespace qv

@@ -164,10 +164,9 @@ void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
                .arg(formatNumber(Currency::fromDouble(monto), 2))
                .arg(centro),
            vbInformation);
-    if (imprimir) {
-        printDocument(QStringLiteral("rptCajaBancosExtraccion.rpt"), QStringLiteral("Extracción"), id);
-    }
+    // The stored extraction leaves the screen before anything else talks to the server.
     limpiar();
+    if (imprimir) printDocument(QStringLiteral("rptCajaBancosExtraccion.rpt"), QStringLiteral("Extracción"), id);
 }
 
 void frmCajaBancoCargarExtraccion::limpiar()

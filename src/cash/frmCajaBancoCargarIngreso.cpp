@@ -37,7 +37,7 @@ frmCajaBancoCargarIngreso::frmCajaBancoCargarIngreso(QWidget* parent)
     wireDatePicker(ui->txtFechaDeposito, ui->Command1, ui->calDatosDeposito);
     wireDatePicker(ui->txtFechaTarjeta, ui->Command6, ui->calTarjeta);
     wireAmountBox(ui->movDebe, [] { return QStringLiteral("0"); });
-    wireWholeNumberBox(ui->txtNroSuc);
+    wireWholeNumberBox(ui->txtNroSuc, QStringLiteral("Suc."));
     wireComboFilter(ui->cboBancos);
     for (QWidget* f : {static_cast<QWidget*>(ui->frmCheques), static_cast<QWidget*>(ui->frmDeposito), static_cast<QWidget*>(ui->frmTarjeta),
                        static_cast<QWidget*>(ui->frmMonedaExtrangera), static_cast<QWidget*>(ui->lstCodPostal),
@@ -133,9 +133,21 @@ bool frmCajaBancoCargarIngreso::eventFilter(QObject* o, QEvent* e)
 
 void frmCajaBancoCargarIngreso::initForm()
 {
+    // What is on screen is reset first, whole, before the lists are read again from the server:
+    // a connection lost meanwhile leaves no line, total or choice of the income before.
     markEscapeGuardClean(this);
     objCaja = std::make_unique<clsAppCajaBancos>();
     objCaja->IniciaGrillaIngresosCajas(ui->grdIngresos);
+    ui->movDebe->setText(QStringLiteral("0"));
+    ui->txtTotalIngresos->clear();
+    for (QComboBox* c : {ui->cajCajaId, ui->tmoTipoMovimientoId, ui->fcoFormaCobroId, ui->cboBancos, ui->cboCentro, ui->cboMonedas,
+                         ui->cboTarjetas, ui->cboCuenta})
+        c->setCurrentIndex(-1);
+    const QDate hoy = QDate::currentDate();
+    setDateBox(ui->txtFechaEmision, ui->calFechaEmi, hoy);
+    setDateBox(ui->txtFechaCobro, ui->calFechaCobro, hoy);
+    setDateBox(ui->txtFechaTarjeta, ui->calTarjeta, hoy);
+    setDateBox(ui->txtFechaDeposito, ui->calDatosDeposito, hoy);
     clsMainFunctions& f = MainFunctions();
     f.llenacbo(ui->cajCajaId, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
     f.llenacbo(ui->tmoTipoMovimientoId, QStringLiteral("getCajaBancoTipoMovimiento"), QVariantList{1, 0});
@@ -150,13 +162,6 @@ void frmCajaBancoCargarIngreso::initForm()
                          ui->cboTarjetas, ui->cboCuenta})
         c->setCurrentIndex(-1);
     ui->cboTipoCheque->setCurrentIndex(ui->cboTipoCheque->count() > 0 ? 0 : -1);
-    const QDate hoy = QDate::currentDate();
-    setDateBox(ui->txtFechaEmision, ui->calFechaEmi, hoy);
-    setDateBox(ui->txtFechaCobro, ui->calFechaCobro, hoy);
-    setDateBox(ui->txtFechaTarjeta, ui->calTarjeta, hoy);
-    setDateBox(ui->txtFechaDeposito, ui->calDatosDeposito, hoy);
-    ui->movDebe->setText(QStringLiteral("0"));
-    ui->txtTotalIngresos->clear();
 }
 
 void frmCajaBancoCargarIngreso::formaElegida()
@@ -354,9 +359,10 @@ void frmCajaBancoCargarIngreso::guardar(bool imprimir)
                .arg(id)
                .arg(formatNumber(objCaja->dblImporteIngresosCaja, 2)),
            vbInformation);
-    if (imprimir) printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
+    // The stored income leaves the screen before anything else talks to the server.
     limpiarPaneles();
     initForm();
+    if (imprimir) printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
     ui->cajCajaId->setFocus();
 }
 

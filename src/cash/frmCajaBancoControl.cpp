@@ -6,7 +6,6 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 
-#include <QScrollBar>
 
 namespace qv {
 
@@ -14,30 +13,20 @@ frmCajaBancoControl::frmCajaBancoControl(QWidget* parent) : CashDialog(parent), 
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The mark editor lies over the grid's cell being changed.
+    // A click on a box's cell ticks or unticks that day itself: the cell shows the mark that
+    // a save stores, with no editor over it that could show another.
     ui->Check1->setParent(ui->DataGrid1->viewport());
     ui->Check1->hide();
     wireDatePicker(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
     wireDatePicker(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { search(); }); });
     connect(ui->DataGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { cellClicked(i); });
-    connect(ui->Check1, &QCheckBox::clicked, this, [this](bool on) { markCell(on); });
-    // The mark editor goes away when the grid scrolls or a key is released in it.
-    ui->DataGrid1->installEventFilter(this);
-    connect(ui->DataGrid1->verticalScrollBar(), &QScrollBar::valueChanged, ui->Check1, &QWidget::hide);
-    connect(ui->DataGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, ui->Check1, &QWidget::hide);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
 frmCajaBancoControl::~frmCajaBancoControl() = default;
-
-bool frmCajaBancoControl::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == ui->DataGrid1 && e->type() == QEvent::KeyRelease) ui->Check1->hide();
-    return CashDialog::eventFilter(o, e);
-}
 
 void frmCajaBancoControl::load()
 {
@@ -61,33 +50,24 @@ void frmCajaBancoControl::search()
 void frmCajaBancoControl::cellClicked(const QModelIndex& index)
 {
     if (!index.isValid() || index.column() < 1) return;
-    if (ui->Check1->isVisible() && index == m_cell) {
-        ui->Check1->hide();
-        return;
-    }
-    m_cell = index;
-    const QRect r = ui->DataGrid1->visualRect(index);
-    ui->Check1->move(r.left() + 2, r.top() + (r.height() - ui->Check1->height()) / 2);
-    ui->Check1->setChecked(objCaja->CashControlTable()->at(index.row(), index.column()).toBool());
-    ui->Check1->show();
-    ui->Check1->raise();
-}
-
-void frmCajaBancoControl::markCell(bool on)
-{
-    RecordsetPtr t = objCaja->CashControlTable();
-    if (!m_cell.isValid() || m_cell.row() >= t->RecordCount()) return;
-    t->setAt(m_cell.row(), m_cell.column(), on);
-    objCaja->controlModel()->refresh();
-    ui->Check1->hide();
+    objCaja->toggleControl(index.row(), index.column());
+    ui->DataGrid1->setCurrentIndex(ui->DataGrid1->model()->index(index.row(), index.column()));
 }
 
 void frmCajaBancoControl::save()
 {
+    // Unticking a day already controlled is asked first: the stored mark would be lost.
+    if (const QStringList quitados = objCaja->getControlesQuitados(); !quitados.isEmpty()) {
+        const QString texto = QStringLiteral("Se quitará el control de %1 ya controlado%2:\n%3\n¿Desea guardar igualmente?")
+                                  .arg(quitados.size() == 1 ? QStringLiteral("un día") : QStringLiteral("%1 días").arg(quitados.size()),
+                                       quitados.size() == 1 ? QString() : QStringLiteral("s"), quitados.join(QLatin1Char('\n')));
+        if (MsgBox(texto, vbYesNo + vbQuestion) != vbYes) return;
+    }
     const int r = objCaja->updateControlCajas();
     if (r > 0) {
-        // Stored: Salir no longer asks about the marks just saved.
+        // Stored: Salir no longer asks about the marks just saved, and the grid shows them as stored.
         markEscapeGuardClean(this);
+        search();
         MsgBox(QStringLiteral("Controles actualizados"), vbInformation);
     } else if (r < 0) {
         acceptResult(r);

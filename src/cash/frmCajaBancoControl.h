@@ -20,17 +20,14 @@ public:
 
 protected:
     void load() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void search();
     void cellClicked(const QModelIndex& index);
-    void markCell(bool on);
     void save();
     void print();
     std::unique_ptr<Ui::frmCajaBancoControl> ui;
     std::unique_ptr<clsAppCajaBancos> objCaja;
-    QModelIndex m_cell;
 };
 
 } // namespace qv

@@ -23,15 +23,17 @@ frmCajaBancoLiquidarCaja::~frmCajaBancoLiquidarCaja() = default;
 
 void frmCajaBancoLiquidarCaja::load()
 {
+    // What is on screen is reset first, whole, before the lists are read again from the server.
     objCaja = std::make_unique<clsAppCajaBancos>();
     objCaja->IniciaGrillaLiquidacionCaja(ui->grdMov);
+    ui->txtTotal->clear();
+    elegir(true);
+    for (QComboBox* c : {ui->cboCajaOrigen, ui->cboCajaDestino, ui->cboCentro}) c->setCurrentIndex(-1);
     clsMainFunctions& f = MainFunctions();
     f.llenacbo(ui->cboCajaOrigen, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
     f.llenacbo(ui->cboCajaDestino, QStringLiteral("getAllCajaBancoByTipo"), QVariantList{1});
     f.llenacbo(ui->cboCentro, QStringLiteral("getCentrosCostos"));
     for (QComboBox* c : {ui->cboCajaOrigen, ui->cboCajaDestino, ui->cboCentro}) c->setCurrentIndex(-1);
-    ui->txtTotal->clear();
-    elegir(true);
 }
 
 void frmCajaBancoLiquidarCaja::elegir(bool libre)
@@ -76,10 +78,9 @@ void frmCajaBancoLiquidarCaja::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR AL LIQUIDAR LA CAJA"), id);
         return;
     }
-    if (imprimir) {
-        printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
-    }
+    // The closed box's values leave the screen before anything else talks to the server.
     load();
+    if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
 }
 
 } // namespace qv

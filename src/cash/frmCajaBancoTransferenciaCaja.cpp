@@ -61,8 +61,17 @@ void frmCajaBancoTransferenciaCaja::addRenglonTransferencia(int forma, const QSt
 
 void frmCajaBancoTransferenciaCaja::initForm()
 {
+    // What is on screen is reset first, whole, before the lists are read again from the server.
     markEscapeGuardClean(this);
     objCaja = std::make_unique<clsAppCajaBancos>();
+    objCaja->IniciaGrillaTransferencia(ui->grdIngresos);
+    for (QLineEdit* t : {ui->txtMontoDisponible, ui->txtNota, ui->txtTotalIngresos}) t->clear();
+    ui->txtMonto->setText(QStringLiteral("0"));
+    ui->frmCabecera->setEnabled(true);
+    ui->frmLineas->setEnabled(false);
+    ui->frmValores->setEnabled(false);
+    objCaja->dblMonto = 0;
+    for (QComboBox* c : {ui->cboCajaOrigen, ui->cboCajaDestino, ui->fcoFormaCobroId, ui->cboCentro, ui->cboMonedas}) c->setCurrentIndex(-1);
     clsMainFunctions& f = MainFunctions();
     f.llenacbo(ui->cboCajaOrigen, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
     f.llenacbo(ui->cboCajaDestino, QStringLiteral("getAllCajaBancoByTipo"), QVariantList{1});
@@ -71,13 +80,6 @@ void frmCajaBancoTransferenciaCaja::initForm()
     f.llenacbo(ui->cboCentro, QStringLiteral("getCentrosCostos"));
     f.llenacbo(ui->cboMonedas, QStringLiteral("getMonedas"));
     for (QComboBox* c : {ui->cboCajaOrigen, ui->cboCajaDestino, ui->fcoFormaCobroId, ui->cboCentro, ui->cboMonedas}) c->setCurrentIndex(-1);
-    objCaja->IniciaGrillaTransferencia(ui->grdIngresos);
-    for (QLineEdit* t : {ui->txtMontoDisponible, ui->txtNota, ui->txtTotalIngresos}) t->clear();
-    ui->txtMonto->setText(QStringLiteral("0"));
-    ui->frmCabecera->setEnabled(true);
-    ui->frmLineas->setEnabled(false);
-    ui->frmValores->setEnabled(false);
-    objCaja->dblMonto = 0;
 }
 
 void frmCajaBancoTransferenciaCaja::mostrarPanel(QWidget* panel)
@@ -245,11 +247,10 @@ void frmCajaBancoTransferenciaCaja::guardar(bool imprimir)
         return;
     }
     showSaved(QStringLiteral("la transferencia"), id, Currency::fromDouble(objCaja->dblMonto));
-    if (imprimir) {
-        printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
-    }
+    // The stored transfer leaves the screen before anything else talks to the server.
     cancelar();
     initForm();
+    if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
 }
 
 // Reopens the header. The lines go too: values picked from one origin box never leave under

@@ -1,6 +1,7 @@
 #include "cash/frmHerrCargarCaja.h"
 #include "ui_frmHerrCargarCaja.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -12,7 +13,9 @@ frmHerrCargarCaja::frmHerrCargarCaja(QWidget* parent) : CashDialog(parent), ui(s
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     wireComboFilter(ui->cboBancos);
-    for (QLineEdit* box : {ui->txtNroChequera, ui->txtCantCheques, ui->txtNroIncial}) wireWholeNumberBox(box);
+    wireWholeNumberBox(ui->txtNroChequera, QStringLiteral("Nro. Chequera"));
+    wireWholeNumberBox(ui->txtCantCheques, QStringLiteral("Cant. Cheques"));
+    wireWholeNumberBox(ui->txtNroIncial, QStringLiteral("Nro. Inicial"));
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { runGuarded([this] { addOrRewriteChequebook(); }); });
     connect(ui->grdChequeras, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { runGuarded([&] { chequebookClicked(i); }); });
     connect(ui->grdChequeras, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { chequebookDoubleClicked(i); });
@@ -64,13 +67,6 @@ void frmHerrCargarCaja::clearForNext()
     ui->txtCategoria->setFocus();
 }
 
-static double boxNumber(const QLineEdit* box)
-{
-    double v = 0;
-    parseNumber(box->text(), &v);
-    return v;
-}
-
 void frmHerrCargarCaja::addOrRewriteChequebook()
 {
     const struct { QLineEdit* box; const char* message; } checks[] = {
@@ -78,18 +74,21 @@ void frmHerrCargarCaja::addOrRewriteChequebook()
         {ui->txtCantCheques, "La cantidad de cheques no es válida"},
         {ui->txtNroIncial, "El número inicial de cheque no es válido"},
     };
-    for (const auto& c : checks) {
-        if (boxNumber(c.box) <= 0) {
-            MsgBox(QString::fromUtf8(c.message), vbCritical);
-            c.box->setFocus();
+    // Whole numbers, each read by its box's rule: a decimal is refused, never cut to its units.
+    double valor[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!readNumberBox(checks[i].box, &valor[i])) return;
+        if (valor[i] <= 0) {
+            MsgBox(QString::fromUtf8(checks[i].message), vbCritical);
+            checks[i].box->setFocus();
             return;
         }
     }
-    const QString nro = QString::number(qint64(boxNumber(ui->txtNroChequera)));
-    const int cant = int(boxNumber(ui->txtCantCheques));
+    const QString nro = QString::number(qint64(valor[0]));
+    const int cant = int(valor[1]);
     const int flag = ui->chkDeshabilitar->isChecked() ? -1 : 0;
     if (ChequeraId != 0) objCaja->updateChequera(nro, cant, flag, ChequeraId);
-    else objCaja->addChequera(nro, cant, int(boxNumber(ui->txtNroIncial)), flag, QDate::currentDate(), 0);
+    else objCaja->addChequera(nro, cant, int(valor[2]), flag, QDate::currentDate(), 0);
     for (QLineEdit* box : {ui->txtNroChequera, ui->txtCantCheques, ui->txtNroIncial}) box->setText(QStringLiteral("0"));
     ui->chkDeshabilitar->setChecked(false);
     ChequeraId = 0;

@@ -1,6 +1,7 @@
 #include "cash/frmHerrCargarMoneda.h"
 #include "ui_frmHerrCargarMoneda.h"
 
+#include "core/InputBoxes.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/WindowRegistry.h"
@@ -11,7 +12,7 @@ frmHerrCargarMoneda::frmHerrCargarMoneda(QWidget* parent) : CashDialog(parent), 
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    wireAmountBox(ui->txtCotizacion);
+    wireAmountBox(ui->txtCotizacion, {}, QStringLiteral("Cotización"));
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { save(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -34,7 +35,7 @@ bool frmHerrCargarMoneda::save()
     if (!mf.ValidarTxt(ui->txtMoneda, QStringLiteral("nombre"))) return false;
     if (!mf.ValidarTxt(ui->txtCotizacion, QStringLiteral("Cotización"))) return false;
     Currency rate;
-    if (!parseAmount(ui->txtCotizacion->text(), &rate)) return refuseRequired(ui->txtCotizacion, QStringLiteral("Cotización"));
+    if (!readAmountBox(ui->txtCotizacion, &rate)) return false;
     if (vAccion == 2) {
         auto& reg = WindowRegistry::instance();
         if (ui->Check1->isChecked() && reg.isRegistered(QStringLiteral("frmStockActualizaPreciosMonedas"))) {

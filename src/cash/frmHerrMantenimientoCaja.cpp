@@ -3,6 +3,7 @@
 
 #include "core/EscapeGuard.h"
 #include "core/MessageBox.h"
+#include "core/InputBoxes.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/WindowRegistry.h"
@@ -22,7 +23,7 @@ frmHerrMantenimientoCaja::frmHerrMantenimientoCaja(QWidget* parent) : CashDialog
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    wireAmountBox(ui->txtDolarFactura, [this] { return m_dolarGuardado; });
+    wireAmountBox(ui->txtDolarFactura, [this] { return m_dolarGuardado; }, QStringLiteral("Dolar Factura"));
     auto on = [this](QPushButton* b, auto fn) { connect(b, &QPushButton::clicked, this, [fn] { runGuarded(fn); }); };
     on(ui->Command4, [this] { openBox(true, false); });
     on(ui->Command3, [this] { openBox(true, true); });
@@ -224,10 +225,9 @@ void frmHerrMantenimientoCaja::openCurrency(bool edit)
 
 void frmHerrMantenimientoCaja::saveDollar()
 {
-    QString text = ui->txtDolarFactura->text();
-    if (!IsNumeric(text)) text = m_dolarGuardado; // the box restores the stored rate on leaving
+    // What is not a rate is refused with the box's message; the box keeps it to be corrected.
     Currency rate;
-    parseAmount(text, &rate);
+    if (!readAmountBox(ui->txtDolarFactura, &rate)) return;
     if (!acceptResult(objCaja->updateCotizDolarFactura(rate))) return;
     m_dolarGuardado = ui->txtDolarFactura->text();
     markEscapeGuardClean(this);

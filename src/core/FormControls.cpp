@@ -2,6 +2,10 @@
 #include "core/GridFit.h"
 
 #include <QAbstractItemView>
+#include <QTimer>
+#include <QPointer>
+#include <QFocusEvent>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -139,6 +143,33 @@ void widenColumnsToFit(QTableView* grd)
 void refillWhenOpened(QComboBox* cbo, std::function<void(QComboBox*)> fill)
 {
     cbo->installEventFilter(new RefillOnOpen(cbo, std::move(fill)));
+}
+
+namespace {
+class LookupCloser : public QObject {
+public:
+    LookupCloser(QLineEdit* box, QWidget* list) : QObject(box), m_list(list) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusOut) return false;
+        // A message box or a menu taking the focus is not the user leaving the box.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) return false;
+        QTimer::singleShot(0, m_list, [l = m_list] {
+            if (l && QApplication::focusWidget() != l && !l->isAncestorOf(QApplication::focusWidget())) l->hide();
+        });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_list;
+};
+} // namespace
+
+void wireTypedLookup(QLineEdit* box, QWidget* list, std::function<void()> search)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [search = std::move(search)] { search(); });
+    box->installEventFilter(new LookupCloser(box, list));
 }
 
 } // namespace qv

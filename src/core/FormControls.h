@@ -5,6 +5,7 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
 class QTableView;
 class QWidget;
 
@@ -38,5 +39,10 @@ void widenColumnsToFit(QTableView* grd);
 // an item added meanwhile in another window is there. The chosen item (by its item data) and
 // a typed text stay; no selection change is raised.
 void refillWhenOpened(QComboBox* cbo, std::function<void(QComboBox*)> fill);
+
+// A lookup list that drops down under a box (a city by name or postal code): `search` runs on each
+// edit the user types into the box, never when the form writes it or a key only moves on; the list
+// closes when the focus leaves the box for anything but the list itself.
+void wireTypedLookup(QLineEdit* box, QWidget* list, std::function<void()> search);
 
 } // namespace qv

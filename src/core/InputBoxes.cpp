@@ -298,18 +298,55 @@ bool readDateBox(QLineEdit* box, QDate* out, bool blankOk)
     return false;
 }
 
+namespace {
+// Why a number box's text is not a number under the box's own rules (empty when it is one, or
+// when the widget is no number box).
+QString boxProblem(const QLineEdit* box, const QString& campo = QString())
+{
+    const int rules = numberRules(box);
+    if (rules < 0) return {};
+    return numberProblem(typedNumberText(box->text(), rules), rules, campo.isEmpty() ? box->property(kAmountBox).toString() : campo);
+}
+// A number box's text as its rules read it ("2.5" in a box for decimals is 2,5).
+QString boxText(const QLineEdit* box)
+{
+    const int rules = numberRules(box);
+    return rules < 0 ? box->text() : typedNumberText(box->text(), rules);
+}
+bool refuseBox(QLineEdit* box, const QString& campo)
+{
+    const QString problem = boxProblem(box, campo);
+    if (problem.isEmpty()) return false;
+    MsgBox(problem, vbExclamation);
+    focusBox(box);
+    return true;
+}
+} // namespace
+
 bool readAmountBox(QLineEdit* box, Currency* out, const QString& campo)
 {
-    if (acceptAmount(box->text(), out, campo.isEmpty() ? box->property(kAmountBox).toString() : campo, true)) return true;
+    if (refuseBox(box, campo)) return false;
+    if (acceptAmount(boxText(box), out, campo.isEmpty() ? box->property(kAmountBox).toString() : campo, true)) return true;
     focusBox(box);
     return false;
 }
 
 bool readNumberBox(QLineEdit* box, double* out, const QString& campo)
 {
-    if (acceptNumber(box->text(), out, campo.isEmpty() ? box->property(kAmountBox).toString() : campo, true)) return true;
+    if (refuseBox(box, campo)) return false;
+    if (acceptNumber(boxText(box), out, campo.isEmpty() ? box->property(kAmountBox).toString() : campo, true)) return true;
     focusBox(box);
     return false;
+}
+
+bool checkNumberBoxes(QWidget* form)
+{
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        const int rules = numberRules(box);
+        if (rules < 0 || !box->isEnabled() || box->isReadOnly() || box->property(kCellEditor).toBool()) continue;
+        if (refuseBox(box, QString())) return false;
+    }
+    return true;
 }
 
 bool acceptNumericCell(const QVariant& typed, QMetaType column, QVariant* out, const QString& campo)

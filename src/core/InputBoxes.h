@@ -34,6 +34,11 @@ bool readDateBox(QLineEdit* box, QDate* out, bool blankOk = false);
 bool readAmountBox(QLineEdit* box, Currency* out, const QString& campo = QString());
 bool readNumberBox(QLineEdit* box, double* out, const QString& campo = QString());
 
+// The number boxes of a form checked before a save reads them: the first (enabled, editable)
+// whose text is not a number under its own rules shows that box's message, gets the focus and
+// answers false, so that no such text is ever read as 0 or as another number.
+bool checkNumberBoxes(QWidget* form);
+
 // A typed grid cell for a numeric column (`column` the column's type): answers in *out the value
 // to store, or shows the message and answers false so that the cell keeps its old value. Texts
 // of other columns pass as typed.

@@ -2,8 +2,10 @@
 #include "ui_frmClientesCargar.h"
 
 #include "core/EnterAsTab.h"
+#include "core/FormControls.h"
 #include "core/Error.h"
 #include "core/GridSort.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -82,9 +84,17 @@ frmClientesCargar::frmClientesCargar(QWidget* parent) : QWidget(parent), ui(std:
     ui->cboTipoCom->setCurrentIndex(-1);
 
     installEnterAsTab(this);
-    for (QLineEdit* t : {ui->txtBonif, ui->txtLimiteCredito, ui->txtPlazo, ui->txtLimiteCreditoPedido, ui->txtPlazoPedido,
-                         ui->txtPorcenCom, ui->txtRefBanDescubierto, ui->txtTasa})
-        wireTxtNumber(t);
+    // Rates, amounts and days: what is not one is refused in words and the box keeps its value.
+    const struct { QLineEdit* box; const char* campo; int rules; } numeros[] = {
+        {ui->txtBonif, "Bon.", NumberDecimals}, {ui->txtLimiteCredito, "Limite Crédito", NumberDecimals},
+        {ui->txtPlazo, "Plazo/Días", NumberWhole}, {ui->txtLimiteCreditoPedido, "Crédito Pedido", NumberDecimals},
+        {ui->txtPlazoPedido, "Plazo Pedido", NumberWhole}, {ui->txtAlicPerc, "Alícuota", NumberDecimals},
+        {ui->txtPorcenCom, "% Comisión", NumberDecimals}, {ui->txtRefBanDescubierto, "Descubierto", NumberDecimals},
+        {ui->txtTasa, "Cargos Fijos", NumberDecimals}};
+    for (const auto& n : numeros) {
+        markNumberBox(n.box, QString::fromUtf8(n.campo), n.rules);
+        wireTxtNumber(n.box);
+    }
     wireComboFilter(ui->cboRefBanBanco);
     // The branch takes digits only.
     ui->txtRefBanSucursal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
@@ -94,6 +104,14 @@ frmClientesCargar::frmClientesCargar(QWidget* parent) : QWidget(parent), ui(std:
                        static_cast<QObject*>(ui->txtRefBanCiudadLista), static_cast<QObject*>(ui->txtFecha)})
         o->installEventFilter(this);
 
+    // The lists open as a city's name or postal code is typed, never when a chosen city writes them.
+    const struct { QLineEdit* box; QListWidget* list; const char* proc; } lookups[] = {
+        {ui->txtCiudad, ui->txtCiudadLista, "getCiudadByNombreLike"},
+        {ui->txtCp, ui->lstCodPostal, "getCiudadByCodPostalLike"},
+        {ui->txtRefBanCiudad, ui->txtRefBanCiudadLista, "getCiudadByNombreLike"},
+        {ui->txtRefBanCp, ui->txtRefBanCiudadLista, "getCiudadByCodPostalLike"}};
+    for (const auto& l : lookups)
+        wireTypedLookup(l.box, l.list, [this, l] { searchCity(l.box, l.list, QString::fromLatin1(l.proc)); });
     connect(ui->lstCodPostal, &QListWidget::currentRowChanged, this, [this] { cityListChoice(ui->lstCodPostal); });
     connect(ui->txtCiudadLista, &QListWidget::currentRowChanged, this, [this] { cityListChoice(ui->txtCiudadLista); });
     connect(ui->txtRefBanCiudadLista, &QListWidget::currentRowChanged, this, [this] { cityListChoice(ui->txtRefBanCiudadLista); });
@@ -399,14 +417,13 @@ void frmClientesCargar::setCiudadRefBanco(int id)
 
 bool frmClientesCargar::eventFilter(QObject* o, QEvent* e)
 {
-    const struct { QLineEdit* box; QListWidget* list; const char* proc; } boxes[] = {
-        {ui->txtCiudad, ui->txtCiudadLista, "getCiudadByNombreLike"},
-        {ui->txtCp, ui->lstCodPostal, "getCiudadByCodPostalLike"},
-        {ui->txtRefBanCiudad, ui->txtRefBanCiudadLista, "getCiudadByNombreLike"},
-        {ui->txtRefBanCp, ui->txtRefBanCiudadLista, "getCiudadByCodPostalLike"}};
+    const struct { QLineEdit* box; QListWidget* list; } boxes[] = {
+        {ui->txtCiudad, ui->txtCiudadLista},
+        {ui->txtCp, ui->lstCodPostal},
+        {ui->txtRefBanCiudad, ui->txtRefBanCiudadLista},
+        {ui->txtRefBanCp, ui->txtRefBanCiudadLista}};
     for (const auto& b : boxes) {
         if (o != b.box) continue;
-        if (e->type() == QEvent::KeyRelease) searchCity(b.box, b.list, QString::fromLatin1(b.proc));
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down && b.list->isVisible()) {
             b.list->setFocus();
             return true;
@@ -544,6 +561,7 @@ bool cuitRule(Ui::frmClientesCargar* ui)
 
 bool frmClientesCargar::readDatos(ClienteDatos& d, bool forAuthorise)
 {
+    if (!checkNumberBoxes(this)) return false;
     clsMainFunctions& mf = MainFunctions();
     d.strNombre = ui->txtNombre->text().trimmed();
     d.strDireccion = ui->txtDir->text();
@@ -794,7 +812,7 @@ void frmClientesCargar::addRefBancaria()
         return;
     }
     double descubierto = 0;
-    parseNumber(ui->txtRefBanDescubierto->text(), &descubierto);
+    if (!readNumberBox(ui->txtRefBanDescubierto, &descubierto)) return;
     const int banco = qint16(mf.GetCboValor(ui->cboRefBanBanco));
     if (vRefBancariasIndex != 0)
         m_cliente->udpRefBancaria(vRefBancariasIndex, banco, ui->cboRefBanBanco->currentText(), ui->txtRefBanSucursal->text(),
@@ -866,12 +884,14 @@ void frmClientesCargar::addCargoFijo()
 {
     clsMainFunctions& mf = MainFunctions();
     if (!mf.ValidarCbo(ui->cboCargoFijos, QStringLiteral("cargo fijo")) || !mf.ValidarTxt(ui->txtTasa, QStringLiteral("tasa"))) return;
+    Currency tasa;
+    if (!readAmountBox(ui->txtTasa, &tasa)) return;
     const int id = mf.GetCboValor(ui->cboCargoFijos);
     if (m_cliente->getExistCargoById(id)) {
         MsgBox(QStringLiteral("El cargo ya se encuentra cargado"), vbInformation);
         return;
     }
-    m_cliente->addCargo(id, amountOf(ui->txtTasa), ui->cboCargoFijos->currentText());
+    m_cliente->addCargo(id, tasa, ui->cboCargoFijos->currentText());
 }
 
 void frmClientesCargar::addFormaPago()

@@ -2,7 +2,9 @@
 #include "ui_frmProveedorCargar.h"
 
 #include "core/EnterAsTab.h"
+#include "core/FormControls.h"
 #include "core/GridSort.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/WindowRegistry.h"
@@ -59,12 +61,15 @@ frmProveedorCargar::frmProveedorCargar(QWidget* parent) : QWidget(parent), ui(st
     ui->lstFormasPago->setSelectionMode(QAbstractItemView::NoSelection);
 
     installEnterAsTab(this);
-    for (QLineEdit* t : {ui->txtDto, ui->txtAlicRet, ui->txtCantDiasVtoFactura, ui->txtDtoDto, ui->txtMetaPremio, ui->txtPremio})
-        wireTxtNumber(t);
-    connect(ui->txtCantDiasVtoFactura, &QLineEdit::editingFinished, this, [this] {
-        if (IsNumeric(ui->txtCantDiasVtoFactura->text()))
-            ui->txtCantDiasVtoFactura->setText(QString::number(daysOf(ui->txtCantDiasVtoFactura)));
-    });
+    // Rates, amounts and days: what is not one is refused in words and the box keeps its value.
+    const struct { QLineEdit* box; const char* campo; int rules; } numeros[] = {
+        {ui->txtDto, "Dto.", NumberDecimals}, {ui->txtAlicRet, "Alic. Ret", NumberDecimals},
+        {ui->txtCantDiasVtoFactura, "Cant. de Días Vto Factura", NumberWhole}, {ui->txtDtoDto, "Dto.", NumberDecimals},
+        {ui->txtMetaPremio, "Meta", NumberDecimals}, {ui->txtPremio, "Premio", NumberDecimals}};
+    for (const auto& n : numeros) {
+        markNumberBox(n.box, QString::fromUtf8(n.campo), n.rules);
+        wireTxtNumber(n.box);
+    }
     wireComboFilter(ui->cboRefBanBanco);
     for (QObject* o : {static_cast<QObject*>(ui->txtCiudad), static_cast<QObject*>(ui->txtCp),
                        static_cast<QObject*>(ui->lstCodPostal), static_cast<QObject*>(ui->txtCiudadLista),
@@ -72,6 +77,9 @@ frmProveedorCargar::frmProveedorCargar(QWidget* parent) : QWidget(parent), ui(st
                        static_cast<QObject*>(ui->txtObs)})
         o->installEventFilter(this);
 
+    // The lists open as a city's name or postal code is typed, never when a chosen city writes them.
+    wireTypedLookup(ui->txtCiudad, ui->txtCiudadLista, [this] { searchCity(ui->txtCiudad, ui->txtCiudadLista, QStringLiteral("getCiudadByNombreLike")); });
+    wireTypedLookup(ui->txtCp, ui->lstCodPostal, [this] { searchCity(ui->txtCp, ui->lstCodPostal, QStringLiteral("getCiudadByCodPostalLike")); });
     connect(ui->lstCodPostal, &QListWidget::currentRowChanged, this, [this] { cityListChoice(ui->lstCodPostal); });
     connect(ui->txtCiudadLista, &QListWidget::currentRowChanged, this, [this] { cityListChoice(ui->txtCiudadLista); });
     for (QListWidget* l : {ui->lstCodPostal, ui->txtCiudadLista})
@@ -244,15 +252,10 @@ void frmProveedorCargar::cityListChoice(QListWidget* list)
 
 bool frmProveedorCargar::eventFilter(QObject* o, QEvent* e)
 {
-    const struct { QLineEdit* box; QListWidget* list; const char* proc; } boxes[] = {
-        {ui->txtCiudad, ui->txtCiudadLista, "getCiudadByNombreLike"}, {ui->txtCp, ui->lstCodPostal, "getCiudadByCodPostalLike"}};
+    const struct { QLineEdit* box; QListWidget* list; } boxes[] = {
+        {ui->txtCiudad, ui->txtCiudadLista}, {ui->txtCp, ui->lstCodPostal}};
     for (const auto& b : boxes) {
         if (o != b.box) continue;
-        if (e->type() == QEvent::KeyRelease) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k != Qt::Key_Down && k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Tab)
-                searchCity(b.box, b.list, QString::fromLatin1(b.proc));
-        }
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down && b.list->isVisible()) {
             b.list->setFocus();
             return true;
@@ -300,6 +303,7 @@ bool frmProveedorCargar::eventFilter(QObject* o, QEvent* e)
 
 bool frmProveedorCargar::validarGuardar()
 {
+    if (!checkNumberBoxes(this)) return false;
     clsMainFunctions& mf = MainFunctions();
     if (!mf.ValidarTxt(ui->txtNombre, QStringLiteral("nombre"))) return false;
     if (!mf.ValidarCbo(ui->cboIdentProv, QStringLiteral("TIPO DOC"))) return false;
@@ -514,7 +518,8 @@ void frmProveedorCargar::addDto()
     clsMainFunctions& mf = MainFunctions();
     if (!mf.ValidarTxt(ui->txtDescripDto, QString::fromUtf8("descripción")) || !mf.ValidarTxt(ui->txtDtoDto, QStringLiteral("descuento")))
         return;
-    if (!IsNumeric(ui->txtDtoDto->text())) return;
+    Currency dto;
+    if (!readAmountBox(ui->txtDtoDto, &dto)) return;
     m_proveedor->addDto(ui->txtDescripDto->text(), ui->txtDtoDto->text());
     ui->txtDescripDto->clear();
     ui->txtDtoDto->setText(QStringLiteral("0"));
@@ -528,7 +533,7 @@ void frmProveedorCargar::addPremio()
         || !mf.ValidarCbo(ui->cboPeriodo, QString::fromUtf8("Período")))
         return;
     Currency meta, premio;
-    if (!parseAmount(ui->txtMetaPremio->text(), &meta) || !parseAmount(ui->txtPremio->text(), &premio)) return;
+    if (!readAmountBox(ui->txtMetaPremio, &meta) || !readAmountBox(ui->txtPremio, &premio)) return;
     const int mes = mf.GetCboValor(ui->cboMesPremio), periodo = mf.GetCboValor(ui->cboPeriodo);
     if (vPremioIndex != 0)
         m_proveedor->updPremio(vPremioIndex, ui->txtDescPremio->text(), ui->cboMesPremio->currentText(), mes,

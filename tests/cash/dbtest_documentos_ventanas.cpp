@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +148,44 @@ TEST_F(CashDocumentWindows, IncomeChecksItsLinesAndStartsAfreshAfterTheSave)
     EXPECT_EQ(saldo(world.cajaA, 1), Currency(10));
 }
 
+// The server is lost right after an income is stored and said so: the window still holds a new,
+// empty income, its total box empty too, whatever the lists it reads again could not get.
+TEST_F(CashDocumentWindows, AnIncomeStoredAsTheServerIsLostLeavesTheWindowWhollyReset)
+{
+    frmCajaBancoCargarIngreso w;
+    w.show();
+    choose(&w, "tmoTipoMovimientoId", world.tipoIngreso);
+    choose(&w, "fcoFormaCobroId", 1);
+    choose(&w, "cboCentro", 1);
+    type(&w, "movDebe", QStringLiteral("10,01"));
+    click(&w, "cmdAgrIngreso");
+    ASSERT_EQ(child<QLineEdit>(&w, "txtTotalIngresos")->text(), QStringLiteral("10,01"));
+    choose(&w, "cajCajaId", world.cajaA);
+    // The stored income's message is up when the server goes: its session ends and no new one opens.
+    const long long sesion = MainConnection().query(QStringLiteral("SELECT CONNECTION_ID()")).at(0, 0).toLongLong();
+    QStringList dichos;
+    setMessageResponder([&](const MessageRequest& r) {
+        dichos << r.text;
+        if (r.text.startsWith(QStringLiteral("Ingresos Registrador Correctamente"))) {
+            adminExec(QStringLiteral("ALTER USER 'qvt_tesorero'@'%' ACCOUNT LOCK"));
+            adminExec(QStringLiteral("KILL CONNECTION %1").arg(sesion));
+        }
+        return int(vbOK);
+    });
+    click(&w, "cmdGuardar");
+    adminExec(QStringLiteral("ALTER USER 'qvt_tesorero'@'%' ACCOUNT UNLOCK"));
+    setMessageResponder({});
+    ASSERT_FALSE(dichos.isEmpty());
+    EXPECT_TRUE(dichos.first().startsWith(QStringLiteral("Ingresos Registrador Correctamente"))) << dichos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(saldo(world.cajaA, 1), Currency::fromString(QStringLiteral("10.01")));
+    EXPECT_TRUE(child<QLineEdit>(&w, "txtTotalIngresos")->text().isEmpty()) << child<QLineEdit>(&w, "txtTotalIngresos")->text().toStdString();
+    EXPECT_EQ(child<QTableView>(&w, "grdIngresos")->model()->rowCount(), 0);
+    EXPECT_EQ(child<QLineEdit>(&w, "movDebe")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QComboBox>(&w, "cajCajaId")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(&w, "tmoTipoMovimientoId")->currentIndex(), -1);
+    loginAs(QStringLiteral("qvt_tesorero"), world.tesorero);
+}
+
 TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheBalance)
 {
     efectivo(world.cajaA, "500");
@@ -186,6 +225,9 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     QTreeWidget* lineas = child<QTreeWidget>(&w, "ListView1");
     EXPECT_GE(lineas->columnWidth(0), QFontMetrics(lineas->font()).horizontalAdvance(lineas->topLevelItem(1)->text(0)))
         << lineas->topLevelItem(1)->text(0).toStdString();
+    // The typed and the picked amounts with their two decimals.
+    EXPECT_EQ(lineas->topLevelItem(0)->text(4), QStringLiteral("500,00"));
+    EXPECT_EQ(lineas->topLevelItem(1)->text(4), QStringLiteral("70,00"));
     click(&w, "Command9");
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     EXPECT_EQ(reports->requests[0].caption, QStringLiteral("Egresos de Caja"));
@@ -238,6 +280,17 @@ TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
     p->setDestino(static_cast<DestinoChequesDeposito*>(&w));
     importarTodos(p.get());
     type(&w, "txtMonto", CStr(w.caja()->dblMonto));  // the window shows it when the picker closes
+    // The lines show their amounts with two decimals, their kind and bank whole, beside an amount
+    // column no wider than its amounts.
+    QTreeWidget* lineas = child<QTreeWidget>(&w, "ListView1");
+    ASSERT_EQ(lineas->topLevelItemCount(), 2);
+    EXPECT_EQ(lineas->topLevelItem(0)->text(2), QStringLiteral("300,00"));
+    EXPECT_EQ(lineas->topLevelItem(1)->text(2), QStringLiteral("40,00"));
+    for (int col : {0, 1})
+        for (int i = 0; i < 2; ++i)
+            EXPECT_GE(lineas->columnWidth(col), QFontMetrics(lineas->font()).horizontalAdvance(lineas->topLevelItem(i)->text(col)))
+                << lineas->topLevelItem(i)->text(col).toStdString();
+    EXPECT_FALSE(lineas->header()->stretchLastSection());
     click(&w, "cmdGuardar");
     EXPECT_EQ(saldo(world.cuenta, 1), Currency(300)) << lastMessage().toStdString();
     // The save says what it stored: the deposit's number and its amount.

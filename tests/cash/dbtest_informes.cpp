@@ -80,12 +80,13 @@ TEST_F(CashReportDefinitions, EveryCashReportRunsWithItsWindowsParametersAndFrag
         {"rptCajaBancosMovimientosResumenGeneral.rpt", byId(world.cajaA, 0), QString(), 3},
         {"rptCajaBancosMovimientosResumidos.rpt", list(0, 0, 0), QStringLiteral(" and {vel_cajausuarios.usuUsuarioId} = ") + user + centro, 2},
         {"rptCajaBancosMovimientosResumidos.rpt", list(0, 0, 0), QStringLiteral(" and {vel_movimientos.cajCajaId} = ") + caja, 3},
-        {"rptVentasCobroPeriodo.rpt", byId(0), QStringLiteral(" and {vel_cajausuarios.usuUsuarioId} = ") + user + centro, 0},
+        // All boxes: no box clause (the collections and cheques of every box).
+        {"rptVentasCobroPeriodo.rpt", byId(0), centro, 0},
         {"rptCajaBancosChequesMovimientos.rpt", byId(1),
          QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.CAJAINGRESO} = ") + caja +
              QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.cenCentroCostoId} = 1"),
          0},
-        {"rptCajaBancosChequesMovimientos.rpt", byId(0), QStringLiteral(" and {vel_cajausuarios.usuUsuarioId} = ") + user, 0},
+        {"rptCajaBancosChequesMovimientos.rpt", byId(0), QString(), 0},
         {"rptComprasInformePagos.rpt", list(0, 0, 0),
          QStringLiteral(" AND {vel_proveedores.proTipoProveedor}  = 1 AND {vel_pago.cajCajaId}  = ") + caja +
              QStringLiteral(" AND {vel_centrocostotipofactura.cenCentroCostoId} = 1"),

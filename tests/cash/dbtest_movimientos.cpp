@@ -150,7 +150,7 @@ TEST_F(CashDocuments, ExpenseDepositTransferAndRejectionTexts)
     EXPECT_TRUE(clsAppCajaBancos::checkChequeCargadoDeposito(44, &lineas));
     EXPECT_FALSE(clsAppCajaBancos::checkChequeCargadoDeposito(0, &lineas));
     EXPECT_EQ(clsAppCajaBancos::BankDepositLinesXml(&lineas).toStdString(),
-              "<ROOT><File  CajaOrigenId=\"3\" ChequeId=\"44\" CentroID=\"1\" TipoValorID=\"2\" Importe=\"250.5\"/>"
+              "<ROOT><File  CajaOrigenId=\"3\" ChequeId=\"44\" CentroID=\"1\" TipoValorID=\"2\" Importe=\"250.50\"/>"
               "<File  CajaOrigenId=\"5\" ChequeId=\"0\" CentroID=\"2\" TipoValorID=\"8\" Importe=\"1500.1234\"/></ROOT>");
 
     // Transfer: a typed line overwritten, currencies apart, points dropped from the detail.

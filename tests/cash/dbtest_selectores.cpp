@@ -203,7 +203,7 @@ TEST_F(Selectores, ExpenseModeAddsEachChequeOnceWithItsKeyAndAmount)
     QTreeWidgetItem* linea = egreso.lista.topLevelItem(1);
     EXPECT_EQ(linea->data(0, Qt::UserRole).toString(), QStringLiteral("CH-%1-2-7-1").arg(c));
     EXPECT_EQ(linea->text(0), QStringLiteral("Banco de Prueba"));
-    EXPECT_EQ(linea->text(4), QStringLiteral("30"));
+    EXPECT_EQ(linea->text(4), QStringLiteral("30,00")); // the line list's amount, with its two decimals
     EXPECT_EQ(linea->text(5), QStringLiteral("10003"));
     EXPECT_EQ(linea->text(6), QStringLiteral("Juan Perez"));
     EXPECT_EQ(egreso.monto, QStringLiteral("130"));

@@ -16,8 +16,10 @@
 #include "core/Numbers.h"
 #include "core/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,7 +107,9 @@ TEST_F(CashWindows, BoxCentreFilterSelectionFormulas)
     const QString movCaja = QStringLiteral(" and {vel_movimientos.cajCajaId} = %1").arg(world.cajaA);
     const QString centro1 = QStringLiteral(" and {vel_centrocostotipofactura.cenCentroCostoId} = 1");
     const std::vector<Case> cases = {
-        {"rptVentasCobroPeriodo.rpt", -1, 0, true, userClause(world.tesorero), std::nullopt, ReportRequest::ById},
+        // All boxes adds no box clause to the collections and cheque reports (the menu grant says
+        // who reads them); the summarised movements keep to the user's boxes.
+        {"rptVentasCobroPeriodo.rpt", -1, 0, true, QString(), std::nullopt, ReportRequest::ById},
         {"rptVentasCobroPeriodo.rpt", world.cajaA, 1, true, movCaja + centro1, std::nullopt, ReportRequest::ById},
         {"rptCajaBancosMovimientosResumidos.rpt", -1, 0, true, userClause(world.tesorero), std::nullopt, ReportRequest::List},
         {"rptCajaBancosMovimientosResumidos.rpt", world.cajaA, 1, true, movCaja + centro1, std::nullopt, ReportRequest::List},
@@ -114,7 +118,7 @@ TEST_F(CashWindows, BoxCentreFilterSelectionFormulas)
                         "{view_caja_y_bancos_cheques_movimientos.cenCentroCostoId} = 2").arg(world.cajaA), 1, ReportRequest::ById},
         {"rptCajaBancosChequesMovimientos.rpt", world.cajaA, 0, false,
          QStringLiteral(" and {view_caja_y_bancos_cheques_movimientos.CAJAEGRESO} = %1").arg(world.cajaA), 0, ReportRequest::ById},
-        {"rptCajaBancosChequesMovimientos.rpt", -1, 0, false, userClause(world.tesorero), 0, ReportRequest::ById},
+        {"rptCajaBancosChequesMovimientos.rpt", -1, 0, false, QString(), 0, ReportRequest::ById},
     };
     for (const Case& c : cases) {
         reports->requests.clear();
@@ -155,9 +159,11 @@ TEST_F(CashWindows, ControlReportsPrepareTheirRowsForThisSessionAndOfferNoAllIte
     EXPECT_FALSE(itemIds(cajas).contains(0));
     EXPECT_EQ(cajas->currentIndex(), cajas->count() - 1);
     const int caja = cajas->currentData().toInt();
-    // It opens on the FISCAL centre, where the day's cash sales are.
-    const int centro = child<QComboBox>(f, "cboCentro")->currentData().toInt();
-    EXPECT_EQ(centro, 1);
+    // It opens on the last centre of the list, as on the last box.
+    auto* centros = child<QComboBox>(f, "cboCentro");
+    ASSERT_GT(centros->count(), 1);
+    EXPECT_EQ(centros->currentIndex(), centros->count() - 1);
+    const int centro = centros->currentData().toInt();
     child<QLineEdit>(f, "txtFechaDesde")->setText(QStringLiteral("01/01/2026"));
     click(f, "cmdImprimir");
     ASSERT_EQ(reports->requests.size(), 1u);
@@ -341,6 +347,51 @@ TEST_F(CashWindows, QuickQueryShowsBalancesAndPrints)
     d->close();
 }
 
+TEST_F(CashWindows, DailyControlClickTicksTheDayItIsOnAndAsksBeforeUnticking)
+{
+    const QDate lunes = clsAppCajaBancos::lunesDeLaSemana(QDate::currentDate());
+    auto* f = open<frmCajaBancoControl>();
+    auto* grid = child<QTableView>(f, "DataGrid1");
+    const int col = f->caja()->CashControlTable()->fieldIndex(QStringLiteral("C%1").arg(world.cajaA));
+    auto cell = [&](int row) { return grid->model()->index(row, col).data().toString().toStdString(); };
+    auto stored = [&](int day) {
+        return adminScalar(QStringLiteral("SELECT IFNULL(MAX(ccoControlo), -1) FROM vel_cajacontrol WHERE cajCajaId = ? AND ccoFecha = ?"),
+                           {world.cajaA, lunes.addDays(day)}).toInt();
+    };
+    // One click ticks the day, a second unticks it, as shown in the cell.
+    auto clickCell = [&](int row) {
+        const QRect r = grid->visualRect(grid->model()->index(row, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    clickCell(0);
+    EXPECT_EQ(cell(0), "SI");
+    clickCell(2);
+    clickCell(2);
+    EXPECT_EQ(cell(2), " ");
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage().toStdString(), "Controles actualizados");
+    EXPECT_EQ(stored(0), 1);
+    EXPECT_EQ(stored(2), 0);
+    EXPECT_EQ(cell(0), "SI") << "the grid shows what was stored";
+
+    // Unticking a controlled day is asked first; No stores nothing, Yes stores it.
+    clickCell(0);
+    EXPECT_EQ(cell(0), " ");
+    messages->shown.clear();
+    messages->answer = vbNo;
+    click(f, "cmdGuardar");
+    ASSERT_EQ(messages->shown.size(), 1u) << messages->said();
+    EXPECT_EQ(messages->shown[0].text.toStdString(),
+              "Se quitará el control de un día ya controlado:\nCaja Mostrador " + formatDate(lunes).toStdString() + "\n¿Desea guardar igualmente?");
+    EXPECT_EQ(stored(0), 1);
+    messages->answer = vbYes;
+    click(f, "cmdGuardar");
+    EXPECT_EQ(lastMessage().toStdString(), "Controles actualizados");
+    EXPECT_EQ(stored(0), 0);
+    messages->answer = vbOK;
+    f->close();
+}
+
 TEST_F(CashWindows, DailyControlMarksACellAndSaves)
 {
     auto* f = open<frmCajaBancoControl>();
@@ -353,9 +404,6 @@ TEST_F(CashWindows, DailyControlMarksACellAndSaves)
     const int col = f->caja()->CashControlTable()->fieldIndex(QStringLiteral("C%1").arg(world.cajaA));
     EXPECT_EQ(grid->model()->headerData(col, Qt::Horizontal).toString().toStdString(), "Caja Mostrador");
     emit grid->clicked(grid->model()->index(1, col));
-    auto* check = child<QCheckBox>(f, "Check1");
-    ASSERT_TRUE(check->isVisible());
-    QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_EQ(grid->model()->index(1, col).data().toString().toStdString(), "SI");
     click(f, "cmdGuardar");
     EXPECT_EQ(lastMessage().toStdString(), "Controles actualizados");
@@ -371,6 +419,49 @@ TEST_F(CashWindows, DailyControlMarksACellAndSaves)
 }
 
 // --- Set-up windows ------------------------------------------------------------------------------------
+
+// A chequebook counts whole cheques: a decimal or a letter is refused in words ("ingrese un número
+// entero", never the amount example), and a "2,5" left in the box is refused by "Cargar", never cut
+// to 2 cheques.
+TEST_F(CashWindows, ChequebookCountTakesWholeCheques)
+{
+    QPointer<frmHerrCargarCaja> f = open<frmHerrCargarCaja>([](auto* w) {
+        w->vAccion = 1;
+        w->boolTipoCaja = false;
+    });
+    auto* cant = child<QLineEdit>(f, "txtCantCheques");
+    auto focus = [](QWidget* w, QEvent::Type t) {
+        QFocusEvent e(t, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    for (const char* typed : {"2.5", "2,5", "2x"}) {
+        cant->setText(QStringLiteral("0"));
+        focus(cant, QEvent::FocusIn);
+        cant->selectAll();
+        messages->shown.clear();
+        for (QChar ch : QString::fromLatin1(typed)) {
+            QTest::keyClicks(cant, QString(ch));
+            if (!messages->shown.empty()) break;
+        }
+        focus(cant, QEvent::FocusOut);
+        QApplication::processEvents();
+        ASSERT_FALSE(messages->shown.empty()) << typed << " taken as " << cant->text().toStdString();
+        EXPECT_EQ(messages->shown.front().text.toStdString(), "Cant. Cheques: ingrese un número entero") << typed;
+        EXPECT_NE(cant->text(), QStringLiteral("2,5")) << typed;
+    }
+    child<QLineEdit>(f, "txtNroChequera")->setText(QStringLiteral("5"));
+    child<QLineEdit>(f, "txtNroIncial")->setText(QStringLiteral("1"));
+    cant->setText(QStringLiteral("2,5"));
+    messages->shown.clear();
+    click(f, "cmdAgrContac");
+    EXPECT_EQ(messages->said(), "Cant. Cheques: ingrese un número entero");
+    EXPECT_EQ(f->caja()->ChequebookTable()->RecordCount(), 0);
+    cant->setText(QStringLiteral("25"));
+    click(f, "cmdAgrContac");
+    ASSERT_EQ(f->caja()->ChequebookTable()->RecordCount(), 1);
+    EXPECT_EQ(f->caja()->ChequebookTable()->at(0, 1).toInt(), 25);
+    f->close();
+}
 
 TEST_F(CashWindows, BankAccountFormChecksItsFieldsInOrderAndKeepsEntriesOnRefusal)
 {

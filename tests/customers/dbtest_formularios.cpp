@@ -336,6 +336,56 @@ TEST_F(Formularios, PerceptionAndCommissionTypesSetTheirBoxes)
     EXPECT_EQ(porc->text(), QStringLiteral("5"));
 }
 
+// The perception rate, the amounts and the days are refused in words when they are not one, at the
+// key and at the save, and the box keeps what it held: "3x" is never stored as a rate of 0, nor
+// "2,5" days as 3.
+TEST_F(Formularios, RatesAmountsAndDaysThatAreNotOneAreRefusedInWords)
+{
+    const QString nombre = QStringLiteral("Percepcion Tecleada");
+    auto f = nuevoFormulario(nombre);
+    selectId(c<QComboBox>(f.get(), "cboPercep"), 2); // a perception with its own rate
+    auto* alic = c<QLineEdit>(f.get(), "txtAlicPerc");
+    alic->setFocus();
+    alic->selectAll();
+    messages.shown.clear();
+    QTest::keyClicks(alic, QStringLiteral("3x"));
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Alícuota: ingrese un número, por ejemplo 1.234,56"));
+    EXPECT_EQ(alic->text(), QStringLiteral("3"));
+
+    // A text the keys did not make (pasted, or left by a form) is refused by Guardar: nothing stored.
+    struct Caso {
+        const char* box;
+        const char* text;
+        const char* message;
+    } casos[] = {
+        {"txtAlicPerc", "3x", "Alícuota: ingrese un número, por ejemplo 1.234,56"},
+        {"txtPlazoPedido", "2,5", "Plazo Pedido: ingrese un número entero"},
+        {"txtLimiteCreditoPedido", "1.00,5", "Crédito Pedido: ingrese un número, por ejemplo 1.234,56"},
+        {"txtBonif", "-5", "Bon.: no se admiten números negativos"},
+    };
+    for (const Caso& k : casos) {
+        auto* box = c<QLineEdit>(f.get(), k.box);
+        const QString antes = box->text();
+        box->setText(QString::fromLatin1(k.text));
+        messages.shown.clear();
+        click(f.get(), "cmdGuardar");
+        EXPECT_EQ(messages.said(), std::string(k.message)) << k.box;
+        EXPECT_EQ(idOf(nombre), 0) << k.box;
+        EXPECT_EQ(box->text(), QString::fromLatin1(k.text)) << "kept to be corrected: " << k.box;
+        box->setText(antes);
+    }
+    alic->setText(QStringLiteral("3,5"));
+    c<QLineEdit>(f.get(), "txtPlazoPedido")->setText(QStringLiteral("30"));
+    messages.shown.clear();
+    click(f.get(), "cmdGuardar");
+    const int id = idOf(nombre);
+    ASSERT_GT(id, 0) << messages.said();
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(cliAlicPercep, '|', cliPlazoDiasPedido) FROM vel_clientes WHERE cliClienteId = ?"), {id})
+                  .toString(),
+              QStringLiteral("3.5000|30"));
+}
+
 TEST_F(Formularios, QuickModeLeavesOnlyTheQuickFieldsAndHandsBackTheId)
 {
     frmClientesCargar f;
@@ -446,6 +496,42 @@ TEST_F(Formularios, CityIsChosenFromTheMatchesOfTheTypedText)
     EXPECT_EQ(c<QComboBox>(&f, "cboProv")->currentData().toInt(), 6);
     QTest::keyClicks(ciudad, QStringLiteral("zzz"));
     EXPECT_EQ(f.intCiudadId, 502);
+}
+
+// Once a city is taken, by Enter or by a click, no list stays open over the fields below: the
+// postal code the form writes opens none, nor the keys that move on.
+TEST_F(Formularios, NoCityListStaysOpenOnceACityIsTaken)
+{
+    for (bool conClic : {false, true}) {
+        SCOPED_TRACE(conClic ? "click" : "Enter");
+        frmClientesCargar f;
+        f.vAccion = 1;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        auto* ciudad = c<QLineEdit>(&f, "txtCiudad");
+        auto* lista = c<QListWidget>(&f, "txtCiudadLista");
+        ciudad->setFocus();
+        QTest::keyClicks(ciudad, QStringLiteral("rd"));
+        ASSERT_TRUE(lista->isVisible());
+        if (conClic) {
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+        } else {
+            QTest::keyClick(ciudad, Qt::Key_Down);
+            QTest::keyClick(lista, Qt::Key_Return);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(f.intCiudadId, 502);
+        EXPECT_EQ(c<QLineEdit>(&f, "txtCp")->text(), QStringLiteral("5000"));
+        // Enter moves on from the city, through the postal code, to the fields below.
+        for (int i = 0; i < 3; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            QTest::keyClick(w, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_FALSE(lista->isVisible()) << i;
+            EXPECT_FALSE(c(&f, "lstCodPostal")->isVisible()) << i;
+        }
+    }
 }
 
 TEST_F(Formularios, SearchWindowHandsTheChosenCustomerBackToItsOpener)

@@ -499,6 +499,35 @@ TEST_F(FormulariosProveedor, GroupsAndDescriptionsThroughTheirDialogs)
 // A city not yet loaded does not keep a supplier from being finished: typed and not chosen from
 // the list, the save asks whether to store the supplier without it, and says so when it does;
 // a city chosen and then typed over is not stored under the old city's id.
+// The days and the discounts take what is one or say why not, in words: "2,5" days is not rounded
+// to 2, a discount "5x" is not dropped without a word.
+TEST_F(FormulariosProveedor, DaysAndDiscountsThatAreNotOneAreRefusedInWords)
+{
+    const QString nombre = QStringLiteral("Dias Tecleados");
+    auto f = nuevoFormulario(nombre);
+    auto* dias = c<QLineEdit>(f.get(), "txtCantDiasVtoFactura");
+    dias->setText(QStringLiteral("2,5"));
+    messages.shown.clear();
+    click(f.get(), "cmdGuardar");
+    EXPECT_EQ(texts(messages), QStringList{QStringLiteral("Cant. de Días Vto Factura: ingrese un número entero")});
+    EXPECT_EQ(idOf(nombre), 0);
+    EXPECT_EQ(dias->text(), QStringLiteral("2,5"));
+
+    setText(f.get(), "txtDescripDto", QStringLiteral("Contado"));
+    setText(f.get(), "txtDtoDto", QStringLiteral("5x"));
+    messages.shown.clear();
+    click(f.get(), "Command1");
+    EXPECT_EQ(texts(messages), QStringList{QStringLiteral("Dto.: ingrese un número, por ejemplo 1.234,56")});
+    EXPECT_EQ(f->proveedor()->rsDtos()->RecordCount(), 0);
+
+    dias->setText(QStringLiteral("30"));
+    setText(f.get(), "txtDtoDto", QStringLiteral("0"));
+    messages.shown.clear();
+    click(f.get(), "cmdGuardar");
+    const int id = idOf(nombre);
+    ASSERT_GT(id, 0) << texts(messages).join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(FormulariosProveedor, ACityNotInTheListLetsTheSupplierBeSavedWithoutIt)
 {
     struct Caso {
