@@ -604,13 +604,18 @@ int clsAppVentasCobros::checkVerificarCorbro(int pCobroID)
     cmd.addParameter(QStringLiteral("pCobroId"), adInteger, adParamInput, 0, pCobroID);
     const int answer = CLng(MainFunctions().GetStoreProcedureRta(cmd));
     if (answer == -1) {
+        // Named by its number, read before the deletion may take it away.
+        const QVariant nro = primerValor(QStringLiteral("getVentasCobrosById"), {pCobroID}, QStringLiteral("cobNro"));
+        const QString cobro = nro.isValid() && !nro.isNull() && CLng(nro) != 0
+                                  ? QStringLiteral("El cobro número %1").arg(CLng(nro))
+                                  : QStringLiteral("El cobro sin número");
         // The collection is deleted only through its deletion checks; the user is asked to enter
         // it again only when it is gone.
         const int borrado = Delete(pCobroID);
         if (borrado > 0)
             MsgBox(kAtencion, vbCritical);
         else
-            MsgBox(QStringLiteral("El cobro ") + QString::number(pCobroID) +
+            MsgBox(cobro +
                        QStringLiteral(" quedó grabado con diferencias y no pudo eliminarse.") + QChar(13) +
                        QStringLiteral("No lo cargue nuevamente: revíselo con el administrador."),
                    vbCritical);

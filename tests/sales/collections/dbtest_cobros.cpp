@@ -43,6 +43,16 @@ protected:
     {
         obj->addDetalleCobro(forma, Currency::fromString(monto), 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
     }
+    // A new invoice of `cli` for 100 paid with `efectivo` in cash in the box: the stored collection's id.
+    int cobroEnEfectivo(int cli, const QString& efectivo)
+    {
+        addInvoice(cli, {QStringLiteral("100")});
+        obj->setGrillaFacturas(cli, 1);
+        cash(efectivo);
+        obj->setMontosGrillaFacturas();
+        obj->setRecibos();
+        return obj->addCobro(cli, world.caja, 1, QDate::currentDate());
+    }
     void cheque(const QString& monto, const QString& nro = QStringLiteral("123"), const QString& titular = QStringLiteral("Juan"))
     {
         obj->addDetalleCobro(2, Currency::fromString(monto), world.banco, nro, QStringLiteral("Rosario"), QDate(2026, 12, 1),
@@ -444,12 +454,7 @@ TEST_F(Cobros, TwoWorkstationsPayingOneInstalmentOrUsingOneReceipt_OneIsRefused)
 TEST_F(Cobros, DeletionIsRefusedOnceTheSurplusReceiptIsUsed)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Sobrante')"));
-    addInvoice(cli, {QStringLiteral("100")});
-    obj->setGrillaFacturas(cli, 1);
-    cash(QStringLiteral("130"));
-    obj->setMontosGrillaFacturas();
-    obj->setRecibos();
-    const int id = obj->addCobro(cli, world.caja, 1, QDate::currentDate());
+    const int id = cobroEnEfectivo(cli, QStringLiteral("130"));
     ASSERT_GT(id, 0);
     const int sobrante = adminScalar(QStringLiteral("SELECT recReciboId FROM vel_recibo WHERE cobCobroId = ?"), {id}).toInt();
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMonto FROM vel_recibo WHERE recReciboId = ?"), {sobrante}).toString(),
@@ -489,12 +494,7 @@ TEST_F(Cobros, DeletionIsRefusedOnceTheSurplusReceiptIsUsed)
 TEST_F(Cobros, DeletionNamesTheCentreThatLacksTheCashEvenWhenTheWholeBoxHoldsIt)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Centro Corto')"));
-    addInvoice(cli, {QStringLiteral("100")});
-    obj->setGrillaFacturas(cli, 1);
-    cash(QStringLiteral("100"));
-    obj->setMontosGrillaFacturas();
-    obj->setRecibos();
-    const int cobro = obj->addCobro(cli, world.caja, 1, QDate::currentDate());
+    const int cobro = cobroEnEfectivo(cli, QStringLiteral("100"));
     ASSERT_GT(cobro, 0) << shown().join(QStringLiteral(" | ")).toStdString();
     clsAppVentasCobros otro;
     otro.IniciaGrillaDetalle(nullptr);
@@ -540,12 +540,7 @@ TEST_F(Cobros, DeletionNamesTheCentreThatLacksTheCashEvenWhenTheWholeBoxHoldsIt)
 TEST_F(Cobros, PostSaveCheckDeletesAWrongCollectionAndLogsIt)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Postcarga')"));
-    addInvoice(cli, {QStringLiteral("100")});
-    obj->setGrillaFacturas(cli, 1);
-    cash(QStringLiteral("100"));
-    obj->setMontosGrillaFacturas();
-    obj->setRecibos();
-    const int id = obj->addCobro(cli, world.caja, 1, QDate::currentDate());
+    const int id = cobroEnEfectivo(cli, QStringLiteral("100"));
     ASSERT_GT(id, 0);
     adminExec(QStringLiteral("UPDATE vel_cobro SET cobMonto = 99 WHERE cobCobroId = ?"), {id});
     messages->shown.clear();
@@ -553,6 +548,19 @@ TEST_F(Cobros, PostSaveCheckDeletesAWrongCollectionAndLogsIt)
     ASSERT_FALSE(messages->shown.empty());
     EXPECT_TRUE(messages->shown.back().text.startsWith(QStringLiteral("ATENCIÓN!!!")));
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt(), 0);
+
+    // One that cannot be deleted (its commission is settled) is named by its number, not its id.
+    const int otro = cobroEnEfectivo(cli, QStringLiteral("100"));
+    ASSERT_GT(otro, 0);
+    adminExec(QStringLiteral("UPDATE vel_cobro SET cobMonto = 99, cobNro = ? WHERE cobCobroId = ?"), {otro + 500, otro});
+    adminExec(QStringLiteral("UPDATE vel_cobrofactura SET cfaComision = 1, cfaComisionPagada = 1 WHERE cobCobroId = ?"), {otro});
+    messages->shown.clear();
+    EXPECT_EQ(obj->checkVerificarCorbro(otro), -1);
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_TRUE(messages->shown.back().text.startsWith(
+        QStringLiteral("El cobro número %1 quedó grabado con diferencias y no pudo eliminarse.").arg(otro + 500)))
+        << messages->shown.back().text.toStdString();
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {otro}).toInt(), 1);
 }
 
 // --- Receipts ----------------------------------------------------------------------------------
