@@ -197,8 +197,28 @@ TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
     EXPECT_FALSE(c<QGroupBox>(w, "frmGuardar")->isVisible());
     EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
 
-    // The stored collection shown in mode 3 and deleted from there.
+    // The stored collection shown in mode 3 and deleted from there; while the centre its cash came
+    // into (FISCAL) lacks it, the deletion is refused naming that centre, though the box's other
+    // centre holds plenty.
     const int id = informes[0].second;
+    {
+        adminExec(QStringLiteral("UPDATE vel_saldos SET salSaldoActual = 150 WHERE cajCajaId = ? AND cenCentroCostoId = 1 AND fcoFormaCobroId = 1"),
+                  {world.caja});
+        adminExec(QStringLiteral("INSERT INTO vel_saldos (cajCajaId, cenCentroCostoId, fcoFormaCobroId, salSaldoActual) VALUES (?, 2, 1, 1000) "
+                                 "ON DUPLICATE KEY UPDATE salSaldoActual = 1000"),
+                  {world.caja});
+        QPointer<QWidget> corto = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+        corto->setProperty("vAccion", 3);
+        corto->setProperty("intCobroId", id);
+        corto->show();
+        messages->shown.clear();
+        c<QPushButton>(corto, "cmdEliminar")->click();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("No dispone de fondos suficientes para eliminar el cobro: el centro FISCAL de la caja "
+                                                      "tiene $ 150,00 en Efectivo (faltan $ 30,00)")});
+        EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cobCobroId = ?"), {id}).toInt(), 1);
+        delete corto.data();
+        CallProcedureRecordset(QStringLiteral("updateCajaBancoSaldosCaja"), {world.caja});
+    }
     QPointer<QWidget> borrar = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
     borrar->setProperty("vAccion", 3);
     borrar->setProperty("intCobroId", id);
