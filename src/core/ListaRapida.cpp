@@ -75,4 +75,17 @@ void ocultarAlEntrar(QWidget* caja, QListWidget* lista)
     if (caja && lista) caja->installEventFilter(new OcultarAlEntrar(caja, lista));
 }
 
+void alElegirEnLista(QListWidget* lista, QObject* contexto, std::function<void(QListWidgetItem*)> elegido)
+{
+    // porSeleccion: the selection changed (else the current item did). A current item not yet
+    // selected while another one still is belongs to a choice under way: its other half calls.
+    auto avisar = [lista, elegido = std::move(elegido)](bool porSeleccion) {
+        QListWidgetItem* it = lista->currentItem();
+        if (it && it->isSelected()) elegido(it);
+        else if (porSeleccion && lista->selectedItems().isEmpty()) elegido(nullptr);
+    };
+    QObject::connect(lista, &QListWidget::currentItemChanged, contexto, [avisar] { avisar(false); });
+    QObject::connect(lista, &QListWidget::itemSelectionChanged, contexto, [avisar] { avisar(true); });
+}
+
 } // namespace qv

@@ -211,6 +211,16 @@ void clsMainFunctions::setComboBoxConCero(QComboBox* cbo, int intId)
     }
 }
 
+void clsMainFunctions::setComboBoxOrNone(QComboBox* cbo, const QVariant& id)
+{
+    int i = -1;
+    if (id.isValid() && !id.isNull() && id.toInt() != 0)
+        for (int k = 0; k < cbo->count() && i < 0; ++k)
+            if (cbo->itemData(k).toInt() == id.toInt()) i = k;
+    cbo->setCurrentIndex(i);
+    if (i < 0 && cbo->isEditable()) cbo->setEditText(QString());
+}
+
 void clsMainFunctions::setListBox(QListWidget* cbo, int intId)
 {
     if (intId == 0) return;

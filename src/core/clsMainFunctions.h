@@ -38,6 +38,10 @@ public:
     // the selection as it was. setComboBoxConCero searches 0 like any other id.
     void setComboBox(QComboBox* cbo, int intId);
     void setComboBoxConCero(QComboBox* cbo, int intId);
+    // Selects the item of a record's id, or none when the id is null, 0 or not in the list: a
+    // box filled from a record never keeps what an earlier record put there (a customer without
+    // a seller on file leaves the seller box empty, not with the last customer's seller).
+    void setComboBoxOrNone(QComboBox* cbo, const QVariant& id);
     void setListBox(QListWidget* cbo, int intId);
     QVariant getFirstValor(const QString& strstore, const QVariant& pValor);
     // Adds "10", "20", "30", "40" and "Mas de 50" (item data 10...40 and 300), selects "10".

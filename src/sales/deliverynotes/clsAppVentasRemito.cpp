@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/FormControls.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -212,6 +213,8 @@ void clsAppVentasRemito::IniciaGrillaProductos(QTableView* grd, int intCli, QLis
             m_lines->setRightAligned(QLatin1String(n));
         }
         m_lines->setRightAligned(QStringLiteral("Cant."));
+        // A letter's quantity is a whole number of units: "2.5" or "2,5" typed there is refused.
+        for (const QString& l : letras) m_lines->setNumberRule(l, NumberWhole);
         m_lines->bind(grd);
         grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
         const Recordset& rs = *DeliveryLinesTable;
@@ -729,6 +732,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
     const bool ok = runInTransaction(MainConnection(), [&]() -> bool {
         fallo = false;
         resultado = QStringLiteral("0");
+        facturasGuardadas.clear();
         otros = strXMLOtros;
         m_filasEntregadas.clear();
         int guardadas = 0;
@@ -745,6 +749,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                 }
                 if (id != 0) {
                     resultado = QString::number(id);
+                    facturasGuardadas.push_back(id);
                     if (onFacturaGuardada) onFacturaGuardada(++guardadas);
                 }
             }
@@ -780,6 +785,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                     return false;
                 }
                 resultado = QString::number(id);
+                facturasGuardadas.push_back(id);
                 if (onFacturaGuardada) onFacturaGuardada(++guardadas);
             }
         }
@@ -787,6 +793,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
     });
     lines.MoveFirst();
     if (!ok) {
+        facturasGuardadas.clear();
         // Nothing to invoice: no line carried a quantity under any letter.
         if (!fallo) MsgBox(QStringLiteral("No se ha generado ningun remito\r\nVerifique las cantidades ingresadas"), vbCritical);
         return QStringLiteral("0");

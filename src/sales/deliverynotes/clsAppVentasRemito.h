@@ -103,6 +103,9 @@ public:
     // Told the number of invoices stored so far after each one (the window's progress dialog); a
     // retried transaction counts from 1 again.
     std::function<void(int facturas)> onFacturaGuardada;
+    // The ids of the invoices the last addRemito stored, in order (each with its delivery note);
+    // empty when it stored nothing.
+    std::vector<int> facturasGuardadas;
     // Fills objfac with the next lines that carry a quantity under letra (at most intCantProd, a
     // limit of 0 counting as 1); -1 after a stock shortage.
     int getRenglonesQTTy(Recordset& rsreng, const QString& letra, int intCantProd, clsAppVentasFactura& objfac,

@@ -1,7 +1,9 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "ui_frmVentasRemitoVentas.h"
 
+#include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -15,6 +17,7 @@
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/orders/LetrasCliente.h"
 #include "sales/invoices/LineaFactura.h"
+#include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
 #include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
@@ -84,6 +87,10 @@ double numeroDe(const QString& t)
 frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmVentasRemitoVentas>())
 {
     ui->setupUi(this);
+    // Enter and the right arrow move to the next control, the left arrow to the one before. The
+    // window's own keys (installed after, so heard first) keep theirs: Enter in the lines grid
+    // and in the name lists, Down into a list.
+    installEnterAsTab(this, true);
     ui->cboCliente->setVisible(false);
     ui->cboProd->setVisible(false);
     ui->frmMsg->setVisible(false);
@@ -112,7 +119,8 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     // are not numbers (the box gets its value back).
     markAmountBox(ui->txtImpAcoSinIva, QStringLiteral("Importe"));
     markAmountBox(ui->TXTPRECIOU, QStringLiteral("Precio"));
-    markAmountBox(ui->txtCantProd, QStringLiteral("Cantidad"));
+    // Whole units only: "2,5" is refused, never taken as 2,5 units.
+    markNumberBox(ui->txtCantProd, QStringLiteral("Cantidad"), NumberWhole);
     markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
     markAmountBox(ui->txtValorDeclarado, QStringLiteral("Valor declarado"));
     markAmountBox(ui->txtBultos, QStringLiteral("Bultos"));
@@ -133,10 +141,21 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
             }));
     connect(ui->txtCantProd, &QLineEdit::editingFinished, this, guard([this] { calcularEntrada(); }));
     connect(ui->txtBarCode, &QLineEdit::editingFinished, this, guard([this] { txtBarCode_LostFocus(); }));
-    connect(ui->cboProd, &QListWidget::currentRowChanged, this, guard([this] { cboProd_Click(); }));
+    // A product is chosen once its item is current and selected, whether clicked or reached by
+    // the keys.
+    alElegirEnLista(ui->cboProd, this, [this](QListWidgetItem*) { runGuarded([this] { cboProd_Click(); }); });
     connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, guard([this] { cboProd_DblClick(); }));
-    for (QObject* o : std::initializer_list<QObject*>{ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->TXTPRECIOU, ui->grdProductos})
+    for (QObject* o : std::initializer_list<QObject*>{ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->TXTPRECIOU, ui->grdProductos,
+                                                      ui->txtCodigoCli})
         o->installEventFilter(this);
+    // The customer name list: three letters of the name fill it; Down enters it (its first customer
+    // taken at once), each customer chosen in it is taken, and a double click or Enter takes it
+    // and hides the list; any other key returns to the name box.
+    connect(ui->txtCliente, &QLineEdit::textEdited, this, guard([this] { txtCliente_KeyUp(); }));
+    alElegirEnLista(ui->cboCliente, this, [this](QListWidgetItem* it) { runGuarded([this, it] { clienteDeLista(it); }); });
+    new ListaRapida(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) { clienteDeLista(it); }, true);
+    // The seller typed ahead: leaving the box keeps only a seller of the list, else it is emptied.
+    wireComboFilter(ui->cboVendedor);
     // F1 or F2 in the code box: the product search with the chosen list's prices.
     stock::attachProductSearchKeys(ui->txtCod, [this] {
         if (!MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista"))) return -1;
@@ -175,7 +194,14 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
             }));
 }
 
-frmVentasRemitoVentas::~frmVentasRemitoVentas() = default;
+frmVentasRemitoVentas::~frmVentasRemitoVentas()
+{
+    // A cell editor still open commits while the widget base closes, after this window's objects
+    // are gone: its edit no longer reaches them.
+    if (m_remito)
+        for (QObject* m : std::initializer_list<QObject*>{m_remito->linesModel(), m_remito->packagesModel()})
+            if (m) disconnect(m, nullptr, this, nullptr);
+}
 
 void frmVentasRemitoVentas::showEvent(QShowEvent* e)
 {
@@ -285,9 +311,48 @@ void frmVentasRemitoVentas::datosDelCliente(const Recordset& rs)
 {
     auto v = [&](const char* n) { return rs.fieldIndex(QLatin1String(n)) >= 0 ? rs.value(QLatin1String(n)) : QVariant(); };
     if (!v("traTransporteId").isNull()) MainFunctions().setComboBox(ui->cboTransporte, CLng(v("traTransporteId")));
-    if (!v("venVendedorId").isNull()) MainFunctions().setComboBox(ui->cboVendedor, CLng(v("venVendedorId")));
+    // A customer without a seller on file (or with one not listed) leaves the seller to be chosen.
+    MainFunctions().setComboBoxOrNone(ui->cboVendedor, v("venVendedorId"));
     if (v("cliListaPrecios").isNull() || CLng(v("cliListaPrecios")) == 0) ui->cboLista->setCurrentIndex(-1);
     else MainFunctions().setComboBox(ui->cboLista, CLng(v("cliListaPrecios")));
+}
+
+void frmVentasRemitoVentas::txtCliente_KeyUp()
+{
+    if (ui->txtCliente->text().size() < 3) return;
+    {
+        // Filling the list chooses nothing.
+        const QSignalBlocker quieta(ui->cboCliente);
+        MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
+    }
+    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+}
+
+void frmVentasRemitoVentas::clienteDeLista(QListWidgetItem* it)
+{
+    // A stored note (modes 2 and 3) shows its own customer in the list: nothing is reloaded.
+    if (vAccion != 1) return;
+    if (!it) {
+        ui->cboTipoDoc->clear();
+        ui->txtCodigoCli->setText(QStringLiteral("0"));
+        m_clienteId = -1;
+        ui->lstPedidos->clear();
+        ui->Command4->setEnabled(false);
+        return;
+    }
+    const int id = it->data(Qt::UserRole).toInt();
+    ui->txtCliente->setText(it->text());
+    // Enter or a double click on the customer the highlight took already.
+    if (id == m_clienteId && ui->txtCodigoCli->text() == QString::number(id)) return;
+    m_clienteId = id;
+    ui->txtCodigoCli->setText(QString::number(id));
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {id});
+    if (rs.RecordCount() > 0) datosDelCliente(rs);
+    const QVariant bonif = m_cliente->getBonif(m_clienteId);
+    ui->txtBonif->setText(bonif.isValid() ? CStr(bonif) : QStringLiteral("0"));
+    cargarTiposDoc();
+    ui->lstPedidos->clear();
+    ui->Command4->setEnabled(false);
 }
 
 void frmVentasRemitoVentas::cargarTiposDoc()
@@ -512,8 +577,8 @@ void frmVentasRemitoVentas::celdaEditada(int row, int column)
         set("TOTAL", neto * cant);
         m_remito->setPreciosPorcent(tipoDoc());
     } else if (column > 10) {
-        // Quantities per letter keep their decimals. Under several letters only the edited
-        // letter changes: each letter's quantity is edited on its own.
+        // A letter's quantity is a whole number (the cell refuses a decimal). Under several
+        // letters only the edited letter changes: each letter's quantity is edited on its own.
         if (tipoDoc() != 0) m_remito->setCantidades(tipoDoc(), valor);
         else rs.setAt(row, column, valor);
     }
@@ -654,6 +719,10 @@ bool frmVentasRemitoVentas::eventFilter(QObject* o, QEvent* e)
             }
             QTimer::singleShot(0, ui->TXTPRECIOU, [this] { ui->TXTPRECIOU->setFocus(); });
         }
+    } else if (tipo == QEvent::KeyRelease && o == ui->txtCodigoCli && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        // F1 in the code box: the customer search, as "...".
+        ui->Command13->click();
+        return true;
     } else if (tipo == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         // Enter in the lines grid moves to the next line (an open cell editor has its own keys).
@@ -805,9 +874,7 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
     // a second click on Guardar does nothing.
     ProgressDialog progreso(this, QStringLiteral("Guardando las facturas..."));
     if (!progreso.isActive()) return;
-    int facturas = 0;
-    m_remito->onFacturaGuardada = [&progreso, &facturas](int n) {
-        facturas = n;
+    m_remito->onFacturaGuardada = [&progreso](int n) {
         progreso.step(n, QStringLiteral("Facturas guardadas: %1").arg(n));
     };
     auto olvidar = qScopeGuard([this] { m_remito->onFacturaGuardada = nullptr; });
@@ -829,8 +896,14 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
     intRemitoId = res.toInt();
     // Nothing stored: the invoicing has said why, once.
     if (intRemitoId == 0) return;
-    MsgBox(facturas > 0 ? QStringLiteral("Se guardó el remito número %1 con %2 factura(s)").arg(intRemitoId).arg(facturas)
-                        : QStringLiteral("Se guardó el remito número %1").arg(intRemitoId),
+    // Each invoice is stored with its delivery note; both are named by their number (letter and
+    // point of sale), or as unnumbered until they are printed: never by a record id.
+    QStringList nombres;
+    for (int id : m_remito->facturasGuardadas) nombres << clsAppVentasFactura::nombreFactura(id);
+    MsgBox(nombres.size() == 1 ? QStringLiteral("Se guardó la factura con su remito: %1").arg(nombres.front())
+                               : QStringLiteral("Se guardaron %1 facturas, cada una con su remito: %2")
+                                     .arg(nombres.size())
+                                     .arg(nombres.join(QStringLiteral("; "))),
            vbInformation);
     MainFunctions().LimpiaCtlForm(this);
     initForm();

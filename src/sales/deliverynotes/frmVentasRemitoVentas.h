@@ -2,6 +2,8 @@
 #include "core/Recordset.h"
 
 #include <QWidget>
+
+class QListWidgetItem;
 #include <memory>
 
 namespace Ui { class frmVentasRemitoVentas; }
@@ -43,6 +45,10 @@ public:
 
     // Handlers, public so that the offscreen tests drive them as the buttons do.
     void txtCodigoCli_LostFocus();
+    // The customer name list: filled from three typed letters of the name; a customer chosen in
+    // it (a click, the keys, Enter, a double click) is the window's customer, with its defaults.
+    void txtCliente_KeyUp();
+    void clienteDeLista(QListWidgetItem* it);
     void Command2_Click();
     void Command4_Click();
     void cmdGuardar_Click();

@@ -128,12 +128,11 @@ void frmVentasCargarNotaPedidoExcel::cboCliente_Click()
     }
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {id});
     if (rs.RecordCount() > 0) {
-        auto porId = [](QComboBox* cbo, const QVariant& v) {
-            if (v.isNull()) cbo->setCurrentIndex(-1);
-            else MainFunctions().setComboBox(cbo, v.toInt());
-        };
-        porId(ui->cboVendedor, columna(rs, QStringLiteral("venVendedorId")));
-        porId(ui->cboTransporte, columna(rs, QStringLiteral("traTransporteId")));
+        // The customer's seller, or none when it has none listed: never the last customer's.
+        MainFunctions().setComboBoxOrNone(ui->cboVendedor, columna(rs, QStringLiteral("venVendedorId")));
+        const QVariant transporte = columna(rs, QStringLiteral("traTransporteId"));
+        if (transporte.isNull()) ui->cboTransporte->setCurrentIndex(-1);
+        else MainFunctions().setComboBox(ui->cboTransporte, transporte.toInt());
         const QVariant dir = columna(rs, QStringLiteral("cliDireccion"));
         ui->txtDireccion->setText(dir.isNull() ? QString() : dir.toString());
         const QVariant loc = columna(rs, QStringLiteral("cliLocalidad"));

@@ -1,6 +1,7 @@
 // The order-invoicing window offscreen, through its controls: the loading checks in their order,
 // the loaded lines and a quantity edited per letter, the save that clears the window, and the
 // numbering window's proposal and storing.
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
@@ -12,18 +13,24 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
 #include "core/DocumentGridModel.h"
+#include "core/WindowRegistry.h"
+#include "customers/frmClientesBuscar.h"
+#include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -80,8 +87,28 @@ protected:
              {id, id});
         return id;
     }
+    static Currency ultimoTotal()
+    {
+        return CCur(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = "
+                                          "(SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa)")));
+    }
     qvtest::MessageRecorder messages;
 };
+
+// Lets queued work run (a message shown once a cell's commit is over, a deferred focus).
+void asentar()
+{
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// A real left click on a list's item, where the clerk's mouse presses it.
+void clic(QListWidget* lista, int fila, bool doble = false)
+{
+    const QPoint p = lista->visualItemRect(lista->item(fila)).center();
+    // A double click: the first click, then the second press the system reports as a double click.
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+    if (doble) QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, p);
+}
 
 } // namespace
 
@@ -147,11 +174,15 @@ TEST_F(VentanaRemitos, LoadChecksRunInOrderThenAnEditedLetterIsInvoiced)
     messages.shown.clear();
     const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt();
     control<QPushButton>(w, "cmdGuardar")->click();
-    // The save says what it stored, and nothing else.
+    // The save says what it stored, and nothing else: the invoice and its delivery note by their
+    // letter, unnumbered until printed, never by a record id.
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown.front().text.startsWith(QStringLiteral("Se guardó el remito número "))) << messages.shown.front().text.toStdString();
-    EXPECT_TRUE(messages.shown.front().text.endsWith(QStringLiteral(" con 1 factura(s)")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt(), antes + 1);
+    EXPECT_EQ(messages.shown.front().text, QStringLiteral("Se guardó la factura con su remito: A sin número del %1 por $ %2")
+                                               .arg(formatDate(QDate::currentDate()), formatNumber(ultimoTotal(), 2, true)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitoventa WHERE fvtFacturaVentaId = (SELECT MAX(fvtFacturaVentaId) "
+                                    "FROM vel_facturaventa) AND rmvNroFactura IS NULL")).toInt(),
+              1);
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rovCantidadEnvio FROM vel_renglonordventa WHERE odvOrdenVentaId = ? AND prdProductoId = 1"),
                           {pedido})),
               Currency(3));
@@ -222,7 +253,8 @@ TEST_F(VentanaRemitos, StockpilePanelAsksTheAmountThenInvoicesIt)
     messages.shown.clear();
     control<QPushButton>(w, "cmdGuardarAcopio")->click();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown.front().text.startsWith(QStringLiteral("Se guardó el remito número "))) << messages.shown.front().text.toStdString();
+    EXPECT_EQ(messages.shown.front().text, QStringLiteral("Se guardó la factura con su remito: A sin número del %1 por $ 1.210,00")
+                                               .arg(formatDate(QDate::currentDate())));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt(), antes + 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT_WS(' ', f.fvtTipoAcopio, r.rfvPrecioUnitario * 1e0, r.rfvTotal * 1e0) FROM vel_facturaventa f "
                                     "JOIN vel_renglonfacventa r ON r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.rfvAcopio = 0 "
@@ -469,7 +501,8 @@ TEST_F(VentanaRemitos, UnderSeveralLettersEachLetterQuantityIsEditedOnItsOwn)
     EXPECT_EQ(CDbl(rs.at(0, x)), 3);
     EXPECT_EQ(CDbl(rs.at(0, a)), 0); // the other letter keeps its quantity
     messages.shown.clear();
-    grd->model()->setData(grd->model()->index(0, x), QStringLiteral("3x"));
+    ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(0, x), QStringLiteral("3x")));
+    QApplication::processEvents();
     ASSERT_EQ(messages.shown.size(), 1u); // refused with a message, the cell keeps 3
     EXPECT_EQ(CDbl(rs.at(0, x)), 3);
 }
@@ -585,4 +618,199 @@ TEST_F(VentanaRemitos, TheCodeBoxTakesACodesCharactersAndEscapeGoesToGuardar)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(cod, &esc);
     EXPECT_TRUE(control<QPushButton>(w, "cmdGuardar")->hasFocus());
+}
+
+// The product name list chosen with the mouse: a single click on a found product chooses it (a
+// click makes the item current before it selects it), as the arrow keys do.
+TEST_F(VentanaRemitos, ASingleClickOnAFoundProductChoosesIt)
+{
+    exec(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecio, eprEstadoProductoId) VALUES "
+                        "('TC', 21, 'TORNILLO CHAPA 8', 10, 1), ('TC', 22, 'TORNILLO CHAPA 10', 12, 1)"));
+    const int primero = scalar(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdCodigo = 'TC' AND prdNroCodigo = 21")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio) VALUES (1, ?, 15), (1, ?, 18)"),
+         {primero, primero + 1});
+    frmVentasRemitoVentas w;
+    w.resize(1366, 700);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    w.txtCodigoCli_LostFocus(); // the customer's list 1
+    auto* nombre = control<QLineEdit>(w, "txtProd");
+    auto* lista = control<QListWidget>(w, "cboProd");
+    auto* cod = control<QLineEdit>(w, "txtCod");
+    auto* precio = control<QLineEdit>(w, "TXTPRECIOU");
+    nombre->setText(QStringLiteral("tornillo+chapa"));
+    w.txtProd_KeyUp(Qt::Key_A);
+    ASSERT_EQ(lista->count(), 2);
+    asentar();
+    const QString codigo2 = lista->item(1)->text().contains(QStringLiteral("10")) ? QStringLiteral("TC0022") : QStringLiteral("TC0021");
+    const int id2 = lista->item(1)->data(Qt::UserRole).toInt();
+    // The list entered first (its first item taken on entering), then the second item clicked.
+    lista->setFocus();
+    asentar();
+    clic(lista, 1);
+    EXPECT_EQ(w.property("ProductoId").toInt(), id2);
+    EXPECT_EQ(cod->text(), codigo2);
+    EXPECT_EQ(precio->text(), id2 == primero ? QStringLiteral("15,00") : QStringLiteral("18,00"));
+    // Back to the first one with a click, then to the second with the arrow key.
+    clic(lista, 0);
+    EXPECT_EQ(w.property("ProductoId").toInt(), lista->item(0)->data(Qt::UserRole).toInt());
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(w.property("ProductoId").toInt(), id2);
+    EXPECT_EQ(cod->text(), codigo2);
+}
+
+// A letter column's quantity is a whole number of units: "2.5" or "2,5" typed into the cell is
+// refused in words and the cell keeps its value (the order's 4, not 25); a whole number passes
+// and is what the save invoices and sends. The entry frame's "Cant." box takes whole units only.
+TEST_F(VentanaRemitos, ALetterQuantityAndTheCantBoxTakeWholeUnitsOnly)
+{
+    const int pedido = orden();
+    frmVentasRemitoVentas w;
+    w.show();
+    cargarPedido(w, pedido);
+    clsAppVentasRemito* r = w.remito();
+    Recordset& rs = *r->DeliveryLinesTable;
+    const int a = rs.fieldIndex(QStringLiteral("A"));
+    auto* grd = control<QTableView>(w, "grdProductos");
+    ASSERT_EQ(CDbl(rs.at(0, a)), 4);
+    for (const char* malo : {"2.5", "2,5", "1.5"}) {
+        SCOPED_TRACE(malo);
+        messages.shown.clear();
+        ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(0, a), QString::fromLatin1(malo)));
+        asentar();
+        EXPECT_EQ(messages.said(), "A: ingrese un número entero");
+        EXPECT_EQ(CDbl(rs.at(0, a)), 4);
+        EXPECT_EQ(r->getTotalByTipo(QStringLiteral("A")), Currency(500));
+    }
+    grd->closePersistentEditor(grd->model()->index(0, a));
+    ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(0, a), QStringLiteral("3")));
+    EXPECT_EQ(CDbl(rs.at(0, a)), 3);
+    EXPECT_EQ(r->getTotalByTipo(QStringLiteral("A")), Currency(400));
+
+    // "Cant.": the decimal comma is refused as it is typed; a fraction in the box adds no line.
+    auto* cant = control<QLineEdit>(w, "txtCantProd");
+    QApplication::setActiveWindow(&w);
+    cant->setFocus();
+    cant->clear();
+    messages.shown.clear();
+    QTest::keyClicks(cant, QStringLiteral("2,5"));
+    asentar();
+    EXPECT_FALSE(cant->text().contains(QLatin1Char(',')));
+    EXPECT_EQ(messages.said(), "Cantidad: ingrese un número entero");
+    control<QLineEdit>(w, "txtCod")->setText(scalar(QStringLiteral("SELECT fnProductoCodigo(prdCodigo, prdNroCodigo) FROM vel_productos "
+                                                                   "WHERE prdProductoId = 2")).toString());
+    w.txtCod_LostFocus();
+    ASSERT_EQ(w.property("ProductoId").toInt(), 2);
+    cant->setText(QStringLiteral("2,5"));
+    messages.shown.clear();
+    w.Command1_Click();
+    EXPECT_EQ(messages.said(), "Cantidad: ingrese un número entero");
+    EXPECT_EQ(rs.RecordCount(), 2);
+
+    cant->setText(QStringLiteral("0"));
+    messages.shown.clear();
+    control<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rovCantidadEnvio FROM vel_renglonordventa WHERE odvOrdenVentaId = ? AND prdProductoId = 1"),
+                          {pedido})),
+              Currency(3));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(rfvCantidad) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = "
+                                         "(SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa) AND prdProductoId = 1"))),
+              Currency(3));
+}
+
+// The customer by name and by the keys: three letters fill the name list, Down enters it and
+// takes its first customer, the arrows take each customer they reach, Enter keeps the one taken
+// and hides the list; a click and a double click take theirs. A customer without a seller leaves
+// the seller to be chosen. F1 in the code box opens the customer search; Enter and the right arrow
+// move to the next control, the left arrow to the one before. A seller typed that is not in the
+// list is not kept on screen.
+TEST_F(VentanaRemitos, TheCustomerIsChosenByNameByTheSearchAndWithTheKeys)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                        "VALUES (52, 'CORRALON SUR', 1, 80, NULL, 1, 2, 1, 1, 3)"));
+    frmVentasRemitoVentas w;
+    w.resize(1366, 700);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* codigo = control<QLineEdit>(w, "txtCodigoCli");
+    auto* nombre = control<QLineEdit>(w, "txtCliente");
+    auto* lista = control<QListWidget>(w, "cboCliente");
+    auto* vendedor = control<QComboBox>(w, "cboVendedor");
+    auto* tipo = control<QComboBox>(w, "cboTipoDoc");
+
+    nombre->setFocus();
+    QTest::keyClicks(nombre, QStringLiteral("CO"));
+    EXPECT_TRUE(lista->isHidden()); // two letters search nothing
+    QTest::keyClicks(nombre, QStringLiteral("RRALON"));
+    ASSERT_FALSE(lista->isHidden());
+    ASSERT_EQ(lista->count(), 2);
+    ASSERT_EQ(lista->item(0)->text(), QStringLiteral("CORRALON NORTE"));
+    asentar();
+
+    QTest::keyClick(nombre, Qt::Key_Down);
+    EXPECT_TRUE(lista->hasFocus());
+    EXPECT_EQ(w.ClienteID(), kCliente);
+    EXPECT_EQ(codigo->text(), QString::number(kCliente));
+    EXPECT_EQ(vendedor->currentData().toInt(), 1);
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("MIXTO"));
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(w.ClienteID(), 52);
+    EXPECT_EQ(nombre->text(), QStringLiteral("CORRALON SUR"));
+    EXPECT_EQ(vendedor->currentIndex(), -1); // not the last customer's seller
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(lista->isHidden());
+    EXPECT_TRUE(nombre->hasFocus());
+    EXPECT_EQ(w.ClienteID(), 52);
+
+    // The mouse: a click takes its customer, a double click takes it and hides the list.
+    nombre->selectAll();
+    QTest::keyClicks(nombre, QStringLiteral("CORRALON"));
+    ASSERT_FALSE(lista->isHidden());
+    asentar();
+    clic(lista, 0);
+    EXPECT_EQ(w.ClienteID(), kCliente);
+    EXPECT_EQ(codigo->text(), QString::number(kCliente));
+    clic(lista, 1, true);
+    EXPECT_EQ(w.ClienteID(), 52);
+    EXPECT_TRUE(lista->isHidden());
+
+    // F1 in the code box: the customer search in its mode 8; its customer is the window's.
+    registerWindowClass<frmClientesBuscar>(QStringLiteral("frmClientesBuscar"));
+    QList<int> modos;
+    WindowRegistry::instance().setModalRunner([&](QWidget* s) {
+        modos << s->property("vAccion").toInt();
+        s->setProperty("ClienteID", kCliente);
+    });
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_F1);
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_EQ(modos, QList<int>{8});
+    EXPECT_EQ(w.ClienteID(), kCliente);
+    EXPECT_EQ(nombre->text(), QStringLiteral("CORRALON NORTE"));
+
+    // Enter and the right arrow go on, the left arrow back.
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_TRUE(nombre->hasFocus());
+    QTest::keyClick(nombre, Qt::Key_Left);
+    EXPECT_TRUE(codigo->hasFocus());
+    QTest::keyClick(codigo, Qt::Key_Right);
+    EXPECT_TRUE(nombre->hasFocus());
+    EXPECT_EQ(w.ClienteID(), kCliente);
+
+    // A typed seller that names no seller is emptied on leaving the box: the save then asks for one.
+    ASSERT_EQ(vendedor->currentData().toInt(), 1);
+    vendedor->setFocus();
+    vendedor->lineEdit()->selectAll();
+    QTest::keyClicks(vendedor, QStringLiteral("ZZZ"));
+    ASSERT_EQ(vendedor->currentText(), QStringLiteral("ZZZ"));
+    // Tab closes the list the typing dropped down (it matched nothing), then leaves the box.
+    if (QCompleter* c = vendedor->completer()) c->popup()->hide();
+    control<QLineEdit>(w, "txtBoni")->setFocus();
+    asentar();
+    EXPECT_EQ(vendedor->currentIndex(), -1);
+    EXPECT_TRUE(vendedor->currentText().isEmpty());
 }

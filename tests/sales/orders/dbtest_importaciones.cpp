@@ -1,11 +1,13 @@
 // The import windows driven offscreen against the server: the workbook import with its customer
 // acceptance (debt and pending-order warnings), sheet choice and blocks; the mobile import with
 // its checks, the server's answers and the files moved into "procesados".
+#include "MenuDrive.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/AppPaths.h"
 #include "core/Session.h"
+#include "core/UserSettings.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "core/WindowRegistry.h"
 
@@ -225,3 +227,43 @@ TEST_F(Importaciones, MobileFilesAreCheckedSentAndMovedWhateverTheAnswer)
 }
 
 } // namespace
+
+// The workbook import, opened from its menu, offers its file chooser where the clerk last took a
+// file (the per-user folder), not in the export folder each time.
+TEST_F(Importaciones, WorkbookChooserOpensWhereTheLastFileWasTaken)
+{
+    const QString antes = GetSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"));
+    SaveSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"), QString());
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("pedidos"));
+    const QString pedidos = QDir(dir.filePath(QStringLiteral("pedidos"))).absolutePath();
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/tests/core/data/libro.xlsx"),
+                            pedidos + QStringLiteral("/pedido.xlsx")));
+    QStringList carpetas;
+    QString tomado;
+    const bool abierta = qvtest::driveMenu(QStringLiteral("mnVentasNotaPedidoCargarExcel"), [&](QWidget* w) {
+        auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
+        codigo->setText(QStringLiteral("1"));
+        salir(codigo);
+        hijo<QPushButton>(w, "Command4")->click(); // the customer accepted: the workbook frame opens
+        if (!hijo<QGroupBox>(w, "frmProductos")->isEnabled()) hijo<QPushButton>(w, "Command3")->click(); // past its warning
+        WindowRegistry::instance().setModalRunner([&](QWidget* d) {
+            carpetas << QDir(d->property("Folder").toString()).absolutePath();
+            if (carpetas.size() > 1) return;
+            d->setProperty("Folder", pedidos);
+            auto* files = hijo<QListWidget>(d, "File1");
+            ASSERT_EQ(files->count(), 1);
+            files->setCurrentItem(files->item(0));
+            hijo<QPushButton>(d, "cmdGuardar")->click();
+        });
+        hijo<QPushButton>(w, "Command2")->click();
+        tomado = hijo<QLineEdit>(w, "txtFile")->text();
+        hijo<QPushButton>(w, "Command2")->click();
+        w->close();
+    });
+    SaveSetting(QStringLiteral("Archivos"), QStringLiteral("UltimaCarpeta"), antes);
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(tomado, pedidos + QStringLiteral("/pedido.xlsx"));
+    ASSERT_EQ(carpetas.size(), 2);
+    EXPECT_EQ(carpetas[1], pedidos);
+}

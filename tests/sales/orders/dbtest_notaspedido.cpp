@@ -350,6 +350,12 @@ TEST_P(ImportacionExcel, EachBlockIsAnOrderAndAnUnknownCodeRefusesOnlyItsBlock)
               C("9.25"));
     EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT odvSubTotal FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id})),
               C("23.13"));
+    // With its 21 % the line and the order are stored to the cent, as the order window stores
+    // them: 9,25 x 1,21 = 11,1925 and 23,13 x 1,21 = 27,9873.
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT rovPRECIOUIVA FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"), {id})),
+              C("11.19"));
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT odvMonto FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id})),
+              C("27.99"));
     messages.shown.clear();
     EXPECT_TRUE(o.addNotaPedidoExel(2, 1, QDate(2026, 12, 24), {}, 0, QString(), file + QStringLiteral(".no"), 0,
                                     cbo.itemText(0)).isEmpty());
@@ -367,6 +373,15 @@ TEST_F(NotasPedido, MobileFilesArePricedOnTheServerAndFailuresNameTheFile)
     ASSERT_GT(id.toInt(), 0) << id.toStdString();
     EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT odvSubTotal FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id.toInt()})),
               Currency(30));
+    // A discount that leaves tenths of a cent: 3 x 9,25 = 27,75, with 21 % 33,5775, stored 33,58.
+    const QString conDto = o.addPedidoMovil(QStringLiteral("<ROOT><File CodProd=\"AB12\" Cantidad=\"3\" Dto=\"7.5\"/></ROOT>"),
+                                            QStringLiteral("1_descuento.xml"), 1);
+    ASSERT_GT(conDto.toInt(), 0) << conDto.toStdString();
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT odvMonto FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {conDto.toInt()})),
+              C("33.58"));
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT SUM(rovTotal) FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"),
+                                           {conDto.toInt()})),
+              C("33.58"));
     const QString mal = o.addPedidoMovil(QStringLiteral("<ROOT><File CodProd=\"QQ1\" Cantidad=\"3\"/></ROOT>"),
                                          QStringLiteral("1_otro.xml"), 1);
     EXPECT_TRUE(mal.startsWith(QStringLiteral("Error al procesar el archivo: 1_otro.xml"))) << mal.toStdString();

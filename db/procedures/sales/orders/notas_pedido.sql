@@ -114,7 +114,8 @@ END$$
 
 -- Writes the lines of the list 'codigos' (product code, quantity and discount per row) under an
 -- order, priced from the price list: list price less the discount (two decimals), the
--- product's taxes for document type 1, cost and wanted profit of the list. Rows without
+-- product's taxes for document type 1 (the price with them and the line's total to the cent,
+-- as the order window stores a line), cost and wanted profit of the list. Rows without
 -- quantity are left out. Then the order's amounts are the sums of its lines. pResultado answers
 -- 0, or -2 naming no product in pProdDesconocido when a code is unknown or not in the list.
 CREATE OR REPLACE PROCEDURE setNotaPedidoRenglonesPorCodigo(IN pOrdenId INT, IN pListaId INT, OUT pResultado INT,
@@ -160,8 +161,8 @@ proc: BEGIN
     SET vSub = ROUND(vCant * vNeto, 2);
     INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, rovDto, rovPRECIODTOBONIVA,
                                      rovPRECIOUIVA, rovSubTotal, rovTotal, rovCosto, rovRentDeseada)
-    VALUES (pOrdenId, vProd, vCant, vPrecio, vDto, vNeto, fnPrecioConImpuestosProducto(vProd, 1, vNeto), vSub,
-            fnPrecioConImpuestosProducto(vProd, 1, vSub), IFNULL(vCosto, 0), vRent);
+    VALUES (pOrdenId, vProd, vCant, vPrecio, vDto, vNeto, ROUND(fnPrecioConImpuestosProducto(vProd, 1, vNeto), 2), vSub,
+            ROUND(fnPrecioConImpuestosProducto(vProd, 1, vSub), 2), IFNULL(vCosto, 0), vRent);
   END LOOP;
   CLOSE cur;
   UPDATE vel_ordenventa o

@@ -492,7 +492,9 @@ void frmVentasCargarNotaPedido::cargarDatosCliente()
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_ClienteID});
     if (rs.RecordCount() > 0) {
         if (const QVariant v = columna(rs, QStringLiteral("cliNombre")); !v.isNull()) ui->txtCliente->setText(v.toString());
-        if (const QVariant v = columna(rs, QStringLiteral("venVendedorId")); !v.isNull()) mf.setComboBox(ui->cboVendedor, CLng(v));
+        // The seller box is locked: a customer without a seller on file, or with one not listed,
+        // leaves it empty (the header is then not confirmed), never with the last customer's seller.
+        mf.setComboBoxOrNone(ui->cboVendedor, columna(rs, QStringLiteral("venVendedorId")));
         const QVariant tra = columna(rs, QStringLiteral("traTransporteId"));
         if (tra.isNull()) ui->cboTransporte->setCurrentIndex(-1);
         else mf.setComboBox(ui->cboTransporte, CLng(tra));

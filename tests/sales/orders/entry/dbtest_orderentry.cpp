@@ -517,3 +517,31 @@ TEST(OrderEntryProfit, ToleranceBands)
 }
 
 } // namespace
+
+// The seller box is locked and filled from the customer: a customer without a seller on file, or
+// with one that is no longer listed, leaves it empty (not the previous customer's seller), and the
+// header is not confirmed until the customer has a seller.
+TEST_F(CargaPedido, ACustomerWithoutAListedSellerLeavesTheSellerEmptyAndIsNotConfirmed)
+{
+    exec(QStringLiteral("INSERT INTO vel_vendedores (venVendedorId, venNombre, venDeshabilitar) VALUES (77, 'VENDEDOR DE BAJA', 1) "
+                        "ON DUPLICATE KEY UPDATE venDeshabilitar = 1"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) VALUES "
+                        "(56, 'SIN VENDEDOR', 1, 80, NULL, 1, 1, 1, 1, 2), (57, 'VENDEDOR DE BAJA', 1, 80, 77, 1, 1, 1, 1, 2)"));
+    for (int cliente : {56, 57}) {
+        SCOPED_TRACE(cliente);
+        QWidget* w = abrir("frmVentasCargarNotaPedido", 1);
+        auto* vendedor = hijo<QComboBox>(w, "cboVendedor");
+        tipear(w, "txtCodigo", QStringLiteral("50"));
+        ASSERT_EQ(vendedor->currentData().toInt(), 1); // customer 50's seller
+        tipear(w, "txtCodigo", QString::number(cliente));
+        EXPECT_EQ(vendedor->currentIndex(), -1);
+        EXPECT_TRUE(vendedor->currentText().isEmpty());
+        messages.shown.clear();
+        click(w, "Command4");
+        EXPECT_EQ(textos(), QStringList{QStringLiteral("El campo VENDEDOR es obligatorio")});
+        EXPECT_FALSE(hijo<QWidget>(w, "frmProductos")->isEnabled());
+        EXPECT_TRUE(hijo<QWidget>(w, "fraDatosCliente")->isEnabled());
+        w->close();
+    }
+}
