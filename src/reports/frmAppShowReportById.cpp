@@ -50,6 +50,9 @@ void frmAppShowReportById::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (m_loadedOnce) return;
     m_loadedOnce = true;
+    // A document the opener prints through "Imprimir" or "Imprimir Factura" (an order's checks
+    // and print stamp, an invoice's number) is printed only there: the viewer's own print is off.
+    if (!ui->cmdImprimir->isHidden() || !ui->cmdTemp->isHidden()) ui->crViewer->setEnablePrintButton(false);
     load();
     m_core->closeIfFailed();
 }
@@ -131,6 +134,21 @@ void frmAppShowReportById::requestAuthorisation(const QString& message, int moti
     reports::askNote(n);
 }
 
+// An order held for its profitability or its customer's credit (state 1 or 2, not yet decided)
+// is neither printed nor stamped, whichever button asks: its authorisation is asked for instead.
+bool frmAppShowReportById::refuseHeldOrder(const reports::SalesOrderInfo& order)
+{
+    const bool held = order.odvPasoAutorizacion == 0 && (order.odvEstadoId == 1 || order.odvEstadoId == 2);
+    if (held) refuseUnauthorisedOrder(order);
+    return held;
+}
+
+void frmAppShowReportById::refuseUnauthorisedOrder(const reports::SalesOrderInfo& order)
+{
+    requestAuthorisation(QStringLiteral("LA NOTA DE VENTA REQUIERE DE UNA AUTORIZACIÓN"), order.mavMotivoId, order.odvOrdenVentaId);
+    MsgBox(QStringLiteral("NO SE PUEDE IMPRIMIR ESTA NOTA DE VENTA\rLA NOTA DE VENTA REQUIERE AUTORIZACION"), vbCritical);
+}
+
 void frmAppShowReportById::imprimirDocumento()
 {
     auto& hooks = reportPrintHooks();
@@ -146,7 +164,7 @@ void frmAppShowReportById::imprimirDocumento()
         return;
     case 4: {
         const auto order = hooks.loadSalesOrder(m_id);
-        if (!order) return;
+        if (!order || refuseHeldOrder(*order)) return;
         const bool open = order->odvEstadoId == 0 || order->odvEstadoId == 1 || order->odvEstadoId == 4;
         if (open && order->odvPasoAutorizacion == 0 && order->cliPlazoDias != 0) {
             if (hooks.customerDebt(order->cliClienteId) + order->odvMonto > order->cliDeudaMaxima) {
@@ -176,7 +194,7 @@ void frmAppShowReportById::cmdImprimir_Click()
     }
     auto& hooks = reportPrintHooks();
     const auto order = hooks.loadSalesOrder(m_id);
-    if (!order) return;
+    if (!order || refuseHeldOrder(*order)) return;
     const int id = order->odvOrdenVentaId;
     if (order->odvPasoAutorizacion == 1 || !SessionSettings().BOOL_AUTORIZACION) {
         printAndStamp(id, true);
@@ -191,8 +209,7 @@ void frmAppShowReportById::cmdImprimir_Click()
             print();
             return;
         }
-        requestAuthorisation(QStringLiteral("LA NOTA DE VENTA REQUIERE DE UNA AUTORIZACIÓN"), order->mavMotivoId, id);
-        MsgBox(QStringLiteral("NO SE PUEDE IMPRIMIR ESTA NOTA DE VENTA\rLA NOTA DE VENTA REQUIERE AUTORIZACION"), vbCritical);
+        refuseUnauthorisedOrder(*order);
         return;
     }
     if (order->cliDeudaMaxima.isZero() && order->cliPlazoDias == 0) {

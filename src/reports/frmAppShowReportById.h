@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Numbers.h"
+#include "reports/ReportHooks.h"
 #include "reports/ReportWindowCore.h"
 
 #include <QDate>
@@ -58,6 +59,9 @@ private:
     void cmdNotaCompraCerrar_Click();
     void cmdCobrarDocumento_Click();
     void requestAuthorisation(const QString& message, int motive, int orderId);
+    // A held order (state 1 or 2, undecided) asks for its authorisation instead of printing.
+    bool refuseHeldOrder(const reports::SalesOrderInfo& order);
+    void refuseUnauthorisedOrder(const reports::SalesOrderInfo& order);
 
     std::unique_ptr<Ui::frmAppShowReportById> ui;
     std::unique_ptr<reports::ReportWindowCore> m_core;

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/Currency.h"
 
+#include <QList>
+
 namespace qv::SwitchboardMath {
 
 // The arithmetic of a switchboard job apart from the tables and widgets, so that each rule is
@@ -30,6 +32,17 @@ Currency rentJob(Currency sinIva, Currency montoCompra);
 // The price of the confirmation's single invoice line: materials plus other costs, the other
 // costs raised by the list's surcharge; four decimals kept.
 Currency precioConfirmacion(Currency talImporteSinIva, Currency talImporteManoObra, Currency cloRecargo);
+
+// The confirmation's invoice lines: one per VAT rate of the job's materials, each at that rate's
+// net as the job sums it; the first (the highest rate) also carries the other costs with the
+// list's surcharge (precioConfirmacion). `conIva` is set for a letter that adds no VAT to its
+// lines (C, X, E): such a line carries its final price, the job's VAT of the rate (and that of
+// the other costs, at dec decimals) included, so the invoice bills what the job shows.
+struct Tramo {
+    Currency alicIva, sinIva, iva;
+};
+QList<Currency> preciosConfirmacion(const QList<Tramo>& tramos, Currency talImporteManoObra, Currency cloRecargo, bool conIva,
+                                    int dec);
 
 // Global discount of the entry form: the amount after discount d% (rounded to dec).
 Currency conDescuento(Currency monto, double d, int dec);

@@ -12,6 +12,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/quotes/QuoteLineMath.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
@@ -151,6 +152,7 @@ QString filasXml(const Recordset* rs, const std::vector<std::pair<QString, QStri
 QString textoRent(Currency c) { return formatNumber(c, 2, false); }
 
 const QString kSinPermiso = QStringLiteral("No tiene permiso para realizar esta operación");
+const QString kOtraSucursal = QStringLiteral("El tablero es de otra sucursal: solo su sucursal puede modificarlo, eliminarlo o confirmarlo");
 
 } // namespace
 
@@ -634,9 +636,12 @@ int clsAppVentasTablero::updatePresupuesto(int intNotaPedidoId, int /*ClienteID*
     const int rta = v.isNull() || !v.isValid() ? 0 : CLng(v);
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -4) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado: no se puede modificar"), vbCritical);
+    else if (rta == -5) MsgBox(kOtraSucursal, vbCritical);
     else if (rta <= 0) MsgBox(QStringLiteral("Error al editar la nota de pedido"), vbCritical);
     return rta;
 }
+
+QString clsAppVentasTablero::mensajeOtraSucursal() { return kOtraSucursal; }
 
 int clsAppVentasTablero::deleteTablero(int intNotaPedidoId)
 {
@@ -662,22 +667,57 @@ void clsAppVentasTablero::setPedido(int intPedidoId, int pListaId)
 
 // --- Confirmation -------------------------------------------------------------------------------
 
+// The confirmation's lines: one per VAT rate of the job's materials (the server names the
+// generic product of each, highest rate first), each at its rate's net as the job sums it, the
+// first also with the other costs and the list's surcharge. A letter that adds no VAT to its
+// lines (C, X, E) bills each at its final price, the VAT the job shows included.
+QList<clsAppVentasTablero::LineaConfirmacion> clsAppVentasTablero::lineasConfirmacion(int pTableroId, int ptpfTipoFacturaId,
+                                                                                      int pcloCatalogoId, QString* error)
+{
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasTableroProductoFactura"), {pTableroId});
+    QList<SwitchboardMath::Tramo> tramos;
+    QList<int> productos;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const int producto = intOf(val(rs, r, QStringLiteral("prdProductoId")));
+        if (producto <= 0) {
+            *error = QStringLiteral("Ningún producto genérico (1 o 2) lleva la alícuota de IVA de los materiales del tablero");
+            return {};
+        }
+        SwitchboardMath::Tramo t;
+        t.alicIva = curAt(rs, r, QStringLiteral("talAlicIva"));
+        productos << producto;
+        tramos << t;
+    }
+    if (tramos.size() == 1) {
+        tramos[0].sinIva = talImporteSinIva;
+        tramos[0].iva = talImporteIva;
+    } else if (rsProductos) {
+        const Recordset& lin = *rsProductos;
+        for (int l = 0; l < lin.RecordCount(); ++l)
+            for (SwitchboardMath::Tramo& t : tramos)
+                if (curAt(lin, l, QStringLiteral("IVA")) == t.alicIva) {
+                    t.sinIva = dec(t.sinIva + curAt(lin, l, QStringLiteral("STotal Sin IVA.")));
+                    t.iva = dec(t.iva + curAt(lin, l, QStringLiteral("Total Iva")));
+                }
+    }
+    const bool conIva = !productos.isEmpty() && alicuotasProducto(productos[0], ptpfTipoFacturaId).isEmpty();
+    const QList<Currency> precios = SwitchboardMath::preciosConfirmacion(
+        tramos, talImporteManoObra, MainFunctions().getRentLista(pcloCatalogoId), conIva, decimales());
+    QList<LineaConfirmacion> out;
+    for (int i = 0; i < productos.size(); ++i) out << LineaConfirmacion{productos[i], precios[i]};
+    return out;
+}
+
 int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId)
 {
     const int deposito = CLng(MainFunctions().getValorParametro(QStringLiteral("ID_DEPOSITO_TABLERO")));
-    // The one line carries the VAT of the job's materials (the server names the product of that
-    // rate), and the invoice goes to the job's own salesman.
-    const Recordset prodRs = CallProcedureRecordset(QStringLiteral("getVentasTableroProductoFactura"), {pTableroId});
-    const int producto = prodRs.RecordCount() > 0 ? CLng(prodRs.at(0, 0)) : 2;
-    if (producto == -1) {
-        MsgBox(QStringLiteral("Los materiales del tablero llevan distintas alícuotas de IVA: no puede facturarse en un solo renglón"),
-               vbCritical);
+    QString error;
+    const QList<LineaConfirmacion> lineas = lineasConfirmacion(pTableroId, ptpfTipoFacturaId, pcloCatalogoId, &error);
+    if (lineas.isEmpty()) {
+        MsgBox(error.isEmpty() ? QStringLiteral("No se encontró el tablero") : error, vbCritical);
         return 0;
     }
-    if (producto <= 0) {
-        MsgBox(QStringLiteral("Ningún producto genérico (1 o 2) lleva la alícuota de IVA de los materiales del tablero"), vbCritical);
-        return 0;
-    }
+    // The invoice goes to the job's own salesman.
     const int vendedor = venVendedorId > 0 ? venVendedorId : 2;
     int factura = 0;
     int rta = 0;
@@ -692,16 +732,17 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
         fac.IniciaCargosFijosRS();
         fac.IniciaGrillaDetalleRemitoRS();
         fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
-        const Currency recargo = MainFunctions().getRentLista(pcloCatalogoId);
-        const Currency p = SwitchboardMath::precioConfirmacion(talImporteSinIva, talImporteManoObra, recargo);
-        fac.addProducto(producto, QString(), p, Currency(), Currency(), p, p, Currency(), 1.0, p, p, p, 0, cliClienteId,
-                        ptpfTipoFacturaId, pcloCatalogoId, 0);
+        for (const LineaConfirmacion& l : lineas) {
+            const Currency p = l.precio;
+            fac.addProducto(l.producto, QString(), p, Currency(), Currency(), p, p, Currency(), 1.0, p, p, p, 0, cliClienteId,
+                            ptpfTipoFacturaId, pcloCatalogoId, 0);
+        }
         const Currency total = Currency::fromDouble(fac.fvtTotal);
         QString cuotas = fac.getCuotasXMLRs(total);
         const QString otros = fac.getXMLRenglonCargoFijo();
         QString acopio;
-        // The line stands for the job, not for goods: the materials left stock through the job's
-        // requests, so it delivers nothing (and a credit note on it gives nothing back).
+        // The lines stand for the job, not for goods: the materials left stock through the job's
+        // requests, so they deliver nothing (and a credit note on them gives nothing back).
         QString renglones = fac.getRengXML(ptpfTipoFacturaId);
         renglones.replace(QStringLiteral("<File>"), QStringLiteral("<File><SinEntrega>1</SinEntrega>"));
         factura = fac.addFactura(cliClienteId, QDate::currentDate(), vendedor, ptpfTipoFacturaId, Currency(),
@@ -723,6 +764,7 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -2) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado"), vbCritical);
     else if (rta == -3) MsgBox(QStringLiteral("La factura no corresponde a este tablero"), vbCritical);
+    else if (rta == -4) MsgBox(kOtraSucursal, vbCritical);
     else MsgBox(QStringLiteral("No se encontró el tablero"), vbCritical);
     return rta < 0 ? rta : -1;
 }

@@ -3,6 +3,7 @@
 #include "core/Recordset.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class QTableView;
@@ -117,13 +118,22 @@ public:
                           Currency prsTotalIva, Currency prsTotal, int prsLista, int prsVendedor, const QString& pstrLog,
                           const QString& prsNombre, Currency ptalImporteManoObra);
     // The job's deletion ("delete" in the documents, a reserved word here): the server's answer,
-    // 1 deleted, -1 missing or no longer pending, -20 without the right.
+    // 1 deleted, -1 missing or no longer pending, -2 another branch's job, -20 without the right.
     int deleteTablero(int intNotaPedidoId);
+    // What the server answers for a job of another branch: only its own branch changes it.
+    static QString mensajeOtraSucursal();
     void setPedido(int intPedidoId, int pListaId);
 
     // --- Confirmation: one transaction, the invoice stored and the job marked. The marking's
     // answer (the job id) or 0 or less when nothing was stored, after saying why.
     int setPresupuestoToPedido(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId);
+    // The confirmation's invoice lines (product and price), one per VAT rate of the job's
+    // materials; empty, with *error set, when a rate has no generic product.
+    struct LineaConfirmacion {
+        int producto = 0;
+        Currency precio;
+    };
+    QList<LineaConfirmacion> lineasConfirmacion(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId, QString* error);
 
     // --- Profitability.
     void IniciaGrillaProductosRentabilidad(QTableView* grd, int ptalTableroId);

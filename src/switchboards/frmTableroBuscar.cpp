@@ -100,7 +100,8 @@ void frmTableroBuscar::buscar()
 {
     if (!m_tablero) return;
     if (!filtroClienteValido(m_clienteId)) return;
-    const int sucursal = 0; // jobs of every branch
+    // The user's branch: the server lists (and lets change) only its jobs.
+    const int sucursal = CurrentSession().usuSucursal;
     if (ui->Option3->isChecked()) {
         if (ui->txtUltimos->currentIndex() < 0) return;
         m_tablero->setGrillaBuscarUltimas(m_clienteId, ui->txtUltimos->currentData().toInt(), vAccion, sucursal,
@@ -146,7 +147,7 @@ void frmTableroBuscar::btnAccion()
     case 7: {
         const QString caption = vAccion == 2   ? QStringLiteral("Editar Presupuesto")
                                 : vAccion == 3 ? QStringLiteral("Eliminar Tablero")
-                                               : QStringLiteral("Transformar en Pedido");
+                                               : QStringLiteral("Confirmar Tablero");
         reg.open(QStringLiteral("frmTableroCargar"), false, {{"vAccion", vAccion}, {"intNotaPedidoId", id}, {"caption", caption}},
                  WindowRegistry::Show::Modal);
         break;

@@ -1,4 +1,5 @@
 #include "switchboards/frmTableroCargar.h"
+#include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmTableroCargar.h"
 
@@ -621,6 +622,8 @@ void frmTableroCargar::eliminar()
         close();
     } else if (res == -20) {
         MsgBox(QStringLiteral("No tiene permiso para realizar esta operación"), vbCritical);
+    } else if (res == -2) {
+        MsgBox(clsAppVentasTablero::mensajeOtraSucursal(), vbCritical);
     } else {
         MsgBox(QStringLiteral("El tablero ya no está pendiente y no se puede eliminar"), vbExclamation);
     }
@@ -645,9 +648,9 @@ void frmTableroCargar::confirmar()
     }
     if (res > 0) {
         // The confirmation's own words, then what it stored.
-        MsgBox(QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura interna Nro %2, pendiente de imprimir")
+        MsgBox(QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura %2, pendiente de imprimir")
                    .arg(intNotaPedidoId)
-                   .arg(m_tablero->intFacturaConfirmacion),
+                   .arg(clsAppVentasFactura::nombreFactura(m_tablero->intFacturaConfirmacion)),
                vbInformation);
         close();
     }

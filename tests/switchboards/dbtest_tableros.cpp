@@ -45,7 +45,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+#include <tuple>
 
 using namespace qv;
 using qvtest::TestDb;
@@ -352,18 +354,16 @@ TEST_F(Tableros, ConfirmationTakesOnlyTheJobsOwnInvoice)
 
 // The job's invoice charges the job's VAT and goes to its salesman; its line stands for the job,
 // so no stock moves (the materials left through the requests). A job of 10,5 % goods is invoiced
-// as product 2, one that mixes rates is refused with its reason and stores nothing.
+// as product 2.
 TEST_F(Tableros, ConfirmationChargesTheJobsVatToItsSalesmanAndMovesNoStock)
 {
-    auto job = [](Currency alic, int vendedor, bool mezcla) {
+    auto job = [](Currency alic, int vendedor) {
         clsAppVentasTablero t;
         t.IniciaGrillaProductos(nullptr);
         t.IniciaGrillaOtrosGastos(nullptr);
-        for (Currency a : mezcla ? std::vector<Currency>{alic, Currency(21)} : std::vector<Currency>{alic}) {
-            const auto l = SwitchboardMath::linea(C("16000"), {}, {}, a, 2, 2);
-            t.addProducto(3, 2, QStringLiteral("TB3"), C("16000"), {}, {}, l.puConDto, l.total, a, l.impIva, l.puConIva,
-                          l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
-        }
+        const auto l = SwitchboardMath::linea(C("16000"), {}, {}, alic, 2, 2);
+        t.addProducto(3, 2, QStringLiteral("TB3"), C("16000"), {}, {}, l.puConDto, l.total, alic, l.impIva, l.puConIva,
+                      l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
         return t.addPresupuesto(kCliente, QDate::currentDate(), QDate(2026, 12, 30), QString(), t.talImporteSinIva, {},
                                 t.talImporteSinIva, t.talImporteIva, t.talImporteTotal, 1, vendedor, QString(), QStringLiteral("TGBT"),
                                 t.talImporteManoObra);
@@ -371,7 +371,7 @@ TEST_F(Tableros, ConfirmationChargesTheJobsVatToItsSalesmanAndMovesNoStock)
     const double stock2 = scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 2 AND depDepositoId = 1")).toDouble();
     struct Caso { Currency alic; int vendedor; int producto; const char* impuesto; };
     for (const Caso& c : {Caso{Currency(21), 1, 1, "6720.0000"}, Caso{C("10.5"), 1, 2, "3360.0000"}}) {
-        const int id = job(c.alic, c.vendedor, false);
+        const int id = job(c.alic, c.vendedor);
         ASSERT_GT(id, 0);
         clsAppVentasTablero t;
         abrir(t, id);
@@ -386,17 +386,6 @@ TEST_F(Tableros, ConfirmationChargesTheJobsVatToItsSalesmanAndMovesNoStock)
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 2 AND depDepositoId = 1")).toDouble(), stock2);
     EXPECT_TRUE(messages.shown.empty());
-
-    const int mezcla = job(C("10.5"), 1, true);
-    ASSERT_GT(mezcla, 0);
-    const int antes = facturas();
-    clsAppVentasTablero t;
-    abrir(t, mezcla);
-    EXPECT_EQ(t.setPresupuestoToPedido(mezcla, 1, 1), 0);
-    EXPECT_EQ(facturas(), antes);
-    EXPECT_EQ(estado(mezcla), 1);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("distintas alícuotas de IVA")));
 }
 
 TEST_F(Tableros, RefusedMarkingLeavesNoInvoice)
@@ -1082,12 +1071,16 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
         hijo<QComboBox>(&f, "cboTipoFactura")->setCurrentIndex(hijo<QComboBox>(&f, "cboTipoFactura")->findData(1));
         const int antes = facturas();
         clic(&f, "cmdTransformar");
-        // The confirmation names the job and the invoice it stored.
+        // The confirmation names the job and the invoice it stored: unnumbered until it is printed,
+        // by its letter, date and total (not by its record id).
         const int factura = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
-        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura interna Nro %2, "
-                                                      "pendiente de imprimir")
+        const QString total = formatNumber(CCur(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"),
+                                                       {factura})), 2, true);
+        EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura A sin número del %2 "
+                                                      "por $ %3, pendiente de imprimir")
                                            .arg(id)
-                                           .arg(factura)));
+                                           .arg(formatDate(QDate::currentDate()), total)))
+            << messages.shown.back().text.toStdString();
         EXPECT_EQ(estado(id), 2);
         EXPECT_EQ(facturas(), antes + 1);
         EXPECT_FALSE(f.isVisible());
@@ -1657,4 +1650,148 @@ TEST_F(Tableros, TheRequestsCodeBoxTakesACodesCharactersAndEscapeGoesToGuardar)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(cod, &esc);
     EXPECT_TRUE(hijo<QPushButton>(&f, "cmdGuardar")->hasFocus());
+}
+
+namespace {
+// A stored job of customer 60: product 1 (21 %) 2 x 100 and product 2 (10,5 %) 4 x 10, with
+// other costs of 100 (list 1: surcharge 30).
+int jobDosTasas()
+{
+    clsAppVentasTablero t;
+    t.IniciaGrillaProductos(nullptr);
+    t.IniciaGrillaOtrosGastos(nullptr);
+    for (const auto& [prod, pu, cant, alic] : {std::tuple{1, C("100"), 2.0, Currency(21)}, std::tuple{2, C("10"), 4.0, C("10.5")}}) {
+        const auto l = SwitchboardMath::linea(pu, {}, {}, alic, cant, 2);
+        t.addProducto(prod, cant, QStringLiteral("ZZ%1").arg(prod), pu, {}, {}, l.puConDto, l.total, alic, l.impIva, l.puConIva,
+                      l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
+    }
+    t.addOtrosGastos(QStringLiteral("Armado"), C("100"));
+    return guardar(t, QStringLiteral("Tablero dos tasas"));
+}
+
+// The search window in mode 7 as a clerk uses it: "Número" with the job's number typed in both
+// boxes, "Buscar", the action button; `enVentana` then works the entry window it opens.
+void confirmarDesdeBusqueda(int job, const std::function<void(QWidget*)>& enVentana)
+{
+    registerSwitchboardsWindows();
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        w->show();
+        enVentana(w);
+        w->close();
+    });
+    frmTableroBuscar f;
+    f.vAccion = 7;
+    f.show();
+    hijo<QRadioButton>(&f, "Option6")->click();
+    for (const char* b : {"txtNroDesde", "txtNroHasta"}) {
+        caja(&f, b)->selectAll();
+        QTest::keyClicks(caja(&f, b), QString::number(job));
+    }
+    clic(&f, "cmbBuscar");
+    clic(&f, "cmdImport");
+    WindowRegistry::instance().setModalRunner({});
+}
+} // namespace
+
+// Confirming a job whose materials carry 21 % and 10,5 %: one invoice line per rate, each of that
+// rate's generic product at the rate's net as the job shows it, the other costs with the list's
+// surcharge on the highest rate's line. A and B add the VAT of each line; a C carries no VAT of
+// its own, so each of its lines carries its final price and the invoice bills what the job shows.
+TEST_F(Tableros, ConfirmingAJobOfTwoRatesInvoicesOneLinePerRateAndACBillsTheJobsTotal)
+{
+    const int admin = scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_tab_admin'")).toInt();
+    for (int tipo : {2, 3}) {
+        exec(QStringLiteral("INSERT IGNORE INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, ?)"), {admin, tipo});
+        exec(QStringLiteral("INSERT IGNORE INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (1, ?)"), {tipo});
+    }
+    struct Caso { int tipo; const char* renglones; const char* total; };
+    const Caso casos[] = {{1, "1:330.0000 2:40.0000", "443.5000"},
+                          {2, "1:330.0000 2:40.0000", "443.5000"},
+                          {3, "1:399.3000 2:44.2000", "443.5000"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const int id = jobDosTasas();
+        ASSERT_GT(id, 0);
+        messages.answer = vbYes;
+        messages.shown.clear();
+        QString titulo;
+        confirmarDesdeBusqueda(id, [&](QWidget* w) {
+            titulo = w->windowTitle();
+            auto* tipos = hijo<QComboBox>(w, "cboTipoFactura");
+            tipos->setCurrentIndex(tipos->findData(c.tipo));
+            ASSERT_GE(tipos->currentIndex(), 0);
+            clic(w, "cmdTransformar");
+        });
+        EXPECT_EQ(titulo, QStringLiteral("Confirmar Tablero"));
+        ASSERT_EQ(estado(id), 2) << (messages.shown.empty() ? std::string() : messages.shown.back().text.toStdString());
+        const int fac = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(prdProductoId, ':', rfvPRECIODTOBONIVA ORDER BY prdProductoId SEPARATOR ' ') "
+                                        "FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
+                  QLatin1String(c.renglones));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
+                  QLatin1String(c.total));
+    }
+}
+
+// A job belongs to the branch that stored it: the search sends the user's branch and lists only
+// its jobs for editing, deleting and confirming, and the server refuses those changes on another
+// branch's job whatever the program sends.
+TEST_F(Tableros, AnotherBranchsJobIsNeitherListedNorChangedNorConfirmed)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_sucursales (sucSucursalId, sucDescript) VALUES (2, 'SUCURSAL DOS')"));
+    const int propio = jobTipico();
+    const int ajeno = jobTipico();
+    ASSERT_GT(ajeno, propio);
+    const int suc = scalar(QStringLiteral("SELECT sucSucursalId FROM vel_tablero WHERE talTableroId = ?"), {propio}).toInt();
+    exec(QStringLiteral("UPDATE vel_tablero SET sucSucursalId = ? WHERE talTableroId = ?"), {suc == 1 ? 2 : 1, ajeno});
+    CurrentSession().usuSucursal = suc;
+    for (int modo : {2, 3, 7}) {
+        SCOPED_TRACE(modo);
+        frmTableroBuscar f;
+        f.vAccion = modo;
+        f.show();
+        hijo<QRadioButton>(&f, "Option6")->click();
+        caja(&f, "txtNroDesde")->selectAll();
+        QTest::keyClicks(caja(&f, "txtNroDesde"), QString::number(propio));
+        caja(&f, "txtNroHasta")->selectAll();
+        QTest::keyClicks(caja(&f, "txtNroHasta"), QString::number(ajeno));
+        clic(&f, "cmbBuscar");
+        auto* lista = hijo<QTreeWidget>(&f, "ListView1");
+        ASSERT_EQ(lista->topLevelItemCount(), 1);
+        EXPECT_EQ(lista->topLevelItem(0)->text(0).toInt(), propio);
+    }
+    // Whatever branch a program sends, the changing modes list the session's own.
+    clsAppVentasTablero t;
+    QTreeWidget lst;
+    t.IniciaListaPresupuesto(&lst);
+    t.setGrillaBuscarPorNumero(0, ajeno, ajeno, 2, suc == 1 ? 2 : 1, &lst);
+    EXPECT_EQ(lst.topLevelItemCount(), 0);
+    t.setGrillaBuscarPorNumero(0, ajeno, ajeno, 4, 0, &lst); // printing reads every branch's job
+    EXPECT_EQ(lst.topLevelItemCount(), 1);
+
+    abrir(t, ajeno);
+    messages.shown.clear();
+    EXPECT_EQ(t.updatePresupuesto(ajeno, kCliente, {}, QDate(2026, 12, 30), {}, t.talImporteSinIva, {}, {}, t.talImporteIva,
+                                  t.talImporteTotal, 1, 2, {}, t.talNombre, t.talImporteManoObra),
+              -5);
+    EXPECT_EQ(t.deleteTablero(ajeno), -2);
+    EXPECT_EQ(t.setPresupuestoToDescartado(ajeno, QStringLiteral("no va")), -2);
+    const int antes = facturas();
+    EXPECT_EQ(t.setPresupuestoToPedido(ajeno, 1, 1), -4);
+    EXPECT_EQ(facturas(), antes); // the invoice went back with the refusal
+    EXPECT_EQ(estado(ajeno), 1);
+    EXPECT_TRUE(mostrado(messages, clsAppVentasTablero::mensajeOtraSucursal()));
+    {
+        frmTableroCargar f;
+        f.vAccion = 3;
+        f.intNotaPedidoId = ajeno;
+        f.show();
+        messages.shown.clear();
+        clic(&f, "cmdEliminar");
+        EXPECT_TRUE(mostrado(messages, clsAppVentasTablero::mensajeOtraSucursal()));
+        EXPECT_EQ(estado(ajeno), 1);
+    }
+    // Its own branch's job is confirmed as ever.
+    abrir(t, propio);
+    EXPECT_EQ(t.setPresupuestoToPedido(propio, 1, 1), propio);
 }

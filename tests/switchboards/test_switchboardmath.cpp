@@ -88,6 +88,24 @@ TEST(SwitchboardMath, ConfirmationPriceRaisesOnlyTheOtherCosts)
     for (const Caso& c : casos) EXPECT_EQ(M::precioConfirmacion(C(c.mat), C(c.otros), C(c.recargo)), C(c.precio)) << c.otros;
 }
 
+// One price per rate: the other costs (with the surcharge) on the first; a letter without VAT of
+// its own adds the job's VAT of the rate and the other costs' VAT at that rate, rounded.
+TEST(SwitchboardMath, ConfirmationPricesPerRateCarryTheVatOnlyWhereTheLetterAddsNone)
+{
+    const QList<M::Tramo> dos = {{C("21"), C("200"), C("42")}, {C("10.5"), C("40"), C("4.2")}};
+    struct Caso { QList<M::Tramo> tramos; const char *otros, *recargo; bool conIva; QList<Currency> precios; };
+    const Caso casos[] = {
+        {dos, "100", "30", false, {C("330"), C("40")}},
+        {dos, "100", "30", true, {C("399.3"), C("44.2")}},
+        {{{C("10.5"), C("800"), C("84")}}, "0", "30", true, {C("884")}},
+        {{{C("10.5"), C("800"), C("84")}}, "0", "30", false, {C("800")}},
+        // Other costs of 33,3333 at 10 %: 36,6666; their VAT at 21 % rounded to 7,70.
+        {{{C("21"), C("0"), C("0")}}, "33.3333", "10", true, {C("44.3666")}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(M::preciosConfirmacion(c.tramos, C(c.otros), C(c.recargo), c.conIva, 2), c.precios) << c.otros << c.conIva;
+}
+
 TEST(SwitchboardMath, GlobalDiscount)
 {
     EXPECT_EQ(M::conDescuento(C("1000"), 10, 2), C("900"));

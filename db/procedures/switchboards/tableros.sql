@@ -117,7 +117,8 @@ END$$
 -- An edited job: header amounts, note, list, salesman, its lines and other costs (replaced). The
 -- customer, the name and the delivery date stay as stored (the window locks them). Result: the
 -- job's id; -1 it fails or the job does not exist; -2 a line; -3 a state other than 1; -4 the job
--- is no longer pending (confirmed or annulled); -20 without the right.
+-- is no longer pending (confirmed or annulled); -5 the job is another branch's; -20 without the
+-- right.
 CREATE OR REPLACE PROCEDURE updateTableroPresupuesto(IN intPedId INT, IN ptalFechaEntrega VARCHAR(8), IN ptalNota LONGTEXT,
     IN ptalImporteSinIva DECIMAL(19,4), IN ptalBonif DECIMAL(19,4), IN ptalImporteManoObra DECIMAL(19,4),
     IN ptalImporteIva DECIMAL(19,4), IN ptalImporteTotal DECIMAL(19,4), IN ptesTableroEstadoId INT, IN pcloCatalogoId INT,
@@ -126,7 +127,7 @@ CREATE OR REPLACE PROCEDURE updateTableroPresupuesto(IN intPedId INT, IN ptalFec
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vCodigo INT DEFAULT -2;
-  DECLARE vEstado INT;
+  DECLARE vEstado, vSucursal INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -144,10 +145,10 @@ proc: BEGIN
   CALL setTableroRenglonesLeer(RenglonesXML, RengOtrosXML);
   SET vCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT tesTableroEstadoId INTO vEstado FROM vel_tablero WHERE talTableroId = intPedId FOR UPDATE;
-  IF vEstado IS NULL OR vEstado <> 1 THEN
+  SELECT tesTableroEstadoId, sucSucursalId INTO vEstado, vSucursal FROM vel_tablero WHERE talTableroId = intPedId FOR UPDATE;
+  IF vEstado IS NULL OR vEstado <> 1 OR vSucursal <> fnSucursalSesion() THEN
     IF vPropia THEN ROLLBACK; END IF;
-    SELECT IF(vEstado IS NULL, -1, -4) AS Resultado;
+    SELECT IF(vEstado IS NULL, -1, IF(vEstado <> 1, -4, -5)) AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_tablero
@@ -201,12 +202,12 @@ BEGIN
 END$$
 
 -- Deletes a pending job with its lines and other costs. 1 deleted; -1 no such job, or it is no
--- longer pending; -20 without the right.
+-- longer pending; -2 the job is another branch's; -20 without the right.
 CREATE OR REPLACE PROCEDURE getVentasEliminarTablero(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
-  DECLARE vEstado INT;
+  DECLARE vEstado, vSucursal INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -218,10 +219,10 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT tesTableroEstadoId INTO vEstado FROM vel_tablero WHERE talTableroId = pId FOR UPDATE;
-  IF vEstado IS NULL OR vEstado <> 1 THEN
+  SELECT tesTableroEstadoId, sucSucursalId INTO vEstado, vSucursal FROM vel_tablero WHERE talTableroId = pId FOR UPDATE;
+  IF vEstado IS NULL OR vEstado <> 1 OR vSucursal <> fnSucursalSesion() THEN
     IF vPropia THEN ROLLBACK; END IF;
-    SELECT -1 AS Resultado;
+    SELECT IF(vEstado IS NULL OR vEstado <> 1, -1, -2) AS Resultado;
     LEAVE proc;
   END IF;
   DELETE FROM vel_tablero WHERE talTableroId = pId;
@@ -230,12 +231,13 @@ proc: BEGIN
 END$$
 
 -- Discards a pending job: it becomes annulled (3) with the reason given, keeping its lines. 1
--- discarded; -1 no such job, or it is no longer pending; -20 without the right.
+-- discarded; -1 no such job, or it is no longer pending; -2 the job is another branch's; -20
+-- without the right.
 CREATE OR REPLACE PROCEDURE setVentasTableroToAnulado(IN pId INT, IN pNota VARCHAR(2000))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
-  DECLARE vEstado INT;
+  DECLARE vEstado, vSucursal INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -247,10 +249,10 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT tesTableroEstadoId INTO vEstado FROM vel_tablero WHERE talTableroId = pId FOR UPDATE;
-  IF vEstado IS NULL OR vEstado <> 1 THEN
+  SELECT tesTableroEstadoId, sucSucursalId INTO vEstado, vSucursal FROM vel_tablero WHERE talTableroId = pId FOR UPDATE;
+  IF vEstado IS NULL OR vEstado <> 1 OR vSucursal <> fnSucursalSesion() THEN
     IF vPropia THEN ROLLBACK; END IF;
-    SELECT -1 AS Resultado;
+    SELECT IF(vEstado IS NULL OR vEstado <> 1, -1, -2) AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_tablero SET tesTableroEstadoId = 3, talNotaAnulacion = pNota WHERE talTableroId = pId;
@@ -258,40 +260,45 @@ proc: BEGIN
   SELECT 1 AS Resultado;
 END$$
 
--- Marks a pending job confirmed by invoice pFacturaId. Joins the program's open transaction (the
--- invoice was stored in it), so a refusal here rolls the invoice back too. The invoice must be
--- the job's own: of the job's customer, not annulled, with its one line of the job's product (2),
--- and held by no other job. Result: the job's id; -1 no such job or no invoice; -2 the job is no
--- longer pending (confirmed or annulled); -3 the invoice is not this job's; -20 without the
--- right.
--- The product a job is invoiced as: its one line carries the VAT of the job's materials, so it is
--- the generic product of that rate (2, the job's product, else 1); 2 for a job without material
--- lines. -1 when the materials carry different rates (one line cannot), -2 when neither product
--- carries their rate.
-CREATE OR REPLACE FUNCTION fnTableroProductoFactura(pTableroId INT) RETURNS INT
+-- The products a job is invoiced as: one invoice line per VAT rate of its materials, each the
+-- generic product of its rate (2, the job's product, else 1); a job without material lines is
+-- one line of product 2. fnTableroProductoDeTasa gives -2 when neither product carries the rate.
+CREATE OR REPLACE FUNCTION fnTableroProductoDeTasa(pTasa DECIMAL(19,4)) RETURNS INT
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  DECLARE vTasas INT;
-  DECLARE vTasa DECIMAL(19,4);
-  SELECT COUNT(DISTINCT talAlicIva), MIN(talAlicIva) INTO vTasas, vTasa FROM vel_tablerorenglon WHERE talTableroId = pTableroId;
-  IF vTasas = 0 THEN RETURN 2; END IF;
-  IF vTasas > 1 THEN RETURN -1; END IF;
+  IF pTasa IS NULL THEN RETURN 2; END IF;
   RETURN IFNULL((SELECT p.prdProductoId FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
-                  WHERE p.prdProductoId IN (1, 2) AND i.impAlicuota = vTasa
+                  WHERE p.prdProductoId IN (1, 2) AND i.impAlicuota = pTasa
                   ORDER BY p.prdProductoId = 2 DESC LIMIT 1), -2);
 END$$
 
+-- One row per VAT rate of the job's materials, the highest rate first (the line that also takes
+-- the job's other costs): the rate and the product its line is invoiced as; a job without
+-- materials, product 2 at its own rate.
 CREATE OR REPLACE PROCEDURE getVentasTableroProductoFactura(IN TableroId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT fnTableroProductoFactura(TableroId) AS prdProductoId;
+  SELECT IFNULL(x.talAlicIva, (SELECT i.impAlicuota FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+                                WHERE p.prdProductoId = 2)) AS talAlicIva,
+         fnTableroProductoDeTasa(x.talAlicIva) AS prdProductoId
+    FROM (SELECT DISTINCT talAlicIva FROM vel_tablerorenglon WHERE talTableroId = TableroId
+          UNION ALL
+          SELECT NULL FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM vel_tablerorenglon WHERE talTableroId = TableroId)) x
+   ORDER BY x.talAlicIva DESC;
 END$$
 
+-- Marks a pending job confirmed by invoice pFacturaId. Joins the program's open transaction (the
+-- invoice was stored in it), so a refusal here rolls the invoice back too. The invoice must be
+-- the job's own: of the job's customer, not annulled, with one line for each VAT rate of the
+-- job's materials, each of that rate's generic product, and held by no other job. Only a job of
+-- the session's branch is confirmed. Result: the job's id; -1 no such job or no invoice; -2 the
+-- job is no longer pending (confirmed or annulled); -3 the invoice is not this job's; -4 the job
+-- is another branch's; -20 without the right.
 CREATE OR REPLACE PROCEDURE setVentasTableroConfirmado(IN TableroId INT, IN pFacturaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vEstado, vCliente, vFactura, vOtros INT;
+  DECLARE vEstado, vCliente, vSucursal, vFactura, vOtros, vEsperadas, vLineas, vDistintos, vPropias INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -307,10 +314,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT tesTableroEstadoId, cliClienteId INTO vEstado, vCliente FROM vel_tablero WHERE talTableroId = TableroId FOR UPDATE;
-  IF vEstado IS NULL OR vEstado <> 1 THEN
+  SELECT tesTableroEstadoId, cliClienteId, sucSucursalId INTO vEstado, vCliente, vSucursal
+    FROM vel_tablero WHERE talTableroId = TableroId FOR UPDATE;
+  IF vEstado IS NULL OR vEstado <> 1 OR vSucursal <> fnSucursalSesion() THEN
     IF vPropia THEN ROLLBACK; END IF;
-    SELECT IF(vEstado IS NULL, -1, -2) AS Resultado;
+    SELECT IF(vEstado IS NULL, -1, IF(vEstado <> 1, -2, -4)) AS Resultado;
     LEAVE proc;
   END IF;
   -- The invoice row is locked, and the jobs holding it read under lock, so that two jobs
@@ -318,10 +326,17 @@ proc: BEGIN
   SELECT COUNT(*) INTO vFactura FROM vel_facturaventa
    WHERE fvtFacturaVentaId = pFacturaId AND cliClienteId <=> vCliente AND fvtAnulada = 0 FOR UPDATE;
   SELECT COUNT(*) INTO vOtros FROM vel_tablero WHERE fvtFacturaVentaId = pFacturaId AND talTableroId <> TableroId FOR UPDATE;
-  IF vFactura = 0 OR vOtros > 0
-     OR (SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = pFacturaId) <> 1
-     OR NOT EXISTS (SELECT 1 FROM vel_renglonfacventa WHERE fvtFacturaVentaId = pFacturaId
-                            AND prdProductoId = fnTableroProductoFactura(TableroId)) THEN
+  -- One line for each of the job's rates, each of that rate's generic product.
+  SELECT GREATEST(COUNT(DISTINCT talAlicIva), 1) INTO vEsperadas FROM vel_tablerorenglon WHERE talTableroId = TableroId;
+  SELECT COUNT(*), COUNT(DISTINCT r.prdProductoId), SUM(e.prd IS NOT NULL) INTO vLineas, vDistintos, vPropias
+    FROM vel_renglonfacventa r
+    LEFT JOIN (SELECT DISTINCT fnTableroProductoDeTasa(x.talAlicIva) AS prd
+                 FROM (SELECT talAlicIva FROM vel_tablerorenglon WHERE talTableroId = TableroId
+                       UNION ALL
+                       SELECT NULL FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM vel_tablerorenglon WHERE talTableroId = TableroId)) x) e
+           ON e.prd = r.prdProductoId
+   WHERE r.fvtFacturaVentaId = pFacturaId;
+  IF vFactura = 0 OR vOtros > 0 OR vLineas <> vEsperadas OR vDistintos <> vEsperadas OR IFNULL(vPropias, 0) <> vEsperadas THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
     LEAVE proc;
@@ -332,21 +347,30 @@ proc: BEGIN
 END$$
 
 -- Search lists. pAccion: 2, 3 and 7 (edit, delete, confirm) list pending jobs only; 4 and 8
--- (print, profitability) every job but the annulled ones. pSucursal 0 is every branch.
+-- (print, profitability) every job but the annulled ones. The window sends the user's branch
+-- (pSucursal; 0 every branch, for print and profitability only): the jobs that may be changed are
+-- those of the session's own branch, whatever branch is sent.
 CREATE OR REPLACE FUNCTION fnTableroEnBusqueda(pEstado INT, pAccion INT) RETURNS TINYINT
   DETERMINISTIC
 BEGIN
   RETURN IF(pAccion IN (2, 3, 7), pEstado = 1, pEstado <> 3);
 END$$
 
+CREATE OR REPLACE FUNCTION fnTableroDeSucursal(pSucTablero INT, pAccion INT, pSucursal INT, pSucSesion INT) RETURNS TINYINT
+  DETERMINISTIC
+BEGIN
+  RETURN IF(pAccion IN (2, 3, 7), pSucTablero <=> pSucSesion, IFNULL(pSucursal, 0) = 0 OR pSucTablero = pSucursal);
+END$$
+
 CREATE OR REPLACE PROCEDURE getVentasTablerosUltimas(IN pCantidad INT, IN pCliente INT, IN pAccion INT, IN pSucursal INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vSesion INT DEFAULT fnSucursalSesion();
   DECLARE vCantidad INT DEFAULT GREATEST(IFNULL(pCantidad, 10), 0);
   SELECT t.talTableroId, t.audFecCrea, t.talFechaEntrega, t.talImporteTotal, t.audUser, t.talNombre, e.tesEstado
     FROM vel_tablero t JOIN vel_tableroestado e ON e.tesTableroEstadoId = t.tesTableroEstadoId
    WHERE (IFNULL(pCliente, 0) <= 0 OR t.cliClienteId = pCliente) AND fnTableroEnBusqueda(t.tesTableroEstadoId, pAccion)
-     AND (IFNULL(pSucursal, 0) = 0 OR t.sucSucursalId = pSucursal)
+     AND fnTableroDeSucursal(t.sucSucursalId, pAccion, pSucursal, vSesion)
    ORDER BY t.talTableroId DESC
    LIMIT vCantidad;
 END$$
@@ -357,6 +381,7 @@ CREATE OR REPLACE PROCEDURE getVentasTablerosFecha(IN pDesde VARCHAR(8), IN pHas
     IN pSucursal INT, IN pFechaCreacion INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vSesion INT DEFAULT fnSucursalSesion();
   DECLARE vDesde DATE DEFAULT STR_TO_DATE(pDesde, '%Y%m%d');
   DECLARE vHasta DATE DEFAULT STR_TO_DATE(pHasta, '%Y%m%d');
   SELECT t.talTableroId, t.audFecCrea, t.talFechaEntrega, t.talImporteTotal, t.audUser, t.talNombre, e.tesEstado
@@ -364,29 +389,31 @@ BEGIN
    WHERE IF(IFNULL(pFechaCreacion, 1) = 1, t.audFecCrea >= vDesde AND t.audFecCrea < vHasta + INTERVAL 1 DAY,
             t.talFecha BETWEEN vDesde AND vHasta)
      AND (IFNULL(pCliente, 0) <= 0 OR t.cliClienteId = pCliente) AND fnTableroEnBusqueda(t.tesTableroEstadoId, pAccion)
-     AND (IFNULL(pSucursal, 0) = 0 OR t.sucSucursalId = pSucursal)
+     AND fnTableroDeSucursal(t.sucSucursalId, pAccion, pSucursal, vSesion)
    ORDER BY t.talTableroId DESC;
 END$$
 
 CREATE OR REPLACE PROCEDURE getVentasTablerosUsuario(IN pUsuario VARCHAR(80), IN pCliente INT, IN pAccion INT, IN pSucursal INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vSesion INT DEFAULT fnSucursalSesion();
   SELECT t.talTableroId, t.audFecCrea, t.talFechaEntrega, t.talImporteTotal, t.audUser, t.talNombre, e.tesEstado
     FROM vel_tablero t JOIN vel_tableroestado e ON e.tesTableroEstadoId = t.tesTableroEstadoId
    WHERE t.audUser = pUsuario
      AND (IFNULL(pCliente, 0) <= 0 OR t.cliClienteId = pCliente) AND fnTableroEnBusqueda(t.tesTableroEstadoId, pAccion)
-     AND (IFNULL(pSucursal, 0) = 0 OR t.sucSucursalId = pSucursal)
+     AND fnTableroDeSucursal(t.sucSucursalId, pAccion, pSucursal, vSesion)
    ORDER BY t.talTableroId DESC;
 END$$
 
 CREATE OR REPLACE PROCEDURE getVentasTablerosNumero(IN pDesde INT, IN pHasta INT, IN pCliente INT, IN pAccion INT, IN pSucursal INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
+  DECLARE vSesion INT DEFAULT fnSucursalSesion();
   SELECT t.talTableroId, t.audFecCrea, t.talFechaEntrega, t.talImporteTotal, t.audUser, t.talNombre, e.tesEstado
     FROM vel_tablero t JOIN vel_tableroestado e ON e.tesTableroEstadoId = t.tesTableroEstadoId
    WHERE t.talTableroId BETWEEN IFNULL(pDesde, 0) AND IF(IFNULL(pHasta, 0) = 0, 2147483647, pHasta)
      AND (IFNULL(pCliente, 0) <= 0 OR t.cliClienteId = pCliente) AND fnTableroEnBusqueda(t.tesTableroEstadoId, pAccion)
-     AND (IFNULL(pSucursal, 0) = 0 OR t.sucSucursalId = pSucursal)
+     AND fnTableroDeSucursal(t.sucSucursalId, pAccion, pSucursal, vSesion)
    ORDER BY t.talTableroId DESC;
 END$$
 

@@ -67,6 +67,16 @@ void alinear(QTreeWidgetItem* it, const QList<int>& derecha)
 
 const QList<int> kDerechaCli = {6, 7, 8, 10, 11, 12};
 
+// The collection by its own number (cobNro, the one the firm hands out), never by its record id;
+// one without a number says so.
+QVariant numeroCobro(const Recordset& rs)
+{
+    const QVariant nro = campo(rs, "cobNro");
+    return nro.isNull() || !nro.isValid() ? QVariant(QStringLiteral("sin número")) : nro;
+}
+
+QString importeTexto(Currency v) { return amountText(QVariant::fromValue(v)); }
+
 } // namespace
 
 clsAppVentasComisiones::clsAppVentasComisiones() = default;
@@ -100,10 +110,12 @@ void clsAppVentasComisiones::IniciaGrillaComisiones(QTableView* grid)
     const Qt::Alignment der = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment izq = Qt::AlignLeft | Qt::AlignVCenter;
     m_model->setAlineacion(cCliente, izq);
-    for (int c : {cFecha, cMonto, cComisionTotal, cNroCobro, cFechaCobro, cMontoCobro, cComisionCuota, cMontoCobrado, cComision,
-                  cComAPagar, cPago})
+    for (int c : {cFecha, cMonto, cComisionTotal, cNroCobro, cFechaCobro, cMontoCobro, cMontoCuota, cComisionCuota, cMontoCobrado,
+                  cComision, cComisionCobrada, cComAPagar, cPago})
         m_model->setAlineacion(c, der);
-    for (int c : {cMonto, cMontoCobro, cMontoCobrado, cComision, cComAPagar, cPago}) m_model->setFormato(c, CobrosGridModel::Formato::Importe);
+    // Every amount in the one form amounts are shown in ("1.210,00").
+    for (int c : {cMonto, cMontoCobro, cMontoCuota, cComisionCuota, cMontoCobrado, cComision, cComisionCobrada, cComAPagar, cPago})
+        m_model->setFormato(c, CobrosGridModel::Formato::Importe);
     m_model->setFormato(cFechaCobro, CobrosGridModel::Formato::Fecha);
     m_model->setEditable(cPago);
     const QList<QPair<int, int>> anchos = {{cID, 100},          {cCliente, 2800},    {cDoc, 300},         {cTipoDoc, 300},
@@ -126,7 +138,7 @@ void clsAppVentasComisiones::appendLinea(const Recordset& rs, bool almacenado)
     m_rs->appendRow(QVariantList{
         CStr(campo(rs, "cfaCobroFacturaId")).left(100), texto(rs, "cliNombre"), campo(rs, "Doc"), campo(rs, "tptLetra"),
         campo(rs, "fvtNroFactura"), campo(rs, "fvtFechaImpresion"), campo(rs, "fvtTotal"),
-        Format(importe(campo(rs, "fvtComisionTotal")).toDouble(), nf), campo(rs, "cobNro"), campo(rs, "cobFecha"),
+        Format(importe(campo(rs, "fvtComisionTotal")).toDouble(), nf), numeroCobro(rs), campo(rs, "cobFecha"),
         campo(rs, "cobMonto"), campo(rs, "cuvNroCuota"), campo(rs, "cuvMonto"), campo(rs, "cuvComision"), campo(rs, "cfaMonto"),
         campo(rs, "cfaComision"), campo(rs, "cfaComisionPagada"), QVariant::fromValue(deuda), QVariant::fromValue(pago),
         QVariant::fromValue(deuda)});
@@ -184,6 +196,23 @@ int clsAppVentasComisiones::addComision(const QDate& fecha, int vendedorId)
 
 int clsAppVentasComisiones::getQttyRows() const { return m_rs ? m_rs->RecordCount() : 0; }
 
+Currency clsAppVentasComisiones::totalPagos() const
+{
+    Currency t;
+    for (int r = 0; m_rs && r < m_rs->RecordCount(); ++r) t += Currency::fromVariant(m_rs->at(r, cPago));
+    return t;
+}
+
+Currency clsAppVentasComisiones::totalMarcado(const QTreeWidget* lst)
+{
+    Currency t;
+    for (int i = 0; i < lst->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = lst->topLevelItem(i);
+        if (it->checkState(0) == Qt::Checked) t += it->data(11, Qt::UserRole).value<Currency>();
+    }
+    return t;
+}
+
 void clsAppVentasComisiones::setFormToEdit(int comisionId, QComboBox* cboVendedor, QLineEdit* txtDate)
 {
     Recordset h = CallProcedureRecordset(QStringLiteral("getComisionesById"), {comisionId});
@@ -230,7 +259,7 @@ void clsAppVentasComisiones::setGrillaBuscar(int vendedorId, const QDate& desde,
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const QVariant suma = campo(rs, "suma");
         m_rs->appendRow(QVariantList{CStr(campo(rs, "comComisionId")).left(100), campo(rs, "comFecha"),
-                                     suma.isNull() ? QVariant() : QVariant(numeroLista(Currency::fromVariant(suma)))});
+                                     suma.isNull() ? QVariant() : QVariant(importeTexto(Currency::fromVariant(suma)))});
     }
     if (m_model) m_model->refresh();
 }
@@ -326,9 +355,10 @@ void clsAppVentasComisiones::setListComisionCliente(QTreeWidget* lst, int client
         const QStringList vals = {texto(rs, "cliNombre"), texto(rs, "TipoCom"), texto(rs, "cliNombre"), doc,
                                   texto(rs, "fvtFechaImpresion"), texto(rs, "tptLetra"),
                                   (CStr(campo(rs, "pvtNro")) + QLatin1Char('-') + CStr(campo(rs, "fvtNroFactura"))).trimmed(),
-                                  texto(rs, "fvtTotal"), numeroLista(imp), texto(rs, "cloNombre"), CStr(campo(rs, "cloCom")),
-                                  numeroLista(com), texto(rs, "venNombre")};
+                                  importeTexto(importe(campo(rs, "fvtTotal"))), importeTexto(imp), texto(rs, "cloNombre"),
+                                  CStr(campo(rs, "cloCom")), importeTexto(com), texto(rs, "venNombre")};
         for (int c = 0; c < vals.size(); ++c) it->setText(c, vals[c]);
+        it->setData(11, Qt::UserRole, QVariant::fromValue(com));
         alinear(it, kDerechaCli);
         it->setData(0, Qt::UserRole, QStringLiteral("COM-%1-%2-%3").arg(doc, CStr(campo(rs, "fvtFacturaVentaId")),
                                                                        CStr(campo(rs, "cliComTipoId"))));
@@ -348,7 +378,10 @@ QString clsAppVentasComisiones::CustomerCommissionLinesXml(const QTreeWidget* ls
         // The shown rate and commission are plain numbers with a decimal comma.
         Currency tasa, pago;
         parseAmount(it->text(10), &tasa);
-        parseAmount(it->text(11), &pago);
+        // The commission as computed, not as shown (the list shows it grouped, at two decimals).
+        const QVariant exacta = it->data(11, Qt::UserRole);
+        if (exacta.isValid()) pago = exacta.value<Currency>();
+        else parseAmount(it->text(11), &pago);
         x += QStringLiteral("<File cliComTipoId=\"%1\" fvtFacturaVentaId=\"%2\" Doc=\"%3\" vccrCom=\"%4\" Pago=\"%5\" />")
                  .arg(xmlEscape(k.value(3)), xmlEscape(k.value(2)), xmlEscape(k.value(1)), numeroPlano(tasa), numeroPlano(pago));
     }
@@ -382,7 +415,7 @@ void clsAppVentasComisiones::setListComisionClienteBuscar(QTreeWidget* lst, int 
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         auto* it = new QTreeWidgetItem(lst);
         const QString id = texto(rs, "cocComisionClienteId");
-        const QStringList vals = {id, id, texto(rs, "audFecCrea"), numeroLista(importe(campo(rs, "cocTotal"))),
+        const QStringList vals = {id, id, texto(rs, "audFecCrea"), importeTexto(importe(campo(rs, "cocTotal"))),
                                   texto(rs, "audUser"), texto(rs, "cocNota")};
         for (int c = 0; c < vals.size(); ++c) it->setText(c, vals[c]);
         alinear(it, {1, 2, 3, 4, 5});
@@ -414,9 +447,10 @@ void clsAppVentasComisiones::setFormComisionClienteToDelete(int comisionId, QLin
         const QStringList vals = {texto(rs, "cliNombre"), texto(rs, "TipoCom"), texto(rs, "cliNombre"), doc,
                                   texto(rs, "fvtFechaImpresion"), texto(rs, "tptLetra"),
                                   (CStr(campo(rs, "pvtNro")) + QLatin1Char('-') + CStr(campo(rs, "fvtNroFactura"))).trimmed(),
-                                  numeroLista(total), QString(), texto(rs, "cloNombre"), CStr(campo(rs, "cloCom")),
-                                  numeroLista(com), texto(rs, "venNombre")};
+                                  importeTexto(total), QString(), texto(rs, "cloNombre"), CStr(campo(rs, "cloCom")),
+                                  importeTexto(com), texto(rs, "venNombre")};
         for (int c = 0; c < vals.size(); ++c) it->setText(c, vals[c]);
+        it->setData(11, Qt::UserRole, QVariant::fromValue(com));
         alinear(it, kDerechaCli);
         it->setData(0, Qt::UserRole, QStringLiteral("COM-%1-%2-0").arg(doc, CStr(campo(rs, "fvtFacturaVentaId"))));
         it->setCheckState(0, Qt::Checked);

@@ -37,6 +37,9 @@ public:
     // Stores a settlement of every row; the new settlement's number or a negative code.
     int addComision(const QDate& fecha, int vendedorId);
     int getQttyRows() const;
+    // What a settlement pays: the salesman's lines' "Pago", the customer list's ticked commissions.
+    Currency totalPagos() const;
+    static Currency totalMarcado(const QTreeWidget* lst);
     void setFormToEdit(int comisionId, QComboBox* cboVendedor, QLineEdit* txtDate);
     void setFormToDelete(int comisionId, QComboBox* cboVendedor, QLineEdit* txtDate, QTableView* grid);
     // "deleteComision": 1, or a negative code.

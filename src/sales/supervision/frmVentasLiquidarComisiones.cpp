@@ -80,11 +80,19 @@ int frmVentasLiquidarComisiones::guardar()
     }
     QDate fecha;
     if (!readDateField(ui->txtDate, QStringLiteral("de la liquidación"), &fecha)) return 0;
+    const int filas = m_obj->getQttyRows();
+    const Currency total = m_obj->totalPagos();
     const int r = m_obj->addComision(fecha, vendedor);
     if (r <= 0) {
         MsgBox(clsAppVentasComisiones::mensajeError(r), vbCritical);
         return 0;
     }
+    MsgBox(QStringLiteral("Liquidación de comisiones Nro %1 guardada: %2, %3 renglones por $ %4")
+               .arg(r)
+               .arg(ui->cboVendedor->currentText().trimmed())
+               .arg(filas)
+               .arg(amountText(QVariant::fromValue(total))),
+           vbInformation);
     return r;
 }
 

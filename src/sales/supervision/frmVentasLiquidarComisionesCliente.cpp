@@ -94,11 +94,10 @@ void frmVentasLiquidarComisionesCliente::cargar()
     } hide{ui->fraEspera};
     const QDate hoy = QDate::currentDate();
     m_obj->setListComisionCliente(ui->ListView1, ClienteID, hoy, hoy);
-    ui->txtTotalCobrado->setText(clsAppVentasComisiones::numeroLista(m_obj->curTotalCobro));
-    ui->txtTotalCom->setText(clsAppVentasComisiones::numeroLista(m_obj->curTotalCom));
+    ui->txtTotalCobrado->setText(amountText(QVariant::fromValue(m_obj->curTotalCobro)));
+    ui->txtTotalCom->setText(amountText(QVariant::fromValue(m_obj->curTotalCom)));
     clsAppCajaBancos caja;
-    ui->txtTotalDisp->setText(clsAppVentasComisiones::numeroLista(
-        caja.getCajaBancoSaldoV2(chosenId(ui->cajCajaId), chosenId(ui->cboCentro), 1, 0)));
+    ui->txtTotalDisp->setText(amountText(QVariant::fromValue(caja.getCajaBancoSaldoV2(chosenId(ui->cajCajaId), chosenId(ui->cboCentro), 1, 0))));
 }
 
 void frmVentasLiquidarComisionesCliente::marcar(bool todos)
@@ -121,6 +120,7 @@ void frmVentasLiquidarComisionesCliente::Command1_Click()
         QWidget* w;
         ~Enable() { w->setEnabled(true); }
     } en{ui->Command1};
+    const Currency total = clsAppVentasComisiones::totalMarcado(ui->ListView1);
     const int r = m_obj->addComisionCliente(ClienteID, chosenId(ui->cboCentro), chosenId(ui->cajCajaId), ui->txtNota->text(),
                                             ui->ListView1);
     if (r <= 0) {
@@ -129,6 +129,10 @@ void frmVentasLiquidarComisionesCliente::Command1_Click()
         return;
     }
     intComId = r;
+    MsgBox(QStringLiteral("Liquidación de comisión Nro %1 guardada: $ %2 pagados de la caja %3")
+               .arg(r)
+               .arg(amountText(QVariant::fromValue(total)), ui->cajCajaId->currentText().trimmed()),
+           vbInformation);
     FilterReport rep;
     rep.reportName = QStringLiteral("rptVentasVentasComisionCliente.rpt");
     rep.caption = QStringLiteral("Detalle de Comisión");

@@ -7,6 +7,7 @@
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/modConect.h"
 #include "ReportCheck.h"
 #include "reports/ReportViewer.h"
 #include "reports/frmAppObservacion.h"
@@ -258,3 +259,63 @@ TEST_F(VentanasPedido, OrderPrintsThroughTheProgramsOwnHooksAfterTheCustomersCre
 }
 
 } // namespace
+
+// An order held for its profitability is printed and stamped from no preview: the search in
+// print mode leaves only the window's "Imprimir" (the viewer's own print is off), and the
+// viewer's print pressed all the same asks for the authorisation and prints nothing; so does the
+// reprint mode (where it stays on) for a printed order held again; the server refuses the stamp.
+TEST_F(VentanasPedido, AHeldOrdersPreviewNeitherPrintsNorStampsIt)
+{
+    qvtest::ShippedReports shipped;
+    SessionSettings().ReportFolder = QStringLiteral("reportes/");
+    const int id = nuevaOrden(2);
+    int printed = 0;
+    reports::ReportViewer::setPrintResponder([&](QPrinter&) { return ++printed, false; });
+    int notas = 0;
+    reports::setNoteResponder([&](const reports::NoteRequest&) { return ++notas, reports::NoteAnswer{false, QString()}; });
+    bool botonDelVisor = true;
+    WindowRegistry::instance().setModalRunner([&](QWidget* r) {
+        auto* visor = r->findChild<reports::ReportViewer*>(QStringLiteral("crViewer"));
+        ASSERT_NE(visor, nullptr);
+        r->show();
+        botonDelVisor = visor->EnablePrintButton();
+        auto* imprimir = visor->findChild<QAbstractButton*>(QStringLiteral("cmdVisorImprimir"));
+        ASSERT_NE(imprimir, nullptr);
+        imprimir->click(); // hidden or not, the clerk's click reaches it here
+        r->close();
+    });
+    auto fechaImpresion = [&] {
+        return scalar(QStringLiteral("SELECT odvFechaImpresion FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {id});
+    };
+    const QString noSePuede = QStringLiteral("NO SE PUEDE IMPRIMIR ESTA NOTA DE VENTA\rLA NOTA DE VENTA REQUIERE AUTORIZACION");
+    for (int modo : {4, 6}) {
+        SCOPED_TRACE(modo);
+        if (modo == 6) // printed before it was held again
+            TestDb::admin().query(QStringLiteral("UPDATE vel_ordenventa SET odvFechaImpresion = '2026-12-01 10:00:00' "
+                                                 "WHERE odvOrdenVentaId = ?"), {id});
+        messages.shown.clear();
+        QWidget* w = abrirBuscar(modo);
+        hijo<QRadioButton>(w, "Option6")->click();
+        hijo<QLineEdit>(w, "txtNroDesde")->setText(QString::number(id));
+        hijo<QLineEdit>(w, "txtNroHasta")->setText(QString::number(id));
+        hijo<QPushButton>(w, "cmbBuscar")->click();
+        ASSERT_EQ(hijo<QTreeWidget>(w, "ListView1")->topLevelItemCount(), 1);
+        hijo<QPushButton>(w, "cmdImprimir")->click();
+        EXPECT_EQ(botonDelVisor, modo == 6);
+        EXPECT_EQ(printed, 0);
+        if (modo == 4) EXPECT_TRUE(fechaImpresion().isNull());
+        else EXPECT_EQ(fechaImpresion().toDateTime(), QDateTime(QDate(2026, 12, 1), QTime(10, 0)));
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().text, noSePuede);
+        w->close();
+    }
+    EXPECT_EQ(notas, 2);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_ordenventa SET odvFechaImpresion = NULL WHERE odvOrdenVentaId = ?"), {id});
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("setFechaImpresionNotaPedido"), {id}).at(0, 0).toInt(), -2);
+    EXPECT_TRUE(fechaImpresion().isNull());
+    // Decided, it is stamped.
+    TestDb::admin().query(QStringLiteral("UPDATE vel_ordenventa SET odvEstadoId = 3, odvPasoAutorizacion = 1 WHERE odvOrdenVentaId = ?"), {id});
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("setFechaImpresionNotaPedido"), {id}).at(0, 0).toInt(), id);
+    EXPECT_FALSE(fechaImpresion().isNull());
+    reports::ReportViewer::setPrintResponder({});
+}

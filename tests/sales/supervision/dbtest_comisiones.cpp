@@ -1,6 +1,7 @@
 // Commission settlements against the server: what invoices and collections earn, a salesman's
 // settlement paid and deleted, a customer's settlement paid out of a cash box and deleted, the
 // rights of each, and the benchmark of loading the lines owed.
+#include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -219,6 +221,7 @@ TEST_F(Comisiones, SettlingAndDeletingNeedTheirMenuRights)
 TEST_F(Comisiones, TheWindowAsksForASalesmanAndKeepsTheOwedAmountOnAnExcessivePayment)
 {
     const Escenario e = escenario(QStringLiteral("Ventana"));
+    adm().query(QStringLiteral("UPDATE vel_cobro SET cobNro = 7 WHERE cobCobroId = ?"), {e.cobro});
     QList<FilterReport> abiertos;
     setFilterReportOpener([&](const FilterReport& r) { abiertos << r; });
     auto* w = new frmVentasLiquidarComisiones;
@@ -237,6 +240,15 @@ TEST_F(Comisiones, TheWindowAsksForASalesmanAndKeepsTheOwedAmountOnAnExcessivePa
     ASSERT_EQ(grd->model()->rowCount(), 2);
     const int pago = clsAppVentasComisiones::columnasComisiones().indexOf(QStringLiteral("Pago"));
     const int rf = filaDe(*w->objeto(), e.lineaFactura);
+    // Every amount grouped with its decimals; the collection by its number, not its record id.
+    auto celda = [&](const char* columna) {
+        const int col = clsAppVentasComisiones::columnasComisiones().indexOf(QLatin1String(columna));
+        return grd->model()->data(grd->model()->index(rf, col)).toString();
+    };
+    for (const char* col : {"Comision Cobrada", "Comision"}) EXPECT_TRUE(celda(col).endsWith(QStringLiteral(",00"))) << col << celda(col).toStdString();
+    EXPECT_EQ(celda("Comision Cobrada"), QStringLiteral("0,00"));
+    EXPECT_EQ(celda("Monto Cobro"), QStringLiteral("605,00"));
+    EXPECT_EQ(celda("Nro Cobro"), QStringLiteral("7"));
     grd->model()->setData(grd->model()->index(rf, pago), QStringLiteral("30"));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown.at(0).text, QStringLiteral("Supera el monto a pagar"));
@@ -244,11 +256,14 @@ TEST_F(Comisiones, TheWindowAsksForASalesmanAndKeepsTheOwedAmountOnAnExcessivePa
     messages.shown.clear();
 
     w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    EXPECT_TRUE(messages.shown.empty());
+    const int id = ultimo("vel_comision", "comComisionId");
+    // The save says what it stored: 25 of the invoice's commission less the credit note's 12.
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.at(0).text,
+              QStringLiteral("Liquidación de comisiones Nro %1 guardada: Ventana, 2 renglones por $ 13,00").arg(id));
     ASSERT_EQ(abiertos.size(), 1);
     EXPECT_EQ(abiertos.at(0).reportName, QStringLiteral("rptVentasComisiones.rpt"));
     EXPECT_EQ(abiertos.at(0).caption, QStringLiteral("Detalle de Comisiones"));
-    const int id = ultimo("vel_comision", "comComisionId");
     EXPECT_EQ(abiertos.at(0).id.value_or(-1), id);
     EXPECT_EQ(pagada(e.lineaFactura), c("25"));
     // Back to the start: no salesman, an empty grid, today's date.
@@ -311,8 +326,8 @@ TEST_F(Comisiones, ACustomerSettlementPaysOutOfTheBoxAndItsDeleteGivesTheMoneyBa
         comisiones << lst.topLevelItem(i)->text(11);
     }
     EXPECT_EQ(claves, (QStringList{QStringLiteral("COM-FV-%1-1").arg(k.factura), QStringLiteral("COM-NC-%1-1").arg(k.nc)}));
-    EXPECT_EQ(importes, (QStringList{QStringLiteral("1000"), QStringLiteral("-200")}));
-    EXPECT_EQ(comisiones, (QStringList{QStringLiteral("50"), QStringLiteral("-10")}));
+    EXPECT_EQ(importes, (QStringList{QStringLiteral("1.000,00"), QStringLiteral("-200,00")}));
+    EXPECT_EQ(comisiones, (QStringList{QStringLiteral("50,00"), QStringLiteral("-10,00")}));
 
     // A box that is not the user's pays nothing.
     EXPECT_EQ(o.addComisionCliente(k.cliente, 1, 1, QStringLiteral("nota"), &lst), -16);
@@ -339,8 +354,8 @@ TEST_F(Comisiones, ACustomerSettlementPaysOutOfTheBoxAndItsDeleteGivesTheMoneyBa
     EXPECT_EQ(nombre.text(), QStringLiteral("Comisionista"));
     EXPECT_EQ(cajas.currentData().toInt(), k.caja);
     ASSERT_EQ(vista.topLevelItemCount(), 2);
-    EXPECT_EQ(vista.topLevelItem(1)->text(7), QStringLiteral("-200"));
-    EXPECT_EQ(vista.topLevelItem(1)->text(11), QStringLiteral("-10"));
+    EXPECT_EQ(vista.topLevelItem(1)->text(7), QStringLiteral("-200,00"));
+    EXPECT_EQ(vista.topLevelItem(1)->text(11), QStringLiteral("-10,00"));
 
     EXPECT_EQ(v.delComisionCliente(id, k.caja, 1), 1);
     EXPECT_EQ(saldo(k.caja), c("100"));
@@ -372,6 +387,38 @@ TEST_F(Comisiones, TheCustomerWindowRequiresBoxAndCentreBeforeLoading)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown.at(0).text, QStringLiteral("Seleccione un cobro a pagar"));
     messages.shown.clear();
+    w->close();
+}
+
+// The customer settlement as a clerk makes it: the customer's code typed, box and centre chosen,
+// "Cargar", "Guardar": the save says what it paid and from which box, the totals grouped.
+TEST_F(Comisiones, TheCustomerWindowSaysWhatItPaidFromWhichBox)
+{
+    const ClienteComision k = clienteComision(QStringLiteral("Ventanilla"), "100");
+    CurrentSession().usuUsuarioId =
+        scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_com_adm'")).toInt();
+    setFilterReportOpener([](const FilterReport&) {});
+    auto* w = new frmVentasLiquidarComisionesCliente;
+    w->show();
+    auto* codigo = w->findChild<QLineEdit*>(QStringLiteral("txtCodigo"));
+    codigo->selectAll();
+    QTest::keyClicks(codigo, QString::number(k.cliente));
+    qvtest::leaveByFocus(codigo);
+    auto* cajas = w->findChild<QComboBox*>(QStringLiteral("cajCajaId"));
+    cajas->setCurrentIndex(cajas->findData(k.caja));
+    auto* centros = w->findChild<QComboBox*>(QStringLiteral("cboCentro"));
+    centros->setCurrentIndex(centros->findData(1));
+    w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    ASSERT_EQ(w->findChild<QTreeWidget*>(QStringLiteral("ListView1"))->topLevelItemCount(), 2);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtTotalCobrado"))->text(), QStringLiteral("800,00"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtTotalCom"))->text(), QStringLiteral("40,00"));
+    messages.shown.clear();
+    w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    const int id = ultimo("vel_comisioncliente", "cocComisionClienteId");
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.at(0).text,
+              QStringLiteral("Liquidación de comisión Nro %1 guardada: $ 40,00 pagados de la caja Ventanilla").arg(id));
+    EXPECT_EQ(saldo(k.caja), c("60"));
     w->close();
 }
 

@@ -397,7 +397,8 @@ BEGIN
 END$$
 
 -- The report window's print of an order stamps its print date (the first print only); -1 for an
--- order that does not exist or is annulled.
+-- order that does not exist or is annulled, -2 for one held for its profitability or its
+-- customer's credit (state 1 or 2) until the authorisation desk decides it.
 CREATE OR REPLACE PROCEDURE setFechaImpresionNotaPedido(IN pOrdenId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -408,6 +409,10 @@ proc: BEGIN
   END IF;
   IF NOT EXISTS (SELECT 1 FROM vel_ordenventa WHERE odvOrdenVentaId = pOrdenId AND odvAnulada = 0) THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_ordenventa WHERE odvOrdenVentaId = pOrdenId AND odvEstadoId IN (1, 2) AND odvPasoAutorizacion = 0) THEN
+    SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_ordenventa SET odvFechaImpresion = NOW()
