@@ -3,6 +3,7 @@
 
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
@@ -279,13 +280,16 @@ void frmProveedorAcuerdoMarco::Command2_Click()
 {
     clsMainFunctions& mf = MainFunctions();
     if (!mf.ValidarCbo(ui->cboProveedores, QStringLiteral("Proveedor"))) return;
+    // A surcharge that is not a number is refused in words, never read as 0.
+    Currency recargo;
+    if (!readAmountBox(ui->txtRecFlia, &recargo)) return;
     ProgressDialog progreso(this, QStringLiteral("Cargando productos de la familia..."));
     if (!progreso.isActive()) return;
     QString dtos = precios::normalizarCadena(ui->txtDtoCompraFlia->text());
     if (ui->txtDtoCompraFlia->text().trimmed().isEmpty()) dtos = QStringLiteral("+");
     m_proveedor->addProductosAcuerdoMarcoFlia(mf.GetCboValor(ui->cboCategoria), mf.GetCboValor(ui->cboSubCategoria),
                                               mf.GetCboValor(ui->cboClasificacion), mf.GetCboValor(ui->cboMarcaFlia), proveedorId(),
-                                              importe(ui->txtRecFlia), dtos);
+                                              recargo, dtos);
     ui->txtDtoCompraFlia->setText(dtos);
 }
 
@@ -447,9 +451,11 @@ void frmProveedorAcuerdoMarco::cmdAgrContac_Click()
     if (!IsNumeric(ui->PrvPrecioBruto->text())) return invalido(ui->PrvPrecioBruto);
     if (!IsNumeric(ui->PrvPrecioFinal->text()) || importe(ui->PrvPrecioFinal) <= Currency()) return invalido(ui->PrvPrecioFinal);
     if (importe(ui->txtPrecioCompra) <= Currency()) return invalido(ui->txtPrecioCompra);
+    Currency recargo;
+    if (!readAmountBox(ui->txtRec, &recargo)) return;
     m_proveedor->addProductosAcuerdoMarco(ProductoId, ui->cboMoneda->currentData().toInt(), ui->cboMoneda->currentText(),
                                           importe(ui->txtMoneda), importe(ui->txtCotiz), importe(ui->PrvPrecioBruto),
-                                          ui->txtDtoVta->text(), importe(ui->PrvPrecioFinal), importe(ui->txtRec),
+                                          ui->txtDtoVta->text(), importe(ui->PrvPrecioFinal), recargo,
                                           importe(ui->PrvPrecioFinalFinal), ui->txtDtoCompra->text(), importe(ui->txtPrecioCompra));
     ProductoId = 0;
     ui->txtCod->clear();

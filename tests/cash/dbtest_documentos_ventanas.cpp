@@ -64,6 +64,28 @@ protected:
         messages.reset();
     }
     QString lastMessage() const { return messages->shown.empty() ? QString() : messages->shown.back().text; }
+    // Presses Guardar; when the window says what it stored (a message opening with `stored`), the
+    // server goes: the session ends and no new one opens. What the window said, in order.
+    QStringList guardarPerdiendoElServidor(QWidget* w, const QString& stored)
+    {
+        const long long sesion = MainConnection().query(QStringLiteral("SELECT CONNECTION_ID()")).at(0, 0).toLongLong();
+        QStringList dichos;
+        setMessageResponder([&](const MessageRequest& r) {
+            dichos << r.text;
+            if (r.text.startsWith(stored)) {
+                adminExec(QStringLiteral("ALTER USER 'qvt_tesorero'@'%' ACCOUNT LOCK"));
+                adminExec(QStringLiteral("KILL CONNECTION %1").arg(sesion));
+            }
+            return int(vbOK);
+        });
+        click(w, "cmdGuardar");
+        adminExec(QStringLiteral("ALTER USER 'qvt_tesorero'@'%' ACCOUNT UNLOCK"));
+        setMessageResponder([this](const MessageRequest& r) {
+            messages->shown.push_back(r);
+            return messages->answer;
+        });
+        return dichos;
+    }
     int cheque(int caja, const char* monto)
     {
         const int id = adminInsert(QStringLiteral("INSERT INTO vel_cheques (banBancoId, cheNroCheque, cheMonto, cenCentroCostoId, cajCajaId, cheEnCartera) "
@@ -161,20 +183,7 @@ TEST_F(CashDocumentWindows, AnIncomeStoredAsTheServerIsLostLeavesTheWindowWholly
     click(&w, "cmdAgrIngreso");
     ASSERT_EQ(child<QLineEdit>(&w, "txtTotalIngresos")->text(), QStringLiteral("10,01"));
     choose(&w, "cajCajaId", world.cajaA);
-    // The stored income's message is up when the server goes: its session ends and no new one opens.
-    const long long sesion = MainConnection().query(QStringLiteral("SELECT CONNECTION_ID()")).at(0, 0).toLongLong();
-    QStringList dichos;
-    setMessageResponder([&](const MessageRequest& r) {
-        dichos << r.text;
-        if (r.text.startsWith(QStringLiteral("Ingresos Registrador Correctamente"))) {
-            adminExec(QStringLiteral("ALTER USER 'qvt_tesorero'@'%' ACCOUNT LOCK"));
-            adminExec(QStringLiteral("KILL CONNECTION %1").arg(sesion));
-        }
-        return int(vbOK);
-    });
-    click(&w, "cmdGuardar");
-    adminExec(QStringLiteral("ALTER USER 'qvt_tesorero'@'%' ACCOUNT UNLOCK"));
-    setMessageResponder({});
+    const QStringList dichos = guardarPerdiendoElServidor(&w, QStringLiteral("Ingresos Registrador Correctamente"));
     ASSERT_FALSE(dichos.isEmpty());
     EXPECT_TRUE(dichos.first().startsWith(QStringLiteral("Ingresos Registrador Correctamente"))) << dichos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(saldo(world.cajaA, 1), Currency::fromString(QStringLiteral("10.01")));
@@ -183,6 +192,26 @@ TEST_F(CashDocumentWindows, AnIncomeStoredAsTheServerIsLostLeavesTheWindowWholly
     EXPECT_EQ(child<QLineEdit>(&w, "movDebe")->text(), QStringLiteral("0"));
     EXPECT_EQ(child<QComboBox>(&w, "cajCajaId")->currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>(&w, "tmoTipoMovimientoId")->currentIndex(), -1);
+    loginAs(QStringLiteral("qvt_tesorero"), world.tesorero);
+
+    // The expense too: its lines and amounts leave the screen.
+    efectivo(world.cajaA, "50");
+    frmCajaBancoCargarEgreso e;
+    e.show();
+    choose(&e, "cajCajaId", world.cajaA);
+    click(&e, "Command2");
+    choose(&e, "tmoTipoMovimientoId", world.tipoEgreso);
+    choose(&e, "cboCentro", 1);
+    choose(&e, "fcoFormaCobroId", 1);
+    type(&e, "txtImporte", QStringLiteral("20"));
+    click(&e, "cmdAgrIngreso");
+    ASSERT_EQ(child<QTreeWidget>(&e, "ListView1")->topLevelItemCount(), 1);
+    const QStringList egreso = guardarPerdiendoElServidor(&e, QStringLiteral("Se registró el egreso de caja"));
+    ASSERT_FALSE(egreso.isEmpty());
+    EXPECT_TRUE(egreso.first().startsWith(QStringLiteral("Se registró el egreso de caja"))) << egreso.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(child<QTreeWidget>(&e, "ListView1")->topLevelItemCount(), 0);
+    EXPECT_EQ(child<QLineEdit>(&e, "movDebe")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QComboBox>(&e, "cajCajaId")->currentIndex(), -1);
     loginAs(QStringLiteral("qvt_tesorero"), world.tesorero);
 }
 
