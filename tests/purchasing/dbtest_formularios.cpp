@@ -540,6 +540,118 @@ TEST_F(ComprasFormularios, OrderFormGridBandsAndEntryKeys)
     EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
 }
 
+// "Bonificación" as a clerk types it: a bonus above 100 or a letter is refused in words and the
+// box keeps the bonus it had; the total follows only an accepted bonus.
+TEST_F(ComprasFormularios, BonusAbove100OrALetterIsRefusedInWords)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarNotaPedidoConDatos f;
+    f.vAccion = 1;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    elegir(child<QComboBox>(&f, "cboMoneda"), 0);
+    child<QPushButton>(&f, "Command1")->click();
+    tipearCompra(f, 8002, "2");
+    auto* boni = child<QLineEdit>(&f, "txtBoni");
+    auto* total = child<QLineEdit>(&f, "txtMonto");
+    const auto tipear = [&](const char* texto) {
+        msgs.shown.clear();
+        boni->setFocus();
+        boni->selectAll();
+        QTest::keyClicks(boni, QString::fromLatin1(texto));
+        QTest::keyClick(boni, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    tipear("10");
+    EXPECT_EQ(boni->text(), QStringLiteral("10"));
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+    const QString conDiez = total->text();
+    EXPECT_EQ(CCur(conDiez), Currency(1746));
+    tipear("150");
+    ASSERT_EQ(msgs.shown.size(), 1u) << boni->text().toStdString();
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("La bonificación no puede superar el 100 %"));
+    EXPECT_EQ(boni->text(), QStringLiteral("10"));
+    EXPECT_EQ(total->text(), conDiez);
+    tipear("abc");
+    ASSERT_FALSE(msgs.shown.empty()) << boni->text().toStdString();
+    EXPECT_EQ(boni->text(), QStringLiteral("10"));
+    EXPECT_EQ(total->text(), conDiez);
+}
+
+// With "Todos los productos" clear, a typed code of a product the supplier does not list fills
+// the strip from the product's own record (its code, name and list price, no discounts), so
+// "Cargar" adds that product as it is, never with the previous product's name and prices.
+TEST_F(ComprasFormularios, TypedCodeOfAProductTheSupplierDoesNotListFillsTheStrip)
+{
+    qvtest::MessageRecorder msgs;
+    exec(QStringLiteral("UPDATE vel_productos SET prdPrecio = 75 WHERE prdProductoId = 8003"));
+    frmCompraCargarNotaPedidoConDatos f;
+    f.vAccion = 1;
+    f.show();
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    elegir(child<QComboBox>(&f, "cboMoneda"), 0);
+    child<QPushButton>(&f, "Command1")->click();
+    ASSERT_FALSE(child<QCheckBox>(&f, "Check1")->isChecked());
+    // The supplier's list prices show in the amount format, as the grid's other prices do; so
+    // do the prices and amounts of the preview.
+    {
+        auto* grd = child<QTableView>(&f, "grdProductos");
+        const Recordset& lineas = *f.orden()->getRSProductos();
+        QStringList precios;
+        for (int r = 0; r < lineas.RecordCount(); ++r)
+            precios << grd->model()->index(r, lineas.fieldIndex(QStringLiteral("Precio U"))).data().toString();
+        precios.sort();
+        EXPECT_EQ(precios, (QStringList{QStringLiteral("1.000,00"), QStringLiteral("12,50")}));
+        tipearCompra(f, 8002, "2");
+        child<QPushButton>(&f, "Command6")->click();
+        auto* vista = child<QTreeWidget>(&f, "ListView1");
+        ASSERT_EQ(vista->topLevelItemCount(), 1);
+        EXPECT_EQ(vista->topLevelItem(0)->text(7), QStringLiteral("1.000,00"));
+        EXPECT_EQ(vista->topLevelItem(0)->text(15), QStringLiteral("1.940,00"));
+        child<QPushButton>(&f, "Command6")->click();
+        tipearCompra(f, 8002, "0");
+    }
+    auto* cod = child<QLineEdit>(&f, "txtCod");
+    const auto tipear = [&](const char* codigo) {
+        cod->setFocus();
+        cod->selectAll();
+        QTest::keyClicks(cod, QString::fromLatin1(codigo));
+        salirCon(cod);
+    };
+    tipear("CA0002");  // the supplier's own product: its price and discounts
+    EXPECT_EQ(f.ProductoId, 8002);
+    EXPECT_EQ(child<QLineEdit>(&f, "txtProd")->text(), QStringLiteral("CABLE 4 MM"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtDto1")->text(), QStringLiteral("3"));
+    tipear("LU0001");  // another supplier's product
+    EXPECT_EQ(f.ProductoId, 8003);
+    EXPECT_EQ(cod->text(), QStringLiteral("LU0001"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtProd")->text(), QStringLiteral("LAMPARA LED"));
+    EXPECT_EQ(CCur(child<QLineEdit>(&f, "txtPrecioU")->text()), Currency(75));
+    for (const char* d : {"txtDto1", "txtDto2", "txtDto3", "txtDto4", "txtDto5"}) EXPECT_EQ(child<QLineEdit>(&f, d)->text(), QStringLiteral("0")) << d;
+    EXPECT_EQ(CCur(child<QLineEdit>(&f, "txtPrecio")->text()), Currency(75));
+    child<QLineEdit>(&f, "txtCantidad")->setText(QStringLiteral("2"));
+    salirCon(child<QLineEdit>(&f, "txtCantidad"));
+    child<QPushButton>(&f, "Command4")->click();
+    const Recordset& t = *f.orden()->getRSProductos();
+    int fila = -1;
+    for (int r = 0; r < t.RecordCount(); ++r)
+        if (t.at(r, 0).toInt() == 8003) fila = r;
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(CStr(t.at(fila, t.fieldIndex(QStringLiteral("Descripcion")))), QStringLiteral("LAMPARA LED"));
+    EXPECT_EQ(CCur(t.at(fila, t.fieldIndex(QStringLiteral("Precio")))), Currency(75));
+    EXPECT_EQ(CCur(t.at(fila, t.fieldIndex(QStringLiteral("Sub Total")))), Currency(150));
+    // This order's supplier-code matches are not offered to the next order.
+    auto* lista = child<QListWidget>(&f, "cboProd");
+    QTest::keyClicks(child<QLineEdit>(&f, "txtCodPrv"), QStringLiteral("C4"));
+    ASSERT_GT(lista->count(), 0);
+    child<QPushButton>(&f, "cmdLimpiar")->click();
+    EXPECT_EQ(lista->count(), 0);
+    EXPECT_FALSE(lista->isVisibleTo(&f));
+    EXPECT_EQ(f.ProductoId, 0);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+}
+
 // The pre-order form from the keyboard: the code box takes code keys only and Escape goes to
 // "Guardar"; the customer list is reached with Down, offers its first customer and Enter takes
 // it; entering the supplier or the quantity puts the product list away.

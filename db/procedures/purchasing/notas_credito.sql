@@ -60,6 +60,7 @@ proc: BEGIN
   SET vLibro = IF(TRIM(pfcoFechaLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pfcoFechaLibroIva), '%Y%m%d'), NULL);
   SELECT mncTipo INTO vTipoMot FROM vel_motivonotacredito WHERE mncMotivoNotaCreditoId = MotivoNotaCreditoId AND mncCompra = 1;
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL
+     OR NOT fnComprasNotaImportesValidos(pfcoSubTotal, 0, pfcoNoGrabado, pfcoRetIVA, pfcoRetIBrutos)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tipoFactura) THEN
     SELECT -1 AS Resultado;
     LEAVE proc;
@@ -83,8 +84,7 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
-              WHERE x.xfLista = 'nccImp' AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL))
+  IF NOT fnComprasNotaImpuestosValidos('nccImp')
      OR EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'idIVA')
                  WHERE x.xfLista = 'nccRec' AND IFNULL(fnXmlEntero(x.xfXml, 'idIVA'), 0) <> 0 AND i.impImpuestoId IS NULL) THEN
     SELECT -2 AS Resultado;
@@ -437,16 +437,14 @@ proc: BEGIN
   SET vLibro = IF(TRIM(dblFechaIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(dblFechaIva), '%Y%m%d'), NULL);
   SELECT mncTipo INTO vTipoMot FROM vel_motivonotacredito WHERE mncMotivoNotaCreditoId = intMotivoId AND mncCompra = 1;
   SET vLibro = IF(vLibro IS NULL OR vFecha IS NULL, NULL, fnCompraFechaLibroIva(vLibro, vFecha));
-  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL OR IFNULL(dblMonto, -1) < 0
-     OR IFNULL(nccDto, -1) < 0 OR nccDto > 100 OR IFNULL(nograbado, 0) < 0 OR IFNULL(retiva, 0) < 0 OR IFNULL(retingbrut, 0) < 0
+  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL OR dblMonto IS NULL OR nccDto IS NULL
+     OR NOT fnComprasNotaImportesValidos(dblMonto, nccDto, nograbado, retiva, retingbrut)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('nccuImp', XMLImpuestos, 'File');
   CALL setXmlFilasPlanas('nccuLin', strXML, 'File');
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
-              WHERE x.xfLista = 'nccuImp' AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL
-                                               OR fnXmlDecimal(x.xfXml, 'Monto') < 0)) THEN
+  IF NOT fnComprasNotaImpuestosValidos('nccuImp') THEN
     SET intNCId = -2;
     LEAVE proc;
   END IF;

@@ -22,6 +22,27 @@ BEGIN
                     AND fnComprasNroNormal(ndcNroFactura) = fnComprasNroNormal(pNro));
 END$$
 
+-- What a purchase note's amounts may be, one rule for adding and for changing a debit or credit
+-- note: its amount, the not-taxed amount and both withholdings never below 0 (a negative one would
+-- lower the supplier's debt without a document saying so), its discount a percentage of 0 to 100.
+CREATE OR REPLACE FUNCTION fnComprasNotaImportesValidos(pMonto DECIMAL(19,4), pDto DECIMAL(19,4), pNoGrabado DECIMAL(19,4),
+    pRetIva DECIMAL(19,4), pRetIngBrut DECIMAL(19,4)) RETURNS TINYINT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  RETURN IFNULL(pMonto, 0) >= 0 AND IFNULL(pDto, 0) BETWEEN 0 AND 100 AND IFNULL(pNoGrabado, 0) >= 0
+     AND IFNULL(pRetIva, 0) >= 0 AND IFNULL(pRetIngBrut, 0) >= 0;
+END$$
+
+-- The tax rows of a purchase note read into tmpXmlFilas under pLista: each a known tax with an
+-- amount not below 0 (the same rule for adding and changing a note).
+CREATE OR REPLACE FUNCTION fnComprasNotaImpuestosValidos(pLista VARCHAR(40)) RETURNS TINYINT
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  RETURN NOT EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+                      WHERE x.xfLista = pLista AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL
+                                                    OR fnXmlDecimal(x.xfXml, 'Monto') < 0));
+END$$
+
 CREATE OR REPLACE PROCEDURE addCompraNotaDebito(IN prdcPrecioUnitario DECIMAL(19,4), IN prdcDto DECIMAL(19,4),
     IN prdcPrecioUnitarioConDto DECIMAL(19,4), IN pndcTotalIva DECIMAL(19,4), IN pndcNoGrabado DECIMAL(19,4),
     IN pndcRetIva DECIMAL(19,4), IN pndcRetIngBrut DECIMAL(19,4), IN pndcTotal DECIMAL(19,4), IN pndcConcepto LONGTEXT,
@@ -45,7 +66,7 @@ proc: BEGIN
   SET vFecha = IF(TRIM(pndcFecha) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pndcFecha), '%Y%m%d'), NULL);
   SET vLibro = IF(TRIM(pndcFechaLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pndcFechaLibroIva), '%Y%m%d'), NULL);
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR IFNULL(pndcTotal, 0) <= 0
-     OR IFNULL(prdcPrecioUnitario, 0) < 0 OR IFNULL(prdcDto, 0) < 0 OR IFNULL(prdcDto, 0) > 100
+     OR NOT fnComprasNotaImportesValidos(prdcPrecioUnitario, prdcDto, pndcNoGrabado, pndcRetIva, pndcRetIngBrut)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = ptpfTipoFacturaId) THEN
     SELECT -1 AS Resultado;
     LEAVE proc;
@@ -57,8 +78,7 @@ proc: BEGIN
   END IF;
   CALL setXmlFilasPlanas('ndcImp', XMLImpuestos, 'File');
   CALL setXmlFilasPlanas('ndcChe', XMLCheques, 'File');
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
-              WHERE x.xfLista = 'ndcImp' AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL)) THEN
+  IF NOT fnComprasNotaImpuestosValidos('ndcImp') THEN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
@@ -248,8 +268,8 @@ proc: BEGIN
   END IF;
   SET vFecha = IF(TRIM(dtmFecha) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(dtmFecha), '%Y%m%d'), NULL);
   SET vLibro = IF(TRIM(dblFechaIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(dblFechaIva), '%Y%m%d'), NULL);
-  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR IFNULL(dblMonto, -1) < 0 OR IFNULL(nccDto, -1) < 0 OR nccDto > 100
-     OR IFNULL(nograbado, 0) < 0 OR IFNULL(retiva, 0) < 0 OR IFNULL(retingbrut, 0) < 0
+  IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR dblMonto IS NULL OR nccDto IS NULL
+     OR NOT fnComprasNotaImportesValidos(dblMonto, nccDto, nograbado, retiva, retingbrut)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
     LEAVE proc;
   END IF;
@@ -259,9 +279,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('ndcuImp', XMLImpuestos, 'File');
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
-              WHERE x.xfLista = 'ndcuImp' AND (i.impImpuestoId IS NULL OR fnXmlDecimal(x.xfXml, 'Monto') IS NULL
-                                               OR fnXmlDecimal(x.xfXml, 'Monto') < 0)) THEN
+  IF NOT fnComprasNotaImpuestosValidos('ndcuImp') THEN
     SET intNDId = -2;
     LEAVE proc;
   END IF;

@@ -77,17 +77,17 @@ proc: BEGIN
   UPDATE tmpPagDetalle d JOIN vel_formacobro f ON f.fcoFormaCobroId = d.pdForma
      SET d.pdKind = f.fcoTipoBanco, d.pdImpacta = f.fcoImpactaCaja;
   -- A line without a known form of payment, of a kind with no entry, or not above 0 is refused;
-  -- so is a credit note or receipt without its document, more than one withholding, or credit
-  -- or a withholding inside a receipt.
+  -- so is a credit note or receipt without its document, more than one withholding in a payment,
+  -- or credit inside a receipt. A receipt's lines of kind 7 (withholdings and plain lines) are
+  -- lines of the receipt, described as typed, any number of them.
   SELECT COUNT(*), IFNULL(SUM(pdMonto), 0), IFNULL(SUM(pdKind = 7), 0),
          IFNULL(SUM(pdKind IS NULL OR pdKind = 6 OR pdKind > 8 OR pdMonto <= 0
                     OR (pdKind = 2 AND (pdForma NOT IN (4, 5) OR pdDoc <= 0 OR NOT pEsPago))
-                    OR (pdKind = 7 AND NOT pEsPago)
                     OR (pdKind = 1 AND pdDoc <= 0)
                     OR (pdKind = 4 AND (pdDoc <= 0 OR NOT EXISTS (SELECT 1 FROM vel_monedas WHERE monMonedasId = pdDoc)))
                     OR (pdKind IN (3, 5) AND pdCuenta <= 0)), 0)
     INTO vCant, vTotal, vMov, vMalas FROM tmpPagDetalle;
-  IF vCant = 0 OR vMalas > 0 OR vMov > 1 THEN
+  IF vCant = 0 OR vMalas > 0 OR (pEsPago AND vMov > 1) THEN
     SET pResultado = -4;
     LEAVE proc;
   END IF;
@@ -299,7 +299,7 @@ proc: BEGIN
                 IF(lKind = 5, lCuenta, NULL), IF(lKind = 4, lDoc, NULL), IF(lKind = 4, lMontoMoneda, NULL));
     END IF;
     SET vLinea = LAST_INSERT_ID();
-    IF lKind = 7 THEN
+    IF lKind = 7 AND pEsPago THEN
       -- The withholding made on this payment, with the next certificate number.
       CALL setNumeracionSiguiente('CRT', 0, 0, vNumero);
       SET vCertificado = CAST(vNumero AS CHAR);

@@ -190,6 +190,9 @@ void frmCompraCargarFactura::initForm()
         t->clear();
     }
     ui->txtCantVtos->setText(QStringLiteral("1"));
+    // A new invoice offers none of the last one's product matches.
+    ui->cboProd->clear();
+    ui->cboProd->setVisible(false);
     ui->lstDecuentos->clear();
     strNotasRemitos.clear();
     strObservacion.clear();
@@ -903,6 +906,8 @@ int frmCompraCargarFactura::guardarFactura(bool imprimir)
     QDate libro, fecha;
     parseDate(ui->fcoFechaLibroIva->text(), &libro);
     parseDate(ui->fcoFecha->text(), &fecha);
+    // The shown-only totals are stored as the invoice computes them.
+    calculaTotal();
     int id = 0;
     {
         WaitCursor wait;

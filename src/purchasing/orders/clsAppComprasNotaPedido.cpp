@@ -285,7 +285,7 @@ void clsAppComprasNotaPedido::IniciaGrillaNotaCompraConDatos(QTableView* grd, in
                 {"Vta./Mes", 700, 'R', true, false, true},    {"Cant. Meses", 800, 'R', false, false, true},
                 {"Sugerido", 600, 'R', true, false, false},   {"CantXB", 600, 'R', true, false, false},
                 {"Compra", 600, 'R', false, false, false},    {"Moneda", 800, '-', false, false, false},
-                {"Precio U", 800, 'R', true, false, false},   {"Cotiz.", 600, '-', false, false, false},
+                {"Precio U", 800, 'R', true, false, true},    {"Cotiz.", 600, '-', false, false, false},
                 {"Precio $", 800, 'R', false, false, true},  {"Dto1", 500, 'C', false, false, false},
                 {"Dto2", 500, 'C', false, false, false},      {"Dto3", 500, 'C', false, false, false},
                 {"Dto4", 500, 'C', false, false, false},      {"Dto5", 500, 'C', false, false, false},
@@ -1127,7 +1127,12 @@ void clsAppComprasNotaPedido::setVistaPrevia(QTreeWidget* lst) const
     for (int r = 0; r < t.RecordCount(); ++r) {
         if (!notZero(t.at(r, cb))) continue;
         QStringList cells;
-        for (const QString& c : cols) cells << CStr(t.at(r, t.fieldIndex(c)));
+        for (const QString& c : cols) {
+            const QVariant v = t.at(r, t.fieldIndex(c));
+            // Prices and amounts in the amount format, as the order grid shows them ("1.000,00").
+            const bool importe = c == QLatin1String("Precio U") || c == QLatin1String("Precio") || c == QLatin1String("Sub Total");
+            cells << (importe && IsNumeric(CStr(v)) ? formatNumber(CCur(v), 2, true) : CStr(v));
+        }
         addItem(lst, QStringLiteral("REN-%1-%2").arg(n).arg(t.at(r, cId).toInt()), cells, 16);
         ++n;
     }

@@ -122,6 +122,11 @@ void frmCompraCargarNotaPedido::initForm()
     });
     ui->lbSolicitante->setText(QStringLiteral("Usuario: ") + CurrentSession().usuNomUsuario);
     ProductoId = 0;
+    // A new pre-order offers none of the last one's product or customer matches.
+    for (QListWidget* l : {ui->cboProd, ui->cboCliente}) {
+        l->clear();
+        l->setVisible(false);
+    }
     if (vAccion == 1) {
         ui->txtDate->setText(formatDate(QDate::currentDate()));
         ui->fraDatosCliente->setEnabled(true);

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -36,6 +37,23 @@ namespace {
 QString plano(Currency c) { return CStr(QVariant::fromValue(c)); }
 // The order's amounts are shown in one form, grouped, with two decimals ("10.400,00").
 QString importe(Currency c) { return formatNumber(c, 2, true); }
+
+// A part of the window just shown below the others is brought into view: once the window has
+// fitted itself to the screen (it then scrolls), the scroll area is moved to it. The fit runs
+// from posted events, so the scroll follows a few turns of the event loop.
+void mostrarEnVista(QWidget* parte, int vueltas = 3)
+{
+    QTimer::singleShot(0, parte, [p = QPointer<QWidget>(parte), vueltas] {
+        if (!p || !p->isVisible()) return;
+        for (QWidget* w = p->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                if (area->widget() && area->widget()->layout()) area->widget()->layout()->activate();
+                area->ensureWidgetVisible(p, 0, 0);
+                break;
+            }
+        if (vueltas > 0) mostrarEnVista(p, vueltas - 1);
+    });
+}
 
 // The grid's cell editor: a typed "." is the decimal comma, and the form sees the editor's keys
 // (Enter there ends the edit and goes on to the next row).
@@ -237,6 +255,12 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     m_orden->odcSubTotal = Currency();
     m_orden->odcTotal = Currency();
     limpiarRenglones();
+    // A new order offers none of the last one's product or customer matches, and no product.
+    for (QListWidget* l : {ui->cboProd, ui->cboCliente}) {
+        l->clear();
+        l->setVisible(false);
+    }
+    ProductoId = 0;
     ui->frmOtrosDatos->setVisible(false);
     ui->Frame3->setEnabled(true);
     if (vAccion == 1) {
@@ -487,7 +511,16 @@ void frmCompraCargarNotaPedidoConDatos::codigoProductoSalio()
         return;
     }
     Recordset p = CallProcedureRecordset(QStringLiteral("getProductoByProductoIdAndProvId"), {ProductoId, proveedorId()});
-    if (p.RecordCount() == 0) return;
+    if (p.RecordCount() == 0) {
+        // Not on the supplier's list: the strip shows the product typed, from its own record, as
+        // the product list does, never the previous product's prices beside the new id.
+        if (!productoPropio(ProductoId)) return;
+        ui->txtOtrosDto->setText(QStringLiteral("0"));
+        ui->txtCantidad->setText(QStringLiteral("0"));
+        ui->txtProd->setText(CStr(rs["prdNombre"]));
+        recalcularPrecio();
+        return;
+    }
     p.MoveFirst();
     ui->txtCod->setText(MainFunctions().getCodProducto(CStr(p["codigo"])).trimmed());
     mostrarPrecio(ui->txtPrecioU, p["prpPrecio"]);
@@ -566,14 +599,8 @@ void frmCompraCargarNotaPedidoConDatos::productoElegido(bool dobleClick)
             ui->txtDto4->setText(CStr(p["prpDto3"]));
             ui->txtDto5->setText(CStr(p["prpDto4"]));
             ProductoId = CLng(p["prdProductoId"]);
-        } else {
-            Recordset q = CallProcedureRecordset(QStringLiteral("getProductoById"), {id});
-            if (q.RecordCount() == 0) return;
-            q.MoveFirst();
-            ui->txtCod->setText(MainFunctions().getCodProducto(CStr(q["codigo"])).trimmed());
-            ui->txtPrecioU->setText(CStr(q["prdPrecio"]));
-            for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
-            ProductoId = CLng(q["prdProductoId"]);
+        } else if (!productoPropio(id)) {
+            return;
         }
     }
     ui->txtOtrosDto->setText(QStringLiteral("0"));
@@ -584,6 +611,18 @@ void frmCompraCargarNotaPedidoConDatos::productoElegido(bool dobleClick)
     ui->txtStockActual->setText(plano(stock));
     ui->txtCant->setText(plano(minimo));
     ui->txtVtaMes->setText(plano(vta));
+}
+
+bool frmCompraCargarNotaPedidoConDatos::productoPropio(int id)
+{
+    Recordset q = CallProcedureRecordset(QStringLiteral("getProductoById"), {id});
+    if (q.RecordCount() == 0) return false;
+    q.MoveFirst();
+    ui->txtCod->setText(MainFunctions().getCodProducto(CStr(q["codigo"])).trimmed());
+    ui->txtPrecioU->setText(CStr(q["prdPrecio"]));
+    for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
+    ProductoId = CLng(q["prdProductoId"]);
+    return true;
 }
 
 void frmCompraCargarNotaPedidoConDatos::recalcularPrecio()
@@ -678,6 +717,9 @@ void frmCompraCargarNotaPedidoConDatos::guardarPaso1()
     m_orden->odcSubTotal = numero(ui->txtMonto);
     m_orden->calcularTotales();
     mostrarTotales();
+    // The second step is where the clerk goes on: in view, its first box taking the keys.
+    ui->txtDescrip->setFocus();
+    mostrarEnVista(ui->frmOtrosDatos);
 }
 
 void frmCompraCargarNotaPedidoConDatos::otroDescuento()

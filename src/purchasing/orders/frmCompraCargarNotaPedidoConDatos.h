@@ -64,6 +64,8 @@ private:
     void codigoProveedorSalio();
     void codigoProductoSalio();
     void productoElegido(bool dobleClick);
+    // A product the supplier does not list, from its own record: code, list price, no discounts.
+    bool productoPropio(int id);
     void buscarCodPrv();
     void buscarDescripcion();
     void otroDescuento();

@@ -122,11 +122,10 @@ void PanelPagoCompra::llenarListasProveedor(int proveedorId, int tipoFactura)
     clsMainFunctions& mf = MainFunctions();
     mf.llenacbo(cboFormaCobro, QStringLiteral("getFormasDePagoByProvId"), QVariantList{proveedorId});
     if (!permiteDocumentos) {
-        // A receipt pays with money: credit, receipts and withholdings are not its lines.
-        for (int i = cboFormaCobro->count() - 1; i >= 0; --i) {
-            const int kind = clsAppComprasPagos().getTipoBancoByFormaCobro(cboFormaCobro->itemData(i).toInt());
-            if (kind == 2 || kind == 7) cboFormaCobro->removeItem(i);
-        }
+        // A receipt takes no credit note nor earlier receipt (nothing lists them there); its
+        // withholdings and plain lines (kind 7) are lines like the others.
+        for (int i = cboFormaCobro->count() - 1; i >= 0; --i)
+            if (clsAppComprasPagos().getTipoBancoByFormaCobro(cboFormaCobro->itemData(i).toInt()) == 2) cboFormaCobro->removeItem(i);
     }
     // The list holds the forms the supplier accepts: say so, and where the others are given.
     if (auto* aviso = hijo<QLabel>("lblFormasProveedor"))
@@ -338,7 +337,7 @@ bool PanelPagoCompra::agregar()
         break;
     }
     case 7:
-        if (!permiteDocumentos || !txtRetenciones) break;
+        if (!txtRetenciones) break;
         if (!mf.ValidarTxt(txtRetenciones, QStringLiteral("descripción de retención"))) return false;
         linea(monto, txtRetenciones->text(), 0, 0, QString(), cero, cero, Currency(), 0, QString());
         break;

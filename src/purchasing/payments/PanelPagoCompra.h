@@ -35,7 +35,7 @@ public:
     std::function<Currency(int forma, int moneda)> lineasDeForma; // lines of a form (and currency) entered
     std::function<void(const QString&)> agregarNota;
     std::function<void()> despuesDeAgregar;
-    bool permiteDocumentos = true;            // credit notes, receipts and the withholding
+    bool permiteDocumentos = true;            // credit notes and receipts (kind 2)
 
     // The lists that do not depend on the supplier (the user's accounts, chequebooks, cheque types, currencies).
     void llenarListas();

@@ -497,6 +497,12 @@ Currency clsAppComprasPagos::disponibleEnCentro(int intCajaId, int intCentroId, 
     return clsAppCajaBancos().getCajaBancoSaldo(intCajaId, intCentroId, intFormaId, 0);
 }
 
+int clsAppComprasPagos::centroDelTipo(int tipoDocId)
+{
+    const int centro = clsAppCajaBancos().getCentroCostoByTipoDocId(tipoDocId);
+    return centro == 0 ? 1 : centro;
+}
+
 QString clsAppComprasPagos::nombreCentro(int intCentroId)
 {
     if (intCentroId == 0) return {};
@@ -537,9 +543,7 @@ int clsAppComprasPagos::addCobroLote(int intCajaId, int inttipodoc, int intProve
     if (!rsDetalle) IniciaGrillaDetalle();
     if (!rsRecibos) IniciaGrillaRecibos();
     if (!rsProductos) IniciaGrillaLoteFacturas();
-    // The centre the server takes the money from: the invoice type's (1 when it has none).
-    int centro = clsAppCajaBancos().getCentroCostoByTipoDocId(inttipodoc);
-    if (centro == 0) centro = 1;
+    const int centro = centroDelTipo(inttipodoc);
     const QString sinFondos = QStringLiteral("No posee fondos suficientes para hacer el pago");
     if (const int forma = formaSinFondos(intCajaId, centro); forma != 0) {
         MsgBox(mensajeSinFondos(sinFondos, intCajaId, centro, forma), vbInformation);

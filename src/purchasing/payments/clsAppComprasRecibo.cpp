@@ -100,9 +100,9 @@ int clsAppComprasRecibo::Add(int proProveedorId, const QString& Concepto, Curren
         }
     }
     if (forma != 0) {
-        int centro = clsAppCajaBancos().getCentroCostoByTipoDocId(intTipoDocId);
-        if (centro == 0) centro = 1;
-        MsgBox(clsAppComprasPagos::mensajeSinFondos(pagoResultMessage(res), intCaja, centro, forma), vbCritical);
+        MsgBox(clsAppComprasPagos::mensajeSinFondos(pagoResultMessage(res), intCaja, clsAppComprasPagos::centroDelTipo(intTipoDocId),
+                                                    forma),
+               vbCritical);
     } else if (res < 0) {
         MsgBox(pagoResultMessage(res), vbCritical);
     }

@@ -317,7 +317,7 @@ void frmCompraCargarPagoLote::cargarDocumentos()
     ui->frmProductos->setEnabled(true);
     habilitarBotones(*ui, true);
     clsAppCajaBancos caja;
-    vIntCentroCosto = caja.getCentroCostoByTipoDocId(tipo);
+    vIntCentroCosto = clsAppComprasPagos::centroDelTipo(tipo);
     // The box's balance first: the preselected form of payment then shows what its cash holds,
     // as it does when the clerk picks it.
     ui->txtMontoDisponible->setText(texto(caja.getCajaBancoSaldoV2(itemData(ui->cboCaja), vIntCentroCosto, 1, 0)));

@@ -104,7 +104,12 @@ void frmCompraCargarRecibo::initForm()
     mf.llenacbo(ui->cboCliente, QStringLiteral("getProveedores"), QVariantList{2});
     mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
     mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
-    m_panel->llenarListas();
+    {
+        // The withholding box of a receipt is the description of its kind-7 line: kept as typed.
+        const QString descripcion = ui->txtRetenciones->text();
+        m_panel->llenarListas();
+        ui->txtRetenciones->setText(descripcion);
+    }
     m_obj->IniciaGrillaDetalle(ui->grdDetalle);
     // The "B" button of a line removes it.
     if (auto* m = qobject_cast<DocumentGridModel*>(ui->grdDetalle->model()))
@@ -122,7 +127,7 @@ void frmCompraCargarRecibo::cargar()
         !mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo documento")))
         return;
     const int tipo = itemData(ui->cboTipoDoc);
-    vIntCentroCosto = clsAppCajaBancos().getCentroCostoByTipoDocId(tipo);
+    vIntCentroCosto = clsAppComprasPagos::centroDelTipo(tipo);
     ui->txtMontoTotal->setText(QStringLiteral("0"));
     ui->frmDatosCliente->setEnabled(false);
     ui->frmDetalle->setEnabled(true);

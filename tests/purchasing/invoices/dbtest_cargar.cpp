@@ -143,6 +143,16 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
     EXPECT_EQ(w.objFactura()->getProductosCount(), 1);
     // 230,85 and its 21 %: 48,48.
     EXPECT_EQ(montoDe(child<QLineEdit>(&w, "fcoTotal")), Currency::fromString(QStringLiteral("279,33")));
+    // The computed totals take no typing: "100" in "Otros Dto." changes nothing shown or stored.
+    for (const char* n : {"fcoSubTotal", "fcoDtoProvee", "fcoDtoGeneral", "txtRecargosFinal", "fcoMonto", "txtOtrosImp", "fcoTotal"}) {
+        auto* box = child<QLineEdit>(&w, n);
+        const QString antes = box->text();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("100"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->text(), antes) << n;
+    }
 
     child<QPushButton>(&w, "cmdGuardar")->click();
     auto* cuotas = child<QTreeWidget>(&w, "lstCuotas");
@@ -152,6 +162,9 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
     child<QPushButton>(&w, "Command4")->click();
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', MAX(fcoTotal)) FROM vel_facturacompra WHERE fcoNro = '3-1235'"))),
               QStringLiteral("1 279.3300"));
+    EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(fcoDtoOtros, ' ', fcoSubTotalConDto) FROM vel_facturacompra "
+                                                 "WHERE fcoNro = '3-1235'"))),
+              QStringLiteral("0.0000 230.8500"));
     // The save says what it stored, with the invoice's number.
     const int id = TestDb::scalar(QStringLiteral("SELECT fcoFacturaCompraId FROM vel_facturacompra WHERE fcoNro = '3-1235'")).toInt();
     ASSERT_FALSE(msgs.shown.empty());
@@ -315,9 +328,10 @@ TEST_F(ComprasCargarFactura, TotalsClosingFrameAndNotes)
 
     confirmarCabecera(w, "4402");
     auto* ivaTotal = child<QLineEdit>(&w, "txtImpuestos");
+    const QString iva = ivaTotal->text(), totalAntes = child<QLineEdit>(&w, "fcoTotal")->text();
     QTest::keyClicks(ivaTotal, QStringLiteral("5"));
-    EXPECT_EQ(ivaTotal->text(), QStringLiteral("0,00"));  // the VAT grid's sum, not what was typed
-    EXPECT_EQ(child<QLineEdit>(&w, "fcoTotal")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(ivaTotal->text(), iva);  // the VAT grid's sum, not what was typed
+    EXPECT_EQ(child<QLineEdit>(&w, "fcoTotal")->text(), totalAntes);
     w.strNotasRemitos = QStringLiteral("NOTA A. NOTA B. ");
     auto* ver = child<QPushButton>(&w, "Command9");
     ver->setEnabled(true);

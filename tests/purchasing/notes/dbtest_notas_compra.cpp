@@ -611,25 +611,29 @@ TEST_F(NotasCompra, LibrosIvaCadaImporteEnSuColumna)
         "ON t.tpvTipoProveedorId = p.proTipoProveedor WHERE p.proProveedorId = 7001")));
 
     qvtest::ShippedReports shipped;
-    struct Fila { const char* clave; const char* columnas; };
+    struct Fila { const char* clave; const char* columnas; const char* fecha = nullptr; };
     struct Libro { const char* archivo; int columnas; std::vector<Fila> filas; };
     const char* const totales = "550,00 280,00 0,00 115,50 42,50 988,00";
     const Libro libros[] = {
         {"rptCompraLibroIvaResumido.rpt", 6,
-         {{"0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50"},
-          {"NC 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00"},
-          {"ND 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50"},
+         {{"FC A 0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50", "02/12/2026"},
+          {"NC A 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00", "05/12/2026"},
+          {"ND A 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50", "06/12/2026"},
           {"Totales", totales}}},
         {"rptCompraLibroIvaDividido.rpt", 6,
-         {{"0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50"},
-          {"NC 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00"},
-          {"ND 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50"},
+         {{"FC A 0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50", "02/12/2026"},
+          {"NC A 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00", "05/12/2026"},
+          {"ND A 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50", "06/12/2026"},
           {"Totales", totales}}},
-        {"rptCompraLibroIvaExcel.rpt", 2, {{"Totales", "550,00 115,50"}}},
+        {"rptCompraLibroIvaExcel.rpt", 2,
+         {{"FC A 0003-00000021", "600,00 126,00", "02/12/2026"},
+          {"NC A 0003-00000022", "-100,00 -21,00", "05/12/2026"},
+          {"ND A 0003-00000023", "50,00 10,50", "06/12/2026"},
+          {"Totales", "550,00 115,50"}}},
         {"rptCompraLibroIvaPercep.rpt", 3,
-         {{"0003-00000021", "30,00 0,00 15,50"},
-          {"NC 0003-00000022", "0,00 -5,00 0,00"},
-          {"ND 0003-00000023", "2,00 0,00 0,00"},
+         {{"FC A 0003-00000021", "30,00 0,00 15,50", "02/12/2026"},
+          {"NC A 0003-00000022", "0,00 -5,00 0,00", "05/12/2026"},
+          {"ND A 0003-00000023", "2,00 0,00 0,00", "06/12/2026"},
           {"Totales", "32,00 -5,00 15,50"}}},
     };
     for (const Libro& l : libros) {
@@ -645,10 +649,18 @@ TEST_F(NotasCompra, LibrosIvaCadaImporteEnSuColumna)
         const QStringList lineas = texto.split(QLatin1Char('\n'));
         for (const Fila& fila : l.filas) {
             SCOPED_TRACE(fila.clave);
-            QString hallada;
+            QString hallada, entera;
             for (const QString& linea : lineas)
-                if (linea.contains(QString::fromLatin1(fila.clave))) hallada = importes(linea);
+                if (linea.contains(QString::fromLatin1(fila.clave))) {
+                    hallada = importes(linea);
+                    entera = linea;
+                }
             EXPECT_EQ(hallada, QString::fromLatin1(fila.columnas)) << texto.toStdString();
+            // A document's line shows its own date, not the VAT-book date that places it in the month.
+            if (fila.fecha) {
+                EXPECT_TRUE(entera.contains(QString::fromLatin1(fila.fecha))) << entera.toStdString();
+                EXPECT_FALSE(entera.contains(QStringLiteral("15/12/2026"))) << entera.toStdString();
+            }
         }
         if (QByteArray(l.archivo).contains("Dividido")) {
             // The supplier type heads its lines and its subtotal is the book's total (one type).
@@ -1069,6 +1081,52 @@ TEST_F(NotasCompra, CambioYAnulacionDeUnaNotaDeDebito)
     EXPECT_THROW(o.anular(id), qv::Error);
     // The search grid's count: none before a search fills it.
     EXPECT_EQ(o.getQttyRows(), 0);
+}
+
+// A negative not-taxed amount, withholding or tax row would lower the supplier's debt: adding a
+// debit or credit note refuses it as changing one does, stores nothing and says so.
+TEST_F(NotasCompra, ImportesNegativosSeRechazanAlAgregarComoAlCambiar)
+{
+    MessageRecorder msgs;
+    struct Caso { const char* que; const char* noGrabado; const char* retIva; const char* retIngBrut; };
+    const Caso casos[] = {{"no gravado", "-50", "0", "0"}, {"ret. IVA", "0", "-1", "0"}, {"ret. IIBB", "0", "0", "-2"}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        msgs.shown.clear();
+        clsAppComprasNotaDeDebito d;
+        EXPECT_LE(d.addNotaDebito(cur("1000"), {}, cur("1000"), cur("210"), cur(c.noGrabado), cur(c.retIva), cur(c.retIngBrut),
+                                  cur("1160"), QStringLiteral("GASTOS"), QDate(2026, 12, 10), 7001, 1,
+                                  QStringLiteral("0009-%1").arg(++n, 8, 10, QLatin1Char('0')), QDate(2026, 12, 15), {}, 0, {1}),
+                  0);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Error al cargar la nota de débito"));
+        msgs.shown.clear();
+        clsAppComprasNotaDeCredito o;
+        nueva(o);
+        devolver(o, reng1, 8001, "1", "100");
+        o.calcularImpuestos();
+        o.calcularTotales();
+        const Currency iva = Currency::fromDouble(o.dblImpuestos);
+        EXPECT_LE(o.addNotaCredito(7001, QDate(2026, 12, 15), 1, QStringLiteral("0009-%1").arg(++n, 8, 10, QLatin1Char('0')),
+                                   QDate(2026, 12, 10), {}, Currency::fromDouble(o.dblMonto), {}, o.nccDtoGeneral, o.nccSubTotalConDto, iva,
+                                   {}, cur(c.noGrabado), cur(c.retIva), cur(c.retIngBrut), {}, o.nccSubTotalConDto + iva, {}, {}, {}, 1, 0,
+                                   QStringLiteral("<ROOT></ROOT>")),
+                  0);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Error al cargar la nota de crédito"));
+    }
+    // A tax row of a negative amount, as the change refuses it (-2).
+    const QString impuesto = QStringLiteral("<ROOT><File  ImpID=\"1\" Ali=\"21\" Monto=\"-210\"/></ROOT>");
+    Recordset r = CallProcedureRecordset(QStringLiteral("addCompraNotaDebito"),
+                                         {1000, 0, 1000, 210, 0, 0, 0, 1210, QStringLiteral("GASTOS"), QStringLiteral("20261210"), 7001, 1,
+                                          impuesto, QStringLiteral("<ROOT></ROOT>"), QStringLiteral("0009-00000099"),
+                                          QStringLiteral("20261215"), QStringLiteral("<ROOT></ROOT>"), 0});
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.at(0, 0).toInt(), -2);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitocompra")), 0);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditocompra")), 0);
+    EXPECT_EQ(acreditado(reng1), QStringLiteral("0"));
 }
 
 // The notes objects' search by action mode: the notes of the supplier and date range that the

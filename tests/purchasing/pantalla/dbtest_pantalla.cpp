@@ -209,6 +209,18 @@ TEST_F(Pantalla, PurchaseOrderFitsInEachStep)
         child<QPushButton>(w, "cmdGuardar")->click();
         settle();
         ASSERT_TRUE(child<QWidget>(w, "frmOtrosDatos")->isVisibleTo(w)) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
+        // The step is in view as it opens, before anything is scrolled by hand: "Pedido por" and
+        // "Guardar e Imprimir" lie on the visible part of the window.
+        for (const char* n : {"frmOtrosDatos", "cboPedidoPor", "Command3", "Command2"}) {
+            QWidget* c = child<QWidget>(w, n);
+            QRect visible(w->mapToGlobal(QPoint(0, 0)), w->size());
+            for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(p))
+                    visible &= QRect(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+            const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+            EXPECT_TRUE(visible.contains(r)) << n << " at " << r.y() << ".." << r.bottom() << ", visible " << visible.y() << ".."
+                                             << visible.bottom();
+        }
         dentroDeLaPantalla(w, "in the second step", {"Command2", "Command3", "Command5", "cmdAgrContac"});
         celdasEnteras(w, "in the second step");
     });

@@ -189,15 +189,32 @@ TEST_F(Ventanas, AReceiptIsEnteredAndSaved)
     frmCompraCargarRecibo f;
     f.show();
     cargar(&f, "Command2");
-    // A receipt offers no credit notes, receipts or withholding.
+    // A receipt offers no credit notes or receipts; its withholding is a line of its own.
     auto* formas = child<QComboBox>(&f, "cboFormaCobro");
     EXPECT_LT(formas->findData(4), 0);
-    EXPECT_LT(formas->findData(6), 0);
+    EXPECT_LT(formas->findData(5), 0);
+    ASSERT_GE(formas->findData(6), 0);
     elegir(&f, "cboFormaCobro", 1);
     f.panel()->cambioFormaCobro();
     child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("250"));
     click(&f, "cmdAdd");
     ASSERT_EQ(f.objRecibo()->rccMonto, Currency(250)) << shown().join(QLatin1Char('|')).toStdString();
+    // A withholding (kind 7): its description is required, then it is a line described as typed.
+    elegir(&f, "cboFormaCobro", 6);
+    f.panel()->cambioFormaCobro();
+    EXPECT_TRUE(child<QWidget>(&f, "frmRetenciones")->isVisibleTo(&f));
+    auto* retencion = child<QLineEdit>(&f, "txtRetenciones");
+    EXPECT_EQ(retencion->text(), QString());
+    child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("30"));
+    messages->shown.clear();
+    click(&f, "cmdAdd");
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("El campo DESCRIPCIÓN DE RETENCIÓN es obligatorio")});
+    EXPECT_EQ(f.objRecibo()->rsDetalle->RecordCount(), 1);
+    retencion->setText(QStringLiteral("RETENCION GANANCIAS 0001-00000077"));
+    click(&f, "cmdAdd");
+    ASSERT_EQ(f.objRecibo()->rsDetalle->RecordCount(), 2) << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f.objRecibo()->rccMonto, Currency(280));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtMontoTotal")->text(), QStringLiteral("280,00"));
     // The cash spent meanwhile: the server's refusal names the centre and what it holds; the
     // receipt stays as entered.
     fund(world.caja, world.centro, 1, QStringLiteral("100"));
@@ -208,7 +225,14 @@ TEST_F(Ventanas, AReceiptIsEnteredAndSaved)
     fund(world.caja, world.centro, 1, QStringLiteral("1000"));
     const int id = f.guardar(false);
     ASSERT_GT(id, 0) << shown().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(dec(QStringLiteral("SELECT rccMonto FROM vel_recibocompra WHERE rccReciboCompraId = ?"), {id}), QStringLiteral("250.0000"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT rccMonto FROM vel_recibocompra WHERE rccReciboCompraId = ?"), {id}), QStringLiteral("280.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(fcoFormaCobroId, ' ', drcMonto, ' ', IFNULL(drcDescripcion, '-')) "
+                                         "ORDER BY drcDetalleRecCompraId SEPARATOR '|') FROM vel_detallereccompra WHERE rccReciboCompraId = ?"),
+                          {id}).toString(),
+              QStringLiteral("1 250.0000 -|6 30.0000 RETENCION GANANCIAS 0001-00000077"));
+    // Only the cash left the box; the withholding certificate belongs to payments.
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_retenciones WHERE proProveedorId = ? AND pagPagoId = ?"),
+                          {world.proveedor, id}).toInt(), 0);
 
     // Deleting it from the search asks first; "No" keeps it, "Sí" deletes it and the list is read again.
     frmCompraBuscarRecibo b;
@@ -600,6 +624,54 @@ TEST_F(Ventanas, ALotPaymentShowsAndChecksTheCentreItDrawsFrom)
         QStringLiteral("No posee fondos suficientes para hacer el pago: el centro FISCAL de la caja tiene $ 100,00 en Efectivo")))
         << shown().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_pago WHERE proProveedorId = ?"), {prov}).toInt(), 0);
+    fund(world.caja, 2, 1, QStringLiteral("0"));
+}
+
+// A document type without a cost-centre row: the save draws its cash from centre 1 (FISCAL), so
+// the lot payment and the receipt show, check and name that centre, never the whole box; the
+// cash of another centre is not offered.
+TEST_F(Ventanas, ATypeWithoutItsCentreDrawsFromTheCentreTheSaveUses)
+{
+    struct SinCentro {
+        SinCentro() { adminExec(QStringLiteral("DELETE FROM vel_centrocostotipofactura WHERE tpfTipoFacturaId = 1")); }
+        ~SinCentro() { adminExec(QStringLiteral("INSERT INTO vel_centrocostotipofactura (tpfTipoFacturaId, cenCentroCostoId) VALUES (1, 1)")); }
+    } sinCentro;
+    ASSERT_EQ(adminScalar(QStringLiteral("SELECT fnVentasCentroTipoFactura(1)")).toInt(), 1);
+    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Sin Centro SA')"));
+    adminExec(QStringLiteral("INSERT INTO vel_proveedorformacobro (proProveedorId, fcoFormaCobroId) VALUES (?, 1)"), {prov});
+    addDocument(prov, {QStringLiteral("300")});
+    fund(world.caja, 2, 1, QStringLiteral("500"));
+    fund(world.caja, 1, 1, QStringLiteral("0"));
+    const QString corto = QStringLiteral("No posee fondos suficientes: el centro FISCAL de la caja tiene $ 0,00 en Efectivo");
+    {
+        frmCompraCargarPagoLote f;
+        f.show();
+        cargar(&f, "Command1", prov);
+        ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+        auto* grd = child<QTableView>(&f, "grdFactura");
+        ASSERT_TRUE(grd->model()->setData(grd->model()->index(0, clsAppComprasPagos::fPago), QStringLiteral("300"), Qt::EditRole));
+        EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDisponible")->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(child<QLabel>(&f, "lblCentroDisponible")->text(), QStringLiteral("en el centro FISCAL"));
+        messages->shown.clear();
+        child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("300"));
+        click(&f, "cmdAdd");
+        EXPECT_EQ(shown(), QStringList{corto});
+        EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
+    }
+    {
+        frmCompraCargarRecibo f;
+        f.show();
+        cargar(&f, "Command2", prov);
+        elegir(&f, "cboFormaCobro", 1);
+        f.panel()->cambioFormaCobro();
+        EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDisponible")->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(child<QLabel>(&f, "lblCentroDisponible")->text(), QStringLiteral("en el centro FISCAL"));
+        messages->shown.clear();
+        child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("300"));
+        click(&f, "cmdAdd");
+        EXPECT_EQ(shown(), QStringList{corto});
+        EXPECT_EQ(f.objRecibo()->rsDetalle->RecordCount(), 0);
+    }
     fund(world.caja, 2, 1, QStringLiteral("0"));
 }
 

@@ -27,6 +27,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include "shell/MenuDispatcher.h"
+#include "shell/modMenu.h"
 #include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -275,6 +277,46 @@ TEST_F(Ventanas, SaveChecksThenARefusalKeepsTheReceiptAndASuccessPrintsAndClears
     // Its buttons work again: a new receipt can be saved, cancelled or the window left.
     for (const char* b : {"cmdGuardar", "cmdLimpiar", "cmdSalir"}) EXPECT_TRUE(hijo<QPushButton>(w, b)->isEnabled()) << b;
     w->close();
+}
+
+// "Guardar y Salir" after an earlier "Guardar": the second receipt is stored and the window
+// closes, as the menu opened it; it does not start a third receipt.
+TEST_F(Ventanas, GuardarYSalirAfterASaveStoresAndCloses)
+{
+    MessageRecorder msgs;
+    Abiertas abiertas;
+    bool cerrada = false;
+    int guardados = -1;
+    WindowRegistry::instance().setModalRunner([&](QWidget* v) {
+        auto* w = qobject_cast<frmCompraCargarRemito*>(v);
+        if (!w) return;  // the reports it prints
+        const auto recibirYGuardar = [&](const char* nro, const char* cantidad, const char* boton) {
+            hijo<QCheckBox>(w, "Check1")->setChecked(true);
+            auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
+            codigo->setText(QStringLiteral("7001"));
+            emit codigo->editingFinished();
+            auto* dep = hijo<QComboBox>(w, "cboDeposito");
+            dep->setCurrentIndex(dep->findData(deposito()));
+            orden(w, 9102)->setCheckState(0, Qt::Checked);
+            recibir(w, 9121, QString::fromLatin1(cantidad));
+            QTest::mouseClick(hijo<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
+            datosGuardado(w);
+            hijo<QLineEdit>(w, "txtNroRemito")->setText(QString::fromLatin1(nro));
+            QTest::mouseClick(hijo<QPushButton>(w, boton), Qt::LeftButton);
+        };
+        recibirYGuardar("R-0101", "3", "Command3");
+        ASSERT_TRUE(w->isVisible());
+        recibirYGuardar("R-0102", "2", "cmdGuarSali");
+        QApplication::processEvents();
+        cerrada = !w->isVisible();
+        guardados = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra")).toInt();
+    });
+    CurrentModule() = 3;
+    ExecuteMenuCode(QStringLiteral("mnCompraRemitoAgregar"));
+    CurrentModule() = 0;
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_EQ(guardados, 2) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
+    EXPECT_TRUE(cerrada);
 }
 
 TEST_F(Ventanas, ReelProductShowsBatchesFirstAndPreOrdersPrintAndNotify)
