@@ -285,7 +285,7 @@ void clsAppComprasNotaPedido::IniciaGrillaNotaCompraConDatos(QTableView* grd, in
                 {"Vta./Mes", 700, 'R', true, false, true},    {"Cant. Meses", 800, 'R', false, false, true},
                 {"Sugerido", 600, 'R', true, false, false},   {"CantXB", 600, 'R', true, false, false},
                 {"Compra", 600, 'R', false, false, false},    {"Moneda", 800, '-', false, false, false},
-                {"Precio U", 800, 'R', true, false, true},    {"Cotiz.", 600, '-', false, false, false},
+                {"Precio U", 800, 'R', true, false, false},   {"Cotiz.", 600, '-', false, false, false},
                 {"Precio $", 800, 'R', false, false, true},  {"Dto1", 500, 'C', false, false, false},
                 {"Dto2", 500, 'C', false, false, false},      {"Dto3", 500, 'C', false, false, false},
                 {"Dto4", 500, 'C', false, false, false},      {"Dto5", 500, 'C', false, false, false},

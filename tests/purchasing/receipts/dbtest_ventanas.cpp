@@ -16,6 +16,7 @@
 
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -279,17 +280,36 @@ TEST_F(Ventanas, SaveChecksThenARefusalKeepsTheReceiptAndASuccessPrintsAndClears
     w->close();
 }
 
-// "Guardar y Salir" after an earlier "Guardar": the second receipt is stored and the window
-// closes, as the menu opened it; it does not start a third receipt.
+// "Guardar y Salir" after an earlier "Guardar", in the window the menu opens (modal, its reports
+// modal over it and closed by the clerk): the second receipt is stored and the window closes; it
+// does not start a third receipt.
 TEST_F(Ventanas, GuardarYSalirAfterASaveStoresAndCloses)
 {
     MessageRecorder msgs;
-    Abiertas abiertas;
-    bool cerrada = false;
+    WindowRegistry::instance().setModalRunner({});
+    // The clerk closes every report the saves print.
+    QTimer lector;
+    QObject::connect(&lector, &QTimer::timeout, [] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && qobject_cast<ReporteDePrueba*>(t)) t->close();
+    });
+    lector.start(20);
+    bool cerradaALaFuerza = false;
+    QPointer<QWidget> ventana;
     int guardados = -1;
-    WindowRegistry::instance().setModalRunner([&](QWidget* v) {
-        auto* w = qobject_cast<frmCompraCargarRemito*>(v);
-        if (!w) return;  // the reports it prints
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<frmCompraCargarRemito*>(WindowRegistry::instance().existingShared(QStringLiteral("frmCompraCargarRemito")));
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (!w && t->isVisible()) w = qobject_cast<frmCompraCargarRemito*>(t);
+        ASSERT_NE(w, nullptr);
+        ventana = w;
+        // Whatever happens, the test ends: a window still open after its "Guardar y Salir" is closed here.
+        QTimer::singleShot(8000, [&] {
+            if (ventana && ventana->isVisible()) {
+                cerradaALaFuerza = true;
+                ventana->close();
+            }
+        });
         const auto recibirYGuardar = [&](const char* nro, const char* cantidad, const char* boton) {
             hijo<QCheckBox>(w, "Check1")->setChecked(true);
             auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
@@ -297,6 +317,7 @@ TEST_F(Ventanas, GuardarYSalirAfterASaveStoresAndCloses)
             emit codigo->editingFinished();
             auto* dep = hijo<QComboBox>(w, "cboDeposito");
             dep->setCurrentIndex(dep->findData(deposito()));
+            ASSERT_NE(orden(w, 9102), nullptr);
             orden(w, 9102)->setCheckState(0, Qt::Checked);
             recibir(w, 9121, QString::fromLatin1(cantidad));
             QTest::mouseClick(hijo<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
@@ -305,18 +326,17 @@ TEST_F(Ventanas, GuardarYSalirAfterASaveStoresAndCloses)
             QTest::mouseClick(hijo<QPushButton>(w, boton), Qt::LeftButton);
         };
         recibirYGuardar("R-0101", "3", "Command3");
-        ASSERT_TRUE(w->isVisible());
-        recibirYGuardar("R-0102", "2", "cmdGuarSali");
-        QApplication::processEvents();
-        cerrada = !w->isVisible();
         guardados = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra")).toInt();
+        if (ventana && ventana->isVisible()) recibirYGuardar("R-0102", "2", "cmdGuarSali");
     });
     CurrentModule() = 3;
     ExecuteMenuCode(QStringLiteral("mnCompraRemitoAgregar"));
     CurrentModule() = 0;
-    WindowRegistry::instance().setModalRunner({});
-    EXPECT_EQ(guardados, 2) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
-    EXPECT_TRUE(cerrada);
+    lector.stop();
+    EXPECT_EQ(guardados, 1) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra")).toInt(), 2);
+    EXPECT_FALSE(cerradaALaFuerza);
+    EXPECT_FALSE(ventana && ventana->isVisible());
 }
 
 TEST_F(Ventanas, ReelProductShowsBatchesFirstAndPreOrdersPrintAndNotify)
