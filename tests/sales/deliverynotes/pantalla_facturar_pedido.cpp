@@ -5,6 +5,7 @@
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Session.h"
+#include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -109,6 +111,94 @@ TEST(PantallaFacturarPedido, ButtonsAndTotalsShowWholeInEveryState)
         const std::string problema = cortado(w, w->findChild<QWidget*>(QLatin1String(n)));
         EXPECT_TRUE(problema.empty()) << problema;
     }
+}
+
+// The clerk's road from the menu, by the keys and the mouse: three letters of the customer's
+// name, Down into the list and Enter; "Pedidos", the order ticked with a click, "Cargar"; "2.5"
+// typed into the letter's cell is refused in words and the cell keeps the order's 4; a 3 typed
+// there is what "Guardar" invoices and sends, and the save names the invoice by its letter.
+TEST(PantallaFacturarPedido, AClerkTakesTheCustomerByNameAndInvoicesWholeUnits)
+{
+    qvtest::AppWindowsWorld world(QStringLiteral("qvt_pant_rv2"));
+    qvtest::MessageRecorder messages;
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                                         "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                                         "VALUES ('ZAPATERIA TECLADO', 1, 80, 1, 1, 2, 1, 1, 3)"));
+    const int cliente = TestDb::scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes")).toInt();
+    TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) "
+                                         "SELECT usuUsuarioId, 1 FROM vel_usuarios WHERE usuUserName = 'qvt_pant_rv2'"));
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
+                                         "VALUES (?, 1, CURDATE(), 1, 1)"),
+                          {cliente});
+    const int pedido = TestDb::scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
+                                         "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, 4, 100, 100, 121)"),
+                          {pedido});
+    ExecuteMenuCode(QStringLiteral("mnVentasRemitoCargar"));
+    qvtest::settleWindows();
+    frmVentasRemitoVentas* w = nullptr;
+    for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
+        if (auto* f = s->widget()->findChild<frmVentasRemitoVentas*>(); f) w = f;
+        else if (auto* g = qobject_cast<frmVentasRemitoVentas*>(s->widget())) w = g;
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(world.main());
+    auto* nombre = w->findChild<QLineEdit*>(QStringLiteral("txtCliente"));
+    auto* clientes = w->findChild<QListWidget*>(QStringLiteral("cboCliente"));
+    nombre->setFocus();
+    QTest::keyClicks(nombre, QStringLiteral("ZAP"));
+    qvtest::settleWindows();
+    ASSERT_EQ(clientes->count(), 1);
+    QTest::keyClick(nombre, Qt::Key_Down);
+    QTest::keyClick(clientes, Qt::Key_Return);
+    EXPECT_EQ(w->ClienteID(), cliente);
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtCodigoCli"))->text(), QString::number(cliente));
+    EXPECT_TRUE(clientes->isHidden());
+
+    w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    auto* pedidos = w->findChild<QListWidget*>(QStringLiteral("lstPedidos"));
+    ASSERT_EQ(pedidos->count(), 1);
+    qvtest::settleWindows();
+    // The tick box of the order, clicked.
+    const QRect fila = pedidos->visualItemRect(pedidos->item(0));
+    QTest::mouseClick(pedidos->viewport(), Qt::LeftButton, {}, QPoint(fila.left() + fila.height() / 2 + 2, fila.center().y()));
+    ASSERT_EQ(pedidos->item(0)->checkState(), Qt::Checked);
+    MainFunctions().setComboBox(w->findChild<QComboBox*>(QStringLiteral("cboDeposito")), 1);
+    MainFunctions().setComboBox(w->findChild<QComboBox*>(QStringLiteral("cboTipoDoc")), 1); // the one letter, chosen
+    w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    ASSERT_EQ(w->remito()->getProductosCount(), 1) << messages.said();
+
+    auto* grd = w->findChild<QTableView*>(QStringLiteral("grdProductos"));
+    const QModelIndex celda = grd->model()->index(0, w->remito()->DeliveryLinesTable->fieldIndex(QStringLiteral("A")));
+    auto tipear = [&](const QString& texto) {
+        grd->setFocus();
+        grd->setCurrentIndex(celda);
+        QTest::keyClick(grd, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+        qobject_cast<QLineEdit*>(editor)->selectAll();
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+        qvtest::settleWindows();
+    };
+    messages.shown.clear();
+    tipear(QStringLiteral("2.5"));
+    EXPECT_EQ(messages.said(), "A: ingrese un número entero");
+    EXPECT_EQ(celda.data().toString(), QStringLiteral("4"));
+    if (QWidget* abierto = QApplication::focusWidget(); qobject_cast<QLineEdit*>(abierto) && abierto->parentWidget() == grd->viewport())
+        QTest::keyClick(abierto, Qt::Key_Escape);
+    messages.shown.clear();
+    tipear(QStringLiteral("3"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.said();
+    EXPECT_EQ(celda.data().toString(), QStringLiteral("3"));
+
+    messages.shown.clear();
+    w->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+    qvtest::settleWindows();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Se guardó la factura con su remito: A sin número del ")))
+        << messages.said();
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rovCantidadEnvio FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"), {pedido})),
+              Currency(3));
 }
 
 } // namespace
