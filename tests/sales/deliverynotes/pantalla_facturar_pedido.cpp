@@ -46,29 +46,46 @@ std::string cortado(QWidget* w, QWidget* c)
     return {};
 }
 
+// A customer of one letter with an order of 4 units of product 1, and the window opened from its
+// menu in the main window.
+struct Abierta {
+    frmVentasRemitoVentas* ventana = nullptr;
+    int cliente = 0;
+    int pedido = 0;
+};
+Abierta abrirConPedido(qvtest::AppWindowsWorld& world, const QString& login, const QString& nombre)
+{
+    Abierta a;
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                                         "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                                         "VALUES (?, 1, 80, 1, 1, 2, 1, 1, 3)"),
+                          {nombre});
+    a.cliente = TestDb::scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes")).toInt();
+    TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) "
+                                         "SELECT usuUsuarioId, 1 FROM vel_usuarios WHERE usuUserName = ?"),
+                          {login});
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
+                                         "VALUES (?, 1, CURDATE(), 1, 1)"),
+                          {a.cliente});
+    a.pedido = TestDb::scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
+                                         "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, 4, 100, 100, 121)"),
+                          {a.pedido});
+    ExecuteMenuCode(QStringLiteral("mnVentasRemitoCargar"));
+    qvtest::settleWindows();
+    for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
+        if (auto* f = s->widget()->findChild<frmVentasRemitoVentas*>(); f) a.ventana = f;
+        else if (auto* g = qobject_cast<frmVentasRemitoVentas*>(s->widget())) a.ventana = g;
+    return a;
+}
+
 TEST(PantallaFacturarPedido, ButtonsAndTotalsShowWholeInEveryState)
 {
     qvtest::AppWindowsWorld world(QStringLiteral("qvt_pant_rv"));
     qvtest::MessageRecorder messages;
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
-                                         "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
-                                         "VALUES ('CORRALON PANTALLA', 1, 80, 1, 1, 2, 1, 1, 3)"));
-    const int cliente = TestDb::scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes")).toInt();
-    TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) "
-                                         "SELECT usuUsuarioId, 1 FROM vel_usuarios WHERE usuUserName = 'qvt_pant_rv'"));
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
-                                         "VALUES (?, 1, CURDATE(), 1, 1)"),
-                          {cliente});
-    const int pedido = TestDb::scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
-                                         "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, 4, 100, 100, 121)"),
-                          {pedido});
-    ExecuteMenuCode(QStringLiteral("mnVentasRemitoCargar"));
-    qvtest::settleWindows();
-    frmVentasRemitoVentas* w = nullptr;
-    for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
-        if (auto* f = s->widget()->findChild<frmVentasRemitoVentas*>(); f) w = f;
-        else if (auto* g = qobject_cast<frmVentasRemitoVentas*>(s->widget())) w = g;
+    const Abierta a = abrirConPedido(world, QStringLiteral("qvt_pant_rv"), QStringLiteral("CORRALON PANTALLA"));
+    frmVentasRemitoVentas* w = a.ventana;
+    const int cliente = a.cliente, pedido = a.pedido;
     ASSERT_NE(w, nullptr);
     auto revisar = [&](const char* estado) {
         SCOPED_TRACE(estado);
@@ -121,25 +138,9 @@ TEST(PantallaFacturarPedido, AClerkTakesTheCustomerByNameAndInvoicesWholeUnits)
 {
     qvtest::AppWindowsWorld world(QStringLiteral("qvt_pant_rv2"));
     qvtest::MessageRecorder messages;
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
-                                         "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
-                                         "VALUES ('ZAPATERIA TECLADO', 1, 80, 1, 1, 2, 1, 1, 3)"));
-    const int cliente = TestDb::scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes")).toInt();
-    TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) "
-                                         "SELECT usuUsuarioId, 1 FROM vel_usuarios WHERE usuUserName = 'qvt_pant_rv2'"));
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
-                                         "VALUES (?, 1, CURDATE(), 1, 1)"),
-                          {cliente});
-    const int pedido = TestDb::scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
-    TestDb::admin().query(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
-                                         "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, 4, 100, 100, 121)"),
-                          {pedido});
-    ExecuteMenuCode(QStringLiteral("mnVentasRemitoCargar"));
-    qvtest::settleWindows();
-    frmVentasRemitoVentas* w = nullptr;
-    for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
-        if (auto* f = s->widget()->findChild<frmVentasRemitoVentas*>(); f) w = f;
-        else if (auto* g = qobject_cast<frmVentasRemitoVentas*>(s->widget())) w = g;
+    const Abierta a = abrirConPedido(world, QStringLiteral("qvt_pant_rv2"), QStringLiteral("ZAPATERIA TECLADO"));
+    frmVentasRemitoVentas* w = a.ventana;
+    const int cliente = a.cliente, pedido = a.pedido;
     ASSERT_NE(w, nullptr);
     QApplication::setActiveWindow(world.main());
     auto* nombre = w->findChild<QLineEdit*>(QStringLiteral("txtCliente"));
