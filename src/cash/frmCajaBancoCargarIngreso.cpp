@@ -4,6 +4,7 @@
 #include "cash/CashReports.h"
 #include "cash/CashTableModel.h"
 #include "core/EscapeGuard.h"
+#include "core/FormControls.h"
 #include "core/EnterAsTab.h"
 #include "core/SelectOnFocus.h"
 #include "core/Numbers.h"
@@ -65,8 +66,9 @@ frmCajaBancoCargarIngreso::frmCajaBancoCargarIngreso(QWidget* parent)
     connect(ui->movDescripcion, &QLineEdit::editingFinished, this, [this] {
         if (ui->movDescripcion->text().trimmed().isEmpty()) ui->movDescripcion->clear();
     });
-    connect(ui->txtCp, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCiudad(true); }); });
-    connect(ui->txtCiudad, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCiudad(false); }); });
+    // The city lists open as a name or postal code is typed and close when their box is left.
+    wireTypedLookup(ui->txtCp, ui->lstCodPostal, [this] { runGuarded([this] { buscarCiudad(true); }); });
+    wireTypedLookup(ui->txtCiudad, ui->txtCiudadLista, [this] { runGuarded([this] { buscarCiudad(false); }); });
     for (QListWidget* l : {ui->lstCodPostal, ui->txtCiudadLista}) {
         connect(l, &QListWidget::currentRowChanged, this, [this, l](int row) {
             if (row >= 0) runGuarded([&] { setCiudad(l->item(row)->data(Qt::UserRole).toInt()); });

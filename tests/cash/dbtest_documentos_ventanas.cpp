@@ -504,6 +504,12 @@ TEST_F(CashDocumentWindows, IncomeCityListsAreReachedWithTheDownArrowAndAnswerEn
     ASSERT_TRUE(nombres->isVisible());
     cp->setFocus();
     EXPECT_FALSE(nombres->isVisible()) << "entering the postal code hides the name list";
+    // A list left open by its box closes when the box is left for another field.
+    QTest::keyClicks(cp, QStringLiteral("778"));
+    ASSERT_TRUE(codigos->isVisible());
+    child<QLineEdit>(&w, "txtTitular")->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(codigos->isVisible()) << "leaving the postal code closes its list";
 
     auto* bancos = child<QComboBox>(&w, "cboBancos");
     bancos->setFocus();
