@@ -1,5 +1,6 @@
 #include "core/DocumentGridModel.h"
 
+#include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
 #include "core/InputBoxes.h"
 #include "core/Numbers.h"
@@ -7,6 +8,7 @@
 
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <cmath>
 
 namespace qv {
 
@@ -98,7 +100,8 @@ QVariant DocumentGridModel::data(const QModelIndex& index, int role) const
         return int((m_right.contains(name) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     case NumberRuleRole:
         // Typed numbers of number columns are read by the cell delegate: no sign, whole numbers
-        // in whole-number columns.
+        // in whole-number columns and in the quantity of a product sold in whole units.
+        if (const int q = productQuantityRule(index.row(), name); q >= 0) return q;
         if (m_rules.contains(name)) return m_rules.value(name);
         return numberRuleForType(m_rs->fieldType(index.column()));
     default:
@@ -123,11 +126,33 @@ bool DocumentGridModel::setData(const QModelIndex& index, const QVariant& value,
         if (!numberProblem(typed, *rule).isEmpty()) return false;
         v = typed;
     }
+    // A product sold in whole units takes no fraction, whoever writes the cell (the cell delegate
+    // has said why when it was typed); the window's own checks judge the rest.
+    if (const int q = productQuantityRule(index.row(), m_rs->fieldName(index.column()).toLower()); q >= 0 && (q & NumberWhole)) {
+        double d = 0;
+        if (parseNumber(CStr(v).trimmed(), &d) && d != std::trunc(d)) return false;
+    }
     if (m_check && !m_check(index.row(), m_rs->fieldName(index.column()), v)) return false;
     m_rs->setAt(index.row(), index.column(), v);
     emit dataChanged(index, index);
     emit cellCommitted(index.row(), m_rs->fieldName(index.column()));
     return true;
+}
+
+void DocumentGridModel::setProductQuantity(const QString& field, const QString& productField)
+{
+    m_quantityProduct.insert(field.toLower(), productField);
+}
+
+int DocumentGridModel::productQuantityRule(int row, const QString& field) const
+{
+    const auto it = m_quantityProduct.constFind(field);
+    if (it == m_quantityProduct.cend() || row < 0 || row >= m_rs->RecordCount()) return -1;
+    const int c = m_rs->fieldIndex(*it);
+    const int producto = c < 0 ? 0 : m_rs->at(row, c).toInt();
+    auto rule = m_productRules.constFind(producto);
+    if (rule == m_productRules.cend()) rule = m_productRules.insert(producto, reglaCantidadProducto(producto));
+    return *rule;
 }
 
 QVariant DocumentGridModel::headerData(int section, Qt::Orientation o, int role) const

@@ -173,6 +173,7 @@ void clsAppVentasTablero::IniciaGrillaProductos(QTableView* grd)
     for (const char* f : {"PU", "Dto.", "PU Con Dto.", "IVA", "Imp. IVA", "PU Con IVA.", "Cant.", "STotal Sin IVA.",
                           "Total Iva", "TOTAL"})
         m->setRightAligned(QLatin1String(f));
+    m->setProductQuantity(QStringLiteral("Cant."), QStringLiteral("ID")); // whole units unless sold by length
     for (const char* f : {"Cod.Prv", "Rec.", "PU", "PU Con Dto.", "Descripcion", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.",
                           "Total Iva", "TOTAL"})
         m->setAmountFormat(QLatin1String(f));
@@ -732,6 +733,7 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
         fac.IniciaCargosFijosRS();
         fac.IniciaGrillaDetalleRemitoRS();
         fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
+        fac.percepcionDelCliente(cliClienteId, ptpfTipoFacturaId);
         for (const LineaConfirmacion& l : lineas) {
             const Currency p = l.precio;
             fac.addProducto(l.producto, QString(), p, Currency(), Currency(), p, p, Currency(), 1.0, p, p, p, 0, cliClienteId,
@@ -795,6 +797,7 @@ void clsAppVentasTablero::IniciaGrillaProductosRentabilidad(QTableView* grd, int
     for (const char* f : {"PU", "Dto.", "PU Con Dto.", "IVA", "Imp. IVA", "PU Con IVA.", "Cant.", "Cant.Usada",
                           "STotal Sin IVA.", "Total Iva", "TOTAL", "Costo U.", "Costo T.", "Rent."})
         m->setRightAligned(QLatin1String(f));
+    for (const char* f : {"Cant.", "Cant.Usada"}) m->setProductQuantity(QLatin1String(f), QStringLiteral("ID"));
     for (const char* f : {"Cod.Prv", "Descripcion", "Rec.", "PU", "PU Con Dto.", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.",
                           "Total Iva", "TOTAL", "Costo U.", "Costo T."})
         m->setAmountFormat(QLatin1String(f));
@@ -1094,6 +1097,7 @@ void clsAppVentasTablero::IniciaGrillaProductosPedido(QTableView* grd, int pTabl
     for (int c = 1; c <= 7; ++c) m->setLocked(kPedido[c]);
     m->setLocked(QStringLiteral("ID"));
     m->setLocked(QStringLiteral("prdProductoId"));
+    m->setProductQuantity(QStringLiteral("Pedido"), QStringLiteral("prdProductoId")); // whole units unless sold by length
     for (int c : {1, 3, 5, 6, 7, 8}) m->setRightAligned(kPedido[c]);
     if (grd) {
         m->bind(grd);

@@ -1795,3 +1795,31 @@ TEST_F(Tableros, AnotherBranchsJobIsNeitherListedNorChangedNorConfirmed)
     abrir(t, propio);
     EXPECT_EQ(t.setPresupuestoToPedido(propio, 1, 1), propio);
 }
+
+// The confirmation's invoice charges the customer's IIBB perception as the invoice window does:
+// 3 % of the 1.000,00 net above the minimum.
+TEST_F(Tableros, ConfirmationChargesTheCustomersPerception)
+{
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = ?"), {kCliente});
+    const auto minimo = SessionSettings().MONTO_MIN_PERCEP;
+    SessionSettings().MONTO_MIN_PERCEP = C("100");
+    clsAppVentasTablero j;
+    j.IniciaGrillaProductos(nullptr);
+    j.IniciaGrillaOtrosGastos(nullptr);
+    const auto l = SwitchboardMath::linea(C("500"), {}, {}, Currency(21), 2, 2);
+    j.addProducto(3, 2, QStringLiteral("TB3"), C("500"), {}, {}, l.puConDto, l.total, Currency(21), l.impIva, l.puConIva,
+                  l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
+    const int id = j.addPresupuesto(kCliente, QDate::currentDate(), QDate(2026, 12, 30), QString(), j.talImporteSinIva, {},
+                                    j.talImporteSinIva, j.talImporteIva, j.talImporteTotal, 1, 1, QString(), QStringLiteral("TGBT"),
+                                    j.talImporteManoObra);
+    ASSERT_GT(id, 0);
+    clsAppVentasTablero t;
+    abrir(t, id);
+    ASSERT_EQ(t.setPresupuestoToPedido(id, 1, 1), id);
+    const int fac = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvtSubTotal, ':', fvtPercepImporte, ':', fvtTotal) FROM vel_facturaventa "
+                                    "WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
+              QStringLiteral("1000.0000:30.0000:1240.0000"));
+    SessionSettings().MONTO_MIN_PERCEP = minimo;
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
+}

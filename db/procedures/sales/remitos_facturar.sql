@@ -160,17 +160,21 @@ CREATE OR REPLACE PROCEDURE getRenglonesRemitoFacturarByRemitoId(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT r.rrvCantidad, r.rrvCantidadIva, r.prdProductoId, IFNULL(m.rmvNroFactura, 0) AS rmvNroFactura,
-         fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdNombre, r.rrvRenglonRemVentaId, r.rrvPrecioU,
+         IFNULL(pv.pvtNro, 0) AS pvtNro, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdNombre, r.rrvRenglonRemVentaId, r.rrvPrecioU,
          r.rrvPRECIOUIVA, r.rrvDto, r.rrvBon, r.rrvPRECIODTOBONIVA
     FROM vel_renglonremventa r
     JOIN vel_remitoventa m ON m.rmvRemitoVentaId = r.rmvRemitoVentaId
     JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
+    LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = m.pvtPuntoVentaId
    WHERE r.rmvRemitoVentaId = pId AND m.rmvTipo = 4 AND m.rmvAnulado = 0
    ORDER BY r.rrvRenglonRemVentaId;
 END$$
 
 -- A customer's notes to be invoiced of one invoice type that still have a quantity to invoice,
--- at a branch (0: every branch). pAutorizadas 1 keeps the notes in the normal state only.
+-- at a branch (0: every branch). pAutorizadas 1 keeps the notes in the normal state only. A note
+-- of a fiscal letter the firm no longer issues to the customer (an A left when the firm became
+-- monotributista) is listed under each fiscal letter the firm issues to it today, so that its
+-- rest can be invoiced; never under X.
 CREATE OR REPLACE PROCEDURE getVentasRemitosFacturarToAdd(IN pCliId INT, IN pAutorizadas INT, IN pSucursal INT,
     IN pTipoFactura INT)
   READS SQL DATA SQL SECURITY DEFINER
@@ -182,7 +186,9 @@ BEGIN
                 ' - ', DATE_FORMAT(m.rmvFecha, '%d/%m/%Y'), ' - $ ', FORMAT(m.rmvMonto, 2, 'es_AR')) AS `show`
     FROM vel_remitoventa m
    WHERE m.cliClienteId = pCliId AND m.rmvTipo = 4 AND m.rmvAnulado = 0
-     AND m.tpfTipoFacturaId = pTipoFactura
+     AND (m.tpfTipoFacturaId = pTipoFactura
+          OR (pTipoFactura <> 4 AND m.tpfTipoFacturaId <> 4 AND fnEmpresaEmiteTipo(pCliId, pTipoFactura)
+              AND NOT fnEmpresaEmiteTipo(pCliId, m.tpfTipoFacturaId)))
      AND (IFNULL(pSucursal, 0) = 0 OR m.sucSucursalId = pSucursal)
      AND (IFNULL(pAutorizadas, 0) = 0 OR m.rmvEstadoId = 0)
      AND EXISTS (SELECT 1 FROM vel_renglonremventa r WHERE r.rmvRemitoVentaId = m.rmvRemitoVentaId

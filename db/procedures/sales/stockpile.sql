@@ -371,7 +371,10 @@ proc: BEGIN
   IF ROW_COUNT() = 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Factura de acopio inválida';
   END IF;
-  UPDATE vel_cuotasventa SET cuvPagado = cuvMonto WHERE fvtFacturaVentaId = pFacturaId;
+  -- The stockpile paid the goods; the IIBB perception the delivery's invoice charged stays owed.
+  UPDATE vel_cuotasventa c JOIN vel_facturaventa f ON f.fvtFacturaVentaId = c.fvtFacturaVentaId
+     SET c.cuvPagado = GREATEST(c.cuvMonto - f.fvtPercepImporte, 0)
+   WHERE c.fvtFacturaVentaId = pFacturaId;
   SELECT pFacturaId AS Resultado;
 END$$
 

@@ -640,6 +640,7 @@ int clsAppVentasRemito::addFacturaAcopio(const QString& ptptLetra, int ptpfTipoF
     fac.IniciaDetalleRemitoRS();
     fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
     fac.setGrillaOtrosCargosFacturaRemito(pintClienteId, lstCargos);
+    fac.percepcionDelCliente(pintClienteId, ptpfTipoFacturaId);
     fac.addProducto(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), curMontoAcopioConIva, curMontoAcopioConIva,
                     Currency(), 1, curMontoAcopioSinIva, curMontoAcopioConIva, curMontoAcopioSinIva, 0, pintClienteId,
                     ptpfTipoFacturaId, pListaId, 0);
@@ -766,6 +767,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
                 fac.IniciaCargosFijosRS();
                 fac.setGrillaImpuestosFactura(tipo);
                 fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
+                fac.percepcionDelCliente(intClienteId, tipo);
                 m_filasTomadas.clear();
                 const int n = getRenglonesQTTy(lines, letra, limite, fac, intClienteId, tipo, 1);
                 if (n <= 0) break;

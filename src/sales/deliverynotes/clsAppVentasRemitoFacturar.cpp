@@ -9,6 +9,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "sales/deliverynotes/NombreRemito.h"
 #include "sales/deliverynotes/PrecioPorLetra.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/invoices/ImpuestosProducto.h"
@@ -140,7 +141,9 @@ void clsAppVentasRemitoFacturar::IniciaGrillaProductos(QTableView* grd)
         m_productos = m;
         for (const char* f : {"ID", "Codigo", "Descripcion", "Comision", "Bon.", "Sub. Total", "TOTAL", "PU C/Imp", "PU C/Dto."})
             m->setLocked(QLatin1String(f));
-        for (const char* f : {"Precio U", "Dto.", "Bon.", "PU C/Dto.", "PU C/Imp"}) m->setAmountFormat(QLatin1String(f));
+        for (const char* f : {"Precio U", "Dto.", "Bon.", "PU C/Dto.", "PU C/Imp", "Sub. Total", "TOTAL"})
+            m->setAmountFormat(QLatin1String(f));
+        m->setProductQuantity(S("Cantidad"), S("ID"));
         for (const char* f : {"Precio U", "Comision", "Cantidad", "Sub. Total", "Dto.", "Rec.", "Bon.", "TOTAL", "PU C/Imp", "PU C/Dto."})
             m->setRightAligned(QLatin1String(f));
         m->bind(grd);
@@ -608,10 +611,10 @@ QString clsAppVentasRemitoFacturar::IniciaGrillaProductosFacturar(QTableView* gr
     QStringList names = kFacturar;
     std::vector<QMetaType> t;
     for (const QString& n : names) {
-        if (n == QLatin1String("ID") || n == QLatin1String("Remito") || n == QLatin1String("rrvRenglonRemVentaId")
-            || n == QLatin1String("idRegNotaPedido"))
+        if (n == QLatin1String("ID") || n == QLatin1String("rrvRenglonRemVentaId") || n == QLatin1String("idRegNotaPedido"))
             t.push_back(tInt());
-        else if (n == QLatin1String("Codigo") || n == QLatin1String("Descripcion")) t.push_back(tVar());
+        else if (n == QLatin1String("Codigo") || n == QLatin1String("Descripcion") || n == QLatin1String("Remito"))
+            t.push_back(tVar());
         else t.push_back(tCur());
     }
     if (!letra.isEmpty()) {
@@ -630,10 +633,11 @@ QString clsAppVentasRemitoFacturar::IniciaGrillaProductosFacturar(QTableView* gr
         for (const char* f : {"Codigo", "Cant.", "Precio", "Dto.", "Bon.", "Precio C/Dto", "PU C/Imp", "Sub Total", "TOTAL"})
             m->setRightAligned(QLatin1String(f));
         for (const char* f : {"Precio", "Precio C/Dto", "PU C/Imp", "Sub Total", "TOTAL"}) m->setTwoDecimals(QLatin1String(f));
+        if (!letra.isEmpty()) m->setProductQuantity(letra, S("ID"));
         m->bind(grd);
         grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
         setWidths(grd, *rsProductos,
-                  {{S("ID"), 100}, {S("Codigo"), 700}, {S("Remito"), 700}, {S("Descripcion"), 3000}, {S("Cant."), 500},
+                  {{S("ID"), 100}, {S("Codigo"), 700}, {S("Remito"), 1500}, {S("Descripcion"), 3000}, {S("Cant."), 500},
                    {S("Dto."), 400}, {S("Bon."), 400}, {S("Precio"), 900}, {S("Precio C/Dto"), 900}, {S("PU C/Imp"), 900},
                    {S("Sub Total"), 900}, {S("TOTAL"), 900}, {letra, 700}});
         hideColumns(grd, *rsProductos,
@@ -680,7 +684,7 @@ void clsAppVentasRemitoFacturar::setPedido(int intCliId, QListWidget* lstPedidos
             // the taxes it carries (none on a C).
             const Currency final_ = otraLetra(intTipo) ? two(precioConImpuestos(intTipo, prod, neto)) : curAt(l, r, S("rrvPRECIOUIVA"));
             put(rs, n, S("ID"), prod);
-            put(rs, n, S("Remito"), intOf(val(l, r, S("rmvNroFactura"))));
+            put(rs, n, S("Remito"), numeroRemito(val(l, r, S("pvtNro")), val(l, r, S("rmvNroFactura")), nota));
             put(rs, n, S("Codigo"), CStr(val(l, r, S("codigo"))).trimmed());
             put(rs, n, S("Descripcion"), CStr(val(l, r, S("prdNombre"))));
             put(rs, n, S("Cant."), cur(q));
@@ -898,7 +902,7 @@ int clsAppVentasRemitoFacturar::addRemito(int intClienteId, const QDate& dtmFech
     fac.IniciaGrillaDetalleRemitoRS();
     fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
     fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
-    fac.tpfTipoFacturaId = ptpfTipoFacturaId;
+    fac.percepcionDelCliente(intClienteId, ptpfTipoFacturaId);
     const int pos = rsProductos->AbsolutePosition();
     // Every line is added first and the invoice computed once.
     fac.diferirRecalculo = true;

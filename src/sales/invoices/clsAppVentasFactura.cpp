@@ -698,6 +698,16 @@ void clsAppVentasFactura::calcularPercep()
     }
 }
 
+void clsAppVentasFactura::percepcionDelCliente(int intCliID, int tipoDoc)
+{
+    tpfTipoFacturaId = tipoDoc;
+    fvtPercepAlic = Currency();
+    fvtPercepImporte = Currency();
+    if (intCliID <= 0) return;
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {intCliID});
+    if (rs.RecordCount() > 0) fvtPercepAlic = CCur(get(rs, 0, QStringLiteral("cliAlicPercep")));
+}
+
 void clsAppVentasFactura::calculaTotales()
 {
     const Currency suma = Currency::fromDouble(dblImpuestos + fvtSubTotal + fvtExento) + fvtPercepImporte;

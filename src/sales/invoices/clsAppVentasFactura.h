@@ -136,6 +136,11 @@ public:
     int getCantidadImpuesto() const;
     void calcularImpuesto();
     void calcularPercep();
+    // The customer's stored IIBB perception rate on an invoice of type tipoDoc, as the invoice
+    // window takes it from the customer: an invoice built without that window (orders and delivery
+    // notes invoiced, stockpile deliveries, switchboard jobs) calls this before its lines, so that
+    // recalcular charges it through calcularPercep (same base, minimum and rounding; none on an X).
+    void percepcionDelCliente(int intCliID, int tipoDoc);
     void calculaTotales();
     double getTotalImpuesto();
     QString getImpuestosXMLByProdID(int ProdID, int TipoDoc, Currency dblTotBase);

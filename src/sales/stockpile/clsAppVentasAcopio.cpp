@@ -139,6 +139,8 @@ void clsAppVentasAcopio::IniciaGrillaProductosPrevia(QTableView* grd, bool pDev)
     m_productos->setLocked(pDev ? kRemito : kDev);
     for (const char* f : {"Precio", "Devolución", "Cant.", "Total", "Remito", "Remitido", "Imp. Remito"})
         m_productos->setRightAligned(QString::fromUtf8(f));
+    for (const char* f : {"Precio", "Total", "Imp. Remito"}) m_productos->setAmountFormat(QString::fromUtf8(f));
+    for (const QString& f : {kRemito, kDev}) m_productos->setProductQuantity(f, QStringLiteral("ProductoID"));
     m_productos->bind(grd);
     const Recordset& rs = *rsProductos;
     const std::pair<const char*, int> anchos[] = {{"ID", 100}, {"Cod", 800}, {"Cod.Prov", 1000}, {"Descripción", 3000},
@@ -162,6 +164,7 @@ void clsAppVentasAcopio::IniciaGrillaProductosRemitoFactura(QTableView* grd)
     for (const char* f : {"ID", "ProductoID", "Cod", "Cod.Prov", "Descripción", "Cant.", "Remitido", "Precio", "Imp. Remito"})
         m_productos->setLocked(QString::fromUtf8(f));
     for (const char* f : {"Cant.", "Remitido", "Remito"}) m_productos->setRightAligned(QString::fromUtf8(f));
+    m_productos->setProductQuantity(kRemito, QStringLiteral("ProductoID"));
     m_productos->bind(grd);
     const Recordset& rs = *rsProductos;
     const std::pair<const char*, int> anchos[] = {{"Cod", 800}, {"Cod.Prov", 1000}, {"Descripción", 5000},
@@ -562,6 +565,7 @@ int clsAppVentasAcopio::emitirFacturaAcopio(int pcliClienteId, int ptpfTipoFactu
     fac.IniciaCargosFijosRS();
     fac.IniciaGrillaDetalleRemitoRS();
     fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
+    fac.percepcionDelCliente(pcliClienteId, ptpfTipoFacturaId);
     const Recordset lineas = filtrada(*rsProductos, kRemito);
     for (int r = 0; r < lineas.RecordCount(); ++r) {
         const int prod = CLng(get(lineas, r, QStringLiteral("ProductoID")));
@@ -573,8 +577,11 @@ int clsAppVentasAcopio::emitirFacturaAcopio(int pcliClienteId, int ptpfTipoFactu
                         CCur(get(lineas, r, kRemito)).toDouble(), monto, monto, unit, 0, pcliClienteId, ptpfTipoFacturaId,
                         pcloCatalogoId, 0);
     }
-    total = Currency::fromDouble(fac.fvtTotal);
-    QString cuotas = fac.getCuotasXMLRs(total);
+    // The customer owes the whole invoice; the note carries the goods' amount, which the paid
+    // stockpile covers (its perception is charged now and stays owed: addVentaFacturaAcopioCobrada).
+    const Currency totalFactura = Currency::fromDouble(fac.fvtTotal);
+    total = totalFactura - fac.fvtPercepImporte;
+    QString cuotas = fac.getCuotasXMLRs(totalFactura);
     const QString otros = fac.getXMLRenglonCargoFijo();
     // The invoice only charges: its delivery note (this stockpile note) moves the goods.
     QString renglones = fac.getRengXML(ptpfTipoFacturaId);

@@ -9,6 +9,7 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "core/DocumentGridModel.h"
+#include "sales/deliverynotes/NombreRemito.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "sales/stockpile/clsAppVentasAcopio.h"
 #include "stock/ProductSearch.h"
@@ -253,8 +254,8 @@ bool frmVentasAcopioDevolucion::guardar()
         return false;
     }
     intRemitoId = res;
-    // What was stored, with its number, whichever button stored it.
-    MsgBox(QStringLiteral("Se ha guardado la devolución número %1").arg(res), vbInformation);
+    // What was stored, named by its number (unnumbered until printed), whichever button stored it.
+    MsgBox(QStringLiteral("Se ha guardado la %1").arg(nombreRemito(res, QStringLiteral("devolución"))), vbInformation);
     MainFunctions().LimpiaCtlForm(this);
     initForm();
     ui->txtCodigo->setFocus();

@@ -2,6 +2,7 @@
 #include "ui_frmVentasAcopioVentas.h"
 
 #include "core/EnterAsTab.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -12,6 +13,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "login/clsUsuario.h"
 #include "core/DocumentGridModel.h"
+#include "sales/deliverynotes/NombreRemito.h"
 #include "sales/stockpile/AcopioPrecios.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "sales/stockpile/clsAppVentasAcopio.h"
@@ -87,6 +89,8 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
     });
     for (QLineEdit* box : {ui->TXTDTO, ui->TXTBON})
         connect(box, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { calcularImportesRenglon(); }); });
+    // Whole units, as every quantity box of selling takes them.
+    markNumberBox(ui->TXTCANT, QStringLiteral("Cant."), NumberWhole);
     connect(ui->TXTCANT, &QLineEdit::editingFinished, this, [this] {
         if (monto(ui->TXTCANT) < Currency::fromUnits(Currency::Scale)) ui->TXTCANT->setText(QStringLiteral("1"));
         runGuarded([this] { calcularImportesRenglon(); });
@@ -204,6 +208,9 @@ void frmVentasAcopioVentas::cargarDatosCliente()
     if (rs.RecordCount() > 0) {
         const QVariant tra = rs.at(0, rs.fieldIndex(QStringLiteral("traTransporteId")));
         if (!tra.isNull()) MainFunctions().setComboBox(ui->cboTransporte, CLng(tra));
+        // The customer's salesman, as the invoice window takes it; one without keeps the clerk's.
+        const QVariant ven = rs.at(0, rs.fieldIndex(QStringLiteral("venVendedorId")));
+        if (!ven.isNull() && CLng(ven) > 0) MainFunctions().setComboBox(ui->cboVendedor, CLng(ven));
         ui->txtCliente->setText(CStr(rs.at(0, rs.fieldIndex(QStringLiteral("cliNombre")))).trimmed());
     }
     ui->txtCodigo->setText(QString::number(m_clienteId));
@@ -217,6 +224,8 @@ void frmVentasAcopioVentas::listarAcopios()
     ui->frmMsg->show();
     QApplication::processEvents();
     MainFunctions().llenacbo(ui->cboAcopios, QStringLiteral("getVentasAcopiosPendByCliIdTipoDocId"), QVariantList{m_clienteId, 0});
+    // The first sale listed is chosen, ready to load; the clerk may pick another.
+    if (ui->cboAcopios->count() > 0) ui->cboAcopios->setCurrentIndex(0);
     ui->frmMsg->hide();
     ui->cboAcopios->setFocus();
 }
@@ -341,8 +350,9 @@ bool frmVentasAcopioVentas::guardar()
     ui->cmdGuardar->setEnabled(true);
     // A refused save keeps what the user typed (the object showed why).
     if (intRemitoId <= 0) return false;
-    // What was stored, with its number and the amount it delivered, whichever button stored it.
-    MsgBox(QStringLiteral("Se ha guardado el remito número %1 por $ %2").arg(intRemitoId).arg(formatNumber(valor, 2)), vbInformation);
+    // What was stored, named by its number (unnumbered until printed) and the amount it delivered,
+    // whichever button stored it.
+    MsgBox(QStringLiteral("Se ha guardado el %1 por $ %2").arg(nombreRemito(intRemitoId)).arg(formatNumber(valor, 2)), vbInformation);
     f.LimpiaCtlForm(this);
     initForm();
     ui->txtCodigo->setFocus();

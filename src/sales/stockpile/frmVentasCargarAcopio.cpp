@@ -391,8 +391,9 @@ int frmVentasCargarAcopio::guardar()
     // A refusal was shown by the invoice object and keeps the sale on the form; a stored sale is
     // reported and the form starts a new one, so that a second press cannot store it twice.
     if (res > 0) {
-        // What was stored: the sale's number (as the stockpile lists show it) and its amount.
-        MsgBox(QStringLiteral("Se ha guardado el acopio número %1 por $ %2").arg(res).arg(formatNumber(total, 2)), vbInformation);
+        // What was stored and its amount: the sale carries no number (it is no invoice), so it is
+        // named by its id, as the stockpile lists show it ("S/N 12").
+        MsgBox(QStringLiteral("Se ha guardado el acopio sin número (id %1) por $ %2").arg(res).arg(formatNumber(total, 2)), vbInformation);
         initForm();
         ui->txtCodigo->setFocus();
     }

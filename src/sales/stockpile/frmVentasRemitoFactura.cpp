@@ -9,6 +9,7 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "customers/clsAppClientesClientes.h"
+#include "sales/deliverynotes/NombreRemito.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
 #include "sales/stockpile/StockpileCommon.h"
@@ -206,8 +207,8 @@ bool frmVentasRemitoFactura::guardar()
     }
     ui->cmdGuardar->setEnabled(true);
     if (intRemitoId <= 0) return false; // the object said why; the form keeps what was typed
-    // What was stored, with its number, whichever button stored it.
-    MsgBox(QStringLiteral("Se ha guardado el remito número %1").arg(intRemitoId), vbInformation);
+    // What was stored, named by its number (unnumbered until printed), whichever button stored it.
+    MsgBox(QStringLiteral("Se ha guardado el %1").arg(nombreRemito(intRemitoId)), vbInformation);
     f.LimpiaCtlForm(this);
     initForm();
     ui->txtCodigo->setFocus();

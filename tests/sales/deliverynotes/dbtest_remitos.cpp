@@ -655,3 +655,48 @@ TEST_F(Remitos, MixedLettersDeliverTheGoodsOnceAndChargeEachShare)
     EXPECT_EQ(enviado(a, 1), Currency(0));
     EXPECT_EQ(id, QString::number(nuevas[1]));
 }
+
+// A customer subject to IIBB perception at 3 % pays it on the invoices the delivery note issues,
+// as the invoice window charges it: 3 % of the net, none below the minimum.
+TEST_F(Remitos, TheCustomersPerceptionIsChargedOnEveryInvoiceTheNoteIssues)
+{
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = ?"), {kCliente});
+    const auto minimo = SessionSettings().MONTO_MIN_PERCEP;
+    SessionSettings().MONTO_MIN_PERCEP = C("100");
+    struct Caso { int modo; int tipo; const char* percep; const char* total; } casos[] = {
+        {0, 1, "30", "1240"},                     // an ordinary A: 1.000 + 210 VAT + 30
+        {3, 1, "30", "1240"},                     // the stockpile's A invoice of 1.000 net
+    };
+    for (const Caso& k : casos) {
+        const int a = orden({{1, 10, 0, 100}});
+        Ventana v;
+        v.elegir({a});
+        clsAppVentasRemito o;
+        cargar(o, v, k.tipo);
+        o.curMontoAcopioSinIva = C("1000");
+        o.curMontoAcopioConIva = C("1210");
+        const int desde = ultimaFactura();
+        ASSERT_NE(guardar(o, v, k.modo), QStringLiteral("0")) << k.modo;
+        const std::vector<int> nuevas = facturasDesde(desde);
+        ASSERT_EQ(nuevas.size(), 1u) << k.modo;
+        const int id = nuevas[0];
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtPercepImporte FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id})), C(k.percep)) << k.modo;
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtPercepAlic FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id})), C("3")) << k.modo;
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id})), C(k.total)) << k.modo;
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(cuvMonto) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {id})), C(k.total)) << k.modo;
+    }
+    // Below the minimum nothing is perceived.
+    SessionSettings().MONTO_MIN_PERCEP = C("5000");
+    {
+        const int a = orden({{1, 10, 0, 100}});
+        Ventana v;
+        v.elegir({a});
+        clsAppVentasRemito o;
+        cargar(o, v, 1);
+        const int desde = ultimaFactura();
+        ASSERT_NE(guardar(o, v), QStringLiteral("0"));
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtPercepImporte FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {facturasDesde(desde).at(0)})), Currency());
+    }
+    SessionSettings().MONTO_MIN_PERCEP = minimo;
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
+}

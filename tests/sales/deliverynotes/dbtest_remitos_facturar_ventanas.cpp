@@ -309,9 +309,10 @@ TEST_F(VentanasRemitoFacturar, AMonotributistaInvoicesItsNoteUnderCWithoutVat)
     EXPECT_GE(tipos->findData(3), 0); // the registered customer receives C now
     elegir(tipos, 3);
     w.Command2_Click();
+    // The A notes the other cases left pending are listed under C too (the firm issues no A now).
     auto* notas = control<QListWidget>(w, "lstPedidos");
-    ASSERT_EQ(notas->count(), 1);
-    notas->item(0)->setSelected(true);
+    ASSERT_GE(notas->count(), 1);
+    for (int i = 0; i < notas->count(); ++i) notas->item(i)->setSelected(notas->item(i)->data(Qt::UserRole).toInt() == id);
     w.Command4_Click();
     ASSERT_EQ(w.remito()->getProductosCount(), 1);
     EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("400,00"));
@@ -364,7 +365,14 @@ TEST_F(VentanasRemitoFacturar, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
         ASSERT_EQ(w.remito()->getProductosCount(), 1);
         probar(control<QTableView>(w, "grdProductos"), *w.remito()->rsProductos,
                {{"Cantidad", "2a", false}, {"Cantidad", "-2", false}, {"Cantidad", "1,2,3", false}, {"Precio U", "1O0", false},
-                {"Precio U", "-100", false}, {"Dto.", "5x", false}, {"Rec.", "-1", false}, {"Cantidad", "2", true}});
+                {"Precio U", "-100", false}, {"Dto.", "5x", false}, {"Rec.", "-1", false}, {"Cantidad", "2,5", false},
+                {"Cantidad", "2.5", false}, {"Cantidad", "2", true}});
+        // Amounts in the amount format, beside the price.
+        const Recordset& rs = *w.remito()->rsProductos;
+        QAbstractItemModel* m = control<QTableView>(w, "grdProductos")->model();
+        EXPECT_EQ(m->index(0, rs.fieldIndex(QStringLiteral("Precio U"))).data().toString(), QStringLiteral("100,00"));
+        EXPECT_EQ(m->index(0, rs.fieldIndex(QStringLiteral("Sub. Total"))).data().toString(), QStringLiteral("200,00"));
+        EXPECT_EQ(m->index(0, rs.fieldIndex(QStringLiteral("TOTAL"))).data().toString(), QStringLiteral("242,00"));
     }
     // The invoicing worksheet: the letter's quantity, the price, its discount and bonus.
     frmVentasCargarRemitoFacturarFactura w;
@@ -378,8 +386,31 @@ TEST_F(VentanasRemitoFacturar, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
     w.Command4_Click();
     ASSERT_EQ(w.remito()->getProductosCount(), 1);
     probar(control<QTableView>(w, "grdProductos"), *w.remito()->rsProductos,
-           {{"A", "2a", false}, {"A", "-1", false}, {"Precio", "abc", false}, {"Precio", "-5", false}, {"Dto.", "1-", false},
-            {"Bon.", "-3", false}, {"A", "3", true}});
+           {{"A", "2a", false}, {"A", "-1", false}, {"A", "2,5", false}, {"Precio", "abc", false}, {"Precio", "-5", false},
+            {"Dto.", "1-", false}, {"Bon.", "-3", false}, {"A", "3", true}});
+    // The "Remito" column names the note: still unnumbered, by its id.
+    const Recordset& rs = *w.remito()->rsProductos;
+    EXPECT_EQ(control<QTableView>(w, "grdProductos")->model()->index(0, rs.fieldIndex(QStringLiteral("Remito"))).data().toString(),
+              QStringLiteral("sin número (id %1)").arg(id));
+}
+
+// A product sold by length ("Fraccionado") takes a fraction in both grids.
+TEST_F(VentanasRemitoFacturar, AProductSoldByLengthTakesAFractionInTheGrids)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
+    const int id = notaPorVentana(4);
+    ASSERT_GT(id, 0);
+    {
+        frmVentasCargarRemitoFacturar w;
+        w.vAccion = 2;
+        w.intRemId = id;
+        w.show();
+        QTableView* grd = control<QTableView>(w, "grdProductos");
+        const QModelIndex ix = grd->model()->index(0, w.remito()->rsProductos->fieldIndex(QStringLiteral("Cantidad")));
+        ASSERT_TRUE(qvtest::typeIntoCell(grd, ix, QStringLiteral("2,5")));
+        EXPECT_EQ(w.remito()->rsProductos->at(0, ix.column()).toDouble(), 2.5);
+    }
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 }
 
 // A list that lacks a product of the note: "Sí" to the change is refused naming the product, the
@@ -448,4 +479,88 @@ TEST_F(VentanasRemitoFacturar, AnUnnumberedNoteIsListedByItsId)
         if (rs.at(r, 0).toInt() == id) texto = rs.at(r, 1).toString();
     EXPECT_TRUE(texto.startsWith(QStringLiteral("Remito %1 sin número - ").arg(id))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Nro 0"))) << texto.toStdString();
+}
+
+// "Facturar Remito" for a customer subject to IIBB perception at 3 %: the 1.000,00 net of the note
+// is charged 30,00, as the invoice window charges it, and the save says the total with it.
+TEST_F(VentanasRemitoFacturar, TheCustomersPerceptionIsChargedOnTheInvoice)
+{
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = ?"), {kCliente});
+    SessionSettings().MONTO_MIN_PERCEP = C("100");
+    const int id = notaPorVentana(10);
+    ASSERT_GT(id, 0);
+    frmVentasCargarRemitoFacturarFactura w;
+    w.show();
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    w.txtCodigoCli_LostFocus();
+    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+    w.Command2_Click();
+    auto* notas = control<QListWidget>(w, "lstPedidos");
+    for (int i = 0; i < notas->count(); ++i) notas->item(i)->setSelected(notas->item(i)->data(Qt::UserRole).toInt() == id);
+    w.Command4_Click();
+    ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    messages.shown.clear();
+    w.cmdGuardar_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Se guardó la factura por $ 1.240,00: queda en las facturas pendientes de imprimir"));
+    ASSERT_GT(w.intRemitoId, 0);
+    auto campo = [&](const char* c) {
+        return Currency::fromVariant(scalar(QStringLiteral("SELECT %1 FROM vel_facturaventa WHERE fvtFacturaVentaId = ?").arg(QLatin1String(c)),
+                                            {w.intRemitoId}));
+    };
+    EXPECT_EQ(campo("fvtPercepImporte"), C("30"));
+    EXPECT_EQ(campo("fvtPercepAlic"), C("3"));
+    EXPECT_EQ(campo("fvtTotal"), C("1240"));
+    SessionSettings().MONTO_MIN_PERCEP = Currency();
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
+}
+
+// A note of letter A partly invoiced before the firm became monotributista: "Facturar Remito"
+// lists it under C, the letter the firm issues today, and its rest is invoiced there; never under X.
+TEST_F(VentanasRemitoFacturar, AnANoteLeftWhenTheFirmBecameMonotributistaIsFinishedUnderC)
+{
+    const int id = notaPorVentana(4);
+    ASSERT_GT(id, 0);
+    auto abrir = [&](frmVentasCargarRemitoFacturarFactura& w, int tipo) {
+        w.show();
+        control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+        w.txtCodigoCli_LostFocus();
+        elegir(control<QComboBox>(w, "cboTipoDoc"), tipo);
+        w.Command2_Click();
+        auto* notas = control<QListWidget>(w, "lstPedidos");
+        bool listada = false;
+        for (int i = 0; i < notas->count(); ++i) {
+            const bool esta = notas->item(i)->data(Qt::UserRole).toInt() == id;
+            notas->item(i)->setSelected(esta);
+            listada = listada || esta;
+        }
+        return listada;
+    };
+    {
+        frmVentasCargarRemitoFacturarFactura w;
+        ASSERT_TRUE(abrir(w, 1));
+        w.Command4_Click();
+        QAbstractItemModel* m = control<QTableView>(w, "grdProductos")->model();
+        ASSERT_TRUE(m->setData(m->index(0, w.remito()->rsProductos->fieldIndex(QStringLiteral("A"))), QStringLiteral("1")));
+        w.cmdGuardar_Click();
+        ASSERT_GT(w.intRemitoId, 0);
+    }
+    ASSERT_EQ(CallProcedureRecordset(QStringLiteral("setCondicionIvaEmpresa"), {6, 0}).at(0, 0).toInt(), 6);
+    exec(QStringLiteral("INSERT IGNORE INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 3)"),
+         {CurrentSession().usuUsuarioId});
+    {
+        frmVentasCargarRemitoFacturarFactura w;
+        EXPECT_FALSE(abrir(w, 4));
+    }
+    frmVentasCargarRemitoFacturarFactura w;
+    ASSERT_TRUE(abrir(w, 3));
+    w.Command4_Click();
+    ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    EXPECT_EQ(Currency::fromVariant(w.remito()->rsProductos->at(0, w.remito()->rsProductos->fieldIndex(QStringLiteral("C")))), C("3"));
+    messages.shown.clear();
+    w.cmdGuardar_Click();
+    ASSERT_GT(w.intRemitoId, 0) << (messages.shown.empty() ? "" : messages.shown[0].text.toStdString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tpfTipoFacturaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {w.intRemitoId}).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 4);
+    ASSERT_EQ(CallProcedureRecordset(QStringLiteral("setCondicionIvaEmpresa"), {1, 0}).at(0, 0).toInt(), 1);
 }

@@ -1146,7 +1146,10 @@ TEST_F(Busqueda, EditOpensTheEntryWindowAndPickHandsTheIdBack)
 TEST_F(Busqueda, InvoiceReportsOpenForAStoredInvoice)
 {
     const qvtest::ShippedReports shipped;
+    // a2 stands for a stockpile of kind 3: its goods are stockpile lines.
     ejecutar(QStringLiteral("UPDATE vel_renglonfacventa SET rfvAcopio = 1 WHERE fvtFacturaVentaId = ?"), {a2});
+    const int tipoAcopio = scalar(QStringLiteral("SELECT fvtTipoAcopio FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a2}).toInt();
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtTipoAcopio = 3 WHERE fvtFacturaVentaId = ?"), {a2});
     const struct {
         const char* file;
         int id;
@@ -1161,6 +1164,7 @@ TEST_F(Busqueda, InvoiceReportsOpenForAStoredInvoice)
                                   {{QStringLiteral("intPedidoId"), k.id}, {QStringLiteral("barcode"), barcode},
                                    {QStringLiteral("qr"), qr}},
                                   QString(), 1);
+    ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtTipoAcopio = ? WHERE fvtFacturaVentaId = ?"), {tipoAcopio, a2});
 }
 
 } // namespace

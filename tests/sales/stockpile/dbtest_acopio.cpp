@@ -4,6 +4,7 @@
 // unprinted note, two workstations delivering the last units, and a failure inside each
 // transaction leaving nothing behind.
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
@@ -429,4 +430,55 @@ TEST_F(Acopio, HundredLineDelivery)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonremventa WHERE rmvRemitoVentaId = ? "
                                     "AND rfvRenglonFacVentaId IS NOT NULL"), {nota}).toInt(), 100);
     EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(rfvRemitidos) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}).toInt(), 200);
+}
+
+// A kind-4 delivery for a customer subject to IIBB perception at 3 %: its invoice charges 30,00 on
+// the 1.000,00 delivered, as the invoice window charges it. The stockpile paid the goods, so the
+// note carries their 1.210,00 and the perception stays owed on the invoice.
+TEST_F(Acopio, AKindFourDeliveryChargesTheCustomersPerception)
+{
+    MessageRecorder msgs;
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = ?"), {kCliente});
+    SessionSettings().MONTO_MIN_PERCEP = C("100");
+    const int id = venta(4, "5000", {{1, 20, 121}});
+    clsAppVentasAcopio o;
+    cargar(o, id, {{0, "10"}});
+    Currency valor = o.curRemitidoActual;
+    const int nota = o.addRemitoAcopio(kCliente, 16, QString(), Currency(), valor, 1, 1, 0, 1, id, 4, 1, 1);
+    ASSERT_GT(nota, 0) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
+    const int generada = scalar(QStringLiteral("SELECT rmvFacturaGeneradaId FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {nota}).toInt();
+    ASSERT_GT(generada, 0);
+    auto f = [&](const char* c) {
+        return cur(QStringLiteral("SELECT %1 FROM vel_facturaventa WHERE fvtFacturaVentaId = ?").arg(QLatin1String(c)), {generada});
+    };
+    EXPECT_EQ(f("fvtPercepImporte"), C("30"));
+    EXPECT_EQ(f("fvtTotal"), C("1240"));
+    EXPECT_EQ(cur(QStringLiteral("SELECT rmvValor FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {nota}), C("1210"));
+    EXPECT_EQ(cur(QStringLiteral("SELECT SUM(cuvMonto - cuvPagado) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {generada}), C("30"));
+    SessionSettings().MONTO_MIN_PERCEP = Currency();
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
+}
+
+// "Informe de Acopio" as pdftotext reads it: the sale, each good with what was sold, delivered and
+// is pending, for a stockpile of every kind (kinds 1 and 2 keep their goods on the invoice's own
+// lines, kinds 3 and 4 on the stockpile lines beside the amount's line).
+TEST_F(Acopio, TheStockpileReportListsTheGoodsDeliveredAndPendingOfEveryKind)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre) VALUES (71, 'AC', 71, 'LADRILLO HUECO')"));
+    const qvtest::ShippedReports reportes;
+    for (int kind : {1, 2, 3, 4}) {
+        const int id = venta(kind, "1210", {{71, 10, 121}});
+        if (kind >= 3)  // the amount's own line, as the invoice of a stockpile of kind 3 or 4 stores it
+            exec(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPRECIODTOBONIVA, "
+                                "rfvTotal, rfvPrecioSinIva, rfvAcopio) VALUES (?, 1, 1, 1210, 1210, 1000, 0)"),
+                 {id});
+        exec(QStringLiteral("UPDATE vel_renglonfacventa SET rfvRemitidos = 6 WHERE fvtFacturaVentaId = ? AND prdProductoId = 71"), {id});
+        const QString texto = qvtest::shippedReportText(QStringLiteral("rptVentasAcopioInforme.rpt"), {{QStringLiteral("intPedidoId"), id}});
+        SCOPED_TRACE(QStringLiteral("tipo %1:\n%2").arg(kind).arg(texto).toStdString());
+        EXPECT_TRUE(texto.contains(QStringLiteral("CORRALON NORTE")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("A sin número")));
+        const QStringList lineas = texto.split(QLatin1Char('\n')).filter(QStringLiteral("LADRILLO HUECO"));
+        ASSERT_EQ(lineas.size(), 1);
+        EXPECT_EQ(lineas[0].simplified(), QStringLiteral("AC0071 LADRILLO HUECO 10 6 4"));
+    }
 }

@@ -106,7 +106,7 @@ TEST_F(SemanaAcopio, SaleWithoutInvoiceKeepsItsSalesmanAndCountsOnce)
     const int venta = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa WHERE fvtTipoAcopio = 4")).toInt();
     ASSERT_GT(venta, 0);
     // The save says what it stored: the sale's number, as the stockpile list names it, and its amount.
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el acopio número %1 por $ 18.150,00").arg(venta));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el acopio sin número (id %1) por $ 18.150,00").arg(venta));
     EXPECT_EQ(scalar(QStringLiteral("SELECT venVendedorId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {venta}).toInt(), kVendedor);
     EXPECT_EQ(scalar(QStringLiteral("SELECT n.venVendedorId FROM vel_notadebitoventa n JOIN vel_facturaventa f "
                                     "ON f.ndvNotaDebitoId = n.ndvNotaDebitoId WHERE f.fvtFacturaVentaId = ?"),

@@ -122,7 +122,10 @@ TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
     auto* acopios = control<QComboBox>(w, "cboAcopios");
     ASSERT_EQ(acopios->count(), 2);
 
-    // The load's checks: the sale, the warehouse, then a sale still owed.
+    // The load's checks: the sale (the first listed is chosen; the clerk may leave none), the
+    // warehouse, then a sale still owed.
+    EXPECT_EQ(acopios->currentIndex(), 0);
+    acopios->setCurrentIndex(-1);
     control<QPushButton>(w, "Command4")->click();
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("El campo ACOPIO es obligatorio"));
     MainFunctions().setComboBox(acopios, debe);
@@ -156,7 +159,7 @@ TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
     EXPECT_EQ(control<QLineEdit>(w, "txtSaldo")->text(), QStringLiteral("400"));
     control<QPushButton>(w, "cmdGuardar")->click();
     EXPECT_GT(w.intRemitoId, 0);
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito número %1 por $ 600,00").arg(w.intRemitoId));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito sin número (id %1) por $ 600,00").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("94"));
     EXPECT_TRUE(control<QWidget>(w, "fraCliente")->isEnabled()); // a new note starts
 
@@ -194,7 +197,7 @@ TEST_F(VentanasAcopio, ReturnGridRefusesMoreThanTheNoteDelivered)
     setCelda(grd, rs, 0, QStringLiteral("Devolución"), QStringLiteral("2"));
     EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("-200"));
     control<QPushButton>(w, "cmdGuardar")->click();
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado la devolución número %1").arg(w.intRemitoId));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado la devolución sin número (id %1)").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("99"));
 }
 
@@ -219,13 +222,13 @@ TEST_F(VentanasAcopio, DeliveryAgainstAnInvoiceAsksForTheInvoiceAndBoundsTheLine
     auto* grd = control<QTableView>(w, "grdProductos");
     const Recordset& rs = *w.acopio()->rsProductos;
     ASSERT_EQ(rs.RecordCount(), 1);
-    setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6,5"));
+    setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("7"));
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede remitir mas de lo disponible"));
     control<QPushButton>(w, "cmdGuardar")->click();
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo al remito"));
     setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6"));
     control<QPushButton>(w, "cmdGuardar")->click();
-    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito número %1").arg(w.intRemitoId));
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito sin número (id %1)").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rfvRemitidos FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id})), C("10"));
 }
 
@@ -308,7 +311,8 @@ TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
             EXPECT_FALSE(messages.shown.empty()) << campo << " \"" << c.typed << "\" refused without a word";
         }
     };
-    const std::vector<Caso> cantidades = {{"2a", false}, {"-2", false}, {"1,2,3", false}, {"2", true}};
+    // Product 1 is sold in whole units: half a unit is refused as its quantity boxes refuse it.
+    const std::vector<Caso> cantidades = {{"2a", false}, {"-2", false}, {"1,2,3", false}, {"2,5", false}, {"2.5", false}, {"2", true}};
 
     const int paga = venta(1, false);
     {
@@ -324,6 +328,29 @@ TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
         ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
         probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Remito", cantidades);
         EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("200"));
+        // Amounts in the amount format.
+        const Recordset& rs = *w.acopio()->rsProductos;
+        QAbstractItemModel* m = control<QTableView>(w, "grdProductos")->model();
+        for (const char* f : {"Precio", "Total", "Imp. Remito"})
+            EXPECT_TRUE(m->index(0, rs.fieldIndex(QString::fromUtf8(f))).data().toString().contains(QLatin1Char(','))) << f;
+        EXPECT_EQ(m->index(0, rs.fieldIndex(QStringLiteral("Precio"))).data().toString(), QStringLiteral("100,00"));
+    }
+    {
+        // A product sold by length takes a fraction.
+        exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
+        frmVentasAcopioVentas w;
+        w.show();
+        auto* codigo = control<QLineEdit>(w, "txtCodigo");
+        codigo->setText(QString::number(kCliente));
+        emit codigo->editingFinished();
+        control<QPushButton>(w, "Command2")->click();
+        MainFunctions().setComboBox(control<QComboBox>(w, "cboAcopios"), paga);
+        for (const char* c : {"cboDeposito", "cboTransporte", "cboVendedor"}) MainFunctions().setComboBox(control<QComboBox>(w, c), 1);
+        control<QPushButton>(w, "Command4")->click();
+        ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
+        probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Remito", {{"2,5", true}});
+        EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("250"));
+        exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
     }
     {
         const int nota = notaDeTres(venta(2, false));
@@ -419,4 +446,25 @@ TEST_F(VentanasAcopio, TheProductRowMovesOnFromTheBarcodeAndKeepsTheOwnPriceOnAD
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(cod, &esc);
     EXPECT_TRUE(control<QPushButton>(w, "cmdGuardar")->hasFocus());
+}
+
+// "Remito de Acopio" takes the customer's salesman and, once the customer's stockpile sales are
+// listed, has the first one chosen.
+TEST_F(VentanasAcopio, TheDeliveryTakesTheCustomersSalesmanAndChoosesTheFirstSale)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_vendedores (venVendedorId, venNombre) VALUES (2, 'VENDEDOR DOS')"));
+    exec(QStringLiteral("UPDATE vel_clientes SET venVendedorId = 2 WHERE cliClienteId = ?"), {kCliente});
+    const int paga = venta(1, false);
+    frmVentasAcopioVentas w;
+    w.show();
+    auto* codigo = control<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QString::number(kCliente));
+    emit codigo->editingFinished();
+    EXPECT_EQ(control<QComboBox>(w, "cboVendedor")->currentData().toInt(), 2);
+    control<QPushButton>(w, "Command2")->click();
+    auto* acopios = control<QComboBox>(w, "cboAcopios");
+    ASSERT_GT(acopios->count(), 0);
+    EXPECT_EQ(acopios->currentIndex(), 0);
+    EXPECT_GE(acopios->findData(paga), 0);
+    exec(QStringLiteral("UPDATE vel_clientes SET venVendedorId = 1 WHERE cliClienteId = ?"), {kCliente});
 }

@@ -1,0 +1,24 @@
+#include "sales/deliverynotes/NombreRemito.h"
+
+#include "core/modConect.h"
+#include "sales/invoices/ListaDocumentos.h"
+
+namespace qv {
+
+QString numeroRemito(const QVariant& puntoVenta, const QVariant& numero, int rmvRemitoVentaId)
+{
+    const QString texto = numeroComprobante(QString(), puntoVenta, numero);
+    if (numero.isNull() || numero.toLongLong() == 0) return QStringLiteral("%1 (id %2)").arg(texto).arg(rmvRemitoVentaId);
+    return texto;
+}
+
+QString nombreRemito(int rmvRemitoVentaId, const QString& documento)
+{
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoNumeroById"), {rmvRemitoVentaId});
+    const bool hay = rs.RecordCount() > 0;
+    return documento + QLatin1Char(' ')
+           + numeroRemito(hay ? rs.at(0, rs.fieldIndex(QStringLiteral("pvtNro"))) : QVariant(),
+                          hay ? rs.at(0, rs.fieldIndex(QStringLiteral("rmvNroFactura"))) : QVariant(), rmvRemitoVentaId);
+}
+
+} // namespace qv
