@@ -528,6 +528,32 @@ TEST_F(FormulariosProveedor, DaysAndDiscountsThatAreNotOneAreRefusedInWords)
     ASSERT_GT(id, 0) << texts(messages).join(QLatin1Char('|')).toStdString();
 }
 
+// Once a city is taken from the list, the keys that only move about in the city and postal-code
+// boxes open no list over the fields below.
+TEST_F(FormulariosProveedor, NoCityListOpensOnceACityIsTaken)
+{
+    frmProveedorCargar f;
+    f.vAccion = 1;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto* ciudad = c<QLineEdit>(&f, "txtCiudad");
+    auto* nombres = c<QListWidget>(&f, "txtCiudadLista");
+    auto* codigos = c<QListWidget>(&f, "lstCodPostal");
+    ciudad->setFocus();
+    QTest::keyClicks(ciudad, QStringLiteral("rd"));
+    ASSERT_TRUE(nombres->isVisible());
+    QTest::keyClick(ciudad, Qt::Key_Down);
+    QTest::keyClick(nombres, Qt::Key_Return);
+    EXPECT_EQ(f.intCiudadId, 502);
+    EXPECT_EQ(c<QLineEdit>(&f, "txtCp")->text(), QStringLiteral("5000"));
+    for (Qt::Key k : {Qt::Key_End, Qt::Key_Home, Qt::Key_Right, Qt::Key_Shift}) {
+        QTest::keyClick(ciudad, k);
+        QTest::keyClick(c<QLineEdit>(&f, "txtCp"), k);
+        EXPECT_FALSE(nombres->isVisible()) << k;
+        EXPECT_FALSE(codigos->isVisible()) << k;
+    }
+}
+
 TEST_F(FormulariosProveedor, ACityNotInTheListLetsTheSupplierBeSavedWithoutIt)
 {
     struct Caso {
