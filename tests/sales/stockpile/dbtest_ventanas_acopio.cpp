@@ -448,8 +448,8 @@ TEST_F(VentanasAcopio, TheProductRowMovesOnFromTheBarcodeAndKeepsTheOwnPriceOnAD
     EXPECT_TRUE(control<QPushButton>(w, "cmdGuardar")->hasFocus());
 }
 
-// "Remito de Acopio" takes the customer's salesman and, once the customer's stockpile sales are
-// listed, has the first one chosen.
+// "Remito de Acopio" shows today's date as the note's, takes the customer's salesman and, once
+// the customer's stockpile sales are listed, has the first one chosen.
 TEST_F(VentanasAcopio, TheDeliveryTakesTheCustomersSalesmanAndChoosesTheFirstSale)
 {
     exec(QStringLiteral("INSERT IGNORE INTO vel_vendedores (venVendedorId, venNombre) VALUES (2, 'VENDEDOR DOS')"));
@@ -457,6 +457,11 @@ TEST_F(VentanasAcopio, TheDeliveryTakesTheCustomersSalesmanAndChoosesTheFirstSal
     const int paga = venta(1, false);
     frmVentasAcopioVentas w;
     w.show();
+    // The note is dated today: the date is shown, takes no focus and no keys.
+    auto* fecha = control<QLineEdit>(w, "txtFecha");
+    EXPECT_EQ(fecha->text(), formatDate(QDate::currentDate()));
+    EXPECT_TRUE(fecha->isReadOnly());
+    EXPECT_EQ(fecha->focusPolicy(), Qt::NoFocus);
     auto* codigo = control<QLineEdit>(w, "txtCodigo");
     codigo->setText(QString::number(kCliente));
     emit codigo->editingFinished();
