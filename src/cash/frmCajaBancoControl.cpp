@@ -45,6 +45,8 @@ void frmCajaBancoControl::search()
     if (!readDateBox(ui->txtFecHasta, QStringLiteral("Fecha Hasta"), &hasta)) return;
     ui->Check1->hide();
     objCaja->setGrillaControlCajas(desde, hasta);
+    m_desde = desde;
+    m_hasta = hasta;
 }
 
 void frmCajaBancoControl::cellClicked(const QModelIndex& index)
@@ -67,7 +69,7 @@ void frmCajaBancoControl::save()
     if (r > 0) {
         // Stored: Salir no longer asks about the marks just saved, and the grid shows them as stored.
         markEscapeGuardClean(this);
-        search();
+        objCaja->setGrillaControlCajas(m_desde, m_hasta); // the days shown, read back as stored
         MsgBox(QStringLiteral("Controles actualizados"), vbInformation);
     } else if (r < 0) {
         acceptResult(r);

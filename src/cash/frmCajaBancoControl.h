@@ -28,6 +28,7 @@ private:
     void print();
     std::unique_ptr<Ui::frmCajaBancoControl> ui;
     std::unique_ptr<clsAppCajaBancos> objCaja;
+    QDate m_desde, m_hasta; // the days the grid shows
 };
 
 } // namespace qv
