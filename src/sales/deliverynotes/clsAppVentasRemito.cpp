@@ -216,6 +216,8 @@ void clsAppVentasRemito::IniciaGrillaProductos(QTableView* grd, int intCli, QLis
         // A letter's quantity is a whole number of units: "2.5" or "2,5" typed there is refused.
         for (const QString& l : letras) m_lines->setNumberRule(l, NumberWhole);
         m_lines->bind(grd);
+        // The preview's hidden columns stood where quantity, prices and total stand now.
+        for (int c = 0; c < m_lines->columnCount(); ++c) grd->setColumnHidden(c, false);
         grd->setWindowTitle(QStringLiteral("PRODUCTOS"));
         const Recordset& rs = *DeliveryLinesTable;
         std::vector<std::pair<QString, int>> w = {

@@ -169,6 +169,9 @@ TEST(PantallaFacturarPedido, AClerkTakesTheCustomerByNameAndInvoicesWholeUnits)
     ASSERT_EQ(w->remito()->getProductosCount(), 1) << messages.said();
 
     auto* grd = w->findChild<QTableView*>(QStringLiteral("grdProductos"));
+    // The loaded lines show their quantity, prices, discounts and total beside the letter.
+    for (const char* c : {"Cant.", "Precio", "Dto.", "Bon.", "Precio C/Dto", "TOTAL", "A"})
+        EXPECT_FALSE(grd->isColumnHidden(w->remito()->DeliveryLinesTable->fieldIndex(QLatin1String(c)))) << c;
     const QModelIndex celda = grd->model()->index(0, w->remito()->DeliveryLinesTable->fieldIndex(QStringLiteral("A")));
     auto tipear = [&](const QString& texto) {
         grd->setFocus();
