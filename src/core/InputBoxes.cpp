@@ -52,17 +52,19 @@ void focusBox(QLineEdit* box)
 
 // Checks a date or number box the user is leaving. A text that is not a valid value is put back
 // at once, before the box reports its edit finished, so that nothing reads it; the message comes
-// once the focus change is over, and the focus goes back to the box.
-void checkLeftBox(QLineEdit* box, Qt::FocusReason why)
+// once the focus change is over, and the focus goes back to the box. Answers whether it refused:
+// the box's leaving is then no edit at all, and the form hears nothing of it (its own leave
+// handling would otherwise act on the value put back, as a quantity's "at least 1" does).
+bool checkLeftBox(QLineEdit* box, Qt::FocusReason why)
 {
     const QString text = box->text();
-    if (blankText(text)) return;
+    if (blankText(text)) return false;
     QString message;
     if (const int rules = numberRules(box); rules >= 0) {
         // A pasted "2.5" is read as the keys would have written it.
         if (const QString typed = typedNumberText(text, rules); typed != text) {
             box->setText(typed);
-            return checkLeftBox(box, why);
+            return checkLeftBox(box, why);  // reads the rewritten text
         }
         message = numberProblem(text, rules, box->property(kAmountBox).toString());
     } else {
@@ -71,7 +73,7 @@ void checkLeftBox(QLineEdit* box, Qt::FocusReason why)
         // A date typed short ("1/2/26") is written out as every date box shows one.
         else if (box->inputMask().isEmpty() && text != formatDate(d)) box->setText(formatDate(d));
     }
-    if (message.isEmpty()) return;
+    if (message.isEmpty()) return false;
     const QVariant previo = box->property(kPrevious);
     box->setText(previo.isValid() ? previo.toString() : QString());
     if (why == Qt::MouseFocusReason) swallowPress = true;
@@ -80,6 +82,7 @@ void checkLeftBox(QLineEdit* box, Qt::FocusReason why)
         MsgBox(message, vbExclamation);
         if (b && b->isVisible()) focusBox(b);
     });
+    return true;
 }
 
 // Every box and cell for decimals reads a typed full stop as the decimal comma, unless what
@@ -203,8 +206,11 @@ public:
             // A message box or a menu taking the focus is not the user leaving the box.
             const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
             if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) break;
-            checkLeftBox(box, why);
+            const bool refused = checkLeftBox(box, why);
             box->setProperty(kPrevious, QVariant());
+            // A refused value leaves the box as it was: the form's leave handling (its totals,
+            // its defaults, editingFinished) does not run for a text the box put back.
+            if (refused) return true;
             break;
         }
         case QEvent::MouseButtonPress:

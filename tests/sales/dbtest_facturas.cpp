@@ -5,6 +5,7 @@
 #include "TestDb.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "sales/einvoicing/EmisionElectronica.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/invoices/modVentasFactura.h"
 
@@ -451,6 +452,68 @@ TEST_F(Facturas, AnnulRefusalsEffectsAndUndo)
     EXPECT_EQ(g.desanular(id), 0);
     ASSERT_EQ(messages->shown.size(), 1u);
     EXPECT_EQ(messages->shown[0].text, QStringLiteral("ERROR AL DESHACER EL ANULAR, LA FACTURA NÓ ESTA ANULADA"));
+}
+
+// An invoice sent to the agency whose code was not stored (the "CAE AUTORIZADO NO GUARDADO" case)
+// may be authorised there as it stands: it is neither changed, deleted nor annulled, on the
+// server and in the search's checks, and each refusal says why and what to do. Once its code is
+// stored the ordinary rules apply again.
+TEST_F(Facturas, SentWithoutItsCodeIsNeitherChangedDeletedNorAnnulled)
+{
+    clsAppVentasFactura f;
+    nueva(f, {});
+    linea(f, 1, 10, 100);
+    QString c1;
+    const int id = guardar(f, c1);
+    ASSERT_GT(id, 0);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_facturaventa SET fvtTransAfip = 1 WHERE fvtFacturaVentaId = ?"), {id});
+    const QString total = scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toString();
+    const QString motivo = mensajeEnviadoAfipSinCae(1);
+    EXPECT_TRUE(motivo.contains(QStringLiteral("Emítala otra vez"))) << motivo.toStdString();
+
+    clsAppVentasFactura g;
+    EXPECT_FALSE(g.validarEdicion(id));
+    EXPECT_FALSE(g.validarAnulacion(id));
+    EXPECT_EQ(g.deleteFactura(id), 0);
+    EXPECT_EQ(g.anular(id), 0);
+    linea(f, 1, 1, 100);
+    QString c2;
+    EXPECT_EQ(f.updateVentaFactura(id, 1, QDate(2025, 3, 11), 1, 1, Currency(), 1, 1, 0, 2, 0, Currency(), Currency(),
+                                   QString(), 1, QStringLiteral("cambio"), 0, 0, 1, c2, 1, f.getXMLRenglonCargoFijo(), QString(),
+                                   QString(), 0, 0),
+              0);
+    ASSERT_EQ(messages->shown.size(), 5u);
+    for (const auto& m : messages->shown) EXPECT_EQ(m.text, motivo);
+    EXPECT_TRUE(g.vericarFacturaExiste(id));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvtAnulada, ' ', fvtTotal, ' ', IFNULL(fvtNota, '')) FROM vel_facturaventa "
+                                    "WHERE fvtFacturaVentaId = ?"), {id}).toString(),
+              QStringLiteral("0 %1 nota").arg(total));
+    EXPECT_DOUBLE_EQ(stock(1), 90);
+
+    // Its code stored: numbered, so it is refused for its number now.
+    f.setCaeFactura(id, QStringLiteral("74123456789012"), 21, QStringLiteral("20250320"));
+    messages->shown.clear();
+    EXPECT_EQ(g.deleteFactura(id), 0);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, QStringLiteral("ERROR AL ELIMINAR LA FACTURA, LA FACTURA POSEE NÚMERO"));
+}
+
+// The code of an invoice that does not exist is an error, and nothing is recorded in the series.
+TEST_F(Facturas, CodeOfAnInvoiceThatDoesNotExistIsRefused)
+{
+    const QString series = QStringLiteral("SELECT CONCAT(COUNT(*), ' ', IFNULL(SUM(numUltimo), 0)) FROM vel_numeracion");
+    const QString antes = scalar(series).toString();
+    Recordset r = CallProcedureRecordset(QStringLiteral("setFacturaVentasCae"),
+                                         {987654, QStringLiteral("74123456789012"), 21, QStringLiteral("20250320")});
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.at(0, 0).toInt(), -9);
+    for (const char* proc : {"setNotaDebitoVentasCae", "setNotaCreditoVentasCae"}) {
+        Recordset n = CallProcedureRecordset(QString::fromLatin1(proc), {987654, QStringLiteral("74123456789012"), 21,
+                                                                          QStringLiteral("20250320")});
+        ASSERT_EQ(n.RecordCount(), 1) << proc;
+        EXPECT_EQ(n.at(0, 0).toInt(), -9) << proc;
+    }
+    EXPECT_EQ(scalar(series).toString(), antes);
 }
 
 TEST_F(Facturas, IssuingValuesAreStoredAndGivenBack)

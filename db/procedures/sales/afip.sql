@@ -19,6 +19,16 @@ BEGIN
   RETURN fnSesionTieneMenu('mnVentasFacturaImprimir') OR fnSesionTieneMenu('mnVentasFacturasAImprimir');
 END$$
 
+-- A document sent to the agency whose code is not stored (its answer was lost, or the code was
+-- authorised and not saved): the agency may hold a voucher of it as it stands, so it is neither
+-- changed, deleted nor annulled until an issue looks that voucher up and stores it. Every
+-- delete, change and annulment of invoices and notes asks this and answers -23.
+CREATE OR REPLACE FUNCTION fnAfipEnviadoSinCae(pEnviado INT, pCae VARCHAR(20)) RETURNS TINYINT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  RETURN IFNULL(pEnviado, 0) <> 0 AND NULLIF(TRIM(pCae), '') IS NULL;
+END$$
+
 -- The agency's voucher code of a document class (1 invoice, 2 debit note, 3 credit note) and
 -- invoice type.
 CREATE OR REPLACE PROCEDURE getWSAfipTipoDoc(IN pClase INT, IN pTipoFactura INT)
@@ -444,7 +454,8 @@ BEGIN
 END$$
 
 -- Stores the agency's code, number, dates and point of sale with an imported invoice and records
--- the number in the series; nothing for id 0. 1 stored, 0 nothing to store, -20 refused.
+-- the number in the series; nothing for id 0. 1 stored, 0 nothing to store, -16 another invoice
+-- holds the voucher, -20 refused.
 CREATE OR REPLACE PROCEDURE setFacturaVentasCaeImportar(IN pId INT, IN pCae VARCHAR(20), IN pNro VARCHAR(20),
                                                         IN pFechaVto VARCHAR(20), IN pFecha VARCHAR(20), IN pPuntoVenta INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
@@ -465,6 +476,15 @@ proc: BEGIN
   SET vNro = CAST(TRIM(pNro) AS UNSIGNED);
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT tpfTipoFacturaId INTO vTipo FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
+  -- The voucher belongs to one invoice: its number in the series, or its code and number on an
+  -- invoice stored before its point of sale was, are another invoice's (-16, nothing stored).
+  IF EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId <> pId
+                AND ((pvtPuntoVentaId <=> NULLIF(pPuntoVenta, 0) AND tpfTipoFacturaId = vTipo AND fvtNroFactura = vNro)
+                     OR (fvtCae = TRIM(pCae) AND fvtNroFactura = vNro)) LOCK IN SHARE MODE) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -16 AS Resultado;
+    LEAVE proc;
+  END IF;
   UPDATE vel_facturaventa
      SET fvtCae = TRIM(pCae), fvtNroFactura = vNro, pvtPuntoVentaId = NULLIF(pPuntoVenta, 0), fvtTransAfip = 1,
          fvtFechaVto = IF(pFechaVto REGEXP '^[0-9]{8}$', STR_TO_DATE(pFechaVto, '%Y%m%d'), NULL),
@@ -501,7 +521,9 @@ BEGIN
   END IF;
 END$$
 -- The code, number and due date of a debit (ND) or credit (NC) note the agency authorised; the
--- number is recorded in the note's series.
+-- number is recorded in the note's series. Answers the rows changed (1, or 0 when the note held
+-- this code already), -9 no such note, -16 the voucher is another note's, -17 numbered otherwise,
+-- -20 refused.
 CREATE OR REPLACE PROCEDURE setNotaVentasCaeAfip(IN pDoc VARCHAR(4), IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT,
                                                  IN pFechaVto VARCHAR(20))
   MODIFIES SQL DATA SQL SECURITY DEFINER
@@ -531,6 +553,11 @@ proc: BEGIN
     SELECT COUNT(*) INTO vOtra FROM vel_notacreditoventa
      WHERE pvtPuntoVentaId <=> vPv AND tpfTipoFacturaId = vTipo AND ncvNroFactura = pNro AND ncvNotaCreditoId <> pId
      LOCK IN SHARE MODE;
+  END IF;
+  IF vTipo IS NULL THEN  -- no such note: nothing stored
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -9 AS Resultado;
+    LEAVE proc;
   END IF;
   IF pNro <= 0 THEN SET vOtra = 0; END IF;
   -- The agency's voucher belongs to one note: its code and number held by another note of the

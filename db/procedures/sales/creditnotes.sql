@@ -26,13 +26,14 @@ BEGIN
             FROM vel_renglonfacventa r WHERE r.rfvRenglonFacVentaId = pRengId);
 END$$
 
--- The lines of an invoice that can still be credited (id, product and what is left).
+-- The lines of an invoice that can still be credited (id, product and what is left, written as
+-- the clerk reads a quantity: "1,5", "1.250").
 CREATE OR REPLACE PROCEDURE getRenglonesNotaCreditoByFacturaId(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT r.rfvRenglonFacVentaId,
-         CONCAT(TRIM(p.prdNombre), ' (', TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM
-                CAST(fnVentasRenglonDisponibleNc(r.rfvRenglonFacVentaId) AS CHAR))), ')') AS Descripcion
+         CONCAT(TRIM(p.prdNombre), ' (', TRIM(TRAILING ',' FROM TRIM(TRAILING '0' FROM
+                FORMAT(fnVentasRenglonDisponibleNc(r.rfvRenglonFacVentaId), 4, 'es_AR'))), ')') AS Descripcion
     FROM vel_renglonfacventa r JOIN vel_productos p ON p.prdProductoId = r.prdProductoId
    WHERE r.fvtFacturaVentaId = pId AND r.rfvAcopio = 0 AND fnVentasRenglonDisponibleNc(r.rfvRenglonFacVentaId) > 0
    ORDER BY r.rfvRenglonFacVentaId;
@@ -304,7 +305,8 @@ END$$
 -- Saving. Result: the new note's id, or -1 header, -2 an annulled invoice, -3 a stockpile
 -- invoice, -4 another customer's invoice, -5 a quantity above what the invoice line still has,
 -- -6 a line (an invoice line that does not exist, or a malformed line), -7 the taxes, -20 no
--- right, -30 a letter the firm does not issue to the buyer (a note of a stored invoice keeps its).
+-- right, -30 a letter the firm does not issue to the buyer (a note of a stored invoice keeps its),
+-- -31 a credited invoice of another letter than the note's.
 CREATE OR REPLACE PROCEDURE addVentaNotaCredito(IN pcliClienteId INT, IN strXML LONGTEXT, IN RengImpuestosXML LONGTEXT,
     IN pncvVendedorId INT, IN pncvTieneProductos INT, IN ptpfTipoFacturaId INT, IN pncvMonto DECIMAL(19,4),
     IN pncvExento DECIMAL(19,4), IN pncvImpuesto DECIMAL(19,4), IN pncvSubTotal DECIMAL(19,4),
@@ -390,6 +392,14 @@ proc: BEGIN
     SELECT vCodigo AS Resultado;
     LEAVE proc;
   END IF;
+  -- Every credited line's invoice has the note's letter (an A invoice is credited by an A note).
+  IF EXISTS (SELECT 1 FROM tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+               JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
+              WHERE f.tpfTipoFacturaId <> ptpfTipoFacturaId) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -31 AS Resultado;
+    LEAVE proc;
+  END IF;
   SELECT r.fvtFacturaVentaId INTO vFactura FROM tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
    ORDER BY l.lnNro LIMIT 1;
   -- A note that credits a stored invoice keeps the invoice's letter; any other takes one the firm
@@ -448,8 +458,9 @@ END$$
 -- replaced by the ticked ones (<ROOT><File ImpID="1"/></ROOT>) at their rate of the note's net
 -- amount, and its totals recomputed: taxed when a tax is ticked, exempt when none is.
 -- intNCId: the note's id, or -1 numbered, -2 printed or annulled, -3 not found, -4 another
--- customer for a note with products, -7 the taxes, -20 no right, -30 a letter the firm does not
--- issue to the buyer (a note of a stored invoice keeps the invoice's).
+-- customer for a note with products, -7 the taxes, -20 no right, -23 sent to the agency without
+-- its code stored, -30 a letter the firm does not issue to the buyer (a note of a stored invoice
+-- keeps the invoice's), -31 a credited invoice of another letter than the note's.
 CREATE OR REPLACE PROCEDURE updateVentaNotaCredito(IN ncvNotaCreditoId INT, IN dtmFecha VARCHAR(100),
     IN cliClienteId INT, IN intVendedorId INT, IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN intMotivoId INT,
     IN Descrip LONGTEXT, IN strXMLImpuestos LONGTEXT, OUT intNCId INT)
@@ -459,6 +470,7 @@ proc: BEGIN
   DECLARE vId INT DEFAULT ncvNotaCreditoId;
   DECLARE vCli INT DEFAULT cliClienteId;
   DECLARE vNro, vAnulada, vProductos, vCliActual, vTipo INT;
+  DECLARE vSinCae TINYINT DEFAULT 0;
   DECLARE vImpreso DATETIME;
   DECLARE vNeto, vIva DECIMAL(19,4);
   DECLARE vFecha DATE DEFAULT IF(dtmFecha REGEXP '^[0-9]{8}$', STR_TO_DATE(dtmFecha, '%Y%m%d'), NULL);
@@ -475,11 +487,12 @@ proc: BEGIN
   CALL setXmlFilas('ncImpIds', strXMLImpuestos, 'File');
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT n.ncvNroFactura, n.ncvFechaImpresion, n.ncvAnulada, n.ncvTieneProductos, n.cliClienteId,
-         n.ncvSubTotal + n.ncvExento
-    INTO vNro, vImpreso, vAnulada, vProductos, vCliActual, vNeto
+         n.ncvSubTotal + n.ncvExento, fnAfipEnviadoSinCae(n.ncvTransAfip, n.ncvCae)
+    INTO vNro, vImpreso, vAnulada, vProductos, vCliActual, vNeto, vSinCae
     FROM vel_notacreditoventa n WHERE n.ncvNotaCreditoId = vId FOR UPDATE;
   SET intNCId = CASE
       WHEN vCliActual IS NULL THEN -3
+      WHEN vSinCae THEN -23
       WHEN vNro IS NOT NULL THEN -1
       WHEN vImpreso IS NOT NULL OR vAnulada <> 0 THEN -2
       WHEN vProductos <> 0 AND IFNULL(vCli, 0) <> vCliActual THEN -4
@@ -490,6 +503,13 @@ proc: BEGIN
   END IF;
   SET vTipo = IFNULL(NULLIF(tpfTipoFacturaId, 0), (SELECT n.tpfTipoFacturaId FROM vel_notacreditoventa n
                                                      WHERE n.ncvNotaCreditoId = vId));
+  IF EXISTS (SELECT 1 FROM vel_renglonnotacredito rn JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = rn.rfvRenglonFacVentaId
+               JOIN vel_facturaventa f ON f.fvtFacturaVentaId = r.fvtFacturaVentaId
+              WHERE rn.ncvNotaCreditoId = vId AND f.tpfTipoFacturaId <> vTipo) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SET intNCId = -31;
+    LEAVE proc;
+  END IF;
   SELECT fnEmpresaEmiteTipo(vCli, vTipo)
          OR EXISTS (SELECT 1 FROM vel_notacreditoventa n JOIN vel_facturaventa f ON f.fvtFacturaVentaId = n.fvtFacturaVentaId
                      WHERE n.ncvNotaCreditoId = vId AND f.tpfTipoFacturaId = vTipo)
@@ -527,12 +547,13 @@ END$$
 
 -- Deletes a note that has no number nor printing date, and takes its goods out again.
 -- Result: the note's id, or -1 numbered, -2 printed, -3 used by a collection, -4 not found,
--- -20 no right.
+-- -20 no right, -23 sent to the agency without its code stored.
 CREATE OR REPLACE PROCEDURE deleteVentasNotaCredito(IN intId INT, IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vNro, vCodigo, vExiste INT;
+  DECLARE vSinCae TINYINT DEFAULT 0;
   DECLARE vImpreso DATETIME;
   DECLARE vCancelado DECIMAL(19,4);
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
@@ -542,10 +563,12 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT 1, ncvNroFactura, ncvFechaImpresion, ncvMontoCancelado INTO vExiste, vNro, vImpreso, vCancelado
+  SELECT 1, ncvNroFactura, ncvFechaImpresion, ncvMontoCancelado, fnAfipEnviadoSinCae(ncvTransAfip, ncvCae)
+    INTO vExiste, vNro, vImpreso, vCancelado, vSinCae
     FROM vel_notacreditoventa WHERE ncvNotaCreditoId = intId FOR UPDATE;
   SET vCodigo = CASE
       WHEN vExiste IS NULL THEN -4
+      WHEN vSinCae THEN -23
       WHEN vNro IS NOT NULL THEN -1
       WHEN vImpreso IS NOT NULL THEN -2
       WHEN vCancelado <> 0 OR fnVentasNcAplicada(intId) THEN -3
@@ -565,7 +588,8 @@ proc: BEGIN
 END$$
 
 -- Annuls a live note and takes its goods out again. Result: the note's id, or -1 electronic,
--- -2 used by a collection, -3 annulled before, -4 of a fiscal printer, -5 not found, -20 no right.
+-- -2 used by a collection, -3 annulled before, -4 of a fiscal printer, -5 not found, -20 no right,
+-- -23 sent to the agency without its code stored.
 CREATE OR REPLACE PROCEDURE anularVentasNotaDeCredito(IN intId INT, IN strXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -587,6 +611,7 @@ proc: BEGIN
   SET vCodigo = CASE
       WHEN vExiste IS NULL THEN -5
       WHEN vAnulada <> 0 THEN -3
+      WHEN fnAfipEnviadoSinCae(vTrans, vCae) THEN -23
       WHEN vCae IS NOT NULL OR vTrans <> 0 OR vTipoPv = 3 THEN -1
       WHEN vTipoPv = 2 THEN -4
       WHEN vCancelado <> 0 OR fnVentasNcAplicada(intId) THEN -2
@@ -604,7 +629,7 @@ END$$
 
 -- Stores the agency's code, number, dates and point of sale with a note imported from the agency
 -- and records the number in the series. 1 stored, 0 nothing to store, -1 the note already has a
--- number, -2 the number is in use in that series, -20 refused.
+-- number, -2 the number is in use in that series (or another note holds the voucher), -20 refused.
 CREATE OR REPLACE PROCEDURE setNotaCreditoVentasCaeImport(IN pId INT, IN pCae VARCHAR(20), IN pNro VARCHAR(20),
                                                           IN pFechaVto VARCHAR(20), IN pFecha VARCHAR(20),
                                                           IN pPuntoVenta INT)
@@ -637,8 +662,11 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  IF EXISTS (SELECT 1 FROM vel_notacreditoventa WHERE pvtPuntoVentaId <=> NULLIF(pPuntoVenta, 0)
-                AND tpfTipoFacturaId = vTipo AND ncvNroFactura = vNro) THEN
+  -- The voucher belongs to one note: its number in the series, or its code and number on a note
+  -- stored before its point of sale was, are another note's (read under lock).
+  IF EXISTS (SELECT 1 FROM vel_notacreditoventa WHERE ncvNotaCreditoId <> pId
+                AND ((pvtPuntoVentaId <=> NULLIF(pPuntoVenta, 0) AND tpfTipoFacturaId = vTipo AND ncvNroFactura = vNro)
+                     OR (ncvCae = LEFT(TRIM(pCae), 14) AND ncvNroFactura = vNro)) LOCK IN SHARE MODE) THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -2 AS Resultado;
     LEAVE proc;

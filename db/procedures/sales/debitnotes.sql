@@ -170,7 +170,8 @@ END$$
 -- instalment follows the total. intNCId: the id, or -20 the caller lacks the right; -1 the note
 -- is numbered; -2 it has a print date; -3 it is annulled; -4 no such note; -5 a collection was
 -- recorded against it; -6 it charges cheques of another customer; -7 customer, type or date not
--- valid; -8 the total would not be above 0; -30 a letter the firm does not issue to the buyer.
+-- valid; -8 the total would not be above 0; -23 sent to the agency without its code stored;
+-- -30 a letter the firm does not issue to the buyer.
 CREATE OR REPLACE PROCEDURE updateVentaNotaDebito(IN intID INT, IN dtmFecha VARCHAR(100), IN cliClienteId INT,
     IN intVendedorId INT, IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN Descrip LONGTEXT, IN strXMLImpuestos LONGTEXT,
     OUT intNCId INT)
@@ -178,6 +179,7 @@ CREATE OR REPLACE PROCEDURE updateVentaNotaDebito(IN intID INT, IN dtmFecha VARC
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vNro, vPagado, vAnulada, vInterna, vDec INT;
+  DECLARE vSinCae TINYINT DEFAULT 0;
   DECLARE vImpresa DATETIME;
   DECLARE vFecha DATE;
   DECLARE vLinea LONGTEXT;
@@ -196,10 +198,11 @@ proc: BEGIN
   END IF;
   SET vDec = fnNotaDebitoDecimales();
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT ndvNroFactura, ndvFechaImpresion, ndvAnulada, ndvInterna, ndvTotal - ndvSubTotal - ndvTotalIva
-    INTO vNro, vImpresa, vAnulada, vInterna, vNoGrab
+  SELECT ndvNroFactura, ndvFechaImpresion, ndvAnulada, ndvInterna, ndvTotal - ndvSubTotal - ndvTotalIva,
+         fnAfipEnviadoSinCae(ndvTransAfip, ndvCae)
+    INTO vNro, vImpresa, vAnulada, vInterna, vNoGrab, vSinCae
     FROM vel_notadebitoventa WHERE ndvNotaDebitoId = intID FOR UPDATE;
-  SET intNCId = CASE WHEN vAnulada IS NULL OR vInterna = 1 THEN -4 WHEN vNro IS NOT NULL THEN -1
+  SET intNCId = CASE WHEN vAnulada IS NULL OR vInterna = 1 THEN -4 WHEN vSinCae THEN -23 WHEN vNro IS NOT NULL THEN -1
                      WHEN vImpresa IS NOT NULL THEN -2 WHEN vAnulada = 1 THEN -3 ELSE 0 END;
   IF intNCId = 0 THEN
     SELECT COUNT(*) INTO vPagado FROM vel_cuotasventa WHERE ndvNotaDebitoId = intID AND cuvPagado <> 0;
@@ -251,12 +254,14 @@ END$$
 -- Deletes a note with its line, taxes, cheques and instalment. 1 deleted; -1 it has a number;
 -- -2 it has a print date; -3 a collection was recorded against it; -4 no such note (or the
 -- internal note of a stockpile sale, which goes with its invoice); -5 it is annulled (an annulled
--- note stays on record); -20 the caller lacks the right.
+-- note stays on record); -20 the caller lacks the right; -23 sent to the agency without its code
+-- stored.
 CREATE OR REPLACE PROCEDURE deleteVentasNotaDebito(IN intId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vNro, vInterna, vAnulada, vRes INT;
+  DECLARE vSinCae TINYINT DEFAULT 0;
   DECLARE vImpresa DATETIME;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
@@ -265,9 +270,10 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT ndvNroFactura, ndvFechaImpresion, ndvInterna, ndvAnulada INTO vNro, vImpresa, vInterna, vAnulada
+  SELECT ndvNroFactura, ndvFechaImpresion, ndvInterna, ndvAnulada, fnAfipEnviadoSinCae(ndvTransAfip, ndvCae)
+    INTO vNro, vImpresa, vInterna, vAnulada, vSinCae
     FROM vel_notadebitoventa WHERE ndvNotaDebitoId = intId FOR UPDATE;
-  SET vRes = CASE WHEN vInterna IS NULL OR vInterna = 1 THEN -4 WHEN vNro IS NOT NULL THEN -1
+  SET vRes = CASE WHEN vInterna IS NULL OR vInterna = 1 THEN -4 WHEN vSinCae THEN -23 WHEN vNro IS NOT NULL THEN -1
                   WHEN vImpresa IS NOT NULL THEN -2 WHEN vAnulada = 1 THEN -5 ELSE 1 END;
   IF vRes = 1 AND (EXISTS (SELECT 1 FROM vel_cobrofactura WHERE ndvNotaDebitoId = intId)
                    OR EXISTS (SELECT 1 FROM vel_cuotasventa WHERE ndvNotaDebitoId = intId AND cuvPagado <> 0)) THEN
@@ -285,12 +291,13 @@ END$$
 
 -- Annuls a note: it leaves the current account and frees its cheques. 1 annulled; -1 no such note;
 -- -2 a collection was recorded against it; -3 annulled before; -4 issued by a fiscal printer;
--- -20 the caller lacks the right.
+-- -20 the caller lacks the right; -23 sent to the agency without its code stored.
 CREATE OR REPLACE PROCEDURE anularVentasNotaDeDebito(IN intId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vAnulada, vInterna, vTipoPv, vRes INT;
+  DECLARE vSinCae TINYINT DEFAULT 0;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasAnularNotadebito') THEN
@@ -298,10 +305,12 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT n.ndvAnulada, n.ndvInterna, IFNULL(p.ppvTipoPtoVtaId, 0) INTO vAnulada, vInterna, vTipoPv
+  SELECT n.ndvAnulada, n.ndvInterna, IFNULL(p.ppvTipoPtoVtaId, 0), fnAfipEnviadoSinCae(n.ndvTransAfip, n.ndvCae)
+    INTO vAnulada, vInterna, vTipoPv, vSinCae
     FROM vel_notadebitoventa n LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = n.pvtPuntoVentaId
    WHERE n.ndvNotaDebitoId = intId FOR UPDATE;
-  SET vRes = CASE WHEN vAnulada IS NULL OR vInterna = 1 THEN -1 WHEN vAnulada = 1 THEN -3 WHEN vTipoPv = 2 THEN -4 ELSE 1 END;
+  SET vRes = CASE WHEN vAnulada IS NULL OR vInterna = 1 THEN -1 WHEN vAnulada = 1 THEN -3 WHEN vSinCae THEN -23
+                  WHEN vTipoPv = 2 THEN -4 ELSE 1 END;
   IF vRes = 1 AND (EXISTS (SELECT 1 FROM vel_cobrofactura WHERE ndvNotaDebitoId = intId)
                    OR EXISTS (SELECT 1 FROM vel_cuotasventa WHERE ndvNotaDebitoId = intId AND cuvPagado <> 0)) THEN
     SET vRes = -2;
@@ -409,8 +418,11 @@ proc: BEGIN
     SELECT -1 AS Resultado;
     LEAVE proc;
   END IF;
-  IF EXISTS (SELECT 1 FROM vel_notadebitoventa WHERE pvtPuntoVentaId <=> NULLIF(pPuntoVenta, 0) AND tpfTipoFacturaId = vTipo
-                AND ndvNroFactura = vNro FOR UPDATE) THEN
+  -- The voucher belongs to one note: its number in the series, or its code and number on a note
+  -- stored before its point of sale was, are another note's.
+  IF EXISTS (SELECT 1 FROM vel_notadebitoventa WHERE ndvNotaDebitoId <> pId
+                AND ((pvtPuntoVentaId <=> NULLIF(pPuntoVenta, 0) AND tpfTipoFacturaId = vTipo AND ndvNroFactura = vNro)
+                     OR (ndvCae = TRIM(pCae) AND ndvNroFactura = vNro)) FOR UPDATE) THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -16 AS Resultado;
     LEAVE proc;

@@ -666,6 +666,15 @@ BEGIN
                 (SELECT MIN(sucSucursalId) FROM vel_sucursales));
 END$$
 
+-- The sale condition an invoice is stored with: the one its road names, else the customer's own
+-- (orders, delivery notes, stockpile deliveries and switchboard jobs name none), so that every
+-- printed invoice says its "Forma de Pago".
+CREATE OR REPLACE FUNCTION fnVentasCondicionFactura(pCondicion INT, pCliente INT) RETURNS INT
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  RETURN IFNULL(NULLIF(pCondicion, 0), (SELECT c.cvtCondicionVentaId FROM vel_clientes c WHERE c.cliClienteId = pCliente));
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- Saving. Result: the new invoice's id, or -1 delivery note, -2 invoice, -3 package lines,
 -- -4 invoice taxes, -6 instalment, -10 delivery-note line, -11 invoice line, -12 a line's tax,
@@ -739,7 +748,8 @@ proc: BEGIN
       fvtTotal, fvtNota, fvtTipo, fvtTipoAcopio, fvsFacturaVentaEstadoId, fvtAutorizar, mavMotivoId,
       fvtPasoAutorizacion, sucSucursalId)
     VALUES (cliClienteId, vFecha, NULLIF(intVendedor, 0), intTipoDoc, NULLIF(intDepId, 0), NULLIF(intTransporte, 0),
-            NULLIF(intCondVta, 0), NULLIF(pListaId, 0), vRemito, IFNULL(intCantBultos, 0), IFNULL(dblValorDeclarado, 0),
+            fnVentasCondicionFactura(intCondVta, cliClienteId), NULLIF(pListaId, 0), vRemito, IFNULL(intCantBultos, 0),
+            IFNULL(dblValorDeclarado, 0),
             GREATEST(IFNULL(intCantCuotas, 1), 1), IFNULL(pfvtMonto, 0), IFNULL(dblBonif, 0), IFNULL(pfvtExento, 0),
             IFNULL(pfvtImpuesto, 0), IFNULL(pfvtSubTotal, 0), IFNULL(fvtPercepImporte, 0), IFNULL(fvtPercepAlic, 0),
             IFNULL(pfvtTotal, 0), NULLIF(pfvtNota, ''), IFNULL(fvtTipo, 0), IFNULL(pAcopio, 0),
@@ -774,6 +784,7 @@ CREATE OR REPLACE PROCEDURE updateVentaFactura(IN intId INT, IN cliClienteId INT
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vRemito, vNro, vAnulada, vDep INT;
+  DECLARE vSinCae TINYINT DEFAULT 0;
   DECLARE vFecha DATE;
   -- A conflict or a lock wait that timed out is no fault of the invoice: the program runs it again.
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
@@ -799,8 +810,14 @@ proc: BEGIN
   CALL setVentaFacturaLeer(pAcopio, RenglonesXML, RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, NULL);
   SET @qvFacCodigo = -5;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT rmvRemitoVentaId, fvtNroFactura, fvtAnulada INTO vRemito, vNro, vAnulada
+  SELECT rmvRemitoVentaId, fvtNroFactura, fvtAnulada, fnAfipEnviadoSinCae(fvtTransAfip, fvtCae)
+    INTO vRemito, vNro, vAnulada, vSinCae
     FROM vel_facturaventa WHERE fvtFacturaVentaId = intId FOR UPDATE;
+  IF vSinCae THEN  -- sent to the agency and not reconciled: the issue looks its voucher up first
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -23 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vRemito IS NULL OR vNro IS NOT NULL OR vAnulada <> 0 OR fnVentasFacturaCobrada(intId)
      OR EXISTS (SELECT 1 FROM vel_notacreditoventa WHERE fvtFacturaVentaId = intId AND ncvAnulada = 0) THEN
     IF vPropia THEN ROLLBACK; END IF;
@@ -815,7 +832,7 @@ proc: BEGIN
    WHERE r.rmvRemitoVentaId = vRemito;
   UPDATE vel_facturaventa f SET f.cliClienteId = cliClienteId, f.fvtFecha = vFecha, f.venVendedorId = NULLIF(intVendedor, 0),
          f.tpfTipoFacturaId = intTipoDoc, f.fvtDepositoId = NULLIF(intDepId, 0), f.traTransporteId = NULLIF(intTransporte, 0),
-         f.cvtCondicionVentaId = NULLIF(intCondVta, 0), f.fvtListaPreciosId = NULLIF(pListaId, 0),
+         f.cvtCondicionVentaId = fnVentasCondicionFactura(intCondVta, cliClienteId), f.fvtListaPreciosId = NULLIF(pListaId, 0),
          f.fvtCantBultos = IFNULL(intCantBultos, 0), f.fvtValorDeclarado = IFNULL(dblValorDeclarado, 0),
          f.fvtCantCuotas = GREATEST(IFNULL(intCantCuotas, 1), 1), f.fvtMonto = IFNULL(pfvtMonto, 0),
          f.fvtBonif = IFNULL(dblBonif, 0), f.fvtExento = IFNULL(pfvtExento, 0), f.fvtImpuesto = IFNULL(pfvtImpuesto, 0),
@@ -832,12 +849,13 @@ END$$
 
 -- Deletes an invoice without number, print date, collection or credit note, with its delivery
 -- note; its goods go back to stock. Result: the id, or -1 numbered, -2 printed, -7 collected,
--- -8 credit note, -9 not found, -20 no right.
+-- -8 credit note, -9 not found, -20 no right, -23 sent to the agency without its code stored.
 CREATE OR REPLACE PROCEDURE deleteVentasFactura(IN intId INT, IN RenglonesXML LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vRemito, vNota INT;
+  DECLARE vSinCae TINYINT DEFAULT 0;
   DECLARE vNro BIGINT;
   DECLARE vImpresa DATETIME;
   DECLARE vCodigo INT DEFAULT 0;
@@ -854,10 +872,12 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT rmvRemitoVentaId, fvtNroFactura, fvtFechaImpresion, ndvNotaDebitoId INTO vRemito, vNro, vImpresa, vNota
+  SELECT rmvRemitoVentaId, fvtNroFactura, fvtFechaImpresion, ndvNotaDebitoId, fnAfipEnviadoSinCae(fvtTransAfip, fvtCae)
+    INTO vRemito, vNro, vImpresa, vNota, vSinCae
     FROM vel_facturaventa WHERE fvtFacturaVentaId = intId FOR UPDATE;
   SET vCodigo = CASE
     WHEN NOT EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId = intId) THEN -9
+    WHEN vSinCae THEN -23
     WHEN vNro IS NOT NULL THEN -1
     WHEN vImpresa IS NOT NULL THEN -2
     WHEN fnVentasFacturaCobrada(intId) THEN -7
@@ -901,12 +921,12 @@ END$$
 -- Annuls an invoice: its goods go back to stock and the delivery-note lines it invoiced are free
 -- again; the document stays with fvtAnulada 1 (its instalments no longer count as debt).
 -- Result: the id, or -1 electronic, -2 collected, -3 credit note, -4 already annulled, -5 fiscal
--- printer, -9 not found, -20 no right.
+-- printer, -9 not found, -20 no right, -23 sent to the agency without its code stored.
 CREATE OR REPLACE PROCEDURE anularVentasFactura(IN intId INT, IN XMLRengRem LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vAnulada, vTipoPv INT;
+  DECLARE vAnulada, vTipoPv, vEnviada INT;
   DECLARE vCae VARCHAR(14);
   DECLARE vNro BIGINT;
   DECLARE vCodigo INT DEFAULT 0;
@@ -921,11 +941,12 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT f.fvtAnulada, f.fvtCae, f.fvtNroFactura, p.ppvTipoPtoVtaId INTO vAnulada, vCae, vNro, vTipoPv
+  SELECT f.fvtAnulada, f.fvtCae, f.fvtNroFactura, p.ppvTipoPtoVtaId, f.fvtTransAfip INTO vAnulada, vCae, vNro, vTipoPv, vEnviada
     FROM vel_facturaventa f LEFT JOIN vel_puntosventa p ON p.pvtPuntoVentaId = f.pvtPuntoVentaId
    WHERE f.fvtFacturaVentaId = intId FOR UPDATE;
   SET vCodigo = CASE
     WHEN NOT EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId = intId) THEN -9
+    WHEN fnAfipEnviadoSinCae(vEnviada, vCae) THEN -23
     WHEN vCae IS NOT NULL OR (vNro IS NOT NULL AND vTipoPv = 3) THEN -1
     WHEN fnVentasFacturaCobrada(intId) THEN -2
     WHEN EXISTS (SELECT 1 FROM vel_notacreditoventa WHERE fvtFacturaVentaId = intId AND ncvAnulada = 0) THEN -3
@@ -1009,6 +1030,8 @@ END$$
 -- ---------------------------------------------------------------------------------------------
 -- Issuing: the authorisation code, a number given back, the request for authorisation.
 
+-- Stores the agency's code, number and due date with an invoice. 1 stored; -9 no such invoice;
+-- -16 the voucher is another invoice's; -21 held or rejected; -20 refused.
 CREATE OR REPLACE PROCEDURE setFacturaVentasCae(IN pId INT, IN pCae VARCHAR(14), IN pNro BIGINT, IN pFechaVto VARCHAR(20))
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -1024,6 +1047,11 @@ proc: BEGIN
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT pvtPuntoVentaId, tpfTipoFacturaId, fvsFacturaVentaEstadoId INTO vPv, vTipo, vEstado
     FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
+  IF vTipo IS NULL THEN  -- no such invoice: nothing stored (-9)
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -9 AS Resultado;
+    LEAVE proc;
+  END IF;
   -- A held or rejected invoice takes no number (-21).
   IF vEstado IN (1, 3) THEN
     IF vPropia THEN ROLLBACK; END IF;

@@ -11,6 +11,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
+#include "sales/einvoicing/EmisionElectronica.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/ImpuestosProducto.h"
 #include "core/TablasDocumento.h"
@@ -18,6 +19,7 @@
 #include "sales/orders/LetrasCliente.h"
 
 #include <QCheckBox>
+#include <mysqld_error.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -521,10 +523,22 @@ QString clsAppVentasNotaDeCredito::mensajeGuardar(int code)
     case -5: return QStringLiteral("El producto no posee cantidad disponible para agregar a la nota de crédito");
     case -6: return QStringLiteral("ERROR EN LA CARGA DE LOS RENGLONES DE LA NOTA DE CRÉDITO");
     case -7: return QStringLiteral("ERROR EN LA CARGA DE LOS IMPUESTOS DE LA NOTA DE CRÉDITO");
+    case kNotaCreditoOtraLetra: return mensajeNotaCreditoOtraLetra();
+    case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(3);
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     case kLetraNoEmitida: return mensajeLetraNoEmitida();
     default: return QStringLiteral("ERROR AL GUARDAR LA NOTA DE CRÉDITO: ") + QString::number(code);
     }
+}
+
+QString clsAppVentasNotaDeCredito::mensajeNotaCreditoOtraLetra(const QString& factura, const QString& letraNota)
+{
+    if (factura.isEmpty())
+        return QStringLiteral("La nota de crédito no se guardó: acredita facturas de otra letra. Cada factura de sus "
+                              "renglones debe ser de la letra de la nota.");
+    return QStringLiteral("La factura %1 no es de la letra de esta nota de crédito (%2): una nota de crédito acredita solo "
+                          "facturas de su letra. Haga una nota de crédito aparte para esa factura.")
+        .arg(factura, letraNota);
 }
 
 QString clsAppVentasNotaDeCredito::mensajeEliminar(int code)
@@ -534,6 +548,7 @@ QString clsAppVentasNotaDeCredito::mensajeEliminar(int code)
     case -2: return QStringLiteral("ERROR AL ELIMINAR LA NOTA DE CRÉDITO, LA NOTA DE CRÉDITO POSEE FECHA DE IMPRESIÓN");
     case -3: return QStringLiteral("ERROR AL ELIMINAR LA NOTA DE CRÉDITO, LA NOTA DE CRÉDITO POSEE UN COBRO");
     case -4: return QStringLiteral("ERROR AL ELIMINAR LA NOTA DE CRÉDITO, LA NOTA DE CRÉDITO NO EXISTE");
+    case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(3);
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("ERROR AL ELIMINAR LA NOTA DE CRÉDITO: ") + QString::number(code);
     }
@@ -548,6 +563,7 @@ QString clsAppVentasNotaDeCredito::mensajeAnular(int code)
     case -4: return QStringLiteral(
         "ERROR AL ANULAR LA NOTA DE CREDITO, NO SE PUEDE ANULAR UNA NOTA DE CRÉDITO DE CONTROLADOR FISCAL");
     case -5: return QStringLiteral("ERROR AL ANULAR LA NOTA DE CREDITO: LA NOTA DE CRÉDITO NO EXISTE");
+    case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(3);
     case -20: return QStringLiteral("ERROR AL ANULAR LA NOTA DE CREDITO: No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("ERROR AL ANULAR LA NOTA DE CREDITO: ") + QString::number(code);
     }
@@ -913,29 +929,49 @@ int clsAppVentasNotaDeCredito::importarFacAfip(int cliId, const QString& nro, co
                vbExclamation);
         return 0;
     }
-    clsAppVentasNotaDeCredito nc;
-    nc.IniciaGrillaProductosRS();
-    nc.IniciaGrillaImpuestosRS();
-    nc.setGrillaImpuestosFactura(tipoFactura);
-    for (const Linea& l : lineas)
-        nc.addProductoById(l.producto, 0, l.base, Currency(), Currency(), l.base, l.base, Currency(), 1, l.base, l.base,
-                           0, 0, 0, QString());
-    const int id = nc.addNotaCredito(cliId, 1, 0, tipoFactura, QStringLiteral("NC IMPORTADA DE AFIP"), false, 1,
-                                     QStringLiteral("NC IMPORTADA DE AFIP"), Currency(), Currency(), Currency());
-    if (id <= 0) {
-        MsgBox(mensajeGuardar(id), vbCritical);
-        return 0;
+    // The note, its number and its code are stored together, or nothing: a number another note
+    // holds, or a connection lost between the two, leaves no unnumbered note for a second import.
+    int id = 0, codigo = 0;
+    bool guardada = false;
+    try {
+        ok = runInTransaction(MainConnection(), [&] {
+            id = 0;
+            codigo = 0;
+            guardada = false;
+            clsAppVentasNotaDeCredito nc;
+            nc.IniciaGrillaProductosRS();
+            nc.IniciaGrillaImpuestosRS();
+            nc.setGrillaImpuestosFactura(tipoFactura);
+            for (const Linea& l : lineas)
+                nc.addProductoById(l.producto, 0, l.base, Currency(), Currency(), l.base, l.base, Currency(), 1, l.base,
+                                   l.base, 0, 0, 0, QString());
+            const int nueva = nc.addNotaCredito(cliId, 1, 0, tipoFactura, QStringLiteral("NC IMPORTADA DE AFIP"), false, 1,
+                                                QStringLiteral("NC IMPORTADA DE AFIP"), Currency(), Currency(), Currency());
+            codigo = nueva;
+            if (nueva <= 0) return false;
+            guardada = true;
+            Recordset rs = CallProcedureRecordset(QStringLiteral("setNotaCreditoVentasCaeImport"),
+                                                  {nueva, x.texto(QStringLiteral("CodAutorizacion")), nro,
+                                                   x.texto(QStringLiteral("FchVto")), cbteFch, ptoVtaId});
+            codigo = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
+            if (codigo != 1) return false;
+            id = nueva;
+            return true;
+        });
+    } catch (const DbError& e) {
+        if (e.number() != ER_DUP_ENTRY) throw;
+        guardada = true;
+        codigo = -2;  // another workstation stored the number meanwhile
     }
-    Recordset rs = CallProcedureRecordset(QStringLiteral("setNotaCreditoVentasCaeImport"),
-                                          {id, x.texto(QStringLiteral("CodAutorizacion")), nro,
-                                           x.texto(QStringLiteral("FchVto")), cbteFch, ptoVtaId});
-    const int r = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
-    if (r != 1) {
-        MsgBox(r == -2 ? QStringLiteral("La nota de crédito se importó pero su número ya está en uso: no se guardó su CAE")
-                       : QStringLiteral("La nota de crédito se importó pero no se pudo guardar su CAE"),
+    if (ok) return id;
+    if (!guardada)
+        MsgBox(mensajeGuardar(codigo), vbCritical);
+    else if (codigo == -2)
+        MsgBox(QStringLiteral("Otra nota de crédito ya tiene ese número: no se importó la nota de crédito"), vbCritical);
+    else
+        MsgBox(QStringLiteral("La nota de crédito no se importó: no se pudo guardar su CAE (código %1)").arg(codigo),
                vbCritical);
-    }
-    return id;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------

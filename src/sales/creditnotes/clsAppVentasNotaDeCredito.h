@@ -121,6 +121,9 @@ public:
     short chkNotaCreditoAnuladaByRengID(int intRengId);
     // The fixed message of a saving or updating procedure's negative result code.
     static QString mensajeGuardar(int code);
+    // A credited invoice of another letter than the note's (the server's -31, the window's check).
+    static constexpr int kNotaCreditoOtraLetra = -31;
+    static QString mensajeNotaCreditoOtraLetra(const QString& factura = QString(), const QString& letraNota = QString());
     static QString mensajeEliminar(int code);
     static QString mensajeAnular(int code);
 

@@ -17,6 +17,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
+#include "sales/invoices/ListaDocumentos.h"
 #include "core/WindowRegistry.h"
 #include "core/ListaRapida.h"
 
@@ -488,10 +489,20 @@ void frmVentasCargarNotaCredito::buscarFactura()
     const int factura = w ? w->property("intFacturaId").toInt() : 0;
     if (w) delete w.data();
     if (factura == 0) return;
-    intFacturaId = factura;
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturasById"), {intFacturaId});
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturasById"), {factura});
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();
+    // Every line's invoice has the note's letter: an invoice of another letter is refused and the
+    // lines offered stay those of the invoice chosen before.
+    if (CLng(rs[QStringLiteral("tpfTipoFacturaId")]) != tipoDoc()) {
+        MsgBox(clsAppVentasNotaDeCredito::mensajeNotaCreditoOtraLetra(
+                   numeroComprobante(CStr(rs[QStringLiteral("tptLetra")]).trimmed(), rs[QStringLiteral("pvtNro")],
+                                     rs[QStringLiteral("fvtNroFactura")]),
+                   ui->cboTipoDoc->currentText().trimmed()),
+               vbExclamation);
+        return;
+    }
+    intFacturaId = factura;
     ui->txtBoniNC->setText(CStr(rs[QStringLiteral("fvtBonif")]));
     if (!rs[QStringLiteral("fvtTipoAcopio")].isNull() && CLng(rs[QStringLiteral("fvtTipoAcopio")]) != 0) {
         MsgBox(QStringLiteral("No se puede realizar una nota de crédito sobre una factura de acopio"), vbCritical);

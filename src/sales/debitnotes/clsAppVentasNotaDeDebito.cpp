@@ -11,6 +11,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
+#include "sales/einvoicing/EmisionElectronica.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/modVentasFactura.h"
@@ -137,7 +138,9 @@ int clsAppVentasNotaDeDebito::Delete(int intId)
     cmd.addParameter(QStringLiteral("intId"), adInteger, adParamInput, 0, intId);
     const int r = CLng(MainFunctions().GetStoreProcedureRta(cmd));
     if (r >= 0) return r;
-    if (r == -1)
+    if (r == kEnviadoAfipSinCae)
+        MsgBox(mensajeEnviadoAfipSinCae(2), vbCritical);
+    else if (r == -1)
         MsgBox(QStringLiteral("ERROR AL ELIMINAR LA NOTA DE DÉBITO, LA NOTA DE DÉBITO POSEE NÚMERO"), vbCritical);
     else if (r == -2)
         MsgBox(QStringLiteral("ERROR AL ELIMINAR LA NOTA DE DÉBITO, LA NOTA DE DÉBITO POSEE FECHA DE IMPRESIÓN"), vbCritical);
@@ -152,7 +155,9 @@ int clsAppVentasNotaDeDebito::anular(int intFacturaId)
     cmd.addParameter(QStringLiteral("intId"), adInteger, adParamInput, 0, intFacturaId);
     const int r = CLng(MainFunctions().GetStoreProcedureRta(cmd));
     if (r >= 0) return r;
-    if (r == -2)
+    if (r == kEnviadoAfipSinCae)
+        MsgBox(mensajeEnviadoAfipSinCae(2), vbCritical);
+    else if (r == -2)
         MsgBox(QStringLiteral("ERROR AL ANULAR LA NOTA DE DÉBITO, LA NOTA DE DÉBITO POSEE UN COBRO"), vbCritical);
     else if (r == -3)
         MsgBox(QStringLiteral("ERROR AL ANULAR LA NOTA DE DÉBITO, LA NOTA DE DÉBITO FUE ANULADA ANTERIORMENTE"), vbCritical);
@@ -173,6 +178,7 @@ QString clsAppVentasNotaDeDebito::mensajeGuardar(int codigo)
     case -5: return QStringLiteral("La nota de débito no se guardó: un cheque no es un cheque rechazado del cliente (código -5)");
     case -6: return QStringLiteral("La nota de débito no se guardó: un cheque ya está cargado en otra nota de débito (código -6)");
     case kLetraNoEmitida: return mensajeLetraNoEmitida();
+    case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(2);
     default: return QStringLiteral("La nota de débito no se guardó (código %1)").arg(codigo);
     }
 }

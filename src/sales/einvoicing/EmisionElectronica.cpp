@@ -163,6 +163,17 @@ int EmisionElectronica::guardarCae(int strDocumento, int intFacID)
     return resultado;
 }
 
+QString mensajeEnviadoAfipSinCae(int clase)
+{
+    const QString doc = clase == 2 ? QStringLiteral("La nota de débito") : clase == 3 ? QStringLiteral("La nota de crédito")
+                                                                                       : QStringLiteral("La factura");
+    return QStringLiteral("%1 se envió a la AFIP y su CAE no quedó guardado: la AFIP puede tenerla autorizada tal como está, "
+                          "por eso no se puede modificar, eliminar ni anular.\r"
+                          "Emítala otra vez (Imprimir): el sistema consulta a la AFIP el comprobante ya autorizado y guarda "
+                          "su número y su CAE.")
+        .arg(doc);
+}
+
 void EmisionElectronica::avisarCaeNoGuardado(int strDocumento, int intFacID, int resultado)
 {
     static const char* const documentos[] = {"la factura", "la nota de débito", "la nota de crédito"};
@@ -172,6 +183,7 @@ void EmisionElectronica::avisarCaeNoGuardado(int strDocumento, int intFacID, int
     case -20: motivo = QStringLiteral("su usuario no tiene permiso para emitir este documento"); break;
     case -21: motivo = QStringLiteral("la factura está retenida o rechazada y espera su autorización"); break;
     case -17: motivo = QStringLiteral("la nota ya tiene otro número guardado"); break;
+    case -9: motivo = QStringLiteral("el documento ya no existe"); break;
     default: motivo = QStringLiteral("el servidor respondió %1").arg(resultado); break;
     }
     const QDate vto = QDate::fromString(afip.strfechavto.left(8), QStringLiteral("yyyyMMdd"));

@@ -9,6 +9,13 @@
 
 namespace qv {
 
+// The server's answer (-23) when a document sent to the agency without its code stored is to be
+// changed, deleted or annulled: the agency may hold a voucher of it as it stands, and the next
+// issue looks that voucher up by buyer and amounts.
+constexpr int kEnviadoAfipSinCae = -23;
+// What the clerk is told, for clase 1 invoice, 2 debit note, 3 credit note.
+QString mensajeEnviadoAfipSinCae(int clase);
+
 // What the electronic issue reads of a loaded sales document.
 struct DocumentoAfip {
     int clase = 0;              // 1 invoice, 2 debit note, 3 credit note

@@ -112,7 +112,9 @@ int importarFacAfip(int cliId, const QString& nro, const QString& answer, int ti
         return 0;
     }
     if (!ok) {
-        if (codigo != 1)
+        if (codigo == -16)
+            MsgBox(QStringLiteral("Otra factura ya tiene ese número: no se importó la factura"), vbCritical);
+        else if (codigo != 1)
             MsgBox(QStringLiteral("La factura no se importó: no se pudo guardar su CAE (código %1)").arg(codigo), vbCritical);
         return 0;
     }

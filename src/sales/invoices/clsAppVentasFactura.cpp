@@ -1,4 +1,5 @@
 #include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/einvoicing/EmisionElectronica.h"
 
 #include "core/CellDelegate.h"
 #include "core/DocumentGridModel.h"
@@ -108,6 +109,7 @@ QString mensajeAnular(int code)
     case -3: return QStringLiteral("ERROR AL ANULAR LA FACTURA, LA FACTURA POSEE UNA NOTA DE CRÉDITO");
     case -4: return QStringLiteral("ERROR AL ANULAR LA FACTURA, LA FACTURA YA FUE ANULADA ANTERIORMENTE");
     case -5: return QStringLiteral("ERROR AL ANULAR LA FACTURA, NO SE PUEDE ANULAR UNA FACTURA DE CONTROLADOR FISCAL");
+    case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(1);
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("ERROR AL ANULAR LA FACTURA: ") + QString::number(code);
     }
@@ -118,6 +120,7 @@ QString mensajeEliminar(int code)
     switch (code) {
     case -1: return QStringLiteral("ERROR AL ELIMINAR LA FACTURA, LA FACTURA POSEE NÚMERO");
     case -2: return QStringLiteral("ERROR AL ELIMINAR LA FACTURA, LA FACTURA POSEE FECHA DE IMPRESIÓN");
+    case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(1);
     case -3: return QStringLiteral("ERROR EN LA CARGA DE LOS RENGLONES DESCRIPTIVOS DEL REMITO");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("Error al cargar el cobro: ") + QString::number(code);
@@ -1004,6 +1007,7 @@ QString clsAppVentasFactura::mensajeGuardar(int code)
     case -10: return QStringLiteral("ERROR EN LA CARGA DEL RENGLON DE REMITO");
     case -11: return QStringLiteral("ERROR EN LA CARGA DEL RENGLON DE FACTURA");
     case -12: return QStringLiteral("ERROR EN LA CARGA DEL IMPUESTO DEL RENGLO DE FACTURA");
+    case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(1);
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     case kLetraNoEmitida: return mensajeLetraNoEmitida();
     default: return QStringLiteral("Error al cargar el cobro: ") + QString::number(code);
@@ -1250,9 +1254,20 @@ QString clsAppVentasFactura::checkFacturaImpresaById(int intFacID)
            + QStringLiteral("La factura ya fue impresa");
 }
 
+// A sent invoice without its code stored waits for the issue that looks its voucher up.
+QString clsAppVentasFactura::checkFacturaEnviadaAfip(int intFacID)
+{
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturasById"), {intFacID});
+    if (rs.RecordCount() == 0) return QString();
+    if (CLng(get(rs, 0, QStringLiteral("fvtTransAfip"))) == 0) return QString();
+    const QString cae = CStr(getVentasGetCaeByFacturaId(intFacID)).trimmed();
+    return cae.isEmpty() || cae == QLatin1String("0") ? mensajeEnviadoAfipSinCae(1) : QString();
+}
+
 bool clsAppVentasFactura::validarEdicion(int intFacID)
 {
-    QString msg = checkFacturaImpresaById(intFacID);
+    QString msg = checkFacturaEnviadaAfip(intFacID);
+    if (msg.isEmpty()) msg = checkFacturaImpresaById(intFacID);
     if (msg.isEmpty()) msg = checkFacturaNotaCredito(intFacID);
     if (msg.isEmpty()) return true;
     MsgBox(msg, vbInformation);
@@ -1263,7 +1278,8 @@ bool clsAppVentasFactura::validarFacturaImpresa(int intFacID) { return checkFact
 
 bool clsAppVentasFactura::validarAnulacion(int intFacID)
 {
-    QString msg = checkFacturaNotaCredito(intFacID);
+    QString msg = checkFacturaEnviadaAfip(intFacID);
+    if (msg.isEmpty()) msg = checkFacturaNotaCredito(intFacID);
     if (msg.isEmpty()) {
         msg = checkFacturaCobro(intFacID);
         if (msg == QLatin1String("0")) msg.clear();

@@ -202,6 +202,8 @@ public:
     QString checkFacturaNotaCredito(int intFacID);
     QString checkFacturaCobro(int intFacID);
     QString checkFacturaImpresaById(int intFacID);
+    // The message for an invoice sent to the agency whose code is not stored, empty otherwise.
+    QString checkFacturaEnviadaAfip(int intFacID);
     bool validarEdicion(int intFacID);
     bool validarFacturaImpresa(int intFacID);
     bool validarAnulacion(int intFacID);

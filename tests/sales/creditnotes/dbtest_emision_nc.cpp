@@ -227,6 +227,36 @@ TEST_F(EmisionNota, ImportChecksTheAnswerAndStoresTheNoteWithItsCode)
     EXPECT_EQ(r.at(0, 0).toInt(), -1);
 }
 
+// The note, its number and its code are stored together: an authorised voucher whose number a
+// stored note holds is refused with nothing stored (no unnumbered note is left for a second
+// import to double), and stock and the customer's notes are as before.
+TEST_F(EmisionNota, ImportOfANumberAlreadyHeldStoresNothing)
+{
+    const int id = nota();
+    EmisionElectronica e;
+    e.facturaElectronica(3, id, 7);
+    ASSERT_EQ(agencia->comprobantes().size(), 1);
+    clsAppWebServicesAFIP afip;
+    QString docNro, total, neto, iva, fecha, vto;
+    ASSERT_FALSE(afip.callWSFEConsultar(3, 7, QStringLiteral("1"), docNro, total, neto, iva, fecha, vto).isEmpty());
+    const QString notas = QStringLiteral("SELECT CONCAT(COUNT(*), ':', IFNULL(SUM(ncvTotal), 0)) FROM vel_notacreditoventa");
+    const QString movimientos = QStringLiteral("SELECT COUNT(*) FROM vel_stockmovimientos");
+    const QString antes = scalar(notas).toString(), stockAntes = scalar(movimientos).toString();
+    // Held as this very voucher (its code and number), and as the number of the point of sale's series.
+    for (const char* caso : {"same code", "same series"}) {
+        if (QLatin1String(caso) == QLatin1String("same series"))
+            exec(QStringLiteral("UPDATE vel_notacreditoventa SET pvtPuntoVentaId = 7, ncvCae = '70000000000001' WHERE ncvNotaCreditoId = ?"),
+                 {id});
+        mensajes->shown.clear();
+        EXPECT_EQ(importadorAfip(3)(2, QStringLiteral("1"), afip.XMLResponse, 1, 7), 0) << caso;
+        ASSERT_EQ(mensajes->shown.size(), 1u) << caso;
+        EXPECT_EQ(mensajes->shown[0].text, QStringLiteral("Otra nota de crédito ya tiene ese número: no se importó la nota de crédito"));
+        EXPECT_EQ(scalar(notas).toString(), antes) << caso;
+        EXPECT_EQ(scalar(movimientos).toString(), stockAntes) << caso;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditoventa WHERE ncvNroFactura IS NULL")).toInt(), 0) << caso;
+    }
+}
+
 // The agency's code is stored only on a note that has no other number, with a number no other note
 // of its series holds; either refusal leaves the note as it was.
 TEST_F(EmisionNota, CodeStoreRefusesANumberedNoteAndANumberInUse)

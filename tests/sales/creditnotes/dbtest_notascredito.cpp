@@ -9,6 +9,7 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
+#include "sales/einvoicing/EmisionElectronica.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QCheckBox>
@@ -314,6 +315,66 @@ TEST_F(NotaCredito, SaveRefusalsStoreNothing)
     credito(*nc, 5001, 1, 100);
     EXPECT_EQ(guardar(*nc), -20);
     EXPECT_EQ(notas(), 0);
+}
+
+// Every credited line's invoice has the note's letter: a note of letter A crediting a line of an
+// A invoice and one of a C invoice is refused whichever line comes first, and so is a change of
+// the stored note's letter away from its invoices'.
+TEST_F(NotaCredito, EveryLinesInvoiceHasTheNotesLetter)
+{
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (fvtFacturaVentaId, cliClienteId, fvtFecha, tpfTipoFacturaId, fvtDepositoId, "
+                        "sucSucursalId) VALUES (510, 2, CURDATE(), 3, 1, 1)"));
+    renglon(5101, 510, 10, 5, 10);
+    const struct { const char* nombre; int primero, segundo; } casos[] = {
+        {"A line first", 5001, 5101},
+        {"C line first", 5101, 5001},
+    };
+    for (const auto& c : casos) {
+        auto nc = nueva();
+        credito(*nc, c.primero, 1, 10);
+        credito(*nc, c.segundo, 1, 10);
+        EXPECT_EQ(guardar(*nc), clsAppVentasNotaDeCredito::kNotaCreditoOtraLetra) << c.nombre;
+        EXPECT_EQ(notas(), 0) << c.nombre;
+        EXPECT_EQ(stock(10), 0) << c.nombre;
+    }
+    EXPECT_TRUE(clsAppVentasNotaDeCredito::mensajeGuardar(clsAppVentasNotaDeCredito::kNotaCreditoOtraLetra)
+                    .startsWith(QStringLiteral("La nota de crédito no se guardó: acredita facturas de otra letra")));
+
+    // One letter throughout is stored; its letter cannot then be changed to another.
+    auto nc = nueva();
+    credito(*nc, 5001, 1, 100);
+    const int id = guardar(*nc);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(clsAppVentasNotaDeCredito().updateNotaCredito(id, QDate(2026, 12, 1), 2, 2, 3, 4, 0, 0, 0, 0, QString(),
+                                                             clsAppVentasNotaDeCredito::getTaxIdsXml({})),
+              clsAppVentasNotaDeCredito::kNotaCreditoOtraLetra);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT tpfTipoFacturaId FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {id}).toInt(), 1);
+}
+
+// A note sent to the agency whose code was not stored is neither changed, deleted nor annulled:
+// each refusal says why and what to do, and the note stays as it was.
+TEST_F(NotaCredito, SentWithoutItsCodeIsNeitherChangedDeletedNorAnnulled)
+{
+    auto nc = nueva();
+    credito(*nc, 5001, 1, 100);
+    const int id = guardar(*nc);
+    ASSERT_GT(id, 0);
+    exec(QStringLiteral("UPDATE vel_notacreditoventa SET ncvTransAfip = 1 WHERE ncvNotaCreditoId = ?"), {id});
+    const QString antes = scalar(QStringLiteral("SELECT CONCAT(ncvAnulada, ':', ncvVendedorId, ':', ncvTotal) FROM vel_notacreditoventa "
+                                                "WHERE ncvNotaCreditoId = ?"), {id}).toString();
+    clsAppVentasNotaDeCredito u;
+    EXPECT_EQ(u.updateNotaCredito(id, QDate(2026, 12, 1), 2, 2, 1, 4, 0, 0, 0, 0, QStringLiteral("CAMBIO"),
+                                  clsAppVentasNotaDeCredito::getTaxIdsXml({})),
+              kEnviadoAfipSinCae);
+    EXPECT_EQ(u.deleteNotaCredito(id), 0);
+    EXPECT_EQ(u.anular(id), 0);
+    ASSERT_EQ(mensajes->shown.size(), 2u);
+    for (const auto& m : mensajes->shown) EXPECT_EQ(m.text, mensajeEnviadoAfipSinCae(3));
+    EXPECT_EQ(clsAppVentasNotaDeCredito::mensajeGuardar(kEnviadoAfipSinCae), mensajeEnviadoAfipSinCae(3));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ncvAnulada, ':', ncvVendedorId, ':', ncvTotal) FROM vel_notacreditoventa "
+                                    "WHERE ncvNotaCreditoId = ?"), {id}).toString(),
+              antes);
+    EXPECT_DOUBLE_EQ(stock(10), 1);
 }
 
 TEST_F(NotaCredito, ConceptNoteTaxRowsAreRoundedAndLoadBack)

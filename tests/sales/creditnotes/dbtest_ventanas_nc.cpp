@@ -238,6 +238,45 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     EXPECT_TRUE(mostro(QStringLiteral("La nota de credito debe tener un importe")));
 }
 
+// The clerk picks, for an A note, an invoice of letter C: refused in words, and the lines offered
+// stay those of the A invoice picked before. A quantity left to credit is shown as the clerk
+// reads one ("CABLE X METRO (1,5)", "(1.250)").
+TEST_F(Ventanas, AnInvoiceOfAnotherLetterIsRefusedAndQuantitiesReadTheArgentineWay)
+{
+    exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
+                        "eprEstadoProductoId, prdIva, prdOcultar) VALUES (11, 'AB', 11, 'CABLE X METRO', 1, 1, 1, 0)"));
+    exec(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (11, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_renglonfacventa (rfvRenglonFacVentaId, fvtFacturaVentaId, prdProductoId, rfvCantidad, "
+                        "rfvPrecioUnitario, rfvPRECIODTOBONIVA, rfvSubTotal, rfvTotal) VALUES "
+                        "(5002, 500, 11, 1.5, 100, 100, 150, 181.5), (5003, 500, 11, 1250, 1, 1, 1250, 1512.5)"));
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                        "cenCentroCostoId) VALUES (9, 3, 'MOSTRADOR', 1, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (fvtFacturaVentaId, cliClienteId, fvtFecha, tpfTipoFacturaId, fvtDepositoId, "
+                        "fvtBonif, sucSucursalId, pvtPuntoVentaId, fvtNroFactura) VALUES (510, 2, CURDATE(), 3, 1, 0, 1, 9, 44)"));
+    exec(QStringLiteral("INSERT INTO vel_renglonfacventa (rfvRenglonFacVentaId, fvtFacturaVentaId, prdProductoId, rfvCantidad, "
+                        "rfvPrecioUnitario, rfvPRECIODTOBONIVA, rfvSubTotal, rfvTotal) VALUES (5101, 510, 10, 5, 10, 10, 50, 50)"));
+    auto f = abrir();
+    cabecera(f.get(), false);
+    int elegida = 500;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) { w->setProperty("intFacturaId", elegida); });
+    click(f.get(), "cmdBuscarFactura");
+    QComboBox* prod = c<QComboBox>(f.get(), "cboProd");
+    ASSERT_EQ(prod->count(), 3);
+    EXPECT_EQ(prod->itemText(1), QStringLiteral("CABLE X METRO (1,5)"));
+    EXPECT_EQ(prod->itemText(2), QStringLiteral("CABLE X METRO (1.250)"));
+    EXPECT_EQ(prod->itemText(0), QStringLiteral("TORNILLO (10)"));
+
+    elegida = 510;
+    mensajes->shown.clear();
+    click(f.get(), "cmdBuscarFactura");
+    ASSERT_EQ(mensajes->shown.size(), 1u);
+    EXPECT_TRUE(mensajes->shown[0].text.startsWith(QStringLiteral("La factura C 0003-00000044 no es de la letra de esta nota de crédito")))
+        << mensajes->shown[0].text.toStdString();
+    EXPECT_EQ(f->intFacturaId, 500);
+    EXPECT_EQ(prod->count(), 3);
+    EXPECT_EQ(prod->findData(5101), -1);
+}
+
 TEST_F(Ventanas, ConceptNoteWithATickedTax)
 {
     auto f = abrir();

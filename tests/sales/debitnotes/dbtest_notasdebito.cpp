@@ -198,6 +198,31 @@ TEST_F(NotasDebito, EliminarYAnularMuestranSusMensajes)
     EXPECT_EQ(mr.shown[1].text, QStringLiteral("ERROR AL ANULAR LA NOTA DE DÉBITO, LA NOTA DE DÉBITO FUE ANULADA ANTERIORMENTE"));
 }
 
+// A note sent to the agency whose code was not stored is neither changed, deleted nor annulled;
+// each refusal says why and to issue it again, and the note, its cheque and instalment stay.
+TEST_F(NotasDebito, EnviadaSinCaeNoSeModificaEliminaNiAnula)
+{
+    MessageRecorder mr;
+    clsAppVentasNotaDeDebito nd;
+    const int id = guardar(nd, {cheque1});
+    ASSERT_GT(id, 0);
+    exec(QStringLiteral("UPDATE vel_notadebitoventa SET ndvTransAfip = 1 WHERE ndvNotaDebitoId = ?"), {id});
+    const QString nota = QStringLiteral("SELECT CONCAT(ndvAnulada, '|', ndvTotal, '|', ndvConcepto, '|', "
+                                        "(SELECT COUNT(*) FROM vel_cuotasventa c WHERE c.ndvNotaDebitoId = n.ndvNotaDebitoId), '|', "
+                                        "(SELECT COUNT(*) FROM vel_notadebitocheque q WHERE q.ndvNotaDebitoId = n.ndvNotaDebitoId)) "
+                                        "FROM vel_notadebitoventa n WHERE ndvNotaDebitoId = ?");
+    const QString antes = scalar(nota, {id}).toString();
+    EXPECT_EQ(nd.updateNotaDebito(id, QDate(2026, 12, 2), cliente, 1, 1, 2000, 3, 10, 10, QStringLiteral("nuevo"),
+                                  clsAppVentasNotaDeDebito::impuestosXml({2})),
+              kEnviadoAfipSinCae);
+    EXPECT_EQ(nd.Delete(id), 0);
+    EXPECT_EQ(nd.anular(id), 0);
+    ASSERT_EQ(mr.shown.size(), 2u);
+    for (const auto& m : mr.shown) EXPECT_EQ(m.text, mensajeEnviadoAfipSinCae(2));
+    EXPECT_EQ(clsAppVentasNotaDeDebito::mensajeGuardar(kEnviadoAfipSinCae), mensajeEnviadoAfipSinCae(2));
+    EXPECT_EQ(scalar(nota, {id}).toString(), antes);
+}
+
 // A note with two cheques goes through the issue's hooks and is then deleted with everything.
 TEST_F(NotasDebito, IdaYVueltaPorLaEmision)
 {

@@ -46,6 +46,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <functional>
@@ -248,6 +249,48 @@ TEST_F(Ventanas, NewInvoiceIsTypedStoredAndTheWindowClearsItself)
     EXPECT_EQ(c<QLineEdit>(w.get(), "txtDate")->text(), formatDate(QDate::currentDate()));
     EXPECT_EQ(c<QComboBox>(w.get(), "cboRemito")->currentData().toInt(), 0);
     EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+}
+
+// A quantity typed as a clerk does: the box entered, the keys typed, then Tab.
+void teclear(QLineEdit* box, const QString& keys)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+    salir(box);
+    QCoreApplication::processEvents();  // the refusal's message comes once the focus change is over
+}
+
+// A quantity that is not a whole number is refused in words, and the box and the line's totals
+// stay as they were, whether the box held the clerk's quantity or still the form's own.
+TEST_F(Ventanas, ARefusedQuantityLeavesTheBoxAndTheTotalsAsTheyWere)
+{
+    auto w = ventana();
+    cabecera(w.get());
+    escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
+    auto* cant = c<QLineEdit>(w.get(), "TXTCANT");
+    auto* total = c<QLineEdit>(w.get(), "TXTTOTAL");
+    const QString antesCaja = cant->text(), antesTotal = total->text();
+    messages->shown.clear();
+    teclear(cant, QStringLiteral("2.5"));
+    EXPECT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(cant->text(), antesCaja);
+    EXPECT_EQ(total->text(), antesTotal);
+
+    teclear(cant, QStringLiteral("3"));
+    EXPECT_EQ(cant->text(), QStringLiteral("3"));
+    EXPECT_EQ(total->text(), QStringLiteral("363,00"));
+    messages->shown.clear();
+    for (const char* malo : {"2.5", "12.5"}) {
+        teclear(cant, QString::fromLatin1(malo));
+        EXPECT_EQ(cant->text(), QStringLiteral("3")) << malo;
+        EXPECT_EQ(total->text(), QStringLiteral("363,00")) << malo;
+    }
+    EXPECT_EQ(messages->shown.size(), 2u);
+    click(w.get(), "cmdAgrContac");
+    ASSERT_EQ(w->factura()->getProductosCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("363,00"));
 }
 
 // The customer's name list opens for what is typed into the name box, not for the Tab that
@@ -777,6 +820,49 @@ TEST_F(Ventanas, LettersCMAndEPrintOnTheirFlagsLayoutAndTheirLinesShowTheTaxesTh
         reporte.clear();
         click(b.get(), "cmdImprimir");
         EXPECT_EQ(reporte, QLatin1String(k.layout));
+    }
+}
+
+// An invoice stored as the order and delivery-note roads store one (no sale condition named), its
+// line at 200,00 less 5 %: every invoice layout prints the price the line is charged at (190,00,
+// the amount 380,00 being two of it) with no discount beside it to apply again, and "Forma de Pago"
+// the customer's sale condition.
+TEST_F(Ventanas, PrintedLinesShowThePriceChargedAndTheFormOfPayment)
+{
+    const qvtest::ShippedReports shipped;
+    ejecutar(QStringLiteral("UPDATE vel_clientes SET cvtCondicionVentaId = 2 WHERE cliClienteId = 2"));
+    auto guardar = [&](int tipo, Currency precioConDto, Currency total) {
+        clsAppVentasFactura f;
+        f.IniciaProductosRS();
+        f.IniciaImpuestosRS();
+        f.IniciaCargosFijosRS();
+        f.IniciaDetalleRemitoRS();
+        f.tpfTipoFacturaId = tipo;
+        f.inttipodoc = tipo;
+        f.setGrillaImpuestosFactura(tipo);
+        f.addProducto(1, QStringLiteral("ZZ1"), Currency(200), Currency(5), Currency(), precioConDto, total / Currency(2), Currency(), 2,
+                      Currency(380), total, Currency(190), 0, 2, tipo, 1, 0);
+        QString cuotas, acopio;
+        return f.addFactura(2, QDate::currentDate(), 1, tipo, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(), QString(), 0,
+                            QStringLiteral("pedido"), 0, 1, acopio, 1, cuotas, 1, f.getXMLRenglonCargoFijo(), QString(), QString(),
+                            0, 0);
+    };
+    const int a = guardar(1, Currency(190), Currency::fromString(QStringLiteral("459.80")));
+    const int x = guardar(4, Currency(190), Currency(380));
+    ASSERT_GT(a, 0);
+    ASSERT_GT(x, 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT cvtCondicionVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a}), 2);
+    const struct { const char* file; int id; } casos[] = {
+        {"rptVentasFactura.rpt", a}, {"rptVentasFacturaElectronicaA.rpt", a}, {"rptVentasFacturaX.rpt", x},
+        {"rptVentasFacturaB.rpt", x}, {"rptVentasFacturaElectronicaB.rpt", x}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.file);
+        const QString t = qvtest::shippedReportText(QString::fromLatin1(k.file), {{QStringLiteral("intPedidoId"), k.id}});
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Cant\\.\\s+P\\.U\\. c/Dto\\.\\s+Importe")))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("(?<!c/)Dto\\.")))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b2\\s+190,00\\s+380,00")))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("200,00"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Forma de Pago:\\s+CUENTA CORRIENTE")))) << t.toStdString();
     }
 }
 
