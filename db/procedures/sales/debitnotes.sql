@@ -42,7 +42,8 @@ END$$
 -- Stores a new note. Its subtotal comes from its line (amount less the discount, less the bonus,
 -- each to CANT_DECIMALES), each tax over it to the cent, the header's tax their sum and the total
 -- the subtotal, the tax and the amount not taxed (what the caller's total holds beyond its own
--- subtotal and tax): the sent subtotal, tax and total are not stored as they come. Answers its id,
+-- subtotal and tax): the sent subtotal, tax and total are not stored as they come (save an
+-- authorised voucher's import, whose tax rows state their amount). Answers its id,
 -- or: -20 the caller lacks the right; -1 the customer does not exist; -2 the invoice type or the
 -- date is not valid; -3 the total is not above 0; -5 a cheque is not a rejected cheque of the
 -- customer; -6 a cheque is already charged on a note in force; -30 a letter the firm does not
@@ -106,6 +107,16 @@ proc: BEGIN
   INSERT INTO vel_renglonnotadebito (ndvNotaDebitoId, rdvCantidad, rdvMonto, rdvDto, rdvBonif, rdvComision, rdvTotal)
     VALUES (vId, 1, vMonto, vDto, vBonif, IFNULL(fnXmlDecimal(vLinea, 'comision'), 0), vSub);
   CALL setNotaDebitoImpuestos(vId, strXMLImpuestos, vSub, NULL, vAlic, vSuma);
+  -- A voucher the agency authorised, brought in by its import, states each tax as authorised
+  -- (its rows carry it as Importe): stored as stated, for a caller with the import's right, so
+  -- that the note holds what the agency holds.
+  IF fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
+    UPDATE vel_notadebitoimpuesto d
+      JOIN tmpXmlFilas x ON x.xfLista = 'ndimp' AND fnXmlEntero(x.xfXml, 'ImpID') = d.impImpuestoId
+       SET d.imdTotal = fnXmlDecimal(x.xfXml, 'Importe')
+     WHERE d.ndvNotaDebitoId = vId AND fnXmlDecimal(x.xfXml, 'Importe') IS NOT NULL;
+    SET vSuma = IFNULL((SELECT SUM(imdTotal) FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = vId), 0);
+  END IF;
   SET vTotal = ROUND(vSub + vSuma + vNoGrab, vDec);
   IF vTotal <= 0 THEN
     IF vPropia THEN ROLLBACK; END IF;

@@ -12,6 +12,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
 #include "sales/einvoicing/EmisionElectronica.h"
+#include "sales/einvoicing/ImportarFacAfip.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/ImpuestosProducto.h"
 #include "core/TablasDocumento.h"
@@ -342,6 +343,20 @@ void clsAppVentasNotaDeCredito::calcularImpuesto()
         put(imp, t, QStringLiteral("Total"), QVariant::fromValue(total));
         dblImpuestos = redondear(dblImpuestos + total.toDouble());
     }
+}
+
+void clsAppVentasNotaDeCredito::fijarImpuestoAutorizado(int impuestoId, Currency importe)
+{
+    Recordset& imp = tabla(rsImpuestos, "Impuestos");
+    const int cId = col(imp, QStringLiteral("ID"));
+    Currency suma;
+    for (int t = 0; t < imp.RecordCount(); ++t) {
+        if (CLng(imp.at(t, cId)) == impuestoId) put(imp, t, QStringLiteral("Total"), QVariant::fromValue(importe));
+        suma += monto(get(imp, t, QStringLiteral("Total")));
+    }
+    dblImpuestos = suma.toDouble();
+    calculaTotales();
+    refrescarGrillas();
 }
 
 void clsAppVentasNotaDeCredito::calculaTotales()
@@ -902,28 +917,23 @@ int clsAppVentasNotaDeCredito::importarFacAfip(int cliId, const QString& nro, co
         MsgBox(QStringLiteral("La fecha del comprobante no es válida: ") + cbteFch, vbExclamation);
         return 0;
     }
-    struct Linea { int producto; Currency base; };
+    ImportesAutorizados importes;
+    if (const QString motivo = leerImportesAutorizados(x, &importes); !motivo.isEmpty()) {
+        MsgBox(motivo, vbExclamation);
+        return 0;
+    }
+    struct Linea { int producto, impuesto; Currency base, iva; };
     std::vector<Linea> lineas;
-    for (int i : x.todos(QStringLiteral("AlicIva"))) {
-        const QString id = x.hijo(i, QStringLiteral("Id")).trimmed();
-        Currency base;
-        if (!Currency::tryParse(x.hijo(i, QStringLiteral("BaseImp")).trimmed(), &base)) {
-            MsgBox(QStringLiteral("La base imponible informada por la AFIP no es un número"), vbExclamation);
-            return 0;
-        }
-        if (id == QLatin1String("5")) lineas.push_back({1, base});
-        else if (id == QLatin1String("4")) lineas.push_back({2, base});
+    for (const ImportesAutorizados::Alicuota& a : importes.alicuotas) {
+        if (a.id == 5) lineas.push_back({1, 1, a.base, a.importe});
+        else if (a.id == 4) lineas.push_back({2, 2, a.base, a.importe});
         else {
-            MsgBox(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(id),
+            MsgBox(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(a.id),
                    vbExclamation);
             return 0;
         }
     }
-    auto noCero = [&](const char* tag) {
-        const QString t = x.texto(QLatin1String(tag)).trimmed();
-        return !t.isEmpty() && t.toDouble() != 0;
-    };
-    if (lineas.empty() || noCero("ImpTrib") || noCero("ImpOpEx") || noCero("ImpTotConc")) {
+    if (lineas.empty() || !importes.tributos.isZero() || !importes.exento.isZero() || !importes.noGravado.isZero()) {
         MsgBox(QStringLiteral("El comprobante tiene tributos, importes exentos o no gravados o ninguna alícuota de IVA, "
                               "que la importación no admite"),
                vbExclamation);
@@ -945,6 +955,8 @@ int clsAppVentasNotaDeCredito::importarFacAfip(int cliId, const QString& nro, co
             for (const Linea& l : lineas)
                 nc.addProductoById(l.producto, 0, l.base, Currency(), Currency(), l.base, l.base, Currency(), 1, l.base,
                                    l.base, 0, 0, 0, QString());
+            // Each rate's VAT is what the agency authorised, so the note's total is the voucher's.
+            for (const Linea& l : lineas) nc.fijarImpuestoAutorizado(l.impuesto, l.iva);
             const int nueva = nc.addNotaCredito(cliId, 1, 0, tipoFactura, QStringLiteral("NC IMPORTADA DE AFIP"), false, 1,
                                                 QStringLiteral("NC IMPORTADA DE AFIP"), Currency(), Currency(), Currency());
             codigo = nueva;

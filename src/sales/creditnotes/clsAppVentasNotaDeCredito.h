@@ -107,6 +107,9 @@ public:
     static QString getTaxIdsXml(const QList<int>& impuestos);
     static QList<int> impuestosTildados(const QListWidget* lst);
 
+    // One tax's amount as an authorised voucher states it (the import's): its row of the taxes
+    // table takes it, and the note's tax and total follow.
+    void fijarImpuestoAutorizado(int impuestoId, Currency importe);
     // --- Storage. addNotaCredito: the new id, or the procedure's negative code (0 when empty).
     int addNotaCredito(int cliId, int vendedorId, int motivoId, int tipoFacturaId, const QString& concepto,
                        bool pboolTipo, int depositoId, const QString& nota, Currency comision, Currency dto,

@@ -12,6 +12,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/einvoicing/AfipXml.h"
 #include "sales/einvoicing/EmisionElectronica.h"
+#include "sales/einvoicing/ImportarFacAfip.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "sales/invoices/modVentasFactura.h"
@@ -381,48 +382,38 @@ int clsAppVentasNotaDeDebito::importarFacAfip(int pCliId, const QString& pCbteNr
     const QString cbteFch = x.texto(QStringLiteral("CbteFch")).trimmed();
     const QDate fecha(cbteFch.left(4).toInt(), cbteFch.mid(4, 2).toInt(), cbteFch.mid(6, 2).toInt());
     if (cbteFch.size() != 8 || !fecha.isValid()) return rechazar(QStringLiteral("La fecha del comprobante no es válida: ") + cbteFch);
-    double neto = 0, iva = 0, total = 0;
-    if (!leerPunto(x.texto(QStringLiteral("ImpNeto")), &neto) || !leerPunto(x.texto(QStringLiteral("ImpTotal")), &total))
-        return rechazar(QStringLiteral("Los importes informados por la AFIP no son números"));
-    if (!x.texto(QStringLiteral("ImpIVA")).trimmed().isEmpty() && !leerPunto(x.texto(QStringLiteral("ImpIVA")), &iva))
-        return rechazar(QStringLiteral("Los importes informados por la AFIP no son números"));
-    double trib = 0;
-    if (leerPunto(x.texto(QStringLiteral("ImpTrib")), &trib) && trib != 0)
+    ImportesAutorizados importes;
+    if (const QString motivo = leerImportesAutorizados(x, &importes); !motivo.isEmpty()) return rechazar(motivo);
+    if (!importes.tributos.isZero())
         return rechazar(QStringLiteral("El comprobante tiene tributos que la nota de débito no admite"));
-
-    const std::vector<int> alicuotas = x.todos(QStringLiteral("AlicIva"));
-    if (alicuotas.size() > 1) return rechazar(QStringLiteral("El comprobante tiene más de una alícuota de IVA: una nota de débito "
-                                                             "lleva una sola"));
-    QList<int> impuestos;
+    if (importes.alicuotas.size() > 1)
+        return rechazar(QStringLiteral("El comprobante tiene más de una alícuota de IVA: una nota de débito lleva una sola"));
+    QString impuestos = QStringLiteral("<ROOT></ROOT>");
     Currency alicuota;
-    for (int i : alicuotas) {
-        const QString id = x.hijo(i, QStringLiteral("Id")).trimmed();
-        if (id == QLatin1String("5")) {
-            impuestos << 1;
+    for (const ImportesAutorizados::Alicuota& a : importes.alicuotas) {
+        int impuesto = 0;
+        if (a.id == 5) {
+            impuesto = 1;
             alicuota = Currency(21);
-        } else if (id == QLatin1String("4")) {
-            impuestos << 2;
+        } else if (a.id == 4) {
+            impuesto = 2;
             alicuota = Currency::fromDouble(10.5);
         } else {
-            return rechazar(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(id));
+            return rechazar(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(a.id));
         }
+        // The tax as the agency authorised it, whatever our rounding of its base would give.
+        impuestos = QStringLiteral("<ROOT><File ImpID=\"%1\" Importe=\"%2\"/></ROOT>").arg(impuesto).arg(a.importe.toString());
     }
-    if (alicuotas.empty() && iva != 0) return rechazar(QStringLiteral("El comprobante informa IVA sin alícuota"));
-    // The note's tax is worked out to the cent from its net and rate: a voucher whose VAT is
-    // another amount would be stored with an amount the agency did not authorise.
-    if (const Currency calculado = percentOf(Currency::fromDouble(neto), alicuota, 2);
-        !alicuotas.empty() && calculado != Currency::fromDouble(iva))
-        return rechazar(QStringLiteral("El IVA del comprobante (%1) no es el %2 % de su neto, %3: no se importó la nota de débito")
-                            .arg(formatNumber(Currency::fromDouble(iva), 2), formatNumber(alicuota, 1), formatNumber(calculado, 2)));
+    const double neto = importes.neto.toDouble();
+    const Currency iva = importes.iva, total = importes.total;
 
     // The note and its code are stored together, or neither.
     int id = 0, codigo = 0;
     const bool ok = runInTransaction(MainConnection(), [&] {
         id = 0;
         clsAppVentasNotaDeDebito nota;
-        const int nuevo = nota.addNotaDebito(fecha, pCliId, 1, pTipoFac, QString(), neto, 0, 0, 0, Currency::fromDouble(neto),
-                                             alicuota, Currency::fromDouble(total), Currency::fromDouble(iva),
-                                             QStringLiteral("ND IMPORTADA DE AFIP"), impuestosXml(impuestos));
+        const int nuevo = nota.addNotaDebito(fecha, pCliId, 1, pTipoFac, QString(), neto, 0, 0, 0, importes.neto, alicuota, total,
+                                             iva, QStringLiteral("ND IMPORTADA DE AFIP"), impuestos);
         codigo = nota.ultimoCodigo;
         if (nuevo <= 0) return false;
         Recordset rs = CallProcedureRecordset(QStringLiteral("setNotaDebitoVentasCaeImport"),

@@ -21,9 +21,54 @@ std::map<int, ImportadorAfip>& importadores()
     return m;
 }
 
-bool esCero(const QString& t) { return t.trimmed().isEmpty() || t.trimmed().toDouble() == 0; }
 
 } // namespace
+
+Currency ImportesAutorizados::ivaDe(int id) const
+{
+    Currency c;
+    for (const Alicuota& a : alicuotas)
+        if (a.id == id) c += a.importe;
+    return c;
+}
+
+QString leerImportesAutorizados(const AfipXml& x, ImportesAutorizados* out)
+{
+    const QString noNumero = QStringLiteral("Los importes informados por la AFIP no son números: no se importó el comprobante");
+    // An amount the answer leaves out is 0 (ImpTrib, ImpOpEx and ImpTotConc may be absent).
+    auto leer = [&](const QString& t, Currency* c) {
+        *c = Currency();
+        return t.trimmed().isEmpty() || Currency::tryParse(t.trimmed(), c);
+    };
+    ImportesAutorizados r;
+    if (x.texto(QStringLiteral("ImpTotal")).trimmed().isEmpty() || !leer(x.texto(QStringLiteral("ImpTotal")), &r.total)
+        || !leer(x.texto(QStringLiteral("ImpNeto")), &r.neto) || !leer(x.texto(QStringLiteral("ImpIVA")), &r.iva)
+        || !leer(x.texto(QStringLiteral("ImpTrib")), &r.tributos) || !leer(x.texto(QStringLiteral("ImpOpEx")), &r.exento)
+        || !leer(x.texto(QStringLiteral("ImpTotConc")), &r.noGravado))
+        return noNumero;
+    Currency bases, ivas;
+    for (int i : x.todos(QStringLiteral("AlicIva"))) {
+        ImportesAutorizados::Alicuota a;
+        bool ok = false;
+        a.id = x.hijo(i, QStringLiteral("Id")).trimmed().toInt(&ok);
+        if (!ok || !leer(x.hijo(i, QStringLiteral("BaseImp")), &a.base) || !leer(x.hijo(i, QStringLiteral("Importe")), &a.importe))
+            return noNumero;
+        bases += a.base;
+        ivas += a.importe;
+        r.alicuotas.push_back(a);
+    }
+    const Currency suma = r.neto + r.iva + r.tributos + r.exento + r.noGravado;
+    if (suma != r.total)
+        return QStringLiteral("Los importes del comprobante no suman su total (%1 informado, %2 la suma de sus partes): "
+                              "no se importó el comprobante")
+            .arg(formatNumber(r.total, 2), formatNumber(suma, 2));
+    if ((!r.alicuotas.empty() && bases != r.neto) || ivas != r.iva)
+        return QStringLiteral("Las alícuotas del comprobante no suman su neto y su IVA (%1 y %2 informados, %3 y %4 en sus "
+                              "alícuotas): no se importó el comprobante")
+            .arg(formatNumber(r.neto, 2), formatNumber(r.iva, 2), formatNumber(bases, 2), formatNumber(ivas, 2));
+    *out = r;
+    return QString();
+}
 
 void setImportadorNotaAfip(int clase, ImportadorAfip importador) { importadores()[clase] = std::move(importador); }
 
@@ -47,25 +92,23 @@ int importarFacAfip(int cliId, const QString& nro, const QString& answer, int ti
         MsgBox(QStringLiteral("La fecha del comprobante no es válida: ") + cbteFch, vbExclamation);
         return 0;
     }
-    struct Linea { int producto, productoIva; Currency base; };
+    ImportesAutorizados importes;
+    if (const QString motivo = leerImportesAutorizados(x, &importes); !motivo.isEmpty()) {
+        MsgBox(motivo, vbExclamation);
+        return 0;
+    }
+    struct Linea { int producto, productoIva; Currency base, iva; };
     std::vector<Linea> lineas;
-    for (int i : x.todos(QStringLiteral("AlicIva"))) {
-        const QString id = x.hijo(i, QStringLiteral("Id")).trimmed();
-        Currency base;
-        if (!Currency::tryParse(x.hijo(i, QStringLiteral("BaseImp")).trimmed().replace(QLatin1Char('.'), QLatin1Char(',')), &base)) {
-            MsgBox(QStringLiteral("La base imponible informada por la AFIP no es un número"), vbExclamation);
-            return 0;
-        }
-        if (id == QLatin1String("5")) lineas.push_back({3, 1, base});
-        else if (id == QLatin1String("4")) lineas.push_back({4, 2, base});
+    for (const ImportesAutorizados::Alicuota& a : importes.alicuotas) {
+        if (a.id == 5) lineas.push_back({3, 1, a.base, a.importe});
+        else if (a.id == 4) lineas.push_back({4, 2, a.base, a.importe});
         else {
-            MsgBox(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(id),
+            MsgBox(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(a.id),
                    vbExclamation);
             return 0;
         }
     }
-    if (!esCero(x.texto(QStringLiteral("ImpTrib"))) || !esCero(x.texto(QStringLiteral("ImpOpEx"))) ||
-        !esCero(x.texto(QStringLiteral("ImpTotConc")))) {
+    if (!importes.tributos.isZero() || !importes.exento.isZero() || !importes.noGravado.isZero()) {
         MsgBox(QStringLiteral("El comprobante tiene tributos o importes exentos o no gravados que la importación no admite"),
                vbExclamation);
         return 0;
@@ -85,6 +128,8 @@ int importarFacAfip(int cliId, const QString& nro, const QString& answer, int ti
         f.addProducto(l.producto, QStringLiteral("0"), l.base, Currency(), Currency(), precio, precio, Currency(), 1.0,
                       l.base, precio, l.base, 0, 0, 0, 0, 0);
     }
+    // Each rate's VAT is what the agency authorised, so the invoice's total is the voucher's.
+    for (const Linea& l : lineas) f.fijarImpuestoAutorizado(l.productoIva, l.iva);
     // The invoice and its code are stored together, or neither: a voucher imported before leaves
     // no second invoice, and after a lost answer the same import answers the invoice it stored.
     int id = 0, codigo = 1; // the CAE's answer

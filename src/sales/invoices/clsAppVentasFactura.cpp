@@ -1,6 +1,8 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/einvoicing/EmisionElectronica.h"
 
+#include <QRegularExpression>
+
 #include "core/CellDelegate.h"
 #include "core/DocumentGridModel.h"
 #include "core/Error.h"
@@ -749,6 +751,33 @@ QString clsAppVentasFactura::getImpuestosXMLByProdID(int ProdID, int TipoDoc, Cu
                  + CStr(QVariant::fromValue(alic)) + QStringLiteral("\"/>");
     }
     return items.isEmpty() ? QStringLiteral("<Impuestos/>") : QStringLiteral("<Impuestos>") + items + QStringLiteral("</Impuestos>");
+}
+
+void clsAppVentasFactura::fijarImpuestoAutorizado(int impuestoId, Currency importe)
+{
+    Recordset& imp = tabla(rsImpuestos, "de impuestos");
+    const int cId = col(imp, QStringLiteral("ID")), cTotal = col(imp, QStringLiteral("Total"));
+    Currency suma;
+    for (int t = 0; t < imp.RecordCount(); ++t) {
+        if (imp.at(t, cId).toInt() == impuestoId) imp.setAt(t, cTotal, QVariant::fromValue(importe));
+        suma += monto(imp.at(t, cTotal));
+    }
+    dblImpuestos = suma.toDouble();
+    // The line that carries this tax alone takes it in its taxes' text and its total.
+    if (rsProductos) {
+        Recordset& lin = *rsProductos;
+        const QRegularExpression fila(QStringLiteral("(<Impuesto ImpID=\"%1\"[^>]*Total=\")[^\"]*(\")").arg(impuestoId));
+        for (int l = 0; l < lin.RecordCount(); ++l) {
+            const QString texto = CStr(get(lin, l, QStringLiteral("Impuestos")));
+            if (texto.count(QStringLiteral("<Impuesto ")) != 1 || !fila.match(texto).hasMatch()) continue;
+            QString nuevo = texto;
+            nuevo.replace(fila, QStringLiteral("\\1") + formatNumber(importe, decimales(), false) + QStringLiteral("\\2"));
+            put(lin, l, QStringLiteral("Impuestos"), nuevo);
+            put(lin, l, QStringLiteral("TOTAL"), QVariant::fromValue(monto(get(lin, l, QStringLiteral("Sub. Total"))) + importe));
+        }
+    }
+    calculaTotales();
+    refrescarGrillas();
 }
 
 bool clsAppVentasFactura::getIvaEnRenglonByTipoDoc(int tipoDoc)

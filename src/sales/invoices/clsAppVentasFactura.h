@@ -143,6 +143,10 @@ public:
     void percepcionDelCliente(int intCliID, int tipoDoc);
     void calculaTotales();
     double getTotalImpuesto();
+    // One tax's amount as an authorised voucher states it (the import's): its row of the taxes
+    // table, and the line that carries that tax alone (an imported invoice has one per rate),
+    // take it; the invoice's tax and total follow.
+    void fijarImpuestoAutorizado(int impuestoId, Currency importe);
     QString getImpuestosXMLByProdID(int ProdID, int TipoDoc, Currency dblTotBase);
     bool getIvaEnRenglonByTipoDoc(int tipoDoc);
     Currency getPrecioCostoProducto(int tipoDoc, int intProId, Currency precio);

@@ -345,8 +345,8 @@ TEST_F(NotasDebito, ImportarComprobanteAutorizado)
         {"dos alicuotas", respuesta(QStringLiteral("A"), k21 + QStringLiteral("<AlicIva><Id>4</Id><BaseImp>1</BaseImp></AlicIva>")), cliente, 1, 7},
         {"alicuota sin impuesto", respuesta(QStringLiteral("A"), QStringLiteral("<AlicIva><Id>6</Id><BaseImp>1</BaseImp></AlicIva>")), cliente, 1, 7},
         {"con dtd", QStringLiteral("<!DOCTYPE x [<!ENTITY e \"A\">]>") + respuesta(QStringLiteral("A"), k21), cliente, 1, 7},
-        // 315,06 is not 21 % of 1.500,25 to the cent: the note would be stored with another VAT.
-        {"iva de otro importe", respuesta(QStringLiteral("A"), k21).replace(QStringLiteral("<ImpIVA>315.05</ImpIVA>"),
+        // A VAT of 315,06 with a total of 1.815,30: its parts do not add up.
+        {"partes que no suman", respuesta(QStringLiteral("A"), k21).replace(QStringLiteral("<ImpIVA>315.05</ImpIVA>"),
                                                                             QStringLiteral("<ImpIVA>315.06</ImpIVA>")), cliente, 1, 7},
     };
     for (const Caso& c : refusals) {
