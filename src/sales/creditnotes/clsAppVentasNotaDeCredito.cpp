@@ -20,7 +20,6 @@
 #include "sales/orders/LetrasCliente.h"
 
 #include <QCheckBox>
-#include <mysqld_error.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -941,49 +940,26 @@ int clsAppVentasNotaDeCredito::importarFacAfip(int cliId, const QString& nro, co
     }
     // The note, its number and its code are stored together, or nothing: a number another note
     // holds, or a connection lost between the two, leaves no unnumbered note for a second import.
-    int id = 0, codigo = 0;
-    bool guardada = false;
-    try {
-        ok = runInTransaction(MainConnection(), [&] {
-            id = 0;
-            codigo = 0;
-            guardada = false;
-            clsAppVentasNotaDeCredito nc;
-            nc.IniciaGrillaProductosRS();
-            nc.IniciaGrillaImpuestosRS();
-            nc.setGrillaImpuestosFactura(tipoFactura);
-            for (const Linea& l : lineas)
-                nc.addProductoById(l.producto, 0, l.base, Currency(), Currency(), l.base, l.base, Currency(), 1, l.base,
-                                   l.base, 0, 0, 0, QString());
-            // Each rate's VAT is what the agency authorised, so the note's total is the voucher's.
-            for (const Linea& l : lineas) nc.fijarImpuestoAutorizado(l.impuesto, l.iva);
-            const int nueva = nc.addNotaCredito(cliId, 1, 0, tipoFactura, QStringLiteral("NC IMPORTADA DE AFIP"), false, 1,
-                                                QStringLiteral("NC IMPORTADA DE AFIP"), Currency(), Currency(), Currency());
-            codigo = nueva;
-            if (nueva <= 0) return false;
-            guardada = true;
-            Recordset rs = CallProcedureRecordset(QStringLiteral("setNotaCreditoVentasCaeImport"),
-                                                  {nueva, x.texto(QStringLiteral("CodAutorizacion")), nro,
-                                                   x.texto(QStringLiteral("FchVto")), cbteFch, ptoVtaId});
-            codigo = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
-            if (codigo != 1) return false;
-            id = nueva;
-            return true;
-        });
-    } catch (const DbError& e) {
-        if (e.number() != ER_DUP_ENTRY) throw;
-        guardada = true;
-        codigo = -2;  // another workstation stored the number meanwhile
-    }
-    if (ok) return id;
-    if (!guardada)
-        MsgBox(mensajeGuardar(codigo), vbCritical);
-    else if (codigo == -2)
-        MsgBox(QStringLiteral("Otra nota de crédito ya tiene ese número: no se importó la nota de crédito"), vbCritical);
-    else
-        MsgBox(QStringLiteral("La nota de crédito no se importó: no se pudo guardar su CAE (código %1)").arg(codigo),
-               vbCritical);
-    return 0;
+    GuardadoImportado g;
+    g.guardar = [&] {
+        clsAppVentasNotaDeCredito nc;
+        nc.IniciaGrillaProductosRS();
+        nc.IniciaGrillaImpuestosRS();
+        nc.setGrillaImpuestosFactura(tipoFactura);
+        for (const Linea& l : lineas)
+            nc.addProductoById(l.producto, 0, l.base, Currency(), Currency(), l.base, l.base, Currency(), 1, l.base, l.base, 0,
+                               0, 0, QString());
+        // Each rate's VAT is what the agency authorised, so the note's total is the voucher's.
+        for (const Linea& l : lineas) nc.fijarImpuestoAutorizado(l.impuesto, l.iva);
+        return nc.addNotaCredito(cliId, 1, 0, tipoFactura, QStringLiteral("NC IMPORTADA DE AFIP"), false, 1,
+                                 QStringLiteral("NC IMPORTADA DE AFIP"), Currency(), Currency(), Currency());
+    };
+    g.rechazoGuardado = &mensajeGuardar;
+    g.procedimientoCae = QStringLiteral("setNotaCreditoVentasCaeImport");
+    g.codigosEnUso = {-2};
+    g.enUso = QStringLiteral("Otra nota de crédito ya tiene ese número: no se importó la nota de crédito");
+    g.documento = QStringLiteral("La nota de crédito");
+    return guardarImportado(g, x, nro, ptoVtaId);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -37,13 +37,6 @@ QString solodigitos(const QString& t)
 }
 
 // A number of the agency's answer ("1500.25").
-bool leerPunto(const QString& t, double* v)
-{
-    bool ok = false;
-    *v = t.trimmed().toDouble(&ok);
-    return ok && !t.trimmed().isEmpty();
-}
-
 QString textoCampo(const QVariant& v) { return CStr(v); }
 
 } // namespace
@@ -408,30 +401,19 @@ int clsAppVentasNotaDeDebito::importarFacAfip(int pCliId, const QString& pCbteNr
     const Currency iva = importes.iva, total = importes.total;
 
     // The note and its code are stored together, or neither.
-    int id = 0, codigo = 0;
-    const bool ok = runInTransaction(MainConnection(), [&] {
-        id = 0;
+    GuardadoImportado g;
+    g.guardar = [&] {
         clsAppVentasNotaDeDebito nota;
         const int nuevo = nota.addNotaDebito(fecha, pCliId, 1, pTipoFac, QString(), neto, 0, 0, 0, importes.neto, alicuota, total,
                                              iva, QStringLiteral("ND IMPORTADA DE AFIP"), impuestos);
-        codigo = nota.ultimoCodigo;
-        if (nuevo <= 0) return false;
-        Recordset rs = CallProcedureRecordset(QStringLiteral("setNotaDebitoVentasCaeImport"),
-                                              {nuevo, x.texto(QStringLiteral("CodAutorizacion")).trimmed(), pCbteNro.trimmed(),
-                                               x.texto(QStringLiteral("FchVto")).trimmed(), cbteFch, pPtoVta});
-        codigo = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
-        if (codigo != 1) return false;
-        id = nuevo;
-        return true;
-    });
-    if (!ok) {
-        id = 0;
-        if (codigo == -16)
-            MsgBox(QStringLiteral("Otra nota de débito ya tiene ese número: no se importó la nota de débito"), vbCritical);
-        else
-            MsgBox(QStringLiteral("La nota de débito no se importó (código %1)").arg(codigo), vbCritical);
-    }
-    return id;
+        return nuevo > 0 ? nuevo : nota.ultimoCodigo;
+    };
+    g.rechazoGuardado = &mensajeGuardar;
+    g.procedimientoCae = QStringLiteral("setNotaDebitoVentasCaeImport");
+    g.codigosEnUso = {-16};
+    g.enUso = QStringLiteral("Otra nota de débito ya tiene ese número: no se importó la nota de débito");
+    g.documento = QStringLiteral("La nota de débito");
+    return guardarImportado(g, x, pCbteNro, pPtoVta);
 }
 
 // --- Search -----------------------------------------------------------------------------------------

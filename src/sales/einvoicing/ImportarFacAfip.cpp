@@ -132,38 +132,55 @@ int importarFacAfip(int cliId, const QString& nro, const QString& answer, int ti
     for (const Linea& l : lineas) f.fijarImpuestoAutorizado(l.productoIva, l.iva);
     // The invoice and its code are stored together, or neither: a voucher imported before leaves
     // no second invoice, and after a lost answer the same import answers the invoice it stored.
-    int id = 0, codigo = 1; // the CAE's answer
-    bool ok = false;
+    GuardadoImportado g;
+    g.guardar = [&] {
+        QString acopio = QStringLiteral("0"), cuotas;
+        return f.addFactura(cliId, fecha, 1, tipoFactura, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(), QString(), 2,
+                            QStringLiteral("FACTURA IMPORTADA DE AFIP "), 0, 0, acopio, 0, cuotas, 0, QString(), QString(),
+                            QString(), 0, 0);
+    };
+    g.procedimientoCae = QStringLiteral("setFacturaVentasCaeImportar");
+    g.codigosEnUso = {-16};
+    g.enUso = QStringLiteral("Otra factura ya tiene ese número: no se importó la factura");
+    g.documento = QStringLiteral("La factura");
+    return guardarImportado(g, x, nro, ptoVtaId);
+}
+
+int guardarImportado(const GuardadoImportado& g, const AfipXml& x, const QString& nro, int ptoVtaId)
+{
+    int id = 0, codigo = 0;
+    bool guardado = false, ok = false;
     try {
         ok = runInTransaction(MainConnection(), [&] {
-            id = 0;
-            codigo = 1;
-            QString acopio = QStringLiteral("0"), cuotas;
-            const int nueva = f.addFactura(cliId, fecha, 1, tipoFactura, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(),
-                                           QString(), 2, QStringLiteral("FACTURA IMPORTADA DE AFIP "), 0, 0, acopio, 0, cuotas,
-                                           0, QString(), QString(), QString(), 0, 0);
-            if (nueva <= 0) return false;
-            Recordset rs = CallProcedureRecordset(QStringLiteral("setFacturaVentasCaeImportar"),
-                                                  {nueva, x.texto(QStringLiteral("CodAutorizacion")), nro,
-                                                   x.texto(QStringLiteral("FchVto")), cbteFch, ptoVtaId});
+            id = codigo = 0;
+            guardado = false;
+            const int nuevo = g.guardar();
+            codigo = nuevo;
+            if (nuevo <= 0) return false;
+            guardado = true;
+            Recordset rs = CallProcedureRecordset(g.procedimientoCae,
+                                                  {nuevo, x.texto(QStringLiteral("CodAutorizacion")).trimmed(), nro.trimmed(),
+                                                   x.texto(QStringLiteral("FchVto")).trimmed(),
+                                                   x.texto(QStringLiteral("CbteFch")).trimmed(), ptoVtaId});
             codigo = rs.RecordCount() > 0 ? CLng(rs.at(0, 0)) : 0;
             if (codigo != 1) return false;
-            id = nueva;
+            id = nuevo;
             return true;
         });
     } catch (const DbError& e) {
         if (e.number() != ER_DUP_ENTRY) throw;
-        MsgBox(QStringLiteral("Otra factura ya tiene ese número: no se importó la factura"), vbCritical);
+        MsgBox(g.enUso, vbCritical);  // another workstation stored the number meanwhile
         return 0;
     }
-    if (!ok) {
-        if (codigo == -16)
-            MsgBox(QStringLiteral("Otra factura ya tiene ese número: no se importó la factura"), vbCritical);
-        else if (codigo != 1)
-            MsgBox(QStringLiteral("La factura no se importó: no se pudo guardar su CAE (código %1)").arg(codigo), vbCritical);
-        return 0;
+    if (ok) return id;
+    if (!guardado) {
+        if (const QString m = g.rechazoGuardado ? g.rechazoGuardado(codigo) : QString(); !m.isEmpty()) MsgBox(m, vbCritical);
+    } else if (g.codigosEnUso.contains(codigo)) {
+        MsgBox(g.enUso, vbCritical);
+    } else {
+        MsgBox(QStringLiteral("%1 no se importó: no se pudo guardar su CAE (código %2)").arg(g.documento).arg(codigo), vbCritical);
     }
-    return id;
+    return 0;
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Currency.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -32,6 +33,22 @@ QString leerImportesAutorizados(const AfipXml& x, ImportesAutorizados* out);
 // -> the new document's id, 0 when nothing was stored (the refusal already shown).
 using ImportadorAfip = std::function<int(int cliId, const QString& nro, const QString& answer, int tipoFactura,
                                          int ptoVtaId)>;
+
+// Stores an imported document and its voucher in one transaction, or nothing: `guardar` stores
+// the document and answers its id, or 0 or a negative code when refused; then `procedimientoCae`
+// (new id, code, number `nro`, due date, date, point of sale) must answer 1. A refused voucher is
+// said after the transaction: `enUso` when another document holds it (one of `codigosEnUso`, or
+// a number the series already has), `rechazoGuardado` of the store's code (empty: said already),
+// else that its code could not be stored (`documento`, "La factura"...). Answers the id or 0.
+struct GuardadoImportado {
+    std::function<int()> guardar;
+    std::function<QString(int)> rechazoGuardado;
+    QString procedimientoCae;
+    QList<int> codigosEnUso;
+    QString enUso;
+    QString documento;
+};
+int guardarImportado(const GuardadoImportado& g, const AfipXml& x, const QString& nro, int ptoVtaId);
 
 // The sales invoice's import: one line per VAT rate of 21% or 10.5% (products 3 and 4 at their
 // base, with the VAT the agency authorised), stored with "FACTURA IMPORTADA DE AFIP " and then
