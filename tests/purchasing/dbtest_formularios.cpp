@@ -623,6 +623,9 @@ TEST_F(ComprasFormularios, TypedCodeOfAProductTheSupplierDoesNotListFillsTheStri
     EXPECT_EQ(f.ProductoId, 8002);
     EXPECT_EQ(child<QLineEdit>(&f, "txtProd")->text(), QStringLiteral("CABLE 4 MM"));
     EXPECT_EQ(child<QLineEdit>(&f, "txtDto1")->text(), QStringLiteral("3"));
+    // Its prices in the amount format, as the strip's subtotal and the grid show them.
+    EXPECT_EQ(child<QLineEdit>(&f, "txtPrecioU")->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtPrecio")->text(), QStringLiteral("970,00"));
     tipear("LU0001");  // another supplier's product
     EXPECT_EQ(f.ProductoId, 8003);
     EXPECT_EQ(cod->text(), QStringLiteral("LU0001"));

@@ -497,11 +497,11 @@ QString frmCompraCargarFactura::llenarRenglonProducto(int id)
         // The supplier lists the product: its price, discounts and code.
         p.MoveFirst();
         ui->txtCod->setText(CStr(p["codigo"]));
-        ui->txtPrecio->setText(CStr(p["prpPrecio"]));
+        ui->txtPrecio->setText(importe(CCur(p["prpPrecio"])));  // in the amount format, as the strip's net
         const char* dtos[] = {"prpDto", "prpDto1", "prpDto2", "prpDto3", "prpDto4"};
         QLineEdit* boxes[] = {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5};
         for (int k = 0; k < 5; ++k) boxes[k]->setText(CStr(p[QString::fromLatin1(dtos[k])]));
-        ui->txtPrecioU->setText(CStr(p["prpPrecioCosto"]));
+        ui->txtPrecioU->setText(importe(CCur(p["prpPrecioCosto"])));
         ui->txtCodPrv->setText(CStr(p["prpCodigoProveedor"]));
         ProductoId = CLng(p["prdProductoId"]);
         nombre = CStr(p["prdNombre"]);
@@ -512,9 +512,9 @@ QString frmCompraCargarFactura::llenarRenglonProducto(int id)
         q.MoveFirst();
         ui->txtCod->setText(mf.getCodProducto(CStr(q["codigo"])).trimmed());
         ui->txtCodPrv->clear();
-        ui->txtPrecio->setText(CStr(q["prdPrecioCompra"]));
+        ui->txtPrecio->setText(importe(CCur(q["prdPrecioCompra"])));
         for (QLineEdit* d : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5}) d->setText(QStringLiteral("0"));
-        ui->txtPrecioU->setText(CStr(q["prdPrecioCompra"]));
+        ui->txtPrecioU->setText(importe(CCur(q["prdPrecioCompra"])));
         ProductoId = CLng(q["prdProductoId"]);
         nombre = CStr(q["prdNombre"]);
     }

@@ -490,7 +490,8 @@ void frmCompraCargarNotaPedidoConDatos::celdaEditada(int row, const QString& cam
 void frmCompraCargarNotaPedidoConDatos::mostrarPrecio(QLineEdit* box, const QVariant& precio)
 {
     const Currency r = cotizacion();
-    box->setText(r.isZero() ? CStr(precio) : formatNumber(CCur(precio) / r, 2, false));
+    // In the amount format ("1.000,00"), as the strip's net and subtotal and the grid show prices.
+    box->setText(importe(r.isZero() ? CCur(precio) : CCur(precio) / r));
 }
 
 void frmCompraCargarNotaPedidoConDatos::codigoProductoSalio()
@@ -619,7 +620,7 @@ bool frmCompraCargarNotaPedidoConDatos::productoPropio(int id)
     if (q.RecordCount() == 0) return false;
     q.MoveFirst();
     ui->txtCod->setText(MainFunctions().getCodProducto(CStr(q["codigo"])).trimmed());
-    ui->txtPrecioU->setText(CStr(q["prdPrecio"]));
+    ui->txtPrecioU->setText(importe(CCur(q["prdPrecio"])));
     for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
     ProductoId = CLng(q["prdProductoId"]);
     return true;
@@ -634,7 +635,7 @@ void frmCompraCargarNotaPedidoConDatos::recalcularPrecio()
     const Currency p = clsAppComprasNotaPedido::netPrice(numero(ui->txtPrecioU), dtos, otros == QLatin1String("0") ? QString() : otros,
                                                          3, &queda);
     if (otros != QLatin1String("0")) ui->txtOtrosDto->setText(queda);
-    ui->txtPrecio->setText(formatNumber(p, 2, false));
+    ui->txtPrecio->setText(importe(p));
     ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2));
 }
 

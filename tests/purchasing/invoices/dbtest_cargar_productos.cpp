@@ -139,7 +139,7 @@ TEST_F(ComprasCargarProductos, ChoosingFromTheListFillsTheStripAndAddsTheLine)
     // 500 less 10 % and 5 %; the description keeps what was typed.
     lista->setCurrentRow(0);
     EXPECT_EQ(child(&w, "txtCod")->text(), QStringLiteral("CA0001"));
-    EXPECT_EQ(child(&w, "txtPrecio")->text(), QStringLiteral("500"));
+    EXPECT_EQ(child(&w, "txtPrecio")->text(), QStringLiteral("500,00"));
     EXPECT_EQ(child(&w, "dto1")->text(), QStringLiteral("10"));
     EXPECT_EQ(child(&w, "dto2")->text(), QStringLiteral("5"));
     EXPECT_EQ(child(&w, "txtPrecioU")->text(), QStringLiteral("427,50"));
@@ -187,9 +187,9 @@ TEST_F(ComprasCargarProductos, BarCodeChoosesTheProductOrEmptiesTheStrip)
         const char* cod, *prod, *codPrv, *precio, *dto1, *precioU, *barraDespues;
     } casos[] = {
         // listed by the supplier: its price and discounts, never the sale price (999)
-        {"7790001", 8001, "CA0001", "CABLE 2,5 MM", "C25", "500", "10", "427,50", "7790001"},
+        {"7790001", 8001, "CA0001", "CABLE 2,5 MM", "C25", "500,00", "10", "427,50", "7790001"},
         // not listed by this supplier: the purchase price, no discounts, no supplier code
-        {"7790003", 8003, "LU0001", "LAMPARA LED", "", "321", "0", "321,00", "7790003"},
+        {"7790003", 8003, "LU0001", "LAMPARA LED", "", "321,00", "0", "321,00", "7790003"},
         // unknown: the product, its code, price and quantity are emptied
         {"0000000", 0, "", "", "C25", "500", "10", "0", ""},
     };
@@ -381,8 +381,8 @@ TEST_F(ComprasCargarProductos, TypedCodeTakesTheSuppliersPriceOfThatProduct)
         int id;
         const char* prod, *codPrv, *precio, *dto1, *dto2, *precioU;
     } casos[] = {
-        {"CA0001", 8001, "CABLE 2,5 MM", "C25", "500", "10", "5", "427,50"},
-        {"LU0001", 8003, "LAMPARA LED", "", "321", "0", "0", "321,00"},
+        {"CA0001", 8001, "CABLE 2,5 MM", "C25", "500,00", "10", "5", "427,50"},
+        {"LU0001", 8003, "LAMPARA LED", "", "321,00", "0", "0", "321,00"},
         {"ZZ0099", 0, "", "", "0", "0", "0", "0,00"},
     };
     auto* lista = child<QListWidget>(&w, "cboProd");
@@ -395,6 +395,8 @@ TEST_F(ComprasCargarProductos, TypedCodeTakesTheSuppliersPriceOfThatProduct)
         lista->setCurrentRow(1);
         ASSERT_EQ(w.ProductoId, 8002);
         ASSERT_EQ(child(&w, "dto1")->text(), QStringLiteral("3"));
+        // The supplier's price in the amount format, as the strip's net beside it.
+        ASSERT_EQ(child(&w, "txtPrecio")->text(), QStringLiteral("1.000,00"));
         cod->setFocus();
         cod->selectAll();
         QTest::keyClicks(cod, QString::fromLatin1(c.cod));
