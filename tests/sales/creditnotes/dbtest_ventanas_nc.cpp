@@ -265,6 +265,8 @@ TEST_F(Ventanas, AnInvoiceOfAnotherLetterIsRefusedAndQuantitiesReadTheArgentineW
     EXPECT_EQ(prod->itemText(1), QStringLiteral("CABLE X METRO (1,5)"));
     EXPECT_EQ(prod->itemText(2), QStringLiteral("CABLE X METRO (1.250)"));
     EXPECT_EQ(prod->itemText(0), QStringLiteral("TORNILLO (10)"));
+    elegir(prod, 5002);
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtCantFv")->text(), QStringLiteral("1,5"));
 
     elegida = 510;
     mensajes->shown.clear();
