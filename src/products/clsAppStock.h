@@ -119,7 +119,7 @@ public:
                               int& finalizados, int& noEncontrados,
                               const std::function<bool(int fila, int total)>& paso = {});
     // Set by the reading when it stopped at an empty code with rows below it: where and why, and
-    // which rows were not read (empty otherwise).
+    // which rows were not read; also when row 1 was read as the sheet's heading (empty otherwise).
     QString avisoLectura;
     // Stores the surplus as one in-note and the shortage as one out-note in one transaction of
     // the program's; *ingresoId / *egresoId get the notes' ids (0 for a note not needed).

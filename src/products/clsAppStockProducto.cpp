@@ -821,7 +821,7 @@ int clsAppStockProducto::copyFliaProductos(int claClasificacionId, int scaSubCat
 Currency clsAppStockProducto::getPrecioConImpProducto(int productId, int tipoDocId, Currency precio)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {productId, tipoDocId});
-    for (int r = 0; r < rs.RecordCount(); ++r) precio = precio + CCur(rs.at(r, 0)) * precio / Currency(100);
+    for (int r = 0; r < rs.RecordCount(); ++r) precio = clsCalculoPrecios::masPorcentaje(precio, CCur(rs.at(r, 0)), 4);
     return precio;
 }
 
@@ -876,8 +876,8 @@ void clsAppStockProducto::setRstListas(int prodId, Currency base)
             put(rsListas, k, "Precio C/I", QVariant::fromValue(CCur(v("crpPrecioFinal"))));
             put(rsListas, k, "Fijo", v("crpPrecioFijo").toInt() != 0);
         } else {
-            Currency p = (base - base * CCur(get(rsListas, k, "DtoL")) / Currency(100)).rounded(2);
-            p = (p + p * CCur(get(rsListas, k, "RecL")) / Currency(100)).rounded(2);
+            const Currency p = clsCalculoPrecios::masPorcentaje(
+                clsCalculoPrecios::menosPorcentaje(base, CCur(get(rsListas, k, "DtoL"))), CCur(get(rsListas, k, "RecL")));
             put(rsListas, k, "DtoP", QVariant::fromValue(Currency()));
             put(rsListas, k, "RecP", QVariant::fromValue(Currency()));
             put(rsListas, k, "PrecioCD", QVariant::fromValue(p));

@@ -270,8 +270,6 @@ public:
     // discount D and surcharge R; "Fijo" is cleared.
     void setPreciosLista(Currency d, Currency r, Currency c, Currency D, Currency R, ProgressDialog* progreso = nullptr);
     // The price arithmetic of the list rows (no widgets, no server).
-    static Currency redondeo2(Currency v) { return v.rounded(2); }
-    static Currency porcentaje(Currency x, Currency p); // x * p / 100, four decimals
     // base less dto percent, plus rec percent of that; each step rounded to two decimals when asked.
     static Currency precioLista(Currency base, Currency dto, Currency rec, bool redondear);
     // A typed cell of a list row (the form's grid): a value that is not a number becomes 0; a

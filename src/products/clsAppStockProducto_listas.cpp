@@ -11,6 +11,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "products/clsCalculoPrecios.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -96,14 +97,11 @@ void empezar(const clsAppStockProducto::Progreso& p, int n)
 
 // --- Price lists ---------------------------------------------------------------------------
 
-Currency clsAppStockProducto::porcentaje(Currency x, Currency p) { return (x * p) / Currency(100); }
-
 Currency clsAppStockProducto::precioLista(Currency base, Currency dto, Currency rec, bool redondear)
 {
-    Currency x = base - porcentaje(base, dto);
-    if (redondear) x = redondeo2(x);
-    Currency y = x + porcentaje(x, rec);
-    return redondear ? redondeo2(y) : y;
+    // Each step exact, rounded once: to the cent, or held to the four stored decimals.
+    const int dec = redondear ? 2 : 4;
+    return clsCalculoPrecios::masPorcentaje(clsCalculoPrecios::menosPorcentaje(base, dto, dec), rec, dec);
 }
 
 void clsAppStockProducto::editaCeldaLista(int row, const QString& column, Currency D, Currency R)
@@ -286,9 +284,11 @@ void clsAppStockProducto::setCatalogoToEdit(int id, QLineEdit* txtNombre, QLineE
     Recordset rs = CallProcedureRecordset(QStringLiteral("getCatalogoById"), {id});
     for (int r = 0; r < rs.RecordCount(); ++r) {
         if (txtNombre) txtNombre->setText(CStr(field(rs, r, "cloNombre")).trimmed());
-        if (txtBoni) txtBoni->setText(CStr(field(rs, r, "cloDto")).trimmed());
-        if (txtRecargo) txtRecargo->setText(CStr(field(rs, r, "cloRecargo")).trimmed());
-        if (txtCom) txtCom->setText(CStr(field(rs, r, "cloCom")).trimmed());
+        // Rates in the grouped form of the other amounts ("12,50", "1.000,00"), every stored decimal kept.
+        const auto tasa = [&](const char* c) { return Format(QVariant::fromValue(CCur(field(rs, r, c))), QStringLiteral("#,##0.00##")); };
+        if (txtBoni) txtBoni->setText(tasa("cloDto"));
+        if (txtRecargo) txtRecargo->setText(tasa("cloRecargo"));
+        if (txtCom) txtCom->setText(tasa("cloCom"));
         if (chkRedondea && CLng(field(rs, r, "cloRedondea")) != 0) chkRedondea->setChecked(true);
         if (chkDiferencial && CLng(field(rs, r, "cloPrecioDiferencial")) != 0) chkDiferencial->setChecked(true);
     }
@@ -311,18 +311,16 @@ void clsAppStockProducto::setPreciosLista(Currency d, Currency r, Currency c, Cu
         const Currency B = CCur(rs.at(row, cb));
         Currency y;
         if (d.isZero() && r.isZero()) {
-            const Currency x = B - porcentaje(B, D);
-            y = x + porcentaje(x, R);
+            y = precioLista(B, D, R, false);
             rs.setAt(row, cpd, money(y));
         } else {
             rs.setAt(row, cpd, money(B));
-            const Currency x = redondeo2(B - porcentaje(B, d));
-            y = redondeo2(x + porcentaje(x, r));
+            y = precioLista(B, d, r, true);
         }
         rs.setAt(row, cp, money(y));
         const int ivaId = rs.at(row, ci).isNull() ? 0 : rs.at(row, ci).toInt();
         if (!tasas.contains(ivaId)) tasas.insert(ivaId, ivaId == 0 ? Currency() : MainFunctions().getAlicIvaByIvaID(ivaId));
-        rs.setAt(row, cci, money(redondeo2(y + porcentaje(y, tasas.value(ivaId)))));
+        rs.setAt(row, cci, money(clsCalculoPrecios::precioConIva(y, tasas.value(ivaId))));
         if (progreso && !progreso->step(row + 1)) break;
     }
     if (tablaLista) tablaLista->refresh();
@@ -357,8 +355,7 @@ void llenarSeleccion(clsAppStockProducto& o, const Recordset& rs, int n, Currenc
         const int fijo = CLng(field(rs, r, "crpPrecioFijo"));
         Currency precioDto = B, precio = CCur(field(rs, r, "crpPrecio")), precioCI = CCur(field(rs, r, "crpPrecioFinal"));
         if (dto.isZero() && rec.isZero() && fijo == 0) {
-            const Currency x = clsAppStockProducto::redondeo2(B - clsAppStockProducto::porcentaje(B, D));
-            const Currency z = clsAppStockProducto::redondeo2(x + clsAppStockProducto::porcentaje(x, R));
+            const Currency z = clsAppStockProducto::precioLista(B, D, R, true);
             precioDto = precio = z;
             precioCI = o.getPrecioConImpProducto(id, 1, z);
         }

@@ -1,15 +1,24 @@
 #include "products/clsCalculoPrecios.h"
+#include "core/Percent.h"
 
 namespace qv {
 
 namespace {
 const Currency Cien(100);
 
-// R2(x - x * p / 100)
-Currency menosPorc(Currency x, Currency p) { return (x - x * p / Cien).rounded(2); }
-// R2(x + x * p / 100)
-Currency masPorc(Currency x, Currency p) { return (x + x * p / Cien).rounded(2); }
+Currency menosPorc(Currency x, Currency p) { return clsCalculoPrecios::menosPorcentaje(x, p); }
+Currency masPorc(Currency x, Currency p) { return clsCalculoPrecios::masPorcentaje(x, p); }
 } // namespace
+
+Currency clsCalculoPrecios::menosPorcentaje(Currency x, Currency p, int decimales)
+{
+    return percentOf(x, Cien - p, decimales);
+}
+
+Currency clsCalculoPrecios::masPorcentaje(Currency x, Currency p, int decimales)
+{
+    return percentOf(x, Cien + p, decimales);
+}
 
 Currency clsCalculoPrecios::precioBrutoDesdeMoneda(Currency precioMoneda, Currency cotiz)
 {
@@ -52,7 +61,7 @@ Currency clsCalculoPrecios::ventaDesdeFinal(Currency final, Currency alicuota)
 
 Currency clsCalculoPrecios::precioConIva(Currency precio, Currency alicuota)
 {
-    return (precio + (precio * alicuota) / Cien).rounded(2);
+    return masPorcentaje(precio, alicuota);
 }
 
 void clsCalculoPrecios::calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota)

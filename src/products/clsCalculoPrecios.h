@@ -10,9 +10,14 @@ namespace qv {
 // currency and peso prices, the five chained supplier discounts, the sale price from the
 // purchase price and margin, the final price with VAT, and one price-list row.
 // Every chained step rounds to two decimals (halves away from zero) before the next one reads
-// it, as the form shows and reads back each intermediate value.
+// it, as the form shows and reads back each intermediate value; each step is worked out exactly
+// and rounded once (percentOf): 101,19 with 10,5 % more is 111,81495, so 111,81.
 class clsCalculoPrecios {
 public:
+    // x less p per cent, and x plus p per cent, exact and rounded once to `decimales` places.
+    // Every road that prices a list, a discount cascade or a price with VAT steps through these.
+    static Currency menosPorcentaje(Currency x, Currency p, int decimales = 2);
+    static Currency masPorcentaje(Currency x, Currency p, int decimales = 2);
     // Gross peso price from the supplier's currency price: R2(price x rate).
     static Currency precioBrutoDesdeMoneda(Currency precioMoneda, Currency cotiz);
     // Currency price from the gross peso price: R2(gross / rate). A rate of 0 is set to 1 first
@@ -39,8 +44,7 @@ public:
     // Recomputes a row that is not fixed (a fixed row, or one whose flag has no value, is left
     // as it is). A product discount or surcharge for the list replaces the list's own pair.
     static void calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota);
-    // Price with VAT of a list price: R2(Q + (Q x R) / 100), each product and quotient held to
-    // four decimals.
+    // Price with VAT of a list price: R2(Q + (Q x R) / 100).
     static Currency precioConIva(Currency precio, Currency alicuota);
 };
 

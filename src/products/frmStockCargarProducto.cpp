@@ -59,6 +59,18 @@ QString importeCaja(Currency c) { return Format(QVariant::fromValue(c), QStringL
 
 } // namespace
 
+Currency frmStockCargarProducto::ventaActual() const
+{
+    if (m_ventaExacta && ui->txtPrecioProd->text() == m_ventaExacta->mostrado) return m_ventaExacta->valor;
+    return amountOf(ui->txtPrecioProd);
+}
+
+Currency frmStockCargarProducto::rentaActual() const
+{
+    if (m_rentaExacta && ui->txtRenta->text() == m_rentaExacta->mostrado) return m_rentaExacta->valor;
+    return amountOf(ui->txtRenta);
+}
+
 frmStockCargarProducto::frmStockCargarProducto(QWidget* parent) : QDialog(parent)
 {
     ui = std::make_unique<Ui::frmStockCargarProducto>();
@@ -538,6 +550,8 @@ void frmStockCargarProducto::setFormNew()
         t->setText(QStringLiteral("0"));
     ui->txtCantxBulto->setText(QStringLiteral("1"));
     m_ventaTipeada = m_finalTipeado = false;
+    m_ventaExacta.reset();
+    m_rentaExacta.reset();
     ui->Check5->setChecked(false);
     for (QLineEdit* t : {ui->txtDolar, ui->txtCmb, ui->txtNroOrden, ui->txtDespacho}) t->setEnabled(false);
     ui->chkBobina->setChecked(false);
@@ -612,8 +626,8 @@ void frmStockCargarProducto::Command1_Click()
     d.orden = ui->txtNroOrden->text();
     d.comision = amountOf(ui->txtComision);
     d.precioCompra = amountOf(ui->txtPrecioCompra);
-    d.renta = amountOf(ui->txtRenta);
-    d.precioProd = amountOf(ui->txtPrecioProd);
+    d.renta = rentaActual();
+    d.precioProd = ventaActual();
     d.precioVentaFinal = amountOf(ui->txtPrecioVentaFinal);
     d.stockMin = amountOf(ui->txtStockMin).rounded(0);
     d.stockMax = amountOf(ui->txtStockMaximo).rounded(0);
@@ -683,6 +697,8 @@ void frmStockCargarProducto::cargarFila(int row)
     ui->Check8->setEnabled(true);
     vAccProd = 2;
     m_ventaTipeada = m_finalTipeado = false;
+    m_ventaExacta.reset();
+    m_rentaExacta.reset();
     onProducLoad = true;
     auto done = qScopeGuard([this] { onProducLoad = false; });
     clsAppStockProducto::ProductoEnEdicion p;
@@ -698,8 +714,8 @@ void frmStockCargarProducto::cargarFila(int row)
     else f.setComboBox(ui->cboLinea, d.lineaId);
     ui->txtDesc->setText(d.descripcion);
     ui->txtComision->setText(importeCaja(d.comision));
-    ui->txtStockMin->setText(CStr(QVariant::fromValue(d.stockMin)));
-    ui->txtStockMaximo->setText(CStr(QVariant::fromValue(d.stockMax)));
+    ui->txtStockMin->setText(importeCaja(d.stockMin));
+    ui->txtStockMaximo->setText(importeCaja(d.stockMax));
     ui->txtPrecioCompra->setText(importeCaja(d.precioCompra));
     ui->txtPrecioProd->setText(importeCaja(d.precioProd));
     ui->txtPrecioVentaFinal->setText(importeCaja(d.precioVentaFinal));
@@ -805,7 +821,7 @@ void frmStockCargarProducto::preciosEditados(int row, const QString& column)
     clsCalculoPrecios::FilaLista fila{cur("DtoL"), cur("RecL"), cur("DtoP"), cur("RecP"), {}, {}, {}, false};
     // With no VAT rate chosen the row is computed without VAT, as the final price is.
     const Currency alic = ui->cboIva->currentIndex() >= 0 ? MainFunctions().getAlicIvaByIvaID(idOf(ui->cboIva)) : Currency();
-    clsCalculoPrecios::calculaFilaLista(fila, amountOf(ui->txtPrecioProd), alic);
+    clsCalculoPrecios::calculaFilaLista(fila, ventaActual(), alic);
     rs->setAt(row, rs->fieldIndex(QStringLiteral("PrecioCD")), QVariant::fromValue(fila.precioCD));
     rs->setAt(row, rs->fieldIndex(QStringLiteral("Precio")), QVariant::fromValue(fila.precio));
     rs->setAt(row, rs->fieldIndex(QStringLiteral("Precio C/I")), QVariant::fromValue(fila.precioCI));
@@ -885,16 +901,17 @@ void frmStockCargarProducto::subSeteaPrecios()
     if (ui->txtRenta->text().isEmpty()) ui->txtRenta->setText(QStringLiteral("0"));
     // A sale price the clerk typed stays; the margin shown (and stored) becomes the one it makes.
     if (m_ventaTipeada) return ventaTipeada();
-    const Currency costo = amountOf(ui->txtPrecioCompra), renta = amountOf(ui->txtRenta);
+    const Currency costo = amountOf(ui->txtPrecioCompra), renta = rentaActual();
     if (costo == m_costoBase && renta == m_rentaBase) {
         // Nothing the sale price comes from changed (a Tab, a VAT choice): the stored price
         // stays, and the final and list prices follow it.
-        const Currency venta = amountOf(ui->txtPrecioProd);
+        const Currency venta = ventaActual();
         subSetearPreciosFinal();
         preciosListas(venta);
         return;
     }
     const Currency venta = clsCalculoPrecios::precioVenta(costo, renta);
+    m_ventaExacta.reset();
     ui->txtPrecioProd->setText(importeCaja(venta));
     m_costoBase = costo;
     m_rentaBase = renta;
@@ -908,15 +925,20 @@ void frmStockCargarProducto::subSeteaPrecios()
 void frmStockCargarProducto::ventaTipeada(bool desdeFinal)
 {
     if (onProducLoad || !objProducto) return;
+    // Shown to the cent, kept whole (a typed sale price is the clerk's own text and stays as typed).
+    const auto aCentavos = [](QLineEdit* box, std::optional<Exacto>* held, Currency exacto) {
+        *held = Exacto{twoDecimals(exacto), exacto};
+        box->setText((*held)->mostrado);
+    };
     if (desdeFinal) {
         const Currency alic = ui->cboIva->currentIndex() < 0 ? Currency() : MainFunctions().getAlicIvaByIvaID(idOf(ui->cboIva));
-        const Currency venta = clsCalculoPrecios::ventaDesdeFinal(amountOf(ui->txtPrecioVentaFinal), alic);
-        ui->txtPrecioProd->setText(importeCaja(venta));
+        aCentavos(ui->txtPrecioProd, &m_ventaExacta,
+                  clsCalculoPrecios::ventaDesdeFinal(amountOf(ui->txtPrecioVentaFinal), alic));
     }
-    const Currency venta = amountOf(ui->txtPrecioProd);
-    ui->txtRenta->setText(importeCaja(clsCalculoPrecios::margenDesdeVenta(amountOf(ui->txtPrecioCompra), venta)));
+    const Currency venta = ventaActual();
+    aCentavos(ui->txtRenta, &m_rentaExacta, clsCalculoPrecios::margenDesdeVenta(amountOf(ui->txtPrecioCompra), venta));
     m_costoBase = amountOf(ui->txtPrecioCompra);
-    m_rentaBase = amountOf(ui->txtRenta);
+    m_rentaBase = rentaActual();
     subSetearPreciosFinal();
     preciosListas(venta);
 }
@@ -934,7 +956,7 @@ void frmStockCargarProducto::subSetearPreciosFinal()
         ui->cboIva->currentIndex() < 0 ? Currency() : MainFunctions().getAlicIvaByIvaID(idOf(ui->cboIva));
     const int dec = SessionSettings().CANT_DECIMALES;
     ui->txtPrecioVentaFinal->setText(
-        formatNumber(clsCalculoPrecios::precioFinal(amountOf(ui->txtPrecioProd), alic, dec), dec, true));
+        formatNumber(clsCalculoPrecios::precioFinal(ventaActual(), alic, dec), dec, true));
 }
 
 void frmStockCargarProducto::leaveField(QLineEdit* txt)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmStockCargarProducto;
@@ -49,6 +50,16 @@ public:
     // The cost and margin the sale price shown comes from: the price is worked out again only
     // when one of them changes, never on a Tab through an unchanged box.
     Currency m_costoBase, m_rentaBase;
+    // A sale price and margin worked out from a typed final price are shown to the cent and kept
+    // whole here (the four stored decimals, so that the final price typed is the one stored):
+    // the exact value stands while its box still shows it rounded.
+    struct Exacto {
+        QString mostrado;
+        Currency valor;
+    };
+    std::optional<Exacto> m_ventaExacta, m_rentaExacta;
+    Currency ventaActual() const;
+    Currency rentaActual() const;
     QString vPathCurrentFile;
     std::unique_ptr<clsAppStockProducto> objProducto;
 

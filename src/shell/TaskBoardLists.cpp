@@ -206,16 +206,13 @@ int column(const Recordset& rs, const char* field, const char* procedure)
     return c;
 }
 
-// Columns at least this wide hold names and descriptions, which keep their width.
-constexpr int kTextColumnTwips = 3000;
-
 // A firm's later years bring longer amounts, numbers and dates than the columns were laid out
-// for ("4.789.623,15"): such a column widens to show its caption and its longest value whole,
-// never narrower than laid out.
+// for ("4.789.623,15"), and names longer than their column ("TORNILLO ... (Depósito: Depósito
+// Central)"): a column widens to show its caption and its longest value whole, never narrower
+// than laid out.
 void fitColumns(const std::vector<Column>& cols, QTreeWidget* list)
 {
     for (int i = 0; i < int(cols.size()); ++i) {
-        if (cols[size_t(i)].widthTwips >= kTextColumnTwips) continue;
         const int laidOut = cols[size_t(i)].widthTwips / kTwipsPerPixel;
         list->resizeColumnToContents(i); // its caption and its values
         list->setColumnWidth(i, std::max(laidOut, std::max(list->columnWidth(i), list->header()->sectionSizeHint(i))));

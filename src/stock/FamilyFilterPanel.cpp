@@ -11,7 +11,7 @@
 
 namespace qv::stock {
 
-FamilyFilterPanel::FamilyFilterPanel(QWidget* form, Options options) : QObject(form), m_form(form), m_opt(std::move(options))
+FamilyFilterPanel::FamilyFilterPanel(QWidget* form, Options options) : QObject(form), m_form(form), m_alive(form), m_opt(std::move(options))
 {
     auto cbo = [form](const char* n) { return form->findChild<QComboBox*>(QLatin1String(n)); };
     auto opt = [form](const char* n) { return form->findChild<QRadioButton*>(QLatin1String(n)); };
@@ -154,6 +154,7 @@ void FamilyFilterPanel::clasificacionClick() { readIdsAndRefillBrands(); }
 
 bool FamilyFilterPanel::eventFilter(QObject* o, QEvent* e)
 {
+    if (!m_alive()) return false;
     auto* c = qobject_cast<QComboBox*>(o);
     if (!c || !c->property("qvTypeAhead").toBool()) {
         if (c && e->type() == QEvent::KeyPress && m_opt.enterTabs) {

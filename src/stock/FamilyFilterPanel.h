@@ -1,4 +1,5 @@
 #pragma once
+#include "core/WindowAlive.h"
 #include "stock/StockText.h"
 
 #include <QObject>
@@ -68,6 +69,7 @@ private:
     void refillClasificaciones();
     void readIdsAndRefillBrands();
     QWidget* m_form;
+    WindowAlive m_alive; // no refill once the form is being destroyed
     Options m_opt;
 };
 

@@ -20,7 +20,7 @@
 namespace qv::stock {
 
 ProductFinderPanel::ProductFinderPanel(QWidget* form, Kind kind, clsAppStockProducto* producto)
-    : QObject(form), m_form(form), m_kind(kind), m_producto(producto)
+    : QObject(form), m_form(form), m_alive(form), m_kind(kind), m_producto(producto)
 {
     txtCod = form->findChild<QLineEdit*>(QStringLiteral("txtCod"));
     txtBarCode = form->findChild<QLineEdit*>(QStringLiteral("txtBarCode"));
@@ -232,6 +232,7 @@ void ProductFinderPanel::listChosen(bool normalise)
 
 bool ProductFinderPanel::eventFilter(QObject* o, QEvent* e)
 {
+    if (!m_alive()) return false;
     const QEvent::Type t = e->type();
     if (t == QEvent::FocusIn) {
         if (auto* le = qobject_cast<QLineEdit*>(o)) {

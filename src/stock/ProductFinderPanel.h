@@ -1,4 +1,5 @@
 #pragma once
+#include "core/WindowAlive.h"
 #include "core/Recordset.h"
 
 #include <QObject>
@@ -69,6 +70,7 @@ private:
     void pickBarcodeLookup();
     bool todos() const { return m_kind == Kind::QuickView || m_kind == Kind::PriceList; }
     QWidget* m_form;
+    WindowAlive m_alive; // no lookup once the form is being destroyed
     Kind m_kind;
     clsAppStockProducto* m_producto;
     QLineEdit *txtCod, *txtBarCode, *txtCodPrv, *txtProd;

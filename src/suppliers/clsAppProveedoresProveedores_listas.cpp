@@ -3,6 +3,7 @@
 // product list.
 #include "suppliers/clsAppProveedoresProveedores.h"
 #include "products/ProductCode.h"
+#include "products/clsCalculoPrecios.h"
 
 #include "core/Error.h"
 #include "core/ExcelConnection.h"
@@ -525,7 +526,7 @@ void clsAppProveedoresProveedores::updatePreciosByDtoMarca(int marcaId, Currency
         if (t.RecordCount() == 0 || !buscarIdProducto(t, CLng(rs[QStringLiteral("prdProductoId")]))) continue;
         t.setValue(kMarca, 1);
         const Currency actual = monto(t.value(QStringLiteral("P. Actual")));
-        t.setValue(QStringLiteral("Nuevo P."), cur(roundAmount(actual + porcentaje * actual / Currency(100), dec)));
+        t.setValue(QStringLiteral("Nuevo P."), cur(clsCalculoPrecios::masPorcentaje(actual, porcentaje, dec)));
         actualizaPrecio();
     }
 }
@@ -537,7 +538,7 @@ void clsAppProveedoresProveedores::updatePreciosByDtoFlia(int catId, int subCatI
     cadaFila(t, productosDeFamilia(catId, subCatId, claId, marcaId, true), monedaId, [&] {
         t.setValue(kMarca, 1);
         const Currency pm = monto(t.value(QStringLiteral("P. Moneda")));
-        const Currency nuevo = roundAmount(pm + porcentaje * pm / Currency(100), 2);
+        const Currency nuevo = clsCalculoPrecios::masPorcentaje(pm, porcentaje); // exact, rounded once
         t.setValue(QStringLiteral("P. Moneda"), cur(nuevo));
         t.setValue(QStringLiteral("Nuevo P."), cur(precios::mulPar(monto(t.value(QStringLiteral("Cotiz."))), nuevo)));
         actualizaPrecio();

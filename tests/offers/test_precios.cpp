@@ -38,6 +38,7 @@ TEST(PreciosOferta, Casos)
         {"200", "10++5+", "0", "0", "200", "200,00"},    // an empty item
         {"100", "-5", "0", "-5+", "105,00", "105,00"},   // a negative discount raises
         {"1.000", "10", "10", "10+", "900,00", "990,00"},
+        {"101,19", "0", "10,5", "0", "101,19", "111,81"}, // 111,81495 rounded once
     };
     for (const Caso& c : casos) {
         const Lista l = calculaLista(QString::fromUtf8(c.precio), QString::fromUtf8(c.dtos), QString::fromUtf8(c.rec));

@@ -86,7 +86,10 @@ TEST_F(PriceLists, CreatedFilledByFamilyEditedSavedAndReloaded)
     QCheckBox redondea, dif;
     o2.setCatalogoToEdit(id, &nombre, &dto, &rec, &com, &redondea, &dif);
     EXPECT_EQ(nombre.text(), QStringLiteral("LISTA NUEVA"));
-    EXPECT_EQ(dto.text(), QStringLiteral("10"));
+    // The rates in the grouped form of the other amounts.
+    EXPECT_EQ(dto.text(), QStringLiteral("10,00"));
+    EXPECT_EQ(rec.text(), QStringLiteral("5,00"));
+    EXPECT_EQ(com.text(), QStringLiteral("2,00"));
     EXPECT_TRUE(redondea.isChecked());
     EXPECT_FALSE(dif.isChecked());
     o2.IniciaGrillaProductosLista(nullptr);
@@ -170,6 +173,11 @@ TEST_F(PriceLists, BulkUpdateStoresAndRepricesDerivedRows)
     EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {b}), "36.6600");
     EXPECT_EQ(money("SELECT crpPrecio FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?", {w.lista2, a}),
               "103.9500"); // 110 less 10 % = 99, plus 5 %
+    // "P. Actual" now shows what was stored, and a new percentage works on it.
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(CCur(o.tabla->at(r, "P. Actual")),
+                  CCur(scalar("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {o.tabla->at(r, "ID")})))
+            << r;
     // A price that does not read as a number stores nothing.
     o.tabla->setAt(1, "Precio", QStringLiteral("x"));
     EXPECT_EQ(o.updatePrecios(), -1);

@@ -30,6 +30,8 @@ TEST(PrecioLista, ListDerivedAndOwnRowsRounding)
         {"0.05", "10", "0", true, "0.05"},      // 0.045 rounds half away from zero
         {"10.01", "50", "0", true, "5.01"},     // 5.005 -> 5.01
         {"100", "0", "0", false, "100"},
+        {"101.19", "0", "10.5", true, "111.81"}, // 111,81495 rounded once
+        {"1.19", "0", "10.5", true, "1.31"},     // 1,31495
     };
     for (const Case& c : cases)
         EXPECT_EQ(clsAppStockProducto::precioLista(C(c.base), C(c.dto), C(c.rec), c.redondear), C(c.precio))
@@ -123,6 +125,12 @@ TEST(ActualizacionMasiva, PercentageOnTheLoadedPriceOrAFixedAmount)
     EXPECT_EQ(o.tabla->at(1, "Precio").toString(), QStringLiteral("0,05"));
     o.setNuevosPrecios(-10, true);
     EXPECT_EQ(o.tabla->at(0, "Precio").toString(), QStringLiteral("90,00"));
+    // Worked out exactly and rounded once: 101,19 with 10,5 % more is 111,81495.
+    o.tabla->setAt(0, "P. Actual", QVariant::fromValue(C("101.19")));
+    o.setNuevosPrecios(10.5, true);
+    EXPECT_EQ(o.tabla->at(0, "Precio").toString(), QStringLiteral("111,81"));
+    o.tabla->setAt(0, "P. Actual", QVariant::fromValue(C("100")));
+    o.setNuevosPrecios(-10, true);
     o.setNuevosPrecios(1234.5, false);
     EXPECT_EQ(o.tabla->at(1, "Precio").toString(), QStringLiteral("1.234,50"));
     EXPECT_EQ(o.PreciosXml().toStdString(),

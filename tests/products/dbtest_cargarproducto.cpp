@@ -381,6 +381,8 @@ TEST_F(CargarProducto, TypedSalePriceGivesTheMarginAndFinalPriceShownAndStored)
             {"txtPrecioCompra", "1000", "1.000,00", "0", "1.210,00"},
             {"txtPrecioProd", "1500", "1500", "50,00", "1.815,00"},
             {"txtPrecioVentaFinal", "1452", "1.200,00", "20,00", "1.452,00"},
+            // A final price whose sale price has more decimals: shown to the cent, the final price kept.
+            {"txtPrecioVentaFinal", "1000", "826,45", "-17,36", "1.000,00"},
             {"txtRenta", "35", "1.350,00", "35", "1.633,50"},
         };
         for (const auto& k : casos) {

@@ -241,6 +241,20 @@ TEST_F(Familias, StoredRowNeverOpenedKeepsItsSubListsOnSave)
                           {id, lista2})), c("1234.5"));
 }
 
+// A list price worked out for a product with no stored row on the list is rounded once: 1,19
+// with 10,5 % more is 1,31495, so 1,31 (not 1,3150 first and then 1,32).
+TEST_F(Familias, ListPriceWithoutAStoredRowIsRoundedOnce)
+{
+    TestDb::admin().query(QStringLiteral("UPDATE vel_catalogo SET cloDto = 0, cloRecargo = 10.5 WHERE cloCatalogoId = ?"), {lista2});
+    obj.IniciaGrillaListas();
+    const int id = producto(sub, cla, mar);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdPrecio = 1.19, prdIva = 1 WHERE prdProductoId = ?"), {id});
+    obj.setFormToEdit(sub, cla, mar, 0);
+    clsAppStockProducto::ProductoEnEdicion e;
+    ASSERT_TRUE(obj.setProductToEdit(obj.rsProductos->at(0, obj.rsProductos->fieldIndex("ID")).toInt(), &e));
+    EXPECT_EQ(CCur(obj.rsListas->at(1, 6)), c("1.31"));
+}
+
 // The product reads: every tax with its rate (the VAT rate of prdIva first, once), the taxes other
 // than VAT alone, and the product's first supplier code.
 TEST_F(Familias, ProductTaxesAndSupplierCodeAsTheReadersExpect)

@@ -338,8 +338,7 @@ TEST_F(TaskLists, CellsShowTheFieldsInTheirColumnsWithAmountsGrouped)
     EXPECT_EQ(order.mid(3), (QStringList{"Ferretería Norte", "500,00", "Gómez", "otro", ""}));
 }
 
-// A fifth year's amounts and dates, and every caption, show whole in their columns; names and
-// descriptions keep the width they were laid out with.
+// A fifth year's amounts and dates, and every caption, show whole in their columns.
 TEST_F(TaskLists, AFifthYearsAmountsAndDatesAreNotCut)
 {
     const Docs& d = docs;
@@ -366,6 +365,33 @@ TEST_F(TaskLists, AFifthYearsAmountsAndDatesAreNotCut)
     }
     TestDb::admin().query(QStringLiteral("UPDATE vel_facturaventa SET fvtTotal = 121.50 WHERE fvtFacturaVentaId = ?"), {d.fv1});
     TestDb::admin().query(QStringLiteral("UPDATE vel_ordencompra SET odcTotal = 1000 WHERE odcOrdenCompraId = ?"), {d.oc2});
+}
+
+// A product under its minimum in a warehouse shows its whole name and warehouse: the name column
+// widens to its longest value.
+TEST_F(TaskLists, AProductUnderItsWarehouseMinimumShowsItsWarehouseWhole)
+{
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad, stoStockMinimo) "
+                                         "VALUES (?, 1, 1, 5) ON DUPLICATE KEY UPDATE stoCantidad = 1, stoStockMinimo = 5"),
+                          {docs.prd1});
+    const QString nombre = QStringLiteral("UPDATE vel_productos SET prdNombre = ? WHERE prdProductoId = ?");
+    TestDb::admin().query(nombre, {QStringLiteral("Cable unipolar de cobre 2 mm rojo para tableros"), docs.prd1});
+    QTreeWidget list;
+    list.resize(1000, 400);
+    list.show();
+    fill(list, 2, 1);
+    const QFontMetrics fm(list.font());
+    int vistos = 0;
+    for (int r = 0; r < list.topLevelItemCount(); ++r) {
+        const QString text = list.topLevelItem(r)->text(1);
+        if (!text.contains(QStringLiteral("(Depósito: "))) continue;
+        ++vistos;
+        EXPECT_GE(list.columnWidth(1), fm.horizontalAdvance(text) + 6) << text.toStdString();
+    }
+    EXPECT_GT(vistos, 0);
+    TestDb::admin().query(QStringLiteral("UPDATE vel_stock SET stoStockMinimo = 0 WHERE prdProductoId = ? AND depDepositoId = 1"),
+                          {docs.prd1});
+    TestDb::admin().query(nombre, {QStringLiteral("Cable 2 mm"), docs.prd1});
 }
 
 TEST_F(TaskLists, ColumnsFollowThePanelAndAnEmptyResultKeepsThem)

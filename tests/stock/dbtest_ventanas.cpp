@@ -1,8 +1,10 @@
 #include "Controls.h"
+#include "MenuDrive.h"
 #include "StockFixture.h"
 #include "app/AllWindows.h"
 #include "core/UserSettings.h"
 #include "core/WindowRegistry.h"
+#include "stock/ProductFinderPanel.h"
 #include "stock/ProductSearch.h"
 #include "stock/StockGrid.h"
 #include "stock/StockReports.h"
@@ -287,6 +289,77 @@ TEST_F(StockWindows, QuickViewLookupNormalisesTheCodeAndClearsWhenNotFound)
     child<QListWidget>(f, "cboProd")->setCurrentRow(0);
     EXPECT_EQ(f->productoId(), child<QListWidget>(f, "cboProd")->item(0)->data(Qt::UserRole).toInt());
     f->close();
+}
+
+// The clerk's walk: "Editar Producto" from the menu, a code, "Editar", the product changed in the
+// family form, Tab, "Agregar", "Guardar", Escape, then "Salir" of the quick view while its code box
+// keeps the focus. The window is destroyed with the focus in that box: its finder looks nothing up
+// in the members already gone (the program used to die here).
+TEST_F(StockWindows, QuickViewClosedAfterAFamilyEditLooksNothingUpWhileDestroyed)
+{
+    messages->answer = vbYes;
+    bool familia = false, buscoAlCerrar = false, vista = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* win) {
+        win->show();
+        qvtest::settle();
+        if (auto* q = qobject_cast<frmStockConsultaRapidaProducto*>(win)) {
+            vista = true;
+            // A lookup that reaches the window once its class is gone is the fault.
+            auto* finder = q->finder();
+            auto antes = finder->afterLookup;
+            finder->afterLookup = [&buscoAlCerrar, q, antes](const Recordset* row) {
+                if (!qobject_cast<frmStockConsultaRapidaProducto*>(static_cast<QObject*>(q))) {
+                    buscoAlCerrar = true;
+                    return;
+                }
+                antes(row);
+            };
+            q->activateWindow();
+            QTest::qWaitForWindowActive(q);
+            auto* cod = child<QLineEdit>(q, "txtCod");
+            cod->setFocus();
+            QTest::keyClicks(cod, QStringLiteral("TO123"));
+            click(q, "Command3");
+            qvtest::settle();
+            EXPECT_EQ(child<QLineEdit>(q, "txtNombre")->text(), QStringLiteral("TORNILLO ACERO 10%"));
+            click(q, "cmdEditar");
+            q->activateWindow();
+            QTest::qWaitForWindowActive(q);
+            cod->setFocus();
+            qvtest::settle();
+            ASSERT_TRUE(cod->hasFocus());
+            // "Salir" on a desktop whose window system tells the program the window lost the
+            // focus only after it was destroyed: its destructor clears the focus of the code box
+            // (the offscreen test screen tells it at once, so the window is destroyed here as it
+            // is there, still holding the focus).
+            delete q;
+            return;
+        }
+        // The family form: the product picked, changed, Tab, "Agregar", "Guardar", Escape.
+        familia = true;
+        auto* grid = child<QTableView>(win, "grdProd");
+        ASSERT_GT(gridRows(win, "grdProd"), 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+        qvtest::settle();
+        auto* desc = child<QLineEdit>(win, "txtDesc");
+        desc->setFocus();
+        QTest::keyClicks(desc, QStringLiteral(" X"));
+        QTest::keyClick(desc, Qt::Key_Tab);
+        qvtest::settle();
+        click(win, "Command1");
+        qvtest::settle();
+        click(win, "cmdGuardar");
+        qvtest::settle();
+        QTest::keyClick(win, Qt::Key_Escape);
+        qvtest::settle();
+    });
+    ExecuteMenuCode(QStringLiteral("mnEditarProducto"));
+    WindowRegistry::instance().setModalRunner({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qvtest::settle();
+    EXPECT_TRUE(vista);
+    EXPECT_TRUE(familia);
+    EXPECT_FALSE(buscoAlCerrar);
 }
 
 // --- Movement reports ---------------------------------------------------------------------------

@@ -157,6 +157,27 @@ TEST_F(AjusteStock, UnLibroConContrasenaSeNombraUnaVez)
     }
 }
 
+// A sheet whose first row is its heading ("Código", "Cantidad"): the heading is said, not listed
+// as a product not found; a first row of a code nobody has with a count stays not found.
+TEST_F(AjusteStock, LaFilaDeEncabezadoNoEsUnProductoNoEncontrado)
+{
+    ASSERT_TRUE(escribirConteo(libro, QStringLiteral("Conteo"),
+                               {{QStringLiteral("Código"), QStringLiteral("Cantidad")}, {QStringLiteral("AB0001"), 12}}));
+    auto* f = abrir();
+    child<QPushButton>(f, "Command5")->click();
+    EXPECT_EQ(child<QLineEdit>(f, "txtEncontrados")->text(), QStringLiteral("1"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtNoEncontrados")->text(), QStringLiteral("0"));
+    ASSERT_EQ(f->stock()->rsAjustes->RecordCount(), 1);
+    EXPECT_EQ(f->stock()->rsAjustes->at(0, 1).toString(), QStringLiteral("AB0001"));
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("se tomó como encabezado"))) << lastMessage().toStdString();
+    f->close();
+    ASSERT_TRUE(escribirConteo(libro, QStringLiteral("Conteo"), {{QStringLiteral("XY9"), 1}, {QStringLiteral("AB0001"), 12}}));
+    f = abrir();
+    child<QPushButton>(f, "Command5")->click();
+    EXPECT_EQ(child<QLineEdit>(f, "txtNoEncontrados")->text(), QStringLiteral("1"));
+    f->close();
+}
+
 TEST_F(AjusteStock, NadaQueAjustar)
 {
     clsAppStock s;

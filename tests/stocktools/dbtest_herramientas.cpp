@@ -1,4 +1,5 @@
 #include "MenuDrive.h"
+#include "GridTyping.h"
 #include "Controls.h"
 #include "ReportCheck.h"
 #include "ToolsFixture.h"
@@ -273,7 +274,9 @@ TEST_F(StockTools, StockMinimoSeGuardaParaElDepositoCargado)
     auto* g = child<QTableView>(f, "grdProducto");
     ASSERT_EQ(g->model()->rowCount(), 3);
     ASSERT_TRUE(g->model()->setData(g->model()->index(0, 4), QStringLiteral("2,5")));
-    ASSERT_TRUE(g->model()->setData(g->model()->index(1, 4), QStringLiteral("palabra")));
+    // A text that is no number is refused and the cell keeps its value (never read as 0).
+    EXPECT_FALSE(g->model()->setData(g->model()->index(1, 4), QStringLiteral("palabra")));
+    EXPECT_FALSE(g->model()->setData(g->model()->index(1, 4), QStringLiteral("2x")));
     EXPECT_EQ(g->model()->index(1, 4).data().toString(), QStringLiteral("0,00"));
     choose(f, "cboDeposito", 1); // changed after loading: the rows still belong to 40
     child<QPushButton>(f, "cmdGuardar")->click();
@@ -328,6 +331,12 @@ TEST_F(StockTools, StockMinimoTypedFromTheMenuIsShownAndStored)
         EXPECT_EQ(teclear(1, QStringLiteral("-5")), QStringLiteral("0,00"));
         EXPECT_GT(messages->shown.size(), antes) << "the minus sign is refused with a word";
         EXPECT_EQ(teclear(2, QStringLiteral("2.5")), QStringLiteral("2,50"));
+        // Letters among the digits are refused in words and the cell keeps its value.
+        const size_t antesLetra = messages->shown.size();
+        EXPECT_TRUE(qvtest::typeIntoCell(g, g->model()->index(0, 4), QStringLiteral("2x")));
+        qvtest::settle();
+        EXPECT_GT(messages->shown.size(), antesLetra);
+        EXPECT_EQ(g->model()->index(0, 4).data().toString(), QStringLiteral("19,00"));
         child<QPushButton>(f, "cmdGuardar")->click();
         EXPECT_EQ(lastMessage(), QStringLiteral("El stock mínimo se actualizó exitosamente"));
         // Everything typed is stored: Salir closes without asking to leave unsaved.

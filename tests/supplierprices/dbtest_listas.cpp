@@ -174,6 +174,32 @@ TEST_F(Listas, UpdatesFromTheStoredListByBrandFamilyAndProduct)
     EXPECT_TRUE(p->rsProductos->eof());
 }
 
+// A category with a brand and no sub-category chooses the products of both; a percentage on a
+// price is worked out exactly and rounded once (101,19 with 10,5 % more is 111,81495: 111,81).
+TEST_F(Listas, CategoryWithBrandAndAPercentageRoundedOnce)
+{
+    const auto categoria = [](const char* nombre) {
+        const int c = listaInsert(QStringLiteral("INSERT INTO vel_categoria (catDescripcion, catCod) VALUES (?, 'CA')"),
+                                  {QString::fromLatin1(nombre)});
+        return listaInsert(QStringLiteral("INSERT INTO vel_subcategoria (catCategoriaId, scaDescripcion) VALUES (?, 'SUB')"), {c});
+    };
+    const int sub1 = categoria("UNO"), sub2 = categoria("DOS");
+    const int cat1 = TestDb::scalar(QStringLiteral("SELECT catCategoriaId FROM vel_subcategoria WHERE scaSubCategoriaId = ?"),
+                                    {sub1}).toInt();
+    const int otraMarca = listaInsert(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('OTRA')"));
+    const QString enSub = QStringLiteral("UPDATE vel_productos SET scaSubCategoriaId = ?, marMarcaId = ? WHERE prdProductoId = ?");
+    TestDb::admin().query(enSub, {sub1, f.marca, f.productos[0]});
+    TestDb::admin().query(enSub, {sub1, f.marca, f.productos[1]});
+    TestDb::admin().query(enSub, {sub2, f.marca, f.productos[2]});
+    TestDb::admin().query(enSub, {sub1, otraMarca, f.productos[3]});
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productoproveedor SET prpPrecio = 101.19 WHERE prdProductoId = ?"), {f.productos[0]});
+    p->leerEcxelPreciosLista(Currency(), Currency(), f.proveedor, Currency());
+    p->updateDtoByFlia(cat1, 0, 0, f.marca, Currency(5), 3, -1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(celda(f.productos[i], "Dto 3"), QString::fromLatin1(i < 2 ? "5" : "0")) << i;
+    p->updatePreciosByDtoMarca(f.marca, Currency::fromString(QStringLiteral("10.5")));
+    EXPECT_EQ(celda(f.productos[0], "Nuevo P."), QStringLiteral("111,81"));
+}
+
 TEST_F(Listas, SupplierProductListIsStoredInBatchesAsTyped)
 {
     p->IniciaGrillaProductos(nullptr);

@@ -66,7 +66,7 @@ BEGIN
   DELETE FROM vel_rptstockvalorizado WHERE rptSesion = pSesion;
   INSERT INTO vel_rptstockvalorizado
          (rptSesion, prdProductoId, depDepositoId, prdCodigo, prdNombre, depNombre, rsvCantidad, rsvCosto, rsvValor)
-  SELECT pSesion, p.prdProductoId, d.depDepositoId, p.prdCodigo, p.prdNombre, d.depNombre, s.stoCantidad,
+  SELECT pSesion, p.prdProductoId, d.depDepositoId, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo), p.prdNombre, d.depNombre, s.stoCantidad,
          p.prdPrecioCompraConDto, ROUND(s.stoCantidad * p.prdPrecioCompraConDto, 2)
     FROM vel_stock s
     JOIN vel_productos p ON p.prdProductoId = s.prdProductoId

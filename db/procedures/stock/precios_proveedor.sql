@@ -212,6 +212,16 @@ BEGIN
      SET p.prdRenta = fnRentaDesdePrecio(p.prdPrecioCompraConDto, p.prdPrecio, p.prdRenta, LEAST(vDec, 4));
 END$$
 
+-- A list price: the base less the discount, rounded to the cent, then that plus the surcharge,
+-- rounded to the cent; each step exact and rounded once (fnPorcentajeAlCentavo), as the program's
+-- list steps (clsCalculoPrecios).
+CREATE OR REPLACE FUNCTION fnPrecioListaAlCentavo(pBase DECIMAL(19,4), pDto DECIMAL(19,4), pRecargo DECIMAL(19,4))
+  RETURNS DECIMAL(19,4)
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  RETURN fnPorcentajeAlCentavo(fnPorcentajeAlCentavo(pBase, 100 - IFNULL(pDto, 0)), 100 + IFNULL(pRecargo, 0));
+END$$
+
 -- Prices again the list rows that derive from the sale price, of the products of
 -- tmpPreciosProductos and the lists of tmpPreciosListas, as the product form prices them: a row
 -- with no discount or surcharge of its own takes x = base less the list's discount, rounded to
@@ -241,13 +251,13 @@ BEGIN
     JOIN tmpPreciosListas l ON l.cloCatalogoId = cp.cloCatalogoId
     JOIN vel_productos p ON p.prdProductoId = cp.prdProductoId
      SET cp.crpPrecioBase = p.prdPrecio,
-         cp.crpPrecioSinDto = ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2),
-         cp.crpPrecio = ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2),
+         cp.crpPrecioSinDto = fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo),
+         cp.crpPrecio = fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo),
          cp.crpPrecioFinal = IF(t.tipOtros,
            fnPrecioConImpuestos(cp.prdProductoId, 1,
-             ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2)),
-           ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2)
-           + ROUND(ROUND(ROUND(p.prdPrecio - p.prdPrecio * l.tplDto / 100, 2) * (1 + l.tplRecargo / 100), 2)
+             fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo)),
+           fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo)
+           + ROUND(fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo)
                    * t.tipAlicuota / 100, 4)),
          cp.crpActualizado = NOW()
    WHERE cp.cprDescuento = 0 AND cp.cprRecargo = 0 AND cp.crpPrecioFijo = 0;
@@ -257,12 +267,12 @@ BEGIN
     JOIN vel_productos p ON p.prdProductoId = cp.prdProductoId
      SET cp.crpPrecioBase = p.prdPrecio,
          cp.crpPrecioSinDto = p.prdPrecio,
-         cp.crpPrecio = ROUND(ROUND(p.prdPrecio - p.prdPrecio * cp.cprDescuento / 100, 2) * (1 + cp.cprRecargo / 100), 2),
+         cp.crpPrecio = fnPrecioListaAlCentavo(p.prdPrecio, cp.cprDescuento, cp.cprRecargo),
          cp.crpPrecioFinal = IF(t.tipOtros,
            fnPrecioConImpuestos(cp.prdProductoId, 1,
-             ROUND(ROUND(p.prdPrecio - p.prdPrecio * cp.cprDescuento / 100, 2) * (1 + cp.cprRecargo / 100), 2)),
-           ROUND(ROUND(p.prdPrecio - p.prdPrecio * cp.cprDescuento / 100, 2) * (1 + cp.cprRecargo / 100), 2)
-           + ROUND(ROUND(ROUND(p.prdPrecio - p.prdPrecio * cp.cprDescuento / 100, 2) * (1 + cp.cprRecargo / 100), 2)
+             fnPrecioListaAlCentavo(p.prdPrecio, cp.cprDescuento, cp.cprRecargo)),
+           fnPrecioListaAlCentavo(p.prdPrecio, cp.cprDescuento, cp.cprRecargo)
+           + ROUND(fnPrecioListaAlCentavo(p.prdPrecio, cp.cprDescuento, cp.cprRecargo)
                    * t.tipAlicuota / 100, 4)),
          cp.crpActualizado = NOW()
    WHERE (cp.cprDescuento <> 0 OR cp.cprRecargo <> 0) AND cp.crpPrecioFijo = 0;

@@ -3,6 +3,7 @@
 #include "core/Currency.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
+#include "products/clsCalculoPrecios.h"
 
 #include <QStringList>
 
@@ -35,13 +36,20 @@ QString chequearDescuentos(const QString& dtos, QStringList* items)
     return t;
 }
 
+namespace {
+// A box's text as an amount; 0 when it is not one.
+Currency importe(const QString& text)
+{
+    Currency c;
+    return parseAmount(text, &c) ? c : Currency();
+}
+} // namespace
+
 QString aplicarDescuentos(const QString& precio, const QStringList& items, int decimals)
 {
     QString p = precio;
-    for (const QString& d : items) {
-        const double x = numero(p);
-        p = texto(x - numero(d) * x / 100.0, decimals);
-    }
+    for (const QString& d : items)
+        p = formatNumber(clsCalculoPrecios::menosPorcentaje(importe(p), importe(d), decimals), decimals, true);
     return p;
 }
 
@@ -51,8 +59,7 @@ Lista calculaLista(const QString& precio, const QString& dtosLista, const QStrin
     QStringList items;
     l.dtos = chequearDescuentos(dtosLista, &items);
     l.pLista = aplicarDescuentos(precio, items, 2);
-    const double pl = numero(l.pLista);
-    l.pVta = texto(pl + pl * numero(rec) / 100.0, 2);
+    l.pVta = formatNumber(clsCalculoPrecios::masPorcentaje(importe(l.pLista), importe(rec)), 2, true);
     return l;
 }
 

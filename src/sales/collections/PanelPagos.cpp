@@ -55,7 +55,7 @@ T* PanelPagos::w(const char* name) const
 }
 
 PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objeto)
-    : QObject(form), m_form(form), m_objeto(std::move(objeto))
+    : QObject(form), m_form(form), m_alive(form), m_objeto(std::move(objeto))
 {
     // Date boxes with their "..." buttons and hidden calendars.
     const std::tuple<const char*, const char*, const char*> fechas[] = {{"txtFechaEmision", "cmdFecEmision", "calFechaEmision"},
@@ -241,6 +241,7 @@ void PanelPagos::llenarListasCliente(int clienteId, int tipoDocId)
 
 bool PanelPagos::eventFilter(QObject* o, QEvent* e)
 {
+    if (!m_alive()) return false;
     if (e->type() == QEvent::FocusOut && o == w<QLineEdit>("txtTotalMoneda"))
         runGuarded([this] { calcularMonedaExtranjera(); });
     return QObject::eventFilter(o, e);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/WindowAlive.h"
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -78,6 +79,7 @@ private:
     void imputar();
 
     QWidget* m_form;
+    WindowAlive m_alive; // nothing worked out once the form is being destroyed
     std::function<clsAppVentasCobros*()> m_objeto;
 };
 

@@ -1,6 +1,7 @@
 #include "sales/stockpile/StockpileCommon.h"
 
 #include "core/MessageBox.h"
+#include "core/WindowAlive.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "customers/ClientePorCodigo.h"
@@ -270,7 +271,7 @@ class ListaTeclas : public QObject {
 public:
     ListaTeclas(QObject* parent, QLineEdit* prv, QLineEdit* nom, QListWidget* lst, QLineEdit* parcial, QLineEdit* selec,
                 QWidget* siguiente)
-        : QObject(parent), m_prv(prv), m_nom(nom), m_lst(lst), m_parcial(parcial), m_selec(selec), m_siguiente(siguiente)
+        : QObject(parent), m_alive(parent), m_prv(prv), m_nom(nom), m_lst(lst), m_parcial(parcial), m_selec(selec), m_siguiente(siguiente)
     {
         QObject::connect(lst, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* it) {
             if (it && m_lst->hasFocus() && !m_entrando) emit m_lst->itemClicked(it);
@@ -284,6 +285,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (!m_alive()) return false; // the form is being destroyed
         if (o == m_lst && e->type() == QEvent::FocusIn) {
             entrar();
             return false;
@@ -327,6 +329,7 @@ private:
         if (seguir) (m_siguiente ? m_siguiente : static_cast<QWidget*>(m_nom))->setFocus();
     }
 
+    WindowAlive m_alive; // the form being destroyed takes nothing
     QLineEdit* m_prv;
     QLineEdit* m_nom;
     QListWidget* m_lst;

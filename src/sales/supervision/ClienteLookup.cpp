@@ -16,7 +16,7 @@ namespace qv {
 
 ClienteLookup::ClienteLookup(QLineEdit* codigo, QLineEdit* nombre, QListWidget* lista, Opciones o,
                              std::function<void(int)> elegido, QObject* parent)
-    : QObject(parent), m_codigo(codigo), m_nombre(nombre), m_lista(lista), m_op(o), m_elegido(std::move(elegido))
+    : QObject(parent), m_codigo(codigo), m_nombre(nombre), m_lista(lista), m_op(o), m_elegido(std::move(elegido)), m_alive(parent)
 {
     m_lista->hide();
     for (QObject* w : {static_cast<QObject*>(m_codigo), static_cast<QObject*>(m_nombre), static_cast<QObject*>(m_lista)})
@@ -93,6 +93,7 @@ void ClienteLookup::abrirBuscador()
 
 bool ClienteLookup::eventFilter(QObject* o, QEvent* e)
 {
+    if (!m_alive()) return false;
     if (o == m_codigo || o == m_nombre) {
         auto* box = static_cast<QLineEdit*>(o);
         if (e->type() == QEvent::FocusIn) {

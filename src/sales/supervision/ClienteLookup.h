@@ -1,4 +1,5 @@
 #pragma once
+#include "core/WindowAlive.h"
 #include <QObject>
 #include <functional>
 
@@ -44,6 +45,7 @@ private:
     QListWidget* m_lista;
     Opciones m_op;
     std::function<void(int)> m_elegido;
+    WindowAlive m_alive; // no lookup once the form is being destroyed
     int m_id = -1;
 };
 

@@ -49,7 +49,7 @@ T* StockNoteLookups::w(const char* name) const
     return m_form->findChild<T*>(QLatin1String(name));
 }
 
-StockNoteLookups::StockNoteLookups(QWidget* form, Ventana ventana) : QObject(form), m_form(form), m_ventana(ventana)
+StockNoteLookups::StockNoteLookups(QWidget* form, Ventana ventana) : QObject(form), m_form(form), m_alive(form), m_ventana(ventana)
 {
     installEnterAsTab(form);
     for (const char* n : {"txtCodigo", "txtCliente", "txtCodProv", "txtProveedor", "txtCod", "txtBarCode", "txtCodPrv",
@@ -266,6 +266,7 @@ bool StockNoteLookups::teclaLista(QListWidget* lst, int key)
 
 bool StockNoteLookups::eventFilter(QObject* o, QEvent* e)
 {
+    if (!m_alive()) return false;
     const QString n = o->objectName();
     if (auto* lst = qobject_cast<QListWidget*>(o)) {
         if (e->type() == QEvent::FocusIn && lst->currentRow() < 0 && lst->count() > 0) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/WindowAlive.h"
 #include <QObject>
 #include <QVariant>
 #include <functional>
@@ -52,6 +53,7 @@ private:
     bool teclaLista(QListWidget* lst, int key);
 
     QWidget* m_form;
+    WindowAlive m_alive; // no lookup once the form is being destroyed
     Ventana m_ventana;
 };
 

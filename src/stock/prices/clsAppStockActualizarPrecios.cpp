@@ -4,6 +4,7 @@
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "products/clsCalculoPrecios.h"
 
 #include <QTableView>
 
@@ -65,9 +66,10 @@ void clsAppStockActualizarPrecios::setProductsByProvee(int intProvee)
     cargar(QStringLiteral("getProductoToPriceUpdateByProvee"), {intProvee});
 }
 
-Currency clsAppStockActualizarPrecios::nuevoPrecio(Currency actual, Currency importe, bool porcentaje)
+Currency clsAppStockActualizarPrecios::nuevoPrecio(Currency actual, Currency importe, bool porcentaje, int decimales)
 {
-    return porcentaje ? actual + (importe * actual) / Currency(100) : importe;
+    // Worked out exactly and rounded once (101,19 with 10,5 % more is 111,81495: 111,81).
+    return porcentaje ? clsCalculoPrecios::masPorcentaje(actual, importe, decimales) : importe.rounded(decimales);
 }
 
 void clsAppStockActualizarPrecios::setNuevosPrecios(double dblImporte, bool bolTipoPercent)
@@ -78,7 +80,7 @@ void clsAppStockActualizarPrecios::setNuevosPrecios(double dblImporte, bool bolT
     for (int r = 0; r < tabla->totalRows(); ++r) {
         const Currency actual = CCur(tabla->at(r, QStringLiteral("P. Actual")));
         // The amount format rounds to its decimals, halves away from zero.
-        tabla->setAt(r, QStringLiteral("Precio"), formatNumber(nuevoPrecio(actual, importe, bolTipoPercent), dec));
+        tabla->setAt(r, QStringLiteral("Precio"), formatNumber(nuevoPrecio(actual, importe, bolTipoPercent, dec), dec));
     }
     tabla->refresh();
 }
@@ -118,7 +120,7 @@ int clsAppStockActualizarPrecios::filaRechazada(double dblImporte, bool bolTipoP
     const int dec = SessionSettings().CANT_DECIMALES;
     for (int r = 0; r < tabla->totalRows(); ++r) {
         const Currency actual = CCur(tabla->at(r, QStringLiteral("P. Actual")));
-        if (rechazo(r, formatNumber(nuevoPrecio(actual, importe, bolTipoPercent), dec), mensaje) >= 0) return r;
+        if (rechazo(r, formatNumber(nuevoPrecio(actual, importe, bolTipoPercent, dec), dec), mensaje) >= 0) return r;
     }
     return -1;
 }
@@ -136,7 +138,17 @@ int clsAppStockActualizarPrecios::updatePrecios()
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("updatePreciosProductos"), {PreciosXml()});
     if (rs.RecordCount() == 0) return -1;
-    return CLng(rs.at(0, 0));
+    const int r = CLng(rs.at(0, 0));
+    // Stored: each row's price is now its "P. Actual" (the value the text sent, as the server read it).
+    if (r >= 0 && tabla) {
+        for (int f = 0; f < tabla->totalRows(); ++f) {
+            Currency c;
+            if (parseAmount(CStr(tabla->at(f, QStringLiteral("Precio"))), &c))
+                tabla->setAt(f, QStringLiteral("P. Actual"), QVariant::fromValue(c));
+        }
+        tabla->refresh();
+    }
+    return r;
 }
 
 } // namespace qv

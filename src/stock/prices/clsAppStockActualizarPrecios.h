@@ -28,11 +28,11 @@ public:
     int getRowQtty() const;
     // The text sent: one File per row, Precio and prdProductoId, numbers with a decimal point.
     QString PreciosXml();
-    // Stores every row; answers the server's code: the products stored, -1 when a price could
+    // Stores every row (each "P. Actual" then shows the price stored); answers the server's code: the products stored, -1 when a price could
     // not be stored (nothing is), -3 for a negative price (nothing is), -20 without the right.
     int updatePrecios();
     // The new price of a row as the update computes it (no widgets).
-    static Currency nuevoPrecio(Currency actual, Currency importe, bool porcentaje);
+    static Currency nuevoPrecio(Currency actual, Currency importe, bool porcentaje, int decimales);
     // The first row that cannot be stored, with the message that names its product: a "Precio"
     // that is not an amount or is negative, or a change that leaves the price at 0 at the amount
     // decimals (a product already at 0 may stay there). -1 when every row may be stored.

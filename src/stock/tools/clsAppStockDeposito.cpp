@@ -19,10 +19,12 @@ void clsAppStockDeposito::IniciaGrillaProductos(QTableView* grid)
     m_grid = grid;
     if (!grid) return;
     stock::ToolsGridModel* m = stock::bindToolsGrid(grid, rsProductos, {4});
-    // What is typed is stored as a number; a value that is no number (an empty cell too) is 0.
+    // What is typed is stored as a number (an empty cell is 0); a text that is no number ("2x")
+    // is refused and the cell keeps its value (the cell editor says why).
     m->commit = [](int, int, const QVariant& v) {
+        const QString t = CStr(v).trimmed();
         Currency c;
-        if (!parseAmount(CStr(v).trimmed(), &c)) c = Currency();
+        if (!t.isEmpty() && !parseAmount(t, &c)) return QVariant();
         return QVariant::fromValue(c);
     };
     grid->setItemDelegateForColumn(4, new stock::PuntoComaDelegate(grid));

@@ -347,6 +347,7 @@ void clsAppStock::leerEcxelStockAjuste(const QString& hoja, const QString& archi
         bool numerico = true;
     };
     QHash<int, Producto> productos;
+    QString avisoEncabezado;
     enum Col { cID, cCod, cPrv, cDesc, cStock, cAjuste, cIng, cEgr, cEst };
     Recordset& t = *rsAjustes;
     for (int fila = 1;; ++fila) {
@@ -365,6 +366,15 @@ void clsAppStock::leerEcxelStockAjuste(const QString& hoja, const QString& archi
         if (paso && !paso(fila, total)) break;
         const QString codigo = MainFunctions().CodigoSinCeros(codigoCelda);
         Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoStockByCodDepId"), {codigo, depositoId});
+        // A first row that names no product and counts nothing ("Código", "Cantidad") is the
+        // sheet's heading, not a product not found.
+        Currency cuentaPrimera;
+        if (fila == 1 && rs.eof() && !CStr(celdas.cell(fila, 2)).trimmed().isEmpty()
+            && !leerCuenta(celdas.cell(fila, 2), &cuentaPrimera)) {
+            avisoEncabezado = QStringLiteral("La fila 1 (\"%1\") se tomó como encabezado de la planilla y no se comparó.")
+                                  .arg(codigoCelda);
+            continue;
+        }
         if (rs.eof()) {
             t.appendRow(QVariantList{0, codigo, QString(), QStringLiteral("NO ENCONTRADO"), 0, 0,
                                      QVariant::fromValue(Currency()), QVariant::fromValue(Currency()),
@@ -404,6 +414,8 @@ void clsAppStock::leerEcxelStockAjuste(const QString& hoja, const QString& archi
         t.setAt(p->fila, cIng, QVariant::fromValue(f.ingreso));
         t.setAt(p->fila, cEgr, QVariant::fromValue(f.egreso));
     }
+    if (!avisoEncabezado.isEmpty())
+        avisoLectura = avisoLectura.isEmpty() ? avisoEncabezado : avisoEncabezado + QLatin1Char('\n') + avisoLectura;
     t.MoveFirst();
 }
 
