@@ -106,6 +106,29 @@ protected:
         for (const auto& m : messages->shown) s << m.text;
         return s;
     }
+    // A supplier paid in cash only, owing one instalment of `deuda`.
+    static int proveedorEnEfectivo(const char* nombre, const char* deuda)
+    {
+        const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES (?)"), {QString::fromLatin1(nombre)});
+        adminExec(QStringLiteral("INSERT INTO vel_proveedorformacobro (proProveedorId, fcoFormaCobroId) VALUES (?, 1)"), {prov});
+        addDocument(prov, {QString::fromLatin1(deuda)});
+        return prov;
+    }
+    // The lot payment of that supplier's document: its "Pago" typed and a cash line of the same
+    // amount added, the messages shown from then on.
+    void pagarEnEfectivo(frmCompraCargarPagoLote& f, int prov, const char* monto)
+    {
+        f.show();
+        cargar(&f, "Command1", prov);
+        ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+        auto* grd = child<QTableView>(&f, "grdFactura");
+        ASSERT_TRUE(grd->model()->setData(grd->model()->index(0, clsAppComprasPagos::fPago), QString::fromLatin1(monto), Qt::EditRole));
+        EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDisponible")->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(child<QLabel>(&f, "lblCentroDisponible")->text(), QStringLiteral("en el centro FISCAL"));
+        messages->shown.clear();
+        child<QLineEdit>(&f, "txtMonto")->setText(QString::fromLatin1(monto));
+        click(&f, "cmdAdd");
+    }
     static World world;
     std::unique_ptr<qvtest::MessageRecorder> messages;
 };
@@ -593,23 +616,12 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
 // and if the centre has been emptied to 100 before Guardar the save says so with the figure.
 TEST_F(Ventanas, ALotPaymentShowsAndChecksTheCentreItDrawsFrom)
 {
-    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Lote por Centro SA')"));
-    adminExec(QStringLiteral("INSERT INTO vel_proveedorformacobro (proProveedorId, fcoFormaCobroId) VALUES (?, 1)"), {prov});
-    addDocument(prov, {QStringLiteral("4852.10")});
+    const int prov = proveedorEnEfectivo("Lote por Centro SA", "4852.10");
     ASSERT_EQ(world.centro, 1);
     fund(world.caja, 2, 1, QStringLiteral("20000"));
     fund(world.caja, 1, 1, QStringLiteral("0"));
     frmCompraCargarPagoLote f;
-    f.show();
-    cargar(&f, "Command1", prov);
-    ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
-    auto* grd = child<QTableView>(&f, "grdFactura");
-    ASSERT_TRUE(grd->model()->setData(grd->model()->index(0, clsAppComprasPagos::fPago), QStringLiteral("4852,10"), Qt::EditRole));
-    EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDisponible")->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(child<QLabel>(&f, "lblCentroDisponible")->text(), QStringLiteral("en el centro FISCAL"));
-    messages->shown.clear();
-    child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("4852,10"));
-    click(&f, "cmdAdd");
+    pagarEnEfectivo(f, prov, "4852,10");
     EXPECT_EQ(shown(), QStringList{QStringLiteral("No posee fondos suficientes: el centro FISCAL de la caja tiene $ 0,00 en Efectivo")});
     EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
 
@@ -637,24 +649,13 @@ TEST_F(Ventanas, ATypeWithoutItsCentreDrawsFromTheCentreTheSaveUses)
         ~SinCentro() { adminExec(QStringLiteral("INSERT INTO vel_centrocostotipofactura (tpfTipoFacturaId, cenCentroCostoId) VALUES (1, 1)")); }
     } sinCentro;
     ASSERT_EQ(adminScalar(QStringLiteral("SELECT fnVentasCentroTipoFactura(1)")).toInt(), 1);
-    const int prov = adminInsert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('Sin Centro SA')"));
-    adminExec(QStringLiteral("INSERT INTO vel_proveedorformacobro (proProveedorId, fcoFormaCobroId) VALUES (?, 1)"), {prov});
-    addDocument(prov, {QStringLiteral("300")});
+    const int prov = proveedorEnEfectivo("Sin Centro SA", "300");
     fund(world.caja, 2, 1, QStringLiteral("500"));
     fund(world.caja, 1, 1, QStringLiteral("0"));
     const QString corto = QStringLiteral("No posee fondos suficientes: el centro FISCAL de la caja tiene $ 0,00 en Efectivo");
     {
         frmCompraCargarPagoLote f;
-        f.show();
-        cargar(&f, "Command1", prov);
-        ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
-        auto* grd = child<QTableView>(&f, "grdFactura");
-        ASSERT_TRUE(grd->model()->setData(grd->model()->index(0, clsAppComprasPagos::fPago), QStringLiteral("300"), Qt::EditRole));
-        EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDisponible")->text(), QStringLiteral("0,00"));
-        EXPECT_EQ(child<QLabel>(&f, "lblCentroDisponible")->text(), QStringLiteral("en el centro FISCAL"));
-        messages->shown.clear();
-        child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("300"));
-        click(&f, "cmdAdd");
+        pagarEnEfectivo(f, prov, "300");
         EXPECT_EQ(shown(), QStringList{corto});
         EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
     }
