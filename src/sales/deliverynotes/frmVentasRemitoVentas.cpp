@@ -123,7 +123,8 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     markNumberBox(ui->txtCantProd, QStringLiteral("Cantidad"), NumberWhole);
     markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
     markAmountBox(ui->txtValorDeclarado, QStringLiteral("Valor declarado"));
-    markAmountBox(ui->txtBultos, QStringLiteral("Bultos"));
+    // The number of packages is a count: "2,5" is refused, never stored as 2.
+    markNumberBox(ui->txtBultos, QStringLiteral("Bultos"), NumberWhole);
     markAmountBox(ui->txtCant, QStringLiteral("Cantidad"));
     markAmountBox(ui->txtCantUnidad, QStringLiteral("Cantidad Unidad"));
     markDateBox(ui->txtFecha);

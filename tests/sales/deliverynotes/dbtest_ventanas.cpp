@@ -709,9 +709,20 @@ TEST_F(VentanaRemitos, ALetterQuantityAndTheCantBoxTakeWholeUnitsOnly)
     EXPECT_EQ(rs.RecordCount(), 2);
 
     cant->setText(QStringLiteral("0"));
+    // The number of packages is a count too: a fraction stores nothing.
+    const int facturas = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt();
+    control<QLineEdit>(w, "txtBultos")->setText(QStringLiteral("2,5"));
+    messages.shown.clear();
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(messages.said(), "Bultos: ingrese un número entero");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt(), facturas);
+    control<QLineEdit>(w, "txtBultos")->setText(QStringLiteral("2"));
     messages.shown.clear();
     control<QPushButton>(w, "cmdGuardar")->click();
     ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvCantidadBultos FROM vel_remitoventa WHERE fvtFacturaVentaId = "
+                                    "(SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa)")).toInt(),
+              2);
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rovCantidadEnvio FROM vel_renglonordventa WHERE odvOrdenVentaId = ? AND prdProductoId = 1"),
                           {pedido})),
               Currency(3));
