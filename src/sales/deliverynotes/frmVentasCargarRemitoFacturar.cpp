@@ -403,9 +403,8 @@ void frmVentasCargarRemitoFacturar::cargarDatosCliente()
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
     if (rs.RecordCount() > 0) {
         if (const QVariant v = columna(rs, QStringLiteral("cliNombre")); !v.isNull()) ui->txtCliente->setText(v.toString().trimmed());
-        const QVariant ven = columna(rs, QStringLiteral("venVendedorId"));
-        if (ven.isNull()) ui->cboVendedor->setCurrentIndex(-1);
-        else mf.setComboBox(ui->cboVendedor, CLng(ven));
+        // The locked seller box: the customer's seller, or none (not the last customer's).
+        mf.setComboBoxOrNone(ui->cboVendedor, columna(rs, QStringLiteral("venVendedorId")));
         const QVariant tra = columna(rs, QStringLiteral("traTransporteId"));
         if (tra.isNull()) ui->cboTransporte->setCurrentIndex(-1);
         else mf.setComboBox(ui->cboTransporte, CLng(tra));

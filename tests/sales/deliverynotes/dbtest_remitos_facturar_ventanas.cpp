@@ -564,3 +564,27 @@ TEST_F(VentanasRemitoFacturar, AnANoteLeftWhenTheFirmBecameMonotributistaIsFinis
     EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 4);
     ASSERT_EQ(CallProcedureRecordset(QStringLiteral("setCondicionIvaEmpresa"), {1, 0}).at(0, 0).toInt(), 1);
 }
+
+// The locked seller box takes the customer's seller: a customer whose seller is no longer listed
+// leaves it empty (not the previous customer's), and the header is not confirmed without one.
+TEST_F(VentanasRemitoFacturar, ACustomerWhoseSellerIsNotListedLeavesTheSellerEmpty)
+{
+    exec(QStringLiteral("INSERT INTO vel_vendedores (venVendedorId, venNombre, venDeshabilitar) VALUES (78, 'DE BAJA', 1) "
+                        "ON DUPLICATE KEY UPDATE venDeshabilitar = 1"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                        "VALUES (58, 'VENDEDOR DE BAJA', 1, 80, 78, 1, 2, 1, 1, 2)"));
+    frmVentasCargarRemitoFacturar w;
+    w.show();
+    auto* vendedor = control<QComboBox>(w, "cboVendedor");
+    control<QLineEdit>(w, "txtCodigo")->setText(QString::number(kCliente));
+    w.txtCodigo_LostFocus();
+    ASSERT_EQ(vendedor->currentData().toInt(), 1);
+    control<QLineEdit>(w, "txtCodigo")->setText(QStringLiteral("58"));
+    w.txtCodigo_LostFocus();
+    EXPECT_EQ(vendedor->currentIndex(), -1);
+    messages.shown.clear();
+    w.Command4_Click();
+    EXPECT_EQ(messages.said(), "El campo VENDEDOR es obligatorio");
+    EXPECT_FALSE(control<QGroupBox>(w, "frmProductos")->isEnabled());
+}
