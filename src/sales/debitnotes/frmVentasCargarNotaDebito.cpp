@@ -1,4 +1,5 @@
 #include "sales/debitnotes/frmVentasCargarNotaDebito.h"
+#include "sales/einvoicing/EmisionElectronica.h"
 #include "sales/orders/LetrasCliente.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "ui_frmVentasCargarNotaDebito.h"
@@ -354,7 +355,9 @@ void frmVentasCargarNotaDebito::cmdGuardar_Click()
                                                numero(ui->txtBoni), numero(ui->txtBonifFinal), concepto,
                                                clsAppVentasNotaDeDebito::impuestosXml(impuestos));
         if (r <= 0 || (motivo > 0 && m_nota->setMotivo(intNotaId, motivo) <= 0)) {
-            MsgBox(r == kLetraNoEmitida ? mensajeLetraNoEmitida() : QStringLiteral("La nota de débito no se modificó (código %1)").arg(r),
+            MsgBox(r == kLetraNoEmitida      ? mensajeLetraNoEmitida()
+                   : r == kEnviadoAfipSinCae ? mensajeEnviadoAfipSinCae(2)
+                                             : QStringLiteral("La nota de débito no se modificó (código %1)").arg(r),
                    vbCritical);
             return;
         }

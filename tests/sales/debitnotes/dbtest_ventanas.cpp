@@ -11,6 +11,7 @@
 #include "core/WindowRegistry.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportViewer.h"
+#include "sales/einvoicing/EmisionElectronica.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
 #include "sales/debitnotes/frmVentasCargarNotaDebito.h"
@@ -359,6 +360,34 @@ TEST_F(VentanasNotaDebito, ModificarCargaLaNotaGuardada)
     EXPECT_TRUE(f.guardado());
     EXPECT_EQ(scalar(QStringLiteral("SELECT ndvTotal FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toString(),
               QStringLiteral("363.0000"));
+}
+
+// A note sent to the agency without its code stored: the window's change and deletion are refused
+// with the reason and what to do, and the note stays as stored.
+TEST_F(VentanasNotaDebito, EnviadaSinCaeLaVentanaDiceQueHacer)
+{
+    MessageRecorder mr;
+    const int id = notaGuardada(cliente);
+    exec(QStringLiteral("UPDATE vel_notadebitoventa SET ndvTransAfip = 1 WHERE ndvNotaDebitoId = ?"), {id});
+    for (int accion : {2, 3}) {
+        SCOPED_TRACE(accion);
+        mr.shown.clear();
+        frmVentasCargarNotaDebito f;
+        f.vAccion = accion;
+        f.intNotaId = id;
+        f.show();
+        if (accion == 2) {
+            escribir(&f, "txtMonto", QStringLiteral("300"));
+            hijo<QPushButton>(&f, "cmdGuardar")->click();
+            EXPECT_FALSE(f.guardado());
+        } else {
+            hijo<QPushButton>(&f, "cmdEliminar")->click();
+        }
+        ASSERT_FALSE(mr.shown.empty());
+        EXPECT_EQ(mr.shown.back().text, mensajeEnviadoAfipSinCae(2));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ndvTotal FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toString(),
+                  QStringLiteral("242.0000"));
+    }
 }
 
 TEST_F(VentanasNotaDebito, EliminarDesdeElModo3)
