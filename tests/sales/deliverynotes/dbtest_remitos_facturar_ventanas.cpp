@@ -74,6 +74,32 @@ protected:
         elegir(control<QComboBox>(w, "cboTipoDoc"), tipo);
         w.Command4_Click();
     }
+    // The entry window opened on stored note `id` in mode `modo` (2 edit, 3 delete).
+    static void abrirNota(frmVentasCargarRemitoFacturar& w, int id, int modo)
+    {
+        w.vAccion = modo;
+        w.intRemId = id;
+        w.show();
+    }
+    // "Facturar Remito" for the customer under invoice type `tipo`: the notes listed, note `id`
+    // chosen alone and loaded. False when the note is not listed under that type.
+    static bool cargarNota(frmVentasCargarRemitoFacturarFactura& w, int id, int tipo = 1)
+    {
+        w.show();
+        control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+        w.txtCodigoCli_LostFocus();
+        elegir(control<QComboBox>(w, "cboTipoDoc"), tipo);
+        w.Command2_Click();
+        auto* notas = control<QListWidget>(w, "lstPedidos");
+        bool listada = false;
+        for (int i = 0; i < notas->count(); ++i) {
+            const bool esta = notas->item(i)->data(Qt::UserRole).toInt() == id;
+            notas->item(i)->setSelected(esta);
+            listada = listada || esta;
+        }
+        if (listada) w.Command4_Click();
+        return listada;
+    }
     // A new note through the entry window: customer, confirmation, one line of product 1.
     int notaPorVentana(double cantidad, int tipo = 1)
     {
@@ -201,9 +227,7 @@ TEST_F(VentanasRemitoFacturar, ModifyKeepsTheStoredHeaderAndDeleteGivesTheStockB
     exec(QStringLiteral("UPDATE vel_remitoventa SET venVendedorId = 2, rmvTransporteId = 1, rmvFecha = '2026-11-30' WHERE rmvRemitoVentaId = ?"), {id});
     {
         frmVentasCargarRemitoFacturar w;
-        w.vAccion = 2;
-        w.intRemId = id;
-        w.show();
+        abrirNota(w, id, 2);
         EXPECT_FALSE(control<QGroupBox>(w, "fraDatosCliente")->isEnabled());
         EXPECT_TRUE(control<QGroupBox>(w, "frmProductos")->isEnabled());
         EXPECT_FALSE(control<QPushButton>(w, "Command1")->isVisible());
@@ -218,9 +242,7 @@ TEST_F(VentanasRemitoFacturar, ModifyKeepsTheStoredHeaderAndDeleteGivesTheStockB
     EXPECT_EQ(scalar(QStringLiteral("SELECT rmvNota FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {id}).toString(), QStringLiteral("cambiada"));
     {
         frmVentasCargarRemitoFacturar w;
-        w.vAccion = 3;
-        w.intRemId = id;
-        w.show();
+        abrirNota(w, id, 3);
         EXPECT_TRUE(control<QPushButton>(w, "cmdEliminar")->isVisible());
         EXPECT_FALSE(control<QPushButton>(w, "cmdGuardar")->isVisible());
         messages.shown.clear();
@@ -359,9 +381,7 @@ TEST_F(VentanasRemitoFacturar, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
     {
         // The entry window's lines, in mode 2 on the stored note.
         frmVentasCargarRemitoFacturar w;
-        w.vAccion = 2;
-        w.intRemId = id;
-        w.show();
+        abrirNota(w, id, 2);
         ASSERT_EQ(w.remito()->getProductosCount(), 1);
         probar(control<QTableView>(w, "grdProductos"), *w.remito()->rsProductos,
                {{"Cantidad", "2a", false}, {"Cantidad", "-2", false}, {"Cantidad", "1,2,3", false}, {"Precio U", "1O0", false},
@@ -376,14 +396,7 @@ TEST_F(VentanasRemitoFacturar, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
     }
     // The invoicing worksheet: the letter's quantity, the price, its discount and bonus.
     frmVentasCargarRemitoFacturarFactura w;
-    w.show();
-    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
-    w.txtCodigoCli_LostFocus();
-    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
-    w.Command2_Click();
-    auto* notas = control<QListWidget>(w, "lstPedidos");
-    for (int i = 0; i < notas->count(); ++i) notas->item(i)->setSelected(notas->item(i)->data(Qt::UserRole).toInt() == id);
-    w.Command4_Click();
+    ASSERT_TRUE(cargarNota(w, id));
     ASSERT_EQ(w.remito()->getProductosCount(), 1);
     probar(control<QTableView>(w, "grdProductos"), *w.remito()->rsProductos,
            {{"A", "2a", false}, {"A", "-1", false}, {"A", "2,5", false}, {"Precio", "abc", false}, {"Precio", "-5", false},
@@ -392,23 +405,18 @@ TEST_F(VentanasRemitoFacturar, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
     const Recordset& rs = *w.remito()->rsProductos;
     EXPECT_EQ(control<QTableView>(w, "grdProductos")->model()->index(0, rs.fieldIndex(QStringLiteral("Remito"))).data().toString(),
               QStringLiteral("sin número (id %1)").arg(id));
-}
 
-// A product sold by length ("Fraccionado") takes a fraction in both grids.
-TEST_F(VentanasRemitoFacturar, AProductSoldByLengthTakesAFractionInTheGrids)
-{
+    // A product sold by length ("Fraccionado") takes a fraction in both grids.
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
-    const int id = notaPorVentana(4);
-    ASSERT_GT(id, 0);
     {
-        frmVentasCargarRemitoFacturar w;
-        w.vAccion = 2;
-        w.intRemId = id;
-        w.show();
-        QTableView* grd = control<QTableView>(w, "grdProductos");
-        const QModelIndex ix = grd->model()->index(0, w.remito()->rsProductos->fieldIndex(QStringLiteral("Cantidad")));
-        ASSERT_TRUE(qvtest::typeIntoCell(grd, ix, QStringLiteral("2,5")));
-        EXPECT_EQ(w.remito()->rsProductos->at(0, ix.column()).toDouble(), 2.5);
+        frmVentasCargarRemitoFacturar e;
+        abrirNota(e, id, 2);
+        probar(control<QTableView>(e, "grdProductos"), *e.remito()->rsProductos, {{"Cantidad", "2,5", true}});
+    }
+    {
+        frmVentasCargarRemitoFacturarFactura f;
+        ASSERT_TRUE(cargarNota(f, id));
+        probar(control<QTableView>(f, "grdProductos"), *f.remito()->rsProductos, {{"A", "2,5", true}});
     }
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 }
@@ -490,14 +498,7 @@ TEST_F(VentanasRemitoFacturar, TheCustomersPerceptionIsChargedOnTheInvoice)
     const int id = notaPorVentana(10);
     ASSERT_GT(id, 0);
     frmVentasCargarRemitoFacturarFactura w;
-    w.show();
-    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
-    w.txtCodigoCli_LostFocus();
-    elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
-    w.Command2_Click();
-    auto* notas = control<QListWidget>(w, "lstPedidos");
-    for (int i = 0; i < notas->count(); ++i) notas->item(i)->setSelected(notas->item(i)->data(Qt::UserRole).toInt() == id);
-    w.Command4_Click();
+    ASSERT_TRUE(cargarNota(w, id));
     ASSERT_EQ(w.remito()->getProductosCount(), 1);
     messages.shown.clear();
     w.cmdGuardar_Click();
@@ -521,25 +522,9 @@ TEST_F(VentanasRemitoFacturar, AnANoteLeftWhenTheFirmBecameMonotributistaIsFinis
 {
     const int id = notaPorVentana(4);
     ASSERT_GT(id, 0);
-    auto abrir = [&](frmVentasCargarRemitoFacturarFactura& w, int tipo) {
-        w.show();
-        control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
-        w.txtCodigoCli_LostFocus();
-        elegir(control<QComboBox>(w, "cboTipoDoc"), tipo);
-        w.Command2_Click();
-        auto* notas = control<QListWidget>(w, "lstPedidos");
-        bool listada = false;
-        for (int i = 0; i < notas->count(); ++i) {
-            const bool esta = notas->item(i)->data(Qt::UserRole).toInt() == id;
-            notas->item(i)->setSelected(esta);
-            listada = listada || esta;
-        }
-        return listada;
-    };
     {
         frmVentasCargarRemitoFacturarFactura w;
-        ASSERT_TRUE(abrir(w, 1));
-        w.Command4_Click();
+        ASSERT_TRUE(cargarNota(w, id, 1));
         QAbstractItemModel* m = control<QTableView>(w, "grdProductos")->model();
         ASSERT_TRUE(m->setData(m->index(0, w.remito()->rsProductos->fieldIndex(QStringLiteral("A"))), QStringLiteral("1")));
         w.cmdGuardar_Click();
@@ -550,11 +535,10 @@ TEST_F(VentanasRemitoFacturar, AnANoteLeftWhenTheFirmBecameMonotributistaIsFinis
          {CurrentSession().usuUsuarioId});
     {
         frmVentasCargarRemitoFacturarFactura w;
-        EXPECT_FALSE(abrir(w, 4));
+        EXPECT_FALSE(cargarNota(w, id, 4));
     }
     frmVentasCargarRemitoFacturarFactura w;
-    ASSERT_TRUE(abrir(w, 3));
-    w.Command4_Click();
+    ASSERT_TRUE(cargarNota(w, id, 3));
     ASSERT_EQ(w.remito()->getProductosCount(), 1);
     EXPECT_EQ(Currency::fromVariant(w.remito()->rsProductos->at(0, w.remito()->rsProductos->fieldIndex(QStringLiteral("C")))), C("3"));
     messages.shown.clear();

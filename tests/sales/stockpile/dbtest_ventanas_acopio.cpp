@@ -70,6 +70,19 @@ int notaDeTres(int id)
     return o.addRemitoAcopio(kCliente, 16, QString(), Currency(), valor, 1, 1, 0, 1, id, 2, 1, 1);
 }
 
+// "Remito de Acopio" with the customer typed, its sales listed and sale `venta` loaded.
+void cargarVenta(frmVentasAcopioVentas& w, int venta)
+{
+    w.show();
+    auto* codigo = control<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QString::number(kCliente));
+    emit codigo->editingFinished();
+    control<QPushButton>(w, "Command2")->click();
+    MainFunctions().setComboBox(control<QComboBox>(w, "cboAcopios"), venta);
+    for (const char* c : {"cboDeposito", "cboTransporte", "cboVendedor"}) MainFunctions().setComboBox(control<QComboBox>(w, c), 1);
+    control<QPushButton>(w, "Command4")->click();
+}
+
 void setCelda(QTableView* grd, const Recordset& rs, int row, const QString& field, const QString& value)
 {
     grd->model()->setData(grd->model()->index(row, rs.fieldIndex(field)), value);
@@ -317,14 +330,7 @@ TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
     const int paga = venta(1, false);
     {
         frmVentasAcopioVentas w;
-        w.show();
-        auto* codigo = control<QLineEdit>(w, "txtCodigo");
-        codigo->setText(QString::number(kCliente));
-        emit codigo->editingFinished();
-        control<QPushButton>(w, "Command2")->click();
-        MainFunctions().setComboBox(control<QComboBox>(w, "cboAcopios"), paga);
-        for (const char* c : {"cboDeposito", "cboTransporte", "cboVendedor"}) MainFunctions().setComboBox(control<QComboBox>(w, c), 1);
-        control<QPushButton>(w, "Command4")->click();
+        cargarVenta(w, paga);
         ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
         probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Remito", cantidades);
         EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("200"));
@@ -339,14 +345,7 @@ TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
         // A product sold by length takes a fraction.
         exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
         frmVentasAcopioVentas w;
-        w.show();
-        auto* codigo = control<QLineEdit>(w, "txtCodigo");
-        codigo->setText(QString::number(kCliente));
-        emit codigo->editingFinished();
-        control<QPushButton>(w, "Command2")->click();
-        MainFunctions().setComboBox(control<QComboBox>(w, "cboAcopios"), paga);
-        for (const char* c : {"cboDeposito", "cboTransporte", "cboVendedor"}) MainFunctions().setComboBox(control<QComboBox>(w, c), 1);
-        control<QPushButton>(w, "Command4")->click();
+        cargarVenta(w, paga);
         ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
         probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Remito", {{"2,5", true}});
         EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("250"));
