@@ -48,9 +48,11 @@ void instalarFiltroDigitos(QWidget* form, std::initializer_list<QLineEdit*> boxe
     for (QLineEdit* t : boxes) t->installEventFilter(f);
 }
 
-void ceroSiNoNumero(QLineEdit* t)
+void ceroSiVacio(QLineEdit* t)
 {
-    if (!IsNumeric(t->text())) t->setText(QStringLiteral("0"));
+    // A text that is not a number never gets here as one: the box's rule refused it in words and
+    // gave the box its value back; only a box left blank reads 0.
+    if (t->text().trimmed().isEmpty()) t->setText(QStringLiteral("0"));
 }
 
 Currency importe(const QLineEdit* t)

@@ -18,7 +18,8 @@ namespace qv::notascompra {
 void instalarFiltroNumerico(QWidget* form, std::initializer_list<QLineEdit*> boxes);
 // Digits and Backspace only.
 void instalarFiltroDigitos(QWidget* form, std::initializer_list<QLineEdit*> boxes);
-void ceroSiNoNumero(QLineEdit* t);
+// A box left blank reads "0" (what is not a number is refused by the box's own rule first).
+void ceroSiVacio(QLineEdit* t);
 Currency importe(const QLineEdit* t);
 // The twelve month names (item data 0 to 11) and the years 2000 to 2100, once each, with the
 // current month and year chosen.

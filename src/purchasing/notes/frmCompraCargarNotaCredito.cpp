@@ -132,12 +132,12 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
     connect(ui->cboProd, &QComboBox::currentIndexChanged, this, [this] { runGuarded([this] { renglonElegido(); }); });
     for (QLineEdit* t : {ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->txtCantCargar})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
-            notascompra::ceroSiNoNumero(t);
+            notascompra::ceroSiVacio(t);
             calculaTotalRenglon();
         });
     connect(ui->txtMasDtos, &QLineEdit::editingFinished, this, [this] { calculaTotalRenglon(); });
     connect(ui->txtPrecioU, &QLineEdit::editingFinished, this, [this] {
-        notascompra::ceroSiNoNumero(ui->txtPrecioU);
+        notascompra::ceroSiVacio(ui->txtPrecioU);
         ui->txtPrecio->setText(ui->txtPrecioU->text());
         for (QLineEdit* d : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5}) d->setText(QStringLiteral("0"));
         calculaTotalRenglon();
@@ -145,11 +145,11 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
     });
     for (QLineEdit* t : {ui->txtPrecioUOtros, ui->txtDtoOtros, ui->txtPrecioUOtrosConDto, ui->txtCantidadOtros})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
-            notascompra::ceroSiNoNumero(t);
+            notascompra::ceroSiVacio(t);
             calculaTotalRenglonOtros();
         });
     connect(ui->txtDto, &QLineEdit::editingFinished, this, [this] {
-        notascompra::ceroSiNoNumero(ui->txtDto);
+        notascompra::ceroSiVacio(ui->txtDto);
         if (notascompra::importe(ui->txtDto) >= Currency(100)) {
             MsgBox(QStringLiteral("El descuento no puede superar el 100%"), vbCritical);
             ui->txtDto->setText(QStringLiteral("0"));
@@ -160,7 +160,7 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
     });
     for (QLineEdit* t : {ui->fcoNoGrabado, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtIngBrutos, ui->txtOtrasTasas})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
-            notascompra::ceroSiNoNumero(t);
+            notascompra::ceroSiVacio(t);
             runGuarded([this] { recalcular(); });
         });
     connect(ui->cmdAgregarRenglon, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarRenglon(); }); });

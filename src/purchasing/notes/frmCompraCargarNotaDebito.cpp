@@ -48,13 +48,13 @@ frmCompraCargarNotaDebito::frmCompraCargarNotaDebito(QWidget* parent)
     for (QLineEdit* t : {ui->txtMonto, ui->txtBoni})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
             runGuarded([&] {
-                notascompra::ceroSiNoNumero(t);
+                notascompra::ceroSiVacio(t);
                 calculaNeto();
             });
         });
     for (QLineEdit* t : {ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
-            notascompra::ceroSiNoNumero(t);
+            notascompra::ceroSiVacio(t);
             calculaTotal();
         });
     connect(ui->txtDate, &QLineEdit::editingFinished, this, [this] {

@@ -952,7 +952,8 @@ bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
             else if (o == ui->txtCodigoCli) clienteCodigoSalio();
             else if (o == ui->txtBoni) setTotales();
             else if (o == ui->txtPrecio) {
-                if (!IsNumeric(ui->txtPrecio->text())) ui->txtPrecio->setText(QStringLiteral("0"));
+                // What is not a number was refused by the box's rule; a blank box reads 0.
+                if (ui->txtPrecio->text().trimmed().isEmpty()) ui->txtPrecio->setText(QStringLiteral("0"));
                 ui->txtPrecioU->setText(ui->txtPrecio->text());
                 for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
                 recalcularPrecio();
@@ -960,7 +961,7 @@ bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
                        || o == ui->txtDto3 || o == ui->txtDto4 || o == ui->txtDto5) {
                 if (o != ui->txtOtrosDto) {
                     auto* b = static_cast<QLineEdit*>(o);
-                    if (!IsNumeric(b->text())) b->setText(QStringLiteral("0"));
+                    if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
                 }
                 recalcularPrecio();
             } else if (o == ui->cboProd) {
