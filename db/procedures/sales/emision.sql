@@ -596,7 +596,7 @@ BEGIN
        AND (pTipo = 0 OR r.tpfTipoFacturaId = pTipo)
        AND (pCliId = 0 OR r.cliClienteId = pCliId) AND (pUsuId = 0 OR r.audUser = vUser)
     UNION ALL
-    SELECT 'CO', b.cobCobroId, c.cliNombre, t.tptLetra, b.cobFecha, IFNULL(b.cobNro, b.cobCobroId), b.cobMonto, b.audUser,
+    SELECT 'CO', b.cobCobroId, c.cliNombre, t.tptLetra, b.cobFecha, b.cobNro, b.cobMonto, b.audUser,
            NULL, IF(b.cobAnulado <> 0, 'ANULADO', NULL)
       FROM vel_cobro b
       JOIN vel_clientes c ON c.cliClienteId = b.cliClienteId

@@ -208,6 +208,16 @@ TEST_F(DocsTodos, ListaFiltraYMuestraVacios)
             EXPECT_EQ(it->text(7), QString());  // no seller
         }
     }
+    // A collection is listed by its own number, and an unnumbered one with none, never by its record's id.
+    exec(QStringLiteral("INSERT INTO vel_cobro (cobCobroId, cobNro, cobFecha, cliClienteId, tpfTipoFacturaId, cobMonto, sucSucursalId) "
+                        "VALUES (77, NULL, CURDATE(), ?, 1, 10, 1), (78, 3, CURDATE(), ?, 1, 20, 1)"),
+         {cli, cli});
+    f.setListDocsTodos(&lst, cli, QStringLiteral("CO"), 0, 0, 0, hoy, hoy);
+    ASSERT_EQ(lst.topLevelItemCount(), 2);
+    for (int i = 0; i < lst.topLevelItemCount(); ++i) {
+        const auto* it = lst.topLevelItem(i);
+        EXPECT_EQ(it->text(4), it->data(0, Qt::UserRole).toString() == QLatin1String("CO-78") ? QStringLiteral("3") : QString());
+    }
     // Kind filter, and a seller filter (sent after the user) that matches nothing.
     f.setListDocsTodos(&lst, 0, QStringLiteral("NC"), 0, 0, 0, hoy, hoy);
     EXPECT_EQ(lst.topLevelItemCount(), 1);
