@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPointer>
 
+#include <memory>
+
 namespace qv {
 
 ListaRapida::ListaRapida(QLineEdit* caja, QListWidget* lista, std::function<void(QListWidgetItem*)> elegir,
@@ -77,15 +79,33 @@ void ocultarAlEntrar(QWidget* caja, QListWidget* lista)
 
 void alElegirEnLista(QListWidget* lista, QObject* contexto, std::function<void(QListWidgetItem*)> elegido)
 {
-    // porSeleccion: the selection changed (else the current item did). A current item not yet
-    // selected while another one still is belongs to a choice under way: its other half calls.
-    auto avisar = [lista, elegido = std::move(elegido)](bool porSeleccion) {
-        QListWidgetItem* it = lista->currentItem();
-        if (it && it->isSelected()) elegido(it);
-        else if (porSeleccion && lista->selectedItems().isEmpty()) elegido(nullptr);
+    // A click makes the item current, then selects it; the keys make it current and select it,
+    // then say it is current. The item is chosen once, when it is both: `visto` is the item the
+    // selection's signal chose, so that the current item's signal that follows does not choose
+    // it again.
+    struct Estado {
+        std::function<void(QListWidgetItem*)> elegido;
+        QListWidgetItem* visto = nullptr;
     };
-    QObject::connect(lista, &QListWidget::currentItemChanged, contexto, [avisar] { avisar(false); });
-    QObject::connect(lista, &QListWidget::itemSelectionChanged, contexto, [avisar] { avisar(true); });
+    auto e = std::make_shared<Estado>();
+    e->elegido = std::move(elegido);
+    QObject::connect(lista, &QListWidget::itemSelectionChanged, contexto, [lista, e] {
+        QListWidgetItem* it = lista->currentItem();
+        if (it && it->isSelected()) {
+            e->visto = it;
+            e->elegido(it);
+        } else if (lista->selectedItems().isEmpty()) {
+            e->visto = nullptr;
+            e->elegido(nullptr);
+        }
+    });
+    QObject::connect(lista, &QListWidget::currentItemChanged, contexto, [e](QListWidgetItem* it) {
+        if (!it || !it->isSelected() || it == e->visto) {
+            e->visto = nullptr;
+            return;
+        }
+        e->elegido(it);
+    });
 }
 
 } // namespace qv

@@ -37,8 +37,9 @@ void ocultarAlEntrar(QWidget* caja, QListWidget* lista);
 
 // Runs `elegido` each time the item a single-choice list holds as chosen changes: the current item
 // once it is selected too, or null once nothing is selected. A mouse click makes an item current
-// before it selects it, the arrow keys and setCurrentRow select it first: either way `elegido`
-// runs once, with the item current and selected, never with the item half chosen.
+// before it selects it (a handler of the current row alone sees it not yet selected); the arrow
+// keys and setCurrentRow select it as they make it current: either way `elegido` runs once, with
+// the item current and selected.
 void alElegirEnLista(QListWidget* lista, QObject* contexto, std::function<void(QListWidgetItem*)> elegido);
 
 } // namespace qv
