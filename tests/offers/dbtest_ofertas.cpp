@@ -283,6 +283,13 @@ TEST_F(Ofertas, SupplierPricesAreTakenWholeAndLeavingTheFamilyCombosRefillsBelow
         cboSub->setCurrentIndex(cboSub->findData(sub));
         ASSERT_EQ(cboCla->count(), 1);
         cboCla->setCurrentIndex(0);
+        qvtest::settle();
+        // Each family level asks the row for room to show its chosen name whole (the clerks'
+        // 1366 px screen gives it), not the width it had while it was empty.
+        for (QComboBox* c : {cboCat, cboSub, cboCla}) {
+            const int texto = c->fontMetrics().horizontalAdvance(c->currentText());
+            EXPECT_GE(c->sizeHint().width(), texto + 20) << c->objectName().toStdString() << " \"" << c->currentText().toStdString() << "\"";
+        }
         // Back to the category and out again: the sub-category choice and the classes are gone.
         salir(cboCat);
         EXPECT_EQ(cboSub->count(), 1);
