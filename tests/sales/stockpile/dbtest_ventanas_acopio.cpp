@@ -472,3 +472,33 @@ TEST_F(VentanasAcopio, TheDeliveryTakesTheCustomersSalesmanAndChoosesTheFirstSal
     EXPECT_GE(acopios->findData(paga), 0);
     exec(QStringLiteral("UPDATE vel_clientes SET venVendedorId = 1 WHERE cliClienteId = ?"), {kCliente});
 }
+
+// A kind-4 delivery typed into "Remito de Acopio" for a customer subject to IIBB perception at
+// 3 %: the invoice it issues charges 3 % of its net, as the invoice window charges it, and that
+// perception stays owed on the invoice.
+TEST_F(VentanasAcopio, AKindFourDeliveryInvoiceChargesTheCustomersPerception)
+{
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = ?"), {kCliente});
+    SessionSettings().MONTO_MIN_PERCEP = C("100");
+    frmVentasAcopioVentas w;
+    cargarVenta(w, venta(4, false));
+    ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
+    QTableView* grd = control<QTableView>(w, "grdProductos");
+    ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(0, w.acopio()->rsProductos->fieldIndex(QStringLiteral("Remito"))),
+                                     QStringLiteral("6")));
+    QApplication::processEvents();
+    control<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_GT(w.intRemitoId, 0) << (messages.shown.empty() ? "" : messages.shown.back().text.toStdString());
+    const int factura = scalar(QStringLiteral("SELECT rmvFacturaGeneradaId FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"),
+                               {w.intRemitoId}).toInt();
+    ASSERT_GT(factura, 0);
+    auto f = [&](const char* c) {
+        return CCur(scalar(QStringLiteral("SELECT %1 FROM vel_facturaventa WHERE fvtFacturaVentaId = ?").arg(QLatin1String(c)), {factura}));
+    };
+    EXPECT_GT(f("fvtPercepImporte"), Currency());
+    EXPECT_EQ(f("fvtPercepImporte"), Currency::fromDouble(roundAmount(f("fvtSubTotal").toDouble() * 0.03, 2)));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(cuvMonto - cuvPagado) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {factura})),
+              f("fvtPercepImporte"));
+    SessionSettings().MONTO_MIN_PERCEP = Currency();
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
+}
