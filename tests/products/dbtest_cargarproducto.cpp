@@ -281,6 +281,16 @@ TEST_F(CargarProducto, EntersAProductWithItsSupplierCostAndStoresTheFamily)
     EXPECT_EQ(cell(f.get(), "grdProd", 0, "prdProductoId").toInt(), id);
     EXPECT_EQ(text(f.get(), "txtCantxBulto").toStdString(), "0");
     EXPECT_TRUE(child<QPushButton>(f.get(), "cmdAddFoto")->isEnabled());
+    // Picked for edit, its minimum and maximum stock show grouped as the amounts beside them.
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdStockMinimo = 1000, prdStockMaximo = 2500 WHERE prdProductoId = ?"),
+                          {id});
+    f = open();
+    entrada(f.get(), QString());
+    ASSERT_EQ(rows(f.get(), "grdProd"), 1);
+    gridClick(f.get(), "grdProd", 0, "E");
+    qvtest::settle();
+    EXPECT_EQ(text(f.get(), "txtStockMin").toStdString(), "1.000,00");
+    EXPECT_EQ(text(f.get(), "txtStockMaximo").toStdString(), "2.500,00");
 }
 
 // A price typed in the supplier's currency (pesos, chosen from the start) keeps its rate and
