@@ -112,10 +112,11 @@ TEST_F(FacturaUnit, InstalmentAmountsAndDueDates)
     const Case cases[] = {
         {100, 3, QDate(2024, 1, 15), 2, {"15/01/2024", "15/02/2024", "15/03/2024"}, {"33,33", "33,33", "33,34"}},
         {200, 3, QDate(2025, 1, 31), 2, {"31/01/2025", "03/03/2025", "31/03/2025"}, {"66,67", "66,67", "66,66"}},
-        {100, 2, QDate(2024, 1, 31), 2, {"31/01/2024", "02/03/2024"}, {"50", "50"}},
-        {100, 2, QDate(2025, 1, 30), 2, {"30/01/2025", "02/03/2025"}, {"50", "50"}},
+        {100, 2, QDate(2024, 1, 31), 2, {"31/01/2024", "02/03/2024"}, {"50,00", "50,00"}},
+        {100, 2, QDate(2025, 1, 30), 2, {"30/01/2025", "02/03/2025"}, {"50,00", "50,00"}},
         {1000, 4, QDate(2024, 11, 10), 2, {"10/11/2024", "10/12/2024", "10/01/2025", "10/02/2025"},
-         {"250", "250", "250", "250"}},
+         {"250,00", "250,00", "250,00", "250,00"}},
+        {1240, 1, QDate(2026, 12, 29), 2, {"29/12/2026"}, {"1.240,00"}},
         {123.45, 1, QDate(2024, 5, 5), 2, {"05/05/2024"}, {"123,45"}},
         // Rounding the base up would leave the last at zero or below: the base goes down instead.
         {20, 8, QDate(2024, 1, 1), 0,
@@ -149,7 +150,7 @@ TEST_F(FacturaUnit, InstalmentsRefusedWithoutTouchingTheList)
     EXPECT_THROW(f.addCuota(Currency(90), 0, &lst, QDate(2024, 1, 1)), Error);
     // 0,05 cannot make ten instalments of at least one cent.
     EXPECT_THROW(f.addCuota(Currency::fromDouble(0.05), 10, &lst, QDate(2024, 1, 1)), Error);
-    EXPECT_EQ(plan(lst).amounts, (QStringList{"30", "30", "30"}));
+    EXPECT_EQ(plan(lst).amounts, (QStringList{"30,00", "30,00", "30,00"}));
     f.addCuota(Currency(90), -1, &lst, QDate(2024, 1, 1));
     EXPECT_EQ(lst.topLevelItemCount(), 0);
 }
@@ -165,6 +166,10 @@ TEST_F(FacturaUnit, InstalmentTextsInTheirThreeForms)
                              "<File  CuotaID =\"3\" FechaVto =\"20250505\" Monto =\"333.34\"/></ROOT>"));
     QTreeWidget vacia;
     EXPECT_EQ(f.getCuotasXML(&vacia), QStringLiteral("<ROOT></ROOT>"));
+    // An amount shown grouped ("1.240,00") is sent as it is.
+    f.addCuota(Currency(1240), 1, &lst, QDate(2025, 3, 5));
+    EXPECT_EQ(lst.topLevelItem(0)->text(2), QStringLiteral("1.240,00"));
+    EXPECT_EQ(f.getCuotasXML(&lst), QStringLiteral("<ROOT><File  CuotaID =\"1\" FechaVto =\"20250305\" Monto =\"1240\"/></ROOT>"));
     const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     EXPECT_EQ(f.getCuotasXMLRs(Currency(100)),
               QStringLiteral("<ROOT><File CuotaID=\"1\"  FechaVto = \"") + hoy + QStringLiteral("\" Monto=\"100\" /></ROOT>"));

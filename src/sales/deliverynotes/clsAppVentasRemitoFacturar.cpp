@@ -896,6 +896,26 @@ int clsAppVentasRemitoFacturar::addRemito(int intClienteId, const QDate& dtmFech
     }
     if (!rsProductos) return 0;
     clsAppVentasFactura fac;
+    armarFactura(fac, intClienteId, ptpfTipoFacturaId, letra, lstCargosFijos);
+    // The instalment is the invoice's own total: lines, fixed charges and perception.
+    QTreeWidget propia;
+    QTreeWidget* cuotas = lstviewcuotas ? lstviewcuotas : &propia;
+    fac.IniciaListViewCuotas(cuotas);
+    fac.addCuota(Currency::fromDouble(fac.fvtTotal), 1, cuotas, QDate::currentDate());
+    QString xmlCuotas = fac.getCuotasXML(cuotas);
+    strXMLOtros = fac.getXMLRenglonCargoFijo();
+    QString acopio;
+    const int id = fac.addFactura(intClienteId, dtmFecha, intVendedorId, ptpfTipoFacturaId, dblBonif, intDepositoId, 1, 1,
+                                  intTransporteId, intCantBultos, dblValorDeclarado, Currency(), QString(), 0, strNota, 1,
+                                  isCopio, acopio, ListaId, xmlCuotas, 1, strXMLOtros, QString(), QString(), 0, 0);
+    totalGuardado = id != 0 ? Currency::fromDouble(roundAmount(fac.fvtTotal, 2)) : Currency();
+    percepcionGuardada = id != 0 ? fac.fvtPercepImporte : Currency();
+    return id;
+}
+
+void clsAppVentasRemitoFacturar::armarFactura(clsAppVentasFactura& fac, int intClienteId, int ptpfTipoFacturaId,
+                                              const QString& letra, QListWidget* lstCargosFijos)
+{
     fac.IniciaProductosRS();
     fac.IniciaImpuestosRS();
     fac.IniciaCargosFijosRS();
@@ -910,19 +930,17 @@ int clsAppVentasRemitoFacturar::addRemito(int intClienteId, const QDate& dtmFech
     fac.diferirRecalculo = false;
     fac.recalcularTodo(intClienteId);
     rsProductos->Move(pos);
-    // The instalment is the invoice's own total: lines, fixed charges and perception.
-    QTreeWidget propia;
-    QTreeWidget* cuotas = lstviewcuotas ? lstviewcuotas : &propia;
-    fac.IniciaListViewCuotas(cuotas);
-    fac.addCuota(Currency::fromDouble(fac.fvtTotal), 1, cuotas, QDate::currentDate());
-    QString xmlCuotas = fac.getCuotasXML(cuotas);
-    strXMLOtros = fac.getXMLRenglonCargoFijo();
-    QString acopio;
-    const int id = fac.addFactura(intClienteId, dtmFecha, intVendedorId, ptpfTipoFacturaId, dblBonif, intDepositoId, 1, 1,
-                                  intTransporteId, intCantBultos, dblValorDeclarado, Currency(), QString(), 0, strNota, 1,
-                                  isCopio, acopio, ListaId, xmlCuotas, 1, strXMLOtros, QString(), QString(), 0, 0);
-    totalGuardado = id != 0 ? Currency::fromDouble(roundAmount(fac.fvtTotal, 2)) : Currency();
-    return id;
+}
+
+void clsAppVentasRemitoFacturar::calcularFactura(int intClienteId, QListWidget* lstCargosFijos)
+{
+    totalFactura = Currency();
+    percepcionFactura = Currency();
+    if (!rsProductos || m_letra.isEmpty() || intClienteId <= 0 || rsProductos->RecordCount() == 0) return;
+    clsAppVentasFactura fac;
+    armarFactura(fac, intClienteId, m_tipo, m_letra, lstCargosFijos);
+    totalFactura = Currency::fromDouble(roundAmount(fac.fvtTotal, 2));
+    percepcionFactura = fac.fvtPercepImporte;
 }
 
 } // namespace qv

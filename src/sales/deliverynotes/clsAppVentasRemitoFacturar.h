@@ -151,10 +151,21 @@ public:
     // Every invoice type of the firm can be invoiced here (each priced by its VAT-per-line flag).
     static bool tipoFacturable(int intTipo);
 
-    // The total of the invoice the last addRemito stored (0 when it stored none).
+    // The invoice the worksheet would store now, built as addRemito builds it (lines, taxes,
+    // the ticked fixed charges and the customer's perception): its total and perception, which
+    // the window shows before saving. Both 0 with nothing to invoice.
+    void calcularFactura(int intClienteId, QListWidget* lstCargosFijos);
+    Currency totalFactura;
+    Currency percepcionFactura;
+
+    // The total and IIBB perception of the invoice the last addRemito stored (0 when it stored none).
     Currency totalGuardado;
+    Currency percepcionGuardada;
 
 private:
+    // Fills a fresh invoice object from the worksheet, computed once (the one build of both).
+    void armarFactura(clsAppVentasFactura& fac, int intClienteId, int ptpfTipoFacturaId, const QString& letra,
+                      QListWidget* lstCargosFijos);
     void bindProductos(QTableView* grd);
     int guardar(const QString& procedure, int remitoId, int intVendedorId, int intClienteId, const QDate& dtmFecha,
                 Currency dblBonif, int intTransId, const QString& txtNota, int intListaId, int intEstado,

@@ -360,7 +360,11 @@ void frmVentasCargarRemitoFacturarFactura::mostrarSumas()
 {
     ui->txtSubTotalFinal->setText(amount(m_remito->odvSubTotal));
     ui->txtDtoFinal->setText(QStringLiteral("0"));
-    ui->txtTotalFinal->setText(amount(m_remito->odvMonto));
+    // TOTAL is what the save stores: the invoice built from the worksheet as the save builds it,
+    // with the ticked fixed charges and the customer's IIBB perception (the form has no box of
+    // its own for the perception; the save message names it).
+    m_remito->calcularFactura(m_clienteId, ui->lstCargos);
+    ui->txtTotalFinal->setText(amount(m_remito->totalFactura));
 }
 
 bool frmVentasCargarRemitoFacturarFactura::validarCelda(int row, const QString& field, const QVariant& value)
@@ -400,6 +404,7 @@ void frmVentasCargarRemitoFacturarFactura::lstCargos_Click()
 {
     if (!m_remito || m_remito->letra().isEmpty()) return;
     m_remito->refrescarTotales(ui->lstCargos, m_clienteId);
+    mostrarSumas();
 }
 
 void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
@@ -447,9 +452,12 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
     intRemitoId = id;
     if (id != 0) {
         // What was stored: the invoice is numbered when it is printed, so the clerk is told its
-        // amount and where it waits.
-        MsgBox(QStringLiteral("Se guardó la factura por $ %1: queda en las facturas pendientes de imprimir")
-                   .arg(formatNumber(m_remito->totalGuardado, 2)),
+        // amount (with the perception it includes, as TOTAL showed it) and where it waits.
+        const QString percepcion = m_remito->percepcionGuardada.isZero()
+                                       ? QString()
+                                       : QStringLiteral(" (incluye percepción IIBB $ %1)").arg(amount(m_remito->percepcionGuardada));
+        MsgBox(QStringLiteral("Se guardó la factura por $ %1%2: queda en las facturas pendientes de imprimir")
+                   .arg(formatNumber(m_remito->totalGuardado, 2), percepcion),
                vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         initForm();

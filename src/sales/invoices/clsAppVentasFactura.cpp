@@ -985,7 +985,8 @@ QString clsAppVentasFactura::getCuotasXML(const QTreeWidget* lstcuotas) const
         if (!parseDate(it->text(1), &vto)) throw Error(13, QStringLiteral("No coinciden los tipos"));
         out += QStringLiteral("<File ") + QStringLiteral(" CuotaID =\"") + xmlEscape(it->text(0)) + QLatin1Char('"')
                + QStringLiteral(" FechaVto =\"") + toYmd(vto) + QLatin1Char('"') + QStringLiteral(" Monto =\"")
-               + xmlEscape(conPunto(it->text(2))) + QStringLiteral("\"/>");
+               + xmlEscape(conPunto(it->data(2, Qt::UserRole).isValid() ? it->data(2, Qt::UserRole) : QVariant(it->text(2))))
+               + QStringLiteral("\"/>");
     }
     return out + QStringLiteral("</ROOT>");
 }
@@ -1566,7 +1567,9 @@ void clsAppVentasFactura::addCuota(Currency Importe, int CantCuotas, QTreeWidget
         const QDate vto = primero.addMonths(i).addDays(FechaIni.day() - 1);
         const Currency importe = n == CantCuotas ? Importe - base * Currency(CantCuotas - 1) : base;
         it->setText(1, formatDate(vto));
-        it->setText(2, CStr(QVariant::fromValue(importe)));
+        // Shown in the amount format; the amount itself rides along for the instalments' text.
+        it->setText(2, textoFormato(importe));
+        it->setData(2, Qt::UserRole, QVariant::fromValue(importe));
     }
 }
 

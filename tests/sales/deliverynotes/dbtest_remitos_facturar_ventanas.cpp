@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -500,11 +501,31 @@ TEST_F(VentanasRemitoFacturar, TheCustomersPerceptionIsChargedOnTheInvoice)
     frmVentasCargarRemitoFacturarFactura w;
     ASSERT_TRUE(cargarNota(w, id));
     ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    // Before saving, TOTAL is what the invoice will store: 1.000 net, 210 VAT and 30 perception.
+    EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("1.240,00"));
+    // The save fills the instalment list and then tells what it stored: the list is read there.
+    QString cuota;
     messages.shown.clear();
+    qv::setMessageResponder([&](const qv::MessageRequest& r) {
+        messages.shown.push_back(r);
+        auto* l = control<QTreeWidget>(w, "lstcuotas");
+        if (l->topLevelItemCount() == 1) cuota = l->topLevelItem(0)->text(2);
+        return int(qv::vbOK);
+    });
     w.cmdGuardar_Click();
+    qv::setMessageResponder([&](const qv::MessageRequest& r) {
+        messages.shown.push_back(r);
+        return messages.answer;
+    });
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Se guardó la factura por $ 1.240,00: queda en las facturas pendientes de imprimir"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("Se guardó la factura por $ 1.240,00 (incluye percepción IIBB $ 30,00): queda en las facturas "
+                             "pendientes de imprimir"));
+    EXPECT_EQ(cuota, QStringLiteral("1.240,00"));
     ASSERT_GT(w.intRemitoId, 0);
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT SUM(cuvMonto) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"),
+                                           {w.intRemitoId})),
+              C("1240"));
     auto campo = [&](const char* c) {
         return Currency::fromVariant(scalar(QStringLiteral("SELECT %1 FROM vel_facturaventa WHERE fvtFacturaVentaId = ?").arg(QLatin1String(c)),
                                             {w.intRemitoId}));
