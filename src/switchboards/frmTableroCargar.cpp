@@ -288,7 +288,8 @@ void frmTableroCargar::cargarDatosCliente()
     if (rs.RecordCount() > 0) {
         auto v = [&](const char* n) { return rs.at(0, rs.fieldIndex(QLatin1String(n))); };
         clsMainFunctions& f = MainFunctions();
-        f.setComboBox(ui->cboVendedor, CLng(v("venVendedorId")));
+        // A customer without a listed seller leaves the box empty, never the last customer's.
+        f.setComboBoxOrNone(ui->cboVendedor, v("venVendedorId"));
         if (!v("cliNombre").isNull()) ui->txtCliente->setText(CStr(v("cliNombre")));
         ui->txtDireccion->setText(v("cliDireccion").isNull() ? QString() : CStr(v("cliDireccion")));
         ui->txtLocalidad->setText(v("cliLocalidad").isNull() ? QString()

@@ -168,6 +168,18 @@ protected:
         settle();
     }
 
+    // Opens the menu code and drives its window of class `clase`, modal or in the workspace;
+    // `drive` counts in `probadas` the windows it drove: one is expected.
+    static void abrirYConducir(const char* menu, const char* clase, const std::function<void(QWidget*)>& drive,
+                               const int& probadas)
+    {
+        abrir(QString::fromLatin1(menu), drive);
+        if (probadas == 0)
+            for (QMdiSubWindow* sub : s_main->mdiArea()->subWindowList())
+                if (sub->widget() && sub->widget()->isVisible() && sub->widget()->inherits(clase)) drive(sub->widget());
+        EXPECT_EQ(probadas, 1) << "the menu opened no " << clase;
+    }
+
     static QWidget* ventanaAbierta(const char* cls)
     {
         for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList())
@@ -417,10 +429,70 @@ TEST_F(ImportesTecleados, CantidadesEnterasDeLasVentanasDeVenta)
             ++probadas;
             w->close();
         };
-        abrir(QString::fromLatin1(v.menu), drive);
-        if (probadas == 0)
-            for (QMdiSubWindow* sub : s_main->mdiArea()->subWindowList())
-                if (sub->widget() && sub->widget()->isVisible() && sub->widget()->inherits(v.clase)) drive(sub->widget());
-        EXPECT_EQ(probadas, 1) << "the menu opened no " << v.clase;
+        abrirYConducir(v.menu, v.clase, drive, probadas);
+    }
+}
+
+// The seller box of each selling window follows the customer taken: a customer without a seller
+// on file, or with one that is no longer listed, leaves it empty (never the previous customer's
+// seller, whose commission the document would carry), and where the window needs a seller its
+// header is not confirmed without one. The stockpile delivery note starts from the clerk's seller
+// and goes back to it.
+TEST_F(ImportesTecleados, UnClienteSinVendedorListadoNoHeredaElVendedorDelAnterior)
+{
+    exec(QStringLiteral("INSERT INTO vel_vendedores (venVendedorId, venNombre, venDeshabilitar) VALUES (73, 'VENDEDOR ZONA SUR', 0), "
+                        "(77, 'VENDEDOR DE BAJA', 1) ON DUPLICATE KEY UPDATE venDeshabilitar = VALUES(venDeshabilitar)"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDeudaMaxima) VALUES "
+                        "(61, 'CORRALON DEL SUR', 1, 99, 73, 1, 1, 1, 1, 2, 0), (62, 'SIN VENDEDOR', 1, 99, NULL, 1, 1, 1, 1, 2, 0), "
+                        "(63, 'VENDEDOR DE BAJA', 1, 99, 77, 1, 1, 1, 1, 2, 0)"));
+    struct Ventana {
+        const char* menu;
+        const char* clase;
+        const char* codigo;    // the customer's code box
+        const char* confirmar; // the header's button that needs a seller ("": none asks for one here)
+        int sinVendedor;       // the seller shown for a customer without one (0: none)
+    };
+    const Ventana ventanas[] = {
+        {"mnVentasFacturasCargar", "qv::frmVentasCargarFactura", "txtCodigo", "Command2", 0},
+        {"mnVentasCargarNotaCredito", "qv::frmVentasCargarNotaCredito", "txtCodigo", "Command2", 0},
+        {"mnVentasCargarND", "qv::frmVentasCargarNotaDebito", "txtCodigo", "Command2", 0},
+        {"mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", "txtCodigo", "", 0},
+        {"mnVentasCargarPresupuestoVentaMoneda", "qv::frmVentasCargarPresupuesto", "txtCodigo", "", 0},
+        {"mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", "txtCodigo", "Command2", 0},
+        {"mnVentasRemitoVentaFacAcopio", "qv::frmVentasAcopioVentas", "txtCodigo", "", 1},
+        {"mnVentasTablerosNuevo", "qv::frmTableroCargar", "txtCodigo", "", 0},
+        {"mnVentasRemitoAFacturarFacturar", "qv::frmVentasCargarRemitoFacturarFactura", "txtCodigoCli", "", 0},
+    };
+    for (const Ventana& v : ventanas) {
+        SCOPED_TRACE(v.menu);
+        int probadas = 0;
+        auto drive = [&](QWidget* w) {
+            if (!w->inherits(v.clase) || probadas > 0) return;
+            ++probadas;
+            auto* vendedor = child<QComboBox>(w, "cboVendedor");
+            if (!vendedor) return;
+            for (int cliente : {62, 63}) {
+                SCOPED_TRACE(cliente);
+                escribir(w, v.codigo, QStringLiteral("61"));
+                ASSERT_EQ(vendedor->currentData().toInt(), 73) << "customer 61's seller";
+                escribir(w, v.codigo, QString::number(cliente));
+                if (v.sinVendedor == 0) {
+                    EXPECT_EQ(vendedor->currentIndex(), -1) << vendedor->currentText().toStdString();
+                    EXPECT_TRUE(vendedor->currentText().isEmpty()) << vendedor->currentText().toStdString();
+                } else {
+                    EXPECT_EQ(vendedor->currentData().toInt(), v.sinVendedor);
+                }
+                if (!*v.confirmar) continue;
+                messages.shown.clear();
+                child<QPushButton>(w, v.confirmar)->click();
+                settle();
+                ASSERT_FALSE(messages.shown.empty());
+                EXPECT_EQ(messages.shown.front().text, QStringLiteral("El campo VENDEDOR es obligatorio"));
+            }
+            w->close();
+        };
+        abrirYConducir(v.menu, v.clase, drive, probadas);
+        settle();
     }
 }

@@ -313,8 +313,8 @@ void frmVentasCargarNotaCredito::cargarDatosCliente()
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
     if (rs.RecordCount() > 0) {
         rs.MoveFirst();
-        if (!rs[QStringLiteral("venVendedorId")].isNull())
-            MainFunctions().setComboBox(ui->cboVendedor, CLng(rs[QStringLiteral("venVendedorId")]));
+        // A customer without a listed seller leaves the seller to be chosen, never the last one.
+        MainFunctions().setComboBoxOrNone(ui->cboVendedor, rs[QStringLiteral("venVendedorId")]);
         MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{m_clienteId});
         avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
     }

@@ -253,9 +253,8 @@ void frmVentasCargarNotaDebito::cargarDatosCliente()
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
     if (rs.RecordCount() > 0) {
         rs.MoveFirst();
-        // A customer stored without a salesman chooses none.
-        const QVariant vendedor = rs.value(QStringLiteral("venVendedorId"));
-        MainFunctions().setComboBox(ui->cboVendedor, vendedor.isNull() ? 0 : CLng(vendedor));
+        // A customer stored without a listed salesman chooses none, never the last customer's.
+        MainFunctions().setComboBoxOrNone(ui->cboVendedor, rs.value(QStringLiteral("venVendedorId")));
         MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{m_clienteId});
         avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
         ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());

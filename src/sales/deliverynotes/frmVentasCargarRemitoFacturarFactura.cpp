@@ -41,7 +41,8 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
     ui->tb->addTab(QStringLiteral("Empaques"));
     ui->lstPedidos->setSelectionMode(QAbstractItemView::MultiSelection);
     ui->lstCargos->setSelectionMode(QAbstractItemView::NoSelection);
-    markAmountBox(ui->txtBultos, QStringLiteral("Cant. de Bultos"));
+    // The number of packages is a count: "2,5" is refused, never stored as 2.
+    markNumberBox(ui->txtBultos, QStringLiteral("Cant. de Bultos"), NumberWhole);
     markAmountBox(ui->txtValorDeclarado, QStringLiteral("Valor Declarado"));
     markAmountBox(ui->txtBoni, QStringLiteral("Bonificacion"));
     markDateBox(ui->txtFecha);
@@ -245,7 +246,8 @@ void frmVentasCargarRemitoFacturarFactura::cargarCliente(int id, bool desdeBusca
     auto v = [&](const char* n) { return rs.fieldIndex(QLatin1String(n)) >= 0 ? rs.at(0, rs.fieldIndex(QLatin1String(n))) : QVariant(); };
     ui->txtCodigoCli->setText(QString::number(id));
     ui->txtCliente->setText(CStr(v("cliNombre")).trimmed());
-    if (!v("venVendedorId").isNull()) MainFunctions().setComboBox(ui->cboVendedor, CLng(v("venVendedorId")));
+    // A customer without a listed seller leaves the seller to be chosen, never the last one.
+    MainFunctions().setComboBoxOrNone(ui->cboVendedor, v("venVendedorId"));
     if (!v("traTransporteId").isNull() && CStr(v("traTransporteId")) != QString())
         MainFunctions().setComboBox(ui->cboTransporte, CLng(v("traTransporteId")));
     else if (desdeBuscador)
@@ -428,8 +430,9 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
         ui->txtFecha->setFocus();
         return;
     }
-    Currency bultos, valor, boni;
-    if (!acceptAmount(ui->txtBultos->text(), &bultos, QStringLiteral("Cant. de Bultos"), true)) return;
+    double bultos = 0;
+    Currency valor, boni;
+    if (!readNumberBox(ui->txtBultos, &bultos)) return;
     if (!acceptAmount(ui->txtValorDeclarado->text(), &valor, QStringLiteral("Valor Declarado"), true)) return;
     if (!acceptAmount(ui->txtBoni->text(), &boni, QStringLiteral("Bonificacion"), true)) return;
     int id = 0;
@@ -439,7 +442,7 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
         QString otros = m_remito->getXMLOtrosCargos(ui->lstCargos);
         try {
             id = m_remito->addRemito(m_clienteId, fecha, boni, MainFunctions().GetCboValor(ui->cboDeposito),
-                                     MainFunctions().GetCboValor(ui->cboTransporte), int(bultos.toDouble()), valor,
+                                     MainFunctions().GetCboValor(ui->cboTransporte), int(bultos), valor,
                                      MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion, 5,
                                      MainFunctions().GetCboValor(ui->cboLista), tipoDoc(), m_remito->letra(), ui->lstcuotas,
                                      ui->lstCargos);

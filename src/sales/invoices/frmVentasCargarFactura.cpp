@@ -336,7 +336,8 @@ void frmVentasCargarFactura::cargarCliente()
     if (rs.RecordCount() > 0) {
         auto v = [&](const char* name) { return campo(rs, QLatin1String(name)); };
         auto vacio = [](const QVariant& x) { return x.isNull() || x.toString().trimmed().isEmpty(); };
-        if (!vacio(v("venVendedorId"))) mf.setComboBox(ui->cboVendedor, CLng(v("venVendedorId")));
+        // A customer without a listed seller leaves the seller to be chosen, never the last one.
+        mf.setComboBoxOrNone(ui->cboVendedor, v("venVendedorId"));
         if (vacio(v("traTransporteId"))) ui->cboTransporte->setCurrentIndex(-1);
         else mf.setComboBox(ui->cboTransporte, CLng(v("traTransporteId")));
         mf.llenacbo(ui->cboLista, QStringLiteral("getCatalogosByCliIDVendId"), QVariantList{m_clienteId, CurrentUser().usuVendedor});

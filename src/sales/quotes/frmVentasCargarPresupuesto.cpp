@@ -549,7 +549,8 @@ void frmVentasCargarPresupuesto::cargarDatosCliente()
     }
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_ClienteID});
     if (rs.RecordCount() > 0) {
-        if (const QVariant v = columna(rs, QStringLiteral("venVendedorId")); !v.isNull()) mf.setComboBox(ui->cboVendedor, CLng(v));
+        // A customer without a listed seller leaves the box empty, never the last customer's.
+        mf.setComboBoxOrNone(ui->cboVendedor, columna(rs, QStringLiteral("venVendedorId")));
         ui->txtCliente->setText(columna(rs, QStringLiteral("cliNombre")).toString());
         mostrarDatosCliente(rs);
         m_cargandoLista = true;

@@ -208,9 +208,10 @@ void frmVentasAcopioVentas::cargarDatosCliente()
     if (rs.RecordCount() > 0) {
         const QVariant tra = rs.at(0, rs.fieldIndex(QStringLiteral("traTransporteId")));
         if (!tra.isNull()) MainFunctions().setComboBox(ui->cboTransporte, CLng(tra));
-        // The customer's salesman, as the invoice window takes it; one without keeps the clerk's.
-        const QVariant ven = rs.at(0, rs.fieldIndex(QStringLiteral("venVendedorId")));
-        if (!ven.isNull() && CLng(ven) > 0) MainFunctions().setComboBox(ui->cboVendedor, CLng(ven));
+        // The customer's salesman, as the invoice window takes it; a customer without a listed one
+        // goes back to the clerk's (none when that one is not listed), never the last customer's.
+        MainFunctions().setComboBoxOrNone(ui->cboVendedor, rs.at(0, rs.fieldIndex(QStringLiteral("venVendedorId"))));
+        if (ui->cboVendedor->currentIndex() < 0) MainFunctions().setComboBoxOrNone(ui->cboVendedor, CurrentUser().usuVendedor);
         ui->txtCliente->setText(CStr(rs.at(0, rs.fieldIndex(QStringLiteral("cliNombre")))).trimmed());
     }
     ui->txtCodigo->setText(QString::number(m_clienteId));

@@ -205,7 +205,8 @@ void frmVentasCargarAcopio::cargarDatosCliente()
     if (rs.RecordCount() > 0) {
         auto v = [&](const char* n) { return rs.at(0, rs.fieldIndex(QLatin1String(n))); };
         clsMainFunctions& f = MainFunctions();
-        f.setComboBox(ui->cboVendedor, v("venVendedorId").isNull() ? 0 : CLng(v("venVendedorId")));
+        // A customer without a listed seller leaves the seller to be chosen, never the last one.
+        f.setComboBoxOrNone(ui->cboVendedor, v("venVendedorId"));
         f.llenacbo(ui->cboLista, QStringLiteral("getCatalogosByCliIDVendId"), QVariantList{m_clienteId, CurrentUser().usuVendedor});
         const int lista = v("cliListaPrecios").isNull() ? 0 : CLng(v("cliListaPrecios"));
         if (lista != 0) {

@@ -301,6 +301,15 @@ TEST_F(VentanasRemitoFacturar, InvoicingWindowLoadsRefusesAndSaves)
     // A quantity of 3 is invoiced; the sums follow.
     EXPECT_TRUE(m->setData(m->index(0, cLetra), QStringLiteral("3")));
     EXPECT_EQ(control<QLineEdit>(w, "txtTotalFinal")->text(), QStringLiteral("363,00"));
+    // The number of packages is a count: a fraction is refused in words and stores nothing.
+    const int facturas = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt();
+    control<QLineEdit>(w, "txtBultos")->setText(QStringLiteral("2,5"));
+    messages.shown.clear();
+    w.cmdGuardar_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Cant. de Bultos: ingrese un número entero"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt(), facturas);
+    control<QLineEdit>(w, "txtBultos")->setText(QStringLiteral("2"));
     messages.shown.clear();
     w.cmdGuardar_Click();
     // The save says what it stored.
@@ -310,6 +319,7 @@ TEST_F(VentanasRemitoFacturar, InvoicingWindowLoadsRefusesAndSaves)
     EXPECT_EQ(w.ClienteID(), 0);                                   // cleared for the next invoice
     EXPECT_EQ(scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {id}).toDouble(), 3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT fvtTipoAcopio FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {w.intRemitoId}).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fvtCantBultos FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {w.intRemitoId}).toInt(), 2);
 }
 
 // A monotributista firm (C to every buyer): a note entered under C and invoiced through "Facturar
