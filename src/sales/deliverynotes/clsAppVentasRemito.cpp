@@ -615,6 +615,28 @@ QString clsAppVentasRemito::lineasConEntrega(const QString& xml)
     return out;
 }
 
+void clsAppVentasRemito::armarFacturaAcopio(clsAppVentasFactura& fac, int ptpfTipoFacturaId, int pintClienteId,
+                                            QListWidget* lstCargos, int pListaId)
+{
+    fac.IniciaProductosRS();
+    fac.IniciaImpuestosRS();
+    fac.IniciaCargosFijosRS();
+    fac.IniciaDetalleRemitoRS();
+    fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
+    fac.setGrillaOtrosCargosFacturaRemito(pintClienteId, lstCargos);
+    fac.percepcionDelCliente(pintClienteId, ptpfTipoFacturaId);
+    fac.addProducto(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), curMontoAcopioConIva, curMontoAcopioConIva,
+                    Currency(), 1, curMontoAcopioSinIva, curMontoAcopioConIva, curMontoAcopioSinIva, 0, pintClienteId,
+                    ptpfTipoFacturaId, pListaId, 0);
+}
+
+Currency clsAppVentasRemito::totalFacturaAcopio(int ptpfTipoFacturaId, int pintClienteId, QListWidget* lstCargos, int pListaId)
+{
+    clsAppVentasFactura fac;
+    armarFacturaAcopio(fac, ptpfTipoFacturaId, pintClienteId, lstCargos, pListaId);
+    return Currency::fromDouble(roundAmount(fac.fvtTotal, 2));
+}
+
 int clsAppVentasRemito::addFacturaAcopio(const QString& ptptLetra, int ptpfTipoFacturaId, int pintClienteId,
                                          QListWidget* lstCargos, int pListaId, const QDate& pdtmFecha, int pintVendedorId,
                                          int pintDepositoId, int pintTransporteId, int pintCondVta, const QString& pstrNota,
@@ -636,16 +658,7 @@ int clsAppVentasRemito::addFacturaAcopio(const QString& ptptLetra, int ptpfTipoF
 
     // The invoice: one line of the stockpile amount (product 1), whose taxes and totals it keeps.
     clsAppVentasFactura fac;
-    fac.IniciaProductosRS();
-    fac.IniciaImpuestosRS();
-    fac.IniciaCargosFijosRS();
-    fac.IniciaDetalleRemitoRS();
-    fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
-    fac.setGrillaOtrosCargosFacturaRemito(pintClienteId, lstCargos);
-    fac.percepcionDelCliente(pintClienteId, ptpfTipoFacturaId);
-    fac.addProducto(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), curMontoAcopioConIva, curMontoAcopioConIva,
-                    Currency(), 1, curMontoAcopioSinIva, curMontoAcopioConIva, curMontoAcopioSinIva, 0, pintClienteId,
-                    ptpfTipoFacturaId, pListaId, 0);
+    armarFacturaAcopio(fac, ptpfTipoFacturaId, pintClienteId, lstCargos, pListaId);
     QString lineaAcopio = fac.getRengXML(ptpfTipoFacturaId);
     // The goods take the place of the lines; the save swaps the two texts for a stockpile.
     fac.setRSProductos(bienes.getRSProductos());

@@ -118,6 +118,9 @@ public:
     int addFacturaAcopio(const QString& ptptLetra, int ptpfTipoFacturaId, int pintClienteId, QListWidget* lstCargos,
                          int pListaId, const QDate& pdtmFecha, int pintVendedorId, int pintDepositoId,
                          int pintTransporteId, int pintCondVta, const QString& pstrNota, int pTipoCopio);
+    // The total the stockpile invoice of one type stores for the stockpile amount: its taxes,
+    // the ticked fixed charges and the customer's IIBB perception, built as addFacturaAcopio builds it.
+    Currency totalFacturaAcopio(int ptpfTipoFacturaId, int pintClienteId, QListWidget* lstCargos, int pListaId);
     void addProductoFactura(int intCliId, int pProdId, const QString& strCod, const QString& pDescrip, double pCant,
                             int ptpfTipoFacturaId, Currency provPrecio, Currency dto, Currency bon, Currency total,
                             Currency rovPRECIOUIVA);
@@ -200,6 +203,8 @@ private:
     QHash<qint64, QList<double>> m_tasas;   // taxes per product and invoice type, within one save
     QHash<qint64, QList<double>> m_tasasTipo; // the same, only those the type carries
     QHash<int, bool> m_netos;               // VAT-per-line flag per type, within one save
+    void armarFacturaAcopio(clsAppVentasFactura& fac, int ptpfTipoFacturaId, int pintClienteId, QListWidget* lstCargos,
+                            int pListaId);
     bool m_acopioFallido = false;           // the last addFacturaAcopio failed to store its invoice
     // Under several letters the same note line is sold once per letter: the first invoice that
     // takes it delivers the goods, the others only charge their share ("SinEntrega").

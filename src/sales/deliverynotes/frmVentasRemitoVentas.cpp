@@ -928,7 +928,15 @@ void frmVentasRemitoVentas::calcularTotalAcopio()
     Currency sinIva;
     if (!parseAmount(ui->txtImpAcoSinIva->text().trimmed(), &sinIva)) sinIva = Currency();
     const Currency alic = m_remito->getAlicByImpId(MainFunctions().GetCboValor(ui->cboIvaAcopio));
-    ui->txtImpAcoTotal->setText(formatNumber(sinIva + sinIva * alic / Currency(100), 2));
+    m_remito->curMontoAcopioSinIva = sinIva;
+    m_remito->curMontoAcopioConIva = roundAmount(sinIva + sinIva * alic / Currency(100), 2);
+    // TOTAL is what the stockpile invoice stores for the amount: its taxes, the ticked fixed
+    // charges and the customer's IIBB perception (the save message gives that total again).
+    ui->txtImpAcoTotal->setText(formatNumber(
+        sinIva > Currency() && m_clienteId > 0
+            ? m_remito->totalFacturaAcopio(tipoDoc(), m_clienteId, ui->lstCargos, MainFunctions().GetCboValor(ui->cboLista))
+            : m_remito->curMontoAcopioConIva,
+        2));
 }
 
 void frmVentasRemitoVentas::cmdGuardarAcopio_Click()
@@ -941,10 +949,6 @@ void frmVentasRemitoVentas::cmdGuardarAcopio_Click()
     }
     // The total follows the amount as it stands now, even when the box still has the focus.
     calcularTotalAcopio();
-    Currency conIva;
-    if (!parseAmount(ui->txtImpAcoTotal->text().trimmed(), &conIva)) conIva = sinIva;
-    m_remito->curMontoAcopioConIva = conIva;
-    m_remito->curMontoAcopioSinIva = sinIva;
     cmdGuardar_Click();
 }
 

@@ -245,9 +245,11 @@ TEST_F(VentanaRemitos, StockpilePanelAsksTheAmountThenInvoicesIt)
     sinIva->setText(QStringLiteral("1000"));
     emit sinIva->editingFinished();
     EXPECT_EQ(total->text(), QStringLiteral("1.210,00"));
-    MainFunctions().setComboBoxConCero(iva, 0);                          // without VAT the total is the amount
+    // TOTAL is what the invoice of type A stores, whose VAT comes from the type and the stockpile
+    // product, not from the (locked) panel's choice.
+    MainFunctions().setComboBoxConCero(iva, 0);
     w.calcularTotalAcopio();
-    EXPECT_EQ(total->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(total->text(), QStringLiteral("1.210,00"));
     MainFunctions().setComboBox(iva, 1);
 
     messages.shown.clear();
@@ -265,6 +267,36 @@ TEST_F(VentanaRemitos, StockpilePanelAsksTheAmountThenInvoicesIt)
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(MainFunctions().GetCboValor(control<QComboBox>(w, "cboRemito")), 0);
     EXPECT_EQ(sinIva->text(), QStringLiteral("0"));
+}
+
+// The stockpile panel's TOTAL is what the stockpile invoice stores: for a customer at 3 %
+// perception, 1.000 net with 21 % VAT shows and stores 1.240,00.
+TEST_F(VentanaRemitos, StockpilePanelTotalIncludesTheCustomersPerception)
+{
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = ?"), {kCliente});
+    SessionSettings().MONTO_MIN_PERCEP = Currency(100);
+    const int pedido = orden();
+    frmVentasRemitoVentas w;
+    w.show();
+    cargarPedido(w, pedido);
+    ASSERT_EQ(w.remito()->getProductosCount(), 2);
+    MainFunctions().setComboBoxConCero(control<QComboBox>(w, "cboRemito"), 3);
+    control<QPushButton>(w, "cmdGuardar")->click();
+    auto* sinIva = control<QLineEdit>(w, "txtImpAcoSinIva");
+    sinIva->setText(QStringLiteral("1000"));
+    emit sinIva->editingFinished();
+    EXPECT_EQ(control<QLineEdit>(w, "txtImpAcoTotal")->text(), QStringLiteral("1.240,00"));
+    messages.shown.clear();
+    control<QPushButton>(w, "cmdGuardarAcopio")->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown.front().text, QStringLiteral("Se guardó la factura con su remito: A sin número del %1 por $ 1.240,00")
+                                               .arg(formatDate(QDate::currentDate())));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT_WS(' ', fvtTotal * 1e0, fvtPercepImporte * 1e0) FROM vel_facturaventa "
+                                    "WHERE fvtFacturaVentaId = (SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa)"))
+                  .toString(),
+              QStringLiteral("1240 30"));
+    SessionSettings().MONTO_MIN_PERCEP = Currency();
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
 }
 
 TEST_F(VentanaRemitos, ProductEntryFindsByBarcodeSupplierCodeAndName)
