@@ -581,6 +581,7 @@ int clsAppVentasAcopio::emitirFacturaAcopio(int pcliClienteId, int ptpfTipoFactu
     // stockpile covers (its perception is charged now and stays owed: addVentaFacturaAcopioCobrada).
     const Currency totalFactura = Currency::fromDouble(fac.fvtTotal);
     total = totalFactura - fac.fvtPercepImporte;
+    percepcionFactura = fac.fvtPercepImporte;
     QString cuotas = fac.getCuotasXMLRs(totalFactura);
     const QString otros = fac.getXMLRenglonCargoFijo();
     // The invoice only charges: its delivery note (this stockpile note) moves the goods.
@@ -601,6 +602,7 @@ int clsAppVentasAcopio::addRemitoAcopio(int pcliClienteId, int prmvTipo, const Q
     const QString lineas = getRemittedLinesXml();
     const QString bultos = getRengDescpXML();
     const bool conFactura = pfvtTipoAcopio == 4 && getProductosCount() > 0;
+    percepcionFactura = Currency();
     Currency valor = prmvValor;
     const int res = enTransaccion([&]() -> int {
         valor = prmvValor;
@@ -618,6 +620,7 @@ int clsAppVentasAcopio::addRemitoAcopio(int pcliClienteId, int prmvTipo, const Q
         return id;
     });
     if (res > 0 && conFactura) prmvValor = valor;
+    if (res <= 0) percepcionFactura = Currency();
     if (res < 0) MsgBox(mensaje(res), vbCritical);
     return res;
 }

@@ -58,6 +58,8 @@ public:
     int fvtTipoAcopio = 0;
     Currency fvtTotal;
     Currency curRemitidoActual; // the note in hand: the sum of its lines' "Imp. Remito"
+    // The IIBB perception the invoice of the last kind-4 delivery stored charged (owed by the customer).
+    Currency percepcionFactura;
     Currency curRemitidoTotal;  // delivered before on this sale, without the note in hand
 
     // --- Grids and tables.

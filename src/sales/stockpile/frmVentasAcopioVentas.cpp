@@ -353,7 +353,13 @@ bool frmVentasAcopioVentas::guardar()
     if (intRemitoId <= 0) return false;
     // What was stored, named by its number (unnumbered until printed) and the amount it delivered,
     // whichever button stored it.
-    MsgBox(QStringLiteral("Se ha guardado el %1 por $ %2").arg(nombreRemito(intRemitoId)).arg(formatNumber(valor, 2)), vbInformation);
+    // A kind-4 delivery's invoice also charges the customer's perception, which stays owed.
+    const QString percepcion = m_acopio->percepcionFactura.isZero()
+                                   ? QString()
+                                   : QStringLiteral("; su factura cobra la percepción IIBB de $ %1, que queda adeudada")
+                                         .arg(formatNumber(m_acopio->percepcionFactura, 2));
+    MsgBox(QStringLiteral("Se ha guardado el %1 por $ %2%3").arg(nombreRemito(intRemitoId), formatNumber(valor, 2), percepcion),
+           vbInformation);
     f.LimpiaCtlForm(this);
     initForm();
     ui->txtCodigo->setFocus();

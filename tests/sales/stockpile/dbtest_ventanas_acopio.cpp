@@ -499,6 +499,10 @@ TEST_F(VentanasAcopio, AKindFourDeliveryInvoiceChargesTheCustomersPerception)
     EXPECT_EQ(f("fvtPercepImporte"), Currency::fromDouble(roundAmount(f("fvtSubTotal").toDouble() * 0.03, 2)));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(cuvMonto - cuvPagado) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {factura})),
               f("fvtPercepImporte"));
+    // The save says what the delivery stored and the perception its invoice left owed.
+    EXPECT_TRUE(messages.shown.back().text.endsWith(
+        QStringLiteral("; su factura cobra la percepción IIBB de $ %1, que queda adeudada").arg(formatNumber(f("fvtPercepImporte"), 2))))
+        << messages.shown.back().text.toStdString();
     SessionSettings().MONTO_MIN_PERCEP = Currency();
     exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
 }
