@@ -41,11 +41,9 @@ Currency leer(const QLineEdit* t)
 QString conDecimales(Currency v) { return formatNumber(v, decimales(), true); }
 // "As plain text": the number without rounding or grouping.
 QString plano(Currency v) { return CStr(QVariant::fromValue(v)); }
-// Leaving a number box: a text that is not a number becomes "0".
-void ceroSiNoNumero(QLineEdit* t)
-{
-    if (!IsNumeric(t->text())) t->setText(QStringLiteral("0"));
-}
+// Leaving a number box: a blank box reads "0". A text that is not a number never gets here: the
+// box's own rule refused it in words and gave the box its value back.
+void ceroSiVacio(QLineEdit* t) { MainFunctions().setTxtNumber_LostFocus(t); }
 
 // A text box that selects its whole text when it gets the focus (after a click has placed the caret).
 class SeleccionarAlEntrar : public QObject {
@@ -153,7 +151,7 @@ void frmVentasCargarNotaCredito::conectar()
     connect(ui->cboProd, &QComboBox::activated, this, guardado(&frmVentasCargarNotaCredito::elegirRenglon));
     connect(ui->TXTPRECIOU, &QLineEdit::editingFinished, this, [this] {
         runGuarded([this] {
-            ceroSiNoNumero(ui->TXTPRECIOU);
+            ceroSiVacio(ui->TXTPRECIOU);
             if (ui->cboProd->currentIndex() >= 0) calcularPrecioRenglon();
         });
     });
@@ -167,7 +165,7 @@ void frmVentasCargarNotaCredito::conectar()
     });
     connect(ui->TXTDTO, &QLineEdit::editingFinished, this, [this] {
         runGuarded([this] {
-            ceroSiNoNumero(ui->TXTDTO);
+            ceroSiVacio(ui->TXTDTO);
             calcularPrecioRenglon();
         });
     });
@@ -187,14 +185,14 @@ void frmVentasCargarNotaCredito::conectar()
     for (QLineEdit* t : {ui->txtMonto, ui->txtBoni}) {
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
             runGuarded([this, t] {
-                ceroSiNoNumero(t);
+                ceroSiVacio(t);
                 calcularTotalesConcepto();
                 calculaImpuestos();
                 calcularTotalesConcepto();
             });
         });
     }
-    connect(ui->txtCom, &QLineEdit::editingFinished, this, [this] { ceroSiNoNumero(ui->txtCom); });
+    connect(ui->txtCom, &QLineEdit::editingFinished, this, [this] { ceroSiVacio(ui->txtCom); });
     connect(ui->lstOtros, &QListWidget::itemChanged, this, [this](QListWidgetItem*) {
         if (m_cargando) return;
         runGuarded([this] {
@@ -532,7 +530,7 @@ void frmVentasCargarNotaCredito::elegirRenglon()
         ProdID = CLng(rs[QStringLiteral("prdProductoId")]);
         ProductoId = reng;
     }
-    ceroSiNoNumero(ui->TXTPRECIOU);
+    ceroSiVacio(ui->TXTPRECIOU);
     calcularPrecioRenglon();
 }
 

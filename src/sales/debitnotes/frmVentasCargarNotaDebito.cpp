@@ -47,11 +47,9 @@ Currency importe(const QLineEdit* t)
     return parseAmount(t->text(), &c) ? c : Currency();
 }
 
-// A box left with a text that is not a number gets "0".
-void ceroSiNoNumero(QLineEdit* t)
-{
-    if (!IsNumeric(t->text())) t->setText(QStringLiteral("0"));
-}
+// A box left blank reads "0". A text that is not a number never gets here: the box's own rule
+// refused it in words and gave the box its value back.
+void ceroSiVacio(QLineEdit* t) { MainFunctions().setTxtNumber_LostFocus(t); }
 
 // Hides the watched widget when it loses the focus.
 class AlSalirOculta : public QObject {
@@ -120,14 +118,14 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
     for (QLineEdit* t : {ui->txtMonto, ui->txtBoni, ui->txtBonifFinal, ui->txtNoGrab})
         connect(t, &QLineEdit::editingFinished, this, [this, t] {
             runGuarded([&] {
-                ceroSiNoNumero(t);
+                ceroSiVacio(t);
                 calculaMontos();
                 calculaImpuestos();
                 calculaMontos();
             });
         });
     for (QLineEdit* t : {ui->txtCom, ui->txtBoniNC})
-        connect(t, &QLineEdit::editingFinished, this, [t] { ceroSiNoNumero(t); });
+        connect(t, &QLineEdit::editingFinished, this, [t] { ceroSiVacio(t); });
     connect(ui->lstOtros, &QListWidget::itemClicked, this, [this] {
         runGuarded([this] {
             calculaImpuestos();
@@ -482,7 +480,7 @@ void frmVentasCargarNotaDebito::Command3_Click()
 void frmVentasCargarNotaDebito::cargarCheques(const QVector<int>& ids)
 {
     agregarCheques(ids);
-    ceroSiNoNumero(ui->txtMonto);
+    ceroSiVacio(ui->txtMonto);
     calculaMontos();
     calculaImpuestos();
     calculaMontos();
@@ -530,7 +528,7 @@ void frmVentasCargarNotaDebito::Command4_Click()
         ui->txtNoGrab->setText(nograb > monto ? CStr(QVariant::fromValue(nograb - monto)) : QStringLiteral("0"));
         delete ui->ListView1->takeTopLevelItem(i);
     }
-    ceroSiNoNumero(ui->txtNoGrab);
+    ceroSiVacio(ui->txtNoGrab);
     calculaMontos();
     calculaImpuestos();
     calculaMontos();

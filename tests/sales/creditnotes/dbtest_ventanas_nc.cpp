@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -277,6 +280,74 @@ TEST_F(Ventanas, AnInvoiceOfAnotherLetterIsRefusedAndQuantitiesReadTheArgentineW
     EXPECT_EQ(f->intFacturaId, 500);
     EXPECT_EQ(prod->count(), 3);
     EXPECT_EQ(prod->findData(5101), -1);
+}
+
+// A box typed as a clerk does: entered, the keys typed (or pasted), then Tab; the refusal's
+// message comes once the focus change is over.
+void teclear(QLineEdit* box, const QString& texto, bool pegado)
+{
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &entra);
+    box->selectAll();
+    if (pegado) box->insert(texto);
+    else QTest::keyClicks(box, texto);
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &sale);
+    QApplication::processEvents();
+}
+
+// A text that is not a number, typed or pasted into an amount box of the concept panel or into a
+// line's price, is refused in words and the box and the totals keep what they had; only a box
+// left blank reads 0.
+TEST_F(Ventanas, ATextThatIsNotANumberIsRefusedAndTheBoxKeepsItsValue)
+{
+    auto f = abrir();
+    cabecera(f.get(), true);
+    escribir(f.get(), "txtMonto", QStringLiteral("100"));
+    escribir(f.get(), "txtBoni", QStringLiteral("10"));
+    escribir(f.get(), "txtCom", QStringLiteral("3"));
+    QLineEdit* total = c<QLineEdit>(f.get(), "txtTotalTotal");
+    ASSERT_EQ(total->text(), QStringLiteral("90,00"));
+    const struct {
+        const char* caja;
+        const char* texto;
+        bool pegado;
+        const char* antes;
+    } casos[] = {
+        {"txtMonto", "abc", false, "100"}, {"txtMonto", "abc", true, "100"}, {"txtMonto", "-5", true, "100"},
+        {"txtBoni", "abc", false, "10"},   {"txtBoni", "abc", true, "10"},   {"txtBoni", "-5", true, "10"},
+        {"txtCom", "abc", true, "3"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
+        QLineEdit* caja = c<QLineEdit>(f.get(), k.caja);
+        mensajes->shown.clear();
+        teclear(caja, QString::fromLatin1(k.texto), k.pegado);
+        EXPECT_FALSE(mensajes->shown.empty());
+        EXPECT_EQ(caja->text(), QString::fromLatin1(k.antes));
+        EXPECT_EQ(total->text(), QStringLiteral("90,00"));
+    }
+    mensajes->shown.clear();
+    teclear(c<QLineEdit>(f.get(), "txtBoni"), QString(), true);
+    EXPECT_TRUE(mensajes->shown.empty()) << mensajes->said();
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtBoni")->text(), QStringLiteral("0"));
+    EXPECT_EQ(total->text(), QStringLiteral("100,00"));
+
+    // A line's price pasted as letters: refused, the line's totals as they were.
+    auto g = abrir();
+    cabecera(g.get(), false);
+    WindowRegistry::instance().setModalRunner([](QWidget* w) { w->setProperty("intFacturaId", 500); });
+    click(g.get(), "cmdBuscarFactura");
+    elegir(c<QComboBox>(g.get(), "cboProd"), 5001);
+    escribir(g.get(), "TXTCANT", QStringLiteral("3"));
+    ASSERT_EQ(c<QLineEdit>(g.get(), "txtTotal")->text(), QStringLiteral("363,00"));
+    QLineEdit* precio = c<QLineEdit>(g.get(), "TXTPRECIOU");
+    const QString antes = precio->text();
+    mensajes->shown.clear();
+    teclear(precio, QStringLiteral("abc"), true);
+    EXPECT_FALSE(mensajes->shown.empty());
+    EXPECT_EQ(precio->text(), antes);
+    EXPECT_EQ(c<QLineEdit>(g.get(), "txtTotal")->text(), QStringLiteral("363,00"));
 }
 
 TEST_F(Ventanas, ConceptNoteWithATickedTax)

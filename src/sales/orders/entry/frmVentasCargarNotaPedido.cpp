@@ -581,7 +581,8 @@ void frmVentasCargarNotaPedido::claDate_Click()
 
 void frmVentasCargarNotaPedido::txtBoni_LostFocus()
 {
-    if (!IsNumeric(ui->txtBoni->text())) ui->txtBoni->setText(QStringLiteral("0"));
+    // What is not a number was refused by the box's rule; a blank box reads 0.
+    MainFunctions().setTxtNumber_LostFocus(ui->txtBoni);
     setTotales();
 }
 

@@ -2,6 +2,7 @@
 #include "ui_frmVentasCargarNotaPedidoEspecial.h"
 
 #include "core/EnterAsTab.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -51,6 +52,13 @@ frmVentasCargarNotaPedidoEspecial::frmVentasCargarNotaPedidoEspecial(QWidget* pa
 {
     ui->setupUi(this);
     ui->cmdEliminar->setVisible(false);
+    // Amounts and quantities that are not numbers are refused in words as they are typed and left.
+    markAmountBox(ui->txtPrecioU, QStringLiteral("Precio U"));
+    markAmountBox(ui->txtComision, QStringLiteral("Comisión"));
+    markAmountBox(ui->txtCantidad, QStringLiteral("Cantidad"));
+    markAmountBox(ui->txtDto, QStringLiteral("Descuento"));
+    markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
+    markAmountBox(ui->Text1, QStringLiteral("Cantidad"));
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEnterAsTab(this);
     wireComboFilter(ui->cboProd);
@@ -150,17 +158,8 @@ bool frmVentasCargarNotaPedidoEspecial::eventFilter(QObject* o, QEvent* e)
                 if (next) next->setFocus();
                 return next != nullptr;
             }
-            auto* box = static_cast<QLineEdit*>(o);
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->text().at(0) < QLatin1Char(' ')) return false;
-            QString ch = k->text() == QLatin1String(".") ? QStringLiteral(",") : k->text();
-            if (!IsNumeric(QStringLiteral("0") + box->text() + ch)) {
-                QApplication::beep();
-                return true;
-            }
-            if (ch != k->text()) {
-                box->insert(ch);
-                return true;
-            }
+            // Their keys are the number boxes' own rule's (a key that cannot make a number is
+            // refused in words, a full stop is the decimal comma).
         }
         if (o == ui->grdProductos && enter) {
             m_pedido->movenext();
@@ -168,11 +167,11 @@ bool frmVentasCargarNotaPedidoEspecial::eventFilter(QObject* o, QEvent* e)
         }
     } else if (e->type() == QEvent::FocusOut) {
         if (o == ui->txtCod) runGuarded([this] { txtCod_LostFocus(); });
+        // What is not a number was refused by the box's rule (this leave never comes); a blank box reads 0.
         auto* box = qobject_cast<QLineEdit*>(o);
         if (box && (box == ui->txtPrecioU || box == ui->txtComision || box == ui->txtCantidad || box == ui->txtDto
-                    || box == ui->txtBoni || box == ui->Text1)
-            && !IsNumeric(box->text()))
-            box->setText(QStringLiteral("0"));
+                    || box == ui->txtBoni || box == ui->Text1))
+            MainFunctions().setTxtNumber_LostFocus(box);
         if (o == ui->txtBoni) setTotalesFinal();
     } else if (e->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(o); box && box != ui->txtCod)

@@ -521,6 +521,67 @@ TEST(OrderEntryProfit, ToleranceBands)
 // The seller box is locked and filled from the customer: a customer without a seller on file, or
 // with one that is no longer listed, leaves it empty (not the previous customer's seller), and the
 // header is not confirmed until the customer has a seller.
+// A box typed as a clerk does: entered, the keys typed (or pasted), then Tab; the refusal's
+// message comes once the focus change is over.
+void teclear(QLineEdit* box, const QString& texto, bool pegado)
+{
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &entra);
+    box->selectAll();
+    if (pegado) box->insert(texto);
+    else QTest::keyClicks(box, texto);
+    salir(box);
+    QApplication::processEvents();
+}
+
+// In the special order, a text that is not a number typed or pasted into the bonus or a line's
+// box is refused in words and the box and the order's total keep what they had; only a box left
+// blank reads 0.
+TEST_F(CargaPedido, SpecialOrderRefusesATextThatIsNotANumberAndKeepsTheValue)
+{
+    QWidget* w = abrir("frmVentasCargarNotaPedidoEspecial", 1);
+    tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+    hijo<QLineEdit>(w, "txtPrecioU")->setText(QStringLiteral("100"));
+    hijo<QLineEdit>(w, "txtDto")->setText(QStringLiteral("10"));
+    hijo<QLineEdit>(w, "txtCantidad")->setText(QStringLiteral("2"));
+    click(w, "cmdAgrContac");
+    tipear(w, "txtBoni", QStringLiteral("10"));
+    QLineEdit* monto = hijo<QLineEdit>(w, "txtMonto");
+    ASSERT_EQ(monto->text(), QStringLiteral("162,00"));
+    hijo<QLineEdit>(w, "txtPrecioU")->setText(QStringLiteral("50"));
+    hijo<QLineEdit>(w, "Text1")->setText(QStringLiteral("4"));
+    const struct {
+        const char* caja;
+        const char* texto;
+        bool pegado;
+        const char* antes;
+    } casos[] = {
+        {"txtBoni", "abc", false, "10"}, {"txtBoni", "abc", true, "10"},   {"txtBoni", "-5", true, "10"},
+        {"txtPrecioU", "abc", false, "50"}, {"txtPrecioU", "abc", true, "50"}, {"txtDto", "x", true, "0"},
+        {"Text1", "abc", true, "4"},   {"Text1", "abc", false, "4"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
+        QLineEdit* caja = hijo<QLineEdit>(w, k.caja);
+        messages.shown.clear();
+        teclear(caja, QString::fromLatin1(k.texto), k.pegado);
+        EXPECT_FALSE(messages.shown.empty());
+        EXPECT_EQ(caja->text(), QString::fromLatin1(k.antes));
+        EXPECT_EQ(monto->text(), QStringLiteral("162,00"));
+    }
+    // A minus typed is refused in words as it is typed; the digits after it go in.
+    messages.shown.clear();
+    teclear(hijo<QLineEdit>(w, "txtBoni"), QStringLiteral("-5"), false);
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtBoni")->text(), QStringLiteral("5"));
+    EXPECT_EQ(monto->text(), QStringLiteral("171,00"));
+    messages.shown.clear();
+    teclear(hijo<QLineEdit>(w, "txtBoni"), QString(), true);
+    EXPECT_TRUE(messages.shown.empty()) << textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtBoni")->text(), QStringLiteral("0"));
+    EXPECT_EQ(monto->text(), QStringLiteral("180,00"));
+}
+
 TEST_F(CargaPedido, ACustomerWithoutAListedSellerLeavesTheSellerEmptyAndIsNotConfirmed)
 {
     exec(QStringLiteral("INSERT INTO vel_vendedores (venVendedorId, venNombre, venDeshabilitar) VALUES (77, 'VENDEDOR DE BAJA', 1) "
