@@ -53,7 +53,6 @@ Currency cur(const QString& text)
     return c;
 }
 
-bool esNumero(const QString& t) { return IsNumeric(t); }
 
 // The product a lookup found, with every column the line editor shows; an empty recordset when
 // the lookup found nothing.
@@ -545,7 +544,7 @@ void frmVentasCargarFactura::tomarProductoDeLista()
 
 void frmVentasCargarFactura::precioLostFocus()
 {
-    if (!esNumero(ui->TXTPRECIOU->text())) ui->TXTPRECIOU->setText(QStringLiteral("0"));
+    MainFunctions().setTxtNumber_LostFocus(ui->TXTPRECIOU);
     if (m_productoId > 0) calcularRenglon();
 }
 
@@ -1097,6 +1096,7 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusIn:
         if (box) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         if (o == ui->TXTPRECIOU) ui->cboProd->setVisible(false);
+        if (o == ui->txtBoni) m_boniAlEntrar = ui->txtBoni->text();
         if (o == ui->grdProductos) ui->cboProd->setVisible(false);
         if (o == ui->cboCliente && ui->cboCliente->count() > 0) ui->cboCliente->setCurrentRow(0);
         if (o == ui->cboProd && ui->cboProd->count() > 0) {
@@ -1122,27 +1122,29 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
                 }
             } else if (o == ui->TXTPRECIOU) precioLostFocus();
             else if (o == ui->TXTDTO) {
-                if (!esNumero(ui->TXTDTO->text())) ui->TXTDTO->setText(QStringLiteral("0"));
+                MainFunctions().setTxtNumber_LostFocus(ui->TXTDTO);
                 calcularRenglon();
             } else if (o == ui->TXTCANT) {
                 double q = 0;
                 if (!parseNumber(ui->TXTCANT->text(), &q) || q < 1) ui->TXTCANT->setText(QStringLiteral("1"));
                 calcularRenglon();
             } else if (o == ui->txtCom) {
-                if (!esNumero(ui->txtCom->text())) ui->txtCom->setText(QStringLiteral("0"));
+                MainFunctions().setTxtNumber_LostFocus(ui->txtCom);
             } else if (o == ui->txtBoni) {
+                // What is not a number was refused by the box's rule; a blank box reads 0; a bonus
+                // of 100 or more is refused in words and the box gets back the bonus it had.
+                MainFunctions().setTxtNumber_LostFocus(ui->txtBoni);
                 double b = 0;
-                if (!parseNumber(ui->txtBoni->text(), &b)) ui->txtBoni->setText(QStringLiteral("0"));
-                else if (!porcentajeValido(b)) {
+                if (parseNumber(ui->txtBoni->text(), &b) && !porcentajeValido(b)) {
                     MsgBox(QStringLiteral("La bonificación debe ser menor que 100"), vbInformation);
-                    ui->txtBoni->setText(QStringLiteral("0"));
+                    ui->txtBoni->setText(m_boniAlEntrar);
                 }
                 if (m_factura) mostrarTotales();
             } else if (o == ui->txtImpAcoSinIva) {
-                if (!esNumero(ui->txtImpAcoSinIva->text())) ui->txtImpAcoSinIva->setText(QStringLiteral("0"));
+                MainFunctions().setTxtNumber_LostFocus(ui->txtImpAcoSinIva);
                 calcularTotalAcopio();
             } else if (o == ui->txtCantBulto || o == ui->txtValorDeclarado) {
-                if (!esNumero(box->text())) box->setText(QStringLiteral("0"));
+                MainFunctions().setTxtNumber_LostFocus(box);
             } else if (o == ui->cboBultos) {
                 const int i = ui->cboBultos->findText(ui->cboBultos->currentText(), Qt::MatchFixedString);
                 ui->cboBultos->setCurrentIndex(i);

@@ -83,8 +83,7 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
     }, 2);
     stock::attachProductCodeKeys(ui->txtCod, ui->cmdGuardar);
     connect(ui->TXTPRECIOU, &QLineEdit::editingFinished, this, [this] {
-        Currency c;
-        if (!parseAmount(ui->TXTPRECIOU->text(), &c)) ui->TXTPRECIOU->setText(QStringLiteral("0"));
+        MainFunctions().setTxtNumber_LostFocus(ui->TXTPRECIOU);  // a blank box reads 0
         if (m_productoId != -1) runGuarded([this] { calcularImportesRenglon(); });
     });
     for (QLineEdit* box : {ui->TXTDTO, ui->TXTBON})

@@ -9,6 +9,7 @@
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
+#include "core/InputBoxes.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
@@ -87,22 +88,22 @@ frmVentasCargarAcopio::frmVentasCargarAcopio(QWidget* parent) : QDialog(parent),
     connect(ui->cmdBuscaInteligencia, &QPushButton::clicked, this,
             [this] { runGuarded([this] { stock::buscarProductoAvanzado(1, ui->txtCod); }); });
     connect(ui->TXTPRECIOU, &QLineEdit::editingFinished, this, [this] {
-        Currency c;
-        if (!parseAmount(ui->TXTPRECIOU->text(), &c)) ui->TXTPRECIOU->setText(QStringLiteral("0"));
+        MainFunctions().setTxtNumber_LostFocus(ui->TXTPRECIOU);  // a blank box reads 0
         if (m_productoId != -1) runGuarded([this] { calcularRenglon(); });
     });
     connect(ui->TXTDTO, &QLineEdit::editingFinished, this, [this] {
-        Currency c;
-        if (!parseAmount(ui->TXTDTO->text(), &c)) ui->TXTDTO->setText(QStringLiteral("0"));
+        MainFunctions().setTxtNumber_LostFocus(ui->TXTDTO);  // a blank box reads 0
         runGuarded([this] { calcularRenglon(); });
     });
     connect(ui->txtCant, &QLineEdit::editingFinished, this, [this] {
         if (monto(ui->txtCant) < Currency::fromUnits(Currency::Scale)) ui->txtCant->setText(QStringLiteral("1"));
         runGuarded([this] { calcularRenglon(); });
     });
+    // The commission is a number box of the shared rule: a text that is not a number is refused
+    // in words and the box keeps its value.
+    markAmountBox(ui->txtCom, QStringLiteral("Comisión"));
     connect(ui->txtCom, &QLineEdit::editingFinished, this, [this] {
-        Currency c;
-        if (!parseAmount(ui->txtCom->text(), &c)) ui->txtCom->setText(QStringLiteral("0"));
+        MainFunctions().setTxtNumber_LostFocus(ui->txtCom);  // a blank box reads 0
     });
     connect(ui->cboLista, qOverload<int>(&QComboBox::activated), this, [this] { runGuarded([this] { cambiarLista(); }); });
     connect(ui->grdProductos, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {

@@ -2,6 +2,7 @@
 // a note of invoice lines entered, refused without losing the entry, and saved; a concept note
 // with a ticked tax; the stored note shown and deleted; the search printing and annulling.
 #include "CustomerCodeSearch.h"
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "reports/ReportsWindows.h"
@@ -24,9 +25,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTreeWidget>
-#include <QApplication>
-#include <QFocusEvent>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -282,20 +280,6 @@ TEST_F(Ventanas, AnInvoiceOfAnotherLetterIsRefusedAndQuantitiesReadTheArgentineW
     EXPECT_EQ(prod->findData(5101), -1);
 }
 
-// A box typed as a clerk does: entered, the keys typed (or pasted), then Tab; the refusal's
-// message comes once the focus change is over.
-void teclear(QLineEdit* box, const QString& texto, bool pegado)
-{
-    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &entra);
-    box->selectAll();
-    if (pegado) box->insert(texto);
-    else QTest::keyClicks(box, texto);
-    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &sale);
-    QApplication::processEvents();
-}
-
 // A text that is not a number, typed or pasted into an amount box of the concept panel or into a
 // line's price, is refused in words and the box and the totals keep what they had; only a box
 // left blank reads 0.
@@ -322,13 +306,13 @@ TEST_F(Ventanas, ATextThatIsNotANumberIsRefusedAndTheBoxKeepsItsValue)
         SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
         QLineEdit* caja = c<QLineEdit>(f.get(), k.caja);
         mensajes->shown.clear();
-        teclear(caja, QString::fromLatin1(k.texto), k.pegado);
+        qvtest::typeIntoBox(caja, QString::fromLatin1(k.texto), k.pegado);
         EXPECT_FALSE(mensajes->shown.empty());
         EXPECT_EQ(caja->text(), QString::fromLatin1(k.antes));
         EXPECT_EQ(total->text(), QStringLiteral("90,00"));
     }
     mensajes->shown.clear();
-    teclear(c<QLineEdit>(f.get(), "txtBoni"), QString(), true);
+    qvtest::typeIntoBox(c<QLineEdit>(f.get(), "txtBoni"), QString(), true);
     EXPECT_TRUE(mensajes->shown.empty()) << mensajes->said();
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtBoni")->text(), QStringLiteral("0"));
     EXPECT_EQ(total->text(), QStringLiteral("100,00"));
@@ -344,7 +328,7 @@ TEST_F(Ventanas, ATextThatIsNotANumberIsRefusedAndTheBoxKeepsItsValue)
     QLineEdit* precio = c<QLineEdit>(g.get(), "TXTPRECIOU");
     const QString antes = precio->text();
     mensajes->shown.clear();
-    teclear(precio, QStringLiteral("abc"), true);
+    qvtest::typeIntoBox(precio, QStringLiteral("abc"), true);
     EXPECT_FALSE(mensajes->shown.empty());
     EXPECT_EQ(precio->text(), antes);
     EXPECT_EQ(c<QLineEdit>(g.get(), "txtTotal")->text(), QStringLiteral("363,00"));

@@ -1,6 +1,7 @@
 // The debit note windows offscreen, through their controls: entering a note by concept with the
 // totals worked out as the user types, a refused save that keeps the entry, picking off cheques,
 // modify and delete modes over a stored note, and the search's annulment.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "PrintThroughIssuing.h"
 #include "ReportCheck.h"
@@ -144,20 +145,6 @@ TEST_F(VentanasNotaDebito, CargaCalculaYGuarda)
 // 1.000,50 at 21 %: the VAT is 210,105 on paper and goes to the agency, the books and the print as
 // 210,11; the stored total is the sum of the stored parts, so the print shows no not-taxed cent
 // that nobody entered. A modification works the tax out the same way on the server.
-// A box typed as a clerk does: entered, the keys typed (or pasted), then Tab; the refusal's
-// message comes once the focus change is over.
-void teclear(QLineEdit* box, const QString& texto, bool pegado)
-{
-    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &entra);
-    box->selectAll();
-    if (pegado) box->insert(texto);
-    else QTest::keyClicks(box, texto);
-    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &sale);
-    QApplication::processEvents();
-}
-
 // A text that is not a number, typed or pasted into any amount box of the note, is refused in
 // words and the box and the totals keep what they had; a minus sign is refused; only a box left
 // blank reads 0.
@@ -190,7 +177,7 @@ TEST_F(VentanasNotaDebito, TextoQueNoEsNumeroSeRechazaYSeConservaElValor)
         SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
         QLineEdit* caja = hijo<QLineEdit>(&f, k.caja);
         mr.shown.clear();
-        teclear(caja, QString::fromLatin1(k.texto), k.pegado);
+        qvtest::typeIntoBox(caja, QString::fromLatin1(k.texto), k.pegado);
         EXPECT_FALSE(mr.shown.empty());
         EXPECT_EQ(caja->text(), QString::fromLatin1(k.antes));
         EXPECT_EQ(subtotal->text(), QStringLiteral("855,00"));
@@ -198,14 +185,14 @@ TEST_F(VentanasNotaDebito, TextoQueNoEsNumeroSeRechazaYSeConservaElValor)
     }
     // A minus typed is refused in words as it is typed; the digits after it go in.
     mr.shown.clear();
-    teclear(hijo<QLineEdit>(&f, "txtBoni"), QStringLiteral("-5"), false);
+    qvtest::typeIntoBox(hijo<QLineEdit>(&f, "txtBoni"), QStringLiteral("-5"), false);
     ASSERT_FALSE(mr.shown.empty());
     EXPECT_TRUE(mr.shown.front().text.contains(QStringLiteral("negativos"))) << mr.said();
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtBoni")->text(), QStringLiteral("5"));
     EXPECT_EQ(subtotal->text(), QStringLiteral("902,50"));
     // A box left blank reads 0, without a word.
     mr.shown.clear();
-    teclear(hijo<QLineEdit>(&f, "txtBoni"), QString(), true);
+    qvtest::typeIntoBox(hijo<QLineEdit>(&f, "txtBoni"), QString(), true);
     EXPECT_TRUE(mr.shown.empty()) << mr.said();
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtBoni")->text(), QStringLiteral("0"));
     EXPECT_EQ(subtotal->text(), QStringLiteral("950,00"));

@@ -3,6 +3,7 @@
 // fields; held invoices with their reason; stockpile kinds; the add command's checks; the five
 // searches with their branch and document-type filters; annulling and undoing it from the search.
 #include "CustomerCodeSearch.h"
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "PrintThroughIssuing.h"
 #include "ReportCheck.h"
@@ -291,6 +292,47 @@ TEST_F(Ventanas, ARefusedQuantityLeavesTheBoxAndTheTotalsAsTheyWere)
     click(w.get(), "cmdAgrContac");
     ASSERT_EQ(w->factura()->getProductosCount(), 1);
     EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("363,00"));
+}
+
+// The invoice's bonus and commission boxes: a text that is not a number, typed or pasted, is
+// refused in words and the box keeps its value; a bonus of 100 or more is refused in words and
+// the box gets back the bonus it had, never 0; a box left blank reads 0.
+TEST_F(Ventanas, ARefusedBonusOrCommissionKeepsTheValueTheBoxHad)
+{
+    auto w = ventana();
+    escribir(w.get(), "txtCodigo", QStringLiteral("2"));
+    auto* boni = c<QLineEdit>(w.get(), "txtBoni");
+    // The clerk is in the bonus box: the focus a refusal gives back to it comes from nowhere else.
+    boni->setFocus();
+    teclear(boni, QStringLiteral("10"));
+    ASSERT_EQ(boni->text(), QStringLiteral("10"));
+    const struct {
+        const char* caja;
+        const char* texto;
+        bool pegado;
+        const char* mensaje;  // the refusal's text, when it is one of this window's own
+    } casos[] = {
+        {"txtBoni", "150", false, "La bonificación debe ser menor que 100"},
+        {"txtBoni", "100", true, "La bonificación debe ser menor que 100"},
+        {"txtBoni", "abc", false, nullptr},
+        {"txtBoni", "abc", true, nullptr},
+        {"txtBoni", "-5", true, nullptr},
+        {"txtCom", "abc", true, nullptr},
+    };
+    c<QLineEdit>(w.get(), "txtCom")->setText(QStringLiteral("10"));
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
+        auto* caja = c<QLineEdit>(w.get(), k.caja);
+        messages->shown.clear();
+        qvtest::typeIntoBox(caja, QString::fromLatin1(k.texto), k.pegado);
+        ASSERT_FALSE(messages->shown.empty());
+        if (k.mensaje) EXPECT_EQ(messages->shown.back().text, QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(caja->text(), QStringLiteral("10")) << messages->said();
+    }
+    messages->shown.clear();
+    qvtest::typeIntoBox(boni, QString(), true);
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(boni->text(), QStringLiteral("0"));
 }
 
 // The customer's name list opens for what is typed into the name box, not for the Tab that

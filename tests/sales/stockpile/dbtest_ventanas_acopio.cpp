@@ -2,6 +2,7 @@
 // their order, the grids' refusals (a closed stockpile's line bound, a negative quantity, a
 // return above the note, a delivery above the invoice), and the sale without invoice's header
 // and applied-amount checks.
+#include "BoxTyping.h"
 #include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
@@ -259,6 +260,33 @@ TEST_F(VentanasAcopio, ACustomerWithoutSalesmanOrListIsTakenWithoutAnError)
     emit codigo->editingFinished();
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
     EXPECT_EQ(control<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("SIN VENDEDOR NI LISTA"));
+}
+
+// The stockpile sale's commission and line boxes: a text that is not a number pasted into them
+// is refused in words and the box keeps its value; only a box left blank reads 0.
+TEST_F(VentanasAcopio, ATextThatIsNotANumberIsRefusedAndTheBoxKeepsItsValue)
+{
+    frmVentasCargarAcopio w;
+    w.show();
+    const struct {
+        const char* caja;
+        const char* texto;
+        bool pegado;
+    } casos[] = {{"txtCom", "abc", true}, {"txtCom", "-5", true},
+                 {"TXTPRECIOU", "abc", true}, {"TXTDTO", "x", true}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
+        auto* caja = control<QLineEdit>(w, k.caja);
+        caja->setText(QStringLiteral("7"));
+        messages.shown.clear();
+        qvtest::typeIntoBox(caja, QString::fromLatin1(k.texto), k.pegado);
+        EXPECT_FALSE(messages.shown.empty());
+        EXPECT_EQ(caja->text(), QStringLiteral("7"));
+    }
+    messages.shown.clear();
+    qvtest::typeIntoBox(control<QLineEdit>(w, "txtCom"), QString(), true);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(control<QLineEdit>(w, "txtCom")->text(), QStringLiteral("0"));
 }
 
 TEST_F(VentanasAcopio, SaleWithoutInvoiceHeaderAndAppliedAmounts)

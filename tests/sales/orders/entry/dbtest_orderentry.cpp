@@ -3,6 +3,7 @@
 // (normal, held by the credit check, held for profitability with the typed reason), a failed
 // save keeping the entry, an edit round trip, a refused delete, the foreign-currency window's
 // per-currency totals, the pending-lines import, and the special order stored and printed.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -521,19 +522,6 @@ TEST(OrderEntryProfit, ToleranceBands)
 // The seller box is locked and filled from the customer: a customer without a seller on file, or
 // with one that is no longer listed, leaves it empty (not the previous customer's seller), and the
 // header is not confirmed until the customer has a seller.
-// A box typed as a clerk does: entered, the keys typed (or pasted), then Tab; the refusal's
-// message comes once the focus change is over.
-void teclear(QLineEdit* box, const QString& texto, bool pegado)
-{
-    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &entra);
-    box->selectAll();
-    if (pegado) box->insert(texto);
-    else QTest::keyClicks(box, texto);
-    salir(box);
-    QApplication::processEvents();
-}
-
 // In the special order, a text that is not a number typed or pasted into the bonus or a line's
 // box is refused in words and the box and the order's total keep what they had; only a box left
 // blank reads 0.
@@ -564,19 +552,19 @@ TEST_F(CargaPedido, SpecialOrderRefusesATextThatIsNotANumberAndKeepsTheValue)
         SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
         QLineEdit* caja = hijo<QLineEdit>(w, k.caja);
         messages.shown.clear();
-        teclear(caja, QString::fromLatin1(k.texto), k.pegado);
+        qvtest::typeIntoBox(caja, QString::fromLatin1(k.texto), k.pegado);
         EXPECT_FALSE(messages.shown.empty());
         EXPECT_EQ(caja->text(), QString::fromLatin1(k.antes));
         EXPECT_EQ(monto->text(), QStringLiteral("162,00"));
     }
     // A minus typed is refused in words as it is typed; the digits after it go in.
     messages.shown.clear();
-    teclear(hijo<QLineEdit>(w, "txtBoni"), QStringLiteral("-5"), false);
+    qvtest::typeIntoBox(hijo<QLineEdit>(w, "txtBoni"), QStringLiteral("-5"), false);
     EXPECT_FALSE(messages.shown.empty());
     EXPECT_EQ(hijo<QLineEdit>(w, "txtBoni")->text(), QStringLiteral("5"));
     EXPECT_EQ(monto->text(), QStringLiteral("171,00"));
     messages.shown.clear();
-    teclear(hijo<QLineEdit>(w, "txtBoni"), QString(), true);
+    qvtest::typeIntoBox(hijo<QLineEdit>(w, "txtBoni"), QString(), true);
     EXPECT_TRUE(messages.shown.empty()) << textos().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(hijo<QLineEdit>(w, "txtBoni")->text(), QStringLiteral("0"));
     EXPECT_EQ(monto->text(), QStringLiteral("180,00"));
