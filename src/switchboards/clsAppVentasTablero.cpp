@@ -740,6 +740,7 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
                             ptpfTipoFacturaId, pcloCatalogoId, 0);
         }
         const Currency total = Currency::fromDouble(fac.fvtTotal);
+        percepcionConfirmacion = fac.fvtPercepImporte;
         QString cuotas = fac.getCuotasXMLRs(total);
         const QString otros = fac.getXMLRenglonCargoFijo();
         QString acopio;
@@ -762,6 +763,7 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
         intFacturaConfirmacion = factura;
         return rta;
     }
+    percepcionConfirmacion = Currency();
     if (factura <= 0) return 0; // the invoice object has said why
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -2) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado"), vbCritical);

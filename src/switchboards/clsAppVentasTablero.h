@@ -33,6 +33,8 @@ public:
     int talTableroId = 0;
     // The invoice the last successful confirmation stored (0 before one).
     int intFacturaConfirmacion = 0;
+    // The IIBB perception that invoice charged on top of the job's amount.
+    Currency percepcionConfirmacion;
     QDate talFecha;
     QDate talFechaEntrega;
     QString talNota;

@@ -648,10 +648,15 @@ void frmTableroCargar::confirmar()
         res = m_tablero->setPresupuestoToPedido(intNotaPedidoId, f.GetCboValor(ui->cboTipoFactura), f.GetCboValor(ui->cboLista));
     }
     if (res > 0) {
-        // The confirmation's own words, then what it stored.
-        MsgBox(QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura %2, pendiente de imprimir")
+        // The confirmation's own words, then what it stored, with the perception its total
+        // carries beyond the job's amount.
+        const QString percepcion = m_tablero->percepcionConfirmacion.isZero()
+                                       ? QString()
+                                       : QStringLiteral(" (incluye percepción IIBB $ %1)")
+                                             .arg(formatNumber(m_tablero->percepcionConfirmacion, 2));
+        MsgBox(QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura %2%3, pendiente de imprimir")
                    .arg(intNotaPedidoId)
-                   .arg(clsAppVentasFactura::nombreFactura(m_tablero->intFacturaConfirmacion)),
+                   .arg(clsAppVentasFactura::nombreFactura(m_tablero->intFacturaConfirmacion), percepcion),
                vbInformation);
         close();
     }

@@ -1070,16 +1070,26 @@ TEST_F(Tableros, EntryWindowEditsTheLoadedLineDeletesAndConfirmsStoredJobs)
         EXPECT_EQ(estado(id), 1);
         hijo<QComboBox>(&f, "cboTipoFactura")->setCurrentIndex(hijo<QComboBox>(&f, "cboTipoFactura")->findData(1));
         const int antes = facturas();
+        // A customer at 3 % perception: the invoice's total carries it beyond the job's amount.
+        exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = ?"), {kCliente});
+        const auto minimo = SessionSettings().MONTO_MIN_PERCEP;
+        SessionSettings().MONTO_MIN_PERCEP = C("100");
         clic(&f, "cmdTransformar");
+        SessionSettings().MONTO_MIN_PERCEP = minimo;
+        exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
         // The confirmation names the job and the invoice it stored: unnumbered until it is printed,
-        // by its letter, date and total (not by its record id).
+        // by its letter, date and total (not by its record id), and the perception in that total.
         const int factura = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
-        const QString total = formatNumber(CCur(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"),
-                                                       {factura})), 2, true);
+        auto campo = [&](const char* c) {
+            return formatNumber(CCur(scalar(QStringLiteral("SELECT %1 FROM vel_facturaventa WHERE fvtFacturaVentaId = ?").arg(QLatin1String(c)),
+                                            {factura})),
+                                2, true);
+        };
+        EXPECT_NE(campo("fvtPercepImporte"), QStringLiteral("0,00"));
         EXPECT_TRUE(mostrado(messages, QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura A sin número del %2 "
-                                                      "por $ %3, pendiente de imprimir")
+                                                      "por $ %3 (incluye percepción IIBB $ %4), pendiente de imprimir")
                                            .arg(id)
-                                           .arg(formatDate(QDate::currentDate()), total)))
+                                           .arg(formatDate(QDate::currentDate()), campo("fvtTotal"), campo("fvtPercepImporte"))))
             << messages.shown.back().text.toStdString();
         EXPECT_EQ(estado(id), 2);
         EXPECT_EQ(facturas(), antes + 1);
@@ -1820,6 +1830,7 @@ TEST_F(Tableros, ConfirmationChargesTheCustomersPerception)
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvtSubTotal, ':', fvtPercepImporte, ':', fvtTotal) FROM vel_facturaventa "
                                     "WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
               QStringLiteral("1000.0000:30.0000:1240.0000"));
+    EXPECT_EQ(t.percepcionConfirmacion, C("30")); // the window's confirmation names it
     SessionSettings().MONTO_MIN_PERCEP = minimo;
     exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
 }
