@@ -7,6 +7,11 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
 
 namespace qvtest {
 
@@ -20,6 +25,32 @@ inline void typeIntoBox(QLineEdit* box, const QString& text, bool pasted = false
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box, &out);
     QApplication::processEvents();
+}
+
+// A text typed (or pasted) into a box whose rule refuses it, and what the box keeps.
+struct RefusedText {
+    const char* box;
+    const char* text;
+    bool pasted;
+    const char* kept;
+};
+
+// Each case typed into its box of `form` is refused in words (the recorder's `shown` gets a
+// message) and the box keeps its value; `unchanged` checks what must not move, the totals.
+template <class Recorder>
+void expectEachRefused(QWidget* form, Recorder& said, std::initializer_list<RefusedText> cases,
+                       const std::function<void()>& unchanged)
+{
+    for (const RefusedText& k : cases) {
+        SCOPED_TRACE(std::string(k.box) + " <- " + k.text + (k.pasted ? " (pegado)" : ""));
+        auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(k.box));
+        ASSERT_NE(box, nullptr);
+        said.shown.clear();
+        typeIntoBox(box, QString::fromLatin1(k.text), k.pasted);
+        EXPECT_FALSE(said.shown.empty());
+        EXPECT_EQ(box->text(), QString::fromLatin1(k.kept));
+        unchanged();
+    }
 }
 
 } // namespace qvtest

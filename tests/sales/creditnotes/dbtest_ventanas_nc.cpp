@@ -292,25 +292,13 @@ TEST_F(Ventanas, ATextThatIsNotANumberIsRefusedAndTheBoxKeepsItsValue)
     escribir(f.get(), "txtCom", QStringLiteral("3"));
     QLineEdit* total = c<QLineEdit>(f.get(), "txtTotalTotal");
     ASSERT_EQ(total->text(), QStringLiteral("90,00"));
-    const struct {
-        const char* caja;
-        const char* texto;
-        bool pegado;
-        const char* antes;
-    } casos[] = {
+    qvtest::expectEachRefused(f.get(), *mensajes, {
         {"txtMonto", "abc", false, "100"}, {"txtMonto", "abc", true, "100"}, {"txtMonto", "-5", true, "100"},
         {"txtBoni", "abc", false, "10"},   {"txtBoni", "abc", true, "10"},   {"txtBoni", "-5", true, "10"},
         {"txtCom", "abc", true, "3"},
-    };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
-        QLineEdit* caja = c<QLineEdit>(f.get(), k.caja);
-        mensajes->shown.clear();
-        qvtest::typeIntoBox(caja, QString::fromLatin1(k.texto), k.pegado);
-        EXPECT_FALSE(mensajes->shown.empty());
-        EXPECT_EQ(caja->text(), QString::fromLatin1(k.antes));
+    }, [&] {
         EXPECT_EQ(total->text(), QStringLiteral("90,00"));
-    }
+    });
     mensajes->shown.clear();
     qvtest::typeIntoBox(c<QLineEdit>(f.get(), "txtBoni"), QString(), true);
     EXPECT_TRUE(mensajes->shown.empty()) << mensajes->said();

@@ -163,26 +163,14 @@ TEST_F(VentanasNotaDebito, TextoQueNoEsNumeroSeRechazaYSeConservaElValor)
     QLineEdit* total = hijo<QLineEdit>(&f, "txtTotal");
     ASSERT_EQ(subtotal->text(), QStringLiteral("855,00"));
     ASSERT_EQ(total->text(), QStringLiteral("955,00"));
-    const struct {
-        const char* caja;
-        const char* texto;
-        bool pegado;
-        const char* antes;
-    } casos[] = {
+    qvtest::expectEachRefused(&f, mr, {
         {"txtMonto", "abc", false, "1000"}, {"txtMonto", "abc", true, "1000"},   {"txtMonto", "-5", true, "1000"},
         {"txtBoni", "abc", false, "10"},    {"txtBoni", "abc", true, "10"},      {"txtBoni", "-5", true, "10"},
         {"txtBonifFinal", "x1", true, "5"}, {"txtNoGrab", "1,2,3", true, "100"}, {"txtCom", "abc", true, "3"},
-    };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
-        QLineEdit* caja = hijo<QLineEdit>(&f, k.caja);
-        mr.shown.clear();
-        qvtest::typeIntoBox(caja, QString::fromLatin1(k.texto), k.pegado);
-        EXPECT_FALSE(mr.shown.empty());
-        EXPECT_EQ(caja->text(), QString::fromLatin1(k.antes));
+    }, [&] {
         EXPECT_EQ(subtotal->text(), QStringLiteral("855,00"));
         EXPECT_EQ(total->text(), QStringLiteral("955,00"));
-    }
+    });
     // A minus typed is refused in words as it is typed; the digits after it go in.
     mr.shown.clear();
     qvtest::typeIntoBox(hijo<QLineEdit>(&f, "txtBoni"), QStringLiteral("-5"), false);
