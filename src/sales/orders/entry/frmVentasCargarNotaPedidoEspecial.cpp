@@ -351,8 +351,9 @@ void frmVentasCargarNotaPedidoEspecial::celdaDespues(int row, const QString& fie
     Recordset& rs = *m_pedido->rsProductos;
     const int c = rs.fieldIndex(field);
     const QVariant v = rs.at(row, c);
-    // A typed text that is not a number counts as 0.
-    if (v.typeId() == QMetaType::QString) rs.setAt(row, c, IsNumeric(v.toString()) ? numero(v.toString()) : 0.0);
+    // The grid lets only numbers into its number cells (a text that is not one is refused in
+    // words and the cell keeps its value); a typed number is kept as a number, a cell left blank as 0.
+    if (v.typeId() == QMetaType::QString) rs.setAt(row, c, numero(v.toString()));
     setTotales(row);
     m_pedido->odvMonto = m_pedido->odvMonto - m_precioAntes + dblVal(columna(rs, QStringLiteral("Precio"), row));
     if (DocumentGridModel* m = m_pedido->productosModel()) m->refresh();

@@ -4,6 +4,7 @@
 // save keeping the entry, an edit round trip, a refused delete, the foreign-currency window's
 // per-currency totals, the pending-lines import, and the special order stored and printed.
 #include "BoxTyping.h"
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -568,6 +569,72 @@ TEST_F(CargaPedido, SpecialOrderRefusesATextThatIsNotANumberAndKeepsTheValue)
     EXPECT_TRUE(messages.shown.empty()) << textos().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(hijo<QLineEdit>(w, "txtBoni")->text(), QStringLiteral("0"));
     EXPECT_EQ(monto->text(), QStringLiteral("180,00"));
+}
+
+// A line's price, quantity and discount typed into the grid: a text that is not a number or a
+// negative one is refused in words and the cell and the totals keep what they had; a number with
+// a decimal comma goes in and the line and the order totals follow it.
+TEST_F(CargaPedido, SpecialOrderGridCellsRefuseATextThatIsNotANumberAndKeepTheValue)
+{
+    auto* w = qobject_cast<frmVentasCargarNotaPedidoEspecial*>(abrir("frmVentasCargarNotaPedidoEspecial", 1));
+    ASSERT_TRUE(w);
+    tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+    hijo<QLineEdit>(w, "txtPrecioU")->setText(QStringLiteral("100"));
+    hijo<QLineEdit>(w, "txtDto")->setText(QStringLiteral("10"));
+    hijo<QLineEdit>(w, "txtCantidad")->setText(QStringLiteral("2"));
+    click(w, "cmdAgrContac");
+    QLineEdit* total = hijo<QLineEdit>(w, "txtTotal");
+    QLineEdit* monto = hijo<QLineEdit>(w, "txtMonto");
+    ASSERT_EQ(total->text(), QStringLiteral("180"));
+    auto* grid = hijo<QTableView>(w, "grdProductos");
+    Recordset& rs = *w->pedido()->rsProductos;
+    ASSERT_EQ(rs.RecordCount(), 1);
+    auto valor = [&](const char* f) {
+        const QVariant v = rs.at(0, rs.fieldIndex(QLatin1String(f)));
+        double d = -1;
+        if (v.typeId() == QMetaType::QString) return parseNumber(v.toString(), &d) ? d : -1.0;
+        return Currency::fromVariant(v).toDouble();
+    };
+    auto celda = [&](const char* f) { return grid->model()->index(0, rs.fieldIndex(QLatin1String(f))); };
+    const QString montoAntes = monto->text();
+
+    for (const char* campo : {"Precio U", "Cantidad", "Dto."}) {
+        const double antes = valor(campo);
+        for (const char* texto : {"abc", "-5", "1,2,3"}) {
+            SCOPED_TRACE(std::string(campo) + " <- " + texto);
+            messages.shown.clear();
+            ASSERT_TRUE(qvtest::typeIntoCell(grid, celda(campo), QString::fromLatin1(texto)));
+            QCoreApplication::processEvents(); // the message follows the commit
+            EXPECT_FALSE(messages.shown.empty());
+            EXPECT_DOUBLE_EQ(valor(campo), antes);
+            EXPECT_DOUBLE_EQ(valor("Precio"), 180);
+            EXPECT_EQ(total->text(), QStringLiteral("180"));
+            EXPECT_EQ(monto->text(), montoAntes);
+        }
+    }
+
+    // 2,5 as the unit price: 2 x 2,5 = 5, less 10 % = 4,5.
+    messages.shown.clear();
+    ASSERT_TRUE(qvtest::typeIntoCell(grid, celda("Precio U"), QStringLiteral("2,5")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.shown.empty()) << textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_DOUBLE_EQ(valor("Precio U"), 2.5);
+    EXPECT_DOUBLE_EQ(valor("Precio"), 4.5);
+    EXPECT_EQ(total->text(), QStringLiteral("4,5"));
+    // 2,5 % off: 5 - 0,125 = 4,875, the line's price in the session's two decimals.
+    ASSERT_TRUE(qvtest::typeIntoCell(grid, celda("Dto."), QStringLiteral("2,5")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.shown.empty()) << textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_DOUBLE_EQ(valor("Dto."), 2.5);
+    EXPECT_DOUBLE_EQ(valor("Precio"), 4.88);
+    EXPECT_EQ(total->text(), QStringLiteral("4,88"));
+    // A discount cell left blank reads 0.
+    ASSERT_TRUE(qvtest::typeIntoCell(grid, celda("Dto."), QString()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.shown.empty()) << textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_DOUBLE_EQ(valor("Dto."), 0);
+    EXPECT_DOUBLE_EQ(valor("Precio"), 5);
+    EXPECT_EQ(total->text(), QStringLiteral("5"));
 }
 
 TEST_F(CargaPedido, ACustomerWithoutAListedSellerLeavesTheSellerEmptyAndIsNotConfirmed)
