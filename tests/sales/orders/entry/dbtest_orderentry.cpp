@@ -539,25 +539,13 @@ TEST_F(CargaPedido, SpecialOrderRefusesATextThatIsNotANumberAndKeepsTheValue)
     ASSERT_EQ(monto->text(), QStringLiteral("162,00"));
     hijo<QLineEdit>(w, "txtPrecioU")->setText(QStringLiteral("50"));
     hijo<QLineEdit>(w, "Text1")->setText(QStringLiteral("4"));
-    const struct {
-        const char* caja;
-        const char* texto;
-        bool pegado;
-        const char* antes;
-    } casos[] = {
+    qvtest::expectEachRefused(w, messages, {
         {"txtBoni", "abc", false, "10"}, {"txtBoni", "abc", true, "10"},   {"txtBoni", "-5", true, "10"},
         {"txtPrecioU", "abc", false, "50"}, {"txtPrecioU", "abc", true, "50"}, {"txtDto", "x", true, "0"},
         {"Text1", "abc", true, "4"},   {"Text1", "abc", false, "4"},
-    };
-    for (const auto& k : casos) {
-        SCOPED_TRACE(std::string(k.caja) + " <- " + k.texto + (k.pegado ? " (pegado)" : ""));
-        QLineEdit* caja = hijo<QLineEdit>(w, k.caja);
-        messages.shown.clear();
-        qvtest::typeIntoBox(caja, QString::fromLatin1(k.texto), k.pegado);
-        EXPECT_FALSE(messages.shown.empty());
-        EXPECT_EQ(caja->text(), QString::fromLatin1(k.antes));
+    }, [&] {
         EXPECT_EQ(monto->text(), QStringLiteral("162,00"));
-    }
+    });
     // A minus typed is refused in words as it is typed; the digits after it go in.
     messages.shown.clear();
     qvtest::typeIntoBox(hijo<QLineEdit>(w, "txtBoni"), QStringLiteral("-5"), false);
