@@ -108,17 +108,23 @@ T* hijo(QWidget* w, const char* name)
     return c;
 }
 
-// Opens the entry form (mode 1) with supplier 7001 chosen by its code, every branch listed.
-frmCompraCargarRemito* abrirNuevo()
+// Supplier 7001 chosen by its code in an entry form, every branch listed, the warehouse set.
+void elegirProveedor(frmCompraCargarRemito* w)
 {
-    auto* w = new frmCompraCargarRemito;
-    w->show();
     hijo<QCheckBox>(w, "Check1")->setChecked(true);
     auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
     codigo->setText(QStringLiteral("7001"));
     emit codigo->editingFinished();
     auto* dep = hijo<QComboBox>(w, "cboDeposito");
     dep->setCurrentIndex(dep->findData(deposito()));
+}
+
+// Opens the entry form (mode 1) with supplier 7001 chosen.
+frmCompraCargarRemito* abrirNuevo()
+{
+    auto* w = new frmCompraCargarRemito;
+    w->show();
+    elegirProveedor(w);
     return w;
 }
 
@@ -311,12 +317,7 @@ TEST_F(Ventanas, GuardarYSalirAfterASaveStoresAndCloses)
             }
         });
         const auto recibirYGuardar = [&](const char* nro, const char* cantidad, const char* boton) {
-            hijo<QCheckBox>(w, "Check1")->setChecked(true);
-            auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
-            codigo->setText(QStringLiteral("7001"));
-            emit codigo->editingFinished();
-            auto* dep = hijo<QComboBox>(w, "cboDeposito");
-            dep->setCurrentIndex(dep->findData(deposito()));
+            elegirProveedor(w);
             ASSERT_NE(orden(w, 9102), nullptr);
             orden(w, 9102)->setCheckState(0, Qt::Checked);
             recibir(w, 9121, QString::fromLatin1(cantidad));
