@@ -88,7 +88,15 @@ void frmCajaBancoCargarExtraccion::initForm()
 void frmCajaBancoCargarExtraccion::cuentaElegida()
 {
     if (ui->cajCajaId->currentIndex() < 0) return;
-    MainFunctions().llenacbo(ui->cboCtaBanco, QStringLiteral("getCajaBancoChequerasByCaja"), QVariantList{ui->cajCajaId->currentData()});
+    // The list names each chequebook by its number and carries its id: the procedure's first two
+    // columns are the number and the cheque count, which the shared filler would take as id
+    // and text.
+    ui->cboCtaBanco->clear();
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getCajaBancoChequerasByCaja"), {ui->cajCajaId->currentData()});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QString nro = CStr(rs[QStringLiteral("chaNroChequera")]).trimmed();
+        if (!nro.isEmpty()) ui->cboCtaBanco->addItem(nro, CLng(rs[QStringLiteral("chaChequeraId")]));
+    }
     ui->cboCtaBanco->setCurrentIndex(-1);
 }
 

@@ -6,6 +6,7 @@
 #include "cash/frmCajaBancoCargarEgreso.h"
 #include "cash/frmCajaBancoCargarExtraccion.h"
 #include "cash/frmCajaBancoCargarIngreso.h"
+#include "cash/frmCajaBancoConsultaDetallada.h"
 #include "cash/frmCajaBancoLiquidarCaja.h"
 #include "cash/frmCajaBancoTransferenciaCaja.h"
 #include "cash/frmCajaBancoTransferenciaCajaRechazar.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -411,6 +413,84 @@ TEST_F(CashDocumentWindows, ClosingLoadsTheAvailabilityAndSendsIt)
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     EXPECT_EQ(saldo(world.cajaA, 1), Currency(0));
     EXPECT_FALSE(child<QWidget>(&w, "frmBotones")->isEnabled());
+}
+
+// An own cheque drawn from the bank account into a cash box, through the extraction window as a
+// clerk types it (the chequebook is chosen by its number).
+void extraerChequePropio(int cuenta, int caja, int chequera, const QString& monto)
+{
+    const int motivo = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Extracciones', 1, 0)"));
+    frmCajaBancoCargarExtraccion w;
+    w.show();
+    choose(&w, "cajCajaId", cuenta);
+    choose(&w, "tmoTipoMovimientoId", motivo);
+    choose(&w, "fcoFormaCobroId", 10);
+    auto* chequeras = child<QComboBox>(&w, "cboCtaBanco");
+    ASSERT_EQ(chequeras->count(), 1);
+    EXPECT_EQ(chequeras->itemText(0), QStringLiteral("77")) << "the chequebook is named by its number, not its cheque count";
+    choose(&w, "cboCtaBanco", chequera);
+    EXPECT_EQ(child<QLineEdit>(&w, "txtNro")->text(), QStringLiteral("1000"));
+    type(&w, "txtNroCheque", QStringLiteral("CP-1"));
+    choose(&w, "cboTipoDoc", 1);
+    type(&w, "txtMonto", monto);
+    choose(&w, "cajCajaDestinoId", caja);
+    click(&w, "cmdGuardar");
+}
+
+// The availability of a box in one cost centre as the detailed query lists it: kind of value
+// and amount, in order.
+QStringList disponibilidadMostrada(int caja, const QString& centro)
+{
+    auto w = std::make_unique<frmCajaBancoConsultaDetallada>();
+    w->show();
+    choose(w.get(), "cboCaja", caja);
+    click(w.get(), "Command5");
+    QStringList filas;
+    auto* lista = child<QTreeWidget>(w.get(), "ListView1");
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(0) == centro)
+            filas << lista->topLevelItem(i)->text(1) + QStringLiteral(" ") + lista->topLevelItem(i)->text(3);
+    return filas;
+}
+
+// The closing moves every value of the box's availability in the centre: its rows, summed by kind
+// of value, are the availability's rows to the cent (an own cheque drawn into the box included),
+// and nothing of the centre is left in the box afterwards.
+TEST_F(CashDocumentWindows, ClosingMovesEveryValueOfTheAvailabilityAnOwnChequeIncluded)
+{
+    efectivo(world.cajaA, "1378.81");
+    cheque(world.cajaA, "300");
+    extraerChequePropio(world.cuenta, world.cajaA, world.chequera, QStringLiteral("200"));
+    ASSERT_TRUE(lastMessage().startsWith(QStringLiteral("Se registró la extracción"))) << lastMessage().toStdString();
+    const QStringList antes = disponibilidadMostrada(world.cajaA, QStringLiteral("FISCAL"));
+    ASSERT_EQ(antes.size(), 3) << antes.join(QLatin1Char('|')).toStdString();
+
+    frmCajaBancoLiquidarCaja w;
+    w.show();
+    choose(&w, "cboCajaOrigen", world.cajaA);
+    choose(&w, "cboCajaDestino", world.cajaB);
+    choose(&w, "cboCentro", 1);
+    click(&w, "Command2");
+    auto* grid = child<QTableView>(&w, "grdMov");
+    QMap<QString, Currency> porTipo;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        Currency monto;
+        ASSERT_TRUE(parseAmount(grid->model()->index(r, 9).data().toString(), &monto)) << grid->model()->index(r, 9).data().toString().toStdString();
+        porTipo[grid->model()->index(r, 2).data().toString().trimmed()] += monto;
+    }
+    QStringList liquidadas;
+    for (auto it = porTipo.cbegin(); it != porTipo.cend(); ++it)
+        liquidadas << it.key() + QStringLiteral(" ") + Format(it.value().toDouble(), cashNumberFormat());
+    QStringList esperadas = antes;
+    esperadas.sort();
+    EXPECT_EQ(liquidadas.join(QLatin1Char('|')).toStdString(), esperadas.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(child<QLineEdit>(&w, "txtTotal")->text(), QStringLiteral("1878,81"));
+    click(&w, "cmdGuardar");
+    EXPECT_TRUE(disponibilidadMostrada(world.cajaA, QStringLiteral("FISCAL")).isEmpty())
+        << disponibilidadMostrada(world.cajaA, QStringLiteral("FISCAL")).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT tfeMonto FROM vel_transferencia WHERE cajCajaId = ?"), {world.cajaA}).toString(),
+              QStringLiteral("1878.8100"));
+    EXPECT_EQ(saldo(world.cajaA, 10), Currency());
 }
 
 // Enter moves on to the next control in every entry window, and the grids carry their captions.

@@ -84,6 +84,9 @@ proc: BEGIN
   SELECT COUNT(*) INTO vCant FROM tmpCbTransf;
   IF vCant = 0 THEN SELECT -8 AS Resultado; LEAVE proc; END IF;
   UPDATE tmpCbTransf t JOIN vel_formacobro f ON f.fcoFormaCobroId = t.ttForma SET t.ttKind = f.fcoTipoBanco;
+  -- Kind 5 is both a customer's cheque (held in the portfolio: it travels as a cheque) and the
+  -- firm's own cheque drawn into a box (held as a balance, as cash is).
+  UPDATE tmpCbTransf SET ttKind = IF(ttValor IS NULL, 0, 1) WHERE ttKind = 5;
   UPDATE tmpCbTransf SET ttKind = -1 WHERE ttForma = 0;
   UPDATE tmpCbTransf SET ttMoneda = ttValor WHERE ttKind = 4;
   UPDATE tmpCbTransf SET ttCheque = ttValor WHERE ttKind IN (1, -1);
@@ -367,10 +370,13 @@ proc: BEGIN
   SELECT pTransfId AS Resultado;
 END$$
 
--- What a box holds in one cost centre, value by value, for its closing: cash, foreign currency
--- and withholdings by their balances (cheChequeId carries the currency), each cheque of the
--- portfolio, each deposit receipt and card coupon (cheChequeId carries its movement), and the
--- rejected cheques held there (form 0). Only the caller's boxes.
+-- What a box holds in one cost centre, value by value, for its closing: each cheque of the
+-- portfolio, each deposit receipt and card coupon (cheChequeId carries its movement), the
+-- rejected cheques held there (form 0), and for every form and currency of the box's balance
+-- what those values leave of it (cash, foreign currency, withholdings, an own cheque drawn into
+-- the box: cheChequeId carries the currency). Per form and currency the rows add up to the
+-- availability (getCajaBancoDisponibilidadByCajaId), so the closing leaves nothing behind.
+-- Only the caller's boxes.
 CREATE OR REPLACE PROCEDURE getCajaBancoLiquidacionByCajaID(IN pCajaId INT, IN pCentroId INT)
   READS SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -379,16 +385,13 @@ proc: BEGIN
            NULL AS FecEmision, NULL AS FecCobro, NULL AS Titular, NULL AS Monto FROM DUAL WHERE FALSE;
     LEAVE proc;
   END IF;
-  SELECT * FROM (
-    SELECT 1 AS orden, s.fcoFormaCobroId AS formaCobid, IF(f.fcoTipoBanco = 4, s.monMonedasId, 0) AS cheChequeId,
-           IF(f.fcoTipoBanco = 4, CONCAT(f.fcoDescripcion, ' - ', mo.monDescrip), f.fcoDescripcion) AS Tipo,
-           NULL AS Banco, NULL AS NroCheque, NULL AS Localidad, NULL AS FecEmision, NULL AS FecCobro, NULL AS Titular,
-           s.salSaldoActual AS Monto, s.salSaldoId AS clave
-      FROM vel_saldos s
-      JOIN vel_formacobro f ON f.fcoFormaCobroId = s.fcoFormaCobroId
-      LEFT JOIN vel_monedas mo ON mo.monMonedasId = s.monMonedasId
-     WHERE s.cajCajaId = pCajaId AND s.cenCentroCostoId = pCentroId AND f.fcoTipoBanco IN (0, 4, 7) AND s.salSaldoActual > 0
-    UNION ALL
+  DROP TEMPORARY TABLE IF EXISTS tmpCbLiqValores;
+  CREATE TEMPORARY TABLE tmpCbLiqValores (
+    lvOrden INT NOT NULL, lvForma INT NULL, lvValor INT NULL, lvTipo VARCHAR(300) NULL, lvBanco VARCHAR(300) NULL,
+    lvNro VARCHAR(50) NULL, lvLocalidad VARCHAR(300) NULL, lvEmision DATE NULL, lvCobro DATE NULL, lvTitular VARCHAR(300) NULL,
+    lvMonto DECIMAL(19,4) NULL, lvClave INT NULL
+  ) ENGINE=InnoDB;
+  INSERT INTO tmpCbLiqValores
     SELECT 2, m.fcoFormaCobroId, c.cheChequeId, f.fcoDescripcion, b.banNombre, c.cheNroCheque, c.cheLocalidad, c.cheFachaEmision,
            c.cheFechaCobro, c.cheTitular, c.cheMonto, c.cheChequeId
       FROM vel_cheques c
@@ -398,8 +401,8 @@ proc: BEGIN
       JOIN vel_formacobro f ON f.fcoFormaCobroId = m.fcoFormaCobroId
       LEFT JOIN vel_bancos b ON b.banBancoId = c.banBancoId
      WHERE c.cajCajaId = pCajaId AND c.cheEnCartera = 1 AND c.cheEnEgreso = 0 AND c.cheRechazado = 0 AND c.cheAcreditado = 0
-       AND m.cenCentroCostoId = pCentroId
-    UNION ALL
+       AND m.cenCentroCostoId = pCentroId;
+  INSERT INTO tmpCbLiqValores
     SELECT 3, m.fcoFormaCobroId, m.movMovimientosId, f.fcoDescripcion, NULL, d.dpbNroComprobante, d.dpbDescrip, d.dpbFechaIngreso,
            d.dpbFechaCobro, NULL, d.dpbMonto, m.movMovimientosId
       FROM vel_depositobanco d
@@ -407,8 +410,8 @@ proc: BEGIN
                                                        WHERE x.dpbDepositoBancoID = d.dpbDepositoBancoID AND x.cajCajaId = pCajaId
                                                          AND x.movDebe > 0 AND x.movConfirmado = 1)
       JOIN vel_formacobro f ON f.fcoFormaCobroId = m.fcoFormaCobroId
-     WHERE d.cajCajaId = pCajaId AND d.dpbAcreditado = 0 AND m.cenCentroCostoId = pCentroId
-    UNION ALL
+     WHERE d.cajCajaId = pCajaId AND d.dpbAcreditado = 0 AND m.cenCentroCostoId = pCentroId;
+  INSERT INTO tmpCbLiqValores
     SELECT 4, 0, c.cheChequeId, 'CHEQUE RECHAZADO', b.banNombre, c.cheNroCheque, c.cheLocalidad, c.cheFachaEmision, c.cheFechaCobro,
            c.cheTitular, c.cheMonto, r.crhChequeRechazadoId
       FROM vel_chequesrechazados r
@@ -416,8 +419,27 @@ proc: BEGIN
       LEFT JOIN vel_bancos b ON b.banBancoId = c.banBancoId
       LEFT JOIN vel_transferencia t ON t.tfeTransferenciaId = r.tfeTransferenciaId
      WHERE r.cajCajaId = pCajaId AND r.ndvNotaDebitoId IS NULL AND r.ndcNotaDebitoId IS NULL
-       AND IFNULL(c.cenCentroCostoId, 1) = pCentroId AND (t.tfeTransferenciaId IS NULL OR t.tfeEstado NOT IN (0, 2))
-  ) v
-  ORDER BY orden, clave;
+       AND IFNULL(c.cenCentroCostoId, 1) = pCentroId AND (t.tfeTransferenciaId IS NULL OR t.tfeEstado NOT IN (0, 2));
+  -- What the listed values leave of each balance, by form and currency.
+  DROP TEMPORARY TABLE IF EXISTS tmpCbLiqSumas;
+  CREATE TEMPORARY TABLE tmpCbLiqSumas (lsForma INT NOT NULL PRIMARY KEY, lsMonto DECIMAL(19,4) NOT NULL) ENGINE=InnoDB;
+  INSERT INTO tmpCbLiqSumas SELECT lvForma, SUM(lvMonto) FROM tmpCbLiqValores WHERE lvOrden IN (2, 3) GROUP BY lvForma;
+  INSERT INTO tmpCbLiqValores
+    SELECT 1, s.fcoFormaCobroId, IF(f.fcoTipoBanco = 4, s.monMonedasId, 0),
+           IF(f.fcoTipoBanco = 4, CONCAT(f.fcoDescripcion, ' - ', mo.monDescrip), f.fcoDescripcion),
+           NULL, NULL, NULL, NULL, NULL, NULL,
+           s.salSaldoActual - IF(s.salMoneda = 0, IFNULL(u.lsMonto, 0), 0), s.salSaldoId
+      FROM vel_saldos s
+      JOIN vel_formacobro f ON f.fcoFormaCobroId = s.fcoFormaCobroId
+      LEFT JOIN vel_monedas mo ON mo.monMonedasId = s.monMonedasId
+      LEFT JOIN tmpCbLiqSumas u ON u.lsForma = s.fcoFormaCobroId
+     WHERE s.cajCajaId = pCajaId AND s.cenCentroCostoId = pCentroId AND s.salSaldoActual > 0;
+  SELECT lvForma AS formaCobid, lvValor AS cheChequeId, lvTipo AS Tipo, lvBanco AS Banco, lvNro AS NroCheque,
+         lvLocalidad AS Localidad, lvEmision AS FecEmision, lvCobro AS FecCobro, lvTitular AS Titular, lvMonto AS Monto
+    FROM tmpCbLiqValores
+   WHERE lvOrden <> 1 OR lvMonto > 0
+   ORDER BY lvOrden, lvClave;
+  DROP TEMPORARY TABLE tmpCbLiqValores;
+  DROP TEMPORARY TABLE tmpCbLiqSumas;
 END$$
 DELIMITER ;
