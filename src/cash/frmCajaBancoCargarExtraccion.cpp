@@ -100,13 +100,12 @@ void frmCajaBancoCargarExtraccion::cuentaElegida()
     ui->cboCtaBanco->setCurrentIndex(-1);
 }
 
-// The document type decides the cost centre the money leaves (the server takes the type's
-// centre, FISCAL when it has none): the window says which, so that the closing of that centre
-// is what the clerk expects.
+// The document type decides the cost centre the money leaves, read from the server's rule the
+// save books by (the type's centre, FISCAL when it has none): the window says which, so that
+// the closing of that centre is what the clerk expects.
 QString frmCajaBancoCargarExtraccion::centroDeTipoDoc(int tipo) const
 {
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getCentroCostoByTipoDoc"), {tipo});
-    const int centro = rs.RecordCount() > 0 && !rs.at(0, 0).isNull() ? CLng(rs.at(0, 0)) : 1;
+    const int centro = clsAppCajaBancos().getCentroCostoByTipoDocId(tipo);
     return m_centros.value(centro, QString::number(centro));
 }
 

@@ -101,6 +101,60 @@ TEST_F(CashMenuWindows, ExtractionShowsAndStoresTheCostCentreOfItsDocumentType)
     EXPECT_EQ(saldo(world.cuenta, 1, 1), Currency());
 }
 
+// A document type without a cost centre of its own is booked in FISCAL by every save, and every
+// window reads that one rule: the extraction shows and stores FISCAL, a receipt of the type is
+// stored in FISCAL, and the collection of that type shows the receipt as the customer's credit.
+TEST_F(CashMenuWindows, ATypeWithoutACostCentreIsFiscalInEveryWindowAndEverySave)
+{
+    adminExec(QStringLiteral("INSERT INTO vel_tipofactura (tpfTipoFacturaId, tptDescripcion, tptLetra, tptIvaRenglon, tptImprimeNro, tptFiscal) "
+                             "VALUES (7, 'Factura T', 'T', 1, 1, 0)"));
+    adminExec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
+                             "WHERE r.rolNombre = 'Tesoreria' AND m.menNombreCodigo IN ('mnVentasCargarCobro', 'mnVentasCargarRecibo')"));
+    addMovement(world.cuenta, QStringLiteral("2026-03-01"), QStringLiteral("1000"), QStringLiteral("0"), 1);
+    const int motivo = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Extracciones', 1, 0)"));
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnCajaBancoExtracion"), [&](QWidget* w) {
+        choose(w, "cboTipoDoc", 7);
+        EXPECT_EQ(child<QLabel>(w, "lblCentro")->text(), QStringLiteral("Centro: FISCAL"));
+        choose(w, "cajCajaId", world.cuenta);
+        choose(w, "tmoTipoMovimientoId", motivo);
+        choose(w, "fcoFormaCobroId", 1);
+        type(w, "txtNroCheque", QStringLiteral("E-7"));
+        choose(w, "cboTipoDoc", 7);
+        type(w, "txtMonto", QStringLiteral("40"));
+        click(w, "cmdGuardar");
+        EXPECT_TRUE(lastMessage().endsWith(QStringLiteral(" en el centro FISCAL"))) << lastMessage().toStdString();
+        w->close();
+    }));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT cenCentroCostoId FROM vel_movimientos WHERE cajCajaId = ? AND movHaber > 0"), {world.cuenta}).toInt(), 1);
+
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Cliente Letra T')"));
+    adminInsert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, fvtFechaImpresion) "
+                               "VALUES (?, CURDATE(), 7, 1, 0, NOW())"),
+                {cli});
+    const int recibo = CallProcedureRecordset(QStringLiteral("addVentaRecibo"),
+                                              {cli, QStringLiteral("<ROOT><File cboTipoCobId=\"1\" Monto=\"60\" /></ROOT>"),
+                                               QStringLiteral("20260301"), world.cajaA, 7, QStringLiteral("A cuenta")})
+                           .at(0, 0)
+                           .toInt();
+    ASSERT_GT(recibo, 0);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT cenCentroCostoId FROM vel_recibo WHERE recReciboId = ?"), {recibo}).toInt(), 1);
+
+    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    ASSERT_NE(w, nullptr) << lastMessage().toStdString();
+    auto* codigo = child<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QString::number(cli));
+    emit codigo->editingFinished();
+    choose(w, "cboCaja", world.cajaA);
+    choose(w, "cboTipoDoc", 7);
+    click(w, "Command1");
+    EXPECT_EQ(child<QLineEdit>(w, "txtRecibo")->text(), QStringLiteral("60,00")) << "the receipt stored in FISCAL is the customer's credit";
+    w->close();
+    delete w;
+}
+
 // "Quitar" has no action (lines are not removed one by one): it is disabled. A deposit without
 // its voucher number is refused naming the field the deposit's rules give it ("nro deposito").
 TEST_F(CashMenuWindows, DepositQuitarIsIdleAndTheNumberIsAskedForAsTheDepositNumber)

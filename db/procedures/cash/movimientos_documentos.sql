@@ -440,7 +440,7 @@ proc: BEGIN
      OR (NULLIF(vintTipoCta, 0) IS NOT NULL AND NOT EXISTS (SELECT 1 FROM vel_tipofactura WHERE tpfTipoFacturaId = vintTipoCta)) THEN
     SELECT -27 AS Resultado; LEAVE proc;
   END IF;
-  SET vCentro = IFNULL((SELECT cenCentroCostoId FROM vel_centrocostotipofactura WHERE tpfTipoFacturaId = vintTipoCta LIMIT 1), 1);
+  SET vCentro = fnVentasCentroTipoFactura(vintTipoCta);
   IF vKind = 5 THEN
     IF vNro = '' OR vNro = '0' OR vEmision IS NULL OR vCobro IS NULL THEN SELECT -27 AS Resultado; LEAVE proc; END IF;
     IF NOT EXISTS (SELECT 1 FROM vel_chequeras WHERE chaChequeraId = vintChequeraId AND cajCajaId = vcajCajaId AND chaDeshabilitada = 0) THEN

@@ -31,11 +31,12 @@ BEGIN
   SELECT tpfTipoFacturaId, tptImprimeNro FROM vel_tipofactura WHERE tpfTipoFacturaId = pId;
 END$$
 
--- The cost centre of an invoice type.
+-- The cost centre of an invoice type, as every save books it (fnVentasCentroTipoFactura: the
+-- type's centre, FISCAL when it has none); no row for a type that does not exist.
 CREATE OR REPLACE PROCEDURE getCentroCostoByTipoDoc(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT cenCentroCostoId FROM vel_centrocostotipofactura WHERE tpfTipoFacturaId = pId;
+  SELECT fnVentasCentroTipoFactura(tpfTipoFacturaId) AS cenCentroCostoId FROM vel_tipofactura WHERE tpfTipoFacturaId = pId;
 END$$
 
 -- The official rate of a currency.

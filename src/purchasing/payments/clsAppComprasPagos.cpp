@@ -499,8 +499,7 @@ Currency clsAppComprasPagos::disponibleEnCentro(int intCajaId, int intCentroId, 
 
 int clsAppComprasPagos::centroDelTipo(int tipoDocId)
 {
-    const int centro = clsAppCajaBancos().getCentroCostoByTipoDocId(tipoDocId);
-    return centro == 0 ? 1 : centro;
+    return clsAppCajaBancos().getCentroCostoByTipoDocId(tipoDocId);
 }
 
 QString clsAppComprasPagos::nombreCentro(int intCentroId)

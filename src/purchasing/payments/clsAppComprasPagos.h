@@ -102,9 +102,9 @@ public:
     // The cash of a form of payment that a box holds in a cost centre (0: every centre), read
     // from the balance rows the server's save checks.
     static Currency disponibleEnCentro(int intCajaId, int intCentroId, int intFormaId);
-    // The cost centre whose cash a payment or receipt of a document type spends, as the server's
-    // save books it (fnVentasCentroTipoFactura): the type's centre, centre 1 when the type has
-    // none. The window's "Disponibilidad", its line checks, the cheque picker and the save's
+    // The cost centre whose cash a payment or receipt of a document type spends, read from the
+    // server's rule its save books by ("getCentroCostoByTipoDoc": the type's centre, centre 1
+    // when the type has none). The window's "Disponibilidad", its line checks, the cheque picker and the save's
     // check all use it, so what the window lets through the save does not refuse.
     static int centroDelTipo(int tipoDocId);
     // A cost centre's name ("FISCAL"); empty for 0 or an unknown centre.
