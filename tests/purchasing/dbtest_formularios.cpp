@@ -655,6 +655,46 @@ TEST_F(ComprasFormularios, TypedCodeOfAProductTheSupplierDoesNotListFillsTheStri
     EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
 }
 
+// In an order in dollars, a typed product the supplier does not list brings its own price (in
+// pesos) in the order's currency, as the supplier's products do: $ 1.500 at 1.000 is 1,50, shown
+// in the amount format and stored as 1,50 dollars.
+TEST_F(ComprasFormularios, ProductTheSupplierDoesNotListIsPricedInTheOrdersCurrency)
+{
+    qvtest::MessageRecorder msgs;
+    exec(QStringLiteral("UPDATE vel_productos SET prdPrecio = 1500 WHERE prdProductoId = 8003"));
+    exec(QStringLiteral("UPDATE vel_monedas SET monCotiza = 1000 WHERE monMonedasId = 901"));
+    frmCompraCargarNotaPedidoConDatos f;
+    f.vAccion = 1;
+    f.show();
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    elegir(child<QComboBox>(&f, "cboMoneda"), 901);
+    ASSERT_EQ(CCur(child<QLineEdit>(&f, "txtCotiza")->text()), Currency(1000));
+    child<QPushButton>(&f, "Command1")->click();
+    auto* cod = child<QLineEdit>(&f, "txtCod");
+    cod->setFocus();
+    QTest::keyClicks(cod, QStringLiteral("LU0001"));
+    salirCon(cod);
+    ASSERT_EQ(f.ProductoId, 8003);
+    EXPECT_EQ(child<QLineEdit>(&f, "txtPrecioU")->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtPrecio")->text(), QStringLiteral("1,50"));
+    child<QLineEdit>(&f, "txtCantidad")->setText(QStringLiteral("2"));
+    salirCon(child<QLineEdit>(&f, "txtCantidad"));
+    child<QPushButton>(&f, "Command4")->click();
+    child<QPushButton>(&f, "cmdGuardar")->click();
+    elegir(child<QComboBox>(&f, "cboPedidoPor"), scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")));
+    child<QPushButton>(&f, "Command2")->click();
+    const int id = scalarInt(QStringLiteral("SELECT MAX(odcOrdenCompraId) FROM vel_ordencompra"));
+    ASSERT_GT(id, 0) << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT monMonedasId FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {id}), 901);
+    const QVariantList linea = {id};
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rocPrecio FROM vel_renglonordcompra WHERE odcOrdenCompraId = ? "
+                                                 "AND prdProductoId = 8003"), linea)),
+              Currency::fromString(QStringLiteral("1.5")));
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rocTotal FROM vel_renglonordcompra WHERE odcOrdenCompraId = ? "
+                                                 "AND prdProductoId = 8003"), linea)),
+              Currency(3));
+}
+
 // The pre-order form from the keyboard: the code box takes code keys only and Escape goes to
 // "Guardar"; the customer list is reached with Down, offers its first customer and Enter takes
 // it; entering the supplier or the quantity puts the product list away.

@@ -620,7 +620,8 @@ bool frmCompraCargarNotaPedidoConDatos::productoPropio(int id)
     if (q.RecordCount() == 0) return false;
     q.MoveFirst();
     ui->txtCod->setText(MainFunctions().getCodProducto(CStr(q["codigo"])).trimmed());
-    ui->txtPrecioU->setText(importe(CCur(q["prdPrecio"])));
+    // The product's own price is in pesos: shown in the order's currency, as the supplier's are.
+    mostrarPrecio(ui->txtPrecioU, q["prdPrecio"]);
     for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
     ProductoId = CLng(q["prdProductoId"]);
     return true;
