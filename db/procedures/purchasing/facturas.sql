@@ -3,7 +3,8 @@ DELIMITER $$
 -- Codes answered by the saves: -1 failure, -2 the supplier already has that number for the type,
 -- -3 a received line would be invoiced beyond what was received (or is not this supplier's),
 -- -4 a VAT-book month before the invoice date's month, -5 the invoice does not exist,
--- -6 the tax list names a tax twice, -20 the session lacks the menu code.
+-- -6 the tax list names a tax twice, -8 a negative subtotal, untaxed amount, withholding or tax
+-- row (the purchase notes' rule), -20 the session lacks the menu code.
 
 -- The invoice types a supplier issues to the firm (a registered VAT payer), by the supplier's
 -- VAT condition; every supplier may also give internal documents (X). A supplier without a
@@ -130,6 +131,12 @@ proc: BEGIN
   END IF;
   IF fnCompraFechaLibroIva(vLibro, vFecha) IS NULL THEN
     SELECT -4 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- The purchase notes' rule: no negative untaxed amount, withholding or tax row.
+  IF NOT fnComprasNotaImportesValidos(pfcoSubTotal, 0, pfcoNoGrabado, pfcoRetIVA, pfcoRetIBrutos)
+     OR NOT fnComprasNotaImpuestosValidos('fcimpuestos') THEN
+    SELECT -8 AS Resultado;
     LEAVE proc;
   END IF;
 

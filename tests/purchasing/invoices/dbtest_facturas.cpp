@@ -340,6 +340,46 @@ TEST_F(ComprasFacturasDb, SavingDeletingAndRedatingNeedTheirMenuCodes)
     EXPECT_EQ(f.setFechasFacturas(id, QDate(2027, 3, 1), QDate(2027, 3, 1), QStringLiteral("9-1")), -20);
 }
 
+// A negative untaxed amount, withholding or tax row would lower the supplier's debt with no
+// document saying so: the invoice is refused as the purchase notes refuse it, nothing stored.
+TEST_F(ComprasFacturasDb, NegativeUntaxedWithholdingOrTaxIsRefused)
+{
+    struct Caso { const char* que; const char* noGravado; const char* retIva; const char* retIb; };
+    const Caso casos[] = {{"no gravado", "-50", "0", "0"}, {"ret. IVA", "0", "-1", "0"}, {"ret. IIBB", "0", "0", "-2"}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        clsAppComprasFacturas f;
+        cabecera(f);
+        linea(f, 8001, "100", "1");
+        recalcular(f);
+        QTreeWidget cuotas;
+        const Currency total = f.fcoSubTotalConDto + Currency::fromDouble(f.dblImpuestos) + cur(c.noGravado) + cur(c.retIva)
+                               + cur(c.retIb);
+        f.setListVtoFacturas(total, &cuotas, QDate(2027, 3, 5), 10);
+        EXPECT_EQ(f.addFactura(7001, QDate(2027, 3, 1), 0, 1, QStringLiteral("4-%1").arg(++n), QDate(2027, 3, 5), {},
+                               Currency::fromDouble(f.dblMonto), {}, {}, f.fcoSubTotalConDto, Currency::fromDouble(f.dblImpuestos),
+                               {}, cur(c.noGravado), cur(c.retIva), cur(c.retIb), {}, total, QString(), &cuotas, {}, {}, 1),
+                  -8);
+    }
+    EXPECT_EQ(clsAppComprasFacturas::messageForCode(-8),
+              QStringLiteral("No se puede guardar la factura: el subtotal, el no gravado, una retención o un impuesto es negativo."));
+    // A tax row of a negative amount.
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "100", "1");
+    Recordset r = MainConnection().callRecordset(
+        QStringLiteral("addCompraFactura"),
+        {7001, QStringLiteral("20270301"), 0, 1, QStringLiteral("4-9"), QStringLiteral("20270305"), 0, 100, 0, 0, 100, -21, 0,
+         0, 0, 0, 0, 0, 0, 0, 79, f.getRenglonesXML(), QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"),
+         QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"-21\"/></ROOT>"),
+         QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QString(), 1});
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(CLng(r.at(0, 0)), -8);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra")), 0);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_cuotascompra")), 0);
+}
+
 TEST_F(ComprasFacturasDb, HundredLineInvoiceSavesAndRecomputes)
 {
     exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, prdIva) "
