@@ -112,6 +112,8 @@ void PanelPagoCompra::llenarListas()
     mf.llenacbo(tipos, QStringLiteral("getCajaBancoTipoDeCheque"));
     if (tipos->count() > 0) tipos->setCurrentIndex(0);
     for (const char* t : {"txtNroDepositoEfecti", "txtNroDepositoCheques", "txtMontoDisponible"}) hijo<QLineEdit>(t)->setText(QStringLiteral("0"));
+    // A new payment keeps nothing of the last one: no amount, no currency rate or foreign total.
+    for (const char* t : {"txtMonto", "txtCotizacion", "txtTotalMoneda", "txtDisponibleMoneda"}) hijo<QLineEdit>(t)->clear();
     if (txtRetenciones) txtRetenciones->setText(QStringLiteral("0"));
     fechasIniciales();
     ocultarPaneles();

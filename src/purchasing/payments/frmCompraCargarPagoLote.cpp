@@ -374,7 +374,8 @@ void frmCompraCargarPagoLote::pagoEditado(int row)
     m_obj->rsProductos->setAt(row, clsAppComprasPagos::fPago, QVariant::fromValue(pago));
     calculaMontoPagado(pago.toDouble());
     calculaRetencion();
-    calculaSetTotales();
+    // The withholding line just computed is part of what is cancelled: every total shows it.
+    setTotales();
 }
 
 void frmCompraCargarPagoLote::calculaMontoPagado(double)

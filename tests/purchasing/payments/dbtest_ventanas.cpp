@@ -478,6 +478,50 @@ TEST_F(Ventanas, TheWithholdingBoxReadsZeroUntilTheAmountWithholds)
     EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
 }
 
+// The withholding a "Pago" brings is part of what the payment cancels from the moment it is
+// computed: "Monto Cancelado" shows it beside its line, and the payment stores the same figures.
+TEST_F(Ventanas, TheCancelledAmountShowsTheWithholdingAsSoonAsItIsComputed)
+{
+    const int prov = proveedorEnEfectivo("Retiene al Pagar SA", "300");
+    adminExec(QStringLiteral("UPDATE vel_proveedores SET trtTipoRetencionId = 1, proAlicRetencion = 2 WHERE proProveedorId = ?"), {prov});
+    fund(world.caja, world.centro, 1, QStringLiteral("20000"));
+    frmCompraCargarPagoLote f;
+    f.show();
+    auto* proveedor = child<QComboBox>(&f, "cboCliente");
+    elegir(&f, "cboCliente", prov);
+    emit proveedor->activated(proveedor->currentIndex());
+    cargar(&f, "Command1", prov);
+    ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+    QAbstractItemModel* docs = child<QTableView>(&f, "grdFactura")->model();
+    ASSERT_TRUE(docs->setData(docs->index(0, clsAppComprasPagos::fPago), QStringLiteral("300"), Qt::EditRole));
+    ASSERT_EQ(f.objCobro()->getDetallesCount(), 1);
+    EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDetalle")->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtCancelado")->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtMontoACancelar")->text(), QStringLiteral("294,00"));
+    QAbstractItemModel* lineas = child<QTableView>(&f, "grdDetalle")->model();
+    ASSERT_EQ(lineas->rowCount(), 1);
+    elegir(&f, "cboFormaCobro", 1);
+    f.panel()->cambioFormaCobro();
+    child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("294"));
+    click(&f, "cmdAdd");
+    ASSERT_EQ(f.objCobro()->getDetallesCount(), 2) << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(child<QLineEdit>(&f, "txtMontoDetalle")->text(), QStringLiteral("300,00"));
+    // A rate and an amount typed and left unused: the next payment starts without them.
+    child<QLineEdit>(&f, "txtCotizacion")->setText(QStringLiteral("1050"));
+    child<QLineEdit>(&f, "txtTotalMoneda")->setText(QStringLiteral("10"));
+    child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("294"));
+    click(&f, "cmdGuardar");
+    for (const char* caja : {"txtMonto", "txtCotizacion", "txtTotalMoneda"})
+        EXPECT_TRUE(child<QLineEdit>(&f, caja)->text().isEmpty()) << caja;
+    const int pago = adminScalar(QStringLiteral("SELECT MAX(pagPagoId) FROM vel_pago WHERE proProveedorId = ?"), {prov}).toInt();
+    ASSERT_GT(pago, 0) << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Currency::fromVariant(adminScalar(QStringLiteral("SELECT dpgMonto FROM vel_detallepago WHERE pagPagoId = ? "
+                                                               "AND fcoFormaCobroId = 6"), {pago})),
+              Currency(6));
+    EXPECT_EQ(Currency::fromVariant(adminScalar(QStringLiteral("SELECT SUM(dpgMonto) FROM vel_detallepago WHERE pagPagoId = ?"), {pago})),
+              Currency(300));
+}
+
 // The supplier lists of the payment windows are type-ahead lists: a key typed drops the list down.
 TEST_F(Ventanas, SupplierListsDropDownWhenAKeyIsTyped)
 {
