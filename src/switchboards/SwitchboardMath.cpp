@@ -60,16 +60,13 @@ Currency precioConfirmacion(Currency talImporteSinIva, Currency talImporteManoOb
     return talImporteSinIva + talImporteManoObra + m;
 }
 
-QList<Currency> preciosConfirmacion(const QList<Tramo>& tramos, Currency talImporteManoObra, Currency cloRecargo, bool conIva,
+QList<Currency> preciosConfirmacion(const QList<Tramo>& tramos, Currency talImporteManoObra, Currency cloRecargo, Currency bonif,
                                     int dec)
 {
     QList<Currency> precios;
     for (int i = 0; i < tramos.size(); ++i) {
-        const Tramo& t = tramos[i];
         const Currency otros = i == 0 ? precioConfirmacion(Currency(), talImporteManoObra, cloRecargo) : Currency();
-        Currency p = t.sinIva + otros;
-        if (conIva) p = p + t.iva + R(otros * t.alicIva / kCien, dec);
-        precios << p;
+        precios << conDescuento(tramos[i].sinIva, bonif.toDouble(), dec) + otros;
     }
     return precios;
 }

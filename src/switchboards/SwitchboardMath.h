@@ -34,14 +34,14 @@ Currency rentJob(Currency sinIva, Currency montoCompra);
 Currency precioConfirmacion(Currency talImporteSinIva, Currency talImporteManoObra, Currency cloRecargo);
 
 // The confirmation's invoice lines: one per VAT rate of the job's materials, each at that rate's
-// net as the job sums it; the first (the highest rate) also carries the other costs with the
-// list's surcharge (precioConfirmacion). `conIva` is set for a letter that adds no VAT to its
-// lines (C, X, E): such a line carries its final price, the job's VAT of the rate (and that of
-// the other costs, at dec decimals) included, so the invoice bills what the job shows.
+// net as the job sums it after the job's global discount `bonif` (percent, conDescuento: the
+// job's "Sub. Total"); the first (the highest rate) also carries the other costs with the list's
+// surcharge (precioConfirmacion). Every letter gets these net prices: the invoice adds the taxes
+// its type carries (VAT per rate on A, B and M; none on C, X and E).
 struct Tramo {
-    Currency alicIva, sinIva, iva;
+    Currency alicIva, sinIva;
 };
-QList<Currency> preciosConfirmacion(const QList<Tramo>& tramos, Currency talImporteManoObra, Currency cloRecargo, bool conIva,
+QList<Currency> preciosConfirmacion(const QList<Tramo>& tramos, Currency talImporteManoObra, Currency cloRecargo, Currency bonif,
                                     int dec);
 
 // Global discount of the entry form: the amount after discount d% (rounded to dec).

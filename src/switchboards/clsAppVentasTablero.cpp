@@ -669,11 +669,11 @@ void clsAppVentasTablero::setPedido(int intPedidoId, int pListaId)
 // --- Confirmation -------------------------------------------------------------------------------
 
 // The confirmation's lines: one per VAT rate of the job's materials (the server names the
-// generic product of each, highest rate first), each at its rate's net as the job sums it, the
-// first also with the other costs and the list's surcharge. A letter that adds no VAT to its
-// lines (C, X, E) bills each at its final price, the VAT the job shows included.
-QList<clsAppVentasTablero::LineaConfirmacion> clsAppVentasTablero::lineasConfirmacion(int pTableroId, int ptpfTipoFacturaId,
-                                                                                      int pcloCatalogoId, QString* error)
+// generic product of each, highest rate first), each at its rate's net as the job sums it after
+// the job's discount, the first also with the other costs and the list's surcharge. These are net
+// prices for every letter: the invoice adds the taxes its type carries.
+QList<clsAppVentasTablero::LineaConfirmacion> clsAppVentasTablero::lineasConfirmacion(int pTableroId, int pcloCatalogoId,
+                                                                                      QString* error)
 {
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasTableroProductoFactura"), {pTableroId});
     QList<SwitchboardMath::Tramo> tramos;
@@ -691,29 +691,57 @@ QList<clsAppVentasTablero::LineaConfirmacion> clsAppVentasTablero::lineasConfirm
     }
     if (tramos.size() == 1) {
         tramos[0].sinIva = talImporteSinIva;
-        tramos[0].iva = talImporteIva;
     } else if (rsProductos) {
         const Recordset& lin = *rsProductos;
         for (int l = 0; l < lin.RecordCount(); ++l)
             for (SwitchboardMath::Tramo& t : tramos)
-                if (curAt(lin, l, QStringLiteral("IVA")) == t.alicIva) {
+                if (curAt(lin, l, QStringLiteral("IVA")) == t.alicIva)
                     t.sinIva = dec(t.sinIva + curAt(lin, l, QStringLiteral("STotal Sin IVA.")));
-                    t.iva = dec(t.iva + curAt(lin, l, QStringLiteral("Total Iva")));
-                }
     }
-    const bool conIva = !productos.isEmpty() && alicuotasProducto(productos[0], ptpfTipoFacturaId).isEmpty();
     const QList<Currency> precios = SwitchboardMath::preciosConfirmacion(
-        tramos, talImporteManoObra, MainFunctions().getRentLista(pcloCatalogoId), conIva, decimales());
+        tramos, talImporteManoObra, MainFunctions().getRentLista(pcloCatalogoId), talBonif, decimales());
     QList<LineaConfirmacion> out;
     for (int i = 0; i < productos.size(); ++i) out << LineaConfirmacion{productos[i], precios[i]};
     return out;
+}
+
+// The confirmation's invoice in memory: its type's taxes, the customer's perception, the lines.
+// The question before the confirmation and the confirmation itself build it here, so the total
+// the clerk is told is the total stored.
+void clsAppVentasTablero::armarFacturaConfirmacion(clsAppVentasFactura& fac, const QList<LineaConfirmacion>& lineas,
+                                                   int ptpfTipoFacturaId, int pcloCatalogoId)
+{
+    fac.IniciaProductosRS();
+    fac.IniciaImpuestosRS();
+    fac.IniciaCargosFijosRS();
+    fac.IniciaGrillaDetalleRemitoRS();
+    fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
+    fac.percepcionDelCliente(cliClienteId, ptpfTipoFacturaId);
+    for (const LineaConfirmacion& l : lineas) {
+        const Currency p = l.precio;
+        fac.addProducto(l.producto, QString(), p, Currency(), Currency(), p, p, Currency(), 1.0, p, p, p, 0, cliClienteId,
+                        ptpfTipoFacturaId, pcloCatalogoId, 0);
+    }
+}
+
+bool clsAppVentasTablero::facturaConfirmacion(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId, Currency* total,
+                                              Currency* percepcion)
+{
+    QString error;
+    const QList<LineaConfirmacion> lineas = lineasConfirmacion(pTableroId, pcloCatalogoId, &error);
+    if (lineas.isEmpty()) return false;
+    clsAppVentasFactura fac;
+    armarFacturaConfirmacion(fac, lineas, ptpfTipoFacturaId, pcloCatalogoId);
+    *total = Currency::fromDouble(fac.fvtTotal);
+    *percepcion = fac.fvtPercepImporte;
+    return true;
 }
 
 int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId)
 {
     const int deposito = CLng(MainFunctions().getValorParametro(QStringLiteral("ID_DEPOSITO_TABLERO")));
     QString error;
-    const QList<LineaConfirmacion> lineas = lineasConfirmacion(pTableroId, ptpfTipoFacturaId, pcloCatalogoId, &error);
+    const QList<LineaConfirmacion> lineas = lineasConfirmacion(pTableroId, pcloCatalogoId, &error);
     if (lineas.isEmpty()) {
         MsgBox(error.isEmpty() ? QStringLiteral("No se encontró el tablero") : error, vbCritical);
         return 0;
@@ -728,17 +756,7 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
         factura = 0;
         rta = 0;
         clsAppVentasFactura fac;
-        fac.IniciaProductosRS();
-        fac.IniciaImpuestosRS();
-        fac.IniciaCargosFijosRS();
-        fac.IniciaGrillaDetalleRemitoRS();
-        fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
-        fac.percepcionDelCliente(cliClienteId, ptpfTipoFacturaId);
-        for (const LineaConfirmacion& l : lineas) {
-            const Currency p = l.precio;
-            fac.addProducto(l.producto, QString(), p, Currency(), Currency(), p, p, Currency(), 1.0, p, p, p, 0, cliClienteId,
-                            ptpfTipoFacturaId, pcloCatalogoId, 0);
-        }
+        armarFacturaConfirmacion(fac, lineas, ptpfTipoFacturaId, pcloCatalogoId);
         const Currency total = Currency::fromDouble(fac.fvtTotal);
         percepcionConfirmacion = fac.fvtPercepImporte;
         QString cuotas = fac.getCuotasXMLRs(total);

@@ -12,6 +12,7 @@ class QTreeWidget;
 namespace qv {
 
 class DocumentGridModel;
+class clsAppVentasFactura;
 
 // The switchboard job business object: one job in memory while a window works on it (its header,
 // its material lines in rsProductos with their running totals, its other costs in rsOtrosGastos)
@@ -129,13 +130,17 @@ public:
     // --- Confirmation: one transaction, the invoice stored and the job marked. The marking's
     // answer (the job id) or 0 or less when nothing was stored, after saying why.
     int setPresupuestoToPedido(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId);
-    // The confirmation's invoice lines (product and price), one per VAT rate of the job's
+    // The confirmation's invoice lines (product and net price), one per VAT rate of the job's
     // materials; empty, with *error set, when a rate has no generic product.
     struct LineaConfirmacion {
         int producto = 0;
         Currency precio;
     };
-    QList<LineaConfirmacion> lineasConfirmacion(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId, QString* error);
+    QList<LineaConfirmacion> lineasConfirmacion(int pTableroId, int pcloCatalogoId, QString* error);
+    // What the confirmation's invoice of that type and list will bill (its total, and the IIBB
+    // perception within it), built as the confirmation builds it and stored nowhere; false when
+    // the job gives no invoice lines.
+    bool facturaConfirmacion(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId, Currency* total, Currency* percepcion);
 
     // --- Profitability.
     void IniciaGrillaProductosRentabilidad(QTableView* grd, int ptalTableroId);
@@ -213,6 +218,8 @@ public:
 
 private:
     void searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args);
+    void armarFacturaConfirmacion(clsAppVentasFactura& fac, const QList<LineaConfirmacion>& lineas, int ptpfTipoFacturaId,
+                                  int pcloCatalogoId);
     DocumentGridModel* m_productosModel = nullptr;
     DocumentGridModel* m_otrosModel = nullptr;
 };

@@ -632,8 +632,21 @@ void frmTableroCargar::eliminar()
 
 void frmTableroCargar::confirmar()
 {
-    if (MsgBox(QStringLiteral("Desea confirmar este tablero?"), vbYesNo + vbQuestion) != vbYes) return;
     clsMainFunctions& f = MainFunctions();
+    // The question names the invoice the confirmation will issue: its type (the letter) and the
+    // total it will bill, the customer's perception included, as the confirmation builds it.
+    QString pregunta = QStringLiteral("Desea confirmar este tablero?");
+    Currency total, percepcion;
+    if (ui->cboTipoFactura->currentIndex() >= 0 && ui->cboLista->currentIndex() >= 0) {
+        WaitCursor wait;
+        if (m_tablero->facturaConfirmacion(intNotaPedidoId, f.GetCboValor(ui->cboTipoFactura), f.GetCboValor(ui->cboLista),
+                                           &total, &percepcion))
+            pregunta += QStringLiteral("\nSe emitirá %1 por $ %2%3")
+                            .arg(ui->cboTipoFactura->currentText(), formatNumber(total, 2),
+                                 percepcion.isZero() ? QString()
+                                                     : QStringLiteral(" (incluye percepción IIBB $ %1)").arg(formatNumber(percepcion, 2)));
+    }
+    if (MsgBox(pregunta, vbYesNo + vbQuestion) != vbYes) return;
     if (!f.ValidarCbo(ui->cboTipoFactura, QStringLiteral("Tipo de Factura"))) {
         ui->cboTipoFactura->setFocus();
         return;

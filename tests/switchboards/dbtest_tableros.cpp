@@ -68,9 +68,9 @@ void linea(clsAppVentasTablero& t, int prod, Currency pu, double cant, Currency 
                   l.puConIva, l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
 }
 
-int guardar(clsAppVentasTablero& t, const QString& nombre = QStringLiteral("Tablero TGBT"))
+int guardar(clsAppVentasTablero& t, const QString& nombre = QStringLiteral("Tablero TGBT"), Currency bonif = {})
 {
-    return t.addPresupuesto(kCliente, QDate::currentDate(), QDate(2026, 12, 30), QStringLiteral("nota"), t.talImporteSinIva, {},
+    return t.addPresupuesto(kCliente, QDate::currentDate(), QDate(2026, 12, 30), QStringLiteral("nota"), t.talImporteSinIva, bonif,
                             t.talImporteSinIva, t.talImporteIva, t.talImporteTotal, 1, 2, QString(), nombre, t.talImporteManoObra);
 }
 
@@ -1664,8 +1664,8 @@ TEST_F(Tableros, TheRequestsCodeBoxTakesACodesCharactersAndEscapeGoesToGuardar)
 
 namespace {
 // A stored job of customer 60: product 1 (21 %) 2 x 100 and product 2 (10,5 %) 4 x 10, with
-// other costs of 100 (list 1: surcharge 30).
-int jobDosTasas()
+// other costs of 100 (list 1: surcharge 30), and the global discount "Bon." `bonif` %.
+int jobDosTasas(Currency bonif = {})
 {
     clsAppVentasTablero t;
     t.IniciaGrillaProductos(nullptr);
@@ -1676,7 +1676,7 @@ int jobDosTasas()
                       l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
     }
     t.addOtrosGastos(QStringLiteral("Armado"), C("100"));
-    return guardar(t, QStringLiteral("Tablero dos tasas"));
+    return guardar(t, QStringLiteral("Tablero dos tasas"), bonif);
 }
 
 // The search window in mode 7 as a clerk uses it: "Número" with the job's number typed in both
@@ -1704,23 +1704,30 @@ void confirmarDesdeBusqueda(int job, const std::function<void(QWidget*)>& enVent
 } // namespace
 
 // Confirming a job whose materials carry 21 % and 10,5 %: one invoice line per rate, each of that
-// rate's generic product at the rate's net as the job shows it, the other costs with the list's
-// surcharge on the highest rate's line. A and B add the VAT of each line; a C carries no VAT of
-// its own, so each of its lines carries its final price and the invoice bills what the job shows.
-TEST_F(Tableros, ConfirmingAJobOfTwoRatesInvoicesOneLinePerRateAndACBillsTheJobsTotal)
+// rate's generic product at the rate's net as the job shows it after the job's "Bon.", the other
+// costs with the list's surcharge on the highest rate's line. Every letter gets those net prices:
+// A and B add the VAT of each line, C and E (an export) carry none. The question before it names
+// the invoice and the total it bills.
+TEST_F(Tableros, ConfirmingAJobBillsItsNetAfterItsDiscountAndEachLetterAddsOnlyItsOwnTaxes)
 {
     const int admin = scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_tab_admin'")).toInt();
-    for (int tipo : {2, 3}) {
+    for (int tipo : {2, 3, 6}) {
         exec(QStringLiteral("INSERT IGNORE INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, ?)"), {admin, tipo});
         exec(QStringLiteral("INSERT IGNORE INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (1, ?)"), {tipo});
     }
-    struct Caso { int tipo; const char* renglones; const char* total; };
-    const Caso casos[] = {{1, "1:330.0000 2:40.0000", "443.5000"},
-                          {2, "1:330.0000 2:40.0000", "443.5000"},
-                          {3, "1:399.3000 2:44.2000", "443.5000"}};
+    // 10 % off: 200 -> 180 and 40 -> 36, the other costs' 130 kept.
+    struct Caso { int tipo; const char* bonif; const char* renglones; const char* subtotal; const char* total; const char* dice; };
+    const Caso casos[] = {
+        {1, "0", "1:330.0000 2:40.0000", "370.0000", "443.5000", "Factura A por $ 443,50"},
+        {2, "0", "1:330.0000 2:40.0000", "370.0000", "443.5000", "Factura B por $ 443,50"},
+        {3, "0", "1:330.0000 2:40.0000", "370.0000", "370.0000", "Factura C por $ 370,00"},
+        {6, "0", "1:330.0000 2:40.0000", "370.0000", "370.0000", "Factura E por $ 370,00"},
+        {1, "10", "1:310.0000 2:36.0000", "346.0000", "414.8800", "Factura A por $ 414,88"},
+        {3, "10", "1:310.0000 2:36.0000", "346.0000", "346.0000", "Factura C por $ 346,00"},
+    };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.tipo);
-        const int id = jobDosTasas();
+        SCOPED_TRACE(std::to_string(c.tipo) + " bon. " + c.bonif);
+        const int id = jobDosTasas(C(c.bonif));
         ASSERT_GT(id, 0);
         messages.answer = vbYes;
         messages.shown.clear();
@@ -1733,13 +1740,17 @@ TEST_F(Tableros, ConfirmingAJobOfTwoRatesInvoicesOneLinePerRateAndACBillsTheJobs
             clic(w, "cmdTransformar");
         });
         EXPECT_EQ(titulo, QStringLiteral("Confirmar Tablero"));
-        ASSERT_EQ(estado(id), 2) << (messages.shown.empty() ? std::string() : messages.shown.back().text.toStdString());
+        ASSERT_EQ(estado(id), 2) << messages.said();
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.front().text,
+                  QStringLiteral("Desea confirmar este tablero?\nSe emitirá %1").arg(QLatin1String(c.dice)));
         const int fac = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt();
         EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(prdProductoId, ':', rfvPRECIODTOBONIVA ORDER BY prdProductoId SEPARATOR ' ') "
                                         "FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
                   QLatin1String(c.renglones));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
-                  QLatin1String(c.total));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvtSubTotal, ' ', fvtTotal) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"),
+                         {fac}).toString(),
+                  QStringLiteral("%1 %2").arg(QLatin1String(c.subtotal), QLatin1String(c.total)));
     }
 }
 
@@ -1825,6 +1836,11 @@ TEST_F(Tableros, ConfirmationChargesTheCustomersPerception)
     ASSERT_GT(id, 0);
     clsAppVentasTablero t;
     abrir(t, id);
+    // What the question before the confirmation tells is what the invoice stores.
+    Currency total, percepcion;
+    ASSERT_TRUE(t.facturaConfirmacion(id, 1, 1, &total, &percepcion));
+    EXPECT_EQ(total, C("1240"));
+    EXPECT_EQ(percepcion, C("30"));
     ASSERT_EQ(t.setPresupuestoToPedido(id, 1, 1), id);
     const int fac = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt();
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvtSubTotal, ':', fvtPercepImporte, ':', fvtTotal) FROM vel_facturaventa "

@@ -88,22 +88,22 @@ TEST(SwitchboardMath, ConfirmationPriceRaisesOnlyTheOtherCosts)
     for (const Caso& c : casos) EXPECT_EQ(M::precioConfirmacion(C(c.mat), C(c.otros), C(c.recargo)), C(c.precio)) << c.otros;
 }
 
-// One price per rate: the other costs (with the surcharge) on the first; a letter without VAT of
-// its own adds the job's VAT of the rate and the other costs' VAT at that rate, rounded.
-TEST(SwitchboardMath, ConfirmationPricesPerRateCarryTheVatOnlyWhereTheLetterAddsNone)
+// One net price per rate whatever the letter: the job's discount on each rate's net (as the job's
+// "Sub. Total" takes it), the other costs with the surcharge on the first line only.
+TEST(SwitchboardMath, ConfirmationPricesPerRateAreTheNetAfterTheJobsDiscount)
 {
-    const QList<M::Tramo> dos = {{C("21"), C("200"), C("42")}, {C("10.5"), C("40"), C("4.2")}};
-    struct Caso { QList<M::Tramo> tramos; const char *otros, *recargo; bool conIva; QList<Currency> precios; };
+    const QList<M::Tramo> dos = {{C("21"), C("200")}, {C("10.5"), C("40")}};
+    struct Caso { QList<M::Tramo> tramos; const char *otros, *recargo, *bonif; QList<Currency> precios; };
     const Caso casos[] = {
-        {dos, "100", "30", false, {C("330"), C("40")}},
-        {dos, "100", "30", true, {C("399.3"), C("44.2")}},
-        {{{C("10.5"), C("800"), C("84")}}, "0", "30", true, {C("884")}},
-        {{{C("10.5"), C("800"), C("84")}}, "0", "30", false, {C("800")}},
-        // Other costs of 33,3333 at 10 %: 36,6666; their VAT at 21 % rounded to 7,70.
-        {{{C("21"), C("0"), C("0")}}, "33.3333", "10", true, {C("44.3666")}},
+        {dos, "100", "30", "0", {C("330"), C("40")}},
+        {{{C("10.5"), C("800")}}, "0", "30", "0", {C("800")}},
+        // 10 % off the materials only: the other costs keep their price.
+        {dos, "100", "30", "10", {C("310"), C("36")}},
+        {{{C("21"), C("99.99")}}, "0", "0", "12.5", {C("87.49")}},
+        {{{C("21"), C("0")}}, "33.3333", "10", "0", {C("36.6666")}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(M::preciosConfirmacion(c.tramos, C(c.otros), C(c.recargo), c.conIva, 2), c.precios) << c.otros << c.conIva;
+        EXPECT_EQ(M::preciosConfirmacion(c.tramos, C(c.otros), C(c.recargo), C(c.bonif), 2), c.precios) << c.otros << c.bonif;
 }
 
 TEST(SwitchboardMath, GlobalDiscount)
