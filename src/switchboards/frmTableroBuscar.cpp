@@ -10,6 +10,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/ListaRapida.h"
 #include "customers/ClientePorCodigo.h"
 #include "switchboards/clsAppVentasTablero.h"
 
@@ -50,14 +51,17 @@ frmTableroBuscar::frmTableroBuscar(QWidget* parent)
         ui->calFechaHasta->setVisible(false);
     });
     connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { elegirDeLista(false); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(true); });
     for (QWidget* w : {static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCliente),
                        static_cast<QWidget*>(ui->txtFecDesde), static_cast<QWidget*>(ui->txtFecHasta),
-                       static_cast<QWidget*>(ui->cboCliente), static_cast<QWidget*>(ui->txtUltimos)})
+                       static_cast<QWidget*>(ui->txtUltimos)})
         w->installEventFilter(this);
     wireTxtNumber(ui->txtNroDesde);
     wireTxtNumber(ui->txtNroHasta);
     installEnterAsTab(this);
+    // The name list as every customer box has it: Down enters it, the arrows move through it,
+    // Enter or a double click takes the current customer, any other key goes back to typing.
+    // Installed after the Enter-as-Tab rule, so the list sees its Enter first.
+    new ListaRapida(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { elegirDeLista(false); }, true);
 }
 
 frmTableroBuscar::~frmTableroBuscar() = default;
@@ -208,19 +212,8 @@ bool frmTableroBuscar::eventFilter(QObject* o, QEvent* e)
     if (o == ui->txtCodigo && e->type() == QEvent::FocusOut && ui->txtCodigo->isEnabled())
         runGuarded([this] { codigoLostFocus(); });
     if (o == ui->txtCliente && e->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
-            ui->cboCliente->setFocus();
-            ui->cboCliente->setCurrentRow(0);
-        } else {
-            runGuarded([this] { nombreKeyUp(); });
-        }
-    }
-    if (o == ui->cboCliente && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) elegirDeLista(true);
-        ui->txtCliente->setFocus();
-        return true;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter) runGuarded([this] { nombreKeyUp(); });
     }
     if (o == ui->txtUltimos && e->type() == QEvent::FocusOut && ui->txtUltimos->currentIndex() < 0 && ui->txtUltimos->count() > 0)
         ui->txtUltimos->setCurrentIndex(0);

@@ -1850,3 +1850,43 @@ TEST_F(Tableros, ConfirmationChargesTheCustomersPerception)
     SessionSettings().MONTO_MIN_PERCEP = minimo;
     exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
 }
+
+// The search's customer name list as every customer box has it: Down enters it, the arrows move
+// through it, Enter takes the customer under the cursor (not only the first match) and the search
+// keeps to that customer's jobs.
+TEST_F(Tableros, SearchCustomerNameListTakesTheCustomerTheArrowsReach)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                        "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) "
+                        "VALUES (62, 'ELECTROMECANICA NORTE', 1, 80, 1, 1, 2, 1, 1, 3)"));
+    const int deSur = jobTipico();
+    const int deNorte = jobTipico();
+    exec(QStringLiteral("UPDATE vel_tablero SET cliClienteId = 62 WHERE talTableroId = ?"), {deNorte});
+    frmTableroBuscar f;
+    f.vAccion = 7;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto* nombre = caja(&f, "txtCliente");
+    auto* lista = hijo<QListWidget>(&f, "cboCliente");
+    nombre->setFocus();
+    QTest::keyClicks(nombre, QStringLiteral("ELEC"));
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_EQ(lista->count(), 2);
+    QTest::keyClick(nombre, Qt::Key_Down);
+    EXPECT_TRUE(lista->hasFocus());
+    EXPECT_EQ(lista->currentRow(), 0);
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentRow(), 1);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(caja(&f, "txtCodigo")->text(), QStringLiteral("62"));
+    EXPECT_EQ(nombre->text(), QStringLiteral("ELECTROMECANICA NORTE"));
+    EXPECT_FALSE(lista->isVisible());
+
+    hijo<QRadioButton>(&f, "Option6")->click();
+    caja(&f, "txtNroDesde")->setText(QString::number(deSur));
+    caja(&f, "txtNroHasta")->setText(QString::number(deNorte));
+    clic(&f, "cmbBuscar");
+    auto* jobs = hijo<QTreeWidget>(&f, "ListView1");
+    ASSERT_EQ(jobs->topLevelItemCount(), 1);
+    EXPECT_EQ(jobs->topLevelItem(0)->text(0).toInt(), deNorte);
+}
