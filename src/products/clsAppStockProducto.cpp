@@ -821,8 +821,9 @@ int clsAppStockProducto::copyFliaProductos(int claClasificacionId, int scaSubCat
 Currency clsAppStockProducto::getPrecioConImpProducto(int productId, int tipoDocId, Currency precio)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {productId, tipoDocId});
-    for (int r = 0; r < rs.RecordCount(); ++r) precio = clsCalculoPrecios::masPorcentaje(precio, CCur(rs.at(r, 0)), 4);
-    return precio;
+    QList<Currency> alicuotas;
+    for (int r = 0; r < rs.RecordCount(); ++r) alicuotas << CCur(rs.at(r, 0));
+    return clsCalculoPrecios::precioConImpuestos(precio, alicuotas);
 }
 
 namespace {

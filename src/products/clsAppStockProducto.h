@@ -196,7 +196,8 @@ public:
     // then rewrites the row's texts. False when no row has the key or a text does not parse.
     bool setProductToEdit(int rowKey, ProductoEnEdicion* out);
 
-    // A price with the product's taxes for a document type applied one after another.
+    // A list price with the product's taxes for a document type applied one after another, each
+    // step rounded to the cent (clsCalculoPrecios::precioConImpuestos).
     Currency getPrecioConImpProducto(int productId, int tipoDocId, Currency precio);
 
     // Families: delete and move.

@@ -45,7 +45,7 @@ Currency clsCalculoPrecios::precioVenta(Currency compra, Currency margen)
 
 Currency clsCalculoPrecios::precioFinal(Currency venta, Currency alicuota, int decimales)
 {
-    return (venta + alicuota * venta / Cien).rounded(decimales);
+    return masPorcentaje(venta, alicuota, decimales);
 }
 
 Currency clsCalculoPrecios::margenDesdeVenta(Currency compra, Currency venta)
@@ -62,6 +62,12 @@ Currency clsCalculoPrecios::ventaDesdeFinal(Currency final, Currency alicuota)
 Currency clsCalculoPrecios::precioConIva(Currency precio, Currency alicuota)
 {
     return masPorcentaje(precio, alicuota);
+}
+
+Currency clsCalculoPrecios::precioConImpuestos(Currency precio, const QList<Currency>& alicuotas)
+{
+    for (const Currency& a : alicuotas) precio = masPorcentaje(precio, a);
+    return precio;
 }
 
 void clsCalculoPrecios::calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota)

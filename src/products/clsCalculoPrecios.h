@@ -1,6 +1,8 @@
 #pragma once
 #include "core/Currency.h"
 
+#include <QList>
+
 #include <array>
 #include <optional>
 
@@ -28,7 +30,8 @@ public:
     static Currency calculaDtoProveedor(Currency bruto, const std::array<Currency, 5>& dtos);
     // Sale price without VAT: P + P x M / 100, not rounded to two decimals.
     static Currency precioVenta(Currency compra, Currency margen);
-    // Final price: S + R x S / 100, rounded to `decimales` decimals.
+    // Final price: S + R x S / 100, exact and rounded once to `decimales` decimals (the list
+    // rows' price with VAT, precioConIva, for two).
     static Currency precioFinal(Currency venta, Currency alicuota, int decimales);
     // The margin a sale price makes over the cost: (S - P) x 100 / P; 0 without a cost.
     static Currency margenDesdeVenta(Currency compra, Currency venta);
@@ -44,8 +47,11 @@ public:
     // Recomputes a row that is not fixed (a fixed row, or one whose flag has no value, is left
     // as it is). A product discount or surcharge for the list replaces the list's own pair.
     static void calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota);
-    // Price with VAT of a list price: R2(Q + (Q x R) / 100).
+    // Price with VAT of a list price: R2(Q + (Q x R) / 100), exact and rounded once.
     static Currency precioConIva(Currency precio, Currency alicuota);
+    // A list price with the product's taxes one after another (its VAT first), each step as
+    // precioConIva; the server's counterpart is fnPrecioConImpuestos.
+    static Currency precioConImpuestos(Currency precio, const QList<Currency>& alicuotas);
 };
 
 } // namespace qv

@@ -48,9 +48,10 @@ TEST_F(PriceLists, CreatedFilledByFamilyEditedSavedAndReloaded)
     EXPECT_EQ(cant.text(), QStringLiteral("3"));
     EXPECT_EQ(agregados.text(), QStringLiteral("3"));
     ASSERT_EQ(o.rsProductos->RecordCount(), 3);
-    // Ordered by name: A, B, C. A: 100 less 10 plus 5 = 94.50, with VAT 114.345 (not rounded again).
+    // Ordered by name: A, B, C. A: 100 less 10 plus 5 = 94.50, with VAT 114,345 rounded once to
+    // the cent, as the product form and the server take it.
     EXPECT_EQ(cell(o, 0, "Precio"), C("94.5"));
-    EXPECT_EQ(cell(o, 0, "Precio C/I"), C("114.345"));
+    EXPECT_EQ(cell(o, 0, "Precio C/I"), C("114.35"));
     EXPECT_EQ(cell(o, 1, "Precio"), C("31.5"));  // 29.997 -> 30.00, plus 5 % = 31.50
 
     // A typed price is read as every typed amount: grouped as typed, a lone point the comma.

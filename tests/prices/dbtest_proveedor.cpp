@@ -49,11 +49,11 @@ TEST_F(SupplierStore, CurrencyRefillStoresCostsAndRepricesDerivedListRows)
     // Sale price: net cost plus the product's own 50 %.
     EXPECT_EQ(money("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {a}), "3240.0000");
     EXPECT_EQ(money("SELECT prdPrecioCompraConDto FROM vel_productos WHERE prdProductoId = ?", {a}), "2160.0000");
-    // The derived row of list 2: 3240 less 10 % = 2916, plus 5 % = 3061.80; with VAT 3704.778.
+    // The derived row of list 2: 3240 less 10 % = 2916, plus 5 % = 3061.80; with VAT 3704,778, to the cent.
     EXPECT_EQ(money("SELECT crpPrecio FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?", {w.lista2, a}),
               "3061.8000");
     EXPECT_EQ(money("SELECT crpPrecioFinal FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?", {w.lista2, a}),
-              "3704.7780");
+              "3704.7800");
     EXPECT_EQ(scalar("SELECT crpActualizado IS NOT NULL FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?",
                      {w.lista2, a}).toInt(), 1);
     // The row with its own discount follows the new price with that discount, as the product

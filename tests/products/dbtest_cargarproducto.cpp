@@ -4,6 +4,8 @@
 #include "core/ProgressDialog.h"
 #include "ProductsFixture.h"
 #include "MenuDrive.h"
+#include "ReportCheck.h"
+#include "stock/prices/frmStockCargarListaProductos.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "products/ProductsWindows.h"
@@ -336,6 +338,89 @@ TEST_F(CargarProducto, SupplierPriceInPesosAndListPricesOfNewProducts)
         EXPECT_EQ(CCur(scalar(costo.arg(QStringLiteral("prpPrecioCosto")), {id})), Currency(1000)) << p.nombre;
         EXPECT_EQ(CCur(scalar(costo.arg(QStringLiteral("prpCotiz")), {id})), Currency(1)) << p.nombre;
     }
+}
+
+// A list price with VAT is one number on every road that works it out: 101,19 at 10,5 % is
+// 111,81495, so 111,81 (1,19 gives 1,31495, so 1,31), rounded once. The form's "P. Final" and
+// list row, the row stored, the row of a list without one as the form reopens the product, the
+// lists window's selection and its store, the server's repricing, and the printed catalogue.
+TEST_F(CargarProducto, AListPriceWithVatIsOneNumberOnEveryRoad)
+{
+    const int lista2 = insert(QStringLiteral("INSERT INTO vel_catalogo (cloNombre, cloDto, cloRecargo) VALUES ('SEGUNDA', 0, 0)"));
+    const struct { const char* desc; const char* tipeado; const char* venta; const char* mostrado; const char* guardado; } casos[] = {
+        {"caro", "101,19", "101.19", "111,81", "111.8100"}, {"barato", "1,19", "1.19", "1,31", "1.3100"}};
+    const auto final = [](int lista, int id) {
+        return scalar(QStringLiteral("SELECT crpPrecioFinal FROM vel_catalogoproducto WHERE cloCatalogoId = ? AND prdProductoId = ?"),
+                      {lista, id}).toString();
+    };
+    const auto C = [](const char* t) { return Currency::fromString(QString::fromLatin1(t)); };
+    const auto precioCI = [](QWidget* f, const char* lista) {
+        for (int r = 0; r < rows(f, "grdPrecios"); ++r)
+            if (cell(f, "grdPrecios", r, "Lista").toString() == QLatin1String(lista)) return CCur(cell(f, "grdPrecios", r, "Precio C/I"));
+        return Currency::fromString(QStringLiteral("-1"));
+    };
+    std::map<std::string, int> ids;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.venta);
+        auto f = open();
+        entrada(f.get(), QString::fromLatin1(c.desc));
+        choose(f.get(), "cboIva", QStringLiteral("IVA 10,5%"));
+        auto* venta = child<QLineEdit>(f.get(), "txtPrecioProd");
+        venta->selectAll();
+        QTest::keyClicks(venta, QString::fromLatin1(c.tipeado));
+        type(f.get(), "txtPrecioProd", venta->text()); // and leave it
+        EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal"), QLatin1String(c.mostrado));
+        click(f.get(), "Command1");
+        click(f.get(), "cmdGuardar");
+        const int id = count(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdDesc = ?"), {QString::fromLatin1(c.desc)});
+        ASSERT_GT(id, 0) << texts().back();
+        ids[c.desc] = id;
+        EXPECT_EQ(final(1, id), QLatin1String(c.guardado));
+        // Reopened: the stored row, and the row of the list without one worked out on the spot.
+        f = open();
+        entrada(f.get(), QString());
+        for (int r = 0; r < rows(f.get(), "grdProd"); ++r)
+            if (cell(f.get(), "grdProd", r, "prdProductoId").toInt() == id) gridClick(f.get(), "grdProd", r, "E");
+        qvtest::settle();
+        EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal"), QLatin1String(c.mostrado));
+        EXPECT_EQ(precioCI(f.get(), "LISTA GENERAL"), C(c.guardado));
+        EXPECT_EQ(precioCI(f.get(), "SEGUNDA"), C(c.guardado));
+    }
+
+    // The lists window: its selection of the family for the list without rows, shown and stored.
+    auto* w = new frmStockCargarListaProductos;
+    w->intListaId = lista2;
+    w->show();
+    auto* cat = child<QComboBox>(w, "cboCategoria");
+    cat->setCurrentIndex(cat->findData(rub));
+    click(w, "cmdFiltrarFlia");
+    auto* grid = child<QTableView>(w, "grdProd");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    const int colId = w->objeto()->tablaLista->columnIndex(QStringLiteral("ID"));
+    const int colCI = w->objeto()->tablaLista->columnIndex(QStringLiteral("Precio C/I"));
+    for (const auto& c : casos)
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->model()->index(r, colId).data(Qt::EditRole).toInt() == ids[c.desc])
+                EXPECT_EQ(grid->model()->index(r, colCI).data().toString(), QLatin1String(c.mostrado)) << c.venta;
+    click(w, "cmdGuardar");
+    for (const auto& c : casos) EXPECT_EQ(final(lista2, ids[c.desc]), QLatin1String(c.guardado)) << c.venta;
+    w->close();
+
+    // The server's repricing of the derived rows (the bulk sale-price store, as the supplier
+    // price updates use it): from another price back to the same one.
+    for (const auto& c : casos) {
+        TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdPrecio = 5 WHERE prdProductoId = ?"), {ids[c.desc]});
+        const QString fila = QStringLiteral("<ROOT><File Precio=\"%1\" prdProductoId=\"%2\"/></ROOT>").arg(QLatin1String(c.venta)).arg(ids[c.desc]);
+        ASSERT_EQ(CLng(CallProcedureRecordset(QStringLiteral("updatePreciosProductos"), {fila}).at(0, 0)), 1) << c.venta;
+        EXPECT_EQ(final(1, ids[c.desc]), QLatin1String(c.guardado)) << c.venta;
+        EXPECT_EQ(final(lista2, ids[c.desc]), QLatin1String(c.guardado)) << c.venta;
+    }
+
+    // The printed catalogue of the list reads the stored rows.
+    qvtest::ShippedReports shipped;
+    const QString impreso = qvtest::shippedReportText(QStringLiteral("rptCatalogoProductosCatalogo.rpt"), {{QStringLiteral("intPedidoId"), lista2}});
+    for (const auto& c : casos) EXPECT_TRUE(impreso.contains(QLatin1String(c.mostrado))) << c.venta << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains(QStringLiteral("111,82")));
 }
 
 // A sale price the clerk typed stays when a supplier line brings a new cost; typing the margin

@@ -2,8 +2,9 @@
 -- the supplier price-list screens and the foreign-currency cost update share.
 DELIMITER $$
 
--- A price with the product's taxes of the document type applied one after another (the VAT rate
--- of the product first, then its other taxes that the type carries), four decimals a step.
+-- A list price with the product's taxes of the document type applied one after another (the VAT
+-- rate of the product first, then its other taxes that the type carries), each step exact and
+-- rounded once to the cent (fnPorcentajeAlCentavo), as the program's clsCalculoPrecios::precioConImpuestos.
 CREATE OR REPLACE FUNCTION fnPrecioConImpuestos(pProductoId INT, pTipoDoc INT, pPrecio DECIMAL(19,4))
   RETURNS DECIMAL(19,4)
   READS SQL DATA SQL SECURITY INVOKER
@@ -25,7 +26,7 @@ BEGIN
   lazo: LOOP
     FETCH c INTO vAlic;
     IF vFin THEN LEAVE lazo; END IF;
-    SET vPrecio = vPrecio + ROUND(vPrecio * IFNULL(vAlic, 0) / 100, 4);
+    SET vPrecio = fnPorcentajeAlCentavo(vPrecio, 100 + IFNULL(vAlic, 0));
   END LOOP;
   CLOSE c;
   RETURN vPrecio;
@@ -227,8 +228,9 @@ END$$
 -- with no discount or surcharge of its own takes x = base less the list's discount, rounded to
 -- two decimals, and the price x plus the list's surcharge, rounded to two decimals; a row with
 -- its own discount or surcharge for the list takes them on the base in place of the list's pair;
--- then the price with taxes of document type 1 (the product's VAT rate in one step; a product
--- with other taxes through fnPrecioConImpuestos); the row is stamped. Fixed prices stay.
+-- then the price with taxes of document type 1, rounded to the cent (the product's VAT rate in
+-- one step; a product with other taxes through fnPrecioConImpuestos); the row is stamped. Fixed
+-- prices stay.
 CREATE OR REPLACE PROCEDURE setPreciosListasDerivados()
   MODIFIES SQL DATA SQL SECURITY INVOKER
 BEGIN
@@ -256,9 +258,7 @@ BEGIN
          cp.crpPrecioFinal = IF(t.tipOtros,
            fnPrecioConImpuestos(cp.prdProductoId, 1,
              fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo)),
-           fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo)
-           + ROUND(fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo)
-                   * t.tipAlicuota / 100, 4)),
+           fnPorcentajeAlCentavo(fnPrecioListaAlCentavo(p.prdPrecio, l.tplDto, l.tplRecargo), 100 + t.tipAlicuota)),
          cp.crpActualizado = NOW()
    WHERE cp.cprDescuento = 0 AND cp.cprRecargo = 0 AND cp.crpPrecioFijo = 0;
   UPDATE vel_catalogoproducto cp
@@ -271,9 +271,7 @@ BEGIN
          cp.crpPrecioFinal = IF(t.tipOtros,
            fnPrecioConImpuestos(cp.prdProductoId, 1,
              fnPrecioListaAlCentavo(p.prdPrecio, cp.cprDescuento, cp.cprRecargo)),
-           fnPrecioListaAlCentavo(p.prdPrecio, cp.cprDescuento, cp.cprRecargo)
-           + ROUND(fnPrecioListaAlCentavo(p.prdPrecio, cp.cprDescuento, cp.cprRecargo)
-                   * t.tipAlicuota / 100, 4)),
+           fnPorcentajeAlCentavo(fnPrecioListaAlCentavo(p.prdPrecio, cp.cprDescuento, cp.cprRecargo), 100 + t.tipAlicuota)),
          cp.crpActualizado = NOW()
    WHERE (cp.cprDescuento <> 0 OR cp.cprRecargo <> 0) AND cp.crpPrecioFijo = 0;
 END$$
