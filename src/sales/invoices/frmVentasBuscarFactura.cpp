@@ -224,6 +224,8 @@ void frmVentasBuscarFactura::btnAccion()
         break;
     }
     case 5:
+        // An invoice that may not be annulled says why before anything is asked.
+        if (!m_factura->validarAnulacion(id)) break;
         if (MsgBox(QStringLiteral("¿Desea anular esta factura?"), vbYesNo) == vbYes) {
             const int r = withWaitCursor([&] { return m_factura->anular(id); });
             if (r > 0) MsgBox(QStringLiteral("La factura se ha anulado"), vbInformation);

@@ -1170,6 +1170,15 @@ TEST_F(Busqueda, AnnulAndUndoFromTheSearchWindow)
     EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("Seleccione una factura")});
     messages->shown.clear();
     messages->answer = vbYes;
+    // An invoice with a collection is refused before the question is asked.
+    ASSERT_GT(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {x}), 0);
+    ejecutar(QStringLiteral("UPDATE vel_cuotasventa SET cuvPagado = 1 WHERE fvtFacturaVentaId = ?"), {x});
+    lst->setCurrentItem(lst->topLevelItem(0));
+    click(w.get(), "cmdAnular");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("No se puede anular, modificar ni eliminar la factura\rLa factura posee un cobro")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtAnulada FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {x}), 0);
+    ejecutar(QStringLiteral("UPDATE vel_cuotasventa SET cuvPagado = 0 WHERE fvtFacturaVentaId = ?"), {x});
+    messages->shown.clear();
     lst->setCurrentItem(lst->topLevelItem(1));
     click(w.get(), "cmdAnular");
     const QStringList esperados{QStringLiteral("¿Desea anular esta factura?"), QStringLiteral("La factura se ha anulado")};
