@@ -127,8 +127,24 @@ void fitListColumns(QTreeWidget* list, int leastWidth)
 {
     auto* view = static_cast<QAbstractItemView*>(list);
     list->header()->setStretchLastSection(false);
-    for (int c = 0; c < list->columnCount(); ++c)
+    int total = 0, widest = -1;
+    for (int c = 0; c < list->columnCount(); ++c) {
         list->setColumnWidth(c, qMax(leastWidth, qMax(view->sizeHintForColumn(c), list->header()->sectionSizeHint(c))));
+        if (list->isColumnHidden(c)) continue;
+        total += list->columnWidth(c);
+        if (widest < 0 || list->columnWidth(c) > list->columnWidth(widest)) widest = c;
+    }
+    // A long text (a cheque's description) must not push the other columns, the amounts among
+    // them, out of the list: its column gives up the excess, showing its beginning, and the whole
+    // text is the cell's tip.
+    const int room = list->viewport()->width();
+    if (widest >= 0 && room > 0 && total > room) {
+        list->setColumnWidth(widest, qMax(leastWidth, list->columnWidth(widest) - (total - room)));
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* it = list->topLevelItem(i);
+            it->setToolTip(widest, it->text(widest));
+        }
+    }
 }
 
 void wireWholeNumberBox(QLineEdit* box, const QString& campo)

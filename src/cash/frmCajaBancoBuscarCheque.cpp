@@ -275,7 +275,7 @@ void frmCajaBancoBuscarCheque::importar()
                 linea->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
                 Currency actual;
                 parseAmount(m_egreso->movDebe(), &actual);
-                m_egreso->setMovDebe(CStr((actual + monto).toDouble()));
+                m_egreso->setMovDebe(cashLineAmount(actual + monto));
                 break;
             }
             case 3:

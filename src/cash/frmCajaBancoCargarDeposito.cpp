@@ -98,7 +98,7 @@ void frmCajaBancoCargarDeposito::confirmarForma()
     if (origen() != 0) {
         if (!readChoice(ui->cboCentro, QStringLiteral("centro de costo"), &centro)) return;
         objCaja->setSaldosCaja(origen());
-        ui->txtMontoDisponible->setText(formatNumber(objCaja->getCajaBancoSaldo(origen(), centro, 1, 0), 2));
+        mostrarDisponible(centro);
     } else {
         ui->txtMontoDisponible->setText(QStringLiteral("0"));
     }
@@ -119,7 +119,7 @@ void frmCajaBancoCargarDeposito::cargarEfectivo()
     if (ui->txtMontoDto->text().trimmed().isEmpty()) return void(refuseRequired(ui->txtMontoDto, QStringLiteral("importe")));
     int forma = 0;
     if (!readChoice(ui->cboTipoValor, QStringLiteral("tipo de valor"), &forma)) return;
-    Currency monto, disponible;
+    Currency monto;
     if (!parseAmount(ui->txtMontoDto->text(), &monto) || monto <= Currency()) {
         MsgBox(QStringLiteral("Importe debe ser mayor que cero"), vbCritical);
         return;
@@ -127,14 +127,33 @@ void frmCajaBancoCargarDeposito::cargarEfectivo()
     int centro = 0;
     if (origen() != 0) {
         if (!readChoice(ui->cboCentro, QStringLiteral("centro de costo"), &centro)) return;
-        parseAmount(ui->txtMontoDisponible->text(), &disponible);
-        if (monto > disponible) {
+        // The new cash line replaces the one loaded before: it may take the box's whole cash.
+        if (monto > objCaja->getCajaBancoSaldo(origen(), centro, 1, 0)) {
             MsgBox(QStringLiteral("No posee fondos suficientes"), vbCritical);
             return;
         }
     }
     objCaja->addCajaBancoRenglonDepositoCuenta(forma, ui->cboTipoValor->currentText(), QString(), monto, ui->ListView1, 0, origen(), centro);
     mostrarTotal();
+    if (origen() != 0) mostrarDisponible(centro);
+}
+
+// The origin box's cash in the centre less the cash line already loaded from it: what the
+// deposit can still take.
+void frmCajaBancoCargarDeposito::mostrarDisponible(int centro)
+{
+    Currency cargado;
+    for (int i = 0; i < ui->ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = ui->ListView1->topLevelItem(i);
+        const QString clave = it->data(0, Qt::UserRole).toString();
+        if (clave.section(QLatin1Char('-'), 2, 2).toInt() != 0 || clave.section(QLatin1Char('-'), 3, 3).toInt() != origen()
+            || clave.section(QLatin1Char('-'), 4, 4).toInt() != centro)
+            continue;
+        Currency linea;
+        parseAmount(it->text(2), &linea);
+        cargado += linea;
+    }
+    ui->txtMontoDisponible->setText(formatNumber(objCaja->getCajaBancoSaldo(origen(), centro, 1, 0) - cargado, 2));
 }
 
 void frmCajaBancoCargarDeposito::mostrarTotal() { ui->txtMonto->setText(CStr(objCaja->dblMonto)); }

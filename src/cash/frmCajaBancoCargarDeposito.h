@@ -35,6 +35,7 @@ private:
     void cargarEfectivo();
     void buscarCheques();
     void guardar(bool imprimir);
+    void mostrarDisponible(int centro);
     void mostrarTotal();
     int origen() const;
 

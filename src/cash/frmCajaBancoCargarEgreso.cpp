@@ -51,7 +51,12 @@ QTreeWidget* frmCajaBancoCargarEgreso::ListView1() { return ui->ListView1; }
 int frmCajaBancoCargarEgreso::fcoFormaCobroId() const { return ui->fcoFormaCobroId->currentData().toInt(); }
 int frmCajaBancoCargarEgreso::tmoTipoMovimientoId() const { return ui->tmoTipoMovimientoId->currentData().toInt(); }
 QString frmCajaBancoCargarEgreso::movDebe() const { return ui->movDebe->text(); }
-void frmCajaBancoCargarEgreso::setMovDebe(const QString& monto) { ui->movDebe->setText(monto); }
+void frmCajaBancoCargarEgreso::setMovDebe(const QString& monto)
+{
+    Currency c;
+    parseAmount(monto, &c);
+    setTotal(c);
+}
 
 int frmCajaBancoCargarEgreso::caja() const { return ui->cajCajaId->currentIndex() < 0 ? 0 : ui->cajCajaId->currentData().toInt(); }
 
@@ -62,7 +67,8 @@ Currency frmCajaBancoCargarEgreso::total() const
     return c;
 }
 
-void frmCajaBancoCargarEgreso::setTotal(Currency c) { ui->movDebe->setText(CStr(QVariant::fromValue(c))); }
+// The total in the lines' amount form ("100,10"): what is stored, as the lines show it.
+void frmCajaBancoCargarEgreso::setTotal(Currency c) { ui->movDebe->setText(cashLineAmount(c)); }
 
 void frmCajaBancoCargarEgreso::initForm()
 {

@@ -1,5 +1,6 @@
 #include "CashFixture.h"
 #include "Controls.h"
+#include "MenuDrive.h"
 #include "app/AllWindows.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "cash/frmCajaBancoCargarDeposito.h"
@@ -242,7 +243,7 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     }
     type(&w, "txtImporte", QStringLiteral("100"));
     click(&w, "cmdAgrIngreso");
-    type(&w, "txtImporte", QStringLiteral("500"));
+    type(&w, "txtImporte", QStringLiteral("499,9"));
     click(&w, "cmdAgrIngreso");
     EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 1) << "the second amount replaces the first";
     choose(&w, "fcoFormaCobroId", 2);
@@ -251,19 +252,19 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     importarTodos(p.get());
     importarTodos(p.get());
     EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 2);
-    EXPECT_EQ(child<QLineEdit>(&w, "movDebe")->text(), QStringLiteral("570"));
+    EXPECT_EQ(child<QLineEdit>(&w, "movDebe")->text(), QStringLiteral("569,90")) << "the total in the lines' amount form";
     // The picked cheque's bank shows whole in the expense's list.
     QTreeWidget* lineas = child<QTreeWidget>(&w, "ListView1");
     EXPECT_GE(lineas->columnWidth(0), QFontMetrics(lineas->font()).horizontalAdvance(lineas->topLevelItem(1)->text(0)))
         << lineas->topLevelItem(1)->text(0).toStdString();
     // The typed and the picked amounts with their two decimals.
-    EXPECT_EQ(lineas->topLevelItem(0)->text(4), QStringLiteral("500,00"));
+    EXPECT_EQ(lineas->topLevelItem(0)->text(4), QStringLiteral("499,90"));
     EXPECT_EQ(lineas->topLevelItem(1)->text(4), QStringLiteral("70,00"));
     click(&w, "Command9");
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     EXPECT_EQ(reports->requests[0].caption, QStringLiteral("Egresos de Caja"));
-    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró el egreso de caja número %1 por $ 570,00").arg(*reports->requests[0].id));
-    EXPECT_EQ(saldo(world.cajaA, 1), Currency(0));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró el egreso de caja número %1 por $ 569,90").arg(*reports->requests[0].id));
+    EXPECT_EQ(saldo(world.cajaA, 1), Currency::fromString(QStringLiteral("0.1")));
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheEnEgreso FROM vel_cheques WHERE cheChequeId = ?"), {ch}).toInt(), 1);
     EXPECT_FALSE(child<QWidget>(&w, "frmDatos")->isEnabled());
 }
@@ -305,8 +306,13 @@ TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
     type(&w, "txtMontoDto", QStringLiteral("300,01"));
     click(&w, "Command3");
     EXPECT_EQ(lastMessage(), QStringLiteral("No posee fondos suficientes"));
+    // The available cash follows the cash line loaded, and a new line replaces it.
+    type(&w, "txtMontoDto", QStringLiteral("200"));
+    click(&w, "Command3");
+    EXPECT_EQ(child<QLineEdit>(&w, "txtMontoDisponible")->text(), QStringLiteral("100,00"));
     type(&w, "txtMontoDto", QStringLiteral("300"));
     click(&w, "Command3");
+    EXPECT_EQ(child<QLineEdit>(&w, "txtMontoDisponible")->text(), QStringLiteral("0,00"));
     auto p = picker(5, world.cajaA);
     p->setDestino(static_cast<DestinoChequesDeposito*>(&w));
     importarTodos(p.get());
@@ -329,6 +335,31 @@ TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral(" por $ 340,00"))) << lastMessage().toStdString();
     EXPECT_EQ(saldo(world.cuenta, 2), Currency(40));
     EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 0);
+}
+
+// A cheque with a long description leaves the amount column inside the deposit's list: the
+// description shows its beginning (the bank) and carries the whole text as its tip.
+TEST_F(CashDocumentWindows, ALongChequeDescriptionLeavesTheDepositAmountInSight)
+{
+    const int ch = cheque(world.cajaA, "300");
+    adminExec(QStringLiteral("UPDATE vel_cheques SET cheLocalidad = 'San Miguel de Tucumán', cheTitular = 'Distribuidora del Noroeste Argentino SRL', "
+                             "cheFachaEmision = '2026-03-01', cheFechaCobro = '2026-03-30' WHERE cheChequeId = ?"),
+              {ch});
+    frmCajaBancoCargarDeposito w;
+    w.show();
+    choose(&w, "cajCajaDestinoId", world.cajaA);
+    choose(&w, "cboCentro", 1);
+    auto p = picker(5, world.cajaA);
+    p->setDestino(static_cast<DestinoChequesDeposito*>(&w));
+    importarTodos(p.get());
+    QTreeWidget* lineas = child<QTreeWidget>(&w, "ListView1");
+    ASSERT_EQ(lineas->topLevelItemCount(), 1);
+    QTreeWidgetItem* linea = lineas->topLevelItem(0);
+    EXPECT_EQ(linea->text(2), QStringLiteral("300,00"));
+    EXPECT_LE(lineas->header()->sectionViewportPosition(2) + lineas->columnWidth(2), lineas->viewport()->width());
+    EXPECT_GE(lineas->columnWidth(2), QFontMetrics(lineas->font()).horizontalAdvance(linea->text(2)));
+    EXPECT_GE(lineas->columnWidth(1), QFontMetrics(lineas->font()).horizontalAdvance(QStringLiteral("Banco de Prueba")));
+    EXPECT_EQ(linea->toolTip(1), linea->text(1));
 }
 
 TEST_F(CashDocumentWindows, TransferEntryRejectionAndConfirmation)
@@ -639,4 +670,10 @@ TEST_F(CashDocumentWindows, ACashExtractionSaysWhatItStored)
     const int id = adminScalar(QStringLiteral("SELECT MAX(movMovimientosId) FROM vel_movimientos WHERE cajCajaId = ?"), {world.cuenta}).toInt();
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Se registró la extracción número "))) << lastMessage().toStdString() << " " << id;
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral(" por $ 120,00 en el centro FISCAL"))) << lastMessage().toStdString();
+    // Both movements carry the typed day at the time of the save, as the other movements carry
+    // theirs, so that the day's movements list in the order they were made.
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_movimientos WHERE movNroComprobante = 'E-1' AND DATE(movFecha) = '2026-03-01' "
+                                         "AND ABS(TIME_TO_SEC(TIMEDIFF(TIME(movFecha), CURTIME()))) < 600"))
+                  .toInt(),
+              2);
 }

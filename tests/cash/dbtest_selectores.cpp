@@ -206,7 +206,7 @@ TEST_F(Selectores, ExpenseModeAddsEachChequeOnceWithItsKeyAndAmount)
     EXPECT_EQ(linea->text(4), QStringLiteral("30,00")); // the line list's amount, with its two decimals
     EXPECT_EQ(linea->text(5), QStringLiteral("10003"));
     EXPECT_EQ(linea->text(6), QStringLiteral("Juan Perez"));
-    EXPECT_EQ(egreso.monto, QStringLiteral("130"));
+    EXPECT_EQ(egreso.monto, QStringLiteral("130,00")); // the total in the lines' amount form
     EXPECT_EQ(lastMessage(), QStringLiteral("Cheques agregados"));
     EXPECT_TRUE(f->isVisible()); // stays open for another search
 }

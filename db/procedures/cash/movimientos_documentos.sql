@@ -471,13 +471,15 @@ proc: BEGIN
     VALUES (vcajCajaId, vDestino, vFecha, NULLIF(vtmoTipoMovimientoId, 0), vintTipoValor, NULLIF(vintTipoCta, 0), vCheque, vmovHaber,
             LEFT(TRIM(vmovNroComprobante), 20), vmovDescripcion);
   SET vId = LAST_INSERT_ID();
+  -- The movements carry the typed day at the time of the save, as every other movement carries
+  -- its time, so that the day's movements list in the order they were made.
   CALL setCajaBancoMovimientosNuevos();
   INSERT INTO tmpCbMov (tmCaja, tmCentro, tmForma, tmHaber, tmTipo, tmTpf, tmFecha, tmDesc, tmComp, tmControl, tmCheque, tmBex)
-    VALUES (vcajCajaId, vCentro, vintTipoValor, vmovHaber, NULLIF(vtmoTipoMovimientoId, 0), NULLIF(vintTipoCta, 0), vFecha,
-            vmovDescripcion, LEFT(TRIM(vmovNroComprobante), 20), 0, vCheque, vId);
+    VALUES (vcajCajaId, vCentro, vintTipoValor, vmovHaber, NULLIF(vtmoTipoMovimientoId, 0), NULLIF(vintTipoCta, 0),
+            TIMESTAMP(vFecha, CURTIME()), vmovDescripcion, LEFT(TRIM(vmovNroComprobante), 20), 0, vCheque, vId);
   IF vDestino IS NOT NULL THEN
     INSERT INTO tmpCbMov (tmCaja, tmCentro, tmForma, tmDebe, tmTipo, tmTpf, tmFecha, tmDesc, tmComp, tmCheque, tmBex)
-      VALUES (vDestino, vCentro, vintTipoValor, vmovHaber, NULLIF(vtmoTipoMovimientoId, 0), NULLIF(vintTipoCta, 0), vFecha,
+      VALUES (vDestino, vCentro, vintTipoValor, vmovHaber, NULLIF(vtmoTipoMovimientoId, 0), NULLIF(vintTipoCta, 0), TIMESTAMP(vFecha, CURTIME()),
               vmovDescripcion, LEFT(TRIM(vmovNroComprobante), 20), vCheque, vId);
   END IF;
   CALL setCajaBancoMovimientosGrabar(vRes);
