@@ -123,27 +123,28 @@ void wireAmountBox(QLineEdit* box, std::function<QString()> restoreText, const Q
     if (restoreText) box->installEventFilter(new BoxFilter(box, std::move(restoreText)));
 }
 
-void fitListColumns(QTreeWidget* list, int leastWidth)
+void fitListColumns(QTreeWidget* list, int leastWidth, int keepInSight)
 {
     auto* view = static_cast<QAbstractItemView*>(list);
     list->header()->setStretchLastSection(false);
-    int total = 0, widest = -1;
-    for (int c = 0; c < list->columnCount(); ++c) {
+    for (int c = 0; c < list->columnCount(); ++c)
         list->setColumnWidth(c, qMax(leastWidth, qMax(view->sizeHintForColumn(c), list->header()->sectionSizeHint(c))));
+    if (keepInSight < 0 || keepInSight >= list->columnCount()) return;
+    // A long text before the kept column (a cheque's description before the amount) must not
+    // push it out of the list: the widest column before it gives up the excess, showing its
+    // beginning, and carries the whole text as the cell's tip.
+    int end = 0, widest = -1;
+    for (int c = 0; c <= keepInSight; ++c) {
         if (list->isColumnHidden(c)) continue;
-        total += list->columnWidth(c);
-        if (widest < 0 || list->columnWidth(c) > list->columnWidth(widest)) widest = c;
+        end += list->columnWidth(c);
+        if (c < keepInSight && (widest < 0 || list->columnWidth(c) > list->columnWidth(widest))) widest = c;
     }
-    // A long text (a cheque's description) must not push the other columns, the amounts among
-    // them, out of the list: its column gives up the excess, showing its beginning, and the whole
-    // text is the cell's tip.
     const int room = list->viewport()->width();
-    if (widest >= 0 && room > 0 && total > room) {
-        list->setColumnWidth(widest, qMax(leastWidth, list->columnWidth(widest) - (total - room)));
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* it = list->topLevelItem(i);
-            it->setToolTip(widest, it->text(widest));
-        }
+    if (widest < 0 || room <= 0 || end <= room) return;
+    list->setColumnWidth(widest, qMax(leastWidth, list->columnWidth(widest) - (end - room)));
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = list->topLevelItem(i);
+        it->setToolTip(widest, it->text(widest));
     }
 }
 

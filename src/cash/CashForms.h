@@ -69,7 +69,9 @@ void wireWholeNumberBox(QLineEdit* box, const QString& campo = QString());
 // A value list's columns as wide as their longest value or caption, never narrower than
 // `leastWidth`; the last column takes no room it does not need (the list scrolls sideways where
 // the window is narrower), so names show whole and no wide empty column stands beside them.
-void fitListColumns(QTreeWidget* list, int leastWidth);
+// keepInSight: a column (the amount of a line list) that the others may not push out of the
+// list's width; -1 lets the list scroll sideways instead.
+void fitListColumns(QTreeWidget* list, int leastWidth, int keepInSight = -1);
 
 } // namespace qv
 

@@ -13,6 +13,8 @@ namespace {
 
 bool rechazados(int vAccion) { return vAccion == 8 || vAccion == 9; }
 
+const QString kDondeCiudades = QStringLiteral("Las ciudades se cargan en Herramientas > Mantenimiento > Sistema.");
+
 int entero(const QVariant& v) { return v.isNull() ? 0 : CLng(v); }
 
 void llenar(QTreeWidget* lst, const QString& proc, const QVariantList& args, int pintCentro, bool porNumero)
@@ -39,6 +41,20 @@ void llenar(QTreeWidget* lst, const QString& proc, const QVariantList& args, int
 }
 
 } // namespace
+
+QString clsAppCajaBancosCheques::refusalSinCiudad(const QString& inicio, const QString& tecleada)
+{
+    const QString nombre = tecleada.trimmed();
+    const bool ninguna = CallProcedureRecordset(QStringLiteral("getCiudadByNombreLike"), {QString()}).RecordCount() == 0;
+    if (ninguna && nombre.isEmpty())
+        return inicio + QStringLiteral("\rTodavía no hay ninguna ciudad cargada y el cheque necesita la de su banco. ") + kDondeCiudades;
+    if (ninguna)
+        return inicio + QStringLiteral("\r\"%1\" no está entre las ciudades cargadas: todavía no hay ninguna. ").arg(nombre) + kDondeCiudades;
+    if (nombre.isEmpty()) return inicio;
+    return inicio + QStringLiteral("\r\"%1\" no está entre las ciudades cargadas: elíjala de la lista que se abre al escribir su nombre o "
+                                   "su código postal. ").arg(nombre)
+           + kDondeCiudades;
+}
 
 void clsAppCajaBancosCheques::loadCheque(int pCheque)
 {

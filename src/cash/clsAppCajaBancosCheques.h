@@ -13,6 +13,11 @@ namespace qv {
 // the picker search rejected cheques, which the server takes from the calling user's boxes.
 class clsAppCajaBancosCheques {
 public:
+    // The refusal of a received cheque without a stored city, for every window that takes one:
+    // `inicio` (the window's own words), then why and where cities are added: none is stored yet
+    // (a new firm's database), or the typed name `tecleada` is not one of them.
+    static QString refusalSinCiudad(const QString& inicio, const QString& tecleada);
+
     int cheChequeId = 0;
     int banBancoId = 0;
     int cheTipoChequeId = 0;

@@ -298,7 +298,7 @@ void clsAppCajaBancos::addCajaBancoRenglonDepositoCuenta(int pintTipoVAlor, cons
         it->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         dblMonto = roundAmount(dblMonto + vImporte.toDouble(), 2);
         // The value's kind and the bank show whole; the amount column is as wide as its amounts.
-        fitListColumns(ListView1, 800 / 15);
+        fitListColumns(ListView1, 800 / 15, 2);
     };
     if (ChequeID == 0) {
         // One cash line per deposit: a new amount replaces the earlier one, wherever it came from.

@@ -162,7 +162,7 @@ void frmCajaBancoCargarEgreso::cargar()
     it->setText(6, ui->movDescripcion->text());
     it->setCheckState(0, Qt::Unchecked);
     setTotal(total() + importe);
-    fitListColumns(ui->ListView1, 1200 / 15);
+    fitListColumns(ui->ListView1, 1200 / 15, 4);
 }
 
 void frmCajaBancoCargarEgreso::buscarCheques()
@@ -183,7 +183,7 @@ void frmCajaBancoCargarEgreso::buscarCheques()
     WindowRegistry::instance().show(picker, WindowRegistry::Show::Modal);
     for (int i = 0; i < ui->ListView1->topLevelItemCount(); ++i)
         if (ui->ListView1->topLevelItem(i)->data(0, Qt::CheckStateRole).isNull()) ui->ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-    fitListColumns(ui->ListView1, 1200 / 15);
+    fitListColumns(ui->ListView1, 1200 / 15, 4);
 }
 
 void frmCajaBancoCargarEgreso::quitar()

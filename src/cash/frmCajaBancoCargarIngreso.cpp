@@ -1,4 +1,5 @@
 #include "cash/frmCajaBancoCargarIngreso.h"
+#include "cash/clsAppCajaBancosCheques.h"
 #include "ui_frmCajaBancoCargarIngreso.h"
 
 #include "cash/CashReports.h"
@@ -273,15 +274,10 @@ void frmCajaBancoCargarIngreso::cargar()
         if (ui->txtNroSuc->text().isEmpty()) return void(falta(ui->txtNroSuc, QStringLiteral("Ingrese un número de sucursal")));
         if (ui->txtNroCta->text().isEmpty()) return void(falta(ui->txtNroCta, QStringLiteral("Ingrese un número de cuenta")));
         if (intCiudadId == 0) {
-            // A city is one of the stored ones: a typed name that was not chosen from the list is
-            // named, with where cities are added; the typed cheque stays as it is.
-            const QString typed = ui->txtCiudad->text().trimmed();
-            return void(falta(ui->txtCiudad, typed.isEmpty() ? QStringLiteral("Ingrese la localidad")
-                                                             : QStringLiteral("Ingrese la localidad\r\"%1\" no está entre las ciudades cargadas: "
-                                                                              "elíjala de la lista que se abre al escribir su nombre o su "
-                                                                              "código postal. Las ciudades se cargan en Herramientas > "
-                                                                              "Mantenimiento > Sistema.")
-                                                                   .arg(typed)));
+            // A city is one of the stored ones: the refusal says why, with where cities are
+            // added; the typed cheque stays as it is.
+            return void(falta(ui->txtCiudad, clsAppCajaBancosCheques::refusalSinCiudad(QStringLiteral("Ingrese la localidad"),
+                                                                                     ui->txtCiudad->text())));
         }
         QDate emi, cob;
         if (!parseDate(ui->txtFechaEmision->text().trimmed(), &emi)) return void(falta(ui->txtFechaEmision, QStringLiteral("Ingrese una fecha válida")));

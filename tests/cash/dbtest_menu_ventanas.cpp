@@ -253,16 +253,22 @@ TEST_F(CashMenuWindows, IncomeChequeNamesAnUnstoredCityAndTheSavedIncomeLeavesNo
         EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Ingrese la localidad"))) << lastMessage().toStdString();
         EXPECT_TRUE(lastMessage().contains(QStringLiteral("\"Quilmes\" no está entre las ciudades cargadas"))) << lastMessage().toStdString();
         EXPECT_TRUE(lastMessage().contains(QStringLiteral("Herramientas > Mantenimiento > Sistema"))) << lastMessage().toStdString();
+        EXPECT_TRUE(lastMessage().contains(QStringLiteral("todavía no hay ninguna"))) << "a new firm has no city yet";
         EXPECT_EQ(ciudad->text(), QStringLiteral("Quilmes"));
         EXPECT_EQ(child<QLineEdit>(w, "txtNroCheque")->text(), QStringLiteral("77001"));
         EXPECT_EQ(child<QLineEdit>(w, "txtTitular")->text(), QStringLiteral("JUAN GOMEZ"));
 
-        // An empty city box keeps the plain message.
+        // With other cities stored the typed name is sent to the list, and an empty city box
+        // keeps the plain message.
+        const int prv = adminScalar(QStringLiteral("SELECT MIN(prvProvinciaId) FROM vel_provincias")).toInt();
+        adminExec(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Bahía Blanca', '8000', ?)"), {prv});
+        click(w, "cmdAgrIngreso");
+        EXPECT_TRUE(lastMessage().contains(QStringLiteral("\"Quilmes\" no está entre las ciudades cargadas: elíjala de la lista")))
+            << lastMessage().toStdString();
         ciudad->clear();
         click(w, "cmdAgrIngreso");
         EXPECT_EQ(lastMessage(), QStringLiteral("Ingrese la localidad"));
 
-        const int prv = adminScalar(QStringLiteral("SELECT MIN(prvProvinciaId) FROM vel_provincias")).toInt();
         const int quilmes = adminInsert(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Quilmes', '1878', ?)"),
                                         {prv});
         ciudad->setFocus();
@@ -297,6 +303,47 @@ TEST_F(CashMenuWindows, IncomeChequeNamesAnUnstoredCityAndTheSavedIncomeLeavesNo
         EXPECT_FALSE(w->isVisible());
     });
     ASSERT_TRUE(opened);
+}
+
+// A new firm has no city yet: the collection's cheque says so and where cities are added, as the
+// cash income's does, and keeps what was typed.
+TEST_F(CashMenuWindows, ACollectionChequeOnAFirmWithoutCitiesSaysWhereCitiesAreAdded)
+{
+    ASSERT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_ciudades")).toInt(), 0);
+    adminExec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
+                             "WHERE r.rolNombre = 'Tesoreria' AND m.menNombreCodigo = 'mnVentasCargarCobro'"));
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Primer Cliente')"));
+    const int factura = adminInsert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
+                                                   "fvtFechaImpresion) VALUES (?, CURDATE(), 1, 1, 100, NOW())"),
+                                    {cli});
+    adminExec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (?, 1, CURDATE(), 100)"),
+              {factura});
+    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    ASSERT_NE(w, nullptr) << lastMessage().toStdString();
+    auto* codigo = child<QLineEdit>(w, "txtCodigo");
+    codigo->setText(QString::number(cli));
+    emit codigo->editingFinished();
+    choose(w, "cboCaja", world.cajaA);
+    choose(w, "cboTipoDoc", 1);
+    click(w, "Command1");
+    choose(w, "cboFormaCobro", 2);
+    type(w, "txtMonto", QStringLiteral("100"));
+    choose(w, "cboBancos", world.banco);
+    type(w, "txtNroSuc", QStringLiteral("12"));
+    type(w, "txtNroCta", QStringLiteral("4455"));
+    type(w, "txtNroCheque", QStringLiteral("88001"));
+    messages->shown.clear();
+    click(w, "cmdAdd");
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("El campo ciudad es obligatorio\rTodavía no hay ninguna ciudad cargada")))
+        << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("Las ciudades se cargan en Herramientas > Mantenimiento > Sistema.")))
+        << lastMessage().toStdString();
+    EXPECT_EQ(child<QLineEdit>(w, "txtNroCheque")->text(), QStringLiteral("88001"));
+    w->close();
+    delete w;
 }
 
 // Salir after a successful save closes without "¿Desea salir sin guardar...?"; before the save,

@@ -1,5 +1,6 @@
 #include "sales/collections/PanelPagos.h"
 #include "core/ListaRapida.h"
+#include "cash/clsAppCajaBancosCheques.h"
 
 #include "core/SelectOnFocus.h"
 #include "core/InputBoxes.h"
@@ -415,7 +416,7 @@ void PanelPagos::agregarLinea()
     if (kind == 1 || kind == 5) {
         if (!requeridos({{"cboBancos", "Banco"}, {"txtNroSuc", "Nro Sucursal"}, {"txtNroCta", "Nro Cuenta"}})) return;
         if (intCiudadId < 1) {
-            MsgBox(QStringLiteral("El campo ciudad es obligatorio"), vbCritical);
+            MsgBox(clsAppCajaBancosCheques::refusalSinCiudad(QStringLiteral("El campo ciudad es obligatorio"), txt("txtCiudad")->text()), vbCritical);
             return;
         }
         if (!requeridos({{"txtCiudad", "Localidad"}, {"txtNroCheque", "Numero de Cheque"}, {"txtTitular", "Titular"}, {"txtCuit", "CUIT"},

@@ -3,6 +3,7 @@
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
 #include "core/MessageBox.h"
+#include "cash/clsAppCajaBancosCheques.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
@@ -312,7 +313,7 @@ void frmVentasSetNroFactura::cmdAdd_Click()
         if (kind == 5 && !req(ui->cboCuentasBanco, "Cuenta")) return;
         if (!req(ui->cboBancos, "Banco") || !req(ui->txtNroSuc, "Nro Sucursal") || !req(ui->txtNroCta, "Nro Cuenta")) return;
         if (m_intCiudadId < 1) {
-            MsgBox(QStringLiteral("El campo ciudad es obligatorio"), vbCritical);
+            MsgBox(clsAppCajaBancosCheques::refusalSinCiudad(QStringLiteral("El campo ciudad es obligatorio"), ui->txtCiudad->text()), vbCritical);
             return;
         }
         if (!req(ui->txtCiudad, "Localidad") || !req(ui->txtNroCheque, "Numero de Cheque") || !req(ui->txtTitular, "Titular")
