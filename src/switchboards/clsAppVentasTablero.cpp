@@ -174,8 +174,8 @@ void clsAppVentasTablero::IniciaGrillaProductos(QTableView* grd)
                           "Total Iva", "TOTAL"})
         m->setRightAligned(QLatin1String(f));
     m->setProductQuantity(QStringLiteral("Cant."), QStringLiteral("ID")); // whole units unless sold by length
-    for (const char* f : {"Cod.Prv", "Rec.", "PU", "PU Con Dto.", "Descripcion", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.",
-                          "Total Iva", "TOTAL"})
+    // The supplier's code and the name are texts: a code "0012" is shown as it is, not as 12,00.
+    for (const char* f : {"Rec.", "PU", "PU Con Dto.", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.", "Total Iva", "TOTAL"})
         m->setAmountFormat(QLatin1String(f));
     m->setQuantityFormat(QStringLiteral("Cant."));
     if (grd) {
@@ -818,8 +818,8 @@ void clsAppVentasTablero::IniciaGrillaProductosRentabilidad(QTableView* grd, int
                           "STotal Sin IVA.", "Total Iva", "TOTAL", "Costo U.", "Costo T.", "Rent."})
         m->setRightAligned(QLatin1String(f));
     for (const char* f : {"Cant.", "Cant.Usada"}) m->setProductQuantity(QLatin1String(f), QStringLiteral("ID"));
-    for (const char* f : {"Cod.Prv", "Descripcion", "Rec.", "PU", "PU Con Dto.", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.",
-                          "Total Iva", "TOTAL", "Costo U.", "Costo T."})
+    for (const char* f : {"Rec.", "PU", "PU Con Dto.", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.", "Total Iva", "TOTAL",
+                          "Costo U.", "Costo T."})
         m->setAmountFormat(QLatin1String(f));
     for (const char* f : {"Cant.", "Cant.Usada"}) m->setQuantityFormat(QLatin1String(f));
     if (grd) {

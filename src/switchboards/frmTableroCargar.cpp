@@ -429,8 +429,14 @@ void frmTableroCargar::ponerProducto(int id, const QString& codigo, const QStrin
     if (!codigo.isEmpty()) ui->txtCod->setText(codigo);
     if (!nombre.isEmpty()) ui->txtProd->setText(nombre);
     setPrecio();
-    ui->txtCantDESC->setText(texto(m_cliente->getStockByProdIDSucID(id, CurrentUser().usuSucursal)));
+    mostrarStock();
     calcularRenglon();
+}
+
+// The entry's product's stock at the clerk's branch, whichever way the product reached the entry.
+void frmTableroCargar::mostrarStock()
+{
+    ui->txtCantDESC->setText(m_productoId < 0 ? kCero : texto(m_cliente->getStockByProdIDSucID(m_productoId, CurrentUser().usuSucursal)));
 }
 
 void frmTableroCargar::calcularRenglon()
@@ -518,8 +524,8 @@ void frmTableroCargar::editarRenglon(int row)
     if (row < 0 || row >= rs.RecordCount()) return;
     auto v = [&](const char* n) { return rs.at(row, rs.fieldIndex(QLatin1String(n))); };
     auto t = [&](const char* n) { return stock::gridNumberText(v(n)).toString(); };
-    ui->txtProd->setText(t("Descripcion"));
-    ui->txtCod->setText(t("Codigo").trimmed());
+    ui->txtProd->setText(v("Descripcion").toString());
+    ui->txtCod->setText(v("Codigo").toString().trimmed());
     ui->TXTCANT->setText(CStr(v("Cant.")));
     ui->TXTDTO->setText(t("Dto."));
     ui->txtRec->setText(t("Rec."));
@@ -535,6 +541,7 @@ void frmTableroCargar::editarRenglon(int row)
     m_nroEditado = CLng(v("Nro."));
     m_productoId = CLng(v("ID"));
     setPrecio();
+    mostrarStock();
 }
 
 void frmTableroCargar::borrarRenglon(int row)

@@ -56,6 +56,7 @@ private:
     void guardar(bool imprimir);
     void eliminar();
     void confirmar();
+    void mostrarStock();
     void ponerProducto(int id, const QString& codigo, const QString& nombre);
 
     std::unique_ptr<Ui::frmTableroCargar> ui;

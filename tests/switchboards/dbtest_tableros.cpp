@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "login/clsUsuario.h"
 #include "reports/ReportRuntime.h"
 #include "switchboards/SwitchboardMath.h"
 #include "switchboards/clsAppVentasTablero.h"
@@ -1889,4 +1890,34 @@ TEST_F(Tableros, SearchCustomerNameListTakesTheCustomerTheArrowsReach)
     auto* jobs = hijo<QTreeWidget>(&f, "ListView1");
     ASSERT_EQ(jobs->topLevelItemCount(), 1);
     EXPECT_EQ(jobs->topLevelItem(0)->text(0).toInt(), deNorte);
+}
+
+// The entry shows the product as it is: its stock at the clerk's branch beside the line, and its
+// supplier's code as the code it is (not an amount) in the lines.
+TEST_F(Tableros, EntryWindowShowsTheProductsStockAndSupplierCodeAsTheyAre)
+{
+    exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (3, 1, 100) "
+                        "ON DUPLICATE KEY UPDATE stoCantidad = 100"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_proveedores (proProveedorId, proNombre) VALUES (90, 'PROVEEDOR TABLEROS')"));
+    exec(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor) VALUES (3, 90, '0012') "
+                        "ON DUPLICATE KEY UPDATE prpCodigoProveedor = '0012'"));
+    exec(QStringLiteral("UPDATE vel_productos SET proProveedorId = 90 WHERE prdProductoId = 3"));
+    const int sucursal = CurrentUser().usuSucursal;
+    CurrentUser().usuSucursal = 1; // the clerk's branch, as the login reads it
+    frmTableroCargar f;
+    cabecera(f);
+    tipear(&f, "txtCod", codigoDe(3));
+    EXPECT_EQ(caja(&f, "txtCantDESC")->text(), QStringLiteral("100,00"));
+    tipear(&f, "TXTCANT", QStringLiteral("2"));
+    clic(&f, "cmdAgrContac");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    auto* grid = hijo<QTableView>(&f, "grdProductos");
+    QAbstractItemModel* m = grid->model();
+    EXPECT_EQ(m->index(0, columna(m, QStringLiteral("Cod.Prv"))).data().toString(), QStringLiteral("0012"));
+    // The line taken back into the entry shows its product's stock again.
+    EXPECT_EQ(caja(&f, "txtCantDESC")->text(), QStringLiteral("0"));
+    emit grid->doubleClicked(m->index(0, columna(m, QStringLiteral("Descripcion"))));
+    EXPECT_EQ(caja(&f, "txtCod")->text(), codigoDe(3));
+    EXPECT_EQ(caja(&f, "txtCantDESC")->text(), QStringLiteral("100,00"));
+    CurrentUser().usuSucursal = sucursal;
 }

@@ -590,8 +590,10 @@ void frmVentasCargarNotaPedido::txtBoni_LostFocus()
 
 void frmVentasCargarNotaPedido::stockProducto()
 {
-    ui->txtCantDESC->setText(
-        plano(m_cliente->getStockByProdIDSucID(m_ProductoId, MainFunctions().GetCboValor(ui->cboSucursal))));
+    // "Stock" and "Disp." are the same branch stock: nothing reserves stock ("Res." stays 0).
+    const QString stock = plano(m_cliente->getStockByProdIDSucID(m_ProductoId, MainFunctions().GetCboValor(ui->cboSucursal)));
+    ui->txtSockTotal->setText(stock);
+    ui->txtCantDESC->setText(stock);
 }
 
 void frmVentasCargarNotaPedido::txtCod_LostFocus()

@@ -221,6 +221,19 @@ TEST_F(CargaPedido, HeaderLookupPricingAndCargarChecksInOrder)
     EXPECT_EQ(textos(), QStringList{QStringLiteral("El producto ya se encuentra cargado")});
 }
 
+// The line shows the product's stock as it is: "Stock" beside "Disp." is the branch's stock, not 0.
+TEST_F(CargaPedido, TheLineShowsTheProductsStockBesideWhatIsAvailable)
+{
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100) "
+                                         "ON DUPLICATE KEY UPDATE stoCantidad = 100"));
+    QWidget* w = abrir("frmVentasCargarNotaPedido", 1);
+    cabecera(w, 50);
+    tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtSockTotal")->text(), QStringLiteral("100"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtSockRes")->text(), QStringLiteral("0"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtCantDESC")->text(), QStringLiteral("100"));
+}
+
 TEST_F(CargaPedido, GridEditsRecomputeTheLineAndTheTotals)
 {
     QWidget* w = abrir("frmVentasCargarNotaPedido", 1);
