@@ -40,12 +40,13 @@ QString importe(Currency c) { return formatNumber(c, 2, true); }
 
 // A part of the window just shown below the others is brought into view: once the window has
 // fitted itself to the screen (it then scrolls), the scroll area is moved to it. The fit runs
-// from posted events, so the scroll follows a few turns of the event loop.
-void mostrarEnVista(QWidget* parte, int vueltas = 3)
+// from posted events; where it puts the window's controls into a scroll area they are shown
+// again a turn later, so the scroll follows a few turns on, while the part is not put away.
+void mostrarEnVista(QWidget* parte, int vueltas = 6)
 {
     QTimer::singleShot(0, parte, [p = QPointer<QWidget>(parte), vueltas] {
-        if (!p || !p->isVisible()) return;
-        for (QWidget* w = p->parentWidget(); w; w = w->parentWidget())
+        if (!p || (p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide))) return;
+        for (QWidget* w = p->parentWidget(); p->isVisible() && w; w = w->parentWidget())
             if (auto* area = qobject_cast<QScrollArea*>(w)) {
                 if (area->widget() && area->widget()->layout()) area->widget()->layout()->activate();
                 area->ensureWidgetVisible(p, 0, 0);
@@ -542,7 +543,7 @@ void frmCompraCargarNotaPedidoConDatos::buscarCodPrv()
     if (t.size() < 2) return;
     if (ui->Check1->isChecked()) MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLike"), QVariantList{t});
     else MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductoByCodPrvLikeAndProvId"), QVariantList{t, proveedorId()});
-    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+    mostrarListaProductos();
 }
 
 void frmCompraCargarNotaPedidoConDatos::buscarDescripcion()
@@ -559,7 +560,28 @@ void frmCompraCargarNotaPedidoConDatos::buscarDescripcion()
             MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLikeTresAndProvId"),
                                      QVariantList{0, w[0], w[1], w[2], proveedorId()});
     }
-    ui->cboProd->setVisible(ui->cboProd->count() > 0);
+    mostrarListaProductos();
+}
+
+// The match list drops over the order grid, just under the entry row and from the form's left
+// edge: it takes no room of its own, so showing it never makes the window taller.
+void frmCompraCargarNotaPedidoConDatos::mostrarListaProductos()
+{
+    QListWidget* lista = ui->cboProd;
+    if (lista->count() == 0) {
+        lista->setVisible(false);
+        return;
+    }
+    // Where the window scrolls, the rows stand in the scroll area's contents: the list goes with them.
+    QWidget* fondo = ui->frmAddProductos->parentWidget();
+    if (lista->parentWidget() != fondo) lista->setParent(fondo);
+    const QRect fila = ui->frmAddProductos->geometry();
+    const int derecha = ui->txtProd->mapTo(fondo, QPoint(ui->txtProd->width(), 0)).x();
+    const int ancho = qMin(qMax(derecha - fila.left(), twipsToPixels(6300)), fondo->width() - fila.left());
+    const int alto = qMax(qMin(twipsToPixels(2250), fondo->height() - fila.bottom() - 1), lista->sizeHintForRow(0) * 3);
+    lista->setGeometry(fila.left(), fila.bottom() + 1, ancho, alto);
+    lista->raise();
+    lista->setVisible(true);
 }
 
 void frmCompraCargarNotaPedidoConDatos::productoElegido(bool dobleClick)
@@ -713,6 +735,7 @@ void frmCompraCargarNotaPedidoConDatos::guardarPaso1()
     }
     if (!bonificacionValida()) return;
     setTotales();
+    ui->cboProd->setVisible(false);  // the entry's match list is put away with the entry
     ui->frmOtrosDatos->setVisible(true);
     ui->Frame3->setEnabled(false);
     ui->frmProductos->setEnabled(false);

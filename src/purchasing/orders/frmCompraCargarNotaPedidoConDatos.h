@@ -85,6 +85,7 @@ private:
     Currency cotizacion() const;
     Currency numero(const class QLineEdit* box) const;
     void mostrarPrecio(class QLineEdit* box, const QVariant& precio);
+    void mostrarListaProductos();
     void alternarPendientes();
     void siguienteFila();
 

@@ -77,6 +77,26 @@ void dentroDeLaPantalla(QWidget* w, const char* estado, std::initializer_list<co
     }
 }
 
+// Each named control lies on the part of the window the clerk sees (inside the scroll area's
+// viewport where the window scrolls), as it is, without scrolling to it.
+void enVista(QWidget* w, const char* estado, std::initializer_list<const char*> nombres)
+{
+    settle();
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* n : nombres) {
+        QWidget* c = child<QWidget>(w, n);
+        if (!c) continue;
+        EXPECT_TRUE(c->isVisible()) << estado << ": " << n;
+        QRect visible = QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) & libre;
+        for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p))
+                visible &= QRect(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+        EXPECT_TRUE(visible.contains(r)) << estado << ": " << n << " at " << r.y() << ".." << r.bottom() << ", visible " << visible.y()
+                                         << ".." << visible.bottom();
+    }
+}
+
 // Every cell and caption on view fits its column, and amounts show grouped with their decimals
 // ("5.000,00", never "5000" or "0" beside them).
 void celdasEnteras(QWidget* w, const char* estado)
@@ -211,18 +231,62 @@ TEST_F(Pantalla, PurchaseOrderFitsInEachStep)
         ASSERT_TRUE(child<QWidget>(w, "frmOtrosDatos")->isVisibleTo(w)) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
         // The step is in view as it opens, before anything is scrolled by hand: "Pedido por" and
         // "Guardar e Imprimir" lie on the visible part of the window.
-        for (const char* n : {"frmOtrosDatos", "cboPedidoPor", "Command3", "Command2"}) {
-            QWidget* c = child<QWidget>(w, n);
-            QRect visible(w->mapToGlobal(QPoint(0, 0)), w->size());
-            for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
-                if (auto* area = qobject_cast<QScrollArea*>(p))
-                    visible &= QRect(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
-            const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
-            EXPECT_TRUE(visible.contains(r)) << n << " at " << r.y() << ".." << r.bottom() << ", visible " << visible.y() << ".."
-                                             << visible.bottom();
-        }
+        enVista(w, "in the second step", {"frmOtrosDatos", "cboPedidoPor", "Command3", "Command2"});
         dentroDeLaPantalla(w, "in the second step", {"Command2", "Command3", "Command5", "cmdAgrContac"});
         celdasEnteras(w, "in the second step");
+    });
+}
+
+// A double click on the order's first "Guardar" opens the second step in view, also where the
+// window only starts to scroll as the step opens; back in the first step, the product match
+// list drops over the grid without moving it or making the window taller.
+TEST_F(Pantalla, PurchaseOrderDoubleClickedGuardarAndMatchListStayOnScreen)
+{
+    menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
+        auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+        ASSERT_NE(f, nullptr);
+        elegir(child<QComboBox>(w, "cboProveedores"), 7001);
+        elegir(child<QComboBox>(w, "cboMoneda"), 0);
+        child<QPushButton>(w, "Command1")->click();
+        settle();
+        auto& t = *f->orden()->getRSProductos();
+        auto* grd = child<QTableView>(w, "grdProductos");
+        grd->model()->setData(grd->model()->index(0, t.fieldIndex(QStringLiteral("Compra"))), QStringLiteral("3"), Qt::EditRole);
+        auto* guardar = child<QPushButton>(w, "cmdGuardar");
+        for (QWidget* p = guardar->parentWidget(); p && p != w; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(guardar);
+        settle();
+        // A double click as the mouse gives it: press, release, the second press, release.
+        QTest::mousePress(guardar, Qt::LeftButton);
+        QTest::mouseRelease(guardar, Qt::LeftButton);
+        QTest::mouseDClick(guardar, Qt::LeftButton);
+        QTest::mouseRelease(guardar, Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(child<QWidget>(w, "frmOtrosDatos")->isVisibleTo(w)) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
+        enVista(w, "after a double click on Guardar", {"frmOtrosDatos", "cboPedidoPor", "Command3", "Command2"});
+        dentroDeLaPantalla(w, "after a double click on Guardar", {"Command2", "Command3", "Command5"});
+
+        child<QPushButton>(w, "Command5")->click();  // back to the lines
+        settle();
+        auto* fila = child<QWidget>(w, "frmAddProductos");
+        auto* lineas = child<QWidget>(w, "frmProductos");
+        const int lineasAntes = lineas->mapTo(w, QPoint(0, 0)).y();
+        const int altoAntes = w->frameGeometry().height();
+        auto* desc = child<QLineEdit>(w, "txtProd");
+        desc->setFocus();
+        QTest::keyClicks(desc, QStringLiteral("CABLE"));
+        settle();
+        auto* lista = child<QWidget>(w, "cboProd");
+        ASSERT_TRUE(lista->isVisible());
+        EXPECT_EQ(lineas->mapTo(w, QPoint(0, 0)).y(), lineasAntes) << "the list pushed the grid down";
+        EXPECT_EQ(w->frameGeometry().height(), altoAntes);
+        EXPECT_EQ(lista->mapToGlobal(QPoint(0, 0)).y(), fila->mapToGlobal(QPoint(0, fila->height())).y());
+        enVista(w, "with the match list open", {"cboProd"});
+        dentroDeLaPantalla(w, "with the match list open", {"cmdGuardar", "cmdSalir"});
+        // Taking the second step puts the list away.
+        child<QPushButton>(w, "cmdGuardar")->click();
+        settle();
+        EXPECT_FALSE(lista->isVisible());
     });
 }
 
