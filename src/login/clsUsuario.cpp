@@ -103,6 +103,7 @@ QString clsUsuario::resultMessage(int code)
                               "punto (.), guion (-) y guion bajo (_), sin espacios.");
     case -5: return QStringLiteral("El usuario o el rol ya no existe.");
     case -6: return QStringLiteral("No se puede quitar el último administrador del sistema.");
+    case -7: return QStringLiteral("Un punto de venta elegido es de otro centro de costo: cada centro lleva uno de los suyos. No se guardó nada.");
     case -20: return QStringLiteral("Esta operación está reservada al administrador del sistema.");
     default: return QString();
     }

@@ -1,5 +1,7 @@
 #include "login/frmHerrUsuariosPuntoVenta.h"
 #include "core/clsMainFunctions.h"
+#include "core/Numbers.h"
+#include "core/modConect.h"
 #include "login/LoginWindows.h"
 #include "ui_frmHerrUsuariosPuntoVenta.h"
 
@@ -143,6 +145,11 @@ void frmHerrUsuariosPuntoVenta::initForm()
     if (const int c = puntoVentaColumn(); c >= 0 && !dynamic_cast<DropButtonDelegate*>(ui->DataGrid1->itemDelegateForColumn(c)))
         ui->DataGrid1->setItemDelegateForColumn(c, new DropButtonDelegate(ui->DataGrid1));
     f.llenaLst(ui->List1, QStringLiteral("getVentasPuntoVentaBySucId"), QVariantList{m_usuario.usuSucursal});
+    // Each row's list offers only the points of sale of its own cost centre.
+    m_centroDelPunto.clear();
+    Recordset puntos = CallProcedureRecordset(QStringLiteral("getVentasPuntoVentaBySucId"), {m_usuario.usuSucursal});
+    for (puntos.MoveFirst(); !puntos.eof(); puntos.MoveNext())
+        m_centroDelPunto.insert(CLng(puntos[QStringLiteral("pvtPuntoVentaId")]), CLng(puntos[QStringLiteral("cenCentroCostoId")]));
     f.llenacbo(ui->cboElectronico, QStringLiteral("getVentasPuntoVentaElectronicos"));
     ui->cboElectronico->addItem(QStringLiteral("-- NINGUNO --"), 0);
     ui->cboElectronico->setCurrentIndex(ui->cboElectronico->count() - 1);
@@ -175,6 +182,11 @@ void frmHerrUsuariosPuntoVenta::DataGrid1_ButtonClick(const QModelIndex& index)
     if (ui->List1->isVisible()) {
         ui->List1->hide();
         return;
+    }
+    const int centro = rs->at(m_row, 0).toInt();
+    for (int i = 0; i < ui->List1->count(); ++i) {
+        const int punto = ui->List1->item(i)->data(Qt::UserRole).toInt();
+        ui->List1->item(i)->setHidden(punto != 0 && m_centroDelPunto.value(punto, centro) != centro);
     }
     ui->List1->show();
     const QString text = rs->at(m_row, 2).toString();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include "login/clsUsuario.h"
 
 #include <QDialog>
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<Ui::frmHerrUsuariosPuntoVenta> ui;
     clsUsuario m_usuario;
     int m_row = -1;
+    QHash<int, int> m_centroDelPunto; // point of sale id -> its cost centre
     bool m_hiddenByPress = false, m_toggledOff = false;
     bool m_loaded = false;
 };

@@ -363,6 +363,11 @@ TEST_F(Permisos, PointsOfSaleOfAUser)
     // The drop-down of the first row: choose PV 0001; the second row loses its point.
     f.DataGrid1_ButtonClick(grid->model()->index(0, 2));
     EXPECT_TRUE(list->isVisible());
+    // Each row offers only its own centre's points of sale (FISCAL: not PV 0002 of centre 2).
+    QStringList ofrecidos;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->isHidden()) ofrecidos << list->item(i)->text();
+    EXPECT_EQ(ofrecidos.join(QLatin1Char('|')).toStdString(), "PV 0001|PV ELEC|-- SIN PUNTO DE VENTA --");
     list->setCurrentRow(0);
     f.List1_MouseUp();
     EXPECT_FALSE(list->isVisible());
@@ -380,6 +385,17 @@ TEST_F(Permisos, PointsOfSaleOfAUser)
               "1:0:801,1:1:803");
     clsUsuario u;
     EXPECT_EQ(u.getPtoVtaElectronico(id), 803);
+    // Another centre's point of sale for FISCAL is refused in words and stores nothing.
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("updateUserPuntoVenta"),
+                                     {id, QStringLiteral("<ROOT><File  CentroId=\"1\" PuntoId=\"802\" /></ROOT>"), 0})
+                  .at(0, 0)
+                  .toInt(),
+              -7);
+    EXPECT_TRUE(clsUsuario::resultMessage(-7).startsWith(QStringLiteral("Un punto de venta elegido es de otro centro de costo")));
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT GROUP_CONCAT(pvtPuntoVentaId ORDER BY pvtPuntoVentaId) FROM vel_puntoventausuario "
+                                            "WHERE usuUsuarioId = ?"),
+                             {id}).toString().toStdString(),
+              "801,803");
 }
 
 TEST_F(Permisos, DeliveryNoteReasonsOfAUser)

@@ -15,7 +15,7 @@ END$$
 CREATE OR REPLACE PROCEDURE getVentasPuntoVentaBySucId(IN pSucId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT pvtPuntoVentaId, pvtDescript FROM vel_puntosventa
+  SELECT pvtPuntoVentaId, pvtDescript, cenCentroCostoId FROM vel_puntosventa
    WHERE sucSucursalId = pSucId AND pvtDeshabilitar = 0
    ORDER BY pvtNro, pvtPuntoVentaId;
 END$$
@@ -31,7 +31,8 @@ END$$
 
 -- Replaces the user's points of sale: one per cost centre of the text (CentroId, PuntoId; a
 -- PuntoId of 0 leaves the centre without one) and the electronic one, kept under cost centre 1.
--- Answers the user id, -1 when the save failed, -5 no such user, -20 not an administrator.
+-- Answers the user id, -1 when the save failed, -5 no such user, -7 a point of sale given to a
+-- cost centre it does not belong to (nothing is stored), -20 not an administrator.
 CREATE OR REPLACE PROCEDURE updateUserPuntoVenta(IN intUsr INT, IN XMLPuntos LONGTEXT, IN intPtoElec INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
@@ -51,6 +52,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('puntos', XMLPuntos, 'File');
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas x JOIN vel_puntosventa p ON p.pvtPuntoVentaId = fnXmlEntero(x.xfXml, 'PuntoId')
+              WHERE x.xfLista = 'puntos' AND p.cenCentroCostoId <> fnXmlEntero(x.xfXml, 'CentroId')) THEN
+    SELECT -7 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   DELETE FROM vel_puntoventausuario WHERE usuUsuarioId = intUsr;
   INSERT INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId)
@@ -74,7 +80,8 @@ BEGIN
 END$$
 
 -- Replaces the reasons granted to a user with those of both texts (FormaID of each File).
--- Answers the user id, -1 when the save failed, -5 no such user, -20 not an administrator.
+-- Answers the user id, -1 when the save failed, -5 no such user, -7 a point of sale given to a
+-- cost centre it does not belong to (nothing is stored), -20 not an administrator.
 CREATE OR REPLACE PROCEDURE updateStockMotivosOtrosRemitosByUser(IN pUsuarioId INT, IN pXMLIngreso LONGTEXT,
                                                                  IN pXMLEgreso LONGTEXT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
