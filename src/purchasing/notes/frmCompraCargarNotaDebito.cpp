@@ -297,7 +297,8 @@ void frmCompraCargarNotaDebito::calculaTotal()
 int frmCompraCargarNotaDebito::centroCosto() const
 {
     if (ui->cboTipoDoc->currentIndex() < 0) return 0;
-    return MainFunctions().GetCboValor(ui->cboTipoDoc) == 4 ? 2 : 1;
+    // The type's centre as every save books it (the server's rule), not a copy of it.
+    return MainFunctions().getCentroCostoByTipoDocId(MainFunctions().GetCboValor(ui->cboTipoDoc));
 }
 
 void frmCompraCargarNotaDebito::Command1_Click()

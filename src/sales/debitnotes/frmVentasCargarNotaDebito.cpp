@@ -461,7 +461,8 @@ void frmVentasCargarNotaDebito::cmdEliminar_Click()
 void frmVentasCargarNotaDebito::Command3_Click()
 {
     const int tipo = ui->cboTipoDoc->currentIndex() < 0 ? 0 : MainFunctions().GetCboValor(ui->cboTipoDoc);
-    const int centro = ui->cboTipoDoc->currentIndex() < 0 ? 0 : (tipo == 4 ? 2 : 1);
+    // The type's centre as every save books it (the server's rule), not a copy of it.
+    const int centro = ui->cboTipoDoc->currentIndex() < 0 ? 0 : MainFunctions().getCentroCostoByTipoDocId(tipo);
     QVector<int> ids;
     {
         frmCajaBancoBuscarCheque picker(this);
