@@ -372,9 +372,9 @@ END$$
 
 -- What a box holds in one cost centre, value by value, for its closing: each cheque of the
 -- portfolio, each deposit receipt and card coupon (cheChequeId carries its movement), the
--- rejected cheques held there (form 0), and for every form and currency of the box's balance
--- what those values leave of it (cash, foreign currency, withholdings, an own cheque drawn into
--- the box: cheChequeId carries the currency). Per form and currency the rows add up to the
+-- rejected cheques held there (form 0), and for every form and currency held as a balance
+-- (cash, foreign currency, withholdings, kind 5: an own cheque drawn into the box) what those
+-- values leave of it (cheChequeId carries the currency). Per form and currency the rows add up to the
 -- availability (getCajaBancoDisponibilidadByCajaId), so the closing leaves nothing behind.
 -- Only the caller's boxes.
 CREATE OR REPLACE PROCEDURE getCajaBancoLiquidacionByCajaID(IN pCajaId INT, IN pCentroId INT)
@@ -433,7 +433,7 @@ proc: BEGIN
       JOIN vel_formacobro f ON f.fcoFormaCobroId = s.fcoFormaCobroId
       LEFT JOIN vel_monedas mo ON mo.monMonedasId = s.monMonedasId
       LEFT JOIN tmpCbLiqSumas u ON u.lsForma = s.fcoFormaCobroId
-     WHERE s.cajCajaId = pCajaId AND s.cenCentroCostoId = pCentroId AND s.salSaldoActual > 0;
+     WHERE s.cajCajaId = pCajaId AND s.cenCentroCostoId = pCentroId AND s.salSaldoActual > 0 AND f.fcoTipoBanco IN (0, 4, 5, 7);
   SELECT lvForma AS formaCobid, lvValor AS cheChequeId, lvTipo AS Tipo, lvBanco AS Banco, lvNro AS NroCheque,
          lvLocalidad AS Localidad, lvEmision AS FecEmision, lvCobro AS FecCobro, lvTitular AS Titular, lvMonto AS Monto
     FROM tmpCbLiqValores
