@@ -65,9 +65,12 @@ void appendAllItem(QComboBox* combo, const QString& text)
 
 int chosenId(const QComboBox* combo)
 {
-    const int index = combo->currentIndex();
+    int index = combo->currentIndex();
+    // A whole name typed into a list that takes text is chosen as leaving the list chooses it,
+    // also while the focus is still in the list (a click on a button that takes no focus).
+    if (combo->isEditable() && (index < 0 || combo->currentText().compare(combo->itemText(index), Qt::CaseInsensitive) != 0))
+        index = combo->currentText().trimmed().isEmpty() ? -1 : combo->findText(combo->currentText().trimmed(), Qt::MatchFixedString);
     if (index < 0) return 0;
-    if (combo->isEditable() && combo->currentText().compare(combo->itemText(index), Qt::CaseInsensitive) != 0) return 0;
     return combo->itemData(index).toInt();
 }
 

@@ -38,8 +38,8 @@ void fillSupplierList(QComboBox* list);
 
 // Appends the "all" item (item data 0) and selects it.
 void appendAllItem(QComboBox* combo, const QString& text);
-// The item data of the chosen item of a list; for a list that takes typed text, only when the
-// text is the item's own. 0 when nothing is chosen.
+// The item data of the chosen item of a list; for a list that takes typed text, the item whose
+// whole text (any letter case) is the typed text. 0 when nothing is chosen.
 int chosenId(const QComboBox* combo);
 
 // A report a filter opens: the document report window ("frmAppShowReportById"), the list

@@ -62,13 +62,15 @@ inline void expectReportOpens(const QString& file, const qv::reports::ParameterL
 
 // A shipped report rendered with these parameters to the PDF file `pdf`, as the report window
 // writes it; a report that does not open is a failure of the test.
-inline void renderShippedReport(const QString& file, const qv::reports::ParameterList& params, const QString& pdf)
+inline void renderShippedReport(const QString& file, const qv::reports::ParameterList& params, const QString& pdf,
+                                const QString& fragment = QString())
 {
     SCOPED_TRACE(file.toStdString());
     qv::reports::ReportRequest r;
     r.folder = QStringLiteral("reportes/");
     r.file = file;
     r.parameters = params;
+    r.selectionFragment = fragment;
     qv::reports::DbReportSource source;
     const QString key = qv::reports::newSessionKey();
     try {
@@ -93,12 +95,14 @@ inline QString pdfText(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A shipped report's printed text, as a reader of the page sees it.
-inline QString shippedReportText(const QString& file, const qv::reports::ParameterList& params)
+// A shipped report's printed text, as a reader of the page sees it (with the selection fragment
+// a filter window adds, when given).
+inline QString shippedReportText(const QString& file, const qv::reports::ParameterList& params,
+                                 const QString& fragment = QString())
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
-    renderShippedReport(file, params, pdf);
+    renderShippedReport(file, params, pdf, fragment);
     return pdfText(pdf);
 }
 
