@@ -1,5 +1,6 @@
 #include "Relay.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -13,6 +14,7 @@ struct Relay::Pair {
     int client = -1;
     int server = -1;
     std::atomic<bool> silent{false};
+    bool deaf = false; // the client was cut after its last packet: the server's answer is dropped
 };
 
 namespace {
@@ -61,6 +63,28 @@ void Relay::silence()
     for (auto& p : m_pairs) p->silent = true;
 }
 
+void Relay::loseAnswerTo(const std::string& text)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_cut = text;
+    m_cutBefore = false;
+}
+
+void Relay::cutBefore(const std::string& text)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_cut = text;
+    m_cutBefore = true;
+}
+
+int Relay::takeCut(const char* data, size_t n)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    if (m_cut.empty() || std::search(data, data + n, m_cut.begin(), m_cut.end()) == data + n) return 0;
+    m_cut.clear();
+    return m_cutBefore ? 2 : 1;
+}
+
 void Relay::acceptLoop()
 {
     while (!m_stop) {
@@ -81,14 +105,22 @@ void Relay::acceptLoop()
         std::lock_guard<std::mutex> g(m_mutex);
         Pair* raw = p.get();
         m_pairs.push_back(std::move(p));
-        m_threads.emplace_back([raw, this] { pump(raw, &m_stop); });
+        m_threads.emplace_back([raw, this] { pump(raw); });
     }
 }
 
-void Relay::pump(Pair* p, const std::atomic<bool>* stopping)
+void Relay::pump(Pair* p)
 {
     char buf[16384];
-    while (!*stopping) {
+    while (!m_stop) {
+        if (p->deaf) {
+            // The server ran what reached it; its answer (or its end) goes nowhere.
+            pollfd pf{p->server, POLLIN, 0};
+            if (::poll(&pf, 1, 50) <= 0) continue;
+            if (::read(p->server, buf, sizeof buf) > 0) continue;
+            ::shutdown(p->server, SHUT_RDWR);
+            return;
+        }
         if (p->silent) {
             // Holds both ends open and reads nothing: the peers see a network gone quiet.
             ::usleep(20000);
@@ -105,11 +137,22 @@ void Relay::pump(Pair* p, const std::atomic<bool>* stopping)
                 ::shutdown(p->server, SHUT_RDWR);
                 return;
             }
+            const int cut = i == 0 ? takeCut(buf, size_t(n)) : 0;
+            if (cut == 2) {
+                ::shutdown(p->client, SHUT_RDWR);
+                ::shutdown(p->server, SHUT_RDWR);
+                return;
+            }
             const int to = i == 0 ? p->server : p->client;
             for (ssize_t off = 0; off < n;) {
                 const ssize_t w = ::write(to, buf + off, size_t(n - off));
                 if (w <= 0) return;
                 off += w;
+            }
+            if (cut == 1) {
+                ::shutdown(p->client, SHUT_RDWR);
+                p->deaf = true;
+                break;
             }
         }
     }

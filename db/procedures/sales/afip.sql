@@ -29,6 +29,18 @@ BEGIN
   RETURN IFNULL(pEnviado, 0) <> 0 AND NULLIF(TRIM(pCae), '') IS NULL;
 END$$
 
+-- What an import's code setter does with the document it numbers (invoice, debit or credit note):
+-- NULL when the document has no number yet (store the voucher); 1 when it holds this very voucher
+-- already (the same import run again after its commit's answer was lost: nothing more to store);
+-- -1 when it is numbered otherwise.
+CREATE OR REPLACE FUNCTION fnAfipImportadoGuardado(pNroActual BIGINT, pCaeActual VARCHAR(20), pPtoActual INT, pNro BIGINT,
+                                                   pCae VARCHAR(20), pPto INT) RETURNS INT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  IF pNroActual IS NULL THEN RETURN NULL; END IF;
+  RETURN IF(pNroActual = pNro AND TRIM(pCaeActual) <=> TRIM(pCae) AND pPtoActual <=> NULLIF(pPto, 0), 1, -1);
+END$$
+
 -- The agency's voucher code of a document class (1 invoice, 2 debit note, 3 credit note) and
 -- invoice type.
 CREATE OR REPLACE PROCEDURE getWSAfipTipoDoc(IN pClase INT, IN pTipoFactura INT)
@@ -454,8 +466,9 @@ BEGIN
 END$$
 
 -- Stores the agency's code, number, dates and point of sale with an imported invoice and records
--- the number in the series; nothing for id 0. 1 stored, 0 nothing to store, -16 another invoice
--- holds the voucher, -20 refused.
+-- the number in the series; nothing for id 0. 1 stored (or held already, fnAfipImportadoGuardado),
+-- 0 nothing to store, -1 the invoice has another number, -16 another invoice holds the voucher,
+-- -20 refused.
 CREATE OR REPLACE PROCEDURE setFacturaVentasCaeImportar(IN pId INT, IN pCae VARCHAR(20), IN pNro VARCHAR(20),
                                                         IN pFechaVto VARCHAR(20), IN pFecha VARCHAR(20), IN pPuntoVenta INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
@@ -463,6 +476,10 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vTipo INT;
   DECLARE vNro BIGINT;
+  DECLARE vNroActual BIGINT;
+  DECLARE vCaeActual VARCHAR(20);
+  DECLARE vPtoActual INT;
+  DECLARE vGuardado INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
@@ -475,7 +492,14 @@ proc: BEGIN
   END IF;
   SET vNro = CAST(TRIM(pNro) AS UNSIGNED);
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT tpfTipoFacturaId INTO vTipo FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
+  SELECT tpfTipoFacturaId, fvtNroFactura, fvtCae, pvtPuntoVentaId INTO vTipo, vNroActual, vCaeActual, vPtoActual
+    FROM vel_facturaventa WHERE fvtFacturaVentaId = pId FOR UPDATE;
+  SET vGuardado = fnAfipImportadoGuardado(vNroActual, vCaeActual, vPtoActual, vNro, pCae, pPuntoVenta);
+  IF vGuardado IS NOT NULL THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT vGuardado AS Resultado;
+    LEAVE proc;
+  END IF;
   -- The voucher belongs to one invoice: its number in the series, or its code and number on an
   -- invoice stored before its point of sale was, are another invoice's (-16, nothing stored).
   IF EXISTS (SELECT 1 FROM vel_facturaventa WHERE fvtFacturaVentaId <> pId

@@ -628,15 +628,17 @@ proc: BEGIN
 END$$
 
 -- Stores the agency's code, number, dates and point of sale with a note imported from the agency
--- and records the number in the series. 1 stored, 0 nothing to store, -1 the note already has a
--- number, -2 the number is in use in that series (or another note holds the voucher), -20 refused.
+-- and records the number in the series. 1 stored (or held already, fnAfipImportadoGuardado), 0
+-- nothing to store, -1 the note already has another number, -2 the number is in use in that series
+-- (or another note holds the voucher), -20 refused.
 CREATE OR REPLACE PROCEDURE setNotaCreditoVentasCaeImport(IN pId INT, IN pCae VARCHAR(20), IN pNro VARCHAR(20),
                                                           IN pFechaVto VARCHAR(20), IN pFecha VARCHAR(20),
                                                           IN pPuntoVenta INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vTipo, vNroActual, vExiste INT;
+  DECLARE vTipo, vNroActual, vExiste, vPtoActual, vGuardado INT;
+  DECLARE vCaeActual VARCHAR(20);
   DECLARE vNro BIGINT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
@@ -650,16 +652,17 @@ proc: BEGIN
   END IF;
   SET vNro = CAST(TRIM(pNro) AS UNSIGNED);
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT 1, tpfTipoFacturaId, ncvNroFactura INTO vExiste, vTipo, vNroActual
+  SELECT 1, tpfTipoFacturaId, ncvNroFactura, ncvCae, pvtPuntoVentaId INTO vExiste, vTipo, vNroActual, vCaeActual, vPtoActual
     FROM vel_notacreditoventa WHERE ncvNotaCreditoId = pId FOR UPDATE;
   IF vExiste IS NULL THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
-  IF vNroActual IS NOT NULL THEN
+  SET vGuardado = fnAfipImportadoGuardado(vNroActual, vCaeActual, vPtoActual, vNro, LEFT(TRIM(pCae), 14), pPuntoVenta);
+  IF vGuardado IS NOT NULL THEN
     IF vPropia THEN ROLLBACK; END IF;
-    SELECT -1 AS Resultado;
+    SELECT vGuardado AS Resultado;
     LEAVE proc;
   END IF;
   -- The voucher belongs to one note: its number in the series, or its code and number on a note

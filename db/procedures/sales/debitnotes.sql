@@ -395,7 +395,8 @@ BEGIN
 END$$
 
 -- Stores the agency's code, number, dates and point of sale with an imported note and records the
--- number in its series. 1 stored; 0 nothing to store (no note); -1 the note already has a number;
+-- number in its series. 1 stored (or held already, fnAfipImportadoGuardado); 0 nothing to store
+-- (no note); -1 the note already has another number;
 -- -16 another note of the series holds the number; -20 the caller lacks the right.
 -- Joins a transaction the program holds.
 CREATE OR REPLACE PROCEDURE setNotaDebitoVentasCaeImport(IN pId INT, IN pCae VARCHAR(20), IN pNro VARCHAR(20),
@@ -406,6 +407,8 @@ proc: BEGIN
   DECLARE vTipo INT;
   DECLARE vNroActual BIGINT;
   DECLARE vNro BIGINT;
+  DECLARE vCaeActual VARCHAR(20);
+  DECLARE vPtoActual, vGuardado INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') THEN
@@ -418,15 +421,17 @@ proc: BEGIN
   END IF;
   SET vNro = CAST(TRIM(pNro) AS UNSIGNED);
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT tpfTipoFacturaId, ndvNroFactura INTO vTipo, vNroActual FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId FOR UPDATE;
+  SELECT tpfTipoFacturaId, ndvNroFactura, ndvCae, pvtPuntoVentaId INTO vTipo, vNroActual, vCaeActual, vPtoActual
+    FROM vel_notadebitoventa WHERE ndvNotaDebitoId = pId FOR UPDATE;
   IF vTipo IS NULL THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT 0 AS Resultado;
     LEAVE proc;
   END IF;
-  IF vNroActual IS NOT NULL THEN
+  SET vGuardado = fnAfipImportadoGuardado(vNroActual, vCaeActual, vPtoActual, vNro, pCae, pPuntoVenta);
+  IF vGuardado IS NOT NULL THEN
     IF vPropia THEN ROLLBACK; END IF;
-    SELECT -1 AS Resultado;
+    SELECT vGuardado AS Resultado;
     LEAVE proc;
   END IF;
   -- The voucher belongs to one note: its number in the series, or its code and number on a note

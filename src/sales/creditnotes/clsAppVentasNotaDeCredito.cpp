@@ -921,21 +921,16 @@ int clsAppVentasNotaDeCredito::importarFacAfip(int cliId, const QString& nro, co
         MsgBox(motivo, vbExclamation);
         return 0;
     }
+    if (const QString motivo = importesNoAdmitidos(importes); !motivo.isEmpty()) {
+        MsgBox(motivo, vbExclamation);
+        return 0;
+    }
     struct Linea { int producto, impuesto; Currency base, iva; };
     std::vector<Linea> lineas;
-    for (const ImportesAutorizados::Alicuota& a : importes.alicuotas) {
-        if (a.id == 5) lineas.push_back({1, 1, a.base, a.importe});
-        else if (a.id == 4) lineas.push_back({2, 2, a.base, a.importe});
-        else {
-            MsgBox(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(a.id),
-                   vbExclamation);
-            return 0;
-        }
-    }
-    if (lineas.empty() || !importes.tributos.isZero() || !importes.exento.isZero() || !importes.noGravado.isZero()) {
-        MsgBox(QStringLiteral("El comprobante tiene tributos, importes exentos o no gravados o ninguna alícuota de IVA, "
-                              "que la importación no admite"),
-               vbExclamation);
+    for (const ImportesAutorizados::Alicuota& a : importes.alicuotas)
+        lineas.push_back(a.id == 5 ? Linea{1, 1, a.base, a.importe} : Linea{2, 2, a.base, a.importe});
+    if (lineas.empty()) {
+        MsgBox(QStringLiteral("El comprobante no tiene ninguna alícuota de IVA, que la importación no admite"), vbExclamation);
         return 0;
     }
     // The note, its number and its code are stored together, or nothing: a number another note

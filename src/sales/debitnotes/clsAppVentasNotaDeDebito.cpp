@@ -377,8 +377,7 @@ int clsAppVentasNotaDeDebito::importarFacAfip(int pCliId, const QString& pCbteNr
     if (cbteFch.size() != 8 || !fecha.isValid()) return rechazar(QStringLiteral("La fecha del comprobante no es válida: ") + cbteFch);
     ImportesAutorizados importes;
     if (const QString motivo = leerImportesAutorizados(x, &importes); !motivo.isEmpty()) return rechazar(motivo);
-    if (!importes.tributos.isZero())
-        return rechazar(QStringLiteral("El comprobante tiene tributos que la nota de débito no admite"));
+    if (const QString motivo = importesNoAdmitidos(importes); !motivo.isEmpty()) return rechazar(motivo);
     if (importes.alicuotas.size() > 1)
         return rechazar(QStringLiteral("El comprobante tiene más de una alícuota de IVA: una nota de débito lleva una sola"));
     QString impuestos = QStringLiteral("<ROOT></ROOT>");
@@ -388,11 +387,9 @@ int clsAppVentasNotaDeDebito::importarFacAfip(int pCliId, const QString& pCbteNr
         if (a.id == 5) {
             impuesto = 1;
             alicuota = Currency(21);
-        } else if (a.id == 4) {
+        } else {
             impuesto = 2;
             alicuota = Currency::fromDouble(10.5);
-        } else {
-            return rechazar(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(a.id));
         }
         // The tax as the agency authorised it, whatever our rounding of its base would give.
         impuestos = QStringLiteral("<ROOT><File ImpID=\"%1\" Importe=\"%2\"/></ROOT>").arg(impuesto).arg(a.importe.toString());

@@ -70,6 +70,16 @@ QString leerImportesAutorizados(const AfipXml& x, ImportesAutorizados* out)
     return QString();
 }
 
+QString importesNoAdmitidos(const ImportesAutorizados& importes)
+{
+    for (const ImportesAutorizados::Alicuota& a : importes.alicuotas)
+        if (a.id != 5 && a.id != 4)
+            return QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(a.id);
+    if (!importes.tributos.isZero() || !importes.exento.isZero() || !importes.noGravado.isZero())
+        return QStringLiteral("El comprobante tiene tributos o importes exentos o no gravados que la importación no admite");
+    return QString();
+}
+
 void setImportadorNotaAfip(int clase, ImportadorAfip importador) { importadores()[clase] = std::move(importador); }
 
 ImportadorAfip importadorAfip(int clase)
@@ -97,22 +107,14 @@ int importarFacAfip(int cliId, const QString& nro, const QString& answer, int ti
         MsgBox(motivo, vbExclamation);
         return 0;
     }
-    struct Linea { int producto, productoIva; Currency base, iva; };
-    std::vector<Linea> lineas;
-    for (const ImportesAutorizados::Alicuota& a : importes.alicuotas) {
-        if (a.id == 5) lineas.push_back({3, 1, a.base, a.importe});
-        else if (a.id == 4) lineas.push_back({4, 2, a.base, a.importe});
-        else {
-            MsgBox(QStringLiteral("El comprobante tiene una alícuota de IVA (código %1) que la importación no admite").arg(a.id),
-                   vbExclamation);
-            return 0;
-        }
-    }
-    if (!importes.tributos.isZero() || !importes.exento.isZero() || !importes.noGravado.isZero()) {
-        MsgBox(QStringLiteral("El comprobante tiene tributos o importes exentos o no gravados que la importación no admite"),
-               vbExclamation);
+    if (const QString motivo = importesNoAdmitidos(importes); !motivo.isEmpty()) {
+        MsgBox(motivo, vbExclamation);
         return 0;
     }
+    struct Linea { int producto, productoIva; Currency base, iva; };
+    std::vector<Linea> lineas;
+    for (const ImportesAutorizados::Alicuota& a : importes.alicuotas)
+        lineas.push_back(a.id == 5 ? Linea{3, 1, a.base, a.importe} : Linea{4, 2, a.base, a.importe});
     clsAppVentasFactura f;
     f.IniciaGrillaProductosRS();
     f.IniciaGrillaImpuestosRS();

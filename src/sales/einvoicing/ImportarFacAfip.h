@@ -27,6 +27,10 @@ struct ImportesAutorizados {
 // not a number, or parts that do not add up (net, VAT, tributes, exempt and not taxed to the
 // total; the rates' bases to the net and their VAT to the voucher's).
 QString leerImportesAutorizados(const AfipXml& x, ImportesAutorizados* out);
+// What no import stores (its documents carry VAT at 21 % and 10,5 % only, so the rest would be
+// stored short): a rate other than those, tributes, exempt or untaxed amounts. The refusal's
+// text, empty when the voucher's amounts can be imported.
+QString importesNoAdmitidos(const ImportesAutorizados& importes);
 
 // The import of a voucher the agency authorised but the database never stored, from its
 // FECompConsultar answer: (customer id, voucher number, answer, invoice type, point-of-sale id)

@@ -3,10 +3,13 @@
 // of the net included, the document's total then the voucher's), and only a voucher whose parts do
 // not add up to its total is refused, with nothing stored.
 #include "MessageRecorder.h"
+#include "Relay.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
+#include "core/Error.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "sales/einvoicing/AfipXml.h"
 #include "sales/einvoicing/ImportarFacAfip.h"
 
@@ -117,6 +120,74 @@ TEST_F(ImportesAutorizadosTest, PartsThatDoNotAddUpAreRefusedWithNothingStored)
             EXPECT_TRUE(mensajes.shown[0].text.startsWith(QString::fromUtf8(k.motivo))) << mensajes.shown[0].text.toStdString();
             EXPECT_EQ(scalar(cuantos).toInt(), 0);
         }
+    }
+}
+
+// What the documents cannot carry (they hold VAT at 21 % and 10,5 % only) is refused by every
+// import rather than stored short: an exempt or untaxed amount, tributes, another rate.
+TEST_F(ImportesAutorizadosTest, WhatTheDocumentsCannotCarryIsRefusedByEveryImport)
+{
+    struct Caso { const char* nombre; const char* de; const char* a; };
+    const Caso casos[] = {
+        {"exento", "<ImpTotal>1815.30</ImpTotal>", "<ImpTotal>1915.30</ImpTotal><ImpOpEx>100</ImpOpEx>"},
+        {"no gravado", "<ImpTotal>1815.30</ImpTotal>", "<ImpTotal>1915.30</ImpTotal><ImpTotConc>100</ImpTotConc>"},
+        {"tributos", "<ImpTotal>1815.30</ImpTotal>", "<ImpTotal>1915.30</ImpTotal><ImpTrib>100</ImpTrib>"},
+        {"alicuota 27", "<Id>5</Id>", "<Id>6</Id>"},
+    };
+    const QString cuantos = QStringLiteral("SELECT (SELECT COUNT(*) FROM vel_facturaventa) + (SELECT COUNT(*) FROM vel_notadebitoventa) "
+                                           "+ (SELECT COUNT(*) FROM vel_notacreditoventa)");
+    for (const Clase& c : kClases) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + k.nombre);
+            QString xml = respuesta(c.cbteTipo, "315.05", "315.05", "1815.30");
+            // The answer's own zero of the amount given is dropped, so that it is read once.
+            for (const char* cero : {"<ImpOpEx>0</ImpOpEx>", "<ImpTotConc>0</ImpTotConc>", "<ImpTrib>0</ImpTrib>"})
+                if (QString::fromLatin1(k.a).contains(QString::fromLatin1(cero).section(QLatin1Char('>'), 0, 0)))
+                    xml.remove(QString::fromLatin1(cero));
+            xml.replace(QString::fromLatin1(k.de), QString::fromLatin1(k.a));
+            mensajes.shown.clear();
+            EXPECT_EQ(importadorAfip(c.clase)(2, QStringLiteral("15"), xml, 1, 7), 0);
+            ASSERT_EQ(mensajes.shown.size(), 1u);
+            EXPECT_TRUE(mensajes.shown[0].text.endsWith(QStringLiteral("que la importación no admite"))) << mensajes.shown[0].text.toStdString();
+            EXPECT_EQ(scalar(cuantos).toInt(), 0);
+        }
+    }
+}
+
+// The workstation's network dies right after the import's commit left: the document and its code
+// are stored, the clerk met the lost connection. The same import run again finds the document by
+// its save key and answers it as imported, silently, with nothing stored twice.
+TEST_F(ImportesAutorizadosTest, AnImportWhoseCommitAnswerWasLostIsImportedWhenRunAgain)
+{
+    qvtest::Relay red(TestDb::port());
+    ASSERT_GT(TestDb::port(), 0);
+    TestDb::setConnectionSettings(QStringLiteral("qvt_imp"), QStringLiteral("clave"));
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    OpenConnections();
+    const char* cuantos[] = {"SELECT COUNT(*) FROM vel_facturaventa", "SELECT COUNT(*) FROM vel_notadebitoventa",
+                             "SELECT COUNT(*) FROM vel_notacreditoventa"};
+    const char* voucher[] = {"SELECT CONCAT(fvtCae, '|', fvtNroFactura) FROM vel_facturaventa",
+                             "SELECT CONCAT(ndvCae, '|', ndvNroFactura) FROM vel_notadebitoventa",
+                             "SELECT CONCAT(ncvCae, '|', ncvNroFactura) FROM vel_notacreditoventa"};
+    for (const Clase& c : kClases) {
+        SCOPED_TRACE(c.nombre);
+        const QString xml = respuesta(c.cbteTipo, "315.05", "315.05", "1815.30");
+        mensajes.shown.clear();
+        red.loseAnswerTo("COMMIT");
+        int perdida = 0;
+        try {
+            importadorAfip(c.clase)(2, QStringLiteral("15"), xml, 1, 7);
+        } catch (const DbError& e) {
+            perdida = e.number();
+        }
+        ASSERT_TRUE(isConnectionLost(perdida)) << perdida;
+        ASSERT_EQ(scalar(QString::fromLatin1(cuantos[c.clase - 1])).toInt(), 1);
+        const int id = importadorAfip(c.clase)(2, QStringLiteral("15"), xml, 1, 7);
+        EXPECT_GT(id, 0);
+        EXPECT_TRUE(mensajes.shown.empty()) << mensajes.shown.front().text.toStdString();
+        EXPECT_EQ(scalar(QString::fromLatin1(cuantos[c.clase - 1])).toInt(), 1);
+        EXPECT_EQ(scalar(QString::fromLatin1(voucher[c.clase - 1])).toString(), QStringLiteral("76123456789012|15"));
     }
 }
 
