@@ -10,6 +10,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 
 namespace qv {
 
@@ -215,8 +216,10 @@ void frmCajaBancoCargarDeposito::guardar(bool imprimir)
     showSaved(QStringLiteral("el depósito"), id, Currency::fromDouble(total));
     // The stored deposit leaves the screen before anything else talks to the server.
     for (QLineEdit* t : {ui->txtNroCheque, ui->movDescripcion, ui->txtMontoDisponible, ui->txtMontoDto}) t->clear();
-    initForm();
-    if (imprimir) printDocument(QStringLiteral("rptCajaBancosDeposito.rpt"), QStringLiteral("DEPÓSITO"), id);
+    runAfterSave(QStringLiteral("el depósito número %1").arg(id), [&] {
+        initForm();
+        if (imprimir) printDocument(QStringLiteral("rptCajaBancosDeposito.rpt"), QStringLiteral("DEPÓSITO"), id);
+    });
 }
 
 } // namespace qv

@@ -10,6 +10,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 
 namespace qv {
 
@@ -223,8 +224,10 @@ void frmCajaBancoCargarEgreso::guardar(bool imprimir)
     // The stored expense leaves the screen before anything else talks to the server.
     ui->movDescripcion->clear();
     ui->movNroComprobante->clear();
-    initForm();
-    if (imprimir) printDocument(QStringLiteral("rptCajaBancosEgresos.rpt"), QStringLiteral("Egresos de Caja"), id);
+    runAfterSave(QStringLiteral("el egreso de caja número %1").arg(id), [&] {
+        initForm();
+        if (imprimir) printDocument(QStringLiteral("rptCajaBancosEgresos.rpt"), QStringLiteral("Egresos de Caja"), id);
+    });
 }
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 
 namespace qv {
 
@@ -173,7 +174,9 @@ void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
            vbInformation);
     // The stored extraction leaves the screen before anything else talks to the server.
     limpiar();
-    if (imprimir) printDocument(QStringLiteral("rptCajaBancosExtraccion.rpt"), QStringLiteral("Extracción"), id);
+    runAfterSave(QStringLiteral("la extracción número %1").arg(id), [&] {
+        if (imprimir) printDocument(QStringLiteral("rptCajaBancosExtraccion.rpt"), QStringLiteral("Extracción"), id);
+    });
 }
 
 void frmCajaBancoCargarExtraccion::limpiar()

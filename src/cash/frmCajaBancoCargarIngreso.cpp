@@ -13,6 +13,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/modFunciones.h"
+#include "core/modConectErrors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -359,8 +360,10 @@ void frmCajaBancoCargarIngreso::guardar(bool imprimir)
            vbInformation);
     // The stored income leaves the screen before anything else talks to the server.
     limpiarPaneles();
-    initForm();
-    if (imprimir) printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
+    runAfterSave(QStringLiteral("el ingreso de caja número %1").arg(id), [&] {
+        initForm();
+        if (imprimir) printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
+    });
     ui->cajCajaId->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
+#include "core/modConectErrors.h"
 
 namespace qv {
 
@@ -79,8 +80,10 @@ void frmCajaBancoLiquidarCaja::guardar(bool imprimir)
         return;
     }
     // The closed box's values leave the screen before anything else talks to the server.
-    load();
-    if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
+    runAfterSave(QStringLiteral("la liquidación de la caja (transferencia número %1)").arg(id), [&] {
+        load();
+        if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
+    });
 }
 
 } // namespace qv

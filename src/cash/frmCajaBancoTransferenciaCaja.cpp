@@ -13,6 +13,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 
 #include <QApplication>
 
@@ -249,8 +250,10 @@ void frmCajaBancoTransferenciaCaja::guardar(bool imprimir)
     showSaved(QStringLiteral("la transferencia"), id, Currency::fromDouble(objCaja->dblMonto));
     // The stored transfer leaves the screen before anything else talks to the server.
     cancelar();
-    initForm();
-    if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
+    runAfterSave(QStringLiteral("la transferencia número %1").arg(id), [&] {
+        initForm();
+        if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
+    });
 }
 
 // Reopens the header. The lines go too: values picked from one origin box never leave under

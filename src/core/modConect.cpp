@@ -622,6 +622,25 @@ QString connectionLostMessage()
                           "intente de nuevo y, si el problema continúa, verifique la red o consulte al administrador.");
 }
 
+QString connectionLostAfterSaveMessage(const QString& stored)
+{
+    return QStringLiteral("Se guardó %1 y después se perdió la conexión con el servidor de base de datos: lo guardado "
+                          "queda guardado y el formulario se limpió, no lo cargue de nuevo. Si el problema continúa, "
+                          "verifique la red o consulte al administrador.")
+        .arg(stored);
+}
+
+void runAfterSave(const QString& stored, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const DbError& e) {
+        const int n = e.number();
+        if (!isConnectionLost(n) && !(n >= CR_MIN_ERROR && n <= CR_MAX_ERROR)) throw;
+        throw DbError(n, connectionLostAfterSaveMessage(stored));
+    }
+}
+
 ConnectionSettingsType& ConnectionSettings()
 {
     static ConnectionSettingsType s;

@@ -2,6 +2,7 @@
 // How the data layer tells its failures apart, and the limits of its sessions.
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace qv {
 
@@ -13,7 +14,19 @@ class Connection;
 // new session, once, at the next call, on the first listed server that answers and is in step
 // (never inside a transaction the program holds, whose work fails with that error instead).
 bool isConnectionLost(int number);
+// What a clerk reads when the server is lost before a save answered (or on any other call): what
+// was typed is still on screen, to be saved again (a save whose answer was lost answers, sent
+// again, what it stored: see the save keys of Connection).
 QString connectionLostMessage();
+// What a clerk reads when the server is lost after a save answered, while the window reads the
+// stored document back, prints it or fills its lists again: `stored` ("el cobro número 12") was
+// stored and the window has already reset it, so nothing is to be saved again.
+QString connectionLostAfterSaveMessage(const QString& stored);
+// The one way a window runs what follows a save that answered, once it has reset the stored
+// entry: a lost session (or a failure of the client library) met in `work` reaches the window's
+// handler with its number kept and connectionLostAfterSaveMessage(stored) as its description;
+// any other error passes as it came.
+void runAfterSave(const QString& stored, const std::function<void()>& work);
 // How many calls have failed so far because the server could not be reached (a session lost, or
 // one lost earlier that could not open again). The window registry tells by it a window whose
 // set-up could not read its data.

@@ -13,8 +13,10 @@
 #include "cash/frmCajaBancoTransferenciaCajaRechazar.h"
 #include "core/Numbers.h"
 #include "reports/frmAppObservacion.h"
+#include "core/modConectErrors.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -189,6 +191,10 @@ TEST_F(CashDocumentWindows, AnIncomeStoredAsTheServerIsLostLeavesTheWindowWholly
     const QStringList dichos = guardarPerdiendoElServidor(&w, QStringLiteral("Ingresos Registrador Correctamente"));
     ASSERT_FALSE(dichos.isEmpty());
     EXPECT_TRUE(dichos.first().startsWith(QStringLiteral("Ingresos Registrador Correctamente"))) << dichos.join(QLatin1Char('|')).toStdString();
+    // The lost server is told as what it is: the income stored, the window reset.
+    const QString ingreso = QRegularExpression(QStringLiteral("número (\\d+) ")).match(dichos.first()).captured(1);
+    EXPECT_EQ(dichos.last(), connectionLostAfterSaveMessage(QStringLiteral("el ingreso de caja número %1").arg(ingreso)))
+        << dichos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(saldo(world.cajaA, 1), Currency::fromString(QStringLiteral("10.01")));
     EXPECT_TRUE(child<QLineEdit>(&w, "txtTotalIngresos")->text().isEmpty()) << child<QLineEdit>(&w, "txtTotalIngresos")->text().toStdString();
     EXPECT_EQ(child<QTableView>(&w, "grdIngresos")->model()->rowCount(), 0);
@@ -212,6 +218,9 @@ TEST_F(CashDocumentWindows, AnIncomeStoredAsTheServerIsLostLeavesTheWindowWholly
     const QStringList egreso = guardarPerdiendoElServidor(&e, QStringLiteral("Se registró el egreso de caja"));
     ASSERT_FALSE(egreso.isEmpty());
     EXPECT_TRUE(egreso.first().startsWith(QStringLiteral("Se registró el egreso de caja"))) << egreso.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(egreso.last().startsWith(QStringLiteral("Se guardó el egreso de caja número ")) &&
+                egreso.last().contains(QStringLiteral("el formulario se limpió")))
+        << egreso.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(child<QTreeWidget>(&e, "ListView1")->topLevelItemCount(), 0);
     EXPECT_EQ(child<QLineEdit>(&e, "movDebe")->text(), QStringLiteral("0"));
     EXPECT_EQ(child<QComboBox>(&e, "cajCajaId")->currentIndex(), -1);

@@ -20,6 +20,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "purchasing/payments/PagosWindows.h"
 #include "purchasing/payments/PanelPagoCompra.h"
 #include "purchasing/payments/clsAppComprasPagos.h"
@@ -193,16 +194,9 @@ void frmCompraCargarPagoLote::addDetalleCobro(int cboTipoCobId, Currency dblMont
                            dtmFechaCobro, curMontoMoneda, pTipoChequeId, pTipoChequeDesc);
 }
 
-void frmCompraCargarPagoLote::initForm()
+void frmCompraCargarPagoLote::limpiarPago()
 {
-    applyUserSkin(this);
     m_obj = std::make_unique<clsAppComprasPagos>();
-    clsMainFunctions& mf = MainFunctions();
-    mf.llenacbo(ui->cboCliente, QStringLiteral("getProveedores"), QVariantList{2});
-    mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
-    mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
-    mf.llenacbo(ui->cboRetencion, QStringLiteral("getComprasTipoRetencion"));
-    m_panel->llenarListas();
     for (QCalendarWidget* c : {ui->calFechaEmi, ui->calFechaCobro, ui->calDeposito}) {
         c->setSelectedDate(QDate::currentDate());
         c->hide();
@@ -238,6 +232,22 @@ void frmCompraCargarPagoLote::initForm()
     ui->frmGuardar->setVisible(false);
     strNota.clear();
     ui->txtObserva->clear();
+}
+
+void frmCompraCargarPagoLote::initForm()
+{
+    // What is on screen is reset first, whole, before the lists are read again from the server.
+    limpiarPago();
+    applyUserSkin(this);
+    clsMainFunctions& mf = MainFunctions();
+    mf.llenacbo(ui->cboCliente, QStringLiteral("getProveedores"), QVariantList{2});
+    mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
+    mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
+    mf.llenacbo(ui->cboRetencion, QStringLiteral("getComprasTipoRetencion"));
+    m_panel->llenarListas();
+    // A new payment names no supplier yet: neither the list nor its typed text keeps the last one.
+    ui->cboCliente->setCurrentIndex(-1);
+    if (ui->cboCliente->isEditable()) ui->cboCliente->clearEditText();
     dblMontoRetencion = Currency::fromVariant(mf.getValorParametro(QStringLiteral("MONTO_RETENCION")));
     if (vAccion == 3) {
         ui->cmdGuardar->setVisible(false);
@@ -490,13 +500,14 @@ void frmCompraCargarPagoLote::guardar(bool imprimir, bool confirmado)
         return;
     }
     const Currency pagado = m_obj->dblMontoDetalle;
-    if (imprimir) abrirInformePago(this, "rptComprasPagoLoteFactura.rpt", "Orden de Pago", res);
-    else MsgBox(QStringLiteral("Pago guardado correctamente por $ %1 (Nro interno %2)").arg(texto(pagado)).arg(res), vbInformation);
-    initForm();
-    ui->frmDatosCliente->setEnabled(true);
-    ui->frmDetalle->setEnabled(false);
-    ui->frmProductos->setEnabled(false);
-    ui->txtObserva->clear();
+    // The stored payment leaves the screen before anything else talks to the server: a
+    // connection lost from here on cannot leave it there to be stored a second time.
+    limpiarPago();
+    runAfterSave(QStringLiteral("el pago por $ %1 (Nro interno %2)").arg(texto(pagado)).arg(res), [&] {
+        if (imprimir) abrirInformePago(this, "rptComprasPagoLoteFactura.rpt", "Orden de Pago", res);
+        else MsgBox(QStringLiteral("Pago guardado correctamente por $ %1 (Nro interno %2)").arg(texto(pagado)).arg(res), vbInformation);
+        initForm();
+    });
 }
 
 void frmCompraCargarPagoLote::eliminar()

@@ -69,6 +69,8 @@ protected:
 
 private:
     void despuesDeCambiarLineas();
+    // Back to a new, empty payment, on screen only (no server call).
+    void limpiarPago();
     Currency montoPagado() const;
 
     std::unique_ptr<Ui::frmCompraCargarPagoLote> ui;

@@ -11,6 +11,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "customers/frmClientesBuscar.h"
 #include "sales/collections/CobrosGridModel.h"
 #include "core/CellDelegate.h"
@@ -160,18 +161,13 @@ void frmVentasCargarCobro::showEvent(QShowEvent* e)
 int frmVentasCargarCobro::tipoDocId() const { return itemData(ui->cboTipoDoc); }
 int frmVentasCargarCobro::cajaId() const { return itemData(ui->cboCaja); }
 
-void frmVentasCargarCobro::initForm()
+void frmVentasCargarCobro::reiniciarCarga()
 {
     markEscapeGuardClean(this);
-    applyUserSkin(this);
     m_obj = std::make_unique<clsAppVentasCobros>();
-    clsMainFunctions& mf = MainFunctions();
-    m_panel->llenarListas();
-    mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
-    mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
-    mostrarItemsEnteros(ui->cboCaja);
-    ui->txtNotaCredito->setText(QStringLiteral("0"));
-    ui->txtRecibo->setText(QStringLiteral("0"));
+    for (QLineEdit* t : {ui->txtNotaCredito, ui->txtRecibo, ui->txtMontoDetalle, ui->txtMontoPagado, ui->txtDeuda, ui->txtComAPagar,
+                         ui->txtAPagar, ui->txtPendiente})
+        t->setText(QStringLiteral("0"));
     m_obj->IniciaGrillaFacturas(ui->grdFactura);
     m_obj->IniciaGrillaDetalle(ui->grdDetalle);
     m_obj->IniciaGrillaRecibos(ui->grdRecibos);
@@ -187,15 +183,26 @@ void frmVentasCargarCobro::initForm()
     }
     m_panel->fechasIniciales();
     // Back at the start (opened, saved or cancelled): Guardar, Cancelar and Salir answer again.
+    ui->frmGuardar->hide();
     ui->frmBotones->setEnabled(true);
     ui->frmDatosCliente->setEnabled(true);
     ui->frmProductos->setEnabled(false);
     ui->frmDetalle->setEnabled(false);
     ui->Command3->setEnabled(true);
+    ui->txtCodigo->setEnabled(true);
+}
+
+void frmVentasCargarCobro::initForm()
+{
+    // What is on screen is reset first, whole, before the lists are read again from the server.
+    reiniciarCarga();
+    applyUserSkin(this);
+    clsMainFunctions& mf = MainFunctions();
+    m_panel->llenarListas();
+    mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
+    mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
+    mostrarItemsEnteros(ui->cboCaja);
     if (vAccion == 1 || vAccion == 7) {
-        ui->txtMontoDetalle->setText(QStringLiteral("0"));
-        ui->txtMontoPagado->setText(QStringLiteral("0"));
-        ui->txtDeuda->setText(QStringLiteral("0"));
         mf.setComboBox(ui->cboFormaCobro, 1);
         if (ui->cboFormaCobro->currentIndex() >= 0) m_panel->cambioFormaCobro();
     } else if (vAccion == 3 || vAccion == 2) {
@@ -379,8 +386,11 @@ void frmVentasCargarCobro::guardar(bool imprimir)
         if (res == 0) MsgBox(cobroResultMessage(-1), vbCritical);
         return;
     }
-    // What was stored, with the amount it applied to the documents.
-    {
+    // The stored collection leaves the screen before anything else talks to the server: a
+    // connection lost from here on cannot leave it there to be stored a second time.
+    reiniciarCarga();
+    runAfterSave(QStringLiteral("el cobro por $ %1").arg(monto(aplicado)), [&] {
+        // What was stored, with the amount it applied to the documents.
         Recordset cab = CallProcedureRecordset(QStringLiteral("getVentasCobrosById"), {res});
         const QVariant nro = cab.RecordCount() > 0 ? cab.at(0, 1) : QVariant();
         // Named by its number in the collections' series, never by its record's id.
@@ -389,17 +399,9 @@ void frmVentasCargarCobro::guardar(bool imprimir)
                             : QStringLiteral("Se guardó el cobro número %1 por $ %2").arg(CLng(nro)).arg(monto(aplicado));
         if (sobrante > Currency()) texto += QStringLiteral(" y un recibo a cuenta por $ %1").arg(monto(sobrante));
         MsgBox(texto, vbInformation);
-    }
-    if (imprimir) openCollectionReport(this, res);
-    initForm();
-    ui->frmDatosCliente->setEnabled(true);
-    ui->frmDetalle->setEnabled(false);
-    ui->frmProductos->setEnabled(false);
-    ui->txtComAPagar->setText(QStringLiteral("0"));
-    ui->txtAPagar->setText(QStringLiteral("0"));
-    ui->frmGuardar->hide();
-    ui->txtCodigo->setEnabled(true);
-    ui->txtPendiente->setText(QStringLiteral("0"));
+        if (imprimir) openCollectionReport(this, res);
+        initForm();
+    });
 }
 
 void frmVentasCargarCobro::eliminar()

@@ -57,6 +57,8 @@ private:
     void abrirGuardar();
     QString textoConfirmacion(Currency aCancelar, Currency sobrante) const;
     void guardar(bool imprimir);
+    // Back to a new, empty collection of the same customer, on screen only (no server call).
+    void reiniciarCarga();
     void eliminar();
     bool validarPago(int row, const QVariant& value);
     int tipoDocId() const;

@@ -9,6 +9,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "customers/ClientePorCodigo.h"
 #include "sales/collections/CollectionsWindows.h"
 #include "core/ListaRapida.h"
@@ -69,30 +70,36 @@ void frmVentasCargarRecibo::showEvent(QShowEvent* e)
     runGuarded([this] { initForm(); });
 }
 
-void frmVentasCargarRecibo::initForm()
+void frmVentasCargarRecibo::reiniciarCarga()
 {
     markEscapeGuardClean(this);
-    applyUserSkin(this);
     m_obj = std::make_unique<clsAppVentasCobros>();
+    ui->txtMotivo->clear();
+    m_obj->IniciaGrillaDetalle(ui->grdDetalle);
+    m_obj->IniciaGrillaCheques();
+    m_obj->IniciaGrillaDepositos();
+    m_panel->fechasIniciales();
+    ui->txtMontoDetalle->setText(QStringLiteral("0"));
+    ui->frmDatosCliente->setEnabled(true);
+    ui->frmDetalle->setEnabled(false);
+    ui->txtCodigo->setEnabled(true);
+}
+
+void frmVentasCargarRecibo::initForm()
+{
+    // What is on screen is reset first, whole, before the lists are read again from the server.
+    reiniciarCarga();
+    applyUserSkin(this);
     clsMainFunctions& mf = MainFunctions();
     m_panel->llenarListas();
     mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
     mf.setComboBox(ui->cboCaja, SessionSettings().DefaultCashBox);
-    ui->txtMotivo->clear();
     const int i = ui->cboFormaCobro->findData(1);
     if (i >= 0) {
         ui->cboFormaCobro->setCurrentIndex(i);
         m_panel->cambioFormaCobro();
     }
-    m_obj->IniciaGrillaDetalle(ui->grdDetalle);
-    m_obj->IniciaGrillaCheques();
-    m_obj->IniciaGrillaDepositos();
-    m_panel->fechasIniciales();
-    ui->frmDatosCliente->setEnabled(true);
-    ui->frmDetalle->setEnabled(false);
-    if (vAccion == 1) {
-        ui->txtMontoDetalle->setText(QStringLiteral("0"));
-    } else if (vAccion == 3 || vAccion == 2) {
+    if (vAccion == 3 || vAccion == 2) {
         // Mode 3 shows the stored receipt to delete it; mode 2 only shows it.
         m_obj->setReciboToEdit(intReciboId, ui->txtCodigo, ui->txtCliente, ui->cboTipoDoc, ui->txtMontoDetalle);
         m_obj->refrescarGrillas();
@@ -178,15 +185,17 @@ void frmVentasCargarRecibo::guardar()
         if (res == 0) MsgBox(reciboResultMessage(-8), vbCritical);
         return;
     }
-    // What was stored: a receipt's number is its id (the printed receipt shows it).
-    MsgBox(QStringLiteral("Se guardó el recibo número %1 por $ %2")
-               .arg(res)
-               .arg(formatNumber(Currency::fromDouble(m_obj->getReciboMonto(res)), 2)),
-           vbInformation);
-    initForm();
-    ui->frmDatosCliente->setEnabled(true);
-    ui->frmDetalle->setEnabled(false);
-    ui->txtCodigo->setEnabled(true);
+    // The stored receipt leaves the screen before anything else talks to the server: a
+    // connection lost from here on cannot leave it there to be stored a second time.
+    reiniciarCarga();
+    runAfterSave(QStringLiteral("el recibo número %1").arg(res), [&] {
+        // What was stored: a receipt's number is its id (the printed receipt shows it).
+        MsgBox(QStringLiteral("Se guardó el recibo número %1 por $ %2")
+                   .arg(res)
+                   .arg(formatNumber(Currency::fromDouble(m_obj->getReciboMonto(res)), 2)),
+               vbInformation);
+        initForm();
+    });
 }
 
 void frmVentasCargarRecibo::guardarEImprimir()
@@ -194,8 +203,9 @@ void frmVentasCargarRecibo::guardarEImprimir()
     ui->Command2->setEnabled(false);
     guardar();
     if (intReciboId > 0) {
-        openReceiptReport(this, intReciboId);
+        const int id = intReciboId;
         intReciboId = 0;
+        runAfterSave(QStringLiteral("el recibo número %1").arg(id), [&] { openReceiptReport(this, id); });
     }
     ui->Command2->setEnabled(true);
 }

@@ -43,6 +43,8 @@ private:
     void cargarDatosCliente();
     void confirmar();
     void guardar();
+    // Back to a new, empty receipt of the same customer, on screen only (no server call).
+    void reiniciarCarga();
     void guardarEImprimir();
     void eliminar();
 

@@ -20,6 +20,7 @@
 #include "sales/invoices/ListaDocumentos.h"
 #include "core/WindowRegistry.h"
 #include "core/ListaRapida.h"
+#include "core/modConectErrors.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -424,7 +425,7 @@ int frmVentasCargarNotaCredito::guardar()
     limpiar();
     ui->frmProductos->setEnabled(false);
     ui->fraDatosCliente->setEnabled(true);
-    initForm();
+    runAfterSave(QStringLiteral("la nota de crédito (id %1)").arg(r), [&] { initForm(); });
     return r;
 }
 

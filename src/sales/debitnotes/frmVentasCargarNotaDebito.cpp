@@ -26,6 +26,7 @@
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
 #include "core/ListaRapida.h"
 #include "core/WindowRegistry.h"
+#include "core/modConectErrors.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -398,7 +399,7 @@ void frmVentasCargarNotaDebito::cmdGuardar_Click()
     for (QLineEdit* t : {ui->txtBoni, ui->txtSubTotal, ui->txtTotal, ui->txtMonto}) t->setText(QStringLiteral("0"));
     ui->frmProductos->setEnabled(false);
     ui->fraDatosCliente->setEnabled(true);
-    initForm();
+    runAfterSave(QStringLiteral("la nota de débito (id %1)").arg(id), [&] { initForm(); });
 }
 
 void frmVentasCargarNotaDebito::abrirInforme(int tipo, bool cargarCobro)

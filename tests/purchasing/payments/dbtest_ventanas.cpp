@@ -1,6 +1,8 @@
 // The payment order and purchase receipt windows offscreen: the cheque picker writing into them,
 // a payment entered, refused and kept, then saved; a receipt entered and saved.
 #include "PagosFixture.h"
+#include "Relay.h"
+#include "core/modConectErrors.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "core/Numbers.h"
 #include "core/WindowRegistry.h"
@@ -810,4 +812,43 @@ TEST_F(Ventanas, APaymentEqualToTheDebtPassesAndTheFormsOfferedAreExplained)
         EXPECT_EQ(shown().contains(QStringLiteral("El importe ingresado supera el monto a cancelar")), c.aviso)
             << shown().join(QLatin1Char('|')).toStdString();
     }
+}
+
+// The network dies right after the lot payment's save answered, as the window reads its lists
+// again: the payment is stored once, the window holds a new, empty payment and says it was
+// stored; Guardar pressed again stores nothing more.
+TEST_F(Ventanas, ALotPaymentStoredAsTheNetworkDiesIsStoredOnce)
+{
+    ASSERT_GT(qvtest::TestDb::port(), 0);
+    qvtest::Relay red(qvtest::TestDb::port());
+    qvtest::TestDb::setConnectionSettings(QStringLiteral("qvt_tesorero"), kPass);
+    qv::ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    qv::ConnectionSettings().port = QString::number(red.port());
+    qv::OpenConnections();
+    const int prov = proveedorEnEfectivo("Red Caida SA", "300");
+    fund(world.caja, world.centro, 1, QStringLiteral("1000"));
+    frmCompraCargarPagoLote f;
+    f.show();
+    cargar(&f, "Command1", prov);
+    ASSERT_EQ(f.objCobro()->rsProductos->RecordCount(), 1);
+    auto* grd = child<QTableView>(&f, "grdFactura");
+    ASSERT_TRUE(grd->model()->setData(grd->model()->index(0, clsAppComprasPagos::fPago), QStringLiteral("300"), Qt::EditRole));
+    child<QLineEdit>(&f, "txtMonto")->setText(QStringLiteral("300"));
+    click(&f, "cmdAdd");
+    ASSERT_EQ(f.objCobro()->getDetallesCount(), 1) << shown().join(QLatin1Char('|')).toStdString();
+    // Every call is prepared again (its name goes over the network), so that the relay finds the
+    // first list the window reads after the save.
+    qv::MainConnection().setStatementCacheLimit(1);
+    red.cutBefore("`getProveedores`(");
+    click(&f, "cmdGuardar");
+    qv::MainConnection().setStatementCacheLimit(qv::Connection::DefaultStatementCacheLimit);
+    const auto pagos = [&] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_pago WHERE proProveedorId = ?"), {prov}).toInt(); };
+    ASSERT_EQ(pagos(), 1);
+    const int id = adminScalar(QStringLiteral("SELECT MAX(pagPagoId) FROM vel_pago WHERE proProveedorId = ?"), {prov}).toInt();
+    ASSERT_FALSE(shown().isEmpty());
+    EXPECT_EQ(shown().back(), qv::connectionLostAfterSaveMessage(QStringLiteral("el pago por $ 300,00 (Nro interno %1)").arg(id)))
+        << shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
+    click(&f, "cmdGuardar");
+    EXPECT_EQ(pagos(), 1);
 }

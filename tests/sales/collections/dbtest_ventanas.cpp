@@ -1,5 +1,8 @@
 #include "CobrosFixture.h"
 #include "ReportCheck.h"
+#include "Relay.h"
+#include "TestDb.h"
+#include "core/modConectErrors.h"
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
 #include "sales/collections/CobrosGridModel.h"
@@ -631,6 +634,72 @@ TEST_F(Ventanas, SearchesListACustomersDocumentsAndActOnTheChosenRow)
     ASSERT_EQ(informes.size(), 1u);
     EXPECT_EQ(informes[0].first, QStringLiteral("rptVentasReciboVenta.rpt"));
     EXPECT_EQ(captions, QStringList{QStringLiteral("Recibo Venta")});
+    delete r.data();
+}
+
+// The network dies right after a save answered, as the window reads the stored collection or
+// receipt back: the window has already let it go (a new, empty entry of the same customer) and
+// says it was stored; Guardar pressed again stores nothing more.
+TEST_F(Ventanas, ACollectionOrReceiptStoredAsTheNetworkDiesIsStoredOnce)
+{
+    ASSERT_GT(qvtest::TestDb::port(), 0);
+    qvtest::Relay red(qvtest::TestDb::port());
+    qvtest::TestDb::setConnectionSettings(QStringLiteral("qvt_cajero"), kPass);
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    OpenConnections();
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Red Caida')"));
+    addInvoice(cli, {QStringLiteral("100")});
+    const auto pagarEfectivo = [&](QWidget* w, const char* monto) {
+        elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+        c<QLineEdit>(w, "txtMonto")->setText(QString::fromLatin1(monto));
+        c<QPushButton>(w, "cmdAdd")->click();
+    };
+
+    QWidget* w = cobroPorMenu(cli);
+    ASSERT_NE(w, nullptr);
+    auto* form = qobject_cast<frmVentasCargarCobro*>(w);
+    pagarEfectivo(w, "100");
+    c<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_TRUE(c<QWidget>(w, "frmGuardar")->isVisible()) << shown().join(QLatin1Char('|')).toStdString();
+    messages->shown.clear();
+    red.cutBefore("getVentasCobrosById");
+    c<QPushButton>(w, "Command3")->click();
+    const auto cobros = [&] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(); };
+    ASSERT_EQ(cobros(), 1);
+    EXPECT_EQ(shown(), QStringList{connectionLostAfterSaveMessage(QStringLiteral("el cobro por $ 100,00"))});
+    EXPECT_FALSE(c<QWidget>(w, "frmGuardar")->isVisible());
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
+    EXPECT_EQ(c<QLineEdit>(w, "txtMontoPagado")->text(), QStringLiteral("0"));
+    // The clerk presses Guardar again, on whichever of the two is there to press.
+    const auto guardarOtraVez = [&](QWidget* v, const char* panel, const char* enPanel) {
+        if (!c<QWidget>(v, panel)->isVisible()) c<QPushButton>(v, "cmdGuardar")->click();
+        if (c<QWidget>(v, panel)->isVisible()) c<QPushButton>(v, enPanel)->click();
+    };
+    guardarOtraVez(w, "frmGuardar", "Command3");
+    EXPECT_EQ(cobros(), 1);
+    delete w;
+
+    QPointer<QWidget> r = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarRecibo"));
+    ASSERT_TRUE(r);
+    r->setProperty("vAccion", 1);
+    r->show();
+    cliente(r, cli);
+    elegir(c<QComboBox>(r, "cboCaja"), world.caja);
+    auto* tipo = c<QComboBox>(r, "cboTipoDoc");
+    tipo->setCurrentIndex(tipo->findData(1));
+    c<QPushButton>(r, "Command1")->click();
+    pagarEfectivo(r, "40");
+    messages->shown.clear();
+    red.cutBefore("getVentasRecibosMontoById");
+    c<QPushButton>(r, "cmdGuardar")->click();
+    const auto recibos = [&] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibo WHERE cliClienteId = ?"), {cli}).toInt(); };
+    ASSERT_EQ(recibos(), 1);
+    const int recibo = adminScalar(QStringLiteral("SELECT MAX(recReciboId) FROM vel_recibo WHERE cliClienteId = ?"), {cli}).toInt();
+    EXPECT_EQ(shown(), QStringList{connectionLostAfterSaveMessage(QStringLiteral("el recibo número %1").arg(recibo))});
+    EXPECT_EQ(qobject_cast<frmVentasCargarRecibo*>(r.data())->objCobro()->getDetallesCount(), 0);
+    c<QPushButton>(r, "cmdGuardar")->click();
+    EXPECT_EQ(recibos(), 1);
     delete r.data();
 }
 
