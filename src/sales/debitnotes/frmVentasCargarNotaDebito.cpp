@@ -137,7 +137,7 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { Command1_Click(); }); });
     connect(ui->cmdGuarCobrar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuarCobrar_Click(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
-    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { limpiar(); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { Command4_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
@@ -252,15 +252,31 @@ void frmVentasCargarNotaDebito::cargarDatosCliente()
     Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
     if (rs.RecordCount() > 0) {
         rs.MoveFirst();
-        // A customer stored without a listed salesman chooses none, never the last customer's.
-        MainFunctions().setComboBoxOrNone(ui->cboVendedor, rs.value(QStringLiteral("venVendedorId")));
         MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{m_clienteId});
         avisarSiSinLetra(ui->cboTipoDoc, m_clienteId);
         ui->txtCliente->setText(CStr(rs.value(QStringLiteral("cliNombre"))).trimmed());
     }
+    seguirAlCliente(rs);
+    ui->txtCodigo->setText(QString::number(m_clienteId));
+}
+
+void frmVentasCargarNotaDebito::seguirAlCliente(Recordset& rs)
+{
+    if (rs.RecordCount() > 0) {
+        rs.MoveFirst();
+        // A customer stored without a listed salesman chooses none, never the last customer's.
+        MainFunctions().setComboBoxOrNone(ui->cboVendedor, rs.value(QStringLiteral("venVendedorId")));
+    }
     const QVariant bonif = m_cliente->getBonif(m_clienteId);
     ui->txtBoni->setText(bonif.isValid() && !bonif.isNull() ? CStr(bonif) : QStringLiteral("0"));
-    ui->txtCodigo->setText(QString::number(m_clienteId));
+}
+
+void frmVentasCargarNotaDebito::limpiar()
+{
+    initForm();
+    if (vAccion != 1 || m_clienteId < 1) return;
+    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {m_clienteId});
+    seguirAlCliente(rs);
 }
 
 void frmVentasCargarNotaDebito::Command2_Click()

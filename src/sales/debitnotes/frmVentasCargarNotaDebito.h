@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Recordset.h"
 #include <QDialog>
 #include <QVector>
 #include <memory>
@@ -51,6 +52,12 @@ protected:
 
 private:
     void cargarDatosCliente();
+    // What follows the chosen customer (its salesman, which the clerk cannot choose, and its
+    // bonus), from its row of "getClientesAllById".
+    void seguirAlCliente(Recordset& cliente);
+    // "Limpiar": the set-up again; the customer and its document types stay, and so does what
+    // follows the customer.
+    void limpiar();
     void calculaMontos();
     void salirMonto();
     void clientePorCodigo();

@@ -274,6 +274,38 @@ TEST_F(VentanasNotaDebito, ClienteSinVendedor)
     EXPECT_EQ(mr.shown.back().text, QStringLiteral("El campo VENDEDOR es obligatorio"));
 }
 
+// "Limpiar" from the note stage: back at the header with the customer and its document type kept,
+// and its salesman (which the clerk cannot choose) kept with it; the reason chosen again, Aceptar
+// goes on and the note is stored with that salesman.
+TEST_F(VentanasNotaDebito, LimpiarConservaElClienteYSuVendedor)
+{
+    MessageRecorder mr;
+    frmVentasCargarNotaDebito f;
+    f.vAccion = 1;
+    encabezado(f);
+    ASSERT_TRUE(hijo<QWidget>(&f, "frmProductos")->isEnabled());
+    escribir(&f, "txtMonto", QStringLiteral("500"));
+    hijo<QPushButton>(&f, "cmdLimpiar")->click();
+    EXPECT_FALSE(hijo<QWidget>(&f, "frmProductos")->isEnabled());
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtMonto")->text(), QStringLiteral("0"));
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtCliente")->text(), QStringLiteral("Cliente Notas"));
+    EXPECT_EQ(hijo<QComboBox>(&f, "cboTipoDoc")->currentData().toInt(), 1);
+    EXPECT_EQ(hijo<QComboBox>(&f, "cboVendedor")->currentData().toInt(), 1);
+    QComboBox* motivo = hijo<QComboBox>(&f, "cboMotivo");
+    motivo->setCurrentIndex(motivo->findData(2));
+    mr.shown.clear();
+    hijo<QPushButton>(&f, "Command2")->click();
+    EXPECT_TRUE(mr.shown.empty()) << mr.shown.front().text.toStdString();
+    ASSERT_TRUE(hijo<QWidget>(&f, "frmProductos")->isEnabled());
+    escribir(&f, "txtMonto", QStringLiteral("100"));
+    hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Gastos"));
+    hijo<QPushButton>(&f, "cmdGuardar")->click();
+    ASSERT_TRUE(f.guardado()) << (mr.shown.empty() ? "" : mr.shown.back().text.toStdString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(venVendedorId, '|', ndvTotal) FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"),
+                     {f.intNotaId}).toString(),
+              QStringLiteral("1|100.0000"));
+}
+
 TEST_F(VentanasNotaDebito, ClientePorNombreDesdeElTeclado)
 {
     MessageRecorder mr;
