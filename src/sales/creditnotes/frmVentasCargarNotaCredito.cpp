@@ -593,7 +593,10 @@ void frmVentasCargarNotaCredito::agregarRenglon()
                         leer(ui->txtSubTotal), leer(ui->txtTotal), m_clienteId, tipoDoc(),
                         ui->cboMotivos->currentData().toInt(), ui->cboMotivos->currentText());
     mostrarTotales();
-    for (QLineEdit* t : {ui->txtcomreng, ui->TXTPRECIOUIVA, ui->TXTPRECIOU, ui->TXTCANT, ui->TXTDTO, ui->txtCom})
+    // The whole strip is left for the next line: no amount of the line just loaded stays beside
+    // an empty product choice.
+    for (QLineEdit* t : {ui->txtcomreng, ui->TXTPRECIOUIVA, ui->TXTPRECIOU, ui->TXTCANT, ui->TXTDTO, ui->txtCom, ui->txtCantFv, ui->TXTBON,
+                         ui->TXTPRECIODTOBONIVA, ui->txtSubTotal, ui->txtTotal})
         t->setText(QStringLiteral("0"));
     ui->cboProd->setCurrentIndex(-1);
     ui->cboProd->setFocus();

@@ -177,6 +177,10 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("363,00"));
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalImpuestos")->text(), QStringLiteral("63,00"));
     EXPECT_EQ(prod->currentIndex(), -1);
+    // The entry strip is cleared for the next line, every amount of the line just loaded with it.
+    for (const char* caja : {"txtCantFv", "TXTPRECIOU", "TXTDTO", "TXTBON", "TXTPRECIODTOBONIVA", "TXTCANT", "txtSubTotal", "txtTotal",
+                             "txtcomreng", "TXTPRECIOUIVA"})
+        EXPECT_EQ(c<QLineEdit>(f.get(), caja)->text(), QStringLiteral("0")) << caja;
     // The grids show amounts right-aligned, quantities and prices in the amount format.
     QTableView* lineas = c<QTableView>(f.get(), "grdProd");
     EXPECT_EQ(lineas->toolTip(), QStringLiteral("PRODUCTOS"));
