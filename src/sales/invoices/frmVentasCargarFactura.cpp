@@ -835,8 +835,12 @@ void frmVentasCargarFactura::guardar()
         reports::NoteRequest req;
         req.origin = 19;
         req.opener = this;
-        // The reason goes with the held invoice to the authorisation desk.
+        // The reason goes with the held invoice to the authorisation desk. The prompt says what it
+        // asks and that leaving it ("Salir") stores the invoice held all the same, without a reason.
         req.title = QStringLiteral("Solicitar Autorización");
+        req.message = QStringLiteral("La factura se guarda retenida (%1) hasta que un supervisor la autorice. Escriba el motivo "
+                                     "de la solicitud y presione Guardar; con Salir la factura se guarda igual, retenida, sin motivo.")
+                          .arg(motivoRetencion(m_factura->mavMotivoId));
         motivoTexto = reports::askNote(req).strMsg;
     }
     auto reabrir = [this] {

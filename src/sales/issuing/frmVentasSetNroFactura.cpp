@@ -1,5 +1,6 @@
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
+#include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
@@ -14,6 +15,7 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/issuing/IssuingBranches.h"
 #include "sales/issuing/IssuingNotes.h"
+#include "sales/collections/clsAppVentasCobros.h"
 #include "ui_frmVentasSetNroFactura.h"
 
 #include <cmath>
@@ -106,6 +108,9 @@ frmVentasSetNroFactura::frmVentasSetNroFactura(QWidget* parent)
     installEnterAsTab(this);
     // After Enter-as-Tab: the collection panel's quick-pick lists take their own Enter first.
     wireCobro();
+    // Escape and Salir ask before a collection with payment lines is dropped, as the entry
+    // windows do; with none the dialog closes at once.
+    installEscapeGuard(this, [this] { return m_objCobros && m_objCobros->getDetallesCount() > 0; });
 }
 
 frmVentasSetNroFactura::~frmVentasSetNroFactura() = default;

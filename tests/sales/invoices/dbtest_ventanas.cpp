@@ -492,9 +492,12 @@ TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
     }
     ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 3 WHERE cliClienteId = 2"));
     QStringList pedidos;
+    QString dice;
+    bool sale = false;
     reports::setNoteResponder([&](const reports::NoteRequest& r) {
         pedidos << QString::number(r.origin) + QLatin1Char(' ') + r.title;
-        return reports::NoteAnswer{true, QStringLiteral("cliente de contado, paga al retirar")};
+        dice = r.message;
+        return sale ? reports::NoteAnswer{false, QString()} : reports::NoteAnswer{true, QStringLiteral("cliente de contado, paga al retirar")};
     });
     auto w = ventana();
     cabecera(w.get());
@@ -502,6 +505,9 @@ TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
     click(w.get(), "cmdGuardar");
     // The prompt that asks the reason says what it is for.
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("19 Solicitar Autorización")});
+    // ... and what leaving it does.
+    EXPECT_EQ(dice, QStringLiteral("La factura se guarda retenida (CUENTA NO HABILITADA) hasta que un supervisor la autorice. Escriba el "
+                                   "motivo de la solicitud y presione Guardar; con Salir la factura se guarda igual, retenida, sin motivo."));
     // The user is told the invoice was held, and why.
     EXPECT_TRUE(textos(*messages).contains(
         QStringLiteral("La factura quedó retenida (CUENTA NO HABILITADA): un supervisor debe autorizarla antes de emitirla.")))
@@ -512,6 +518,17 @@ TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT mavMotivoId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}), 4);
     EXPECT_EQ(scalar(QStringLiteral("SELECT fvlDesc FROM vel_facturaventalogautoriza WHERE fvtFacturaVentaId = ?"), {id}).toString(),
               QStringLiteral("cliente de contado, paga al retirar"));
+
+    // Salir in the prompt: the invoice is stored held all the same, as the prompt said, without a reason.
+    sale = true;
+    auto otra = ventana();
+    cabecera(otra.get());
+    renglon(otra.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    click(otra.get(), "cmdGuardar");
+    const int retenida = ultimaFactura();
+    ASSERT_GT(retenida, id);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtAutorizar FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {retenida}), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventalogautoriza WHERE fvtFacturaVentaId = ?"), {retenida}), 0);
 }
 
 // The clerk's road: a "Solo contado" customer's invoice on current account is saved held; then

@@ -153,6 +153,38 @@ TEST_F(Cobro, PreimpresaConEfectivoChequeReciboYSobrante)
               Currency(400));
 }
 
+// Escape (or Salir) with a cheque line in the collection asks first, as the entry windows do: No
+// keeps the dialog and its line, Yes closes it with nothing stored. Without a line it closes at once.
+TEST_F(Cobro, EscapeConUnChequeCargadoPregunta)
+{
+    preparar(5000, 1000);
+    for (bool conLinea : {false, true}) {
+        SCOPED_TRACE(conLinea);
+        auto d = abrir();
+        if (conLinea) {
+            cheque(d.get(), QStringLiteral("600"));
+            ASSERT_EQ(d->objCobros()->getDetallesCount(), 1) << (messages->shown.empty() ? "" : messages->shown.back().text.toStdString());
+        }
+        messages->shown.clear();
+        if (conLinea) {
+            messages->answer = vbNo;
+            QTest::keyClick(d.get(), Qt::Key_Escape);
+            ASSERT_EQ(messages->shown.size(), 1u);
+            EXPECT_EQ(messages->shown[0].text, QStringLiteral("¿Desea salir sin guardar los datos ingresados?"));
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->objCobros()->getDetallesCount(), 1);
+            QTest::mouseClick(c<QPushButton>(d.get(), "cmdSalir"), Qt::LeftButton);
+            EXPECT_EQ(messages->shown.size(), 2u);
+            EXPECT_TRUE(d->isVisible());
+            messages->answer = vbYes;
+        }
+        QTest::keyClick(d.get(), Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(messages->shown.size(), conLinea ? 3u : 0u);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 0);
+}
+
 // A letter B invoice is offered the customer's B credit notes and receipts only, and the
 // available totals beside them count only those: a C note cannot pay it.
 TEST_F(Cobro, SoloDocumentosDeLaLetraDeLaFactura)
