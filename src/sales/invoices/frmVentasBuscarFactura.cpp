@@ -75,6 +75,9 @@ frmVentasBuscarFactura::frmVentasBuscarFactura(QWidget* parent) : QWidget(parent
     });
     connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this] { elegirCliente(false); });
     connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirCliente(true); });
+    // A click on a customer chooses it and closes the list, so that "Buscar" is back where the
+    // clerk goes to click it.
+    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { runGuarded([this] { elegirCliente(true); }); });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { elegirProducto(); }); });
     connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { elegirProducto(); }); });
     connect(ui->txtUltimos, qOverload<int>(&QComboBox::activated), this, [] {});
@@ -307,6 +310,9 @@ bool frmVentasBuscarFactura::eventFilter(QObject* o, QEvent* e)
         runGuarded([&] {
             if (o == ui->txtCodigo) codigoLostFocus();
             else if (o == ui->cboProd) ui->cboProd->setVisible(false);
+            // Left from the keyboard, the customer list closes too (a click elsewhere is met by
+            // the click on a customer, which closes it).
+            else if (o == ui->cboCliente && reason != Qt::MouseFocusReason) ui->cboCliente->setVisible(false);
             else if (o == ui->txtCod && !ui->txtCod->text().isEmpty()) {
                 Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
                 if (rs.RecordCount() > 0) {

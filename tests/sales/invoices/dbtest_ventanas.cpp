@@ -1140,6 +1140,36 @@ TEST_F(Busqueda, TheListFollowsTheCustomerShown)
     EXPECT_EQ(ids(*lst), QList<int>{otra});
 }
 
+// The customer list of the search opens under the typed name and pushes what is below it down; a
+// click on a customer chooses it and closes the list, "Buscar" is back in its place and lists that
+// customer's invoices.
+TEST_F(Busqueda, AClickedCustomerClosesTheListAndBuscarIsBackInPlace)
+{
+    auto b = std::make_unique<frmVentasBuscarFactura>();
+    b->vAccion = 4;
+    b->intTipoFactura = -1;
+    b->resize(1000, 700);
+    b->show();
+    QApplication::processEvents();
+    auto* buscar = c<QPushButton>(b.get(), "cmbBuscar");
+    const QPoint lugar = buscar->mapTo(b.get(), QPoint());
+    auto* nombre = c<QLineEdit>(b.get(), "txtCliente");
+    auto* lista = c<QListWidget>(b.get(), "cboCliente");
+    nombre->setFocus();
+    QTest::keyClicks(nombre, QStringLiteral("FER"));
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_EQ(lista->count(), 1);
+    const QRect fila = lista->visualItemRect(lista->item(0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila.center());
+    // The layouts settle one level per pass of the event loop.
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(c<QLineEdit>(b.get(), "txtCodigo")->text(), QStringLiteral("2"));
+    EXPECT_EQ(buscar->mapTo(b.get(), QPoint()), lugar);
+    QTest::mouseClick(buscar, Qt::LeftButton);
+    EXPECT_FALSE(ids(*c<QTreeWidget>(b.get(), "ListView1")).isEmpty());
+}
+
 // The other searches that open and print a customer's documents follow the customer shown too:
 // a row listed for one customer is gone once another customer's code is typed.
 TEST_F(Busqueda, EverySearchThatPrintsFollowsTheCustomerShown)
