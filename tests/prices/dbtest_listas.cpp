@@ -6,6 +6,8 @@
 #include "stock/prices/clsAppStockActualizarPrecios.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -104,6 +106,25 @@ TEST_F(PriceLists, CreatedFilledByFamilyEditedSavedAndReloaded)
     o2.delProducto();
     EXPECT_EQ(o2.updateCatalogo(id, "LISTA NUEVA", C("10"), C("5"), C("2"), 1), id);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM vel_catalogoproducto WHERE cloCatalogoId = ?", {id}).toInt(), 2);
+}
+
+// The upgrade brings list prices with VAT stored with four decimals to the cent, as every road now
+// works them out; a row already to the cent and a product with other taxes of its own stay.
+TEST_F(PriceLists, UpgradeBringsStoredPricesWithVatToTheCent)
+{
+    exec("UPDATE vel_productos SET prdIva = 2 WHERE prdProductoId IN (?, ?)", {a, b}); // 10,5 %
+    exec("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) SELECT ?, t.impImpuestoId FROM vel_tipofacturaimpuesto t "
+         "JOIN vel_impuestos i ON i.impImpuestoId = t.impImpuestoId WHERE t.tpfTipoFacturaId = 1 AND i.impEsIva = 0 LIMIT 1", {c});
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM vel_productoimpuesto WHERE prdProductoId = ?", {c}).toInt(), 1);
+    exec("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, crpPrecioFinal) VALUES "
+         "(1, ?, 101.19, 111.815), (1, ?, 1.19, 1.315), (1, ?, 10, 12.1234)", {a, b, c});
+    QFile f(QDir(qEnvironmentVariable("QV_SOURCE_DIR")).filePath("db/migrations/1073_precio_final_lista_al_centavo.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TestDb::admin().executeStatement(QString::fromUtf8(f.readAll()));
+    const auto final = [](int p) { return money("SELECT crpPrecioFinal FROM vel_catalogoproducto WHERE cloCatalogoId = 1 AND prdProductoId = ?", {p}); };
+    EXPECT_EQ(final(a), "111.8100");
+    EXPECT_EQ(final(b), "1.3100");
+    EXPECT_EQ(final(c), "12.1234");
 }
 
 TEST_F(PriceLists, DeleteRefusedWhileUsedAndForACallerWithoutTheRight)
