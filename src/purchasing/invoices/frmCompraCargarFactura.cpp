@@ -960,9 +960,10 @@ void frmCompraCargarFactura::cargarFacturaGuardada()
     if (!rs["fcoFecha"].isNull()) ui->fcoFecha->setText(formatDate(rs["fcoFecha"].toDate()));
     if (!rs["fcoFechaIngreso"].isNull()) ui->fcoFechaIngreso->setText(formatDate(rs["fcoFechaIngreso"].toDate()));
     ui->txtBonificacion->setText(CStr(rs["fcoBonif"]));
-    ui->fcoNoGrabado->setText(CStr(rs["fcoNoGrabado"]));
-    ui->fcoRetIVA->setText(CStr(rs["fcoRetIVA"]));
-    ui->fcoRetIBrutos->setText(CStr(rs["fcoRetIBrutos"]));
+    // The stored amounts in the amount format, as the boxes' computed totals show theirs.
+    ui->fcoNoGrabado->setText(importe(CCur(rs["fcoNoGrabado"])));
+    ui->fcoRetIVA->setText(importe(CCur(rs["fcoRetIVA"])));
+    ui->fcoRetIBrutos->setText(importe(CCur(rs["fcoRetIBrutos"])));
     strObservacion = CStr(rs["fcoObservacion"]).trimmed();
     m_factura->strLetraDefault = CStr(rs["tptLetra"]);
     m_factura->IniciaGrillaProductos(ui->grdProductos, prov, m_factura->strLetraDefault);
@@ -975,7 +976,7 @@ void frmCompraCargarFactura::cargarFacturaGuardada()
     }
     ui->fcoNro->setText(nroGuardado);
     recomputar();
-    ui->fcoTotal->setText(CStr(rs["fcoTotal"]));
+    ui->fcoTotal->setText(importe(CCur(rs["fcoTotal"])));
     ui->Command2->setVisible(false);
     ui->cmdGuardar->setVisible(false);
     ui->cmdLimpiar->setVisible(false);

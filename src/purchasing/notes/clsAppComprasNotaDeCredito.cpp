@@ -4,6 +4,7 @@
 #include "core/DocumentGridModel.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
+#include "purchasing/invoices/clsAppComprasFacturas.h"
 #include "purchasing/notes/NotasCompraComun.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -747,14 +748,16 @@ void clsAppComprasNotaDeCredito::setRenglonNotaCredito(int rengFacturaId, QLineE
     if (rs.RecordCount() == 0) throw Error(3021, QStringLiteral("No existe el renglón de la factura"));
     cod->setText(CStr(rs[QStringLiteral("prdCodigo")]));
     codPrv->setText(QStringLiteral("0"));
-    precio->setText(CStr(rs[QStringLiteral("rfcPrecioU")]));
+    // The invoice line's amounts as the invoice shows them ("1.000,00", the decimals it keeps);
+    // quantities and discounts as they are.
+    precio->setText(clsAppComprasFacturas::importeTexto(CCur(rs[QStringLiteral("rfcPrecioU")])));
     const char* dtos[] = {"rfcDto", "rfcDto1", "rfcDto2", "rfcDto3", "rfcDto4"};
     QLineEdit* cajas[] = {dto1, dto2, dto3, dto4, dto5};
     for (int i = 0; i < 5; ++i) cajas[i]->setText(CStr(rs[QLatin1String(dtos[i])]));
     masDtos->setText(CStr(rs[QStringLiteral("rfcDtoReng")]));
-    precioU->setText(CStr(rs[QStringLiteral("rfcPrecioUConDto")]));
+    precioU->setText(clsAppComprasFacturas::importeTexto(CCur(rs[QStringLiteral("rfcPrecioUConDto")])));
     cant->setText(CStr(rs[QStringLiteral("rfcCantidad")]));
-    total->setText(CStr(rs[QStringLiteral("rfcSubTotal")]));
+    total->setText(clsAppComprasFacturas::importeTexto(CCur(rs[QStringLiteral("rfcSubTotal")])));
     prodId = CLng(rs[QStringLiteral("prdProductoId")]);
 }
 

@@ -29,7 +29,8 @@ namespace qv {
 namespace {
 
 double num(const QLineEdit* t) { return IsNumeric(t->text()) ? CDbl(t->text()) : 0.0; }
-QString dos(double v) { return formatNumber(v, 2, false); }
+// The net price shows in the amount format too ("1.234,56"), and reads back as the same number.
+QString dos(double v) { return formatNumber(v, 2, true); }
 // An amount the clerk does not type shows grouped, "10.400,00".
 QString importe(double v) { return formatNumber(v, 2); }
 

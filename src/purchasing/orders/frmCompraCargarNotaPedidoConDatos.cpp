@@ -607,7 +607,7 @@ void frmCompraCargarNotaPedidoConDatos::productoElegido(bool dobleClick)
         if (a.RecordCount() == 0) return;
         a.MoveFirst();
         ui->txtCod->setText(MainFunctions().getCodProducto(CStr(a["codigo"])).trimmed());
-        ui->txtPrecioU->setText(CStr(a["amrPrecioCompra"]));
+        ui->txtPrecioU->setText(importe(CCur(a["amrPrecioCompra"])));
         ProductoId = CLng(a["prdProductoId"]);
         for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5}) b->setText(QStringLiteral("0"));
     } else {

@@ -179,6 +179,27 @@ TEST_F(ComprasBuscarFactura, ModifyIsRefusedWithItsReason)
     EXPECT_TRUE(e.isNull() || !e->isVisible());
 }
 
+// A stored invoice opened to be deleted shows its stored amounts in the amount format, as its
+// computed totals are shown ("1.000,00", "52,50", never "1000" or "52,5").
+TEST_F(ComprasBuscarFactura, TheDeleteViewShowsTheStoredAmountsGrouped)
+{
+    const int id = factura("5-3");
+    ASSERT_GT(id, 0);
+    exec(QStringLiteral("UPDATE vel_facturacompra SET fcoNoGrabado = 1000, fcoRetIVA = 52.5, fcoRetIBrutos = 0, fcoTotal = 1173.5 "
+                        "WHERE fcoFacturaCompraId = ?"),
+         {id});
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarFactura e;
+    e.vAccion = 3;
+    e.intFacturaId = id;
+    e.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child<QLineEdit>(&e, "fcoNoGrabado")->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(child<QLineEdit>(&e, "fcoRetIVA")->text(), QStringLiteral("52,50"));
+    EXPECT_EQ(child<QLineEdit>(&e, "fcoRetIBrutos")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(child<QLineEdit>(&e, "fcoTotal")->text(), QStringLiteral("1.173,50"));
+}
+
 namespace {
 void salir(QWidget* box)
 {

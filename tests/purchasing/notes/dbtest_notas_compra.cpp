@@ -121,7 +121,7 @@ TEST_F(NotasCompra, CreditoPorTodoLoAcreditableYUnaUnidadMasRechazada)
         o.setRenglonNotaCredito(reng1, &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7], &b[8], &b[9], &b[10], &b[11], prod);
         EXPECT_EQ(prod, 8001);
         EXPECT_EQ(b[0].text(), QStringLiteral("CA0001")); // the code as every grid shows it, not its letters alone
-        EXPECT_EQ(b[2].text(), QStringLiteral("100"));
+        EXPECT_EQ(b[2].text(), QStringLiteral("100,00"));  // an amount in the amount format
         EXPECT_EQ(b[10].text(), QStringLiteral("5"));
         EXPECT_EQ(b[1].text(), QStringLiteral("0"));
         QLineEdit c[12];
@@ -934,6 +934,10 @@ TEST_F(NotasCompra, VentanasNotaDebitoSeleccionanElTextoAlEntrar)
 TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
 {
     MessageRecorder msgs;
+    // A line of 5 at 1.000: the strip shows its amounts as the firm reads them.
+    exec(QStringLiteral("UPDATE vel_renglonfaccompra SET rfcPrecioU = 1000, rfcPrecioUConDto = 1000, rfcSubTotal = 5000 "
+                        "WHERE rfcRenglonFacCompraId = ?"),
+         {reng1});
     WindowRegistry::instance().clear();
     registerPurchasingWindows();
     CurrentModule() = 3;
@@ -975,6 +979,8 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
         ASSERT_GT(prod->count(), 0);
         elegir(prod, prod->itemData(0).toInt());
         QCoreApplication::processEvents();
+        EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("txtPrecio"))->text(), QStringLiteral("1.000,00"));
+        EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("txtPrecioU"))->text(), QStringLiteral("1.000,00"));
         for (auto* box : f->findChild<QWidget*>(QStringLiteral("frmAgregaProductos"))->findChildren<QLineEdit*>()) {
             if (box->text().isEmpty()) continue;
             EXPECT_GE(box->width() - 8, box->fontMetrics().horizontalAdvance(box->text()))
@@ -994,6 +1000,10 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
         // comma sent as a point, as every text of the note's line list is).
         EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT rncDescrip FROM vel_renglonnccompra WHERE nccNotaCreditoCompraId = ?"), {nota}).toString(),
                   QStringLiteral("CABLE 2.5 MM"));
+        // What the strip showed is what the line stores.
+        EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rncPrecioUnitario FROM vel_renglonnccompra WHERE nccNotaCreditoCompraId = ?"),
+                                      {nota})),
+                  Currency(1000));
     });
     ExecuteMenuCode(QStringLiteral("mnCompraNotaCreditoCargar"));
     WindowRegistry::instance().setModalRunner({});
