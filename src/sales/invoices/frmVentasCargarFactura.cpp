@@ -21,6 +21,7 @@
 #include "sales/invoices/LineaFactura.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/WindowRegistry.h"
+#include "core/modConectErrors.h"
 #include "stock/ProductSearch.h"
 
 #include <QApplication>
@@ -878,21 +879,35 @@ void frmVentasCargarFactura::guardar()
         if (id <= 0) return reabrir();
         intFacturaId = id;
         m_guardado = true;
-        guardarMotivoRetencion(id, motivoTexto);
-        avisarRetencion(retenida);
-        // The invoice is numbered when it is issued: the clerk is told its amount and where it
-        // waits. "Guardar e Imprimir" shows it in the preview instead.
-        if (retenida.isEmpty() && vAccGuardar != 2 && !m_cobraDespues)
-            MsgBox(QStringLiteral("Se guardó la factura por $ %1: queda en las facturas pendientes de imprimir").arg(formatNumber(total, 2)),
-                   vbInformation);
-        if (remito == 4) m_factura->setFactutaAcopioSinFactura(id);
         strDocTipoTemp = tipoDoc();
+        // The stored invoice leaves the screen before anything else talks to the server: a
+        // connection lost from here on leaves an empty invoice, never this one to be stored again.
         mf.LimpiaCtlForm(this);
-        initForm();
+        m_factura = std::make_unique<clsAppVentasFactura>();
+        m_factura->IniciaGrillaProductos(ui->grdProductos);
+        m_factura->IniciaGrillaImpuestos(ui->grdImpuesto);
+        m_factura->IniciaGrillaDetalleRemito(ui->grdDetalle);
+        m_factura->IniciaGrillaCargosFijos(ui->grdCargoFijos);
         for (QLineEdit* box : {ui->txtBoni, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->TXTDTO, ui->txtPallets})
             box->setText(QStringLiteral("0"));
-        ui->cmdGuardar->setEnabled(true);
-        ui->Command1->setEnabled(true);
+        ui->frmProductos->setEnabled(false);
+        ui->frmPaquetes->setEnabled(false);
+        ui->fraDatosCliente->setEnabled(true);
+        reabrir();
+        runAfterSave(QStringLiteral("la factura por $ %1").arg(formatNumber(total, 2)), [&] {
+            guardarMotivoRetencion(id, motivoTexto);
+            avisarRetencion(retenida);
+            // The invoice is numbered when it is issued: the clerk is told its amount and where it
+            // waits. "Guardar e Imprimir" shows it in the preview instead.
+            if (retenida.isEmpty() && vAccGuardar != 2 && !m_cobraDespues)
+                MsgBox(QStringLiteral("Se guardó la factura por $ %1: queda en las facturas pendientes de imprimir")
+                           .arg(formatNumber(total, 2)),
+                       vbInformation);
+            if (remito == 4) m_factura->setFactutaAcopioSinFactura(id);
+            initForm();
+            for (QLineEdit* box : {ui->txtBoni, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->TXTDTO, ui->txtPallets})
+                box->setText(QStringLiteral("0"));
+        });
     } else if (vAccion == 2) {
         id = withWaitCursor([&] {
             return m_factura->updateVentaFactura(intFacturaId, m_clienteId, fecha, mf.GetCboValor(ui->cboVendedor), tipoDoc(),

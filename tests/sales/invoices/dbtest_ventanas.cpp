@@ -5,6 +5,7 @@
 #include "CustomerCodeSearch.h"
 #include "BoxTyping.h"
 #include "MessageRecorder.h"
+#include "Relay.h"
 #include "PrintThroughIssuing.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -14,6 +15,7 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "login/clsUsuario.h"
 #include "reports/ReportViewer.h"
 #include "reports/ReportsWindows.h"
@@ -529,6 +531,39 @@ TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
     ASSERT_GT(retenida, id);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT fvtAutorizar FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {retenida}), 1);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventalogautoriza WHERE fvtFacturaVentaId = ?"), {retenida}), 0);
+}
+
+// The network dies right after the invoice's save answered, as the window stores the reason of the
+// held invoice: the invoice is stored once, the window shows a new, empty invoice and says the
+// invoice was stored; Guardar pressed again stores nothing more.
+TEST_F(Ventanas, AnInvoiceStoredAsTheNetworkDiesIsStoredOnce)
+{
+    ASSERT_GT(TestDb::port(), 0);
+    qvtest::Relay red(TestDb::port());
+    TestDb::setConnectionSettings(QStringLiteral("qvt_fac"), QStringLiteral("clave"));
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    OpenConnections();
+    ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 3 WHERE cliClienteId = 2"));
+    reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{true, QStringLiteral("retira hoy")}; });
+    auto w = ventana();
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+    ASSERT_EQ(w->factura()->getProductosCount(), 1);
+    const QString total = c<QLineEdit>(w.get(), "txtTotalTOTAL")->text();
+    const int antes = ultimaFactura();
+    messages->shown.clear();
+    red.cutBefore("addVentasFacturaLogAutoriza");
+    click(w.get(), "cmdGuardar");
+    const auto facturas = [&] { return cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtFacturaVentaId > ?"), {antes}); };
+    ASSERT_EQ(facturas(), 1);
+    EXPECT_EQ(textos(*messages), QStringList{connectionLostAfterSaveMessage(QStringLiteral("la factura por $ %1").arg(total))});
+    EXPECT_EQ(w->factura()->getProductosCount(), 0);
+    EXPECT_TRUE(c<QLineEdit>(w.get(), "txtCliente")->text().isEmpty());
+    EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+    click(w.get(), "cmdGuardar");
+    EXPECT_EQ(facturas(), 1);
+    reports::setNoteResponder({});
 }
 
 // The clerk's road: a "Solo contado" customer's invoice on current account is saved held; then
