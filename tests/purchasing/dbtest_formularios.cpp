@@ -733,6 +733,30 @@ TEST_F(ComprasFormularios, PreOrderFormKeysAndCustomerList)
     }
 }
 
+// A code typed in the pre-order entry, with or without its zeros, is shown and carried by the
+// line as the firm reads it.
+TEST_F(ComprasFormularios, PreOrderLineCarriesTheProductsCodeAsTheFirmReadsIt)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarNotaPedido f;
+    f.vAccion = 1;
+    f.show();
+    child<QPushButton>(&f, "Command1")->click();
+    auto* cod = child<QLineEdit>(&f, "txtCod");
+    cod->setFocus();
+    QTest::keyClicks(cod, QStringLiteral("CA0002"));
+    salirCon(cod);
+    ASSERT_EQ(f.ProductoId, 8002);
+    EXPECT_EQ(cod->text(), QStringLiteral("CA0002"));
+    auto* prov = child<QComboBox>(&f, "cboProveedor");
+    if (prov->findData(7001) < 0) prov->addItem(QStringLiteral("CABLES DEL SUR"), 7001);
+    prov->setCurrentIndex(prov->findData(7001));
+    child<QLineEdit>(&f, "txtCantidad")->setText(QStringLiteral("3"));
+    child<QPushButton>(&f, "cmdAgrContac")->click();
+    ASSERT_EQ(f.orden()->getProductosCount(), 1) << (msgs.shown.empty() ? std::string() : msgs.shown.back().text.toStdString());
+    EXPECT_EQ(CStr(f.orden()->getRSProductos()->at(0, 1)), QStringLiteral("CA0002"));
+}
+
 // The order search gives the normal pointer back while the chosen order's window is up, and its
 // product list sets the product by a double click, also once the supplier is cleared.
 TEST_F(ComprasFormularios, SearchShowsTheOrderWithTheNormalPointerAndPicksProducts)

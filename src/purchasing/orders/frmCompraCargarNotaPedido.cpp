@@ -199,11 +199,13 @@ void frmCompraCargarNotaPedido::codigoSalio()
     QString t = ui->txtCod->text().trimmed();
     if (t.isEmpty()) return;
     t = MainFunctions().CodigoSinCeros(t);
-    ui->txtCod->setText(t);
     Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {t});
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();
     ProductoId = CLng(rs["prdProductoId"]);
+    // The product's code as the firm reads it ("FE0001", never the "FE1" it was looked up by):
+    // the line carries what the box shows.
+    ui->txtCod->setText(CStr(rs["codigo"]));
     ui->txtProd->setText(CStr(rs["prdNombre"]));
 }
 
