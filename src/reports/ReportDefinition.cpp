@@ -1,8 +1,10 @@
 #include "reports/ReportDefinition.h"
+#include "core/AppPaths.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace qv::reports {
@@ -350,6 +352,34 @@ ReportDefinition parseDefinition(const QString& text, const QString& fileName)
             fail(fileName, 1, QStringLiteral("la sección de grupo %1 no tiene su «group»").arg(g));
     }
     return def;
+}
+
+QString shippedReportFolder() { return QStringLiteral("reportes/"); }
+
+namespace {
+// A relative path of plain steps ("3/rptX.rpt"), or empty when it would climb out or start
+// anywhere but below the folder.
+QString plainRelative(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(':'))) return {};
+    QStringList steps = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& s : steps)
+        if (s == QLatin1String("..") || s == QLatin1String(".")) return {};
+    return steps.join(QLatin1Char('/'));
+}
+} // namespace
+
+QString resolveReportFile(const QString& folder, const QString& file)
+{
+    const QString name = plainRelative(file);
+    if (name.isEmpty()) return {};
+    const QString own = plainRelative(folder);
+    if (!folder.trimmed().isEmpty() && own.isEmpty()) return {};
+    const QString shipped = programPath(shippedReportFolder() + name);
+    if (own.isEmpty()) return shipped;
+    const QString path = programPath(own + QLatin1Char('/') + name);
+    return QFileInfo::exists(path) ? path : shipped;
 }
 
 ReportDefinition loadDefinition(const QString& path)

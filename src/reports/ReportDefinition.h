@@ -90,6 +90,16 @@ ReportDefinition parseDefinition(const QString& text, const QString& fileName);
 // The error code with which a missing report file is reported.
 constexpr int kReportFileNotFound = int(0x80043AC3);
 
+// The folder of the shipped definitions, next to the program. A branch's folder
+// ("reportes<branch id>/") holds only the definitions the firm changed for that branch.
+QString shippedReportFolder();
+
+// The full path of a report file below a report folder of the program folder ("reportes2/",
+// "rptX.rpt" or "3\rptX.rpt"; a "\" is a folder separator): the folder's own definition when it
+// has one, else the shipped one, so a new branch prints from its first day. A name that would
+// leave the report folders (absolute, a drive, a ".." step) gives an empty path: no file.
+QString resolveReportFile(const QString& folder, const QString& file);
+
 // Converts a value to a parameter type ("text", "int", ...). Dates accept QDate, "yyyymmdd"
 // and "dd/mm/yyyy" texts.
 QVariant convertParameter(const QVariant& v, const QString& type);

@@ -377,12 +377,27 @@ void ReportDocument::decorate(bool reportHeader, const QString& logoPath, const 
     m_logo = m_logoObject ? QImage(logoPath) : QImage();
 }
 
+void ReportDocument::setReportFolder(const QString& folder, const QString& file)
+{
+    m_byFolder = true;
+    m_folder = folder;
+    QString f = file;
+    f.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int slash = f.lastIndexOf(QLatin1Char('/'));
+    m_fileDir = slash < 0 ? QString() : f.left(slash + 1);
+}
+
 ReportDocument* ReportDocument::subreport(const QString& file)
 {
     auto it = m_subreports.find(file);
     if (it != m_subreports.end()) return it->second.get();
-    const QString path = QFileInfo(m_def.fileName).dir().filePath(file);
+    const QString path = !m_byFolder ? QFileInfo(m_def.fileName).dir().filePath(file)
+                                            : resolveReportFile(m_folder, m_fileDir + file);
+    if (path.isEmpty()) throw Error(kReportFileNotFound, QStringLiteral("Nombre de archivo de reporte no admitido: %1").arg(file));
     auto doc = std::make_unique<ReportDocument>(loadDefinition(path));
+    doc->m_byFolder = m_byFolder;
+    doc->m_folder = m_folder;
+    doc->m_fileDir = m_fileDir;
     ReportDocument* raw = doc.get();
     m_subreports[file] = std::move(doc);
     return raw;

@@ -69,6 +69,10 @@ public:
     void setSelectionFragment(const QString& fragment) { m_fragment = fragment; }
     QString selectionFormula() const;
 
+    // The report folder and file name it was opened by ("reportes2/", "3\\rptX.rpt"): its
+    // subreports are looked for beside it by the same rule (the folder's own, else the shipped).
+    void setReportFolder(const QString& folder, const QString& file);
+
     // The session key that keys the rows of work tables (made by the runtime).
     void setSessionKey(const QString& key) { m_session = key; }
     const QString& sessionKey() const { return m_session; }
@@ -117,6 +121,8 @@ private:
     QString m_amountFormat; // the "amount" format's pattern for the rows fetched
     std::vector<std::pair<QString, QVariant>> m_subParams;
     QString m_fragment;
+    bool m_byFolder = false;     // set by setReportFolder; else subreports beside the file read
+    QString m_folder, m_fileDir;
     QString m_session;
     bool m_usedPrepare = false;
     const ReportObject* m_logoObject = nullptr;

@@ -88,19 +88,15 @@ void clearSession(const QString& key)
     MainConnection().callExecute(QStringLiteral("delRptSesion"), {key});
 }
 
-QString reportPath(const ReportRequest& request)
-{
-    QString file = request.file;
-    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString folder = request.folder;
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return programPath(folder + file);
-}
+QString reportPath(const ReportRequest& request) { return resolveReportFile(request.folder, request.file); }
 
 std::unique_ptr<ReportDocument> openReport(const ReportRequest& request, ReportDataSource& source, const QString& sessionKey)
 {
-    auto doc = std::make_unique<ReportDocument>(loadDefinition(reportPath(request)));
+    const QString path = reportPath(request);
+    if (path.isEmpty())
+        throw Error(kReportFileNotFound, QStringLiteral("Nombre de archivo de reporte no admitido: %1").arg(request.file));
+    auto doc = std::make_unique<ReportDocument>(loadDefinition(path));
+    doc->setReportFolder(request.folder, request.file);
     for (const auto& [name, value] : request.parameters) doc->setParameter(name, value);
     doc->setSubreportParameters(request.subreportParameters);
     doc->setSelectionFragment(request.selectionFragment);

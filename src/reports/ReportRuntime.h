@@ -56,8 +56,8 @@ struct ReportRequest {
     bool decorateReportHeader = true; // false: the logo goes only into "PH"
 };
 
-// The full path of a request's file: program folder, folder and file joined as they are
-// (a "\" in the file name is a folder separator).
+// The full path of a request's file (resolveReportFile): the folder's own definition, else the
+// shipped one; empty for a name that would leave the report folders.
 QString reportPath(const ReportRequest& request);
 
 // Opens, fills, decorates and lays out a report. Throws qv::Error: kReportFileNotFound for a

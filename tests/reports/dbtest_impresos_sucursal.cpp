@@ -1,0 +1,164 @@
+// What a branch prints, read back by pdftotext (poppler-utils): a second branch's clerk prints
+// and numbers an invoice with only the shipped definitions.
+#include "MenuDrive.h"
+#include "MessageRecorder.h"
+#include "PrintThroughIssuing.h"
+#include "ReportCheck.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/AppPaths.h"
+#include "core/Currency.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "reports/ReportRuntime.h"
+#include "sales/invoices/clsAppVentasFactura.h"
+#include "shell/MenuDispatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+QString amount(const QVariant& stored) { return formatNumber(Currency::fromString(stored.toString()), 2); }
+
+class ImpresosSucursal : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        s_usuario = TestDb::createLogin(QStringLiteral("qvt_sucursal"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        TestDb::connectAs(QStringLiteral("qvt_sucursal"), QStringLiteral("clave"));
+        s_saved = new SessionSettingsType(SessionSettings());
+        s_identity = new SessionIdentity(CurrentSession());
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+        SessionSettings().MONTO_MIN_PERCEP = Currency(1000000);
+        SessionSettings().BOOL_AUTORIZACION = false;
+        SessionSettings().MinimumProfit = Currency();
+        CurrentSession().usuUsuarioId = s_usuario;
+        exec(QStringLiteral("INSERT INTO vel_sucursales (sucSucursalId, sucDescript) VALUES (2, 'SUCURSAL NORTE')"));
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
+                            "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliCuit, cliDeudaMaxima) VALUES "
+                            "(7102, 'CLIENTE DEL NORTE', 5, 96, 2, 1, 2, 1, 1, 3, '28123456', 100000)"));
+        exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 1000), (2, 1, 1000)"));
+        reports::setReportPassword(qvtest::testReportPassword());
+        setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+        WindowRegistry::instance().clear();
+        registerAllWindows();
+        s_messages = new qvtest::MessageRecorder;
+    }
+    static void TearDownTestSuite()
+    {
+        WindowRegistry::instance().clear();
+        setProgramFolder(QString());
+        delete s_messages;
+        SessionSettings() = *s_saved;
+        CurrentSession() = *s_identity;
+        delete s_saved;
+        delete s_identity;
+    }
+
+    // The clerk works at `branch`: the login's branch on the server and the report folder the
+    // start-up builds from it ("reportes" and the branch id).
+    static void workAt(int branch)
+    {
+        exec(QStringLiteral("UPDATE vel_usuarios SET usuSucursal = ? WHERE usuUsuarioId = ?"), {branch, s_usuario});
+        CurrentSession().usuSucursal = branch;
+        SessionSettings().ReportFolder = QStringLiteral("reportes") + QString::number(branch) + QLatin1Char('/');
+    }
+
+    // An invoice of type B for the customer, lines of (product, quantity, price), saved.
+    static int factura(int cliente, const QList<std::tuple<int, double, double>>& lineas)
+    {
+        clsAppVentasFactura f;
+        f.IniciaProductosRS();
+        f.IniciaImpuestosRS();
+        f.IniciaCargosFijosRS();
+        f.IniciaDetalleRemitoRS();
+        f.tpfTipoFacturaId = 2;
+        f.inttipodoc = 2;
+        f.setGrillaImpuestosFactura(2);
+        for (const auto& [prod, cant, precio] : lineas) {
+            const Currency p = Currency::fromDouble(precio), sub = Currency::fromDouble(precio * cant);
+            f.addProducto(prod, QStringLiteral("C%1").arg(prod), p, Currency(), Currency(), p, p, Currency(), cant, sub, sub, p, 0,
+                          cliente, 2, 1, 0);
+        }
+        QString cuotas, acopio;
+        return f.addFactura(cliente, QDate(2026, 12, 10), 1, 2, Currency(), 1, 1, 0, 2, 0, Currency(), Currency(), QString(), 1,
+                            QStringLiteral("nota"), 0, 0, acopio, 1, cuotas, 1, f.getXMLRenglonCargoFijo(), QString(), QString(), 0, 0);
+    }
+
+    static int s_usuario;
+    static SessionSettingsType* s_saved;
+    static SessionIdentity* s_identity;
+    static qvtest::MessageRecorder* s_messages;
+};
+int ImpresosSucursal::s_usuario = 0;
+SessionSettingsType* ImpresosSucursal::s_saved = nullptr;
+SessionIdentity* ImpresosSucursal::s_identity = nullptr;
+qvtest::MessageRecorder* ImpresosSucursal::s_messages = nullptr;
+
+// A fresh installation: the build placed the shipped definitions in reportes/ and no branch has
+// a folder of its own. A clerk of the second branch chooses the invoice in "Imprimir Factura",
+// prints it: the issuing dialog numbers it at the branch's point of sale and the invoice prints.
+TEST_F(ImpresosSucursal, ASecondBranchsClerkPrintsAndNumbersAnInvoiceOnAFreshInstallation)
+{
+    QTemporaryDir programa;
+    ASSERT_TRUE(QFile::link(qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes"), programa.filePath(QStringLiteral("reportes"))));
+    setProgramFolder(programa.path());
+    workAt(2);
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                        "VALUES (7401, 2, 'MOSTRADOR NORTE', 1, 2, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_puntoventausuario (usuUsuarioId, cenCentroCostoId, pvuElectronico, pvtPuntoVentaId) VALUES (?, 1, 0, 7401)"),
+         {s_usuario});
+    const int id = factura(7102, {{1, 2, 100}});
+    ASSERT_GT(id, 0) << id;
+    s_messages->shown.clear();
+
+    qvtest::PrintThroughIssuing impresora;
+    impresora.imprime = true;
+    ExecuteMenuCode(QStringLiteral("mnVentasFacturaImprimir"));
+    qvtest::settle();
+    QWidget* busqueda = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QString::fromLatin1(w->metaObject()->className()) == QLatin1String("qv::frmVentasBuscarFactura") && w->isVisible()) busqueda = w;
+    ASSERT_NE(busqueda, nullptr) << "\"Imprimir Factura\" did not open";
+    busqueda->findChild<QAbstractButton*>(QStringLiteral("cmbBuscar"))->click();
+    auto* lista = busqueda->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    QTreeWidgetItem* fila = nullptr;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->data(0, Qt::UserRole).toString().mid(3).toInt() == id) fila = lista->topLevelItem(i);
+    ASSERT_NE(fila, nullptr) << "the invoice is not offered to print";
+    lista->setCurrentItem(fila);
+    busqueda->findChild<QAbstractButton*>(QStringLiteral("cmdImprimir"))->click();
+    qvtest::settle();
+    busqueda->close();
+    qvtest::settle();
+
+    for (const auto& m : s_messages->shown) EXPECT_FALSE(m.text.contains(QStringLiteral("no se encuentra"))) << m.text.toStdString();
+    EXPECT_EQ(impresora.impresos, 1);
+    Recordset f = TestDb::admin().query(QStringLiteral("SELECT IFNULL(fvtNroFactura, 0), pvtPuntoVentaId, fvtFechaImpresion IS NOT NULL, fvtTotal "
+                                                       "FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"),
+                                        {id});
+    ASSERT_EQ(f.RecordCount(), 1);
+    EXPECT_GT(f.at(0, 0).toInt(), 0) << "not numbered";
+    EXPECT_EQ(f.at(0, 1).toInt(), 7401);
+    EXPECT_EQ(f.at(0, 2).toInt(), 1) << "not stamped printed";
+    const QString t = qvtest::pdfText(impresora.salida.filePath(QStringLiteral("impreso.pdf")));
+    EXPECT_TRUE(t.contains(QStringLiteral("CLIENTE DEL NORTE"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("%1").arg(f.at(0, 0).toInt(), 8, 10, QLatin1Char('0')))) << t.toStdString();
+    EXPECT_TRUE(t.contains(amount(f.at(0, 3)))) << t.toStdString();
+    setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+    workAt(1);
+}
+
+} // namespace
