@@ -185,6 +185,8 @@ ReportObject parseObject(const QString& kindWord, const std::vector<Token>& toke
                 o.bold = true;
             } else if (t.value == QLatin1String("italic")) {
                 o.italic = true;
+            } else if (t.value == QLatin1String("fit")) {
+                o.fit = true;
             } else {
                 fail(file, line, QStringLiteral("no se entiende «%1»").arg(t.value));
             }

@@ -39,6 +39,7 @@ struct ReportObject {
     double penWidth = 0.2;     // millimetres
     QColor fill;               // boxes; invalid = none
     bool productCode = false;  // barcode: a product's code in its own symbology, not Interleaved 2 of 5
+    bool fit = false;          // texts and fields: a text wider than the object is printed smaller, never cut
 };
 
 // Section names as the report windows know them: "RH", "PH", "GH1".."GHn", "D", "GFn".."GF1",

@@ -511,8 +511,11 @@ QString ReportDocument::formatValue(const QVariant& v, const QString& format) co
     if (v.isNull()) return QString();
     const int type = v.metaType().id();
     if (type == QMetaType::QDate || type == QMetaType::QDateTime) {
-        const QDate d = type == QMetaType::QDate ? v.toDate() : v.toDateTime().date();
-        return format.isEmpty() ? formatDate(d) : d.toString(format);
+        if (type == QMetaType::QDateTime) {
+            const QDateTime dt = v.toDateTime();
+            return format.isEmpty() ? formatDate(dt.date()) : dt.toString(format);
+        }
+        return format.isEmpty() ? formatDate(v.toDate()) : v.toDate().toString(format);
     }
     if (format.isEmpty()) {
         if (v.metaType() == QMetaType::fromType<Currency>()) return formatNumber(v.value<Currency>(), 2);
@@ -585,12 +588,19 @@ void ReportDocument::paintPage(QPainter& p, int i) const
             font.setPointSizeF(o.fontSize);
             font.setBold(o.bold);
             font.setItalic(o.italic);
-            p.setFont(font);
-            p.setPen(Qt::black);
             QString t = it.text;
             if (t.contains(QLatin1Char('{'))) t.replace(QLatin1String("{#pages}"), pages);
             t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            p.drawText(px(it.rect), int(o.align) | Qt::AlignVCenter, t);
+            const QRectF r = px(it.rect);
+            if (o.fit) {
+                // Smaller until the widest line fits the object's width: the text is never cut.
+                p.setFont(font);
+                const double wide = p.fontMetrics().boundingRect(r.toRect(), int(o.align) | Qt::AlignVCenter, t).width();
+                if (wide > r.width() && wide > 0) font.setPointSizeF(o.fontSize * r.width() / wide * 0.98);
+            }
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(r, int(o.align) | Qt::AlignVCenter, t);
             break;
         }
         case ObjectKind::Picture:

@@ -1,5 +1,6 @@
-// What a branch prints, read back by pdftotext (poppler-utils): a second branch's clerk prints
-// and numbers an invoice with only the shipped definitions.
+// What a branch prints and what printed totals add up to, read back by pdftotext (poppler-utils):
+// a second branch's clerk prints and numbers an invoice with only the shipped definitions; the
+// printed purchase invoice lists every stored part of its total.
 #include "MenuDrive.h"
 #include "MessageRecorder.h"
 #include "PrintThroughIssuing.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -27,8 +29,50 @@ using qvtest::TestDb;
 
 namespace {
 
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
 void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+int insert(const QString& sql, const QVariantList& a = {})
+{
+    exec(sql, a);
+    return scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+}
 QString amount(const QVariant& stored) { return formatNumber(Currency::fromString(stored.toString()), 2); }
+
+// The amount printed after a caption on one line ("Perc. IVA:   30,00"), empty when none.
+QString printedAfter(const QString& text, const QString& caption)
+{
+    const QRegularExpression re(QRegularExpression::escape(caption) + QStringLiteral("\\s+(-?[\\d.]+,\\d\\d)(\\s|$)"));
+    return re.match(text).captured(1);
+}
+Currency asCurrency(const QString& printed)
+{
+    Currency c;
+    parseAmount(printed, &c);
+    return c;
+}
+
+// A shipped report of the program folder's reportes/ with the window's selection fragment, as
+// pdftotext reads its pages.
+QString printed(const QString& folder, const QString& file, const reports::ParameterList& params, const QString& fragment = {})
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
+    reports::ReportRequest r;
+    r.folder = folder;
+    r.file = file;
+    r.parameters = params;
+    r.selectionFragment = fragment;
+    reports::DbReportSource source;
+    const QString key = reports::newSessionKey();
+    try {
+        reports::openReport(r, source, key)->writePdf(pdf);
+    } catch (const Error& e) {
+        ADD_FAILURE() << file.toStdString() << ": " << e.text().toStdString();
+        return {};
+    }
+    reports::clearSession(key);
+    return qvtest::pdfText(pdf);
+}
 
 class ImpresosSucursal : public ::testing::Test {
 protected:
@@ -159,6 +203,44 @@ TEST_F(ImpresosSucursal, ASecondBranchsClerkPrintsAndNumbersAnInvoiceOnAFreshIns
     EXPECT_TRUE(t.contains(amount(f.at(0, 3)))) << t.toStdString();
     setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
     workAt(1);
+}
+
+// The printed purchase invoice: each line with its discounts and the price they leave, and every
+// stored part of the total (the perceptions of each kind among them), so that the printed parts
+// add up to the printed total.
+TEST_F(ImpresosSucursal, PurchaseInvoicePrintsEveryPartOfItsTotal)
+{
+    const int prov = insert(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('PROVEEDOR DEL SUR')"));
+    const int fc = insert(
+        QStringLiteral("INSERT INTO vel_facturacompra (proProveedorId, tpfTipoFacturaId, fcoNro, fcoFecha, fcoFechaIngreso, fcoFechaLibroIva, "
+                       "fcoSubTotal, fcoDtoProveedor, fcoDtoOtros, fcoSubTotalConDto, fcoImpuestos, fcoOtrosImpuestos, fcoNoGrabado, "
+                       "fcoRetIVA, fcoRetIBrutos, fcoSobreTasa, fcoRecargos, fcoIBrutos, fcoTotal, sucSucursalId) VALUES "
+                       "(?, 1, '0003-00001234', '2026-12-10', '2026-12-11', '2026-12-15', 6400, 0, 0, 6400, 1344, 12.5, 5, "
+                       "30, 150, 10, 7.25, 20, 7978.75, 1)"),
+        {prov});
+    exec(QStringLiteral("INSERT INTO vel_renglonfaccompra (fcoFacturaCompraId, prdProductoId, rfcCantidad, rfcPrecioU, rfcDto, rfcDto1, rfcDto2, "
+                        "rfcDto3, rfcDto4, rfcDtoReng, rfcPrecioUConDto, rfcSubTotal) VALUES "
+                        "(?, 1, 6, 1000, 10, 0, 0, 0, 0, '0', 900, 5400), (?, 2, 4, 250, 0, 0, 0, 0, 0, '', 250, 1000)"),
+         {fc, fc});
+    const QString t = printed(QStringLiteral("reportes/"), QStringLiteral("rptComprasFactura.rpt"), {{QStringLiteral("intPedidoId"), fc}});
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b6\\s+1\\.000,00\\s+10\\s+900,00\\s+5\\.400,00")))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b4\\s+250,00\\s+250,00\\s+1\\.000,00")))) << t.toStdString();
+    Recordset s = TestDb::admin().query(QStringLiteral("SELECT fcoSubTotalConDto, fcoRecargos, fcoImpuestos, fcoOtrosImpuestos, fcoNoGrabado, "
+                                                       "fcoRetIVA, fcoIBrutos, fcoRetIBrutos, fcoSobreTasa, fcoTotal FROM vel_facturacompra "
+                                                       "WHERE fcoFacturaCompraId = ?"),
+                                        {fc});
+    const QStringList partes = {QStringLiteral("Neto:"),       QStringLiteral("Recargos:"),         QStringLiteral("I.V.A.:"),
+                                QStringLiteral("Otros impuestos:"), QStringLiteral("No gravado:"),  QStringLiteral("Perc. IVA:"),
+                                QStringLiteral("Perc. I.B. Sta Fe:"), QStringLiteral("Perc. I.B. Bs As:"), QStringLiteral("Perc. I.B. otros:")};
+    Currency suma;
+    for (int i = 0; i < partes.size(); ++i) {
+        const QString p = printedAfter(t, partes[i]);
+        EXPECT_EQ(p.toStdString(), amount(s.at(0, i)).toStdString()) << partes[i].toStdString() << "\n" << t.toStdString();
+        suma += asCurrency(p);
+    }
+    const QString total = printedAfter(t, QStringLiteral("Total:"));
+    EXPECT_EQ(total.toStdString(), amount(s.at(0, 9)).toStdString());
+    EXPECT_EQ(formatNumber(suma, 2).toStdString(), total.toStdString()) << "the printed parts do not add up to the printed total";
 }
 
 } // namespace

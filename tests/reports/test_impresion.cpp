@@ -1,4 +1,6 @@
-// Where a report is read from: a branch's own definitions over the shipped ones.
+// Where a report is read from, and what a page prints of a value: a branch's own definitions
+// over the shipped ones, moments in their layout's pattern, and every product code whole inside
+// its field (read back by pdftotext, poppler-utils).
 #include "core/AppPaths.h"
 #include "core/Error.h"
 #include "core/Recordset.h"
@@ -6,8 +8,13 @@
 #include "reports/ReportEngine.h"
 #include "reports/ReportRuntime.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +22,8 @@ using namespace qv::reports;
 using qv::Recordset;
 
 namespace {
+
+QString shippedRoot() { return qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/reportes/"); }
 
 void write(const QString& path, const QString& text)
 {
@@ -128,6 +137,138 @@ TEST(ReportFiles, ABranchReadsItsOwnDefinitionsAndTheShippedOnesItLacks)
     write(dir.filePath(QStringLiteral("reportes2/rptTrampa.rpt")),
           head + QStringLiteral("[RH height=12]\ntext 0 0 100 5 \"T\"\n[RF height=8]\nsubreport 0 0 100 0 file=\"../fuera.rpt\"\n"));
     EXPECT_THROW(texts("reportes2/", "rptTrampa.rpt"), qv::Error);
+}
+
+// A moment prints in its layout's pattern, time included; without one, as a date.
+TEST(ReportDocument, MomentsPrintInTheirLayoutsPattern)
+{
+    ReportDocument doc(parseDefinition(QStringLiteral("query\nSELECT 1\nend\n[D height=5]\n"
+                                                      "field 0 0 40 5 {momento} format=\"dd/MM/yyyy HH:mm\"\n"
+                                                      "field 40 0 40 5 {momento}\n"
+                                                      "field 80 0 40 5 {dia} format=\"dd/MM/yyyy\"\n"),
+                                       QStringLiteral("rptMomentos.rpt")));
+    OneRow src;
+    src.values = {{QStringLiteral("momento"), QDateTime(QDate(2026, 12, 29), QTime(14, 35, 12))},
+                  {QStringLiteral("dia"), QDate(2026, 12, 28)}};
+    doc.run(src);
+    EXPECT_EQ(doc.pageTexts(0), (QStringList{QStringLiteral("29/12/2026 14:35"), QStringLiteral("29/12/2026"), QStringLiteral("28/12/2026")}));
+}
+
+// Every reference to a row column in a definition, its subreports' included.
+void collectColumns(const QString& path, QSet<QString>& out, QSet<QString>& seen)
+{
+    if (seen.contains(path)) return;
+    seen << path;
+    const ReportDefinition def = loadDefinition(path);
+    static const QRegularExpression ref(QStringLiteral("\\{([^{}?#@]+)\\}"));
+    for (const QString& g : def.groups) out << g;
+    for (const ReportSection& s : def.sections)
+        for (const ReportObject& o : s.objects) {
+            if (!o.source.isEmpty() && !QStringLiteral("?#@").contains(o.source.at(0))) out << o.source;
+            QString refs = o.text + QLatin1Char(' ') + o.links.join(QLatin1Char(' '));
+            for (auto it = ref.globalMatch(refs); it.hasNext();) out << it.next().captured(1).trimmed();
+            if (o.kind == ObjectKind::Subreport) collectColumns(QFileInfo(path).dir().filePath(o.file), out, seen);
+        }
+}
+
+struct Word {
+    QRectF box; // points from the page's top left
+    QString text;
+};
+
+// pdftotext's words with their boxes, page by page.
+std::vector<std::vector<Word>> pdfWords(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext no terminó o no está instalado";
+        return {};
+    }
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression page(QStringLiteral("<page [^>]*>(.*?)</page>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<std::vector<Word>> out;
+    for (auto pi = page.globalMatch(html); pi.hasNext();) {
+        out.emplace_back();
+        const QString body = pi.next().captured(1);
+        for (auto wi = word.globalMatch(body); wi.hasNext();) {
+            const auto m = wi.next();
+            out.back().push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                                  m.captured(5)});
+        }
+    }
+    return out;
+}
+
+// A product code has up to 20 characters: ten letters and a number of up to ten digits. Every
+// shipped layout that prints one, given the longest, prints it whole inside its own field: as
+// pdftotext reads the page, the code is one word that starts and ends within the field (a
+// text cut at the field's edge, or run into the next column, reads otherwise).
+TEST(ShippedLayouts, EveryProductCodePrintsWholeInsideItsField)
+{
+    const QString letters = QStringLiteral("WMWMWMWMWM"), number = QStringLiteral("8888888888");
+    const QString whole = letters + number;
+    const QMap<QString, QVariant> codes = {{QStringLiteral("codigo"), whole},     {QStringLiteral("rcacodigo"), whole},
+                                           {QStringLiteral("rdccodigo"), whole},  {QStringLiteral("prdcodigo"), letters},
+                                           {QStringLiteral("prdnrocodigo"), number.toLongLong()}};
+    const ProgramFolder program(qEnvironmentVariable("QV_SOURCE_DIR"));
+    QTemporaryDir out;
+    int layouts = 0;
+    QDirIterator it(shippedRoot(), {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(shippedRoot()).relativeFilePath(path);
+        QSet<QString> columns, seen;
+        collectColumns(path, columns, seen);
+        bool printsCode = false;
+        for (const QString& c : columns) printsCode = printsCode || codes.contains(c.toLower());
+        if (!printsCode) continue;
+        SCOPED_TRACE(rel.toStdString());
+        ++layouts;
+        OneRow src;
+        for (const QString& c : columns) src.values.push_back({c, codes.value(c.toLower())});
+        ReportRequest r;
+        r.folder = QStringLiteral("reportes/");
+        r.file = rel;
+        std::unique_ptr<ReportDocument> doc;
+        try {
+            doc = openReport(r, src, QString());
+        } catch (const qv::Error& e) {
+            ADD_FAILURE() << e.description().toStdString();
+            continue;
+        }
+        const QString pdf = out.filePath(QFileInfo(rel).completeBaseName() + QStringLiteral(".pdf"));
+        doc->writePdf(pdf);
+        const auto words = pdfWords(pdf);
+        ASSERT_EQ(int(words.size()), doc->pageCount());
+        int placed = 0;
+        for (int pg = 0; pg < doc->pageCount(); ++pg)
+            for (const PlacedItem& item : doc->page(pg).items) {
+                if (item.kind != ObjectKind::Field || !codes.contains(item.object->source.toLower())) continue;
+                ++placed;
+                const double k = 72.0 / 25.4;
+                const QRectF field(item.rect.x() * k, item.rect.y() * k, item.rect.width() * k, item.rect.height() * k);
+                const Word* read = nullptr;
+                for (const Word& w : words[size_t(pg)]) {
+                    const double mid = w.box.center().y();
+                    if (mid < field.top() || mid > field.bottom() || w.box.right() < field.left() || w.box.left() > field.right()) continue;
+                    read = &w;
+                    break;
+                }
+                if (!read) {
+                    ADD_FAILURE() << "{" << item.object->source.toStdString() << "} " << item.text.toStdString() << " not read back";
+                    continue;
+                }
+                EXPECT_TRUE(read->text == item.text && read->box.left() >= field.left() - 0.5 && read->box.right() <= field.right() + 0.5)
+                    << "field {" << item.object->source.toStdString() << "} at " << field.left() << ".." << field.right()
+                    << " pt reads «" << read->text.toStdString() << "» at " << read->box.left() << ".." << read->box.right();
+            }
+        EXPECT_GT(placed, 0) << "no product code printed";
+    }
+    EXPECT_GT(layouts, 50);
 }
 
 } // namespace
