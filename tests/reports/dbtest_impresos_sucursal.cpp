@@ -1,6 +1,7 @@
 // What a branch prints and what printed totals add up to, read back by pdftotext (poppler-utils):
 // a second branch's clerk prints and numbers an invoice with only the shipped definitions; the
-// printed purchase invoice lists every stored part of its total.
+// sales by period of a branch are its own; the printed purchase invoice and the collections by
+// period list every stored part of their totals.
 #include "MenuDrive.h"
 #include "MessageRecorder.h"
 #include "PrintThroughIssuing.h"
@@ -12,13 +13,16 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
+#include "reports/ReportFilters.h"
 #include "reports/ReportRuntime.h"
+#include "sales/collections/clsAppVentasCobros.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "shell/MenuDispatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -205,6 +209,57 @@ TEST_F(ImpresosSucursal, ASecondBranchsClerkPrintsAndNumbersAnInvoiceOnAFreshIns
     workAt(1);
 }
 
+// "Ventas por Período" of a branch, as its filter opens it: the branch layout lists only the
+// branch's own documents, names the branch, and its total is theirs.
+TEST_F(ImpresosSucursal, SalesByPeriodOfABranchAreItsOwn)
+{
+    workAt(1);
+    const int central = factura(7102, {{1, 1, 100}});
+    const int norte1 = factura(7102, {{1, 3, 100}});
+    const int norte2 = factura(7102, {{2, 1, 40}});
+    ASSERT_GT(central, 0);
+    exec(QStringLiteral("UPDATE vel_facturaventa SET sucSucursalId = 2 WHERE fvtFacturaVentaId IN (?, ?)"), {norte1, norte2});
+    workAt(2);
+    std::vector<FilterReport> pedidos;
+    setFilterReportOpener([&](const FilterReport& r) { pedidos.push_back(r); });
+    for (const char* menu : {"mnVentasInformeVentasPeriodo", "mnVentasInformeDetalladoVentasPeriodo"}) {
+        const bool opened = qvtest::driveMenu(QString::fromLatin1(menu), [](QWidget* w) {
+            auto* desde = w->findChild<QLineEdit*>(QStringLiteral("txtFecDesde"));
+            auto* hasta = w->findChild<QLineEdit*>(QStringLiteral("txtFecHasta"));
+            desde->setText(QStringLiteral("01/12/2026"));
+            hasta->setText(QStringLiteral("31/12/2026"));
+            w->findChild<QAbstractButton*>(QStringLiteral("cmdImprimir"))->click();
+            w->close();
+        });
+        EXPECT_TRUE(opened) << menu;
+    }
+    setFilterReportOpener({});
+    ASSERT_EQ(pedidos.size(), 2u);
+    auto vendido = [](int branch) {
+        return Currency::fromVariant(scalar(QStringLiteral("SELECT SUM(fvtTotal) FROM vel_facturaventa WHERE sucSucursalId = ? AND fvtAnulada = 0 "
+                                                           "AND fvtFecha BETWEEN '2026-12-01' AND '2026-12-31'"),
+                                            {branch}));
+    };
+    const Currency suya = vendido(2), ajena = vendido(1);
+    ASSERT_GT(suya, Currency());
+    ASSERT_GT(ajena, Currency());
+    for (const FilterReport& r : pedidos) {
+        SCOPED_TRACE(r.reportName.toStdString());
+        EXPECT_TRUE(r.reportName.endsWith(QStringLiteral("Sucursal.rpt")));
+        const QString t = printed(SessionSettings().ReportFolder, r.reportName,
+                                  {{QStringLiteral("fechaDesde"), *r.desde}, {QStringLiteral("fechaHasta"), *r.hasta}});
+        EXPECT_TRUE(t.contains(QStringLiteral("Sucursal: SUCURSAL NORTE"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Total\\s+[\\d.,]+\\s+") + QRegularExpression::escape(formatNumber(suya, 2)))))
+            << t.toStdString();
+        EXPECT_FALSE(t.contains(formatNumber(suya + ajena, 2))) << t.toStdString();
+        // The other branch's invoice is not listed.
+        if (r.reportName.contains(QStringLiteral("Detallada")))
+            EXPECT_FALSE(t.contains(amount(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {central}))))
+                << t.toStdString();
+    }
+    workAt(1);
+}
+
 // The printed purchase invoice: each line with its discounts and the price they leave, and every
 // stored part of the total (the perceptions of each kind among them), so that the printed parts
 // add up to the printed total.
@@ -241,6 +296,51 @@ TEST_F(ImpresosSucursal, PurchaseInvoicePrintsEveryPartOfItsTotal)
     const QString total = printedAfter(t, QStringLiteral("Total:"));
     EXPECT_EQ(total.toStdString(), amount(s.at(0, 9)).toStdString());
     EXPECT_EQ(formatNumber(suma, 2).toStdString(), total.toStdString()) << "the printed parts do not add up to the printed total";
+}
+
+// "Cobros por período", of the collection's box and of every box: a collection of a cheque, a
+// withholding and cash lists all three, and the report's total is what was collected.
+TEST_F(ImpresosSucursal, CollectionsByPeriodListEveryFormOfPayment)
+{
+    workAt(1);
+    const int banco = insert(QStringLiteral("INSERT INTO vel_bancos (banNombre) VALUES ('Banco del Sur')"));
+    const int caja = insert(QStringLiteral("INSERT INTO vel_cajas (cajDescripcion, cajTipo, sucSucursalId) VALUES ('Caja Mostrador', 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_cajausuarios (cajCajaId, usuUsuarioId) VALUES (?, ?)"), {caja, s_usuario});
+    const int fv = insert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
+                                         "fvtFechaImpresion) VALUES (7102, CURDATE(), 1, 1, 422, NOW())"));
+    exec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (?, 1, CURDATE(), 422)"), {fv});
+
+    clsAppVentasCobros cobro;
+    cobro.IniciaGrillaDetalle(nullptr);
+    cobro.IniciaGrillaRecibos(nullptr);
+    cobro.IniciaGrillaFacturas(nullptr);
+    cobro.IniciaGrillaCheques();
+    cobro.IniciaGrillaDepositos();
+    cobro.setGrillaFacturas(7102, 1);
+    cobro.addDetalleCobro(2, Currency(300), banco, QStringLiteral("123"), QStringLiteral("Rosario"), QDate(2026, 12, 1), QDate(2026, 12, 31),
+                          QStringLiteral("Juan"), 0, QStringLiteral("12"), QStringLiteral("99"), 0, QStringLiteral("20-1-3"), 0);
+    cobro.addDetalleCobro(6, Currency(22), 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    cobro.addDetalleCobro(1, Currency(100), 0, QStringLiteral("0"), {}, {}, {}, {}, 0, {}, {}, 0, {}, 0);
+    cobro.setMontosGrillaFacturas();
+    cobro.setRecibos();
+    const int id = cobro.addCobro(7102, caja, 1, QDate::currentDate());
+    ASSERT_GT(id, 0) << id;
+    const Currency cobrado = Currency::fromVariant(scalar(QStringLiteral("SELECT SUM(dtcMonto) FROM vel_detallecobro WHERE cobCobroId = ?"), {id}));
+    ASSERT_EQ(formatNumber(cobrado, 2).toStdString(), "422,00");
+
+    const reports::ParameterList params = {{QStringLiteral("intPedidoId"), 0}, {QStringLiteral("CentroId"), 0},
+                                           {QStringLiteral("fechaDesde"), QDate::currentDate()}, {QStringLiteral("fechaHasta"), QDate::currentDate()}};
+    // The filter's fragments: the chosen box, or none for "-- TODAS LAS CAJAS --".
+    for (const QString& fragment : {QStringLiteral(" and {vel_movimientos.cajCajaId} = ") + QString::number(caja), QString()}) {
+        SCOPED_TRACE(fragment.toStdString());
+        const QString t = printed(QStringLiteral("reportes/"), QStringLiteral("rptVentasCobroPeriodo.rpt"), params, fragment);
+        for (const auto& [forma, monto] : {std::pair{"Cheque de Terceros/Cartera", "300,00"}, std::pair{"Retención", "22,00"},
+                                          std::pair{"Efectivo", "100,00"}})
+            EXPECT_TRUE(t.contains(QRegularExpression(QRegularExpression::escape(QString::fromUtf8(forma)) + QStringLiteral("\\s+") +
+                                                      QRegularExpression::escape(QString::fromLatin1(monto)))))
+                << forma << "\n" << t.toStdString();
+        EXPECT_EQ(printedAfter(t, QStringLiteral("Totales")).toStdString(), "422,00") << t.toStdString();
+    }
 }
 
 } // namespace

@@ -47,6 +47,17 @@ BEGIN
   CLOSE cur;
 END$$
 
+-- The sales of a period of the caller's own branch (the branch layouts of the sales by period):
+-- the firm's sales as "setReporteVentaVenta" prepares them, less those of the other branches. The
+-- branch is the session user's, never one the caller names.
+CREATE OR REPLACE PROCEDURE setReporteVentaVentaSucursal(IN pSesion CHAR(36) CHARACTER SET ascii, IN pDesde DATE, IN pHasta DATE)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DECLARE vSucursal INT DEFAULT fnSucursalSesion();
+  CALL setReporteVentaVenta(pSesion, pDesde, pHasta);
+  DELETE FROM vel_rptventaventa WHERE rptSesion = pSesion AND sucSucursalId <> vSucursal;
+END$$
+
 -- Valued stock for the report "rptStockStockValorizadoProductos.rpt": each product's stock in
 -- each warehouse at its purchase price with discounts, under the caller's session key.
 CREATE OR REPLACE PROCEDURE RptStockValorizado(IN pSesion CHAR(36) CHARACTER SET ascii)

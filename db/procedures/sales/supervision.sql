@@ -26,32 +26,34 @@ BEGIN
 END$$
 
 -- Sales of a period, one row per issued invoice, debit note and (negative) credit note, with the
--- customer's zone and the document's salesman, for the reports by zone and by salesman. A
+-- customer's zone, the document's salesman and branch, for the reports by zone, by salesman and
+-- by period (the branch's, "setReporteVentaVentaSucursal"). A
 -- stockpile sale without invoice is counted as itself, never again as its internal debit note.
 CREATE OR REPLACE PROCEDURE setReporteVentaVenta(IN pSesion CHAR(36) CHARACTER SET ascii, IN pDesde DATE, IN pHasta DATE)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
   DELETE FROM vel_rptventaventa WHERE rptSesion = pSesion;
   INSERT INTO vel_rptventaventa (rptSesion, rvvRenglon, Doc, DocId, Fecha, tptLetra, NroDoc, cliClienteId, cliNombre,
-                                 zonZonaId, zonNombre, venVendedorId, venNombre, SubTotal, Total, Costo)
+                                 zonZonaId, zonNombre, venVendedorId, venNombre, SubTotal, Total, Costo, sucSucursalId)
     SELECT pSesion, ROW_NUMBER() OVER (ORDER BY d.Fecha, d.Doc, d.DocId), d.Doc, d.DocId, d.Fecha, t.tptLetra, d.NroDoc,
            c.cliClienteId, c.cliNombre, IFNULL(c.zonZonaId, 0), IFNULL(z.zonNombre, 'SIN ZONA'),
-           IFNULL(d.Vendedor, 0), IFNULL(v.venNombre, 'SIN VENDEDOR'), d.SubTotal, d.Total, d.Costo
+           IFNULL(d.Vendedor, 0), IFNULL(v.venNombre, 'SIN VENDEDOR'), d.SubTotal, d.Total, d.Costo, d.Sucursal
       FROM (
         SELECT 'FV' AS Doc, f.fvtFacturaVentaId AS DocId, f.fvtFecha AS Fecha, f.tpfTipoFacturaId, f.fvtNroFactura AS NroDoc,
                f.cliClienteId, f.venVendedorId AS Vendedor, f.fvtSubTotal AS SubTotal, f.fvtTotal AS Total,
                IFNULL((SELECT SUM(r.rfvPrecioCosto * r.rfvCantidad) FROM vel_renglonfacventa r
-                        WHERE r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.rfvAcopio = 0), 0) AS Costo
+                        WHERE r.fvtFacturaVentaId = f.fvtFacturaVentaId AND r.rfvAcopio = 0), 0) AS Costo,
+               f.sucSucursalId AS Sucursal
           FROM vel_facturaventa f
          WHERE f.fvtFecha BETWEEN pDesde AND pHasta AND f.fvtAnulada = 0
         UNION ALL
         SELECT 'ND', n.ndvNotaDebitoId, n.ndvFecha, n.tpfTipoFacturaId, n.ndvNroFactura, n.cliClienteId, n.venVendedorId,
-               n.ndvSubTotal, n.ndvTotal, 0
+               n.ndvSubTotal, n.ndvTotal, 0, n.sucSucursalId
           FROM vel_notadebitoventa n
          WHERE n.ndvFecha BETWEEN pDesde AND pHasta AND n.ndvAnulada = 0 AND n.ndvInterna = 0
         UNION ALL
         SELECT 'NC', n.ncvNotaCreditoId, n.ncvFecha, n.tpfTipoFacturaId, n.ncvNroFactura, n.cliClienteId, n.ncvVendedorId,
-               -n.ncvSubTotal, -n.ncvTotal, 0
+               -n.ncvSubTotal, -n.ncvTotal, 0, n.sucSucursalId
           FROM vel_notacreditoventa n
          WHERE n.ncvFecha BETWEEN pDesde AND pHasta AND n.ncvAnulada = 0
       ) d
