@@ -777,14 +777,7 @@ QString clsAppVentasRemito::addRemito(int intClienteId, const QDate& dtmFecha, C
             lines.MoveFirst();
             while (!lines.eof()) {
                 clsAppVentasFactura fac;
-                fac.IniciaProductosRS();
-                fac.IniciaImpuestosRS();
-                fac.IniciaCargosFijosRS();
-                fac.setGrillaImpuestosFactura(tipo);
-                fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
-                fac.percepcionDelCliente(intClienteId, tipo);
-                m_filasTomadas.clear();
-                const int n = getRenglonesQTTy(lines, letra, limite, fac, intClienteId, tipo, 1);
+                const int n = armarFacturaNota(lines, letra, limite, fac, intClienteId, tipo, lstCargosFijos);
                 if (n <= 0) break;
                 const QString renglones = lineasConEntrega(fac.getRengXML(tipo));
                 // One instalment, due today, of this invoice's own total.
@@ -907,6 +900,22 @@ void clsAppVentasRemito::updateCargosFijos(int dblCargoID, bool boolSel, int Cli
     recalcularCargos();
 }
 
+// The next invoice of one letter from the note's lines, as the save stores it: its taxes, the
+// ticked fixed charges, the customer's IIBB perception and up to intLimite lines from the current
+// row on. The preview of what will be invoiced builds its invoices here too.
+int clsAppVentasRemito::armarFacturaNota(Recordset& lines, const QString& letra, int intLimite, clsAppVentasFactura& fac,
+                                         int intClienteId, int intTipo, QListWidget* lstCargosFijos)
+{
+    fac.IniciaProductosRS();
+    fac.IniciaImpuestosRS();
+    fac.IniciaCargosFijosRS();
+    fac.setGrillaImpuestosFactura(intTipo);
+    fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
+    fac.percepcionDelCliente(intClienteId, intTipo);
+    m_filasTomadas.clear();
+    return getRenglonesQTTy(lines, letra, intLimite, fac, intClienteId, intTipo, 1);
+}
+
 QList<std::pair<QString, Currency>> clsAppVentasRemito::totalesAFacturar(int intClienteId, QListWidget* lstCargosFijos)
 {
     QList<std::pair<QString, Currency>> out;
@@ -923,12 +932,7 @@ QList<std::pair<QString, Currency>> clsAppVentasRemito::totalesAFacturar(int int
         lines.MoveFirst();
         while (!lines.eof()) {
             clsAppVentasFactura fac;
-            fac.IniciaProductosRS();
-            fac.IniciaImpuestosRS();
-            fac.IniciaCargosFijosRS();
-            fac.setGrillaImpuestosFactura(tipo);
-            fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
-            if (getRenglonesQTTy(lines, letra, limite, fac, intClienteId, tipo, 1) <= 0) break;
+            if (armarFacturaNota(lines, letra, limite, fac, intClienteId, tipo, lstCargosFijos) <= 0) break;
             total += Currency::fromDouble(roundAmount(fac.fvtTotal, 2));
         }
         out.push_back({letra, total});

@@ -140,7 +140,8 @@ public:
     void setCeroCargoFijo();
     void updateCargosFijos(int dblCargoID, bool boolSel, int CliID);
     // What each letter's invoices will store, in the totals' order: the lines priced as the save
-    // prices them, with their taxes and the ticked fixed charges (a dry run on a copy of the lines).
+    // prices them, with their taxes, the ticked fixed charges and the customer's IIBB perception
+    // (each invoice built as the save builds it, on a copy of the lines).
     QList<std::pair<QString, Currency>> totalesAFacturar(int intClienteId, QListWidget* lstCargosFijos);
     void movenext();
     QString getXMLOtrosCargos(const QListWidget* lst) const;
@@ -209,6 +210,9 @@ private:
     // Under several letters the same note line is sold once per letter: the first invoice that
     // takes it delivers the goods, the others only charge their share ("SinEntrega").
     int renglonesPorFactura() const; // CANT_RENG_FACTURA, at least 1
+    // Builds the next invoice of a letter as the save stores it; the number of lines it took.
+    int armarFacturaNota(Recordset& lines, const QString& letra, int intLimite, clsAppVentasFactura& fac, int intClienteId,
+                         int intTipo, QListWidget* lstCargosFijos);
     std::vector<int> m_filasTomadas;        // note lines taken by the last getRenglonesQTTy, in order
     std::set<int> m_filasEntregadas;        // note lines delivered by an invoice of this save
     QString lineasConEntrega(const QString& xml);

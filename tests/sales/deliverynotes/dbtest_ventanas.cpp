@@ -299,6 +299,47 @@ TEST_F(VentanaRemitos, StockpilePanelTotalIncludesTheCustomersPerception)
     exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
 }
 
+// "Se facturará" is what each save stores, the customer's IIBB perception included, through the
+// partials of one order: 3 of 4 units first (300 + 63 of VAT + 9 at 3 %), then the rest
+// (1 x 100 + 2 x 50: 200 + 31,50 + 6).
+TEST_F(VentanaRemitos, WhatWillBeInvoicedIncludesThePerceptionOnEachPartial)
+{
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = ?"), {kCliente});
+    SessionSettings().MONTO_MIN_PERCEP = Currency(100);
+    const int pedido = orden();
+    struct Entrega {
+        const char *primera, *segunda; // the A quantities typed, blank keeps the pending one
+        const char *mostrado, *guardado;
+    } entregas[] = {
+        {"3", "0", "Se facturará (con impuestos): A 372,00", "372 9"},
+        {"", "", "Se facturará (con impuestos): A 237,50", "237.5 6"},
+    };
+    for (const auto& e : entregas) {
+        SCOPED_TRACE(e.mostrado);
+        frmVentasRemitoVentas w;
+        w.show();
+        cargarPedido(w, pedido);
+        clsAppVentasRemito* r = w.remito();
+        ASSERT_EQ(r->getProductosCount(), 2);
+        auto* grd = control<QTableView>(w, "grdProductos");
+        const int colA = r->DeliveryLinesTable->fieldIndex(QStringLiteral("A"));
+        if (*e.primera) grd->model()->setData(grd->model()->index(0, colA), QString::fromLatin1(e.primera));
+        if (*e.segunda) grd->model()->setData(grd->model()->index(1, colA), QString::fromLatin1(e.segunda));
+        EXPECT_EQ(control<QLabel>(w, "lblAFacturar")->text(), QString::fromUtf8(e.mostrado));
+        const int antes = scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt();
+        messages.shown.clear();
+        control<QPushButton>(w, "cmdGuardar")->click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', fvtTotal * 1e0, fvtPercepImporte * 1e0)) "
+                                        "FROM vel_facturaventa WHERE fvtFacturaVentaId > ?"),
+                         {antes})
+                      .toString(),
+                  QString::fromLatin1(e.guardado));
+    }
+    SessionSettings().MONTO_MIN_PERCEP = Currency();
+    exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
+}
+
 TEST_F(VentanaRemitos, ProductEntryFindsByBarcodeSupplierCodeAndName)
 {
     // A product with a barcode, a supplier's code, a price in list 1, VAT 21 % and stock.
