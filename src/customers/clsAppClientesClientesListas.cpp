@@ -16,6 +16,13 @@ namespace {
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : CStr(v); }
 QString trimmed(const QVariant& v) { return text(v).trimmed(); }
+// A document as the account lists name it: kind and letter, then its number ("FVA0003-00000045"),
+// or "FVA sin número" while it has none.
+QString nombreDocumento(const QString& claseLetra, const QVariant& nro)
+{
+    const QString n = trimmed(nro);
+    return n.isEmpty() || n.front().isDigit() ? claseLetra + n : claseLetra + QLatin1Char(' ') + n;
+}
 int toInt(const QVariant& v) { return v.isNull() || !v.isValid() ? 0 : CLng(v); }
 // Amounts as the firm reads them everywhere: "1.234,56".
 QString money(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMALES); }
@@ -147,7 +154,7 @@ void clsAppClientesClientes::IniciaListClientesCuentaCorriente(QTreeWidget* lst)
             grupo += deuda;
             total += deuda;
             addListRow(lst, QStringLiteral("CCT-%1-%2").arg(trimmed(rs["TipoDoc"]), text(rs["fvtFacturaVentaId"])),
-                       {text(rs["FechaDoc"]), trimmed(rs["TipoDoc"]) + trimmed(rs["tptLetra"]) + trimmed(rs["NroDoc"]),
+                       {text(rs["FechaDoc"]), nombreDocumento(trimmed(rs["TipoDoc"]) + trimmed(rs["tptLetra"]), rs["NroDoc"]),
                         money(Currency::fromVariant(rs["Total"])), money(Currency::fromVariant(rs["Pagado"])),
                         money(deuda), money(grupo)});
         }
@@ -180,7 +187,7 @@ void clsAppClientesClientes::IniciaListMovimientoCuenta(QTreeWidget* lst)
                 total += v;
             }
             addListRow(lst, QStringLiteral("CCT-%1").arg(++fila),
-                       {text(rs["fvtFechaImpresion"]), trimmed(rs["tipo"]) + trimmed(rs["fvtNroFactura"]), importe, money(grupo)});
+                       {text(rs["fvtFechaImpresion"]), nombreDocumento(trimmed(rs["tipo"]), rs["fvtNroFactura"]), importe, money(grupo)});
         }
         addTotalRow(lst, tipo + QStringLiteral("Total"), 3, grupo, false);
         addListRow(lst, tipo + QStringLiteral("Space"), {});

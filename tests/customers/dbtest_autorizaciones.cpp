@@ -235,8 +235,9 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
                                         QStringLiteral("1Total"), QStringLiteral("1Space"), QStringLiteral("1Line"),
                                         QStringLiteral("CCT-NC-%1").arg(nc - 1), QStringLiteral("4Total"), QStringLiteral("4Space"),
                                         QStringLiteral("4Line"), QStringLiteral("TotalTotal")}));
-    // Each document by its kind, letter, point of sale and number; one not yet numbered by its id.
-    EXPECT_EQ(filas(cc, 1).mid(0, 4), (QStringList{QStringLiteral("FVA0003-00000015"), QStringLiteral("FVAs/n %1").arg(a2),
+    // Each document by its kind, letter, point of sale and number; one not yet numbered is
+    // "sin número", never its record id.
+    EXPECT_EQ(filas(cc, 1).mid(0, 4), (QStringList{QStringLiteral("FVA0003-00000015"), QStringLiteral("FVA sin número"),
                                                    QStringLiteral("NCA0003-00000007"),
                                                    QStringLiteral("RCA%1").arg(rc, 8, 10, QLatin1Char('0'))}));
     EXPECT_EQ(filas(cc, 2).mid(2, 2), (QStringList{QStringLiteral("-226,80"), QStringLiteral("-50,00")}));
@@ -259,6 +260,7 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
     EXPECT_EQ(mov.topLevelItem(0)->text(0), QStringLiteral("10/01/2026 10:30:00"));
     EXPECT_EQ(mov.topLevelItem(0)->text(1), QStringLiteral("FVA0003-00000015"));
     EXPECT_EQ(mov.topLevelItem(1)->text(0), QString());
+    EXPECT_EQ(mov.topLevelItem(1)->text(1), QStringLiteral("FVA sin número"));
     EXPECT_EQ(mov.topLevelItem(2)->text(1), QStringLiteral("NCA0003-00000007"));
     EXPECT_EQ(mov.topLevelItem(5)->text(2), QStringLiteral("-10,00"));
     EXPECT_EQ(mov.topLevelItem(8)->text(3), QStringLiteral("5,20"));
@@ -278,6 +280,14 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
         const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteCliente.rpt"),
                                                           {{QStringLiteral("intPedidoId"), cli}, {QStringLiteral("cant_decimales"), 2}});
         EXPECT_TRUE(impreso.contains(QStringLiteral("NCA 0003-00000007"))) << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QStringLiteral("FVA sin número"))) << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QStringLiteral("NCX sin número"))) << impreso.toStdString();
+        EXPECT_FALSE(impreso.contains(QStringLiteral("s/n"))) << impreso.toStdString();
+        // Every customer's account names the documents the same way.
+        const QString todos =
+            qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteClienteTodos.rpt"), {{QStringLiteral("cant_decimales"), 2}});
+        EXPECT_TRUE(todos.contains(QStringLiteral("FV A 0003-00000015"))) << todos.toStdString();
+        EXPECT_TRUE(todos.contains(QStringLiteral("FV A sin número"))) << todos.toStdString();
         EXPECT_TRUE(impreso.contains(QStringLiteral("-185,30"))) << impreso.toStdString();
     }
 

@@ -577,6 +577,12 @@ TEST_F(Facturas, StockpileSaleWithoutInvoiceStoresItsDebitNoteInTheSameTransacti
     preparar(f, 500, 300);
     ASSERT_EQ(f.rsCobro->RecordCount(), 2);
     EXPECT_EQ(f.rsCobro->at(0, 4).toString(), QStringLiteral("anticipo"));
+    // The credit note not yet numbered is listed as such, here and where a collection takes it,
+    // never by its record id.
+    EXPECT_EQ(f.rsCobro->at(1, 2).toString(), QStringLiteral("sin número"));
+    const Recordset notas = CallProcedureRecordset(QStringLiteral("getVentasNotasCreditoToCancel"), {1, 1});
+    ASSERT_EQ(notas.RecordCount(), 1);
+    EXPECT_EQ(notas.at(0, 1).toString(), QStringLiteral("sin número - 02/02/2025 - $ 300,00"));
     EXPECT_EQ(f.rsProductos->at(0, 14).toString(), QString()); // no taxes on a stockpile line
     EXPECT_DOUBLE_EQ(f.fvtTotal, 0);                            // nor a recomputation
     EXPECT_EQ(f.calcularDetalleRecibosNotasCreditos(), Currency(800));

@@ -2,12 +2,12 @@ DELIMITER $$
 -- A customer's current account as the authorisation desk shows it: the documents with what was
 -- paid and what is owed, and the movements, each per invoice type.
 
--- How the account names a document after its type and letter: point of sale and number
--- ("0003-00000045"); a document not yet numbered by its internal id ("s/n 12").
-CREATE OR REPLACE FUNCTION fnCtaCteNroDoc(pPuntoVenta INT, pNro BIGINT, pId INT) RETURNS VARCHAR(20) CHARACTER SET utf8mb4
+-- How the account and the lists name a document after its type and letter: point of sale and
+-- number ("0003-00000045"); a document not yet numbered is "sin número", never its record id.
+CREATE OR REPLACE FUNCTION fnCtaCteNroDoc(pPuntoVenta INT, pNro BIGINT) RETURNS VARCHAR(20) CHARACTER SET utf8mb4
   DETERMINISTIC NO SQL SQL SECURITY INVOKER
 BEGIN
-  IF pNro IS NULL THEN RETURN CONCAT('s/n ', pId); END IF;
+  IF IFNULL(pNro, 0) = 0 THEN RETURN 'sin número'; END IF;
   RETURN CONCAT(LPAD(IFNULL(pPuntoVenta, 0), 4, '0'), '-', LPAD(pNro, 8, '0'));
 END$$
 
@@ -45,7 +45,7 @@ BEGIN
       -- Only the documents with an open instalment (read from the indexes alone) are read whole:
       -- a document that owes has one, so the customer's settled history is never fetched.
       SELECT f.tpfTipoFacturaId, f.fvtFecha AS FechaDoc, 'FV' AS TipoDoc, f.fvtFacturaVentaId AS Id,
-             fnCtaCteNroDoc(pv.pvtNro, f.fvtNroFactura, f.fvtFacturaVentaId) AS NroDoc, f.fvtTotal AS Total,
+             fnCtaCteNroDoc(pv.pvtNro, f.fvtNroFactura) AS NroDoc, f.fvtTotal AS Total,
              SUM(c.cuvPagado) AS Pagado, SUM(c.cuvMonto - c.cuvPagado) AS Deuda
         FROM (SELECT DISTINCT a.fvtFacturaVentaId AS id FROM vel_facturaventa x
                 JOIN vel_cuotasventa a ON a.cuvAbierta = 1 AND a.fvtFacturaVentaId = x.fvtFacturaVentaId
@@ -58,7 +58,7 @@ BEGIN
       HAVING Deuda > 0
       UNION ALL
       SELECT n.tpfTipoFacturaId, n.ndvFecha, 'ND', n.ndvNotaDebitoId,
-             fnCtaCteNroDoc(pv.pvtNro, n.ndvNroFactura, n.ndvNotaDebitoId), n.ndvTotal,
+             fnCtaCteNroDoc(pv.pvtNro, n.ndvNroFactura), n.ndvTotal,
              SUM(c.cuvPagado), SUM(c.cuvMonto - c.cuvPagado)
         FROM (SELECT DISTINCT a.ndvNotaDebitoId AS id FROM vel_notadebitoventa x
                 JOIN vel_cuotasventa a ON a.cuvAbierta = 1 AND a.ndvNotaDebitoId = x.ndvNotaDebitoId
@@ -71,7 +71,7 @@ BEGIN
       HAVING SUM(c.cuvMonto - c.cuvPagado) > 0
       UNION ALL
       SELECT n.tpfTipoFacturaId, n.ncvFecha, 'NC', n.ncvNotaCreditoId,
-             fnCtaCteNroDoc(pv.pvtNro, n.ncvNroFactura, n.ncvNotaCreditoId), -n.ncvTotal, -n.ncvMontoCancelado,
+             fnCtaCteNroDoc(pv.pvtNro, n.ncvNroFactura), -n.ncvTotal, -n.ncvMontoCancelado,
              n.ncvMontoCancelado - n.ncvTotal
         FROM vel_notacreditoventa n
         LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = n.pvtPuntoVentaId
@@ -136,7 +136,7 @@ CREATE OR REPLACE PROCEDURE getVentasMovimientoCliente(IN pcliClienteId INT, IN 
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   DECLARE vLetra VARCHAR(2) DEFAULT IFNULL((SELECT tptLetra FROM vel_tipofactura WHERE tpfTipoFacturaId = ptpfTipoFacturaId), '');
-  SELECT m.fvtFechaImpresion, CONCAT(m.tipo, vLetra) AS tipo, fnCtaCteNroDoc(pv.pvtNro, m.nro, m.id) AS fvtNroFactura,
+  SELECT m.fvtFechaImpresion, CONCAT(m.tipo, vLetra) AS tipo, fnCtaCteNroDoc(pv.pvtNro, m.nro) AS fvtNroFactura,
          m.fvtTotal
     FROM (
     SELECT f.fvtFecha AS fecha, f.fvtFechaImpresion, 'FV' AS tipo, f.fvtNroFactura AS nro, f.pvtPuntoVentaId AS pto,

@@ -582,7 +582,8 @@ END$$
 CREATE OR REPLACE PROCEDURE getVentasNotasCreditoToCancel(IN pCliId INT, IN pTipoDoc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT ncvNotaCreditoId, CONCAT('Nro ', IFNULL(ncvNroFactura, ncvNotaCreditoId), ' - ',
+  -- A note not yet numbered is "sin número", never its record id.
+  SELECT ncvNotaCreditoId, CONCAT(IFNULL(CONCAT('Nro ', ncvNroFactura), 'sin número'), ' - ',
                                   DATE_FORMAT(ncvFecha, '%d/%m/%Y'), ' - $ ',
                                   FORMAT(ncvTotal - ncvMontoCancelado, 2, 'es_AR')) AS NotaCredito
     FROM vel_notacreditoventa

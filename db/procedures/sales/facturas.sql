@@ -239,7 +239,8 @@ BEGIN
                   WHERE cf.fvtFacturaVentaId = pId AND f.fcoFormaCobroId = 1) AS Contado;
 END$$
 
--- Receipts and credit notes of a customer with an unused part, for a stockpile sale.
+-- Receipts and credit notes of a customer with an unused part, for a stockpile sale; a credit
+-- note not yet numbered is "sin número", never its record id.
 CREATE OR REPLACE PROCEDURE getVentasRecibosNotasCreditosByCliId(IN pCliId INT, IN pTipoDoc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -248,7 +249,7 @@ BEGIN
     FROM vel_recibo
    WHERE cliClienteId = pCliId AND tpfTipoFacturaId = pTipoDoc AND recAnulado = 0 AND recMonto > recMontoCancelado
   UNION ALL
-  SELECT ncvNotaCreditoId, 'NC', IFNULL(ncvNroFactura, ncvNotaCreditoId), ncvFecha, ncvConcepto, ncvTotal,
+  SELECT ncvNotaCreditoId, 'NC', IFNULL(CAST(ncvNroFactura AS CHAR), 'sin número'), ncvFecha, ncvConcepto, ncvTotal,
          ncvMontoCancelado, ncvTotal - ncvMontoCancelado
     FROM vel_notacreditoventa
    WHERE cliClienteId = pCliId AND tpfTipoFacturaId = pTipoDoc AND ncvAnulada = 0 AND ncvTotal > ncvMontoCancelado

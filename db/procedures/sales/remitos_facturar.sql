@@ -179,10 +179,9 @@ CREATE OR REPLACE PROCEDURE getVentasRemitosFacturarToAdd(IN pCliId INT, IN pAut
     IN pTipoFactura INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  -- A note still without a number is named by its id ("Remito 12 sin número"), never "Nro 0".
+  -- A note still without a number is "Remito sin número", never "Nro 0" nor its record id.
   SELECT m.rmvRemitoVentaId,
-         CONCAT(IF(IFNULL(m.rmvNroFactura, 0) = 0, CONCAT('Remito ', m.rmvRemitoVentaId, ' sin número'),
-                   CONCAT('Nro ', m.rmvNroFactura)),
+         CONCAT(IF(IFNULL(m.rmvNroFactura, 0) = 0, 'Remito sin número', CONCAT('Nro ', m.rmvNroFactura)),
                 ' - ', DATE_FORMAT(m.rmvFecha, '%d/%m/%Y'), ' - $ ', FORMAT(m.rmvMonto, 2, 'es_AR')) AS `show`
     FROM vel_remitoventa m
    WHERE m.cliClienteId = pCliId AND m.rmvTipo = 4 AND m.rmvAnulado = 0

@@ -63,7 +63,8 @@ BEGIN
       LEFT JOIN vel_vendedores v ON v.venVendedorId = d.Vendedor;
 END$$
 
--- Every customer's current account: each invoice or debit note instalment that still owes.
+-- Every customer's current account: each invoice or debit note instalment that still owes, the
+-- document named as the customer's account names it.
 CREATE OR REPLACE PROCEDURE RptCuentaCorrienteClienteTodos(IN pSesion CHAR(36) CHARACTER SET ascii)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -74,13 +75,14 @@ BEGIN
       FROM (
         SELECT COALESCE(f.cliClienteId, n.cliClienteId) AS cliClienteId, COALESCE(f.fvtFecha, n.ndvFecha) AS FechaDoc,
                CONCAT(IF(f.fvtFacturaVentaId IS NULL, 'ND ', 'FV '), t.tptLetra, ' ',
-                      IFNULL(COALESCE(f.fvtNroFactura, n.ndvNroFactura), COALESCE(f.fvtFacturaVentaId, n.ndvNotaDebitoId)),
+                      fnCtaCteNroDoc(pv.pvtNro, COALESCE(f.fvtNroFactura, n.ndvNroFactura)),
                       IF(cu.cuvNroCuota > 1, CONCAT(' c.', cu.cuvNroCuota), '')) AS Documento,
                cu.cuvMonto AS Total, cu.cuvPagado AS Pagado
           FROM vel_cuotasventa cu
           LEFT JOIN vel_facturaventa f ON f.fvtFacturaVentaId = cu.fvtFacturaVentaId
           LEFT JOIN vel_notadebitoventa n ON n.ndvNotaDebitoId = cu.ndvNotaDebitoId
           JOIN vel_tipofactura t ON t.tpfTipoFacturaId = COALESCE(f.tpfTipoFacturaId, n.tpfTipoFacturaId)
+          LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = COALESCE(f.pvtPuntoVentaId, n.pvtPuntoVentaId)
          WHERE cu.cuvAbierta = 1 AND cu.cuvMonto > cu.cuvPagado AND IFNULL(f.fvtAnulada, 0) = 0 AND IFNULL(n.ndvAnulada, 0) = 0
       ) x;
 END$$

@@ -5,20 +5,20 @@
 
 namespace qv {
 
-QString numeroRemito(const QVariant& puntoVenta, const QVariant& numero, int rmvRemitoVentaId)
+QString numeroRemito(const QVariant& puntoVenta, const QVariant& numero)
 {
-    const QString texto = numeroComprobante(QString(), puntoVenta, numero);
-    if (numero.isNull() || numero.toLongLong() == 0) return QStringLiteral("%1 (id %2)").arg(texto).arg(rmvRemitoVentaId);
-    return texto;
+    return numeroComprobante(QString(), puntoVenta, numero);
 }
 
 QString nombreRemito(int rmvRemitoVentaId, const QString& documento)
 {
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoNumeroById"), {rmvRemitoVentaId});
     const bool hay = rs.RecordCount() > 0;
-    return documento + QLatin1Char(' ')
-           + numeroRemito(hay ? rs.at(0, rs.fieldIndex(QStringLiteral("pvtNro"))) : QVariant(),
-                          hay ? rs.at(0, rs.fieldIndex(QStringLiteral("rmvNroFactura"))) : QVariant(), rmvRemitoVentaId);
+    const QVariant numero = hay ? rs.at(0, rs.fieldIndex(QStringLiteral("rmvNroFactura"))) : QVariant();
+    const QString texto =
+        documento + QLatin1Char(' ') + numeroRemito(hay ? rs.at(0, rs.fieldIndex(QStringLiteral("pvtNro"))) : QVariant(), numero);
+    if (numero.isNull() || numero.toLongLong() == 0) return QStringLiteral("%1 (id %2)").arg(texto).arg(rmvRemitoVentaId);
+    return texto;
 }
 
 } // namespace qv

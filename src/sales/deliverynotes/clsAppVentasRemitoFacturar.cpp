@@ -684,7 +684,7 @@ void clsAppVentasRemitoFacturar::setPedido(int intCliId, QListWidget* lstPedidos
             // the taxes it carries (none on a C).
             const Currency final_ = otraLetra(intTipo) ? two(precioConImpuestos(intTipo, prod, neto)) : curAt(l, r, S("rrvPRECIOUIVA"));
             put(rs, n, S("ID"), prod);
-            put(rs, n, S("Remito"), numeroRemito(val(l, r, S("pvtNro")), val(l, r, S("rmvNroFactura")), nota));
+            put(rs, n, S("Remito"), numeroRemito(val(l, r, S("pvtNro")), val(l, r, S("rmvNroFactura"))));
             put(rs, n, S("Codigo"), CStr(val(l, r, S("codigo"))).trimmed());
             put(rs, n, S("Descripcion"), CStr(val(l, r, S("prdNombre"))));
             put(rs, n, S("Cant."), cur(q));

@@ -412,10 +412,10 @@ TEST_F(VentanasRemitoFacturar, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
     probar(control<QTableView>(w, "grdProductos"), *w.remito()->rsProductos,
            {{"A", "2a", false}, {"A", "-1", false}, {"A", "2,5", false}, {"Precio", "abc", false}, {"Precio", "-5", false},
             {"Dto.", "1-", false}, {"Bon.", "-3", false}, {"A", "3", true}});
-    // The "Remito" column names the note: still unnumbered, by its id.
+    // The "Remito" column names the note: still unnumbered, never by its record id.
     const Recordset& rs = *w.remito()->rsProductos;
     EXPECT_EQ(control<QTableView>(w, "grdProductos")->model()->index(0, rs.fieldIndex(QStringLiteral("Remito"))).data().toString(),
-              QStringLiteral("sin número (id %1)").arg(id));
+              QStringLiteral("sin número"));
 
     // A product sold by length ("Fraccionado") takes a fraction in both grids.
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
@@ -487,8 +487,8 @@ TEST_F(VentanasRemitoFacturar, TabLeavesTheCodeBoxAndLoadsTheProduct)
     EXPECT_TRUE(control<QPushButton>(w, "cmdGuardar")->hasFocus());
 }
 
-// "Facturar Remito" lists a note still without a number by its id, not as "Nro 0".
-TEST_F(VentanasRemitoFacturar, AnUnnumberedNoteIsListedByItsId)
+// "Facturar Remito" lists a note still without a number as such, neither as "Nro 0" nor by its id.
+TEST_F(VentanasRemitoFacturar, AnUnnumberedNoteIsListedWithoutANumber)
 {
     const int id = notaPorVentana(1);
     ASSERT_GT(id, 0);
@@ -496,7 +496,7 @@ TEST_F(VentanasRemitoFacturar, AnUnnumberedNoteIsListedByItsId)
     QString texto;
     for (int r = 0; r < rs.RecordCount(); ++r)
         if (rs.at(r, 0).toInt() == id) texto = rs.at(r, 1).toString();
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("Remito %1 sin número - ").arg(id))) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Remito sin número - "))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Nro 0"))) << texto.toStdString();
 }
 
