@@ -1,12 +1,17 @@
 // "Cargar Cliente" opened from its menu in the main window on the clerks' 1366x768 screen: each
-// page shows whole in the work area, without scrolling, the button bar under it.
+// page shows whole in the work area, without scrolling, the button bar under it. "Mantenimiento
+// de Clientes" from its menu lies on that screen, its lists and buttons in reach.
 #include "AppWindows.h"
+#include "MenuDrive.h"
 #include "MessageRecorder.h"
 #include "customers/frmClientesCargar.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/frmMain.h"
 
+#include <QGuiApplication>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QAbstractItemView>
 #include <QPlainTextEdit>
@@ -62,6 +67,37 @@ TEST(PantallaCliente, EveryPageShowsWholeWithoutScrolling)
             EXPECT_EQ(c->visibleRegion().boundingRect(), c->rect()) << n;
         }
     }
+}
+
+// The reference tables' window, its lists filled, lies on the screen with its five lists and
+// every button in sight: nothing scrolls them out of reach.
+TEST(PantallaCliente, ReferenceTablesWindowFitsTheScreen)
+{
+    qvtest::AppWindowsWorld world(QStringLiteral("qvt_pant_mant"));
+    qvtest::MessageRecorder messages;
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(pantalla.size(), QSize(1366, 768));
+    bool visto = false;
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnsHerrMantenimientoClientes"), [&](QWidget* w) {
+        qvtest::settleWindows();
+        visto = true;
+        if (!qEnvironmentVariableIsEmpty("QV_PANTALLA")) w->grab().save(QStringLiteral("/tmp/qv-mantenimiento.png"));
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry()))
+            << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " at " << w->frameGeometry().x() << ","
+            << w->frameGeometry().y();
+        for (QScrollArea* a : w->findChildren<QScrollArea*>()) {
+            if (qobject_cast<QAbstractItemView*>(a)) continue;
+            EXPECT_EQ(a->horizontalScrollBar()->maximum(), 0) << a->objectName().toStdString();
+            EXPECT_EQ(a->verticalScrollBar()->maximum(), 0) << a->objectName().toStdString();
+        }
+        const auto listas = w->findChildren<QListWidget*>();
+        ASSERT_EQ(listas.size(), 5);
+        QList<QWidget*> controles(listas.begin(), listas.end());
+        for (QPushButton* b : w->findChildren<QPushButton*>()) controles << b;
+        for (QWidget* c : controles)
+            EXPECT_EQ(c->visibleRegion().boundingRect(), c->rect()) << c->objectName().toStdString();
+    }));
+    EXPECT_TRUE(visto);
 }
 
 } // namespace
