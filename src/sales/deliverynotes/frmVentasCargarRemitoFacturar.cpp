@@ -17,6 +17,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
+#include "sales/stockpile/StockpileCommon.h"
 #include "core/DocumentGridModel.h"
 #include "sales/orders/entry/OrderLineMath.h"
 #include "stock/ProductSearch.h"
@@ -60,6 +61,8 @@ Currency curVal(const QVariant& v)
 }
 QString plano(Currency c) { return CStr(QVariant::fromValue(c)); }
 int decimales() { return SessionSettings().CANT_DECIMALES; }
+// A price in the entry row, in the amount format ("1.364,19"), as the grid and totals show it.
+QString precio(Currency c) { return formatNumber(c, decimales()); }
 Currency R(Currency c) { return roundAmount(c, decimales()); }
 
 } // namespace
@@ -73,6 +76,7 @@ frmVentasCargarRemitoFacturar::frmVentasCargarRemitoFacturar(QWidget* parent)
         w->setVisible(false);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEnterAsTab(this);
+    acopio::seguirBusquedaTecleada(ui->txtProd, ui->txtparcial, ui->txtselec);
     markAmountBoxes(this, {"TXTPRECIOU", "TXTDTO", "txtRec", "TXTPRECIODTOBONIVA"});
     // A quantity is typed in whole units: "2.5" and "2,5" are refused in words, "1.000" is a thousand.
     markNumberBox(ui->txtCant, QStringLiteral("Cantidad"), NumberWhole);
@@ -627,7 +631,7 @@ void frmVentasCargarRemitoFacturar::txtCod_LostFocus()
     }
     m_productoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
     ui->txtProd->setText(columna(rs, QStringLiteral("prdNombre")).toString());
-    ui->TXTPRECIOU->setText(plano(curVal(columna(rs, QStringLiteral("prdPrecio")))));
+    ui->TXTPRECIOU->setText(precio(curVal(columna(rs, QStringLiteral("prdPrecio")))));
     ui->txtCom->setText(plano(curVal(columna(rs, QStringLiteral("prdComision")))));
     boolVieneBarcode = false;
     stockProducto();
@@ -649,7 +653,7 @@ void frmVentasCargarRemitoFacturar::txtBarCode_LostFocus()
     }
     m_productoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
     ui->txtProd->setText(columna(rs, QStringLiteral("prdNombre")).toString());
-    ui->TXTPRECIOU->setText(plano(curVal(columna(rs, QStringLiteral("prdPrecio")))));
+    ui->TXTPRECIOU->setText(precio(curVal(columna(rs, QStringLiteral("prdPrecio")))));
     ui->txtCom->setText(plano(curVal(columna(rs, QStringLiteral("prdComision")))));
     ui->txtCod->setText(columna(rs, QStringLiteral("codigo")).toString());
     boolVieneBarcode = true;
@@ -669,7 +673,7 @@ void frmVentasCargarRemitoFacturar::txtCodPrv_KeyUp()
     ui->cboProd->setVisible(ui->cboProd->count() > 0);
 }
 
-void frmVentasCargarRemitoFacturar::txtProd_KeyUp(bool enter)
+void frmVentasCargarRemitoFacturar::txtProd_KeyUp(bool)
 {
     QStringList w;
     if (OrderLineMath::palabrasBusqueda(ui->txtProd->text(), &w)) {
@@ -680,10 +684,6 @@ void frmVentasCargarRemitoFacturar::txtProd_KeyUp(bool enter)
         return;
     }
     ui->cboProd->setVisible(ui->cboProd->count() > 0);
-    if (!enter) {
-        ui->txtparcial->setText(ui->txtProd->text());
-        ui->txtselec->clear();
-    }
 }
 
 void frmVentasCargarRemitoFacturar::cboProd_Click()
@@ -697,7 +697,7 @@ void frmVentasCargarRemitoFacturar::cboProd_Click()
     if (rs.RecordCount() == 0) return;
     ui->txtCod->setText(MainFunctions().getCodProducto(columna(rs, QStringLiteral("codigo")).toString()).trimmed());
     ui->txtCom->setText(plano(curVal(columna(rs, QStringLiteral("prdComision")))));
-    ui->TXTPRECIOU->setText(plano(curVal(columna(rs, QStringLiteral("prdPrecio")))));
+    ui->TXTPRECIOU->setText(precio(curVal(columna(rs, QStringLiteral("prdPrecio")))));
     m_productoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
     boolVieneBarcode = false;
     stockProducto();
@@ -720,8 +720,8 @@ void frmVentasCargarRemitoFacturar::cboProd_DblClick()
     ui->frmoferta->setVisible(false);
     setEstadoEditarPrecio(false);
     ui->TXTPRECIOU->setText(ui->cboLista->currentIndex() >= 0
-                                ? plano(m_cliente->getPreciosByLista(m_productoId, MainFunctions().GetCboValor(ui->cboLista)))
-                                : plano(curVal(columna(rs, QStringLiteral("prdPrecio")))));
+                                ? precio(m_cliente->getPreciosByLista(m_productoId, MainFunctions().GetCboValor(ui->cboLista)))
+                                : precio(curVal(columna(rs, QStringLiteral("prdPrecio")))));
     TXTPRECIOU_LostFocus();
     ui->txtProd->setText(it->text());
     ui->cboProd->setVisible(false);
@@ -732,11 +732,11 @@ void frmVentasCargarRemitoFacturar::setPrecio()
     ui->txtCom->setText(QStringLiteral("0"));
     if (ui->Check1->isChecked()) {
         if (m_cliente->existeOfertaByProdId(m_productoId, arrOfertas)) {
-            Currency precio;
+            Currency oferta;
             int ofertaId = 0, lineaId = 0;
-            m_cliente->getOfertaByVendIdProdId(CurrentSession().usuVendedor, m_productoId, precio, ofertaId, lineaId);
+            m_cliente->getOfertaByVendIdProdId(CurrentSession().usuVendedor, m_productoId, oferta, ofertaId, lineaId);
             pofpOfertaProductoId = lineaId;
-            ui->TXTPRECIOU->setText(plano(precio));
+            ui->TXTPRECIOU->setText(precio(oferta));
             ui->lboferta->setText(QStringLiteral("OFERTA: $ ") + ui->TXTPRECIOU->text());
             ui->frmoferta->setVisible(true);
             setEstadoEditarPrecio(true);
@@ -748,7 +748,7 @@ void frmVentasCargarRemitoFacturar::setPrecio()
     }
     ui->TXTPRECIOU->setText(ui->cboLista->currentIndex() < 0
                                 ? QStringLiteral("0")
-                                : plano(m_cliente->getPreciosByLista(m_productoId, MainFunctions().GetCboValor(ui->cboLista))));
+                                : precio(m_cliente->getPreciosByLista(m_productoId, MainFunctions().GetCboValor(ui->cboLista))));
     ui->txtCom->setText(QStringLiteral("0"));
 }
 
@@ -770,7 +770,7 @@ void frmVentasCargarRemitoFacturar::calcularPrecioRenglon()
     const Currency p3 = R(p2 + cur(ui->txtRec) * p2 / Currency(100));
     ui->TXTPRECIOUDTO->setText(plano(p3));
     ui->TXTPRECIOUIVA->setText(formatNumber(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), m_productoId, p3)), d, false));
-    ui->TXTPRECIODTOBONIVA->setText(ui->TXTPRECIOUIVA->text());
+    ui->TXTPRECIODTOBONIVA->setText(precio(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), m_productoId, p3))));
     const Currency sub = p3 * Currency::fromDouble(dbl(ui->txtCant));
     // The line's amounts show grouped, "10.400,00", like every amount.
     ui->TXTSUBTOTAL->setText(formatNumber(sub, d));
@@ -807,7 +807,6 @@ void frmVentasCargarRemitoFacturar::TXTPRECIOU_LostFocus()
 
 void frmVentasCargarRemitoFacturar::TXTPRECIODTOBONIVA_LostFocus()
 {
-    const int d = decimales();
     Currency typed;
     Currency neto;
     if (m_productoId != -1 && parseAmount(ui->TXTPRECIODTOBONIVA->text(), &typed))
@@ -819,7 +818,7 @@ void frmVentasCargarRemitoFacturar::TXTPRECIODTOBONIVA_LostFocus()
         Currency u = R(Currency(100) * neto / (Currency(100) - bon));
         u = R(u * Currency(100) / (Currency(100) - dto));
         u = R(u * Currency(100) / (cur(ui->txtRec) + Currency(100)));
-        ui->TXTPRECIOU->setText(formatNumber(u, d, false));
+        ui->TXTPRECIOU->setText(precio(u));
     }
     TXTPRECIOU_LostFocus();
 }
@@ -909,14 +908,15 @@ void frmVentasCargarRemitoFacturar::grdProductos_DblClick()
     auto set = [&](QLineEdit* box, const char* field) { box->setText(CStr(columna(rs, QLatin1String(field), r))); };
     ui->txtProd->setText(CStr(columna(rs, QStringLiteral("Descripcion"), r)).trimmed());
     set(ui->txtCod, "Codigo");
-    set(ui->TXTPRECIOU, "Precio U");
+    auto importe = [&](QLineEdit* box, const char* field) { box->setText(precio(curVal(columna(rs, QLatin1String(field), r)))); };
+    importe(ui->TXTPRECIOU, "Precio U");
     set(ui->TXTDTO, "Dto.");
     set(ui->TXTBON, "Bon.");
     set(ui->txtCant, "Cantidad");
-    set(ui->TXTPRECIODTOBONIVA, "PU C/Imp");
+    importe(ui->TXTPRECIODTOBONIVA, "PU C/Imp");
     set(ui->TXTPRECIOUIVA, "PU C/Imp");
-    set(ui->TXTSUBTOTAL, "Sub. Total");
-    set(ui->TXTTOTAL, "TOTAL");
+    importe(ui->TXTSUBTOTAL, "Sub. Total");
+    importe(ui->TXTTOTAL, "TOTAL");
     intRenglonEditar = CLng(columna(rs, QStringLiteral("ID"), r));
     m_productoId = intRenglonEditar;
     intModoRenglon = 2;

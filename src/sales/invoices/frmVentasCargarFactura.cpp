@@ -20,6 +20,7 @@
 #include "reports/frmAppObservacion.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/invoices/clsAppVentasFactura.h"
+#include "sales/stockpile/StockpileCommon.h"
 #include "core/WindowRegistry.h"
 #include "core/modConectErrors.h"
 #include "stock/ProductSearch.h"
@@ -70,6 +71,7 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
 {
     ui->setupUi(this);
     installEnterAsTab(this);
+    acopio::seguirBusquedaTecleada(ui->txtProd, ui->txtparcial, ui->txtselec);
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
     markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "TXTDTO", "TXTBON", "txtBoni", "txtCantBulto", "txtValorDeclarado", "txtPallets", "txtImpAcoSinIva", "txtCantidadEmpaque", "txtCantUnidad", "txtCom"});
     // The quantity takes whole units: a typed comma is refused with a word, never dropped.
@@ -502,15 +504,11 @@ void frmVentasCargarFactura::codPrvKeyUp()
     listarProductosPorCodigoProveedor(ui->txtCodPrv->text(), ui->cboProd);
 }
 
-void frmVentasCargarFactura::nombreProductoKeyUp(int key)
+void frmVentasCargarFactura::nombreProductoKeyUp(int)
 {
     const QString t = ui->txtProd->text();
     if (t.trimmed().size() < 4) return;
     listarProductosPorNombre(t, ui->cboProd);
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
-        ui->txtparcial->setText(t);
-        ui->txtselec->clear();
-    }
 }
 
 void frmVentasCargarFactura::cargarProductoDeLista()

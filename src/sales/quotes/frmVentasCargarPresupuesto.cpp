@@ -22,6 +22,7 @@
 #include "sales/orders/entry/OrderLineMath.h"
 #include "sales/quotes/QuoteLineMath.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
+#include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ frmVentasCargarPresupuesto::frmVentasCargarPresupuesto(bool monedas, QWidget* pa
     ui->grdProductos->setItemDelegate(new ComaDelegate(this, ui->grdProductos));
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEnterAsTab(this);
+    acopio::seguirBusquedaTecleada(ui->txtProd, ui->txtparcial, ui->txtselec);
     // The quantity takes whole units: a typed comma is refused with a word, never dropped.
     markNumberBox(ui->txtCant, QStringLiteral("Cantidad"), NumberWhole);
     stock::attachProductSearchKeys(
@@ -455,10 +457,7 @@ bool frmVentasCargarPresupuesto::eventFilter(QObject* o, QEvent* e)
         else if (o == ui->txtCod) runGuarded([this] { txtCod_LostFocus(); });
         else if (o == ui->txtBarCode) runGuarded([this] { txtBarCode_LostFocus(); });
         else if (o == ui->cboProd) runGuarded([this] { cboProd_LostFocus(); });
-        else if (o == ui->txtProd && ui->txtProd->text() != ui->txtparcial->text()) {
-            ui->txtparcial->setText(ui->txtProd->text());
-            ui->txtselec->clear();
-        } else if (o == ui->TXTPRECIOU || o == ui->TXTDTO || o == ui->txtRec || o == ui->txtCant || o == ui->txtAlicIva)
+        else if (o == ui->TXTPRECIOU || o == ui->TXTDTO || o == ui->txtRec || o == ui->txtCant || o == ui->txtAlicIva)
             runGuarded([this, o] { salirImporte(o); });
     }
     return QWidget::eventFilter(o, e);
@@ -918,7 +917,7 @@ void frmVentasCargarPresupuesto::txtCodPrv_KeyUp()
     ui->cboProd->setVisible(ui->cboProd->count() > 0);
 }
 
-void frmVentasCargarPresupuesto::txtProd_KeyUp(bool enter)
+void frmVentasCargarPresupuesto::txtProd_KeyUp(bool)
 {
     if (ui->txtCod->text().trimmed() == QLatin1String("0")) return;
     QStringList w;
@@ -934,10 +933,6 @@ void frmVentasCargarPresupuesto::txtProd_KeyUp(bool enter)
         return;
     }
     ui->cboProd->setVisible(ui->cboProd->count() > 0);
-    if (!enter) {
-        ui->txtparcial->setText(ui->txtProd->text());
-        ui->txtselec->clear();
-    }
 }
 
 void frmVentasCargarPresupuesto::cboProd_GotFocus()

@@ -178,6 +178,25 @@ void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente,
 
 QString textoImporte(const QVariant& v) { return CStr(QVariant::fromValue(CCur(v))); }
 
+void seguirBusquedaTecleada(QLineEdit* txtProd, QLineEdit* txtparcial, QLineEdit* txtselec)
+{
+    QObject::connect(txtProd, &QLineEdit::textEdited, txtparcial, [txtparcial, txtselec](const QString& t) {
+        txtparcial->setText(t);
+        txtselec->clear();
+    });
+}
+
+Currency mostrarImportesAcopio(QLineEdit* txtTotal, QLineEdit* txtRemitido, QLineEdit* txtActual, QLineEdit* txtSaldo,
+                               Currency total, Currency remitido, Currency actual)
+{
+    const Currency saldo = total - remitido - actual;
+    txtTotal->setText(formatNumber(total, 2));
+    txtRemitido->setText(formatNumber(remitido, 2));
+    txtActual->setText(formatNumber(actual, 2));
+    txtSaldo->setText(formatNumber(saldo, 2));
+    return saldo;
+}
+
 } // namespace qv::acopio
 
 namespace qv::acopio {
@@ -271,15 +290,12 @@ class ListaTeclas : public QObject {
 public:
     ListaTeclas(QObject* parent, QLineEdit* prv, QLineEdit* nom, QListWidget* lst, QLineEdit* parcial, QLineEdit* selec,
                 QWidget* siguiente)
-        : QObject(parent), m_alive(parent), m_prv(prv), m_nom(nom), m_lst(lst), m_parcial(parcial), m_selec(selec), m_siguiente(siguiente)
+        : QObject(parent), m_alive(parent), m_prv(prv), m_nom(nom), m_lst(lst), m_selec(selec), m_siguiente(siguiente)
     {
         QObject::connect(lst, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* it) {
             if (it && m_lst->hasFocus() && !m_entrando) emit m_lst->itemClicked(it);
         });
-        QObject::connect(nom, &QLineEdit::textEdited, this, [this](const QString& t) {
-            m_parcial->setText(t);
-            m_selec->clear();
-        });
+        seguirBusquedaTecleada(nom, parcial, selec);
     }
 
 protected:
@@ -333,7 +349,6 @@ private:
     QLineEdit* m_prv;
     QLineEdit* m_nom;
     QListWidget* m_lst;
-    QLineEdit* m_parcial;
     QLineEdit* m_selec;
     QWidget* m_siguiente;
     bool m_entrando = false;

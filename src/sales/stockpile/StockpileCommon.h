@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Currency.h"
 #include "core/WindowRegistry.h"
 
 #include <QString>
@@ -27,8 +28,19 @@ void imprimir(int id, const QString& reporte, const QString& caption, int tipoDo
 void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente, QListWidget* cboCliente,
                      QPushButton* picker, int vAccion, std::function<void(int id, bool desdePicker)> elegido);
 
+// The product name search's state: `txtparcial` takes each text the clerk types into the name
+// box and `txtselec` is emptied, so that a line added or a list changed puts back the search
+// typed, never a product's name that a lookup or a taken item wrote into the box.
+void seguirBusquedaTecleada(QLineEdit* txtProd, QLineEdit* txtparcial, QLineEdit* txtselec);
+
 // The regional text of an amount without grouping ("1234,5"), as the amount boxes show it.
 QString textoImporte(const QVariant& v);
+
+// A delivery's read-only amounts: the stockpile's total, what earlier notes took, what this note
+// takes ("Actual") and the balance left, each in the amount format ("1.234,50"). The balance is
+// worked out from the amounts, never read back from the boxes; answers it.
+Currency mostrarImportesAcopio(QLineEdit* txtTotal, QLineEdit* txtRemitido, QLineEdit* txtActual, QLineEdit* txtSaldo,
+                               Currency total, Currency remitido, Currency actual);
 
 } // namespace qv::acopio
 

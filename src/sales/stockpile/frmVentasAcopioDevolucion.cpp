@@ -18,10 +18,6 @@
 
 namespace qv {
 
-namespace {
-QString texto(Currency c) { return CStr(QVariant::fromValue(c)); }
-} // namespace
-
 frmVentasAcopioDevolucion::frmVentasAcopioDevolucion(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmVentasAcopioDevolucion>())
 {
@@ -57,8 +53,7 @@ frmVentasAcopioDevolucion::frmVentasAcopioDevolucion(QWidget* parent)
             if (m_productoId < 1) return;
             Currency c;
             if (parseAmount(ui->txtCant->text(), &c) && c > Currency()) {
-                ui->txtRemitidoActual->setText(texto(-m_acopio->curRemitidoActual));
-                calcularSaldo();
+                calcularSaldo(-m_acopio->curRemitidoActual);
             } else {
                 MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
                 ui->txtCant->setFocus();
@@ -129,8 +124,7 @@ void frmVentasAcopioDevolucion::nuevaGrilla()
         if (field != QStringLiteral("Devolución")) return;
         const Recordset& rs = *m_acopio->rsProductos;
         m_acopio->setCantidadRenglon(row, field, CCur(rs.at(row, rs.fieldIndex(field))));
-        ui->txtRemitidoActual->setText(texto(-m_acopio->curRemitidoActual));
-        calcularSaldo();
+        calcularSaldo(-m_acopio->curRemitidoActual);
     });
 }
 
@@ -147,6 +141,7 @@ void frmVentasAcopioDevolucion::initForm()
     ui->txtCant->setText(QStringLiteral("0"));
     m_clienteId = 0;
     m_clienteRemito = 0;
+    m_actual = Currency();
     ui->lbFactura->clear();
     ui->lbRemito->clear();
     ui->txtFecha->setText(formatDate(QDate::currentDate()));
@@ -189,10 +184,7 @@ void frmVentasAcopioDevolucion::elegirRemito(int remitoId)
     m_clienteRemito = m_clienteId;
     ui->lbFactura->setText(QStringLiteral("FACTURA: ") + m_acopio->strAcopio);
     ui->lbRemito->setText(QStringLiteral("REMITO: ") + m_acopio->strRemito);
-    ui->txtTotalTOTAL->setText(texto(m_acopio->fvtTotal));
-    ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
-    ui->txtRemitido->setText(texto(m_acopio->curRemitidoTotal));
-    calcularSaldo();
+    calcularSaldo(m_acopio->curRemitidoActual);
 }
 
 void frmVentasAcopioDevolucion::confirmar()
@@ -220,12 +212,13 @@ void frmVentasAcopioDevolucion::confirmar()
         w->setEnabled(habilitar);
 }
 
-void frmVentasAcopioDevolucion::calcularSaldo()
+void frmVentasAcopioDevolucion::calcularSaldo() { calcularSaldo(m_actual); }
+
+void frmVentasAcopioDevolucion::calcularSaldo(Currency actual)
 {
-    for (QLineEdit* b : {ui->txtTotalTOTAL, ui->txtRemitido, ui->txtRemitidoActual})
-        if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
-    const double saldo = CDbl(ui->txtTotalTOTAL->text()) - CDbl(ui->txtRemitido->text()) - CDbl(ui->txtRemitidoActual->text());
-    ui->txtSaldo->setText(texto(Currency::fromDouble(saldo)));
+    m_actual = actual;
+    acopio::mostrarImportesAcopio(ui->txtTotalTOTAL, ui->txtRemitido, ui->txtRemitidoActual, ui->txtSaldo, m_acopio->fvtTotal,
+                                  m_acopio->curRemitidoTotal, m_actual);
 }
 
 bool frmVentasAcopioDevolucion::guardar()

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -39,7 +41,9 @@ public:
     // The chosen delivery note, as the delivery-note search hands it back.
     void elegirRemito(int remitoId);
     void confirmar();
+    // Shows the amounts with this note's "Actual" and the balance they leave.
     void calcularSaldo();
+    void calcularSaldo(Currency actual);
     bool guardar();
     void guardarEImprimir();
 
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<Ui::frmVentasAcopioDevolucion> ui;
     std::unique_ptr<clsAppVentasAcopio> m_acopio;
     int m_clienteId = 0;
+    Currency m_actual; // this note's amount as "Actual" shows it
     int m_productoId = 0;
     int m_clienteRemito = 0; // the customer whose note was chosen
     bool m_cargado = false;

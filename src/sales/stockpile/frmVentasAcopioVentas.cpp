@@ -144,7 +144,6 @@ void frmVentasAcopioVentas::conectarGrilla()
             MsgBox(QStringLiteral("No puede ingresar una cantidad mayor a la ingresada en el acopio"), vbCritical);
             QTimer::singleShot(0, this, [this, row] {
                 m_acopio->setCantidadRenglon(row, QStringLiteral("Remito"), Currency());
-                ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
                 calcularSaldo();
             });
             return false;
@@ -155,7 +154,6 @@ void frmVentasAcopioVentas::conectarGrilla()
         if (field != QStringLiteral("Remito")) return;
         const Recordset& rs = *m_acopio->rsProductos;
         m_acopio->setCantidadRenglon(row, field, CCur(rs.at(row, rs.fieldIndex(field))));
-        ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
         calcularSaldo();
     });
 }
@@ -232,8 +230,8 @@ void frmVentasAcopioVentas::listarAcopios()
 
 void frmVentasAcopioVentas::calcularSaldo()
 {
-    const double saldo = CDbl(ui->txtTotalTOTAL->text()) - CDbl(ui->txtRemitido->text()) - CDbl(ui->txtRemitidoActual->text());
-    ui->txtSaldo->setText(texto(Currency::fromDouble(saldo)));
+    m_saldo = acopio::mostrarImportesAcopio(ui->txtTotalTOTAL, ui->txtRemitido, ui->txtRemitidoActual, ui->txtSaldo,
+                                            m_acopio->fvtTotal, m_acopio->curRemitidoTotal, m_acopio->curRemitidoActual);
 }
 
 void frmVentasAcopioVentas::handlerProductos(bool enable)
@@ -257,14 +255,11 @@ void frmVentasAcopioVentas::cargarAcopio()
         return;
     }
     m_acopio->setRemitoAcopio(venta);
-    ui->txtTotalTOTAL->setText(texto(m_acopio->fvtTotal));
-    ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
-    ui->txtRemitido->setText(texto(m_acopio->curRemitidoTotal));
     calcularSaldo();
     ui->fraCliente->setEnabled(false);
     handlerProductos(m_acopio->fvtTipoAcopio != 1);
     f.setComboBox(ui->cboLista, m_acopio->fvtListaPreciosId);
-    if (monto(ui->txtSaldo) < Currency()) {
+    if (m_saldo < Currency()) {
         MsgBox(QStringLiteral("El acopio esta agotado"), vbCritical);
         initForm();
         return;
@@ -309,7 +304,6 @@ void frmVentasAcopioVentas::agregarRenglon()
     m_acopio->addRenglon(m_productoId, 0, ui->txtCod->text(), ui->txtCodPrv->text(), ui->txtProd->text(), monto(ui->TXTPRECIOU),
                          monto(ui->TXTDTO), monto(ui->TXTPRECIODTOBONIVA), monto(ui->TXTCANT), monto(ui->TXTSUBTOTAL),
                          monto(ui->TXTTOTAL), Currency(), monto(ui->TXTCANT));
-    ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
     calcularSaldo();
     m_productoId = 0;
     for (QLineEdit* b : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd}) b->clear();
@@ -331,14 +325,14 @@ bool frmVentasAcopioVentas::guardar()
         MsgBox(QStringLiteral("Debe ingresar un artículo al remito"), vbCritical);
         return false;
     }
-    if (monto(ui->txtSaldo) < Currency::fromUnits(-10 * Currency::Scale)) {
+    if (m_saldo < Currency::fromUnits(-10 * Currency::Scale)) {
         MsgBox(QStringLiteral("Saldo insuficiente"), vbCritical);
         intRemitoId = -1;
         return false;
     }
     if (vAccion != 1) return false;
     ui->cmdGuardar->setEnabled(false);
-    Currency valor = monto(ui->txtRemitidoActual);
+    Currency valor = m_acopio->curRemitidoActual;
     {
         const WaitCursor espera;
         intRemitoId = m_acopio->addRemitoAcopio(m_clienteId, 16, ui->txtNota->text(), Currency(), valor,
@@ -388,9 +382,6 @@ void frmVentasAcopioVentas::setFormDatos()
     ui->cboAcopios->clear();
     ui->cboAcopios->addItem(m_acopio->strAcopio, m_acopio->fvtFacturaVentaId);
     ui->cboAcopios->setCurrentIndex(0);
-    ui->txtTotalTOTAL->setText(texto(m_acopio->fvtTotal));
-    ui->txtRemitidoActual->setText(texto(m_acopio->curRemitidoActual));
-    ui->txtRemitido->setText(texto(m_acopio->curRemitidoTotal));
     calcularSaldo();
     ui->fraCliente->setEnabled(false);
     ui->fraImportes->setEnabled(false);

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<clsAppVentasAcopio> m_acopio;
     std::unique_ptr<clsAppClientesClientes> m_cliente;
     int m_clienteId = 0;
+    Currency m_saldo; // the balance shown, as calcularSaldo worked it out
     int m_productoId = 0;
     bool m_cargado = false;
 };

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -602,4 +603,72 @@ TEST_F(VentanasRemitoFacturar, ACustomerWhoseSellerIsNotListedLeavesTheSellerEmp
     w.Command4_Click();
     EXPECT_EQ(messages.said(), "El campo VENDEDOR es obligatorio");
     EXPECT_FALSE(control<QGroupBox>(w, "frmProductos")->isEnabled());
+}
+
+// A key as the clerk's keyboard gives it: pressed in the box that has the focus, released in the
+// box that has it then.
+static void tecla(int key, const QString& texto = QString())
+{
+    QWidget* antes = QApplication::focusWidget();
+    ASSERT_NE(antes, nullptr);
+    QKeyEvent p(QEvent::KeyPress, key, Qt::NoModifier, texto);
+    QApplication::sendEvent(antes, &p);
+    QApplication::processEvents();
+    QKeyEvent r(QEvent::KeyRelease, key, Qt::NoModifier, texto);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : antes, &r);
+    QApplication::processEvents();
+}
+
+// The line entry as the clerk types it: a product by its code, Tab to the quantity, "Cargar". The
+// prices show in the amount format, and after "Cargar" the entry row is empty for the next
+// product; a name search typed is put back to go on with it, never the name of the product taken.
+TEST_F(VentanasRemitoFacturar, TheEntryRowShowsGroupedPricesAndIsEmptyAfterCargar)
+{
+    exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 1127.43 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES (1, 2, 50, 0)"));
+    frmVentasCargarRemitoFacturar w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    confirmar(w);
+    auto* cant = control<QLineEdit>(w, "txtCant");
+    auto* prod = control<QLineEdit>(w, "txtProd");
+    auto hastaCantidad = [&] {
+        for (int i = 0; i < 12 && QApplication::focusWidget() != cant; ++i) tecla(Qt::Key_Tab, QStringLiteral("\t"));
+        ASSERT_EQ(QApplication::focusWidget(), cant);
+    };
+    auto* cod = control<QLineEdit>(w, "txtCod");
+    cod->setFocus();
+    QTest::keyClicks(cod, QStringLiteral("ZZ1"));
+    hastaCantidad();
+    EXPECT_EQ(control<QLineEdit>(w, "TXTPRECIOU")->text(), QStringLiteral("1.127,43"));
+    EXPECT_EQ(control<QLineEdit>(w, "TXTPRECIODTOBONIVA")->text(), QStringLiteral("1.364,19"));
+    QTest::keyClicks(cant, QStringLiteral("2"));
+    tecla(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(control<QLineEdit>(w, "TXTTOTAL")->text(), QStringLiteral("2.728,38"));
+    QTest::mouseClick(control<QPushButton>(w, "cmdAgrContac"), Qt::LeftButton);
+    ASSERT_EQ(w.remito()->getProductosCount(), 1);
+    EXPECT_EQ(CCur(w.remito()->rsProductos->at(0, w.remito()->rsProductos->fieldIndex(QStringLiteral("Precio U")))), C("1127.43"));
+    for (const char* n : {"txtCod", "txtProd", "TXTPRECIOU"}) EXPECT_EQ(control<QLineEdit>(w, n)->text(), QString()) << n;
+    for (const char* n : {"TXTPRECIODTOBONIVA", "txtCant", "TXTTOTAL"}) EXPECT_EQ(control<QLineEdit>(w, n)->text(), QStringLiteral("0")) << n;
+
+    // By name: the search typed, the product taken from its list; "Cargar" puts the search back.
+    prod->setFocus();
+    QTest::keyClicks(prod, QStringLiteral("varios"));
+    auto* lista = control<QListWidget>(w, "cboProd");
+    ASSERT_GE(lista->count(), 2);
+    tecla(Qt::Key_Down);
+    ASSERT_TRUE(lista->hasFocus());
+    for (int i = 0; i < lista->count() && lista->currentItem()->data(Qt::UserRole).toInt() != 2; ++i) tecla(Qt::Key_Down);
+    ASSERT_EQ(lista->currentItem()->data(Qt::UserRole).toInt(), 2);
+    tecla(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(prod->text(), QStringLiteral("VARIOS IVA 10,5%"));
+    hastaCantidad();
+    QTest::keyClicks(cant, QStringLiteral("1"));
+    tecla(Qt::Key_Tab, QStringLiteral("\t"));
+    QTest::mouseClick(control<QPushButton>(w, "cmdAgrContac"), Qt::LeftButton);
+    ASSERT_EQ(w.remito()->getProductosCount(), 2);
+    EXPECT_EQ(prod->text(), QStringLiteral("varios"));
+    EXPECT_EQ(cod->text(), QString());
+    exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 100 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
+    exec(QStringLiteral("DELETE FROM vel_catalogoproducto WHERE cloCatalogoId = 1 AND prdProductoId = 2"));
 }

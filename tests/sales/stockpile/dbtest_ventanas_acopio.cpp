@@ -169,8 +169,10 @@ TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
     setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("-1"));
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("La cantidad no puede ser negativa"));
     setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6"));
-    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("600"));
-    EXPECT_EQ(control<QLineEdit>(w, "txtSaldo")->text(), QStringLiteral("400"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("600,00"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtSaldo")->text(), QStringLiteral("400,00"));
+    // The amounts show grouped, as every amount.
+    EXPECT_EQ(control<QLineEdit>(w, "txtTotalTOTAL")->text(), QStringLiteral("1.000,00"));
     control<QPushButton>(w, "cmdGuardar")->click();
     EXPECT_GT(w.intRemitoId, 0);
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado el remito sin número (id %1) por $ 600,00").arg(w.intRemitoId));
@@ -209,7 +211,7 @@ TEST_F(VentanasAcopio, ReturnGridRefusesMoreThanTheNoteDelivered)
     control<QPushButton>(w, "cmdGuardar")->click();
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo a la devolución"));
     setCelda(grd, rs, 0, QStringLiteral("Devolución"), QStringLiteral("2"));
-    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("-200"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("-200,00"));
     control<QPushButton>(w, "cmdGuardar")->click();
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Se ha guardado la devolución sin número (id %1)").arg(w.intRemitoId));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("99"));
@@ -361,7 +363,7 @@ TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
         cargarVenta(w, paga);
         ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
         probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Remito", cantidades);
-        EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("200"));
+        EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("200,00"));
         // Amounts in the amount format.
         const Recordset& rs = *w.acopio()->rsProductos;
         QAbstractItemModel* m = control<QTableView>(w, "grdProductos")->model();
@@ -376,7 +378,7 @@ TEST_F(VentanasAcopio, TypedCellsRefuseWhatTheirBoxesRefuseInWords)
         cargarVenta(w, paga);
         ASSERT_EQ(w.acopio()->rsProductos->RecordCount(), 1);
         probar(control<QTableView>(w, "grdProductos"), *w.acopio()->rsProductos, "Remito", {{"2,5", true}});
-        EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("250"));
+        EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("250,00"));
         exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
     }
     {

@@ -18,6 +18,7 @@
 #include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/entry/OrderLineMath.h"
+#include "sales/stockpile/StockpileCommon.h"
 #include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
 
@@ -122,6 +123,7 @@ frmVentasCargarNotaPedido::frmVentasCargarNotaPedido(bool monedas, QWidget* pare
     ui->grdProductos->setItemDelegate(new ComaDelegate(this, ui->grdProductos));
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEnterAsTab(this);
+    acopio::seguirBusquedaTecleada(ui->txtProd, ui->txtparcial, ui->txtselec);
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
     markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "TXTDTO", "txtRec", "TXTPRECIODTOBONIVA", "txtBoni", "txtCantidadEmpaque", "txtCantUnidad"});
     // The quantity takes whole units: a typed comma is refused with a word, never dropped.
@@ -693,7 +695,7 @@ void frmVentasCargarNotaPedido::txtCodPrv_KeyUp()
     ui->cboProd->setVisible(ui->cboProd->count() > 0);
 }
 
-void frmVentasCargarNotaPedido::txtProd_KeyUp(bool enter)
+void frmVentasCargarNotaPedido::txtProd_KeyUp(bool)
 {
     QStringList w;
     if (!OrderLineMath::palabrasBusqueda(ui->txtProd->text(), &w)) {
@@ -709,10 +711,6 @@ void frmVentasCargarNotaPedido::txtProd_KeyUp(bool enter)
         m_cargandoLista = false;
     }
     ui->cboProd->setVisible(ui->cboProd->count() > 0);
-    if (!enter) {
-        ui->txtparcial->setText(ui->txtProd->text());
-        ui->txtselec->clear();
-    }
 }
 
 void frmVentasCargarNotaPedido::cboProd_GotFocus()
