@@ -3,6 +3,7 @@
 #include "core/MessageBox.h"
 #include "purchasing/notes/NotasCompraComun.h"
 #include "core/Numbers.h"
+#include "purchasing/ListasBusqueda.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -204,6 +205,7 @@ void clsAppComprasNotaDeDebito::IniciaListaCheques(QTreeWidget* lst)
     for (int c = 0; c < 7; ++c) lst->setColumnWidth(c, 80);  // 1200 twips
     lst->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
     lst->setRootIsDecorated(false);
+    purchasing::ensancharColumnas(lst);  // never narrower than a caption ("Fec. Emisión")
 }
 
 } // namespace qv

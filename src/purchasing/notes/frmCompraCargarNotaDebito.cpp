@@ -8,6 +8,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "purchasing/ListasBusqueda.h"
 #include "core/Percent.h"
 #include "core/SelectOnFocus.h"
 #include "core/Session.h"
@@ -176,11 +177,13 @@ void frmCompraCargarNotaDebito::cargarNota()
     ui->cboMeses->setCurrentIndex(libro.month() - 1);
     ui->cboAnos->setCurrentIndex(ui->cboAnos->findData(libro.year()));
     auto texto = [&](const char* c) { return rs[QLatin1String(c)].isNull() ? QStringLiteral("0") : CStr(rs[QLatin1String(c)]); };
-    ui->txtMonto->setText(texto("ndcMonto"));
+    // The stored amounts in the amount format; the discount is a percentage.
+    auto monto = [&](const char* c) { return formatNumber(rs[QLatin1String(c)].isNull() ? Currency() : CCur(rs[QLatin1String(c)]), 2); };
+    ui->txtMonto->setText(monto("ndcMonto"));
     ui->txtBoni->setText(texto("ndcDto"));
-    ui->txtNoGrab->setText(texto("ndcNoGrabado"));
-    ui->txtRetIva->setText(texto("ndcRetIva"));
-    ui->txtRetIngBrut->setText(texto("ndcRetIngBrut"));
+    ui->txtNoGrab->setText(monto("ndcNoGrabado"));
+    ui->txtRetIva->setText(monto("ndcRetIva"));
+    ui->txtRetIngBrut->setText(monto("ndcRetIngBrut"));
     {
         const QSignalBlocker b(ui->lstOtros);
         mf.llenaLst(ui->lstOtros, QStringLiteral("getImpuestoByTipoDocId"), QVariantList{tipo});
@@ -193,8 +196,8 @@ void frmCompraCargarNotaDebito::cargarNota()
                     m_nota->dblImpuestos += CDbl(imp.at(r, 1));
                 }
     }
-    ui->txtSubTotal->setText(CStr(QVariant::fromValue(netoAlCentavo())));
-    ui->txtTotalImpuestos->setText(CStr(QVariant::fromValue(Currency::fromDouble(m_nota->dblImpuestos))));
+    ui->txtSubTotal->setText(formatNumber(netoAlCentavo(), 2));
+    ui->txtTotalImpuestos->setText(formatNumber(Currency::fromDouble(m_nota->dblImpuestos), 2));
     // The cheques it charged, shown without changing the not-taxed amount that holds them.
     Recordset ch = CallProcedureRecordset(QStringLiteral("getComprasChequesByNotaDebito"), {intNotaId});
     QVector<int> ids;
@@ -268,7 +271,7 @@ Currency frmCompraCargarNotaDebito::netoAlCentavo() const
 
 void frmCompraCargarNotaDebito::calculaNeto()
 {
-    ui->txtSubTotal->setText(CStr(QVariant::fromValue(netoAlCentavo())));
+    ui->txtSubTotal->setText(formatNumber(netoAlCentavo(), 2));
     calculaImpuestos();
     calculaTotal();
 }
@@ -283,7 +286,8 @@ void frmCompraCargarNotaDebito::calculaImpuestos()
         if (rs.RecordCount() > 0) suma += percentOf(neto, Currency::fromVariant(rs[QStringLiteral("impAlicuota")]));
     }
     m_nota->dblImpuestos = suma.toDouble();
-    ui->txtTotalImpuestos->setText(CStr(QVariant::fromValue(suma)));
+    // The net and the taxes in the amount format ("1.234,56"), as the total beside them.
+    ui->txtTotalImpuestos->setText(formatNumber(suma, 2));
 }
 
 void frmCompraCargarNotaDebito::calculaTotal()
@@ -348,7 +352,8 @@ void frmCompraCargarNotaDebito::agregarCheques(const QVector<int>& ids)
         it->setText(6, cheque.cheTitular);
         suma += cheque.cheMonto;
     }
-    ui->txtNoGrab->setText(CStr(QVariant::fromValue(suma)));
+    purchasing::ensancharColumnas(ui->ListView1);  // dates and numbers whole ("29/12/2026")
+    ui->txtNoGrab->setText(formatNumber(suma, 2));
 }
 
 void frmCompraCargarNotaDebito::Command3_Click()
@@ -362,7 +367,7 @@ void frmCompraCargarNotaDebito::Command3_Click()
         Currency monto;
         parseAmount(it->text(4), &monto);
         const Currency nograb = notascompra::importe(ui->txtNoGrab);
-        ui->txtNoGrab->setText(nograb > monto ? CStr(QVariant::fromValue(nograb - monto)) : QStringLiteral("0"));
+        ui->txtNoGrab->setText(nograb > monto ? formatNumber(nograb - monto, 2) : QStringLiteral("0"));
         delete ui->ListView1->takeTopLevelItem(i);
     }
     calculaNeto();

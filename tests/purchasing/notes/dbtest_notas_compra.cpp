@@ -394,8 +394,8 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     ASSERT_GT(lst->count(), 0);
     for (int i = 0; i < lst->count(); ++i)
         if (lst->item(i)->data(Qt::UserRole).toInt() == 1) lst->item(i)->setSelected(true);
-    EXPECT_EQ(box("txtSubTotal")->text(), QStringLiteral("90"));
-    EXPECT_EQ(box("txtTotalImpuestos")->text(), QStringLiteral("18,9"));
+    EXPECT_EQ(box("txtSubTotal")->text(), QStringLiteral("90,00"));
+    EXPECT_EQ(box("txtTotalImpuestos")->text(), QStringLiteral("18,90"));
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("108,90"));
     box("txtNoGrab")->setText(QStringLiteral("5"));
     box("txtRetIva")->setText(QStringLiteral("1"));
@@ -487,14 +487,14 @@ TEST_F(NotasCompra, NotaDebitoEnModoModificarDiceQueNoSeGuarda)
     w->intNotaId = id;
     w->show();
     auto* monto = w->findChild<QLineEdit*>(QStringLiteral("txtMonto"));
-    EXPECT_EQ(monto->text(), QStringLiteral("1000"));
+    EXPECT_EQ(monto->text(), QStringLiteral("1.000,00"));
     monto->setText(QStringLiteral("1500"));
     emit monto->editingFinished();
     msgs.shown.clear();
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdGuardar")), Qt::LeftButton);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].text, clsAppComprasNotaDeDebito::mensajeModificarNoDisponible());
-    EXPECT_EQ(monto->text(), QStringLiteral("1000"));
+    EXPECT_EQ(monto->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(ndcMonto, '/', ndcTotal) FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id})),
               QStringLiteral("1000.0000/1210.0000"));
     delete w;

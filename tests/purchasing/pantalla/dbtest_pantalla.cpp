@@ -8,6 +8,7 @@
 #include "core/ShownAmounts.h"
 #include "core/WindowRegistry.h"
 #include "purchasing/PurchasingWindows.h"
+#include "purchasing/notes/frmCompraCargarNotaDebito.h"
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
 #include "shell/MenuDispatcher.h"
 #include "shell/modMenu.h"
@@ -399,5 +400,27 @@ TEST_F(Pantalla, SalirAfterCancelarDoesNotAsk)
         QTest::mouseClick(child<QPushButton>(w, "cmdSalir"), Qt::LeftButton);
         EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
         EXPECT_FALSE(w->isVisible());
+    });
+}
+
+// The debit note's cheque list as the clerk sees it on the 1366x768 screen: every caption and
+// every value whole ("Fec. Emisión", "29/12/2026"), the cheques' total in the not-taxed box in
+// the amount format.
+TEST_F(Pantalla, DebitNoteChequesShowWhole)
+{
+    exec(QStringLiteral("INSERT INTO vel_cheques (cheNroCheque, cheMonto, cheClienteId, proProveedorId, cajCajaId, cheEnCartera, "
+                        "cheFachaEmision, cheFechaCobro, cheTitular) VALUES ('11110001', 1250, 1, 7001, "
+                        "(SELECT MIN(cajCajaId) FROM vel_cajas), 0, '2026-12-29', '2026-12-30', 'LA FIRMA')"));
+    const int cheque = qvtest::TestDb::scalar(QStringLiteral("SELECT MAX(cheChequeId) FROM vel_cheques")).toInt();
+    menu("mnComprasNotaDebitoCargar", [&](QWidget* w) {
+        auto* f = qobject_cast<frmCompraCargarNotaDebito*>(w);
+        ASSERT_NE(f, nullptr);
+        celdasEnteras(w, "as opened");
+        f->agregarCheques({cheque});
+        auto* lista = child<QTreeWidget>(w, "ListView1");
+        ASSERT_EQ(lista->topLevelItemCount(), 1);
+        EXPECT_EQ(lista->topLevelItem(0)->text(2), QStringLiteral("29/12/2026"));
+        celdasEnteras(w, "with a cheque");
+        EXPECT_EQ(child<QLineEdit>(w, "txtNoGrab")->text(), QStringLiteral("1.250,00"));
     });
 }
