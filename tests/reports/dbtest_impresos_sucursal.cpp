@@ -145,6 +145,24 @@ protected:
                             QStringLiteral("nota"), 0, 0, acopio, 1, cuotas, 1, f.getXMLRenglonCargoFijo(), QString(), QString(), 0, 0);
     }
 
+    // What the sales filter hands the report window for each menu code, the dates typed.
+    static std::vector<FilterReport> filtered(std::initializer_list<const char*> menus, const QString& desde, const QString& hasta)
+    {
+        std::vector<FilterReport> pedidos;
+        setFilterReportOpener([&](const FilterReport& r) { pedidos.push_back(r); });
+        for (const char* menu : menus) {
+            const bool opened = qvtest::driveMenu(QString::fromLatin1(menu), [&](QWidget* w) {
+                w->findChild<QLineEdit*>(QStringLiteral("txtFecDesde"))->setText(desde);
+                w->findChild<QLineEdit*>(QStringLiteral("txtFecHasta"))->setText(hasta);
+                w->findChild<QAbstractButton*>(QStringLiteral("cmdImprimir"))->click();
+                w->close();
+            });
+            EXPECT_TRUE(opened) << menu;
+        }
+        setFilterReportOpener({});
+        return pedidos;
+    }
+
     static int s_usuario;
     static SessionSettingsType* s_saved;
     static SessionIdentity* s_identity;
@@ -220,20 +238,8 @@ TEST_F(ImpresosSucursal, SalesByPeriodOfABranchAreItsOwn)
     ASSERT_GT(central, 0);
     exec(QStringLiteral("UPDATE vel_facturaventa SET sucSucursalId = 2 WHERE fvtFacturaVentaId IN (?, ?)"), {norte1, norte2});
     workAt(2);
-    std::vector<FilterReport> pedidos;
-    setFilterReportOpener([&](const FilterReport& r) { pedidos.push_back(r); });
-    for (const char* menu : {"mnVentasInformeVentasPeriodo", "mnVentasInformeDetalladoVentasPeriodo"}) {
-        const bool opened = qvtest::driveMenu(QString::fromLatin1(menu), [](QWidget* w) {
-            auto* desde = w->findChild<QLineEdit*>(QStringLiteral("txtFecDesde"));
-            auto* hasta = w->findChild<QLineEdit*>(QStringLiteral("txtFecHasta"));
-            desde->setText(QStringLiteral("01/12/2026"));
-            hasta->setText(QStringLiteral("31/12/2026"));
-            w->findChild<QAbstractButton*>(QStringLiteral("cmdImprimir"))->click();
-            w->close();
-        });
-        EXPECT_TRUE(opened) << menu;
-    }
-    setFilterReportOpener({});
+    const std::vector<FilterReport> pedidos =
+        filtered({"mnVentasInformeVentasPeriodo", "mnVentasInformeDetalladoVentasPeriodo"}, QStringLiteral("01/12/2026"), QStringLiteral("31/12/2026"));
     ASSERT_EQ(pedidos.size(), 2u);
     auto vendido = [](int branch) {
         return Currency::fromVariant(scalar(QStringLiteral("SELECT SUM(fvtTotal) FROM vel_facturaventa WHERE sucSucursalId = ? AND fvtAnulada = 0 "
@@ -256,6 +262,40 @@ TEST_F(ImpresosSucursal, SalesByPeriodOfABranchAreItsOwn)
         if (r.reportName.contains(QStringLiteral("Detallada")))
             EXPECT_FALSE(t.contains(amount(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {central}))))
                 << t.toStdString();
+    }
+    workAt(1);
+}
+
+// The debt projections of a branch, as their filter opens them: the branch layouts list only
+// what is owed on the branch's own documents and name the branch.
+TEST_F(ImpresosSucursal, DebtProjectionsOfABranchAreItsOwn)
+{
+    workAt(1);
+    const int central = insert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal) "
+                                              "VALUES (7102, '2026-11-02', 2, 1, 777.77)"));
+    const int norte = insert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal) "
+                                            "VALUES (7102, '2026-11-02', 2, 2, 500)"));
+    exec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto, cuvPagado) VALUES "
+                        "(?, 1, '2027-03-10', 777.77, 0), (?, 1, '2027-03-10', 300, 100), (?, 2, '2027-03-20', 200, 0)"),
+         {central, norte, norte});
+    workAt(2);
+    const std::vector<FilterReport> pedidos = filtered({"mnVentasInformeVencimientoPoriodo", "mnVentasInformeDetalladoVencimientoPoriodo"},
+                                                       QStringLiteral("01/03/2027"), QStringLiteral("31/03/2027"));
+    ASSERT_EQ(pedidos.size(), 2u);
+    const QString suya = amount(scalar(QStringLiteral("SELECT SUM(c.cuvMonto - c.cuvPagado) FROM vel_cuotasventa c JOIN vel_facturaventa f "
+                                                      "ON f.fvtFacturaVentaId = c.fvtFacturaVentaId WHERE f.sucSucursalId = 2 "
+                                                      "AND c.cuvFechaVto BETWEEN '2027-03-01' AND '2027-03-31'")));
+    ASSERT_EQ(suya.toStdString(), "400,00");
+    for (const FilterReport& r : pedidos) {
+        SCOPED_TRACE(r.reportName.toStdString());
+        EXPECT_TRUE(r.reportName.endsWith(QStringLiteral("Sucursal.rpt")));
+        const QString t = printed(SessionSettings().ReportFolder, r.reportName,
+                                  {{QStringLiteral("fechaDesde"), *r.desde}, {QStringLiteral("fechaHasta"), *r.hasta},
+                                   {QStringLiteral("intPedidoId"), r.id.value_or(0)}},
+                                  r.selectFormula);
+        EXPECT_TRUE(t.contains(QStringLiteral("Sucursal: SUCURSAL NORTE"))) << t.toStdString();
+        EXPECT_EQ(printedAfter(t, QStringLiteral("Total")).toStdString(), suya.toStdString()) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("777,77"))) << t.toStdString();
     }
     workAt(1);
 }

@@ -58,6 +58,15 @@ BEGIN
   DELETE FROM vel_rptventaventa WHERE rptSesion = pSesion AND sucSucursalId <> vSucursal;
 END$$
 
+-- The session user's branch under the report's session key, for the branch layouts whose query
+-- reads the documents themselves (the debt projections join it).
+CREATE OR REPLACE PROCEDURE setRptSucursalSesion(IN pSesion CHAR(36) CHARACTER SET ascii)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+BEGIN
+  DELETE FROM vel_rptsucursalsesion WHERE rptSesion = pSesion;
+  INSERT INTO vel_rptsucursalsesion (rptSesion, sucSucursalId) VALUES (pSesion, fnSucursalSesion());
+END$$
+
 -- Valued stock for the report "rptStockStockValorizadoProductos.rpt": each product's stock in
 -- each warehouse at its purchase price with discounts, under the caller's session key.
 CREATE OR REPLACE PROCEDURE RptStockValorizado(IN pSesion CHAR(36) CHARACTER SET ascii)
