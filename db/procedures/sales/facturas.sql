@@ -668,12 +668,18 @@ BEGIN
 END$$
 
 -- The sale condition an invoice is stored with: the one its road names, else the customer's own
--- (orders, delivery notes, stockpile deliveries and switchboard jobs name none), so that every
+-- (orders, delivery notes, stockpile deliveries and switchboard jobs name none), else, for a
+-- customer that names none (the customer form has no such field), what its account allows:
+-- "CUENTA CORRIENTE" (2) with the account authorised, "CONTADO" (1) otherwise; so that every
 -- printed invoice says its "Forma de Pago".
 CREATE OR REPLACE FUNCTION fnVentasCondicionFactura(pCondicion INT, pCliente INT) RETURNS INT
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  RETURN IFNULL(NULLIF(pCondicion, 0), (SELECT c.cvtCondicionVentaId FROM vel_clientes c WHERE c.cliClienteId = pCliente));
+  RETURN IFNULL(NULLIF(pCondicion, 0),
+                (SELECT IFNULL(c.cvtCondicionVentaId, IF(IFNULL(e.cesHabilitaCuenta, 0) = 1, 2, 1))
+                   FROM vel_clientes c
+                   LEFT JOIN vel_clienteestado e ON e.cesClienteEstadoId = c.cesClienteEstadoId
+                  WHERE c.cliClienteId = pCliente));
 END$$
 
 -- ---------------------------------------------------------------------------------------------

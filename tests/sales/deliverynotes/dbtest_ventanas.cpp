@@ -3,6 +3,7 @@
 // numbering window's proposal and storing.
 #include "GridTyping.h"
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -15,6 +16,7 @@
 #include "core/DocumentGridModel.h"
 #include "core/WindowRegistry.h"
 #include "customers/frmClientesBuscar.h"
+#include "customers/frmClientesCargar.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -76,11 +79,11 @@ protected:
         SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
         SessionSettings().BOOL_AUTORIZACION = false;
     }
-    int orden()
+    int orden(int cliente = kCliente)
     {
         exec(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
                             "VALUES (?, 1, CURDATE(), 1, 1)"),
-             {kCliente});
+             {cliente});
         const int id = scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
         exec(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
                             "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, 4, 100, 100, 121), (?, 2, 2, 50, 50, 55.25)"),
@@ -193,9 +196,9 @@ TEST_F(VentanaRemitos, LoadChecksRunInOrderThenAnEditedLetterIsInvoiced)
 }
 
 // Loads one of the customer's pending orders into the window under invoice type A.
-static void cargarPedido(frmVentasRemitoVentas& w, int pedido)
+static void cargarPedido(frmVentasRemitoVentas& w, int pedido, int cliente = kCliente)
 {
-    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
+    control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(cliente));
     w.txtCodigoCli_LostFocus();
     w.Command2_Click();
     auto* pedidos = control<QListWidget>(w, "lstPedidos");
@@ -338,6 +341,63 @@ TEST_F(VentanaRemitos, WhatWillBeInvoicedIncludesThePerceptionOnEachPartial)
     }
     SessionSettings().MONTO_MIN_PERCEP = Currency();
     exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
+}
+
+// A customer made in the customer form names no sale condition (the form has none): the invoice
+// its order gives is stored and printed with the condition its account allows, "CONTADO" until
+// the account is authorised, "CUENTA CORRIENTE" after; a customer's own condition is kept.
+TEST_F(VentanaRemitos, TheInvoiceOfACustomerMadeInTheFormPrintsItsSaleCondition)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_ciudades (cddCiudadId, cddDesc, cddCodigo, prvProvinciaId) VALUES (501, 'Rosario', '2000', 21)"));
+    exec(QStringLiteral("ALTER TABLE vel_clientes AUTO_INCREMENT = 900")); // clear of the ids the other tests insert
+    int cliente = 0;
+    {
+        frmClientesCargar f;
+        f.vAccion = 1;
+        f.show();
+        control<QLineEdit>(f, "txtNombre")->setText(QStringLiteral("OBRAS DEL LITORAL"));
+        auto* ident = control<QComboBox>(f, "cboIdentCliente");
+        ident->setCurrentIndex(ident->findData(80));
+        control<QLineEdit>(f, "txtCuit")->setText(QStringLiteral("20123456786"));
+        control<QLineEdit>(f, "txtDir")->setText(QStringLiteral("Mitre 100"));
+        auto* iva = control<QComboBox>(f, "cboCondIva");
+        iva->setCurrentIndex(iva->findData(1));
+        f.setCiudad(501);
+        messages.shown.clear();
+        control<QPushButton>(f, "cmdGuardar")->click();
+        cliente = scalar(QStringLiteral("SELECT IFNULL(MAX(cliClienteId), 0) FROM vel_clientes WHERE cliNombre = 'OBRAS DEL LITORAL'")).toInt();
+        ASSERT_GT(cliente, 0) << (messages.shown.empty() ? std::string() : messages.shown.back().text.toStdString());
+    }
+    struct Caso {
+        const char* cuenta; // how the customer stands when its order is invoiced
+        const char* forma;
+    } casos[] = {
+        {"UPDATE vel_clientes SET cvtCondicionVentaId = NULL WHERE cliClienteId = ?", "CONTADO"}, // as the form left it
+        {"UPDATE vel_clientes SET cesClienteEstadoId = 2 WHERE cliClienteId = ?", "CUENTA CORRIENTE"},
+        {"UPDATE vel_clientes SET cesClienteEstadoId = 1, cvtCondicionVentaId = 2 WHERE cliClienteId = ?", "CUENTA CORRIENTE"},
+    };
+    const qvtest::ShippedReports shipped;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cuenta);
+        exec(QString::fromLatin1(c.cuenta), {cliente});
+        const int pedido = orden(cliente);
+        frmVentasRemitoVentas w;
+        w.show();
+        cargarPedido(w, pedido, cliente);
+        ASSERT_EQ(w.remito()->getProductosCount(), 2);
+        messages.shown.clear();
+        control<QPushButton>(w, "cmdGuardar")->click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const int factura = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa WHERE cliClienteId = ?"), {cliente}).toInt();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT cv.cvtNombre FROM vel_facturaventa f JOIN vel_condicionventa cv USING (cvtCondicionVentaId) "
+                                        "WHERE f.fvtFacturaVentaId = ?"),
+                         {factura})
+                      .toString(),
+                  QString::fromLatin1(c.forma));
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasFactura.rpt"), {{QStringLiteral("intPedidoId"), factura}});
+        const QRegularExpression forma(QStringLiteral("Forma de Pago:\\s+") + QString::fromLatin1(c.forma));
+        EXPECT_TRUE(impreso.contains(forma)) << impreso.toStdString();
+    }
 }
 
 TEST_F(VentanaRemitos, ProductEntryFindsByBarcodeSupplierCodeAndName)
