@@ -594,9 +594,13 @@ void ReportDocument::paintPage(QPainter& p, int i) const
             const QRectF r = px(it.rect);
             if (o.fit) {
                 // Smaller until the widest line fits the object's width: the text is never cut.
-                p.setFont(font);
-                const double wide = p.fontMetrics().boundingRect(r.toRect(), int(o.align) | Qt::AlignVCenter, t).width();
-                if (wide > r.width() && wide > 0) font.setPointSizeF(o.fontSize * r.width() / wide * 0.98);
+                // Sizes do not scale the width exactly (glyph positions are rounded), so measure again.
+                for (int k = 0; k < 8; ++k) {
+                    p.setFont(font);
+                    const double wide = p.fontMetrics().boundingRect(QRect(0, 0, 1 << 20, int(r.height()) + 1), Qt::AlignLeft, t).width();
+                    if (wide <= r.width() || wide <= 0) break;
+                    font.setPointSizeF(font.pointSizeF() * r.width() / wide * 0.98);
+                }
             }
             p.setFont(font);
             p.setPen(Qt::black);

@@ -271,4 +271,61 @@ TEST(ShippedLayouts, EveryProductCodePrintsWholeInsideItsField)
     EXPECT_GT(layouts, 50);
 }
 
+// A payment's cheque line carries a long detail (bank, number, dates, amount, holder, CUIT): the
+// payment order, the payments of an invoice and of a debit note and the supplier receipt print
+// it whole inside its column, never running into the cheque number and amount beside it.
+TEST(ShippedLayouts, AChequesDetailStaysInsideItsColumn)
+{
+    const QString detalle = QStringLiteral("BANCO DE LA NACION ARGENTINA - 00012345 - 28/12/2026 - 31/01/2027 - 300,00 - "
+                                           "FERRETERIA INDUSTRIAL DEL NORTE SRL - 30-71234567-9");
+    const ProgramFolder program(qEnvironmentVariable("QV_SOURCE_DIR"));
+    QTemporaryDir out;
+    const struct {
+        const char* file;
+        const char* column;
+    } cases[] = {{"rptComprasPagoLoteFactura.rpt", "dpgDescripcion"},
+                 {"rptComprasPagoFactura.rpt", "dpgDescripcion"},
+                 {"rptComprasPagoNotaDebito.rpt", "dpgDescripcion"},
+                 {"rptComprasRecibo.rpt", "drcDescripcion"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = shippedRoot() + QString::fromLatin1(c.file);
+        QSet<QString> columns, seen;
+        collectColumns(path, columns, seen);
+        ASSERT_TRUE(columns.contains(QString::fromLatin1(c.column)));
+        OneRow src;
+        for (const QString& col : columns)
+            src.values.push_back({col, col == QLatin1String(c.column)   ? QVariant(detalle)
+                                       : col == QLatin1String("cheNroCheque") ? QVariant(QStringLiteral("00012345"))
+                                       : col.endsWith(QLatin1String("Monto")) ? QVariant(300.0)
+                                                                              : QVariant()});
+        ReportRequest r;
+        r.folder = QStringLiteral("reportes/");
+        r.file = QString::fromLatin1(c.file);
+        auto doc = openReport(r, src, QString());
+        const QString pdf = out.filePath(QStringLiteral("pago.pdf"));
+        doc->writePdf(pdf);
+        const auto words = pdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        const PlacedItem* item = nullptr;
+        for (const PlacedItem& it : doc->page(0).items)
+            if (it.kind == ObjectKind::Field && it.object->source == QLatin1String(c.column)) item = &it;
+        ASSERT_NE(item, nullptr);
+        const double k = 72.0 / 25.4;
+        const QRectF field(item->rect.x() * k, item->rect.y() * k, item->rect.width() * k, item->rect.height() * k);
+        // The words of the field's line from its left edge on, up to the end of the detail.
+        QStringList read;
+        double right = 0;
+        for (const Word& w : words[0]) {
+            const double mid = w.box.center().y();
+            if (mid < field.top() || mid > field.bottom() || w.box.left() < field.left() - 0.5) continue;
+            if (read.join(QLatin1Char(' ')).size() >= detalle.size()) break;
+            read << w.text;
+            right = qMax(right, w.box.right());
+        }
+        EXPECT_EQ(read.join(QLatin1Char(' ')).toStdString(), detalle.toStdString());
+        EXPECT_LE(right, field.right() + 0.5) << "the detail runs past its column (" << field.right() << " pt)";
+    }
+}
+
 } // namespace
