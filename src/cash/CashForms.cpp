@@ -50,7 +50,7 @@ bool refuseRequired(QWidget* control, const QString& campo)
 bool readDateBox(QLineEdit* box, const QString& campo, QDate* out)
 {
     QDate d;
-    if (!parseDate(box->text().trimmed(), &d)) return refuseRequired(box, campo);
+    if (!parseDate(typedDateText(box->text()).trimmed(), &d)) return refuseRequired(box, campo);
     *out = d;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/WindowAlive.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -67,6 +68,7 @@ void showAfterCommit(const QString& text, int style, std::function<void()> then,
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    rememberFormClass(parent);
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     const QVariant rules = index.data(NumberRuleRole);
     if (auto* line = qobject_cast<QLineEdit*>(editor); line && rules.isValid())
@@ -89,6 +91,8 @@ bool CellDelegate::eventFilter(QObject* object, QEvent* event)
 
 void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    // A window being destroyed takes no typed cell (its objects may be gone already).
+    if (formBeingDestroyed(editor)) return;
     CommitScope scope;
     const QVariant rules = index.data(NumberRuleRole);
     auto* line = qobject_cast<QLineEdit*>(editor);
@@ -96,10 +100,13 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         const QString campo = model->headerData(index.column(), Qt::Horizontal).toString();
         // What the clerk typed is read by the one rule of typed numbers ("2.5" is two and a half),
         // and the model gets it so written; a cell left as it opened is passed on as it stands.
+        // An entry with a refused key is refused whole ("3,5" typed into a whole-number cell is not 35).
+        const QString refused = entryProblem(line);
         QString typed = line->text();
         if (typed != line->property(kOpenedWith).toString()) typed = typedNumberText(typed, rules.toInt());
         if (typed != line->text()) line->setText(typed);
-        const QString problem = numberProblem(typed, rules.toInt(), campo);
+        QString problem = refused;
+        if (problem.isEmpty()) problem = numberProblem(typed, rules.toInt(), campo);
         if (!problem.isEmpty()) {
             // The cell keeps its value; once the grid is done with this editor, the message, then
             // the cell open again for a new number.

@@ -5,6 +5,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/WheelGuard.h"
+#include "core/WindowAlive.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -31,6 +32,25 @@ constexpr const char* kPrevious = "qvValorPrevio";
 constexpr const char* kRules = "qvReglasNumero";
 constexpr const char* kCellEditor = "qvEditorCelda";
 constexpr const char* kRefusing = kRefusingKeyProperty;
+// The message of a key the box refused since it was entered: what is left of that entry is not
+// the value the clerk typed ("2,5" in a whole-number box would be read as 25).
+constexpr const char* kRefusedEntry = "qvEntradaRechazada";
+// A percentage box's message for 100 or more, and its icon.
+constexpr const char* kPercentMessage = "qvPorcentajeMaximo";
+constexpr const char* kPercentIcon = "qvPorcentajeIcono";
+
+// Why a percentage box's number may not be taken: 100 or more (the box's message).
+QString percentProblem(const QLineEdit* box, const QString& text)
+{
+    const QString message = box->property(kPercentMessage).toString();
+    double d = 0;
+    return !message.isEmpty() && parseNumber(text, &d) && d >= 100 ? message : QString();
+}
+int messageIcon(const QLineEdit* box)
+{
+    const QVariant v = box->property(kPercentIcon);
+    return v.isValid() ? v.toInt() : int(vbExclamation);
+}
 
 // Set while a box left by a mouse press is refusing its value: the press that took the focus
 // (on Aceptar, Guardar...) must not go on to act with the old value the box got back.
@@ -59,17 +79,20 @@ bool checkLeftBox(QLineEdit* box, Qt::FocusReason why)
 {
     const QString text = box->text();
     if (blankText(text)) return false;
-    QString message;
-    if (const int rules = numberRules(box); rules >= 0) {
+    QString message = entryProblem(box);
+    if (!message.isEmpty()) {
+        // The entry is refused as a whole, never taken without its refused key.
+    } else if (const int rules = numberRules(box); rules >= 0) {
         // A pasted "2.5" is read as the keys would have written it.
         if (const QString typed = typedNumberText(text, rules); typed != text) {
             box->setText(typed);
             return checkLeftBox(box, why);  // reads the rewritten text
         }
         message = numberProblem(text, rules, box->property(kAmountBox).toString());
+        if (message.isEmpty()) message = percentProblem(box, text);
     } else {
         QDate d;
-        if (!parseDate(text, &d)) message = invalidDateMessage();
+        if (!parseDate(typedDateText(text), &d)) message = invalidDateMessage();
         // A date typed short ("1/2/26") is written out as every date box shows one.
         else if (box->inputMask().isEmpty() && text != formatDate(d)) box->setText(formatDate(d));
     }
@@ -77,9 +100,10 @@ bool checkLeftBox(QLineEdit* box, Qt::FocusReason why)
     const QVariant previo = box->property(kPrevious);
     box->setText(previo.isValid() ? previo.toString() : QString());
     if (why == Qt::MouseFocusReason) swallowPress = true;
-    QTimer::singleShot(0, box, [b = QPointer<QLineEdit>(box), message] {
+    const int icon = percentProblem(box, text) == message ? messageIcon(box) : int(vbExclamation);
+    QTimer::singleShot(0, box, [b = QPointer<QLineEdit>(box), message, icon] {
         swallowPress = false;
-        MsgBox(message, vbExclamation);
+        MsgBox(message, icon);
         if (b && b->isVisible()) focusBox(b);
     });
     return true;
@@ -105,6 +129,29 @@ bool groupAfter(const QString& t, int comma)
 {
     const QString after = t.mid(comma + 1);
     return after.size() == 3 && std::all_of(after.cbegin(), after.cend(), [](QChar d) { return d.isDigit(); });
+}
+
+// Marks what a box holds as an entry with a refused key, until the box is left, emptied or typed
+// over as a whole.
+constexpr const char* kSelectedAgain = "qvSeleccionadoDeNuevo";
+// The text the clerk's own edits left in a box with a refused key: a text the form (or a paste
+// it makes) puts there since is another entry.
+constexpr const char* kEditedText = "qvTextoEditado";
+void refuseEntry(QLineEdit* box, const QString& message)
+{
+    box->setProperty(kRefusedEntry, message);
+    box->setProperty(kEditedText, box->text());
+    box->setProperty(kSelectedAgain, QVariant());
+    if (box->property("qvVigilaEntrada").toBool()) return;
+    box->setProperty("qvVigilaEntrada", true);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& t) {
+        if (blankText(t)) box->setProperty(kRefusedEntry, QVariant());
+    });
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& t) { box->setProperty(kEditedText, t); });
+    // The whole text selected after the refusal is about to be typed over: a new entry.
+    QObject::connect(box, &QLineEdit::selectionChanged, box, [box] {
+        if (box->hasSelectedText() && box->selectedText().size() == box->text().size()) box->setProperty(kSelectedAgain, true);
+    });
 }
 
 // A key typed into a date or number box: one that cannot make a valid value is refused at once
@@ -154,10 +201,15 @@ bool checkTypedKey(QLineEdit* box, QKeyEvent* k)
         // editor stays open while the message has the focus).
         QPointer<QLineEdit> guard(box);
         box->setProperty(kRefusing, true);
+        refuseEntry(box, message);
         MsgBox(message, vbExclamation);
         if (guard) guard->setProperty(kRefusing, QVariant());
         return true;
     }
+    // A key that replaces the whole text, selected again since the refusal, starts a new entry.
+    if (box->text().isEmpty()
+        || (box->property(kSelectedAgain).toBool() && box->hasSelectedText() && box->selectedText().size() == box->text().size()))
+        box->setProperty(kRefusedEntry, QVariant());
     if (rewritten) {
         box->setText(next);
         box->setCursorPosition(pos + 1);
@@ -192,15 +244,25 @@ public:
         QLineEdit* box = nullptr;
         switch (e->type()) {
         case QEvent::FocusIn:
-            if (isGuardedBox(o, &box)) box->setProperty(kPrevious, box->text());
+            if (o->isWidgetType()) rememberFormClass(static_cast<QWidget*>(o));
+            if (isGuardedBox(o, &box)) {
+                // Back from a message box or a menu, the box goes on with the entry it had.
+                const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+                if ((why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) && box->property(kPrevious).isValid()) break;
+                box->setProperty(kPrevious, box->text());
+                box->setProperty(kRefusedEntry, QVariant());
+            }
             break;
         case QEvent::FocusOut: {
+            // A window being destroyed takes no edit from its boxes and cells.
+            if (o->isWidgetType() && formBeingDestroyed(static_cast<QWidget*>(o))) return true;
             // A cell editor's number is read when the grid commits it (CellDelegate).
             if (!isGuardedBox(o, &box) || box->isReadOnly() || box->property(kCellEditor).toBool()) break;
             // A box left as it was entered holds what the form put there; one never entered (its
             // form moves the focus through it) is the form's too.
             if (!box->property(kPrevious).isValid() || box->property(kPrevious).toString() == box->text()) {
                 box->setProperty(kPrevious, QVariant());
+                box->setProperty(kRefusedEntry, QVariant());
                 break;
             }
             // A message box or a menu taking the focus is not the user leaving the box.
@@ -208,6 +270,7 @@ public:
             if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) break;
             const bool refused = checkLeftBox(box, why);
             box->setProperty(kPrevious, QVariant());
+            box->setProperty(kRefusedEntry, QVariant());
             // A refused value leaves the box as it was: the form's leave handling (its totals,
             // its defaults, editingFinished) does not run for a text the box put back.
             if (refused) return true;
@@ -225,6 +288,7 @@ public:
             if (isGuardedBox(o, &box) && checkTypedKey(box, static_cast<QKeyEvent*>(e))) return true;
             break;
         case QEvent::Show:
+            if (o->isWidgetType()) rememberFormClass(static_cast<QWidget*>(o));
             // A date box that a calendar beside it fills is typed into as well: the calendar
             // alone left a typed date unread.
             if (isGuardedBox(o, &box) && box->isReadOnly() && isDateBox(box) && !stampedDate(box)
@@ -262,6 +326,14 @@ void ensureGuards()
 
 QString invalidDateMessage() { return QStringLiteral("Ingrese una fecha válida"); }
 
+QString typedDateText(const QString& text)
+{
+    const QString t = text.trimmed();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{6}$|^[0-9]{8}$"));
+    if (!digits.match(t).hasMatch()) return text;
+    return t.left(2) + QLatin1Char('/') + t.mid(2, 2) + QLatin1Char('/') + t.mid(4);
+}
+
 QString invalidNumberMessage(const QString& campo)
 {
     const QString ejemplo = QStringLiteral("un número, por ejemplo 1.234,56");
@@ -298,7 +370,7 @@ bool readDateBox(QLineEdit* box, QDate* out, bool blankOk)
         *out = QDate();
         return true;
     }
-    if (parseDate(text, out)) return true;
+    if (parseDate(typedDateText(text), out)) return true;
     MsgBox(invalidDateMessage(), vbExclamation);
     focusBox(box);
     return false;
@@ -311,7 +383,10 @@ QString boxProblem(const QLineEdit* box, const QString& campo = QString())
 {
     const int rules = numberRules(box);
     if (rules < 0) return {};
-    return numberProblem(typedNumberText(box->text(), rules), rules, campo.isEmpty() ? box->property(kAmountBox).toString() : campo);
+    if (const QString refused = entryProblem(box); !refused.isEmpty()) return refused;
+    const QString typed = typedNumberText(box->text(), rules);
+    const QString problem = numberProblem(typed, rules, campo.isEmpty() ? box->property(kAmountBox).toString() : campo);
+    return problem.isEmpty() ? percentProblem(box, typed) : problem;
 }
 // A number box's text as its rules read it ("2.5" in a box for decimals is 2,5).
 QString boxText(const QLineEdit* box)
@@ -323,7 +398,7 @@ bool refuseBox(QLineEdit* box, const QString& campo)
 {
     const QString problem = boxProblem(box, campo);
     if (problem.isEmpty()) return false;
-    MsgBox(problem, vbExclamation);
+    MsgBox(problem, problem == percentProblem(box, boxText(box)) ? messageIcon(box) : int(vbExclamation));
     focusBox(box);
     return true;
 }
@@ -379,6 +454,31 @@ bool acceptNumericCell(const QVariant& typed, QMetaType column, QVariant* out, c
     if (entero) *out = CLng(QVariant::fromValue(c));
     else if (id == qMetaTypeId<Currency>()) *out = QVariant::fromValue(c);
     else *out = c.toDouble();
+    return true;
+}
+
+QString entryProblem(const QLineEdit* box)
+{
+    if (blankText(box->text()) || box->property(kEditedText).toString() != box->text()) return {};
+    return box->property(kRefusedEntry).toString();
+}
+
+void markCountBox(QLineEdit* box, const QString& campo) { markNumberBox(box, campo, NumberWhole); }
+
+void markPercentBox(QLineEdit* box, const QString& campo, const QString& message, int icon)
+{
+    markNumberBox(box, campo, NumberDecimals);
+    box->setProperty(kPercentMessage, message);
+    box->setProperty(kPercentIcon, icon);
+}
+
+bool readCountBox(QLineEdit* box, int* out, const QString& campo)
+{
+    const int before = box->property(kRules).isValid() ? box->property(kRules).toInt() : -1;
+    if (before < 0 || !(before & NumberWhole)) markCountBox(box, campo.isEmpty() ? box->property(kAmountBox).toString() : campo);
+    double d = 0;
+    if (!readNumberBox(box, &d, campo)) return false;
+    *out = int(d);
     return true;
 }
 
@@ -520,6 +620,13 @@ bool namedNumberBox(const QWidget* w)
     }();
     return names.contains(w->objectName());
 }
+// The names of the boxes that count packages: whole numbers even where a form does not mark them.
+bool namedCountBox(const QWidget* w)
+{
+    static const QSet<QString> names = {QStringLiteral("txtBultos"), QStringLiteral("txtCantBulto"), QStringLiteral("rmvCantidadBultos"),
+                                        QStringLiteral("txtCantidadEmpaque")};
+    return names.contains(w->objectName());
+}
 } // namespace
 
 bool isAmountBox(const QWidget* w)
@@ -531,7 +638,7 @@ int numberRules(const QWidget* w)
 {
     if (!isAmountBox(w)) return -1;
     const QVariant r = w->property(kRules);
-    return r.isValid() ? r.toInt() : int(NumberDecimals);
+    return r.isValid() ? r.toInt() : namedCountBox(w) ? int(NumberWhole) : int(NumberDecimals);
 }
 
 void installInputGuards(QApplication& app)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Currency.h"
+#include "core/MessageBox.h"
 
 #include <QDate>
 #include <QMetaType>
@@ -18,6 +19,10 @@ namespace qv {
 
 // "Ingrese una fecha válida".
 QString invalidDateMessage();
+// A date as typed into a date box, written with its slashes: the day, month and year typed as
+// digits alone ("28122026", "281226") are "28/12/2026" and "28/12/26"; any other text is left as
+// it is ("28/12/2026"). Every date box reads what it is typed through this and parseDate.
+QString typedDateText(const QString& text);
 // The message for a text that is not a number in the Argentine form; `campo` names the field.
 QString invalidNumberMessage(const QString& campo = QString());
 
@@ -83,6 +88,20 @@ void markCellEditor(QLineEdit* editor, const QString& campo, int rules);
 QString dotAsComma(const QString& text);
 // Set on a box while the message of a key it refused is shown.
 inline constexpr const char* kRefusingKeyProperty = "qvRechazandoTecla";
+// A count box (the packages of a document or of a package line): a whole number, no sign.
+// readCountBox reads it as readNumberBox does ("2,5" is refused in words, the focus back in the
+// box) and answers the whole count.
+void markCountBox(QLineEdit* box, const QString& campo = QString());
+bool readCountBox(QLineEdit* box, int* out, const QString& campo = QString());
+// A percentage box (a discount, a bonus): a number box for decimals whose value of 100 or more is
+// refused with `message` (shown with `icon`) when the box is left, the box getting back the value
+// it had, and when it is read (readNumberBox, checkNumberBoxes), so that nothing is computed with it.
+void markPercentBox(QLineEdit* box, const QString& campo, const QString& message, int icon = vbInformation);
+// Why what a box or a cell's editor holds may not be taken: a key typed into it was refused since
+// it was entered, and what is left ("25" of a typed "2,5") is not what the clerk typed (the
+// message of that key; empty otherwise, and for an emptied box). Such an entry is refused as a
+// whole when the box is left or the cell committed, and the box or cell keeps the value it had.
+QString entryProblem(const QLineEdit* box);
 // An amount box: decimals, no sign.
 void markAmountBox(QLineEdit* box, const QString& campo = QString());
 // Marks the form's line edits of these object names (those it has) as amount boxes.

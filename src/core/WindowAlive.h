@@ -1,7 +1,9 @@
 #pragma once
+#include <QByteArray>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 namespace qv {
 
@@ -23,5 +25,29 @@ private:
     QPointer<QObject> m_window;
     const QMetaObject* m_class = nullptr;
 };
+
+// The same question for the form that holds a control, asked by the program's input rules as
+// the focus moves (core/InputBoxes.cpp): a form's class is remembered the first time one of its
+// controls gets the focus, and once that class's destructor has run, the focus leaving its boxes
+// and grid cells is no edit: a typed cell is not committed, a box reports no edit finished, into
+// a window being destroyed. One guard for every window, its cells and its boxes.
+QWidget* formOf(QWidget* w); // core/FormControls.h
+
+inline constexpr const char* kFormClassProperty = "qvClaseDelFormulario";
+
+inline void rememberFormClass(QWidget* control)
+{
+    QWidget* form = formOf(control);
+    if (form && !form->property(kFormClassProperty).isValid())
+        form->setProperty(kFormClassProperty, QByteArray(form->metaObject()->className()));
+}
+
+inline bool formBeingDestroyed(QWidget* control)
+{
+    QWidget* form = formOf(control);
+    if (!form) return false;
+    const QVariant cls = form->property(kFormClassProperty);
+    return cls.isValid() && cls.toByteArray() != form->metaObject()->className();
+}
 
 } // namespace qv

@@ -328,6 +328,40 @@ QWidget* WindowRegistry::shared(const QString& className)
     return w;
 }
 
+namespace {
+// Releases a window's shared instance once it has closed: hidden, and not only minimised into
+// its frame in the work area.
+class ReleaseOnClose : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && o == parent())
+            QTimer::singleShot(0, this, [this] {
+                auto* w = static_cast<QWidget*>(parent());
+                const QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+                if (w->isVisible() || (frame && frame->isVisible())) return;
+                WindowRegistry::instance().forgetShared(w);
+                w->deleteLater();
+            });
+        return false;
+    }
+};
+} // namespace
+
+void WindowRegistry::releaseOnClose(QWidget* window)
+{
+    if (window->property("qvLiberarAlCerrar").toBool()) return;
+    window->setProperty("qvLiberarAlCerrar", true);
+    window->installEventFilter(new ReleaseOnClose(window));
+}
+
+void WindowRegistry::forgetShared(QWidget* window)
+{
+    for (auto& entry : m_shared)
+        if (entry.second.data() == window) entry.second.clear();
+}
+
 QWidget* WindowRegistry::existingShared(const QString& className) const
 {
     auto it = m_shared.find(className);

@@ -38,9 +38,11 @@ struct WindowSetting {
 // shrink that far. Escape closes every window it shows, asking first in an entry window with
 // typed data (EscapeGuard).
 //
-// A shared instance lives until the window itself is destroyed: a window that releases its
-// shared instance when it closes sets Qt::WA_DeleteOnClose, one that keeps it (and the values
-// of its properties) hides instead. New instances are always deleted when they close.
+// A shared instance lives until the window releases it: a window that starts afresh at each
+// opening calls releaseOnClose in its constructor (its shared instance is released when it
+// closes, once its opener has read what it needs, and the next opening builds it anew); one that
+// keeps it (and the values of its properties) only hides. New instances are always deleted when
+// they close.
 class WindowRegistry {
 public:
     using Factory = std::function<QWidget*()>;
@@ -58,6 +60,10 @@ public:
     QWidget* shared(const QString& className);
     // The shared instance if one is alive, without creating it.
     QWidget* existingShared(const QString& className) const;
+    // The window, when it is a class's shared instance, stops being it as it closes, and is
+    // deleted once its opener has read it (when control is back in the event loop): the next
+    // opening gets a fresh window. A window calls this when it is built.
+    static void releaseOnClose(QWidget* window);
 
     // Sets each value by property name, in order. An unknown property is a programming error
     // and throws qv::Error naming the class and the property.
@@ -83,6 +89,9 @@ public:
 
     // Forgets every registration and deletes the shared instances (tests).
     void clear();
+
+    // The window is no class's shared instance any more (releaseOnClose).
+    void forgetShared(QWidget* window);
 
 private:
     WindowRegistry() = default;

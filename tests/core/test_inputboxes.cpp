@@ -1,6 +1,7 @@
 // What a user types as a date or an amount: refused with a Spanish message and never read as
 // something else; boxes checked as the user leaves them; the mouse wheel over an unfocused list;
 // lists filled again when opened; Qt's own texts in Spanish.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
@@ -284,6 +285,59 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
     }
 }
 
+// A key refused while typing refuses the whole entry when the box is left or read: what is left of
+// "2,5" typed in one burst into a whole-number box is not 25. The box gets back what it had; an
+// entry typed over as a whole, or a box emptied and typed again, is taken.
+TEST(InputBoxes, ARefusedKeyRefusesTheWholeEntry)
+{
+    const struct {
+        int rules; // -1: a date box
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {NumberWhole, "2,5", "7"},        {NumberWhole, "25", "25"},   {NumberDecimals, "1o0", "7"},
+        {NumberDecimals, "12,5", "12,5"}, {NumberDecimals, "-3", "7"}, {-1, "28a/12/2026", "7"},
+    };
+    for (const auto& c : cases) {
+        QWidget w;
+        auto* box = new QLineEdit(&w);
+        if (c.rules < 0) markDateBox(box);
+        else markNumberBox(box, QStringLiteral("Bultos"), c.rules);
+        w.show();
+        box->setText(QStringLiteral("7"));
+        MessageRecorder m;
+        qvtest::typeIntoBox(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.kept)) << c.typed;
+        // The key's message, then the entry's.
+        EXPECT_EQ(m.shown.size(), box->text() == QLatin1String("7") ? 2u : 0u) << c.typed;
+    }
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    markCountBox(box, QStringLiteral("Bultos"));
+    w.show();
+    MessageRecorder m;
+    // Read before the box is left (a save by its shortcut): refused, the focus back in the box.
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    QTest::keyClicks(box, QStringLiteral("2,5"));
+    int n = -1;
+    EXPECT_FALSE(readCountBox(box, &n));
+    EXPECT_EQ(n, -1);
+    ASSERT_FALSE(m.shown.empty());
+    EXPECT_EQ(m.shown.back().text, QStringLiteral("Bultos: ingrese un número entero"));
+    // Typed over as a whole, the new entry is taken.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("3"));
+    EXPECT_TRUE(readCountBox(box, &n));
+    EXPECT_EQ(n, 3);
+    // Emptied and typed again, too.
+    QTest::keyClicks(box, QStringLiteral(","));
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("4"));
+    EXPECT_TRUE(readCountBox(box, &n));
+    EXPECT_EQ(n, 4);
+}
+
 // A read-only date box that a calendar fills is typed into too, and refuses an impossible date like
 // any date box; the calendar takes no typed date of its own; a short date is written out.
 TEST(InputBoxes, ADateBoxBesideACalendarIsTypedAndChecked)
@@ -420,13 +474,16 @@ TEST(InputBoxes, ANumberCellRefusesAKeyAloneAndKeepsItsEditorOpen)
         const char* stored;
         size_t messages;
     } cases[] = {
-        {NumberDecimals, "12x", "12", 1},
-        {NumberDecimals, "1x2,5", "12,5", 1},
+        // A refused key refuses the entry: the cell keeps its value (the key's message, then the
+        // commit's), never the 12 or 35 left of what was typed.
+        {NumberDecimals, "12x", "0,00", 2},
+        {NumberDecimals, "1x2,5", "0,00", 2},
         {NumberDotIsComma, "12.5", "12,5", 0},
         {NumberDotIsComma, "1.000,50", "1.000,50", 0},
         {NumberDecimals, "2.5", "2,5", 0},
         {NumberDecimals, "1.000,50", "1.000,50", 0},
-        {NumberWhole, "3,5", "35", 1},
+        {NumberWhole, "3,5", "0,00", 2},
+        {NumberWhole, "35", "35", 0},
     };
     for (const auto& c : cases) {
         shown.clear();
@@ -462,6 +519,82 @@ TEST(InputBoxes, ANumberCellRefusesAKeyAloneAndKeepsItsEditorOpen)
         EXPECT_EQ(model.value, QString::fromUtf8(c.stored)) << c.typed;
         EXPECT_EQ(shown.size(), c.messages) << c.typed;
     }
+}
+
+// A form whose grid's commit and box's edit reach an object of its own, as the document windows'
+// do: its destructor drops the object before Qt's base destructor takes the focus away.
+class FormConCelda : public QWidget {
+    Q_OBJECT
+public:
+    static inline int intoDestroyed = 0; // commits and edits that reached a destroyed form
+    RuledModel model;
+    QTableView* grid = new QTableView(this);
+    QLineEdit* box = new QLineEdit(this);
+    FormConCelda()
+    {
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(grid);
+        l->addWidget(box);
+        markAmountBox(box, QStringLiteral("Precio"));
+        grid->setModel(&model);
+        grid->setItemDelegate(new CellDelegate(grid));
+        connect(&model, &QAbstractItemModel::dataChanged, this, [this] { touch(); });
+        connect(box, &QLineEdit::editingFinished, this, [this] { touch(); });
+    }
+    ~FormConCelda() override { m_alive = false; }
+    void touch()
+    {
+        if (!m_alive) ++intoDestroyed;
+    }
+
+private:
+    bool m_alive = true;
+};
+
+// A cell typed into (or a box) whose window is destroyed with the editor open commits nothing into
+// the window: the one guard of the input rules, for every window.
+TEST(InputBoxes, ATypedCellIsNotCommittedIntoAWindowBeingDestroyed)
+{
+    installInputGuards(*qApp);
+    MessageRecorder m;
+    for (bool enCelda : {true, false}) {
+        SCOPED_TRACE(enCelda ? "celda" : "caja");
+        FormConCelda::intoDestroyed = 0;
+        auto* form = new FormConCelda;
+        form->show();
+        QApplication::setActiveWindow(form);
+        QLineEdit* ed = form->box;
+        if (enCelda) {
+            const QModelIndex cell = form->model.index(0, 0);
+            form->grid->setCurrentIndex(cell);
+            form->grid->edit(cell);
+            ed = qobject_cast<QLineEdit*>(form->grid->indexWidget(cell));
+            ASSERT_NE(ed, nullptr);
+        }
+        ed->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(ed->hasFocus());
+        ed->selectAll();
+        QTest::keyClicks(ed, QStringLiteral("12"));
+        delete form;
+        QApplication::processEvents();
+        EXPECT_EQ(FormConCelda::intoDestroyed, 0);
+    }
+    // A live window commits its cell as ever.
+    FormConCelda form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const QModelIndex cell = form.model.index(0, 0);
+    form.grid->setCurrentIndex(cell);
+    form.grid->edit(cell);
+    auto* ed = qobject_cast<QLineEdit*>(form.grid->indexWidget(cell));
+    ASSERT_NE(ed, nullptr);
+    ed->setFocus();
+    ed->selectAll();
+    QTest::keyClicks(ed, QStringLiteral("12"));
+    QTest::keyClick(ed, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(form.model.value, QStringLiteral("12"));
 }
 
 // A whole text put into a cell's editor (pasted) is read by the same rule as typed keys: the model
@@ -580,3 +713,5 @@ TEST(InputBoxes, FileDialogsOpenInTheHomeFolderWithTheProposedName)
 }
 
 } // namespace
+
+#include "test_inputboxes.moc"

@@ -81,20 +81,22 @@ TEST(GridCells, ARefusedReceivedQuantityKeepsItsValueAndTheNextEntryIsStored)
 {
     ModalMessages msgs;
     ReceiptGrid g;
-    // The letter alone is refused, in words: the cell holds what was typed before it.
+    // The letter is refused at once, in words, and the entry it was part of is refused whole when
+    // the cell is committed: the cell keeps its value, never the 5 left of "5a".
     g.type(QStringLiteral("5a"));
-    EXPECT_EQ(g.stored(), Currency(5));
-    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(g.stored(), Currency(10));
+    ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[0], invalidNumberMessage(QStringLiteral("Cant. Recibida")));
+    EXPECT_EQ(msgs.shown[1], invalidNumberMessage(QStringLiteral("Cant. Recibida")));
     // A good number goes in.
     g.type(QStringLiteral("7"));
     EXPECT_EQ(g.stored(), Currency(7));
-    EXPECT_EQ(msgs.shown.size(), 1u);
-    // A minus sign is refused in words, alone: what is typed after it is the quantity.
+    EXPECT_EQ(msgs.shown.size(), 2u);
+    // A minus sign is refused in words: the 3 typed after it is not taken either.
     g.type(QStringLiteral("-3"));
-    EXPECT_EQ(g.stored(), Currency(3));
-    ASSERT_EQ(msgs.shown.size(), 2u);
-    EXPECT_EQ(msgs.shown[1], negativeNumberMessage(QStringLiteral("Cant. Recibida")));
+    EXPECT_EQ(g.stored(), Currency(7));
+    ASSERT_EQ(msgs.shown.size(), 4u);
+    EXPECT_EQ(msgs.shown[2], negativeNumberMessage(QStringLiteral("Cant. Recibida")));
 }
 
 // A model that refuses a cell with its own message (asked while the grid commits) waits for the
