@@ -1,6 +1,7 @@
 #include "purchasing/invoices/frmCompraCargarFactura.h"
 #include "ui_frmCompraCargarFactura.h"
 
+#include "core/InputBoxes.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -73,6 +74,11 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
                          ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtOtrasTasas, ui->txtDto,
                          ui->txtRec, ui->txtImp, ui->txtBonificacion, ui->txtSubTotalRealDto, ui->txtSubTotalReal})
         wireTxtNumber(t);
+    // The other discount's percentage refuses 100 or more in words, keeping what it had; its
+    // amount is a number box like every other (negative when derived from a real subtotal above
+    // the subtotal, which adding the discount refuses).
+    markPercentBox(ui->txtDto, QStringLiteral("Dto."), kDescuentoMaximo, vbCritical);
+    markNumberBox(ui->txtDtoImporte, QStringLiteral("Importe"), NumberNegative);
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui->txtCodigo, ui->txtCod, ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->TXTCANT,
              ui->txtPrecioU, ui->txtMasDtos, ui->txtPtoVta, ui->txtNro, ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA,
@@ -739,21 +745,17 @@ void frmCompraCargarFactura::agregarOtroDescuento()
 
 void frmCompraCargarFactura::descuentoDesdePorcentaje()
 {
+    // What is not a number, or 100 or more, is refused by the box's rule (a blank box reads 0).
     double pct = 0;
-    if (!parseNumber(ui->txtDto->text().trimmed(), &pct)) ui->txtDto->setText(QStringLiteral("0"));
-    if (pct >= 100) {
-        MsgBox(kDescuentoMaximo, vbCritical);
-        ui->txtDto->setText(QStringLiteral("0"));
-        volverA(ui->txtDto);
-        return;
-    }
+    if (!readNumberBox(ui->txtDto, &pct)) return;
     ui->txtDtoImporte->setText(twoDecimals(roundAmount(amount(ui->fcoMonto) * Currency::fromDouble(pct) / Currency(100), 2)));
 }
 
 void frmCompraCargarFactura::descuentoDesdeImporte()
 {
+    // What is not a number was refused by the box's rule (a blank box reads 0).
     double tecleado = 0;
-    if (!parseNumber(ui->txtDtoImporte->text().trimmed(), &tecleado)) ui->txtDtoImporte->setText(QStringLiteral("0"));
+    if (!readNumberBox(ui->txtDtoImporte, &tecleado)) return;
     const Currency imp = Currency::fromDouble(tecleado);
     const Currency s = amount(ui->fcoMonto);
     auto rechazar = [this](const QString& msg) {

@@ -41,8 +41,9 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
     ui->tb->addTab(QStringLiteral("Empaques"));
     ui->lstPedidos->setSelectionMode(QAbstractItemView::MultiSelection);
     ui->lstCargos->setSelectionMode(QAbstractItemView::NoSelection);
-    // The number of packages is a count: "2,5" is refused, never stored as 2.
-    markNumberBox(ui->txtBultos, QStringLiteral("Cant. de Bultos"), NumberWhole);
+    // Packages are counted whole: "2,5" is refused, never stored as 2.
+    markCountBox(ui->txtBultos, QStringLiteral("Cant. de Bultos"));
+    markCountBox(ui->txtCant, QStringLiteral("Cantidad"));
     markAmountBox(ui->txtValorDeclarado, QStringLiteral("Valor Declarado"));
     markAmountBox(ui->txtBoni, QStringLiteral("Bonificacion"));
     markDateBox(ui->txtFecha);
@@ -430,9 +431,9 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
         ui->txtFecha->setFocus();
         return;
     }
-    double bultos = 0;
+    int bultos = 0;
     Currency valor, boni;
-    if (!readNumberBox(ui->txtBultos, &bultos)) return;
+    if (!readCountBox(ui->txtBultos, &bultos)) return;
     if (!acceptAmount(ui->txtValorDeclarado->text(), &valor, QStringLiteral("Valor Declarado"), true)) return;
     if (!acceptAmount(ui->txtBoni->text(), &boni, QStringLiteral("Bonificacion"), true)) return;
     int id = 0;
@@ -442,7 +443,7 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
         QString otros = m_remito->getXMLOtrosCargos(ui->lstCargos);
         try {
             id = m_remito->addRemito(m_clienteId, fecha, boni, MainFunctions().GetCboValor(ui->cboDeposito),
-                                     MainFunctions().GetCboValor(ui->cboTransporte), int(bultos), valor,
+                                     MainFunctions().GetCboValor(ui->cboTransporte), bultos, valor,
                                      MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion, 5,
                                      MainFunctions().GetCboValor(ui->cboLista), tipoDoc(), m_remito->letra(), ui->lstcuotas,
                                      ui->lstCargos);

@@ -73,7 +73,15 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
     installEnterAsTab(this);
     acopio::seguirBusquedaTecleada(ui->txtProd, ui->txtparcial, ui->txtselec);
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
-    markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "TXTDTO", "TXTBON", "txtBoni", "txtCantBulto", "txtValorDeclarado", "txtPallets", "txtImpAcoSinIva", "txtCantidadEmpaque", "txtCantUnidad", "txtCom"});
+    markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "txtValorDeclarado", "txtPallets", "txtImpAcoSinIva", "txtCantUnidad", "txtCom"});
+    // A discount or bonus of 100 or more leaves no price (and divides by zero backwards): it is
+    // refused in words and the box gets back what it had.
+    markPercentBox(ui->TXTDTO, QStringLiteral("Dto."), QStringLiteral("El descuento debe ser menor que 100"));
+    markPercentBox(ui->TXTBON, QStringLiteral("Bon."), QStringLiteral("La bonificación debe ser menor que 100"));
+    markPercentBox(ui->txtBoni, QStringLiteral("Bonificación"), QStringLiteral("La bonificación debe ser menor que 100"));
+    // Packages are counted whole: "2,5" is refused, never stored as 2.
+    markCountBox(ui->txtCantBulto, QStringLiteral("Cant. Bultos"));
+    markCountBox(ui->txtCantidadEmpaque, QStringLiteral("Cantidad"));
     // The quantity takes whole units: a typed comma is refused with a word, never dropped.
     markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
     // Delivery kinds: fixed list, item data = the kind.
@@ -550,15 +558,10 @@ void frmVentasCargarFactura::precioLostFocus()
 void frmVentasCargarFactura::calcularRenglon()
 {
     if (m_productoId <= 0) return;
-    // A discount or bonus of 100 or more leaves no price (and divides by zero backwards).
-    if (!porcentajeValido(leer(ui->TXTDTO))) {
-        MsgBox(QStringLiteral("El descuento debe ser menor que 100"), vbInformation);
-        ui->TXTDTO->setText(QStringLiteral("0"));
-    }
-    if (!porcentajeValido(leer(ui->TXTBON))) {
-        MsgBox(QStringLiteral("La bonificación debe ser menor que 100"), vbInformation);
-        ui->TXTBON->setText(QStringLiteral("0"));
-    }
+    // A discount or bonus of 100 or more leaves no price: the box's rule refuses it in words, the
+    // box keeping what the clerk typed, and the line is not computed with it.
+    double porcentaje = 0;
+    if (!readNumberBox(ui->TXTDTO, &porcentaje) || !readNumberBox(ui->TXTBON, &porcentaje)) return;
     LineaEntrada in;
     in.precio = leer(ui->TXTPRECIOU);
     in.descuento = leer(ui->TXTDTO);
@@ -850,8 +853,8 @@ void frmVentasCargarFactura::guardar()
     QString cuotas = m_factura->getCuotasXML(ui->lstcuotas);
     const QString cargos = m_factura->getXMLRenglonCargoFijo();
     const int remito = mf.GetCboValor(ui->cboRemito);
-    // Packages travel as a whole number (halves to the even one).
-    const int bultos = CLng(leer(ui->txtCantBulto));
+    int bultos = 0;
+    if (!readCountBox(ui->txtCantBulto, &bultos)) return reabrir();
     QDate fecha;
     if (!readDateBox(ui->txtDate, &fecha)) return reabrir();
     // What a held invoice is held for, said once it is stored (the form starts again after it).
@@ -1058,16 +1061,17 @@ void frmVentasCargarFactura::agregarBulto()
         ui->cboBultos->setFocus();
         return;
     }
-    if (!mf.ValidarTxt(ui->txtCantidadEmpaque, QStringLiteral("Cantidad"))) return;
+    int cantidad = 0;
+    if (!mf.ValidarTxt(ui->txtCantidadEmpaque, QStringLiteral("Cantidad")) || !readCountBox(ui->txtCantidadEmpaque, &cantidad)) return;
     const bool conUnidad = ui->cboUnidadEmpaque->currentIndex() >= 0;
     if (conUnidad && !mf.ValidarTxt(ui->txtCantUnidad, QStringLiteral("Cantidad Unidad"))) return;
     const int bulto = mf.GetCboValor(ui->cboBultos);
     const int unidad = mf.GetCboValor(ui->cboUnidadEmpaque);
     const QString descripcion = ui->txtCantidadEmpaque->text() + QStringLiteral("  ") + ui->cboBultos->currentText();
     if (conUnidad)
-        m_factura->addDescripRemito(leer(ui->txtCantidadEmpaque), descripcion, bulto, unidad, leer(ui->txtCantUnidad),
+        m_factura->addDescripRemito(cantidad, descripcion, bulto, unidad, leer(ui->txtCantUnidad),
                                     ui->cboUnidadEmpaque->currentText());
-    else m_factura->addDescripRemito(leer(ui->txtCantidadEmpaque), descripcion, bulto, 0, 0, QString());
+    else m_factura->addDescripRemito(cantidad, descripcion, bulto, 0, 0, QString());
     ui->cboBultos->setCurrentIndex(-1);
     ui->cboBultos->setEditText(QString());
     ui->txtCantidadEmpaque->setText(QStringLiteral("0"));
@@ -1113,7 +1117,6 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusIn:
         if (box) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         if (o == ui->TXTPRECIOU) ui->cboProd->setVisible(false);
-        if (o == ui->txtBoni) m_boniAlEntrar = ui->txtBoni->text();
         if (o == ui->grdProductos) ui->cboProd->setVisible(false);
         if (o == ui->cboCliente && ui->cboCliente->count() > 0) ui->cboCliente->setCurrentRow(0);
         if (o == ui->cboProd && ui->cboProd->count() > 0) {
@@ -1148,14 +1151,9 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
             } else if (o == ui->txtCom) {
                 MainFunctions().setTxtNumber_LostFocus(ui->txtCom);
             } else if (o == ui->txtBoni) {
-                // What is not a number was refused by the box's rule; a blank box reads 0; a bonus
-                // of 100 or more is refused in words and the box gets back the bonus it had.
+                // What is not a number, or a bonus of 100 or more, was refused by the box's rule; a
+                // blank box reads 0.
                 MainFunctions().setTxtNumber_LostFocus(ui->txtBoni);
-                double b = 0;
-                if (parseNumber(ui->txtBoni->text(), &b) && !porcentajeValido(b)) {
-                    MsgBox(QStringLiteral("La bonificación debe ser menor que 100"), vbInformation);
-                    ui->txtBoni->setText(m_boniAlEntrar);
-                }
                 if (m_factura) mostrarTotales();
             } else if (o == ui->txtImpAcoSinIva) {
                 MainFunctions().setTxtNumber_LostFocus(ui->txtImpAcoSinIva);

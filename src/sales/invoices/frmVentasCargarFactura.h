@@ -126,7 +126,6 @@ private:
     int m_clienteId = -1;
     int m_productoId = 0;
     // The bonus the box held when the clerk entered it, given back to a bonus refused on leaving.
-    QString m_boniAlEntrar = QStringLiteral("0");
     int m_modoRenglon = 1;
     int m_renglonEditado = -1;
     // Set while "Guardar y Cobrar" saves: the issuing dialog that follows says what comes next.

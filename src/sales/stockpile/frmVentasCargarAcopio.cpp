@@ -102,6 +102,9 @@ frmVentasCargarAcopio::frmVentasCargarAcopio(QWidget* parent) : QDialog(parent),
     // The commission is a number box of the shared rule: a text that is not a number is refused
     // in words and the box keeps its value.
     markAmountBox(ui->txtCom, QStringLiteral("Comisión"));
+    // A discount or bonus of 100 or more is refused in words as the box is left, which keeps what it had.
+    markPercentBox(ui->TXTDTO, QStringLiteral("Dto."), QStringLiteral("El descuento debe ser menor que 100"));
+    markPercentBox(ui->TXTBON, QStringLiteral("Bon."), QStringLiteral("La bonificación debe ser menor que 100"));
     connect(ui->txtCom, &QLineEdit::editingFinished, this, [this] {
         MainFunctions().setTxtNumber_LostFocus(ui->txtCom);  // a blank box reads 0
     });

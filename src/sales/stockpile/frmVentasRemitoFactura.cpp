@@ -2,6 +2,7 @@
 #include "ui_frmVentasRemitoFactura.h"
 
 #include "core/EnterAsTab.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -33,6 +34,9 @@ frmVentasRemitoFactura::frmVentasRemitoFactura(QWidget* parent) : QDialog(parent
     installEnterAsTab(this);
     wireTxtNumber(ui->txtBultos);
     wireTxtNumber(ui->txtValorDeclarado);
+    // Packages are counted whole: "2,5" is refused, never stored.
+    markCountBox(ui->txtBultos, QStringLiteral("Cant. de Bultos"));
+    markCountBox(ui->txtCantRem, QStringLiteral("Cantidad"));
     wireComboFilter(ui->cboBultos);
     connect(ui->Command13, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarFactura(); }); });
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarRenglones(); }); });
@@ -164,8 +168,9 @@ void frmVentasRemitoFactura::agregarEmpaque()
 {
     clsMainFunctions& f = MainFunctions();
     if (!f.ValidarCbo(ui->cboBultos, QStringLiteral("Empaque"))) return;
-    Currency bultos;
-    if (!parseAmount(ui->txtCantRem->text(), &bultos) || !(bultos > Currency())) {
+    int bultos = 0;
+    if (!readCountBox(ui->txtCantRem, &bultos)) return;
+    if (bultos <= 0) {
         MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
         ui->txtCantRem->setFocus();
         return;
@@ -177,7 +182,7 @@ void frmVentasRemitoFactura::agregarEmpaque()
         ui->txtCantUnidad->setFocus();
         return;
     }
-    m_acopio->addDescripRemito(bultos.toDouble(), CStr(QVariant::fromValue(bultos)) + QLatin1Char(' ') + ui->cboBultos->currentText(),
+    m_acopio->addDescripRemito(bultos, QString::number(bultos) + QLatin1Char(' ') + ui->cboBultos->currentText(),
                                f.GetCboValor(ui->cboBultos), unidad > 0 ? unidad : 0, unidad > 0 ? unidades.toDouble() : 0,
                                unidad > 0 ? ui->cboUnidadEmpaque->currentText() : QString());
 }
@@ -198,10 +203,12 @@ bool frmVentasRemitoFactura::guardar()
         return false;
     }
     if (vAccion != 1) return false;
+    int bultos = 0;
+    if (!readCountBox(ui->txtBultos, &bultos)) return false;
     ui->cmdGuardar->setEnabled(false);
     {
         const WaitCursor espera;
-        intRemitoId = m_acopio->addRemitoFactura(m_clienteId, 17, ui->txtNota->text(), monto(ui->txtBultos),
+        intRemitoId = m_acopio->addRemitoFactura(m_clienteId, 17, ui->txtNota->text(), Currency(bultos),
                                                  monto(ui->txtValorDeclarado), f.GetCboValor(ui->cboDeposito),
                                                  f.GetCboValor(ui->cboTransporte), 0, m_acopio->tpfTipoFacturaId, intFactId);
     }

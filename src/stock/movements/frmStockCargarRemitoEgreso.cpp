@@ -47,6 +47,9 @@ frmStockCargarRemitoEgreso::frmStockCargarRemitoEgreso(QWidget* parent)
     ui->cboTipo->addItem(QStringLiteral("CLIENTE"), 2);
     ui->txtNota->setMaxLength(kNotaMaxima);
     wireComboFilter(ui->cboBultos);
+    // Packages are counted whole: "2,5" is refused, never stored.
+    markCountBox(ui->rmvCantidadBultos, QStringLiteral("Cant. de Bultos"));
+    markCountBox(ui->txtCant, QStringLiteral("Cantidad"));
     // The note's date is typed, and an impossible one is refused like in every date box.
     ui->rmvFecha->setReadOnly(false);
     markDateBox(ui->rmvFecha);
@@ -247,12 +250,9 @@ void frmStockCargarRemitoEgreso::agregarBulto()
     if (!MainFunctions().ValidarTxt(ui->txtCant, QStringLiteral("Cantidad"))) return;
     const bool conUnidad = ui->cboUnidadEmpaque->currentIndex() >= 0;
     if (conUnidad && !MainFunctions().ValidarTxt(ui->txtCantUnidad, QStringLiteral("Cantidad Unidad"))) return;
-    double bultos = 0, unidades = 0;
-    if (!parseNumber(ui->txtCant->text(), &bultos)) {
-        MsgBox(QStringLiteral("La cantidad de bultos no es un número válido"), vbExclamation);
-        ui->txtCant->setFocus();
-        return;
-    }
+    int bultos = 0;
+    double unidades = 0;
+    if (!readCountBox(ui->txtCant, &bultos)) return;
     if (conUnidad && !parseNumber(ui->txtCantUnidad->text(), &unidades)) {
         MsgBox(QStringLiteral("La cantidad por unidad no es un número válido"), vbExclamation);
         ui->txtCantUnidad->setFocus();
@@ -288,8 +288,10 @@ int frmStockCargarRemitoEgreso::guardar()
         MsgBox(mensaje(-5), vbExclamation);
         return 0;
     }
-    Currency bultos, valor;
-    if (!leerImporte(ui->rmvCantidadBultos, QStringLiteral("Cant. de Bultos"), &bultos)) return 0;
+    int cantBultos = 0;
+    if (!readCountBox(ui->rmvCantidadBultos, &cantBultos)) return 0;
+    const Currency bultos(cantBultos);
+    Currency valor;
     if (!leerImporte(ui->rmvValor, QStringLiteral("Valor Declarado"), &valor)) return 0;
     if (vAccion == 2) {
         const int id = m_obj->updOtrosRemitos(this, intRemitoId);

@@ -2,6 +2,7 @@
 // description with their match list) and the other discount and surcharge derived from a typed
 // real subtotal, driven offscreen through the controls' names.
 #include "../PurchasingFixture.h"
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -272,8 +273,13 @@ TEST_F(ComprasCargarProductos, DiscountAndSurchargeFromTheRealSubtotal)
             child(&w, n)->setText(QStringLiteral("0"));
         const size_t antes = msgs.shown.size();
         auto* campo = child(&w, c.campo);
-        campo->setText(QString::fromLatin1(c.texto));
-        salir(campo);
+        if (QByteArray(c.campo) == "txtDto") {
+            // The percentage typed as a clerk types it: one refused gives the box back what it had.
+            qvtest::typeIntoBox(campo, QString::fromLatin1(c.texto));
+        } else {
+            campo->setText(QString::fromLatin1(c.texto));
+            salir(campo);
+        }
         EXPECT_EQ(child(&w, "txtSubTotalRealDto")->text(), QString::fromLatin1(c.realDto)) << c.campo << " " << c.texto;
         EXPECT_EQ(child(&w, "txtDtoImporte")->text(), QString::fromLatin1(c.importe)) << c.campo << " " << c.texto;
         EXPECT_EQ(child(&w, "txtDto")->text(), QString::fromLatin1(c.dto)) << c.campo << " " << c.texto;

@@ -171,13 +171,14 @@ TEST_F(VentanasNotaDebito, TextoQueNoEsNumeroSeRechazaYSeConservaElValor)
         EXPECT_EQ(subtotal->text(), QStringLiteral("855,00"));
         EXPECT_EQ(total->text(), QStringLiteral("955,00"));
     });
-    // A minus typed is refused in words as it is typed; the digits after it go in.
+    // A minus typed is refused in words as it is typed, and the entry with it as the box is left:
+    // the 5 after it is not taken, the box keeps what it had.
     mr.shown.clear();
     qvtest::typeIntoBox(hijo<QLineEdit>(&f, "txtBoni"), QStringLiteral("-5"), false);
     ASSERT_FALSE(mr.shown.empty());
     EXPECT_TRUE(mr.shown.front().text.contains(QStringLiteral("negativos"))) << mr.said();
-    EXPECT_EQ(hijo<QLineEdit>(&f, "txtBoni")->text(), QStringLiteral("5"));
-    EXPECT_EQ(subtotal->text(), QStringLiteral("902,50"));
+    EXPECT_EQ(hijo<QLineEdit>(&f, "txtBoni")->text(), QStringLiteral("10"));
+    EXPECT_EQ(subtotal->text(), QStringLiteral("855,00"));
     // A box left blank reads 0, without a word.
     mr.shown.clear();
     qvtest::typeIntoBox(hijo<QLineEdit>(&f, "txtBoni"), QString(), true);

@@ -719,7 +719,8 @@ TEST_F(Ventanas, AddCommandChecksInOrder)
     EXPECT_EQ(intentar(QStringLiteral("ZZ3"), QStringLiteral("1")), QStringList{QStringLiteral("Ingrese un precio mayor que 0")});
     messages->shown.clear();
     escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
-    escribir(w.get(), "TXTDTO", QStringLiteral("100"));
+    // Typed as a clerk types it: refused in words, the box gets back what it had.
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTDTO"), QStringLiteral("100"));
     EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("El descuento debe ser menor que 100")});
     EXPECT_EQ(c<QLineEdit>(w.get(), "TXTDTO")->text(), QStringLiteral("0"));
     // No price list chosen.

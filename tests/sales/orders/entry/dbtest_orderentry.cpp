@@ -559,12 +559,13 @@ TEST_F(CargaPedido, SpecialOrderRefusesATextThatIsNotANumberAndKeepsTheValue)
     }, [&] {
         EXPECT_EQ(monto->text(), QStringLiteral("162,00"));
     });
-    // A minus typed is refused in words as it is typed; the digits after it go in.
+    // A minus typed is refused in words as it is typed, and the entry with it as the box is left:
+    // the 5 after it is not taken, the box keeps what it had.
     messages.shown.clear();
     qvtest::typeIntoBox(hijo<QLineEdit>(w, "txtBoni"), QStringLiteral("-5"), false);
     EXPECT_FALSE(messages.shown.empty());
-    EXPECT_EQ(hijo<QLineEdit>(w, "txtBoni")->text(), QStringLiteral("5"));
-    EXPECT_EQ(monto->text(), QStringLiteral("171,00"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtBoni")->text(), QStringLiteral("10"));
+    EXPECT_EQ(monto->text(), QStringLiteral("162,00"));
     messages.shown.clear();
     qvtest::typeIntoBox(hijo<QLineEdit>(w, "txtBoni"), QString(), true);
     EXPECT_TRUE(messages.shown.empty()) << textos().join(QStringLiteral(" | ")).toStdString();
