@@ -170,11 +170,8 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 }
 
-frmTableroCargar::~frmTableroCargar()
-{
-    // Boxes losing the focus while the window goes would call back into a half-gone form.
-    for (QObject* c : findChildren<QObject*>()) c->blockSignals(true);
-}
+// A cell or box still being edited as the window goes commits nothing into it (core/WindowAlive.h).
+frmTableroCargar::~frmTableroCargar() = default;
 
 void frmTableroCargar::showEvent(QShowEvent* e)
 {

@@ -113,11 +113,8 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
 }
 
-frmVentasAcopioVentas::~frmVentasAcopioVentas()
-{
-    // The boxes that lose the focus while the window goes would call back into a half-gone form.
-    for (QObject* c : findChildren<QObject*>()) c->blockSignals(true);
-}
+// A cell or box still being edited as the window goes commits nothing into it (core/WindowAlive.h).
+frmVentasAcopioVentas::~frmVentasAcopioVentas() = default;
 
 void frmVentasAcopioVentas::showEvent(QShowEvent* e)
 {
