@@ -53,6 +53,8 @@ frmHerrClienteMantenimiento::frmHerrClienteMantenimiento(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmHerrClienteMantenimiento>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     const struct { QPushButton *nuevo, *modificar, *eliminar, *listado; } botones[] = {
         {ui->Command4, ui->Command3, ui->Command7, ui->Command13}, {ui->Command1, ui->Command5, ui->Command8, ui->Command14},
         {ui->Command2, ui->Command6, ui->Command9, ui->Command15}, {ui->Command10, ui->Command11, ui->Command12, ui->Command16},

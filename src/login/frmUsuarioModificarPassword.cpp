@@ -1,4 +1,5 @@
 #include "login/frmUsuarioModificarPassword.h"
+#include "core/WindowRegistry.h"
 #include "core/MD5.h"
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
@@ -15,6 +16,8 @@ frmUsuarioModificarPassword::frmUsuarioModificarPassword(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmUsuarioModificarPassword>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     // Character codes 48-57, 65-95 and 97-122: digits, capitals, "[\]^_" and small letters.
     auto* keys = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Z\\[\\\\\\]\\^_a-z]*")), this);
     ui->txtNewPass->setValidator(keys);

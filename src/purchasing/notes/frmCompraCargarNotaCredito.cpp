@@ -79,6 +79,8 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmCompraCargarNotaCredito>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     // The line strip's boxes are wide enough for what they show: a product code, an amount, a
     // discount.
     {

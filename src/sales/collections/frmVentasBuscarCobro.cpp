@@ -11,6 +11,8 @@ frmVentasBuscarCobro::frmVentasBuscarCobro(QWidget* parent)
     : BuscarCobrosBase(parent), ui(std::make_unique<Ui::frmVentasBuscarCobro>()), m_obj(std::make_unique<clsAppVentasCobros>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     conectar();
 }
 

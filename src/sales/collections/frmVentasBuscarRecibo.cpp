@@ -11,6 +11,8 @@ frmVentasBuscarRecibo::frmVentasBuscarRecibo(QWidget* parent)
     : BuscarCobrosBase(parent), ui(std::make_unique<Ui::frmVentasBuscarRecibo>()), m_obj(std::make_unique<clsAppVentasRecibos>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     // The receipt search has no branch choice: the server lists what the mode may act on.
     ui->Check1->hide();
     conectar();

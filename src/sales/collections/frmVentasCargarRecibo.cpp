@@ -1,6 +1,7 @@
 #include "sales/collections/frmVentasCargarRecibo.h"
 #include "ui_frmVentasCargarRecibo.h"
 
+#include "core/WindowRegistry.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -28,6 +29,8 @@ int itemData(const QComboBox* cbo)
 frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmVentasCargarRecibo>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     installEscapeGuard(this);
     ui->cmdEliminar->setVisible(false);

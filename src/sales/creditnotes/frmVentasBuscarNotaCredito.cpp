@@ -39,6 +39,8 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmVentasBuscarNotaCredito>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     const std::pair<QRadioButton*, QWidget*> opciones[] = {{ui->Option3, ui->frmUltimos},
                                                            {ui->Option4, ui->frmMiUsuario},

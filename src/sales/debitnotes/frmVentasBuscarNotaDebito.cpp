@@ -16,6 +16,8 @@ frmVentasBuscarNotaDebito::frmVentasBuscarNotaDebito(QWidget* parent)
       m_obj(std::make_unique<clsAppVentasNotaDeDebito>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     conectar();
     m_sinFilaSiFalta = false;
     wireTxtNumber(ui->txtNroDesde);

@@ -30,6 +30,8 @@ frmVentasCargarNotaPedidoExcel::frmVentasCargarNotaPedidoExcel(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmVentasCargarNotaPedidoExcel>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     ui->claDate->setVisible(false);
     ui->txtCodigo->installEventFilter(this);
     ui->cboCliente->installEventFilter(this);
