@@ -5,6 +5,7 @@
 // comma ("2.5" is two and a half). The quantity boxes of the sales windows take whole units,
 // whatever key filter the window adds: "2.5" and "2,5" are refused in words, never read as 25,
 // and "1.000" is a thousand.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "Workstation.h"
@@ -35,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -430,6 +432,254 @@ TEST_F(ImportesTecleados, CantidadesEnterasDeLasVentanasDeVenta)
             w->close();
         };
         abrirYConducir(v.menu, v.clase, drive, probadas);
+    }
+}
+
+// A percentage of 100 or more is refused in words and the box keeps what it had, so that the line
+// is never computed at 0 %: the invoice line's Dto. and Bon., and the purchase invoice's other discount (the invoice's own bonus keeps it too, tested with the
+// invoice window). The amount of that discount is a number box of the shared
+// rule: "1O0" or "%" is refused, never read as 0.
+TEST_F(ImportesTecleados, UnPorcentajeRechazadoConservaLoQueTenia)
+{
+    CurrentModule() = 0;
+    ExecuteMenuCode(QStringLiteral("mnVentasFacturasCargar"));
+    settle();
+    QWidget* w = ventanaAbierta("qv::frmVentasCargarFactura");
+    ASSERT_NE(w, nullptr);
+    escribir(w, "txtCodigo", QStringLiteral("2"));
+    elegir(w, "cboTipoDoc", 1);
+    child<QPushButton>(w, "Command2")->click();
+    settle();
+    escribir(w, "txtCod", QStringLiteral("ZZ1"));
+    qvtest::typeIntoBox(child<QLineEdit>(w, "TXTPRECIOU"), QStringLiteral("100"));
+    const struct {
+        const char* box;
+        const char* message;
+    } porcentajes[] = {{"TXTDTO", "El descuento debe ser menor que 100"},
+                       {"TXTBON", "La bonificación debe ser menor que 100"}};
+    for (const auto& p : porcentajes) {
+        SCOPED_TRACE(p.box);
+        QLineEdit* box = child<QLineEdit>(w, p.box);
+        messages.shown.clear();
+        qvtest::typeIntoBox(box, QStringLiteral("10"));
+        EXPECT_TRUE(messages.shown.empty());
+        const QString neto = child<QLineEdit>(w, "TXTPRECIODTOBONIVA")->text();
+        const QString total = child<QLineEdit>(w, "TXTTOTAL")->text();
+        for (const char* typed : {"100", "150"}) {
+            messages.shown.clear();
+            qvtest::typeIntoBox(box, QString::fromLatin1(typed));
+            ASSERT_EQ(messages.shown.size(), 1u) << typed;
+            EXPECT_EQ(messages.shown[0].text, QString::fromUtf8(p.message));
+            EXPECT_EQ(box->text(), QStringLiteral("10")) << typed;
+            EXPECT_EQ(child<QLineEdit>(w, "TXTPRECIODTOBONIVA")->text(), neto) << typed;
+            EXPECT_EQ(child<QLineEdit>(w, "TXTTOTAL")->text(), total) << typed;
+        }
+        qvtest::typeIntoBox(box, QStringLiteral("0"));
+    }
+    w->close();
+    settle();
+
+    int probadas = 0;
+    abrir(QStringLiteral("mnCompraFacturaCargar"), [&](QWidget* f) {
+        if (!f->inherits("qv::frmCompraCargarFactura")) return;
+        QLineEdit* dto = child<QLineEdit>(f, "txtDto");
+        QLineEdit* importe = child<QLineEdit>(f, "txtDtoImporte");
+        alcanzar(dto);
+        dto->setText(QStringLiteral("5"));
+        messages.shown.clear();
+        qvtest::typeIntoBox(dto, QStringLiteral("150"));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("El descuento no puede superar el 100%"));
+        EXPECT_EQ(dto->text(), QStringLiteral("5"));
+        for (const char* typed : {"1O0", "%"}) {
+            SCOPED_TRACE(typed);
+            importe->setText(QStringLiteral("3"));
+            messages.shown.clear();
+            qvtest::typeIntoBox(importe, QString::fromLatin1(typed), true);
+            EXPECT_FALSE(messages.shown.empty());
+            EXPECT_EQ(importe->text(), QStringLiteral("3"));
+        }
+        ++probadas;
+    });
+    EXPECT_EQ(probadas, 1);
+}
+
+// A window the menu opens as its shared instance and that starts afresh at each opening is built
+// anew the second time: nothing the last clerk typed is there.
+TEST_F(ImportesTecleados, UnaVentanaCompartidaQueSeDescargaVuelveNueva)
+{
+    const struct {
+        const char* menu;
+        const char* clase;
+        const char* caja;
+    } ventanas[] = {
+        {"mnHrrCambiarPassword", "qv::frmUsuarioModificarPassword", "txtNewPass"},
+        {"mnVentasModificarCobro", "qv::frmVentasBuscarCobro", "txtCliente"},
+        {"mnVentasNotaPedidoCargarExcel", "qv::frmVentasCargarNotaPedidoExcel", "txtFile"},
+        {"mnVentasCargarRecibo", "qv::frmVentasCargarRecibo", "txtMotivo"},
+        {"mnVentasEditarRecibo", "qv::frmVentasBuscarRecibo", "txtCliente"},
+        {"mnVentasMOdificarNotaCredito", "qv::frmVentasBuscarNotaCredito", "txtCliente"},
+        {"mnVentasModificarND", "qv::frmVentasBuscarNotaDebito", "txtCliente"},
+        {"mnCompraNotaCreditoCargar", "qv::frmCompraCargarNotaCredito", "txtPtoVta"},
+    };
+    // Leaving with typed data asks first: the clerk answers "Sí".
+    messages.answer = vbYes;
+    for (const auto& v : ventanas) {
+        SCOPED_TRACE(v.clase);
+        for (int vez = 0; vez < 2; ++vez) {
+            int vistas = 0;
+            abrir(QString::fromLatin1(v.menu), [&](QWidget* w) {
+                if (!w->inherits(v.clase)) return;
+                ++vistas;
+                QLineEdit* box = child<QLineEdit>(w, v.caja);
+                if (!box) return;
+                if (vez == 0) box->setText(QStringLiteral("LO QUE TECLEO OTRO"));
+                else EXPECT_NE(box->text(), QStringLiteral("LO QUE TECLEO OTRO"));
+            });
+            EXPECT_EQ(vistas, 1);
+        }
+    }
+}
+
+// One date box rule in every window: a date typed with its slashes or as its digits alone is taken
+// and written out, an impossible one refused in words with the box keeping what it had. The
+// issuing dialog's cheque panel turned "28/12/2026" into "28//1/2/2026"; the cheque crediting
+// refused "28122026".
+TEST_F(ImportesTecleados, UnaFechaSeTecleaConOSinBarras)
+{
+    const struct {
+        const char* clase;
+        const char* caja;
+    } cajas[] = {{"frmVentasSetNroFactura", "txtFechaEmision"},
+                 {"frmVentasSetNroFactura", "txtFechaCobro"},
+                 {"frmCajaBancoRegistroAcreditacionCheques", "txtFecha"},
+                 {"frmCajaBancoRegistroAcreditacionCheques", "txtFecDesde"}};
+    for (const auto& c : cajas) {
+        SCOPED_TRACE(std::string(c.clase) + "." + c.caja);
+        std::unique_ptr<QWidget> w(WindowRegistry::instance().create(QString::fromLatin1(c.clase)));
+        ASSERT_TRUE(w);
+        QLineEdit* box = child<QLineEdit>(w.get(), c.caja);
+        ASSERT_NE(box, nullptr);
+        for (const char* typed : {"28/12/2026", "28122026", "281226"}) {
+            box->setText(QStringLiteral("01/01/2026"));
+            messages.shown.clear();
+            qvtest::typeIntoBox(box, QString::fromLatin1(typed));
+            EXPECT_TRUE(messages.shown.empty()) << typed;
+            EXPECT_EQ(box->text(), QStringLiteral("28/12/2026")) << typed;
+        }
+        box->setText(QStringLiteral("01/01/2026"));
+        messages.shown.clear();
+        qvtest::typeIntoBox(box, QStringLiteral("31022026"));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("Ingrese una fecha válida"));
+        EXPECT_EQ(box->text(), QStringLiteral("01/01/2026"));
+    }
+}
+
+// Keys as in the other windows: the boxes these windows name select their whole text when the
+// clerk enters them, Enter moves on in the sales order search, and "Facturar Nota de Pedido"'s
+// customer code takes a number's keys only.
+TEST_F(ImportesTecleados, TeclasComoEnLasDemasVentanas)
+{
+    const struct {
+        const char* clase;
+        std::vector<const char*> cajas;
+    } ventanas[] = {
+        {"frmVentasRemitoVentas", {"txtCodigoCli", "txtCliente", "txtBultos", "txtValorDeclarado"}},
+        {"frmVentasBuscarNotaPedido", {"txtCliente", "txtCodigo", "txtNroDesde", "txtNroHasta"}},
+        {"frmVentasSetNroFactura", {"txtFechaEmision", "txtFechaCobro", "txtFechaDeposito", "txtFechaTarjeta", "txtCiudad", "txtCp", "txtNroCheque"}},
+        {"frmCompraCargarNotaPedidoConDatos", {"txtCod", "txtCodPrv", "txtProd", "txtCotiza", "txtDto1", "txtDto5", "txtOtrosDto", "txtPrecio"}},
+    };
+    for (const auto& v : ventanas) {
+        SCOPED_TRACE(v.clase);
+        std::unique_ptr<QWidget> w(WindowRegistry::instance().create(QString::fromLatin1(v.clase)));
+        ASSERT_TRUE(w);
+        for (const char* name : v.cajas) {
+            SCOPED_TRACE(name);
+            QLineEdit* box = child<QLineEdit>(w.get(), name);
+            if (!box) continue;
+            box->setText(QStringLiteral("12"));
+            box->deselect();
+            focus(box, QEvent::FocusIn);
+            EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
+        }
+    }
+    // The customer code of "Facturar Nota de Pedido" drops a key that is not a number's.
+    {
+        std::unique_ptr<QWidget> w(WindowRegistry::instance().create(QStringLiteral("frmVentasRemitoVentas")));
+        QLineEdit* codigo = child<QLineEdit>(w.get(), "txtCodigoCli");
+        codigo->clear();
+        alcanzar(codigo);
+        QTest::keyClicks(codigo, QStringLiteral("1a2"));
+        EXPECT_EQ(codigo->text(), QStringLiteral("12"));
+    }
+    // Enter in the sales order search moves to the next control.
+    {
+        std::unique_ptr<QWidget> w(WindowRegistry::instance().create(QStringLiteral("frmVentasBuscarNotaPedido")));
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        settle();
+        QLineEdit* desde = child<QLineEdit>(w.get(), "txtNroDesde");
+        alcanzar(desde);
+        desde->setVisible(true);
+        desde->setFocus();
+        settle();
+        ASSERT_TRUE(desde->hasFocus());
+        QTest::keyClick(desde, Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(desde->hasFocus());
+    }
+}
+
+// Packages are counted whole in every window that counts them, the document's count and a package
+// line's alike: "2,5" typed in one burst (its comma refused, and the "5" after it) or pasted is
+// refused in words as the box is left, and the box gets back what it had, never 2,5 nor 25.
+TEST_F(ImportesTecleados, LosBultosSeCuentanEnterosEnCadaVentana)
+{
+    struct Caja {
+        const char* menu;
+        const char* clase;
+        const char* caja;
+        const char* campo;
+    };
+    const Caja cajas[] = {
+        {"mnVentasFacturasCargar", "qv::frmVentasCargarFactura", "txtCantBulto", "Cant. Bultos"},
+        {"mnVentasFacturasCargar", "qv::frmVentasCargarFactura", "txtCantidadEmpaque", "Cantidad"},
+        {"mnVentasRemitoCargar", "qv::frmVentasRemitoVentas", "txtBultos", "Bultos"},
+        {"mnVentasRemitoCargar", "qv::frmVentasRemitoVentas", "txtCant", "Cantidad"},
+        {"mnVentasRemitoAFacturarFacturar", "qv::frmVentasCargarRemitoFacturarFactura", "txtBultos", "Cant. de Bultos"},
+        {"mnVentasRemitoVentaFacturaCargar", "qv::frmVentasRemitoFactura", "txtBultos", "Cant. de Bultos"},
+        {"mnVentasRemitoVentaFacturaCargar", "qv::frmVentasRemitoFactura", "txtCantRem", "Cantidad"},
+        {"mnStockRemitodeEgresoAgregar", "qv::frmStockCargarRemitoEgreso", "rmvCantidadBultos", "Cant. de Bultos"},
+        {"mnStockRemitodeEgresoAgregar", "qv::frmStockCargarRemitoEgreso", "txtCant", "Cantidad"},
+    };
+    for (const Caja& c : cajas) {
+        SCOPED_TRACE(std::string(c.clase) + "." + c.caja);
+        int probadas = 0;
+        auto drive = [&](QWidget* w) {
+            if (!w->inherits(c.clase)) return;
+            auto* box = child<QLineEdit>(w, c.caja);
+            if (!box) return;
+            alcanzar(box);
+            for (bool pegado : {false, true}) {
+                SCOPED_TRACE(pegado ? "pegado" : "tecleado");
+                box->setText(QStringLiteral("3"));
+                messages.shown.clear();
+                qvtest::typeIntoBox(box, QStringLiteral("2,5"), pegado);
+                settle();
+                ASSERT_FALSE(messages.shown.empty()) << "taken as \"" << box->text().toStdString() << "\"";
+                EXPECT_EQ(messages.shown.back().text, QStringLiteral("%1: ingrese un número entero").arg(QString::fromUtf8(c.campo)));
+                EXPECT_EQ(box->text(), QStringLiteral("3"));
+            }
+            // A whole count is taken as typed.
+            messages.shown.clear();
+            qvtest::typeIntoBox(box, QStringLiteral("12"));
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(box->text(), QStringLiteral("12"));
+            ++probadas;
+            w->close();
+        };
+        abrirYConducir(c.menu, c.clase, drive, probadas);
     }
 }
 

@@ -120,7 +120,8 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
         SortRecordsetByColumn(c, *m_orden->getRSProductos(), ui->grdProductos);
         if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
     });
-    selectTextOnFocus({ui->txtCodigo, ui->txtCodigoCli, ui->txtCliente});
+    selectTextOnFocus({ui->txtCodigo, ui->txtCodigoCli, ui->txtCliente, ui->txtCod, ui->txtCodPrv, ui->txtProd, ui->txtCotiza,
+                       ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtOtrosDto, ui->txtPrecio});
     stock::attachProductSearchKeys(ui->txtCod, [] {
         return CLng(MainFunctions().getFirstValor(QStringLiteral("getSistemaCatalogoDefault"), 1));
     }, 2);

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "ui_frmVentasRemitoVentas.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/ListaRapida.h"
@@ -115,6 +116,10 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     connect(ui->cmdGuardarAcopio, &QPushButton::clicked, this, guard([this] { cmdGuardarAcopio_Click(); }));
     connect(ui->cmdGuardarAcopioSalir, &QPushButton::clicked, this, guard([this] { cmdGuardarAcopioSalir_Click(); }));
     wireTxtNumber(ui->txtImpAcoSinIva);
+    // The customer code takes a number's keys only; the customer and package boxes select their
+    // whole text when entered, so that typing replaces it.
+    wireTxtNumber(ui->txtCodigoCli);
+    selectTextOnFocus({ui->txtCodigoCli, ui->txtCliente, ui->txtBultos, ui->txtValorDeclarado});
     // Amounts and quantities typed here are refused, never read as something else, when they
     // are not numbers (the box gets its value back).
     markAmountBox(ui->txtImpAcoSinIva, QStringLiteral("Importe"));
@@ -123,9 +128,9 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     markNumberBox(ui->txtCantProd, QStringLiteral("Cantidad"), NumberWhole);
     markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
     markAmountBox(ui->txtValorDeclarado, QStringLiteral("Valor declarado"));
-    // The number of packages is a count: "2,5" is refused, never stored as 2.
-    markNumberBox(ui->txtBultos, QStringLiteral("Bultos"), NumberWhole);
-    markAmountBox(ui->txtCant, QStringLiteral("Cantidad"));
+    // Packages are counted whole: "2,5" is refused, never stored.
+    markCountBox(ui->txtBultos, QStringLiteral("Bultos"));
+    markCountBox(ui->txtCant, QStringLiteral("Cantidad"));
     markAmountBox(ui->txtCantUnidad, QStringLiteral("Cantidad Unidad"));
     markDateBox(ui->txtFecha);
     connect(ui->txtImpAcoSinIva, &QLineEdit::editingFinished, this, guard([this] { calcularTotalAcopio(); }));
@@ -195,14 +200,8 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
             }));
 }
 
-frmVentasRemitoVentas::~frmVentasRemitoVentas()
-{
-    // A cell editor still open commits while the widget base closes, after this window's objects
-    // are gone: its edit no longer reaches them.
-    if (m_remito)
-        for (QObject* m : std::initializer_list<QObject*>{m_remito->linesModel(), m_remito->packagesModel()})
-            if (m) disconnect(m, nullptr, this, nullptr);
-}
+// A cell or box still being edited as the window goes commits nothing into it (core/WindowAlive.h).
+frmVentasRemitoVentas::~frmVentasRemitoVentas() = default;
 
 void frmVentasRemitoVentas::showEvent(QShowEvent* e)
 {

@@ -2,6 +2,8 @@
 // collections' payment-line engine.
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
+#include "core/SelectOnFocus.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "cash/clsAppCajaBancosCheques.h"
 #include "core/Numbers.h"
@@ -34,7 +36,7 @@ QVariant primerCampo(const QString& procedure, const QVariantList& args, const c
 QDate fecha(const QLineEdit* t)
 {
     QDate d;
-    return parseDate(t->text(), &d) ? d : QDate();
+    return parseDate(typedDateText(t->text()), &d) ? d : QDate();
 }
 
 } // namespace
@@ -75,14 +77,15 @@ void frmVentasSetNroFactura::wireCobro()
             txt->setText(formatDate(d));
             cal->setVisible(false);
         });
-        connect(txt, &QLineEdit::textEdited, this, [txt](const QString& t) {
-            if (t.size() == 2 || t.size() == 5) txt->setText(t + QLatin1Char('/'));
-            txt->end(false);
-        });
+        selectTextOnFocus({txt});
+        // Typed with its slashes or without them, the date box rule reads it (a date that does not
+        // exist is refused in words); a box left empty gets today's date.
+        markDateBox(txt);
         connect(txt, &QLineEdit::editingFinished, this, [txt] {
             if (!fecha(txt).isValid()) txt->setText(formatDate(QDate::currentDate()));
         });
     }
+    selectTextOnFocus({ui->txtCiudad, ui->txtCp, ui->txtNroCheque});
     connect(ui->cboMonedas, &QComboBox::currentIndexChanged, this, [this] {
         if (ui->cboMonedas->currentIndex() < 0) return;
         const QVariant v = primerCampo(QStringLiteral("getCotizacionByMonedaId"), {ui->cboMonedas->currentData().toInt()}, "monCotiza");

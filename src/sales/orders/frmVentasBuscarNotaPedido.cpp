@@ -1,6 +1,7 @@
 #include "sales/orders/frmVentasBuscarNotaPedido.h"
 #include "ui_frmVentasBuscarNotaPedido.h"
 
+#include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
@@ -67,6 +68,9 @@ frmVentasBuscarNotaPedido::frmVentasBuscarNotaPedido(QWidget* parent)
         w->installEventFilter(this);
     wireTxtNumber(ui->txtNroDesde);
     wireTxtNumber(ui->txtNroHasta);
+    // Enter moves to the next control; the boxes select their whole text when entered.
+    installEnterAsTab(this);
+    selectTextOnFocus({ui->txtCliente, ui->txtCodigo, ui->txtNroDesde, ui->txtNroHasta});
 }
 
 frmVentasBuscarNotaPedido::~frmVentasBuscarNotaPedido() = default;
