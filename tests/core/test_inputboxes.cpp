@@ -521,13 +521,14 @@ TEST(InputBoxes, ANumberCellRefusesAKeyAloneAndKeepsItsEditorOpen)
     }
 }
 
-// A form whose grid's commit and box's edit reach an object of its own, as the document windows'
-// do: its destructor drops the object before Qt's base destructor takes the focus away.
+// A form whose grid's commit and box's edit reach an object of its own, as the document windows
+// do: its destructor drops the object before Qt's base destructor takes the focus away, while the
+// grid's model, a child of the form, lives on until then.
 class FormConCelda : public QWidget {
     Q_OBJECT
 public:
     static inline int intoDestroyed = 0; // commits and edits that reached a destroyed form
-    RuledModel model;
+    RuledModel& model = *new RuledModel;
     QTableView* grid = new QTableView(this);
     QLineEdit* box = new QLineEdit(this);
     FormConCelda()
@@ -536,6 +537,7 @@ public:
         l->addWidget(grid);
         l->addWidget(box);
         markAmountBox(box, QStringLiteral("Precio"));
+        model.setParent(this);
         grid->setModel(&model);
         grid->setItemDelegate(new CellDelegate(grid));
         connect(&model, &QAbstractItemModel::dataChanged, this, [this] { touch(); });
