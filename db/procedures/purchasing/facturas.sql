@@ -443,7 +443,7 @@ END$$
 CREATE OR REPLACE PROCEDURE getRenglonesFacturaCompraToEditByFacturaId(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT r.rfcRenglonFacCompraId, r.prdProductoId, p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0') AS prdNroCodigo,
+  SELECT r.rfcRenglonFacCompraId, r.prdProductoId, p.prdCodigo, LPAD(p.prdNroCodigo, GREATEST(4, CHAR_LENGTH(p.prdNroCodigo)), '0') AS prdNroCodigo,
          p.prdNombre, r.rfcPrecioU, r.rfcCantidad, r.rfcDto, r.rfcDto1, r.rfcDto2, r.rfcDto3, r.rfcDto4,
          r.rfcDtoReng, r.rfcPrecioUConDto, IFNULL(r.rrcRenglonRemitoCompraId, 0) AS rrcRenglonRemitoCompraId,
          r.rfcSubTotal, r.rfcCantidadAcreditada

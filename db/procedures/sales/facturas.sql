@@ -104,7 +104,7 @@ CREATE OR REPLACE PROCEDURE getRenglonesFacturaVentaByFacturaId(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT r.rfvRenglonFacVentaId, r.prdProductoId, p.prdNombre,
-         CONCAT(p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0')) AS codigo,
+         fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo,
          r.rfvPrecioUnitario, r.rfvCantidad, r.rfvPrecioSinIva, r.rfvPRECIOUIVA, r.rfvPRECIODTOBONIVA,
          r.rfvSubTotal, r.rfvTotal, r.rfvAlicIva, r.rfvDescuento, r.rfvBoni, r.rfvComision,
          r.dspDespachoId, r.rovRenglonOrdVentaId, r.rrvRenglonRemVentaId,

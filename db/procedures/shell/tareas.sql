@@ -121,7 +121,7 @@ CREATE OR REPLACE PROCEDURE getStockMinimoMaximo()
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT f.prdProductoId, f.Codigo, f.Producto, f.`Stock Minimo`, f.`Stock Maximo`, f.`Stock Total`
-    FROM (SELECT p.prdProductoId, CONCAT(p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0')) AS Codigo, p.prdNombre AS Producto,
+    FROM (SELECT p.prdProductoId, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS Codigo, p.prdNombre AS Producto,
                  p.prdStockMinimo AS `Stock Minimo`, p.prdStockMaximo AS `Stock Maximo`, IFNULL(s.stock, 0) AS `Stock Total`,
                  p.prdCodigo, p.prdNroCodigo, 0 AS orden, '' AS deposito
             FROM vel_productos p
@@ -129,7 +129,7 @@ BEGIN
               ON s.prdProductoId = p.prdProductoId
            WHERE p.prdDeshabilitar = 0 AND p.prdStockMinimo > 0 AND IFNULL(s.stock, 0) < p.prdStockMinimo
           UNION ALL
-          SELECT p.prdProductoId, CONCAT(p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0')),
+          SELECT p.prdProductoId, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo),
                  CONCAT(p.prdNombre, ' (Depósito: ', d.depNombre, ')'),
                  st.stoStockMinimo, p.prdStockMaximo, st.stoCantidad, p.prdCodigo, p.prdNroCodigo, 1, d.depNombre
             FROM vel_stock st

@@ -36,7 +36,7 @@ END$$
 CREATE OR REPLACE PROCEDURE getProductosProveedorALLByMonedaId(IN pMonedaId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT pp.prdProductoId, p.prdCodigo, LPAD(p.prdNroCodigo, 4, '0') AS prdNroCodigo, p.prdNombre,
+  SELECT pp.prdProductoId, p.prdCodigo, LPAD(p.prdNroCodigo, GREATEST(4, CHAR_LENGTH(p.prdNroCodigo)), '0') AS prdNroCodigo, p.prdNombre,
          pp.prpCodigoProveedor, pp.prpPrecio, pp.prpPrecioMoneda, pp.prpDto, pp.prpDto1, pp.prpDto2,
          pp.prpDto3, pp.prpDto4, pp.prpPrecioCosto, pp.proProveedorId, m.monDescrip
     FROM vel_productoproveedor pp
