@@ -1,6 +1,7 @@
 #include "switchboards/SwitchboardMath.h"
 
 #include "core/Numbers.h"
+#include "core/Percent.h"
 
 namespace qv::SwitchboardMath {
 
@@ -12,12 +13,12 @@ const Currency kCien(100);
 Linea linea(Currency pu, Currency dto, Currency rec, Currency alicIva, double cant, int dec)
 {
     Linea l;
-    const Currency d = R(pu - pu * dto / kCien, dec);
-    l.puConDto = R(d + d * rec / kCien, dec);
-    l.impIva = R(alicIva * l.puConDto / kCien, dec);
+    const Currency d = percentOf(pu, kCien - dto, dec);
+    l.puConDto = percentOf(d, kCien + rec, dec);
+    l.impIva = percentOf(l.puConDto, alicIva, dec);
     l.puConIva = l.puConDto + l.impIva;
     l.sTotalSinIva = Currency::fromDouble(cant * l.puConDto.toDouble());
-    l.totalIva = R(alicIva * l.sTotalSinIva / kCien, dec);
+    l.totalIva = percentOf(l.sTotalSinIva, alicIva, dec);
     l.total = l.sTotalSinIva + l.totalIva;
     return l;
 }
@@ -25,11 +26,11 @@ Linea linea(Currency pu, Currency dto, Currency rec, Currency alicIva, double ca
 Linea lineaRepreciada(Currency pu, Currency dto, Currency alicIva, double cant)
 {
     Linea l;
-    l.puConDto = R(pu - dto * pu / kCien, 2);
-    l.impIva = R(alicIva * l.puConDto / kCien, 2);
+    l.puConDto = percentOf(pu, kCien - dto, 2);
+    l.impIva = percentOf(l.puConDto, alicIva, 2);
     l.puConIva = l.puConDto + l.impIva;
     l.sTotalSinIva = R(Currency::fromDouble(cant * l.puConDto.toDouble()), 2);
-    l.totalIva = R(alicIva * l.sTotalSinIva / kCien, 2);
+    l.totalIva = percentOf(l.sTotalSinIva, alicIva, 2);
     l.total = l.sTotalSinIva + l.totalIva;
     return l;
 }

@@ -637,11 +637,20 @@ void frmTableroCargar::eliminar()
 void frmTableroCargar::confirmar()
 {
     clsMainFunctions& f = MainFunctions();
+    // The type and the list first: the question then always names the invoice it will issue.
+    if (!f.ValidarCbo(ui->cboTipoFactura, QStringLiteral("Tipo de Factura"))) {
+        ui->cboTipoFactura->setFocus();
+        return;
+    }
+    if (ui->cboLista->currentIndex() < 0) {
+        MsgBox(QStringLiteral("El campo lista es obligatorio"), vbCritical);
+        return;
+    }
     // The question names the invoice the confirmation will issue: its type (the letter) and the
     // total it will bill, the customer's perception included, as the confirmation builds it.
     QString pregunta = QStringLiteral("Desea confirmar este tablero?");
     Currency total, percepcion;
-    if (ui->cboTipoFactura->currentIndex() >= 0 && ui->cboLista->currentIndex() >= 0) {
+    {
         WaitCursor wait;
         if (m_tablero->facturaConfirmacion(intNotaPedidoId, f.GetCboValor(ui->cboTipoFactura), f.GetCboValor(ui->cboLista),
                                            &total, &percepcion))
@@ -651,14 +660,6 @@ void frmTableroCargar::confirmar()
                                                      : QStringLiteral(" (incluye percepción IIBB $ %1)").arg(formatNumber(percepcion, 2)));
     }
     if (MsgBox(pregunta, vbYesNo + vbQuestion) != vbYes) return;
-    if (!f.ValidarCbo(ui->cboTipoFactura, QStringLiteral("Tipo de Factura"))) {
-        ui->cboTipoFactura->setFocus();
-        return;
-    }
-    if (ui->cboLista->currentIndex() < 0) {
-        MsgBox(QStringLiteral("El campo lista es obligatorio"), vbCritical);
-        return;
-    }
     int res = 0;
     {
         WaitCursor wait;

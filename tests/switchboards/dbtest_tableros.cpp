@@ -1009,6 +1009,39 @@ TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
     EXPECT_EQ(f.property("ClienteID").toInt(), -1);
 }
 
+// A line's VAT is worked out exactly and rounded once, as the list price with VAT: 101,19 at
+// 10,5 % is 10,62495 of VAT, so 10,62 and 111,81 (rounding to four decimals first gave 10,63 and
+// 111,82), shown in the entry, stored on the line and in the job's VAT.
+TEST_F(Tableros, EntryWindowLineVatIsRoundedOnceAsTheListPriceWithVat)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
+                        "eprEstadoProductoId, prdIva) VALUES (4, 'CB', 4, 'CABLE 2,5MM', 1, 1, 2)"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) "
+                        "VALUES (1, 4, 101.19, 0)"));
+    frmTableroCargar f;
+    cabecera(f);
+    tipear(&f, "txtCod", codigoDe(4));
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("101,19"));
+    tipear(&f, "TXTCANT", QStringLiteral("1"));
+    EXPECT_EQ(caja(&f, "txtTotalIvaUnitario")->text(), QStringLiteral("10,62"));
+    EXPECT_EQ(caja(&f, "txtPrecioUConImp")->text(), QStringLiteral("111,81"));
+    EXPECT_EQ(caja(&f, "txtTotalReng")->text(), QStringLiteral("111,81"));
+    clic(&f, "cmdAgrContac");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    EXPECT_EQ(caja(&f, "txtTotalIvaTotal")->text(), QStringLiteral("10,62"));
+    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("111,81"));
+    const int antes = scalar(QStringLiteral("SELECT COALESCE(MAX(talTableroId), 0) FROM vel_tablero")).toInt();
+    clic(&f, "cmdGuardar");
+    const int id = scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
+    ASSERT_GT(id, antes);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(talImpIva, ' ', talPrecioUConIva, ' ', talTotalIva, ' ', talTotal) "
+                                    "FROM vel_tablerorenglon WHERE talTableroId = ?"), {id}).toString(),
+              QStringLiteral("10.6200 111.8100 10.6200 111.8100"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(talImporteIva, ' ', talImporteTotal) FROM vel_tablero WHERE talTableroId = ?"),
+                     {id}).toString(),
+              QStringLiteral("10.6200 111.8100"));
+}
+
 TEST_F(Tableros, EntryWindowKeepsARefusedJobAndPrintsNothing)
 {
     frmTableroCargar f;
@@ -1753,6 +1786,25 @@ TEST_F(Tableros, ConfirmingAJobBillsItsNetAfterItsDiscountAndEachLetterAddsOnlyI
                          {fac}).toString(),
                   QStringLiteral("%1 %2").arg(QLatin1String(c.subtotal), QLatin1String(c.total)));
     }
+}
+
+// Confirmar with no invoice type chosen says so before any question, so the question the clerk
+// answers always names the invoice and its total; nothing is issued.
+TEST_F(Tableros, ConfirmingWithoutAnInvoiceTypeSaysSoBeforeAsking)
+{
+    const int id = jobDosTasas();
+    ASSERT_GT(id, 0);
+    const int antes = facturas();
+    messages.answer = vbYes;
+    messages.shown.clear();
+    confirmarDesdeBusqueda(id, [&](QWidget* w) {
+        hijo<QComboBox>(w, "cboTipoFactura")->setCurrentIndex(-1);
+        clic(w, "cmdTransformar");
+    });
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+    EXPECT_EQ(messages.shown.front().text, QStringLiteral("El campo TIPO DE FACTURA es obligatorio"));
+    EXPECT_EQ(estado(id), 1);
+    EXPECT_EQ(facturas(), antes);
 }
 
 // A job belongs to the branch that stored it: the search sends the user's branch and lists only

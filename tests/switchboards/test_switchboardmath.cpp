@@ -27,6 +27,8 @@ TEST(SwitchboardMath, TypedLineRoundsEachStepToTheAmountDecimals)
         {"100", "10", "5", "21", 2, 2, "94.5", "19.85", "114.35", "189", "39.69", "228.69"},
         // The net subtotal keeps four decimals; the line VAT is rounded.
         {"10.33", "0", "0", "21", 0.05, 2, "10.33", "2.17", "12.5", "0.5165", "0.11", "0.6265"},
+        // The VAT exactly and rounded once: 10,62495 is 10,62 (not 10,6250, then 10,63).
+        {"101.19", "0", "0", "10.5", 1, 2, "101.19", "10.62", "111.81", "101.19", "10.62", "111.81"},
         // Three decimals.
         {"1.2345", "0", "0", "10.5", 3, 3, "1.235", "0.13", "1.365", "3.705", "0.389", "4.094"},
     };
