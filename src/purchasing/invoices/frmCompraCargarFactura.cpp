@@ -5,6 +5,7 @@
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/Numbers.h"
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
@@ -927,20 +928,26 @@ int frmCompraCargarFactura::guardarFactura(bool imprimir)
         return id;
     }
     ui->frmOtrosDatos->setVisible(false);
+    const QString guardada = QStringLiteral("la factura de compra %1 %2 (Nro interno %3)")
+                                 .arg(ui->cboTipoDoc->currentText().trimmed(), ui->fcoNro->text().trimmed())
+                                 .arg(id);
     if (!imprimir) {
         // The window empties for the next invoice: it says what it stored (the printout shows it).
         MsgBox(QStringLiteral("Factura de compra %1 %2 guardada correctamente (Nro interno %3)")
                    .arg(ui->cboTipoDoc->currentText().trimmed(), ui->fcoNro->text().trimmed())
                    .arg(id),
                vbInformation);
-    } else {
-        WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
-                                        {{"pasarParametros", id}, {"strDocumento", 1},
-                                         {"strReportName", QStringLiteral("rptComprasFactura.rpt")},
-                                         {"strFormCaption", QStringLiteral("Factura de Compra")}},
-                                        WindowRegistry::Show::Modal);
     }
-    initForm();
+    // The set-up empties the stored invoice before it reads the lists again.
+    runAfterSave(guardada, [&] {
+        if (imprimir)
+            WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                            {{"pasarParametros", id}, {"strDocumento", 1},
+                                             {"strReportName", QStringLiteral("rptComprasFactura.rpt")},
+                                             {"strFormCaption", QStringLiteral("Factura de Compra")}},
+                                            WindowRegistry::Show::Modal);
+        initForm();
+    });
     ui->txtCodigo->setFocus();
     return id;
 }

@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/Numbers.h"
 #include "core/SelectOnFocus.h"
 #include "core/Session.h"
@@ -672,15 +673,22 @@ int frmCompraCargarNotaCredito::guardar(bool imprimir)
     });
     // Only a stored note clears the window or prints; a refusal keeps what was typed.
     if (id <= 0) return id;
-    if (imprimir)
-        notascompra::imprimir(this, id, QStringLiteral("rptComprasNotaCredito.rpt"), QStringLiteral("Nota de Crédito de Compra"), 0);
-    else
+    const QString guardada = QStringLiteral("la nota de crédito de compra %1 %2 (Nro interno %3)")
+                                 .arg(ui->cboTipoDoc->currentText().trimmed(), ui->txtNro->text().trimmed())
+                                 .arg(id);
+    if (!imprimir)
         notascompra::avisarGuardada(QStringLiteral("Nota de crédito de compra"), ui->cboTipoDoc->currentText(), ui->txtNro->text(), id);
+    // The stored note leaves the screen before anything else talks to the server (the set-up
+    // starts a new note before it reads its lists).
     mf.LimpiaCtlForm(this);
     ui->txtDto->setText(QStringLiteral("0"));
     intFacturaId = 0;
     ui->cboProd->clear();
-    initForm();
+    runAfterSave(guardada, [&] {
+        if (imprimir)
+            notascompra::imprimir(this, id, QStringLiteral("rptComprasNotaCredito.rpt"), QStringLiteral("Nota de Crédito de Compra"), 0);
+        initForm();
+    });
     ui->proProveedorId->setFocus();
     return id;
 }

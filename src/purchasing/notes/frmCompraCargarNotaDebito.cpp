@@ -7,6 +7,7 @@
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/Numbers.h"
 #include "purchasing/ListasBusqueda.h"
 #include "core/Percent.h"
@@ -413,17 +414,24 @@ int frmCompraCargarNotaDebito::guardar(bool imprimir)
     });
     // A refused note keeps what was typed; its message was shown by the note object.
     if (id <= 0) return id;
-    if (imprimir)
-        notascompra::imprimir(this, id, QStringLiteral("rptComprasNotaDebito.rpt"), QStringLiteral("Nota de Débito"), 8);
-    else
+    const QString guardada = QStringLiteral("la nota de débito de compra %1 %2 (Nro interno %3)")
+                                 .arg(ui->cboTipoDoc->currentText().trimmed(), ui->ndcNroFactura->text().trimmed())
+                                 .arg(id);
+    if (!imprimir)
         notascompra::avisarGuardada(QStringLiteral("Nota de débito de compra"), ui->cboTipoDoc->currentText(), ui->ndcNroFactura->text(), id);
+    // The stored note leaves the screen before anything else talks to the server (the set-up
+    // starts a new note before it reads its lists).
     mf.LimpiaCtlForm(this);
     for (QLineEdit* t : {ui->txtBoni, ui->txtSubTotal, ui->txtTotalImpuestos, ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut, ui->txtTotal,
                          ui->txtMonto, ui->txtPtoVta, ui->txtNro})
         t->setText(QStringLiteral("0"));
     ui->txtConcepto->clear();
     ui->ListView1->clear();
-    initForm();
+    runAfterSave(guardada, [&] {
+        if (imprimir)
+            notascompra::imprimir(this, id, QStringLiteral("rptComprasNotaDebito.rpt"), QStringLiteral("Nota de Débito"), 8);
+        initForm();
+    });
     ui->cboCliente->setFocus();
     return id;
 }

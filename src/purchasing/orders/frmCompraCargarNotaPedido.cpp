@@ -4,6 +4,7 @@
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/Skin.h"
@@ -295,7 +296,7 @@ bool frmCompraCargarNotaPedido::guardar()
         ui->txtNota->clear();
         ui->txtCantidad->setText(QStringLiteral("0"));
         ui->txtCodigo->setText(QStringLiteral("0"));
-        initForm();
+        runAfterSave(QStringLiteral("la pre nota de compra Nro %1").arg(res), [&] { initForm(); });
     } else {
         close();
     }

@@ -7,6 +7,7 @@
 #include "core/GridSort.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/Skin.h"
@@ -821,8 +822,9 @@ void frmCompraCargarNotaPedidoConDatos::guardar(bool imprimir)
                                         WindowRegistry::Show::Modal);
     }
     if (vAccion == 1) {
-        initForm();
+        // The set-up starts a new order before it reads its lists again.
         ui->frmOtrosDatos->setVisible(false);
+        runAfterSave(QStringLiteral("la nota de compra Nro %1").arg(res), [&] { initForm(); });
     } else {
         close();
     }

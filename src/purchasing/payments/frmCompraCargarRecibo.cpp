@@ -12,6 +12,7 @@
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
+#include "core/modConectErrors.h"
 #include "purchasing/payments/PagosWindows.h"
 #include "purchasing/payments/PanelPagoCompra.h"
 #include "purchasing/payments/clsAppComprasPagos.h"
@@ -96,10 +97,24 @@ void frmCompraCargarRecibo::addDetalleCobro(int cboTipoCobId, Currency dblMonto,
                            dtmFechaCobro, curMontoMoneda, pTipoChequeId, pTipoChequeDesc);
 }
 
+void frmCompraCargarRecibo::limpiarRecibo()
+{
+    m_obj = std::make_unique<clsAppComprasRecibo>();
+    m_obj->IniciaGrillaDetalle(ui->grdDetalle);
+    // The "B" button of a line removes it.
+    if (auto* m = qobject_cast<DocumentGridModel*>(ui->grdDetalle->model()))
+        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row) { runGuarded([this, row] { borrarLinea(row); }); });
+    ui->txtConcepto->clear();
+    ui->txtMontoTotal->setText(QStringLiteral("0"));
+    ui->frmDatosCliente->setEnabled(true);
+    ui->frmDetalle->setEnabled(false);
+}
+
 void frmCompraCargarRecibo::initForm()
 {
+    // What is on screen is reset first, whole, before the lists are read again from the server.
+    limpiarRecibo();
     applyUserSkin(this);
-    m_obj = std::make_unique<clsAppComprasRecibo>();
     clsMainFunctions& mf = MainFunctions();
     mf.llenacbo(ui->cboCliente, QStringLiteral("getProveedores"), QVariantList{2});
     mf.llenacbo(ui->cboCaja, QStringLiteral("getCajaBancoCajasByUserId"), QVariantList{CurrentSession().usuUsuarioId, 1});
@@ -110,14 +125,6 @@ void frmCompraCargarRecibo::initForm()
         m_panel->llenarListas();
         ui->txtRetenciones->setText(descripcion);
     }
-    m_obj->IniciaGrillaDetalle(ui->grdDetalle);
-    // The "B" button of a line removes it.
-    if (auto* m = qobject_cast<DocumentGridModel*>(ui->grdDetalle->model()))
-        connect(m, &DocumentGridModel::buttonClicked, this, [this](int row) { runGuarded([this, row] { borrarLinea(row); }); });
-    ui->txtConcepto->clear();
-    ui->txtMontoTotal->setText(QStringLiteral("0"));
-    ui->frmDatosCliente->setEnabled(true);
-    ui->frmDetalle->setEnabled(false);
 }
 
 void frmCompraCargarRecibo::cargar()
@@ -176,8 +183,12 @@ int frmCompraCargarRecibo::guardar(bool imprimir)
     const int res = m_obj->Add(itemData(ui->cboCliente), ui->txtConcepto->text(), total, itemData(ui->cboTipoDoc),
                                itemData(ui->cboCaja));
     if (res <= 0) return res; // not stored: the receipt stays as entered
-    if (imprimir) abrirInformePago(this, "rptComprasRecibo.rpt", "Recibo de Compra", res);
-    initForm();
+    // The stored receipt leaves the screen before anything else talks to the server.
+    limpiarRecibo();
+    runAfterSave(QStringLiteral("el recibo de compra (Nro interno %1)").arg(res), [&] {
+        if (imprimir) abrirInformePago(this, "rptComprasRecibo.rpt", "Recibo de Compra", res);
+        initForm();
+    });
     return res;
 }
 

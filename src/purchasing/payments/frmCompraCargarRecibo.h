@@ -34,6 +34,8 @@ public:
                          Currency curMontoMoneda, int pTipoChequeId, const QString& pTipoChequeDesc) override;
 
     void initForm();
+    // Empties the entry on screen (a new receipt), without a call to the server.
+    void limpiarRecibo();
     void cargar();
     void buscarCheques();
     void borrarLinea(int row);

@@ -8,6 +8,7 @@
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
 #include "core/Session.h"
@@ -336,22 +337,33 @@ bool frmCompraCargarRemito::guardarRemito()
                                         ui->txtNotaRemito->toPlainText());
     if (rta <= 0) return false;  // refused (its message is shown): what was typed stays to mend or cancel
     m_remitoNuevo = rta;
-    MsgBox(QStringLiteral("Remito de compra Nro %1 guardado correctamente").arg(ui->txtNroRemito->text().trimmed()), vbInformation);
-    despuesDeGuardar(rta);
+    const QString nro = ui->txtNroRemito->text().trimmed();
+    MsgBox(QStringLiteral("Remito de compra Nro %1 guardado correctamente").arg(nro), vbInformation);
+    // The stored receipt leaves the screen before anything else talks to the server: a
+    // connection lost from here on cannot leave it there to be stored a second time.
+    const bool conLotes = m_remito->getQttyProductosLote() > 0;
+    const bool legajo = ui->chkLegajo->isChecked(), etiquetas = ui->Check2->isChecked();
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
-    ui->txtNota->clear();
+    m_remito = std::make_unique<clsAppComprasRemito>();
+    m_remito->IniciaGrillaProductos(ui->grdProductos);
+    m_remito->IniciaGrillaProductosLote(ui->grdLote);
+    ui->frmGuardar->hide();
+    runAfterSave(QStringLiteral("el remito de compra Nro %1").arg(nro), [&] {
+        despuesDeGuardar(rta, conLotes, legajo, etiquetas);
+        initForm();
+        ui->txtNota->clear();
+    });
     ui->cboProveedor->setFocus();
     return true;
 }
 
-void frmCompraCargarRemito::despuesDeGuardar(int remito)
+void frmCompraCargarRemito::despuesDeGuardar(int remito, bool conLotes, bool legajo, bool etiquetas)
 {
-    if (m_remito->getQttyProductosLote() > 0)
+    if (conLotes)
         abrirReporte(remito, QStringLiteral("rptStockProductosLote.rpt"), QStringLiteral("Lotes de Productos"));
-    if (ui->chkLegajo->isChecked())
+    if (legajo)
         abrirReporte(remito, QStringLiteral("rptComprasLegajoRecepcion.rpt"), QStringLiteral("Legajo de Recepcion"));
-    if (ui->Check2->isChecked())
+    if (etiquetas)
         WindowRegistry::instance().open(QStringLiteral("frmCompraImprimirEtiquetas"), false, {{"RemitoId", remito}},
                                         WindowRegistry::Show::Modal);
     if (m_remito->checkPreNotaEnRemito(remito) != 0) {

@@ -42,7 +42,9 @@ private:
     void cargarNotas();
     void notaMarcada(class QTreeWidgetItem* it);
     void marcarTodas(bool ticked);
-    void despuesDeGuardar(int remito);
+    // What follows a stored receipt: its printouts (chosen before the reset) and the pre-orders'
+    // notice.
+    void despuesDeGuardar(int remito, bool conLotes, bool legajo, bool etiquetas);
     std::unique_ptr<Ui::frmCompraCargarRemito> ui;
     std::unique_ptr<clsAppComprasRemito> m_remito;
     std::unique_ptr<clsAppComprasNotaPedido> m_nota;

@@ -814,9 +814,9 @@ TEST_F(Ventanas, APaymentEqualToTheDebtPassesAndTheFormsOfferedAreExplained)
     }
 }
 
-// The network dies right after the lot payment's save answered, as the window reads its lists
-// again: the payment is stored once, the window holds a new, empty payment and says it was
-// stored; Guardar pressed again stores nothing more.
+// The network dies right after the lot payment's or the receipt's save answered, as the window
+// reads its lists again: the document is stored once, the window holds a new, empty one and says
+// it was stored; Guardar pressed again stores nothing more.
 TEST_F(Ventanas, ALotPaymentStoredAsTheNetworkDiesIsStoredOnce)
 {
     ASSERT_GT(qvtest::TestDb::port(), 0);
@@ -851,4 +851,27 @@ TEST_F(Ventanas, ALotPaymentStoredAsTheNetworkDiesIsStoredOnce)
     EXPECT_EQ(f.objCobro()->getDetallesCount(), 0);
     click(&f, "cmdGuardar");
     EXPECT_EQ(pagos(), 1);
+
+    // The supplier's receipt, the network lost as its set-up reads the lists again.
+    frmCompraCargarRecibo r;
+    r.show();
+    cargar(&r, "Command2", prov);
+    elegir(&r, "cboFormaCobro", 1);
+    r.panel()->cambioFormaCobro();
+    child<QLineEdit>(&r, "txtMonto")->setText(QStringLiteral("120"));
+    click(&r, "cmdAdd");
+    ASSERT_EQ(r.objRecibo()->rccMonto, Currency(120)) << shown().join(QLatin1Char('|')).toStdString();
+    messages->shown.clear();
+    qv::MainConnection().setStatementCacheLimit(1);
+    red.cutBefore("`getProveedores`(");
+    click(&r, "cmdGuardar");
+    qv::MainConnection().setStatementCacheLimit(qv::Connection::DefaultStatementCacheLimit);
+    const auto recibos = [&] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibocompra WHERE proProveedorId = ? AND pagPagoId IS NULL"), {prov}).toInt(); };
+    ASSERT_EQ(recibos(), 1);
+    const int recibo = adminScalar(QStringLiteral("SELECT MAX(rccReciboCompraId) FROM vel_recibocompra WHERE proProveedorId = ? AND pagPagoId IS NULL"), {prov}).toInt();
+    EXPECT_EQ(shown(), QStringList{qv::connectionLostAfterSaveMessage(QStringLiteral("el recibo de compra (Nro interno %1)").arg(recibo))});
+    EXPECT_EQ(r.objRecibo()->rsDetalle->RecordCount(), 0);
+    EXPECT_EQ(child<QLineEdit>(&r, "txtMontoTotal")->text(), QStringLiteral("0"));
+    click(&r, "cmdGuardar");
+    EXPECT_EQ(recibos(), 1);
 }

@@ -2,9 +2,11 @@
 // road from supplier to stored receipt (checks, batches, a refused save that keeps the receipt,
 // the reports and the notice after a success), its delete mode, the search and the labels.
 #include "MessageRecorder.h"
+#include "Relay.h"
 #include "RecepcionFixture.h"
 #include "core/Numbers.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "core/WindowRegistry.h"
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/clsAppComprasRemito.h"
@@ -697,6 +699,51 @@ TEST_F(Ventanas, ASaveThatFailedOnTheServerCanBeSavedAgain)
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra")).toInt(), 1);
     MainConnection().executeStatement(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT"));
     setConflictRetryPolicy(antes);
+    w->close();
+}
+
+// The network dies right after the receipt's save answered, as the window asks which pre-orders
+// it received: the receipt is stored once, the window has already let it go and says it was
+// stored; Guardar pressed again stores nothing more.
+TEST_F(Ventanas, AReceiptStoredAsTheNetworkDiesIsStoredOnce)
+{
+    ASSERT_GT(TestDb::port(), 0);
+    qvtest::Relay red(TestDb::port());
+    TestDb::setConnectionSettings(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    OpenConnections();
+    MessageRecorder msgs;
+    Abiertas abiertas;
+    auto* w = abrirNuevo();
+    orden(w, 9102)->setCheckState(0, Qt::Checked);
+    hijo<QPushButton>(w, "Command1")->click();
+    recibir(w, 9121, QStringLiteral("3"));
+    hijo<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_TRUE(hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w));
+    datosGuardado(w);
+    msgs.shown.clear();
+    // Every call is prepared again (its name goes over the network), so that the relay finds it.
+    MainConnection().setStatementCacheLimit(1);
+    red.cutBefore("checkPreNotaEnRemito");
+    hijo<QPushButton>(w, "Command3")->click();
+    MainConnection().setStatementCacheLimit(Connection::DefaultStatementCacheLimit);
+    const auto remitos = [] { return TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra")).toInt(); };
+    ASSERT_EQ(remitos(), 1);
+    QStringList textos;
+    for (const auto& m : msgs.shown) textos << m.text;
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("Remito de compra Nro R-0001 guardado correctamente"),
+                                   connectionLostAfterSaveMessage(QStringLiteral("el remito de compra Nro R-0001"))}));
+    EXPECT_FALSE(hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtNroRemito")->text(), QString());
+    // The clerk presses Guardar again, on whichever of the two is there to press.
+    if (hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w)) hijo<QPushButton>(w, "Command3")->click();
+    else hijo<QPushButton>(w, "cmdGuardar")->click();
+    if (hijo<QWidget>(w, "frmGuardar")->isVisibleTo(w)) {
+        datosGuardado(w);
+        hijo<QPushButton>(w, "Command3")->click();
+    }
+    EXPECT_EQ(remitos(), 1);
     w->close();
 }
 
