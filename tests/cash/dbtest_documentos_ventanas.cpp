@@ -307,6 +307,7 @@ TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
     choose(&w, "cajCajaId", world.cuenta);
     choose(&w, "tmoTipoMovimientoId", motivo);
     type(&w, "txtNroCheque", QStringLiteral("D-77"));
+    type(&w, "txtFechaEmision", QStringLiteral("01/03/2026"));
     choose(&w, "cajCajaDestinoId", world.cajaA);
     choose(&w, "cboCentro", 1);
     choose(&w, "cboTipoValor", 1);
@@ -344,6 +345,14 @@ TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral(" por $ 340,00"))) << lastMessage().toStdString();
     EXPECT_EQ(saldo(world.cuenta, 2), Currency(40));
     EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 0);
+    // The account's movements carry the typed day at the time of the save (they were stored at
+    // 00:00:00 and listed first in the day); the boxes' movements leave now.
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT GROUP_CONCAT(IF(DATE(movFecha) = IF(cajCajaId = ?, '2026-03-01', CURDATE()) "
+                                         "AND ABS(TIME_TO_SEC(TIMEDIFF(TIME(movFecha), CURTIME()))) < 600, 'ok', movFecha) "
+                                         "ORDER BY movMovimientosId) FROM vel_movimientos WHERE movNroComprobante = 'D-77'"),
+                          {world.cuenta})
+                  .toString(),
+              QStringLiteral("ok,ok,ok,ok"));
 }
 
 // A cheque with a long description leaves the amount column inside the deposit's list: the

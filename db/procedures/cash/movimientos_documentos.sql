@@ -97,6 +97,13 @@ proc: BEGIN
   END IF;
 END$$
 
+-- The moment a movement of a typed day is stored at: that day at the time of the save, as every
+-- other movement carries its time, so that a day's movements list in the order they were made
+-- (a bare day would be 00:00:00 and list first).
+CREATE OR REPLACE FUNCTION fnCajaBancoMomentoDelDia(pDia DATE) RETURNS DATETIME
+  NOT DETERMINISTIC NO SQL SQL SECURITY INVOKER
+  RETURN TIMESTAMP(pDia, CURTIME())$$
+
 -- ---------------------------------------------------------------------------------------------
 -- Lists of the movement windows.
 
@@ -471,15 +478,13 @@ proc: BEGIN
     VALUES (vcajCajaId, vDestino, vFecha, NULLIF(vtmoTipoMovimientoId, 0), vintTipoValor, NULLIF(vintTipoCta, 0), vCheque, vmovHaber,
             LEFT(TRIM(vmovNroComprobante), 20), vmovDescripcion);
   SET vId = LAST_INSERT_ID();
-  -- The movements carry the typed day at the time of the save, as every other movement carries
-  -- its time, so that the day's movements list in the order they were made.
   CALL setCajaBancoMovimientosNuevos();
   INSERT INTO tmpCbMov (tmCaja, tmCentro, tmForma, tmHaber, tmTipo, tmTpf, tmFecha, tmDesc, tmComp, tmControl, tmCheque, tmBex)
     VALUES (vcajCajaId, vCentro, vintTipoValor, vmovHaber, NULLIF(vtmoTipoMovimientoId, 0), NULLIF(vintTipoCta, 0),
-            TIMESTAMP(vFecha, CURTIME()), vmovDescripcion, LEFT(TRIM(vmovNroComprobante), 20), 0, vCheque, vId);
+            fnCajaBancoMomentoDelDia(vFecha), vmovDescripcion, LEFT(TRIM(vmovNroComprobante), 20), 0, vCheque, vId);
   IF vDestino IS NOT NULL THEN
     INSERT INTO tmpCbMov (tmCaja, tmCentro, tmForma, tmDebe, tmTipo, tmTpf, tmFecha, tmDesc, tmComp, tmCheque, tmBex)
-      VALUES (vDestino, vCentro, vintTipoValor, vmovHaber, NULLIF(vtmoTipoMovimientoId, 0), NULLIF(vintTipoCta, 0), TIMESTAMP(vFecha, CURTIME()),
+      VALUES (vDestino, vCentro, vintTipoValor, vmovHaber, NULLIF(vtmoTipoMovimientoId, 0), NULLIF(vintTipoCta, 0), fnCajaBancoMomentoDelDia(vFecha),
               vmovDescripcion, LEFT(TRIM(vmovNroComprobante), 20), vCheque, vId);
   END IF;
   CALL setCajaBancoMovimientosGrabar(vRes);
@@ -571,7 +576,8 @@ proc: BEGIN
     SELECT tdOrigen, tdCentro, tdForma, tdMonto, NULL, NOW(), CONCAT('Depósito ', vComp), vComp, 1, tdCheque, vId
       FROM tmpCbDeposito WHERE tdOrigen IS NOT NULL ORDER BY tdNro;
   INSERT INTO tmpCbMov (tmCaja, tmCentro, tmForma, tmDebe, tmTipo, tmFecha, tmDesc, tmComp, tmCheque, tmBdp)
-    SELECT pCajaBancoId, tdCentro, tdForma, tdMonto, NULLIF(pMotivoID, 0), vFecha, IFNULL(NULLIF(strDesc, ''), CONCAT('Depósito ', vComp)),
+    SELECT pCajaBancoId, tdCentro, tdForma, tdMonto, NULLIF(pMotivoID, 0), fnCajaBancoMomentoDelDia(vFecha),
+           IFNULL(NULLIF(strDesc, ''), CONCAT('Depósito ', vComp)),
            vComp, tdCheque, vId
       FROM tmpCbDeposito ORDER BY tdNro;
   CALL setCajaBancoMovimientosGrabar(vRes);
