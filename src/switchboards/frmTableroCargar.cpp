@@ -3,6 +3,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmTableroCargar.h"
 
+#include "core/CantidadProducto.h"
 #include "core/Error.h"
 #include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
@@ -97,7 +98,8 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     ui->claDate->setVisible(false);
     for (QLineEdit* b : {ui->txtBoni, ui->txtManoObra, ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec}) wireTxtNumber(b);
     // Whole units; a key that is not a digit is refused in words.
-    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->TXTCANT, [this] { return m_productoId; });
 
     acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 9, [this](int id, bool desdePicker) {
         if (id == -1 && desdePicker) return; // the previous customer stays
@@ -478,6 +480,7 @@ void frmTableroCargar::agregarRenglon()
         return;
     }
     if (!f.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad")) || !f.ValidarTxt(ui->TXTPRECIOU, QStringLiteral("precio"))) return;
+    if (!checkProductQuantityBox(ui->TXTCANT)) return;
     calcularRenglon();
     if (!(monto(ui->TXTPRECIOU) > Currency())) {
         ui->TXTPRECIOU->setFocus();

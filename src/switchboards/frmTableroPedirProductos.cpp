@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroPedirProductos.h"
 #include "ui_frmTableroPedirProductos.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
@@ -68,9 +69,10 @@ frmTableroPedirProductos::frmTableroPedirProductos(QWidget* parent)
                        static_cast<QWidget*>(ui->txtselec), static_cast<QWidget*>(ui->cboProd)})
         w->setVisible(false);
     // Whole units; a key that is not a digit is refused in words.
-    markNumberBox(ui->txtCantidad, QStringLiteral("Cantidad"), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->txtCantidad, [this] { return m_productoId; });
     connect(ui->txtCantidad, &QLineEdit::editingFinished, this, [this] {
-        if (monto(ui->txtCantidad) < Currency(1)) ui->txtCantidad->setText(QStringLiteral("1"));
+        if (monto(ui->txtCantidad) <= Currency()) ui->txtCantidad->setText(QStringLiteral("1"));
     });
     acopio::conectarProducto(this, ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd,
                              [this](const acopio::Producto& p) {
@@ -207,6 +209,7 @@ void frmTableroPedirProductos::agregar()
 {
     if (m_productoId <= 0) return;
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->txtCantidad)) return;
     const double cant = monto(ui->txtCantidad).toDouble();
     Recordset& rs = *m_tablero->rsProductos;
     const int linea = m_tablero->getExistProducByProdId(m_productoId);

@@ -767,3 +767,77 @@ TEST_F(Ventanas, DiscardSearchKeepsItsButtonsAndTheHastaCalendarRunsTheAction)
         child<QAbstractButton>(f, "cmdSalir")->click();
     }));
 }
+
+// The quantity of every stock note follows the product's rule, as the selling boxes and cells
+// do: "2.5" of a product sold in whole units is refused in words (never read as 25), a cable
+// sold by the metre takes it as 2,5 and the note stores 2,5.
+TEST_F(Ventanas, EveryStockNoteQuantityFollowsTheProductsRule)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 2"));
+    struct Nota {
+        const char* menu;
+        std::function<void(QWidget*)> cabecera;
+        const char* cargar;
+        const char* columna;
+        const char* guardar;
+        const char* stock;  // product 2 in warehouse 1 once stored
+    };
+    const Nota notas[] = {
+        {"mnStockRemitoIngresoAgregar",
+         [](QWidget* f) {
+             tipear(f, "txtCodProv", QString::number(kProveedor));
+             choose(f, "rmcTipo", kMotivoIngreso);
+             tipear(f, "rmcNro", QStringLiteral("R-25"));
+             clickSettle(f, "Command4");
+         },
+         "Command2", "Cantidad", "cmdGuardar", "102.5"},
+        {"mnStockRemitodeEgresoAgregar",
+         [](QWidget* f) {
+             tipear(f, "txtCodigo", QString::number(kCliente));
+             choose(f, "rmvTipo", kMotivoEgreso);
+             choose(f, "rmvTransporteId", 1);
+             choose(f, "cboTipoDoc", 1);
+             clickSettle(f, "Command4");
+         },
+         "Command2", "Cant.", "cmdGuardar", "97.5"},
+        {"mnCargarRemitoInterno",
+         [](QWidget* f) {
+             choose(f, "cboDepositoOrigen", 1);
+             choose(f, "cboDepositoDestino", 2);
+             clickSettle(f, "Command4");
+         },
+         "cmdAgrContac", "Cant.", "cmdGuardar", "97.5"},
+    };
+    for (const Nota& n : notas) {
+        SCOPED_TRACE(n.menu);
+        setStock(2, 1, "100");
+        ASSERT_TRUE(qvtest::driveMenu(QString::fromLatin1(n.menu), [&](QWidget* f) {
+            n.cabecera(f);
+            auto* cantidad = child<QLineEdit>(f, "txtCantidad");
+            tipear(f, "txtCod", QStringLiteral("ZZ0001"));
+            messages.shown.clear();
+            tipear(f, "txtCantidad", QStringLiteral("2.5"));
+            ASSERT_FALSE(messages.shown.empty());
+            EXPECT_EQ(messages.shown.back().text, QStringLiteral("Cantidad: ingrese un número entero"));
+            EXPECT_NE(cantidad->text(), QStringLiteral("25"));
+            clickSettle(f, n.cargar);
+            EXPECT_EQ(gridRows(f, "grdProductos"), 0);
+
+            tipear(f, "txtCod", QStringLiteral("ZZ0002"));
+            messages.shown.clear();
+            tipear(f, "txtCantidad", QStringLiteral("2.5"));
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(cantidad->text(), QStringLiteral("2,5"));
+            clickSettle(f, n.cargar);
+            ASSERT_EQ(gridRows(f, "grdProductos"), 1);
+            EXPECT_EQ(celda(f, "grdProductos", 0, QString::fromLatin1(n.columna)), QStringLiteral("2,50"));
+            messages.answer = vbOK;
+            clickSettle(f, n.guardar);
+            child<QAbstractButton>(f, "cmdSalir")->click();
+            qvtest::settle();
+        }));
+        EXPECT_EQ(existencia(2, 1), C(n.stock));
+    }
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 2"));
+}
+

@@ -746,3 +746,70 @@ TEST_F(ImportesTecleados, UnClienteSinVendedorListadoNoHeredaElVendedorDelAnteri
         settle();
     }
 }
+
+// A product sold by length takes the same quantities in every selling window's box as in the
+// grids: with a cable chosen, "2.5" and "2,5" typed key by key are two and a half metres, no
+// message; "2,5" of a product sold in whole units is refused in words. The rule is the product's,
+// read when the box is typed into, not the window's.
+TEST_F(ImportesTecleados, UnCableVendidoPorMetroTomaDosMetrosYMedioEnCadaVentanaDeVenta)
+{
+    const QString codigo =
+        scalar(QStringLiteral("SELECT fnProductoCodigo(prdCodigo, prdNroCodigo) FROM vel_productos WHERE prdProductoId = 1")).toString();
+    struct Ventana {
+        const char* menu;
+        const char* clase;
+        const char* aceptar;
+        bool tipo;
+        const char* cantidad;
+    };
+    const Ventana ventanas[] = {
+        {"mnVentasFacturasCargar", "qv::frmVentasCargarFactura", "Command2", true, "TXTCANT"},
+        {"mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", "Command4", false, "txtCant"},
+        {"mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", "Command4", false, "TXTCANT"},
+        {"mnVentasRemitoAFacturarNuevo", "qv::frmVentasCargarRemitoFacturar", "Command4", true, "txtCant"},
+        {"mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", "Command2", false, "txtCant"},
+        {"mnVentasTablerosNuevo", "qv::frmTableroCargar", "Command4", false, "TXTCANT"},
+    };
+    struct Tecleo {
+        bool porMetro;
+        const char* typed;
+        const char* shown;  // "" : refused in words
+    };
+    const Tecleo tecleos[] = {{true, "2.5", "2,5"}, {true, "2,5", "2,5"}, {false, "2,5", ""}};
+    for (const Tecleo& t : tecleos) {
+        exec(QStringLiteral("UPDATE vel_productos SET prdBobina = ? WHERE prdProductoId = 1"), {t.porMetro ? 1 : 0});
+        for (const Ventana& v : ventanas) {
+            SCOPED_TRACE(std::string(v.clase) + " <- " + t.typed + (t.porMetro ? " (por metro)" : " (por unidad)"));
+            int probadas = 0;
+            auto drive = [&](QWidget* w) {
+                if (!w->inherits(v.clase) || probadas > 0) return;
+                ++probadas;
+                escribir(w, "txtCodigo", QStringLiteral("2"));
+                if (v.tipo) elegir(w, "cboTipoDoc", 1);
+                if (auto* b = w->findChild<QPushButton*>(QLatin1String(v.aceptar)); b && b->isEnabled()) b->click();
+                settle();
+                auto* box = child<QLineEdit>(w, v.cantidad);
+                auto* cod = child<QLineEdit>(w, "txtCod");
+                ASSERT_TRUE(box && cod);
+                alcanzar(cod);
+                alcanzar(box);
+                escribir(w, "txtCod", codigo);
+                escribir(w, v.cantidad, QStringLiteral("1"));
+                messages.shown.clear();
+                teclear(box, QString::fromLatin1(t.typed));
+                if (*t.shown) {
+                    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+                    EXPECT_EQ(box->text(), QString::fromLatin1(t.shown));
+                } else {
+                    ASSERT_FALSE(messages.shown.empty()) << "taken as " << box->text().toStdString();
+                    EXPECT_EQ(messages.shown.front().text, QStringLiteral("Cantidad: ingrese un número entero"));
+                    EXPECT_FALSE(box->text().contains(QLatin1Char(','))) << box->text().toStdString();
+                }
+                w->close();
+            };
+            abrirYConducir(v.menu, v.clase, drive, probadas);
+            settle();
+        }
+    }
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
+}

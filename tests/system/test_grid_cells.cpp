@@ -82,12 +82,14 @@ TEST(GridCells, ARefusedReceivedQuantityKeepsItsValueAndTheNextEntryIsStored)
     ModalMessages msgs;
     ReceiptGrid g;
     // The letter is refused at once, in words, and the entry it was part of is refused whole when
-    // the cell is committed: the cell keeps its value, never the 5 left of "5a".
+    // the cell is committed: the cell keeps its value, never the 5 left of "5a". (Its product,
+    // not listed without a server, counts whole units: the whole-number rule speaks.)
     g.type(QStringLiteral("5a"));
     EXPECT_EQ(g.stored(), Currency(10));
     ASSERT_EQ(msgs.shown.size(), 2u);
-    EXPECT_EQ(msgs.shown[0], invalidNumberMessage(QStringLiteral("Cant. Recibida")));
-    EXPECT_EQ(msgs.shown[1], invalidNumberMessage(QStringLiteral("Cant. Recibida")));
+    const QString entero = typingProblem(QStringLiteral("5a"), NumberWhole, QStringLiteral("Cant. Recibida"));
+    EXPECT_EQ(msgs.shown[0], entero);
+    EXPECT_EQ(msgs.shown[1], entero);
     // A good number goes in.
     g.type(QStringLiteral("7"));
     EXPECT_EQ(g.stored(), Currency(7));

@@ -1,6 +1,7 @@
 #include "purchasing/invoices/frmCompraCargarFactura.h"
 #include "ui_frmCompraCargarFactura.h"
 
+#include "core/CantidadProducto.h"
 #include "core/InputBoxes.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
@@ -80,6 +81,8 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
     // the subtotal, which adding the discount refuses).
     markPercentBox(ui->txtDto, QStringLiteral("Dto."), kDescuentoMaximo, vbCritical);
     markNumberBox(ui->txtDtoImporte, QStringLiteral("Importe"), NumberNegative);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->TXTCANT, [this] { return ProductoId; });
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui->txtCodigo, ui->txtCod, ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->TXTCANT,
              ui->txtPrecioU, ui->txtMasDtos, ui->txtPtoVta, ui->txtNro, ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA,
@@ -612,6 +615,7 @@ void frmCompraCargarFactura::agregarRenglon()
         ui->txtPrecioU->setFocus();
         return;
     }
+    if (!checkProductQuantityBox(ui->TXTCANT)) return;
     if (amount(ui->TXTCANT) <= Currency()) {
         MsgBox(QStringLiteral("Ingrese una cantidad"), vbInformation);
         ui->TXTCANT->setFocus();

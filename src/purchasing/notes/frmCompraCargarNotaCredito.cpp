@@ -1,6 +1,7 @@
 #include "purchasing/notes/frmCompraCargarNotaCredito.h"
 #include "ui_frmCompraCargarNotaCredito.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
@@ -98,6 +99,8 @@ frmCompraCargarNotaCredito::frmCompraCargarNotaCredito(QWidget* parent)
                                                ui->txtIngBrutos, ui->txtOtrasTasas, ui->txtPrecio, ui->txtPrecioU, ui->txtPrecioUOtros,
                                                ui->txtPrecioUOtrosConDto, ui->txtRec});
     notascompra::instalarFiltroDigitos(this, {ui->txtPtoVta, ui->txtNroNotaCred});
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->txtCantCargar, [this] { return ProductoId; });
     wireComboFilter(ui->proProveedorId);
     selectTextOnFocus({ui->txtCodigo, ui->txtDate, ui->txtPtoVta, ui->txtNroNotaCred, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5,
                          ui->fcoNoGrabado, ui->fcoRetIBrutos, ui->fcoRetIVA, ui->txtCantCargar, ui->txtCantidadOtros, ui->txtDto,
@@ -536,6 +539,7 @@ void frmCompraCargarNotaCredito::agregarRenglon()
         ui->txtPrecioU->setFocus();
         return;
     }
+    if (!checkProductQuantityBox(ui->txtCantCargar)) return;
     if (num(ui->txtCantCargar) <= 0) {
         MsgBox(QStringLiteral("Ingrese una cantidad"), vbCritical);
         ui->txtCantCargar->setFocus();

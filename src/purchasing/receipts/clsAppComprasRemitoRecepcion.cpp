@@ -81,6 +81,8 @@ void clsAppComprasRemito::IniciaGrillaProductos(QTableView* grd)
         m_lines->setLocked(QLatin1String(c));
     m_lines->setRightAligned(QStringLiteral("Cantidad"));
     m_lines->setRightAligned(QStringLiteral("Cant. Recibida"));
+    // What is received of a product sold in whole units is a whole quantity.
+    m_lines->setProductQuantity(QStringLiteral("Cant. Recibida"), QStringLiteral("ID"));
     // A received quantity that is not a number keeps the value it had.
     m_lines->setCommitCheck([](int, const QString& field, const QVariant& value) {
         if (field.compare(QStringLiteral("Cant. Recibida"), Qt::CaseInsensitive) != 0) return true;

@@ -2,6 +2,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarNotaCredito.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
@@ -79,7 +80,8 @@ void frmVentasCargarNotaCredito::conectar()
     markAmountBoxes(this, {"txtBoniNC", "TXTPRECIOU", "TXTDTO", "TXTBON", "TXTCANT", "txtMonto", "txtCom", "txtBoni"});
     for (QLineEdit* t : {ui->txtBoniNC, ui->txtMonto, ui->txtBoni, ui->txtCom, ui->TXTDTO}) wireTxtNumber(t);
     // Whole units; a key that is not a digit is refused in words.
-    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->TXTCANT, [this] { return ProdID; });
     auto guardado = [this](auto f) { return [this, f] { runGuarded([this, f] { (this->*f)(); }); }; };
 
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, guardado(&frmVentasCargarNotaCredito::elegirCliente));
@@ -160,7 +162,7 @@ void frmVentasCargarNotaCredito::conectar()
     connect(ui->TXTCANT, &QLineEdit::editingFinished, this, [this] {
         runGuarded([this] {
             double q = 0;
-            if (!parseNumber(ui->TXTCANT->text(), &q) || q < 1) ui->TXTCANT->setText(QStringLiteral("1"));
+            if (!parseNumber(ui->TXTCANT->text(), &q) || q <= 0) ui->TXTCANT->setText(QStringLiteral("1"));
             calcularPrecioRenglon();
         });
     });
@@ -572,6 +574,7 @@ void frmVentasCargarNotaCredito::agregarRenglon()
     if (!mf.ValidarCbo(ui->cboMotivos, QStringLiteral("motivo"))) return;
     if (ui->cboProd->currentIndex() < 0) return;
     if (!mf.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->TXTCANT)) return;
     ProductoId = ui->cboProd->currentData().toInt();
     double cant = 0, cantFv = 0;
     parseNumber(ui->TXTCANT->text(), &cant);

@@ -2,6 +2,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturar.h"
 
+#include "core/CantidadProducto.h"
 #include "core/Error.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
@@ -79,7 +80,8 @@ frmVentasCargarRemitoFacturar::frmVentasCargarRemitoFacturar(QWidget* parent)
     acopio::seguirBusquedaTecleada(ui->txtProd, ui->txtparcial, ui->txtselec);
     markAmountBoxes(this, {"TXTPRECIOU", "TXTDTO", "txtRec", "TXTPRECIODTOBONIVA"});
     // A quantity is typed in whole units: "2.5" and "2,5" are refused in words, "1.000" is a thousand.
-    markNumberBox(ui->txtCant, QStringLiteral("Cantidad"), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->txtCant, [this] { return m_productoId; });
 
     auto on = [this](QPushButton* b, auto f) {
         connect(b, &QPushButton::clicked, this, [this, f] { runGuarded([this, f] { (this->*f)(); }); });
@@ -780,7 +782,7 @@ void frmVentasCargarRemitoFacturar::calcularPrecioRenglon()
 void frmVentasCargarRemitoFacturar::txtCant_LostFocus()
 {
     double q = 0;
-    if (!parseNumber(ui->txtCant->text(), &q) || q < 1) ui->txtCant->setText(QStringLiteral("1"));
+    if (!parseNumber(ui->txtCant->text(), &q) || q <= 0) ui->txtCant->setText(QStringLiteral("1"));
     calcularPrecioRenglon();
 }
 
@@ -845,6 +847,7 @@ void frmVentasCargarRemitoFacturar::cmdAgrContac_Click()
         return;
     }
     if (!mf.ValidarTxt(ui->txtCant, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->txtCant)) return;
     if (cur(ui->txtCant) <= Currency()) {
         MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
         enfocar(ui->txtCant);

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "ui_frmVentasRemitoVentas.h"
 
+#include "core/CantidadProducto.h"
 #include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
@@ -125,7 +126,8 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     markAmountBox(ui->txtImpAcoSinIva, QStringLiteral("Importe"));
     markAmountBox(ui->TXTPRECIOU, QStringLiteral("Precio"));
     // Whole units only: "2,5" is refused, never taken as 2,5 units.
-    markNumberBox(ui->txtCantProd, QStringLiteral("Cantidad"), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->txtCantProd, [this] { return m_productoId; });
     markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
     markAmountBox(ui->txtValorDeclarado, QStringLiteral("Valor declarado"));
     // Packages are counted whole: "2,5" is refused, never stored.
@@ -779,8 +781,8 @@ void frmVentasRemitoVentas::Command1_Click()
     if (ui->txtProd->text().isEmpty()) return falla(QStringLiteral("El producto es obligatorio"), ui->txtProd);
     if (clsAppStockProducto::refuseWithoutTaxes(m_productoId, ui->txtProd->text())) return;
     double cant = 0;
-    if (!readNumberBox(ui->txtCantProd, &cant)) return;
-    if (cant < 1) return falla(QStringLiteral("Cantidad es obligatorio"), ui->txtCantProd);
+    if (!checkProductQuantityBox(ui->txtCantProd) || !readNumberBox(ui->txtCantProd, &cant)) return;
+    if (cant <= 0) return falla(QStringLiteral("Cantidad es obligatorio"), ui->txtCantProd);
     Currency precio;
     if (!readAmountBox(ui->TXTPRECIOU, &precio)) return;
     if (precio <= Currency()) return falla(QStringLiteral("Precio es obligatorio"), ui->TXTPRECIOU);

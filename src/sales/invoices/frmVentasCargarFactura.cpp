@@ -3,6 +3,7 @@
 #include "sales/issuing/IssuingWindows.h"
 #include "ui_frmVentasCargarFactura.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
@@ -83,7 +84,8 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
     markCountBox(ui->txtCantBulto, QStringLiteral("Cant. Bultos"));
     markCountBox(ui->txtCantidadEmpaque, QStringLiteral("Cantidad"));
     // The quantity takes whole units: a typed comma is refused with a word, never dropped.
-    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->TXTCANT, [this] { return m_productoId; });
     // Delivery kinds: fixed list, item data = the kind.
     const char* kinds[] = {"GENERAR REMITO", "ACOPIO CERRADO", "ACOPIO ABIERTO", "ACOPIO DE LISTA", "ACOPIO DE LISTA SIN FACTURA!"};
     for (int k = 0; k < 5; ++k) ui->cboRemito->addItem(QLatin1String(kinds[k]), k);
@@ -592,6 +594,7 @@ void frmVentasCargarFactura::agregarRenglon()
     }
     if (m_productoId <= 0) return;
     if (!mf.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->TXTCANT)) return;
     Currency cant;
     if (!parseAmount(ui->TXTCANT->text(), &cant) || cant <= Currency(0)) {
         MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
@@ -1146,7 +1149,7 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
                 calcularRenglon();
             } else if (o == ui->TXTCANT) {
                 double q = 0;
-                if (!parseNumber(ui->TXTCANT->text(), &q) || q < 1) ui->TXTCANT->setText(QStringLiteral("1"));
+                if (!parseNumber(ui->TXTCANT->text(), &q) || q <= 0) ui->TXTCANT->setText(QStringLiteral("1"));
                 calcularRenglon();
             } else if (o == ui->txtCom) {
                 MainFunctions().setTxtNumber_LostFocus(ui->txtCom);

@@ -1,6 +1,7 @@
 #include "sales/quotes/frmVentasCargarPresupuesto.h"
 #include "ui_frmVentasCargarPresupuesto.h"
 
+#include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
@@ -128,7 +129,8 @@ frmVentasCargarPresupuesto::frmVentasCargarPresupuesto(bool monedas, QWidget* pa
     installEnterAsTab(this);
     acopio::seguirBusquedaTecleada(ui->txtProd, ui->txtparcial, ui->txtselec);
     // The quantity takes whole units: a typed comma is refused with a word, never dropped.
-    markNumberBox(ui->txtCant, QStringLiteral("Cantidad"), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->txtCant, [this] { return m_ProductoId; });
     stock::attachProductSearchKeys(
         ui->txtCod,
         [this] {
@@ -1095,6 +1097,7 @@ void frmVentasCargarPresupuesto::cmdAgrContac_Click()
         return;
     }
     if (!mf.ValidarTxt(ui->txtCant, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->txtCant)) return;
     if (!mf.ValidarTxt(ui->TXTPRECIOU, QStringLiteral("precio"))) return;
     if (cur(ui->TXTPRECIOU) <= Currency()) {
         MsgBox(m_monedas ? QStringLiteral("Precio debe ser mayor a 0") : QStringLiteral("Ingrese un precio mayor que 0"),

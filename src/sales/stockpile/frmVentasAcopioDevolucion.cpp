@@ -1,6 +1,7 @@
 #include "sales/stockpile/frmVentasAcopioDevolucion.h"
 #include "ui_frmVentasAcopioDevolucion.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -44,13 +45,16 @@ frmVentasAcopioDevolucion::frmVentasAcopioDevolucion(QWidget* parent)
     stock::attachProductSearchKeys(ui->txtCod, [this] { return m_acopio ? m_acopio->fvtListaPreciosId : 0; }, 2);
     connect(ui->cmdBuscaInteligencia, &QPushButton::clicked, this,
             [this] { runGuarded([this] { stock::buscarProductoAvanzado(1, ui->txtCod); }); });
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->txtCant, [this] { return m_productoId; });
     connect(ui->txtCant, &QLineEdit::editingFinished, this, [this] {
         Currency c;
-        if (!parseAmount(ui->txtCant->text(), &c) || c < Currency::fromUnits(Currency::Scale)) ui->txtCant->setText(QStringLiteral("1"));
+        if (!parseAmount(ui->txtCant->text(), &c) || c <= Currency()) ui->txtCant->setText(QStringLiteral("1"));
     });
     connect(ui->Command3, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
             if (m_productoId < 1) return;
+            if (!checkProductQuantityBox(ui->txtCant)) return;
             Currency c;
             if (parseAmount(ui->txtCant->text(), &c) && c > Currency()) {
                 calcularSaldo(-m_acopio->curRemitidoActual);

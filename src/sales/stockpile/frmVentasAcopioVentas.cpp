@@ -1,6 +1,7 @@
 #include "sales/stockpile/frmVentasAcopioVentas.h"
 #include "ui_frmVentasAcopioVentas.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -89,7 +90,8 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
     for (QLineEdit* box : {ui->TXTDTO, ui->TXTBON})
         connect(box, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { calcularImportesRenglon(); }); });
     // Whole units, as every quantity box of selling takes them.
-    markNumberBox(ui->TXTCANT, QStringLiteral("Cant."), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->TXTCANT, [this] { return m_productoId; }, QStringLiteral("Cant."));
     connect(ui->TXTCANT, &QLineEdit::editingFinished, this, [this] {
         if (monto(ui->TXTCANT) < Currency::fromUnits(Currency::Scale)) ui->TXTCANT->setText(QStringLiteral("1"));
         runGuarded([this] { calcularImportesRenglon(); });
@@ -287,6 +289,7 @@ void frmVentasAcopioVentas::agregarRenglon()
 {
     if (!MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("lista"))) return;
     if (m_productoId < 1) return;
+    if (!checkProductQuantityBox(ui->TXTCANT)) return;
     if (!(monto(ui->TXTCANT) > Currency())) {
         MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
         ui->TXTCANT->setFocus();

@@ -2,6 +2,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarAcopio.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -95,8 +96,10 @@ frmVentasCargarAcopio::frmVentasCargarAcopio(QWidget* parent) : QDialog(parent),
         MainFunctions().setTxtNumber_LostFocus(ui->TXTDTO);  // a blank box reads 0
         runGuarded([this] { calcularRenglon(); });
     });
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->txtCant, [this] { return m_productoId; });
     connect(ui->txtCant, &QLineEdit::editingFinished, this, [this] {
-        if (monto(ui->txtCant) < Currency::fromUnits(Currency::Scale)) ui->txtCant->setText(QStringLiteral("1"));
+        if (monto(ui->txtCant) <= Currency()) ui->txtCant->setText(QStringLiteral("1"));
         runGuarded([this] { calcularRenglon(); });
     });
     // The commission is a number box of the shared rule: a text that is not a number is refused
@@ -317,6 +320,7 @@ void frmVentasCargarAcopio::agregarRenglon()
     }
     if (m_productoId == 0) return;
     if (!f.ValidarTxt(ui->txtCant, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->txtCant)) return;
     if (!(monto(ui->txtCant) > Currency())) {
         MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
         ui->txtCant->setFocus();

@@ -1,5 +1,6 @@
 #include "stock/movements/StockNoteLookups.h"
 
+#include "core/CantidadProducto.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -57,8 +58,9 @@ StockNoteLookups::StockNoteLookups(QWidget* form, Ventana ventana) : QObject(for
         if (auto* e = w<QLineEdit>(n)) e->installEventFilter(this);
     for (const char* n : {"cboCliente", "cboProveedor", "cboProd"})
         if (auto* l = w<QListWidget>(n)) l->installEventFilter(this);
-    // The quantity takes whole units: a key that is not a digit is refused in words.
-    if (auto* c = w<QLineEdit>("txtCantidad")) markNumberBox(c, QStringLiteral("Cantidad"), NumberWhole);
+    // The quantity follows the product's rule: whole units unless it is sold by length; what
+    // that rule refuses is refused in words ("2.5" of a product sold in whole units is never 25).
+    if (auto* c = w<QLineEdit>("txtCantidad")) markProductQuantityBox(c, [this] { return ProductoId; });
 
     if (auto* l = w<QListWidget>("cboCliente")) {
         connect(l, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { elegirCliente(false); }); });
@@ -309,7 +311,6 @@ bool StockNoteLookups::eventFilter(QObject* o, QEvent* e)
         else if (n == QLatin1String("txtCodProv")) runGuarded([this] { salirCodigoProveedor(); });
         else if (n == QLatin1String("txtCod")) runGuarded([this] { cargarCodigo(); });
         else if (n == QLatin1String("txtBarCode")) runGuarded([this] { cargarCodigoBarras(); });
-        else if (n == QLatin1String("txtCantidad") && !IsNumeric(box->text())) box->setText(QStringLiteral("0"));
         break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -334,10 +335,6 @@ bool StockNoteLookups::eventFilter(QObject* o, QEvent* e)
             }
             if (k->key() == Qt::Key_Backspace) return false;
             return !caracterDeCodigo(t.at(0));
-        }
-        if (n == QLatin1String("txtCantidad")) {
-            if (k->key() == Qt::Key_Backspace) return false;
-            return !t.at(0).isDigit() || t.at(0).unicode() > 127;
         }
         return false;
     }

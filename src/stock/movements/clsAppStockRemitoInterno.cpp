@@ -67,6 +67,8 @@ void clsAppStockRemitoInterno::IniciaGrillaProductos(QTableView* grid)
     lines->setQuantityFormat(QStringLiteral("Cant."));
     m_lines = lines;
     for (const char* c : {"ID", "Codigo", "Descripcion", "IDRengPedId", "CantPedido"}) m_lines->setLocked(QLatin1String(c));
+    // A product sold in whole units takes whole quantities in its cell too.
+    m_lines->setProductQuantity(QStringLiteral("Cant."), QStringLiteral("ID"));
     m_lines->setRightAligned(QStringLiteral("Cant."));
     m_lines->setButtonColumns({QStringLiteral("B")});
     m_lines->bind(grid);
@@ -277,14 +279,17 @@ void clsAppStockRemitoInterno::IniciaGrillaProductosRecepcion(QTableView* grid)
     m_recepcion = true;
     rsProductos = std::make_shared<Recordset>();
     rsProductos->open({QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Cant."),
-                       QStringLiteral("Disponible"), QStringLiteral("Recibido")},
+                       QStringLiteral("Disponible"), QStringLiteral("Recibido"), QStringLiteral("ProductoId")},
                       {QMetaType::fromType<int>(), QMetaType::fromType<QString>(), QMetaType::fromType<QString>(),
-                       QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>()});
+                       QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>(), QMetaType::fromType<Currency>(),
+                       QMetaType::fromType<int>()});
     m_lines = nullptr;
     if (!grid) return;
     auto* lines = new stock::LineGridModel(rsProductos);
     m_lines = lines;
-    for (const char* c : {"ID", "Codigo", "Descripcion", "Cant.", "Disponible"}) m_lines->setLocked(QLatin1String(c));
+    for (const char* c : {"ID", "Codigo", "Descripcion", "Cant.", "Disponible", "ProductoId"}) m_lines->setLocked(QLatin1String(c));
+    // What is received of a product sold in whole units is a whole quantity.
+    m_lines->setProductQuantity(QStringLiteral("Recibido"), QStringLiteral("ProductoId"));
     for (const char* c : {"Cant.", "Disponible", "Recibido"}) {
         m_lines->setRightAligned(QLatin1String(c));
         lines->setQuantityFormat(QLatin1String(c));
@@ -294,6 +299,7 @@ void clsAppStockRemitoInterno::IniciaGrillaProductosRecepcion(QTableView* grid)
     const int anchos[] = {100, 1000, 5300, 1000, 1000, 1000};
     for (int c = 0; c < 6; ++c) grid->setColumnWidth(c, twipsToPixels(anchos[c]));
     grid->setColumnHidden(0, true);
+    grid->setColumnHidden(6, true);
 }
 
 void clsAppStockRemitoInterno::setRengRemRecepcion(int noteId)
@@ -306,7 +312,8 @@ void clsAppStockRemitoInterno::setRengRemRecepcion(int noteId)
         if (!(pendiente > Currency())) continue;
         rsProductos->appendRow(std::vector<QVariant>{valor(r, i, "rriRenglonRemitoInternoId"), CStr(valor(r, i, "Codigo")),
                                                      CStr(valor(r, i, "Producto")), QVariant::fromValue(cant),
-                                                     QVariant::fromValue(pendiente), QVariant::fromValue(pendiente)});
+                                                     QVariant::fromValue(pendiente), QVariant::fromValue(pendiente),
+                                                     valor(r, i, "rriProductoId")});
     }
     rsProductos->MoveFirst();
     if (m_lines) m_lines->refresh();

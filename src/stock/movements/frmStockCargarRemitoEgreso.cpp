@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockCargarRemitoEgreso.h"
 #include "ui_frmStockCargarRemitoEgreso.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -219,6 +220,7 @@ void frmStockCargarRemitoEgreso::agregarLinea()
         return;
     }
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->txtCantidad)) return;
     Currency cant;
     if (!parseAmount(ui->txtCantidad->text(), &cant) || cant <= Currency()) {
         MsgBox(QStringLiteral("Cantidad debe ser mayor que cero"), vbCritical);

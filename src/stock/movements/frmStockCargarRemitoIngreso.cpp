@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockCargarRemitoIngreso.h"
 #include "ui_frmStockCargarRemitoIngreso.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -159,6 +160,7 @@ void frmStockCargarRemitoIngreso::agregarLinea()
         return;
     }
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->txtCantidad)) return;
     Currency cant;
     if (!parseAmount(ui->txtCantidad->text(), &cant) || cant <= Currency()) {
         MsgBox(QStringLiteral("Cantidad debe ser mayor a 0(cero)"), vbCritical);

@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockCargarRemitoInterno.h"
 #include "ui_frmStockCargarRemitoInterno.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -38,6 +39,8 @@ frmStockCargarRemitoInterno::frmStockCargarRemitoInterno(QWidget* parent)
     installEnterAsTab(this);
     for (QWidget* c : std::initializer_list<QWidget*>{ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->txtCantidad, ui->cboProd})
         c->installEventFilter(this);
+    // The quantity follows the product's rule: whole units unless it is sold by length.
+    markProductQuantityBox(ui->txtCantidad, [this] { return ProductoId; });
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmarCabecera(); }); });
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarLinea(); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { pedidoStock(); }); });
@@ -231,6 +234,7 @@ void frmStockCargarRemitoInterno::agregarLinea()
 {
     if (ProductoId <= 0) return;
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->txtCantidad)) return;
     double cant = 0;
     if (!parseNumber(ui->txtCantidad->text(), &cant) || cant <= 0) {
         MsgBox(QStringLiteral("Cantidad debe ser mayor a 0(cero)"), vbCritical);
@@ -363,8 +367,9 @@ bool frmStockCargarRemitoInterno::eventFilter(QObject* o, QEvent* e)
         if (box == ui->txtCod) runGuarded([this] { buscarCodigo(); });
         else if (box == ui->txtBarCode) runGuarded([this] { buscarCodigoBarras(); });
         else if (box == ui->txtCantidad) {
+            // What the rule refused never reaches here; a blank box or none of the product is one.
             double v = 0;
-            if (!parseNumber(box->text(), &v) || v < 1) box->setText(QStringLiteral("1"));
+            if (!parseNumber(box->text(), &v) || v <= 0) box->setText(QStringLiteral("1"));
         }
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -376,7 +381,6 @@ bool frmStockCargarRemitoInterno::eventFilter(QObject* o, QEvent* e)
         if (t.isEmpty() || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab
             || k->key() == Qt::Key_Backspace)
             return false;
-        if (box == ui->txtCantidad) return !(t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
         if (box == ui->txtCod) {
             if (k->key() == Qt::Key_Escape) {
                 ui->cmdGuardar->setFocus();

@@ -9,6 +9,7 @@
 #include "shell/MenuDispatcher.h"
 #include "shell/modMenu.h"
 #include "../PurchasingFixture.h"
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "core/Error.h"
@@ -986,8 +987,23 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
             EXPECT_GE(box->width() - 8, box->fontMetrics().horizontalAdvance(box->text()))
                 << box->objectName().toStdString() << " " << box->text().toStdString() << " " << box->width() << " in " << f->width();
         }
+        // The line's product is sold in whole units: 2,5 of it is refused in words, and added as
+        // no line even when it stands in the box.
+        auto* cantidad = f->findChild<QLineEdit*>(QStringLiteral("txtCantCargar"));
+        cantidad->setText(QStringLiteral("1"));
+        msgs.shown.clear();
+        qvtest::typeIntoBox(cantidad, QStringLiteral("2,5"), true);
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.front().text, QStringLiteral("Cantidad: ingrese un número entero"));
+        EXPECT_EQ(cantidad->text(), QStringLiteral("1"));
+        cantidad->setText(QStringLiteral("2,5"));
+        msgs.shown.clear();
+        f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.front().text, QStringLiteral("Cantidad: ingrese un número entero"));
+        EXPECT_EQ(f->findChild<QTableView*>(QStringLiteral("grdProd"))->model()->rowCount(), 0);
         // One unit of the line, then "Guardar": the note says what it stored.
-        f->findChild<QLineEdit*>(QStringLiteral("txtCantCargar"))->setText(QStringLiteral("1"));
+        cantidad->setText(QStringLiteral("1"));
         f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
         msgs.shown.clear();
         f->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();

@@ -1,6 +1,7 @@
 // The goods-received windows offscreen, through their controls' object names: the entry form's
 // road from supplier to stored receipt (checks, batches, a refused save that keeps the receipt,
 // the reports and the notice after a success), its delete mode, the search and the labels.
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "Relay.h"
 #include "RecepcionFixture.h"
@@ -749,31 +750,45 @@ TEST_F(Ventanas, AReceiptStoredAsTheNetworkDiesIsStoredOnce)
 
 #include "dbtest_ventanas.moc"
 
-// A received quantity with more decimals than the table keeps is refused in words, the cell
-// keeps what it had; four decimals are taken as typed.
-TEST_F(Ventanas, ReceivedQuantityWithTooManyDecimalsIsRefused)
+// A received quantity typed into its cell follows the product's rule: the reel product (sold by
+// length, line 9111) takes decimals up to the four the table keeps, more are refused in words;
+// the product sold in whole units (line 9112) refuses 2,5 in words. The cell keeps what it had.
+TEST_F(Ventanas, ReceivedQuantityFollowsTheProductsRule)
 {
     MessageRecorder msgs;
     auto* w = abrirNuevo();
+    auto* grd = hijo<QTableView>(w, "grdProductos");
+    // The clerk is in the grid (a refused cell opens again there, taking the focus).
+    QApplication::setActiveWindow(w);
+    grd->setFocus();
+    QApplication::processEvents();
     orden(w, 9101)->setCheckState(0, Qt::Checked);
-    QAbstractItemModel* m = hijo<QTableView>(w, "grdProductos")->model();
-    int fila = -1;
-    for (int r = 0; r < m->rowCount(); ++r)
-        if (m->index(r, 8).data().toInt() == 9112) fila = r;
-    ASSERT_GE(fila, 0);
+    QAbstractItemModel* m = grd->model();
+    auto fila = [&](int linea) {
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 8).data().toInt() == linea) return r;
+        return -1;
+    };
+    ASSERT_GE(fila(9111), 0);
+    ASSERT_GE(fila(9112), 0);
+    recibir(w, 9111, QStringLiteral("2"));
     recibir(w, 9112, QStringLiteral("2"));
     const struct {
+        int linea;
         const char* typed;
         const char* shown;   // the cell afterwards
         const char* message; // "" for none
-    } cases[] = {{"2,55555", "2", "Cant. Recibida: admite hasta 4 decimales"},
-                 {"2,5555", "2,5555", ""},
-                 {"3,500000", "3,5", ""}};
+    } cases[] = {{9112, "3", "3", ""}, {9112, "2,5", "3", "Cant. Recibida: ingrese un número entero"},
+                 {9111, "2,55555", "2", "Cant. Recibida: admite hasta 4 decimales"},
+                 {9111, "2,5555", "2,5555", ""},
+                 {9111, "3,500000", "3,5", ""}};
     for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.linea) + " <- " + k.typed);
         msgs.shown.clear();
-        recibir(w, 9112, QString::fromLatin1(k.typed));
-        EXPECT_EQ(m->index(fila, 6).data().toString(), QString::fromLatin1(k.shown)) << k.typed;
-        EXPECT_EQ(msgs.shown.empty() ? QString() : msgs.shown.back().text, QString::fromUtf8(k.message)) << k.typed;
+        ASSERT_TRUE(qvtest::typeIntoCell(grd, m->index(fila(k.linea), 6), QString::fromLatin1(k.typed)));
+        QApplication::processEvents();
+        EXPECT_EQ(m->index(fila(k.linea), 6).data().toString(), QString::fromLatin1(k.shown));
+        EXPECT_EQ(msgs.shown.empty() ? QString() : msgs.shown.front().text, QString::fromUtf8(k.message));
     }
     w->close();
 }

@@ -755,9 +755,14 @@ TEST_F(Ventanas, ARefusedPriceListChangeKeepsTheInvoicesList)
 }
 
 // The lines grid shows amounts in the amount form and numbers at the right of their cells, also
-// after a re-pricing turns a line's amounts into plain numbers ("135" and "163,35" for 1,5 x 90).
+// after a re-pricing turns a line's amounts into plain numbers ("135" and "163,35" for 1,5 x 90;
+// the product is sold by length, so 1,5 of it is a quantity).
 TEST_F(Ventanas, TheLinesGridShowsAmountsInAmountFormAtTheRight)
 {
+    ejecutar(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
+    struct PorUnidad {
+        ~PorUnidad() { ejecutar(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1")); }
+    } alSalir;
     listaMayorista();
     auto w = ventana();
     cabecera(w.get());

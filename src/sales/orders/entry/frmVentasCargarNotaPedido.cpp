@@ -1,6 +1,7 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedido.h"
 #include "ui_frmVentasCargarNotaPedido.h"
 
+#include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
@@ -127,7 +128,8 @@ frmVentasCargarNotaPedido::frmVentasCargarNotaPedido(bool monedas, QWidget* pare
     // Amounts and quantities that are not numbers are refused as the user leaves the box.
     markAmountBoxes(this, {"TXTCANT", "TXTPRECIOU", "TXTDTO", "txtRec", "TXTPRECIODTOBONIVA", "txtBoni", "txtCantidadEmpaque", "txtCantUnidad"});
     // The quantity takes whole units: a typed comma is refused with a word, never dropped.
-    markNumberBox(ui->TXTCANT, QStringLiteral("Cantidad"), NumberWhole);
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->TXTCANT, [this] { return m_ProductoId; });
 
     auto on = [this](QPushButton* b, void (frmVentasCargarNotaPedido::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { runGuarded([this, f] { (this->*f)(); }); });
@@ -913,7 +915,7 @@ void frmVentasCargarNotaPedido::calcularPrecioRenglon()
 void frmVentasCargarNotaPedido::txtCant_LostFocus()
 {
     double q = 0;
-    if (!parseNumber(ui->TXTCANT->text(), &q) || q < 1) ui->TXTCANT->setText(QStringLiteral("1"));
+    if (!parseNumber(ui->TXTCANT->text(), &q) || q <= 0) ui->TXTCANT->setText(QStringLiteral("1"));
     calcularPrecioRenglon();
 }
 
@@ -1072,6 +1074,7 @@ void frmVentasCargarNotaPedido::cmdAgrContac_Click()
         return;
     }
     if (!mf.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->TXTCANT)) return;
     if (cur(ui->TXTCANT) <= Currency()) {
         MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
         enfocar(ui->TXTCANT);

@@ -1,6 +1,7 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedidoEspecial.h"
 #include "ui_frmVentasCargarNotaPedidoEspecial.h"
 
+#include "core/CantidadProducto.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -16,6 +17,7 @@
 #include "core/WindowRegistry.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSet>
@@ -55,7 +57,8 @@ frmVentasCargarNotaPedidoEspecial::frmVentasCargarNotaPedidoEspecial(QWidget* pa
     // Amounts and quantities that are not numbers are refused in words as they are typed and left.
     markAmountBox(ui->txtPrecioU, QStringLiteral("Precio U"));
     markAmountBox(ui->txtComision, QStringLiteral("Comisión"));
-    markAmountBox(ui->txtCantidad, QStringLiteral("Cantidad"));
+    // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
+    markProductQuantityBox(ui->txtCantidad, [c = QPointer<QComboBox>(ui->cboProd)] { return c ? c->currentData().toInt() : 0; });
     markAmountBox(ui->txtDto, QStringLiteral("Descuento"));
     markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
     markAmountBox(ui->Text1, QStringLiteral("Cantidad"));
@@ -253,6 +256,7 @@ void frmVentasCargarNotaPedidoEspecial::cmdAgrContac_Click()
     auto& mf = MainFunctions();
     if (!mf.ValidarCbo(ui->cboProd, QStringLiteral("Articulo"))) return;
     if (!mf.ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    if (!checkProductQuantityBox(ui->txtCantidad)) return;
     const int id = ui->cboProd->currentData().toInt();
     int fila = -1;
     if (m_modoRenglon == 1) {
