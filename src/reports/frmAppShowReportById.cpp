@@ -159,6 +159,8 @@ void frmAppShowReportById::imprimirDocumento()
         if (m_strTipoDoc >= 1 && m_strTipoDoc <= 3) {
             bool electronic = false;
             if (!hooks.issueDocument(this, m_strTipoDoc, m_strDocumento, m_id, &electronic)) return;
+            // The number just assigned is printed: the report is read again (cmdTemp_Click too).
+            Actualizar();
         }
         stampInvoiceIfPrinted(print());
         return;
@@ -178,6 +180,8 @@ void frmAppShowReportById::imprimirDocumento()
     }
     case 5:
         if (!hooks.numberDeliveryNote(this, m_strTipoDoc, 5, m_id)) return;
+        // The note prints the number it was just given, not the preview's unnumbered zeros.
+        Actualizar();
         print();
         return;
     default:

@@ -113,7 +113,7 @@ TEST_F(RemitosIngreso, DeleteTakesTheGoodsOutAgainAndRefusesInvoicedOrDispatched
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_remitocompra WHERE rmcRemitoCompraId = ?"), {id}), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_despachos WHERE dspNro = 'D-1'")), 0);
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(smvCantidad) FROM vel_stockmovimientos WHERE smvDescripcion = ?"),
-                          {QStringLiteral("ELIMINACIÓN REMITO INGRESO %1").arg(id)})),
+                          {QStringLiteral("ELIMINACIÓN REMITO INGRESO 0001-123")})),
               C("-7.5"));
     EXPECT_EQ(o.deleteRemito(id), -9);
 }
@@ -250,7 +250,9 @@ TEST_F(RemitosIngreso, SearchKindsListTheNotesOfTheParty)
     const QDate hoy = QDate::currentDate();
     s.setGrillaBuscar(kProveedor, 1, false, 10, 0, hoy, hoy, -1);
     EXPECT_EQ(ids(), (QList<int>{b, a}));
-    EXPECT_TRUE(s.rsRemitos->at(0, 0).toString().startsWith(QStringLiteral("REMITO %1 - ").arg(b)));
+    // A note is listed by its one number, the one typed for it (never its id beside it).
+    EXPECT_EQ(s.rsRemitos->at(0, 0).toString(),
+              QStringLiteral("REMITO Nro. 0001-123 - %1 - INGRESO DE MUESTRAS - Depósito Central").arg(formatDate(QDate(2026, 3, 9))));
     s.setGrillaBuscar(kProveedor, 1, false, 1, 0, hoy, hoy, -1);
     EXPECT_EQ(ids(), QList<int>{b});
     s.setGrillaBuscar(kCliente, 1, true, 1, 0, hoy, hoy, 0);

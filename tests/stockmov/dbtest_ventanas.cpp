@@ -26,6 +26,7 @@
 #include "stock/movements/frmStockCargarRemitoInterno.h"
 #include "stock/movements/frmStockCargarRemitoInternoRecepcion.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
+#include "reports/ReportViewer.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,6 +37,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -841,3 +844,99 @@ TEST_F(Ventanas, EveryStockNoteQuantityFollowsTheProductsRule)
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 2"));
 }
 
+// One number per note. The in-note saved as "Nro 501" is named 501 by its save message, its
+// search list, its stock movements and its print (never its id beside it); the out-note, stored
+// unnumbered, says so by its id, and prints the number its numbering gives it, not the zeros of
+// the preview shown before.
+TEST_F(Ventanas, EachNoteIsNamedByItsOneNumberWhereverItShows)
+{
+    int ingreso = 0;
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitoIngresoAgregar"), [&](QWidget* f) {
+        tipear(f, "txtCodProv", QString::number(kProveedor));
+        choose(f, "rmcTipo", kMotivoIngreso);
+        tipear(f, "rmcNro", QStringLiteral("501"));
+        clickSettle(f, "Command4");
+        tipear(f, "txtCod", QStringLiteral("ZZ0001"));
+        tipear(f, "txtCantidad", QStringLiteral("3"));
+        clickSettle(f, "Command2");
+        messages.answer = vbOK;
+        clickSettle(f, "cmdGuardar");
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito de ingreso Nro 501 guardado correctamente"));
+        child<QAbstractButton>(f, "cmdSalir")->click();
+    }));
+    ingreso = scalar(QStringLiteral("SELECT MAX(rmcRemitoCompraId) FROM vel_remitocompra")).toInt();
+    ASSERT_NE(ingreso, 501);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT smvDescripcion) FROM vel_stockmovimientos WHERE rmcRemitoCompraId = ?"),
+                     {ingreso})
+                  .toString(),
+              QStringLiteral("REMITO INGRESO 501"));
+    clsAppComprasRemito lista;
+    lista.IniciaGrillaRemitos(nullptr);
+    lista.setGrillaBuscar(kProveedor, 1, false, 1, 0, QDate::currentDate(), QDate::currentDate(), -1);
+    ASSERT_EQ(lista.rsRemitos->RecordCount(), 1);
+    EXPECT_TRUE(lista.rsRemitos->at(0, 0).toString().startsWith(QStringLiteral("REMITO Nro. 501 - ")))
+        << lista.rsRemitos->at(0, 0).toString().toStdString();
+    {
+        qvtest::ShippedReports shipped;
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptComprasRemito.rpt"), {{QStringLiteral("intPedidoId"), ingreso}});
+        EXPECT_TRUE(impreso.contains(QStringLiteral("Nro.: 501"))) << impreso.toStdString();
+        EXPECT_FALSE(impreso.contains(QStringLiteral("%1").arg(ingreso, 8, 10, QLatin1Char('0')))) << impreso.toStdString();
+    }
+
+    // The out-note: stored unnumbered, named so by its save message.
+    int egreso = 0;
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitodeEgresoAgregar"), [&](QWidget* f) {
+        tipear(f, "txtCodigo", QString::number(kCliente));
+        choose(f, "rmvTipo", kMotivoEgreso);
+        choose(f, "rmvTransporteId", 1);
+        choose(f, "cboTipoDoc", 1);
+        clickSettle(f, "Command4");
+        tipear(f, "txtCod", QStringLiteral("ZZ0001"));
+        tipear(f, "txtCantidad", QStringLiteral("2"));
+        clickSettle(f, "Command2");
+        messages.answer = vbOK;
+        clickSettle(f, "cmdGuardar");
+        egreso = scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")).toInt();
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().text,
+                  QStringLiteral("Remito de egreso sin número (id %1) guardado correctamente: recibe su número al imprimirlo").arg(egreso));
+        child<QAbstractButton>(f, "cmdSalir")->click();
+    }));
+    ASSERT_GT(egreso, 0);
+    // Printed from its preview: the numbering gives it 4321, and 4321 is what goes to the printer.
+    qvtest::ShippedReports shipped;
+    SessionSettings().ReportFolder = QStringLiteral("reportes/");
+    QTemporaryDir salida;
+    const QString pdf = salida.filePath(QStringLiteral("remito.pdf"));
+    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        w->show();
+        qvtest::settle();
+        if (w->inherits("qv::frmVentasSetNroRemito")) {
+            choose(w, "cboPuntoVta", 31);
+            child<QLineEdit>(w, "txtNro")->setText(QStringLiteral("4321"));
+            click(w, "Command2");
+        } else if (auto* visor = w->findChild<reports::ReportViewer*>(QStringLiteral("crViewer"))) {
+            emit visor->printRequested();
+        }
+        qvtest::settle();
+    });
+    WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
+                                    {{"strReportName", QStringLiteral("rptVentasRemito.rpt")},
+                                     {"pasarParametros", egreso},
+                                     {"strTipoDoc", 1},
+                                     {"strDocumento", 5},
+                                     {"strFormCaption", QStringLiteral("Remito de Venta")}},
+                                    WindowRegistry::Show::Modal);
+    WindowRegistry::instance().setModalRunner({});
+    reports::ReportViewer::setPrintResponder({});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvNroFactura FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {egreso}).toInt(), 4321);
+    const QString impreso = qvtest::pdfText(pdf);
+    EXPECT_TRUE(impreso.contains(QStringLiteral("00004321"))) << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains(QStringLiteral("00000000"))) << impreso.toStdString();
+}

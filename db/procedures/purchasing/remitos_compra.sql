@@ -107,7 +107,7 @@ proc: BEGIN
             NULLIF(TRIM(prmcNro), ''), vFecha, CURDATE(), NULLIF(prmcNota, ''), IFNULL(prmcValor, 0), fnSucursalSesion());
   SET vId = LAST_INSERT_ID();
   SET vCodigo = -2;
-  CALL setComprasOtrosRemitosGrabar(vId, prmcDepositoId, IFNULL(vMueve, 0), CONCAT('REMITO INGRESO ', vId));
+  CALL setComprasOtrosRemitosGrabar(vId, prmcDepositoId, IFNULL(vMueve, 0), CONCAT('REMITO INGRESO ', fnComprasRemitoNumero(vId, prmcNro)));
   CALL setGuardadoHecho(vClave, vId);
   IF vPropia THEN COMMIT; END IF;
   SELECT vId AS Resultado;
@@ -161,9 +161,9 @@ proc: BEGIN
     SELECT intOutId AS Resultado;
     LEAVE proc;
   END IF;
-  CALL setComprasRemitoDevolverStock(vId, CONCAT('MODIFICACIÓN REMITO INGRESO ', vId));
+  CALL setComprasRemitoDevolverStock(vId, CONCAT('MODIFICACIÓN REMITO INGRESO ', fnComprasRemitoNumero(vId, fnComprasRemitoNro(vId))));
   DELETE FROM vel_renglonremcompra WHERE rmcRemitoCompraId = vId;
-  CALL setComprasOtrosRemitosGrabar(vId, vDep, IFNULL(vMueve, 0), CONCAT('REMITO INGRESO ', vId));
+  CALL setComprasOtrosRemitosGrabar(vId, vDep, IFNULL(vMueve, 0), CONCAT('REMITO INGRESO ', fnComprasRemitoNumero(vId, fnComprasRemitoNro(vId))));
   IF vPropia THEN COMMIT; END IF;
   SET intOutId = vId;
   SELECT intOutId AS Resultado;
@@ -225,7 +225,7 @@ proc: BEGIN
            WHERE r.rmcRemitoCompraId = vId GROUP BY x.rpoRengPreOrdenCompraId) s
       ON s.rpoRengPreOrdenCompraId = p.rpoRengPreOrdenCompraId
      SET p.rpoCantRecibida = GREATEST(p.rpoCantRecibida - s.q, 0);
-  CALL setComprasRemitoDevolverStock(vId, CONCAT('ELIMINACIÓN REMITO INGRESO ', vId));
+  CALL setComprasRemitoDevolverStock(vId, CONCAT('ELIMINACIÓN REMITO INGRESO ', fnComprasRemitoNumero(vId, fnComprasRemitoNro(vId))));
   UPDATE vel_stockmovimientos m JOIN vel_despachos d ON d.dspDespachoId = m.dspDespachoId
      SET m.dspDespachoId = NULL
    WHERE d.rmcRemitoCompraId = vId;
@@ -295,12 +295,28 @@ BEGIN
   RETURN prmcTipo = pTipo;
 END$$
 
--- The text that shows a note in the stock in-note search's list.
+-- A note's one number, as its save message, its list, its stock movements and its print name it:
+-- the number typed for it ("501"); a note stored without one by its id, said so ("sin número
+-- (id 3)"). The report layouts rptComprasRemito and rptComprasRemitoCliente write the same.
+CREATE OR REPLACE FUNCTION fnComprasRemitoNumero(pId INT, pNro VARCHAR(50)) RETURNS VARCHAR(80) CHARACTER SET utf8mb4
+  DETERMINISTIC NO SQL
+BEGIN
+  RETURN IF(TRIM(IFNULL(pNro, '')) = '', CONCAT('sin número (id ', pId, ')'), TRIM(pNro));
+END$$
+
+-- The number stored for a note (NULL when none or no such note).
+CREATE OR REPLACE FUNCTION fnComprasRemitoNro(pId INT) RETURNS VARCHAR(50) CHARACTER SET utf8mb4
+  READS SQL DATA
+BEGIN
+  RETURN (SELECT rmcNro FROM vel_remitocompra WHERE rmcRemitoCompraId = pId);
+END$$
+
+-- The text that shows a note in the stock in-note search's list, by its one number.
 CREATE OR REPLACE FUNCTION fnComprasRemitoTexto(pId INT, pFecha DATE, pNro VARCHAR(50), pMotivo VARCHAR(100),
     pDeposito VARCHAR(100)) RETURNS VARCHAR(400) CHARACTER SET utf8mb4
   DETERMINISTIC NO SQL
 BEGIN
-  RETURN CONCAT('REMITO ', pId, ' - ', DATE_FORMAT(pFecha, '%d/%m/%Y'), ' - Nro. ', IFNULL(pNro, '0'),
+  RETURN CONCAT('REMITO Nro. ', fnComprasRemitoNumero(pId, pNro), ' - ', DATE_FORMAT(pFecha, '%d/%m/%Y'),
                 ' - ', IFNULL(pMotivo, ''), ' - ', IFNULL(pDeposito, ''));
 END$$
 

@@ -318,6 +318,10 @@ int frmStockCargarRemitoEgreso::guardar()
         return 0;
     }
     intRemitoId = id;
+    // Its one number is the delivery-note number it is given when printed; until then it is
+    // named by its id, as the out-note search and the print name it.
+    MsgBox(QStringLiteral("Remito de egreso sin número (id %1) guardado correctamente: recibe su número al imprimirlo").arg(id),
+           vbInformation);
     MainFunctions().LimpiaCtlForm(this);
     initForm();
     ui->rmvTipo->setFocus();
