@@ -87,7 +87,7 @@ void ProductFinderPanel::clearBoxes()
         put(m_form, b, QString());
     put(m_form, "txtPrecioU", QStringLiteral("0"));
     put(m_form, "Text2", QStringLiteral("0"));
-    put(m_form, "Text3", QStringLiteral("0"));
+    put(m_form, "Text3", QString());  // no product, no date of entry
     setBarcode(QString());
 }
 

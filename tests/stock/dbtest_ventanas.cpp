@@ -264,6 +264,7 @@ TEST_F(StockWindows, QuickViewLookupNormalisesTheCodeAndClearsWhenNotFound)
 {
     auto* f = open<frmStockConsultaRapidaProducto>();
     EXPECT_EQ(child<QLabel>(f, "SkinLabel1")->text(), stock::barcodeFontText(QStringLiteral("000000")));
+    EXPECT_EQ(child<QLineEdit>(f, "Text3")->text(), QString());  // no product, no date of entry
     // Keys outside the code's characters are dropped.
     type(f, "txtCod", QStringLiteral("TO 00,123"));
     EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("TO00123"));
@@ -278,6 +279,7 @@ TEST_F(StockWindows, QuickViewLookupNormalisesTheCodeAndClearsWhenNotFound)
     EXPECT_TRUE(child<QLineEdit>(f, "txtNombre")->text().isEmpty());
     EXPECT_EQ(child<QLineEdit>(f, "Text2")->text(), QStringLiteral("0"));
     EXPECT_EQ(child<QLabel>(f, "SkinLabel1")->text(), QStringLiteral("()"));
+    EXPECT_EQ(child<QLineEdit>(f, "Text3")->text(), QString());
     EXPECT_EQ(f->intRubro, 0);
     EXPECT_EQ(gridRows(f, "grdProv"), 0);
     // Words of the name fill the match list (the quick view lists disabled products too).

@@ -676,7 +676,11 @@ TEST_F(Ventanas, InternalNoteFromTheMenuShowsGroupedStockAndNamesItsNumber)
         choose(f, "cboDepositoOrigen", 1);
         choose(f, "cboDepositoDestino", 2);
         clickSettle(f, "Command4");
+        // A product without a pack size shows its name alone, nothing after it.
+        exec(QStringLiteral("UPDATE vel_productos SET prdCantidad = NULL WHERE prdProductoId = 1"));
         tipear(f, "txtCod", QStringLiteral("ZZ0001"));
+        const QString nombre = scalar(QStringLiteral("SELECT TRIM(prdNombre) FROM vel_productos WHERE prdProductoId = 1")).toString();
+        EXPECT_EQ(child<QLineEdit>(f, "txtProd")->text(), nombre);
         EXPECT_EQ(child<QLineEdit>(f, "txtStockOrigen")->text(), QStringLiteral("10.400,00"));
         const Currency total = CCur(scalar(QStringLiteral("SELECT SUM(stoCantidad) FROM vel_stock WHERE prdProductoId = 1")));
         EXPECT_EQ(child<QLineEdit>(f, "txtStockTotal")->text(), formatNumber(total, 2));
@@ -684,6 +688,7 @@ TEST_F(Ventanas, InternalNoteFromTheMenuShowsGroupedStockAndNamesItsNumber)
         tipear(f, "txtCantidad", QStringLiteral("10400"));
         clickSettle(f, "cmdAgrContac");
         EXPECT_EQ(celda(f, "grdProductos", 0, QStringLiteral("Cant.")), QStringLiteral("10.400,00"));
+        EXPECT_EQ(celda(f, "grdProductos", 0, QStringLiteral("Descripcion")), nombre);
         clickSettle(f, "cmdGuardar");
         const int id = scalar(QStringLiteral("SELECT MAX(rmiRemitoInternoId) FROM vel_remitointerno")).toInt();
         ASSERT_FALSE(messages.shown.empty());

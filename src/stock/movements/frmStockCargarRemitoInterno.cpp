@@ -160,7 +160,11 @@ void frmStockCargarRemitoInterno::buscarCodigo()
     if (rs.RecordCount() > 0) {
         ProductoId = CLng(rs.at(0, rs.fieldIndex(QStringLiteral("prdProductoId"))));
         ui->txtCant->setText(texto(rs, "prdCantidad"));
-        ui->txtProd->setText(texto(rs, "prdNombre").trimmed() + QStringLiteral(" - ") + texto(rs, "prdCantidad"));
+        // The name, then its pack size where the product has one.
+        const QString pack = texto(rs, "prdCantidad").trimmed();
+        double n = 0;
+        const bool sinPack = pack.isEmpty() || (parseNumber(pack, &n) && n == 0);
+        ui->txtProd->setText(texto(rs, "prdNombre").trimmed() + (sinPack ? QString() : QStringLiteral(" - ") + pack));
         ui->txtCod->setText(texto(rs, "codigo"));
     } else {
         ProductoId = -1;
