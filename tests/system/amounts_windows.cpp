@@ -600,7 +600,10 @@ TEST_F(ImportesTecleados, TeclasComoEnLasDemasVentanas)
             if (!box) continue;
             box->setText(QStringLiteral("12"));
             box->deselect();
-            focus(box, QEvent::FocusIn);
+            // Entered by a click (a Tab selects the text of any box already).
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(box, &in);
+            QApplication::processEvents();
             EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
         }
     }
