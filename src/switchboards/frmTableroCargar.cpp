@@ -96,6 +96,9 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     ui->cboCliente->setVisible(false);
     ui->cboProd->setVisible(false);
     ui->claDate->setVisible(false);
+    // The job's bonus reaches its invoice: 100 % or more would bill nothing or a negative amount,
+    // so it is refused as the invoice window's bonus is.
+    markPercentBox(ui->txtBoni, QStringLiteral("Bon."), QStringLiteral("La bonificación debe ser menor que 100"));
     for (QLineEdit* b : {ui->txtBoni, ui->txtManoObra, ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec}) wireTxtNumber(b);
     // Whole units; a key that is not a digit is refused in words.
     // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).

@@ -2,6 +2,7 @@
 // byte, a job stored and reloaded unchanged, edited, deleted, confirmed into one invoice of
 // product 2 (and what a refused confirmation leaves), the menu rights, the profitability table,
 // the repricing, and saving and reloading a 200-line job against the clock.
+#include "BoxTyping.h"
 #include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
@@ -1040,6 +1041,34 @@ TEST_F(Tableros, EntryWindowLineVatIsRoundedOnceAsTheListPriceWithVat)
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(talImporteIva, ' ', talImporteTotal) FROM vel_tablero WHERE talTableroId = ?"),
                      {id}).toString(),
               QStringLiteral("10.6200 111.8100"));
+}
+
+// The job's "Bon." reaches its invoice, so 100 % or more (a job billed at nothing or at a negative
+// amount) is refused in words as the invoice window's bonus is: the box gets back the bonus it
+// had, the totals and the stored job keep it.
+TEST_F(Tableros, EntryWindowRefusesABonusOfAHundredOrMore)
+{
+    frmTableroCargar f;
+    cabecera(f);
+    agregar(f, 1, "2");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1);
+    auto* boni = caja(&f, "txtBoni");
+    qvtest::typeIntoBox(boni, QStringLiteral("10"));
+    ASSERT_EQ(caja(&f, "txtSubTotalTotal")->text(), QStringLiteral("180,00"));
+    for (const char* t : {"150", "100"}) {
+        SCOPED_TRACE(t);
+        messages.shown.clear();
+        qvtest::typeIntoBox(boni, QLatin1String(t));
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().text, QStringLiteral("La bonificación debe ser menor que 100"));
+        EXPECT_EQ(boni->text(), QStringLiteral("10"));
+        EXPECT_EQ(caja(&f, "txtSubTotalTotal")->text(), QStringLiteral("180,00"));
+    }
+    const int antes = scalar(QStringLiteral("SELECT COALESCE(MAX(talTableroId), 0) FROM vel_tablero")).toInt();
+    clic(&f, "cmdGuardar");
+    const int id = scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
+    ASSERT_GT(id, antes);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT talBonif FROM vel_tablero WHERE talTableroId = ?"), {id})), C("10"));
 }
 
 TEST_F(Tableros, EntryWindowKeepsARefusedJobAndPrintsNothing)
