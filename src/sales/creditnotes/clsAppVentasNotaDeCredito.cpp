@@ -672,7 +672,7 @@ int clsAppVentasNotaDeCredito::anular(int intNotaCreditoId)
                         getXMLRenglonesToDelete(intNotaCreditoId), &mensajeAnular);
 }
 
-short clsAppVentasNotaDeCredito::chkRenglonEnNotaCredito(int intRengId, int cantidad)
+short clsAppVentasNotaDeCredito::chkRenglonEnNotaCredito(int intRengId, double cantidad)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("checkVentasAgregarRenglonANc"), {intRengId});
     if (rs.RecordCount() > 0 && !rs.at(0, 0).isNull()) {

@@ -120,7 +120,8 @@ public:
     // Deletes the note (named so because `delete` is a reserved word in C++).
     int deleteNotaCredito(int intNotaCreditoId);
     int anular(int intNotaCreditoId);
-    short chkRenglonEnNotaCredito(int intRengId, int cantidad);
+    // The quantity is the one typed, a cable's fraction of a metre included (never cut to a whole).
+    short chkRenglonEnNotaCredito(int intRengId, double cantidad);
     short chkNotaCreditoAnuladaByRengID(int intRengId);
     // The fixed message of a saving or updating procedure's negative result code.
     static QString mensajeGuardar(int code);

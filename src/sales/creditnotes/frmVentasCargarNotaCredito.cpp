@@ -583,7 +583,7 @@ void frmVentasCargarNotaCredito::agregarRenglon()
         MsgBox(QStringLiteral("Debe ingresar una cantidad menor o igual a ") + ui->txtCantFv->text(), vbInformation);
         return;
     }
-    if (m_nota->chkRenglonEnNotaCredito(ProductoId, int(cant)) != -1) {
+    if (m_nota->chkRenglonEnNotaCredito(ProductoId, cant) != -1) {
         MsgBox(QStringLiteral("El producto no posee cantidad disponible para agregar a la nota de crédito"), vbInformation);
         return;
     }

@@ -212,6 +212,7 @@ TEST_F(NotaCredito, ThreeLineNoteStoredLoadedDeletedAndAnnulled)
     clsAppVentasNotaDeCredito chk;
     EXPECT_EQ(chk.chkRenglonEnNotaCredito(5001, 7), -1);
     EXPECT_EQ(chk.chkRenglonEnNotaCredito(5001, 8), 7);
+    EXPECT_EQ(chk.chkRenglonEnNotaCredito(5001, 7.5), 7);  // half a metre more than is left, not cut to 7
     EXPECT_EQ(chk.chkRenglonEnNotaCredito(9999, 8), -1);
     EXPECT_EQ(chk.chkNotaCreditoAnuladaByRengID(5001), 0);
 
