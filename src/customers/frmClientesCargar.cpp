@@ -14,6 +14,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "core/WindowRegistry.h"
+#include "core/modConectErrors.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -674,7 +675,8 @@ void frmClientesCargar::cmdGuardar_Click()
         if (const int id = m_cliente->addCliente(d); id > 0) {
             MsgBox(QStringLiteral("Se guardó el cliente número %1").arg(id), vbInformation);
             mf.LimpiaCtlForm(this);
-            initForm();
+            // The set-up starts a new customer before it reads its lists again.
+            runAfterSave(QStringLiteral("el cliente número %1").arg(id), [&] { initForm(); });
             ui->txtNombre->setFocus();
         }
         return;

@@ -20,6 +20,7 @@
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "sales/orders/entry/OrderLineMath.h"
 #include "stock/ProductSearch.h"
 
@@ -571,8 +572,9 @@ bool frmVentasCargarRemitoFacturar::cmdGuardar_Click()
     // What was stored: the note is numbered when it is printed, so its customer and amount (the
     // message also takes the second click of a double click on Guardar, which found an empty form
     // and asked for a customer).
+    const QString cliente = ui->txtCliente->text().trimmed();
     MsgBox(QStringLiteral("Se ha guardado el remito a facturar de %1 por $ %2")
-               .arg(ui->txtCliente->text().trimmed(), formatNumber(cur(ui->txtTotalTOTAL), 2)),
+               .arg(cliente, formatNumber(cur(ui->txtTotalTOTAL), 2)),
            vbInformation);
     if (vAccion == 2) {
         close();
@@ -581,7 +583,8 @@ bool frmVentasCargarRemitoFacturar::cmdGuardar_Click()
     strNotaLog.clear();
     ui->ldMsjRenta->clear();
     mf.LimpiaCtlForm(this);
-    initForm();
+    // The set-up starts a new note before it reads its lists again.
+    runAfterSave(QStringLiteral("el remito a facturar de %1").arg(cliente), [&] { initForm(); });
     enfocar(ui->txtCodigo);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -464,7 +465,8 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
                    .arg(formatNumber(m_remito->totalGuardado, 2), percepcion),
                vbInformation);
         MainFunctions().LimpiaCtlForm(this);
-        initForm();
+        // The set-up starts a new note before it reads its lists again.
+        runAfterSave(QStringLiteral("la factura por $ %1").arg(formatNumber(m_remito->totalGuardado, 2)), [&] { initForm(); });
         return;
     }
     MsgBox(QStringLiteral("No se ha generado ningun remito\nVerifique las cantidades ingresadas"), vbCritical);

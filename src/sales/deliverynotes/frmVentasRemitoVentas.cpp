@@ -22,6 +22,7 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
 #include "core/WindowRegistry.h"
+#include "core/modConectErrors.h"
 #include "stock/ProductSearch.h"
 
 #include <QApplication>
@@ -900,15 +901,23 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
     if (intRemitoId == 0) return;
     // Each invoice is stored with its delivery note; both are named by their number (letter and
     // point of sale), or as unnumbered until they are printed: never by a record id.
-    QStringList nombres;
-    for (int id : m_remito->facturasGuardadas) nombres << clsAppVentasFactura::nombreFactura(id);
-    MsgBox(nombres.size() == 1 ? QStringLiteral("Se guardó la factura con su remito: %1").arg(nombres.front())
-                               : QStringLiteral("Se guardaron %1 facturas, cada una con su remito: %2")
-                                     .arg(nombres.size())
-                                     .arg(nombres.join(QStringLiteral("; "))),
-           vbInformation);
+    // The stored note leaves the screen before anything else talks to the server: a connection
+    // lost from here on cannot leave it there to be stored a second time.
+    const std::vector<int> facturas = m_remito->facturasGuardadas;
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
+    const QString guardado = facturas.size() == 1
+                                 ? QStringLiteral("la factura con su remito")
+                                 : QStringLiteral("%1 facturas, cada una con su remito").arg(facturas.size());
+    runAfterSave(guardado, [&] {
+        QStringList nombres;
+        for (int id : facturas) nombres << clsAppVentasFactura::nombreFactura(id);
+        MsgBox(nombres.size() == 1 ? QStringLiteral("Se guardó la factura con su remito: %1").arg(nombres.front())
+                                   : QStringLiteral("Se guardaron %1 facturas, cada una con su remito: %2")
+                                         .arg(nombres.size())
+                                         .arg(nombres.join(QStringLiteral("; "))),
+               vbInformation);
+        initForm();
+    });
 }
 
 void frmVentasRemitoVentas::prepararAcopio()

@@ -20,6 +20,7 @@
 #include "login/clsUsuario.h"
 #include "reports/frmAppObservacion.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "sales/orders/entry/OrderLineMath.h"
 #include "sales/quotes/QuoteLineMath.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
@@ -1392,7 +1393,8 @@ bool frmVentasCargarPresupuesto::guardar()
         strNotaLog.clear();
         const bool o5 = ui->Option5->isChecked(), o7 = ui->Option7->isChecked(), o8 = ui->Option8->isChecked();
         mf.LimpiaCtlForm(this);
-        initForm();
+        // The set-up starts a new quote before it reads its lists again.
+        runAfterSave(QStringLiteral("el presupuesto número %1").arg(rta), [&] { initForm(); });
         ui->Option5->setChecked(o5);
         ui->Option7->setChecked(o7);
         ui->Option8->setChecked(o8);

@@ -10,6 +10,7 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "sales/deliverynotes/NombreRemito.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "sales/stockpile/clsAppVentasAcopio.h"
@@ -252,9 +253,13 @@ bool frmVentasAcopioDevolucion::guardar()
     }
     intRemitoId = res;
     // What was stored, named by its number (unnumbered until printed), whichever button stored it.
-    MsgBox(QStringLiteral("Se ha guardado la %1").arg(nombreRemito(res, QStringLiteral("devolución"))), vbInformation);
+    // The stored return leaves the screen before anything else talks to the server (its number
+    // is read back): a connection lost there cannot leave it to be stored a second time.
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
+    runAfterSave(QStringLiteral("la devolución (id %1)").arg(res), [&] {
+        MsgBox(QStringLiteral("Se ha guardado la %1").arg(nombreRemito(res, QStringLiteral("devolución"))), vbInformation);
+        initForm();
+    });
     ui->txtCodigo->setFocus();
     return true;
 }

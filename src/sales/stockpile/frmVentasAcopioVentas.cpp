@@ -14,6 +14,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "login/clsUsuario.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "sales/deliverynotes/NombreRemito.h"
 #include "sales/stockpile/AcopioPrecios.h"
 #include "sales/stockpile/StockpileCommon.h"
@@ -351,10 +352,14 @@ bool frmVentasAcopioVentas::guardar()
                                    ? QString()
                                    : QStringLiteral("; su factura cobra la percepción IIBB de $ %1, que queda adeudada")
                                          .arg(formatNumber(m_acopio->percepcionFactura, 2));
-    MsgBox(QStringLiteral("Se ha guardado el %1 por $ %2%3").arg(nombreRemito(intRemitoId), formatNumber(valor, 2), percepcion),
-           vbInformation);
+    // The stored note leaves the screen before anything else talks to the server (its number is
+    // read back): a connection lost there cannot leave it to be stored a second time.
     f.LimpiaCtlForm(this);
-    initForm();
+    runAfterSave(QStringLiteral("el remito (id %1) por $ %2").arg(intRemitoId).arg(formatNumber(valor, 2)), [&] {
+        MsgBox(QStringLiteral("Se ha guardado el %1 por $ %2%3").arg(nombreRemito(intRemitoId), formatNumber(valor, 2), percepcion),
+               vbInformation);
+        initForm();
+    });
     ui->txtCodigo->setFocus();
     return true;
 }

@@ -17,6 +17,7 @@
 #include "login/clsUsuario.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "sales/stockpile/AcopioPrecios.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
@@ -403,7 +404,8 @@ int frmVentasCargarAcopio::guardar()
         // What was stored and its amount: the sale carries no number (it is no invoice), so it is
         // named by its id, as the stockpile lists show it ("S/N 12").
         MsgBox(QStringLiteral("Se ha guardado el acopio sin número (id %1) por $ %2").arg(res).arg(formatNumber(total, 2)), vbInformation);
-        initForm();
+        // The set-up starts a new sale before it reads its lists again.
+        runAfterSave(QStringLiteral("el acopio sin número (id %1)").arg(res), [&] { initForm(); });
         ui->txtCodigo->setFocus();
     }
     return res;

@@ -13,6 +13,7 @@
 #include "sales/deliverynotes/NombreRemito.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "sales/stockpile/clsAppVentasAcopio.h"
 
@@ -215,9 +216,13 @@ bool frmVentasRemitoFactura::guardar()
     ui->cmdGuardar->setEnabled(true);
     if (intRemitoId <= 0) return false; // the object said why; the form keeps what was typed
     // What was stored, named by its number (unnumbered until printed), whichever button stored it.
-    MsgBox(QStringLiteral("Se ha guardado el %1").arg(nombreRemito(intRemitoId)), vbInformation);
+    // The stored note leaves the screen before anything else talks to the server (its number is
+    // read back): a connection lost there cannot leave it to be stored a second time.
     f.LimpiaCtlForm(this);
-    initForm();
+    runAfterSave(QStringLiteral("el remito (id %1)").arg(intRemitoId), [&] {
+        MsgBox(QStringLiteral("Se ha guardado el %1").arg(nombreRemito(intRemitoId)), vbInformation);
+        initForm();
+    });
     ui->txtCodigo->setFocus();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/Session.h"
 #include "core/Skin.h"
+#include "core/modConectErrors.h"
 #include "customers/clsAppClientesClientes.h"
 #include "reports/ReportFilters.h"
 #include "reports/ReportViewer.h"
@@ -98,8 +99,12 @@ void frmVentasCargarFacturaAutorizar::cmdAutorizar_Click()
     MsgBox(m, r > 0 ? vbInformation : vbExclamation);
     strLos.clear();
     // The list shows what still awaits a decision: the authorised invoice leaves it.
-    m_cliente->actualizaListaFacturaPendienteAutorizar(ClienteID, ui->lvFacturas);
     ui->lvMensajes->clear();
+    const auto refrescar = [&] { m_cliente->actualizaListaFacturaPendienteAutorizar(ClienteID, ui->lvFacturas); };
+    if (r <= 0) return refrescar();
+    // It leaves the list before the list is read again from the server.
+    delete (ui->lvFacturas->currentItem() ? ui->lvFacturas->currentItem() : ui->lvFacturas->topLevelItem(0));
+    runAfterSave(QStringLiteral("la autorización de la factura %1").arg(nombre.isEmpty() ? QString::number(id) : nombre), refrescar);
 }
 
 void frmVentasCargarFacturaAutorizar::showMovimiento()

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
+#include "core/modConectErrors.h"
 #include "reports/ReportFilters.h"
 #include "sales/collections/CobrosGridModel.h"
 #include "sales/supervision/clsAppVentasComisiones.h"
@@ -96,10 +97,14 @@ int frmVentasLiquidarComisiones::guardar()
     return r;
 }
 
-void frmVentasLiquidarComisiones::reiniciar()
+void frmVentasLiquidarComisiones::reiniciar(int id, const std::function<void()>& imprimir)
 {
+    // The stored liquidation leaves the screen before anything else talks to the server.
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
+    runAfterSave(QStringLiteral("la liquidación de comisiones Nro %1").arg(id), [&] {
+        if (imprimir) imprimir();
+        initForm();
+    });
 }
 
 void frmVentasLiquidarComisiones::cmdGuardar_Click()
@@ -109,7 +114,7 @@ void frmVentasLiquidarComisiones::cmdGuardar_Click()
         QWidget* w;
         ~Enable() { w->setEnabled(true); }
     } en{ui->cmdGuardar};
-    if (guardar() > 0) reiniciar();
+    if (const int id = guardar(); id > 0) reiniciar(id);
 }
 
 void frmVentasLiquidarComisiones::Command1_Click()
@@ -125,8 +130,7 @@ void frmVentasLiquidarComisiones::Command1_Click()
     r.reportName = QStringLiteral("rptVentasComisiones.rpt");
     r.caption = QStringLiteral("Detalle de Comisiones");
     r.id = id;
-    openFilterReport(r);
-    reiniciar();
+    reiniciar(id, [&] { openFilterReport(r); });
 }
 
 void frmVentasLiquidarComisiones::cmdEliminar_Click()

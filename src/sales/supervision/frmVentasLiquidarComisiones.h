@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QDialog>
 #include <memory>
 
@@ -39,7 +40,8 @@ private:
     void cmdGuardar_Click();
     void Command1_Click();
     void cmdEliminar_Click();
-    void reiniciar();
+    // After a stored liquidation: empties the window, then prints (when asked) and reads its lists again.
+    void reiniciar(int id, const std::function<void()>& imprimir = {});
 
     std::unique_ptr<Ui::frmVentasLiquidarComisiones> ui;
     std::unique_ptr<clsAppVentasComisiones> m_obj;

@@ -8,6 +8,7 @@
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
+#include "core/modConectErrors.h"
 #include "reports/ReportFilters.h"
 #include "sales/supervision/ClienteLookup.h"
 #include "sales/supervision/clsAppVentasComisiones.h"
@@ -133,13 +134,17 @@ void frmVentasLiquidarComisionesCliente::Command1_Click()
                .arg(r)
                .arg(amountText(QVariant::fromValue(total)), ui->cajCajaId->currentText().trimmed()),
            vbInformation);
-    FilterReport rep;
-    rep.reportName = QStringLiteral("rptVentasVentasComisionCliente.rpt");
-    rep.caption = QStringLiteral("Detalle de Comisión");
-    rep.id = intComId;
-    openFilterReport(rep);
+    // The paid liquidation leaves the screen before anything else talks to the server.
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
+    ui->ListView1->clear();
+    runAfterSave(QStringLiteral("la liquidación de comisión Nro %1").arg(r), [&] {
+        FilterReport rep;
+        rep.reportName = QStringLiteral("rptVentasVentasComisionCliente.rpt");
+        rep.caption = QStringLiteral("Detalle de Comisión");
+        rep.id = r;
+        openFilterReport(rep);
+        initForm();
+    });
 }
 
 void frmVentasLiquidarComisionesCliente::cmdEliminar_Click()

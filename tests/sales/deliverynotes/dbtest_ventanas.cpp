@@ -3,12 +3,14 @@
 // numbering window's proposal and storing.
 #include "GridTyping.h"
 #include "MessageRecorder.h"
+#include "Relay.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/deliverynotes/frmVentasCargarBultoRemito.h"
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
@@ -270,6 +272,37 @@ TEST_F(VentanaRemitos, StockpilePanelAsksTheAmountThenInvoicesIt)
     EXPECT_TRUE(panel->isHidden());
     EXPECT_EQ(MainFunctions().GetCboValor(control<QComboBox>(w, "cboRemito")), 0);
     EXPECT_EQ(sinIva->text(), QStringLiteral("0"));
+}
+
+// The network dies right after the note's save answered, as the window reads the stored invoice's
+// number back: the invoice and its note are stored once, the window has already let them go and
+// says they were stored; Guardar pressed again stores nothing more.
+TEST_F(VentanaRemitos, AnInvoicedNoteStoredAsTheNetworkDiesIsStoredOnce)
+{
+    ASSERT_GT(TestDb::port(), 0);
+    qvtest::Relay red(TestDb::port());
+    TestDb::setConnectionSettings(QStringLiteral("qvt_remw"), QStringLiteral("clave"));
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    OpenConnections();
+    const int pedido = orden();
+    frmVentasRemitoVentas w;
+    w.show();
+    cargarPedido(w, pedido);
+    ASSERT_EQ(w.remito()->getProductosCount(), 2);
+    const auto facturas = [] { return scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt(); };
+    const int antes = facturas();
+    messages.shown.clear();
+    // Every call is prepared again (its name goes over the network), so that the relay finds it.
+    MainConnection().setStatementCacheLimit(1);
+    red.cutBefore("getVentasFacturasById");
+    control<QPushButton>(w, "cmdGuardar")->click();
+    MainConnection().setStatementCacheLimit(Connection::DefaultStatementCacheLimit);
+    ASSERT_EQ(facturas(), antes + 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, connectionLostAfterSaveMessage(QStringLiteral("la factura con su remito")));
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(facturas(), antes + 1);
 }
 
 // The stockpile panel's TOTAL is what the stockpile invoice stores: for a customer at 3 %

@@ -5,11 +5,13 @@
 #include "BoxTyping.h"
 #include "GridTyping.h"
 #include "MessageRecorder.h"
+#include "Relay.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/modConectErrors.h"
 #include "login/clsUsuario.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/stockpile/clsAppVentasAcopio.h"
@@ -27,6 +29,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace qv;
 using qvtest::TestDb;
@@ -536,3 +541,78 @@ TEST_F(VentanasAcopio, AKindFourDeliveryInvoiceChargesTheCustomersPerception)
     SessionSettings().MONTO_MIN_PERCEP = Currency();
     exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
 }
+
+// The network dies right after a stockpile note's save answered, as the window reads the stored
+// note's number back: each note is stored once, the window has already let it go and says it was
+// stored; Guardar pressed again stores nothing more.
+TEST_F(VentanasAcopio, ANoteStoredAsTheNetworkDiesIsStoredOnce)
+{
+    ASSERT_GT(TestDb::port(), 0);
+    qvtest::Relay red(TestDb::port());
+    TestDb::setConnectionSettings(QStringLiteral("qvt_acow"), QStringLiteral("clave"));
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    OpenConnections();
+    struct Caso {
+        const char* nombre;
+        std::function<QWidget*()> preparar; // the window, its note ready to be stored
+        std::function<int(QWidget*)> id;
+        std::function<QString(int)> guardado;
+    };
+    const Caso casos[] = {
+        {"Remito de Acopio",
+         [&]() -> QWidget* {
+             auto* w = new frmVentasAcopioVentas;
+             cargarVenta(*w, venta(1, false));
+             setCelda(control<QTableView>(*w, "grdProductos"), *w->acopio()->rsProductos, 0, QStringLiteral("Remito"), QStringLiteral("6"));
+             return w;
+         },
+         [](QWidget* w) { return static_cast<frmVentasAcopioVentas*>(w)->intRemitoId; },
+         [](int id) { return QStringLiteral("el remito (id %1) por $ 600,00").arg(id); }},
+        {"Remito de Factura",
+         [&]() -> QWidget* {
+             auto* w = new frmVentasRemitoFactura;
+             w->show();
+             w->elegirFactura(venta(0, false));
+             MainFunctions().setComboBox(control<QComboBox>(*w, "cboTransporte"), 1);
+             control<QPushButton>(*w, "Command4")->click();
+             setCelda(control<QTableView>(*w, "grdProductos"), *w->acopio()->rsProductos, 0, QStringLiteral("Remito"), QStringLiteral("6"));
+             return w;
+         },
+         [](QWidget* w) { return static_cast<frmVentasRemitoFactura*>(w)->intRemitoId; },
+         [](int id) { return QStringLiteral("el remito (id %1)").arg(id); }},
+        {"Devolución",
+         [&]() -> QWidget* {
+             const int nota = notaDeTres(venta(2, false));
+             auto* w = new frmVentasAcopioDevolucion;
+             w->show();
+             auto* codigo = control<QLineEdit>(*w, "txtCodigo");
+             codigo->setText(QString::number(kCliente));
+             emit codigo->editingFinished();
+             w->elegirRemito(nota);
+             setCelda(control<QTableView>(*w, "grdProductos"), *w->acopio()->rsProductos, 0, QStringLiteral("Devolución"),
+                      QStringLiteral("2"));
+             return w;
+         },
+         [](QWidget* w) { return static_cast<frmVentasAcopioDevolucion*>(w)->intRemitoId; },
+         [](int id) { return QStringLiteral("la devolución (id %1)").arg(id); }},
+    };
+    const auto notas = [] { return scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitoventa")).toInt(); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::unique_ptr<QWidget> w(c.preparar());
+        const int antes = notas();
+        messages.shown.clear();
+        // Every call is prepared again (its name goes over the network), so that the relay finds it.
+        MainConnection().setStatementCacheLimit(1);
+        red.cutBefore("getVentasRemitoNumeroById");
+        control<QPushButton>(*w, "cmdGuardar")->click();
+        MainConnection().setStatementCacheLimit(Connection::DefaultStatementCacheLimit);
+        ASSERT_EQ(notas(), antes + 1);
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown.back().text, connectionLostAfterSaveMessage(c.guardado(c.id(w.get()))));
+        control<QPushButton>(*w, "cmdGuardar")->click();
+        EXPECT_EQ(notas(), antes + 1);
+    }
+}
+

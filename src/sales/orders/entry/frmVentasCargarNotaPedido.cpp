@@ -21,6 +21,7 @@
 #include "sales/orders/entry/OrderLineMath.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "core/WindowRegistry.h"
+#include "core/modConectErrors.h"
 #include "stock/ProductSearch.h"
 
 #include <QApplication>
@@ -1323,7 +1324,8 @@ bool frmVentasCargarNotaPedido::guardar()
         strNotaLog.clear();
         ui->ldMsjRenta->clear();
         mf.LimpiaCtlForm(this);
-        initForm();
+        // The set-up starts a new order before it reads its lists again.
+        runAfterSave(QStringLiteral("la nota de pedido número %1").arg(rta), [&] { initForm(); });
         enfocar(ui->txtCodigo);
     } else {
         close();
