@@ -15,6 +15,7 @@
 #include "products/clsCalculoPrecios.h"
 #include "products/frmStockCopiarFlia.h"
 #include "core/WindowRegistry.h"
+#include "core/modConectErrors.h"
 
 #include <QEvent>
 #include <QHideEvent>
@@ -286,10 +287,8 @@ bool frmStockCargarProducto::eventFilter(QObject* o, QEvent* e)
 
 // --- Start-up ---------------------------------------------------------------------------------
 
-void frmStockCargarProducto::initForm()
+void frmStockCargarProducto::limpiarFamilia()
 {
-    applyUserSkin(this);
-    ui->txtCodigo->setReadOnly(!SessionSettings().CODIGO_MANUAL);
     onProducLoad = false;
     objProducto = std::make_unique<clsAppStockProducto>();
     objProducto->IniciaGrillaProductos();
@@ -297,6 +296,14 @@ void frmStockCargarProducto::initForm()
     objProducto->IniciaGrillaListas();
     refreshGrids();
     layoutGrids();
+}
+
+void frmStockCargarProducto::initForm()
+{
+    applyUserSkin(this);
+    ui->txtCodigo->setReadOnly(!SessionSettings().CODIGO_MANUAL);
+    // The family on screen is emptied first, before the lists are read again from the server.
+    limpiarFamilia();
 
     clsMainFunctions& f = MainFunctions();
     f.llenacbo(ui->cboIva, QStringLiteral("getImpuestoIvaAll"));
@@ -1011,27 +1018,32 @@ void frmStockCargarProducto::cmdGuardar_Click()
     if (rta < 0) return;
     MsgBox(QStringLiteral("Se guardaron %1 productos de la familia").arg(cuantos), vbInformation);
 
+    // The stored family leaves the screen before anything else talks to the server: a
+    // connection lost from here on cannot leave it there to be stored a second time.
     MainFunctions().LimpiaCtlForm(this);
     ui->grdProd->setModel(m_prod);
     ui->grdProvee->setModel(m_prov);
     ui->grdPrecios->setModel(m_listas);
-    setRenglonProv();
-    initForm();
-    for (QLineEdit* t : {ui->txtComision, ui->txtStockMaximo, ui->txtStockMin, ui->txtPrecioCompra,
-                         ui->txtCantxBulto, ui->txtBarcode})
-        t->setText(QStringLiteral("0"));
-    ui->txtObservacion->clear();
-    if (vAccion == 2) return; // initForm selected and loaded the same family again
-    const auto select = [](QComboBox* c, int pos) {
-        if (pos < 0 || pos >= c->count()) return;
-        c->setCurrentIndex(pos);
-        emit c->activated(pos);
-    };
-    select(ui->cboCategoria, posRubro);
-    select(ui->cboMarca, posMarca);
-    ui->cboLinea->setCurrentIndex(-1);
-    select(ui->cboSubCategoria, posSub);
-    if (ui->cboSubCategoria->currentIndex() >= 0) select(ui->cboClasificacion, posClasif);
+    limpiarFamilia();
+    runAfterSave(QStringLiteral("%1 productos de la familia").arg(cuantos), [&] {
+        setRenglonProv();
+        initForm();
+        for (QLineEdit* t : {ui->txtComision, ui->txtStockMaximo, ui->txtStockMin, ui->txtPrecioCompra,
+                             ui->txtCantxBulto, ui->txtBarcode})
+            t->setText(QStringLiteral("0"));
+        ui->txtObservacion->clear();
+        if (vAccion == 2) return; // initForm selected and loaded the same family again
+        const auto select = [](QComboBox* c, int pos) {
+            if (pos < 0 || pos >= c->count()) return;
+            c->setCurrentIndex(pos);
+            emit c->activated(pos);
+        };
+        select(ui->cboCategoria, posRubro);
+        select(ui->cboMarca, posMarca);
+        ui->cboLinea->setCurrentIndex(-1);
+        select(ui->cboSubCategoria, posSub);
+        if (ui->cboSubCategoria->currentIndex() >= 0) select(ui->cboClasificacion, posClasif);
+    });
 }
 
 void frmStockCargarProducto::cmdEliminar_Click()

@@ -64,6 +64,8 @@ public:
     std::unique_ptr<clsAppStockProducto> objProducto;
 
     Q_INVOKABLE void initForm();
+    // Empties the family on screen (its products, suppliers and lists), without a call to the server.
+    void limpiarFamilia();
     void setProductName();
     void setFormToEdit();
     void setFormNew();

@@ -11,6 +11,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/modFunciones.h"
+#include "core/modConectErrors.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
 
 #include <QKeyEvent>
@@ -415,7 +416,8 @@ void frmProveedorCargar::cmdGuardar_Click()
         MainFunctions().LimpiaCtlForm(this);
         ui->chkDeshabilitar->setChecked(false);
         ui->chkImportador->setChecked(false);
-        initForm();
+        // The set-up starts a new supplier before it reads its lists again.
+        runAfterSave(QStringLiteral("el proveedor Nro %1").arg(r), [&] { initForm(); });
         ui->txtNombre->setFocus();
     } else if (vAccion == 2) {
         if (!validarEditar()) return;

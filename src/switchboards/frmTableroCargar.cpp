@@ -18,6 +18,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "login/clsUsuario.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
 #include "stock/StockGrid.h"
@@ -611,14 +612,21 @@ void frmTableroCargar::guardar(bool imprimir)
     if (res <= 0) return;
     intNotaPedidoId = res;
     MsgBox(QStringLiteral("Tablero Nro %1 guardado correctamente").arg(res), vbInformation);
-    if (vAccion == 1) {
-        f.LimpiaCtlForm(this);
-        ui->txtNota->clear();
-        initForm();
-    } else {
+    const auto imprimirTablero = [&] {
+        if (imprimir) acopio::imprimir(res, QStringLiteral("rptTablerosTablero.rpt"), QStringLiteral("Tablero"), 0, 12);
+    };
+    if (vAccion != 1) {
         close();
+        imprimirTablero();
+        return;
     }
-    if (imprimir) acopio::imprimir(res, QStringLiteral("rptTablerosTablero.rpt"), QStringLiteral("Tablero"), 0, 12);
+    f.LimpiaCtlForm(this);
+    ui->txtNota->clear();
+    // The set-up starts a new job before it reads its lists again.
+    runAfterSave(QStringLiteral("el tablero Nro %1").arg(res), [&] {
+        initForm();
+        imprimirTablero();
+    });
 }
 
 void frmTableroCargar::eliminar()
@@ -678,11 +686,16 @@ void frmTableroCargar::confirmar()
                                        ? QString()
                                        : QStringLiteral(" (incluye percepción IIBB $ %1)")
                                              .arg(formatNumber(m_tablero->percepcionConfirmacion, 2));
-        MsgBox(QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura %2%3, pendiente de imprimir")
-                   .arg(intNotaPedidoId)
-                   .arg(clsAppVentasFactura::nombreFactura(m_tablero->intFacturaConfirmacion), percepcion),
-               vbInformation);
+        // The confirmed job leaves the screen before the invoice's number is read back: a
+        // connection lost there cannot leave it to be confirmed a second time.
+        const int tablero = intNotaPedidoId, factura = m_tablero->intFacturaConfirmacion;
         close();
+        runAfterSave(QStringLiteral("la confirmación del tablero Nro %1").arg(tablero), [&] {
+            MsgBox(QStringLiteral("Tablero confirmado correctamente\nTablero Nro %1: factura %2%3, pendiente de imprimir")
+                       .arg(tablero)
+                       .arg(clsAppVentasFactura::nombreFactura(factura), percepcion),
+                   vbInformation);
+        });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "switchboards/clsAppVentasTablero.h"
 
 #include <QHeaderView>
@@ -151,7 +152,8 @@ void frmTableroDevolverProductos::guardar()
     }
     MsgBox(QStringLiteral("Devolución guardada: remito interno Nro %1").arg(res), vbInformation);
     f.LimpiaCtlForm(this);
-    initForm();
+    // The set-up starts a new return before it reads its lists again.
+    runAfterSave(QStringLiteral("la devolución (remito interno Nro %1)").arg(res), [&] { initForm(); });
     ui->cboTableros->setFocus();
 }
 

@@ -14,6 +14,7 @@
 #include "reports/frmAppObservacion.h"
 #include "core/CellDelegate.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "stock/ProductSearch.h"
 #include "switchboards/clsAppVentasTablero.h"
@@ -311,7 +312,8 @@ void frmTableroPedirProductos::guardar(bool imprimir)
         return;
     }
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
+    // The set-up starts a new request before it reads its lists again.
+    runAfterSave(QStringLiteral("el pedido de productos Nro %1").arg(res), [&] { initForm(); });
     ui->cboTableros->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "core/modConect.h"
 #include "stock/movements/clsAppVentasRemitoOtros.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
 
@@ -323,7 +324,8 @@ int frmStockCargarRemitoEgreso::guardar()
     MsgBox(QStringLiteral("Remito de egreso sin número (id %1) guardado correctamente: recibe su número al imprimirlo").arg(id),
            vbInformation);
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
+    // The set-up starts a new note before it reads its lists again.
+    runAfterSave(QStringLiteral("el remito de egreso (id %1)").arg(id), [&] { initForm(); });
     ui->rmvTipo->setFocus();
     return id;
 }

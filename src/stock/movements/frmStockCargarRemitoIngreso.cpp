@@ -11,6 +11,7 @@
 #include "core/clsMainFunctions.h"
 #include "stock/movements/clsAppComprasRemitoOtros.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/StockNoteLookups.h"
 
@@ -227,9 +228,11 @@ int frmStockCargarRemitoIngreso::guardar()
         return 0;
     }
     intRemitoId = id;
-    MsgBox(QStringLiteral("Remito de ingreso Nro %1 guardado correctamente").arg(ui->rmcNro->text().trimmed()), vbInformation);
+    const QString nro = ui->rmcNro->text().trimmed();
+    MsgBox(QStringLiteral("Remito de ingreso Nro %1 guardado correctamente").arg(nro), vbInformation);
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
+    // The set-up starts a new note before it reads its lists again.
+    runAfterSave(QStringLiteral("el remito de ingreso Nro %1").arg(nro), [&] { initForm(); });
     ui->rmcTipo->setFocus();
     return id;
 }

@@ -11,6 +11,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/DocumentGridModel.h"
+#include "core/modConectErrors.h"
 #include "stock/ProductSearch.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
@@ -296,19 +297,25 @@ void frmStockCargarRemitoInterno::guardarClick(bool imprimir)
     MsgBox(QStringLiteral("Remito interno Nro %1 %2 correctamente").arg(id).arg(vAccion == 2 ? QStringLiteral("modificado")
                                                                                             : QStringLiteral("guardado")),
            vbInformation);
-    if (imprimir) {
+    const auto imprimirRemito = [&] {
+        if (!imprimir) return;
         stock::MovementReport r;
         r.reportName = QStringLiteral("rptStockRemitoInterno.rpt");
         r.caption = QStringLiteral("Remito Interno");
         r.id = id;
         stock::openMovementReport(r);
-    }
+    };
     if (vAccion == 2) {
+        imprimirRemito();
         close();
         return;
     }
+    // The stored note leaves the screen before anything else talks to the server.
     MainFunctions().LimpiaCtlForm(this);
-    initForm();
+    runAfterSave(QStringLiteral("el remito interno Nro %1").arg(id), [&] {
+        imprimirRemito();
+        initForm();
+    });
     ui->cboDepositoOrigen->setFocus();
 }
 
