@@ -325,7 +325,7 @@ int frmStockCargarRemitoEgreso::guardar()
            vbInformation);
     MainFunctions().LimpiaCtlForm(this);
     // The set-up starts a new note before it reads its lists again.
-    runAfterSave(QStringLiteral("el remito de egreso (id %1)").arg(id), [&] { initForm(); });
+    runAfterSave(QStringLiteral("el remito de egreso sin número (id %1)").arg(id), [&] { initForm(); });
     ui->rmvTipo->setFocus();
     return id;
 }
