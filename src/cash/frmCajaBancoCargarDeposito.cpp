@@ -157,7 +157,8 @@ void frmCajaBancoCargarDeposito::mostrarDisponible(int centro)
     ui->txtMontoDisponible->setText(formatNumber(objCaja->getCajaBancoSaldo(origen(), centro, 1, 0) - cargado, 2));
 }
 
-void frmCajaBancoCargarDeposito::mostrarTotal() { ui->txtMonto->setText(CStr(objCaja->dblMonto)); }
+// The deposit's amount in the lines' amount form ("300,00", as its lines show it; it read "300").
+void frmCajaBancoCargarDeposito::mostrarTotal() { ui->txtMonto->setText(cashLineAmount(Currency::fromDouble(objCaja->dblMonto))); }
 
 bool frmCajaBancoCargarDeposito::checkChequeCargadoDeposito(int cheChequeId)
 {

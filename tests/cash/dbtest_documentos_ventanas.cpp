@@ -320,6 +320,7 @@ TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
     type(&w, "txtMontoDto", QStringLiteral("200"));
     click(&w, "Command3");
     EXPECT_EQ(child<QLineEdit>(&w, "txtMontoDisponible")->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(child<QLineEdit>(&w, "txtMonto")->text(), QStringLiteral("200,00")) << "the amount in its lines' form";
     type(&w, "txtMontoDto", QStringLiteral("300"));
     click(&w, "Command3");
     EXPECT_EQ(child<QLineEdit>(&w, "txtMontoDisponible")->text(), QStringLiteral("0,00"));
