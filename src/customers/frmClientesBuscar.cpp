@@ -30,6 +30,8 @@ void reportError(const std::exception& e)
 frmClientesBuscar::frmClientesBuscar(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmClientesBuscar>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     ui->cboCliente->setVisible(false);
     ui->grdProd->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->grdProd->setSelectionMode(QAbstractItemView::SingleSelection);

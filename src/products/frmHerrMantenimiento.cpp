@@ -19,6 +19,8 @@ frmHerrMantenimiento::frmHerrMantenimiento(QWidget* parent) : QDialog(parent)
 {
     ui = std::make_unique<Ui::frmHerrMantenimiento>();
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     const struct {
         QPushButton* button;
         Picture picture;

@@ -76,6 +76,8 @@ frmStockCargarProducto::frmStockCargarProducto(QWidget* parent) : QDialog(parent
 {
     ui = std::make_unique<Ui::frmStockCargarProducto>();
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     m_prod = new FamiliaGridModel({"Barcode", "C", "F"}, {"E", "B"}, this);
     m_prov = new FamiliaGridModel({"Código"}, {"B"}, this);
     m_listas = new FamiliaGridModel({"DtoP", "RecP", "Precio"}, {}, this);

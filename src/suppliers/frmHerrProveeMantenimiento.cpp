@@ -14,6 +14,8 @@ frmHerrProveeMantenimiento::frmHerrProveeMantenimiento(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmHerrProveeMantenimiento>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     const struct { QPushButton* b; void (frmHerrProveeMantenimiento::*f)(); } actions[] = {
         {ui->Command4, &frmHerrProveeMantenimiento::nuevaForma}, {ui->Command3, &frmHerrProveeMantenimiento::editarForma},
         {ui->Command7, &frmHerrProveeMantenimiento::eliminarForma}, {ui->Command5, &frmHerrProveeMantenimiento::nuevoGrupo},

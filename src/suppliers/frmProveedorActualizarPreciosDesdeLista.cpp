@@ -1,6 +1,7 @@
 #include "suppliers/frmProveedorActualizarPreciosDesdeLista.h"
 #include "ui_frmProveedorActualizarPreciosDesdeLista.h"
 
+#include "core/WindowRegistry.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
@@ -42,6 +43,8 @@ frmProveedorActualizarPreciosDesdeLista::frmProveedorActualizarPreciosDesdeLista
     : QDialog(parent), ui(std::make_unique<Ui::frmProveedorActualizarPreciosDesdeLista>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     ui->fraMarca->setVisible(false);
     ui->Frame5->setVisible(false);

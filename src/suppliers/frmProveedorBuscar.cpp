@@ -26,6 +26,8 @@ const QString kPendientesResumido = QStringLiteral("rptCompraOrdenDeCompraPendie
 frmProveedorBuscar::frmProveedorBuscar(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmProveedorBuscar>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     ui->cboSucursal->setVisible(false);
     ui->Check1->setVisible(false);
     ui->grdProd->setSelectionBehavior(QAbstractItemView::SelectRows);

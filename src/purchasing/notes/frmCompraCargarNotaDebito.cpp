@@ -29,6 +29,8 @@ frmCompraCargarNotaDebito::frmCompraCargarNotaDebito(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmCompraCargarNotaDebito>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     markAmountBoxes(this, {"txtMonto", "txtBoni", "txtNoGrab", "txtRetIva", "txtRetIngBrut"});
     notascompra::instalarFiltroNumerico(this, {ui->txtMonto, ui->txtBoni, ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut});

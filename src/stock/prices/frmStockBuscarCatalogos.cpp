@@ -13,6 +13,8 @@ frmStockBuscarCatalogos::frmStockBuscarCatalogos(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockBuscarCatalogos>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);

@@ -1,6 +1,7 @@
 #include "stock/prices/frmStockFiltraActualizacion.h"
 #include "ui_frmStockFiltraActualizacion.h"
 
+#include "core/WindowRegistry.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "stock/prices/PricesReports.h"
@@ -11,6 +12,8 @@ frmStockFiltraActualizacion::frmStockFiltraActualizacion(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockFiltraActualizacion>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     connect(ui->cmdCal, &QPushButton::clicked, this, [this] { ui->cal->setVisible(!ui->cal->isVisible()); });
     connect(ui->cal, &QCalendarWidget::clicked, this, [this](const QDate& d) {
         ui->txtFecha->setText(formatDate(d));
