@@ -60,6 +60,20 @@ protected:
         messages.reset();
     }
     QString lastMessage() const { return messages->shown.empty() ? QString() : messages->shown.back().text; }
+    // The collection window opened from its menu code, with the customer typed and the box chosen.
+    QWidget* abrirCobro(int cli)
+    {
+        ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+        if (!w) return nullptr;
+        auto* codigo = child<QLineEdit>(w, "txtCodigo");
+        codigo->setText(QString::number(cli));
+        emit codigo->editingFinished();
+        choose(w, "cboCaja", world.cajaA);
+        return w;
+    }
 
     World world;
     std::unique_ptr<qvtest::MessageRecorder> messages;
@@ -139,15 +153,8 @@ TEST_F(CashMenuWindows, ATypeWithoutACostCentreIsFiscalInEveryWindowAndEverySave
     ASSERT_GT(recibo, 0);
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT cenCentroCostoId FROM vel_recibo WHERE recReciboId = ?"), {recibo}).toInt(), 1);
 
-    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
-    QWidget* w = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    QWidget* w = abrirCobro(cli);
     ASSERT_NE(w, nullptr) << lastMessage().toStdString();
-    auto* codigo = child<QLineEdit>(w, "txtCodigo");
-    codigo->setText(QString::number(cli));
-    emit codigo->editingFinished();
-    choose(w, "cboCaja", world.cajaA);
     choose(w, "cboTipoDoc", 7);
     click(w, "Command1");
     EXPECT_EQ(child<QLineEdit>(w, "txtRecibo")->text(), QStringLiteral("60,00")) << "the receipt stored in FISCAL is the customer's credit";
@@ -318,15 +325,8 @@ TEST_F(CashMenuWindows, ACollectionChequeOnAFirmWithoutCitiesSaysWhereCitiesAreA
                                     {cli});
     adminExec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (?, 1, CURDATE(), 100)"),
               {factura});
-    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
-    QWidget* w = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    QWidget* w = abrirCobro(cli);
     ASSERT_NE(w, nullptr) << lastMessage().toStdString();
-    auto* codigo = child<QLineEdit>(w, "txtCodigo");
-    codigo->setText(QString::number(cli));
-    emit codigo->editingFinished();
-    choose(w, "cboCaja", world.cajaA);
     choose(w, "cboTipoDoc", 1);
     click(w, "Command1");
     choose(w, "cboFormaCobro", 2);
