@@ -2,6 +2,7 @@
 #include "ui_frmClientesCargarTransporte.h"
 
 #include "customers/TerceroDialog.h"
+#include "core/modConectErrors.h"
 
 namespace qv {
 
@@ -38,7 +39,8 @@ void frmClientesCargarTransporte::cmdGuardar_Click()
         m_cliente->addTransporte(t);
         MainFunctions().LimpiaCtlForm(this);
         ui->txtObservacion->clear();
-        initForm();
+        // The stored entry has left the screen: reading the lists again cannot lose it.
+        runAfterSave(QStringLiteral("el transporte «%1»").arg(t.nombre.trimmed()), [&] { initForm(); });
         ui->txtNombre->setFocus();
     } else if (vAccion == 2) {
         m_cliente->updateTransporte(intId, t);

@@ -2,6 +2,7 @@
 #include "ui_frmClientesCargarVendedor.h"
 
 #include "customers/TerceroDialog.h"
+#include "core/modConectErrors.h"
 
 namespace qv {
 
@@ -44,7 +45,8 @@ void frmClientesCargarVendedor::cmdGuardar_Click()
         m_cliente->addVendedor(t);
         MainFunctions().LimpiaCtlForm(this);
         ui->txtObservacion->clear();
-        initForm();
+        // The stored entry has left the screen: reading the lists again cannot lose it.
+        runAfterSave(QStringLiteral("el vendedor «%1»").arg(t.nombre.trimmed()), [&] { initForm(); });
         ui->txtNombre->setFocus();
     } else if (vAccion == 2) {
         m_cliente->updateVendedor(intId, t);

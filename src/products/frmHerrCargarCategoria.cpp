@@ -1,6 +1,7 @@
 #include "products/frmHerrCargarCategoria.h"
 #include "ui_frmHerrCargarCategoria.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -41,12 +42,14 @@ void frmHerrCargarCategoria::cmdGuardar_Click()
     // A blank description would store a nameless row (a second Enter on the emptied dialog).
     if (!MainFunctions().ValidarTxt(ui->txtCategoria, QStringLiteral("descripción"))) return;
     const QString typed = ui->txtCategoria->text().trimmed();
+    QString stored = QStringLiteral("la sub categoría «%1»").arg(typed);
     if (vAccion == 1) {
         const int r = m_obj->addSubCategoria(typed, ui->txtNombre->text(), MainFunctions().GetCboValor(ui->cboRubro));
         if (!checkSaveResult(r, QStringLiteral("la sub-categoría"))) return;
         MsgBox(QStringLiteral("Sub categoría Nro %1 guardada correctamente").arg(r), vbInformation);
+        stored = QStringLiteral("la sub categoría Nro %1").arg(r);
         MainFunctions().LimpiaCtlForm(this);
-        initForm();
+        runAfterSave(stored, [&] { initForm(); });
         ui->txtCategoria->setFocus();
     } else if (vAccion == 2) {
         const int r = m_obj->updateCategoria(intCateId, typed, ui->txtNombre->text());
@@ -54,8 +57,10 @@ void frmHerrCargarCategoria::cmdGuardar_Click()
         close();
     }
     if (vOrigen == 1) {
-        refillOpenerCombo(this, "cboSubCategoria", QStringLiteral("getSubCategorias"),
-                          QVariantList{MainFunctions().GetCboValor(ui->cboRubro)}, typed);
+        runAfterSave(stored, [&] {
+            refillOpenerCombo(this, "cboSubCategoria", QStringLiteral("getSubCategorias"),
+                              QVariantList{MainFunctions().GetCboValor(ui->cboRubro)}, typed);
+        });
         close();
     }
 }

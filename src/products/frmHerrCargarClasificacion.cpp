@@ -1,6 +1,7 @@
 #include "products/frmHerrCargarClasificacion.h"
 #include "ui_frmHerrCargarClasificacion.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -45,19 +46,22 @@ void frmHerrCargarClasificacion::cmdGuardar_Click()
     // A blank description would store a nameless row (a second Enter on the emptied dialog).
     if (!MainFunctions().ValidarTxt(ui->txtClasif, QStringLiteral("descripción"))) return;
     const QString typed = ui->txtClasif->text().trimmed();
+    const QString stored = QStringLiteral("la clasificación «%1»").arg(typed);
     if (vAccion == 1) {
         m_obj->addClasificacion(typed, ui->txtNombre->text(), MainFunctions().GetCboValor(ui->cboCategoria));
         MsgBox(QStringLiteral("Clasificación %1 guardada correctamente").arg(typed), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
-        initForm();
+        runAfterSave(stored, [&] { initForm(); });
         ui->txtClasif->setFocus();
     } else if (vAccion == 2) {
         m_obj->updateClasif(intClasifId, typed, ui->txtNombre->text());
         close();
     }
     if (vOrigen == 1) {
-        refillOpenerCombo(this, "cboClasificacion", QStringLiteral("getClasificacion"),
-                          QVariantList{MainFunctions().GetCboValor(ui->cboCategoria)}, typed);
+        runAfterSave(stored, [&] {
+            refillOpenerCombo(this, "cboClasificacion", QStringLiteral("getClasificacion"),
+                              QVariantList{MainFunctions().GetCboValor(ui->cboCategoria)}, typed);
+        });
         close();
     }
 }

@@ -1,6 +1,7 @@
 #include "products/frmHerrCargarDeposito.h"
 #include "ui_frmHerrCargarDeposito.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -42,11 +43,12 @@ void frmHerrCargarDeposito::cmdGuardar_Click()
     if (!MainFunctions().ValidarCbo(ui->cboSucursal, QStringLiteral("SUCURSAL"))) return;
     if (!MainFunctions().ValidarTxt(ui->txtCategoria, QStringLiteral("nombre"))) return;
     if (vAccion == 1) {
+        const QString nombre = ui->txtCategoria->text().trimmed();
         m_obj->addDeposito(ui->txtCategoria->text(), MainFunctions().GetCboValor(ui->cboSucursal));
-        MsgBox(QStringLiteral("Depósito %1 guardado correctamente").arg(ui->txtCategoria->text().trimmed()), vbInformation);
+        MsgBox(QStringLiteral("Depósito %1 guardado correctamente").arg(nombre), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
         ui->txtCategoria->setFocus();
-        initForm();
+        runAfterSave(QStringLiteral("el depósito «%1»").arg(nombre), [&] { initForm(); });
     } else if (vAccion == 2) {
         m_obj->updateDeposito(intDepositoId, ui->txtCategoria->text());
         close();

@@ -1,6 +1,7 @@
 #include "products/frmHerrCargarMarca.h"
 #include "ui_frmHerrCargarMarca.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/clsMainFunctions.h"
 #include "products/ProductForms.h"
 
@@ -48,7 +49,8 @@ void frmHerrCargarMarca::cmdGuardar_Click()
         close();
     }
     if (vOrigen == 1) {
-        refillOpenerCombo(this, "cboMarca", QStringLiteral("getMarcas"), QVariant(), typed);
+        runAfterSave(QStringLiteral("la marca «%1»").arg(typed.trimmed()),
+                     [&] { refillOpenerCombo(this, "cboMarca", QStringLiteral("getMarcas"), QVariant(), typed); });
         close();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/clsMainFunctions.h"
 #include "login/clsSistema.h"
 
@@ -40,7 +41,7 @@ void frmHerrCargarCiudad::cmdGuardar_Click()
         // The dialog stays open for the next city: it says what it stored.
         MsgBox(QStringLiteral("Ciudad Nro %1 guardada correctamente").arg(id), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
-        initForm();
+        runAfterSave(QStringLiteral("la ciudad Nro %1").arg(id), [&] { initForm(); });
         ui->txtNombre->setFocus();
     } else if (vAccion == 2) {
         if (!acceptToolsResult(ToolsEntity::Ciudad, objSistema->updateCiudad(intCiudadId, ui->txtNombre->text(), ui->txtCp->text()))) return;

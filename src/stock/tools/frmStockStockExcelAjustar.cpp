@@ -6,6 +6,7 @@
 #include "core/ExcelSheets.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
+#include "core/modConectErrors.h"
 #include "core/ProgressDialog.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
@@ -45,15 +46,16 @@ void frmStockStockExcelAjustar::load()
 
 void frmStockStockExcelAjustar::initForm()
 {
+    // The reading leaves the screen before the warehouses are read again from the server.
     markEscapeGuardClean(this);
-    MainFunctions().llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositos"));
-    ui->cboDeposito->setCurrentIndex(-1);
-    ui->cboDeposito->setEnabled(true);
     m_stock = std::make_unique<clsAppStock>();
     m_stock->IniciaGrillaProductosAjustes(ui->DataGrid1);
     ui->txtObservacion->clear();
     for (QLineEdit* t : {ui->txtEncontrados, ui->txtNoFinalizados, ui->txtNoEncontrados, ui->txtTotal})
         t->setText(QStringLiteral("0"));
+    MainFunctions().llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositos"));
+    ui->cboDeposito->setCurrentIndex(-1);
+    ui->cboDeposito->setEnabled(true);
 }
 
 void frmStockStockExcelAjustar::elegirArchivo()
@@ -130,6 +132,15 @@ void frmStockStockExcelAjustar::guardar()
     if (ingreso > 0) notas << QStringLiteral("remito de ingreso Nro %1").arg(ingreso);
     if (egreso > 0) notas << QStringLiteral("remito de egreso Nro %1").arg(egreso);
     MsgBox(QStringLiteral("Ajuste de stock guardado: ") + notas.join(QStringLiteral(" y ")), vbInformation);
+    // The stored adjustment leaves the screen before its printouts read the server.
+    runAfterSave(QStringLiteral("el ajuste de stock (") + notas.join(QStringLiteral(" y ")) + QLatin1Char(')'), [&] {
+        initForm();
+        imprimirRemitos(ingreso, egreso);
+    });
+}
+
+void frmStockStockExcelAjustar::imprimirRemitos(int ingreso, int egreso)
+{
     if (ingreso > 0) {
         stock::ToolsReport r;
         r.id = ingreso;
@@ -145,7 +156,6 @@ void frmStockStockExcelAjustar::guardar()
         r.strTipoDoc = 4;
         stock::openToolsReport(r);
     }
-    initForm();
 }
 
 } // namespace qv

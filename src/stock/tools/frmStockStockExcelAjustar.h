@@ -20,6 +20,7 @@ public:
     void elegirArchivo();
     void leer();
     void guardar();
+    void imprimirRemitos(int ingreso, int egreso);
     clsAppStock* stock() const { return m_stock.get(); }
 
 protected:
