@@ -1,5 +1,7 @@
 #include "ProductsFixture.h"
+#include "Relay.h"
 #include "products/ProductsWindows.h"
+#include "products/frmHerrCargarCategoria.h"
 #include "products/frmHerrCargarClasificacion.h"
 #include "products/frmHerrCargarDeposito.h"
 #include "products/frmHerrCargarMarca.h"
@@ -8,6 +10,8 @@
 #include "products/frmStockCargarBulto.h"
 #include "products/frmStockCargarMotivo.h"
 #include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "core/modConectErrors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -395,6 +399,79 @@ TEST_F(Ventanas, WarehouseChangeKeepsItsBranch)
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(depNombre, '|', sucSucursalId) FROM vel_depositos WHERE depDepositoId = ?"), {d})
                   .toString().toStdString(),
               QStringLiteral("Norte 2|%1").arg(suc).toStdString());
+}
+
+// The network dies right after a dialog's save answered, as it reads its lists again for the next
+// entry: the row is stored once, the box is empty and the dialog says it was stored (never that
+// the typing is kept); Guardar pressed again stores nothing more.
+TEST_F(Ventanas, AnEntryStoredAsTheNetworkDiesIsStoredOnce)
+{
+    const int r = rubro(QStringLiteral("Electricidad"));
+    subcat(r, QStringLiteral("Cables"));
+    const struct {
+        std::function<std::unique_ptr<QDialog>()> open;
+        const char* box;
+        const char* cut;
+        const char* table;
+        std::function<QString()> stored;
+    } cases[] = {
+        {[] {
+             auto d = std::make_unique<frmHerrCargarDeposito>();
+             d->vAccion = 1;
+             d->show();
+             child<QComboBox>(d.get(), "cboSucursal")->setCurrentIndex(0);
+             return std::unique_ptr<QDialog>(std::move(d));
+         },
+         "txtCategoria", "`getHerrSucursales`(", "vel_depositos", [] { return QStringLiteral("el depósito «Red Caída»"); }},
+        {[] {
+             auto d = std::make_unique<frmHerrCargarCategoria>();
+             d->vAccion = 1;
+             d->show();
+             auto* c = child<QComboBox>(d.get(), "cboRubro");
+             c->setCurrentIndex(c->findText(QStringLiteral("Electricidad")));
+             return std::unique_ptr<QDialog>(std::move(d));
+         },
+         "txtCategoria", "`getCategorias`(", "vel_subcategoria",
+         [] {
+             return QStringLiteral("la sub categoría Nro %1").arg(count(QStringLiteral("SELECT MAX(scaSubCategoriaId) FROM vel_subcategoria")));
+         }},
+        {[] {
+             auto d = std::make_unique<frmHerrCargarClasificacion>();
+             d->vAccion = 1;
+             d->show();
+             auto* c = child<QComboBox>(d.get(), "cboRubro");
+             c->setCurrentIndex(c->findText(QStringLiteral("Electricidad")));
+             MainFunctions().llenacbo(child<QComboBox>(d.get(), "cboCategoria"), QStringLiteral("getSubCategorias"),
+                                      QVariantList{MainFunctions().GetCboValor(c)});
+             child<QComboBox>(d.get(), "cboCategoria")->setCurrentIndex(0);
+             return std::unique_ptr<QDialog>(std::move(d));
+         },
+         "txtClasif", "`getCategorias`(", "vel_clasificacion", [] { return QStringLiteral("la clasificación «Red Caída»"); }},
+    };
+    ASSERT_GT(TestDb::port(), 0);
+    qvtest::Relay red(TestDb::port());
+    TestDb::setConnectionSettings(QStringLiteral("qvt_stock"), QStringLiteral("clave"));
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    OpenConnections();
+    for (const auto& k : cases) {
+        const QString rows = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(k.table));
+        const int before = count(rows);
+        std::unique_ptr<QDialog> dlg = k.open();
+        type(dlg.get(), k.box, QStringLiteral("Red Caída"));
+        messages->shown.clear();
+        // Every call is prepared again, so that the relay sees the name of the list read after the save.
+        MainConnection().setStatementCacheLimit(1);
+        red.cutBefore(k.cut);
+        click(dlg.get(), "cmdGuardar");
+        MainConnection().setStatementCacheLimit(Connection::DefaultStatementCacheLimit);
+        EXPECT_EQ(count(rows), before + 1) << k.table;
+        ASSERT_FALSE(shown().empty()) << k.table;
+        EXPECT_EQ(shown().back().text.toStdString(), connectionLostAfterSaveMessage(k.stored()).toStdString()) << k.table;
+        EXPECT_TRUE(child<QLineEdit>(dlg.get(), k.box)->text().isEmpty()) << k.table;
+        click(dlg.get(), "cmdGuardar");
+        EXPECT_EQ(count(rows), before + 1) << k.table;
+    }
 }
 
 } // namespace
