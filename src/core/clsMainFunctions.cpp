@@ -555,6 +555,17 @@ QString clsMainFunctions::CodigoSinCeros(const QString& strDato)
     return out;
 }
 
+Recordset clsMainFunctions::BuscarProductoPorCodigo(QLineEdit* txtCod, const QString& procedimiento,
+                                                     const QVariantList& masArgumentos)
+{
+    const QString escrito = txtCod ? txtCod->text().trimmed() : QString();
+    if (escrito.isEmpty()) return Recordset();
+    Recordset rs = CallProcedureRecordset(procedimiento, QVariantList{CodigoSinCeros(escrito)} + masArgumentos);
+    const int c = rs.fieldIndex(QStringLiteral("codigo"));
+    if (rs.RecordCount() > 0 && c >= 0 && !rs.at(0, c).isNull()) txtCod->setText(rs.at(0, c).toString().trimmed());
+    return rs;
+}
+
 // --- XML list texts ---------------------------------------------------------------------------
 
 QString clsMainFunctions::GeneraXML(Recordset& rs, const QStringList& tagForXml, const QVariantList& tagForRecord)

@@ -108,6 +108,13 @@ public:
     Currency getCotizOficial(int pMonId);
     // The reverse of getCodProducto: the zeros that open the code's number dropped.
     QString CodigoSinCeros(const QString& strDato);
+    // A product code typed in a code box, looked up: `procedimiento` gets the typed code without
+    // the zeros that open its number ("FE0001", "FE01" and "FE1" find the same product), then
+    // `masArgumentos`. On a row, the box shows the product's own code (the row's "codigo",
+    // "FE0001"), which is what the line, the grid, the stored document and the print then carry;
+    // without a row it keeps what was typed. An empty box looks nothing up (no rows).
+    Recordset BuscarProductoPorCodigo(QLineEdit* txtCod, const QString& procedimiento = QStringLiteral("getProductoByCod"),
+                                      const QVariantList& masArgumentos = {});
     // Writes an entry to the server's audit log ("audAddLog"); returns its first value.
     int addLog(const QString& paudDec, const QString& paudInfo);
 };

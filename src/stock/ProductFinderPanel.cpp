@@ -94,8 +94,7 @@ void ProductFinderPanel::clearBoxes()
 void ProductFinderPanel::codeLookup()
 {
     if (!txtCod || txtCod->text().isEmpty()) return;
-    txtCod->setText(MainFunctions().CodigoSinCeros(txtCod->text()));
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {txtCod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(txtCod, QStringLiteral("getProductoAllByCod"));
     int sub = 0, cla = 0, mar = 0, lin = 0;
     const bool found = rs.RecordCount() > 0;
     if (found) {
@@ -144,9 +143,8 @@ void ProductFinderPanel::barcodeLookup()
 void ProductFinderPanel::labelsCodeLookup()
 {
     if (!txtCod || txtCod->text().isEmpty()) return;
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {txtCod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(txtCod, QStringLiteral("getProductoAllByCod"));
     if (rs.RecordCount() == 0) return;
-    txtCod->setText(rs["codigo"].toString());
     if (txtProd) txtProd->setText(rs["prdNombre"].toString());
     ProductoId = rs["prdProductoId"].toInt();
 }
@@ -157,10 +155,8 @@ void ProductFinderPanel::labelsCodeLookup()
 void ProductFinderPanel::pickCodeLookup()
 {
     if (!txtCod || txtCod->text().isEmpty()) return;
-    if (m_kind == Kind::PriceList) txtCod->setText(MainFunctions().CodigoSinCeros(txtCod->text()));
-    Recordset rs = CallProcedureRecordset(m_kind == Kind::PriceList ? QStringLiteral("getProductoAllByCod")
-                                                                     : QStringLiteral("getProductoByCod"),
-                                          {txtCod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(txtCod, m_kind == Kind::PriceList ? QStringLiteral("getProductoAllByCod")
+                                                                                               : QStringLiteral("getProductoByCod"));
     if (rs.RecordCount() == 0) {
         ProductoId = -1;
         return;

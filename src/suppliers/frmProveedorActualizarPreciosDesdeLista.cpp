@@ -351,8 +351,7 @@ void frmProveedorActualizarPreciosDesdeLista::buscarProductos(bool porNombre)
 void frmProveedorActualizarPreciosDesdeLista::codigoProductoCheck()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    ui->txtCod->setText(MainFunctions().CodigoSinCeros(ui->txtCod->text()));
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();
     ui->txtProd->setText(campo(rs, "prdNombre"));

@@ -335,15 +335,14 @@ void frmProveedorAcuerdoMarco::elegirProducto()
 void frmProveedorAcuerdoMarco::codigoProductoCheck()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    ui->txtCod->setText(MainFunctions().CodigoSinCeros(ui->txtCod->text()));
     if (ui->Check2->isChecked()) {
-        Recordset c = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+        Recordset c = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
         if (c.RecordCount() == 0) return;
         c.MoveFirst();
         Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoTodosAcuerdoById"), {CLng(c[QStringLiteral("prdProductoId")])});
         addProductoTodos(rs);
     } else {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCodAndPrvId"), {ui->txtCod->text(), proveedorId()});
+        Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoByCodAndPrvId"), {proveedorId()});
         addProductoProveedor(rs);
     }
 }

@@ -44,6 +44,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace qv;
 using namespace stockmov;
 
@@ -944,4 +946,71 @@ TEST_F(Ventanas, EachNoteIsNamedByItsOneNumberWhereverItShows)
     const QString impreso = qvtest::pdfText(pdf);
     EXPECT_TRUE(impreso.contains(QStringLiteral("00004321"))) << impreso.toStdString();
     EXPECT_FALSE(impreso.contains(QStringLiteral("00000000"))) << impreso.toStdString();
+}
+
+// A code typed with or without its zeros ("ZZ1", "ZZ01", "ZZ0001") finds the product, and the box
+// and the note's line show it as the firm reads it ("ZZ0001"), never the zero-less form it was
+// looked up by: in the in-note, the out-note and the internal note.
+TEST_F(Ventanas, ATypedCodeShowsAndGoesToTheLineAsTheProductsCode)
+{
+    auto lineaTiene = [](QWidget* f, const QString& texto) {
+        QAbstractItemModel* m = child<QTableView>(f, "grdProductos")->model();
+        if (!m || m->rowCount() != 1) return false;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(0, c).data().toString() == texto) return true;
+        return false;
+    };
+    const struct {
+        const char* ventana;
+        std::function<QWidget*()> abrir;  // the window with its header confirmed
+        const char* agregar;
+    } ventanas[] = {
+        {"Remito de ingreso",
+         [] {
+             auto* f = new frmStockCargarRemitoIngreso;
+             f->show();
+             tipear(f, "txtCodProv", QString::number(kProveedor));
+             choose(f, "rmcTipo", kMotivoIngreso);
+             tipear(f, "rmcNro", QStringLiteral("C-1"));
+             clickSettle(f, "Command4");
+             return static_cast<QWidget*>(f);
+         },
+         "Command2"},
+        {"Remito de egreso",
+         [] {
+             auto* f = new frmStockCargarRemitoEgreso;
+             f->show();
+             tipear(f, "txtCodigo", QString::number(kCliente));
+             choose(f, "rmvTipo", kMotivoEgreso);
+             choose(f, "rmvTransporteId", 1);
+             choose(f, "cboTipoDoc", 1);
+             clickSettle(f, "Command4");
+             return static_cast<QWidget*>(f);
+         },
+         "Command2"},
+        {"Remito interno",
+         [] {
+             auto* f = new frmStockCargarRemitoInterno;
+             f->show();
+             choose(f, "cboDepositoOrigen", 1);
+             choose(f, "cboDepositoDestino", 2);
+             clickSettle(f, "Command4");
+             return static_cast<QWidget*>(f);
+         },
+         "cmdAgrContac"},
+    };
+    for (const auto& v : ventanas)
+        for (const char* escrito : {"ZZ1", "ZZ01", "ZZ0001"}) {
+            SCOPED_TRACE(std::string(v.ventana) + " <- " + escrito);
+            QWidget* f = v.abrir();
+            tipear(f, "txtCod", QString::fromLatin1(escrito));
+            EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ0001"));
+            tipear(f, "txtCantidad", QStringLiteral("1"));
+            clickSettle(f, v.agregar);
+            EXPECT_TRUE(lineaTiene(f, QStringLiteral("ZZ0001")));
+            EXPECT_FALSE(lineaTiene(f, QStringLiteral("ZZ1")));
+            messages.answer = vbYes;
+            f->close();
+            qvtest::settle();
+        }
 }

@@ -341,8 +341,7 @@ bool frmHerrOfertas::setProductoProv()
 void frmHerrOfertas::codigoLostFocus()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    ui->txtCod->setText(MainFunctions().CodigoSinCeros(ui->txtCod->text()));
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.eof()) {
         ui->txtProd->clear();
         ui->txtCod->clear();
@@ -350,7 +349,6 @@ void frmHerrOfertas::codigoLostFocus()
         m_txtProvId = QStringLiteral("0");
     } else {
         ui->txtProd->setText(CStr(rs.value(QStringLiteral("prdNombre"))));
-        ui->txtCod->setText(CStr(rs.value(QStringLiteral("codigo"))));
         ProductoId = CLng(rs.value(QStringLiteral("prdProductoId")));
         m_txtProvId = CStr(rs.value(QStringLiteral("proProveedorId")));
     }

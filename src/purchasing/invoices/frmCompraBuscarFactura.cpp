@@ -292,19 +292,14 @@ void frmCompraBuscarFactura::productoSeleccionado(bool elegido)
 
 void frmCompraBuscarFactura::productoPorCodigo()
 {
-    const QString typed = ui->txtCod->text().trimmed();
-    if (typed.isEmpty()) return;
-    // The code is looked up without the zeros of its number part (AB0012 as AB12).
-    const QString cod = MainFunctions().CodigoSinCeros(typed);
-    ui->txtCod->setText(cod);
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {cod});
+    if (ui->txtCod->text().trimmed().isEmpty()) return;
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoAllByCod"));
     if (rs.RecordCount() == 0) {
         ProductoId = 0; // a look-up that finds nothing clears the product
         return;
     }
     rs.MoveFirst();
     ProductoId = CLng(rs["prdProductoId"]);
-    ui->txtCod->setText(CStr(rs["codigo"]));
     ui->txtProd->setText(CStr(rs["prdNombre"]));
     ui->txtCodPrv->setText(rs["prpCodigoProveedor"].isNull() ? QString() : CStr(rs["prpCodigoProveedor"]));
 }

@@ -197,16 +197,12 @@ void frmCompraCargarNotaPedido::productoDeLista(bool doble)
 
 void frmCompraCargarNotaPedido::codigoSalio()
 {
-    QString t = ui->txtCod->text().trimmed();
-    if (t.isEmpty()) return;
-    t = MainFunctions().CodigoSinCeros(t);
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {t});
+    // The box shows the product's code as the firm reads it ("FE0001", never the "FE1" it was
+    // looked up by): the line carries what the box shows.
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();
     ProductoId = CLng(rs["prdProductoId"]);
-    // The product's code as the firm reads it ("FE0001", never the "FE1" it was looked up by):
-    // the line carries what the box shows.
-    ui->txtCod->setText(CStr(rs["codigo"]));
     ui->txtProd->setText(CStr(rs["prdNombre"]));
 }
 

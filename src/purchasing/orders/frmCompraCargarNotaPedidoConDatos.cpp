@@ -499,9 +499,8 @@ void frmCompraCargarNotaPedidoConDatos::mostrarPrecio(QLineEdit* box, const QVar
 
 void frmCompraCargarNotaPedidoConDatos::codigoProductoSalio()
 {
-    const QString cod = ui->txtCod->text().trimmed();
-    if (cod.isEmpty()) return;
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {cod});
+    if (ui->txtCod->text().trimmed().isEmpty()) return;
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();
     ProductoId = CLng(rs["prdProductoId"]);

@@ -623,9 +623,7 @@ void frmVentasCargarRemitoFacturar::stockProducto()
 void frmVentasCargarRemitoFacturar::txtCod_LostFocus()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    const QString codigo = MainFunctions().CodigoSinCeros(ui->txtCod->text());
-    ui->txtCod->setText(codigo);
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {codigo});
+    const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() == 0) {
         // A code that finds nothing leaves no product in the row.
         m_productoId = -1;

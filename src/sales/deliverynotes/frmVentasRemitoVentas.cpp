@@ -602,9 +602,7 @@ void frmVentasRemitoVentas::lstCargos_Click(int row)
 void frmVentasRemitoVentas::txtCod_LostFocus()
 {
     if (ui->txtCod->text().trimmed().isEmpty()) return;
-    const QString cod = MainFunctions().CodigoSinCeros(ui->txtCod->text().trimmed());
-    ui->txtCod->setText(cod);
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {cod});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() > 0) {
         ui->txtProd->setText(CStr(rs.value(QStringLiteral("prdNombre"))));
         ui->TXTPRECIOU->setText(formatNumber(CCur(rs.value(QStringLiteral("prdPrecio"))), SessionSettings().CANT_DECIMALES, false));

@@ -463,8 +463,12 @@ void frmVentasCargarFactura::listaPreciosYStock(bool comisionCero)
 void frmVentasCargarFactura::codigoLostFocus()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    ui->txtCod->setText(MainFunctions().CodigoSinCeros(ui->txtCod->text()));
-    Recordset rs = productoHallado(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+    // The box (and the line after it) shows the product's code, whatever zeros were typed.
+    const Recordset hallado = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
+    Recordset rs = hallado.RecordCount() == 0
+                       ? hallado
+                       : CallProcedureRecordset(QStringLiteral("getVentasProductoFacturaById"),
+                                                {CLng(campo(hallado, QStringLiteral("prdProductoId")))});
     if (rs.RecordCount() > 0) {
         auto v = [&](const char* n) { return campo(rs, QLatin1String(n)); };
         ui->txtProd->setText(CStr(v("prdNombre")));

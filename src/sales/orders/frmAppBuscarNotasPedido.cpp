@@ -112,9 +112,7 @@ void frmAppBuscarNotasPedido::setClienteComision(int id)
 void frmAppBuscarNotasPedido::setProductoForm()
 {
     if (ui->txtCod->text().trimmed().isEmpty()) return;
-    const QString codigo = MainFunctions().CodigoSinCeros(ui->txtCod->text().trimmed());
-    ui->txtCod->setText(codigo);
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {codigo});
+    const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoAllByCod"));
     if (rs.RecordCount() == 0) return; // the previous product stays the filter
     auto v = [&](const char* name) {
         const int c = rs.fieldIndex(QLatin1String(name));

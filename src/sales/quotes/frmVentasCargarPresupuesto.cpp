@@ -831,8 +831,6 @@ void frmVentasCargarPresupuesto::txtCod_LostFocus()
         return;
     }
     if (texto.isEmpty()) return;
-    const QString codigo = MainFunctions().CodigoSinCeros(texto);
-    ui->txtCod->setText(codigo);
     auto moneda = [&] {
         if (!m_monedas || m_ProductoId <= 0) return;
         vCurrentMonedaId = intVal(columna(CallProcedureRecordset(QStringLiteral("getProductoById"), {m_ProductoId}),
@@ -843,7 +841,7 @@ void frmVentasCargarPresupuesto::txtCod_LostFocus()
         cboMoneda_Click();
     };
     if (vAcuerdoId != 0) {
-        const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCodAcuerdoId"), {codigo, vAcuerdoId});
+        const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoByCodAcuerdoId"), {vAcuerdoId});
         if (rs.RecordCount() > 0) {
             m_ProductoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
             ui->txtProd->setText(columna(rs, QStringLiteral("prdNombre")).toString());
@@ -857,7 +855,7 @@ void frmVentasCargarPresupuesto::txtCod_LostFocus()
         moneda();
         setPrecio();
     } else {
-        const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {codigo});
+        const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
         if (rs.RecordCount() > 0) {
             m_ProductoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
             ui->txtProd->setText(columna(rs, QStringLiteral("prdNombre")).toString());

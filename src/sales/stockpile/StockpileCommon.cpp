@@ -227,8 +227,7 @@ void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, Q
     QObject::connect(txtCod, &QLineEdit::editingFinished, form, [=] {
         runGuarded([&] {
             if (txtCod->text().trimmed().isEmpty()) return;
-            txtCod->setText(MainFunctions().CodigoSinCeros(txtCod->text().trimmed()));
-            Producto p = leerProducto(CallProcedureRecordset(QStringLiteral("getProductoByCod"), {txtCod->text()}), Origen::Codigo);
+            Producto p = leerProducto(MainFunctions().BuscarProductoPorCodigo(txtCod), Origen::Codigo);
             if (p.id < 0) cboProd->setCurrentItem(nullptr);
             encontrado(p);
         });

@@ -47,7 +47,8 @@ Currency mostrarImportesAcopio(QLineEdit* txtTotal, QLineEdit* txtRemitido, QLin
 namespace qv::acopio {
 
 // The product boxes of the stockpile windows (code, barcode, supplier code, name and the list of
-// matches). A code loses only its padding zeros (CodigoSinCeros) before it is looked up; the
+// matches). A code is looked up without its padding zeros and then shows as the product's own
+// code (BuscarProductoPorCodigo); the
 // supplier code searches from 2 characters, the name from 3 (up to three words joined by "+").
 // `encontrado` gets what was found: the product's id (-1 when a code or barcode matched nothing),
 // its code, name, price and commission, and the box it came from.

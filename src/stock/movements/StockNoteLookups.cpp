@@ -194,8 +194,7 @@ void StockNoteLookups::cargarCodigo()
 {
     auto* cod = w<QLineEdit>("txtCod");
     if (!cod || cod->text().isEmpty()) return;
-    cod->setText(MainFunctions().CodigoSinCeros(cod->text()));
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {cod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(cod);
     if (rs.RecordCount() == 0) return;
     if (auto* p = w<QLineEdit>("txtProd")) p->setText(texto(rs, "prdNombre"));
     if (m_ventana != Ventana::EgresoCarga)

@@ -157,7 +157,7 @@ void frmStockCargarRemitoInterno::buscarCodigo()
         for (QLineEdit* b : {ui->txtStockOrigen, ui->txtStockDestino, ui->txtStockTotal}) b->setText(QStringLiteral("0"));
         return;
     }
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {MainFunctions().CodigoSinCeros(ui->txtCod->text())});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoAllByCod"));
     if (rs.RecordCount() > 0) {
         ProductoId = CLng(rs.at(0, rs.fieldIndex(QStringLiteral("prdProductoId"))));
         ui->txtCant->setText(texto(rs, "prdCantidad"));
@@ -166,7 +166,6 @@ void frmStockCargarRemitoInterno::buscarCodigo()
         double n = 0;
         const bool sinPack = pack.isEmpty() || (parseNumber(pack, &n) && n == 0);
         ui->txtProd->setText(texto(rs, "prdNombre").trimmed() + (sinPack ? QString() : QStringLiteral(" - ") + pack));
-        ui->txtCod->setText(texto(rs, "codigo"));
     } else {
         ProductoId = -1;
         ui->txtCant->clear();

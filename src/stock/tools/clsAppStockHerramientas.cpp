@@ -376,7 +376,8 @@ void clsAppStock::leerEcxelStockAjuste(const QString& hoja, const QString& archi
             continue;
         }
         if (rs.eof()) {
-            t.appendRow(QVariantList{0, codigo, QString(), QStringLiteral("NO ENCONTRADO"), 0, 0,
+            // The code as the sheet has it, never the zero-less form it was looked up by.
+            t.appendRow(QVariantList{0, codigoCelda, QString(), QStringLiteral("NO ENCONTRADO"), 0, 0,
                                      QVariant::fromValue(Currency()), QVariant::fromValue(Currency()),
                                      QStringLiteral("NO ENCONTRADO")});
             ++noEncontrados;

@@ -150,8 +150,7 @@ void frmStockDepachos::codigoLostFocus()
         ProductoId = -1;
         return;
     }
-    ui->txtCod->setText(MainFunctions().CodigoSinCeros(ui->txtCod->text()));
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {ui->txtCod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoAllByCod"));
     if (rs.eof()) {
         ProductoId = -1;
         ui->txtProd->clear();

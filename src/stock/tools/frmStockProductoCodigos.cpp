@@ -47,7 +47,7 @@ frmStockProductoCodigos::frmStockProductoCodigos(QWidget* parent)
     });
     on(ui->Command5, [this] {
         if (ui->txtCod->text().isEmpty()) return;
-        ui->txtCod->setText(MainFunctions().CodigoSinCeros(ui->txtCod->text()));
+        MainFunctions().BuscarProductoPorCodigo(ui->txtCod); // the box shows the product's code
         buscarCodigo(ui->txtCod->text());
     });
     on(ui->Command1, [this] {

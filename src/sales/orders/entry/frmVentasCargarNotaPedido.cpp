@@ -604,10 +604,8 @@ void frmVentasCargarNotaPedido::stockProducto()
 void frmVentasCargarNotaPedido::txtCod_LostFocus()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    const QString codigo = MainFunctions().CodigoSinCeros(ui->txtCod->text());
-    ui->txtCod->setText(codigo);
     if (vAcuerdoId != 0) {
-        const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCodAcuerdoId"), {codigo, vAcuerdoId});
+        const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoByCodAcuerdoId"), {vAcuerdoId});
         if (rs.RecordCount() > 0) {
             m_ProductoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
             ui->txtProd->setText(columna(rs, QStringLiteral("prdNombre")).toString());
@@ -619,7 +617,7 @@ void frmVentasCargarNotaPedido::txtCod_LostFocus()
         }
         boolVieneBarcode = false;
     } else {
-        const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {codigo});
+        const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
         if (rs.RecordCount() == 0) {
             // A code that finds nothing leaves no product on the line.
             m_ProductoId = -1;
