@@ -56,7 +56,7 @@ void frmStockConsultaMovimientoProductoCliente::productoElegido()
 void frmStockConsultaMovimientoProductoCliente::codigoProductoSalir()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() == 0) return;
     MainFunctions().setComboBox(ui->cboProd, rs["prdProductoId"].toInt());
     productoElegido(); // the code box shows the code in its normal form, also when the choice stayed

@@ -288,11 +288,7 @@ bool frmCompraBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
                 if (!codigo.isNull()) ui->txtCod->setText(codigo);
             }
             if (o == ui->txtCod && !ui->txtCod->text().trimmed().isEmpty()) {
-                Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {ui->txtCod->text().trimmed()});
-                if (rs.RecordCount()) {
-                    rs.MoveFirst();
-                    ui->txtCod->setText(CStr(rs["codigo"]));
-                }
+                MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoAllByCod"));
             }
         });
     } else if (e->type() == QEvent::KeyPress) {

@@ -184,10 +184,9 @@ void frmCompraBuscarRemito::proveedorPorCodigo()
 void frmCompraBuscarRemito::productoPorCodigo()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoAllByCod"), {ui->txtCod->text()});
+    Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoAllByCod"));
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();
-    ui->txtCod->setText(CStr(rs[QStringLiteral("codigo")]));
     ui->txtProd->setText(CStr(rs[QStringLiteral("prdNombre")]));
     ProductoId = CLng(rs[QStringLiteral("prdProductoId")]);
 }

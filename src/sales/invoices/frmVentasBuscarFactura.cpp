@@ -314,7 +314,7 @@ bool frmVentasBuscarFactura::eventFilter(QObject* o, QEvent* e)
             // the click on a customer, which closes it).
             else if (o == ui->cboCliente && reason != Qt::MouseFocusReason) ui->cboCliente->setVisible(false);
             else if (o == ui->txtCod && !ui->txtCod->text().isEmpty()) {
-                Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+                Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
                 if (rs.RecordCount() > 0) {
                     ui->txtProd->setText(CStr(campo(rs, QStringLiteral("prdNombre"))));
                     m_productoId = CLng(campo(rs, QStringLiteral("prdProductoId")));

@@ -186,7 +186,7 @@ bool frmVentasCargarNotaPedidoEspecial::eventFilter(QObject* o, QEvent* e)
 void frmVentasCargarNotaPedidoEspecial::txtCod_LostFocus()
 {
     if (ui->txtCod->text().isEmpty()) return;
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoByCod"), {ui->txtCod->text()});
+    const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() == 0) return;
     MainFunctions().setComboBox(ui->cboProd, CLng(columna(rs, QStringLiteral("prdProductoId"))));
     ui->txtPrecioU->setText(CStr(dblVal(columna(rs, QStringLiteral("prdPrecio")))));

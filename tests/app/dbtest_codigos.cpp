@@ -1,0 +1,126 @@
+// A product code typed in a window's code box, as a clerk types it ("FE1", "FE01" or "FE0001"),
+// finds the product, and the box then shows the product's own code ("FE0001"): what the window's
+// line, grid, stored document and print carry. Every window with such a box, made as the menus
+// make it, over a product FE0001.
+#include "BoxTyping.h"
+#include "MessageRecorder.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "login/clsUsuario.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+const QString kLogin = QStringLiteral("qvt_codigos");
+
+void settle()
+{
+    for (int i = 0; i < 6; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class CodigosTipeados : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        TestDb::createLogin(kLogin, QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        TestDb::connectAs(kLogin, QStringLiteral("clave"));
+        CurrentUser() = clsUsuario();
+        CurrentUser().loadByUserPass(kLogin, ConnectionSettings().password);
+        publishCurrentUser();
+        WindowRegistry::instance().clear();
+        registerAllWindows();
+        TestDb::admin().executeStatement(QStringLiteral(
+            "INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecio) VALUES ('FE', 1, 'TORNILLO FE', 100)"));
+        const int id = TestDb::scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
+        TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) "
+                                             "VALUES (1, ?, 100, 0)"),
+                              {id});
+    }
+    static void TearDownTestSuite() { WindowRegistry::instance().clear(); }
+    qvtest::MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(CodigosTipeados, EveryCodeBoxShowsTheProductsOwnCode)
+{
+    const struct {
+        const char* ventana;
+        const char* box;
+        std::function<void(QWidget*)> preparar;  // what the clerk does first, where the box needs it
+    } casos[] = {
+        {"frmStockCargarRemitoIngreso", "txtCod", {}},
+        {"frmStockCargarRemitoEgreso", "txtCod", {}},
+        {"frmStockBuscarRemitoIngreso", "txtCod", {}},
+        {"frmStockBuscarRemitoEgreso", "txtCod", {}},
+        {"frmStockCargarRemitoInterno", "txtCod", {}},
+        {"frmStockDepachos", "txtCod", {}},
+        {"frmStockConsultaMovimientoProducto", "txtCod", {}},
+        {"frmStockProductoBuscar", "txtCod", {}},
+        {"frmStockConsultaRapidaProducto", "txtCod", {}},
+        {"frmStockInformeProductosEtiquetas", "txtCod", {}},
+        {"frmStockCargarListaProductos", "txtCod", {}},
+        {"frmStockConsultaMovimientoProductoCliente", "txtCod", {}},
+        {"frmVentasCargarFactura", "txtCod", {}},
+        {"frmVentasBuscarFactura", "txtCod", {}},
+        {"frmAppBuscarNotasPedido", "txtCod", {}},
+        {"frmVentasCargarNotaPedido", "txtCod", {}},
+        {"frmVentasCargarNotaPedidoEspecial", "txtCod", {}},
+        {"frmVentasRemitoVentas", "txtCod", {}},
+        {"frmVentasCargarRemitoFacturar", "txtCod", {}},
+        {"frmVentasCargarPresupuesto", "txtCod", {}},
+        {"frmVentasAcopioVentas", "txtCod", {}},
+        {"frmVentasCargarAcopio", "txtCod", {}},
+        {"frmVentasAcopioDevolucion", "txtCod", {}},
+        {"frmTableroCargar", "txtCod", {}},
+        {"frmTableroPedirProductos", "txtCod", {}},
+        {"frmHerrOfertas", "txtCod", {}},
+        {"frmProveedorAcuerdoMarco", "txtCod", [](QWidget* f) {
+             // Among all products (the product is on no supplier's list).
+             if (auto* c = f->findChild<QCheckBox*>(QStringLiteral("Check2"))) c->setChecked(true);
+         }},
+        {"frmProveedorActualizarPreciosDesdeLista", "txtCod", {}},
+        {"frmCompraBuscarFactura", "txtCod", {}},
+        {"frmCompraCargarNotaPedido", "txtCod", {}},
+        {"frmCompraCargarNotaPedidoConDatos", "txtCod", {}},
+        {"frmCompraBuscarNotaPedido", "txtCod", {}},
+        {"frmCompraBuscarRemito", "txtCod", {}},
+    };
+    for (const auto& c : casos) {
+        QPointer<QWidget> f = WindowRegistry::instance().create(QString::fromLatin1(c.ventana));
+        ASSERT_TRUE(f) << c.ventana;
+        f->show();
+        settle();
+        if (c.preparar) c.preparar(f);
+        auto* box = f->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr) << c.ventana;
+        for (const char* escrito : {"FE1", "FE01", "FE0001"}) {
+            SCOPED_TRACE(std::string(c.ventana) + " <- " + escrito);
+            box->setEnabled(true);
+            qvtest::typeIntoBox(box, QString::fromLatin1(escrito));
+            settle();
+            EXPECT_EQ(box->text(), QStringLiteral("FE0001"));
+        }
+        messages.answer = vbYes;
+        if (f) f->close();
+        if (f) f->deleteLater();
+        settle();
+    }
+}
