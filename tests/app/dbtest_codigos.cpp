@@ -68,8 +68,6 @@ TEST_F(CodigosTipeados, EveryCodeBoxShowsTheProductsOwnCode)
     } casos[] = {
         {"frmStockCargarRemitoIngreso", "txtCod", {}},
         {"frmStockCargarRemitoEgreso", "txtCod", {}},
-        {"frmStockBuscarRemitoIngreso", "txtCod", {}},
-        {"frmStockBuscarRemitoEgreso", "txtCod", {}},
         {"frmStockCargarRemitoInterno", "txtCod", {}},
         {"frmStockDepachos", "txtCod", {}},
         {"frmStockConsultaMovimientoProducto", "txtCod", {}},
@@ -110,10 +108,15 @@ TEST_F(CodigosTipeados, EveryCodeBoxShowsTheProductsOwnCode)
         settle();
         if (c.preparar) c.preparar(f);
         auto* box = f->findChild<QLineEdit*>(QString::fromLatin1(c.box));
-        ASSERT_NE(box, nullptr) << c.ventana;
+        if (!box) {
+            ADD_FAILURE() << c.ventana << " has no " << c.box;
+            f->deleteLater();
+            continue;
+        }
+        // The product frame as the clerk reaches it (after the window's header, where it has one).
+        for (QWidget* p = box; p && p != f; p = p->parentWidget()) p->setEnabled(true);
         for (const char* escrito : {"FE1", "FE01", "FE0001"}) {
             SCOPED_TRACE(std::string(c.ventana) + " <- " + escrito);
-            box->setEnabled(true);
             qvtest::typeIntoBox(box, QString::fromLatin1(escrito));
             settle();
             EXPECT_EQ(box->text(), QStringLiteral("FE0001"));

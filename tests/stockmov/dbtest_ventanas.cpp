@@ -472,11 +472,12 @@ TEST_F(Ventanas, LookupThresholdsAndCodes)
     type(f, "txtProveedor", QStringLiteral("TA"));
     EXPECT_TRUE(child<QListWidget>(f, "cboProveedor")->isVisibleTo(f));  // suppliers search from two
     child<QWidget>(f, "frmProductos")->setEnabled(true);
-    // Product codes: zeros after the letters are dropped; characters outside the code set too.
+    // Product codes: characters outside the code set are dropped; the code found shows as the
+    // product's own code.
     type(f, "txtCod", QStringLiteral("ZZ-0.0 01"));
     EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ0001"));
     leave(child<QLineEdit>(f, "txtCod"));
-    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ1"));
+    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ0001"));
     EXPECT_EQ(f->productoId(), 1);
     // A barcode that matches nothing empties the boxes and leaves the product alone.
     setText(f, "txtBarCode", QStringLiteral("000"));
