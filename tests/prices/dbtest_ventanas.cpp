@@ -275,7 +275,7 @@ TEST_F(PriceWindows, PickingBoxPicksByCodeOrBarcodeAndDropsAPickThatMatchesNothi
     auto* cod = child<QLineEdit>(f, "txtCod");
     cod->setText("CA00123");
     leave(cod);
-    EXPECT_EQ(cod->text(), QStringLiteral("CA123"));
+    EXPECT_EQ(cod->text(), QStringLiteral("CA0123"));  // the product's code
     EXPECT_EQ(f->productoId(), a);
     cod->setText("ZZ999");
     leave(cod);

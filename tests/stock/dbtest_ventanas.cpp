@@ -274,7 +274,7 @@ TEST_F(StockWindows, QuickViewLookupNormalisesTheCodeAndClearsWhenNotFound)
     EXPECT_EQ(child<QLineEdit>(f, "Text2")->text().toDouble(), 12.0);
     child<QLineEdit>(f, "txtCod")->setText(QStringLiteral("ZZ009"));
     click(f, "Command3");
-    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ9")); // not found: the normalised code stays
+    EXPECT_EQ(child<QLineEdit>(f, "txtCod")->text(), QStringLiteral("ZZ009")); // not found: the code stays as typed
     EXPECT_TRUE(messages->shown.empty());
     EXPECT_TRUE(child<QLineEdit>(f, "txtNombre")->text().isEmpty());
     EXPECT_EQ(child<QLineEdit>(f, "Text2")->text(), QStringLiteral("0"));

@@ -455,7 +455,7 @@ TEST_F(VentanasRemitoFacturar, AListChangeThatLacksAProductIsRefusedAndKeepsTheL
     messages.shown.clear();
     lista->setCurrentIndex(lista->findData(2));
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, QStringLiteral("El producto ZZ1 no tiene precio en la lista elegida: el remito sigue con la lista ")
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("El producto ZZ0001 no tiene precio en la lista elegida: el remito sigue con la lista ")
                                           + lista->currentText());
     EXPECT_EQ(lista->currentData().toInt(), 1);
     const Recordset& rs = *w.remito()->rsProductos;

@@ -222,7 +222,7 @@ TEST_F(Ventanas, NewInvoiceIsTypedStoredAndTheWindowClearsItself)
     EXPECT_TRUE(c<QLabel>(w.get(), "lbMensaje")->text().isEmpty());
 
     escribir(w.get(), "txtCod", QStringLiteral("ZZ0001"));
-    EXPECT_EQ(c<QLineEdit>(w.get(), "txtCod")->text(), QStringLiteral("ZZ1"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtCod")->text(), QStringLiteral("ZZ0001"));  // the product's code, as the line carries it
     EXPECT_EQ(w->ProductoId(), 1);
     EXPECT_EQ(c<QLineEdit>(w.get(), "TXTPRECIOU")->text(), QStringLiteral("100"));
     escribir(w.get(), "TXTCANT", QStringLiteral("2"));
@@ -742,7 +742,7 @@ TEST_F(Ventanas, ARefusedPriceListChangeKeepsTheInvoicesList)
     elegir(w.get(), "cboLista", 2);
     EXPECT_EQ(textos(*messages),
               (QStringList{QStringLiteral("Desea cambiar la lista de precios?"),
-                           QStringLiteral("El producto ZZ2 no tiene precio en la lista elegida: la factura sigue con la lista LISTA GENERAL")}));
+                           QStringLiteral("El producto ZZ0002 no tiene precio en la lista elegida: la factura sigue con la lista LISTA GENERAL")}));
     EXPECT_EQ(c<QComboBox>(w.get(), "cboLista")->currentData().toInt(), 1);
     renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
     click(w.get(), "cmdGuardar");

@@ -102,12 +102,13 @@ TEST_F(Pendientes, OnlyTheChosenFilterIsPrintedAndTheReportHonoursIt)
     f->setClienteComision(1);
     hijo<QPushButton>(w, "cmdImprimir")->click();
 
-    // Product: AB0012 is looked up as AB12; a later unknown code keeps it.
+    // Product: AB0012 is found (looked up as AB12) and shown as the product's code; a later
+    // unknown code keeps it.
     hijo<QRadioButton>(w, "Option3")->click();
     auto* cod = hijo<QLineEdit>(w, "txtCod");
     cod->setText(QStringLiteral("AB0012"));
     f->setProductoForm();
-    EXPECT_EQ(cod->text(), QStringLiteral("AB12"));
+    EXPECT_EQ(cod->text(), QStringLiteral("AB0012"));
     const int prod = f->vProdId;
     EXPECT_GT(prod, 0);
     cod->setText(QStringLiteral("QQ999"));

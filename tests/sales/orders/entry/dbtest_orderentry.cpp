@@ -160,9 +160,10 @@ TEST_F(CargaPedido, HeaderLookupPricingAndCargarChecksInOrder)
     EXPECT_EQ(hijo<QLineEdit>(w, "TXTBON")->text(), QStringLiteral("5")); // the customer's bonus goes into each line
     EXPECT_TRUE(messages.shown.empty());
 
-    // Code forms: zeros after the prefix are dropped; an unknown code leaves no product.
+    // Code forms: found with or without its zeros, shown as the product's code; an unknown code
+    // leaves no product.
     tipear(w, "txtCod", QStringLiteral("ZZ0001"));
-    EXPECT_EQ(hijo<QLineEdit>(w, "txtCod")->text(), QStringLiteral("ZZ1"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtCod")->text(), QStringLiteral("ZZ0001"));
     EXPECT_EQ(w->property("ProductoId").toInt(), 1);
     EXPECT_EQ(hijo<QLineEdit>(w, "TXTPRECIOU")->text(), QStringLiteral("100"));
     tipear(w, "TXTDTO", QStringLiteral("15")); // at most 10
