@@ -5,6 +5,7 @@
 #include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
+#include "Workstation.h"
 #include "app/AllWindows.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace qv;
 using qvtest::TestDb;
@@ -38,14 +40,7 @@ class CodigosTipeados : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        TestDb::reset();
-        TestDb::createLogin(kLogin, QStringLiteral("clave"), {QStringLiteral("Administrador")});
-        TestDb::connectAs(kLogin, QStringLiteral("clave"));
-        CurrentUser() = clsUsuario();
-        CurrentUser().loadByUserPass(kLogin, ConnectionSettings().password);
-        publishCurrentUser();
-        WindowRegistry::instance().clear();
-        registerAllWindows();
+        s_puesto = std::make_unique<qvtest::Workstation>(kLogin);
         TestDb::admin().executeStatement(QStringLiteral(
             "INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecio) VALUES ('FE', 1, 'TORNILLO FE', 100)"));
         const int id = TestDb::scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
@@ -53,7 +48,8 @@ protected:
                                              "VALUES (1, ?, 100, 0)"),
                               {id});
     }
-    static void TearDownTestSuite() { WindowRegistry::instance().clear(); }
+    static void TearDownTestSuite() { s_puesto.reset(); }
+    static inline std::unique_ptr<qvtest::Workstation> s_puesto;
     qvtest::MessageRecorder messages;
 };
 
