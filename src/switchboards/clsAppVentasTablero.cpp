@@ -711,12 +711,8 @@ QList<clsAppVentasTablero::LineaConfirmacion> clsAppVentasTablero::lineasConfirm
 void clsAppVentasTablero::armarFacturaConfirmacion(clsAppVentasFactura& fac, const QList<LineaConfirmacion>& lineas,
                                                    int ptpfTipoFacturaId, int pcloCatalogoId)
 {
-    fac.IniciaProductosRS();
-    fac.IniciaImpuestosRS();
-    fac.IniciaCargosFijosRS();
     fac.IniciaGrillaDetalleRemitoRS();
-    fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
-    fac.percepcionDelCliente(cliClienteId, ptpfTipoFacturaId);
+    fac.iniciarSinVentana(ptpfTipoFacturaId, cliClienteId);
     for (const LineaConfirmacion& l : lineas) {
         const Currency p = l.precio;
         fac.addProducto(l.producto, QString(), p, Currency(), Currency(), p, p, Currency(), 1.0, p, p, p, 0, cliClienteId,

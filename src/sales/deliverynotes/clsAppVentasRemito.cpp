@@ -618,13 +618,8 @@ QString clsAppVentasRemito::lineasConEntrega(const QString& xml)
 void clsAppVentasRemito::armarFacturaAcopio(clsAppVentasFactura& fac, int ptpfTipoFacturaId, int pintClienteId,
                                             QListWidget* lstCargos, int pListaId)
 {
-    fac.IniciaProductosRS();
-    fac.IniciaImpuestosRS();
-    fac.IniciaCargosFijosRS();
     fac.IniciaDetalleRemitoRS();
-    fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
-    fac.setGrillaOtrosCargosFacturaRemito(pintClienteId, lstCargos);
-    fac.percepcionDelCliente(pintClienteId, ptpfTipoFacturaId);
+    fac.iniciarSinVentana(ptpfTipoFacturaId, pintClienteId, lstCargos);
     fac.addProducto(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), curMontoAcopioConIva, curMontoAcopioConIva,
                     Currency(), 1, curMontoAcopioSinIva, curMontoAcopioConIva, curMontoAcopioSinIva, 0, pintClienteId,
                     ptpfTipoFacturaId, pListaId, 0);
@@ -906,12 +901,7 @@ void clsAppVentasRemito::updateCargosFijos(int dblCargoID, bool boolSel, int Cli
 int clsAppVentasRemito::armarFacturaNota(Recordset& lines, const QString& letra, int intLimite, clsAppVentasFactura& fac,
                                          int intClienteId, int intTipo, QListWidget* lstCargosFijos)
 {
-    fac.IniciaProductosRS();
-    fac.IniciaImpuestosRS();
-    fac.IniciaCargosFijosRS();
-    fac.setGrillaImpuestosFactura(intTipo);
-    fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
-    fac.percepcionDelCliente(intClienteId, intTipo);
+    fac.iniciarSinVentana(intTipo, intClienteId, lstCargosFijos);
     m_filasTomadas.clear();
     return getRenglonesQTTy(lines, letra, intLimite, fac, intClienteId, intTipo, 1);
 }

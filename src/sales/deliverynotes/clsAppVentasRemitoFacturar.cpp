@@ -916,13 +916,8 @@ int clsAppVentasRemitoFacturar::addRemito(int intClienteId, const QDate& dtmFech
 void clsAppVentasRemitoFacturar::armarFactura(clsAppVentasFactura& fac, int intClienteId, int ptpfTipoFacturaId,
                                               const QString& letra, QListWidget* lstCargosFijos)
 {
-    fac.IniciaProductosRS();
-    fac.IniciaImpuestosRS();
-    fac.IniciaCargosFijosRS();
     fac.IniciaGrillaDetalleRemitoRS();
-    fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
-    fac.setGrillaOtrosCargosFacturaRemito(intClienteId, lstCargosFijos);
-    fac.percepcionDelCliente(intClienteId, ptpfTipoFacturaId);
+    fac.iniciarSinVentana(ptpfTipoFacturaId, intClienteId, lstCargosFijos);
     const int pos = rsProductos->AbsolutePosition();
     // Every line is added first and the invoice computed once.
     fac.diferirRecalculo = true;

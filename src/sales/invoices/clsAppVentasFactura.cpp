@@ -703,6 +703,16 @@ void clsAppVentasFactura::calcularPercep()
     }
 }
 
+void clsAppVentasFactura::iniciarSinVentana(int tipoDoc, int intCliID, QListWidget* cargosFijos)
+{
+    IniciaProductosRS();
+    IniciaImpuestosRS();
+    IniciaCargosFijosRS();
+    setGrillaImpuestosFactura(tipoDoc);
+    if (cargosFijos) setGrillaOtrosCargosFacturaRemito(intCliID, cargosFijos);
+    percepcionDelCliente(intCliID, tipoDoc);
+}
+
 void clsAppVentasFactura::percepcionDelCliente(int intCliID, int tipoDoc)
 {
     tpfTipoFacturaId = tipoDoc;

@@ -141,6 +141,10 @@ public:
     // notes invoiced, stockpile deliveries, switchboard jobs) calls this before its lines, so that
     // recalcular charges it through calcularPercep (same base, minimum and rounding; none on an X).
     void percepcionDelCliente(int intCliID, int tipoDoc);
+    // An invoice built without its window, as every such road starts it: empty lines, taxes and
+    // fixed charges, its type's taxes, the customer's ticked fixed charges (when a list is given)
+    // and the customer's perception.
+    void iniciarSinVentana(int tipoDoc, int intCliID, QListWidget* cargosFijos = nullptr);
     void calculaTotales();
     double getTotalImpuesto();
     // One tax's amount as an authorised voucher states it (the import's): its row of the taxes

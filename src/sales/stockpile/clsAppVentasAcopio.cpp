@@ -560,12 +560,8 @@ int clsAppVentasAcopio::emitirFacturaAcopio(int pcliClienteId, int ptpfTipoFactu
                                             int prmvTransporteId, int pcloCatalogoId, int intVendedorId, Currency& total)
 {
     clsAppVentasFactura fac;
-    fac.IniciaProductosRS();
-    fac.IniciaImpuestosRS();
-    fac.IniciaCargosFijosRS();
     fac.IniciaGrillaDetalleRemitoRS();
-    fac.setGrillaImpuestosFactura(ptpfTipoFacturaId);
-    fac.percepcionDelCliente(pcliClienteId, ptpfTipoFacturaId);
+    fac.iniciarSinVentana(ptpfTipoFacturaId, pcliClienteId);
     const Recordset lineas = filtrada(*rsProductos, kRemito);
     for (int r = 0; r < lineas.RecordCount(); ++r) {
         const int prod = CLng(get(lineas, r, QStringLiteral("ProductoID")));
