@@ -40,6 +40,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -1014,4 +1015,105 @@ TEST_F(Ventanas, ATypedCodeShowsAndGoesToTheLineAsTheProductsCode)
             f->close();
             qvtest::settle();
         }
+}
+
+// A quantity the product's rule refuses, then a valid one typed over it: the line is the valid
+// quantity, shown in the grid, stored and printed, in the in-note, the out-note and the internal
+// note; the refusal is not carried into the line.
+TEST_F(Ventanas, ARefusedQuantityThenAValidOneIsWhatTheLineShowsStoresAndPrints)
+{
+    struct Nota {
+        const char* menu;
+        std::function<void(QWidget*)> cabecera;
+        const char* cargar;
+        const char* columna;
+        const char* impreso;  // the report its "Guardar e Imprimir" opens
+        const char* guardado; // the line's stored quantity of the last note
+    };
+    const Nota notas[] = {
+        {"mnStockRemitoIngresoAgregar",
+         [](QWidget* f) {
+             tipear(f, "txtCodProv", QString::number(kProveedor));
+             choose(f, "rmcTipo", kMotivoIngreso);
+             tipear(f, "rmcNro", QStringLiteral("R-31"));
+             clickSettle(f, "Command4");
+         },
+         "Command2", "Cantidad", "rptComprasRemito.rpt",
+         "SELECT rrcCantidad FROM vel_renglonremcompra WHERE rmcRemitoCompraId = (SELECT MAX(rmcRemitoCompraId) FROM vel_remitocompra)"},
+        {"mnStockRemitodeEgresoAgregar",
+         [](QWidget* f) {
+             tipear(f, "txtCodigo", QString::number(kCliente));
+             choose(f, "rmvTipo", kMotivoEgreso);
+             choose(f, "rmvTransporteId", 1);
+             choose(f, "cboTipoDoc", 1);
+             clickSettle(f, "Command4");
+         },
+         "Command2", "Cant.", "rptVentasRemito.rpt",
+         "SELECT rrvCantidad FROM vel_renglonremventa WHERE rmvRemitoVentaId = (SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa)"},
+        {"mnCargarRemitoInterno",
+         [](QWidget* f) {
+             choose(f, "cboDepositoOrigen", 1);
+             choose(f, "cboDepositoDestino", 2);
+             clickSettle(f, "Command4");
+         },
+         "cmdAgrContac", "Cant.", "rptStockRemitoInterno.rpt",
+         "SELECT rriCantidad FROM vel_renglonremitointerno WHERE rmiRemitoInternoId = (SELECT MAX(rmiRemitoInternoId) FROM vel_remitointerno)"},
+    };
+    for (const Nota& n : notas) {
+        SCOPED_TRACE(n.menu);
+        reportes.clear();
+        ASSERT_TRUE(qvtest::driveMenu(QString::fromLatin1(n.menu), [&](QWidget* f) {
+            n.cabecera(f);
+            tipear(f, "txtCod", QStringLiteral("ZZ0001"));  // sold in whole units
+            messages.shown.clear();
+            tipear(f, "txtCantidad", QStringLiteral("2,5"));
+            ASSERT_FALSE(messages.shown.empty());
+            messages.shown.clear();
+            tipear(f, "txtCantidad", QStringLiteral("3"));
+            EXPECT_TRUE(messages.shown.empty()) << messages.shown.back().text.toStdString();
+            clickSettle(f, n.cargar);
+            ASSERT_EQ(gridRows(f, "grdProductos"), 1);
+            EXPECT_EQ(celda(f, "grdProductos", 0, QString::fromLatin1(n.columna)), QStringLiteral("3,00"));
+            messages.answer = vbOK;
+            clickSettle(f, "Command1");
+            child<QAbstractButton>(f, "cmdSalir")->click();
+            qvtest::settle();
+        }));
+        EXPECT_EQ(CCur(scalar(QString::fromLatin1(n.guardado))), C("3"));
+        ASSERT_EQ(reportes.size(), 1u);
+        EXPECT_EQ(reportes[0].reportName, QString::fromLatin1(n.impreso));
+        qvtest::ShippedReports shipped;
+        const QString impreso = qvtest::shippedReportText(reportes[0].reportName, {{QStringLiteral("intPedidoId"), *reportes[0].id}});
+        const QString linea = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("ZZ0001")).value(0);
+        EXPECT_TRUE(linea.contains(QRegularExpression(QStringLiteral("\\s3(,00)?(\\s|$)")))) << impreso.toStdString();
+    }
+}
+
+// The out-note's date is the day it is stored, and its box only shows it: keys typed into it
+// change nothing, and the note is stored with today's date.
+TEST_F(Ventanas, OutNoteDateIsShownNotTyped)
+{
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitodeEgresoAgregar"), [&](QWidget* f) {
+        auto* fecha = child<QLineEdit>(f, "rmvFecha");
+        const QString hoy = formatDate(QDate::currentDate());
+        EXPECT_TRUE(fecha->isReadOnly());
+        EXPECT_EQ(fecha->text(), hoy);
+        messages.shown.clear();
+        tipear(f, "rmvFecha", QStringLiteral("01012020"));
+        EXPECT_EQ(fecha->text(), hoy);
+        tipear(f, "txtCodigo", QString::number(kCliente));
+        choose(f, "rmvTipo", kMotivoEgreso);
+        choose(f, "rmvTransporteId", 1);
+        choose(f, "cboTipoDoc", 1);
+        clickSettle(f, "Command4");
+        tipear(f, "txtCod", QStringLiteral("ZZ0001"));
+        tipear(f, "txtCantidad", QStringLiteral("1"));
+        clickSettle(f, "Command2");
+        messages.answer = vbOK;
+        clickSettle(f, "cmdGuardar");
+        child<QAbstractButton>(f, "cmdSalir")->click();
+        qvtest::settle();
+    }));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvFecha FROM vel_remitoventa ORDER BY rmvRemitoVentaId DESC LIMIT 1")).toDate(),
+              QDate::currentDate());
 }

@@ -1,18 +1,25 @@
 #include "ToolsFixture.h"
+#include "MenuDrive.h"
+#include "ReportCheck.h"
 #include "Controls.h"
 #include "app/AllWindows.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
 #include "core/clsMainFunctions.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "reports/ReportViewer.h"
 #include "products/clsAppStock.h"
 #include "stock/tools/StockToolsReports.h"
 #include "stock/tools/frmStockStockExcelAjustar.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace qv;
@@ -87,9 +94,11 @@ TEST_F(AjusteGuardar, IngresoYEgresoEnUnaTransaccionConSusFilasDeDiario)
     const int ingreso = contar("SELECT MAX(rmcRemitoCompraId) FROM vel_remitocompra");
     const int egreso = contar("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa");
     ASSERT_FALSE(messages->shown.empty());
-    EXPECT_EQ(messages->shown.back().text, QStringLiteral("Ajuste de stock guardado: remito de ingreso Nro %1 y remito de egreso Nro %2")
-                                               .arg(ingreso)
-                                               .arg(egreso));
+    // Both are stored unnumbered: neither id is given as a number.
+    EXPECT_EQ(messages->shown.back().text,
+              QStringLiteral("Ajuste de stock guardado: remito de ingreso sin número (id %1) y remito de egreso sin número (id %2)")
+                  .arg(ingreso)
+                  .arg(egreso));
     f->close();
 }
 
@@ -125,6 +134,83 @@ TEST_F(AjusteGuardar, UnEgresoRechazadoNoDejaIngresoNiCambioDeStock)
     EXPECT_EQ(stockDe(w.p1, 1), QStringLiteral("10.0000"));
     EXPECT_EQ(f->stock()->rsAjustes->RecordCount(), 3); // the reading stays for another try
     f->close();
+}
+
+// The adjustment's out-note printed through the report window as the clerk prints it: on a firm
+// without a point of sale the numbering says that none exists yet and where one is made, and
+// prints nothing; with one, the note prints the number it was given. The in-note, stored without
+// a number, prints and moves stock as "sin número", never by its id.
+TEST_F(AjusteGuardar, ElEgresoDelAjusteSeNumeraEnUnPuntoDeVentaYSeImprimeConSuNumero)
+{
+    exec(QStringLiteral("DELETE FROM vel_puntosventa"));
+    stock::setToolsReportOpener({});
+    qvtest::ShippedReports shipped;
+    SessionSettings().ReportFolder = QStringLiteral("reportes/");
+    QTemporaryDir salida;
+    QStringList pdfs;
+    reports::ReportViewer::setPrintResponder([&](QPrinter& p) {
+        pdfs << salida.filePath(QStringLiteral("impreso%1.pdf").arg(pdfs.size()));
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdfs.back());
+        return true;
+    });
+    int numeraciones = 0;
+    QString numero = QStringLiteral("4321");
+    WindowRegistry::instance().setModalRunner([&](QWidget* v) {
+        v->show();
+        qvtest::settle();
+        if (v->inherits("qv::frmVentasSetNroRemito")) {
+            ++numeraciones;
+            auto* pto = child<QComboBox>(v, "cboPuntoVta");
+            if (pto->count() > 0) pto->setCurrentIndex(0);
+            child<QLineEdit>(v, "txtNro")->setText(numero);
+            child<QPushButton>(v, "Command2")->click();
+            qvtest::settle();
+            if (v->isVisible()) child<QPushButton>(v, "cmdSalir")->click();
+        } else if (auto* visor = v->findChild<reports::ReportViewer*>(QStringLiteral("crViewer"))) {
+            emit visor->printRequested();
+            qvtest::settle();
+            v->close();
+        }
+        qvtest::settle();
+    });
+    auto guardar = [&] {
+        auto* f = leer();
+        child<QPushButton>(f, "cmdGuardar")->click();
+        qvtest::settle();
+        f->close();
+        qvtest::settle();
+    };
+    guardar();
+    EXPECT_EQ(numeraciones, 1);
+    EXPECT_TRUE(messages->shown.end() != std::find_if(messages->shown.begin(), messages->shown.end(), [](const auto& m) {
+        return m.text.contains(QStringLiteral("Todavía no hay ningún punto de venta cargado"))
+               && m.text.contains(QStringLiteral("Herramientas > Mantenimiento > Sucursales"));
+    }));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT rmvNroFactura FROM vel_remitoventa")).isNull());
+    ASSERT_EQ(pdfs.size(), 1);  // the in-note only: an unnumbered out-note does not print
+    const QString ingreso = qvtest::pdfText(pdfs[0]);
+    EXPECT_TRUE(ingreso.contains(QStringLiteral("sin número"))) << ingreso.toStdString();
+    const int idIngreso = contar("SELECT MAX(rmcRemitoCompraId) FROM vel_remitocompra");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT smvDescripcion) FROM vel_stockmovimientos WHERE rmcRemitoCompraId = ?"),
+                     {idIngreso})
+                  .toString(),
+              QStringLiteral("REMITO INGRESO sin número"));
+
+    exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                        "cenCentroCostoId) VALUES (31, 3, 'PREIMPRESO', 1, 1, 1)"));
+    ponerStock(w.p1, 1, QStringLiteral("10"));
+    ponerStock(w.p2, 1, QStringLiteral("10"));
+    pdfs.clear();
+    guardar();
+    WindowRegistry::instance().setModalRunner({});
+    reports::ReportViewer::setPrintResponder({});
+    const int idEgreso = contar("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rmvNroFactura FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {idEgreso}).toInt(), 4321);
+    ASSERT_EQ(pdfs.size(), 2);
+    const QString egreso = qvtest::pdfText(pdfs[1]);
+    EXPECT_TRUE(egreso.contains(QStringLiteral("00004321"))) << egreso.toStdString();
+    EXPECT_FALSE(egreso.contains(QStringLiteral("00000000"))) << egreso.toStdString();
 }
 
 } // namespace

@@ -66,6 +66,14 @@ void frmVentasSetNroRemito::initForm()
 
 void frmVentasSetNroRemito::Command2_Click()
 {
+    // A new firm has no point of sale yet: say so, and where one is made, rather than ask for a
+    // choice from an empty list.
+    if (ui->cboPuntoVta->count() == 0) {
+        MsgBox(QStringLiteral("Todavía no hay ningún punto de venta cargado y el remito se numera en uno. "
+                              "Los puntos de venta se cargan en Herramientas > Mantenimiento > Sucursales."),
+               vbExclamation);
+        return;
+    }
     if (!MainFunctions().ValidarCbo(ui->cboPuntoVta, QStringLiteral("Punto de Venta"))) return;
     if (m_tipoPtoVta == 0) leerTipo();
     ui->Command2->setEnabled(false);

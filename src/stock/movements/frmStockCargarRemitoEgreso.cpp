@@ -52,9 +52,9 @@ frmStockCargarRemitoEgreso::frmStockCargarRemitoEgreso(QWidget* parent)
     // Packages are counted whole: "2,5" is refused, never stored.
     markCountBox(ui->rmvCantidadBultos, QStringLiteral("Cant. de Bultos"));
     markCountBox(ui->txtCant, QStringLiteral("Cantidad"));
-    // The note's date is typed, and an impossible one is refused like in every date box.
-    ui->rmvFecha->setReadOnly(false);
-    markDateBox(ui->rmvFecha);
+    // The note's date is the day it is stored (the server's, no date is sent): the box only shows
+    // it, read-only as its layout has it, so that no typed date is taken for another.
+    ui->rmvFecha->setReadOnly(true);
     connect(ui->cboTipo, &QComboBox::currentIndexChanged, this, [this] { tipoElegido(); });
     connect(ui->Command4, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmarCabecera(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarLinea(); }); });

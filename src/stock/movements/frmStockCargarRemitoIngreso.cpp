@@ -228,11 +228,15 @@ int frmStockCargarRemitoIngreso::guardar()
         return 0;
     }
     intRemitoId = id;
+    // Named by its number; a note stored without one ("0" or blank) is said to be so, its id
+    // beside it to find it by, as every save names an unnumbered document.
     const QString nro = ui->rmcNro->text().trimmed();
-    MsgBox(QStringLiteral("Remito de ingreso Nro %1 guardado correctamente").arg(nro), vbInformation);
+    const bool sinNumero = QString(nro).remove(QLatin1Char('0')).isEmpty();
+    const QString nombre = sinNumero ? QStringLiteral("sin número (id %1)").arg(id) : QStringLiteral("Nro %1").arg(nro);
+    MsgBox(QStringLiteral("Remito de ingreso %1 guardado correctamente").arg(nombre), vbInformation);
     MainFunctions().LimpiaCtlForm(this);
     // The set-up starts a new note before it reads its lists again.
-    runAfterSave(QStringLiteral("el remito de ingreso Nro %1").arg(nro), [&] { initForm(); });
+    runAfterSave(QStringLiteral("el remito de ingreso %1").arg(nombre), [&] { initForm(); });
     ui->rmcTipo->setFocus();
     return id;
 }

@@ -127,10 +127,12 @@ void frmStockStockExcelAjustar::guardar()
                vbCritical);
         return;
     }
-    // The save names the notes it stored before their printouts open.
+    // The save names the notes it stored before their printouts open. Both are stored without a
+    // number (the out-note gets its number when it is printed): each is said to be so, its id
+    // beside it to find it by, as every save names an unnumbered document; an id is no number.
     QStringList notas;
-    if (ingreso > 0) notas << QStringLiteral("remito de ingreso Nro %1").arg(ingreso);
-    if (egreso > 0) notas << QStringLiteral("remito de egreso Nro %1").arg(egreso);
+    if (ingreso > 0) notas << QStringLiteral("remito de ingreso sin número (id %1)").arg(ingreso);
+    if (egreso > 0) notas << QStringLiteral("remito de egreso sin número (id %1)").arg(egreso);
     MsgBox(QStringLiteral("Ajuste de stock guardado: ") + notas.join(QStringLiteral(" y ")), vbInformation);
     // The stored adjustment leaves the screen before its printouts read the server.
     runAfterSave(QStringLiteral("el ajuste de stock (") + notas.join(QStringLiteral(" y ")) + QLatin1Char(')'), [&] {
