@@ -295,13 +295,14 @@ BEGIN
   RETURN prmcTipo = pTipo;
 END$$
 
--- A note's one number, as its save message, its list, its stock movements and its print name it:
--- the number typed for it ("501"); a note stored without one by its id, said so ("sin número
--- (id 3)"). The report layouts rptComprasRemito and rptComprasRemitoCliente write the same.
+-- A note's one number, as its list, its stock movements and its print name it: the number typed
+-- for it ("501"); "sin número" for a note stored without one (blank or "0"), never its record id
+-- (fnDocumentoNumero). The report layouts rptComprasRemito and rptComprasRemitoCliente read it
+-- through getRptComprasRemitoNumero. pId stays for the callers that name a note by its id.
 CREATE OR REPLACE FUNCTION fnComprasRemitoNumero(pId INT, pNro VARCHAR(50)) RETURNS VARCHAR(80) CHARACTER SET utf8mb4
-  DETERMINISTIC NO SQL
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
 BEGIN
-  RETURN IF(TRIM(IFNULL(pNro, '')) = '', CONCAT('sin número (id ', pId, ')'), TRIM(pNro));
+  RETURN fnDocumentoNumero(pNro);
 END$$
 
 -- The number stored for a note (NULL when none or no such note).

@@ -347,7 +347,7 @@ proc: BEGIN
     ON DUPLICATE KEY UPDATE stoCantidad = stoCantidad + VALUES(stoCantidad);
   INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvCantidad, smvDescripcion, rmcRemitoCompraId,
       dspDespachoId)
-    SELECT prd, intDepId, cant, CONCAT('REMITO COMPRA ', vId), vId, dsp FROM tmpRcLin ORDER BY n;
+    SELECT prd, intDepId, cant, CONCAT('REMITO COMPRA ', fnComprasRemitoNumero(vId, nroremito)), vId, dsp FROM tmpRcLin ORDER BY n;
 
   -- Batches, each numbered under its product's counter lock.
   OPEN cLote;

@@ -1,0 +1,158 @@
+// Documents named by their numbers wherever they show, never by their record ids: stock in-notes
+// without a number and goods receipts in the in-note list, the stock journal and their prints;
+// the customer's account movements and a collection's print naming unnumbered and numbered
+// invoices. Prints are read back with pdftotext; the stock movements print keeps each date on
+// its movement's line.
+#include "ReportCheck.h"
+#include "StockMovFixture.h"
+#include "core/Session.h"
+#include "purchasing/clsAppComprasRemito.h"
+
+#include <QRegularExpression>
+
+using namespace qv;
+using namespace stockmov;
+
+namespace {
+
+class Numeros : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        datosBase();
+        exec(QStringLiteral("INSERT INTO vel_puntosventa (pvtPuntoVentaId, pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, "
+                            "cenCentroCostoId) VALUES (31, 3, 'PREIMPRESO', 1, 1, 1)"));
+    }
+    void SetUp() override
+    {
+        comoAdmin();
+        CurrentSession().usuSucursal = 1;
+        setStock(1, 1, "10");
+    }
+    // The lines of a print that carry `texto`.
+    static QStringList lineas(const QString& impreso, const QString& texto)
+    {
+        return impreso.split(QLatin1Char('\n')).filter(texto);
+    }
+    qvtest::MessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(Numeros, StockInNotesAndGoodsReceiptsAreNamedByTheirNumbers)
+{
+    // An in-note stored without a number ("0", as the form starts it) is "sin número" in its
+    // list, its journal and its print.
+    clsAppComprasRemito nota;
+    nota.IniciaGrillaProductosOtros(nullptr);
+    nota.addProducto(1, QStringLiteral("ZZ0001"), QStringLiteral("Uno"), 2);
+    const int sinNumero = nota.addOtrosRemitos(QDate::currentDate(), QString(), kMotivoIngreso, kProveedor, 1, QStringLiteral("0"), 0,
+                                               C("0"), kMotivoIngreso);
+    ASSERT_GT(sinNumero, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(DISTINCT smvDescripcion) FROM vel_stockmovimientos WHERE rmcRemitoCompraId = ?"),
+                     {sinNumero})
+                  .toString(),
+              QStringLiteral("REMITO INGRESO sin número"));
+    clsAppComprasRemito lista;
+    lista.IniciaGrillaRemitos(nullptr);
+    lista.setGrillaBuscar(kProveedor, 1, false, 1, 0, QDate::currentDate(), QDate::currentDate(), -1);
+    ASSERT_EQ(lista.rsRemitos->RecordCount(), 1);
+    EXPECT_TRUE(lista.rsRemitos->at(0, 0).toString().startsWith(QStringLiteral("REMITO Nro. sin número - ")))
+        << lista.rsRemitos->at(0, 0).toString().toStdString();
+
+    // Two goods receipts of a purchase order, numbered 1001 and 1002 while their ids are small.
+    exec(QStringLiteral("INSERT INTO vel_ordencompra (odcOrdenCompraId, proProveedorId, odcFecha, sucSucursalId, odcFechaImpresion) "
+                        "VALUES (9301, ?, CURDATE(), 1, NOW())"),
+         {kProveedor});
+    exec(QStringLiteral("INSERT INTO vel_renglonordcompra (odcOrdenCompraId, prdProductoId, rocCantidad, rocPrecio, rocPrecioConDto) "
+                        "VALUES (9301, 1, 10, 5, 5)"));
+    std::vector<int> recepciones;
+    for (const char* nro : {"1001", "1002"}) {
+        clsAppComprasRemito o;
+        o.IniciaGrillaProductos(nullptr);
+        o.IniciaGrillaProductosLote(nullptr);
+        o.setPedido(9301);
+        Recordset& t = *o.getRSProductos();
+        ASSERT_EQ(t.RecordCount(), 1);
+        t.setAt(0, t.fieldIndex(QStringLiteral("Cant. Recibida")), QVariant::fromValue(C("1")));
+        Recordset rs = MainConnection().callRecordset(
+            QStringLiteral("addCompraRemito"),
+            {kProveedor, toYmd(QDate::currentDate()), o.getXMLRenglonesGuardar(t), o.getXMLLotesGuardar(), 1, QString::fromLatin1(nro),
+             10, toYmd(QDate::currentDate()), 0, QString(), QStringLiteral("G"), 9301, QString()});
+        recepciones.push_back(CLng(rs.at(0, 0)));
+        ASSERT_GT(recepciones.back(), 0);
+        ASSERT_NE(recepciones.back(), QString::fromLatin1(nro).toInt());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(smvDescripcion ORDER BY smvStockMovimientoId) FROM vel_stockmovimientos "
+                                    "WHERE rmcRemitoCompraId IN (?, ?)"),
+                     {recepciones[0], recepciones[1]})
+                  .toString(),
+              QStringLiteral("REMITO COMPRA 1001,REMITO COMPRA 1002"));
+
+    qvtest::ShippedReports shipped;
+    const QString remito = qvtest::shippedReportText(QStringLiteral("rptComprasRemito.rpt"), {{QStringLiteral("intPedidoId"), sinNumero}});
+    EXPECT_TRUE(remito.contains(QStringLiteral("Nro.: sin número"))) << remito.toStdString();
+    EXPECT_FALSE(remito.contains(QStringLiteral("(id"))) << remito.toStdString();
+    const QString recepcion =
+        qvtest::shippedReportText(QStringLiteral("rptComprasRemito.rpt"), {{QStringLiteral("intPedidoId"), recepciones[1]}});
+    EXPECT_TRUE(recepcion.contains(QStringLiteral("Nro.: 1002"))) << recepcion.toStdString();
+
+    // The product's stock movements: each named by its note's number, each with its whole date on
+    // its own line beside what it moved.
+    const QString hoy = formatDate(QDate::currentDate());
+    const QString movimientos = qvtest::shippedReportText(
+        QStringLiteral("rptStockMovimientoDeProducto.rpt"),
+        {{QStringLiteral("intPedidoId"), 1}, {QStringLiteral("CentroId"), 0}, {QStringLiteral("fechaDesde"), QDate(1899, 12, 30)},
+         {QStringLiteral("fechaHasta"), QDate(1899, 12, 30)}});
+    for (const QString& detalle : {QStringLiteral("REMITO INGRESO sin número"), QStringLiteral("REMITO COMPRA 1001"),
+                                   QStringLiteral("REMITO COMPRA 1002")}) {
+        SCOPED_TRACE(detalle.toStdString());
+        const QStringList l = lineas(movimientos, detalle);
+        ASSERT_EQ(l.size(), 1) << movimientos.toStdString();
+        EXPECT_TRUE(l[0].trimmed().startsWith(hoy)) << l[0].toStdString();
+    }
+    const QString porFechas = qvtest::shippedReportText(QStringLiteral("rptStockMovimientoDeProductosPorFechas.rpt"),
+                                                        {{QStringLiteral("fechaDesde"), QDate::currentDate()},
+                                                         {QStringLiteral("fechaHasta"), QDate::currentDate()}});
+    const QStringList l = lineas(porFechas, QStringLiteral("REMITO COMPRA 1001"));
+    ASSERT_EQ(l.size(), 1) << porFechas.toStdString();
+    EXPECT_TRUE(l[0].contains(QRegularExpression(QStringLiteral("^\\s*%1 \\d\\d:\\d\\d\\s").arg(QRegularExpression::escape(hoy)))))
+        << porFechas.toStdString();
+}
+
+// "Movimientos de Cuenta" and a collection's print name an invoice by its letter, point of sale
+// and number, and one not yet numbered "sin número", never by its record id.
+TEST_F(Numeros, AccountMovementsAndCollectionsPrintNumbersNeverIds)
+{
+    auto factura = [](int pto, int nro, const char* total) {
+        exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
+                            "pvtPuntoVentaId, fvtNroFactura) VALUES (?, CURDATE(), 1, 1, ?, NULLIF(?, 0), NULLIF(?, 0))"),
+             {kCliente, QString::fromLatin1(total), pto, nro});
+        return scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+    };
+    const int sinNumero = factura(0, 0, "121");
+    const int numerada = factura(31, 45, "242");
+    exec(QStringLiteral("INSERT INTO vel_cobro (cobNro, cobFecha, cliClienteId, tpfTipoFacturaId, cobMonto, sucSucursalId) "
+                        "VALUES (NULL, CURDATE(), ?, 1, 363, 1)"),
+         {kCliente});
+    const int cobro = scalar(QStringLiteral("SELECT MAX(cobCobroId) FROM vel_cobro")).toInt();
+    exec(QStringLiteral("INSERT INTO vel_detallecobro (cobCobroId, fcoFormaCobroId, dtcMonto) VALUES (?, 1, 363)"), {cobro});
+    exec(QStringLiteral("INSERT INTO vel_cobrofactura (cobCobroId, cfaTipo, fvtFacturaVentaId, cfaMonto) VALUES (?, 'FV', ?, 121), "
+                        "(?, 'FV', ?, 242)"),
+         {cobro, sinNumero, cobro, numerada});
+
+    qvtest::ShippedReports shipped;
+    const QString cuenta = qvtest::shippedReportText(
+        QStringLiteral("rptVentasMovimientoCliente.rpt"),
+        {{QStringLiteral("intPedidoId"), kCliente}, {QStringLiteral("fechaDesde"), QDate::currentDate().addDays(-1)}});
+    EXPECT_EQ(lineas(cuenta, QStringLiteral("FVA sin número")).size(), 1) << cuenta.toStdString();
+    EXPECT_EQ(lineas(cuenta, QStringLiteral("FVA 0003-00000045")).size(), 1) << cuenta.toStdString();
+    EXPECT_EQ(lineas(cuenta, QStringLiteral("COBRO sin número")).size(), 1) << cuenta.toStdString();
+    EXPECT_FALSE(cuenta.contains(QRegularExpression(QStringLiteral("FVA? %1\\b").arg(sinNumero)))) << cuenta.toStdString();
+    EXPECT_FALSE(cuenta.contains(QRegularExpression(QStringLiteral("COBRO %1\\b").arg(cobro)))) << cuenta.toStdString();
+
+    const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasCobro.rpt"), {{QStringLiteral("intPedidoId"), cobro}});
+    EXPECT_EQ(lineas(impreso, QStringLiteral("FVA sin número")).size(), 1) << impreso.toStdString();
+    EXPECT_EQ(lineas(impreso, QStringLiteral("FVA 0003-00000045")).size(), 1) << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains(QStringLiteral("s/n"))) << impreso.toStdString();
+}
