@@ -267,9 +267,9 @@ void frmVentasAcopioVentas::cargarAcopio()
     ui->tb->setEnabled(true);
 }
 
-void frmVentasAcopioVentas::calcularImportesRenglon()
+RenglonAcopio frmVentasAcopioVentas::calcularImportesRenglon()
 {
-    if (m_productoId == -1 || !m_acopio) return;
+    if (m_productoId == -1 || !m_acopio) return {};
     const int tipo = m_acopio->tpfTipoFacturaId;
     const int prod = m_productoId;
     const RenglonAcopio r = calcularRenglonRemitoAcopio(
@@ -284,6 +284,7 @@ void frmVentasAcopioVentas::calcularImportesRenglon()
         ui->TXTTOTAL->setText(texto(r.total));
         ui->TXTSUBTOTAL->setText(conDecimales(r.subTotal));
     }
+    return r;
 }
 
 void frmVentasAcopioVentas::agregarRenglon()
@@ -301,10 +302,11 @@ void frmVentasAcopioVentas::agregarRenglon()
         ui->TXTPRECIOU->setFocus();
         return;
     }
-    calcularImportesRenglon();
+    // The line goes in as its boxes hold it now, never with the figures an earlier step left.
+    const RenglonAcopio r = calcularImportesRenglon();
     m_acopio->addRenglon(m_productoId, 0, ui->txtCod->text(), ui->txtCodPrv->text(), ui->txtProd->text(), monto(ui->TXTPRECIOU),
-                         monto(ui->TXTDTO), monto(ui->TXTPRECIODTOBONIVA), monto(ui->TXTCANT), monto(ui->TXTSUBTOTAL),
-                         monto(ui->TXTTOTAL), Currency(), monto(ui->TXTCANT));
+                         monto(ui->TXTDTO), r.precioDtoBonIva, monto(ui->TXTCANT), r.subTotal, r.total, Currency(),
+                         monto(ui->TXTCANT));
     calcularSaldo();
     m_productoId = 0;
     for (QLineEdit* b : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd}) b->clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include "sales/stockpile/AcopioPrecios.h"
 #include "core/Currency.h"
 
 #include <QDialog>
@@ -47,7 +48,9 @@ public:
     void guardarEImprimir();
     void eliminar();
     void agregarRenglon();
-    void calcularImportesRenglon();
+    // The product row as its boxes hold it now, shown in the strip and answered (the one line
+    // computation of the strip: its leave steps and "Agregar" call it).
+    RenglonAcopio calcularImportesRenglon();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -279,9 +279,9 @@ void frmVentasCargarAcopio::ponerProducto(int id, const QString& codigo, const Q
     calcularRenglon();
 }
 
-void frmVentasCargarAcopio::calcularRenglon()
+bool frmVentasCargarAcopio::calcularRenglon(RenglonAcopio* out)
 {
-    if (m_productoId == -1 || m_productoId == 0) return;
+    if (m_productoId == -1 || m_productoId == 0) return false;
     const int tipo = MainFunctions().GetCboValor(ui->cboTipoDoc);
     const int prod = m_productoId;
     RenglonAcopio r;
@@ -290,7 +290,7 @@ void frmVentasCargarAcopio::calcularRenglon()
             SessionSettings().CANT_DECIMALES, [&](Currency c) { return m_factura->getPrecioConImpProducto(tipo, prod, c); },
             [&](Currency c) { return m_factura->getPrecioCostoProducto(tipo, prod, c); }, &r)) {
         MsgBox(QStringLiteral("El descuento y la bonificación deben ser menores que 100"), vbCritical);
-        return;
+        return false;
     }
     ui->rfvPrecioSinIva->setText(texto(r.neto));
     ui->TXTPRECIOUIVA->setText(conDecimales(r.precioUIva));
@@ -302,6 +302,8 @@ void frmVentasCargarAcopio::calcularRenglon()
         ui->TXTTOTAL->setText(texto(r.total));
         ui->TXTSUBTOTAL->setText(conDecimales(r.subTotal));
     }
+    if (out) *out = r;
+    return true;
 }
 
 void frmVentasCargarAcopio::actualizarRentabilidad()
@@ -336,12 +338,19 @@ void frmVentasCargarAcopio::agregarRenglon()
         MsgBox(QStringLiteral("El producto ya se encuentra cargado"), vbInformation);
         return;
     }
-    if (m_productoId > 0)
-        m_factura->addProductoAcopioSinFactrua(m_productoId, ui->txtCod->text(), monto(ui->TXTPRECIOU), monto(ui->TXTDTO),
-                                               monto(ui->TXTBON), monto(ui->TXTPRECIODTOBONIVA), monto(ui->TXTPRECIOUIVA),
-                                               monto(ui->txtCom), monto(ui->txtCant).toDouble(), monto(ui->TXTSUBTOTAL),
-                                               monto(ui->TXTTOTAL), monto(ui->rfvPrecioSinIva), 0, m_clienteId,
-                                               f.GetCboValor(ui->cboTipoDoc), f.GetCboValor(ui->cboLista));
+    if (m_productoId < 0) {
+        MsgBox(QStringLiteral("Debe seleccionar un producto"), vbInformation);
+        ui->txtCod->setFocus();
+        return;
+    }
+    // The line goes in as its boxes hold it now, through the strip's one computation: never the
+    // totals an earlier step left in the strip.
+    RenglonAcopio r;
+    if (!calcularRenglon(&r)) return;
+    m_factura->addProductoAcopioSinFactrua(m_productoId, ui->txtCod->text(), monto(ui->TXTPRECIOU), monto(ui->TXTDTO),
+                                           monto(ui->TXTBON), r.precioDtoBonIva, r.precioUIva, monto(ui->txtCom),
+                                           monto(ui->txtCant).toDouble(), r.subTotal, r.total, r.neto, 0, m_clienteId,
+                                           f.GetCboValor(ui->cboTipoDoc), f.GetCboValor(ui->cboLista));
     for (QLineEdit* b : {ui->txtCod, ui->txtBarCode, ui->TXTPRECIOU, ui->txtCantDESC}) b->clear();
     ui->cboProd->setCurrentItem(nullptr);
     (boolVieneBarcode ? ui->txtBarCode : ui->txtCod)->setFocus();

@@ -15,6 +15,7 @@ namespace qv {
 class clsAppVentasFactura;
 class clsAppClientesClientes;
 class DocumentGridModel;
+struct RenglonAcopio;
 
 // "Cargar Acopio": a stockpile sale without invoice, paid with the receipts and credit notes the
 // customer already holds. The header (customer, seller, invoice type) is confirmed first; then
@@ -37,7 +38,9 @@ public:
 
     void initForm();
     void confirmarCabecera();
-    void calcularRenglon();
+    // The line as its boxes hold it now, shown in the strip (and answered in *out): false, said in
+    // words, when it cannot be computed (no product, a discount or bonus of 100 or more).
+    bool calcularRenglon(RenglonAcopio* out = nullptr);
     void agregarRenglon();
     void borrarRenglon(int row);
     void cambiarLista();

@@ -2,6 +2,7 @@
 // salesman on the sale and on its internal debit note, the price list and the unit cost stored,
 // the sale counted once in the sales of the period and in the debt at a date, and its delivery
 // loaded in "Remito de Acopio" without a raw error.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Session.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -154,4 +156,59 @@ TEST_F(SemanaAcopio, SaleWithoutInvoiceKeepsItsSalesmanAndCountsOnce)
     ExecuteMenuCode(QStringLiteral("mnVentasRemitoVentaFacAcopio"));
     for (const auto& m : messages.shown) EXPECT_FALSE(m.text.contains(QLatin1String("Null"))) << m.text.toStdString();
     EXPECT_EQ(filas, 1);
+}
+
+// The clerk's line is what the boxes hold when "Agregar" is pressed: a quantity refused in words
+// adds no line at 0,00, and a valid one typed over it (without leaving the box) goes in as that
+// quantity times the price, in the grid and in what the sale stores.
+TEST_F(SemanaAcopio, TheLineAddedIsTheQuantityTypedTimesThePrice)
+{
+    auto teclear = [](QWidget* w, const char* box, const QString& t) {
+        auto* le = control<QLineEdit>(w, box);
+        le->setFocus();
+        le->selectAll();
+        QTest::keyClicks(le, t);
+    };
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        w->show();
+        qvtest::typeIntoBox(control<QLineEdit>(w, "txtCodigo"), QString::number(kCliente));
+        MainFunctions().setComboBox(control<QComboBox>(w, "cboTipoDoc"), 1);
+        control<QPushButton>(w, "Command2")->click();
+        qvtest::typeIntoBox(control<QLineEdit>(w, "txtCod"), QStringLiteral("ZZ1"));
+        QAbstractItemModel* lineas = control<QTableView>(w, "grdProductos")->model();
+        messages.shown.clear();
+        qvtest::typeIntoBox(control<QLineEdit>(w, "txtCant"), QStringLiteral("2,5"));  // sold in whole units
+        EXPECT_FALSE(messages.shown.empty());
+        control<QPushButton>(w, "cmdAgrContac")->click();
+        QApplication::processEvents();
+        // Nothing added, or the line of what the box holds now: never a line at 0,00.
+        for (int r = 0; r < lineas->rowCount(); ++r)
+            for (int c = 0; c < lineas->columnCount(); ++c)
+                if (lineas->headerData(c, Qt::Horizontal).toString().contains(QLatin1String("Total")))
+                    EXPECT_NE(lineas->index(r, c).data().toString(), QStringLiteral("0,00"));
+        for (int r = lineas->rowCount(); r > 0; --r) {
+            control<QTableView>(w, "grdProductos")->setCurrentIndex(lineas->index(0, 0));
+            QTest::keyClick(control<QTableView>(w, "grdProductos"), Qt::Key_Delete);
+        }
+        ASSERT_EQ(lineas->rowCount(), 0);
+
+        qvtest::typeIntoBox(control<QLineEdit>(w, "txtCod"), QStringLiteral("ZZ1"));
+        qvtest::typeIntoBox(control<QLineEdit>(w, "txtCant"), QStringLiteral("2,5"));
+        teclear(w, "txtCant", QStringLiteral("3"));  // "Agregar" pressed with the focus still in the box
+        control<QPushButton>(w, "cmdAgrContac")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(lineas->rowCount(), 1);
+        auto* grd = control<QTableView>(w, "DataGrid1");
+        auto* m = grd->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("APLICAR")) m->setData(m->index(0, c), QStringLiteral("18150"));
+        QApplication::processEvents();
+        control<QPushButton>(w, "cmdGuardarAcopio")->click();
+    });
+    ExecuteMenuCode(QStringLiteral("mnVentasAcopioSinFactura"));
+    const int venta = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa WHERE fvtTipoAcopio = 4")).toInt();
+    ASSERT_GT(venta, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rfvCantidad FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {venta}).toDouble(), 3.0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT rfvSubTotal FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {venta}).toDouble(), 4500.0);
+    EXPECT_GT(scalar(QStringLiteral("SELECT rfvTotal FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {venta}).toDouble(), 4500.0);
 }

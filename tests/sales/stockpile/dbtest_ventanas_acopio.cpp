@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -616,3 +617,38 @@ TEST_F(VentanasAcopio, ANoteStoredAsTheNetworkDiesIsStoredOnce)
     }
 }
 
+
+// "Remito de Acopio"'s product row typed as a clerk types it: a quantity refused in words and a
+// valid one typed over it, "Agregar" pressed with the focus still in the box: the line is the
+// valid quantity at the row's price, in the grid, the note's amount and what is stored.
+TEST_F(VentanasAcopio, TheDeliveryRowAddsTheQuantityTypedAtItsPrice)
+{
+    const int id = venta(2, false);
+    frmVentasAcopioVentas w;
+    cargarVenta(w, id);
+    ASSERT_TRUE(control<QWidget>(w, "txtCod")->isEnabled());
+    qvtest::typeIntoBox(control<QLineEdit>(w, "txtCod"), QStringLiteral("ZZ1"));  // sold in whole units
+    qvtest::typeIntoBox(control<QLineEdit>(w, "TXTPRECIOU"), QStringLiteral("100"));
+    messages.shown.clear();
+    qvtest::typeIntoBox(control<QLineEdit>(w, "TXTCANT"), QStringLiteral("2,5"));
+    EXPECT_FALSE(messages.shown.empty());
+    auto* cant = control<QLineEdit>(w, "TXTCANT");
+    cant->setFocus();
+    cant->selectAll();
+    QTest::keyClicks(cant, QStringLiteral("3"));
+    control<QPushButton>(w, "Command3")->click();
+    QApplication::processEvents();
+    const Recordset& rs = *w.acopio()->rsProductos;
+    ASSERT_EQ(rs.RecordCount(), 2);
+    const Currency precio = CCur(rs.at(1, rs.fieldIndex(QStringLiteral("Precio"))));
+    EXPECT_GT(precio, C("100"));  // with its taxes
+    EXPECT_EQ(CCur(rs.at(1, rs.fieldIndex(QStringLiteral("Remito")))), C("3"));
+    EXPECT_EQ(CCur(rs.at(1, rs.fieldIndex(QStringLiteral("Imp. Remito")))), roundAmount(precio * C("3"), 2));
+    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), formatNumber(roundAmount(precio * C("3"), 2), 2));
+    control<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_GT(w.intRemitoId, 0);
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(rrvCantidad) FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {w.intRemitoId})),
+              C("3"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rmvValor FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {w.intRemitoId})),
+              roundAmount(precio * C("3"), 2));
+}
