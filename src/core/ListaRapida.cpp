@@ -38,7 +38,8 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     if (o != m_lista) return false;
-    if (e->type() == QEvent::FocusIn && m_lista->count() > 0 && m_lista->currentRow() != 0) {
+    if (e->type() == QEvent::FocusIn && m_lista->count() > 0
+        && (m_lista->currentRow() != 0 || !m_lista->item(0)->isSelected())) {
         m_lista->setCurrentRow(0);
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -71,6 +72,13 @@ private:
 };
 
 } // namespace
+
+ListaRapida* listaRapidaQueToma(QLineEdit* caja, QListWidget* lista, std::function<void(QListWidgetItem*)> elegir,
+                                QWidget* trasEnter)
+{
+    alElegirEnLista(lista, lista, [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
+    return new ListaRapida(caja, lista, std::move(elegir), true, trasEnter);
+}
 
 void ocultarAlEntrar(QWidget* caja, QListWidget* lista)
 {

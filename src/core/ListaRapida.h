@@ -32,6 +32,15 @@ private:
     QWidget* m_trasEnter;
 };
 
+// A quick-pick list whose entry is taken as soon as it is selected: by a click, by the arrow keys
+// or by entering the list (which selects its first entry), as well as by a double click or Enter,
+// which hide the list too (and Enter sends the focus to `trasEnter`, the box when null); any
+// other key typed in the list goes back to the box. `elegir` gets the entry, or null once none is
+// selected; it may run twice for one entry (Enter on the entry the arrows took). A window fills
+// the list with its signals blocked (QSignalBlocker), so that refilling it takes nothing.
+ListaRapida* listaRapidaQueToma(QLineEdit* caja, QListWidget* lista, std::function<void(QListWidgetItem*)> elegir,
+                                QWidget* trasEnter = nullptr);
+
 // Entering `caja` hides `lista`, the quick-pick list of another box.
 void ocultarAlEntrar(QWidget* caja, QListWidget* lista);
 

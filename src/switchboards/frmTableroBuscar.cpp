@@ -11,6 +11,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/ListaRapida.h"
+#include "core/SelectOnFocus.h"
 #include "customers/ClientePorCodigo.h"
 #include "switchboards/clsAppVentasTablero.h"
 
@@ -50,7 +51,6 @@ frmTableroBuscar::frmTableroBuscar(QWidget* parent)
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { elegirDeLista(false); });
     for (QWidget* w : {static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCliente),
                        static_cast<QWidget*>(ui->txtFecDesde), static_cast<QWidget*>(ui->txtFecHasta),
                        static_cast<QWidget*>(ui->txtUltimos)})
@@ -58,10 +58,13 @@ frmTableroBuscar::frmTableroBuscar(QWidget* parent)
     wireTxtNumber(ui->txtNroDesde);
     wireTxtNumber(ui->txtNroHasta);
     installEnterAsTab(this);
-    // The name list as every customer box has it: Down enters it, the arrows move through it,
-    // Enter or a double click takes the current customer, any other key goes back to typing.
-    // Installed after the Enter-as-Tab rule, so the list sees its Enter first.
-    new ListaRapida(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { elegirDeLista(false); }, true);
+    // The name list as every customer box has it: Down enters it (its first customer taken), a
+    // customer selected by a click or the arrows is taken, Enter or a double click takes it and
+    // hides the list, any other key goes back to typing. Installed after the Enter-as-Tab rule,
+    // so the list sees its Enter first.
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { elegirDeLista(false); });
+    // The code and name boxes select their whole text when entered, by a click as by Tab.
+    selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
 }
 
 frmTableroBuscar::~frmTableroBuscar() = default;
@@ -151,7 +154,7 @@ void frmTableroBuscar::btnAccion()
     case 7: {
         const QString caption = vAccion == 2   ? QStringLiteral("Editar Presupuesto")
                                 : vAccion == 3 ? QStringLiteral("Eliminar Tablero")
-                                               : QStringLiteral("Confirmar Tablero");
+                                               : QStringLiteral("Transformar en Pedido");
         reg.open(QStringLiteral("frmTableroCargar"), false, {{"vAccion", vAccion}, {"intNotaPedidoId", id}, {"caption", caption}},
                  WindowRegistry::Show::Modal);
         break;
@@ -187,8 +190,12 @@ void frmTableroBuscar::codigoLostFocus()
 void frmTableroBuscar::nombreKeyUp()
 {
     if (ui->txtCliente->text().size() < 3) return;
-    ui->cboCliente->clear();
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
+    {
+        // Filling the list chooses nothing: the customer stays until one is picked.
+        const QSignalBlocker quieta(ui->cboCliente);
+        ui->cboCliente->clear();
+        MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
+    }
     ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }
 

@@ -1802,7 +1802,7 @@ TEST_F(Tableros, ConfirmingAJobBillsItsNetAfterItsDiscountAndEachLetterAddsOnlyI
             ASSERT_GE(tipos->currentIndex(), 0);
             clic(w, "cmdTransformar");
         });
-        EXPECT_EQ(titulo, QStringLiteral("Confirmar Tablero"));
+        EXPECT_EQ(titulo, QStringLiteral("Transformar en Pedido"));
         ASSERT_EQ(estado(id), 2) << messages.said();
         ASSERT_FALSE(messages.shown.empty());
         EXPECT_EQ(messages.shown.front().text,

@@ -213,8 +213,9 @@ void clsAppVentasRemito::IniciaGrillaProductos(QTableView* grd, int intCli, QLis
             m_lines->setRightAligned(QLatin1String(n));
         }
         m_lines->setRightAligned(QStringLiteral("Cant."));
-        // A letter's quantity is a whole number of units: "2.5" or "2,5" typed there is refused.
-        for (const QString& l : letras) m_lines->setNumberRule(l, NumberWhole);
+        // A letter's quantity follows its product's rule, as the entry's quantity box does: whole
+        // units ("2,5" refused in words) unless the product is sold by length (a cable's 2,5 m).
+        for (const QString& l : letras) m_lines->setProductQuantity(l, QStringLiteral("ID"));
         m_lines->bind(grd);
         // The preview's hidden columns stood where quantity, prices and total stand now.
         for (int c = 0; c < m_lines->columnCount(); ++c) grd->setColumnHidden(c, false);

@@ -760,6 +760,20 @@ int frmVentasCargarRemitoFacturar::tipoImpuestos() const
     return clsAppVentasRemitoFacturar::tipoDeImpuestos(MainFunctions().GetCboValor(ui->cboTipoDoc));
 }
 
+frmVentasCargarRemitoFacturar::Linea frmVentasCargarRemitoFacturar::calcularLinea(Currency pu, Currency dto, Currency bon,
+                                                                                Currency rec, Currency cant, int producto,
+                                                                                int decimalesTotal) const
+{
+    Linea l;
+    const Currency p1 = R(pu - dto * pu / Currency(100));
+    const Currency p2 = R(p1 - bon * p1 / Currency(100));
+    l.puDto = R(p2 + rec * p2 / Currency(100));
+    l.puImp = R(m_remito->getPrecioConImpProducto(tipoImpuestos(), producto, l.puDto));
+    l.sub = l.puDto * cant;
+    l.total = roundAmount(m_remito->getPrecioConImpProducto(tipoImpuestos(), producto, l.sub), decimalesTotal);
+    return l;
+}
+
 void frmVentasCargarRemitoFacturar::calcularPrecioRenglon()
 {
     if (ui->txtCant->text().isEmpty()) ui->txtCant->setText(QStringLiteral("0"));
@@ -767,17 +781,14 @@ void frmVentasCargarRemitoFacturar::calcularPrecioRenglon()
     if (ui->TXTPRECIOU->text().isEmpty()) ui->TXTPRECIOU->setText(QStringLiteral("0"));
     if (ui->txtRec->text().isEmpty()) ui->txtRec->setText(QStringLiteral("0"));
     const int d = decimales();
-    const Currency u = cur(ui->TXTPRECIOU);
-    const Currency p1 = R(u - cur(ui->TXTDTO) * u / Currency(100));
-    const Currency p2 = R(p1 - cur(ui->TXTBON) * p1 / Currency(100));
-    const Currency p3 = R(p2 + cur(ui->txtRec) * p2 / Currency(100));
-    ui->TXTPRECIOUDTO->setText(plano(p3));
-    ui->TXTPRECIOUIVA->setText(formatNumber(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), m_productoId, p3)), d, false));
-    ui->TXTPRECIODTOBONIVA->setText(precio(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), m_productoId, p3))));
-    const Currency sub = p3 * Currency::fromDouble(dbl(ui->txtCant));
+    const Linea l = calcularLinea(cur(ui->TXTPRECIOU), cur(ui->TXTDTO), cur(ui->TXTBON), cur(ui->txtRec),
+                                  Currency::fromDouble(dbl(ui->txtCant)), m_productoId, d);
+    ui->TXTPRECIOUDTO->setText(plano(l.puDto));
+    ui->TXTPRECIOUIVA->setText(formatNumber(l.puImp, d, false));
+    ui->TXTPRECIODTOBONIVA->setText(precio(l.puImp));
     // The line's amounts show grouped, "10.400,00", like every amount.
-    ui->TXTSUBTOTAL->setText(formatNumber(sub, d));
-    ui->TXTTOTAL->setText(formatNumber(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), m_productoId, sub)), d));
+    ui->TXTSUBTOTAL->setText(formatNumber(l.sub, d));
+    ui->TXTTOTAL->setText(formatNumber(l.total, d));
 }
 
 void frmVentasCargarRemitoFacturar::txtCant_LostFocus()
@@ -861,6 +872,14 @@ void frmVentasCargarRemitoFacturar::cmdAgrContac_Click()
     }
     if (intModoRenglon == 1 && m_remito->getExistProducById(m_productoId)) {
         MsgBox(QStringLiteral("El producto ya se encuentra cargado"), vbInformation);
+        return;
+    }
+    // The line is what its boxes hold now, worked out again by the line's one computation: never
+    // the amounts an earlier step left (a refused entry runs no leave step).
+    calcularPrecioRenglon();
+    if (cur(ui->TXTTOTAL) <= Currency()) {
+        MsgBox(QStringLiteral("Precio total debe ser mayor a 0"), vbInformation);
+        enfocar(ui->TXTPRECIOU);
         return;
     }
     if (intModoRenglon == 1) {
@@ -990,16 +1009,14 @@ void frmVentasCargarRemitoFacturar::grdProductos_AfterColUpdate(int row, const Q
     m_remito->odvMonto = roundAmount(m_remito->odvMonto - curVal(celda("TOTAL")), 2);
     m_remito->odvSubTotal = roundAmount(m_remito->odvSubTotal - curVal(celda("Sub. Total")), 2);
     m_remito->dblMontoCompra = m_remito->dblMontoCompra - oldCantidad * compra;
-    const Currency pu = curVal(celda("Precio U"));
-    Currency p = R(pu - curVal(celda("Dto.")) * pu / Currency(100));
-    p = R(p - curVal(celda("Bon.")) * p / Currency(100));
-    p = R(p + curVal(celda("Rec.")) * p / Currency(100));
-    const int prod = CLng(celda("ID"));
-    poner("PU C/Dto.", QVariant::fromValue(p));
-    poner("PU C/Imp", QVariant::fromValue(R(m_remito->getPrecioConImpProducto(tipoImpuestos(), prod, p))));
-    const Currency sub = p * cant;
+    // The grid's "TOTAL" keeps two decimals.
+    const Linea l = calcularLinea(curVal(celda("Precio U")), curVal(celda("Dto.")), curVal(celda("Bon.")),
+                                  curVal(celda("Rec.")), cant, CLng(celda("ID")), 2);
+    poner("PU C/Dto.", QVariant::fromValue(l.puDto));
+    poner("PU C/Imp", QVariant::fromValue(l.puImp));
+    const Currency sub = l.sub;
     poner("Sub. Total", QVariant::fromValue(sub));
-    const Currency total = roundAmount(m_remito->getPrecioConImpProducto(tipoImpuestos(), prod, sub), 2);
+    const Currency total = l.total;
     poner("TOTAL", QVariant::fromValue(total));
     m_remito->odvMonto = roundAmount(m_remito->odvMonto + total, 2);
     m_remito->odvSubTotal = roundAmount(m_remito->odvSubTotal + sub, 2);

@@ -96,6 +96,14 @@ private:
     void enfocar(QWidget* w);
     // The type whose taxes the note's prices carry: that of the chosen letter (none on a C).
     int tipoImpuestos() const;
+    // The note's one line computation, for the entry row, "Cargar" and a grid edit alike: the
+    // price after discount, bonus and surcharge (each step rounded), with the letter's taxes,
+    // and the line's subtotal and total (the total rounded to `decimalesTotal`).
+    struct Linea {
+        Currency puDto, puImp, sub, total;
+    };
+    Linea calcularLinea(Currency pu, Currency dto, Currency bon, Currency rec, Currency cant, int producto,
+                        int decimalesTotal) const;
 
     std::unique_ptr<Ui::frmVentasCargarRemitoFacturar> ui;
     std::unique_ptr<clsAppVentasRemitoFacturar> m_remito;

@@ -26,7 +26,10 @@
 #include "stock/ProductSearch.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QLayout>
+#include <QListWidget>
 #include <QStyle>
 #include <QTableView>
 #include <QDateTime>
@@ -79,6 +82,73 @@ QVariantMap abrirModal(const QString& clase, const QList<WindowSetting>& setting
     return filtro.values;
 }
 
+// A list that grows while it is in use: a click or the focus sets `alto`, a double click or
+// losing the focus `reposo` (twips). It grows over the controls below it, as a drop-down does:
+// its place in the layout keeps the resting height, so nothing else moves under the pointer.
+class ListaQueCrece : public QObject {
+public:
+    ListaQueCrece(QListWidget* lista, int reposo, int alto)
+        : QObject(lista), m_lista(lista), m_reposo(twipsToPixels(reposo)), m_alto(twipsToPixels(alto))
+    {
+        m_lugar = new QWidget(lista->parentWidget());
+        m_lugar->setObjectName(lista->objectName() + QStringLiteral("_lugar"));
+        m_lugar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_lugar->setFixedHeight(m_reposo);
+        m_lugar->setMinimumWidth(lista->minimumSizeHint().width());
+        if (QLayout* lay = lista->parentWidget()->layout()) delete lay->replaceWidget(lista, m_lugar);
+        m_lugar->installEventFilter(this);
+        lista->installEventFilter(this);
+        lista->viewport()->installEventFilter(this);
+        m_actual = m_reposo;
+        colocar();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (o == m_lugar) colocar();
+            break;
+        case QEvent::FocusIn:
+            if (o == m_lista) altura(m_alto);
+            break;
+        case QEvent::FocusOut:
+            // A message box or a menu taking the focus is not the clerk leaving the list.
+            if (o == m_lista && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason
+                && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+                altura(m_reposo);
+            break;
+        case QEvent::MouseButtonPress:
+            if (o == m_lista->viewport()) altura(m_alto);
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (o == m_lista->viewport()) altura(m_reposo);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void altura(int h)
+    {
+        m_actual = h;
+        colocar();
+    }
+    void colocar()
+    {
+        QRect g = m_lugar->geometry();
+        g.setHeight(m_actual);
+        m_lista->setGeometry(g);
+        if (m_actual > m_reposo) m_lista->raise();
+    }
+
+    QListWidget* m_lista;
+    QWidget* m_lugar = nullptr;
+    int m_reposo, m_alto, m_actual;
+};
+
 double numeroDe(const QString& t)
 {
     double d = 0;
@@ -105,6 +175,7 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     for (const char* t : {"GENERAR REMITO", "ACOPIO CERRADO", "ACOPIO ABIERTO", "ACOPIO LISTA", "ACOPIO DE LISTA SIN FACTURA!"})
         ui->cboRemito->addItem(QString::fromUtf8(t), ui->cboRemito->count());
     ui->lstPedidos->setSelectionMode(QAbstractItemView::MultiSelection);
+    new ListaQueCrece(ui->lstPedidos, 285, 1185);
     ui->lstCargos->setSelectionMode(QAbstractItemView::MultiSelection);
 
     auto guard = [](auto f) { return [f] { runGuarded(f); }; };
@@ -161,8 +232,7 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     // taken at once), each customer chosen in it is taken, and a double click or Enter takes it
     // and hides the list; any other key returns to the name box.
     connect(ui->txtCliente, &QLineEdit::textEdited, this, guard([this] { txtCliente_KeyUp(); }));
-    alElegirEnLista(ui->cboCliente, this, [this](QListWidgetItem* it) { runGuarded([this, it] { clienteDeLista(it); }); });
-    new ListaRapida(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) { clienteDeLista(it); }, true);
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) { clienteDeLista(it); });
     // The seller typed ahead: leaving the box keeps only a seller of the list, else it is emptied.
     wireComboFilter(ui->cboVendedor);
     // F1 or F2 in the code box: the product search with the chosen list's prices.
@@ -752,21 +822,28 @@ bool frmVentasRemitoVentas::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
+frmVentasRemitoVentas::LineaEntrada frmVentasRemitoVentas::lineaEntrada(Currency precio, double cantidad) const
+{
+    LineaEntrada l;
+    l.precio = roundAmount(precio, SessionSettings().CANT_DECIMALES);
+    l.conImp = l.precio;
+    m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, l.conImp);
+    l.sub = l.precio * Currency::fromDouble(cantidad);
+    l.total = l.sub;
+    m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, l.total);
+    return l;
+}
+
 void frmVentasRemitoVentas::calcularEntrada()
 {
     if (ui->txtCantProd->text().trimmed().isEmpty()) ui->txtCantProd->setText(QStringLiteral("0"));
     if (m_productoId == -1) return;
     if (ui->TXTPRECIOU->text().trimmed().isEmpty()) ui->TXTPRECIOU->setText(QStringLiteral("0"));
     const int dec = SessionSettings().CANT_DECIMALES;
-    const Currency p = roundAmount(Currency::fromDouble(numeroDe(ui->TXTPRECIOU->text())), dec);
-    Currency conImp = p;
-    m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, conImp);
-    ui->TXTPRECIODTOBONIVA->setText(formatNumber(conImp, dec, false));
-    const Currency sub = p * Currency::fromDouble(numeroDe(ui->txtCantProd->text()));
-    ui->TXTSUBTOTAL->setText(formatNumber(sub, dec)); // shown amounts grouped, "10.400,00"
-    Currency total = sub;
-    m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, total);
-    ui->TXTTOTAL->setText(formatNumber(total, dec));
+    const LineaEntrada l = lineaEntrada(Currency::fromDouble(numeroDe(ui->TXTPRECIOU->text())), numeroDe(ui->txtCantProd->text()));
+    ui->TXTPRECIODTOBONIVA->setText(formatNumber(l.conImp, dec, false));
+    ui->TXTSUBTOTAL->setText(formatNumber(l.sub, dec)); // shown amounts grouped, "10.400,00"
+    ui->TXTTOTAL->setText(formatNumber(l.total, dec));
 }
 
 void frmVentasRemitoVentas::Command1_Click()
@@ -790,10 +867,12 @@ void frmVentasRemitoVentas::Command1_Click()
         MsgBox(QStringLiteral("Cargue primero las notas de pedido del cliente"), vbInformation);
         return;
     }
-    const Currency conImp = Currency::fromDouble(numeroDe(ui->TXTPRECIODTOBONIVA->text()));
+    // The line is the quantity and price the boxes hold now, worked out by the row's one
+    // computation: never the amounts an earlier step left (a refused entry runs no leave step).
+    const LineaEntrada linea = lineaEntrada(precio, cant);
     m_editando = true;
     m_remito->addProductoFactura(m_clienteId, m_productoId, ui->txtCod->text(), ui->txtProd->text(), cant, tipoDoc(), precio,
-                                 Currency(), Currency(), Currency::fromDouble(numeroDe(ui->TXTSUBTOTAL->text())), conImp);
+                                 Currency(), Currency(), linea.sub, linea.conImp);
     m_lineasPrevias = *m_remito->DeliveryLinesTable;
     m_editando = false;
     mostrarAFacturar();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Currency.h"
 #include "core/Recordset.h"
 
 #include <QWidget>
@@ -71,6 +72,12 @@ public:
     void cboProd_DblClick();
     void cboProd_Tomar();
     void calcularEntrada();
+    // The entry row's one line computation, for its leave steps and "Cargar" alike: the price
+    // (rounded to the firm's decimals) with the letter's taxes, and the line's subtotal and total.
+    struct LineaEntrada {
+        Currency precio, conImp, sub, total;
+    };
+    LineaEntrada lineaEntrada(Currency precio, double cantidad) const;
     void cmdAgrContac_Click();
     // A cell of the lines grid was edited.
     void celdaEditada(int row, int column);

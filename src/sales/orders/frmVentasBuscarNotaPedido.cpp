@@ -2,6 +2,7 @@
 #include "ui_frmVentasBuscarNotaPedido.h"
 
 #include "core/SelectOnFocus.h"
+#include "core/ListaRapida.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
@@ -60,17 +61,18 @@ frmVentasBuscarNotaPedido::frmVentasBuscarNotaPedido(QWidget* parent)
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { elegirDeLista(false); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(true); });
     for (QWidget* w : {static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCliente),
-                       static_cast<QWidget*>(ui->txtFecDesde), static_cast<QWidget*>(ui->txtFecHasta),
-                       static_cast<QWidget*>(ui->cboCliente)})
+                       static_cast<QWidget*>(ui->txtFecDesde), static_cast<QWidget*>(ui->txtFecHasta)})
         w->installEventFilter(this);
     wireTxtNumber(ui->txtNroDesde);
     wireTxtNumber(ui->txtNroHasta);
     // Enter moves to the next control; the boxes select their whole text when entered.
     installEnterAsTab(this);
     selectTextOnFocus({ui->txtCliente, ui->txtCodigo, ui->txtNroDesde, ui->txtNroHasta});
+    // The name list: Down enters it (its first customer taken), a customer selected by a click or
+    // the arrows is taken, Enter or a double click takes it and hides the list, any other key goes
+    // back to the name box. Installed after the Enter-as-Tab rule, so the list sees its Enter first.
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { elegirDeLista(false); });
 }
 
 frmVentasBuscarNotaPedido::~frmVentasBuscarNotaPedido() = default;
@@ -202,10 +204,14 @@ void frmVentasBuscarNotaPedido::codigoLostFocus()
 void frmVentasBuscarNotaPedido::nombreKeyUp()
 {
     if (ui->txtCliente->text().size() < 3) return;
-    ui->cboCliente->clear();
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-    for (int i = ui->cboCliente->count() - 1; i >= 0; --i)
-        if (ui->cboCliente->item(i)->text().isEmpty()) delete ui->cboCliente->takeItem(i);
+    {
+        // Filling the list chooses nothing: the customer stays until one is picked.
+        const QSignalBlocker quieta(ui->cboCliente);
+        ui->cboCliente->clear();
+        MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
+        for (int i = ui->cboCliente->count() - 1; i >= 0; --i)
+            if (ui->cboCliente->item(i)->text().isEmpty()) delete ui->cboCliente->takeItem(i);
+    }
     ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }
 
@@ -241,20 +247,8 @@ bool frmVentasBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
 {
     if (o == ui->txtCodigo && e->type() == QEvent::FocusOut) runGuarded([this] { codigoLostFocus(); });
     if (o == ui->txtCliente && e->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
-            ui->cboCliente->setFocus();
-            ui->cboCliente->setCurrentRow(0);
-        } else {
-            runGuarded([this] { nombreKeyUp(); });
-        }
-    }
-    if (o == ui->cboCliente && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            elegirDeLista(true);
-            return true;
-        }
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter) runGuarded([this] { nombreKeyUp(); });
     }
     if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut) {
         auto* box = static_cast<QLineEdit*>(o);

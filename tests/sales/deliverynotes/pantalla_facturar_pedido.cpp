@@ -53,7 +53,8 @@ struct Abierta {
     int cliente = 0;
     int pedido = 0;
 };
-Abierta abrirConPedido(qvtest::AppWindowsWorld& world, const QString& login, const QString& nombre)
+Abierta abrirConPedido(qvtest::AppWindowsWorld& world, const QString& login, const QString& nombre,
+                       const QString& cantidad = QStringLiteral("4"))
 {
     Abierta a;
     TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
@@ -69,8 +70,8 @@ Abierta abrirConPedido(qvtest::AppWindowsWorld& world, const QString& login, con
                           {a.cliente});
     a.pedido = TestDb::scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
     TestDb::admin().query(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
-                                         "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, 4, 100, 100, 121)"),
-                          {a.pedido});
+                                         "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, ?, 100, 100, 121)"),
+                          {a.pedido, cantidad});
     ExecuteMenuCode(QStringLiteral("mnVentasRemitoCargar"));
     qvtest::settleWindows();
     for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList())
@@ -203,6 +204,74 @@ TEST(PantallaFacturarPedido, AClerkTakesTheCustomerByNameAndInvoicesWholeUnits)
         << messages.said();
     EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rovCantidadEnvio FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"), {pedido})),
               Currency(3));
+}
+
+// A cable sold by the metre on an order of 7,5 m: "2.5" typed into the letter's cell goes through
+// the product's quantity rule as the boxes do, is taken as 2,5 m and is what the save delivers and
+// invoices. "Notas de Pedido" grows while the clerk uses it and is back at rest once left.
+TEST(PantallaFacturarPedido, ACableTakesAFractionInTheLettersCell)
+{
+    qvtest::AppWindowsWorld world(QStringLiteral("qvt_pant_rv3"));
+    qvtest::MessageRecorder messages;
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
+    const Abierta a = abrirConPedido(world, QStringLiteral("qvt_pant_rv3"), QStringLiteral("ELECTRICIDAD CABLE"), QStringLiteral("7.5"));
+    frmVentasRemitoVentas* w = a.ventana;
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(world.main());
+    auto* pedidos = w->findChild<QListWidget*>(QStringLiteral("lstPedidos"));
+    EXPECT_EQ(pedidos->height(), 285 / 15);
+    auto* codigo = w->findChild<QLineEdit*>(QStringLiteral("txtCodigoCli"));
+    codigo->setFocus();
+    QTest::keyClicks(codigo, QString::number(a.cliente));
+    QTest::keyClick(codigo, Qt::Key_Tab);
+    w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    qvtest::settleWindows();
+    ASSERT_EQ(pedidos->count(), 1) << messages.said();
+    // The list grows over what lies below it, which keeps its place.
+    auto* lista = w->findChild<QComboBox*>(QStringLiteral("cboLista"));
+    const QPoint listaEn = lista->mapTo(w, QPoint());
+    const QRect fila = pedidos->visualItemRect(pedidos->item(0));
+    QTest::mouseClick(pedidos->viewport(), Qt::LeftButton, {}, QPoint(fila.left() + fila.height() / 2 + 2, fila.center().y()));
+    qvtest::settleWindows();
+    EXPECT_EQ(pedidos->height(), 1185 / 15);
+    EXPECT_EQ(lista->mapTo(w, QPoint()), listaEn);
+    ASSERT_EQ(pedidos->item(0)->checkState(), Qt::Checked);
+    MainFunctions().setComboBox(w->findChild<QComboBox*>(QStringLiteral("cboDeposito")), 1);
+    MainFunctions().setComboBox(w->findChild<QComboBox*>(QStringLiteral("cboTipoDoc")), 1);
+    w->findChild<QPushButton*>(QStringLiteral("Command4"))->setFocus();
+    qvtest::settleWindows();
+    EXPECT_EQ(pedidos->height(), 285 / 15);
+    w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    ASSERT_EQ(w->remito()->getProductosCount(), 1) << messages.said();
+
+    auto* grd = w->findChild<QTableView*>(QStringLiteral("grdProductos"));
+    const QModelIndex celda = grd->model()->index(0, w->remito()->DeliveryLinesTable->fieldIndex(QStringLiteral("A")));
+    EXPECT_EQ(celda.data().toString(), QStringLiteral("7,5"));
+    grd->setFocus();
+    grd->setCurrentIndex(celda);
+    QTest::keyClick(grd, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    messages.shown.clear();
+    QTest::keyClicks(editor, QStringLiteral("2.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    qvtest::settleWindows();
+    EXPECT_TRUE(messages.shown.empty()) << messages.said();
+    EXPECT_EQ(celda.data().toString(), QStringLiteral("2,5"));
+
+    w->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+    qvtest::settleWindows();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Se guardó la factura con su remito: A sin número del ")))
+        << messages.said();
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rovCantidadEnvio FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"),
+                                  {a.pedido})),
+              Currency::fromDouble(2.5));
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rfvCantidad FROM vel_renglonfacventa WHERE fvtFacturaVentaId = "
+                                                 "(SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa)"))),
+              Currency::fromDouble(2.5));
+    TestDb::admin().query(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 }
 
 } // namespace

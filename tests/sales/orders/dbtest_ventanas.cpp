@@ -15,6 +15,9 @@
 #include "core/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -318,4 +321,68 @@ TEST_F(VentanasPedido, AHeldOrdersPreviewNeitherPrintsNorStampsIt)
     EXPECT_EQ(CallProcedureRecordset(QStringLiteral("setFechaImpresionNotaPedido"), {id}).at(0, 0).toInt(), id);
     EXPECT_FALSE(fechaImpresion().isNull());
     reports::ReportViewer::setPrintResponder({});
+}
+
+// The customer lists of the order search and of the switchboard search take the customer the
+// arrows reach: Down from the name box enters the list and takes its first customer, Down again
+// the next one, which "Buscar" then searches; a letter typed in the list goes back to the name
+// box and takes nothing; refilling the list takes nothing either. The code and name boxes select
+// their whole text on a click as on Tab.
+TEST_F(VentanasPedido, CustomerListsTakeTheCustomerTheArrowsReach)
+{
+    TestDb::admin().query(QStringLiteral("INSERT IGNORE INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, "
+                                         "venVendedorId, zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, "
+                                         "cesClienteEstadoId) VALUES (7101, 'ARROYO ALFA', 1, 80, 2, 1, 2, 1, 1, 3), "
+                                         "(7102, 'ARROYO BETA', 1, 80, 2, 1, 2, 1, 1, 3)"));
+    const int deBeta = nuevaOrden();
+    TestDb::admin().query(QStringLiteral("UPDATE vel_ordenventa SET cliClienteId = 7102 WHERE odvOrdenVentaId = ?"), {deBeta});
+    for (const char* clase : {"frmVentasBuscarNotaPedido", "frmTableroBuscar"}) {
+        SCOPED_TRACE(clase);
+        QPointer<QWidget> w = WindowRegistry::instance().open(QLatin1String(clase), false, {{"vAccion", clase[3] == 'V' ? 5 : 2}},
+                                                             WindowRegistry::Show::Modeless);
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w->window());
+        QApplication::processEvents();
+        auto* codigo = hijo<QLineEdit>(w, "txtCodigo");
+        auto* nombre = hijo<QLineEdit>(w, "txtCliente");
+        auto* lista = hijo<QListWidget>(w, "cboCliente");
+        nombre->setFocus();
+        QTest::keyClicks(nombre, QStringLiteral("ARROYO"));
+        ASSERT_EQ(lista->count(), 2);
+        const int primero = lista->item(0)->data(Qt::UserRole).toInt();
+        const int segundo = lista->item(1)->data(Qt::UserRole).toInt();
+        EXPECT_EQ(w->property("ClienteID").toInt(), clase[3] == 'V' ? -1 : 0); // typing takes nothing
+        QTest::keyClick(nombre, Qt::Key_Down);
+        EXPECT_TRUE(lista->hasFocus());
+        EXPECT_EQ(w->property("ClienteID").toInt(), primero);
+        EXPECT_EQ(codigo->text(), QString::number(primero));
+        QTest::keyClick(lista, Qt::Key_Down);
+        EXPECT_EQ(w->property("ClienteID").toInt(), segundo);
+        EXPECT_EQ(codigo->text(), QString::number(segundo));
+        EXPECT_EQ(nombre->text(), lista->item(1)->text());
+        EXPECT_TRUE(lista->isVisible());
+        QTest::keyClick(lista, Qt::Key_X);
+        EXPECT_TRUE(nombre->hasFocus());
+        EXPECT_EQ(w->property("ClienteID").toInt(), segundo);
+        hijo<QPushButton>(w, "cmbBuscar")->click();
+        if (clase[3] == 'V') {
+            auto* filas = hijo<QTreeWidget>(w, "ListView1");
+            ASSERT_EQ(filas->topLevelItemCount(), 1);
+            EXPECT_EQ(filas->topLevelItem(0)->text(0), QString::number(deBeta));
+        }
+        // The clerk clicks into the code box, then into the name box: each selects its whole text.
+        for (QLineEdit* box : {codigo, nombre}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            hijo<QPushButton>(w, "cmbBuscar")->setFocus();
+            QApplication::processEvents();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+            QApplication::processEvents();
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_FALSE(box->text().isEmpty());
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+        w->close();
+        QApplication::processEvents();
+    }
 }

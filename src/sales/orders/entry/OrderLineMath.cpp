@@ -53,14 +53,13 @@ Currency OrderLineMath::precioDesdeFinal(Currency finalConImp, Currency D, Curre
 OrderLineMath::Renglon OrderLineMath::renglonGrilla(Currency precioU, Currency dto, Currency bon, Currency rec,
                                                     double cantidad, const QList<Currency>& alicuotas, int decimals)
 {
+    // The entry line's own chain; only "TOTAL" keeps two decimals in the grid.
+    const Cadena c = cadena(precioU, dto, bon, rec, cantidad, alicuotas, decimals);
     Renglon r;
-    const double pu = precioU.toDouble();
-    const double p1 = roundAmount(pu - pu * dto.toDouble() / 100.0, decimals);
-    const double p2 = roundAmount(p1 - p1 * bon.toDouble() / 100.0, decimals);
-    r.puDto = redondeo(p2 + p2 * rec.toDouble() / 100.0, decimals);
-    r.puImp = roundAmount(conImpuestos(r.puDto, alicuotas), decimals);
-    r.subTotal = cantidad * r.puDto.toDouble();
-    r.total = roundAmount(conImpuestos(Currency::fromDouble(r.subTotal), alicuotas), 2);
+    r.puDto = c.puDto;
+    r.puImp = c.puImp;
+    r.subTotal = c.subTotal;
+    r.total = roundAmount(conImpuestos(Currency::fromDouble(c.subTotal), alicuotas), 2);
     return r;
 }
 

@@ -369,6 +369,8 @@ bool frmVentasCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
             }
             if (k->text().isEmpty() || k->key() == Qt::Key_Backspace) return false;
             const ushort c = k->text().at(0).unicode();
+            // Tab and the other control keys move on: only typed characters are filtered.
+            if (c < 32) return false;
             const bool ok = (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
             return !ok;
         }
@@ -596,7 +598,11 @@ void frmVentasCargarNotaPedido::txtBoni_LostFocus()
 void frmVentasCargarNotaPedido::stockProducto()
 {
     // "Stock" and "Disp." are the same branch stock: nothing reserves stock ("Res." stays 0).
-    const QString stock = plano(m_cliente->getStockByProdIDSucID(m_ProductoId, MainFunctions().GetCboValor(ui->cboSucursal)));
+    // Every road that takes a product (code, bar code, list, a line taken back) shows that
+    // product's; a line without product shows none, never the previous product's.
+    const QString stock = m_ProductoId > 0
+                              ? plano(m_cliente->getStockByProdIDSucID(m_ProductoId, MainFunctions().GetCboValor(ui->cboSucursal)))
+                              : QStringLiteral("0");
     ui->txtSockTotal->setText(stock);
     ui->txtCantDESC->setText(stock);
 }
@@ -624,6 +630,7 @@ void frmVentasCargarNotaPedido::txtCod_LostFocus()
             ui->txtProd->clear();
             ui->TXTPRECIOU->setText(QStringLiteral("0"));
             ui->txtCom->setText(QStringLiteral("0"));
+            stockProducto();
             return;
         }
         m_ProductoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
@@ -671,6 +678,7 @@ void frmVentasCargarNotaPedido::txtBarCode_LostFocus()
         ui->txtCom->setText(plano(curVal(columna(rs, QStringLiteral("prdComision")))));
         ui->txtCod->setText(codigo.toString());
         boolVieneBarcode = true;
+        stockProducto();
         setPrecio();
         TXTPRECIOU_LostFocus();
     } else {
@@ -679,6 +687,7 @@ void frmVentasCargarNotaPedido::txtBarCode_LostFocus()
         ui->txtProd->clear();
         ui->TXTPRECIOU->setText(QStringLiteral("0"));
         ui->txtCom->setText(QStringLiteral("0"));
+        stockProducto();
     }
     enfocar(ui->TXTCANT);
 }
@@ -1089,6 +1098,14 @@ void frmVentasCargarNotaPedido::cmdAgrContac_Click()
         MsgBox(QStringLiteral("El producto ya se encuentra cargado"), vbInformation);
         return;
     }
+    // The line is what its boxes hold now, worked out again by the line's one computation: never
+    // the amounts an earlier step left (a refused entry runs no leave step).
+    calcularPrecioRenglon();
+    if (cur(ui->TXTTOTAL) <= Currency()) {
+        MsgBox(QStringLiteral("Precio total debe ser mayor a 0"), vbInformation);
+        enfocar(ui->TXTPRECIOU);
+        return;
+    }
     const int lista = mf.GetCboValor(ui->cboLista);
     int monedaId = 0;
     QString moneda;
@@ -1131,6 +1148,7 @@ void frmVentasCargarNotaPedido::cmdAgrContac_Click()
     ui->txtProd->clear();
     ui->txtCodPrv->clear();
     ui->txtCantDESC->setText(QStringLiteral("0"));
+    ui->txtSockTotal->setText(QStringLiteral("0"));
     QWidget* siguiente = boolVieneBarcode ? static_cast<QWidget*>(ui->txtBarCode) : static_cast<QWidget*>(ui->txtCod);
     for (QLineEdit* t : {ui->TXTCANT, ui->TXTPRECIODTOBONIVA, ui->TXTDTO, ui->txtRec, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->txtCom})
         t->setText(QStringLiteral("0"));
@@ -1155,6 +1173,7 @@ void frmVentasCargarNotaPedido::grdProductos_DblClick()
                              ui->TXTPRECIOUIVA, ui->TXTCANT, ui->TXTSUBTOTAL, ui->TXTTOTAL, vRenglonId);
     m_ProductoId = vRenglonId;
     if (m_monedas) vCurrentMonedaId = CLng(columna(rs, QStringLiteral("monMonedasId"), r));
+    stockProducto();
     enfocar(ui->txtCod);
     // setPrecio looks the offer up again when offers are enabled, then prices from the list or
     // the agreement: the entry area shows today's price, not the one stored in the line.

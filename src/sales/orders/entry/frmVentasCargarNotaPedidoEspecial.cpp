@@ -151,6 +151,8 @@ bool frmVentasCargarNotaPedidoEspecial::eventFilter(QObject* o, QEvent* e)
         if (o == ui->txtCod) {
             if (k->text().isEmpty() || k->key() == Qt::Key_Backspace || enter) return false;
             const ushort c = k->text().at(0).unicode();
+            // Tab and the other control keys move on: only typed characters are filtered.
+            if (c < 32) return false;
             return !((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122));
         }
         if (o == ui->txtPrecioU || o == ui->txtComision || o == ui->txtCantidad || o == ui->txtDto || o == ui->txtBoni) {
@@ -257,6 +259,22 @@ void frmVentasCargarNotaPedidoEspecial::cmdAgrContac_Click()
     if (!mf.ValidarCbo(ui->cboProd, QStringLiteral("Articulo"))) return;
     if (!mf.ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
     if (!checkProductQuantityBox(ui->txtCantidad)) return;
+    // A line is its quantity times its price as the boxes hold them now: a line without either
+    // is refused in words, never added at 0,00.
+    double cantidad = 0;
+    if (!readNumberBox(ui->txtCantidad, &cantidad, QStringLiteral("Cantidad"))) return;
+    if (cantidad <= 0) {
+        MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
+        ui->txtCantidad->setFocus();
+        return;
+    }
+    Currency precioU;
+    if (!readAmountBox(ui->txtPrecioU, &precioU, QStringLiteral("Precio U"))) return;
+    if (precioU <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese un precio mayor que 0"), vbInformation);
+        ui->txtPrecioU->setFocus();
+        return;
+    }
     const int id = ui->cboProd->currentData().toInt();
     int fila = -1;
     if (m_modoRenglon == 1) {
@@ -276,8 +294,8 @@ void frmVentasCargarNotaPedidoEspecial::cmdAgrContac_Click()
         m_modoRenglon = 1;
         m_filaEditada = -1;
     }
-    agregarRenglon(fila, id, ui->txtCod->text(), ui->cboProd->currentText(), numero(ui->txtPrecioU->text()),
-                   numero(ui->txtComision->text()), numero(ui->txtCantidad->text()), numero(ui->txtDto->text()));
+    agregarRenglon(fila, id, ui->txtCod->text(), ui->cboProd->currentText(), precioU.toDouble(),
+                   numero(ui->txtComision->text()), cantidad, numero(ui->txtDto->text()));
     ui->txtCod->clear();
     ui->txtCantidad->clear();
     ui->txtComision->clear();

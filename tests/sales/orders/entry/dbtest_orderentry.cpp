@@ -235,6 +235,36 @@ TEST_F(CargaPedido, TheLineShowsTheProductsStockBesideWhatIsAvailable)
     EXPECT_EQ(hijo<QLineEdit>(w, "txtCantDESC")->text(), QStringLiteral("100"));
 }
 
+// Every road that takes a product fills "Stock" and "Disp." from that product, never from the
+// one before it: a bar code after a code, an unknown bar code, a line taken back from the grid.
+TEST_F(CargaPedido, EveryRoadToAProductShowsThatProductsStock)
+{
+    exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100), (2, 1, 7) "
+                        "ON DUPLICATE KEY UPDATE stoCantidad = VALUES(stoCantidad)"));
+    exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = '779002' WHERE prdProductoId = 2"));
+    QWidget* w = abrir("frmVentasCargarNotaPedido", 1);
+    cabecera(w, 50);
+    auto strip = [&] {
+        return hijo<QLineEdit>(w, "txtSockTotal")->text() + QLatin1Char('/') + hijo<QLineEdit>(w, "txtCantDESC")->text();
+    };
+    tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+    EXPECT_EQ(strip(), QStringLiteral("100/100"));
+    tipear(w, "txtBarCode", QStringLiteral("779002"));
+    EXPECT_EQ(w->property("ProductoId").toInt(), 2);
+    EXPECT_EQ(strip(), QStringLiteral("7/7"));
+    tipear(w, "txtBarCode", QStringLiteral("000000"));
+    EXPECT_EQ(strip(), QStringLiteral("0/0"));
+    renglon(w, QStringLiteral("ZZ0002"), QStringLiteral("1"));
+    EXPECT_EQ(strip(), QStringLiteral("0/0")); // the strip is ready for the next product
+    tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+    ASSERT_EQ(strip(), QStringLiteral("100/100"));
+    auto* grd = hijo<QTableView>(w, "grdProductos");
+    grd->setCurrentIndex(grd->model()->index(0, 0));
+    emit grd->doubleClicked(grd->model()->index(0, 0)); // the line taken back into the strip
+    EXPECT_EQ(strip(), QStringLiteral("7/7"));
+    exec(QStringLiteral("UPDATE vel_productos SET prdBarcode = NULL WHERE prdProductoId = 2"));
+}
+
 TEST_F(CargaPedido, GridEditsRecomputeTheLineAndTheTotals)
 {
     QWidget* w = abrir("frmVentasCargarNotaPedido", 1);

@@ -1,0 +1,396 @@
+// A line typed as a clerk types it, in each window with a line strip of the sales orders and the
+// documents around them (the order, the special order, the quote, "Remito a Facturar" and
+// "Facturar Nota de Pedido"): a quantity the box refuses, then the add button, adds nothing or a
+// line of the quantity times the price; a refused quantity and then a valid one give a line of the
+// valid quantity times the price, shown in the grid, stored by the save and, where the window
+// prints, printed.
+#include "MessageRecorder.h"
+#include "ReportCheck.h"
+#include "TestDb.h"
+#include "app/AllWindows.h"
+#include "core/DocumentGridModel.h"
+#include "core/Numbers.h"
+#include "core/Session.h"
+#include "core/WindowRegistry.h"
+#include "core/clsMainFunctions.h"
+#include "login/clsUsuario.h"
+#include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
+#include "sales/deliverynotes/frmVentasCargarRemitoFacturar.h"
+#include "sales/deliverynotes/frmVentasRemitoVentas.h"
+#include "sales/orders/clsAppVentasNotaPedido.h"
+#include "sales/orders/entry/frmVentasCargarNotaPedido.h"
+#include "sales/orders/entry/frmVentasCargarNotaPedidoEspecial.h"
+#include "sales/quotes/clsAppVentasPresupuesto.h"
+#include "sales/quotes/frmVentasCargarPresupuesto.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::TestDb;
+
+namespace {
+
+QVariant scalar(const QString& sql, const QVariantList& a = {}) { return TestDb::scalar(sql, a); }
+void exec(const QString& sql, const QVariantList& a = {}) { TestDb::admin().query(sql, a); }
+constexpr int kCliente = 61;
+
+template <class T>
+T* hijo(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+void asentar()
+{
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The clerk enters a box, selects what it holds and types over it (the keys, one by one).
+void teclear(QLineEdit* box, const QString& keys)
+{
+    box->setFocus();
+    asentar();
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+    asentar();
+}
+// ... and leaves it with Tab.
+void tabular(QWidget* box)
+{
+    QTest::keyClick(box, Qt::Key_Tab);
+    asentar();
+}
+// A box typed and left as the clerk does.
+void tipear(QWidget* w, const char* box, const QString& keys)
+{
+    auto* b = hijo<QLineEdit>(w, box);
+    teclear(b, keys);
+    tabular(b);
+}
+// The mouse on a button: the focus moves to it as it is pressed.
+void clic(QWidget* w, const char* name)
+{
+    QTest::mouseClick(hijo<QPushButton>(w, name), Qt::LeftButton);
+    asentar();
+}
+
+double numero(const QVariant& v)
+{
+    if (v.isNull()) return 0;
+    if (v.typeId() == QMetaType::QString) {
+        double d = 0;
+        return parseNumber(v.toString(), &d) ? d : -1;
+    }
+    return Currency::fromVariant(v).toDouble();
+}
+
+// What a window's lines hold: quantity and amount before taxes of each line of product 1.
+struct Linea {
+    double cantidad = 0;
+    double importe = 0;
+};
+
+// One window with a line strip, as the table drives it.
+struct Ventana {
+    const char* clase;
+    const char* cantidad; // the strip's quantity box
+    const char* precio;   // the strip's unit price box
+    const char* agregar;  // "Agregar" / "Cargar"
+    // Opens the header and takes product 1 into the strip.
+    std::function<void(QWidget*)> preparar;
+    // The window's lines of product 1 (quantity and amount before taxes, as its grid holds them).
+    std::function<QList<Linea>(QWidget*)> lineas;
+    // Saves; answers the stored document's id.
+    std::function<int(QWidget*)> guardar;
+    // The stored line of product 1 of document `id`: quantity and amount before taxes.
+    std::function<Linea(int id)> guardado;
+    const char* reporte; // printed with intPedidoId = the stored id, or null when the window prints nothing
+    bool importeImpreso;  // the print shows the line's amount (a delivery note prints quantities only)
+};
+
+QList<Linea> deTabla(const Recordset& rs, const char* id, const char* cant, const char* importe)
+{
+    QList<Linea> l;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (numero(rs.at(r, rs.fieldIndex(QLatin1String(id)))) == 1)
+            l << Linea{numero(rs.at(r, rs.fieldIndex(QLatin1String(cant)))), numero(rs.at(r, rs.fieldIndex(QLatin1String(importe))))};
+    return l;
+}
+
+Linea deServidor(const QString& sql, int id)
+{
+    const Recordset rs = TestDb::admin().query(sql, {id});
+    if (rs.RecordCount() == 0) return {-1, -1};
+    return {numero(rs.at(0, 0)), numero(rs.at(0, 1))};
+}
+
+int ultimo(const char* tabla, const char* clave)
+{
+    return scalar(QStringLiteral("SELECT IFNULL(MAX(%1), 0) FROM %2").arg(QLatin1String(clave), QLatin1String(tabla))).toInt();
+}
+
+class RenglonTecleado : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TestDb::reset();
+        const int usuario =
+            TestDb::createLogin(QStringLiteral("qvt_rt_admin"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
+        registerAllWindows();
+        exec(QStringLiteral("UPDATE vel_usuarios SET usuRegEditable = 1 WHERE usuUsuarioId = ?"), {usuario});
+        exec(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1)"), {usuario});
+        // A customer on current account without a bonus, list 1: product 1 (sold in whole units) at
+        // 100, product 2 on an order of its waiting to be delivered.
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
+                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliBonif) "
+                            "VALUES (?, 'PINTURERIA OESTE', 1, 80, 1, 1, 1, 1, 1, 2, 0)"),
+             {kCliente});
+        exec(QStringLiteral("UPDATE vel_productos SET prdPrecioCompraConDto = 50, prdBobina = 0 WHERE prdProductoId IN (1, 2)"));
+        exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES "
+                            "(1, 1, 100, 30), (1, 2, 200, 10)"));
+        exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 500), (2, 1, 500) "
+                            "ON DUPLICATE KEY UPDATE stoCantidad = 500"));
+    }
+    void SetUp() override
+    {
+        TestDb::connectAs(QStringLiteral("qvt_rt_admin"), QStringLiteral("clave"));
+        CurrentSession().usuUsuarioId =
+            scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_rt_admin'")).toInt();
+        CurrentSession().usuSucursal = 1;
+        CurrentSession().usuVendedor = 1;
+        CurrentSession().usuNomUsuario = QStringLiteral("qvt_rt_admin");
+        CurrentUser().usuRegEditable = 1;
+        SessionSettings().CANT_DECIMALES = 2;
+        SessionSettings().DefaultDeposit = 1;
+        SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+        SessionSettings().BOOL_AUTORIZACION = false;
+        SessionSettings().MinimumProfit = Currency();
+        WindowRegistry::instance().setModalRunner([](QWidget*) {});
+    }
+    void TearDown() override
+    {
+        WindowRegistry::instance().setModalRunner({});
+        for (QWidget* w : m_abiertas)
+            if (w) w->close();
+        asentar();
+    }
+    QWidget* abrir(const char* clase)
+    {
+        QPointer<QWidget> w = WindowRegistry::instance().open(QLatin1String(clase), false, {{"vAccion", 1}},
+                                                             WindowRegistry::Show::Modeless);
+        EXPECT_TRUE(w);
+        m_abiertas << w;
+        w->show();
+        QApplication::setActiveWindow(w->window());
+        asentar();
+        return w;
+    }
+    static std::vector<Ventana> ventanas();
+    qvtest::MessageRecorder messages;
+    QList<QPointer<QWidget>> m_abiertas;
+};
+
+std::vector<Ventana> RenglonTecleado::ventanas()
+{
+    auto conCliente = [](QWidget* w) {
+        tipear(w, "txtCodigo", QString::number(kCliente));
+        clic(w, "Command4");
+        tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+    };
+    return {
+        {"frmVentasCargarNotaPedido", "TXTCANT", "TXTPRECIOU", "cmdAgrContac", conCliente,
+         [](QWidget* w) {
+             return deTabla(*qobject_cast<frmVentasCargarNotaPedido*>(w)->pedido()->rsProductos, "ID", "Cantidad", "Sub. Total");
+         },
+         [](QWidget* w) {
+             clic(w, "cmdGuardar");
+             return ultimo("vel_ordenventa", "odvOrdenVentaId");
+         },
+         [](int id) {
+             return deServidor(QStringLiteral("SELECT rovCantidad, rovSubTotal FROM vel_renglonordventa "
+                                              "WHERE odvOrdenVentaId = ? AND prdProductoId = 1"),
+                               id);
+         },
+         "rptVentasOrdenDeVenta.rpt", true},
+        {"frmVentasCargarNotaPedidoEspecial", "txtCantidad", "txtPrecioU", "cmdAgrContac",
+         [](QWidget* w) {
+             hijo<QLineEdit>(w, "txtNota")->setText(QStringLiteral("OBRA CALLE 9"));
+             tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+             tipear(w, "txtPrecioU", QStringLiteral("100"));
+         },
+         [](QWidget* w) {
+             return deTabla(*qobject_cast<frmVentasCargarNotaPedidoEspecial*>(w)->pedido()->rsProductos, "ID", "Cantidad",
+                            "Sub. Total");
+         },
+         [](QWidget* w) {
+             clic(w, "cmdGuardar");
+             return ultimo("vel_ordenventa", "odvOrdenVentaId");
+         },
+         [](int id) {
+             return deServidor(QStringLiteral("SELECT rovCantidad, rovSubTotal FROM vel_renglonordventa "
+                                              "WHERE odvOrdenVentaId = ? AND prdProductoId = 1"),
+                               id);
+         },
+         "rptVentasOrdenDeVentaEspecial.rpt", true},
+        {"frmVentasCargarPresupuesto", "txtCant", "TXTPRECIOU", "cmdAgrContac", conCliente,
+         [](QWidget* w) {
+             return deTabla(*qobject_cast<frmVentasCargarPresupuesto*>(w)->presupuesto()->rsProductos, "ID", "Cant.",
+                            "STotal Sin IVA.");
+         },
+         [](QWidget* w) {
+             clic(w, "cmdGuardar");
+             return ultimo("vel_presupuesto", "prsPresupuestoId");
+         },
+         [](int id) {
+             return deServidor(QStringLiteral("SELECT rpsCantidad, rpsSTotalSinIVA FROM vel_renglonpresupuesto "
+                                              "WHERE prsPresupuestoId = ? AND rpsProductoId = 1"),
+                               id);
+         },
+         "rptVentasPresupuestoVenta.rpt", true},
+        {"frmVentasCargarRemitoFacturar", "txtCant", "TXTPRECIOU", "cmdAgrContac",
+         [](QWidget* w) {
+             tipear(w, "txtCodigo", QString::number(kCliente));
+             auto* tipo = hijo<QComboBox>(w, "cboTipoDoc");
+             tipo->setCurrentIndex(tipo->findData(1));
+             clic(w, "Command4");
+             tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+         },
+         [](QWidget* w) {
+             return deTabla(*qobject_cast<frmVentasCargarRemitoFacturar*>(w)->remito()->rsProductos, "ID", "Cantidad",
+                            "Sub. Total");
+         },
+         [](QWidget* w) {
+             clic(w, "cmdGuardar");
+             return ultimo("vel_remitoventa", "rmvRemitoVentaId");
+         },
+         [](int id) {
+             return deServidor(QStringLiteral("SELECT rrvCantidad, rrvSubTotal FROM vel_renglonremventa "
+                                              "WHERE rmvRemitoVentaId = ? AND prdProductoId = 1"),
+                               id);
+         },
+         "rptVentasRemito.rpt", false},
+        {"frmVentasRemitoVentas", "txtCantProd", "TXTPRECIOU", "Command1",
+         [](QWidget* w) {
+             // An order of product 2 waiting for the customer, listed and loaded: the letters stand.
+             exec(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
+                                 "VALUES (?, 1, CURDATE(), 1, 1)"),
+                  {kCliente});
+             const int pedido = ultimo("vel_ordenventa", "odvOrdenVentaId");
+             exec(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
+                                 "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 2, 1, 200, 200, 242)"),
+                  {pedido});
+             tipear(w, "txtCodigoCli", QString::number(kCliente));
+             clic(w, "Command2");
+             auto* pedidos = hijo<QListWidget>(w, "lstPedidos");
+             for (int k = 0; k < pedidos->count(); ++k)
+                 pedidos->item(k)->setCheckState(pedidos->item(k)->data(Qt::UserRole).toInt() == pedido ? Qt::Checked
+                                                                                                         : Qt::Unchecked);
+             MainFunctions().setComboBox(hijo<QComboBox>(w, "cboTipoDoc"), 1);
+             MainFunctions().setComboBox(hijo<QComboBox>(w, "cboDeposito"), 1);
+             clic(w, "Command4");
+             tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+         },
+         [](QWidget* w) {
+             return deTabla(*qobject_cast<frmVentasRemitoVentas*>(w)->remito()->DeliveryLinesTable, "ID", "Cant.", "TOTAL");
+         },
+         [](QWidget* w) {
+             clic(w, "cmdGuardar");
+             return ultimo("vel_facturaventa", "fvtFacturaVentaId");
+         },
+         [](int id) {
+             return deServidor(QStringLiteral("SELECT rfvCantidad, rfvSubTotal FROM vel_renglonfacventa "
+                                              "WHERE fvtFacturaVentaId = ? AND prdProductoId = 1"),
+                               id);
+         },
+         nullptr, false},
+    };
+}
+
+} // namespace
+
+// "2,5" of a product sold in whole units is refused at its comma; the button then adds nothing,
+// or a line of what the box holds times the price, never a line of another amount.
+TEST_F(RenglonTecleado, ARefusedQuantityThenAddAddsNothingOrQuantityTimesPrice)
+{
+    for (const Ventana& v : ventanas()) {
+        SCOPED_TRACE(v.clase);
+        QWidget* w = abrir(v.clase);
+        ASSERT_TRUE(w);
+        v.preparar(w);
+        double precio = 0;
+        ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio))
+            << messages.said() << " foco " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-")
+            << " activa " << (QApplication::activeWindow() == w->window());
+        ASSERT_GT(precio, 0) << messages.said();
+        messages.shown.clear();
+        teclear(hijo<QLineEdit>(w, v.cantidad), QStringLiteral("2,5"));
+        EXPECT_FALSE(messages.shown.empty()); // the comma, refused in words
+        clic(w, v.agregar);
+        clic(w, v.agregar); // the clerk presses again after the message
+        const QList<Linea> l = v.lineas(w);
+        ASSERT_LE(l.size(), 1) << messages.said();
+        if (!l.isEmpty()) {
+            EXPECT_GT(l[0].cantidad, 0) << messages.said();
+            EXPECT_DOUBLE_EQ(l[0].importe, l[0].cantidad * precio) << messages.said();
+        }
+        w->close();
+        asentar();
+    }
+}
+
+// "-5" refused (its minus as it is typed, the entry as the box is left), then "10": the line is ten
+// times the price in the grid, in the stored document and on its print.
+TEST_F(RenglonTecleado, ARefusedQuantityThenAValidOneIsWhatIsShownStoredAndPrinted)
+{
+    const qvtest::ShippedReports shipped;
+    for (const Ventana& v : ventanas()) {
+        SCOPED_TRACE(v.clase);
+        QWidget* w = abrir(v.clase);
+        ASSERT_TRUE(w);
+        v.preparar(w);
+        double precio = 0;
+        ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
+        auto* cant = hijo<QLineEdit>(w, v.cantidad);
+        messages.shown.clear();
+        teclear(cant, QStringLiteral("-5"));
+        tabular(cant);
+        EXPECT_FALSE(messages.shown.empty());
+        messages.shown.clear();
+        teclear(cant, QStringLiteral("10"));
+        tabular(cant);
+        EXPECT_TRUE(messages.shown.empty()) << messages.said();
+        clic(w, v.agregar);
+        const QList<Linea> l = v.lineas(w);
+        ASSERT_EQ(l.size(), 1) << messages.said();
+        EXPECT_DOUBLE_EQ(l[0].cantidad, 10);
+        EXPECT_DOUBLE_EQ(l[0].importe, 10 * precio);
+
+        messages.shown.clear();
+        const int id = v.guardar(w);
+        ASSERT_GT(id, 0) << messages.said();
+        const Linea s = v.guardado(id);
+        EXPECT_DOUBLE_EQ(s.cantidad, 10) << messages.said();
+        EXPECT_DOUBLE_EQ(s.importe, 10 * precio) << messages.said();
+        if (v.reporte) {
+            // The product's printed line: its quantity and, where the print shows amounts, the amount.
+            const QString impreso = qvtest::shippedReportText(QLatin1String(v.reporte), {{QStringLiteral("intPedidoId"), id}});
+            const QString linea = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0);
+            const QStringList palabras = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            EXPECT_TRUE(palabras.contains(QStringLiteral("10")) || palabras.contains(QStringLiteral("10,00"))) << impreso.toStdString();
+            if (v.importeImpreso) EXPECT_TRUE(palabras.contains(formatNumber(10 * precio, 2))) << impreso.toStdString();
+        }
+        if (w) w->close();
+        asentar();
+    }
+}
