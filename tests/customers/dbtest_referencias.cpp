@@ -146,6 +146,32 @@ TEST_F(Referencias, MaintenanceWindowRefusesToDeleteWhatACustomerUses)
     EXPECT_FALSE(c(&f, "Command10")->isEnabled());
 }
 
+// Conditions 1 and 2 are what an invoice of a customer without a condition falls back to: they
+// count as used and the delete refuses them in words; an unused condition goes, a used one stays.
+TEST_F(Referencias, SaleConditionsTheInvoicesFallBackToAreNeverDeleted)
+{
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        EXPECT_GT(CondicionVenta::checkFormaPagoDelete(id), 0);
+        try {
+            CondicionVenta::deleteFormaPago(id);
+            ADD_FAILURE() << "deleted";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("toman CONTADO o CUENTA CORRIENTE"))) << e.description().toStdString();
+        }
+        EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_condicionventa WHERE cvtCondicionVentaId = ?"), {id}).toInt(), 1);
+    }
+    TestDb::admin().executeStatement(QStringLiteral("INSERT INTO vel_condicionventa (cvtCondicionVentaId, cvtNombre) VALUES (70, '30 DIAS'), (71, '60 DIAS')"));
+    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_clientes SET cvtCondicionVentaId = 71 WHERE cliClienteId = 1"));
+    EXPECT_EQ(CondicionVenta::checkFormaPagoDelete(70), 0);
+    CondicionVenta::deleteFormaPago(70);
+    EXPECT_THROW(CondicionVenta::deleteFormaPago(71), DbError);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT GROUP_CONCAT(cvtCondicionVentaId) FROM vel_condicionventa WHERE cvtCondicionVentaId >= 70")).toString(),
+              QStringLiteral("71"));
+    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_clientes SET cvtCondicionVentaId = NULL WHERE cliClienteId = 1"));
+    TestDb::admin().executeStatement(QStringLiteral("DELETE FROM vel_condicionventa WHERE cvtCondicionVentaId = 71"));
+}
+
 TEST_F(Referencias, ChangesNeedTheRightOfTheMaintenanceWindow)
 {
     TestDb::connectAs(QStringLiteral("qvt_cli_vend"), QStringLiteral("clave"));

@@ -103,17 +103,36 @@ BEGIN
   UPDATE vel_condicionventa SET cvtNombre = pNombre WHERE cvtCondicionVentaId = pId;
 END$$
 
+-- "CONTADO" (1) and "CUENTA CORRIENTE" (2) are the conditions an invoice falls back to when
+-- neither its road nor its customer names one (fnVentasCondicionFactura): they count as used
+-- for as long as the system stands, so that no invoice fails for want of them.
+CREATE OR REPLACE FUNCTION fnVentasCondicionDelSistema(pId INT) RETURNS TINYINT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  RETURN pId IN (1, 2);
+END$$
+
 CREATE OR REPLACE PROCEDURE checkQtyFormaPagoDelete(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT (SELECT COUNT(*) FROM vel_clientes WHERE cvtCondicionVentaId = pId)
-       + (SELECT COUNT(*) FROM vel_facturaventa WHERE cvtCondicionVentaId = pId) AS Cantidad;
+       + (SELECT COUNT(*) FROM vel_facturaventa WHERE cvtCondicionVentaId = pId)
+       + fnVentasCondicionDelSistema(pId) AS Cantidad;
 END$$
 
 CREATE OR REPLACE PROCEDURE deleteFormaPago(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
   CALL chkClientesReferencias();
+  IF fnVentasCondicionDelSistema(pId) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'No se puede eliminar: las facturas de los clientes sin condición de venta toman CONTADO o CUENTA CORRIENTE';
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_clientes WHERE cvtCondicionVentaId = pId)
+     OR EXISTS (SELECT 1 FROM vel_facturaventa WHERE cvtCondicionVentaId = pId) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT =
+      'No se puede eliminar la condición de venta, es utilizada por un cliente o una factura';
+  END IF;
   DELETE FROM vel_condicionventa WHERE cvtCondicionVentaId = pId;
 END$$
 
