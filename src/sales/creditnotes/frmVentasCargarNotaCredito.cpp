@@ -391,6 +391,12 @@ bool frmVentasCargarNotaCredito::validarGuardar()
 
 int frmVentasCargarNotaCredito::guardar()
 {
+    // A note by concept stores the amounts its boxes give now, worked out as their leave steps do.
+    if (ui->chkSinProductos->isChecked() && m_nota) {
+        calcularTotalesConcepto();
+        calculaImpuestos();
+        calcularTotalesConcepto();
+    }
     if (validarGuardar()) return 0;
     Currency total;
     parseAmount(ui->txtTotalTotal->text(), &total);
@@ -591,6 +597,15 @@ void frmVentasCargarNotaCredito::agregarRenglon()
         MsgBox(QStringLiteral("No puede agregar el producto a la nota de crédito, la factura origen fue anulada"), vbInformation);
         return;
     }
+    // The line is what its quantity, price, discount and bonus give now, through the line's one
+    // computation: amounts an earlier leave step left (before a refused entry, or before a key
+    // typed just ahead of the click) are never the ones added.
+    if (cant <= 0) {
+        MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);
+        ui->TXTCANT->setFocus();
+        return;
+    }
+    calcularPrecioRenglon();
     m_nota->addProducto(ProductoId, cantFv, leer(ui->TXTPRECIOU), leer(ui->TXTDTO), leer(ui->TXTBON),
                         leer(ui->TXTPRECIODTOBONIVA), leer(ui->TXTPRECIOUIVA), leer(ui->txtcomreng), cant,
                         leer(ui->txtSubTotal), leer(ui->txtTotal), m_clienteId, tipoDoc(),

@@ -326,6 +326,12 @@ void frmVentasCargarNotaDebito::calculaImpuestos()
 bool frmVentasCargarNotaDebito::validarGuardar()
 {
     clsMainFunctions& mf = MainFunctions();
+    // The note is checked and stored with what its boxes give now, worked out as their leave
+    // steps do: a box changed since (a refused entry put back, a key typed just before the click)
+    // never leaves its earlier amounts to be stored.
+    calculaMontos();
+    calculaImpuestos();
+    calculaMontos();
     if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo documento"))) return false;
     if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return false;
     if (!mf.ValidarTxt(ui->txtTotal, QStringLiteral("monto"))) return false;

@@ -20,6 +20,14 @@ Currency formateada(double v, int dec, QString* texto)
     parseAmount(t, &c);
     return c;
 }
+Currency formateada(Currency v, int dec, QString* texto)
+{
+    const QString t = formatNumber(v, dec);
+    if (texto) *texto = t;
+    Currency c;
+    parseAmount(t, &c);
+    return c;
+}
 } // namespace
 
 bool porcentajeValido(double porcentaje) { return porcentaje < 100; }
@@ -33,20 +41,18 @@ LineaResultado calcularLinea(const LineaEntrada& in)
     const Currency c = Currency::fromDouble(B * n1.toDouble() / 100);
     const Currency n = formateada((n1 - c).toDouble(), dec, nullptr);
     out.rfvPrecioSinIva = CStr(QVariant::fromValue(n));
+    // The line's amount (quantity times unit price) is shown, added and stored to the invoice's
+    // decimals: a quantity sold by length (2,5 x 11,05) gives 27,63, never 27,625.
     if (in.ivaEnLinea) {
         formateada(in.conImpuestos(n).toDouble(), dec, &out.TXTPRECIOUIVA);
         out.TXTPRECIODTOBONIVA = out.TXTPRECIOUIVA;
-        out.TXTSUBTOTAL = CStr(Q * n.toDouble());
-        Currency sub;
-        parseAmount(out.TXTSUBTOTAL, &sub);
+        const Currency sub = formateada(Currency::fromDouble(Q * n.toDouble()), dec, &out.TXTSUBTOTAL);
         formateada(in.conImpuestos(sub).toDouble(), dec, &out.TXTTOTAL);
     } else {
         const Currency pu = formateada(in.conImpuestos(n).toDouble(), dec, &out.TXTPRECIODTOBONIVA);
         const Currency sinBon = formateada(pu.toDouble() * 100 / (100 - B), dec, nullptr);
         formateada(sinBon.toDouble() * 100 / (100 - D), dec, &out.TXTPRECIOUIVA);
-        out.TXTTOTAL = CStr(pu.toDouble() * Q);
-        Currency tot;
-        parseAmount(out.TXTTOTAL, &tot);
+        const Currency tot = formateada(Currency::fromDouble(pu.toDouble() * Q), dec, &out.TXTTOTAL);
         formateada(in.sinImpuestos(tot).toDouble(), dec, &out.TXTSUBTOTAL);
     }
     return out;

@@ -12,7 +12,8 @@ namespace qv {
 // itself. From the unit price, discount, bonus and quantity it gives the texts of the derived
 // boxes, in the order and with the roundings the editor uses: "formatted" texts are rounded to
 // `decimales` places (halves away from zero) with thousands points; "plain" texts are the value
-// as it converts, unrounded. The product's taxes come from the two callbacks (an amount with the
+// as it converts, unrounded (the net unit price only: the line's subtotal and total are amounts
+// and are formatted). The window shows, adds and stores a line through this alone. The product's taxes come from the two callbacks (an amount with the
 // taxes added, an amount with them removed).
 struct LineaEntrada {
     double precio = 0;    // P, the unit price before discount and bonus

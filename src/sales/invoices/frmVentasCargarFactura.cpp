@@ -126,6 +126,7 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
         });
     });
     connect(ui->cmdBuscaInteligencia, &QPushButton::clicked, this, [this] { stock::buscarProductoAvanzado(2, ui->txtCod); });
+    connect(ui->TXTPRECIODTOBONIVA, &QLineEdit::textEdited, this, [this] { m_puDtoTecleado = true; });
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarRenglon(); }); });
     connect(ui->grdProductos, &QAbstractItemView::doubleClicked, this, [this] { runGuarded([this] { editarRenglon(); }); });
     connect(ui->cmdAddProductoDetalle, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarBulto(); }); });
@@ -579,6 +580,7 @@ void frmVentasCargarFactura::calcularRenglon()
     in.conImpuestos = [this, tipo, prod](Currency c) { return m_factura->getPrecioConImpProducto(tipo, prod, c); };
     in.sinImpuestos = [this, tipo, prod](Currency c) { return m_factura->getPrecioCostoProducto(tipo, prod, c); };
     const LineaResultado r = calcularLinea(in);
+    m_puDtoTecleado = false;
     ui->rfvPrecioSinIva->setText(r.rfvPrecioSinIva);
     ui->TXTPRECIOUIVA->setText(r.TXTPRECIOUIVA);
     ui->TXTPRECIODTOBONIVA->setText(r.TXTPRECIODTOBONIVA);
@@ -612,6 +614,18 @@ void frmVentasCargarFactura::agregarRenglon()
         return;
     }
     if (clsAppStockProducto::refuseWithoutTaxes(m_productoId, ui->txtProd->text())) return;
+    // The line is what its quantity, price, discount and bonus give now, through the editor's one
+    // computation: a box changed since its leave step ran (a refused entry put back, a key typed
+    // before the click) never leaves its earlier amounts to be added. A "PU C/Dto." typed by the
+    // clerk is kept as typed.
+    const QString puDtoTecleado = m_puDtoTecleado ? ui->TXTPRECIODTOBONIVA->text() : QString();
+    double porcentaje = 0;
+    if (!readNumberBox(ui->TXTDTO, &porcentaje) || !readNumberBox(ui->TXTBON, &porcentaje)) return;
+    calcularRenglon();
+    if (!puDtoTecleado.isEmpty()) {
+        ui->TXTPRECIODTOBONIVA->setText(puDtoTecleado);
+        m_puDtoTecleado = true;
+    }
     Recordset& rs = *m_factura->rsProductos;
     if (m_factura->getExistProducById(m_productoId)
         && !(m_modoRenglon == 2 && rs.AbsolutePosition() == m_renglonEditado)) {
@@ -990,14 +1004,11 @@ void frmVentasCargarFactura::guardarAcopio(bool imprimir)
         ui->txtImpAcoSinIva->setFocus();
         return;
     }
+    // Built as every invoice without its window is: the type's taxes, the ticked fixed charges and
+    // the customer's perception, so that a stockpile invoice charges what the other roads charge.
     clsAppVentasFactura tmp;
-    tmp.IniciaProductosRS();
-    tmp.IniciaImpuestosRS();
-    tmp.IniciaCargosFijosRS();
-    tmp.tpfTipoFacturaId = tipoDoc();
+    tmp.iniciarSinVentana(tipoDoc(), m_clienteId, ui->lst);
     tmp.fvtIvaEnFactura = m_factura->fvtIvaEnFactura;
-    tmp.setGrillaImpuestosFactura(tipoDoc());
-    tmp.setGrillaOtrosCargosFacturaRemito(m_clienteId, ui->lst);
     const Currency sinIva = cur(ui->txtImpAcoSinIva->text());
     const Currency total = cur(ui->txtImpAcoTotal->text());
     tmp.addProducto(1, QString(), sinIva, Currency(), Currency(), total, sinIva, Currency(), 1.0, sinIva, total, sinIva, 0,

@@ -4,11 +4,14 @@
 #include "CustomerCodeSearch.h"
 #include "BoxTyping.h"
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "reports/ReportsWindows.h"
 #include "sales/creditnotes/CreditNotesWindows.h"
 #include "sales/invoices/InvoicesWindows.h"
+#include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "sales/creditnotes/frmVentasCargarNotaCredito.h"
@@ -25,7 +28,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -324,6 +329,79 @@ TEST_F(Ventanas, ATextThatIsNotANumberIsRefusedAndTheBoxKeepsItsValue)
     EXPECT_FALSE(mensajes->shown.empty());
     EXPECT_EQ(precio->text(), antes);
     EXPECT_EQ(c<QLineEdit>(g.get(), "txtTotal")->text(), QStringLiteral("363,00"));
+}
+
+// A clerk's refused entry and the line it leaves: "Cargar" adds what the line's boxes give at that
+// moment, through the line's one computation, and the note stores and prints it (letter A, 100,00
+// a unit plus 21 %); a concept note stores the amount its box holds.
+TEST_F(Ventanas, RefusedEntryThenCargarAddsWhatTheBoxesHold)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::pair<const char*, const char*>> pasos;
+        int cantidad; // the line added; -1: no line at 0,00, whatever is added
+        const char* subtotal;
+        const char* total;
+    } casos[] = {
+        {"cantidad rechazada", {{"TXTCANT", "2,5"}}, -1, nullptr, nullptr},
+        {"rechazada y luego valida", {{"TXTCANT", "2,5"}, {"TXTCANT", "3"}}, 3, "300,00", "363,00"},
+        {"cero y luego valida", {{"TXTCANT", "0"}, {"TXTCANT", "-2"}, {"TXTCANT", "4"}}, 4, "400,00", "484,00"},
+    };
+    const qvtest::ShippedReports shipped;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        exec(QStringLiteral("DELETE FROM vel_stockmovimientos"));
+        exec(QStringLiteral("DELETE FROM vel_notacreditoventa"));
+        auto f = abrir();
+        cabecera(f.get(), false);
+        WindowRegistry::instance().setModalRunner([](QWidget* w) { w->setProperty("intFacturaId", 500); });
+        click(f.get(), "cmdBuscarFactura");
+        WindowRegistry::instance().setModalRunner({});
+        c<QComboBox>(f.get(), "cboMotivos")->setCurrentIndex(c<QComboBox>(f.get(), "cboMotivos")->findData(1));
+        elegir(c<QComboBox>(f.get(), "cboProd"), 5001);
+        for (const auto& [caja, texto] : k.pasos) qvtest::typeIntoBox(c<QLineEdit>(f.get(), caja), QString::fromUtf8(texto));
+        QTest::mouseClick(c<QPushButton>(f.get(), "cmdAgrContac"), Qt::LeftButton);
+        const Recordset& rs = *f->nota()->rsProductos;
+        if (k.cantidad < 0) {
+            for (int r = 0; r < rs.RecordCount(); ++r) {
+                const double q = CDbl(rs.at(r, rs.fieldIndex(QStringLiteral("Cantidad"))));
+                EXPECT_GT(q, 0);
+                EXPECT_EQ(CCur(rs.at(r, rs.fieldIndex(QStringLiteral("Sub. Total")))), Currency::fromDouble(q * 100));
+            }
+            continue;
+        }
+        ASSERT_EQ(rs.RecordCount(), 1) << mensajes->said();
+        QAbstractItemModel* grid = c<QTableView>(f.get(), "grdProd")->model();
+        EXPECT_EQ(grid->index(0, rs.fieldIndex(QStringLiteral("Sub. Total"))).data().toString(), QString::fromUtf8(k.subtotal));
+        EXPECT_EQ(grid->index(0, rs.fieldIndex(QStringLiteral("TOTAL"))).data().toString(), QString::fromUtf8(k.total));
+        EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QString::fromUtf8(k.total));
+        click(f.get(), "cmdGuardar");
+        const int id = scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt();
+        ASSERT_GT(id, 0) << mensajes->said();
+        double sub = 0, tot = 0;
+        parseNumber(QString::fromUtf8(k.subtotal), &sub);
+        parseNumber(QString::fromUtf8(k.total), &tot);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT rnvCantidad FROM vel_renglonnotacredito WHERE ncvNotaCreditoId = ?"), {id}).toDouble(),
+                         k.cantidad);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT rnvSubTotal FROM vel_renglonnotacredito WHERE ncvNotaCreditoId = ?"), {id}).toDouble(), sub);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT ncvTotal FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {id}).toDouble(), tot);
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasNotaCredito.rpt"), {{QStringLiteral("intPedidoId"), id}});
+        EXPECT_TRUE(impreso.contains(QString::fromUtf8(k.subtotal))) << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QString::fromUtf8(k.total))) << impreso.toStdString();
+    }
+
+    // By concept: "abc" refused over 100, then 250 typed: 250 is what is stored.
+    exec(QStringLiteral("DELETE FROM vel_stockmovimientos"));
+    exec(QStringLiteral("DELETE FROM vel_notacreditoventa"));
+    auto f = abrir();
+    cabecera(f.get(), true);
+    qvtest::typeIntoBox(c<QLineEdit>(f.get(), "txtMonto"), QStringLiteral("100"));
+    qvtest::typeIntoBox(c<QLineEdit>(f.get(), "txtMonto"), QStringLiteral("abc"));
+    qvtest::typeIntoBox(c<QLineEdit>(f.get(), "txtMonto"), QStringLiteral("250"));
+    c<QPlainTextEdit>(f.get(), "txtConcepto")->setPlainText(QStringLiteral("Bonificación"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("250,00"));
+    click(f.get(), "cmdGuardar");
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT MAX(ncvTotal) FROM vel_notacreditoventa")).toDouble(), 250);
 }
 
 TEST_F(Ventanas, ConceptNoteWithATickedTax)

@@ -7,6 +7,7 @@
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
+#include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "core/WindowRegistry.h"
@@ -31,6 +32,7 @@
 #include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -185,6 +187,53 @@ TEST_F(VentanasNotaDebito, TextoQueNoEsNumeroSeRechazaYSeConservaElValor)
     EXPECT_TRUE(mr.shown.empty()) << mr.said();
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtBoni")->text(), QStringLiteral("0"));
     EXPECT_EQ(subtotal->text(), QStringLiteral("950,00"));
+}
+
+// A clerk's refused amount and the note it leaves: the save stores (and the note prints) what
+// its boxes give at that moment, worked out as their leave steps do; never a note at 0,00.
+TEST_F(VentanasNotaDebito, RefusedAmountThenSaveStoresWhatTheBoxesHold)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::pair<const char*, const char*>> pasos;
+        const char* total; // nullptr: nothing stored at 0
+    } casos[] = {
+        {"monto rechazado", {{"txtMonto", "-5"}}, nullptr},
+        {"rechazado y luego valido", {{"txtMonto", "-5"}, {"txtMonto", "100"}}, "121,00"},
+        {"letras y luego valido", {{"txtMonto", "200"}, {"txtMonto", "1x"}, {"txtMonto", "300"}}, "363,00"},
+    };
+    const qvtest::ShippedReports shipped;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        MessageRecorder mr;
+        frmVentasCargarNotaDebito f;
+        f.vAccion = 1;
+        encabezado(f);
+        QListWidget* impuestos = hijo<QListWidget>(&f, "lstOtros");
+        QListWidgetItem* iva21 = impuestos->findItems(QStringLiteral("IVA 21%"), Qt::MatchExactly).value(0);
+        ASSERT_TRUE(iva21);
+        iva21->setSelected(true);
+        emit impuestos->itemClicked(iva21);
+        hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Intereses"));
+        for (const auto& [caja, texto] : k.pasos) qvtest::typeIntoBox(hijo<QLineEdit>(&f, caja), QString::fromUtf8(texto));
+        const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitoventa")).toInt();
+        QTest::mouseClick(hijo<QPushButton>(&f, "cmdGuardar"), Qt::LeftButton);
+        if (!k.total) {
+            EXPECT_FALSE(f.guardado());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitoventa")).toInt(), antes);
+            EXPECT_FALSE(mr.shown.empty());
+            continue;
+        }
+        ASSERT_TRUE(f.guardado()) << mr.said();
+        const int id = f.intNotaId;
+        double tot = 0;
+        parseNumber(QString::fromUtf8(k.total), &tot);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT ndvTotal FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toDouble(), tot);
+        EXPECT_TRUE(mr.shown.back().text.contains(QStringLiteral("por $ ") + QString::fromUtf8(k.total))) << mr.said();
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasNotaDebito.rpt"),
+                                                          {{QStringLiteral("intPedidoId"), id}, {QStringLiteral("cant_decimales"), 2}});
+        EXPECT_TRUE(impreso.contains(QString::fromUtf8(k.total))) << impreso.toStdString();
+    }
 }
 
 TEST_F(VentanasNotaDebito, IvaRedondeadoAlCentavoGuardadoEImpreso)

@@ -20,6 +20,7 @@
 #include "reports/ReportViewer.h"
 #include "reports/ReportsWindows.h"
 #include "reports/frmAppObservacion.h"
+#include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/invoices/InvoicesWindows.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/invoices/frmVentasBuscarFactura.h"
@@ -54,6 +55,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace qv;
 using qvtest::MessageRecorder;
@@ -694,6 +696,107 @@ TEST_F(Ventanas, StockpileKindsStoreOneLineOfTheStockpileProductWithTheGoodsAsIt
     }
 }
 
+// A stockpile invoice charges the customer's perception whichever road builds it: this window's
+// frame stores what "Facturar Nota de Pedido"'s stockpile panel works out for the same customer,
+// type and amount (1.000 + 21 % VAT + 3 % of 1.000).
+TEST_F(Ventanas, StockpileInvoiceChargesTheCustomersPerceptionAsTheOrderRoadDoes)
+{
+    ejecutar(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = 2"));
+    auto w = ventana();
+    cabecera(w.get());
+    renglon(w.get(), QStringLiteral("ZZ2"), QStringLiteral("3"));
+    elegir(w.get(), "cboRemito", 3);
+    click(w.get(), "cmdGuardar");
+    ASSERT_TRUE(c<QGroupBox>(w.get(), "fraAcopio")->isVisible());
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "txtImpAcoSinIva"), QStringLiteral("1000"));
+    messages->shown.clear();
+    click(w.get(), "cmdGuardarAcopio");
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0);
+    const QString guardado = scalar(QStringLiteral("SELECT CONCAT(fvtSubTotal, '|', fvtPercepImporte, '|', fvtTotal) FROM vel_facturaventa "
+                                                   "WHERE fvtFacturaVentaId = ?"), {id}).toString();
+    EXPECT_EQ(guardado, QStringLiteral("1000.0000|30.0000|1240.0000"));
+    EXPECT_TRUE(textos(*messages).join(QLatin1Char('|')).contains(QStringLiteral("$ 1.240,00"))) << textos(*messages).join(QLatin1Char('|')).toStdString();
+
+    clsAppVentasRemito pedido;
+    pedido.curMontoAcopioSinIva = Currency(1000);
+    pedido.curMontoAcopioConIva = Currency(1210);
+    EXPECT_EQ(pedido.totalFacturaAcopio(1, 2, nullptr, 1), Currency(1240));
+}
+
+// A clerk's refused entry and the line it leaves: "Agregar" adds the line its boxes give at that
+// moment, through the editor's one computation, never amounts an earlier step left; a line that
+// cannot be computed is refused in words. Product 1 is sold in whole units at 100,00 (A, 21 %).
+TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
+{
+    struct Paso {
+        const char* caja;
+        const char* texto;
+    };
+    const struct {
+        const char* caso;
+        std::vector<Paso> pasos;
+        int cantidad; // the line added; 0 for none
+        const char* subtotal;
+        const char* total;
+    } casos[] = {
+        {"cantidad rechazada", {{"TXTCANT", "2,5"}}, -1, nullptr, nullptr},
+        {"rechazada y luego valida", {{"TXTCANT", "2,5"}, {"TXTCANT", "3"}}, 3, "300,00", "363,00"},
+        {"precio rechazado y luego valido", {{"TXTCANT", "2"}, {"TXTPRECIOU", "-5"}, {"TXTPRECIOU", "120"}}, 2, "240,00", "290,40"},
+        {"descuento de 100 rechazado", {{"TXTCANT", "2"}, {"TXTDTO", "100"}, {"TXTDTO", "10"}}, 2, "180,00", "217,80"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        auto w = ventana();
+        cabecera(w.get());
+        escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
+        for (const Paso& p : k.pasos) qvtest::typeIntoBox(c<QLineEdit>(w.get(), p.caja), QString::fromUtf8(p.texto));
+        // What the strip shows before "Agregar" is the line its boxes give.
+        if (k.cantidad > 0) EXPECT_EQ(c<QLineEdit>(w.get(), "TXTSUBTOTAL")->text(), QString::fromUtf8(k.subtotal));
+        else {
+            double q = 0;
+            parseNumber(c<QLineEdit>(w.get(), "TXTCANT")->text(), &q);
+            EXPECT_EQ(c<QLineEdit>(w.get(), "TXTSUBTOTAL")->text(), formatNumber(q * 100, 2));
+        }
+        messages->shown.clear();
+        QTest::mouseClick(c<QPushButton>(w.get(), "cmdAgrContac"), Qt::LeftButton);
+        const Recordset& rs = *w->factura()->rsProductos;
+        if (k.cantidad < 0) {
+            // Nothing at 0,00: either no line (said in words) or one of its quantity times the price.
+            for (int r = 0; r < rs.RecordCount(); ++r) {
+                const double q = CDbl(rs.at(r, rs.fieldIndex(QStringLiteral("Cantidad"))));
+                EXPECT_GT(q, 0);
+                EXPECT_EQ(CCur(rs.at(r, rs.fieldIndex(QStringLiteral("Sub. Total")))), Currency::fromDouble(q * 100));
+            }
+            if (rs.RecordCount() == 0) EXPECT_FALSE(messages->shown.empty());
+            continue;
+        }
+        ASSERT_EQ(rs.RecordCount(), 1) << textos(*messages).join(QLatin1Char('|')).toStdString();
+        QAbstractItemModel* grid = c<QTableView>(w.get(), "grdProductos")->model();
+        EXPECT_EQ(grid->index(0, rs.fieldIndex(QStringLiteral("Sub. Total"))).data().toString(), QString::fromUtf8(k.subtotal));
+        EXPECT_EQ(grid->index(0, rs.fieldIndex(QStringLiteral("TOTAL"))).data().toString(), QString::fromUtf8(k.total));
+        EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QString::fromUtf8(k.total));
+        QTest::mouseClick(c<QPushButton>(w.get(), "cmdGuardar"), Qt::LeftButton);
+        const int id = ultimaFactura();
+        ASSERT_GT(id, 0);
+        double sub = 0, tot = 0;
+        parseNumber(QString::fromUtf8(k.subtotal), &sub);
+        parseNumber(QString::fromUtf8(k.total), &tot);
+        const auto guardado = [&](const char* col) {
+            return scalar(QStringLiteral("SELECT %1 FROM vel_renglonfacventa r JOIN vel_facturaventa f USING (fvtFacturaVentaId) "
+                                         "WHERE f.fvtFacturaVentaId = ?").arg(QLatin1String(col)), {id}).toDouble();
+        };
+        EXPECT_DOUBLE_EQ(guardado("r.rfvCantidad"), k.cantidad);
+        EXPECT_DOUBLE_EQ(guardado("r.rfvSubTotal"), sub);
+        EXPECT_DOUBLE_EQ(guardado("r.rfvTotal"), tot);
+        EXPECT_DOUBLE_EQ(guardado("f.fvtTotal"), tot);
+        const qvtest::ShippedReports shipped;
+        const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
+        EXPECT_TRUE(impreso.contains(QString::fromUtf8(k.subtotal))) << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QString::fromUtf8(k.total))) << impreso.toStdString();
+    }
+}
+
 TEST_F(Ventanas, AddCommandChecksInOrder)
 {
     auto w = ventana();
@@ -877,13 +980,13 @@ TEST_F(Ventanas, LettersCMAndEPrintOnTheirFlagsLayoutAndTheirLinesShowTheTaxesTh
     const struct {
         int tipo;
         const char* conImpuestos;
-        const char* totalLinea; // plain, as the line editor shows it for prices with taxes
+        const char* totalLinea; // the line's amount, to the cent
         const char* total;
         double guardado;
         const char* layout = "rptVentasFacturaB.rpt";
-    } casos[] = {{3, "100,00", "200", "200,00", 200},
+    } casos[] = {{3, "100,00", "200,00", "200,00", 200},
                  {5, "121,00", "242,00", "242,00", 242, "rptVentasFactura.rpt"},
-                 {6, "100,00", "200", "200,00", 200}};
+                 {6, "100,00", "200,00", "200,00", 200}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.tipo);
         auto w = ventana();

@@ -39,15 +39,18 @@ struct Caso {
 TEST(LineaFactura, ChainInBothVatModes)
 {
     const Caso casos[] = {
-        // Net prices (taxes added per line): subtotal plain, total rounded.
-        {"iva en renglon", linea(99.99, 7, 3, 2, true), "90,2", "109,14", "109,14", "180,4", "218,28"},
-        // Prices with taxes: "PU C/Imp" computed back over bonus and discount; total plain, subtotal rounded.
+        // Net prices (taxes added per line): the total from the subtotal.
+        {"iva en renglon", linea(99.99, 7, 3, 2, true), "90,2", "109,14", "109,14", "180,40", "218,28"},
+        // Prices with taxes: "PU C/Imp" computed back over bonus and discount; the subtotal from the total.
         {"iva incluido", linea(99.99, 7, 3, 2, false), "90,2", "109,14", "120,99", "180,40", "218,28"},
         // No discount or bonus: N is the price rounded to the decimals.
         {"sin descuentos", linea(10.005, 0, 0, 1, true, 0), "10,01", "10,01", "10,01", "10,01", "10,01"},
-        // Totals past 1.000 are grouped where the text is formatted, not where it is plain.
-        {"miles iva en renglon", linea(1000, 0, 0, 3, true), "1000", "1.210,00", "1.210,00", "3000", "3.630,00"},
-        {"miles iva incluido", linea(1000, 0, 0, 3, false), "1000", "1.210,00", "1.210,00", "3.000,00", "3630"},
+        // Amounts past 1.000 are grouped; only the net unit price is plain.
+        {"miles iva en renglon", linea(1000, 0, 0, 3, true), "1000", "1.210,00", "1.210,00", "3.000,00", "3.630,00"},
+        {"miles iva incluido", linea(1000, 0, 0, 3, false), "1000", "1.210,00", "1.210,00", "3.000,00", "3.630,00"},
+        // A length (2,5 m) is amounted to the cent, halves away from zero: 27,625 is 27,63.
+        {"metros iva incluido", linea(9.1322, 0, 0, 2.5, false), "9,13", "11,05", "11,05", "22,83", "27,63"},
+        {"metros iva en renglon", linea(11.05, 0, 0, 2.5, true), "11,05", "13,37", "13,37", "27,63", "33,43"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
