@@ -516,16 +516,18 @@ BEGIN
 END$$
 
 -- Open instalments of a customer's invoices and debit notes of one invoice type, oldest first.
+-- Each document is dated by its print, or by its own date while it has not been printed (a debit
+-- note stored and not yet issued), never left without a date.
 CREATE OR REPLACE PROCEDURE getCuotasPendientesCobro(IN pCliId INT, IN pTipoDoc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT * FROM (
-    SELECT f.fvtFacturaVentaId, f.fvtFechaImpresion, 'FV' AS Tipo, f.fvtNroFactura, f.fvtTotal, c.cuvNroCuota,
+    SELECT f.fvtFacturaVentaId, IFNULL(f.fvtFechaImpresion, f.fvtFecha) AS fvtFechaImpresion, 'FV' AS Tipo, f.fvtNroFactura, f.fvtTotal, c.cuvNroCuota,
            c.cuvFechaVto, c.cuvMonto, c.cuvPagado, c.cuvMonto - c.cuvPagado AS Deuda, c.cuvCuotaVentaId AS cuvCuotasVenta
       FROM vel_cuotasventa c JOIN vel_facturaventa f ON f.fvtFacturaVentaId = c.fvtFacturaVentaId
      WHERE f.cliClienteId = pCliId AND f.tpfTipoFacturaId = pTipoDoc AND f.fvtAnulada = 0 AND c.cuvPagado < c.cuvMonto
     UNION ALL
-    SELECT n.ndvNotaDebitoId, n.ndvFechaImpresion, 'ND', n.ndvNroFactura, n.ndvTotal, c.cuvNroCuota,
+    SELECT n.ndvNotaDebitoId, IFNULL(n.ndvFechaImpresion, n.ndvFecha), 'ND', n.ndvNroFactura, n.ndvTotal, c.cuvNroCuota,
            c.cuvFechaVto, c.cuvMonto, c.cuvPagado, c.cuvMonto - c.cuvPagado, c.cuvCuotaVentaId
       FROM vel_cuotasventa c JOIN vel_notadebitoventa n ON n.ndvNotaDebitoId = c.ndvNotaDebitoId
      WHERE n.cliClienteId = pCliId AND n.tpfTipoFacturaId = pTipoDoc AND n.ndvAnulada = 0 AND c.cuvPagado < c.cuvMonto

@@ -21,6 +21,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 
@@ -76,12 +77,8 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
     }
     for (const char* n : {"txtMonto", "txtCotizacion", "txtTotalMoneda"})
         if (QLineEdit* t = w<QLineEdit>(n)) wireTxtNumber(t);
-    // The cheque's branch takes digits only: a letter or a minus sign is refused in words (the
-    // validator alone dropped it without one, so that "-1" became "1"); the bank is typed ahead
-    // and must match a bank.
-    QLineEdit* sucursal = w<QLineEdit>("txtNroSuc");
-    sucursal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), sucursal));
-    markNumberBox(sucursal, QStringLiteral("Suc."), NumberWhole);
+    marcarSucursalCheque(w<QLineEdit>("txtNroSuc"));
+    // The bank is typed ahead and must match a bank.
     wireComboFilter(w<QComboBox>("cboBancos"));
 
     connect(w<QComboBox>("cboFormaCobro"), &QComboBox::activated, this, [this] { runGuarded([this] { cambioFormaCobro(); }); });
@@ -138,7 +135,66 @@ PanelPagos::PanelPagos(QWidget* form, std::function<clsAppVentasCobros*()> objet
                        w<QLineEdit>("txtCp"), w<QLineEdit>("txtNroSuc"), w<QLineEdit>("txtNroCta"), w<QLineEdit>("txtCuit")});
 }
 
-ListasCiudad::ListasCiudad(QWidget* form, std::function<void(int)> elegir, std::function<void()> olvidar) : QObject(form)
+void marcarSucursalCheque(QLineEdit* sucursal)
+{
+    if (!sucursal) return;
+    // The validator drops "." and ","; the box's rule refuses a letter or a minus sign in words
+    // (the validator alone dropped it without one, so that "-1" became "1").
+    sucursal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), sucursal));
+    markNumberBox(sucursal, QStringLiteral("Suc."), NumberWhole);
+}
+
+namespace {
+const char* const kCajasLinea[] = {"txtNroCheque", "txtTitular", "txtCuit", "txtNroSuc", "txtNroCta", "txtCp", "txtCiudad",
+                                   "txtnrodeposito", "txtNroTicket", "txtTotalMoneda", "txtCotizacion"};
+const char* const kListasLinea[] = {"cboBancos", "cboCuentasBanco", "cboTipoCheque", "cboCuentas", "cboTarjetas",
+                                    "cboMonedas", "cboNotaCredito", "cboRecibos"};
+constexpr const char* kTecleado = "qvLineaPagoTecleada";
+} // namespace
+
+void limpiarLineaPago(QWidget* form)
+{
+    for (const char* n : kCajasLinea)
+        if (auto* t = form->findChild<QLineEdit*>(QString::fromLatin1(n))) t->setText(qstrcmp(n, "txtTotalMoneda") == 0 || qstrcmp(n, "txtCotizacion") == 0 ? QStringLiteral("0") : QString());
+    for (const char* n : kListasLinea)
+        if (auto* c = form->findChild<QComboBox*>(QString::fromLatin1(n))) {
+            c->setCurrentIndex(-1);
+            if (c->isEditable()) c->setEditText(QString());
+        }
+    for (const char* n : {"lstCodPostal", "txtCiudadLista"})
+        if (auto* l = form->findChild<QListWidget*>(QString::fromLatin1(n))) {
+            l->clear();
+            l->hide();
+        }
+    const QDate hoy = QDate::currentDate();
+    const QDate primero(hoy.year(), hoy.month(), 1);
+    const std::pair<const char*, QDate> fechas[] = {
+        {"txtFechaEmision", primero}, {"txtFechaCobro", primero}, {"txtFechaDeposito", hoy}, {"txtFechaTarjeta", hoy}};
+    for (const auto& [n, d] : fechas)
+        if (auto* t = form->findChild<QLineEdit*>(QString::fromLatin1(n))) t->setText(formatDate(d));
+    olvidarTecleo(form);
+}
+
+void seguirTecleo(QWidget* form)
+{
+    const auto marcar = [form] { form->setProperty(kTecleado, true); };
+    for (const char* n : kCajasLinea)
+        if (auto* t = form->findChild<QLineEdit*>(QString::fromLatin1(n))) QObject::connect(t, &QLineEdit::textEdited, form, marcar);
+    for (const char* n : {"txtFechaEmision", "txtFechaCobro", "txtFechaDeposito", "txtFechaTarjeta"})
+        if (auto* t = form->findChild<QLineEdit*>(QString::fromLatin1(n))) QObject::connect(t, &QLineEdit::textEdited, form, marcar);
+    for (const char* n : kListasLinea)
+        if (auto* c = form->findChild<QComboBox*>(QString::fromLatin1(n))) {
+            QObject::connect(c, &QComboBox::activated, form, marcar);
+            if (c->isEditable() && c->lineEdit()) QObject::connect(c->lineEdit(), &QLineEdit::textEdited, form, marcar);
+        }
+    olvidarTecleo(form);
+}
+
+bool lineaPagoTecleada(const QWidget* form) { return form->property(kTecleado).toBool(); }
+void olvidarTecleo(QWidget* form) { form->setProperty(kTecleado, false); }
+
+ListasCiudad::ListasCiudad(QWidget* form, std::function<void(int)> elegir, std::function<void()> olvidar)
+    : QObject(form), m_form(form), m_olvidar(olvidar)
 {
     const auto caja = [form](const char* n) { return form->findChild<QLineEdit*>(QString::fromLatin1(n)); };
     const auto lista = [form](const char* n) { return form->findChild<QListWidget*>(QString::fromLatin1(n)); };
@@ -164,10 +220,21 @@ ListasCiudad::ListasCiudad(QWidget* form, std::function<void(int)> elegir, std::
         const auto tomar = [elegir](QListWidgetItem* it) {
             if (it && elegir) elegir(it->data(Qt::UserRole).toInt());
         };
-        connect(lst, &QListWidget::itemClicked, this, [tomar](QListWidgetItem* it) { runGuarded([&] { tomar(it); }); });
+        // A click chooses: the list closes and the city box takes the focus back.
+        connect(lst, &QListWidget::itemClicked, this, [tomar, lst, ciudad](QListWidgetItem* it) {
+            runGuarded([&] { tomar(it); });
+            lst->hide();
+            if (ciudad) ciudad->setFocus(Qt::OtherFocusReason);
+        });
         connect(lst, &QListWidget::currentItemChanged, this, [tomar](QListWidgetItem* it) { runGuarded([&] { tomar(it); }); });
         new ListaRapida(box, lst, tomar, false, ciudad);
         lst->installEventFilter(this);
+        lst->viewport()->installEventFilter(this);
+        lst->setProperty("qvCajaDeLista", QVariant::fromValue(static_cast<QObject*>(box)));
+        // Out of the panel's layout, over it: shown under its box, hidden without a trace.
+        const bool visible = !lst->isHidden();
+        lst->setParent(form);
+        lst->setVisible(visible);
     }
     // Each list gives way to the boxes around it.
     ocultarAlEntrar(caja("txtNroCheque"), lista("txtCiudadLista"));
@@ -178,10 +245,30 @@ ListasCiudad::ListasCiudad(QWidget* form, std::function<void(int)> elegir, std::
 
 bool ListasCiudad::eventFilter(QObject* o, QEvent* e)
 {
+    auto* lst = qobject_cast<QListWidget*>(o);
     // A list hides when the focus leaves it (not for a pop-up or another window).
-    if (e->type() == QEvent::FocusOut) {
+    if (lst && e->type() == QEvent::FocusOut) {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) static_cast<QWidget*>(o)->hide();
+        if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) lst->hide();
+    }
+    // Shown, the list stands under its box, as wide as the box, above the controls below it.
+    if (lst && e->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QWidget*>(lst->property("qvCajaDeLista").value<QObject*>())) {
+            const QPoint abajo = box->mapTo(m_form, QPoint(0, box->height()));
+            const int filas = qBound(3, lst->count(), 6); // room below a short list for a click on no entry
+            const int alto = filas * qMax(lst->sizeHintForRow(0), 16) + 2 * lst->frameWidth();
+            lst->setGeometry(abajo.x(), abajo.y(), qMax(box->width(), lst->sizeHintForColumn(0) + 2 * lst->frameWidth() + 20), alto);
+            lst->raise();
+        }
+    }
+    // A click where the list has no item chooses none: the city box is emptied and no city stays.
+    if (e->type() == QEvent::MouseButtonRelease && lst == nullptr) {
+        auto* vista = qobject_cast<QListWidget*>(o->parent());
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (vista && !vista->itemAt(m->position().toPoint())) {
+            if (auto* ciudad = m_form->findChild<QLineEdit*>(QStringLiteral("txtCiudad"))) ciudad->clear();
+            if (m_olvidar) m_olvidar();
+        }
     }
     return QObject::eventFilter(o, e);
 }
@@ -503,6 +590,9 @@ void PanelPagos::agregarLinea()
             break;
         default: break;
         }
+        // The next line starts afresh: the added cheque cannot be added twice by a second click.
+        limpiarLineaPago(m_form);
+        intCiudadId = -1;
     }
     mostrarTotal(true);
     imputar();

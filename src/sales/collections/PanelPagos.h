@@ -31,13 +31,37 @@ void mostrarItemsEnteros(QComboBox* cbo);
 // enters the list, a click or a move picks the item's city (`elegir`, with its id), Enter or a
 // double click picks it, hides the list and returns to the city box; a list hides as it is left
 // and as the boxes around it are entered. One piece for every window that takes a cheque's city.
+// A click on an item picks it and closes the list, back in the city box; a click on the list
+// where there is no item empties the city box and forgets the city. The lists float over the
+// panel under their box, so that showing or hiding one moves no control of the panel.
 class ListasCiudad : public QObject {
 public:
     ListasCiudad(QWidget* form, std::function<void(int)> elegir, std::function<void()> olvidar);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* m_form;
+    std::function<void()> m_olvidar;
 };
+
+// The cheque's branch number of a payment panel: digits only, "." and "," dropped; a letter or a
+// minus sign refused in words.
+void marcarSucursalCheque(QLineEdit* sucursal);
+
+// After a line is added the panel's detail fields start again for the next one (the added
+// cheque's bank, number, holder, dates... never stay to be added twice): their boxes emptied,
+// their lists unchosen, the dates back to the first of the month (cheques) and today (deposits,
+// cards). The form of payment, the cash box and the amount stay; the caller forgets the city.
+void limpiarLineaPago(QWidget* form);
+
+// Whether the panel's detail fields of `form` hold what the user typed or chose since
+// `seguirTecleo` started following them (or since `olvidarTecleo`): a line being typed that
+// has not been added yet.
+void seguirTecleo(QWidget* form);
+bool lineaPagoTecleada(const QWidget* form);
+void olvidarTecleo(QWidget* form);
 
 class PanelPagos : public QObject {
     Q_OBJECT

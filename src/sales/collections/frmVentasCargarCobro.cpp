@@ -181,6 +181,9 @@ void frmVentasCargarCobro::reiniciarCarga()
             ui->txtMontoPagado->setText(monto(total));
         });
     }
+    // The payment line goes too: no amount or cheque of the stored collection stays in the panel.
+    limpiarLineaPago(this);
+    ui->txtMonto->setText(QStringLiteral("0"));
     m_panel->fechasIniciales();
     // Back at the start (opened, saved or cancelled): Guardar, Cancelar and Salir answer again.
     ui->frmGuardar->hide();

@@ -1,6 +1,7 @@
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
 #include "core/EscapeGuard.h"
+#include "sales/collections/PanelPagos.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
@@ -108,9 +109,10 @@ frmVentasSetNroFactura::frmVentasSetNroFactura(QWidget* parent)
     installEnterAsTab(this);
     // After Enter-as-Tab: the collection panel's quick-pick lists take their own Enter first.
     wireCobro();
-    // Escape and Salir ask before a collection with payment lines is dropped, as the entry
-    // windows do; with none the dialog closes at once.
-    installEscapeGuard(this, [this] { return m_objCobros && m_objCobros->getDetallesCount() > 0; });
+    // Escape and Salir ask before a collection with payment lines, or a line typed and not yet
+    // added (a cheque's bank, number, holder...), is dropped, as the entry windows do; with
+    // neither the dialog closes at once.
+    installEscapeGuard(this, [this] { return (m_objCobros && m_objCobros->getDetallesCount() > 0) || lineaPagoTecleada(this); });
 }
 
 frmVentasSetNroFactura::~frmVentasSetNroFactura() = default;

@@ -85,7 +85,8 @@ void frmVentasSetNroFactura::wireCobro()
             if (!fecha(txt).isValid()) txt->setText(formatDate(QDate::currentDate()));
         });
     }
-    selectTextOnFocus({ui->txtCiudad, ui->txtCp, ui->txtNroCheque});
+    // Entering a box, by Tab or by a click, selects its text.
+    selectTextOnFocus({ui->txtCiudad, ui->txtCp, ui->txtNroCheque, ui->txtCuit, ui->txtNroCta, ui->txtNroSuc});
     connect(ui->cboMonedas, &QComboBox::currentIndexChanged, this, [this] {
         if (ui->cboMonedas->currentIndex() < 0) return;
         const QVariant v = primerCampo(QStringLiteral("getCotizacionByMonedaId"), {ui->cboMonedas->currentData().toInt()}, "monCotiza");
@@ -109,8 +110,12 @@ void frmVentasSetNroFactura::wireCobro()
     });
     // The cheque's city and postcode lists: the collection windows' own piece.
     new ListasCiudad(this, [this](int ciudadId) { setCiudad(ciudadId); }, [this] { m_intCiudadId = -1; });
-    for (QLineEdit* t : {ui->txtMonto, ui->txtCotizacion, ui->txtTotalMoneda, ui->txtNroSuc}) wireTxtNumber(t);
+    for (QLineEdit* t : {ui->txtMonto, ui->txtCotizacion, ui->txtTotalMoneda}) wireTxtNumber(t);
+    // The branch is a whole number, as in the collection windows' panel: never "1,5" stored as text.
+    marcarSucursalCheque(ui->txtNroSuc);
     wireComboFilter(ui->cboBancos);
+    // What the clerk types into a line not yet added counts for Escape and Salir.
+    seguirTecleo(this);
 }
 
 void frmVentasSetNroFactura::habilitarCobro()
@@ -227,6 +232,7 @@ void frmVentasSetNroFactura::initCobro()
         mf.llenacbo(ui->cboFormaCobro, QStringLiteral("getClientesFormaPagoByCliId"), QVariantList{cli});
         ui->cboFormaCobro->setCurrentIndex(-1);
     }
+    olvidarTecleo(this);
 }
 
 int frmVentasSetNroFactura::tipoCobro(int forma) const
@@ -395,6 +401,9 @@ void frmVentasSetNroFactura::cmdAdd_Click()
         break;
     default: break;  // no row for the form, or a kind that adds nothing
     }
+    // The next line starts afresh: the added cheque cannot be added twice by a second click.
+    limpiarLineaPago(this);
+    m_intCiudadId = -1;
     mostrarPagado(true);
     ui->cboFormaCobro->setFocus();
 }

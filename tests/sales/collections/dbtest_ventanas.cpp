@@ -906,6 +906,50 @@ TEST_F(Ventanas, TheDocumentsShowTheirInstalmentNumberAndTheWholeDebtPendingFrom
     delete w;
 }
 
+// A debit note stored and not yet printed is listed with its own date, never an empty "Fecha";
+// once the collection is stored, the panel's "Monto" no longer reads the stored amount.
+TEST_F(Ventanas, AnUnprintedDebitNoteHasItsDateAndTheStoredAmountLeavesThePanel)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Nota Sin Imprimir')"));
+    const int nota = adminInsert(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId, "
+                                                "ndvTotal) VALUES (DATE_SUB(CURDATE(), INTERVAL 3 DAY), ?, 1, 1, 250)"),
+                                 {cli});
+    adminExec(QStringLiteral("INSERT INTO vel_cuotasventa (ndvNotaDebitoId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (?, 1, CURDATE(), 250)"),
+              {nota});
+    QWidget* w = cobroPorMenu(cli);
+    ASSERT_NE(w, nullptr);
+    auto* grd = c<QTableView>(w, "grdFactura");
+    ASSERT_EQ(grd->model()->rowCount(), 1);
+    int fecha = -1;
+    for (int col = 0; col < grd->model()->columnCount(); ++col)
+        if (grd->model()->headerData(col, Qt::Horizontal).toString() == QLatin1String("Fecha")) fecha = col;
+    ASSERT_GE(fecha, 0);
+    EXPECT_EQ(grd->model()->index(0, fecha).data().toString(), formatDate(QDate::currentDate().addDays(-3)));
+
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    auto* monto = c<QLineEdit>(w, "txtMonto");
+    monto->setText(QStringLiteral("250"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    c<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_TRUE(c<QWidget>(w, "frmGuardar")->isVisible()) << shown().join(QLatin1Char('|')).toStdString();
+    // What the panel shows while the save says what it stored.
+    QStringList mientras;
+    qv::setMessageResponder([&](const qv::MessageRequest& r) {
+        mientras << r.text + QStringLiteral(" / Monto: ") + monto->text();
+        return int(qv::vbOK);
+    });
+    c<QPushButton>(w, "Command3")->click();
+    messages.reset();
+    messages = std::make_unique<qvtest::MessageRecorder>();
+    ASSERT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 1);
+    ASSERT_EQ(mientras.size(), 1);
+    EXPECT_TRUE(mientras[0].startsWith(QStringLiteral("Se guardó el cobro"))) << mientras[0].toStdString();
+    EXPECT_FALSE(mientras[0].contains(QStringLiteral("Monto: 250"))) << mientras[0].toStdString();
+    EXPECT_FALSE(monto->text().contains(QStringLiteral("250")));
+    w->close();
+    delete w;
+}
+
 // A clerk double-clicks Guardar: the save panel opens under the pointer and the second click
 // lands on its "Guardar e Imprimir", which must not store the collection unseen; the panel's own
 // click stores it once. The cheque's "Suc." refuses a minus sign and a letter in words.

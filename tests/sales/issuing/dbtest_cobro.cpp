@@ -316,6 +316,93 @@ TEST_F(Cobro, LaCiudadDelChequeSeEligeConElTeclado)
     }
 }
 
+// The payment panel as a clerk uses it: a cheque typed and not added makes Escape ask; "Agregar"
+// empties the panel for the next line, so the same cheque cannot go in twice; a city chosen from
+// its list by a click closes the list without moving the panel; a click where the list has no
+// entry empties the city; the branch is a whole number; CUIT and account select their text when
+// clicked into.
+TEST_F(Cobro, PanelDelCobroComoLoUsaElCajero)
+{
+    preparar(5000, 1000);
+    auto d = abrir();
+    auto* w = d.get();
+    c<QCheckBox>(w, "Check1")->setChecked(true);
+    forma(w, 2);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    // Typed, not added: Escape asks, and No keeps the typing.
+    auto* numero = c<QLineEdit>(w, "txtNroCheque");
+    numero->setFocus();
+    QTest::keyClicks(numero, QStringLiteral("80012345"));
+    messages->answer = vbNo;
+    QTest::keyClick(w, Qt::Key_Escape);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, QStringLiteral("¿Desea salir sin guardar los datos ingresados?"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(numero->text(), QStringLiteral("80012345"));
+
+    // A click into the CUIT or the account selects what it holds.
+    for (const char* n : {"txtCuit", "txtNroCta"}) {
+        auto* caja = c<QLineEdit>(w, n);
+        caja->setText(QStringLiteral("20-12345678-9"));
+        numero->setFocus();
+        QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() / 2, caja->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(caja->hasFocus()) << n;
+        EXPECT_EQ(caja->selectedText(), caja->text()) << n;
+    }
+
+    // The city list: a click on ROSARIO chooses it and closes the list; the panel does not move.
+    auto* ciudad = c<QLineEdit>(w, "txtCiudad");
+    auto* lista = c<QListWidget>(w, "txtCiudadLista");
+    auto* titular = c<QLineEdit>(w, "txtTitular");
+    const QPoint antes = titular->mapTo(w, QPoint());
+    ciudad->setFocus();
+    QTest::keyClicks(ciudad, QStringLiteral("ROSA"));
+    ASSERT_TRUE(lista->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(titular->mapTo(w, QPoint()), antes) << "the list opens over the panel";
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(ciudad->text(), QStringLiteral("ROSARIO"));
+    EXPECT_EQ(w->property("intCiudadId").toInt(), 700);
+    QApplication::processEvents();
+    EXPECT_EQ(titular->mapTo(w, QPoint()), antes);
+    // A click on the list where there is no entry empties the city and chooses none.
+    ciudad->selectAll();
+    QTest::keyClicks(ciudad, QStringLiteral("ROSA"));
+    ASSERT_TRUE(lista->isVisible());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(5, lista->viewport()->height() - 3));
+    EXPECT_TRUE(ciudad->text().isEmpty());
+    EXPECT_EQ(w->property("intCiudadId").toInt(), -1);
+
+    // The branch takes digits only: "." and "," are dropped.
+    auto* sucursal = c<QLineEdit>(w, "txtNroSuc");
+    sucursal->setFocus();
+    messages->shown.clear();
+    QTest::keyClicks(sucursal, QStringLiteral("1.5,2"));
+    EXPECT_EQ(sucursal->text(), QStringLiteral("152"));
+    QTest::keyClicks(sucursal, QStringLiteral("x"));
+    EXPECT_EQ(sucursal->text(), QStringLiteral("152"));
+    EXPECT_FALSE(messages->shown.empty()) << "a letter is refused in words";
+    numero->setFocus();
+    QApplication::processEvents();
+
+    // Added, the panel starts afresh: a second "Agregar" cannot add the same cheque again.
+    cheque(w, QStringLiteral("100"));
+    ASSERT_EQ(d->objCobros()->getDetallesCount(), 1) << (messages->shown.empty() ? "" : messages->shown.back().text.toStdString());
+    for (const char* n : {"txtNroCheque", "txtTitular", "txtCuit", "txtNroSuc", "txtNroCta", "txtCiudad", "txtCp"})
+        EXPECT_TRUE(c<QLineEdit>(w, n)->text().isEmpty()) << n;
+    EXPECT_EQ(c<QComboBox>(w, "cboBancos")->currentIndex(), -1);
+    EXPECT_EQ(w->property("intCiudadId").toInt(), -1);
+    EXPECT_EQ(c<QComboBox>(w, "cboFormaCobro")->currentData().toInt(), 2);
+    messages->shown.clear();
+    d->cmdAdd_Click();
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 1);
+    EXPECT_FALSE(messages->shown.empty());
+}
+
 TEST_F(Cobro, VerificarPago)
 {
     struct Caso { double limite; const char* pagado; bool checkHabilitado; bool esperado; };
