@@ -23,6 +23,7 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedidoEspecial.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
 #include "sales/quotes/frmVentasCargarPresupuesto.h"
+#include "shell/MenuDispatcher.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -104,6 +105,7 @@ struct Linea {
 // One window with a line strip, as the table drives it.
 struct Ventana {
     const char* clase;
+    const char* menu;     // the menu code that opens it, or null for a window no menu opens
     const char* cantidad; // the strip's quantity box
     const char* precio;   // the strip's unit price box
     const char* agregar;  // "Agregar" / "Cargar"
@@ -178,27 +180,44 @@ protected:
         SessionSettings().MinimumProfit = Currency();
         WindowRegistry::instance().setModalRunner([](QWidget*) {});
     }
-    void TearDown() override
+    void TearDown() override { WindowRegistry::instance().setModalRunner({}); }
+    // Opens the window as the clerk does, from its menu (the special order by its class, as no
+    // menu opens it), and hands it to `manejar` while it is open (a modal one inside its run).
+    void conVentana(const Ventana& v, const std::function<void(QWidget*)>& manejar)
     {
-        WindowRegistry::instance().setModalRunner({});
-        for (QWidget* w : m_abiertas)
+        auto preparada = [](QWidget* w) {
+            w->show();
+            QApplication::setActiveWindow(w->window());
+            asentar();
+        };
+        const QString clase = QStringLiteral("qv::") + QLatin1String(v.clase);
+        bool manejada = false;
+        WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            if (manejada || QLatin1String(w->metaObject()->className()) != clase) return;
+            manejada = true;
+            preparada(w);
+            manejar(w);
+        });
+        const QWidgetList antes = QApplication::topLevelWidgets();
+        if (v.menu) ExecuteMenuCode(QLatin1String(v.menu));
+        else WindowRegistry::instance().open(QLatin1String(v.clase), false, {{"vAccion", 1}}, WindowRegistry::Show::Modeless);
+        if (!manejada) {
+            QPointer<QWidget> w;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (!antes.contains(t) && QLatin1String(t->metaObject()->className()) == clase) w = t;
+            manejada = true;
+            EXPECT_TRUE(w) << "no se abrió " << v.clase;
+            if (w) {
+                preparada(w);
+                manejar(w);
+            }
             if (w) w->close();
+        }
+        WindowRegistry::instance().setModalRunner([](QWidget*) {});
         asentar();
-    }
-    QWidget* abrir(const char* clase)
-    {
-        QPointer<QWidget> w = WindowRegistry::instance().open(QLatin1String(clase), false, {{"vAccion", 1}},
-                                                             WindowRegistry::Show::Modeless);
-        EXPECT_TRUE(w);
-        m_abiertas << w;
-        w->show();
-        QApplication::setActiveWindow(w->window());
-        asentar();
-        return w;
     }
     static std::vector<Ventana> ventanas();
     qvtest::MessageRecorder messages;
-    QList<QPointer<QWidget>> m_abiertas;
 };
 
 std::vector<Ventana> RenglonTecleado::ventanas()
@@ -209,7 +228,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
         tipear(w, "txtCod", QStringLiteral("ZZ0001"));
     };
     return {
-        {"frmVentasCargarNotaPedido", "TXTCANT", "TXTPRECIOU", "cmdAgrContac", conCliente,
+        {"frmVentasCargarNotaPedido", "mnVentasNotaPedidoCargar", "TXTCANT", "TXTPRECIOU", "cmdAgrContac", conCliente,
          [](QWidget* w) {
              return deTabla(*qobject_cast<frmVentasCargarNotaPedido*>(w)->pedido()->rsProductos, "ID", "Cantidad", "Sub. Total");
          },
@@ -223,7 +242,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
                                id);
          },
          "rptVentasOrdenDeVenta.rpt", true},
-        {"frmVentasCargarNotaPedidoEspecial", "txtCantidad", "txtPrecioU", "cmdAgrContac",
+        {"frmVentasCargarNotaPedidoEspecial", nullptr, "txtCantidad", "txtPrecioU", "cmdAgrContac",
          [](QWidget* w) {
              hijo<QLineEdit>(w, "txtNota")->setText(QStringLiteral("OBRA CALLE 9"));
              tipear(w, "txtCod", QStringLiteral("ZZ0001"));
@@ -243,7 +262,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
                                id);
          },
          "rptVentasOrdenDeVentaEspecial.rpt", true},
-        {"frmVentasCargarPresupuesto", "txtCant", "TXTPRECIOU", "cmdAgrContac", conCliente,
+        {"frmVentasCargarPresupuesto", "mnVentasCargarPresupuestoVenta", "txtCant", "TXTPRECIOU", "cmdAgrContac", conCliente,
          [](QWidget* w) {
              return deTabla(*qobject_cast<frmVentasCargarPresupuesto*>(w)->presupuesto()->rsProductos, "ID", "Cant.",
                             "STotal Sin IVA.");
@@ -258,7 +277,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
                                id);
          },
          "rptVentasPresupuestoVenta.rpt", true},
-        {"frmVentasCargarRemitoFacturar", "txtCant", "TXTPRECIOU", "cmdAgrContac",
+        {"frmVentasCargarRemitoFacturar", "mnVentasRemitoAFacturarNuevo", "txtCant", "TXTPRECIOU", "cmdAgrContac",
          [](QWidget* w) {
              tipear(w, "txtCodigo", QString::number(kCliente));
              auto* tipo = hijo<QComboBox>(w, "cboTipoDoc");
@@ -280,7 +299,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
                                id);
          },
          "rptVentasRemito.rpt", false},
-        {"frmVentasRemitoVentas", "txtCantProd", "TXTPRECIOU", "Command1",
+        {"frmVentasRemitoVentas", "mnVentasRemitoCargar", "txtCantProd", "TXTPRECIOU", "Command1",
          [](QWidget* w) {
              // An order of product 2 waiting for the customer, listed and loaded: the letters stand.
              exec(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
@@ -319,33 +338,37 @@ std::vector<Ventana> RenglonTecleado::ventanas()
 
 } // namespace
 
-// "2,5" of a product sold in whole units is refused at its comma; the button then adds nothing,
-// or a line of what the box holds times the price, never a line of another amount.
+// A quantity the box refuses as it is typed ("2,5" of a product sold in whole units, a minus, a
+// letter) or none at all, then the button pressed at once: the refusal is said in words and the
+// button adds nothing, or a line of what the box holds times the price, never another amount.
 TEST_F(RenglonTecleado, ARefusedQuantityThenAddAddsNothingOrQuantityTimesPrice)
 {
     for (const Ventana& v : ventanas()) {
         SCOPED_TRACE(v.clase);
-        QWidget* w = abrir(v.clase);
-        ASSERT_TRUE(w);
-        v.preparar(w);
-        double precio = 0;
-        ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio))
-            << messages.said() << " foco " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-")
-            << " activa " << (QApplication::activeWindow() == w->window());
-        ASSERT_GT(precio, 0) << messages.said();
-        messages.shown.clear();
-        teclear(hijo<QLineEdit>(w, v.cantidad), QStringLiteral("2,5"));
-        EXPECT_FALSE(messages.shown.empty()); // the comma, refused in words
-        clic(w, v.agregar);
-        clic(w, v.agregar); // the clerk presses again after the message
-        const QList<Linea> l = v.lineas(w);
-        ASSERT_LE(l.size(), 1) << messages.said();
-        if (!l.isEmpty()) {
-            EXPECT_GT(l[0].cantidad, 0) << messages.said();
-            EXPECT_DOUBLE_EQ(l[0].importe, l[0].cantidad * precio) << messages.said();
-        }
-        w->close();
-        asentar();
+        conVentana(v, [&](QWidget* w) {
+            v.preparar(w);
+            double precio = 0;
+            ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
+            ASSERT_GT(precio, 0) << messages.said();
+            for (const char* texto : {"2,5", "-5", "3x", ""}) {
+                SCOPED_TRACE(texto);
+                messages.shown.clear();
+                auto* cant = hijo<QLineEdit>(w, v.cantidad);
+                teclear(cant, QString::fromLatin1(texto));
+                if (!*texto) QTest::keyClick(cant, Qt::Key_Delete);
+                clic(w, v.agregar);
+                clic(w, v.agregar); // the clerk presses again after the message
+                EXPECT_FALSE(messages.shown.empty());
+                const QList<Linea> l = v.lineas(w);
+                ASSERT_LE(l.size(), 1) << messages.said();
+                if (!l.isEmpty()) {
+                    EXPECT_GT(l[0].cantidad, 0) << messages.said();
+                    EXPECT_DOUBLE_EQ(l[0].importe, l[0].cantidad * precio) << messages.said();
+                }
+                // The strip takes the product again if the button took it.
+                if (!l.isEmpty() || hijo<QLineEdit>(w, "txtCod")->text().isEmpty()) break;
+            }
+        });
     }
 }
 
@@ -356,41 +379,39 @@ TEST_F(RenglonTecleado, ARefusedQuantityThenAValidOneIsWhatIsShownStoredAndPrint
     const qvtest::ShippedReports shipped;
     for (const Ventana& v : ventanas()) {
         SCOPED_TRACE(v.clase);
-        QWidget* w = abrir(v.clase);
-        ASSERT_TRUE(w);
-        v.preparar(w);
-        double precio = 0;
-        ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
-        auto* cant = hijo<QLineEdit>(w, v.cantidad);
-        messages.shown.clear();
-        teclear(cant, QStringLiteral("-5"));
-        tabular(cant);
-        EXPECT_FALSE(messages.shown.empty());
-        messages.shown.clear();
-        teclear(cant, QStringLiteral("10"));
-        tabular(cant);
-        EXPECT_TRUE(messages.shown.empty()) << messages.said();
-        clic(w, v.agregar);
-        const QList<Linea> l = v.lineas(w);
-        ASSERT_EQ(l.size(), 1) << messages.said();
-        EXPECT_DOUBLE_EQ(l[0].cantidad, 10);
-        EXPECT_DOUBLE_EQ(l[0].importe, 10 * precio);
+        conVentana(v, [&](QWidget* w) {
+            v.preparar(w);
+            double precio = 0;
+            ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
+            auto* cant = hijo<QLineEdit>(w, v.cantidad);
+            messages.shown.clear();
+            teclear(cant, QStringLiteral("-5"));
+            tabular(cant);
+            EXPECT_FALSE(messages.shown.empty());
+            messages.shown.clear();
+            teclear(cant, QStringLiteral("10"));
+            tabular(cant);
+            EXPECT_TRUE(messages.shown.empty()) << messages.said();
+            clic(w, v.agregar);
+            const QList<Linea> l = v.lineas(w);
+            ASSERT_EQ(l.size(), 1) << messages.said();
+            EXPECT_DOUBLE_EQ(l[0].cantidad, 10);
+            EXPECT_DOUBLE_EQ(l[0].importe, 10 * precio);
 
-        messages.shown.clear();
-        const int id = v.guardar(w);
-        ASSERT_GT(id, 0) << messages.said();
-        const Linea s = v.guardado(id);
-        EXPECT_DOUBLE_EQ(s.cantidad, 10) << messages.said();
-        EXPECT_DOUBLE_EQ(s.importe, 10 * precio) << messages.said();
-        if (v.reporte) {
-            // The product's printed line: its quantity and, where the print shows amounts, the amount.
-            const QString impreso = qvtest::shippedReportText(QLatin1String(v.reporte), {{QStringLiteral("intPedidoId"), id}});
-            const QString linea = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0);
-            const QStringList palabras = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            EXPECT_TRUE(palabras.contains(QStringLiteral("10")) || palabras.contains(QStringLiteral("10,00"))) << impreso.toStdString();
-            if (v.importeImpreso) EXPECT_TRUE(palabras.contains(formatNumber(10 * precio, 2))) << impreso.toStdString();
-        }
-        if (w) w->close();
-        asentar();
+            messages.shown.clear();
+            const int id = v.guardar(w);
+            ASSERT_GT(id, 0) << messages.said();
+            const Linea s = v.guardado(id);
+            EXPECT_DOUBLE_EQ(s.cantidad, 10) << messages.said();
+            EXPECT_DOUBLE_EQ(s.importe, 10 * precio) << messages.said();
+            if (v.reporte) {
+                // The product's printed line: its quantity and, where the print shows amounts, the amount.
+                const QString impreso = qvtest::shippedReportText(QLatin1String(v.reporte), {{QStringLiteral("intPedidoId"), id}});
+                const QString linea = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0);
+                const QStringList palabras = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                EXPECT_TRUE(palabras.contains(QStringLiteral("10")) || palabras.contains(QStringLiteral("10,00"))) << impreso.toStdString();
+                if (v.importeImpreso) EXPECT_TRUE(palabras.contains(formatNumber(10 * precio, 2))) << impreso.toStdString();
+            }
+        });
     }
 }
