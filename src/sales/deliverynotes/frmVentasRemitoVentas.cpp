@@ -99,8 +99,7 @@ public:
         m_lugar->installEventFilter(this);
         lista->installEventFilter(this);
         lista->viewport()->installEventFilter(this);
-        m_actual = m_reposo;
-        colocar();
+        altura(m_reposo);
     }
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -134,6 +133,10 @@ private:
     void altura(int h)
     {
         m_actual = h;
+        // At rest the list shows its first line, not scroll bars that would fill its height.
+        const Qt::ScrollBarPolicy barras = h > m_reposo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        m_lista->setHorizontalScrollBarPolicy(barras);
+        m_lista->setVerticalScrollBarPolicy(barras);
         colocar();
     }
     void colocar()
