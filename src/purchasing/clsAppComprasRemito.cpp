@@ -1,4 +1,5 @@
 #include "purchasing/clsAppComprasRemito.h"
+#include "purchasing/ListasBusqueda.h"
 
 #include "core/Error.h"
 #include "core/Numbers.h"
@@ -58,6 +59,8 @@ void clsAppComprasRemito::IniciaListViewImportarRemito(int proveedorId, QTreeWid
                                           CStr(valor(rs, r, "rmcFechaImgreso")), CStr(valor(rs, r, "sucDescript"))});
         it->setCheckState(0, Qt::Checked);
     }
+    // A number such as "FE0001-00012345" shows whole, as in every purchase list.
+    purchasing::ensancharColumnas(lst);
 }
 
 void clsAppComprasRemito::IniciaListViewProductosImportarRemito(int proveedorId, QTreeWidget* lst, int sucursalId)
@@ -109,6 +112,7 @@ void clsAppComprasRemito::IniciaListViewProductosImportarRemito(int proveedorId,
                                          t);
         it->setCheckState(0, Qt::Checked);
     }
+    purchasing::ensancharColumnas(lst);
 }
 
 void clsAppComprasRemito::seleccionarTodos(QTreeWidget* lst, bool ticked)

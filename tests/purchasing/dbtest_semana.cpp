@@ -362,3 +362,95 @@ TEST_F(SemanaCompras, OrderPrintoutShowsEachLinesDiscountChain)
     EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("2 1.100,00 10+12,5+2 1.692,90"))) << lineas[0].toStdString();
     EXPECT_TRUE(lineas[1].endsWith(QStringLiteral("1 1.100,00 1.100,00"))) << lineas[1].toStdString();
 }
+
+// The order's line strip after a refused quantity: "Cargar" adds the quantity the box holds times
+// the price, as leaving the box shows it (a subtotal left by an earlier step is not what goes in),
+// and what is stored and printed is that line; a quantity that is no quantity adds nothing.
+TEST_F(SemanaCompras, OrderStripLineIsItsQuantityTimesItsPriceAfterARefusal)
+{
+    // LAMPARA LED at $ 4, in dollars at 40: 0,10 a unit.
+    exec(QStringLiteral("UPDATE vel_productos SET prdPrecio = 4 WHERE prdProductoId = 8003"));
+    const int motivo = scalar(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")).toInt();
+    struct Caso {
+        const char* rechazada;
+        const char* valida;  // nullptr: "Cargar" right after the refusal
+        const char* subtotal;
+    };
+    for (const Caso& c : {Caso{"-5", nullptr, nullptr}, Caso{"-5", "10", "1,00"}, Caso{"-2", "7", "0,70"}}) {
+        SCOPED_TRACE(std::string(c.rechazada) + " / " + (c.valida ? c.valida : "Cargar"));
+        const int antes = scalar(QStringLiteral("SELECT COALESCE(MAX(odcOrdenCompraId), 0) FROM vel_ordencompra")).toInt();
+        menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
+            auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+            ASSERT_NE(f, nullptr);
+            elegir(child<QComboBox>(w, "cboProveedores"), 7001);
+            elegir(child<QComboBox>(w, "cboMoneda"), 901);
+            child<QPushButton>(w, "Command1")->click();
+            settle();
+            tipear(child<QLineEdit>(w, "txtCod"), QStringLiteral("LU0001"));
+            ASSERT_EQ(f->ProductoId, 8003);
+            auto* cant = child<QLineEdit>(w, "txtCantidad");
+            auto* sub = child<QLineEdit>(w, "txtSubTotalReng");
+            tipear(cant, QStringLiteral("1"));  // one unit first: 0,10
+            ASSERT_EQ(sub->text(), QStringLiteral("0,10"));
+            // The refusal is a message box that takes the focus while it is up, as on screen;
+            // the window gets it back when it closes.
+            {
+                qvtest::ModalMessageRecorder dijo;
+                cant->setFocus();
+                cant->selectAll();
+                for (const char ch : std::string(c.rechazada)) {
+                    QTest::keyClick(cant, ch);
+                    settle();
+                    QApplication::setActiveWindow(w);
+                    settle();
+                }
+                EXPECT_EQ(dijo.shown, (std::vector<QString>{negativeNumberMessage()}));
+            }
+            messages.reset();  // the recorder answers the messages again
+            messages = std::make_unique<qvtest::MessageRecorder>();
+            if (c.valida) tipear(cant, QString::fromLatin1(c.valida));
+            QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+            settle();
+            const Recordset& t = *f->orden()->getRSProductos();
+            const int r = fila(*f, 8003);
+            const auto comprado = [&] { return r >= 0 && CLng(t.at(r, t.fieldIndex(QStringLiteral("boolActualizada")))) != 0; };
+            if (!c.valida) {
+                // What the box holds is what goes in, at its price: never a line at the subtotal an
+                // earlier step left ("1 x 0,10"), nor one at 0,00.
+                if (comprado()) {
+                    const Currency q = CCur(t.at(r, t.fieldIndex(QStringLiteral("Compra"))));
+                    EXPECT_GT(q, Currency());
+                    EXPECT_EQ(CCur(t.at(r, t.fieldIndex(QStringLiteral("Sub Total")))), (q * Currency::fromString(QStringLiteral("0,1"))).rounded(2));
+                } else {
+                    EXPECT_FALSE(messages->shown.empty());  // the add says why it adds nothing
+                }
+                return;
+            }
+            ASSERT_GE(r, 0);
+            EXPECT_EQ(CCur(t.at(r, t.fieldIndex(QStringLiteral("Compra")))), CCur(QString::fromLatin1(c.valida)));
+            EXPECT_EQ(CCur(t.at(r, t.fieldIndex(QStringLiteral("Sub Total")))), CCur(QString::fromLatin1(c.subtotal)));
+            EXPECT_EQ(child<QLineEdit>(w, "txtTotal")->text(), QString::fromLatin1(c.subtotal));
+            child<QPushButton>(w, "cmdGuardar")->click();
+            elegir(child<QComboBox>(w, "cboPedidoPor"), motivo);
+            child<QPushButton>(w, "Command2")->click();
+            settle();
+        });
+        const int id = scalar(QStringLiteral("SELECT COALESCE(MAX(odcOrdenCompraId), 0) FROM vel_ordencompra")).toInt();
+        if (!c.valida) {
+            EXPECT_EQ(id, antes);
+            continue;
+        }
+        ASSERT_GT(id, antes) << shown().join(" | ").toStdString();
+        EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rocTotal FROM vel_renglonordcompra WHERE odcOrdenCompraId = ?"), {id})),
+                  CCur(QString::fromLatin1(c.subtotal)));
+        qvtest::ShippedReports shipped;
+        const QString texto =
+            qvtest::shippedReportText(QStringLiteral("rptCompraOrdenDeCompra.rpt"), {{QStringLiteral("intPedidoId"), id}});
+        QStringList lineas;
+        for (const QString& l : texto.split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("LU000"))) lineas << l.simplified();
+        ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
+        EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("%1 0,10 %2").arg(QString::fromLatin1(c.valida), QString::fromLatin1(c.subtotal))))
+            << lineas[0].toStdString();
+    }
+}

@@ -261,11 +261,13 @@ TEST(ComprasXml, LinesDiscountsAndPreOrderTexts)
     o.IniciaGrillaNotaCompraConDatos(nullptr, 0);
     EXPECT_EQ(o.getRenglonesToXML(), QStringLiteral("<ROOT></ROOT>"));
     Currency total;
+    // A subtotal handed in that is not the price times the quantity (one an earlier step left) is
+    // not what the line takes: 10 x 95.
     o.addProductoConDatos(17, cur("10"), cur("100"), cur("5"), {}, {}, {}, {}, QStringLiteral("0"), cur("95"), cur("1234.5"),
                           total, QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_EQ(o.getRenglonesToXML(),
               QStringLiteral("<ROOT><File  ProductoID=\"17\" Cantidad=\"10\" PrecioU=\"95.00\" Dto1=\"5\" Dto2=\"0\" Dto3=\"0\" "
-                             "Dto4=\"0\" Dto5=\"0\" DtoReng=\"0\" PrecioSinDto=\"100.00\" SubTotal=\"1234.50\" "
+                             "Dto4=\"0\" Dto5=\"0\" DtoReng=\"0\" PrecioSinDto=\"100.00\" SubTotal=\"950.00\" "
                              "prpoRengPreOrdenCompraId=\"0\"/></ROOT>"));
     o.IniciaRsDtosProveedor();
     o.addProveeDescuentos(4, cur("2.5"));
@@ -319,7 +321,8 @@ TEST(ComprasLineas, GridsShowAmountsGrouped)
     const auto shown = [&](const char* campo) {
         return grd.model()->index(0, t.fieldIndex(QString::fromLatin1(campo))).data(Qt::DisplayRole).toString();
     };
-    EXPECT_EQ(shown("Sub Total"), QStringLiteral("1.333,30"));
+    // The line is its price as shown and stored (444,43) times its quantity.
+    EXPECT_EQ(shown("Sub Total"), QStringLiteral("1.333,29"));
     EXPECT_EQ(shown("Precio"), QStringLiteral("444,43"));
     t.setAt(0, t.fieldIndex(QStringLiteral("Sub Total")), clsAppComprasNotaPedido::hashText(Currency()));
     EXPECT_EQ(shown("Sub Total"), QStringLiteral("0,00"));

@@ -3,8 +3,9 @@ DELIMITER $$
 -- Codes answered by the saves: -1 failure, -2 the supplier already has that number for the type,
 -- -3 a received line would be invoiced beyond what was received (or is not this supplier's),
 -- -4 a VAT-book month before the invoice date's month, -5 the invoice does not exist,
--- -6 the tax list names a tax twice, -8 a negative subtotal, untaxed amount, withholding or tax
--- row (the purchase notes' rule), -20 the session lacks the menu code.
+-- -6 the tax list names a tax twice, -8 an amount or a row below 0, a discount above 100 % or a
+-- total that is not the sum of its parts (the purchase documents' rule, fnComprasImportesValidos),
+-- -20 the session lacks the menu code.
 
 -- The invoice types a supplier issues to the firm (a registered VAT payer), by the supplier's
 -- VAT condition; every supplier may also give internal documents (X). A supplier without a
@@ -133,9 +134,16 @@ proc: BEGIN
     SELECT -4 AS Resultado;
     LEAVE proc;
   END IF;
-  -- The purchase notes' rule: no negative untaxed amount, withholding or tax row.
-  IF NOT fnComprasNotaImportesValidos(pfcoSubTotal, 0, pfcoNoGrabado, pfcoRetIVA, pfcoRetIBrutos)
-     OR NOT fnComprasNotaImpuestosValidos('fcimpuestos') THEN
+  -- The purchase documents' rule: no amount or row below 0, the total the sum of its parts.
+  IF NOT fnComprasImportesValidos(pfcoSubTotal, pfcoBonif, pfcoDtoProveedor, pfcoDtoOtros, pfcoSubTotalConDto,
+                                  pfcoImpuestos, pfcoOtrosImpuestos, pfcoNoGrabado, pfcoRetIVA, pfcoRetIBrutos,
+                                  pfcoImpInterno, pfcoSobreTasa, pfcoRecargos, pfcoIBrutos, pfcoTotal)
+     OR NOT fnComprasNotaImpuestosValidos('fcimpuestos')
+     OR NOT fnComprasFilasImportesValidas('fcotrosimp', 'Importe', NULL)
+     OR NOT fnComprasFilasImportesValidas('fcrecargos', 'Recargo', NULL)
+     OR NOT fnComprasFilasImportesValidas('fccuotas', 'Monto', NULL)
+     OR NOT fnComprasFilasImportesValidas('fcdtoprov', 'Descuento', 100)
+     OR NOT fnComprasFilasImportesValidas('fcdtootros', 'Descuento', 100) THEN
     SELECT -8 AS Resultado;
     LEAVE proc;
   END IF;

@@ -60,7 +60,9 @@ proc: BEGIN
   SET vLibro = IF(TRIM(pfcoFechaLibroIva) REGEXP '^[0-9]{8}$', STR_TO_DATE(TRIM(pfcoFechaLibroIva), '%Y%m%d'), NULL);
   SELECT mncTipo INTO vTipoMot FROM vel_motivonotacredito WHERE mncMotivoNotaCreditoId = MotivoNotaCreditoId AND mncCompra = 1;
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL
-     OR NOT fnComprasNotaImportesValidos(pfcoSubTotal, 0, pfcoNoGrabado, pfcoRetIVA, pfcoRetIBrutos)
+     OR NOT fnComprasImportesValidos(pfcoSubTotal, pfcoBonif, pfcoDtoProveedor, pfcoDtoOtros, pfcoSubTotalConDto,
+                                     pfcoImpuestos, pfcoOtrosImpuestos, pfcoNoGrabado, pfcoRetIVA, pfcoRetIBrutos,
+                                     pfcoImpInterno, pfcoSobreTasa, pfcoRecargos, pfcoIBrutos, pfcoTotal)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tipoFactura) THEN
     SELECT -1 AS Resultado;
     LEAVE proc;
@@ -77,6 +79,12 @@ proc: BEGIN
   CALL setXmlFilasPlanas('nccRec', XMLRecargos, 'File');
   CALL setXmlFilasPlanas('nccOtr', XMLOtrosImpuestos, 'File');
   CALL setXmlFilasPlanas('nccPag', RenglonesXMLOtrosDtos, 'File');
+  -- No row of the note's lists below 0 either (the purchase documents' rule).
+  IF NOT fnComprasFilasImportesValidas('nccOtr', 'Importe', NULL) OR NOT fnComprasFilasImportesValidas('nccRec', 'Recargo', NULL)
+     OR NOT fnComprasFilasImportesValidas('nccDto', 'Descuento', 100) THEN
+    SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
   SELECT COUNT(*), SUM(fnXmlDecimal(xfXml, 'Cantidad') IS NULL OR fnXmlDecimal(xfXml, 'Cantidad') < 0
                        OR IFNULL(fnXmlEntero(xfXml, 'idRegRemPedido'), 0) < 0)
     INTO vN, vMalos FROM tmpXmlFilas WHERE xfLista = 'nccLin';

@@ -22,15 +22,52 @@ BEGIN
                     AND fnComprasNroNormal(ndcNroFactura) = fnComprasNroNormal(pNro));
 END$$
 
--- What a purchase note's amounts may be, one rule for adding and for changing a debit or credit
--- note: its amount, the not-taxed amount and both withholdings never below 0 (a negative one would
--- lower the supplier's debt without a document saying so), its discount a percentage of 0 to 100.
+-- What the amounts of a purchase document may be, one rule for the invoice and the credit and
+-- debit notes, on adding and on changing them: none below 0 (a negative one would lower the
+-- supplier's debt without a document saying so), the discount a percentage of 0 to 100, and a
+-- total sent (pTotal not NULL) the sum of its parts to the cent: the net after the discounts, the
+-- VAT, the other taxes, the not-taxed amount, both withholdings, the internal tax, the surcharge
+-- rate, the surcharges and the perception.
+CREATE OR REPLACE FUNCTION fnComprasImportesValidos(pSubTotal DECIMAL(19,4), pDto DECIMAL(19,4),
+    pDtoProveedor DECIMAL(19,4), pDtoOtros DECIMAL(19,4), pSubTotalConDto DECIMAL(19,4), pImpuestos DECIMAL(19,4),
+    pOtrosImpuestos DECIMAL(19,4), pNoGrabado DECIMAL(19,4), pRetIva DECIMAL(19,4), pRetIBrutos DECIMAL(19,4),
+    pImpInterno DECIMAL(19,4), pSobreTasa DECIMAL(19,4), pRecargos DECIMAL(19,4), pIBrutos DECIMAL(19,4),
+    pTotal DECIMAL(19,4)) RETURNS TINYINT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  IF LEAST(IFNULL(pSubTotal, 0), IFNULL(pDtoProveedor, 0), IFNULL(pDtoOtros, 0), IFNULL(pSubTotalConDto, 0),
+           IFNULL(pImpuestos, 0), IFNULL(pOtrosImpuestos, 0), IFNULL(pNoGrabado, 0), IFNULL(pRetIva, 0),
+           IFNULL(pRetIBrutos, 0), IFNULL(pImpInterno, 0), IFNULL(pSobreTasa, 0), IFNULL(pRecargos, 0),
+           IFNULL(pIBrutos, 0), IFNULL(pTotal, 0)) < 0
+     OR IFNULL(pDto, 0) NOT BETWEEN 0 AND 100 THEN
+    RETURN 0;
+  END IF;
+  RETURN pTotal IS NULL
+      OR ABS(pTotal - (IFNULL(pSubTotalConDto, 0) + IFNULL(pImpuestos, 0) + IFNULL(pOtrosImpuestos, 0) + IFNULL(pNoGrabado, 0)
+                       + IFNULL(pRetIva, 0) + IFNULL(pRetIBrutos, 0) + IFNULL(pImpInterno, 0) + IFNULL(pSobreTasa, 0)
+                       + IFNULL(pRecargos, 0) + IFNULL(pIBrutos, 0))) < 0.005;
+END$$
+
+-- The amounts of a purchase note whose total the server works out itself (its amount, discount,
+-- not-taxed amount and withholdings): the documents' rule above.
 CREATE OR REPLACE FUNCTION fnComprasNotaImportesValidos(pMonto DECIMAL(19,4), pDto DECIMAL(19,4), pNoGrabado DECIMAL(19,4),
     pRetIva DECIMAL(19,4), pRetIngBrut DECIMAL(19,4)) RETURNS TINYINT
   DETERMINISTIC NO SQL SQL SECURITY INVOKER
 BEGIN
-  RETURN IFNULL(pMonto, 0) >= 0 AND IFNULL(pDto, 0) BETWEEN 0 AND 100 AND IFNULL(pNoGrabado, 0) >= 0
-     AND IFNULL(pRetIva, 0) >= 0 AND IFNULL(pRetIngBrut, 0) >= 0;
+  RETURN fnComprasImportesValidos(pMonto, pDto, 0, 0, 0, 0, 0, pNoGrabado, pRetIva, pRetIngBrut, 0, 0, 0, 0, NULL);
+END$$
+
+-- The rows of a purchase document's list read into tmpXmlFilas under pLista (other taxes,
+-- surcharges, instalments, discounts): the amount pAtributo of each never below 0, nor above
+-- pMaximo when one is given (a percentage).
+CREATE OR REPLACE FUNCTION fnComprasFilasImportesValidas(pLista VARCHAR(40), pAtributo VARCHAR(40),
+    pMaximo DECIMAL(19,4)) RETURNS TINYINT
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  RETURN NOT EXISTS (SELECT 1 FROM tmpXmlFilas
+                      WHERE xfLista = pLista
+                        AND (IFNULL(fnXmlDecimal(xfXml, pAtributo), 0) < 0
+                             OR (pMaximo IS NOT NULL AND IFNULL(fnXmlDecimal(xfXml, pAtributo), 0) > pMaximo)));
 END$$
 
 -- The tax rows of a purchase note read into tmpXmlFilas under pLista: each a known tax with an

@@ -796,7 +796,8 @@ QString clsAppComprasFacturas::messageForCode(int code)
     case -5: return QStringLiteral("La factura no existe.");
     case -6: return QStringLiteral("No se puede guardar la factura: un impuesto figura más de una vez en la lista de impuestos.");
     case -7: return QStringLiteral("No se puede guardar la factura: un renglón tiene una cantidad o un precio negativo.");
-    case -8: return QStringLiteral("No se puede guardar la factura: el subtotal, el no gravado, una retención o un impuesto es negativo.");
+    case -8: return QStringLiteral("No se puede guardar la factura: un importe es negativo, un descuento supera el 100 % "
+                                   "o el total no es la suma de sus importes.");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("No se pudo guardar la factura.");
     }

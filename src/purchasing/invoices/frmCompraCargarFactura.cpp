@@ -566,7 +566,7 @@ void frmCompraCargarFactura::productoElegidoConEnter()
     }
 }
 
-void frmCompraCargarFactura::calculaTotalRenglon()
+bool frmCompraCargarFactura::calculaTotalRenglon()
 {
     auto R = [](double x) { return roundAmount(Currency::fromDouble(x), 2); };
     Currency u = R(amount(ui->txtPrecio).toDouble() * (1.0 - amount(ui->dto1).toDouble() / 100.0));
@@ -587,7 +587,7 @@ void frmCompraCargarFactura::calculaTotalRenglon()
                 if (e >= Currency(100)) {
                     MsgBox(QStringLiteral("No puede realizar un descuento mayor al 100%"), vbCritical);
                     ui->txtMasDtos->setText(QStringLiteral("0"));
-                    return;
+                    return false;
                 }
                 u = R(u.toDouble() - e.toDouble() * u.toDouble() / 100.0);
                 ui->txtPrecioU->setText(twoDecimals(u));
@@ -595,6 +595,7 @@ void frmCompraCargarFactura::calculaTotalRenglon()
         }
     }
     ui->TXTTOTAL->setText(twoDecimals(R(u.toDouble() * amount(ui->TXTCANT).toDouble())));
+    return true;
 }
 
 void frmCompraCargarFactura::precioUSalio()
@@ -610,12 +611,21 @@ void frmCompraCargarFactura::precioUSalio()
 void frmCompraCargarFactura::agregarRenglon()
 {
     if (ProductoId == 0) return;
+    // An entry the quantity box refused and still holds is not a quantity.
+    if (const QString p = entryProblem(ui->TXTCANT); !p.isEmpty()) {
+        MsgBox(p, vbExclamation);
+        ui->TXTCANT->setFocus();
+        return;
+    }
+    // The line is what the boxes hold now, through the strip's one computation (the one leaving
+    // a box runs): a net price or amount left by an earlier step is never what is added.
+    if (!checkProductQuantityBox(ui->TXTCANT)) return;
+    if (!calculaTotalRenglon()) return;
     if (amount(ui->txtPrecioU) <= Currency()) {
         MsgBox(QStringLiteral("Ingrese un precio"), vbInformation);
         ui->txtPrecioU->setFocus();
         return;
     }
-    if (!checkProductQuantityBox(ui->TXTCANT)) return;
     if (amount(ui->TXTCANT) <= Currency()) {
         MsgBox(QStringLiteral("Ingrese una cantidad"), vbInformation);
         ui->TXTCANT->setFocus();
@@ -744,6 +754,7 @@ void frmCompraCargarFactura::agregarOtroDescuento()
     m_factura->addOtrosDescuentos(ui->txtDescrip->text(), dto);
     ui->txtDescrip->clear();
     for (QLineEdit* t : {ui->txtDto, ui->txtDtoImporte, ui->txtSubTotalRealDto}) t->setText(QStringLiteral("0"));
+    m_importeDtoAntes = m_subTotalRealDtoAntes = QStringLiteral("0");
     m_factura->calcularTotales();
     calculaTotal();
 }
@@ -756,16 +767,19 @@ void frmCompraCargarFactura::descuentoDesdePorcentaje()
     ui->txtDtoImporte->setText(twoDecimals(roundAmount(amount(ui->fcoMonto) * Currency::fromDouble(pct) / Currency(100), 2)));
 }
 
-void frmCompraCargarFactura::descuentoDesdeImporte()
+void frmCompraCargarFactura::descuentoDesdeImporte(bool desdeReal)
 {
     // What is not a number was refused by the box's rule (a blank box reads 0).
     double tecleado = 0;
     if (!readNumberBox(ui->txtDtoImporte, &tecleado)) return;
     const Currency imp = Currency::fromDouble(tecleado);
     const Currency s = amount(ui->fcoMonto);
-    auto rechazar = [this](const QString& msg) {
+    // A refused amount leaves the discount as it was: the percentage, the amount and the real
+    // subtotal keep what they held before the clerk typed.
+    auto rechazar = [this, desdeReal](const QString& msg) {
         MsgBox(msg, vbCritical);
-        for (QLineEdit* t : {ui->txtDto, ui->txtDtoImporte, ui->txtSubTotalRealDto}) t->setText(QStringLiteral("0"));
+        ui->txtDtoImporte->setText(m_importeDtoAntes);
+        if (desdeReal) ui->txtSubTotalRealDto->setText(m_subTotalRealDtoAntes);
     };
     if (imp == Currency()) {
         ui->txtDto->setText(twoDecimals(Currency()));
@@ -774,13 +788,13 @@ void frmCompraCargarFactura::descuentoDesdeImporte()
     // A percentage needs a subtotal to be taken from, and may not reach the whole of it.
     if (s == Currency()) {
         rechazar(kSubtotalCeroDescuento);
-        volverA(ui->txtDtoImporte);
+        volverA(desdeReal ? ui->txtSubTotalRealDto : ui->txtDtoImporte);
         return;
     }
     const Currency pct = roundAmount(imp * Currency(100) / s, 2);
     if (pct >= Currency(100)) {
         rechazar(kDescuentoMaximo);
-        volverA(ui->txtDtoImporte);
+        volverA(desdeReal ? ui->txtSubTotalRealDto : ui->txtDtoImporte);
         return;
     }
     ui->txtDto->setText(twoDecimals(pct));
@@ -802,7 +816,7 @@ void frmCompraCargarFactura::descuentoDesdeSubTotalReal()
         return;
     }
     ui->txtDtoImporte->setText(twoDecimals(roundAmount(s - Currency::fromDouble(real), 2)));
-    descuentoDesdeImporte();
+    descuentoDesdeImporte(true);
 }
 
 void frmCompraCargarFactura::recargoDesdeSubTotalReal()
@@ -870,6 +884,8 @@ void frmCompraCargarFactura::generarVencimientos()
         return;
     }
     const int dias = prov == 0 ? 0 : m_proveedores->getProveedorCantDiasFactura(prov);
+    // The instalments are of the total the boxes give now.
+    calculaTotal();
     ui->txtTotalTotal->setText(ui->fcoTotal->text());
     m_factura->setListVtoFacturas(amount(ui->txtTotalTotal), ui->lstCuotas, fecha, dias);
     ui->frmOtrosDatos->setVisible(true);
@@ -1012,6 +1028,14 @@ bool frmCompraCargarFactura::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn) {
         if (o == ui->txtPrecioU) m_tmpPrecioUnit = amount(ui->txtPrecioU);
+        // Back from a message the clerk goes on with the same entry.
+        const auto why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            if (o == ui->txtDtoImporte || o == ui->txtSubTotalRealDto) {
+                m_importeDtoAntes = ui->txtDtoImporte->text();
+                m_subTotalRealDtoAntes = ui->txtSubTotalRealDto->text();
+            }
+        }
         // The lookup and reason boxes select their text, so that typing replaces it.
         for (QLineEdit* t : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->txtDescrip, ui->txtRecargo,
                              ui->txtOtrosImpuestos, ui->txtCodigo, ui->txtPtoVta, ui->txtNro, ui->txtCantVtos})

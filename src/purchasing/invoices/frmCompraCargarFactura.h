@@ -45,7 +45,10 @@ public:
 
     Q_INVOKABLE void initForm();
     void confirmarCabecera();
-    void calculaTotalRenglon();
+    // The strip's one line computation: the net price and the line amount from the price, the
+    // discounts and the quantity as the boxes hold them (false, with its message, when the chain
+    // of further discounts reaches 100 %).
+    bool calculaTotalRenglon();
     void agregarRenglon();
     void calculaTotal();
     // Opens one of the two panels (0 lines, 1 discounts and surcharges) and folds the other
@@ -72,7 +75,8 @@ private:
     void productoDobleClick();
     void productoElegidoConEnter();
     void descuentoDesdePorcentaje();
-    void descuentoDesdeImporte();
+    // desdeReal: the amount was derived from the real subtotal the clerk typed.
+    void descuentoDesdeImporte(bool desdeReal = false);
     void descuentoDesdeSubTotalReal();
     void recargoDesdeSubTotalReal();
     void precioUSalio();
@@ -91,6 +95,9 @@ private:
     std::unique_ptr<clsAppComprasFacturas> m_factura;
     std::unique_ptr<clsAppProveedoresProveedores> m_proveedores;
     Currency m_tmpPrecioUnit;
+    // What the other discount's amount and real subtotal held when the clerk entered them: a
+    // refused entry gives them back.
+    QString m_importeDtoAntes = QStringLiteral("0"), m_subTotalRealDtoAntes = QStringLiteral("0");
     bool m_loaded = false;
     bool m_llenando = false;
 };

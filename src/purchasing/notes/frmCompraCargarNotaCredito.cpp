@@ -7,6 +7,7 @@
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
+#include "purchasing/invoices/clsAppComprasFacturas.h"
 #include "core/MessageBox.h"
 #include "core/modConectErrors.h"
 #include "core/Numbers.h"
@@ -370,7 +371,7 @@ void frmCompraCargarNotaCredito::cargarNota()
         {ui->txtOtrosImp, "nccOtrosImpuestos"}, {ui->fcoNoGrabado, "nccNoGrabado"}, {ui->fcoRetIVA, "nccRetIVA"},
         {ui->fcoRetIBrutos, "nccRetIBrutos"}, {ui->txtOtrasTasas, "nccSobreTasa"}, {ui->txtIngBrutos, "nccIBrutos"}};
     for (const auto& [box, col] : cajas)
-        if (!rs[QLatin1String(col)].isNull()) box->setText(CStr(rs[QLatin1String(col)]));
+        if (!rs[QLatin1String(col)].isNull()) box->setText(clsAppComprasFacturas::importeTexto(CCur(rs[QLatin1String(col)])));
     Recordset lin = CallProcedureRecordset(QStringLiteral("getComprasRenglonesNCByNCId"), {intNotaCreditoId});
     for (int r = 0; r < lin.RecordCount(); ++r) {
         lin.Move(r);
@@ -534,12 +535,21 @@ void frmCompraCargarNotaCredito::calculaTotalRenglonOtros()
 void frmCompraCargarNotaCredito::agregarRenglon()
 {
     if (ProductoId == 0 || ui->cboProd->currentIndex() < 0) return;
+    // An entry the quantity box refused and still holds is not a quantity.
+    if (const QString p = entryProblem(ui->txtCantCargar); !p.isEmpty()) {
+        MsgBox(p, vbExclamation);
+        ui->txtCantCargar->setFocus();
+        return;
+    }
+    if (!checkProductQuantityBox(ui->txtCantCargar)) return;
+    // The line is what the boxes hold now, through the strip's one computation (the one leaving
+    // a box runs): a net price or amount left by an earlier step is never what is added.
+    calculaTotalRenglon();
     if (num(ui->txtPrecioU) <= 0) {
         MsgBox(QStringLiteral("Ingrese un precio"), vbCritical);
         ui->txtPrecioU->setFocus();
         return;
     }
-    if (!checkProductQuantityBox(ui->txtCantCargar)) return;
     if (num(ui->txtCantCargar) <= 0) {
         MsgBox(QStringLiteral("Ingrese una cantidad"), vbCritical);
         ui->txtCantCargar->setFocus();
@@ -570,6 +580,13 @@ void frmCompraCargarNotaCredito::agregarConcepto()
         ui->txtConceptoOtros->setFocus();
         return;
     }
+    if (const QString p = entryProblem(ui->txtCantidadOtros); !p.isEmpty()) {
+        MsgBox(p, vbExclamation);
+        ui->txtCantidadOtros->setFocus();
+        return;
+    }
+    // The concept's line is what its boxes hold now (the computation leaving them runs).
+    calculaTotalRenglonOtros();
     if (num(ui->txtPrecioUOtros) <= 0) {
         MsgBox(QStringLiteral("Ingrese un precio"), vbCritical);
         ui->txtPrecioUOtros->setFocus();
@@ -622,18 +639,21 @@ void frmCompraCargarNotaCredito::recalcular()
 
 void frmCompraCargarNotaCredito::calculaTotal()
 {
-    auto plano = [](double v) { return CStr(v); };
-    ui->fcoSubTotal->setText(plano(m_nota->dblMonto));
-    ui->fcoMonto->setText(m_nota->nccSubTotalConDto.isZero() ? plano(m_nota->dblMonto) : CStr(QVariant::fromValue(m_nota->nccSubTotalConDto)));
-    ui->fcoDtoGeneral->setText(CStr(QVariant::fromValue(m_nota->nccDtoGeneral)));
-    ui->txtImpuestos->setText(plano(m_nota->dblImpuestos));
-    ui->txtOtrosImp->setText(CStr(QVariant::fromValue(m_nota->nccOtrosImpuestos)));
-    ui->txtRecargosFinal->setText(CStr(QVariant::fromValue(m_nota->nccRecargo)));
+    // The totals in the amount format every purchase window shows ("1.000,00"), as the invoice's
+    // (importeTexto: three or four decimals only when the amount has them), read back unchanged.
+    const auto texto = [](Currency c) { return clsAppComprasFacturas::importeTexto(c); };
+    const Currency monto = Currency::fromDouble(m_nota->dblMonto);
+    ui->fcoSubTotal->setText(texto(monto));
+    ui->fcoMonto->setText(texto(m_nota->nccSubTotalConDto.isZero() ? monto : m_nota->nccSubTotalConDto));
+    ui->fcoDtoGeneral->setText(texto(m_nota->nccDtoGeneral));
+    ui->txtImpuestos->setText(texto(Currency::fromDouble(m_nota->dblImpuestos)));
+    ui->txtOtrosImp->setText(texto(m_nota->nccOtrosImpuestos));
+    ui->txtRecargosFinal->setText(texto(m_nota->nccRecargo));
     Currency total;
     for (QLineEdit* t : {ui->fcoMonto, ui->txtOtrosImp, ui->txtRecargosFinal, ui->txtImpuestos, ui->fcoNoGrabado, ui->fcoRetIVA, ui->fcoRetIBrutos,
                          ui->txtIngBrutos, ui->txtOtrasTasas})
         total += notascompra::importe(t);
-    ui->fcoTotal->setText(CStr(QVariant::fromValue(total)));
+    ui->fcoTotal->setText(texto(total));
 }
 
 int frmCompraCargarNotaCredito::guardar(bool imprimir)
@@ -667,6 +687,8 @@ int frmCompraCargarNotaCredito::guardar(bool imprimir)
     dtmFechaIva = QDate(ui->cboAnos->currentData().toInt(), ui->cboMeses->currentIndex() + 1, 15);
     QDate fecha;
     if (!readDateBox(ui->txtDate, &fecha)) return 0;
+    // The shown totals are stored as the note computes them from what the boxes hold now.
+    calculaTotal();
     using notascompra::importe;
     const int id = withWaitCursor([&] {
         return m_nota->addNotaCredito(mf.GetCboValor(ui->proProveedorId), dtmFechaIva, mf.GetCboValor(ui->cboTipoDoc), ui->txtNro->text(), fecha,

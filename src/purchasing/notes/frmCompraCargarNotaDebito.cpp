@@ -383,6 +383,9 @@ int frmCompraCargarNotaDebito::guardar(bool imprimir)
     if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo documento"))) return 0;
     if (!mf.ValidarTxt(ui->txtMonto, QStringLiteral("monto"))) return 0;
     if (!mf.ValidarTxt(ui->txtConcepto, QStringLiteral("concepto"))) return 0;
+    // The net, the taxes and the total are what the boxes give now (the computation leaving
+    // them runs), never what an earlier step left.
+    calculaNeto();
     if (notascompra::importe(ui->txtTotal) <= Currency()) {
         MsgBox(QStringLiteral("Ingrese un importe a la nota de débito"), vbInformation);
         ui->txtTotal->setFocus();

@@ -242,11 +242,32 @@ Currency clsAppComprasNotaPedido::recalcularLinea(Recordset& t, int row, const Q
     QString dto;
     const Currency p = netPrice(num("Precio $"), dtos, CStr(get("Dto")), 2, &dto);
     put("Dto", dto);
-    const QString precio = hashText(p);
-    put("Precio", precio);
-    const Currency sub = (CCur(precio) * compra).rounded(2);
-    put("Sub Total", hashText(sub));
+    put("Precio", hashText(p));
+    return subtotalLinea(t, row);
+}
+
+Currency clsAppComprasNotaPedido::subtotalLinea(Recordset& t, int row)
+{
+    const QVariant precio = t.at(row, t.fieldIndex(QStringLiteral("Precio")));
+    const QVariant compra = t.at(row, t.fieldIndex(QStringLiteral("Compra")));
+    const auto num = [](const QVariant& v) { return IsNumeric(CStr(v)) ? CCur(v) : Currency(); };
+    const Currency sub = (num(precio) * num(compra)).rounded(2);
+    t.setAt(row, t.fieldIndex(QStringLiteral("Sub Total")), hashText(sub));
     return sub;
+}
+
+Currency clsAppComprasNotaPedido::recalcularSubtotales()
+{
+    Currency total;
+    if (!m_lineas) return total;
+    Recordset& t = *m_lineas;
+    const int cb = t.fieldIndex(QStringLiteral("boolActualizada"));
+    for (int r = 0; r < t.RecordCount(); ++r) {
+        const Currency sub = subtotalLinea(t, r);
+        if (cb < 0 || notZero(t.at(r, cb))) total += sub;
+    }
+    if (m_lineModel) m_lineModel->refresh();
+    return total;
 }
 
 // --- Header and line table --------------------------------------------------------------------
@@ -750,7 +771,10 @@ void clsAppComprasNotaPedido::addProductoConDatos(int intProductoId, Currency db
     set(row, "Dto", curOtrosDtos);
     set(row, "Precio", hashText(curPrecioFinal));
     set(row, "Compra", QVariant::fromValue(dblCantidad));
-    set(row, "Sub Total", hashText(curSubTotal));
+    // The subtotal is the price times the quantity as they are now, never an amount the strip
+    // worked out before its last change (curSubTotal).
+    Q_UNUSED(curSubTotal);
+    subtotalLinea(t, row);
     if (t.at(row, cId).isNull()) {
         const QVariant cero = QVariant::fromValue(Currency());
         set(row, "Cod.Proveedor", QStringLiteral("0"));
@@ -1004,6 +1028,8 @@ void clsAppComprasNotaPedido::IniciaListaProductosPendientes(QTreeWidget* lst, i
         it->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
         it->setTextAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // The supplier's codes ("PRV-CABLE-25") and the dates show whole.
+    purchasing::ensancharColumnas(lst);
 }
 
 // --- Line edits -------------------------------------------------------------------------------------

@@ -219,6 +219,12 @@ public:
     // packs, suggestion, typed net price, flag, net price and subtotal. cantDecimales rounds the
     // suggestion. Returns the row's new "Sub Total".
     static Currency recalcularLinea(Recordset& t, int row, const QString& campo, int cantDecimales);
+    // A line's "Sub Total" as its net price and quantity give it now ("Precio" x "Compra", to the
+    // cent), written into the row; every road that adds, edits or stores a line takes it from here.
+    static Currency subtotalLinea(Recordset& t, int row);
+    // Each line's subtotal worked out again from its price and quantity (subtotalLinea); answers
+    // what the bought lines come to, the order's "Total" before its bonus.
+    Currency recalcularSubtotales();
 
 private:
     int saveOrder(int PedidoId, int intPrvID, const QDate& dtmFecha, Currency dblBonif, int MonedaId,

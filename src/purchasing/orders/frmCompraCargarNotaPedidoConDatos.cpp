@@ -477,9 +477,9 @@ void frmCompraCargarNotaPedidoConDatos::cargarProductos()
 void frmCompraCargarNotaPedidoConDatos::celdaEditada(int row, const QString& campo)
 {
     Recordset& t = *m_orden->getRSProductos();
-    const Currency sub = clsAppComprasNotaPedido::recalcularLinea(t, row, campo, SessionSettings().CANT_DECIMALES);
-    ui->txtTotal->setText(importe(numero(ui->txtTotal) - m_oldSubTotal + sub));
-    m_oldSubTotal = sub;
+    m_oldSubTotal = clsAppComprasNotaPedido::recalcularLinea(t, row, campo, SessionSettings().CANT_DECIMALES);
+    // The total is what the lines come to now, not a running sum an earlier step may have left.
+    ui->txtTotal->setText(importe(m_orden->recalcularSubtotales()));
     setTotales();
     if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
     // The refresh forgets the grid's position: the edited cell stays the current one.
@@ -666,7 +666,16 @@ void frmCompraCargarNotaPedidoConDatos::recalcularPrecio()
 void frmCompraCargarNotaPedidoConDatos::agregarRenglon()
 {
     if (ProductoId < 1) return;
+    // An entry the quantity box refused and still holds is not a quantity.
+    if (const QString p = entryProblem(ui->txtCantidad); !p.isEmpty()) {
+        MsgBox(p, vbExclamation);
+        ui->txtCantidad->setFocus();
+        return;
+    }
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
+    // The line is what the boxes hold now, through the strip's one computation (the one leaving
+    // a box runs): a net price or subtotal left by an earlier step is never what is added.
+    recalcularPrecio();
     if (numero(ui->txtPrecioU) <= Currency()) {
         MsgBox(QStringLiteral("Precio debe ser mayor a 0"), vbCritical);
         ui->txtPrecioU->setFocus();
@@ -703,18 +712,16 @@ void frmCompraCargarNotaPedidoConDatos::agregarRenglon()
         }
         if (vAccionAgregarRenglon == 2) {
             ui->txtCantidad->setText(plano(numero(ui->txtCantidad) + anterior));
-            ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2));
+            recalcularPrecio();
         }
-        const Recordset& t = *m_orden->getRSProductos();
-        const Currency viejo = CCur(t.at(t.AbsolutePosition(), t.fieldIndex(QStringLiteral("Sub Total"))));
-        ui->txtTotal->setText(importe(numero(ui->txtTotal) - viejo));
     }
     Currency total = numero(ui->txtTotal);
     m_orden->addProductoConDatos(ProductoId, numero(ui->txtCantidad), numero(ui->txtPrecioU), numero(ui->txtDto1),
                                  numero(ui->txtDto2), numero(ui->txtDto3), numero(ui->txtDto4), numero(ui->txtDto5),
                                  ui->txtOtrosDto->text(), numero(ui->txtPrecio), numero(ui->txtSubTotalReng), total,
                                  ui->txtCod->text(), ui->txtProd->text());
-    ui->txtTotal->setText(importe(numero(ui->txtTotal) + numero(ui->txtSubTotalReng)));
+    // The total is what the lines come to, each its price times its quantity.
+    ui->txtTotal->setText(importe(m_orden->recalcularSubtotales()));
     setTotales();
     limpiarRenglones();
     ui->txtCodPrv->setFocus();
@@ -735,6 +742,8 @@ void frmCompraCargarNotaPedidoConDatos::guardarPaso1()
         return;
     }
     if (!bonificacionValida()) return;
+    // What is stored is each line's price times its quantity as they stand.
+    ui->txtTotal->setText(importe(m_orden->recalcularSubtotales()));
     setTotales();
     ui->cboProd->setVisible(false);  // the entry's match list is put away with the entry
     ui->frmOtrosDatos->setVisible(true);

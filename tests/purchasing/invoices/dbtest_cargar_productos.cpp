@@ -3,6 +3,7 @@
 // real subtotal, driven offscreen through the controls' names.
 #include "../PurchasingFixture.h"
 #include "BoxTyping.h"
+#include "ReportCheck.h"
 #include "MessageRecorder.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -425,4 +426,111 @@ TEST_F(ComprasCargarProductos, TypedCodeTakesTheSuppliersPriceOfThatProduct)
     EXPECT_EQ(CLng(r.at(0, r.fieldIndex(QStringLiteral("ID")))), 8001);
     EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Precio")))), Currency::fromString(QStringLiteral("427,5")));
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// "Otros Descuentos": an amount of 100 % or more of the subtotal is refused in words, and the
+// discount stays as it was: its percentage, its amount and the real subtotal keep what they held,
+// so that "Cargar" still records the 5 % typed before.
+TEST_F(ComprasCargarProductos, OtherDiscountAmountOfTheWholeSubtotalKeepsEveryBox)
+{
+    MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    cabecera(w);
+    w.ProductoId = 8002;
+    child(&w, "txtCod")->setText(QStringLiteral("CA0002"));
+    child(&w, "txtPrecio")->setText(QStringLiteral("1000"));
+    child(&w, "TXTCANT")->setText(QStringLiteral("1"));
+    child<QPushButton>(&w, "cmdAgrContac")->click();
+    ASSERT_EQ(montoDe(child(&w, "fcoMonto")), Currency(1000));
+    child(&w, "txtDescrip")->setText(QStringLiteral("Ajuste"));
+    qvtest::typeIntoBox(child(&w, "txtDto"), QStringLiteral("5"));
+    ASSERT_EQ(child(&w, "txtDtoImporte")->text(), QStringLiteral("50,00"));
+    for (const char* importe : {"1500", "1000"}) {
+        SCOPED_TRACE(importe);
+        msgs.shown.clear();
+        qvtest::typeIntoBox(child(&w, "txtDtoImporte"), QString::fromLatin1(importe));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("El descuento no puede superar el 100%"));
+        EXPECT_EQ(child(&w, "txtDto")->text(), QStringLiteral("5"));
+        EXPECT_EQ(child(&w, "txtDtoImporte")->text(), QStringLiteral("50,00"));
+        EXPECT_EQ(child(&w, "txtSubTotalRealDto")->text(), QStringLiteral("0"));
+    }
+    child<QPushButton>(&w, "Command3")->click();
+    EXPECT_EQ(montoDe(child(&w, "fcoDtoGeneral")), Currency(50));
+    EXPECT_EQ(montoDe(child(&w, "fcoMonto")), Currency(950));
+}
+
+// The strip after a refused quantity: "+" adds the quantity the box holds times the price, as
+// leaving the box shows it, never the amount an earlier step left; a valid quantity typed after
+// the refusal is what the line shows, stores and prints.
+TEST_F(ComprasCargarProductos, StripLineAfterARefusedQuantityIsItsQuantityTimesItsPrice)
+{
+    struct Caso {
+        const char* nro;
+        const char* valida;  // nullptr: "+" right after the refusal
+        const char* total;
+    };
+    for (const Caso& c : {Caso{"81", nullptr, nullptr}, Caso{"82", "3", "963,00"}}) {
+        SCOPED_TRACE(c.valida ? c.valida : "+");
+        auto msgs = std::make_unique<MessageRecorder>();
+        frmCompraCargarFactura w;
+        cabecera(w, c.nro);
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        auto* cod = child(&w, "txtCod");
+        cod->setFocus();
+        QTest::keyClicks(cod, QStringLiteral("LU0001"));
+        salir(cod);
+        ASSERT_EQ(w.ProductoId, 8003);
+        auto* cant = child(&w, "TXTCANT");
+        qvtest::typeIntoBox(cant, QStringLiteral("1"));
+        ASSERT_EQ(child(&w, "TXTTOTAL")->text(), QStringLiteral("321,00"));
+        msgs.reset();
+        {
+            // The refusal's message takes the focus while it is up, as on screen.
+            qvtest::ModalMessageRecorder dijo;
+            cant->setFocus();
+            cant->selectAll();
+            for (const char ch : std::string("-5")) {
+                QTest::keyClick(cant, ch);
+                QApplication::processEvents();
+                QApplication::setActiveWindow(&w);
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(dijo.shown.size(), 1u);
+        }
+        msgs = std::make_unique<MessageRecorder>();
+        if (c.valida) {
+            qvtest::typeIntoBox(cant, QString::fromLatin1(c.valida));
+            EXPECT_EQ(child(&w, "TXTTOTAL")->text(), QString::fromLatin1(c.total));
+        }
+        QTest::mouseClick(child<QPushButton>(&w, "cmdAgrContac"), Qt::LeftButton);
+        QApplication::processEvents();
+        const Recordset& r = *w.objFactura()->rsProductos;
+        if (!c.valida) {
+            // Nothing at 0,00 and nothing at the earlier "1 x 321,00": what the box holds, at its price.
+            for (int i = 0; i < r.RecordCount(); ++i) {
+                const Currency q = CCur(r.at(i, r.fieldIndex(QStringLiteral("Cantidad"))));
+                EXPECT_GT(q, Currency());
+                EXPECT_EQ(CCur(r.at(i, r.fieldIndex(QStringLiteral("Sub. Total")))), q * Currency(321));
+            }
+            continue;
+        }
+        ASSERT_EQ(r.RecordCount(), 1);
+        EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Sub. Total")))), Currency(963));
+        child<QPushButton>(&w, "cmdGuardar")->click();
+        child<QPushButton>(&w, "Command4")->click();
+        const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fcoFacturaCompraId) FROM vel_facturacompra")).toInt();
+        ASSERT_GT(id, 0) << msgs->said();
+        EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rfcSubTotal FROM vel_renglonfaccompra WHERE fcoFacturaCompraId = ?"), {id})),
+                  Currency(963));
+        qvtest::ShippedReports shipped;
+        const QString texto = qvtest::shippedReportText(QStringLiteral("rptComprasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
+        QStringList lineas;
+        for (const QString& l : texto.split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("LAMPARA"))) lineas << l.simplified();
+        ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
+        EXPECT_TRUE(lineas[0].contains(QStringLiteral("321,00"))) << lineas[0].toStdString();
+        EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("963,00"))) << lineas[0].toStdString();
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -363,7 +364,8 @@ TEST_F(ComprasFacturasDb, NegativeUntaxedWithholdingOrTaxIsRefused)
                   -8);
     }
     EXPECT_EQ(clsAppComprasFacturas::messageForCode(-8),
-              QStringLiteral("No se puede guardar la factura: el subtotal, el no gravado, una retención o un impuesto es negativo."));
+              QStringLiteral("No se puede guardar la factura: un importe es negativo, un descuento supera el 100 % "
+                             "o el total no es la suma de sus importes."));
     // A tax row of a negative amount.
     clsAppComprasFacturas f;
     cabecera(f);
@@ -378,6 +380,103 @@ TEST_F(ComprasFacturasDb, NegativeUntaxedWithholdingOrTaxIsRefused)
     EXPECT_EQ(CLng(r.at(0, 0)), -8);
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra")), 0);
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_cuotascompra")), 0);
+}
+
+// Every amount "addCompraFactura" stores goes through one rule: nothing below 0 and the total the
+// sum of its parts. One line of 1.000 + 210 is stored as sent; each case changes one field (the
+// total following it where the field is a part of it, so that only the field is wrong) and is
+// refused with -8, nothing stored and the supplier's debt untouched.
+TEST_F(ComprasFacturasDb, EveryAmountOfTheInvoiceIsCheckedByTheServer)
+{
+    clsAppComprasFacturas f;
+    cabecera(f);
+    linea(f, 8001, "1000", "1");
+    const QString lineas = f.getRenglonesXML(), vacia = QStringLiteral("<ROOT></ROOT>");
+    const QString iva = QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"210\"/></ROOT>");
+    // The header amounts in the procedure's order, from pfcoBonif (6) to pfcoTotal (20), then the lists.
+    enum { Bonif = 6, SubTotal, DtoProv, DtoOtros, SubConDto, Iva, OtrosImp, NoGrabado, RetIva, RetIb, ImpInterno, SobreTasa,
+           Recargos, IBrutos, Total, Lineas, ListaDtoProv, ListaDtoOtros, ListaRecargos, ListaIva, ListaOtrosImp, Remito, Cuotas };
+    int n = 0;
+    const auto llamar = [&](const std::function<void(QVariantList&)>& cambio) {
+        QVariantList a{7001, QStringLiteral("20270301"), 0, 1, QStringLiteral("6-%1").arg(++n), QStringLiteral("20270305")};
+        for (int i = Bonif; i <= Total; ++i) a << 0;
+        a[SubTotal] = 1000;
+        a[SubConDto] = 1000;
+        a[Iva] = 210;
+        a[Total] = 1210;
+        a << lineas << vacia << vacia << vacia << iva << vacia << vacia
+          << QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1210\" /></ROOT>") << QString() << 1;
+        cambio(a);
+        Recordset r = MainConnection().callRecordset(QStringLiteral("addCompraFactura"), a);
+        return r.RecordCount() == 1 ? CLng(r.at(0, 0)) : 0;
+    };
+    ASSERT_GT(llamar([](QVariantList&) {}), 0);
+    const int guardadas = scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra"));
+    const QString deuda = scalarText(QStringLiteral("SELECT SUM(fcoTotal) FROM vel_facturacompra"));
+    const auto campo = [](int i, double v, bool enElTotal) {
+        return [=](QVariantList& a) {
+            a[i] = v;
+            if (enElTotal) a[Total] = a[Total].toDouble() + v;
+        };
+    };
+    const auto fila = [](int i, const char* xml) {
+        return [=](QVariantList& a) { a[i] = QStringLiteral("<ROOT>%1</ROOT>").arg(QString::fromLatin1(xml)); };
+    };
+    struct Caso {
+        const char* que;
+        std::function<void(QVariantList&)> cambio;
+    };
+    const Caso casos[] = {
+        {"bonificación", campo(Bonif, -5, false)},
+        {"bonificación sobre 100", campo(Bonif, 150, false)},
+        {"subtotal", campo(SubTotal, -1, false)},
+        {"descuento del proveedor", campo(DtoProv, -10, false)},
+        {"otros descuentos", campo(DtoOtros, -10, false)},
+        {"neto", [](QVariantList& a) { a[SubConDto] = -1000; a[Total] = -790; }},
+        {"IVA", campo(Iva, -420, true)},
+        {"otros impuestos", campo(OtrosImp, -50, true)},
+        {"no gravado", campo(NoGrabado, -50, true)},
+        {"retención de IVA", campo(RetIva, -1, true)},
+        {"retención de IIBB", campo(RetIb, -2, true)},
+        {"impuesto interno", campo(ImpInterno, -3, true)},
+        {"sobretasa", campo(SobreTasa, -4, true)},
+        {"recargos", campo(Recargos, -5, true)},
+        {"percepción de IIBB", campo(IBrutos, -50, true)},
+        {"total que no suma", campo(Total, 100, false)},
+        {"total sin el no gravado", [](QVariantList& a) { a[NoGrabado] = 50; }},
+        {"total negativo", [](QVariantList& a) { a[Total] = -1210; }},
+        {"fila de otro impuesto", fila(ListaOtrosImp, "<File Impuesto=\"TASA\" Importe=\"-50\" />")},
+        {"fila de recargo", fila(ListaRecargos, "<File Motivo=\"FLETE\" Recargo=\"-5\" idIVA=\"0\" />")},
+        {"fila de descuento del proveedor", fila(ListaDtoProv, "<File IDDTO=\"71\" Descuento=\"-10\" />")},
+        {"fila de otro descuento sobre 100", fila(ListaDtoOtros, "<File Motivo=\"X\" Descuento=\"120\" />")},
+        {"cuota", fila(Cuotas, "<File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"-1210\" />")},
+        // The case as it was found: an other-tax row of -50 and a perception of -50, summed.
+        {"otro impuesto y percepción", [](QVariantList& a) {
+             a[ListaOtrosImp] = QStringLiteral("<ROOT><File Impuesto=\"TASA\" Importe=\"-50\" /></ROOT>");
+             a[OtrosImp] = -50;
+             a[IBrutos] = -50;
+             a[Total] = 1110;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(llamar(c.cambio), -8);
+    }
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra")), guardadas);
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT SUM(fcoTotal) FROM vel_facturacompra")), deuda);
+    // Each part of the total in its place is stored, the total its sum.
+    EXPECT_GT(llamar([](QVariantList& a) {
+                  a[OtrosImp] = 50;
+                  a[ListaOtrosImp] = QStringLiteral("<ROOT><File Impuesto=\"TASA\" Importe=\"50\" /></ROOT>");
+                  a[NoGrabado] = 10;
+                  a[RetIva] = 1;
+                  a[RetIb] = 2;
+                  a[SobreTasa] = 4;
+                  a[Recargos] = 5;
+                  a[IBrutos] = 30;
+                  a[Total] = 1312;
+              }),
+              0);
 }
 
 TEST_F(ComprasFacturasDb, HundredLineInvoiceSavesAndRecomputes)

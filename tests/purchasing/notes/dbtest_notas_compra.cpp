@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 
 #include <QElapsedTimer>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -243,7 +244,8 @@ TEST_F(NotasCompra, DosPuestosAcreditanLaUltimaUnidad)
                                           "SubTotal=\"100\" idRegRemPedido=\"%1\" vDescripcion=\"CABLE\" /></ROOT>").arg(reng1);
     auto llamar = [&](Connection& c, const QString& nro) {
         QVariantList args{7001, QStringLiteral("20261215"), 1, 1, nro, QStringLiteral("20261210")};
-        for (int i = 0; i < 15; ++i) args << QVariant::fromValue(Currency(i == 14 ? 121 : 0));
+        // The amounts from pfcoBonif to pfcoTotal: a net of 100, its 21 of VAT and their total.
+        for (int i = 0; i < 15; ++i) args << QVariant::fromValue(Currency(i == 14 ? 121 : i == 1 || i == 4 ? 100 : i == 5 ? 21 : 0));
         args << lineas << QString() << QString() << QString() << QString() << QString() << QString() << QString() << QString() << 0
              << QString() << 1;
         Recordset rs = c.callRecordset(QStringLiteral("addCompraNotaCredito"), args);
@@ -787,19 +789,20 @@ TEST_F(NotasCompra, LosRechazosDeLaCargaDeRenglonesLlevanElIconoDeError)
     struct Caso {
         const char* concepto;
         const char* precio;
-        const char* conDto;
+        const char* dto;  // the net price is worked out from the price and this discount when adding
         const char* cantidad;
         const char* mensaje;
-    } casos[] = {{"", "100", "100", "1", "Ingrese un concepto"},
-                 {"FLETE", "0", "100", "1", "Ingrese un precio"},
-                 {"FLETE", "100", "0", "1", "Ingrese un precio"},
-                 {"FLETE", "100", "100", "0", "Ingrese una cantidad"}};
+    } casos[] = {{"", "100", "0", "1", "Ingrese un concepto"},
+                 {"FLETE", "0", "0", "1", "Ingrese un precio"},
+                 {"FLETE", "100", "100", "1", "Ingrese un precio"},
+                 {"FLETE", "100", "0", "0", "Ingrese una cantidad"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensaje);
         MessageRecorder msgs;
         box("txtConceptoOtros")->setText(QString::fromLatin1(c.concepto));
         box("txtPrecioUOtros")->setText(QString::fromLatin1(c.precio));
-        box("txtPrecioUOtrosConDto")->setText(QString::fromLatin1(c.conDto));
+        box("txtDtoOtros")->setText(QString::fromLatin1(c.dto));
+        box("txtPrecioUOtrosConDto")->setText(QStringLiteral("100"));  // a net price an earlier step left
         box("txtCantidadOtros")->setText(QString::fromLatin1(c.cantidad));
         f.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         ASSERT_FALSE(msgs.shown.empty());
@@ -1153,6 +1156,55 @@ TEST_F(NotasCompra, ImportesNegativosSeRechazanAlAgregarComoAlCambiar)
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitocompra")), 0);
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditocompra")), 0);
     EXPECT_EQ(acreditado(reng1), QStringLiteral("0"));
+}
+
+// The credit note's add checks every amount as the invoice's does (one rule on the server): a
+// perception, an other-tax or surcharge row below 0, or a total that is not the sum of its parts
+// is refused (-1) and nothing is credited.
+TEST_F(NotasCompra, LaNotaDeCreditoRechazaImportesNegativosYUnTotalQueNoSuma)
+{
+    const QString lineas = QStringLiteral("<ROOT><File  ProductoID=\"8001\" PrecioU=\"100\" Cantidad=\"1\" Precio=\"100\" "
+                                          "SubTotal=\"100\" idRegRemPedido=\"%1\" vDescripcion=\"CABLE\" /></ROOT>").arg(reng1);
+    // The amounts from pfcoBonif (0) to pfcoTotal (14), then the lists from the lines (15).
+    enum { Sub = 1, SubConDto = 4, Iva = 5, OtrosImp = 6, Recargos = 12, IBrutos = 13, Total = 14, ListaRecargos = 18,
+           ListaOtrosImp = 20 };
+    int n = 0;
+    const auto llamar = [&](const std::function<void(QVariantList&)>& cambio) {
+        QVariantList a;
+        for (int i = 0; i < 15; ++i) a << 0;
+        a[Sub] = a[SubConDto] = 100;
+        a[Iva] = 21;
+        a[Total] = 121;
+        a << lineas;
+        for (int i = 0; i < 7; ++i) a << QStringLiteral("<ROOT></ROOT>");
+        a << QString() << 0 << QString() << 1;
+        cambio(a);
+        QVariantList args{7001, QStringLiteral("20261215"), 1, 1, QStringLiteral("0008-%1").arg(++n, 8, 10, QLatin1Char('0')),
+                          QStringLiteral("20261210")};
+        args << a;
+        Recordset rs = CallProcedureRecordset(QStringLiteral("addCompraNotaCredito"), args);
+        return CLng(rs.at(0, 0));
+    };
+    struct Caso {
+        const char* que;
+        std::function<void(QVariantList&)> cambio;
+    };
+    const Caso casos[] = {
+        {"percepción", [](QVariantList& a) { a[IBrutos] = -50; a[Total] = 71; }},
+        {"otros impuestos", [](QVariantList& a) { a[OtrosImp] = -50; a[Total] = 71; }},
+        {"fila de otro impuesto", [](QVariantList& a) { a[ListaOtrosImp] = QStringLiteral("<ROOT><File Impuesto=\"T\" Importe=\"-5\" /></ROOT>"); }},
+        {"fila de recargo", [](QVariantList& a) { a[ListaRecargos] = QStringLiteral("<ROOT><File Motivo=\"F\" Recargo=\"-5\" idIVA=\"0\" /></ROOT>"); }},
+        {"recargos", [](QVariantList& a) { a[Recargos] = -5; a[Total] = 116; }},
+        {"total que no suma", [](QVariantList& a) { a[Total] = 200; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(llamar(c.cambio), -1);
+    }
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditocompra")), 0);
+    EXPECT_EQ(acreditado(reng1), QStringLiteral("0"));
+    EXPECT_GT(llamar([](QVariantList& a) { a[IBrutos] = 3; a[Total] = 124; }), 0);
+    EXPECT_EQ(acreditado(reng1), QStringLiteral("1"));
 }
 
 // The notes objects' search by action mode: the notes of the supplier and date range that the
