@@ -554,8 +554,9 @@ void frmVentasCargarNotaCredito::calcularPrecioRenglon()
         Currency y = Y;
         ui->TXTPRECIOUIVA->setText(conDecimales(m_nota->getPrecioConImpProducto(T, ProdID, y)));
         ui->TXTPRECIODTOBONIVA->setText(plano(Y));
+        // The line's amount to the cent, as the invoice line's: a length (2,5 m) never shows 27,625.
         const Currency sub = leer(ui->TXTPRECIODTOBONIVA) * Q;
-        ui->txtSubTotal->setText(plano(sub));
+        ui->txtSubTotal->setText(conDecimales(sub));
         Currency s = leer(ui->txtSubTotal);
         ui->txtTotal->setText(conDecimales(m_nota->getPrecioConImpProducto(T, ProdID, s)));
     } else {
@@ -569,7 +570,7 @@ void frmVentasCargarNotaCredito::calcularPrecioRenglon()
             ui->TXTPRECIOUIVA->setText(conDecimales(leer(ui->TXTPRECIOUIVA) * Currency(100) / (Currency(100) - B)));
         if (D < Currency(100))
             ui->TXTPRECIOUIVA->setText(conDecimales(leer(ui->TXTPRECIOUIVA) * Currency(100) / (Currency(100) - D)));
-        ui->txtTotal->setText(plano(leer(ui->TXTPRECIODTOBONIVA) * Q));
+        ui->txtTotal->setText(conDecimales(leer(ui->TXTPRECIODTOBONIVA) * Q));
         ui->txtSubTotal->setText(conDecimales(m_nota->getPrecioCostoProducto(T, ProdID, leer(ui->txtTotal))));
     }
 }

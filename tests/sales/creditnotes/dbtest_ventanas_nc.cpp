@@ -166,7 +166,7 @@ TEST_F(Ventanas, InvoiceLinesEnteredRefusedKeptAndSaved)
     // Letter A shows a line net of taxes: 100 a unit and 300 for three, beside 121 and 363 with VAT.
     EXPECT_EQ(c<QLineEdit>(f.get(), "TXTPRECIODTOBONIVA")->text(), QStringLiteral("100"));
     EXPECT_EQ(c<QLineEdit>(f.get(), "TXTPRECIOUIVA")->text(), QStringLiteral("121,00"));
-    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotal")->text(), QStringLiteral("300"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotal")->text(), QStringLiteral("300,00"));
     EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotal")->text(), QStringLiteral("363,00"));
 
     // Without a motive nothing is added; a quantity above the invoiced one is refused.
@@ -339,14 +339,22 @@ TEST_F(Ventanas, RefusedEntryThenCargarAddsWhatTheBoxesHold)
     const struct {
         const char* caso;
         std::vector<std::pair<const char*, const char*>> pasos;
-        int cantidad; // the line added; -1: no line at 0,00, whatever is added
+        double cantidad; // the line added; -1: no line at 0,00, whatever is added
         const char* subtotal;
         const char* total;
+        int renglon = 5001;
     } casos[] = {
         {"cantidad rechazada", {{"TXTCANT", "2,5"}}, -1, nullptr, nullptr},
         {"rechazada y luego valida", {{"TXTCANT", "2,5"}, {"TXTCANT", "3"}}, 3, "300,00", "363,00"},
         {"cero y luego valida", {{"TXTCANT", "0"}, {"TXTCANT", "-2"}, {"TXTCANT", "4"}}, 4, "400,00", "484,00"},
+        // A cable sold by the metre: 2,5 m at 11,05 is amounted to the cent (27,625 is 27,63).
+        {"metros", {{"TXTCANT", "2x"}, {"TXTCANT", "2,5"}}, 2.5, "27,63", "33,43", 5004},
     };
+    exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
+                        "eprEstadoProductoId, prdIva, prdOcultar, prdBobina) VALUES (12, 'AB', 12, 'CABLE 2 MM', 1, 1, 1, 0, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId) VALUES (12, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_renglonfacventa (rfvRenglonFacVentaId, fvtFacturaVentaId, prdProductoId, rfvCantidad, "
+                        "rfvPrecioUnitario, rfvPRECIODTOBONIVA, rfvSubTotal, rfvTotal) VALUES (5004, 500, 12, 7.5, 11.05, 11.05, 82.88, 100.28)"));
     const qvtest::ShippedReports shipped;
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
@@ -358,7 +366,7 @@ TEST_F(Ventanas, RefusedEntryThenCargarAddsWhatTheBoxesHold)
         click(f.get(), "cmdBuscarFactura");
         WindowRegistry::instance().setModalRunner({});
         c<QComboBox>(f.get(), "cboMotivos")->setCurrentIndex(c<QComboBox>(f.get(), "cboMotivos")->findData(1));
-        elegir(c<QComboBox>(f.get(), "cboProd"), 5001);
+        elegir(c<QComboBox>(f.get(), "cboProd"), k.renglon);
         for (const auto& [caja, texto] : k.pasos) qvtest::typeIntoBox(c<QLineEdit>(f.get(), caja), QString::fromUtf8(texto));
         QTest::mouseClick(c<QPushButton>(f.get(), "cmdAgrContac"), Qt::LeftButton);
         const Recordset& rs = *f->nota()->rsProductos;
