@@ -606,6 +606,11 @@ void frmVentasCargarNotaCredito::agregarRenglon()
         ui->TXTCANT->setFocus();
         return;
     }
+    if (leer(ui->TXTPRECIOU) <= Currency()) {
+        MsgBox(QStringLiteral("Ingrese un precio mayor que 0"), vbInformation);
+        ui->TXTPRECIOU->setFocus();
+        return;
+    }
     calcularPrecioRenglon();
     m_nota->addProducto(ProductoId, cantFv, leer(ui->TXTPRECIOU), leer(ui->TXTDTO), leer(ui->TXTBON),
                         leer(ui->TXTPRECIODTOBONIVA), leer(ui->TXTPRECIOUIVA), leer(ui->txtcomreng), cant,

@@ -347,6 +347,7 @@ TEST_F(Ventanas, RefusedEntryThenCargarAddsWhatTheBoxesHold)
         {"cantidad rechazada", {{"TXTCANT", "2,5"}}, -1, nullptr, nullptr},
         {"rechazada y luego valida", {{"TXTCANT", "2,5"}, {"TXTCANT", "3"}}, 3, "300,00", "363,00"},
         {"cero y luego valida", {{"TXTCANT", "0"}, {"TXTCANT", "-2"}, {"TXTCANT", "4"}}, 4, "400,00", "484,00"},
+        {"precio cero", {{"TXTPRECIOU", "0"}}, -1, nullptr, nullptr},
         // A cable sold by the metre: 2,5 m at 11,05 is amounted to the cent (27,625 is 27,63).
         {"metros", {{"TXTCANT", "2x"}, {"TXTCANT", "2,5"}}, 2.5, "27,63", "33,43", 5004},
     };
