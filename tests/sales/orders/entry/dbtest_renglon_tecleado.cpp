@@ -339,8 +339,8 @@ std::vector<Ventana> RenglonTecleado::ventanas()
 } // namespace
 
 // A quantity the box refuses as it is typed ("2,5" of a product sold in whole units, a minus, a
-// letter) or none at all, then the button pressed at once: the refusal is said in words and the
-// button adds nothing, or a line of what the box holds times the price, never another amount.
+// letter) or none at all, then the button: the refusal is said in words and the button adds
+// nothing, or a line of what the box holds times the price, never another amount.
 TEST_F(RenglonTecleado, ARefusedQuantityThenAddAddsNothingOrQuantityTimesPrice)
 {
     for (const Ventana& v : ventanas()) {
@@ -365,9 +365,31 @@ TEST_F(RenglonTecleado, ARefusedQuantityThenAddAddsNothingOrQuantityTimesPrice)
                     EXPECT_GT(l[0].cantidad, 0) << messages.said();
                     EXPECT_DOUBLE_EQ(l[0].importe, l[0].cantidad * precio) << messages.said();
                 }
-                // The strip takes the product again if the button took it.
-                if (!l.isEmpty() || hijo<QLineEdit>(w, "txtCod")->text().isEmpty()) break;
+                if (!l.isEmpty()) break; // a line went in: the strip is empty now
             }
+        });
+    }
+}
+
+// A valid quantity typed and the button pressed at once by its own activation, the box never left
+// (so its leave step never ran): the line is that quantity times the price, never the 0,00 the
+// strip showed before.
+TEST_F(RenglonTecleado, AQuantityAddedBeforeItsBoxIsLeftGoesInAsTyped)
+{
+    for (const Ventana& v : ventanas()) {
+        SCOPED_TRACE(v.clase);
+        conVentana(v, [&](QWidget* w) {
+            v.preparar(w);
+            double precio = 0;
+            ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
+            messages.shown.clear();
+            teclear(hijo<QLineEdit>(w, v.cantidad), QStringLiteral("3"));
+            hijo<QPushButton>(w, v.agregar)->click();
+            asentar();
+            const QList<Linea> l = v.lineas(w);
+            ASSERT_EQ(l.size(), 1) << messages.said();
+            EXPECT_DOUBLE_EQ(l[0].cantidad, 3) << messages.said();
+            EXPECT_DOUBLE_EQ(l[0].importe, 3 * precio) << messages.said();
         });
     }
 }
