@@ -6,6 +6,7 @@
 #include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "Relay.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -651,4 +652,11 @@ TEST_F(VentanasAcopio, TheDeliveryRowAddsTheQuantityTypedAtItsPrice)
               C("3"));
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rmvValor FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {w.intRemitoId})),
               roundAmount(precio * C("3"), 2));
+    // Its print ("Guardar e Imprimir" prints this layout) carries the 3 units.
+    qvtest::ShippedReports shipped;
+    const QString impreso =
+        qvtest::shippedReportText(QStringLiteral("rptVentasRemitoAcopio.rpt"), {{QStringLiteral("intPedidoId"), w.intRemitoId}});
+    const QStringList lineas = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("ZZ0001"));
+    ASSERT_EQ(lineas.size(), 1) << impreso.toStdString();
+    EXPECT_TRUE(lineas[0].trimmed().endsWith(QStringLiteral(" 3"))) << impreso.toStdString();
 }
