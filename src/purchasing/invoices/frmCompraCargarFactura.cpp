@@ -191,10 +191,13 @@ void frmCompraCargarFactura::initForm()
     m_proveedores = std::make_unique<clsAppProveedoresProveedores>();
     ui->Frame1->setEnabled(true);
     ui->frmProductos_0->setEnabled(false);
-    for (QLineEdit* t : {ui->fcoSubTotal, ui->fcoDtoProvee, ui->fcoDtoGeneral, ui->fcoMonto, ui->fcoNoGrabado, ui->fcoRetIVA,
-                         ui->fcoRetIBrutos, ui->txtIngBrutos, ui->txtOtrasTasas, ui->txtImpuestos, ui->fcoTotal, ui->txtOtrosImp,
-                         ui->txtRecargosFinal, ui->txtPrecio, ui->TXTCANT, ui->txtPrecioU, ui->fcoNro, ui->txtPtoVta, ui->txtNro})
+    for (QLineEdit* t : {ui->fcoNoGrabado, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtIngBrutos, ui->txtOtrasTasas, ui->txtPrecio,
+                         ui->TXTCANT, ui->txtPrecioU, ui->fcoNro, ui->txtPtoVta, ui->txtNro})
         t->setText(QStringLiteral("0"));
+    // The worked-out totals show "0,00" as every amount the window shows.
+    for (QLineEdit* t : {ui->fcoSubTotal, ui->fcoDtoProvee, ui->fcoDtoGeneral, ui->fcoMonto, ui->txtImpuestos, ui->fcoTotal,
+                         ui->txtOtrosImp, ui->txtRecargosFinal})
+        t->setText(importe(Currency()));
     for (QLineEdit* t : {ui->txtCod, ui->txtProd, ui->txtBarCode, ui->txtCodPrv}) {
         t->setEnabled(true);
         t->clear();

@@ -197,14 +197,14 @@ void frmCompraBuscarNotaCompra::buscar()
     }
     QTreeWidget* l = ui->ListView1;
     l->clear();
-    const QString formato = SessionSettings().NumberFormat;
     for (int r = 0; r < rs.RecordCount(); ++r) {
         auto* it = new QTreeWidgetItem(l);
         it->setData(0, Qt::UserRole, QStringLiteral("FC-") + CStr(rs.at(r, 0)));
         it->setText(0, CStr(rs.at(r, 1)));
         it->setText(1, CStr(rs.at(r, 2)));
         it->setText(2, CStr(rs.at(r, 3)));
-        it->setText(3, Format(rs.at(r, 4), formato));
+        // Amounts grouped with their two decimals ("1.000,00"), whatever the quantity decimals are.
+        it->setText(3, formatNumber(CCur(rs.at(r, 4)), 2));
         it->setText(4, CStr(rs.at(r, 5)));
         it->setText(5, CStr(rs.at(r, 6)));
         for (int c = 1; c < 6; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -268,7 +268,7 @@ void frmCompraBuscarNotaCompra::abrirPeriodo(int id)
     }
     ui->lblProveedorNota->setText(nombre);
     ui->lblLetra->setText(letra);
-    ui->lblImporte->setText(QStringLiteral("IMPORTE: ") + Format(QVariant::fromValue(total), SessionSettings().NumberFormat));
+    ui->lblImporte->setText(QStringLiteral("IMPORTE: ") + formatNumber(total, 2));
     if (fecha.isValid()) ui->Calendar1->setSelectedDate(fecha);
     if (libro.isValid()) {
         MainFunctions().setComboBox(ui->cboMeses, libro.month());

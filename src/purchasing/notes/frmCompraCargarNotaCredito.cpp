@@ -335,9 +335,12 @@ void frmCompraCargarNotaCredito::initForm()
     mf.llenacbo(ui->cboIvaRenglon, QStringLiteral("getImpuestoAll"));
     ui->cboIvaRecargo->setCurrentIndex(-1);
     ui->cboIvaRenglon->setCurrentIndex(-1);
-    for (QLineEdit* t : {ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtOtrasTasas, ui->fcoTotal, ui->txtOtrosImp,
-                         ui->txtImpuestos, ui->fcoMonto, ui->txtRecargosFinal, ui->fcoDtoGeneral, ui->fcoDtoProvee, ui->fcoSubTotal})
+    for (QLineEdit* t : {ui->fcoNoGrabado, ui->txtIngBrutos, ui->fcoRetIVA, ui->fcoRetIBrutos, ui->txtOtrasTasas})
         t->setText(QStringLiteral("0"));
+    // The worked-out totals show "0,00" as every amount the window shows.
+    for (QLineEdit* t : {ui->fcoTotal, ui->txtOtrosImp, ui->txtImpuestos, ui->fcoMonto, ui->txtRecargosFinal, ui->fcoDtoGeneral,
+                         ui->fcoDtoProvee, ui->fcoSubTotal})
+        t->setText(clsAppComprasFacturas::importeTexto(Currency()));
     notascompra::llenarMesesAnos(ui->cboMeses, ui->cboAnos);
     if (vAccion == 2) {
         // No save stores a changed note: the mode is refused rather than "Guardar" storing nothing.

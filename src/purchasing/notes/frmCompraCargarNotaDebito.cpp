@@ -126,6 +126,8 @@ void frmCompraCargarNotaDebito::initForm()
     notascompra::llenarMesesAnos(ui->cboMeses, ui->cboAnos);
     ui->txtPtoVta->setText(QStringLiteral("0"));
     ui->txtNro->setText(QStringLiteral("0"));
+    // The worked-out amounts show "0,00" as every amount the window shows.
+    for (QLineEdit* t : {ui->txtSubTotal, ui->txtTotalImpuestos, ui->txtTotal}) t->setText(formatNumber(Currency(), 2));
     numeroOculto();
     ui->frmProductos->setEnabled(false);
     if (vAccion == 1) {
@@ -298,7 +300,7 @@ void frmCompraCargarNotaDebito::calculaTotal()
     Currency total;
     for (QLineEdit* t : {ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut, ui->txtSubTotal, ui->txtTotalImpuestos})
         total += notascompra::importe(t);
-    ui->txtTotal->setText(Format(QVariant::fromValue(total), SessionSettings().NumberFormat));
+    ui->txtTotal->setText(formatNumber(total, 2));  // grouped, "1.000,00", as the net and taxes beside it
 }
 
 int frmCompraCargarNotaDebito::centroCosto() const
@@ -427,9 +429,9 @@ int frmCompraCargarNotaDebito::guardar(bool imprimir)
     // The stored note leaves the screen before anything else talks to the server (the set-up
     // starts a new note before it reads its lists).
     mf.LimpiaCtlForm(this);
-    for (QLineEdit* t : {ui->txtBoni, ui->txtSubTotal, ui->txtTotalImpuestos, ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut, ui->txtTotal,
-                         ui->txtMonto, ui->txtPtoVta, ui->txtNro})
+    for (QLineEdit* t : {ui->txtBoni, ui->txtNoGrab, ui->txtRetIva, ui->txtRetIngBrut, ui->txtMonto, ui->txtPtoVta, ui->txtNro})
         t->setText(QStringLiteral("0"));
+    for (QLineEdit* t : {ui->txtSubTotal, ui->txtTotalImpuestos, ui->txtTotal}) t->setText(formatNumber(Currency(), 2));
     ui->txtConcepto->clear();
     ui->ListView1->clear();
     runAfterSave(guardada, [&] {

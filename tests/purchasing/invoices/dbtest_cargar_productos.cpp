@@ -334,7 +334,7 @@ TEST_F(ComprasCargarProductos, RealSubtotalOverAZeroSubtotalIsRefused)
     MessageRecorder msgs;
     frmCompraCargarFactura w;
     cabecera(w);
-    ASSERT_EQ(child(&w, "fcoMonto")->text(), QStringLiteral("0"));
+    ASSERT_EQ(child(&w, "fcoMonto")->text(), QStringLiteral("0,00"));
     struct Caso {
         const char* campo;
         const char* mensaje;

@@ -412,8 +412,8 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(ndcNroFactura, ' ', ndcFechaLibroIva, ' ', ndcTotal) "
                                                  "FROM vel_notadebitocompra WHERE ndcNotaDebitoId = ?"), {id})),
               QStringLiteral("3-77 2025-03-15 116.9000"));
-    // The window is cleared for the next note.
-    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0"));
+    // The window is cleared for the next note, its total shown as every amount.
+    EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0,00"));
 }
 
 // A debit note's taxes to the cent, the total their sum, on add and on change: 1.234,56 at 21 %
@@ -1029,6 +1029,114 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
     CurrentModule() = 0;
     EXPECT_EQ(elegida, factura);
     EXPECT_EQ(lineas, 2);
+}
+
+// The credit note's product strip after a refused quantity, from the menu as a clerk types it:
+// "Cargar" adds what the box holds times the line's price (never the amount an earlier step left,
+// never a line at 0,00); a valid quantity typed after the refusal is the line shown, stored and
+// printed.
+TEST_F(NotasCompra, ElRenglonTrasUnaCantidadRechazadaEsSuCantidadPorSuPrecio)
+{
+    WindowRegistry::instance().clear();
+    registerPurchasingWindows();
+    CurrentModule() = 3;
+    const auto elegir = [](QComboBox* c, int id) {
+        if (c->findData(id) < 0) c->addItem(QString::number(id), id);
+        c->setCurrentIndex(c->findData(id));
+        emit c->activated(c->currentIndex());
+    };
+    struct Caso {
+        const char* nro;
+        const char* valida;  // nullptr: "Cargar" right after the refusal
+    };
+    for (const Caso& c : {Caso{"00000081", nullptr}, Caso{"00000082", "3"}}) {
+        SCOPED_TRACE(c.valida ? c.valida : "Cargar");
+        auto msgs = std::make_unique<MessageRecorder>();
+        int nota = 0;
+        WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            if (w->metaObject()->className() == QByteArray("qv::frmCompraBuscarFactura")) {
+                w->show();
+                w->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
+                auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+                ASSERT_GE(lista->topLevelItemCount(), 1);
+                lista->setCurrentItem(lista->topLevelItem(0));
+                w->findChild<QPushButton*>(QStringLiteral("cmdImport"))->click();
+                return;
+            }
+            auto* f = qobject_cast<frmCompraCargarNotaCredito*>(w);
+            ASSERT_NE(f, nullptr);
+            f->show();
+            QApplication::setActiveWindow(f);
+            elegir(f->findChild<QComboBox*>(QStringLiteral("proProveedorId")), 7001);
+            elegir(f->findChild<QComboBox*>(QStringLiteral("cboTipoDoc")), 1);
+            elegir(f->findChild<QComboBox*>(QStringLiteral("cboMotivos")), 1);
+            f->findChild<QLineEdit*>(QStringLiteral("txtPtoVta"))->setText(QStringLiteral("0002"));
+            f->findChild<QLineEdit*>(QStringLiteral("txtNroNotaCred"))->setText(QString::fromLatin1(c.nro));
+            for (const char* n : {"cboMeses", "cboAnos"}) {
+                auto* cbo = f->findChild<QComboBox*>(QLatin1String(n));
+                if (cbo->currentIndex() < 0 && cbo->count() > 0) cbo->setCurrentIndex(0);
+            }
+            f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            f->findChild<QPushButton*>(QStringLiteral("cmdBuscarFactura"))->click();
+            auto* prod = f->findChild<QComboBox*>(QStringLiteral("cboProd"));
+            ASSERT_GT(prod->count(), 0) << msgs->said();
+            elegir(prod, reng1);  // 5 units of 8001 at 100
+            QCoreApplication::processEvents();
+            auto* cant = f->findChild<QLineEdit*>(QStringLiteral("txtCantCargar"));
+            auto* total = f->findChild<QLineEdit*>(QStringLiteral("txtTotalRenglon"));
+            qvtest::typeIntoBox(cant, QStringLiteral("1"));
+            ASSERT_EQ(total->text(), QStringLiteral("100,00"));
+            msgs.reset();
+            {
+                // The refusal's message takes the focus while it is up, as on screen.
+                qvtest::ModalMessageRecorder dijo;
+                cant->setFocus();
+                cant->selectAll();
+                for (const char ch : std::string("-4")) {
+                    QTest::keyClick(cant, ch);
+                    QApplication::processEvents();
+                    QApplication::setActiveWindow(f);
+                    QApplication::processEvents();
+                }
+                EXPECT_EQ(dijo.shown.size(), 1u);
+            }
+            msgs = std::make_unique<MessageRecorder>();
+            if (c.valida) {
+                qvtest::typeIntoBox(cant, QString::fromLatin1(c.valida));
+                EXPECT_EQ(total->text(), QStringLiteral("300,00"));
+            }
+            QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon")), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            const Recordset& r = *f->nota()->rsProductos;
+            if (!c.valida) {
+                for (int i = 0; i < r.RecordCount(); ++i) {
+                    const Currency q = CCur(r.at(i, clsAppComprasNotaDeCredito::pCantidad));
+                    EXPECT_GT(q, Currency());
+                    EXPECT_EQ(CCur(r.at(i, clsAppComprasNotaDeCredito::pSubTotal)), q * Currency(100));
+                }
+                f->close();
+                return;
+            }
+            ASSERT_EQ(r.RecordCount(), 1);
+            f->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
+            nota = TestDb::scalar(QStringLiteral("SELECT MAX(nccNotaCreditoCompraId) FROM vel_notacreditocompra")).toInt();
+            f->close();
+        });
+        ExecuteMenuCode(QStringLiteral("mnCompraNotaCreditoCargar"));
+        WindowRegistry::instance().setModalRunner({});
+        if (!c.valida) continue;
+        ASSERT_GT(nota, 0) << msgs->said();
+        EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(rncCantidad, ' ', rncSubTotal) FROM vel_renglonnccompra "
+                                                     "WHERE nccNotaCreditoCompraId = ?"), {nota})),
+                  QStringLiteral("3.0000 300.0000"));
+        qvtest::ShippedReports shipped;
+        const QString texto = qvtest::shippedReportText(QStringLiteral("rptComprasNotaCredito.rpt"), {{QStringLiteral("intPedidoId"), nota}});
+        QStringList lineas;
+        for (const QString& l : texto.split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("300,00")) && l.contains(QStringLiteral("100,00"))) lineas << l.simplified();
+        ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
+    }
+    CurrentModule() = 0;
 }
 
 // The members that change a stored note: its goods lines read back for changing them, their
