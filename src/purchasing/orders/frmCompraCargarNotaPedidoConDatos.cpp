@@ -229,8 +229,9 @@ void frmCompraCargarNotaPedidoConDatos::initForm()
     ui->cboMoneda->setCurrentIndex(-1);
     ui->cboPedidoPor->setCurrentIndex(-1);
     m_enCarga = false;
-    ui->txtTotal->setText(QStringLiteral("0"));
-    ui->txtMonto->setText(QStringLiteral("0"));
+    // The order's amounts at rest as every amount shows ("0,00").
+    ui->txtTotal->setText(importe(Currency()));
+    ui->txtMonto->setText(importe(Currency()));
     // A new order starts without the last one's supplier code and bonus.
     ui->txtCodigo->clear();
     ui->txtBoni->setText(QStringLiteral("0"));
@@ -335,9 +336,10 @@ void frmCompraCargarNotaPedidoConDatos::conectarGrilla()
 
 void frmCompraCargarNotaPedidoConDatos::limpiarRenglones()
 {
-    for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtOtrosDto, ui->txtSubTotalReng,
-                         ui->txtPrecioU, ui->txtCantidad, ui->txtDto, ui->txtCant, ui->txtPrecio, ui->txtStockActual, ui->txtVtaMes})
+    for (QLineEdit* b : {ui->txtDto1, ui->txtDto2, ui->txtDto3, ui->txtDto4, ui->txtDto5, ui->txtOtrosDto, ui->txtPrecioU,
+                         ui->txtCantidad, ui->txtDto, ui->txtCant, ui->txtPrecio, ui->txtStockActual, ui->txtVtaMes})
         b->setText(QStringLiteral("0"));
+    ui->txtSubTotalReng->setText(formatNumber(Currency(), 2));  // worked out, shown as every amount
     ui->txtCod->clear();
     ui->txtProd->clear();
     ui->txtCodPrv->clear();
