@@ -1,21 +1,22 @@
 #include "sales/deliverynotes/PrecioPorLetra.h"
 
+#include "core/Numbers.h"
 #include "sales/invoices/ImpuestosProducto.h"
 
 namespace qv {
 
-PrecioLetra precioPorLetra(bool netos, Currency conDto, Currency cantidad, const QList<double>& alicuotas)
+PrecioLetra precioPorLetra(bool netos, Currency conDto, Currency cantidad, const QList<double>& alicuotas, int decimales)
 {
     PrecioLetra p;
     p.precioImp = precioConImpuestos(conDto, alicuotas);
     if (netos) {
         p.precioDto = conDto;
-        p.sub = conDto * cantidad;
-        p.total = precioConImpuestos(p.sub, alicuotas);
+        p.sub = roundAmount(conDto * cantidad, decimales);
+        p.total = roundAmount(precioConImpuestos(p.sub, alicuotas), decimales);
     } else {
         p.precioDto = p.precioImp;
-        p.total = p.precioImp * cantidad;
-        p.sub = precioSinImpuestos(p.total, alicuotas);
+        p.total = roundAmount(p.precioImp * cantidad, decimales);
+        p.sub = roundAmount(precioSinImpuestos(p.total, alicuotas), decimales);
     }
     return p;
 }

@@ -17,7 +17,8 @@ struct PrecioLetra {
 
 // netos: the type's VAT-per-line flag (prices net of taxes, as A); otherwise prices carry the
 // taxes (as B). conDto: the unit price net of taxes after discount and bonus; alicuotas: the
-// product's rates the type carries (alicuotasProducto).
-PrecioLetra precioPorLetra(bool netos, Currency conDto, Currency cantidad, const QList<double>& alicuotas);
+// product's rates the type carries (alicuotasProducto). The line's amounts are rounded to
+// `decimales`, as the invoice window's line (2,5 m at 11,05 is 27,63).
+PrecioLetra precioPorLetra(bool netos, Currency conDto, Currency cantidad, const QList<double>& alicuotas, int decimales = 2);
 
 } // namespace qv

@@ -548,17 +548,20 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                 put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
                 put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(conImp));
                 const Currency cq = Currency::fromDouble(q);
+                // The line's amounts to the invoice's decimals, as the invoice window stores them
+                // and this window shows them: 2,5 m at 11,05 is 27,63, never 27,625.
                 Currency sub, total;
                 if (intTipoFac == 1) {
-                    sub = neto * cq;
+                    sub = redondear(neto * cq, dec);
                     total = sub;
                     getPrecioConImpProducto(1, prod, total);
+                    total = redondear(total, dec);
                 } else if (intTipoFac == 4) {
-                    total = conImp * cq;
+                    total = redondear(conImp * cq, dec);
                     sub = total;
                 } else {
-                    total = conImp * cq;
-                    sub = getPrecioCostoProducto(prod, total, 2);
+                    total = redondear(conImp * cq, dec);
+                    sub = redondear(getPrecioCostoProducto(prod, total, 2), dec);
                 }
                 objfac.addProducto(prod, QString(), precio, dto, bon, intTipoFac == 2 ? conImp : neto, conImp,
                                    CCur(get(rsreng, r, QStringLiteral("Comision"))), q, sub, total, neto,
@@ -573,7 +576,7 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                 Currency neto = redondear(precio - precio * dto / Currency(100), dec);
                 neto = redondear(neto - neto * bon / Currency(100), dec);
                 const PrecioLetra p =
-                    precioPorLetra(netosDelTipo(intTipoFac), neto, Currency::fromDouble(q), tasasDelTipo(prod, intTipoFac));
+                    precioPorLetra(netosDelTipo(intTipoFac), neto, Currency::fromDouble(q), tasasDelTipo(prod, intTipoFac), dec);
                 put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
                 put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
                 put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(p.precioImp));

@@ -842,15 +842,17 @@ int clsAppVentasRemitoFacturar::getRenglonesQTTy(Recordset& rs, clsAppVentasFact
         const Currency dto = curAt(rs, r, S("Dto."));
         const Currency bon = curAt(rs, r, S("Bon."));
         Currency precioDto, precioImp, sub, total;
+        // The line's amounts to the invoice's decimals, as the invoice window stores them: 2,5 m
+        // at 11,05 is 27,63, never 27,625.
         if (intTipo == 1) {
             precioDto = conDto;
             precioImp = final_;
-            sub = conDto * q;
+            sub = dec(conDto * q);
             total = dec(conImp(prod, sub));
         } else if (intTipo == 2) {
             precioDto = final_;
-            total = final_ * q;
-            sub = getPrecioCostoProducto(2, prod, total);
+            total = dec(final_ * q);
+            sub = dec(getPrecioCostoProducto(2, prod, total));
             // The list price with taxes: the bonus undone first, then the discount. A discount or
             // bonus of 100 leaves nothing to undo: the price stays as it is.
             Currency b = final_;
@@ -860,13 +862,13 @@ int clsAppVentasRemitoFacturar::getRenglonesQTTy(Recordset& rs, clsAppVentasFact
         } else if (intTipo == 4) {
             precioDto = conDto;
             precioImp = final_;
-            sub = conDto * q;
-            total = conDto * q;
+            sub = dec(conDto * q);
+            total = sub;
         } else {
             // Every other letter the firm issues (C, M, E...): by its type's VAT-per-line flag,
             // with only the taxes it carries, as the invoice window prices it.
             if (netos < 0) netos = MainFunctions().getIvaEnFactura(intTipo) ? 1 : 0;
-            const PrecioLetra p = precioPorLetra(netos == 1, conDto, q, alicuotasProducto(prod, intTipo));
+            const PrecioLetra p = precioPorLetra(netos == 1, conDto, q, alicuotasProducto(prod, intTipo), SessionSettings().CANT_DECIMALES);
             precioDto = p.precioDto;
             precioImp = p.precioImp;
             sub = p.sub;

@@ -769,7 +769,8 @@ frmVentasCargarRemitoFacturar::Linea frmVentasCargarRemitoFacturar::calcularLine
     const Currency p2 = R(p1 - bon * p1 / Currency(100));
     l.puDto = R(p2 + rec * p2 / Currency(100));
     l.puImp = R(m_remito->getPrecioConImpProducto(tipoImpuestos(), producto, l.puDto));
-    l.sub = l.puDto * cant;
+    // The subtotal to the firm's decimals, as the row shows it: 2,5 m at 11,05 is 27,63 shown and stored.
+    l.sub = R(l.puDto * cant);
     l.total = roundAmount(m_remito->getPrecioConImpProducto(tipoImpuestos(), producto, l.sub), decimalesTotal);
     return l;
 }

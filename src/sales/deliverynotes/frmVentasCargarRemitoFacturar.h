@@ -98,7 +98,7 @@ private:
     int tipoImpuestos() const;
     // The note's one line computation, for the entry row, "Cargar" and a grid edit alike: the
     // price after discount, bonus and surcharge (each step rounded), with the letter's taxes,
-    // and the line's subtotal and total (the total rounded to `decimalesTotal`).
+    // and the line's subtotal (to the firm's decimals) and total (rounded to `decimalesTotal`).
     struct Linea {
         Currency puDto, puImp, sub, total;
     };

@@ -831,7 +831,8 @@ frmVentasRemitoVentas::LineaEntrada frmVentasRemitoVentas::lineaEntrada(Currency
     l.precio = roundAmount(precio, SessionSettings().CANT_DECIMALES);
     l.conImp = l.precio;
     m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, l.conImp);
-    l.sub = l.precio * Currency::fromDouble(cantidad);
+    // The subtotal to the firm's decimals, as the row shows it: 2,5 m at 11,05 is 27,63 shown and stored.
+    l.sub = roundAmount(l.precio * Currency::fromDouble(cantidad), SessionSettings().CANT_DECIMALES);
     l.total = l.sub;
     m_remito->getPrecioConImpProducto(tipoDoc(), m_productoId, l.total);
     return l;

@@ -109,6 +109,7 @@ struct Ventana {
     const char* cantidad; // the strip's quantity box
     const char* precio;   // the strip's unit price box
     const char* agregar;  // "Agregar" / "Cargar"
+    const char* subtotal; // the strip's amount before taxes, or null when it shows none
     // Opens the header and takes product 1 into the strip.
     std::function<void(QWidget*)> preparar;
     // The window's lines of product 1 (quantity and amount before taxes, as its grid holds them).
@@ -228,7 +229,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
         tipear(w, "txtCod", QStringLiteral("ZZ0001"));
     };
     return {
-        {"frmVentasCargarNotaPedido", "mnVentasNotaPedidoCargar", "TXTCANT", "TXTPRECIOU", "cmdAgrContac", conCliente,
+        {"frmVentasCargarNotaPedido", "mnVentasNotaPedidoCargar", "TXTCANT", "TXTPRECIOU", "cmdAgrContac", "TXTSUBTOTAL", conCliente,
          [](QWidget* w) {
              return deTabla(*qobject_cast<frmVentasCargarNotaPedido*>(w)->pedido()->rsProductos, "ID", "Cantidad", "Sub. Total");
          },
@@ -242,7 +243,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
                                id);
          },
          "rptVentasOrdenDeVenta.rpt", true},
-        {"frmVentasCargarNotaPedidoEspecial", nullptr, "txtCantidad", "txtPrecioU", "cmdAgrContac",
+        {"frmVentasCargarNotaPedidoEspecial", nullptr, "txtCantidad", "txtPrecioU", "cmdAgrContac", nullptr,
          [](QWidget* w) {
              hijo<QLineEdit>(w, "txtNota")->setText(QStringLiteral("OBRA CALLE 9"));
              tipear(w, "txtCod", QStringLiteral("ZZ0001"));
@@ -262,7 +263,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
                                id);
          },
          "rptVentasOrdenDeVentaEspecial.rpt", true},
-        {"frmVentasCargarPresupuesto", "mnVentasCargarPresupuestoVenta", "txtCant", "TXTPRECIOU", "cmdAgrContac", conCliente,
+        {"frmVentasCargarPresupuesto", "mnVentasCargarPresupuestoVenta", "txtCant", "TXTPRECIOU", "cmdAgrContac", "txtSubTotalSIva", conCliente,
          [](QWidget* w) {
              return deTabla(*qobject_cast<frmVentasCargarPresupuesto*>(w)->presupuesto()->rsProductos, "ID", "Cant.",
                             "STotal Sin IVA.");
@@ -277,7 +278,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
                                id);
          },
          "rptVentasPresupuestoVenta.rpt", true},
-        {"frmVentasCargarRemitoFacturar", "mnVentasRemitoAFacturarNuevo", "txtCant", "TXTPRECIOU", "cmdAgrContac",
+        {"frmVentasCargarRemitoFacturar", "mnVentasRemitoAFacturarNuevo", "txtCant", "TXTPRECIOU", "cmdAgrContac", "TXTSUBTOTAL",
          [](QWidget* w) {
              tipear(w, "txtCodigo", QString::number(kCliente));
              auto* tipo = hijo<QComboBox>(w, "cboTipoDoc");
@@ -299,7 +300,7 @@ std::vector<Ventana> RenglonTecleado::ventanas()
                                id);
          },
          "rptVentasRemito.rpt", false},
-        {"frmVentasRemitoVentas", "mnVentasRemitoCargar", "txtCantProd", "TXTPRECIOU", "Command1",
+        {"frmVentasRemitoVentas", "mnVentasRemitoCargar", "txtCantProd", "TXTPRECIOU", "Command1", "TXTSUBTOTAL",
          [](QWidget* w) {
              // An order of product 2 waiting for the customer, listed and loaded: the letters stand.
              exec(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
@@ -436,4 +437,33 @@ TEST_F(RenglonTecleado, ARefusedQuantityThenAValidOneIsWhatIsShownStoredAndPrint
             }
         });
     }
+}
+
+// A cable sold by the metre, 2,5 m at 11,05: the amount the strip shows before "Cargar" is the
+// line's amount in the grid and in the stored document, to the cent where the strip shows cents.
+TEST_F(RenglonTecleado, ACablesLineIsTheAmountTheStripShowed)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
+    exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 11.05 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
+    for (const Ventana& v : ventanas()) {
+        if (!v.subtotal) continue;
+        SCOPED_TRACE(v.clase);
+        conVentana(v, [&](QWidget* w) {
+            v.preparar(w);
+            tipear(w, v.cantidad, QStringLiteral("2.5"));
+            double mostrado = 0;
+            ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.subtotal)->text(), &mostrado)) << messages.said();
+            EXPECT_NEAR(mostrado, 27.625, 0.0051);
+            clic(w, v.agregar);
+            const QList<Linea> l = v.lineas(w);
+            ASSERT_EQ(l.size(), 1) << messages.said();
+            EXPECT_DOUBLE_EQ(l[0].cantidad, 2.5);
+            EXPECT_DOUBLE_EQ(l[0].importe, mostrado);
+            const int id = v.guardar(w);
+            ASSERT_GT(id, 0) << messages.said();
+            EXPECT_DOUBLE_EQ(v.guardado(id).importe, mostrado) << messages.said();
+        });
+    }
+    exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 100 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 }
