@@ -747,7 +747,12 @@ TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
-        auto w = ventana();
+        // Opened from its menu, as the clerk does.
+        ExecuteMenuCode(QStringLiteral("mnVentasFacturasCargar"));
+        std::unique_ptr<frmVentasCargarFactura> w;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmVentasCargarFactura*>(t); f && f->isVisible() && !w) w.reset(f);
+        ASSERT_TRUE(w);
         cabecera(w.get());
         escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
         for (const Paso& p : k.pasos) qvtest::typeIntoBox(c<QLineEdit>(w.get(), p.caja), QString::fromUtf8(p.texto));
