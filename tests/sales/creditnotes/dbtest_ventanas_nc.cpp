@@ -18,7 +18,9 @@
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "core/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,6 +50,20 @@ template <typename T> T* c(QWidget* w, const char* name)
     return x;
 }
 void click(QWidget* w, const char* name) { c<QPushButton>(w, name)->click(); }
+// Keys typed into a box that has the focus, the box never left: its leave step does not run.
+void teclearSinSalir(QLineEdit* caja, const QString& texto)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &in);
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
+}
+struct Paso {
+    const char* caja;
+    const char* texto;
+    bool sinSalir = false; // typed and the button pressed by its own activation, the box never left
+};
+
 void escribir(QWidget* w, const char* name, const QString& t)
 {
     QLineEdit* e = c<QLineEdit>(w, name);
@@ -338,7 +354,7 @@ TEST_F(Ventanas, RefusedEntryThenCargarAddsWhatTheBoxesHold)
 {
     const struct {
         const char* caso;
-        std::vector<std::pair<const char*, const char*>> pasos;
+        std::vector<Paso> pasos;
         double cantidad; // the line added; -1: no line at 0,00, whatever is added
         const char* subtotal;
         const char* total;
@@ -348,6 +364,7 @@ TEST_F(Ventanas, RefusedEntryThenCargarAddsWhatTheBoxesHold)
         {"rechazada y luego valida", {{"TXTCANT", "2,5"}, {"TXTCANT", "3"}}, 3, "300,00", "363,00"},
         {"cero y luego valida", {{"TXTCANT", "0"}, {"TXTCANT", "-2"}, {"TXTCANT", "4"}}, 4, "400,00", "484,00"},
         {"precio cero", {{"TXTPRECIOU", "0"}}, -1, nullptr, nullptr},
+        {"tecleada sin salir", {{"TXTCANT", "2,5"}, {"TXTCANT", "6", true}}, 6, "600,00", "726,00"},
         // A cable sold by the metre: 2,5 m at 11,05 is amounted to the cent (27,625 is 27,63).
         {"metros", {{"TXTCANT", "2x"}, {"TXTCANT", "2,5"}}, 2.5, "27,63", "33,43", 5004},
     };
@@ -368,8 +385,14 @@ TEST_F(Ventanas, RefusedEntryThenCargarAddsWhatTheBoxesHold)
         WindowRegistry::instance().setModalRunner({});
         c<QComboBox>(f.get(), "cboMotivos")->setCurrentIndex(c<QComboBox>(f.get(), "cboMotivos")->findData(1));
         elegir(c<QComboBox>(f.get(), "cboProd"), k.renglon);
-        for (const auto& [caja, texto] : k.pasos) qvtest::typeIntoBox(c<QLineEdit>(f.get(), caja), QString::fromUtf8(texto));
-        QTest::mouseClick(c<QPushButton>(f.get(), "cmdAgrContac"), Qt::LeftButton);
+        bool sinSalir = false;
+        for (const Paso& p : k.pasos) {
+            sinSalir = p.sinSalir;
+            if (p.sinSalir) teclearSinSalir(c<QLineEdit>(f.get(), p.caja), QString::fromUtf8(p.texto));
+            else qvtest::typeIntoBox(c<QLineEdit>(f.get(), p.caja), QString::fromUtf8(p.texto));
+        }
+        if (sinSalir) click(f.get(), "cmdAgrContac");
+        else QTest::mouseClick(c<QPushButton>(f.get(), "cmdAgrContac"), Qt::LeftButton);
         const Recordset& rs = *f->nota()->rsProductos;
         if (k.cantidad < 0) {
             for (int r = 0; r < rs.RecordCount(); ++r) {

@@ -53,6 +53,20 @@ void escribir(QWidget* f, const char* caja, const QString& texto)
     emit t->editingFinished();
 }
 
+// Keys typed into a box that has the focus, the box never left: its leave step does not run.
+void teclearSinSalir(QLineEdit* caja, const QString& texto)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &in);
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
+}
+struct Paso {
+    const char* caja;
+    const char* texto;
+    bool sinSalir = false; // typed and the button pressed by its own activation, the box never left
+};
+
 class VentanasNotaDebito : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { registerAllWindows(); }
@@ -195,12 +209,13 @@ TEST_F(VentanasNotaDebito, RefusedAmountThenSaveStoresWhatTheBoxesHold)
 {
     const struct {
         const char* caso;
-        std::vector<std::pair<const char*, const char*>> pasos;
+        std::vector<Paso> pasos;
         const char* total; // nullptr: nothing stored at 0
     } casos[] = {
         {"monto rechazado", {{"txtMonto", "-5"}}, nullptr},
         {"rechazado y luego valido", {{"txtMonto", "-5"}, {"txtMonto", "100"}}, "121,00"},
         {"letras y luego valido", {{"txtMonto", "200"}, {"txtMonto", "1x"}, {"txtMonto", "300"}}, "363,00"},
+        {"tecleado sin salir", {{"txtMonto", "200"}, {"txtMonto", "400", true}}, "484,00"},
     };
     const qvtest::ShippedReports shipped;
     for (const auto& k : casos) {
@@ -215,9 +230,15 @@ TEST_F(VentanasNotaDebito, RefusedAmountThenSaveStoresWhatTheBoxesHold)
         iva21->setSelected(true);
         emit impuestos->itemClicked(iva21);
         hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Intereses"));
-        for (const auto& [caja, texto] : k.pasos) qvtest::typeIntoBox(hijo<QLineEdit>(&f, caja), QString::fromUtf8(texto));
+        bool sinSalir = false;
+        for (const Paso& p : k.pasos) {
+            sinSalir = p.sinSalir;
+            if (p.sinSalir) teclearSinSalir(hijo<QLineEdit>(&f, p.caja), QString::fromUtf8(p.texto));
+            else qvtest::typeIntoBox(hijo<QLineEdit>(&f, p.caja), QString::fromUtf8(p.texto));
+        }
         const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitoventa")).toInt();
-        QTest::mouseClick(hijo<QPushButton>(&f, "cmdGuardar"), Qt::LeftButton);
+        if (sinSalir) hijo<QPushButton>(&f, "cmdGuardar")->click();
+        else QTest::mouseClick(hijo<QPushButton>(&f, "cmdGuardar"), Qt::LeftButton);
         if (!k.total) {
             EXPECT_FALSE(f.guardado());
             EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitoventa")).toInt(), antes);

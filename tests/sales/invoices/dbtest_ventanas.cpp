@@ -732,6 +732,7 @@ TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
     struct Paso {
         const char* caja;
         const char* texto;
+        bool sinSalir = false; // typed and the button pressed by its own activation, the box never left
     };
     const struct {
         const char* caso;
@@ -744,6 +745,7 @@ TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
         {"rechazada y luego valida", {{"TXTCANT", "2,5"}, {"TXTCANT", "3"}}, 3, "300,00", "363,00"},
         {"precio rechazado y luego valido", {{"TXTCANT", "2"}, {"TXTPRECIOU", "-5"}, {"TXTPRECIOU", "120"}}, 2, "240,00", "290,40"},
         {"descuento de 100 rechazado", {{"TXTCANT", "2"}, {"TXTDTO", "100"}, {"TXTDTO", "10"}}, 2, "180,00", "217,80"},
+        {"tecleada sin salir", {{"TXTCANT", "2,5"}, {"TXTCANT", "4", true}}, 4, "400,00", "484,00"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
@@ -755,16 +757,29 @@ TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
         ASSERT_TRUE(w);
         cabecera(w.get());
         escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
-        for (const Paso& p : k.pasos) qvtest::typeIntoBox(c<QLineEdit>(w.get(), p.caja), QString::fromUtf8(p.texto));
+        bool sinSalir = false;
+        for (const Paso& p : k.pasos) {
+            auto* caja = c<QLineEdit>(w.get(), p.caja);
+            sinSalir = p.sinSalir;
+            if (!p.sinSalir) {
+                qvtest::typeIntoBox(caja, QString::fromUtf8(p.texto));
+                continue;
+            }
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(caja, &in);
+            caja->selectAll();
+            QTest::keyClicks(caja, QString::fromUtf8(p.texto));
+        }
+        messages->shown.clear();
+        if (sinSalir) c<QPushButton>(w.get(), "cmdAgrContac")->click();
         // What the strip shows before "Agregar" is the line its boxes give.
-        if (k.cantidad > 0) EXPECT_EQ(c<QLineEdit>(w.get(), "TXTSUBTOTAL")->text(), QString::fromUtf8(k.subtotal));
+        else if (k.cantidad > 0) EXPECT_EQ(c<QLineEdit>(w.get(), "TXTSUBTOTAL")->text(), QString::fromUtf8(k.subtotal));
         else {
             double q = 0;
             parseNumber(c<QLineEdit>(w.get(), "TXTCANT")->text(), &q);
             EXPECT_EQ(c<QLineEdit>(w.get(), "TXTSUBTOTAL")->text(), formatNumber(q * 100, 2));
         }
-        messages->shown.clear();
-        QTest::mouseClick(c<QPushButton>(w.get(), "cmdAgrContac"), Qt::LeftButton);
+        if (!sinSalir) QTest::mouseClick(c<QPushButton>(w.get(), "cmdAgrContac"), Qt::LeftButton);
         const Recordset& rs = *w->factura()->rsProductos;
         if (k.cantidad < 0) {
             // Nothing at 0,00: either no line (said in words) or one of its quantity times the price.
