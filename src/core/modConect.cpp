@@ -311,6 +311,15 @@ bool inTransaction(MYSQL* db)
     return (status & SERVER_STATUS_IN_TRANS) != 0;
 }
 
+// Ends whatever transaction a conflict left open on the session; nothing of the program's is
+// open when this runs (the call owned its transaction), so only the aborted one goes.
+void endAbortedTransaction(MYSQL* db)
+{
+    if (mysql_query(db, "ROLLBACK") == 0) {
+        if (MYSQL_RES* r = mysql_store_result(db)) mysql_free_result(r);
+    }
+}
+
 ConflictRetryPolicy& retryPolicy()
 {
     static ConflictRetryPolicy p;
@@ -892,6 +901,13 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
                 } else rememberLostSave(state, *save);
             }
             if (isConflict(e.number()) && ownsTransaction) {
+                // The procedures undo their own transaction before passing a conflict on, but a
+                // cluster node that aborts a transaction for a replicated write can leave it open
+                // on the session when the procedure's handler did not run (seen while the
+                // collection works on its temporary tables), and then refuses every later
+                // statement of the session with 1213 until it ends: it ends here, before the call
+                // runs again or the workstation hears of the conflict.
+                endAbortedTransaction(m_db);
                 const bool lockWait = e.number() == ER_LOCK_WAIT_TIMEOUT;
                 if (++conflicts < retryPolicy().tries && (!lockWait || ++lockWaits < kLockWaitTries)) {
                     ++retryCounter();

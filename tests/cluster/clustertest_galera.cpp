@@ -323,6 +323,40 @@ TEST_F(Galera, CadaNodoQuitaSoloSusPropuestas)
     expectConsecutive(TestDb::admin(), 3);
 }
 
+// A call that lost a conflict with its transaction still open on the session (a node aborts a
+// transaction for a replicated write between a procedure's statements, and the procedure's own
+// handler never runs to undo it) runs again on a session whose transaction was ended: the rerun
+// does not join the lost attempt's transaction (on a node every statement of that transaction is
+// refused with 1213, so the workstation could never save again), and the lost attempt's row is
+// not stored by it.
+TEST_F(Galera, UnaLlamadaQuePerdioUnConflictoSeRepiteSinSuTransaccion)
+{
+    auto admin = adminOn(nodeSocket(1));
+    admin->executeStatement(QStringLiteral("CREATE TABLE IF NOT EXISTS qvt_conflicto (id INT AUTO_INCREMENT PRIMARY KEY, "
+                                           "intento INT NOT NULL) ENGINE=InnoDB"));
+    admin->executeStatement(QStringLiteral("DELETE FROM qvt_conflicto"));
+    // The first attempt leaves its transaction open and fails as a lost conflict does.
+    admin->executeStatement(QStringLiteral(
+        "CREATE OR REPLACE PROCEDURE qvt_conflictoAbierto() MODIFIES SQL DATA BEGIN "
+        "  IF @qvtIntento IS NULL THEN "
+        "    SET @qvtIntento = 1; START TRANSACTION; INSERT INTO qvt_conflicto (intento) VALUES (1); "
+        "    SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = 'conflicto de prueba'; "
+        "  END IF; "
+        "  SELECT @@in_transaction AS abierta; "
+        "END"));
+    auto puesto = adminOn(nodeSocket(1));
+    const long long antes = qv::conflictRetries();
+    qv::Recordset rs = puesto->callRecordset(QStringLiteral("qvt_conflictoAbierto"), {});
+    EXPECT_EQ(qv::conflictRetries() - antes, 1);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.at(0, 0).toInt(), 0) << "la llamada repetida corrió dentro de la transacción del intento perdido";
+    EXPECT_EQ(scalarOn(*puesto, QStringLiteral("SELECT @@in_transaction")).toInt(), 0);
+    EXPECT_EQ(scalarOn(*puesto, QStringLiteral("SELECT COUNT(*) FROM qvt_conflicto")).toInt(), 0);
+    puesto.reset();
+    admin->executeStatement(QStringLiteral("DROP PROCEDURE qvt_conflictoAbierto"));
+    admin->executeStatement(QStringLiteral("DROP TABLE qvt_conflicto"));
+}
+
 // Node 1 cut off from the others (as when its network fails) leaves its group and answers every
 // statement with 1047: the workstation, which lists the three nodes, hears the Spanish message of
 // a lost server, never the node's English text, and its next save goes through node 2, the first
