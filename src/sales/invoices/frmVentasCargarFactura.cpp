@@ -992,27 +992,43 @@ void frmVentasCargarFactura::calcularTotalAcopio()
     if (ui->cboIvaAcopio->currentIndex() < 0) return;
     const double alic = m_factura->getAlicByImpId(MainFunctions().GetCboValor(ui->cboIvaAcopio)).toDouble();
     const double monto = leer(ui->txtImpAcoSinIva);
+    // TOTAL is what the stockpile invoice stores for the amount (its VAT, the ticked fixed charges
+    // and the customer's perception), as the order window's stockpile panel shows it.
+    if (monto > 0 && m_clienteId > 0) {
+        clsAppVentasFactura tmp;
+        armarFacturaAcopio(tmp);
+        ui->txtImpAcoTotal->setText(formatNumber(Currency::fromDouble(tmp.fvtTotal), 2));
+        return;
+    }
     ui->txtImpAcoTotal->setText(formatNumber(monto + monto * alic / 100, 2));
+}
+
+void frmVentasCargarFactura::armarFacturaAcopio(clsAppVentasFactura& tmp)
+{
+    // Built as every invoice without its window is: the type's taxes, the ticked fixed charges and
+    // the customer's perception, so that a stockpile invoice charges what the other roads charge.
+    const Currency sinIva = cur(ui->txtImpAcoSinIva->text());
+    const double alic = ui->cboIvaAcopio->currentIndex() < 0
+                            ? 0
+                            : m_factura->getAlicByImpId(MainFunctions().GetCboValor(ui->cboIvaAcopio)).toDouble();
+    const Currency conIva = Currency::fromDouble(roundAmount(sinIva.toDouble() + sinIva.toDouble() * alic / 100, 2));
+    tmp.iniciarSinVentana(tipoDoc(), m_clienteId, ui->lst);
+    tmp.fvtIvaEnFactura = m_factura->fvtIvaEnFactura;
+    tmp.addProducto(1, QString(), sinIva, Currency(), Currency(), conIva, sinIva, Currency(), 1.0, sinIva, conIva, sinIva, 0,
+                    m_clienteId, tipoDoc(), MainFunctions().GetCboValor(ui->cboLista), 0);
 }
 
 void frmVentasCargarFactura::guardarAcopio(bool imprimir)
 {
-    clsMainFunctions& mf = MainFunctions();
     double monto = 0;
     if (!parseNumber(ui->txtImpAcoSinIva->text(), &monto) || monto <= 0) {
         MsgBox(QStringLiteral("Ingrese un importe válido"), vbCritical);
         ui->txtImpAcoSinIva->setFocus();
         return;
     }
-    // Built as every invoice without its window is: the type's taxes, the ticked fixed charges and
-    // the customer's perception, so that a stockpile invoice charges what the other roads charge.
     clsAppVentasFactura tmp;
-    tmp.iniciarSinVentana(tipoDoc(), m_clienteId, ui->lst);
-    tmp.fvtIvaEnFactura = m_factura->fvtIvaEnFactura;
-    const Currency sinIva = cur(ui->txtImpAcoSinIva->text());
-    const Currency total = cur(ui->txtImpAcoTotal->text());
-    tmp.addProducto(1, QString(), sinIva, Currency(), Currency(), total, sinIva, Currency(), 1.0, sinIva, total, sinIva, 0,
-                    m_clienteId, tipoDoc(), mf.GetCboValor(ui->cboLista), 0);
+    armarFacturaAcopio(tmp);
+    calcularTotalAcopio();
     vstrXMLRengAcopio = tmp.getRengXML(tipoDoc());
     m_factura->setRSImpuesto(tmp.getRsImpuestos());
     m_factura->fvtMonto = tmp.fvtMonto;

@@ -111,6 +111,8 @@ private:
     void avisarRetencion(const QString& motivo);
     void mostrarFrameAcopio();
     void calcularTotalAcopio();
+    // The stockpile invoice for the frame's amount: one line of the stockpile product.
+    void armarFacturaAcopio(clsAppVentasFactura& tmp);
     void guardarAcopio(bool imprimir);
     void agregarBulto();
     void limpiar();

@@ -697,8 +697,8 @@ TEST_F(Ventanas, StockpileKindsStoreOneLineOfTheStockpileProductWithTheGoodsAsIt
 }
 
 // A stockpile invoice charges the customer's perception whichever road builds it: this window's
-// frame stores what "Facturar Nota de Pedido"'s stockpile panel works out for the same customer,
-// type and amount (1.000 + 21 % VAT + 3 % of 1.000).
+// frame shows and stores what "Facturar Nota de Pedido"'s stockpile panel works out for the same
+// customer, type and amount (1.000 + 21 % VAT + 3 % of 1.000).
 TEST_F(Ventanas, StockpileInvoiceChargesTheCustomersPerceptionAsTheOrderRoadDoes)
 {
     ejecutar(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 3 WHERE cliClienteId = 2"));
@@ -709,6 +709,8 @@ TEST_F(Ventanas, StockpileInvoiceChargesTheCustomersPerceptionAsTheOrderRoadDoes
     click(w.get(), "cmdGuardar");
     ASSERT_TRUE(c<QGroupBox>(w.get(), "fraAcopio")->isVisible());
     qvtest::typeIntoBox(c<QLineEdit>(w.get(), "txtImpAcoSinIva"), QStringLiteral("1000"));
+    // The frame's TOTAL is what the invoice stores, as the order window's panel shows it.
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtImpAcoTotal")->text(), QStringLiteral("1.240,00"));
     messages->shown.clear();
     click(w.get(), "cmdGuardarAcopio");
     const int id = ultimaFactura();
