@@ -43,9 +43,11 @@ Currency clsCalculoPrecios::precioVenta(Currency compra, Currency margen)
     return compra + compra * margen / Cien;
 }
 
-Currency clsCalculoPrecios::precioFinal(Currency venta, Currency alicuota, int decimales)
+Currency clsCalculoPrecios::precioFinal(Currency venta, Currency alicuota)
 {
-    return masPorcentaje(venta, alicuota, decimales);
+    FilaLista fila{{}, {}, {}, {}, {}, {}, {}, false};
+    calculaFilaLista(fila, venta, alicuota);
+    return fila.precioCI;
 }
 
 Currency clsCalculoPrecios::margenDesdeVenta(Currency compra, Currency venta)
@@ -56,7 +58,15 @@ Currency clsCalculoPrecios::margenDesdeVenta(Currency compra, Currency venta)
 
 Currency clsCalculoPrecios::ventaDesdeFinal(Currency final, Currency alicuota)
 {
-    return final * Cien / (Cien + alicuota);
+    // Worked out exactly and rounded once to the cent, halves away from zero: F x 100 / (100 + R)
+    // in cents is F's units x 100 / (100 + R)'s units.
+    const __int128 num = __int128(final.units()) * 100 * 100;
+    const __int128 den = __int128((Cien + alicuota).units());
+    if (den == 0) return final.rounded(2);
+    const bool negativo = (num < 0) != (den < 0);
+    const __int128 n = num < 0 ? -num : num, d = den < 0 ? -den : den;
+    const __int128 centavos = (n * 2 + d) / (d * 2);
+    return Currency::fromUnits(int64_t(negativo ? -centavos : centavos) * 100);
 }
 
 Currency clsCalculoPrecios::precioConIva(Currency precio, Currency alicuota)

@@ -30,12 +30,14 @@ public:
     static Currency calculaDtoProveedor(Currency bruto, const std::array<Currency, 5>& dtos);
     // Sale price without VAT: P + P x M / 100, not rounded to two decimals.
     static Currency precioVenta(Currency compra, Currency margen);
-    // Final price: S + R x S / 100, exact and rounded once to `decimales` decimals (the list
-    // rows' price with VAT, precioConIva, for two).
-    static Currency precioFinal(Currency venta, Currency alicuota, int decimales);
+    // Final price of a sale price: what a list row without discounts or surcharges stores and an
+    // invoice bills for it (calculaFilaLista): the sale price to the cent, then its VAT
+    // (precioConIva). 82,6446 at 21 % is 82,64 and 99,99, never the 100,00 of the exact price.
+    static Currency precioFinal(Currency venta, Currency alicuota);
     // The margin a sale price makes over the cost: (S - P) x 100 / P; 0 without a cost.
     static Currency margenDesdeVenta(Currency compra, Currency venta);
-    // The sale price without VAT of a final price: F x 100 / (100 + R).
+    // The sale price without VAT of a final price: F x 100 / (100 + R), to the cent as a list row
+    // takes it (precioFinal of it is then the final price billed: 100,00 at 21 % gives 82,64).
     static Currency ventaDesdeFinal(Currency final, Currency alicuota);
 
     // One row of the price-lists table.

@@ -963,9 +963,10 @@ void frmStockCargarProducto::subSetearPreciosFinal()
 {
     const Currency alic =
         ui->cboIva->currentIndex() < 0 ? Currency() : MainFunctions().getAlicIvaByIvaID(idOf(ui->cboIva));
+    // The final price the list rows store and an invoice bills for this sale price, whichever
+    // box the clerk typed (sale price, final price, margin or cost).
     const int dec = SessionSettings().CANT_DECIMALES;
-    ui->txtPrecioVentaFinal->setText(
-        formatNumber(clsCalculoPrecios::precioFinal(ventaActual(), alic, dec), dec, true));
+    ui->txtPrecioVentaFinal->setText(formatNumber(clsCalculoPrecios::precioFinal(ventaActual(), alic), dec, true));
 }
 
 void frmStockCargarProducto::leaveField(QLineEdit* txt)

@@ -12,6 +12,7 @@
 #include "products/clsAppStockProducto.h"
 #include "products/frmStockCargarProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
+#include "BoxTyping.h"
 #include "core/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -232,10 +233,11 @@ TEST_F(CargarProducto, EntersAProductWithItsSupplierCostAndStoresTheFamily)
     EXPECT_EQ(text(f.get(), "txtPrecioCompra").toStdString(), "837,90");
     EXPECT_EQ(text(f.get(), "PrvPrecioFinal").toStdString(), "0"); // the entry starts again
 
-    // Margin 35 and VAT 21: sale price 1131,165 (not rounded) and final price 1.368,71.
+    // Margin 35 and VAT 21: sale price 1131,165 (not rounded) and final price 1.368,72, the list
+    // row's (1131,17 with its VAT), not the 1.368,71 of the unrounded price.
     type(f.get(), "txtRenta", QStringLiteral("35"));
     EXPECT_EQ(text(f.get(), "txtPrecioProd").toStdString(), "1.131,165");
-    EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal").toStdString(), "1.368,71");
+    EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal").toStdString(), "1.368,72");
     type(f.get(), "txtCantxBulto", QStringLiteral("2,5"));
     EXPECT_EQ(text(f.get(), "txtCantxBulto").toStdString(), "2"); // whole, halves to even
     child<QListWidget>(f.get(), "lstAlmacen")->item(0)->setSelected(true);
@@ -337,6 +339,53 @@ TEST_F(CargarProducto, SupplierPriceInPesosAndListPricesOfNewProducts)
         const QString costo = QStringLiteral("SELECT %1 FROM vel_productoproveedor WHERE prdProductoId = ?");
         EXPECT_EQ(CCur(scalar(costo.arg(QStringLiteral("prpPrecioCosto")), {id})), Currency(1000)) << p.nombre;
         EXPECT_EQ(CCur(scalar(costo.arg(QStringLiteral("prpCotiz")), {id})), Currency(1)) << p.nombre;
+    }
+}
+
+// Whatever box the clerk types (sale price, "P. Final", margin, cost), the final price the form
+// shows once the box is left is the one the list row stores and an invoice B bills for one unit:
+// one computation, the sale price to the cent and then its VAT. The exact sale price gave 100,00
+// shown against 99,99 stored and billed, 111,82 against 111,81, 1,32 against 1,31, 138,64 against
+// 138,63.
+TEST_F(CargarProducto, TheFinalPriceShownIsTheOneTheListStoresAndAnInvoiceBillsOnEveryRoad)
+{
+    struct Road {
+        const char* desc;
+        const char* iva;
+        std::vector<std::pair<const char*, const char*>> typed; // box, keys, in order
+        const char* final;      // shown, stored with VAT, billed
+        const char* precio;     // the list row without VAT
+    };
+    const Road roads[] = {
+        {"venta", "IVA 21%", {{"txtPrecioProd", "114,5745"}}, "138,63", "114.57"},
+        {"final", "IVA 21%", {{"txtPrecioVentaFinal", "100"}}, "99,99", "82.64"},
+        {"final diez", "IVA 10,5%", {{"txtPrecioVentaFinal", "111,82"}}, "111,81", "101.19"},
+        {"margen", "IVA 10,5%", {{"txtPrecioCompra", "1"}, {"txtRenta", "19,46"}}, "1,31", "1.19"},
+        {"costo", "IVA 21%", {{"txtRenta", "35"}, {"txtPrecioCompra", "84,87"}}, "138,63", "114.57"},
+    };
+    const auto C = [](const char* t) { return Currency::fromString(QString::fromLatin1(t).replace(QLatin1Char(','), QLatin1Char('.'))); };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.desc);
+        auto f = open();
+        entrada(f.get(), QString::fromLatin1(r.desc));
+        choose(f.get(), "cboIva", QString::fromLatin1(r.iva));
+        for (const auto& [box, keys] : r.typed) qvtest::typeIntoBox(child<QLineEdit>(f.get(), box), QString::fromLatin1(keys));
+        qvtest::settle();
+        EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal"), QLatin1String(r.final));
+        click(f.get(), "Command1");
+        click(f.get(), "cmdGuardar");
+        const int id = count(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdDesc = ?"), {QString::fromLatin1(r.desc)});
+        ASSERT_GT(id, 0) << (shown().empty() ? std::string() : shown().back().text.toStdString());
+        const QString fila = QStringLiteral("SELECT %1 FROM vel_catalogoproducto WHERE cloCatalogoId = 1 AND prdProductoId = ?");
+        EXPECT_EQ(CCur(scalar(fila.arg(QStringLiteral("crpPrecio")), {id})), C(r.precio));
+        EXPECT_EQ(CCur(scalar(fila.arg(QStringLiteral("crpPrecioFinal")), {id})), C(r.final));
+        // A unit on an invoice B of customer 1 at the list's price: the total it bills.
+        clsAppVentasFactura fac;
+        fac.IniciaGrillaDetalleRemitoRS();
+        fac.iniciarSinVentana(2, 1);
+        const Currency p = fac.getPreciosByLista(id, 1);
+        fac.addProducto(id, QString(), p, {}, {}, p, p, {}, 1.0, p, p, p, 0, 1, 2, 1, 0);
+        EXPECT_EQ(Currency::fromDouble(fac.fvtTotal), C(r.final));
     }
 }
 

@@ -42,9 +42,19 @@ TEST(CalculoPrecios, SaleAndFinalPrice)
 {
     const Currency venta = clsCalculoPrecios::precioVenta(c("84.87"), c("35"));
     EXPECT_EQ(venta, c("114.5745")); // not rounded to two decimals
-    EXPECT_EQ(clsCalculoPrecios::precioFinal(venta, c("21"), 2), c("138.64"));
-    EXPECT_EQ(clsCalculoPrecios::precioFinal(venta, c("0"), 2), c("114.57"));
+    // The final price is the list row's: the sale price to the cent (114,57), then its VAT
+    // (138,6297), so 138,63, never the 138,64 of the unrounded 114,5745.
+    EXPECT_EQ(clsCalculoPrecios::precioFinal(venta, c("21")), c("138.63"));
+    EXPECT_EQ(clsCalculoPrecios::precioFinal(venta, c("0")), c("114.57"));
     EXPECT_EQ(clsCalculoPrecios::precioVenta(c("0"), c("35")), c("0"));
+    // A final price typed gives its sale price to the cent, whose final price is the one billed.
+    struct Caso { const char* final; const char* iva; const char* venta; const char* facturado; };
+    for (const Caso& k : {Caso{"100", "21", "82.64", "99.99"}, Caso{"111.82", "10.5", "101.19", "111.81"},
+                          Caso{"121", "21", "100", "121"}, Caso{"0.01", "21", "0.01", "0.01"}, Caso{"50", "0", "50", "50"}}) {
+        const Currency v = clsCalculoPrecios::ventaDesdeFinal(c(k.final), c(k.iva));
+        EXPECT_EQ(v, c(k.venta)) << k.final;
+        EXPECT_EQ(clsCalculoPrecios::precioFinal(v, c(k.iva)), c(k.facturado)) << k.final;
+    }
 }
 
 TEST(CalculoPrecios, ListPriceRows)
