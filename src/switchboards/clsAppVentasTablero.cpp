@@ -20,6 +20,7 @@
 #include "stock/StockGrid.h"
 #include "switchboards/SwitchboardMath.h"
 
+#include <QFontMetrics>
 #include <QSettings>
 #include <QTableView>
 #include <QTreeWidget>
@@ -153,6 +154,7 @@ QString textoRent(Currency c) { return formatNumber(c, 2, false); }
 
 const QString kSinPermiso = QStringLiteral("No tiene permiso para realizar esta operación");
 const QString kOtraSucursal = QStringLiteral("El tablero es de otra sucursal: solo su sucursal puede modificarlo, eliminarlo o confirmarlo");
+const QString kBonificacion = QStringLiteral("La bonificación debe ser mayor o igual que 0 y menor que 100");
 
 } // namespace
 
@@ -617,6 +619,7 @@ int clsAppVentasTablero::addPresupuesto(int ClienteID, const QDate& /*prsFecha*/
     const QVariant v = MainFunctions().GetStoreProcedureRta(cmd);
     const int rta = v.isNull() || !v.isValid() ? 0 : CLng(v);
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
+    else if (rta == -6) MsgBox(kBonificacion, vbCritical);
     else if (rta <= 0) MsgBox(QStringLiteral("Error al cargar el presupuesto"), vbCritical);
     return rta;
 }
@@ -638,11 +641,22 @@ int clsAppVentasTablero::updatePresupuesto(int intNotaPedidoId, int /*ClienteID*
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -4) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado: no se puede modificar"), vbCritical);
     else if (rta == -5) MsgBox(kOtraSucursal, vbCritical);
+    else if (rta == -6) MsgBox(kBonificacion, vbCritical);
     else if (rta <= 0) MsgBox(QStringLiteral("Error al editar la nota de pedido"), vbCritical);
     return rta;
 }
 
 QString clsAppVentasTablero::mensajeOtraSucursal() { return kOtraSucursal; }
+
+QString clsAppVentasTablero::bonificacionInvalida(int pTableroId)
+{
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasTableroById"), {pTableroId});
+    if (rs.RecordCount() == 0) return QString();
+    const Currency b = curAt(rs, 0, QStringLiteral("talBonif"));
+    if (b >= Currency() && b < Currency(100)) return QString();
+    return QStringLiteral("El tablero tiene una bonificación de %1 %: %2. Edite el tablero antes de confirmarlo")
+        .arg(formatNumber(b, 2), kBonificacion.at(0).toLower() + kBonificacion.mid(1));
+}
 
 int clsAppVentasTablero::deleteTablero(int intNotaPedidoId)
 {
@@ -675,6 +689,12 @@ void clsAppVentasTablero::setPedido(int intPedidoId, int pListaId)
 QList<clsAppVentasTablero::LineaConfirmacion> clsAppVentasTablero::lineasConfirmacion(int pTableroId, int pcloCatalogoId,
                                                                                       QString* error)
 {
+    // The stored bonus, whatever the window shows: one out of range would bill the materials at
+    // nothing or at a negative amount.
+    if (const QString b = bonificacionInvalida(pTableroId); !b.isEmpty()) {
+        *error = b;
+        return {};
+    }
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasTableroProductoFactura"), {pTableroId});
     QList<SwitchboardMath::Tramo> tramos;
     QList<int> productos;
@@ -783,6 +803,10 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
     else if (rta == -2) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado"), vbCritical);
     else if (rta == -3) MsgBox(QStringLiteral("La factura no corresponde a este tablero"), vbCritical);
     else if (rta == -4) MsgBox(kOtraSucursal, vbCritical);
+    else if (rta == -5) {
+        const QString b = bonificacionInvalida(pTableroId);
+        MsgBox(b.isEmpty() ? kBonificacion : b, vbCritical);
+    }
     else MsgBox(QStringLiteral("No se encontró el tablero"), vbCritical);
     return rta < 0 ? rta : -1;
 }
@@ -961,6 +985,14 @@ void clsAppVentasTablero::searchInto(QTreeWidget* lst, const QString& procedure,
         it->setText(5, CStr(val(rs, r, QStringLiteral("talNombre"))));
         it->setText(6, CStr(val(rs, r, QStringLiteral("tesEstado"))));
         for (int c = 1; c < 7; ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // Each column is as wide as its widest text ("29/12/2026 11:20:33", never cut to
+    // "29/12/2..."), and never narrower than the list's own width.
+    const QFontMetrics fm(lst->font());
+    for (int c = 0; c < lst->columnCount(); ++c) {
+        int ancho = fm.horizontalAdvance(lst->headerItem()->text(c));
+        for (int i = 0; i < lst->topLevelItemCount(); ++i) ancho = std::max(ancho, fm.horizontalAdvance(lst->topLevelItem(i)->text(c)));
+        lst->setColumnWidth(c, std::max(twipsToPixels(1400), ancho + fm.averageCharWidth() * 3));
     }
     if (lst->topLevelItemCount() > 0) lst->setCurrentItem(lst->topLevelItem(0));
 }

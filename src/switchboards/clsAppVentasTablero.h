@@ -125,6 +125,9 @@ public:
     int deleteTablero(int intNotaPedidoId);
     // What the server answers for a job of another branch: only its own branch changes it.
     static QString mensajeOtraSucursal();
+    // Why the stored job's bonus may not be billed (below 0, or 100 or more); empty when it may,
+    // or when no job has that id. The saves refuse such a bonus (-6); older jobs may hold one.
+    static QString bonificacionInvalida(int pTableroId);
     void setPedido(int intPedidoId, int pListaId);
 
     // --- Confirmation: one transaction, the invoice stored and the job marked. The marking's

@@ -390,6 +390,8 @@ void frmTableroCargar::cargarOtroGasto()
     clsMainFunctions& f = MainFunctions();
     if (!f.ValidarTxt(ui->txtOtrosDesc, QStringLiteral("Descripción")) || !f.ValidarTxt(ui->txtManoObra, QStringLiteral("Importe")))
         return;
+    double importe = 0;
+    if (!readNumberBox(ui->txtManoObra, &importe)) return;
     m_tablero->addOtrosGastos(ui->txtOtrosDesc->text(), monto(ui->txtManoObra));
     ui->txtOtrosDesc->setFocus();
     ui->txtOtrosGastos->setText(texto(m_tablero->talImporteManoObra));
@@ -485,6 +487,12 @@ void frmTableroCargar::agregarRenglon()
     }
     if (!f.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad")) || !f.ValidarTxt(ui->TXTPRECIOU, QStringLiteral("precio"))) return;
     if (!checkProductQuantityBox(ui->TXTCANT)) return;
+    // What the line's boxes hold now, each under its rule: an entry with a refused key ("25" left
+    // of a typed "2,5", the box not yet left) is refused whole in words, never added.
+    for (QLineEdit* b : {ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec, ui->TXTCANT}) {
+        double leido = 0;
+        if (!readNumberBox(b, &leido)) return;
+    }
     calcularRenglon();
     if (!(monto(ui->TXTPRECIOU) > Currency())) {
         ui->TXTPRECIOU->setFocus();
@@ -587,6 +595,10 @@ void frmTableroCargar::guardar(bool imprimir)
     clsMainFunctions& f = MainFunctions();
     if (!f.ValidarCbo(ui->cboLista, QStringLiteral("Lista"))) return;
     if (vAccion != 1 && vAccion != 2) return;
+    // The totals stored are those of the lines and the "Bon." as they stand now.
+    double bonif = 0;
+    if (!readNumberBox(ui->txtBoni, &bonif)) return;
+    setTotales();
     QDate entrega;
     parseDate(ui->txtDate->text(), &entrega);
     const int lista = ui->cboLista->currentIndex() < 0 ? 0 : f.GetCboValor(ui->cboLista);
@@ -658,6 +670,11 @@ void frmTableroCargar::confirmar()
     }
     if (ui->cboLista->currentIndex() < 0) {
         MsgBox(QStringLiteral("El campo lista es obligatorio"), vbCritical);
+        return;
+    }
+    // A stored bonus out of range is said before the question: nothing is billed with it.
+    if (const QString b = clsAppVentasTablero::bonificacionInvalida(intNotaPedidoId); !b.isEmpty()) {
+        MsgBox(b, vbCritical);
         return;
     }
     // The question names the invoice the confirmation will issue: its type (the letter) and the

@@ -146,7 +146,7 @@ void frmTableroPedirProductos::initForm()
     ui->frmProductos->setEnabled(false);
     m_tablero = std::make_unique<clsAppVentasTablero>();
     m_tablero->IniciaGrillaOtrosGastos(ui->DataGrid1);
-    vImporteActual = m_anterior = Currency();
+    vImporteActual = Currency();
     m_productoId = 0;
     ui->txtActual->setText(QStringLiteral("0"));
     ui->txtLista->clear();
@@ -165,10 +165,7 @@ void frmTableroPedirProductos::initForm()
         return;
     }
     if (DocumentGridModel* m = m_tablero->productosModel()) {
-        m->setCommitCheck([this](int row, const QString& field, const QVariant& value) {
-            m_anterior = celda(*m_tablero->rsProductos, row, "Pedido");
-            return pedidoAdmitido(field, value);
-        });
+        m->setCommitCheck([](int, const QString& field, const QVariant& value) { return pedidoAdmitido(field, value); });
         connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     }
@@ -191,10 +188,7 @@ void frmTableroPedirProductos::tomarTablero()
     ui->txtLista->setText(m_tablero->cloNombre);
     m_tablero->IniciaGrillaProductosPedido(ui->grdProductos, id);
     if (DocumentGridModel* m = m_tablero->productosModel()) {
-        m->setCommitCheck([this](int row, const QString& field, const QVariant& value) {
-            m_anterior = celda(*m_tablero->rsProductos, row, "Pedido");
-            return pedidoAdmitido(field, value);
-        });
+        m->setCommitCheck([](int, const QString& field, const QVariant& value) { return pedidoAdmitido(field, value); });
         connect(m, &DocumentGridModel::cellCommitted, this,
                 [this](int row, const QString& field) { runGuarded([this, row, field] { celdaEditada(row, field); }); });
     }
@@ -211,19 +205,19 @@ void frmTableroPedirProductos::agregar()
     if (m_productoId <= 0) return;
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
     if (!checkProductQuantityBox(ui->txtCantidad)) return;
-    const double cant = monto(ui->txtCantidad).toDouble();
+    // An entry with a refused key ("25" left of a typed "2,5") is refused whole, never added.
+    double cant = 0;
+    if (!readNumberBox(ui->txtCantidad, &cant)) return;
     Recordset& rs = *m_tablero->rsProductos;
     const int linea = m_tablero->getExistProducByProdId(m_productoId);
     bool fuera = linea == 0;
     if (!fuera) {
         const int r = rs.AbsolutePosition();
-        m_anterior = celda(rs, r, "Pedido");
         // Beyond what is left of the job's line: the whole quantity goes outside the job.
         if (celda(rs, r, "Entregado") + Currency::fromDouble(cant) > celda(rs, r, "Cant.")) fuera = true;
         else m_tablero->addProductoPedido(linea, m_productoId, ui->txtCod->text(), ui->txtProd->text(), cant, QString(), monto(ui->txtPrecioU));
     }
     if (fuera) {
-        m_anterior = Currency();
         m_tablero->addProductoPedido(0, m_productoId, ui->txtCod->text(), ui->txtProd->text(), cant, QString(), monto(ui->txtPrecioU));
     }
     calculaTotalRenglon(rs.AbsolutePosition());
@@ -258,14 +252,11 @@ void frmTableroPedirProductos::celdaEditada(int row, const QString& field)
     calculaTotalRenglon(row);
 }
 
-void frmTableroPedirProductos::calculaTotalRenglon(int row)
+// The request's value is worked out again from its lines as they stand (quantity asked times the
+// line's price), never moved by the difference an earlier step left.
+void frmTableroPedirProductos::calculaTotalRenglon(int /*row*/)
 {
-    const Recordset& rs = *m_tablero->rsProductos;
-    if (row >= 0 && row < rs.RecordCount()) {
-        const Currency precio = celda(rs, row, "Precio U");
-        vImporteActual = vImporteActual - precio * m_anterior + precio * celda(rs, row, "Pedido");
-    }
-    m_anterior = Currency();
+    vImporteActual = m_tablero->getImportePedido();
     ui->txtActual->setText(texto(vImporteActual));
     setTotales();
 }
@@ -285,6 +276,8 @@ void frmTableroPedirProductos::guardar(bool imprimir)
         ui->cboTableros->setFocus();
         return;
     }
+    // What is left of the job's amount, from the lines as they stand now.
+    calculaTotalRenglon(-1);
     int autorizar = 0;
     QString motivo;
     if (monto(ui->txtDisponible) < Currency()) {

@@ -48,7 +48,6 @@ private:
 
     std::unique_ptr<Ui::frmTableroPedirProductos> ui;
     std::unique_ptr<clsAppVentasTablero> m_tablero;
-    Currency m_anterior; // the requested quantity the changed line had before
     int m_productoId = 0;
     bool m_loaded = false;
 };

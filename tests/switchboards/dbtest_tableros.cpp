@@ -5,6 +5,7 @@
 #include "BoxTyping.h"
 #include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
+#include "ReportCheck.h"
 #include "TestDb.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QDir>
@@ -1834,6 +1836,252 @@ TEST_F(Tableros, ConfirmingWithoutAnInvoiceTypeSaysSoBeforeAsking)
     EXPECT_EQ(messages.shown.front().text, QStringLiteral("El campo TIPO DE FACTURA es obligatorio"));
     EXPECT_EQ(estado(id), 1);
     EXPECT_EQ(facturas(), antes);
+}
+
+// A job's "Bon." reaches its invoice, so the server takes only 0 to less than 100 whatever the
+// window sends: the save and the edit refuse the rest in words and store nothing of it, and a job
+// stored with one before (put there by hand here) is refused by the confirmation before it bills,
+// from the window before its question, and by the server's marking if the program did not ask.
+TEST_F(Tableros, TheServerTakesABonusFromZeroToLessThanAHundredAndTheConfirmationBillsNoOther)
+{
+    const QString mensaje = QStringLiteral("La bonificación debe ser mayor o igual que 0 y menor que 100");
+    const int id = jobTipico();
+    ASSERT_GT(id, 0);
+    auto bonif = [](int job) { return CCur(scalar(QStringLiteral("SELECT talBonif FROM vel_tablero WHERE talTableroId = ?"), {job})); };
+    struct Caso { const char* bonif; bool tomada; };
+    for (const Caso& c : {Caso{"-0.01", false}, Caso{"100", false}, Caso{"150", false}, Caso{"0", true}, Caso{"99.99", true}}) {
+        SCOPED_TRACE(c.bonif);
+        clsAppVentasTablero t;
+        abrir(t, id);
+        const int tableros = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablero")).toInt();
+        const Currency guardada = bonif(id);
+        messages.shown.clear();
+        const int nuevo = guardar(t, QStringLiteral("Tablero bonificado"), C(c.bonif));
+        const int editado = t.updatePresupuesto(id, kCliente, {}, QDate(2026, 12, 30), {}, t.talImporteSinIva, C(c.bonif), {},
+                                                t.talImporteIva, t.talImporteTotal, 1, 2, {}, t.talNombre, t.talImporteManoObra);
+        if (c.tomada) {
+            ASSERT_GT(nuevo, 0);
+            EXPECT_EQ(bonif(nuevo), C(c.bonif));
+            EXPECT_EQ(editado, id);
+            EXPECT_EQ(bonif(id), C(c.bonif));
+            EXPECT_TRUE(messages.shown.empty()) << messages.said();
+        } else {
+            EXPECT_EQ(nuevo, -6);
+            EXPECT_EQ(editado, -6);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_tablero")).toInt(), tableros);
+            EXPECT_EQ(bonif(id), guardada);
+            ASSERT_EQ(messages.shown.size(), 2u) << messages.said();
+            EXPECT_EQ(messages.shown[0].text, mensaje);
+            EXPECT_EQ(messages.shown[1].text, mensaje);
+        }
+    }
+
+    // Stored with 150 before the server refused it: nothing is billed, in words.
+    exec(QStringLiteral("UPDATE vel_tablero SET talBonif = 150 WHERE talTableroId = ?"), {id});
+    const int antes = facturas();
+    const QString dicho = QStringLiteral("El tablero tiene una bonificación de 150,00 %: la bonificación debe ser mayor o "
+                                         "igual que 0 y menor que 100. Edite el tablero antes de confirmarlo");
+    {
+        clsAppVentasTablero t;
+        abrir(t, id);
+        messages.shown.clear();
+        EXPECT_LE(t.setPresupuestoToPedido(id, 1, 1), 0);
+        ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+        EXPECT_EQ(messages.shown[0].text, dicho);
+    }
+    messages.answer = vbYes;
+    messages.shown.clear();
+    const auto conTipo1 = [&](QWidget* w) {
+        auto* tipos = hijo<QComboBox>(w, "cboTipoFactura");
+        tipos->setCurrentIndex(tipos->findData(1));
+        clic(w, "cmdTransformar");
+    };
+    confirmarDesdeBusqueda(id, conTipo1);
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.said(); // said before the question, which is not asked
+    EXPECT_EQ(messages.shown[0].text.toStdString(), dicho.toStdString());
+    EXPECT_EQ(estado(id), 1);
+    EXPECT_EQ(facturas(), antes);
+    // The server's marking refuses it too, whatever invoice it is handed (one of another job here).
+    const int otro = jobTipico();
+    clsAppVentasTablero t;
+    abrir(t, otro);
+    ASSERT_EQ(t.setPresupuestoToPedido(otro, 1, 1), otro);
+    const int factura = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {otro}).toInt();
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("setVentasTableroConfirmado"), {id, factura}).at(0, 0).toInt(), -5);
+    EXPECT_EQ(estado(id), 1);
+}
+
+// The search names a job's state as it stands: a job confirmed from the search's own window is
+// "CONFIRMADO" in the print list, and its "Fecha Creación" is shown whole, not cut.
+TEST_F(Tableros, SearchListsAConfirmedJobAsConfirmedWithItsWholeCreationDate)
+{
+    const int id = jobDosTasas();
+    ASSERT_GT(id, 0);
+    messages.answer = vbYes;
+    confirmarDesdeBusqueda(id, [&](QWidget* w) {
+        auto* tipos = hijo<QComboBox>(w, "cboTipoFactura");
+        tipos->setCurrentIndex(tipos->findData(1));
+        clic(w, "cmdTransformar");
+    });
+    ASSERT_EQ(estado(id), 2) << messages.said();
+    frmTableroBuscar f;
+    f.vAccion = 4;
+    f.show();
+    hijo<QRadioButton>(&f, "Option6")->click();
+    for (const char* b : {"txtNroDesde", "txtNroHasta"}) {
+        caja(&f, b)->selectAll();
+        QTest::keyClicks(caja(&f, b), QString::number(id));
+    }
+    clic(&f, "cmbBuscar");
+    auto* lista = hijo<QTreeWidget>(&f, "ListView1");
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    QTreeWidgetItem* it = lista->topLevelItem(0);
+    EXPECT_EQ(it->text(6), QStringLiteral("CONFIRMADO"));
+    const QString creado = it->text(1);
+    EXPECT_TRUE(creado.startsWith(formatDate(QDate::currentDate()))) << creado.toStdString();
+    for (int c = 0; c < lista->columnCount(); ++c)
+        EXPECT_LT(lista->fontMetrics().horizontalAdvance(it->text(c)), lista->columnWidth(c)) << c << " " << it->text(c).toStdString();
+}
+
+// A quantity the box refuses as the clerk types it (keys, left by Tab) leaves no line behind it:
+// "Agregar" after it adds nothing, or the quantity the box kept times the price; a valid one typed
+// after it is the line, shown, stored and printed as that quantity times the price. The job and
+// the material request, each with product 1 (whole units, 100 in the job's list and on its line).
+TEST_F(Tableros, ARefusedQuantityLeavesNoLineAndTheNextOneIsQuantityTimesPrice)
+{
+    const QString nombre =
+        CallProcedureRecordset(QStringLiteral("getProductoById"), {1}).value(QStringLiteral("prdNombre")).toString().trimmed();
+    qvtest::ShippedReports shipped;
+    // A request beyond the job's amount would ask for its reason: none here, and none is given.
+    reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{false, QString()}; });
+    std::unique_ptr<QWidget> ventana;
+    frmTableroCargar* tab = nullptr;
+    frmTableroPedirProductos* ped = nullptr;
+    auto pedido = [&] {
+        const Recordset& rs = *ped->tablero()->rsProductos;
+        double q = 0;
+        for (int r = 0; r < rs.RecordCount(); ++r) q += rs.at(r, rs.fieldIndex(QStringLiteral("Pedido"))).value<Currency>().toDouble();
+        return q;
+    };
+    struct Ventana {
+        const char* nombre;
+        const char* cantidad;                   // the quantity box
+        std::function<QWidget*()> abrir;        // the window with product 1 in its entry
+        std::function<double()> cantidadLinea;  // product 1's quantity in the lines, 0 none
+        std::function<Currency()> valor;        // the lines' amount as the window holds it
+        std::function<QString()> mostrado;      // the window's amount box
+        std::function<int()> guardar;           // stores it: the document's id
+        std::function<QString(int)> almacenado; // what is stored of it
+        QString guardado;
+        const char* informe;
+        QString impreso; // how product 1's printed line ends
+    };
+    const Ventana ventanas[] = {
+        {"tablero", "TXTCANT",
+         [&] {
+             tab = new frmTableroCargar;
+             ventana.reset(tab);
+             cabecera(*tab);
+             tipear(tab, "txtCod", codigoDe(1));
+             return tab;
+         },
+         [&] {
+             const Recordset& rs = *tab->tablero()->rsProductos;
+             return rs.RecordCount() ? rs.at(0, rs.fieldIndex(QStringLiteral("Cant."))).toDouble() : 0.0;
+         },
+         [&] { return tab->tablero()->talImporteSinIva; }, [&] { return caja(tab, "txtSubTotal")->text(); },
+         [&] {
+             clic(tab, "cmdGuardar");
+             return scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
+         },
+         [](int id) {
+             return scalar(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', SUM(r.talCantidad), ' ', SUM(r.talSTotalSinIVA), ' ', "
+                                          "MAX(t.talImporteSinIva)) FROM vel_tablerorenglon r "
+                                          "JOIN vel_tablero t ON t.talTableroId = r.talTableroId WHERE r.talTableroId = ?"),
+                           {id}).toString();
+         },
+         QStringLiteral("1 2.0000 200.0000 200.0000"), "rptTablerosTablero.rpt", QStringLiteral(" 2 100,00 0 100,00 200,00")},
+        {"pedido", "txtCantidad",
+         [&] {
+             const int confirmado = jobConfirmado(); // product 1: 2 x 100 on the job, nothing asked yet
+             ped = new frmTableroPedirProductos;
+             ventana.reset(ped);
+             ped->show();
+             auto* cbo = hijo<QComboBox>(ped, "cboTableros");
+             cbo->setCurrentIndex(cbo->findData(confirmado));
+             clic(ped, "Command4");
+             tipear(ped, "txtCod", codigoDe(1));
+             return ped;
+         },
+         pedido, [&] { return ped->tablero()->getImportePedido(); }, [&] { return caja(ped, "txtActual")->text(); },
+         [&] {
+             clic(ped, "cmdGuardar");
+             return scalar(QStringLiteral("SELECT MAX(tddTableroPedidoId) FROM vel_tableropedido")).toInt();
+         },
+         [](int id) {
+             return scalar(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', SUM(trpCant)) FROM vel_tableropedidorenglon "
+                                          "WHERE tddTableroPedidoId = ?"), {id}).toString();
+         },
+         QStringLiteral("1 2.0000"), "rptTablerosPedidoProductos.rpt", QString()},
+    };
+    struct Caso {
+        std::vector<const char*> tecleado; // typed in order, each left by Tab
+        const char* sinDejar;              // then typed and, without leaving the box, "Agregar" clicked
+        double cantidad;                   // the line "Agregar" leaves: this or none
+        bool guardar;
+    };
+    const Caso casos[] = {{{"2,5"}, nullptr, 2, false}, {{"-1"}, nullptr, 2, false}, {{"2", "2,5"}, nullptr, 2, false},
+                          {{}, "2,5", 2, false},        {{"2"}, "-", 2, false},       {{"-5", "2"}, nullptr, 2, true},
+                          {{"2,5", "2"}, nullptr, 2, true}};
+    for (const Ventana& v : ventanas) {
+        for (const Caso& c : casos) {
+            std::string traza = v.nombre;
+            for (const char* t : c.tecleado) traza += std::string(" ") + t;
+            if (c.sinDejar) traza += std::string(" ") + c.sinDejar + " (sin dejar la caja)";
+            SCOPED_TRACE(traza);
+            QWidget* w = v.abrir();
+            auto* cant = caja(w, v.cantidad);
+            messages.shown.clear();
+            for (const char* t : c.tecleado) qvtest::typeIntoBox(cant, QLatin1String(t));
+            QString tenia = cant->text();
+            if (c.sinDejar) {
+                cant->setFocus();
+                cant->selectAll();
+                QTest::keyClicks(cant, QLatin1String(c.sinDejar));
+                tenia = c.tecleado.empty() ? QString() : cant->text(); // what was typed before stands, or nothing
+                QTest::mouseClick(hijo<QPushButton>(w, "cmdAgrContac"), Qt::LeftButton);
+                QApplication::processEvents();
+                clic(w, "cmdAgrContac"); // the clerk clicks again once the message is read
+            } else {
+                if (c.guardar) EXPECT_EQ(tenia, QStringLiteral("2"));
+                clic(w, "cmdAgrContac");
+            }
+            EXPECT_FALSE(messages.shown.empty()) << "the refusal is said";
+            // Nothing, or the quantity the box showed times the price: shown and held alike.
+            const double q = v.cantidadLinea();
+            double mostraba = 0;
+            parseNumber(tenia, &mostraba);
+            if (c.guardar) EXPECT_EQ(q, c.cantidad) << messages.said();
+            else EXPECT_TRUE(q == 0 || q == mostraba) << q << " of [" << tenia.toStdString() << "] " << messages.said();
+            EXPECT_EQ(v.valor(), Currency::fromDouble(q * 100));
+            Currency mostrado;
+            EXPECT_TRUE(parseAmount(v.mostrado(), &mostrado)) << v.mostrado().toStdString();
+            EXPECT_EQ(mostrado, Currency::fromDouble(q * 100)) << v.mostrado().toStdString();
+            if (!c.guardar) continue;
+            const int id = v.guardar();
+            ASSERT_GT(id, 0) << messages.said();
+            EXPECT_EQ(v.almacenado(id), v.guardado);
+            const QString impreso = qvtest::shippedReportText(QLatin1String(v.informe), {{QStringLiteral("intPedidoId"), id}});
+            QString linea;
+            for (const QString& l : impreso.split(QLatin1Char('\n')))
+                if (l.contains(nombre)) linea = l.simplified();
+            EXPECT_FALSE(linea.isEmpty()) << impreso.toStdString();
+            EXPECT_TRUE(linea.section(nombre, 1).startsWith(QStringLiteral(" 2"))) << linea.toStdString();
+            if (!v.impreso.isEmpty()) EXPECT_TRUE(linea.endsWith(v.impreso)) << linea.toStdString();
+        }
+    }
+    ventana.reset();
+    reports::setNoteResponder({});
 }
 
 // A job belongs to the branch that stored it: the search sends the user's branch and lists only

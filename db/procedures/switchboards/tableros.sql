@@ -68,8 +68,17 @@ BEGIN
     SELECT pId, ttoDesc, ttoImporte FROM tmpTableroOtros ORDER BY ttoNro;
 END$$
 
+-- A job's "Bon." is a percentage its invoice takes off the materials: from 0 to less than 100 (a
+-- blank bonus is none). 100 would bill only the other costs, more a negative materials line.
+CREATE OR REPLACE FUNCTION fnTableroBonificacionValida(pBonif DECIMAL(19,4)) RETURNS TINYINT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  RETURN IFNULL(pBonif, 0) >= 0 AND IFNULL(pBonif, 0) < 100;
+END$$
+
 -- A new job, state 1 (the only state a save may send). Result: its id; -1 the header (customer,
--- delivery date, name), -2 a line, -3 another cost or a state other than 1; -20 without the right.
+-- delivery date, name), -2 a line, -3 another cost or a state other than 1; -6 a bonus below 0 or
+-- of 100 or more (it reaches the job's invoice); -20 without the right.
 CREATE OR REPLACE PROCEDURE addTableroPresupuesto(IN ClienteID INT, IN ptalFechaEntrega VARCHAR(8), IN ptalNota LONGTEXT,
     IN ptalImporteSinIva DECIMAL(19,4), IN ptalBonif DECIMAL(19,4), IN ptalImporteManoObra DECIMAL(19,4),
     IN ptalImporteIva DECIMAL(19,4), IN ptalImporteTotal DECIMAL(19,4), IN ptesTableroEstadoId INT, IN pcloCatalogoId INT,
@@ -95,6 +104,10 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
+  IF NOT fnTableroBonificacionValida(ptalBonif) THEN
+    SELECT -6 AS Resultado;
+    LEAVE proc;
+  END IF;
   CALL setTableroRenglonesLeer(RenglonesXML, RengOtrosXML);
   SET vCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
@@ -117,8 +130,8 @@ END$$
 -- An edited job: header amounts, note, list, salesman, its lines and other costs (replaced). The
 -- customer, the name and the delivery date stay as stored (the window locks them). Result: the
 -- job's id; -1 it fails or the job does not exist; -2 a line; -3 a state other than 1; -4 the job
--- is no longer pending (confirmed or annulled); -5 the job is another branch's; -20 without the
--- right.
+-- is no longer pending (confirmed or annulled); -5 the job is another branch's; -6 a bonus below 0
+-- or of 100 or more; -20 without the right.
 CREATE OR REPLACE PROCEDURE updateTableroPresupuesto(IN intPedId INT, IN ptalFechaEntrega VARCHAR(8), IN ptalNota LONGTEXT,
     IN ptalImporteSinIva DECIMAL(19,4), IN ptalBonif DECIMAL(19,4), IN ptalImporteManoObra DECIMAL(19,4),
     IN ptalImporteIva DECIMAL(19,4), IN ptalImporteTotal DECIMAL(19,4), IN ptesTableroEstadoId INT, IN pcloCatalogoId INT,
@@ -140,6 +153,10 @@ proc: BEGIN
   END IF;
   IF IFNULL(ptesTableroEstadoId, 0) <> 1 THEN
     SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT fnTableroBonificacionValida(ptalBonif) THEN
+    SELECT -6 AS Resultado;
     LEAVE proc;
   END IF;
   CALL setTableroRenglonesLeer(RenglonesXML, RengOtrosXML);
@@ -293,12 +310,14 @@ END$$
 -- job's materials, each of that rate's generic product, and held by no other job. Only a job of
 -- the session's branch is confirmed. Result: the job's id; -1 no such job or no invoice; -2 the
 -- job is no longer pending (confirmed or annulled); -3 the invoice is not this job's; -4 the job
--- is another branch's; -20 without the right.
+-- is another branch's; -5 the stored bonus is below 0 or of 100 or more (stored before the saves
+-- refused it): the job is edited first; -20 without the right.
 CREATE OR REPLACE PROCEDURE setVentasTableroConfirmado(IN TableroId INT, IN pFacturaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vEstado, vCliente, vSucursal, vFactura, vOtros, vEsperadas, vLineas, vDistintos, vPropias INT;
+  DECLARE vBonif DECIMAL(19,4);
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -314,11 +333,16 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
-  SELECT tesTableroEstadoId, cliClienteId, sucSucursalId INTO vEstado, vCliente, vSucursal
+  SELECT tesTableroEstadoId, cliClienteId, sucSucursalId, talBonif INTO vEstado, vCliente, vSucursal, vBonif
     FROM vel_tablero WHERE talTableroId = TableroId FOR UPDATE;
   IF vEstado IS NULL OR vEstado <> 1 OR vSucursal <> fnSucursalSesion() THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT IF(vEstado IS NULL, -1, IF(vEstado <> 1, -2, -4)) AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT fnTableroBonificacionValida(vBonif) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -5 AS Resultado;
     LEAVE proc;
   END IF;
   -- The invoice row is locked, and the jobs holding it read under lock, so that two jobs
