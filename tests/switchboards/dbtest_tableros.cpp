@@ -2027,10 +2027,10 @@ TEST_F(Tableros, ARefusedQuantityLeavesNoLineAndTheNextOneIsQuantityTimesPrice)
     struct Caso {
         std::vector<const char*> tecleado; // typed in order, each left by Tab
         const char* sinDejar;              // then typed and, without leaving the box, "Agregar" clicked
-        double cantidad;                   // the line "Agregar" leaves: this or none
-        bool guardar;
+        double cantidad;                   // the line "Agregar" may leave besides none (25 of "2,5" never)
+        bool guardar;                      // the line must be there, and it is stored and printed
     };
-    const Caso casos[] = {{{"2,5"}, nullptr, 2, false}, {{"-1"}, nullptr, 2, false}, {{"2", "2,5"}, nullptr, 2, false},
+    const Caso casos[] = {{{"2,5"}, nullptr, 2, false}, {{"-1"}, nullptr, 1, false}, {{"2", "2,5"}, nullptr, 2, false},
                           {{}, "2,5", 2, false},        {{"2"}, "-", 2, false},       {{"-5", "2"}, nullptr, 2, true},
                           {{"2,5", "2"}, nullptr, 2, true}};
     for (const Ventana& v : ventanas) {
@@ -2043,26 +2043,22 @@ TEST_F(Tableros, ARefusedQuantityLeavesNoLineAndTheNextOneIsQuantityTimesPrice)
             auto* cant = caja(w, v.cantidad);
             messages.shown.clear();
             for (const char* t : c.tecleado) qvtest::typeIntoBox(cant, QLatin1String(t));
-            QString tenia = cant->text();
             if (c.sinDejar) {
                 cant->setFocus();
                 cant->selectAll();
                 QTest::keyClicks(cant, QLatin1String(c.sinDejar));
-                tenia = c.tecleado.empty() ? QString() : cant->text(); // what was typed before stands, or nothing
                 QTest::mouseClick(hijo<QPushButton>(w, "cmdAgrContac"), Qt::LeftButton);
                 QApplication::processEvents();
                 clic(w, "cmdAgrContac"); // the clerk clicks again once the message is read
             } else {
-                if (c.guardar) EXPECT_EQ(tenia, QStringLiteral("2"));
+                if (c.guardar) EXPECT_EQ(cant->text(), QStringLiteral("2"));
                 clic(w, "cmdAgrContac");
             }
             EXPECT_FALSE(messages.shown.empty()) << "the refusal is said";
-            // Nothing, or the quantity the box showed times the price: shown and held alike.
+            // Nothing, or the quantity the clerk meant times the price: shown and held alike.
             const double q = v.cantidadLinea();
-            double mostraba = 0;
-            parseNumber(tenia, &mostraba);
             if (c.guardar) EXPECT_EQ(q, c.cantidad) << messages.said();
-            else EXPECT_TRUE(q == 0 || q == mostraba) << q << " of [" << tenia.toStdString() << "] " << messages.said();
+            else EXPECT_TRUE(q == 0 || q == c.cantidad) << q << " " << messages.said();
             EXPECT_EQ(v.valor(), Currency::fromDouble(q * 100));
             Currency mostrado;
             EXPECT_TRUE(parseAmount(v.mostrado(), &mostrado)) << v.mostrado().toStdString();
