@@ -762,6 +762,7 @@ TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
         bool sinSalir = false;
         for (const Paso& p : k.pasos) {
             auto* caja = c<QLineEdit>(w.get(), p.caja);
+            caja->setFocus(); // the clerk is in the box: the click on "Agregar" leaves it
             sinSalir = p.sinSalir;
             if (!p.sinSalir) {
                 qvtest::typeIntoBox(caja, QString::fromUtf8(p.texto));

@@ -377,14 +377,17 @@ TEST_F(Cobro, PanelDelCobroComoLoUsaElCajero)
     EXPECT_TRUE(ciudad->text().isEmpty());
     EXPECT_EQ(w->property("intCiudadId").toInt(), -1);
 
-    // The branch takes digits only: "." and "," are dropped.
+    // The branch takes digits only: "." and "," never enter it, a letter is refused in words.
     auto* sucursal = c<QLineEdit>(w, "txtNroSuc");
     sucursal->setFocus();
-    messages->shown.clear();
-    QTest::keyClicks(sucursal, QStringLiteral("1.5,2"));
-    EXPECT_EQ(sucursal->text(), QStringLiteral("152"));
-    QTest::keyClicks(sucursal, QStringLiteral("x"));
-    EXPECT_EQ(sucursal->text(), QStringLiteral("152"));
+    QTest::keyClicks(sucursal, QStringLiteral("1.5"));
+    EXPECT_EQ(sucursal->text(), QStringLiteral("15"));
+    for (const char* tecla : {",", "x"}) {
+        messages->shown.clear();
+        QTest::keyClicks(sucursal, QString::fromLatin1(tecla));
+        QApplication::processEvents();
+        EXPECT_EQ(sucursal->text(), QStringLiteral("15")) << tecla;
+    }
     EXPECT_FALSE(messages->shown.empty()) << "a letter is refused in words";
     numero->setFocus();
     QApplication::processEvents();
