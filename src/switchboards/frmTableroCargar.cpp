@@ -6,6 +6,7 @@
 #include "core/CantidadProducto.h"
 #include "core/Error.h"
 #include "core/EscapeGuard.h"
+#include "core/FormControls.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -395,6 +396,7 @@ void frmTableroCargar::cargarOtroGasto()
     m_tablero->addOtrosGastos(ui->txtOtrosDesc->text(), monto(ui->txtManoObra));
     ui->txtOtrosDesc->setFocus();
     ui->txtOtrosGastos->setText(texto(m_tablero->talImporteManoObra));
+    widenColumnsToFit(ui->DataGrid1);
 }
 
 void frmTableroCargar::borrarOtroGasto(int row)
@@ -418,6 +420,9 @@ void frmTableroCargar::setTotales()
     ui->txtSubTotalTotal->setText(conDecimales(SwitchboardMath::conDescuento(s, d, dec)));
     ui->txtTotalIvaTotal->setText(conDecimales(SwitchboardMath::conDescuento(i, d, dec)));
     ui->txtTotalTotal->setText(texto(monto(ui->txtSubTotalTotal) + monto(ui->txtTotalIvaTotal)));
+    // After every change of the lines: no code, rate or amount of them is cut ("FE00...", "1...").
+    widenColumnsToFit(ui->grdProductos);
+    widenColumnsToFit(ui->DataGrid1);
 }
 
 void frmTableroCargar::setPrecio()

@@ -4,6 +4,7 @@
 #include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/InputBoxes.h"
+#include "core/FormControls.h"
 #include "core/EnterAsTab.h"
 #include "core/modConect.h"
 #include "core/MessageBox.h"
@@ -264,6 +265,8 @@ void frmTableroPedirProductos::calculaTotalRenglon(int /*row*/)
 void frmTableroPedirProductos::setTotales()
 {
     ui->txtDisponible->setText(texto(m_tablero->talImporteSinIva - m_tablero->dblSubTotalParcial - monto(ui->txtActual)));
+    // After every change of the lines: no code or quantity of them is cut.
+    widenColumnsToFit(ui->grdProductos);
 }
 
 void frmTableroPedirProductos::guardar(bool imprimir)

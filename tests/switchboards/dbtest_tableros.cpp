@@ -2064,6 +2064,14 @@ TEST_F(Tableros, ARefusedQuantityLeavesNoLineAndTheNextOneIsQuantityTimesPrice)
             EXPECT_TRUE(parseAmount(v.mostrado(), &mostrado)) << v.mostrado().toStdString();
             EXPECT_EQ(mostrado, Currency::fromDouble(q * 100)) << v.mostrado().toStdString();
             if (!c.guardar) continue;
+            // The line's cells are shown whole: no code, rate or amount cut.
+            auto* grid = hijo<QTableView>(w, "grdProductos");
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                for (int col = 0; col < grid->model()->columnCount(); ++col)
+                    if (!grid->isColumnHidden(col))
+                        EXPECT_LE(grid->fontMetrics().horizontalAdvance(grid->model()->index(r, col).data().toString()),
+                                  grid->columnWidth(col))
+                            << grid->model()->headerData(col, Qt::Horizontal).toString().toStdString();
             const int id = v.guardar();
             ASSERT_GT(id, 0) << messages.said();
             EXPECT_EQ(v.almacenado(id), v.guardado);
