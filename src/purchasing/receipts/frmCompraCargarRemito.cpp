@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include "ui_frmCompraCargarRemito.h"
 
+#include "core/SavingButtons.h"
 #include "core/EscapeGuard.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
@@ -328,9 +329,8 @@ bool frmCompraCargarRemito::guardarRemito()
     QDate fecha, fechaGuia;
     if (!fechaValida(ui->txtFecha, QStringLiteral("Fecha Remito"), &fecha)) return false;
     if (!fechaValida(ui->txtFechaGuia, QString::fromUtf8("Fecha de Guía"), &fechaGuia)) return false;
-    ui->Command3->setEnabled(false);
     // A save that fails, the server stopped included, leaves "Guardar" usable for the next try.
-    auto reactivar = qScopeGuard([this] { ui->Command3->setEnabled(true); });
+    SavingButtons saving{ui->Command3};
     const int rta = m_remito->addRemito(ui->cboProveedor->currentData().toInt(), fecha, ui->cboDeposito->currentData().toInt(),
                                         ui->txtNroRemito->text(), 10, ui->txtNroGuia->text(), fechaGuia,
                                         qint16(ui->cboTransporte->currentData().toInt()), ui->txtNroFactura->text(), 1,
@@ -381,10 +381,8 @@ void frmCompraCargarRemito::despuesDeGuardar(int remito, bool conLotes, bool leg
 
 void frmCompraCargarRemito::guardarYSalir()
 {
-    ui->cmdGuarSali->setEnabled(false);
-    const bool ok = guardarRemito();
-    ui->cmdGuarSali->setEnabled(true);
-    if (ok) close();
+    SavingButtons saving{ui->cmdGuarSali};
+    if (guardarRemito()) close();
 }
 
 void frmCompraCargarRemito::eliminar()

@@ -5,6 +5,7 @@
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
+#include "core/SavingButtons.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/Skin.h"
@@ -161,7 +162,7 @@ void frmVentasCargarRecibo::confirmar()
     ui->cboFormaCobro->setFocus();
 }
 
-void frmVentasCargarRecibo::guardar()
+void frmVentasCargarRecibo::guardar(std::exception_ptr* despues)
 {
     if (m_clienteId < 1) {
         MsgBox(QStringLiteral("Selecciones un cliente"), vbInformation);
@@ -172,16 +173,9 @@ void frmVentasCargarRecibo::guardar()
         return;
     }
     if (vAccion != 1) return; // a stored receipt is not edited
-    ui->cmdGuardar->setEnabled(false);
-    int res = 0;
-    try {
-        res = m_obj->addReciboVenta(m_clienteId, itemData(ui->cboCaja), itemData(ui->cboTipoDoc), QDate::currentDate(),
-                                    ui->txtMotivo->text());
-    } catch (...) {
-        ui->cmdGuardar->setEnabled(true);
-        throw;
-    }
-    ui->cmdGuardar->setEnabled(true);
+    SavingButtons saving{ui->cmdGuardar, ui->Command2};
+    const int res = m_obj->addReciboVenta(m_clienteId, itemData(ui->cboCaja), itemData(ui->cboTipoDoc), QDate::currentDate(),
+                                          ui->txtMotivo->text());
     intReciboId = res;
     if (res <= 0) {
         // Not stored: the entry stays so that it can be corrected and stored again.
@@ -191,26 +185,34 @@ void frmVentasCargarRecibo::guardar()
     // The stored receipt leaves the screen before anything else talks to the server: a
     // connection lost from here on cannot leave it there to be stored a second time.
     reiniciarCarga();
-    runAfterSave(QStringLiteral("el recibo número %1").arg(res), [&] {
-        // What was stored: a receipt's number is its id (the printed receipt shows it).
-        MsgBox(QStringLiteral("Se guardó el recibo número %1 por $ %2")
-                   .arg(res)
-                   .arg(formatNumber(Currency::fromDouble(m_obj->getReciboMonto(res)), 2)),
-               vbInformation);
-        initForm();
-    });
+    try {
+        runAfterSave(QStringLiteral("el recibo número %1").arg(res), [&] {
+            // What was stored: a receipt's number is its id (the printed receipt shows it).
+            MsgBox(QStringLiteral("Se guardó el recibo número %1 por $ %2")
+                       .arg(res)
+                       .arg(formatNumber(Currency::fromDouble(m_obj->getReciboMonto(res)), 2)),
+                   vbInformation);
+            initForm();
+        });
+    } catch (...) {
+        if (!despues) throw;
+        *despues = std::current_exception();
+    }
 }
 
 void frmVentasCargarRecibo::guardarEImprimir()
 {
-    ui->Command2->setEnabled(false);
-    guardar();
+    SavingButtons saving{ui->Command2, ui->cmdGuardar};
+    // A failure after the receipt was stored (a server lost as its amount is read back) does not
+    // keep the stored receipt from printing: the print reads it on a session opened anew.
+    std::exception_ptr despues;
+    guardar(&despues);
     if (intReciboId > 0) {
         const int id = intReciboId;
         intReciboId = 0;
         runAfterSave(QStringLiteral("el recibo número %1").arg(id), [&] { openReceiptReport(this, id); });
     }
-    ui->Command2->setEnabled(true);
+    if (despues) std::rethrow_exception(despues);
 }
 
 void frmVentasCargarRecibo::eliminar()

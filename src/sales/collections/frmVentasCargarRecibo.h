@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <QDialog>
 #include <memory>
 
@@ -42,7 +43,9 @@ private:
     void salirCodigo();
     void cargarDatosCliente();
     void confirmar();
-    void guardar();
+    // Stores the receipt; with `despues`, a failure of what follows a stored save is kept there
+    // instead of thrown.
+    void guardar(std::exception_ptr* despues = nullptr);
     // Back to a new, empty receipt of the same customer, on screen only (no server call).
     void reiniciarCarga();
     void guardarEImprimir();

@@ -2,6 +2,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarNotaCredito.h"
 
+#include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
 #include "core/SelectOnFocus.h"
@@ -116,22 +117,14 @@ void frmVentasCargarNotaCredito::conectar()
     connect(ui->Command14, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::comentario));
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            ui->cmdGuardar->setEnabled(false);
-            struct Habilitar {
-                QPushButton* b;
-                ~Habilitar() { b->setEnabled(true); }
-            } h{ui->cmdGuardar};
+            SavingButtons saving{ui->cmdGuardar};
             const int r = guardar();
             if (r > 0 && vAccion == 2) close();
         });
     });
     connect(ui->Command1, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            ui->Command1->setEnabled(false);
-            struct Habilitar {
-                QPushButton* b;
-                ~Habilitar() { b->setEnabled(true); }
-            } h{ui->Command1};
+            SavingButtons saving{ui->Command1};
             const int tipo = tipoDoc();
             const int id = vAccion == 2 ? intNotaCreditoId : 0;
             const int r = guardar();

@@ -2,6 +2,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturar.h"
 
+#include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/Error.h"
 #include "core/EnterAsTab.h"
@@ -549,11 +550,7 @@ bool frmVentasCargarRemitoFacturar::cmdGuardar_Click()
     {
         const WaitCursor espera;
         onLoad = true;
-        ui->cmdGuardar->setEnabled(false);
-        struct Habilitar {
-            QPushButton* b;
-            ~Habilitar() { b->setEnabled(true); }
-        } habilitar{ui->cmdGuardar};
+        SavingButtons saving{ui->cmdGuardar};
         if (vAccion == 1)
             rta = m_remito->addRemitoFacturar(mf.GetCboValor(ui->cboVendedor), m_clienteId, fecha, bonif,
                                               mf.GetCboValor(ui->cboTransporte), ui->txtNota->toPlainText(), lista, intEstadoId,
@@ -591,11 +588,7 @@ bool frmVentasCargarRemitoFacturar::cmdGuardar_Click()
 
 void frmVentasCargarRemitoFacturar::Command1_Click()
 {
-    ui->Command1->setEnabled(false);
-    struct Habilitar {
-        QPushButton* b;
-        ~Habilitar() { b->setEnabled(true); }
-    } habilitar{ui->Command1};
+    SavingButtons saving{ui->Command1};
     const int tipo = MainFunctions().GetCboValor(ui->cboTipoDoc);
     if (!cmdGuardar_Click()) return;
     WindowRegistry& reg = WindowRegistry::instance();

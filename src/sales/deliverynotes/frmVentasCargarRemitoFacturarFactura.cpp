@@ -2,6 +2,7 @@
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturarFactura.h"
 
+#include "core/SavingButtons.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -440,19 +441,13 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
     int id = 0;
     {
         const WaitCursor espera;
-        ui->cmdGuardar->setEnabled(false);
+        SavingButtons saving{ui->cmdGuardar};
         QString otros = m_remito->getXMLOtrosCargos(ui->lstCargos);
-        try {
-            id = m_remito->addRemito(m_clienteId, fecha, boni, MainFunctions().GetCboValor(ui->cboDeposito),
-                                     MainFunctions().GetCboValor(ui->cboTransporte), bultos, valor,
-                                     MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion, 5,
-                                     MainFunctions().GetCboValor(ui->cboLista), tipoDoc(), m_remito->letra(), ui->lstcuotas,
-                                     ui->lstCargos);
-        } catch (...) {
-            ui->cmdGuardar->setEnabled(true);
-            throw;
-        }
-        ui->cmdGuardar->setEnabled(true);
+        id = m_remito->addRemito(m_clienteId, fecha, boni, MainFunctions().GetCboValor(ui->cboDeposito),
+                                 MainFunctions().GetCboValor(ui->cboTransporte), bultos, valor,
+                                 MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion, 5,
+                                 MainFunctions().GetCboValor(ui->cboLista), tipoDoc(), m_remito->letra(), ui->lstcuotas,
+                                 ui->lstCargos);
     }
     intRemitoId = id;
     if (id != 0) {

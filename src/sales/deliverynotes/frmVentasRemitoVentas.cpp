@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "ui_frmVentasRemitoVentas.h"
 
+#include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
@@ -962,21 +963,14 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
         progreso.step(n, QStringLiteral("Facturas guardadas: %1").arg(n));
     };
     auto olvidar = qScopeGuard([this] { m_remito->onFacturaGuardada = nullptr; });
-    ui->cmdGuardar->setEnabled(false);
-    QString res;
-    try {
-        res = withWaitCursor([&] {
-            return m_remito->addRemito(m_clienteId, fecha, bonif, MainFunctions().GetCboValor(ui->cboDeposito),
-                                      MainFunctions().GetCboValor(ui->cboTransporte), CLng(bultos), valorDeclarado,
-                                      MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion,
-                                      MainFunctions().GetCboValor(ui->cboRemito), MainFunctions().GetCboValor(ui->cboLista),
-                                      ui->lstcuotas, ui->chkAutoriza->isChecked() ? 1 : 0, ui->lstCargos);
-        });
-    } catch (...) {
-        ui->cmdGuardar->setEnabled(true);
-        throw;
-    }
-    ui->cmdGuardar->setEnabled(true);
+    SavingButtons saving{ui->cmdGuardar};
+    const QString res = withWaitCursor([&] {
+        return m_remito->addRemito(m_clienteId, fecha, bonif, MainFunctions().GetCboValor(ui->cboDeposito),
+                                  MainFunctions().GetCboValor(ui->cboTransporte), CLng(bultos), valorDeclarado,
+                                  MainFunctions().GetCboValor(ui->cboVendedor), otros, strObservacion,
+                                  MainFunctions().GetCboValor(ui->cboRemito), MainFunctions().GetCboValor(ui->cboLista),
+                                  ui->lstcuotas, ui->chkAutoriza->isChecked() ? 1 : 0, ui->lstCargos);
+    });
     intRemitoId = res.toInt();
     // Nothing stored: the invoicing has said why, once.
     if (intRemitoId == 0) return;

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/frmVentasSetNroRemito.h"
 #include "ui_frmVentasSetNroRemito.h"
 
+#include "core/SavingButtons.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -76,7 +77,10 @@ void frmVentasSetNroRemito::Command2_Click()
     }
     if (!MainFunctions().ValidarCbo(ui->cboPuntoVta, QStringLiteral("Punto de Venta"))) return;
     if (m_tipoPtoVta == 0) leerTipo();
-    ui->Command2->setEnabled(false);
+    // Each road below enables "Aceptar" again where the dialog stays to be accepted again; an
+    // error met on the way (a server lost) enables it too.
+    SavingButtons saving{ui->Command2};
+    saving.enableOnErrorOnly();
     double nro = 0;
     const QString texto = ui->txtNro->text().trimmed();
     if (!parseNumber(texto, &nro) || nro < 0 || nro != std::floor(nro)) {

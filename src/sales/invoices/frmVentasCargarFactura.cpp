@@ -9,6 +9,7 @@
 #include "core/InputBoxes.h"
 #include "products/clsAppStockProducto.h"
 #include "core/MessageBox.h"
+#include "core/SavingButtons.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/Skin.h"
@@ -776,16 +777,13 @@ bool frmVentasCargarFactura::validarGuardar()
 void frmVentasCargarFactura::cmdGuardar_Click()
 {
     m_guardado = false;
-    ui->cmdGuardar->setEnabled(false);
-    ui->Command1->setEnabled(false);
-    auto reabrir = [this] {
-        ui->cmdGuardar->setEnabled(true);
-        ui->Command1->setEnabled(true);
-    };
-    if (!validarGuardar()) return reabrir();
+    SavingButtons saving{ui->cmdGuardar, ui->Command1};
+    // The stockpile frame shown instead of saving saves through its own buttons.
+    saving.keepDisabledWhile([this] { return vCancel && !ui->fraAcopio->isHidden(); });
+    if (!validarGuardar()) return;
     if (vAccion == 2 && m_factura->checkFacturaCobro(intFacturaId) != QLatin1String("0")) {
         MsgBox(QStringLiteral("No se puede editar la factura, posee cobros cargados"), vbInformation);
-        return reabrir();
+        return;
     }
     setTotalesCuotas();
     // With instalments switched on there is no panel to split them: the single instalment stands.
@@ -797,13 +795,9 @@ void frmVentasCargarFactura::cmdGuardar_Click()
 void frmVentasCargarFactura::command1_Click()
 {
     m_guardado = false;
-    ui->Command1->setEnabled(false);
-    ui->cmdGuardar->setEnabled(false);
-    if (!validarGuardar()) {
-        ui->Command1->setEnabled(true);
-        ui->cmdGuardar->setEnabled(true);
-        return;
-    }
+    SavingButtons saving{ui->Command1, ui->cmdGuardar};
+    saving.keepDisabledWhile([this] { return vCancel && !ui->fraAcopio->isHidden(); });
+    if (!validarGuardar()) return;
     strDocTipoTemp = tipoDoc();
     vAccGuardar = 2;
     setTotalesCuotas();
@@ -866,11 +860,8 @@ void frmVentasCargarFactura::guardar()
                           .arg(motivoRetencion(m_factura->mavMotivoId));
         motivoTexto = reports::askNote(req).strMsg;
     }
-    auto reabrir = [this] {
-        onLoad = false;
-        ui->cmdGuardar->setEnabled(true);
-        ui->Command1->setEnabled(true);
-    };
+    // The save buttons come back with the handler's SavingButtons, on every road.
+    auto reabrir = [this] { onLoad = false; };
     QString cuotas = m_factura->getCuotasXML(ui->lstcuotas);
     const QString cargos = m_factura->getXMLRenglonCargoFijo();
     const int remito = mf.GetCboValor(ui->cboRemito);
@@ -915,6 +906,7 @@ void frmVentasCargarFactura::guardar()
         ui->frmProductos->setEnabled(false);
         ui->frmPaquetes->setEnabled(false);
         ui->fraDatosCliente->setEnabled(true);
+        ui->fraAcopio->setVisible(false); // its amounts were stored with the invoice
         reabrir();
         runAfterSave(QStringLiteral("la factura por $ %1").arg(formatNumber(total, 2)), [&] {
             guardarMotivoRetencion(id, motivoTexto);

@@ -1,5 +1,6 @@
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
+#include "core/SavingButtons.h"
 #include "core/EscapeGuard.h"
 #include "sales/collections/PanelPagos.h"
 #include "core/EnterAsTab.h"
@@ -427,7 +428,10 @@ void frmVentasSetNroFactura::Command2_Click()
         MsgBox(sinPuntoDeVenta(m_centro), vbInformation);
         return;
     }
-    ui->Command2->setEnabled(false);
+    // Each road below enables "Aceptar" again where the dialog stays to be accepted again; an
+    // error met on the way (a server lost) enables it too.
+    SavingButtons saving{ui->Command2};
+    saving.enableOnErrorOnly();
     Paso paso = Paso::Primera;
     for (;;) {
         switch (paso) {

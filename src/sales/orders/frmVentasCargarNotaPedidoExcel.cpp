@@ -1,6 +1,7 @@
 #include "sales/orders/frmVentasCargarNotaPedidoExcel.h"
 #include "ui_frmVentasCargarNotaPedidoExcel.h"
 
+#include "core/SavingButtons.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -262,7 +263,7 @@ void frmVentasCargarNotaPedidoExcel::Command5_Click()
     }
     const int lista = ui->cboLista->currentIndex() < 0 ? 0 : ui->cboLista->currentData().toInt();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->Command5->setEnabled(false);
+    SavingButtons saving{ui->Command5};
     QString res;
     try {
         res = m_pedido->addNotaPedidoExel(ui->cboVendedor->currentData().toInt(), clienteId(), m_fechaEntrega,
@@ -270,7 +271,6 @@ void frmVentasCargarNotaPedidoExcel::Command5_Click()
                                           ui->txtNota->text(), ui->txtFile->text(), lista, ui->cboHojas->currentText());
     } catch (...) {
         QApplication::restoreOverrideCursor();
-        ui->Command5->setEnabled(true);
         ui->cboHojas->setCurrentIndex(-1);
         throw;
     }
@@ -281,7 +281,6 @@ void frmVentasCargarNotaPedidoExcel::Command5_Click()
         MsgBox(QStringLiteral("No se cargo ninguna nota de pedido \rSeleccione un archivo con formato Codigo - "
                               "Cantidad - Descuento"),
                vbInformation);
-    ui->Command5->setEnabled(true);
     ui->cboHojas->setCurrentIndex(-1);
 }
 

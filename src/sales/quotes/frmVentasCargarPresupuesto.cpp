@@ -1,6 +1,7 @@
 #include "sales/quotes/frmVentasCargarPresupuesto.h"
 #include "ui_frmVentasCargarPresupuesto.h"
 
+#include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
@@ -1357,7 +1358,7 @@ bool frmVentasCargarPresupuesto::guardar()
     const int vendedor = ui->cboVendedor->currentIndex() < 0 ? 0 : mf.GetCboValor(ui->cboVendedor);
     const bool onLoadAntes = onLoad;
     onLoad = true;
-    ui->cmdGuardar->setEnabled(false);
+    SavingButtons saving{ui->cmdGuardar};
     int rta = 0;
     try {
         rta = withWaitCursor([&] {
@@ -1372,11 +1373,9 @@ bool frmVentasCargarPresupuesto::guardar()
                                     ui->Check1->isChecked() ? 1 : 0, m_monedas ? 1 : 0);
         });
     } catch (...) {
-        ui->cmdGuardar->setEnabled(true);
         onLoad = onLoadAntes;
         throw;
     }
-    ui->cmdGuardar->setEnabled(true);
     if (rta <= 0) {
         // Nothing was stored: the window keeps the quote as entered, to be saved again.
         onLoad = onLoadAntes;
@@ -1408,10 +1407,8 @@ void frmVentasCargarPresupuesto::cmdGuardar_Click() { guardar(); }
 
 void frmVentasCargarPresupuesto::cmdGuarSali_Click()
 {
-    ui->cmdGuarSali->setEnabled(false);
-    const bool ok = guardar();
-    ui->cmdGuarSali->setEnabled(true);
-    if (ok) close();
+    SavingButtons saving{ui->cmdGuarSali};
+    if (guardar()) close();
 }
 
 void frmVentasCargarPresupuesto::imprimirPresupuesto(int id, const QString& reporte)
@@ -1431,18 +1428,10 @@ void frmVentasCargarPresupuesto::Command1_Click()
     if (m_monedas) reporte = QStringLiteral("rptVentasPresupuestoVentaDetalladoMoneda.rpt");
     else if (ui->Option5->isChecked()) reporte = QStringLiteral("rptVentasPresupuestoVenta.rpt");
     else if (ui->Option8->isChecked()) reporte = QStringLiteral("rptVentasPresupuestoVentaResumido.rpt");
-    QPointer<frmVentasCargarPresupuesto> self(this);
-    ui->Command1->setEnabled(false);
-    bool ok = false;
-    try {
-        ok = guardar();
-    } catch (...) {
-        if (self) ui->Command1->setEnabled(true);
-        throw;
-    }
+    SavingButtons saving{ui->Command1};
+    const bool ok = guardar();
     const int id = intNotaPedidoId;
     if (ok) imprimirPresupuesto(id, reporte);
-    if (self) ui->Command1->setEnabled(true);
 }
 
 void frmVentasCargarPresupuesto::cmdEliminar_Click()

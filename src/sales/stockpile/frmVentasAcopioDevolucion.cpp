@@ -1,6 +1,7 @@
 #include "sales/stockpile/frmVentasAcopioDevolucion.h"
 #include "ui_frmVentasAcopioDevolucion.h"
 
+#include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
@@ -235,14 +236,13 @@ bool frmVentasAcopioDevolucion::guardar()
         MsgBox(QStringLiteral("Debe ingresar un artículo a la devolución"), vbCritical);
         return false;
     }
-    ui->cmdGuardar->setEnabled(false);
     int res = 0;
     {
+        SavingButtons saving{ui->cmdGuardar};
         const WaitCursor espera;
         res = m_acopio->addRemitoDevolucionAcopio(ui->txtNota->text(), 2, MainFunctions().GetCboValor(ui->cboDeposito),
                                                   QStringLiteral("1"), m_clienteId, 2, m_acopio->fvtFacturaVentaId);
     }
-    ui->cmdGuardar->setEnabled(true);
     if (res <= 0) {
         // Refused: the form keeps the note and the quantities typed.
         MsgBox(res == clsAppVentasAcopio::CantidadMayor ? QStringLiteral("No puede devolver una cantidad superior a la total remitida")
@@ -266,10 +266,9 @@ bool frmVentasAcopioDevolucion::guardar()
 
 void frmVentasAcopioDevolucion::guardarEImprimir()
 {
-    ui->Command1->setEnabled(false);
+    SavingButtons saving{ui->Command1};
     if (guardar() && intRemitoId > 0)
         acopio::imprimir(intRemitoId, QStringLiteral("rptStockRemitoIngresoAcopio.rpt"), QStringLiteral("Devolución Acopio"));
-    ui->Command1->setEnabled(true);
 }
 
 } // namespace qv

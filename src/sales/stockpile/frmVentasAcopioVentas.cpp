@@ -1,6 +1,7 @@
 #include "sales/stockpile/frmVentasAcopioVentas.h"
 #include "ui_frmVentasAcopioVentas.h"
 
+#include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
@@ -334,9 +335,9 @@ bool frmVentasAcopioVentas::guardar()
         return false;
     }
     if (vAccion != 1) return false;
-    ui->cmdGuardar->setEnabled(false);
     Currency valor = m_acopio->curRemitidoActual;
     {
+        SavingButtons saving{ui->cmdGuardar};
         const WaitCursor espera;
         intRemitoId = m_acopio->addRemitoAcopio(m_clienteId, 16, ui->txtNota->text(), Currency(), valor,
                                                 f.GetCboValor(ui->cboDeposito), f.GetCboValor(ui->cboTransporte), 0,
@@ -344,7 +345,6 @@ bool frmVentasAcopioVentas::guardar()
                                                 m_acopio->fvtTipoAcopio, f.GetCboValor(ui->cboLista),
                                                 f.GetCboValor(ui->cboVendedor));
     }
-    ui->cmdGuardar->setEnabled(true);
     // A refused save keeps what the user typed (the object showed why).
     if (intRemitoId <= 0) return false;
     // What was stored, named by its number (unnumbered until printed) and the amount it delivered,
@@ -368,11 +368,10 @@ bool frmVentasAcopioVentas::guardar()
 
 void frmVentasAcopioVentas::guardarEImprimir()
 {
-    ui->Command1->setEnabled(false);
+    SavingButtons saving{ui->Command1};
     const int tipo = m_acopio->tpfTipoFacturaId;
     if (guardar() && intRemitoId > 0)
         acopio::imprimir(intRemitoId, QStringLiteral("rptVentasRemitoAcopio.rpt"), QStringLiteral("Remito de Venta"), tipo, 21, true);
-    ui->Command1->setEnabled(true);
 }
 
 void frmVentasAcopioVentas::setFormDatos()

@@ -1,6 +1,7 @@
 #include "sales/stockpile/frmVentasRemitoFactura.h"
 #include "ui_frmVentasRemitoFactura.h"
 
+#include "core/SavingButtons.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -206,14 +207,13 @@ bool frmVentasRemitoFactura::guardar()
     if (vAccion != 1) return false;
     int bultos = 0;
     if (!readCountBox(ui->txtBultos, &bultos)) return false;
-    ui->cmdGuardar->setEnabled(false);
     {
+        SavingButtons saving{ui->cmdGuardar};
         const WaitCursor espera;
         intRemitoId = m_acopio->addRemitoFactura(m_clienteId, 17, ui->txtNota->text(), Currency(bultos),
                                                  monto(ui->txtValorDeclarado), f.GetCboValor(ui->cboDeposito),
                                                  f.GetCboValor(ui->cboTransporte), 0, m_acopio->tpfTipoFacturaId, intFactId);
     }
-    ui->cmdGuardar->setEnabled(true);
     if (intRemitoId <= 0) return false; // the object said why; the form keeps what was typed
     // What was stored, named by its number (unnumbered until printed), whichever button stored it.
     // The stored note leaves the screen before anything else talks to the server (its number is
@@ -229,11 +229,10 @@ bool frmVentasRemitoFactura::guardar()
 
 void frmVentasRemitoFactura::guardarEImprimir()
 {
-    ui->Command1->setEnabled(false);
+    SavingButtons saving{ui->Command1};
     const int tipo = m_acopio->tpfTipoFacturaId;
     if (guardar() && intRemitoId > 0)
         acopio::imprimir(intRemitoId, QStringLiteral("rptVentasRemito.rpt"), QStringLiteral("Remito de Venta"), tipo, 5);
-    ui->Command1->setEnabled(true);
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "sales/supervision/frmVentasLiquidarComisiones.h"
 #include "ui_frmVentasLiquidarComisiones.h"
 
+#include "core/SavingButtons.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Skin.h"
@@ -109,21 +110,13 @@ void frmVentasLiquidarComisiones::reiniciar(int id, const std::function<void()>&
 
 void frmVentasLiquidarComisiones::cmdGuardar_Click()
 {
-    ui->cmdGuardar->setEnabled(false);
-    struct Enable {
-        QWidget* w;
-        ~Enable() { w->setEnabled(true); }
-    } en{ui->cmdGuardar};
+    SavingButtons saving{ui->cmdGuardar};
     if (const int id = guardar(); id > 0) reiniciar(id);
 }
 
 void frmVentasLiquidarComisiones::Command1_Click()
 {
-    ui->Command1->setEnabled(false);
-    struct Enable {
-        QWidget* w;
-        ~Enable() { w->setEnabled(true); }
-    } en{ui->Command1};
+    SavingButtons saving{ui->Command1};
     const int id = guardar();
     if (id <= 0) return;
     FilterReport r;

@@ -2,6 +2,7 @@
 #include "ui_frmVentasLiquidarComisionesCliente.h"
 
 #include "cash/clsAppCajaBancos.h"
+#include "core/SavingButtons.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -116,11 +117,7 @@ void frmVentasLiquidarComisionesCliente::Command1_Click()
         MsgBox(QStringLiteral("Seleccione un cobro a pagar"), vbCritical);
         return;
     }
-    ui->Command1->setEnabled(false);
-    struct Enable {
-        QWidget* w;
-        ~Enable() { w->setEnabled(true); }
-    } en{ui->Command1};
+    SavingButtons saving{ui->Command1};
     const Currency total = clsAppVentasComisiones::totalMarcado(ui->ListView1);
     const int r = m_obj->addComisionCliente(ClienteID, chosenId(ui->cboCentro), chosenId(ui->cajCajaId), ui->txtNota->text(),
                                             ui->ListView1);

@@ -703,6 +703,77 @@ TEST_F(Ventanas, ACollectionOrReceiptStoredAsTheNetworkDiesIsStoredOnce)
     delete r.data();
 }
 
+// "Guardar e Imprimir" of a receipt with the server lost: after the receipt was stored (as its
+// amount is read back) the receipt is printed all the same and both buttons answer; before the
+// save reached the server the lines stay, both buttons answer, and the next press stores and
+// prints the receipt once.
+TEST_F(Ventanas, AReceiptSavedAndPrintedAsTheServerIsLostIsPrintedAndSavedAgain)
+{
+    ASSERT_GT(qvtest::TestDb::port(), 0);
+    qvtest::Relay red(qvtest::TestDb::port());
+    qvtest::TestDb::setConnectionSettings(QStringLiteral("qvt_cajero"), kPass);
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    OpenConnections();
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Recibo Sin Red')"));
+    addInvoice(cli, {QStringLiteral("100")}); // the receipt's letter is one of the customer's invoices
+    const auto recibos = [&] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibo WHERE cliClienteId = ?"), {cli}).toInt(); };
+    const auto ultimo = [&] { return adminScalar(QStringLiteral("SELECT MAX(recReciboId) FROM vel_recibo WHERE cliClienteId = ?"), {cli}).toInt(); };
+    QPointer<QWidget> r = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarRecibo"));
+    ASSERT_TRUE(r);
+    r->setProperty("vAccion", 1);
+    r->show();
+    auto* form = qobject_cast<frmVentasCargarRecibo*>(r.data());
+    const auto cargar = [&](const char* monto) {
+        cliente(r, cli);
+        elegir(c<QComboBox>(r, "cboCaja"), world.caja);
+        auto* tipo = c<QComboBox>(r, "cboTipoDoc");
+        tipo->setCurrentIndex(tipo->findData(1));
+        c<QPushButton>(r, "Command1")->click();
+        elegir(c<QComboBox>(r, "cboFormaCobro"), 1);
+        c<QLineEdit>(r, "txtMonto")->setText(QString::fromLatin1(monto));
+        c<QPushButton>(r, "cmdAdd")->click();
+        ASSERT_EQ(form->objCobro()->getDetallesCount(), 1) << shown().join(QLatin1Char('|')).toStdString();
+    };
+    const auto responden = [&] {
+        EXPECT_TRUE(c<QPushButton>(r, "Command2")->isEnabled());
+        EXPECT_TRUE(c<QPushButton>(r, "cmdGuardar")->isEnabled());
+    };
+
+    cargar("40");
+    messages->shown.clear();
+    informes.clear();
+    red.cutBefore("getVentasRecibosMontoById");
+    c<QPushButton>(r, "Command2")->click();
+    ASSERT_EQ(recibos(), 1);
+    const int primero = ultimo();
+    EXPECT_EQ(shown(), QStringList{connectionLostAfterSaveMessage(QStringLiteral("el recibo número %1").arg(primero))});
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0], std::make_pair(QStringLiteral("rptVentasReciboVenta.rpt"), primero));
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 0);
+    responden();
+
+    cargar("30");
+    messages->shown.clear();
+    informes.clear();
+    red.cutBefore("addVentaRecibo");
+    c<QPushButton>(r, "Command2")->click();
+    EXPECT_EQ(recibos(), 1);
+    EXPECT_EQ(shown(), QStringList{connectionLostMessage()});
+    EXPECT_TRUE(informes.empty());
+    EXPECT_EQ(form->objCobro()->getDetallesCount(), 1);
+    responden();
+    messages->shown.clear();
+    c<QPushButton>(r, "Command2")->click();
+    ASSERT_EQ(recibos(), 2) << shown().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].second, ultimo());
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMonto FROM vel_recibo WHERE recReciboId = ?"), {ultimo()}).toString(),
+              QStringLiteral("30.0000"));
+    responden();
+    delete r.data();
+}
+
 } // namespace
 
 // Escape in "Nuevo Cobro": without typed data it closes as before; with a typed customer code it

@@ -53,6 +53,8 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <mysql.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -565,6 +567,81 @@ TEST_F(Ventanas, AnInvoiceStoredAsTheNetworkDiesIsStoredOnce)
     EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
     click(w.get(), "cmdGuardar");
     EXPECT_EQ(facturas(), 1);
+    reports::setNoteResponder({});
+}
+
+// The server stopped when "Guardar" or "Guardar e Imprimir" is pressed: the window keeps the
+// invoice and, once the server is back, both buttons answer again (also after another line is
+// added) and the next press stores it once. Lost after the save answered (as a held invoice's
+// reason is stored): the invoice is stored once, the window starts a new one, both buttons answer.
+TEST_F(Ventanas, AfterALostServerTheInvoiceIsSavedAgainFromEitherButton)
+{
+    ASSERT_GT(TestDb::port(), 0);
+    qvtest::Relay red(TestDb::port());
+    TestDb::setConnectionSettings(QStringLiteral("qvt_fac"), QStringLiteral("clave"));
+    ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    ConnectionSettings().port = QString::number(red.port());
+    // The server stops for this workstation: its sessions end and no new one opens.
+    const auto parar = [] {
+        ejecutar(QStringLiteral("ALTER USER 'qvt_fac'@'%' ACCOUNT LOCK"));
+        for (Connection* c : {&MainConnection(), &LookupConnection()})
+            ejecutar(QStringLiteral("KILL CONNECTION %1").arg(mysql_thread_id(c->handle())));
+    };
+    const auto arrancar = [] { ejecutar(QStringLiteral("ALTER USER 'qvt_fac'@'%' ACCOUNT UNLOCK")); };
+    QStringList informes; // the reports "Guardar e Imprimir" showed
+    WindowRegistry::instance().setModalRunner([&](QWidget* v) { informes << v->property("strReportName").toString(); });
+    reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{true, QStringLiteral("retira hoy")}; });
+    struct Caso {
+        const char* boton;
+        bool despues; // lost once the save answered
+    };
+    for (const Caso& caso : {Caso{"cmdGuardar", false}, Caso{"Command1", false}, Caso{"Command1", true}}) {
+        SCOPED_TRACE(std::string(caso.boton) + (caso.despues ? " lost after the answer" : " server stopped"));
+        // A held invoice stores its reason once it is stored: the call the network dies before.
+        ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = ? WHERE cliClienteId = 2"), {caso.despues ? 3 : 2});
+        // New sessions, so that the reason's call is prepared again: its text is what the relay cuts.
+        OpenConnections();
+        auto w = ventana();
+        cabecera(w.get());
+        renglon(w.get(), QStringLiteral("ZZ1"), QStringLiteral("1"));
+        ASSERT_EQ(w->factura()->getProductosCount(), 1);
+        const QString total = c<QLineEdit>(w.get(), "txtTotalTOTAL")->text();
+        const int antes = ultimaFactura();
+        const auto facturas = [&] { return cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtFacturaVentaId > ?"), {antes}); };
+        messages->shown.clear();
+        informes.clear();
+        if (caso.despues) red.cutBefore("addVentasFacturaLogAutoriza");
+        else parar();
+        click(w.get(), caso.boton);
+        arrancar();
+        EXPECT_EQ(facturas(), caso.despues ? 1 : 0);
+        if (caso.despues)
+            EXPECT_EQ(textos(*messages), QStringList{connectionLostAfterSaveMessage(QStringLiteral("la factura por $ %1").arg(total))});
+        else
+            EXPECT_EQ(messages->shown.size(), 1u) << textos(*messages).join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(informes.empty());
+        EXPECT_EQ(w->factura()->getProductosCount(), caso.despues ? 0 : 1);
+        EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+        EXPECT_TRUE(c<QPushButton>(w.get(), "Command1")->isEnabled());
+        if (caso.despues) {
+            // Nothing is left to store: pressed again, the empty invoice stores nothing.
+            click(w.get(), caso.boton);
+            EXPECT_EQ(facturas(), 1);
+            continue;
+        }
+        renglon(w.get(), QStringLiteral("ZZ2"), QStringLiteral("1"));
+        ASSERT_EQ(w->factura()->getProductosCount(), 2);
+        EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+        messages->shown.clear();
+        click(w.get(), caso.boton);
+        ASSERT_EQ(facturas(), 1) << textos(*messages).join(QLatin1Char('|')).toStdString();
+        const int id = ultimaFactura();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}), 2);
+        EXPECT_EQ(w->factura()->getProductosCount(), 0);
+        EXPECT_EQ(informes, QByteArray(caso.boton) == "Command1" ? QStringList{QStringLiteral("rptVentasFactura.rpt")} : QStringList{});
+        EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
+        EXPECT_TRUE(c<QPushButton>(w.get(), "Command1")->isEnabled());
+    }
     reports::setNoteResponder({});
 }
 

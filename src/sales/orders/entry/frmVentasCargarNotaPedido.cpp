@@ -1,6 +1,7 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedido.h"
 #include "ui_frmVentasCargarNotaPedido.h"
 
+#include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
@@ -1300,7 +1301,7 @@ bool frmVentasCargarNotaPedido::guardar()
         strNotaLog = reports::askNote(req).strMsg;
     }
     onLoad = true;
-    ui->cmdGuardar->setEnabled(false);
+    SavingButtons saving{ui->cmdGuardar};
     int rta = 0;
     try {
         rta = withWaitCursor([&] {
@@ -1315,13 +1316,11 @@ bool frmVentasCargarNotaPedido::guardar()
         });
     } catch (...) {
         rta = 0;
-        ui->cmdGuardar->setEnabled(true);
         intEstadoId = estadoAntes;
         m_pedido->mavMotivoId = motivoAntes;
         onLoad = onLoadAntes;
         throw;
     }
-    ui->cmdGuardar->setEnabled(true);
     if (rta <= 0) {
         // Nothing was stored: the window keeps the order as entered, to be saved again.
         if (rta == 0)
@@ -1354,23 +1353,14 @@ void frmVentasCargarNotaPedido::cmdGuardar_Click() { guardar(); }
 
 void frmVentasCargarNotaPedido::cmdGuarSali_Click()
 {
-    ui->cmdGuarSali->setEnabled(false);
-    const bool ok = guardar();
-    ui->cmdGuarSali->setEnabled(true);
-    if (ok) close();
+    SavingButtons saving{ui->cmdGuarSali};
+    if (guardar()) close();
 }
 
 void frmVentasCargarNotaPedido::Command1_Click()
 {
-    QPointer<frmVentasCargarNotaPedido> self(this);
-    ui->Command1->setEnabled(false);
-    bool ok = false;
-    try {
-        ok = guardar();
-    } catch (...) {
-        if (self) ui->Command1->setEnabled(true);
-        throw;
-    }
+    SavingButtons saving{ui->Command1};
+    const bool ok = guardar();
     const int id = intNotaPedidoId;
     if (ok) {
         WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
@@ -1381,7 +1371,6 @@ void frmVentasCargarNotaPedido::Command1_Click()
                                          {"cmdImprimir", true, WindowSetting::ShowControl}},
                                         WindowRegistry::Show::Modal);
     }
-    if (self) ui->Command1->setEnabled(true);
 }
 
 void frmVentasCargarNotaPedido::cmdEliminar_Click()
