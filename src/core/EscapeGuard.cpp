@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QHash>
@@ -102,6 +103,7 @@ public:
         m_before = shownState(m_window);
     }
     bool named() const { return m_named; }
+    QWidget* window() const { return m_window; }
     // Whether leaving now asks first.
     bool asks() const { return typed() && storesTyped(); }
 
@@ -219,6 +221,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (!o->isWidgetType() || m_delivering) return false;
+        if (e->type() == QEvent::Close) return closing(static_cast<QWidget*>(o), static_cast<QCloseEvent*>(e));
         if (e->type() == QEvent::MouseButtonPress) {
             if (auto* b = qobject_cast<QAbstractButton*>(o)) pressedSave(b);
             return false;
@@ -322,6 +325,56 @@ private:
                 g->savePressed();
                 return;
             }
+    }
+
+    // The close box asks as Salir does: a window's title-bar X (a close the window system sends,
+    // which Qt delivers as spontaneous; the window's own close() is not), its frame's X in the
+    // work area (the frame is closed by the user or by the guard, which has asked already), and
+    // the main window closing over the work area's windows. No keeps every window as it was.
+    bool closing(QWidget* w, QCloseEvent* e)
+    {
+        settlePendingKeys();
+        bool stays = false;
+        QMdiArea* area = workArea();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            EscapeGuard* g = guardOf(sub->widget());
+            stays = g && !g->mayLeave();
+        } else if (area && w == area->window()) {
+            stays = !mayCloseAll(w);
+        } else if (e->spontaneous() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            EscapeGuard* g = guardOf(w);
+            stays = g && !g->mayLeave();
+        }
+        if (stays) e->ignore();
+        return stays;
+    }
+
+    // Every window over the main window that would drop typed data asks, the work area's
+    // active one first; the first No keeps them all.
+    static bool mayCloseAll(QWidget* main)
+    {
+        QList<EscapeGuard*> asking;
+        const QList<EscapeGuard*> all = guards().values();
+        for (EscapeGuard* g : all) {
+            QWidget* w = g->window();
+            if (!w || !g->asks()) continue;
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            const bool over = sub ? sub->isVisible() && sub->window() == main
+                                  : w->isVisible() && w->isWindow() && w->parentWidget() && w->parentWidget()->window() == main;
+            if (over) asking << g;
+        }
+        QMdiArea* area = workArea();
+        QMdiSubWindow* active = area ? area->currentSubWindow() : nullptr;
+        std::stable_sort(asking.begin(), asking.end(), [active](const EscapeGuard* a, const EscapeGuard* b) {
+            return (active && a->window() == active->widget()) > (active && b->window() == active->widget());
+        });
+        for (EscapeGuard* g : asking) {
+            QPointer<QWidget> w = g->window();
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && area) area->setActiveSubWindow(sub);
+            else w->activateWindow();
+            if (!g->mayLeave()) return false;
+        }
+        return true;
     }
 
     // Whether a window of its own uses the Escape (its key handler or its filters take it).

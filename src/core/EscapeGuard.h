@@ -24,7 +24,10 @@ namespace qv {
 // A dialog closes through its own Escape (reject); any other window is closed by the guard, in
 // the work area by its sub-window. The window's "Salir" (cmdSalir, or a button captioned so)
 // asks the same question before it acts, however it is pressed; No keeps the window as it was.
-// The other buttons are not touched.
+// The other buttons are not touched. The close box asks the same: the title-bar X of a window of
+// its own, the X (or Ctrl+F4) of its frame in the work area, and the main window closing over the
+// work area's windows (each that would drop typed data asks, and the first No keeps the main window
+// and them all). A window's own close() (after a save, from a button of its own) does not ask.
 void installEscapeGuard(QWidget* window, std::function<bool()> hasTypedData = {});
 // The registry's guard: as above, unless the window already has one.
 void guardEscape(QWidget* window);

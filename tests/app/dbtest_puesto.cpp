@@ -2,6 +2,7 @@
 // - "Salir" of a window holding typed data asks as Escape does, and No keeps all of it;
 // - a window opened while the server is stopped does not open half-loaded: it says why, and opens
 //   whole once the server is back.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "MenuDrive.h"
 #include "TestDb.h"
@@ -15,6 +16,7 @@
 #include "shell/modMenu.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +27,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <mysql.h>
@@ -228,4 +231,120 @@ TEST_F(Puesto, SalirAsksBeforeItDropsWhatWasTyped)
         EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt(), proveedores);
     }
     CurrentModule() = 0;
+}
+
+namespace {
+// The window's close box, as the clerk clicks it: the X of its frame in the work area, or the
+// title-bar X a window of its own gets from the window system.
+void cerrarPorX(QWidget* w)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->close();
+    } else {
+        ASSERT_NE(w->windowHandle(), nullptr);
+        QCloseEvent e;
+        QApplication::sendEvent(w->windowHandle(), &e);
+    }
+    settle();
+}
+} // namespace
+
+// The close box asks as "Salir" does: "Nota de Pedido Venta" with a customer and a line of 3, the
+// cash out-note and the supplier form, each opened from the menu and typed into, closed by their
+// X: No keeps the window and what was typed, Sí closes it and stores nothing. The main window
+// closing over the order asks too, and No keeps both.
+TEST_F(Puesto, TheCloseBoxAsksAsSalirDoes)
+{
+    TestDb::admin().executeStatement(QStringLiteral(
+        "INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, zonZonaId, "
+        "traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId) VALUES (50, 'CIERRE SUR', 1, 80, 1, 1, 1, 1, 1, 2) "
+        "ON DUPLICATE KEY UPDATE cliNombre = cliNombre"));
+    TestDb::admin().executeStatement(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) "
+                                                    "VALUES (1, 1, 100, 30) ON DUPLICATE KEY UPDATE crpPrecio = 100"));
+    TestDb::admin().executeStatement(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 100) "
+                                                    "ON DUPLICATE KEY UPDATE stoCantidad = 100"));
+    const auto tipear = [](QWidget* w, const char* name, const QString& text) {
+        auto* box = child<QLineEdit>(w, name);
+        ASSERT_NE(box, nullptr);
+        qvtest::typeIntoBox(box, text);
+        settle();
+    };
+    const int pedidos = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordenventa")).toInt();
+
+    // The order, a window of the work area.
+    CurrentModule() = 0;
+    ExecuteMenuCode(QStringLiteral("mnVentasNotaPedidoCargar"));
+    settle();
+    QPointer<QWidget> pedido = ventanaAbierta("qv::frmVentasCargarNotaPedido");
+    ASSERT_TRUE(pedido);
+    tipear(pedido, "txtCodigo", QStringLiteral("50"));
+    QTest::mouseClick(child<QPushButton>(pedido, "Command4"), Qt::LeftButton);
+    settle();
+    tipear(pedido, "txtCod", QStringLiteral("ZZ1"));
+    tipear(pedido, "TXTCANT", QStringLiteral("3"));
+    QTest::mouseClick(child<QPushButton>(pedido, "cmdAgrContac"), Qt::LeftButton);
+    settle();
+    auto* lineas = child<QTableView>(pedido, "grdProductos");
+    ASSERT_EQ(lineas->model()->rowCount(), 1) << textos().join(QLatin1Char('|')).toStdString();
+    messages.shown.clear();
+    messages.answer = vbNo;
+    cerrarPorX(pedido);
+    EXPECT_EQ(textos(), QStringList{kPregunta});
+    ASSERT_TRUE(pedido && pedido->isVisible());
+    EXPECT_EQ(lineas->model()->rowCount(), 1);
+    EXPECT_EQ(child<QLineEdit>(pedido, "txtCodigo")->text(), QStringLiteral("50"));
+    // The main window closing over it asks the same; No keeps the main window and the order.
+    messages.shown.clear();
+    s_main->close();
+    settle();
+    EXPECT_EQ(textos(), QStringList{kPregunta});
+    EXPECT_TRUE(s_main->isVisible());
+    ASSERT_TRUE(pedido && pedido->isVisible());
+    messages.shown.clear();
+    messages.answer = vbYes;
+    cerrarPorX(pedido);
+    EXPECT_EQ(textos(), QStringList{kPregunta});
+    EXPECT_TRUE(!pedido || !pedido->isVisible());
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordenventa")).toInt(), pedidos);
+
+    // Two windows of their own, shown modally.
+    struct Caso {
+        const char* code;
+        int module;
+        const char* box;
+        const char* typed;
+    };
+    for (const Caso& c : {Caso{"mnCajaBancosRegistrarEgreso", 0, "movDescripcion", "150"},
+                          Caso{"mnProveedorCargar", 3, "txtNombre", "Cerrado Por La X SA"}}) {
+        CurrentModule() = c.module;
+        const int proveedores = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt();
+        const bool abierta = qvtest::driveMenu(QString::fromLatin1(c.code), [&](QWidget* w) {
+            // The named box, or the first box the clerk can type into as the window opens.
+            auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            if (!box || !box->isEnabled() || !box->isVisible() || box->isReadOnly()) {
+                box = nullptr;
+                for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                    if (!box && e->isVisible() && e->isEnabled() && !e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) box = e;
+            }
+            ASSERT_NE(box, nullptr) << c.code;
+            box->setFocus();
+            QTest::keyClicks(box, QString::fromUtf8(c.typed));
+            settle();
+            const QString antes = box->text();
+            messages.shown.clear();
+            messages.answer = vbNo;
+            cerrarPorX(w);
+            EXPECT_EQ(textos(), QStringList{kPregunta}) << c.code;
+            ASSERT_TRUE(w->isVisible()) << c.code;
+            EXPECT_EQ(box->text(), antes) << c.code;
+            messages.answer = vbYes;
+            cerrarPorX(w);
+            EXPECT_EQ(textos().size(), 2) << c.code;
+            EXPECT_FALSE(w->isVisible()) << c.code;
+        });
+        EXPECT_TRUE(abierta) << c.code;
+        EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt(), proveedores) << c.code;
+    }
+    CurrentModule() = 0;
+    messages.answer = vbOK;
 }

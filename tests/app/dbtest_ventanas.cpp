@@ -22,6 +22,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QWindow>
+#include <QCloseEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +115,8 @@ struct Findings {
     int asked = 0;
     std::map<QString, std::string> salirLost; // class -> where Salir dropped typed data without a question
     int salirAsked = 0;
+    std::map<QString, std::string> closeLost; // class -> where the close box dropped typed data without a question
+    int closeAsked = 0;
     std::map<QString, std::string> idle; // "class/button" -> where
     QSet<QString> probed;
     int windows = 0, states = 0, buttons = 0, grids = 0, cells = 0;
@@ -358,6 +362,26 @@ struct Probe {
                     else if (salirAsked)
                         ++f.salirAsked;
                 }
+                // Its close box asks the same, and No keeps it and the digit.
+                if (w && w->isVisible() && box && box->text() != before) {
+                    const size_t mark = msgs->shown.size();
+                    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+                        sub->close();
+                    } else if (QWindow* handle = w->windowHandle()) {
+                        QCloseEvent e;
+                        QApplication::sendEvent(handle, &e);
+                    }
+                    settle();
+                    bool closeAsked = false;
+                    for (size_t i = mark; i < msgs->shown.size(); ++i)
+                        closeAsked = closeAsked || msgs->shown[i].text == QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
+                    if (!w || !w->isVisible())
+                        f.closeLost[cls] = QStringLiteral("%1 (%2): its close box dropped \"1\" typed into %3 without asking")
+                                               .arg(cls, code, first->objectName())
+                                               .toStdString();
+                    else if (closeAsked)
+                        ++f.closeAsked;
+                }
                 msgs->answer = vbYes;
             }
         }
@@ -512,6 +536,12 @@ TEST_F(MenuWindows, SalirAsksBeforeAnEntryWindowDropsTypedData)
 {
     EXPECT_GT(s_findings->salirAsked, 20);
     for (const auto& [cls, what] : s_findings->salirLost) ADD_FAILURE() << what;
+}
+
+TEST_F(MenuWindows, TheCloseBoxAsksBeforeAnEntryWindowDropsTypedData)
+{
+    EXPECT_GT(s_findings->closeAsked, 20);
+    for (const auto& [cls, what] : s_findings->closeLost) ADD_FAILURE() << what;
 }
 
 TEST_F(MenuWindows, EveryEnabledButtonDoesSomethingWhenClicked)

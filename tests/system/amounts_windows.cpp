@@ -12,6 +12,7 @@
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/EscapeGuard.h"
 #include "core/WindowRegistry.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
@@ -153,7 +154,11 @@ protected:
     void TearDown() override
     {
         WindowRegistry::instance().setModalRunner({});
-        for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList()) s->close();
+        // What a test typed is dropped on purpose: the windows close without their question.
+        for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList()) {
+            if (s->widget()) markEscapeGuardClean(s->widget());
+            s->close();
+        }
         settle();
     }
 
