@@ -1,5 +1,6 @@
 #include "cash/frmCajaBancoGrupoTipoMoviento.h"
 #include "ui_frmCajaBancoGrupoTipoMoviento.h"
+#include "core/WindowRegistry.h"
 
 namespace qv {
 
@@ -7,6 +8,8 @@ frmCajaBancoGrupoTipoMoviento::frmCajaBancoGrupoTipoMoviento(QWidget* parent)
     : GroupReportDialog(parent, QStringLiteral("getHerrGruposTipoMovimientos")), ui(std::make_unique<Ui::frmCajaBancoGrupoTipoMoviento>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     wire({ui->txtFechaDesde, ui->cmdFechaDesde, ui->calFecDesde, ui->txtFechaHasta, ui->cmdFechaHasta, ui->calFechaHasta,
           ui->Option1, ui->lstGrupos, ui->cmdImprimir, ui->cmdSalir});
 }

@@ -1,6 +1,7 @@
 #include "cash/frmCajaBancoRegistroAcreditacionCheques.h"
 #include "ui_frmCajaBancoRegistroAcreditacionCheques.h"
 
+#include "core/WindowRegistry.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -15,6 +16,8 @@ frmCajaBancoRegistroAcreditacionCheques::frmCajaBancoRegistroAcreditacionCheques
     : CashDialog(parent), ui(std::make_unique<Ui::frmCajaBancoRegistroAcreditacionCheques>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     wireDatePicker(ui->txtFecDesde, ui->Command2, ui->calFecDesde);
     wireDatePicker(ui->txtFecHasta, ui->Command3, ui->calFecHasta);
     wireDatePicker(ui->txtFecha, ui->cmdFecEmision, ui->calFecha);

@@ -341,8 +341,9 @@ public:
                 auto* w = static_cast<QWidget*>(parent());
                 const QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
                 if (w->isVisible() || (frame && frame->isVisible())) return;
-                WindowRegistry::instance().forgetShared(w);
-                w->deleteLater();
+                // Only the class's shared instance goes: a window its opener made (and deletes,
+                // or holds on the stack) stays its opener's.
+                if (WindowRegistry::instance().forgetShared(w)) w->deleteLater();
             });
         return false;
     }
@@ -356,10 +357,15 @@ void WindowRegistry::releaseOnClose(QWidget* window)
     window->installEventFilter(new ReleaseOnClose(window));
 }
 
-void WindowRegistry::forgetShared(QWidget* window)
+bool WindowRegistry::forgetShared(QWidget* window)
 {
+    bool was = false;
     for (auto& entry : m_shared)
-        if (entry.second.data() == window) entry.second.clear();
+        if (entry.second.data() == window) {
+            entry.second.clear();
+            was = true;
+        }
+    return was;
 }
 
 QWidget* WindowRegistry::existingShared(const QString& className) const

@@ -62,7 +62,8 @@ public:
     QWidget* existingShared(const QString& className) const;
     // The window, when it is a class's shared instance, stops being it as it closes, and is
     // deleted once its opener has read it (when control is back in the event loop): the next
-    // opening gets a fresh window. A window calls this when it is built.
+    // opening gets a fresh window. A window calls this when it is built. An instance that is
+    // not the shared one is left to whoever made it.
     static void releaseOnClose(QWidget* window);
 
     // Sets each value by property name, in order. An unknown property is a programming error
@@ -90,8 +91,8 @@ public:
     // Forgets every registration and deletes the shared instances (tests).
     void clear();
 
-    // The window is no class's shared instance any more (releaseOnClose).
-    void forgetShared(QWidget* window);
+    // The window is no class's shared instance any more (releaseOnClose); whether it was one.
+    bool forgetShared(QWidget* window);
 
 private:
     WindowRegistry() = default;

@@ -16,6 +16,8 @@ frmClientesAutorizarCuentaCorriente::frmClientesAutorizarCuentaCorriente(QWidget
     : QWidget(parent), ui(std::make_unique<Ui::frmClientesAutorizarCuentaCorriente>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     for (QObject* o : {static_cast<QObject*>(ui->txtCod), static_cast<QObject*>(ui->txtBuscar),
                        static_cast<QObject*>(ui->Text2), static_cast<QObject*>(ui->txtDireccion),
                        static_cast<QObject*>(ui->lstClientes)})

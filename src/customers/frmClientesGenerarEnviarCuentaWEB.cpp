@@ -1,6 +1,7 @@
 #include "customers/frmClientesGenerarEnviarCuentaWEB.h"
 #include "ui_frmClientesGenerarEnviarCuentaWEB.h"
 
+#include "core/WindowRegistry.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -27,6 +28,8 @@ frmClientesGenerarEnviarCuentaWEB::frmClientesGenerarEnviarCuentaWEB(QWidget* pa
     : QWidget(parent), ui(std::make_unique<Ui::frmClientesGenerarEnviarCuentaWEB>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     ui->cboCliente->setVisible(false);
     ui->cboServicio->addItem(QStringLiteral("-- Seleccione un Servicio --"), 0);
     ui->cboServicio->addItem(QStringLiteral("TOLDA WEB"), ServicioWeb);

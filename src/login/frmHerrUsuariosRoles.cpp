@@ -17,6 +17,8 @@ namespace qv {
 frmHerrUsuariosRoles::frmHerrUsuariosRoles(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmHerrUsuariosRoles>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     // The entries show their whole names ("Compras - Notas de Crédito"), the tree scrolling
     // sideways where the frame is narrower.
     ui->tvMenu->header()->setStretchLastSection(false);

@@ -1,6 +1,7 @@
 #include "stock/frmStockProductoBuscar.h"
 #include "ui_frmStockProductoBuscar.h"
 
+#include "core/WindowRegistry.h"
 #include "core/MessageBox.h"
 #include "stock/ProductFinderPanel.h"
 #include "stock/StockReports.h"
@@ -12,6 +13,8 @@ frmStockProductoBuscar::frmStockProductoBuscar(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockProductoBuscar>()), m_obj(std::make_unique<clsAppStockProductoBusqueda>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     m_finder = new stock::ProductFinderPanel(this, stock::ProductFinderPanel::Kind::MovementFinder, m_obj.get());
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { imprimir(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);

@@ -38,6 +38,9 @@ frmProveedorActualizarPrecios::frmProveedorActualizarPrecios(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmProveedorActualizarPrecios>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh (no supplier chosen, no reading): the window and its business
+    // object are released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     ui->lblCargando->setVisible(false);
     ui->fraProgreso->setVisible(false);

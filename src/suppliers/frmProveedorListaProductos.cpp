@@ -23,6 +23,8 @@ frmProveedorListaProductos::frmProveedorListaProductos(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmProveedorListaProductos>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     ui->Frame5->setVisible(false);
     ui->cboProd->setVisible(false);

@@ -3,6 +3,8 @@
 // (tests/planillas/generar.py): what is stored matches, to the cent, what the writer stored. A
 // text price with a decimal point is read as such, a negative price is named and not stored, the
 // agreement names the row where its reading stopped, and a workbook with a password is named so.
+#include "BoxTyping.h"
+#include "GridTyping.h"
 #include "MenuDrive.h"
 #include "MessageRecorder.h"
 #include "SupplierPricesFixture.h"
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -187,16 +190,85 @@ TEST_F(Planillas, AnEditedPriceIsShownNetAndStoredWithItsMargin)
     EXPECT_EQ(guardado("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {f.productos[0]}), QStringLiteral("117.0000"));
 }
 
+// Each opening from the menu starts afresh, as a clerk finds it: no supplier locked in, no rows
+// of the last reading. A reading edited and left with "Salir" is not what the next opening
+// stores: the supplier typed anew, the list read again and saved store the list's prices.
+TEST_F(Planillas, EachOpeningStartsAfreshAndStoresItsOwnReading)
+{
+    const QString archivo = planilla("lista_openpyxl.xlsx");
+    const auto elegirYLeer = [&](QWidget* w) {
+        qvtest::typeIntoBox(hijo<QLineEdit>(w, "txtCodigo"), QString::number(f.proveedor));
+        ASSERT_EQ(hijo<QComboBox>(w, "cboProveedores")->currentData().toInt(), f.proveedor);
+        QTest::mouseClick(hijo<QPushButton>(w, "Command1"), Qt::LeftButton);
+        ASSERT_FALSE(hijo<QWidget>(w, "fraDatosCliente")->isEnabled());
+        WindowRegistry::instance().setModalRunner([&](QWidget*) {
+            w->setProperty("strpatharchivo", archivo);
+            w->setProperty("strdirarchivo", QFileInfo(archivo).absolutePath());
+        });
+        QTest::mouseClick(hijo<QPushButton>(w, "Command2"), Qt::LeftButton);
+        auto* hojas = hijo<QComboBox>(w, "cboHojas");
+        hojas->setCurrentIndex(hojas->findText(QStringLiteral("'Lista de precios$'")));
+        ASSERT_GE(hojas->currentIndex(), 0);
+        QTest::mouseClick(hijo<QPushButton>(w, "Command3"), Qt::LeftButton);
+    };
+    const auto filaDe = [](frmProveedorActualizarPrecios* w, int producto) {
+        PriceTable* t = w->proveedor()->rsProductos.get();
+        for (int i = 0; i < t->RecordCount(); ++i)
+            if (t->at(t->rowAt(i), QStringLiteral("ID")).toInt() == producto) return i;
+        return -1;
+    };
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnProveedorActualizarPrecios"), [&](QWidget* w) {
+        auto* v = qobject_cast<frmProveedorActualizarPrecios*>(w);
+        ASSERT_NE(v, nullptr);
+        elegirYLeer(w);
+        const int fila = filaDe(v, productos[0]);
+        ASSERT_GE(fila, 0) << textos(mensajes).toStdString();
+        auto* grid = hijo<QTableView>(w, "grdProd");
+        PriceTable* t = v->proveedor()->rsProductos.get();
+        ASSERT_TRUE(qvtest::typeIntoCell(grid, grid->model()->index(fila, t->columnIndex(QStringLiteral("Nuevo P."))),
+                                         QStringLiteral("555")));
+        ASSERT_EQ(CStr(t->at(t->rowAt(fila), QStringLiteral("Nuevo P."))), QStringLiteral("555"));
+        // Left without saving: the clerk says so.
+        mensajes.answer = vbYes;
+        QTest::mouseClick(hijo<QPushButton>(w, "cmdSalir"), Qt::LeftButton);
+        mensajes.answer = vbOK;
+    }));
+    // Control back in the event loop, as between two menu choices.
+    qvtest::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mensajes.shown.clear();
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnProveedorActualizarPrecios"), [&](QWidget* w) {
+        auto* v = qobject_cast<frmProveedorActualizarPrecios*>(w);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(hijo<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("0"));
+        EXPECT_EQ(hijo<QComboBox>(w, "cboProveedores")->currentIndex(), -1);
+        EXPECT_TRUE(hijo<QWidget>(w, "fraDatosCliente")->isEnabled());
+        EXPECT_FALSE(hijo<QWidget>(w, "fraLista")->isEnabled());
+        EXPECT_EQ(hijo<QTableView>(w, "grdProd")->model()->rowCount(), 0);
+        elegirYLeer(w);
+        ASSERT_GE(filaDe(v, productos[0]), 0) << textos(mensajes).toStdString();
+        QTest::mouseClick(hijo<QCheckBox>(w, "chkActualiza"), Qt::LeftButton);
+        mensajes.shown.clear();
+        QTest::mouseClick(hijo<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
+        ASSERT_FALSE(mensajes.shown.empty());
+        EXPECT_EQ(mensajes.shown.back().text, QStringLiteral("Los precios se actualizaron exitosamente")) << textos(mensajes).toStdString();
+    }));
+    EXPECT_EQ(guardado("SELECT prpPrecio FROM vel_productoproveedor WHERE prdProductoId = ?", {productos[0]}),
+              QString::fromLatin1(kCompra[0]));
+    EXPECT_EQ(guardado("SELECT prdPrecio FROM vel_productos WHERE prdProductoId = ?", {productos[0]}), QString::fromLatin1(kVenta[0]));
+}
+
 TEST_F(Planillas, AWorkbookWithAPasswordIsNamedSoAndNothingIsRead)
 {
     for (const char* archivo : {"protegido_libreoffice.xls", "protegido_libreoffice.xlsx"}) {
         mensajes.shown.clear();
         ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnProveedorActualizarPrecios"), [&](QWidget* w) {
-            auto* cbo = hijo<QComboBox>(w, "cboProveedores");
-            cbo->setCurrentIndex(cbo->findData(f.proveedor));
-            hijo<QPushButton>(w, "Command1")->click();
+            qvtest::typeIntoBox(hijo<QLineEdit>(w, "txtCodigo"), QString::number(f.proveedor));
+            ASSERT_EQ(hijo<QComboBox>(w, "cboProveedores")->currentData().toInt(), f.proveedor) << archivo;
+            QTest::mouseClick(hijo<QPushButton>(w, "Command1"), Qt::LeftButton);
+            ASSERT_TRUE(hijo<QWidget>(w, "fraLista")->isEnabled()) << archivo;
             WindowRegistry::instance().setModalRunner([&](QWidget*) { w->setProperty("strpatharchivo", planilla(archivo)); });
-            hijo<QPushButton>(w, "Command2")->click();
+            QTest::mouseClick(hijo<QPushButton>(w, "Command2"), Qt::LeftButton);
             EXPECT_EQ(hijo<QComboBox>(w, "cboHojas")->count(), 0) << archivo;
         }));
         ASSERT_EQ(mensajes.shown.size(), 1u) << archivo << ": " << textos(mensajes).toStdString();

@@ -26,6 +26,8 @@ frmCompraBuscarNotaCompra::frmCompraBuscarNotaCompra(Tipo tipo, QWidget* parent)
     : QDialog(parent), m_tipo(tipo), ui(std::make_unique<Ui::frmCompraBuscarNotaCompra>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     const bool credito = tipo == Tipo::Credito;
     setWindowTitle(credito ? QStringLiteral("Buscar Nota de Crédito") : QStringLiteral("Buscar Nota de Débito"));

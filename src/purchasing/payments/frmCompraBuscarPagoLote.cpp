@@ -24,6 +24,8 @@ QDate fecha(const QLineEdit* t) { return QDate::fromString(t->text().trimmed(), 
 frmCompraBuscarPagoLote::frmCompraBuscarPagoLote(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraBuscarPagoLote>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     connect(ui->cboCliente, qOverload<int>(&QComboBox::activated), this, [this] { ui->txtCodigo->setText(QString::number(itemData(ui->cboCliente))); });
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] {

@@ -2,6 +2,7 @@
 #include "ui_frmCompraBuscarRecibo.h"
 
 #include "cash/CashForms.h"
+#include "core/WindowRegistry.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Session.h"
@@ -22,6 +23,8 @@ QDate fecha(const QLineEdit* t) { return QDate::fromString(t->text().trimmed(), 
 frmCompraBuscarRecibo::frmCompraBuscarRecibo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraBuscarRecibo>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     connect(ui->cboProveedor, qOverload<int>(&QComboBox::activated), this, [this] { ui->txtCodigo->setText(QString::number(itemData(ui->cboProveedor))); });
     wireComboFilter(ui->cboProveedor);

@@ -28,6 +28,8 @@ QString texto(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMA
 frmCompraCargarRecibo::frmCompraCargarRecibo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraCargarRecibo>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     m_panel = new PanelPagoCompra(this, this);
     m_panel->permiteDocumentos = false;

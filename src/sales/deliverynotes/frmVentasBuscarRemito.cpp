@@ -73,6 +73,8 @@ private:
 frmVentasBuscarRemito::frmVentasBuscarRemito(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmVentasBuscarRemito>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     const std::pair<QRadioButton*, QWidget*> opciones[] = {{ui->Option3, ui->frmUltimos},
                                                            {ui->Option4, ui->frmMiUsuario},

@@ -1,6 +1,7 @@
 #include "sales/einvoicing/frmVentasWSFEAutorizacion.h"
 #include "ui_frmVentasWSFEAutorizacion.h"
 
+#include "core/WindowRegistry.h"
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "sales/einvoicing/clsAppWebServicesAFIP.h"
@@ -13,6 +14,8 @@ frmVentasWSFEAutorizacion::frmVentasWSFEAutorizacion(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmVentasWSFEAutorizacion>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([&] { callws(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 }

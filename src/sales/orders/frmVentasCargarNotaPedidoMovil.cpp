@@ -1,6 +1,7 @@
 #include "sales/orders/frmVentasCargarNotaPedidoMovil.h"
 #include "ui_frmVentasCargarNotaPedidoMovil.h"
 
+#include "core/WindowRegistry.h"
 #include "core/AppPaths.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
@@ -28,6 +29,8 @@ frmVentasCargarNotaPedidoMovil::frmVentasCargarNotaPedidoMovil(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmVentasCargarNotaPedidoMovil>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     m_lists = new FolderLists(ui->Drive1, ui->Dir1, ui->File1, this);
     m_lists->setPattern(QStringLiteral("*.xml"));
     connect(ui->cmdImport, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdImport_Click(); }); });

@@ -1,6 +1,7 @@
 #include "stock/prices/frmStockConsultarPrecios.h"
 #include "ui_frmStockConsultarPrecios.h"
 
+#include "core/WindowRegistry.h"
 #include "core/MessageBox.h"
 #include "core/WaitCursor.h"
 #include "core/clsMainFunctions.h"
@@ -12,6 +13,8 @@ frmStockConsultarPrecios::frmStockConsultarPrecios(QWidget* parent)
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockConsultarPrecios>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     wireComboFilter(ui->cboProducto);
     connect(ui->Command1, &QPushButton::clicked, this, [this] {
         runGuarded([this] {

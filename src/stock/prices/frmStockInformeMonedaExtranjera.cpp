@@ -1,6 +1,7 @@
 #include "stock/prices/frmStockInformeMonedaExtranjera.h"
 #include "ui_frmStockInformeMonedaExtranjera.h"
 
+#include "core/WindowRegistry.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -15,6 +16,8 @@ frmStockInformeMonedaExtranjera::frmStockInformeMonedaExtranjera(QWidget* parent
     : StockDialog(parent), ui(std::make_unique<Ui::frmStockInformeMonedaExtranjera>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     stock::FamilyFilterPanel::Options o;
     o.typeAhead = QStringList{QStringLiteral("cboCategoria"), QStringLiteral("cboSubCategoria"),
                               QStringLiteral("cboClasificacion")};

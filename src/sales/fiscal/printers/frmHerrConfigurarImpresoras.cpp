@@ -1,5 +1,6 @@
 #include "sales/fiscal/printers/frmHerrConfigurarImpresoras.h"
 #include "ui_frmHerrConfigurarImpresoras.h"
+#include "core/WindowRegistry.h"
 
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -10,6 +11,8 @@ frmHerrConfigurarImpresoras::frmHerrConfigurarImpresoras(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmHerrConfigurarImpresoras>())
 {
     ui->setupUi(this);
+    // Each opening starts afresh: the window is released when it closes.
+    WindowRegistry::releaseOnClose(this);
     // Nothing is stored from this display: "Guardar" and "Ayuda" have nothing to do and say so by
     // being disabled; "Salir" closes it.
     ui->cmdGuardar->setEnabled(false);
