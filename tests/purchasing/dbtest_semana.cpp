@@ -375,9 +375,11 @@ TEST_F(SemanaCompras, OrderStripLineIsItsQuantityTimesItsPriceAfterARefusal)
         const char* rechazada;
         const char* valida;  // nullptr: "Cargar" right after the refusal
         const char* subtotal;
+        bool sinSalir;  // the valid quantity typed and "Cargar" pressed by its own activation, the box never left
     };
-    for (const Caso& c : {Caso{"-5", nullptr, nullptr}, Caso{"-5", "10", "1,00"}, Caso{"-2", "7", "0,70"}}) {
-        SCOPED_TRACE(std::string(c.rechazada) + " / " + (c.valida ? c.valida : "Cargar"));
+    for (const Caso& c : {Caso{"-5", nullptr, nullptr, false}, Caso{"-5", "10", "1,00", false}, Caso{"-2", "7", "0,70", false},
+                          Caso{"-5", "10", "1,00", true}}) {
+        SCOPED_TRACE(std::string(c.rechazada) + " / " + (c.valida ? c.valida : "Cargar") + (c.sinSalir ? " sin salir" : ""));
         const int antes = scalar(QStringLiteral("SELECT COALESCE(MAX(odcOrdenCompraId), 0) FROM vel_ordencompra")).toInt();
         menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
             auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
@@ -408,8 +410,15 @@ TEST_F(SemanaCompras, OrderStripLineIsItsQuantityTimesItsPriceAfterARefusal)
             }
             messages.reset();  // the recorder answers the messages again
             messages = std::make_unique<qvtest::MessageRecorder>();
-            if (c.valida) tipear(cant, QString::fromLatin1(c.valida));
-            QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+            if (c.valida && !c.sinSalir) tipear(cant, QString::fromLatin1(c.valida));
+            if (c.sinSalir) {
+                cant->setFocus();
+                cant->selectAll();
+                QTest::keyClicks(cant, QString::fromLatin1(c.valida));
+                child<QPushButton>(w, "Command4")->click();
+            } else {
+                QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+            }
             settle();
             const Recordset& t = *f->orden()->getRSProductos();
             const int r = fila(*f, 8003);

@@ -469,9 +469,12 @@ TEST_F(ComprasCargarProductos, StripLineAfterARefusedQuantityIsItsQuantityTimesI
         const char* nro;
         const char* valida;  // nullptr: "+" right after the refusal
         const char* total;
+        bool sinSalir;  // the valid quantity typed and "+" pressed by its own activation, the box never left
+        const char* dto = nullptr;  // then this discount typed the same way, the box never left
     };
-    for (const Caso& c : {Caso{"81", nullptr, nullptr}, Caso{"82", "3", "963,00"}}) {
-        SCOPED_TRACE(c.valida ? c.valida : "+");
+    for (const Caso& c : {Caso{"81", nullptr, nullptr, false}, Caso{"82", "3", "963,00", false}, Caso{"83", "3", "963,00", true},
+                          Caso{"84", "3", "866,70", false, "10"}}) {
+        SCOPED_TRACE(std::string(c.valida ? c.valida : "+") + (c.sinSalir ? " sin salir" : "") + (c.dto ? " con dto" : ""));
         auto msgs = std::make_unique<MessageRecorder>();
         frmCompraCargarFactura w;
         cabecera(w, c.nro);
@@ -500,11 +503,19 @@ TEST_F(ComprasCargarProductos, StripLineAfterARefusedQuantityIsItsQuantityTimesI
             EXPECT_EQ(dijo.shown.size(), 1u);
         }
         msgs = std::make_unique<MessageRecorder>();
-        if (c.valida) {
+        if (c.valida && !c.sinSalir) {
             qvtest::typeIntoBox(cant, QString::fromLatin1(c.valida));
-            EXPECT_EQ(child(&w, "TXTTOTAL")->text(), QString::fromLatin1(c.total));
+            if (!c.dto) EXPECT_EQ(child(&w, "TXTTOTAL")->text(), QString::fromLatin1(c.total));
         }
-        QTest::mouseClick(child<QPushButton>(&w, "cmdAgrContac"), Qt::LeftButton);
+        if (c.sinSalir || c.dto) {
+            QLineEdit* caja = c.dto ? child(&w, "dto1") : cant;
+            caja->setFocus();
+            caja->selectAll();
+            QTest::keyClicks(caja, QString::fromLatin1(c.dto ? c.dto : c.valida));
+            child<QPushButton>(&w, "cmdAgrContac")->click();
+        } else {
+            QTest::mouseClick(child<QPushButton>(&w, "cmdAgrContac"), Qt::LeftButton);
+        }
         QApplication::processEvents();
         const Recordset& r = *w.objFactura()->rsProductos;
         if (!c.valida) {
@@ -517,13 +528,15 @@ TEST_F(ComprasCargarProductos, StripLineAfterARefusedQuantityIsItsQuantityTimesI
             continue;
         }
         ASSERT_EQ(r.RecordCount(), 1);
-        EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Sub. Total")))), Currency(963));
+        Currency esperado;
+        ASSERT_TRUE(parseAmount(QString::fromLatin1(c.total), &esperado));
+        EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Sub. Total")))), esperado);
         child<QPushButton>(&w, "cmdGuardar")->click();
         child<QPushButton>(&w, "Command4")->click();
         const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fcoFacturaCompraId) FROM vel_facturacompra")).toInt();
         ASSERT_GT(id, 0) << msgs->said();
         EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rfcSubTotal FROM vel_renglonfaccompra WHERE fcoFacturaCompraId = ?"), {id})),
-                  Currency(963));
+                  esperado);
         qvtest::ShippedReports shipped;
         const QString texto = qvtest::shippedReportText(QStringLiteral("rptComprasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
         QStringList lineas;
@@ -531,6 +544,6 @@ TEST_F(ComprasCargarProductos, StripLineAfterARefusedQuantityIsItsQuantityTimesI
             if (l.contains(QStringLiteral("LAMPARA"))) lineas << l.simplified();
         ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
         EXPECT_TRUE(lineas[0].contains(QStringLiteral("321,00"))) << lineas[0].toStdString();
-        EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("963,00"))) << lineas[0].toStdString();
+        EXPECT_TRUE(lineas[0].endsWith(QString::fromLatin1(c.total))) << lineas[0].toStdString();
     }
 }

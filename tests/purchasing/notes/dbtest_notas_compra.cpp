@@ -1048,9 +1048,14 @@ TEST_F(NotasCompra, ElRenglonTrasUnaCantidadRechazadaEsSuCantidadPorSuPrecio)
     struct Caso {
         const char* nro;
         const char* valida;  // nullptr: "Cargar" right after the refusal
+        bool sinSalir;       // the valid quantity typed and "Cargar" pressed by its own activation, the box never left
+        const char* dto = nullptr;  // then this discount typed the same way, the box never left
+        const char* total = nullptr;
     };
-    for (const Caso& c : {Caso{"00000081", nullptr}, Caso{"00000082", "3"}}) {
-        SCOPED_TRACE(c.valida ? c.valida : "Cargar");
+    // The notes credit 3 of the line's 5 units, then 1, then the 1 left.
+    for (const Caso& c : {Caso{"00000081", nullptr, false}, Caso{"00000082", "3", false, nullptr, "300,00"},
+                          Caso{"00000083", "1", true, nullptr, "100,00"}, Caso{"00000084", "1", false, "10", "90,00"}}) {
+        SCOPED_TRACE(std::string(c.valida ? c.valida : "Cargar") + (c.sinSalir ? " sin salir" : "") + (c.dto ? " con dto" : ""));
         auto msgs = std::make_unique<MessageRecorder>();
         int nota = 0;
         WindowRegistry::instance().setModalRunner([&](QWidget* w) {
@@ -1101,11 +1106,19 @@ TEST_F(NotasCompra, ElRenglonTrasUnaCantidadRechazadaEsSuCantidadPorSuPrecio)
                 EXPECT_EQ(dijo.shown.size(), 1u);
             }
             msgs = std::make_unique<MessageRecorder>();
-            if (c.valida) {
+            if (c.valida && !c.sinSalir) {
                 qvtest::typeIntoBox(cant, QString::fromLatin1(c.valida));
-                EXPECT_EQ(total->text(), QStringLiteral("300,00"));
+                if (!c.dto) EXPECT_EQ(total->text(), QString::fromLatin1(c.total));
             }
-            QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon")), Qt::LeftButton);
+            if (c.sinSalir || c.dto) {
+                QLineEdit* caja = c.dto ? f->findChild<QLineEdit*>(QStringLiteral("dto1")) : cant;
+                caja->setFocus();
+                caja->selectAll();
+                QTest::keyClicks(caja, QString::fromLatin1(c.dto ? c.dto : c.valida));
+                f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
+            } else {
+                QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon")), Qt::LeftButton);
+            }
             QCoreApplication::processEvents();
             const Recordset& r = *f->nota()->rsProductos;
             if (!c.valida) {
@@ -1128,13 +1141,14 @@ TEST_F(NotasCompra, ElRenglonTrasUnaCantidadRechazadaEsSuCantidadPorSuPrecio)
         ASSERT_GT(nota, 0) << msgs->said();
         EXPECT_EQ(CStr(TestDb::scalar(QStringLiteral("SELECT CONCAT(rncCantidad, ' ', rncSubTotal) FROM vel_renglonnccompra "
                                                      "WHERE nccNotaCreditoCompraId = ?"), {nota})),
-                  QStringLiteral("3.0000 300.0000"));
+                  QStringLiteral("%1.0000 %2").arg(QString::fromLatin1(c.valida), QString::fromLatin1(c.total).replace(QLatin1Char(','), QLatin1Char('.')) + QStringLiteral("00")));
         qvtest::ShippedReports shipped;
         const QString texto = qvtest::shippedReportText(QStringLiteral("rptComprasNotaCredito.rpt"), {{QStringLiteral("intPedidoId"), nota}});
         QStringList lineas;
         for (const QString& l : texto.split(QLatin1Char('\n')))
-            if (l.contains(QStringLiteral("300,00")) && l.contains(QStringLiteral("100,00"))) lineas << l.simplified();
+            if (l.contains(QStringLiteral("CA0001"))) lineas << l.simplified();
         ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
+        EXPECT_TRUE(lineas[0].endsWith(QString::fromLatin1(c.total))) << lineas[0].toStdString();
     }
     CurrentModule() = 0;
 }
