@@ -78,8 +78,7 @@ void imprimirTabla()
 // While a load runs, through connections of their own to each node: how long flow control held
 // the node's commits (a node whose appliers fall behind holds every node's commits until they catch
 // up), and the longest row lock wait (each node's transactions every 50 ms, to the second, as the
-// server dates it). The sessions' list is not read: on a node with several appliers that read has
-// brought the node down.
+// server dates it).
 class EsperasDeNodos {
 public:
     explicit EsperasDeNodos(const QStringList& nodos)
