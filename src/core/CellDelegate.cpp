@@ -100,13 +100,11 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         const QString campo = model->headerData(index.column(), Qt::Horizontal).toString();
         // What the clerk typed is read by the one rule of typed numbers ("2.5" is two and a half),
         // and the model gets it so written; a cell left as it opened is passed on as it stands.
-        // An entry with a refused key is refused whole ("3,5" typed into a whole-number cell is not 35).
-        const QString refused = entryProblem(line);
+        // A refused key left the editor what was typed before it, and that is what it commits.
         QString typed = line->text();
         if (typed != line->property(kOpenedWith).toString()) typed = typedNumberText(typed, rules.toInt());
         if (typed != line->text()) line->setText(typed);
-        QString problem = refused;
-        if (problem.isEmpty()) problem = numberProblem(typed, rules.toInt(), campo);
+        const QString problem = numberProblem(typed, rules.toInt(), campo);
         if (!problem.isEmpty()) {
             // The cell keeps its value; once the grid is done with this editor, the message, then
             // the cell open again for a new number.

@@ -32,9 +32,9 @@ constexpr const char* kPrevious = "qvValorPrevio";
 constexpr const char* kRules = "qvReglasNumero";
 constexpr const char* kCellEditor = "qvEditorCelda";
 constexpr const char* kRefusing = kRefusingKeyProperty;
-// The message of a key the box refused since it was entered: what is left of that entry is not
-// the value the clerk typed ("2,5" in a whole-number box would be read as 25).
-constexpr const char* kRefusedEntry = "qvEntradaRechazada";
+// Set from a refused key until the program has answered it (the event loop has run again): the
+// keys typed behind it are dropped.
+constexpr const char* kRefusedBurst = "qvRafagaRechazada";
 // A percentage box's message for 100 or more, and its icon.
 constexpr const char* kPercentMessage = "qvPorcentajeMaximo";
 constexpr const char* kPercentIcon = "qvPorcentajeIcono";
@@ -79,10 +79,8 @@ bool checkLeftBox(QLineEdit* box, Qt::FocusReason why)
 {
     const QString text = box->text();
     if (blankText(text)) return false;
-    QString message = entryProblem(box);
-    if (!message.isEmpty()) {
-        // The entry is refused as a whole, never taken without its refused key.
-    } else if (const int rules = numberRules(box); rules >= 0) {
+    QString message;
+    if (const int rules = numberRules(box); rules >= 0) {
         // A pasted "2.5" is read as the keys would have written it.
         if (const QString typed = typedNumberText(text, rules); typed != text) {
             box->setText(typed);
@@ -131,40 +129,36 @@ bool groupAfter(const QString& t, int comma)
     return after.size() == 3 && std::all_of(after.cbegin(), after.cend(), [](QChar d) { return d.isDigit(); });
 }
 
-// Marks what a box holds as an entry with a refused key, until the box is left, emptied or typed
-// over as a whole.
-constexpr const char* kSelectedAgain = "qvSeleccionadoDeNuevo";
-// The text the clerk's own edits left in a box with a refused key: a text the form (or a paste
-// it makes) puts there since is another entry.
-constexpr const char* kEditedText = "qvTextoEditado";
-void refuseEntry(QLineEdit* box, const QString& message)
+// A key refused: the key alone, said at once in words. The box keeps what was typed before it,
+// the cursor where it was, and that is the box's value like any other: nothing of the refusal is
+// kept, so that what the box shows is what it is read as. The keys typed behind the refused one
+// before the clerk could see the message are dropped with it (under a real message box they reach
+// the message, not the box): "2,5" typed in one burst into a whole-number box leaves 2, never 25.
+void refuseKey(QLineEdit* box, const QString& message)
 {
-    box->setProperty(kRefusedEntry, message);
-    box->setProperty(kEditedText, box->text());
-    box->setProperty(kSelectedAgain, QVariant());
-    if (box->property("qvVigilaEntrada").toBool()) return;
-    box->setProperty("qvVigilaEntrada", true);
-    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& t) {
-        if (blankText(t)) box->setProperty(kRefusedEntry, QVariant());
-    });
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& t) { box->setProperty(kEditedText, t); });
-    // The whole text selected after the refusal is about to be typed over: a new entry.
-    QObject::connect(box, &QLineEdit::selectionChanged, box, [box] {
-        if (box->hasSelectedText() && box->selectedText().size() == box->text().size()) box->setProperty(kSelectedAgain, true);
+    QPointer<QLineEdit> guard(box);
+    box->setProperty(kRefusedBurst, true);
+    box->setProperty(kRefusing, true);
+    MsgBox(message, vbExclamation);
+    if (!guard) return;
+    guard->setProperty(kRefusing, QVariant());
+    QTimer::singleShot(0, guard, [guard] {
+        if (guard) guard->setProperty(kRefusedBurst, QVariant());
     });
 }
 
 // A key typed into a date or number box: one that cannot make a valid value is refused at once
-// with the box's message, alone: the box keeps what was typed before it (answers true: the key
-// is taken). A full stop typed where the box reads it as the decimal comma enters the comma;
-// a second full stop, or a comma, after it shows it was a thousands point ("1.000,50",
-// "1.000.000"), and the box writes it as one.
+// with the box's message, alone (refuseKey; answers true: the key is taken). A full stop typed
+// where the box reads it as the decimal comma enters the comma; a second full stop, or a comma,
+// after it shows it was a thousands point ("1.000,50", "1.000.000"), and the box writes it as one.
 bool checkTypedKey(QLineEdit* box, QKeyEvent* k)
 {
     if (box->isReadOnly() || !box->isEnabled()) return false;
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString typed = k->text();
     if (typed.size() != 1 || !typed.at(0).isPrint()) return false;
+    // Typed behind a refused key, before the clerk saw the message: part of the refused entry.
+    if (box->property(kRefusedBurst).toBool()) return true;
     if (!box->property(kPrevious).isValid()) box->setProperty(kPrevious, box->text());
     QChar c = typed.at(0);
     const int rules = numberRules(box);
@@ -197,19 +191,10 @@ bool checkTypedKey(QLineEdit* box, QKeyEvent* k)
         message = typingProblem(next, rules, box->property(kAmountBox).toString());
     }
     if (!message.isEmpty()) {
-        // The key alone is refused: what was typed stays, the cursor where it was (a cell's
-        // editor stays open while the message has the focus).
-        QPointer<QLineEdit> guard(box);
-        box->setProperty(kRefusing, true);
-        refuseEntry(box, message);
-        MsgBox(message, vbExclamation);
-        if (guard) guard->setProperty(kRefusing, QVariant());
+        // A cell's editor stays open while the message has the focus.
+        refuseKey(box, message);
         return true;
     }
-    // A key that replaces the whole text, selected again since the refusal, starts a new entry.
-    if (box->text().isEmpty()
-        || (box->property(kSelectedAgain).toBool() && box->hasSelectedText() && box->selectedText().size() == box->text().size()))
-        box->setProperty(kRefusedEntry, QVariant());
     if (rewritten) {
         box->setText(next);
         box->setCursorPosition(pos + 1);
@@ -250,7 +235,6 @@ public:
                 const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
                 if ((why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) && box->property(kPrevious).isValid()) break;
                 box->setProperty(kPrevious, box->text());
-                box->setProperty(kRefusedEntry, QVariant());
             }
             break;
         case QEvent::FocusOut: {
@@ -262,7 +246,6 @@ public:
             // form moves the focus through it) is the form's too.
             if (!box->property(kPrevious).isValid() || box->property(kPrevious).toString() == box->text()) {
                 box->setProperty(kPrevious, QVariant());
-                box->setProperty(kRefusedEntry, QVariant());
                 break;
             }
             // A message box or a menu taking the focus is not the user leaving the box.
@@ -270,7 +253,6 @@ public:
             if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) break;
             const bool refused = checkLeftBox(box, why);
             box->setProperty(kPrevious, QVariant());
-            box->setProperty(kRefusedEntry, QVariant());
             // A refused value leaves the box as it was: the form's leave handling (its totals,
             // its defaults, editingFinished) does not run for a text the box put back.
             if (refused) return true;
@@ -383,7 +365,6 @@ QString boxProblem(const QLineEdit* box, const QString& campo = QString())
 {
     const int rules = numberRules(box);
     if (rules < 0) return {};
-    if (const QString refused = entryProblem(box); !refused.isEmpty()) return refused;
     const QString typed = typedNumberText(box->text(), rules);
     const QString problem = numberProblem(typed, rules, campo.isEmpty() ? box->property(kAmountBox).toString() : campo);
     return problem.isEmpty() ? percentProblem(box, typed) : problem;
@@ -455,12 +436,6 @@ bool acceptNumericCell(const QVariant& typed, QMetaType column, QVariant* out, c
     else if (id == qMetaTypeId<Currency>()) *out = QVariant::fromValue(c);
     else *out = c.toDouble();
     return true;
-}
-
-QString entryProblem(const QLineEdit* box)
-{
-    if (blankText(box->text()) || box->property(kEditedText).toString() != box->text()) return {};
-    return box->property(kRefusedEntry).toString();
 }
 
 void markCountBox(QLineEdit* box, const QString& campo) { markNumberBox(box, campo, NumberWhole); }

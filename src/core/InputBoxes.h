@@ -70,10 +70,22 @@ QString typingProblem(const QString& text, int rules, const QString& campo = QSt
 // The message for a minus sign where no negative number is allowed.
 QString negativeNumberMessage(const QString& campo = QString());
 
-// Date and number boxes checked as the user types and leaves them: a key that cannot make a
-// value is refused at once with the box's message, alone (what was typed stays); a text that is
-// not a valid value when the user leaves the box is refused with the message and the box gets
-// back the value it had.
+// Date and number boxes checked as the user types and leaves them. A refusal never outlives the
+// entry it refused, and what a box shows after it is what it is read as:
+// - A key that cannot make a value is refused at once with the box's message, alone: the box keeps
+//   what was typed before it (its value before the key; empty if it was empty), and that is its
+//   value like any other, read as such by its leaving, "Agregar" or a save. The keys typed behind
+//   the refused one before the message was seen are dropped with it ("2,5" typed in one burst into
+//   a whole-number box leaves 2, never 25). Nothing of the refusal is remembered: the clerk's next
+//   entry (keys, select-all and keys, Backspace, Delete, a paste) is judged afresh.
+// - A text that is not a valid value when the clerk leaves the box (a pasted one, "31/02/2026",
+//   a percentage of 100) is refused with the message, the box gets back the value it had when
+//   entered and the focus returns to it.
+// What the window hears after a value refused on leaving: nothing. The box's leaving is not passed
+// on (no FocusOut to the box, no editingFinished: the window's own leave step does not run), the
+// mouse press that took the focus from the box does not act, and textChanged reports the value
+// given back, which is what the box held when entered. A window computes what it adds, edits or
+// stores from what its boxes hold at that moment, never from figures a leave step left.
 // Date boxes are the line edits marked here or named as the forms name them (txtFec..., txtDate...,
 // fcoFecha..., txtDesde/txtHasta...); number boxes are those marked here. Marking a box installs
 // the input rules of installInputGuards when they are not installed yet.
@@ -97,11 +109,6 @@ bool readCountBox(QLineEdit* box, int* out, const QString& campo = QString());
 // refused with `message` (shown with `icon`) when the box is left, the box getting back the value
 // it had, and when it is read (readNumberBox, checkNumberBoxes), so that nothing is computed with it.
 void markPercentBox(QLineEdit* box, const QString& campo, const QString& message, int icon = vbInformation);
-// Why what a box or a cell's editor holds may not be taken: a key typed into it was refused since
-// it was entered, and what is left ("25" of a typed "2,5") is not what the clerk typed (the
-// message of that key; empty otherwise, and for an emptied box). Such an entry is refused as a
-// whole when the box is left or the cell committed, and the box or cell keeps the value it had.
-QString entryProblem(const QLineEdit* box);
 // An amount box: decimals, no sign.
 void markAmountBox(QLineEdit* box, const QString& campo = QString());
 // Marks the form's line edits of these object names (those it has) as amount boxes.

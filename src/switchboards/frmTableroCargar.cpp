@@ -492,8 +492,8 @@ void frmTableroCargar::agregarRenglon()
     }
     if (!f.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad")) || !f.ValidarTxt(ui->TXTPRECIOU, QStringLiteral("precio"))) return;
     if (!checkProductQuantityBox(ui->TXTCANT)) return;
-    // What the line's boxes hold now, each under its rule: an entry with a refused key ("25" left
-    // of a typed "2,5", the box not yet left) is refused whole in words, never added.
+    // What the line's boxes hold now, each under its rule: a text that is not a value is refused in
+    // words, never added (a refused key leaves what was typed before it, read as shown).
     for (QLineEdit* b : {ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec, ui->TXTCANT}) {
         double leido = 0;
         if (!readNumberBox(b, &leido)) return;

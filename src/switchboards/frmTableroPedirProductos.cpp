@@ -206,7 +206,7 @@ void frmTableroPedirProductos::agregar()
     if (m_productoId <= 0) return;
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
     if (!checkProductQuantityBox(ui->txtCantidad)) return;
-    // An entry with a refused key ("25" left of a typed "2,5") is refused whole, never added.
+    // The quantity as the box shows it (a refused key leaves what was typed before it).
     double cant = 0;
     if (!readNumberBox(ui->txtCantidad, &cant)) return;
     Recordset& rs = *m_tablero->rsProductos;

@@ -29,6 +29,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace qv;
 using qvtest::MessageRecorder;
 
@@ -181,7 +183,8 @@ TEST(InputBoxes, AClickThatLeavesARefusedValueDoesNotAct)
 }
 
 // Keys typed into number and date boxes: a key that cannot make a value is refused at once, in
-// words, and alone: what was typed before it stays, and what is typed after it follows.
+// words, and alone: what was typed before it stays; the keys typed behind it in the same burst
+// (before the message could be seen) go with it.
 TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
 {
     const struct {
@@ -193,13 +196,14 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
     } cases[] = {
         // The box held "7", selected: the first key typed replaces it.
         {NumberDecimals, "1o", "1", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
-        {NumberDecimals, "1o0", "10", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "1o0", "1", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
         {NumberDecimals, "12x", "12", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
-        {NumberDecimals, "31/02/2026", "31022026", 2, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "31/02/2026", "31", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
         {NumberDecimals, "1.234,5", "1.234,5", 0, ""},
         {NumberDecimals, "-", "7", 1, "Ret. IB: no se admiten números negativos"},
         {NumberNegative, "-5,5", "-5,5", 0, ""},
         {NumberWhole, "2,", "2", 1, "Ret. IB: ingrese un número entero"},
+        {NumberWhole, "2,5", "2", 1, "Ret. IB: ingrese un número entero"},
         {NumberWhole, "1a", "1", 1, "Ret. IB: ingrese un número entero"},
         {NumberDecimals, "1,5,", "1,5", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
         // A full stop is the decimal comma in every box for decimals, unless what follows shows
@@ -285,18 +289,25 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
     }
 }
 
-// A key refused while typing refuses the whole entry when the box is left or read: what is left of
-// "2,5" typed in one burst into a whole-number box is not 25. The box gets back what it had; an
-// entry typed over as a whole, or a box emptied and typed again, is taken.
-TEST(InputBoxes, ARefusedKeyRefusesTheWholeEntry)
+// A refusal lasts no longer than the entry it refused. "2,5" typed into a count box that held "0":
+// the box shows the 2 typed before the comma and is read as 2, by its leaving and by a save that
+// reads it unleft, never refused again. What the clerk types next, once the message is seen, is
+// judged afresh: more keys, select-all and keys, Backspace or Delete, a paste. A text refused as
+// the box is left gives the box back what it held, and the window hears no leaving.
+TEST(InputBoxes, ARefusalLastsNoLongerThanTheEntryItRefused)
 {
+    // Typed in one burst and left.
     const struct {
         int rules; // -1: a date box
         const char* typed;
         const char* kept;
+        size_t messages;
+        int left; // editingFinished heard
     } cases[] = {
-        {NumberWhole, "2,5", "7"},        {NumberWhole, "25", "25"},   {NumberDecimals, "1o0", "7"},
-        {NumberDecimals, "12,5", "12,5"}, {NumberDecimals, "-3", "7"}, {-1, "28a/12/2026", "7"},
+        {NumberWhole, "2,5", "2", 1, 1},         {NumberWhole, "25", "25", 0, 1},
+        {NumberDecimals, "1o0", "1", 1, 1},      {NumberDecimals, "12,5", "12,5", 0, 1},
+        {NumberDecimals, "-3", "7", 1, -1},      {NumberWhole, "2.5", "7", 1, 0}, // refused as left
+        {-1, "28a/12/2026", "7", 2, 0},          // "28" is no date: refused as left too
     };
     for (const auto& c : cases) {
         QWidget w;
@@ -305,37 +316,65 @@ TEST(InputBoxes, ARefusedKeyRefusesTheWholeEntry)
         else markNumberBox(box, QStringLiteral("Bultos"), c.rules);
         w.show();
         box->setText(QStringLiteral("7"));
+        int left = 0;
+        QObject::connect(box, &QLineEdit::editingFinished, [&] { ++left; });
         MessageRecorder m;
         qvtest::typeIntoBox(box, QString::fromUtf8(c.typed));
         EXPECT_EQ(box->text(), QString::fromUtf8(c.kept)) << c.typed;
-        // The key's message, then the entry's.
-        EXPECT_EQ(m.shown.size(), box->text() == QLatin1String("7") ? 2u : 0u) << c.typed;
+        EXPECT_EQ(m.shown.size(), c.messages) << c.typed << ": " << m.said();
+        if (c.left >= 0) EXPECT_EQ(left, c.left) << c.typed;
     }
-    QWidget w;
-    auto* box = new QLineEdit(&w);
-    markCountBox(box, QStringLiteral("Bultos"));
-    w.show();
-    MessageRecorder m;
-    // Read before the box is left (a save by its shortcut): refused, the focus back in the box.
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &in);
-    QTest::keyClicks(box, QStringLiteral("2,5"));
-    int n = -1;
-    EXPECT_FALSE(readCountBox(box, &n));
-    EXPECT_EQ(n, -1);
-    ASSERT_FALSE(m.shown.empty());
-    EXPECT_EQ(m.shown.back().text, QStringLiteral("Bultos: ingrese un número entero"));
-    // Typed over as a whole, the new entry is taken.
-    box->selectAll();
-    QTest::keyClicks(box, QStringLiteral("3"));
-    EXPECT_TRUE(readCountBox(box, &n));
-    EXPECT_EQ(n, 3);
-    // Emptied and typed again, too.
-    QTest::keyClicks(box, QStringLiteral(","));
-    box->clear();
-    QTest::keyClicks(box, QStringLiteral("4"));
-    EXPECT_TRUE(readCountBox(box, &n));
-    EXPECT_EQ(n, 4);
+
+    // Each next entry after a refused "2,5", read unleft (a save by its shortcut) and then left.
+    const struct {
+        const char* how;
+        std::function<void(QLineEdit*)> next;
+        int read;
+    } next[] = {
+        {"nothing", [](QLineEdit*) {}, 2},
+        {"a key after the message", [](QLineEdit* b) { QTest::keyClicks(b, QStringLiteral("3")); }, 23},
+        {"select-all and 4", [](QLineEdit* b) { b->selectAll(); QTest::keyClicks(b, QStringLiteral("4")); }, 4},
+        {"Backspace and 3",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Backspace);
+             QTest::keyClicks(b, QStringLiteral("3"));
+         },
+         3},
+        {"Delete and 6",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClick(b, Qt::Key_Delete);
+             QTest::keyClicks(b, QStringLiteral("6"));
+         },
+         6},
+        {"a paste", [](QLineEdit* b) { b->selectAll(); b->insert(QStringLiteral("5")); }, 5},
+    };
+    for (const auto& n : next) {
+        QWidget w;
+        auto* box = new QLineEdit(&w);
+        markCountBox(box, QStringLiteral("Bultos"));
+        w.show();
+        box->setText(QStringLiteral("0"));
+        MessageRecorder m;
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &in);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("2,5"));
+        ASSERT_EQ(m.shown.size(), 1u) << n.how;
+        EXPECT_EQ(m.shown[0].text, QStringLiteral("Bultos: ingrese un número entero")) << n.how;
+        EXPECT_EQ(box->text(), QStringLiteral("2")) << n.how;
+        QApplication::processEvents(); // the message seen
+        n.next(box);
+        int bultos = -1;
+        EXPECT_TRUE(readCountBox(box, &bultos)) << n.how << ": " << m.said();
+        EXPECT_EQ(bultos, n.read) << n.how;
+        EXPECT_EQ(box->text(), QString::number(n.read)) << n.how;
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), QString::number(n.read)) << n.how;
+        EXPECT_EQ(m.shown.size(), 1u) << n.how << ": " << m.said();
+    }
 }
 
 // A read-only date box that a calendar fills is typed into too, and refuses an impossible date like
@@ -474,15 +513,16 @@ TEST(InputBoxes, ANumberCellRefusesAKeyAloneAndKeepsItsEditorOpen)
         const char* stored;
         size_t messages;
     } cases[] = {
-        // A refused key refuses the entry: the cell keeps its value (the key's message, then the
-        // commit's), never the 12 or 35 left of what was typed.
-        {NumberDecimals, "12x", "0,00", 2},
-        {NumberDecimals, "1x2,5", "0,00", 2},
+        // A refused key is refused alone: the cell takes what its editor shows, what was typed
+        // before the key and after its message, never a value the editor did not show.
+        {NumberDecimals, "12x", "12", 1},
+        {NumberDecimals, "1x2,5", "12,5", 1},
         {NumberDotIsComma, "12.5", "12,5", 0},
         {NumberDotIsComma, "1.000,50", "1.000,50", 0},
         {NumberDecimals, "2.5", "2,5", 0},
         {NumberDecimals, "1.000,50", "1.000,50", 0},
-        {NumberWhole, "3,5", "0,00", 2},
+        {NumberWhole, "3,5", "35", 1},
+        {NumberWhole, "3,", "3", 1},
         {NumberWhole, "35", "35", 0},
     };
     for (const auto& c : cases) {

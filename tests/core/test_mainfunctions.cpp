@@ -285,6 +285,7 @@ TEST(MainFunctionsNumericBox, WiredBoxSaysARefusedKeyAndTypesTheComma)
     EXPECT_EQ(txt->text(), QStringLiteral("12")); // the letter alone is refused
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].text, invalidNumberMessage());
+    QApplication::processEvents(); // the message seen: what is typed next is a new entry
     txt->clear();
     QTest::keyClicks(txt, QStringLiteral("12.5"));
     EXPECT_EQ(txt->text(), QStringLiteral("12,5"));

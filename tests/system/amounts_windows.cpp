@@ -618,7 +618,11 @@ TEST_F(ImportesTecleados, TeclasComoEnLasDemasVentanas)
         QLineEdit* codigo = child<QLineEdit>(w.get(), "txtCodigoCli");
         codigo->clear();
         alcanzar(codigo);
-        QTest::keyClicks(codigo, QStringLiteral("1a2"));
+        // Key by key, each after the last was answered.
+        for (QChar k : QStringLiteral("1a2")) {
+            QTest::keyClicks(codigo, QString(k));
+            QApplication::processEvents();
+        }
         EXPECT_EQ(codigo->text(), QStringLiteral("12"));
     }
     // Enter in the sales order search moves to the next control.
@@ -640,8 +644,9 @@ TEST_F(ImportesTecleados, TeclasComoEnLasDemasVentanas)
 }
 
 // Packages are counted whole in every window that counts them, the document's count and a package
-// line's alike: "2,5" typed in one burst (its comma refused, and the "5" after it) or pasted is
-// refused in words as the box is left, and the box gets back what it had, never 2,5 nor 25.
+// line's alike: "2,5" typed in one burst has its comma refused in words, and the "5" behind it
+// with it, the box holding the 2 typed before it; pasted, it is refused in words as the box is
+// left, and the box gets back what it had: never 2,5 nor 25.
 TEST_F(ImportesTecleados, LosBultosSeCuentanEnterosEnCadaVentana)
 {
     struct Caja {
@@ -677,7 +682,7 @@ TEST_F(ImportesTecleados, LosBultosSeCuentanEnterosEnCadaVentana)
                 settle();
                 ASSERT_FALSE(messages.shown.empty()) << "taken as \"" << box->text().toStdString() << "\"";
                 EXPECT_EQ(messages.shown.back().text, QStringLiteral("%1: ingrese un número entero").arg(QString::fromUtf8(c.campo)));
-                EXPECT_EQ(box->text(), QStringLiteral("3"));
+                EXPECT_EQ(box->text(), pegado ? QStringLiteral("3") : QStringLiteral("2"));
             }
             // A whole count is taken as typed.
             messages.shown.clear();

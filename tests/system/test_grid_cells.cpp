@@ -81,24 +81,22 @@ TEST(GridCells, ARefusedReceivedQuantityKeepsItsValueAndTheNextEntryIsStored)
 {
     ModalMessages msgs;
     ReceiptGrid g;
-    // The letter is refused at once, in words, and the entry it was part of is refused whole when
-    // the cell is committed: the cell keeps its value, never the 5 left of "5a". (Its product,
-    // not listed without a server, counts whole units: the whole-number rule speaks.)
+    // The letter is refused at once, in words, and alone: the cell takes the 5 its editor shows,
+    // never 0 nor a remembered refusal. (Its product, not listed without a server, counts whole
+    // units: the whole-number rule speaks.)
     g.type(QStringLiteral("5a"));
-    EXPECT_EQ(g.stored(), Currency(10));
-    ASSERT_EQ(msgs.shown.size(), 2u);
-    const QString entero = typingProblem(QStringLiteral("5a"), NumberWhole, QStringLiteral("Cant. Recibida"));
-    EXPECT_EQ(msgs.shown[0], entero);
-    EXPECT_EQ(msgs.shown[1], entero);
+    EXPECT_EQ(g.stored(), Currency(5));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0], typingProblem(QStringLiteral("5a"), NumberWhole, QStringLiteral("Cant. Recibida")));
     // A good number goes in.
     g.type(QStringLiteral("7"));
     EXPECT_EQ(g.stored(), Currency(7));
-    EXPECT_EQ(msgs.shown.size(), 2u);
-    // A minus sign is refused in words: the 3 typed after it is not taken either.
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    // A minus sign is refused in words: the 3 typed behind it goes with it, the cell keeps its 7.
     g.type(QStringLiteral("-3"));
     EXPECT_EQ(g.stored(), Currency(7));
-    ASSERT_EQ(msgs.shown.size(), 4u);
-    EXPECT_EQ(msgs.shown[2], negativeNumberMessage(QStringLiteral("Cant. Recibida")));
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[1], negativeNumberMessage(QStringLiteral("Cant. Recibida")));
 }
 
 // A model that refuses a cell with its own message (asked while the grid commits) waits for the

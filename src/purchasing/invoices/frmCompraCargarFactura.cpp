@@ -614,12 +614,6 @@ void frmCompraCargarFactura::precioUSalio()
 void frmCompraCargarFactura::agregarRenglon()
 {
     if (ProductoId == 0) return;
-    // An entry the quantity box refused and still holds is not a quantity.
-    if (const QString p = entryProblem(ui->TXTCANT); !p.isEmpty()) {
-        MsgBox(p, vbExclamation);
-        ui->TXTCANT->setFocus();
-        return;
-    }
     // The line is what the boxes hold now, through the strip's one computation (the one leaving
     // a box runs): a net price or amount left by an earlier step is never what is added.
     if (!checkProductQuantityBox(ui->TXTCANT)) return;

@@ -538,12 +538,6 @@ void frmCompraCargarNotaCredito::calculaTotalRenglonOtros()
 void frmCompraCargarNotaCredito::agregarRenglon()
 {
     if (ProductoId == 0 || ui->cboProd->currentIndex() < 0) return;
-    // An entry the quantity box refused and still holds is not a quantity.
-    if (const QString p = entryProblem(ui->txtCantCargar); !p.isEmpty()) {
-        MsgBox(p, vbExclamation);
-        ui->txtCantCargar->setFocus();
-        return;
-    }
     if (!checkProductQuantityBox(ui->txtCantCargar)) return;
     // The line is what the boxes hold now, through the strip's one computation (the one leaving
     // a box runs): a net price or amount left by an earlier step is never what is added.
@@ -581,11 +575,6 @@ void frmCompraCargarNotaCredito::agregarConcepto()
     if (!MainFunctions().ValidarTxt(ui->txtConceptoOtros, QStringLiteral("concepto"))) {
         MsgBox(QStringLiteral("Ingrese un concepto"), vbCritical);
         ui->txtConceptoOtros->setFocus();
-        return;
-    }
-    if (const QString p = entryProblem(ui->txtCantidadOtros); !p.isEmpty()) {
-        MsgBox(p, vbExclamation);
-        ui->txtCantidadOtros->setFocus();
         return;
     }
     // The concept's line is what its boxes hold now (the computation leaving them runs).

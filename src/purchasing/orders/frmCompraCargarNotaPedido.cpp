@@ -243,12 +243,6 @@ void frmCompraCargarNotaPedido::agregar()
     }
     if (!MainFunctions().ValidarCbo(ui->cboProveedor, QStringLiteral("Proveedor"))) return;
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
-    // An entry the quantity box refused and still holds is not a quantity.
-    if (const QString p = entryProblem(ui->txtCantidad); !p.isEmpty()) {
-        MsgBox(p, vbExclamation);
-        ui->txtCantidad->setFocus();
-        return;
-    }
     Currency cant;
     if (!parseAmount(ui->txtCantidad->text(), &cant) || cant <= Currency()) {
         MsgBox(QStringLiteral("Ingrese una cantidad mayor a cero"), vbCritical);

@@ -668,12 +668,6 @@ void frmCompraCargarNotaPedidoConDatos::recalcularPrecio()
 void frmCompraCargarNotaPedidoConDatos::agregarRenglon()
 {
     if (ProductoId < 1) return;
-    // An entry the quantity box refused and still holds is not a quantity.
-    if (const QString p = entryProblem(ui->txtCantidad); !p.isEmpty()) {
-        MsgBox(p, vbExclamation);
-        ui->txtCantidad->setFocus();
-        return;
-    }
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
     // The line is what the boxes hold now, through the strip's one computation (the one leaving
     // a box runs): a net price or subtotal left by an earlier step is never what is added.

@@ -593,7 +593,7 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
         EXPECT_EQ(child<QComboBox>(f, "cboFormaCobro")->currentData().toInt(), 1);
         EXPECT_EQ(child<QLineEdit>(f, "txtMontoDisponible")->text(), QStringLiteral("20.000,00"));
         // The "Pago" cell: a letter is refused alone, the cell keeps what was typed before it and
-        // what is typed after it ("7x", then "1210" where the clerk puts it): no silent 0,00.
+        // what is typed after the message ("7x", then "1210" where the clerk puts it): no silent 0,00.
         auto* grd = child<QTableView>(f, "grdFactura");
         const QModelIndex pago = grd->model()->index(0, clsAppComprasPagos::fPago);
         grd->setCurrentIndex(pago);
@@ -605,6 +605,10 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
         ASSERT_EQ(shown(), QStringList{QStringLiteral("Pago: ingrese un número, por ejemplo 1.234,56")});
         ASSERT_EQ(qobject_cast<QLineEdit*>(grd->indexWidget(pago)), ed) << "the cell closed on a refused key";
         EXPECT_EQ(ed->text(), QStringLiteral("7"));
+        QApplication::processEvents(); // the message answered
+        if (grd->indexWidget(pago) != ed) grd->edit(pago); // its editor closed as it lost the focus
+        ed = qobject_cast<QLineEdit*>(grd->indexWidget(pago));
+        ASSERT_NE(ed, nullptr);
         // A click that selects the cell's text, then the payment: "1210" is what it holds.
         QTest::mouseDClick(ed, Qt::LeftButton);
         QTest::keyClicks(ed, QStringLiteral("1210"));

@@ -545,6 +545,7 @@ TEST_F(Ventanas, SearchListsBySeveralCriteriaAndDeletesThroughTheEntryForm)
     QTest::keyClicks(nro, QStringLiteral("x"));
     EXPECT_EQ(nro->text(), QString());
     EXPECT_EQ(msgs.shown.size(), 1u);
+    QApplication::processEvents(); // the message answered before the next entry
     QTest::keyClicks(nro, QStringLiteral("12.5"));
     EXPECT_EQ(nro->text(), QStringLiteral("12,5"));
     msgs.shown.clear();

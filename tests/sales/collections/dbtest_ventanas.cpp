@@ -361,6 +361,7 @@ TEST_F(Ventanas, TheQuickPickListsTheDocumentsGridAndTheChequeBoxesWorkFromTheKe
         QTest::keyClicks(sucursal, QString::fromLatin1(typed));
         EXPECT_EQ(sucursal->text(), QStringLiteral("1234")) << typed;
         EXPECT_GT(messages->shown.size(), antes) << typed;
+        QApplication::processEvents(); // the message answered before the next entry
     }
     auto* bancos = c<QComboBox>(w, "cboBancos");
     auto salir = [&](const QString& tecleado) {
@@ -1040,6 +1041,7 @@ TEST_F(Ventanas, ADoubleClickOnGuardarOpensThePanelWithoutStoringAndSucRefusesIn
         QTest::keyClicks(suc, QString::fromLatin1(typed));
         EXPECT_EQ(suc->text(), QString()) << typed;
         EXPECT_FALSE(messages->shown.empty()) << "\"" << typed << "\" refused without a word";
+        QApplication::processEvents(); // the message answered before the next entry
     }
 
     elegir(c<QComboBox>(w, "cboFormaCobro"), 1);

@@ -594,6 +594,7 @@ TEST_F(VentanasNotaDebito, BuscarYAnular)
         mr.shown.clear();
         QTest::keyClicks(desde, QString::fromLatin1(tecleado));
         EXPECT_EQ(desde->text(), QString::fromLatin1(queda)) << tecleado;
+        QApplication::processEvents(); // a refusal's message answered before the next entry
     }
     EXPECT_EQ(mr.shown.size(), 0u);  // "1.5" went in without a word
     desde->setText(QStringLiteral("0"));

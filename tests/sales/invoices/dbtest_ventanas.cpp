@@ -842,6 +842,7 @@ TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
             caja->setFocus(); // the clerk is in the box: the click on "Agregar" leaves it
             sinSalir = p.sinSalir;
             if (!p.sinSalir) {
+                caja->setFocus(); // the clerk's focus is in the box typed, not left in the code box
                 qvtest::typeIntoBox(caja, QString::fromUtf8(p.texto));
                 continue;
             }
