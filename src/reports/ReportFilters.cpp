@@ -1,14 +1,18 @@
 #include "reports/ReportFilters.h"
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/WindowRegistry.h"
 
 #include <QCalendarWidget>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace qv {
 
@@ -36,15 +40,78 @@ void setDateField(QLineEdit* box, QCalendarWidget* calendar, const QDate& date)
 
 bool readDateField(QLineEdit* box, const QString& which, QDate* out)
 {
-    if (parseDate(box->text(), out)) return true;
+    QDate d;
+    if (parseDate(typedDateText(box->text()), &d)) {
+        // What is read is what the box shows.
+        if (box->inputMask().isEmpty() && box->text() != formatDate(d)) box->setText(formatDate(d));
+        *out = d;
+        return true;
+    }
     MsgBox(QStringLiteral("La fecha %1 no es una fecha válida").arg(which), vbExclamation);
     box->setFocus();
+    box->selectAll();
     return false;
+}
+
+namespace {
+
+// The text typed into a filter list that named no entry when the clerk left it.
+constexpr const char* kUnnamed = "qvFiltroSinElegir";
+
+// The entry whose whole text (any letter case) is `text`; -1 when none is.
+int namedEntry(const QComboBox* combo, const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() ? -1 : combo->findText(t, Qt::MatchFixedString);
+}
+
+// Leaving a filter list empties a text that names no entry (the type-ahead's rule): the text is
+// noted first and put back once the leaving is over, so that the list shows what it will be
+// read as and reading it refuses it.
+class FilterListGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* combo = qobject_cast<QComboBox*>(o);
+        if (!combo || e->type() != QEvent::FocusOut || !combo->isEditable()) return false;
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
+        const QString typed = combo->currentText().trimmed();
+        if (typed.isEmpty() || namedEntry(combo, typed) >= 0) {
+            combo->setProperty(kUnnamed, QVariant());
+            return false;
+        }
+        combo->setProperty(kUnnamed, typed);
+        QTimer::singleShot(0, combo, [c = QPointer<QComboBox>(combo)] {
+            if (!c) return;
+            const QString noted = c->property(kUnnamed).toString();
+            if (!noted.isEmpty() && c->currentIndex() < 0 && c->currentText().isEmpty()) c->setEditText(noted);
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+void wireFilterList(QComboBox* list)
+{
+    static QPointer<FilterListGuard> guard;
+    if (!guard) guard = new FilterListGuard(qApp);
+    // Installed last, it sees the leaving before the type-ahead empties the list.
+    list->removeEventFilter(guard);
+    list->installEventFilter(guard);
+    // An entry chosen, or the text typed again, ends what was noted.
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int i) {
+        if (i >= 0) list->setProperty(kUnnamed, QVariant());
+    });
+    if (QLineEdit* edit = list->lineEdit())
+        QObject::connect(edit, &QLineEdit::textEdited, list, [list] { list->setProperty(kUnnamed, QVariant()); });
 }
 
 void wireSupplierList(QComboBox* list, QLineEdit* code)
 {
     wireComboFilter(list);
+    wireFilterList(list);
     QObject::connect(list, &QComboBox::currentIndexChanged, code, [list, code](int index) {
         code->setText(index >= 0 ? QString::number(list->itemData(index).toInt()) : QString());
     });
@@ -72,6 +139,33 @@ int chosenId(const QComboBox* combo)
         index = combo->currentText().trimmed().isEmpty() ? -1 : combo->findText(combo->currentText().trimmed(), Qt::MatchFixedString);
     if (index < 0) return 0;
     return combo->itemData(index).toInt();
+}
+
+bool readChosenId(QComboBox* combo, const QString& campo, int* out)
+{
+    if (!combo->isEditable()) {
+        *out = chosenId(combo);
+        return true;
+    }
+    QString typed = combo->currentText().trimmed();
+    // Left with a name that is none, the list was emptied; what the clerk typed is what is read.
+    if (typed.isEmpty() && combo->currentIndex() < 0) {
+        typed = combo->property(kUnnamed).toString();
+        if (!typed.isEmpty()) combo->setEditText(typed);
+    }
+    if (typed.isEmpty() || (combo->currentIndex() >= 0 && typed.compare(combo->itemText(combo->currentIndex()).trimmed(), Qt::CaseInsensitive) == 0)) {
+        *out = chosenId(combo);
+        return true;
+    }
+    if (const int i = namedEntry(combo, typed); i >= 0) {
+        combo->setCurrentIndex(i);
+        *out = combo->itemData(i).toInt();
+        return true;
+    }
+    MsgBox(QStringLiteral("%1: ninguno de la lista se llama \"%2\". Elija uno de la lista.").arg(campo, typed), vbExclamation);
+    combo->setFocus();
+    combo->showPopup();
+    return false;
 }
 
 namespace {

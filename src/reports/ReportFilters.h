@@ -26,13 +26,19 @@ QDate firstOfNextMonth(int year, int month);
 // into the box and hides the calendar.
 void wireDateField(QLineEdit* box, QPushButton* button, QCalendarWidget* calendar);
 void setDateField(QLineEdit* box, QCalendarWidget* calendar, const QDate& date);
-// The date of a box (dd/mm/yyyy). A text that is not a date shows "La fecha <which> no es una
-// fecha válida", puts the focus on the box and answers false.
+// The date of a box, read by the rule of every date box (core/InputBoxes.h typedDateText): typed
+// with or without its slashes ("01122026" is 01/12/2026), also before the box is left; the box
+// then shows it so written. A text that is not a date ("31/02/2026") shows "La fecha <which> no
+// es una fecha válida", puts the focus on the box and answers false.
 bool readDateField(QLineEdit* box, const QString& which, QDate* out);
 
 // The supplier list of the filters: type-ahead, the typed name selected on leaving (any letter
-// case) or cleared, and the chosen supplier's id shown in the code box.
+// case), and the chosen supplier's id shown in the code box. A filter list (wireFilterList).
 void wireSupplierList(QComboBox* list, QLineEdit* code);
+// A list a filter is chosen from, where the clerk may type: a typed text that names no entry is
+// kept in the list when the clerk leaves it (never emptied into "every one"), so that reading
+// the list (readChosenId) refuses it. Call after wireComboFilter.
+void wireFilterList(QComboBox* list);
 // Fills it from "getProveedores"(2), with nothing chosen.
 void fillSupplierList(QComboBox* list);
 
@@ -41,6 +47,12 @@ void appendAllItem(QComboBox* combo, const QString& text);
 // The item data of the chosen item of a list; for a list that takes typed text, the item whose
 // whole text (any letter case) is the typed text. 0 when nothing is chosen.
 int chosenId(const QComboBox* combo);
+// The filter a list gives, as chosenId: a blank list is 0 (nothing chosen); a typed text that is
+// the whole name of an entry (any letter case) is that entry. A typed text that names no entry
+// is refused in words ("<campo>: ninguno de la lista se llama "DISTRIB". Elija uno de la
+// lista."), the list gets the focus and opens to choose, and the answer is false: a typo is
+// never read as every one.
+bool readChosenId(QComboBox* combo, const QString& campo, int* out);
 
 // A report a filter opens: the document report window ("frmAppShowReportById"), the list
 // report window ("frmAppShowReport") or the report window with a selection formula

@@ -44,8 +44,8 @@ void frmAppBuscarFecDesde::load()
 
 void frmAppBuscarFecDesde::cmdImprimir_Click()
 {
-    const int proveedor = chosenId(ui->cboFiltrar);
-    if (proveedor == 0) return;
+    int proveedor = 0;
+    if (!readChosenId(ui->cboFiltrar, QStringLiteral("Proveedor"), &proveedor) || proveedor == 0) return;
     FilterReport r;
     QDate desde;
     if (!readDateField(ui->txtFecDesde, QStringLiteral("desde"), &desde)) return;

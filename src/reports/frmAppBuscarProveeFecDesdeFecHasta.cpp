@@ -66,7 +66,8 @@ void frmAppBuscarProveeFecDesdeFecHasta::cmdImprimir_Click()
     QDate desde, hasta;
     if (!readDateField(ui->txtFecDesde, QStringLiteral("desde"), &desde)) return;
     if (!readDateField(ui->txtFechaHasta, QStringLiteral("hasta"), &hasta)) return;
-    const int proveedor = chosenId(ui->cboFiltrar);
+    int proveedor = 0;
+    if (!readChosenId(ui->cboFiltrar, QStringLiteral("Proveedor"), &proveedor)) return;
     FilterReport r;
     r.desde = desde;
     r.hasta = hasta;

@@ -1,6 +1,7 @@
 #include "reports/frmAppShowReportFechaDesdeHasta.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "reports/ReportFilters.h"
 #include "reports/ReportWindowCore.h"
 #include "core/WindowRegistry.h"
 #include "ui_frmAppShowReportFechaDesdeHasta.h"
@@ -53,16 +54,8 @@ void frmAppShowReportFechaDesdeHasta::load()
 void frmAppShowReportFechaDesdeHasta::cmdImprimir_Click()
 {
     QDate desde, hasta;
-    if (!parseDate(ui->txtFecDesde->text(), &desde)) {
-        MsgBox(QStringLiteral("La fecha desde no es una fecha válida"), vbExclamation);
-        ui->txtFecDesde->setFocus();
-        return;
-    }
-    if (!parseDate(ui->txtFecHasta->text(), &hasta)) {
-        MsgBox(QStringLiteral("La fecha hasta no es una fecha válida"), vbExclamation);
-        ui->txtFecHasta->setFocus();
-        return;
-    }
+    if (!readDateField(ui->txtFecDesde, QStringLiteral("desde"), &desde)) return;
+    if (!readDateField(ui->txtFecHasta, QStringLiteral("hasta"), &hasta)) return;
     WindowRegistry& reg = WindowRegistry::instance();
     QWidget* w = reg.create(QStringLiteral("frmAppShowReportById"));
     if (!w) return;

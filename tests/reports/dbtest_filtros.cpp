@@ -20,12 +20,14 @@
 #include "core/WindowRegistry.h"
 #include "shell/modMenu.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -640,6 +642,86 @@ TEST_F(FiltersDb, SupplierFiltersSendTheirClausesAndDates)
         EXPECT_EQ(reports[0].selectFormula, lc.second);
     }
     EXPECT_TRUE(msgs.shown.empty()) << (msgs.shown.empty() ? "" : msgs.shown[0].text.toStdString());
+}
+
+// The received-products report's supplier list, typed into as a clerk does: a name that is none
+// of the list stays in it when the list is left, and "Imprimir" refuses it in words with the list
+// open, instead of listing every supplier; the whole name in other letter case is that supplier.
+TEST_F(FiltersDb, ASupplierTypedThatIsNoneOfTheListIsRefusedNeverReadAsEveryOne)
+{
+    qvtest::MessageRecorder msgs;
+    run(0, QStringLiteral("mnStockInformeProductosRecepcionados"), [&](QWidget* w) {
+        auto* list = child<QComboBox>(w, "cboFiltrar");
+        auto* imprimir = child<QPushButton>(w, "cmdImprimir");
+        QApplication::setActiveWindow(w);
+        for (const bool leftFirst : {true, false}) {
+            SCOPED_TRACE(leftFirst ? "left by Tab" : "still in the list");
+            list->setFocus();
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list, QStringLiteral("DISTRIB"));
+            if (leftFirst) {
+                QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(list, &out);
+                QApplication::processEvents();
+                EXPECT_EQ(list->currentText(), QStringLiteral("DISTRIB"));
+            }
+            msgs.shown.clear();
+            imprimir->click();
+            EXPECT_TRUE(reports.empty());
+            ASSERT_EQ(msgs.shown.size(), 1u);
+            EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Proveedor: ninguno de la lista se llama \"DISTRIB\". Elija uno de la lista."));
+            EXPECT_TRUE(list->view()->isVisible());
+            list->hidePopup();
+            EXPECT_EQ(child<QLineEdit>(w, "txtCodigo")->text(), QString());
+        }
+        list->setEditText(QStringLiteral("cables del sur"));
+        imprimir->click();
+    });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].selectFormula, QStringLiteral(" and {vel_remitocompra.proProveedorId} = %1").arg(s_proveedor));
+}
+
+// The filters' dates are read by the one rule of date boxes, also when "Imprimir" is pressed
+// with the focus still in the box: typed with or without slashes, the box then showing the date
+// read; a date that does not exist is refused in words and no report opens.
+TEST_F(FiltersDb, AFilterDateIsReadByTheDateBoxRuleBeforeTheBoxIsLeft)
+{
+    const struct {
+        const char* typed;
+        QDate read; // invalid: refused
+    } cases[] = {
+        {"01122026", QDate(2026, 12, 1)},
+        {"011226", QDate(2026, 12, 1)},
+        {"01/12/2026", QDate(2026, 12, 1)},
+        {"31/02/2026", QDate()},
+        {"31022026", QDate()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        qvtest::MessageRecorder msgs;
+        reports.clear();
+        run(0, QStringLiteral("mnStockInformeProductosRecepcionados"), [&](QWidget* w) {
+            auto* desde = child<QLineEdit>(w, "txtFecDesde");
+            QApplication::setActiveWindow(w);
+            desde->setFocus();
+            desde->selectAll();
+            QTest::keyClicks(desde, QString::fromLatin1(c.typed));
+            child<QPushButton>(w, "cmdImprimir")->click();
+            if (c.read.isValid()) {
+                EXPECT_EQ(desde->text(), formatDate(c.read));
+                EXPECT_TRUE(msgs.shown.empty()) << msgs.said();
+            } else {
+                ASSERT_EQ(msgs.shown.size(), 1u) << msgs.said();
+                EXPECT_EQ(msgs.shown[0].text, QStringLiteral("La fecha desde no es una fecha válida"));
+            }
+        });
+        if (!c.read.isValid()) {
+            EXPECT_TRUE(reports.empty());
+            continue;
+        }
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].desde, c.read);
+    }
 }
 
 TEST_F(FiltersDb, DebtAtADatePreparesTheBalancesAndPassesTheDateAsTheToDate)

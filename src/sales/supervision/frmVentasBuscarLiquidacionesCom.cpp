@@ -21,6 +21,7 @@ frmVentasBuscarLiquidacionesCom::frmVentasBuscarLiquidacionesCom(QWidget* parent
     wireDateField(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
     wireDateField(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
     wireComboFilter(ui->cboVendedor);
+    wireFilterList(ui->cboVendedor);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     connect(ui->cmdEditar, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
@@ -54,8 +55,8 @@ void frmVentasBuscarLiquidacionesCom::initForm()
 
 void frmVentasBuscarLiquidacionesCom::buscar()
 {
-    const int vendedor = chosenId(ui->cboVendedor);
-    if (vendedor == 0) return;
+    int vendedor = 0;
+    if (!readChosenId(ui->cboVendedor, QStringLiteral("Vendedor"), &vendedor) || vendedor == 0) return;
     QDate desde, hasta;
     if (!readDateField(ui->txtFecDesde, QStringLiteral("desde"), &desde)) return;
     if (!readDateField(ui->txtFecHasta, QStringLiteral("hasta"), &hasta)) return;

@@ -16,6 +16,7 @@ frmVentasCargarVentaIncial::frmVentasCargarVentaIncial(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     wireComboFilter(ui->cboCliente);
+    wireFilterList(ui->cboCliente);
     connect(ui->cboCliente, &QComboBox::currentIndexChanged, this, [this](int i) {
         ui->txtCodigo->setText(i < 0 ? QStringLiteral("0") : QString::number(ui->cboCliente->itemData(i).toInt()));
     });
@@ -47,13 +48,15 @@ void frmVentasCargarVentaIncial::initForm()
 
 void frmVentasCargarVentaIncial::cmdCargar_Click()
 {
+    int cliente = 0;
+    if (!readChosenId(ui->cboCliente, QStringLiteral("Cliente"), &cliente)) return;
     if (!MainFunctions().ValidarCbo(ui->cboCliente, QStringLiteral("Cliente"))) return;
     if (!ui->lstNotas->currentItem()) {
         MsgBox(QStringLiteral("Seleccione una nota de pedido"), vbCritical);
         return;
     }
     if (MsgBox(QStringLiteral("Desea cargar la nota de pedido modelo al cliente?"), vbOKCancel) != vbOK) return;
-    if (!m_pedido->cargarVentaInicial(chosenId(ui->cboCliente), ui->lstNotas->currentItem()->data(Qt::UserRole).toInt())) {
+    if (!m_pedido->cargarVentaInicial(cliente, ui->lstNotas->currentItem()->data(Qt::UserRole).toInt())) {
         MsgBox(QStringLiteral("No se pudo cargar la nota de pedido modelo"), vbCritical);
         return;
     }

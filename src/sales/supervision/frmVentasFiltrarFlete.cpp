@@ -21,6 +21,7 @@ frmVentasFiltrarFlete::frmVentasFiltrarFlete(QWidget* parent) : QDialog(parent),
     wireDateField(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
     wireDateField(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
     wireComboFilter(ui->cboTransporte);
+    wireFilterList(ui->cboTransporte);
     connect(ui->cmdAyuda, &QPushButton::clicked, this, [] {
         MsgBox(QStringLiteral("Elija un transporte y el período, y presione Imprimir."), vbInformation);
     });
@@ -51,7 +52,8 @@ void frmVentasFiltrarFlete::initForm()
 void frmVentasFiltrarFlete::cmdImprimir_Click()
 {
     // The freight report is of one carrier: without one nothing is printed.
-    const int transporte = chosenId(ui->cboTransporte);
+    int transporte = 0;
+    if (!readChosenId(ui->cboTransporte, QStringLiteral("Transporte"), &transporte)) return;
     if (transporte == 0) {
         MsgBox(QStringLiteral("Seleccione un transporte"), vbInformation);
         return;

@@ -21,6 +21,7 @@ frmVentasFiltroZonasFecDesdeFecHasta::frmVentasFiltroZonasFecDesdeFecHasta(QWidg
     wireDateField(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
     wireDateField(ui->txtFecHasta, ui->cmdFechaHasta, ui->calFechaHasta);
     wireComboFilter(ui->cboZonas);
+    wireFilterList(ui->cboZonas);
     connect(ui->cmdAyuda, &QPushButton::clicked, this, [] {
         MsgBox(QStringLiteral("Elija una zona y el período, y presione Imprimir."), vbInformation);
     });
@@ -50,8 +51,8 @@ void frmVentasFiltroZonasFecDesdeFecHasta::initForm()
 
 void frmVentasFiltroZonasFecDesdeFecHasta::cmdImprimir_Click()
 {
-    const int zona = chosenId(ui->cboZonas);
-    if (zona == 0) return;
+    int zona = 0;
+    if (!readChosenId(ui->cboZonas, QStringLiteral("Zona"), &zona) || zona == 0) return;
     QDate desde, hasta;
     if (!readDateField(ui->txtFecDesde, QStringLiteral("desde"), &desde)) return;
     if (!readDateField(ui->txtFecHasta, QStringLiteral("hasta"), &hasta)) return;

@@ -16,6 +16,7 @@ frmVentasInformarPendientes::frmVentasInformarPendientes(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     wireComboFilter(ui->cboCliente);
+    wireFilterList(ui->cboCliente);
     connect(ui->cboCliente, &QComboBox::currentIndexChanged, this, [this](int i) {
         runGuarded([this, i] {
             if (i < 0) ui->cboPedidos->clear();
@@ -56,15 +57,18 @@ void frmVentasInformarPendientes::initForm()
 void frmVentasInformarPendientes::filtrarPendientes()
 {
     const int todos = ui->chkTodos->checkState() != Qt::Unchecked ? 1 : 0;
+    // A customer typed that is none of the list is said, never a silent empty list.
+    int cliente = 0;
+    if (!readChosenId(ui->cboCliente, QStringLiteral("Cliente"), &cliente)) return;
     if (ui->cboPedidos->currentIndex() >= 0)
         m_prod->CargarPendientesByPedID(ui->lstPendientes, chosenId(ui->cboPedidos), todos);
     else if (ui->cboCliente->currentIndex() >= 0)
-        m_prod->CargarPendientesByCliID(ui->lstPendientes, chosenId(ui->cboCliente), todos);
+        m_prod->CargarPendientesByCliID(ui->lstPendientes, cliente, todos);
     else {
         ClienteID = 0;
         return;
     }
-    ClienteID = ui->cboCliente->currentIndex() >= 0 ? chosenId(ui->cboCliente) : 0;
+    ClienteID = ui->cboCliente->currentIndex() >= 0 ? cliente : 0;
 }
 
 void frmVentasInformarPendientes::marcar(bool si)

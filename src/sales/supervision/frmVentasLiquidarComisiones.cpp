@@ -22,6 +22,7 @@ frmVentasLiquidarComisiones::frmVentasLiquidarComisiones(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     wireDateField(ui->txtDate, ui->cmdDate, ui->claDate);
     wireComboFilter(ui->cboVendedor);
+    wireFilterList(ui->cboVendedor);
     ui->cmdEliminar->hide();
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { cargar(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
@@ -63,14 +64,15 @@ void frmVentasLiquidarComisiones::initForm()
 
 void frmVentasLiquidarComisiones::cargar()
 {
-    const int vendedor = chosenId(ui->cboVendedor);
-    if (vendedor == 0) return;
+    int vendedor = 0;
+    if (!readChosenId(ui->cboVendedor, QStringLiteral("Vendedor"), &vendedor) || vendedor == 0) return;
     m_obj->setGrillaComisiones(vendedor);
 }
 
 int frmVentasLiquidarComisiones::guardar()
 {
-    const int vendedor = chosenId(ui->cboVendedor);
+    int vendedor = 0;
+    if (!readChosenId(ui->cboVendedor, QStringLiteral("Vendedor"), &vendedor)) return 0;
     if (vendedor == 0) {
         MsgBox(QStringLiteral("Seleccione un vendedor a pagar comisiones"), vbInformation);
         return 0;

@@ -78,10 +78,8 @@ void frmVentasPerformanceVendedor::cmdConsultar_Click()
         return;
     }
     QDate desde, hasta;
-    if (!parseDate(ui->txtFecDesde->text(), &desde) || !parseDate(ui->txtFecHasta->text(), &hasta)) {
-        MsgBox(QStringLiteral("Ingrese fechas válidas (dd/mm/aaaa)"), vbExclamation);
+    if (!readDateField(ui->txtFecDesde, QStringLiteral("desde"), &desde) || !readDateField(ui->txtFecHasta, QStringLiteral("hasta"), &hasta))
         return;
-    }
     CallProcedureExecute(QStringLiteral("setVentasPerformanceVendedor"), {u.usuVendedor, toYmd(desde), toYmd(hasta), 14});
     Currency venta, costo, ventaCosto, renta;
     u.GetPerformance(venta, costo, ventaCosto, renta);

@@ -21,6 +21,8 @@ frmVentasSolicitarInfoDeuda::frmVentasSolicitarInfoDeuda(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     wireComboFilter(ui->cboVendedor);
     wireComboFilter(ui->cboCliente);
+    wireFilterList(ui->cboVendedor);
+    wireFilterList(ui->cboCliente);
     ui->txtDias->installEventFilter(this);
     ui->cboVendedor->installEventFilter(this);
     connect(ui->cboVendedor, &QComboBox::activated, this, [this](int) {
@@ -104,14 +106,20 @@ bool frmVentasSolicitarInfoDeuda::eventFilter(QObject* o, QEvent* e)
 void frmVentasSolicitarInfoDeuda::filtrarPendientes()
 {
     const int dias = diasDeTexto(ui->txtDias->text());
+    // A customer or salesman typed that is none of its list is said: a typed customer is never
+    // read as the salesman's every customer.
+    int cliente = 0, vendedor = 0;
+    if (!readChosenId(ui->cboCliente, QStringLiteral("Cliente"), &cliente)
+        || !readChosenId(ui->cboVendedor, QStringLiteral("Vendedor"), &vendedor))
+        return;
     if (ui->cboCliente->currentIndex() >= 0) {
-        intCliID = chosenId(ui->cboCliente);
+        intCliID = cliente;
         m_fac->CargarFacturasAdeudadas(ui->lstPendientes, dias, intCliID);
         return;
     }
     intCliID = 0;
     if (ui->cboVendedor->currentIndex() >= 0)
-        m_fac->CargarFacturasAdeudadasByVend(ui->lstPendientes, dias, chosenId(ui->cboVendedor));
+        m_fac->CargarFacturasAdeudadasByVend(ui->lstPendientes, dias, vendedor);
 }
 
 void frmVentasSolicitarInfoDeuda::marcar(bool si)

@@ -14,10 +14,14 @@
 #include "sales/supervision/clsAppVentasFacturaCostos.h"
 #include "core/Recordset.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -275,6 +279,52 @@ TEST_F(Casos, FollowUpWindowAddsAMessageAndClosesKeepingTheSalesman)
     EXPECT_EQ(w->CasoID, 0);
     EXPECT_EQ(w->findChild<QTreeWidget*>(QStringLiteral("lstfacturas"))->topLevelItemCount(), 0);
     EXPECT_EQ(cboVend->currentData().toInt(), s_vendedor);
+    w->close();
+}
+
+// The request window's customer list, typed into as a clerk does: a name that is none of the
+// salesman's customers stays in the list when it is left, and "Filtrar" refuses it in words with
+// the list open, instead of listing the salesman's every customer; the whole name in other letter
+// case is that customer. (Runs last of its suite: it gives the salesman a second customer.)
+TEST_F(Casos, ACustomerTypedThatIsNoneOfTheListIsRefusedNeverReadAsEveryOne)
+{
+    facturaConCuota(nuevoCliente(QStringLiteral("Deudor Segundo"), s_vendedor), 905, "400", 50, "0");
+    auto* w = new frmVentasSolicitarInfoDeuda;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::setActiveWindow(w);
+    auto* cboVend = w->findChild<QComboBox*>(QStringLiteral("cboVendedor"));
+    auto* cboCli = w->findChild<QComboBox*>(QStringLiteral("cboCliente"));
+    auto* lst = w->findChild<QTreeWidget*>(QStringLiteral("lstPendientes"));
+    auto* filtrar = w->findChild<QPushButton*>(QStringLiteral("Command2"));
+    w->findChild<QLineEdit*>(QStringLiteral("txtDias"))->setText(QStringLiteral("30"));
+    cboVend->setCurrentIndex(cboVend->findData(s_vendedor));
+    emit cboVend->activated(cboVend->currentIndex());
+    ASSERT_EQ(cboCli->count(), 2);
+    // "Moroso XA", a typo: left by Tab, then "Filtrar".
+    cboCli->setFocus();
+    QTest::keyClicks(cboCli, QStringLiteral("Moroso XA"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(cboCli, &out);
+    QApplication::processEvents();
+    EXPECT_EQ(cboCli->currentText(), QStringLiteral("Moroso XA"));
+    messages.shown.clear();
+    filtrar->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Cliente: ninguno de la lista se llama \"Moroso XA\". Elija uno de la lista."));
+    EXPECT_TRUE(cboCli->view()->isVisible());
+    cboCli->hidePopup();
+    EXPECT_EQ(lst->topLevelItemCount(), 0);
+    EXPECT_EQ(w->intCliID, 0);
+    // The whole name, in other letter case: that customer's overdue invoice alone.
+    cboCli->setEditText(QStringLiteral("MOROSO SA"));
+    messages.shown.clear();
+    filtrar->click();
+    EXPECT_TRUE(messages.shown.empty()) << messages.said();
+    EXPECT_EQ(w->intCliID, s_cliente);
+    EXPECT_EQ(cboCli->currentText(), QStringLiteral("Moroso SA"));
+    ASSERT_EQ(lst->topLevelItemCount(), 1);
+    EXPECT_EQ(lst->topLevelItem(0)->text(1), QStringLiteral("Moroso SA"));
     w->close();
 }
 
