@@ -11,6 +11,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -32,7 +33,7 @@ frmCajaBancoCargarDeposito::frmCajaBancoCargarDeposito(QWidget* parent)
     connect(ui->txtMontoDto, &QLineEdit::editingFinished, this, [this] { ui->txtMonto->setEnabled(false); });
     connect(ui->txtFechaEmision, &QLineEdit::editingFinished, this, [this] {
         QDate d;
-        if (!parseDate(ui->txtFechaEmision->text().trimmed(), &d)) ui->txtFechaEmision->setText(formatDate(QDate::currentDate()));
+        if (!parseDate(typedDateText(ui->txtFechaEmision->text().trimmed()), &d)) ui->txtFechaEmision->setText(formatDate(QDate::currentDate()));
     });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { fijarCabecera(); });
     connect(ui->cajCajaDestinoId, &QComboBox::currentIndexChanged, this, [this] { origenElegido(); });
@@ -199,7 +200,7 @@ void frmCajaBancoCargarDeposito::guardar(bool imprimir)
         return;
     }
     QDate fecha;
-    if (!parseDate(ui->txtFechaEmision->text().trimmed(), &fecha)) {
+    if (!parseDate(typedDateText(ui->txtFechaEmision->text().trimmed()), &fecha)) {
         MsgBox(QStringLiteral("Debe ingresar una fecha válida"), vbInformation);
         return;
     }

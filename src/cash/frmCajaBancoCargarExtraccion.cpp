@@ -9,6 +9,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -33,7 +34,7 @@ frmCajaBancoCargarExtraccion::frmCajaBancoCargarExtraccion(QWidget* parent)
     for (QLineEdit* f : {ui->txtFechaEmision, ui->txtFechaEmi, ui->txtFechaCobro})
         connect(f, &QLineEdit::editingFinished, this, [f] {
             QDate d;
-            if (!parseDate(f->text().trimmed(), &d)) f->setText(formatDate(QDate::currentDate()));
+            if (!parseDate(typedDateText(f->text().trimmed()), &d)) f->setText(formatDate(QDate::currentDate()));
         });
     // With an own cheque the movement's date follows the cheque's payment date.
     connect(ui->txtFechaCobro, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -139,7 +140,7 @@ void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
     const QString datos = QStringLiteral("Debe ingresar todos los datos del cheque");
     if (ui->txtNroCheque->text().isEmpty()) return info(ui->txtNroCheque, datos);
     QDate fecha;
-    if (!parseDate(ui->txtFechaEmision->text().trimmed(), &fecha)) return info(ui->txtFechaEmision, datos);
+    if (!parseDate(typedDateText(ui->txtFechaEmision->text().trimmed()), &fecha)) return info(ui->txtFechaEmision, datos);
     if (ui->cboTipoDoc->currentIndex() < 0) return info(ui->cboTipoDoc, datos);
     double monto = 0;
     if (!parseNumber(ui->txtMonto->text(), &monto) || monto == 0) return info(ui->txtMonto, QStringLiteral("Debe ingresar un importe"));
@@ -155,8 +156,8 @@ void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
     } else {
         ui->txtNro->setText(QStringLiteral("0"));
     }
-    if (!parseDate(ui->txtFechaEmi->text().trimmed(), &emision)) emision = QDate::currentDate();
-    if (!parseDate(ui->txtFechaCobro->text().trimmed(), &cobro)) cobro = QDate::currentDate();
+    if (!parseDate(typedDateText(ui->txtFechaEmi->text().trimmed()), &emision)) emision = QDate::currentDate();
+    if (!parseDate(typedDateText(ui->txtFechaCobro->text().trimmed()), &cobro)) cobro = QDate::currentDate();
     const QString centro = centroDeTipoDoc(ui->cboTipoDoc->currentData().toInt());
     const int id = objCaja->addCajaBancoEgresoCuenta(ui->tmoTipoMovimientoId->currentData().toInt(), cuenta, monto, ui->movDescripcion->text(),
                                                      ui->txtNroCheque->text(), fecha, destino, ui->fcoFormaCobroId->currentData().toInt(),

@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -59,11 +60,11 @@ frmCajaBancoCargarIngreso::frmCajaBancoCargarIngreso(QWidget* parent)
     for (QLineEdit* f : {ui->txtFechaEmision, ui->txtFechaCobro})
         connect(f, &QLineEdit::editingFinished, this, [f] {
             QDate d;
-            if (!parseDate(f->text().trimmed(), &d)) f->clear();
+            if (!parseDate(typedDateText(f->text().trimmed()), &d)) f->clear();
         });
     connect(ui->txtFechaDeposito, &QLineEdit::editingFinished, this, [this] {
         QDate d;
-        if (!parseDate(ui->txtFechaDeposito->text().trimmed(), &d)) ui->txtFechaDeposito->setText(formatDate(QDate::currentDate()));
+        if (!parseDate(typedDateText(ui->txtFechaDeposito->text().trimmed()), &d)) ui->txtFechaDeposito->setText(formatDate(QDate::currentDate()));
     });
     connect(ui->movDescripcion, &QLineEdit::editingFinished, this, [this] {
         if (ui->movDescripcion->text().trimmed().isEmpty()) ui->movDescripcion->clear();
@@ -281,8 +282,8 @@ void frmCajaBancoCargarIngreso::cargar()
                                                                                      ui->txtCiudad->text())));
         }
         QDate emi, cob;
-        if (!parseDate(ui->txtFechaEmision->text().trimmed(), &emi)) return void(falta(ui->txtFechaEmision, QStringLiteral("Ingrese una fecha válida")));
-        if (!parseDate(ui->txtFechaCobro->text().trimmed(), &cob)) return void(falta(ui->txtFechaCobro, QStringLiteral("Ingrese una fecha válida")));
+        if (!parseDate(typedDateText(ui->txtFechaEmision->text().trimmed()), &emi)) return void(falta(ui->txtFechaEmision, QStringLiteral("Ingrese una fecha válida")));
+        if (!parseDate(typedDateText(ui->txtFechaCobro->text().trimmed()), &cob)) return void(falta(ui->txtFechaCobro, QStringLiteral("Ingrese una fecha válida")));
         if (ui->txtTitular->text().isEmpty()) return void(falta(ui->txtTitular, QStringLiteral("Ingrese un titular")));
         if (ui->txtCuit->text().isEmpty()) return void(falta(ui->txtCuit, QStringLiteral("Ingrese un CUIT de titular")));
         QString cuit = ui->txtCuit->text();
@@ -305,7 +306,7 @@ void frmCajaBancoCargarIngreso::cargar()
         if (!readChoice(ui->cboCuenta, QStringLiteral("CUENTA"), &cuenta)) return;
         if (ui->txtNroDeposito->text().trimmed().isEmpty()) return void(refuseRequired(ui->txtNroDeposito, QStringLiteral("NRO DEPÓSITO")));
         QDate fecha;
-        if (!parseDate(ui->txtFechaDeposito->text().trimmed(), &fecha)) fecha = QDate::currentDate();
+        if (!parseDate(typedDateText(ui->txtFechaDeposito->text().trimmed()), &fecha)) fecha = QDate::currentDate();
         objCaja->addIngresosCaja(motivo, motivoTxt, forma, formaTxt, monto, comp, desc, centroTxt, centro, 0, 0, cuenta, ui->cboCuenta->currentText(),
                                  {}, {}, 0, {}, ui->txtNroDeposito->text(), QDate::currentDate(), fecha, {}, {}, 0, {});
         break;
@@ -327,7 +328,7 @@ void frmCajaBancoCargarIngreso::cargar()
             return;
         }
         QDate fecha;
-        if (!parseDate(ui->txtFechaTarjeta->text().trimmed(), &fecha))
+        if (!parseDate(typedDateText(ui->txtFechaTarjeta->text().trimmed()), &fecha))
             return void(falta(ui->txtFechaTarjeta, QStringLiteral("Ingrese una fecha válida")));
         objCaja->addIngresosCaja(motivo, motivoTxt, forma, formaTxt + QStringLiteral(" - ") + ui->cboTarjetas->currentText(), monto, comp, desc,
                                  centroTxt, centro, tarjeta, tarjeta, 0, {}, {}, {}, 0, {}, ui->txtNroTicket->text(), fecha, {}, {}, {}, 0, {});

@@ -603,7 +603,7 @@ bool frmClientesCargar::readDatos(ClienteDatos& d, bool forAuthorise)
     d.fecInicioActividad.clear();
     if (!ui->txtFechaInicio->text().trimmed().isEmpty()) {
         QDate f;
-        if (!parseDate(ui->txtFechaInicio->text().trimmed(), &f)) {
+        if (!parseDate(typedDateText(ui->txtFechaInicio->text().trimmed()), &f)) {
             MsgBox(QStringLiteral("La fecha de inicio de actividad es inválida"), vbCritical);
             ui->txtFechaInicio->setFocus();
             return false;

@@ -4,6 +4,8 @@
 #include "core/MessageBox.h"
 #include "stock/FamilyFilterPanel.h"
 #include "stock/StockReports.h"
+#include "core/InputBoxes.h"
+#include "core/Numbers.h"
 
 #include <QCalendarWidget>
 
@@ -11,6 +13,12 @@ namespace qv {
 
 namespace {
 const QString kFecha = QStringLiteral("dd/MM/yyyy");
+// A typed date read by the rule of every date box (invalid when it is none).
+QDate dateOf(const QString& text)
+{
+    QDate d;
+    return parseDate(typedDateText(text), &d) ? d : QDate();
+}
 
 void wireCalendar(QPushButton* button, QCalendarWidget* cal, QLineEdit* box)
 {
@@ -72,8 +80,8 @@ void frmStockBuscarFliaProductosFechas::imprimirEstadistica()
     stock::StockReportRequest r;
     r.window = stock::StockReportRequest::ById;
     r.selectFormula = stock::formulaEstadistica(opt, ids);
-    r.desde = QDate::fromString(ui->txtFecDesde->text(), kFecha);
-    r.hasta = QDate::fromString(ui->txtFecHasta->text(), kFecha);
+    r.desde = dateOf(ui->txtFecDesde->text());
+    r.hasta = dateOf(ui->txtFecHasta->text());
     r.reportName = QStringLiteral("rptStockEstadisticaVentasPorMes.rpt");
     r.caption = QStringLiteral("Estadisticas de Venta de Productos");
     stock::openStockReport(r);

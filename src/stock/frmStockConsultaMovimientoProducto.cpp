@@ -11,6 +11,7 @@
 #include "stock/StockReports.h"
 #include "stock/StockText.h"
 #include "stock/clsAppStockProductoBusqueda.h"
+#include "core/InputBoxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,6 +24,12 @@ namespace {
 const QString kInterno = QStringLiteral("rptStockMovimientoInternoDeProducto.rpt");
 const QString kCliente = QStringLiteral("rptStockMovimientoDeProducto.rpt");
 const QString kFecha = QStringLiteral("dd/MM/yyyy");
+// A typed date read by the rule of every date box (invalid when it is none).
+QDate dateOf(const QString& text)
+{
+    QDate d;
+    return parseDate(typedDateText(text), &d) ? d : QDate();
+}
 } // namespace
 
 frmStockConsultaMovimientoProducto::frmStockConsultaMovimientoProducto(QWidget* parent)
@@ -84,8 +91,8 @@ void frmStockConsultaMovimientoProducto::imprimir()
     if (productoId() <= 0) return;
     stock::StockReportRequest r;
     r.window = stock::StockReportRequest::ById;
-    r.desde = QDate::fromString(ui->txtdesde->text(), kFecha);
-    r.hasta = QDate::fromString(ui->txthasta->text(), kFecha);
+    r.desde = dateOf(ui->txtdesde->text());
+    r.hasta = dateOf(ui->txthasta->text());
     r.id = productoId();
     if (modoCliente()) {
         // Movements of the chosen customer (all customers without one), whatever the warehouse.
@@ -163,7 +170,7 @@ bool frmStockConsultaMovimientoProducto::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
         if (o == ui->txtdesde || o == ui->txthasta) {
-            if (!QDate::fromString(box->text(), kFecha).isValid()) {
+            if (!dateOf(box->text()).isValid()) {
                 const QDate today = QDate::currentDate();
                 box->setText((o == ui->txtdesde ? primerDiaMes(today) : ultimoDiaMes(today)).toString(kFecha));
             }

@@ -18,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -118,8 +119,8 @@ void frmTableroBuscar::buscar()
                                                  ui->ListView1);
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
         QDate desde, hasta;
-        if (!parseDate(ui->txtFecDesde->text(), &desde)) desde = primerDiaMes(QDate::currentDate());
-        if (!parseDate(ui->txtFecHasta->text(), &hasta)) hasta = ultimoDiaMes(QDate::currentDate());
+        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = primerDiaMes(QDate::currentDate());
+        if (!parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) hasta = ultimoDiaMes(QDate::currentDate());
         m_tablero->setGrillaBuscarFechas(m_clienteId, desde, hasta, vAccion, ui->Option1->isChecked() ? 1 : 0, sucursal,
                                          ui->ListView1);
     } else if (ui->Option6->isChecked()) {
@@ -227,7 +228,7 @@ bool frmTableroBuscar::eventFilter(QObject* o, QEvent* e)
     if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut) {
         auto* box = static_cast<QLineEdit*>(o);
         QDate d;
-        if (!parseDate(box->text(), &d))
+        if (!parseDate(typedDateText(box->text()), &d))
             box->setText(formatDate(o == ui->txtFecDesde ? primerDiaMes(QDate::currentDate()) : ultimoDiaMes(QDate::currentDate())));
     }
     return QWidget::eventFilter(o, e);

@@ -12,6 +12,7 @@
 
 #include <QShowEvent>
 #include <QTreeWidget>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -68,8 +69,8 @@ void frmTableroBuscarPedido::buscar()
 {
     // A box that holds no date searches from (or up to) the calendar's date.
     QDate desde, hasta;
-    if (!parseDate(ui->txtFecDesde->text(), &desde)) desde = ui->calFecDesde->selectedDate();
-    if (!parseDate(ui->txtFecHasta->text(), &hasta)) hasta = ui->calFechaHasta->selectedDate();
+    if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = ui->calFecDesde->selectedDate();
+    if (!parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) hasta = ui->calFechaHasta->selectedDate();
     WaitCursor wait;
     m_tablero->setGrillaBuscar(ui->ListView1, desde, hasta, vAccion);
 }

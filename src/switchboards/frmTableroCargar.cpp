@@ -137,7 +137,7 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     connect(ui->txtCliBarcode, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { barcodeCliente(); }); });
     connect(ui->txtDate, &QLineEdit::editingFinished, this, [this] {
         QDate d;
-        if (!parseDate(ui->txtDate->text(), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
+        if (!parseDate(typedDateText(ui->txtDate->text()), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
     });
     connect(ui->cmdDate, &QPushButton::clicked, this, [this] { ui->claDate->setVisible(!ui->claDate->isVisible()); });
     connect(ui->claDate, &QCalendarWidget::clicked, this, [this](const QDate& d) {
@@ -342,7 +342,7 @@ void frmTableroCargar::aceptarCabecera()
     if (m_clienteId == -1) return;
     if (!MainFunctions().ValidarTxt(ui->txtNombreTablero, QStringLiteral("Nombre"))) return;
     QDate d;
-    if (!parseDate(ui->txtDate->text(), &d)) {
+    if (!parseDate(typedDateText(ui->txtDate->text()), &d)) {
         MsgBox(QStringLiteral("Ingrese una fecha válida"), vbCritical);
         ui->txtDate->setFocus();
         return;
@@ -605,7 +605,7 @@ void frmTableroCargar::guardar(bool imprimir)
     if (!readNumberBox(ui->txtBoni, &bonif)) return;
     setTotales();
     QDate entrega;
-    parseDate(ui->txtDate->text(), &entrega);
+    parseDate(typedDateText(ui->txtDate->text()), &entrega);
     const int lista = ui->cboLista->currentIndex() < 0 ? 0 : f.GetCboValor(ui->cboLista);
     const int vendedor = ui->cboVendedor->currentIndex() < 0 ? 0 : f.GetCboValor(ui->cboVendedor);
     int res = 0;

@@ -21,6 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QTreeWidget>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -156,7 +157,7 @@ void frmCompraBuscarFactura::buscar()
         m_factura->setGrillaBuscarPorUsuario(prov, CurrentSession().usuNomUsuario.trimmed(), vAccion, suc, ui->ListView1);
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
         QDate desde, hasta;
-        if (!parseDate(ui->txtFecDesde->text(), &desde) || !parseDate(ui->txtFecHasta->text(), &hasta)) return;
+        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde) || !parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) return;
         m_factura->setGrillaBuscarPorFecha(prov, desde, hasta, ui->Option2->isChecked() ? 1 : 0, vAccion, suc, ui->ListView1);
     } else if (ui->Option5->isChecked()) {
         if (ProductoId == 0) return;
@@ -386,9 +387,9 @@ bool frmCompraBuscarFactura::eventFilter(QObject* o, QEvent* e)
             if (o == ui->txtCodigo && ui->txtCodigo->isEnabled()) codigoSalio();
             QDate d;
             const QDate hoy = QDate::currentDate();
-            if (o == ui->txtFecDesde && !parseDate(ui->txtFecDesde->text(), &d))
+            if (o == ui->txtFecDesde && !parseDate(typedDateText(ui->txtFecDesde->text()), &d))
                 ui->txtFecDesde->setText(formatDate(QDate(hoy.year(), hoy.month(), 1)));
-            if (o == ui->txtFecHasta && !parseDate(ui->txtFecHasta->text(), &d))
+            if (o == ui->txtFecHasta && !parseDate(typedDateText(ui->txtFecHasta->text()), &d))
                 ui->txtFecHasta->setText(formatDate(QDate(hoy.year(), hoy.month(), hoy.daysInMonth())));
             if (o == ui->txtCod) productoPorCodigo();
         });

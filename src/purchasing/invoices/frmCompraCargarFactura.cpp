@@ -875,7 +875,7 @@ void frmCompraCargarFactura::generarVencimientos()
     if (validarDatosFactura()) return;
     const int prov = MainFunctions().GetCboValor(ui->proProveedorId);
     QDate fecha;
-    if (!parseDate(ui->fcoFecha->text(), &fecha)) {
+    if (!parseDate(typedDateText(ui->fcoFecha->text()), &fecha)) {
         MsgBox(QStringLiteral("Ingrese una fecha válida"), vbInformation);
         ui->fcoFecha->setFocus();
         return;
@@ -924,8 +924,8 @@ int frmCompraCargarFactura::guardarFactura(bool imprimir)
         return 0;
     }
     QDate libro, fecha;
-    parseDate(ui->fcoFechaLibroIva->text(), &libro);
-    parseDate(ui->fcoFecha->text(), &fecha);
+    parseDate(typedDateText(ui->fcoFechaLibroIva->text()), &libro);
+    parseDate(typedDateText(ui->fcoFecha->text()), &fecha);
     // The shown-only totals are stored as the invoice computes them.
     calculaTotal();
     int id = 0;

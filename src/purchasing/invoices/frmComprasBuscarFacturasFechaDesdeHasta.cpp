@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -60,7 +61,7 @@ void frmComprasBuscarFacturasFechaDesdeHasta::imprimir()
 {
     QDate desde, hasta;
     // A box that does not read as a date is refused rather than sent as day zero.
-    if (!parseDate(ui->txtFecDesde->text(), &desde) || !parseDate(ui->txtFecHasta->text(), &hasta)) {
+    if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde) || !parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) {
         MsgBox(QStringLiteral("Ingrese fechas válidas"), vbExclamation);
         return;
     }

@@ -19,6 +19,7 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -185,7 +186,7 @@ void frmCompraBuscarNotaCompra::buscar()
         rs = CallProcedureRecordset(base + QStringLiteral("ByUser"), {prov, CurrentSession().usuNomUsuario.trimmed()});
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
         QDate d, h;
-        if (!parseDate(ui->txtFecDesde->text(), &d) || !parseDate(ui->txtFecHasta->text(), &h)) {
+        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &d) || !parseDate(typedDateText(ui->txtFecHasta->text()), &h)) {
             MsgBox(QStringLiteral("Ingrese fechas válidas"), vbExclamation);
             return;
         }

@@ -63,7 +63,7 @@ frmCompraCargarNotaDebito::frmCompraCargarNotaDebito(QWidget* parent)
         });
     connect(ui->txtDate, &QLineEdit::editingFinished, this, [this] {
         QDate d;
-        if (!parseDate(ui->txtDate->text(), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
+        if (!parseDate(typedDateText(ui->txtDate->text()), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
     });
     connect(ui->cmdDate, &QPushButton::clicked, this, [this] { ui->claDate->setVisible(!ui->claDate->isVisible()); });
     connect(ui->claDate, &QCalendarWidget::clicked, this, [this](const QDate& d) {

@@ -277,7 +277,7 @@ bool frmCompraCargarNotaPedido::guardar()
         return false;
     }
     QDate fecha;
-    if (!parseDate(ui->txtDate->text(), &fecha)) fecha = QDate::currentDate();
+    if (!parseDate(typedDateText(ui->txtDate->text()), &fecha)) fecha = QDate::currentDate();
     int res = 0;
     if (vAccion == 1) res = m_orden->addPreNotaPedido(ui->txtMotivo->text(), ui->txtNota->toPlainText(), fecha);
     else if (vAccion == 2) res = m_orden->updPreNotaPedido(intNotaPedidoId, ui->txtMotivo->text(), ui->txtNota->toPlainText(), fecha);

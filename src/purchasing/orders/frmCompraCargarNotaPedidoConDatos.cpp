@@ -794,7 +794,7 @@ void frmCompraCargarNotaPedidoConDatos::guardar(bool imprimir)
     const int mon = monedaId();
     if (!MainFunctions().ValidarCbo(ui->cboPedidoPor, QStringLiteral("motivo"))) return;
     QDate fecha;
-    if (!parseDate(ui->txtDate->text(), &fecha)) {
+    if (!parseDate(typedDateText(ui->txtDate->text()), &fecha)) {
         MsgBox(QStringLiteral("La fecha no es válida"), vbCritical);
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/Skin.h"
 #include "core/WindowRegistry.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -65,7 +66,7 @@ bool frmCompraCargarNotaPedidoConfirmar::guardar()
         return false;
     }
     QDate fecha;
-    if (!parseDate(ui->txtDate->text(), &fecha)) fecha = m_orden->pocFecha;
+    if (!parseDate(typedDateText(ui->txtDate->text()), &fecha)) fecha = m_orden->pocFecha;
     const int res = m_orden->updPreNotaPedido(intNotaPedidoId, ui->txtMotivo->text(), ui->txtNota->toPlainText(), fecha, true);
     if (res <= 0) {
         MsgBox(QStringLiteral("Error al confirmar la pre nota de compra: ") + clsAppComprasNotaPedido::messageForCode(res), vbCritical);

@@ -7,6 +7,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "purchasing/payments/clsAppComprasPagos.h"
+#include "core/InputBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +35,8 @@ Currency importeDe(const QLineEdit* t)
 
 QDate fechaDe(const QLineEdit* t)
 {
-    return QDate::fromString(t->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    QDate d;
+    return parseDate(typedDateText(t->text()), &d) ? d : QDate();
 }
 } // namespace
 

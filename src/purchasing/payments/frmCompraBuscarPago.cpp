@@ -10,12 +10,18 @@
 #include "core/modConect.h"
 #include "purchasing/payments/PagosWindows.h"
 #include "purchasing/payments/clsAppComprasPagos.h"
+#include "core/InputBoxes.h"
+#include "core/Numbers.h"
 
 namespace qv {
 
 namespace {
 int itemData(const QComboBox* cbo) { return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt(); }
-QDate fecha(const QLineEdit* t) { return QDate::fromString(t->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QDate fecha(const QLineEdit* t)
+{
+    QDate d;
+    return parseDate(typedDateText(t->text()), &d) ? d : QDate();
+}
 } // namespace
 
 frmCompraBuscarPago::frmCompraBuscarPago(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraBuscarPago>())

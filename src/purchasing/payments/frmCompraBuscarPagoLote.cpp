@@ -11,6 +11,7 @@
 #include "core/modConect.h"
 #include "purchasing/payments/PagosWindows.h"
 #include "purchasing/payments/clsAppComprasPagos.h"
+#include "core/InputBoxes.h"
 
 #include <QPointer>
 
@@ -18,7 +19,11 @@ namespace qv {
 
 namespace {
 int itemData(const QComboBox* cbo) { return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt(); }
-QDate fecha(const QLineEdit* t) { return QDate::fromString(t->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QDate fecha(const QLineEdit* t)
+{
+    QDate d;
+    return parseDate(typedDateText(t->text()), &d) ? d : QDate();
+}
 } // namespace
 
 frmCompraBuscarPagoLote::frmCompraBuscarPagoLote(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraBuscarPagoLote>())

@@ -13,6 +13,7 @@
 
 #include <QCalendarWidget>
 #include <QTreeWidget>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -35,7 +36,7 @@ bool entero(QLineEdit* txt, const QString& campo, int* out)
 
 bool fecha(QLineEdit* txt, const QString& campo, QDate* out)
 {
-    if (parseDate(txt->text(), out)) return true;
+    if (parseDate(typedDateText(txt->text()), out)) return true;
     MsgBox(QStringLiteral("El campo ") + campo.toUpper() + QStringLiteral(" debe ser una fecha válida"), vbCritical,
            QStringLiteral("Campo Obligatorio"));
     txt->setFocus();

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -82,7 +83,7 @@ frmCompraBuscarRemito::frmCompraBuscarRemito(QWidget* parent)
         });
         connect(txt, &QLineEdit::editingFinished, this, [txt, defecto] {
             QDate d;
-            if (!parseDate(txt->text(), &d)) txt->setText(formatDate(defecto()));
+            if (!parseDate(typedDateText(txt->text()), &d)) txt->setText(formatDate(defecto()));
         });
     };
     calendario(ui->cmdFechaDesde, ui->calFecDesde, ui->txtFecDesde, &primeroDelMes);
@@ -241,7 +242,7 @@ void frmCompraBuscarRemito::buscar()
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
         QDate desde, hasta;
         for (auto [txt, out] : {std::pair{ui->txtFecDesde, &desde}, std::pair{ui->txtFecHasta, &hasta}})
-            if (!parseDate(txt->text(), out)) {
+            if (!parseDate(typedDateText(txt->text()), out)) {
                 MsgBox(QString::fromUtf8("El campo FECHA debe ser una fecha válida"), vbCritical, QStringLiteral("Campo Obligatorio"));
                 txt->setFocus();
                 return;

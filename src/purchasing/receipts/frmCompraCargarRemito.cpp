@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -36,7 +37,7 @@ enum { Nuevo = 1, Editar = 2, Eliminar = 3 };
 
 bool fechaValida(QLineEdit* txt, const QString& campo, QDate* out)
 {
-    if (parseDate(txt->text(), out)) return true;
+    if (parseDate(typedDateText(txt->text()), out)) return true;
     MsgBox(QStringLiteral("El campo ") + campo.toUpper() + QStringLiteral(" debe ser una fecha válida"), vbCritical,
            QStringLiteral("Campo Obligatorio"));
     txt->setFocus();

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -153,7 +154,7 @@ void BuscarCobrosBase::buscar()
         porNumero(int(d), int(h));
     } else {
         QDate d, h;
-        if (!parseDate(hijo<QLineEdit>(this, "txtFecDesde")->text(), &d) || !parseDate(hijo<QLineEdit>(this, "txtFecHasta")->text(), &h)) {
+        if (!parseDate(typedDateText(hijo<QLineEdit>(this, "txtFecDesde")->text()), &d) || !parseDate(typedDateText(hijo<QLineEdit>(this, "txtFecHasta")->text()), &h)) {
             MsgBox(QStringLiteral("Ingrese fechas válidas"), vbInformation);
             return;
         }

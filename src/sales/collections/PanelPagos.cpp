@@ -38,7 +38,7 @@ Currency importeDe(const QString& text)
 QDate fechaDe(const QLineEdit* box)
 {
     QDate d;
-    return box && parseDate(box->text().trimmed(), &d) ? d : QDate();
+    return box && parseDate(typedDateText(box->text().trimmed()), &d) ? d : QDate();
 }
 
 int itemData(const QComboBox* cbo)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QPointer>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -172,7 +173,7 @@ void frmVentasBuscarNotaCredito::cmbBuscar_Click()
         m_obj->setGrillaBuscarNroDesdeHasta(m_clienteId, int(d), int(h), vAccion, sucursal, ui->ListView1);
     } else {
         QDate d, h;
-        if (!parseDate(ui->txtFecDesde->text(), &d) || !parseDate(ui->txtFecHasta->text(), &h)) {
+        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &d) || !parseDate(typedDateText(ui->txtFecHasta->text()), &h)) {
             MsgBox(QStringLiteral("Ingrese fechas válidas"), vbInformation);
             return;
         }

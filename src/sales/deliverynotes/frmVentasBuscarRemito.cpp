@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -102,7 +103,7 @@ frmVentasBuscarRemito::frmVentasBuscarRemito(QWidget* parent) : QDialog(parent),
         // A text that is not a date goes back to the first or last day of the month.
         connect(box, &QLineEdit::editingFinished, this, [box, esDesde] {
             QDate d;
-            if (!parseDate(box->text(), &d)) box->setText(formatDate(esDesde ? primeroDelMes() : ultimoDelMes()));
+            if (!parseDate(typedDateText(box->text()), &d)) box->setText(formatDate(esDesde ? primeroDelMes() : ultimoDelMes()));
         });
     }
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { elegirCliente(); }); });
@@ -222,7 +223,7 @@ void frmVentasBuscarRemito::buscar()
         m_obj->setGrillaBuscarClienteByNroDesdeHasta(m_clienteId, int(d), int(h), intmotivo, 1);
     } else {
         QDate d, h;
-        if (!parseDate(ui->txtFecDesde->text(), &d) || !parseDate(ui->txtFecHasta->text(), &h)) {
+        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &d) || !parseDate(typedDateText(ui->txtFecHasta->text()), &h)) {
             MsgBox(QStringLiteral("Ingrese fechas válidas"), vbInformation);
             return;
         }

@@ -428,7 +428,7 @@ void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
         return;
     }
     QDate fecha;
-    if (!parseDate(ui->txtFecha->text(), &fecha)) {
+    if (!parseDate(typedDateText(ui->txtFecha->text()), &fecha)) {
         MsgBox(QStringLiteral("La fecha ingresada no es válida"), vbExclamation);
         ui->txtFecha->setFocus();
         return;

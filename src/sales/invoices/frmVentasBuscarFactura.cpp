@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <cmath>
 #include <limits>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -157,7 +158,7 @@ bool frmVentasBuscarFactura::buscar()
         m_factura->setGrillaBuscarByUser(m_clienteId, CurrentUser().usuNomUsuario, vAccion, sucursal, ui->ListView1);
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
         QDate desde, hasta;
-        if (!parseDate(ui->txtFecDesde->text(), &desde) || !parseDate(ui->txtFecHasta->text(), &hasta)) {
+        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde) || !parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) {
             MsgBox(QStringLiteral("Ingrese una fecha válida"), vbInformation);
             return false;
         }

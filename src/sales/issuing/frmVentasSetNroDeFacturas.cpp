@@ -9,6 +9,7 @@
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/WindowRegistry.h"
 #include "ui_frmVentasSetNroDeFacturas.h"
+#include "core/InputBoxes.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -29,7 +30,7 @@ void agregarTodos(QComboBox* cbo, const QString& texto)
     cbo->setCurrentIndex(cbo->count() - 1);
 }
 
-bool leerFecha(const QString& text, QDate* out) { return parseDate(text, out); }
+bool leerFecha(const QString& text, QDate* out) { return parseDate(typedDateText(text), out); }
 
 } // namespace
 

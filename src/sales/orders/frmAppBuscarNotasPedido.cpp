@@ -13,6 +13,7 @@
 #include "stock/ProductSearch.h"
 
 #include <QKeyEvent>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -72,7 +73,7 @@ bool frmAppBuscarNotasPedido::eventFilter(QObject* o, QEvent* e)
         if (o == ui->txtFecDesde || o == ui->txtFechaHasta) {
             auto* t = static_cast<QLineEdit*>(o);
             QDate d;
-            if (!parseDate(t->text(), &d)) t->setText(formatDate(QDate::currentDate()));
+            if (!parseDate(typedDateText(t->text()), &d)) t->setText(formatDate(QDate::currentDate()));
         } else if (o == ui->txtCod) {
             runGuarded([this] { setProductoForm(); });
         }
@@ -156,8 +157,8 @@ bool frmAppBuscarNotasPedido::formulaSeleccion(QString* formula)
 void frmAppBuscarNotasPedido::cmdImprimir_Click()
 {
     QDate desde, hasta;
-    if (!parseDate(ui->txtFecDesde->text(), &desde)) desde = QDate::currentDate();
-    if (!parseDate(ui->txtFechaHasta->text(), &hasta)) hasta = QDate::currentDate();
+    if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = QDate::currentDate();
+    if (!parseDate(typedDateText(ui->txtFechaHasta->text()), &hasta)) hasta = QDate::currentDate();
     QString formula;
     if (!formulaSeleccion(&formula)) return;
     WindowRegistry& reg = WindowRegistry::instance();

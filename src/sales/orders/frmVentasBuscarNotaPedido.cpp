@@ -19,6 +19,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QTreeWidget>
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -126,8 +127,8 @@ void frmVentasBuscarNotaPedido::buscar()
                                             moneda);
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
         QDate desde, hasta;
-        if (!parseDate(ui->txtFecDesde->text(), &desde)) desde = primerDiaMes(QDate::currentDate());
-        if (!parseDate(ui->txtFecHasta->text(), &hasta)) hasta = ultimoDiaMes(QDate::currentDate());
+        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = primerDiaMes(QDate::currentDate());
+        if (!parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) hasta = ultimoDiaMes(QDate::currentDate());
         m_pedido->setGrillaBuscarFechas(m_clienteId, desde, hasta, vAccion, ui->Option1->isChecked() ? 1 : 0, sucursal,
                                         ui->ListView1, moneda);
     } else if (ui->Option6->isChecked()) {
@@ -253,7 +254,7 @@ bool frmVentasBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
     if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut) {
         auto* box = static_cast<QLineEdit*>(o);
         QDate d;
-        if (!parseDate(box->text(), &d))
+        if (!parseDate(typedDateText(box->text()), &d))
             box->setText(formatDate(o == ui->txtFecDesde ? primerDiaMes(QDate::currentDate()) : ultimoDiaMes(QDate::currentDate())));
     }
     return QWidget::eventFilter(o, e);

@@ -677,7 +677,7 @@ void frmVentasCargarPresupuesto::verCliente()
 void frmVentasCargarPresupuesto::txtDate_LostFocus(Qt::FocusReason reason)
 {
     QDate d;
-    if (!parseDate(ui->txtDate->text(), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
+    if (!parseDate(typedDateText(ui->txtDate->text()), &d)) ui->txtDate->setText(formatDate(QDate::currentDate()));
     // Going on from the delivery date (Enter or Tab) leads to "Aceptar", past the calendar button;
     // a click elsewhere keeps the place the user chose.
     if (reason == Qt::TabFocusReason)
@@ -1366,7 +1366,7 @@ bool frmVentasCargarPresupuesto::guardar()
                 return q.updatePresupuesto(intNotaPedidoId, ui->txtNota->toPlainText(), sub, bonif, subTotal, iva, total, lista,
                                            vendedor, strNotaLog, ui->txtPreNombre->text(), vAcuerdoId);
             QDate entrega;
-            if (!parseDate(ui->txtDate->text(), &entrega)) entrega = QDate::currentDate();
+            if (!parseDate(typedDateText(ui->txtDate->text()), &entrega)) entrega = QDate::currentDate();
             return q.addPresupuesto(m_ClienteID, QDate::currentDate(), entrega, ui->txtNota->toPlainText(), sub, bonif, subTotal,
                                     iva, total, lista, vendedor, strNotaLog,
                                     ui->chkSinCliente->isChecked() ? ui->txtPreNombre->text() : QString(), vAcuerdoId,
@@ -1482,7 +1482,7 @@ void frmVentasCargarPresupuesto::cmdTransformar_Click()
         return;
     }
     QDate fecha;
-    parseDate(ui->txtFecCrea->text(), &fecha);
+    parseDate(typedDateText(ui->txtFecCrea->text()), &fecha);
     const int orden = withWaitCursor([&] {
         return m_presupuesto->setPresupuestoToPedido(CLng(ui->txtCodigo->text()), intNotaPedidoId, fecha, vendedor,
                                                      cur(ui->txtBoni), ui->txtNota->toPlainText(), mf.GetCboValor(ui->cboLista),

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include "core/InputBoxes.h"
 
 namespace qv::stock {
 
@@ -33,7 +34,7 @@ void setMonthRange(QCalendarWidget* calDesde, QLineEdit* desde, QCalendarWidget*
 QDate fechaDe(const QLineEdit* box)
 {
     QDate d;
-    return parseDate(box->text(), &d) ? d : QDate();
+    return parseDate(typedDateText(box->text()), &d) ? d : QDate();
 }
 
 } // namespace qv::stock

@@ -143,7 +143,7 @@ void frmStockCargarRemitoIngreso::confirmarCabecera()
     if (!MainFunctions().ValidarTxt(ui->rmcNro, QStringLiteral("NRO"))) return;
     // The header locks the date: it must be one before the lines are entered.
     QDate fecha;
-    if (!parseDate(ui->rmcFecha->text(), &fecha)) {
+    if (!parseDate(typedDateText(ui->rmcFecha->text()), &fecha)) {
         MsgBox(QStringLiteral("La fecha del remito no es válida (dd/mm/aaaa)"), vbExclamation);
         ui->rmcFecha->setFocus();
         return;
@@ -204,7 +204,7 @@ int frmStockCargarRemitoIngreso::guardar()
         return id;
     }
     QDate fecha;
-    if (!parseDate(ui->rmcFecha->text(), &fecha)) {
+    if (!parseDate(typedDateText(ui->rmcFecha->text()), &fecha)) {
         MsgBox(QStringLiteral("La fecha del remito no es válida (dd/mm/aaaa)"), vbExclamation);
         ui->rmcFecha->setFocus();
         return 0;

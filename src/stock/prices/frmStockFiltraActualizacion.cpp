@@ -5,6 +5,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "stock/prices/PricesReports.h"
+#include "core/InputBoxes.h"
 
 namespace qv {
 
@@ -36,7 +37,7 @@ void frmStockFiltraActualizacion::initForm()
 void frmStockFiltraActualizacion::imprimir()
 {
     QDate fecha;
-    if (!parseDate(ui->txtFecha->text(), &fecha)) {
+    if (!parseDate(typedDateText(ui->txtFecha->text()), &fecha)) {
         MsgBox(QStringLiteral("Ingrese una fecha válida"), vbInformation);
         ui->txtFecha->setFocus();
         return;
