@@ -1,5 +1,7 @@
 #include "ProductCode.h"
 
+#include <QKeyEvent>
+
 namespace qv::products {
 
 QString productCode(const QVariant& letters, const QVariant& number)
@@ -10,6 +12,15 @@ QString productCode(const QVariant& letters, const QVariant& number)
     const qlonglong v = n.toLongLong(&ok);
     if (!ok || v < 0) return l + n;
     return l + QStringLiteral("%1").arg(v, 4, 10, QLatin1Char('0'));
+}
+
+bool teclaDeCodigo(const QKeyEvent* k)
+{
+    const QString t = k->text();
+    if (t.isEmpty()) return true;
+    const ushort c = t.at(0).unicode();
+    if (c < 32 || c == 127) return true;
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= '_') || (c >= 'a' && c <= 'z');
 }
 
 } // namespace qv::products

@@ -1,4 +1,5 @@
 #include "stock/ProductFinderPanel.h"
+#include "products/ProductCode.h"
 
 #include "core/FormControls.h"
 #include "core/MessageBox.h"
@@ -273,11 +274,8 @@ bool ProductFinderPanel::eventFilter(QObject* o, QEvent* e)
             if (auto* b = m_form->findChild<QWidget*>(QStringLiteral("cmdGuardar"))) b->setFocus();
             return true;
         }
-        if (o == txtCod && !k->text().isEmpty() && k->key() != Qt::Key_Escape) { // Escape is the window's
-            const ushort c = k->text().at(0).unicode();
-            const bool pass = c == 8 || (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
-            return !pass;
-        }
+        // Escape is the window's.
+        if (o == txtCod && k->key() != Qt::Key_Escape) return !products::teclaDeCodigo(k);
         return false;
     }
     // Key releases.

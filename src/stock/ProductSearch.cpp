@@ -1,4 +1,5 @@
 #include "stock/ProductSearch.h"
+#include "products/ProductCode.h"
 
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
@@ -48,12 +49,6 @@ private:
     int m_origen;
 };
 
-bool caracterDeCodigo(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= '_') || (u >= 'a' && u <= 'z');
-}
-
 // The code box's keys: Escape goes to the save button; of the characters, only letters, digits,
 // "[", "\\", "]", "^", "_" are typed. Keys that type no character (Tab, Enter, the arrows,
 // backspace, Delete, the function keys) pass, so that leaving the box loads the code.
@@ -68,9 +63,7 @@ public:
             if (m_guardar) m_guardar->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        const QString ch = k->text();
-        if (ch.isEmpty() || ch.at(0).unicode() < 32 || ch.at(0).unicode() == 127) return false;
-        return !caracterDeCodigo(ch.at(0));
+        return !products::teclaDeCodigo(k);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "stock/frmStockConsultaMovimientoProductoCliente.h"
+#include "products/ProductCode.h"
 #include "ui_frmStockConsultaMovimientoProductoCliente.h"
 
 #include "core/MessageBox.h"
@@ -102,11 +103,7 @@ bool frmStockConsultaMovimientoProductoCliente::eventFilter(QObject* o, QEvent* 
         return false;
     }
     if (e->type() == QEvent::KeyPress && o == ui->txtCod) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->text().isEmpty()) return false;
-        const ushort c = k->text().at(0).unicode();
-        const bool pass = c == 8 || (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
-        return !pass;
+        return !products::teclaDeCodigo(static_cast<QKeyEvent*>(e));
     }
     return false;
 }

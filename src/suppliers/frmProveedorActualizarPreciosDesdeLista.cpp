@@ -1,4 +1,5 @@
 #include "suppliers/frmProveedorActualizarPreciosDesdeLista.h"
+#include "products/ProductCode.h"
 #include "ui_frmProveedorActualizarPreciosDesdeLista.h"
 
 #include "core/WindowRegistry.h"
@@ -387,10 +388,7 @@ bool frmProveedorActualizarPreciosDesdeLista::eventFilter(QObject* o, QEvent* e)
                 ui->cmdGuardar->setFocus();
                 return true;
             }
-            const QString t = k->text();
-            if (k->key() == Qt::Key_Backspace || t.isEmpty()) return false;
-            const ushort c = t.at(0).unicode();
-            return !((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122));
+            return !products::teclaDeCodigo(k);
         }
     } else if (e->type() == QEvent::KeyRelease) {
         if (o == ui->txtProd) runGuarded([this] { buscarProductos(true); });

@@ -1,4 +1,5 @@
 #include "suppliers/frmProveedorAcuerdoMarco.h"
+#include "products/ProductCode.h"
 #include "ui_frmProveedorAcuerdoMarco.h"
 
 #include "core/EscapeGuard.h"
@@ -503,11 +504,7 @@ bool frmProveedorAcuerdoMarco::eventFilter(QObject* o, QEvent* e)
                 ui->cmdGuardar->setFocus();
                 return true;
             }
-            const QString t = k->text();
-            if (k->key() == Qt::Key_Backspace || t.isEmpty()) return false;
-            const ushort c = t.at(0).unicode();
-            const bool ok = (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
-            return !ok;
+            return !products::teclaDeCodigo(k);
         }
     } else if (e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -53,51 +54,58 @@ protected:
     qvtest::MessageRecorder messages;
 };
 
+// Every window with a product code box, as the menus make it.
+struct CajaDeCodigo {
+    const char* ventana;
+    const char* box;
+    std::function<void(QWidget*)> preparar;  // what the clerk does first, where the box needs it
+    bool buscaCodigo = true;                   // a box that looks the code up and shows the product's own
+};
+
+const CajaDeCodigo kCajas[] = {
+    {"frmStockCargarRemitoIngreso", "txtCod", {}},
+    {"frmStockCargarRemitoEgreso", "txtCod", {}},
+    {"frmStockCargarRemitoInterno", "txtCod", {}},
+    {"frmStockDepachos", "txtCod", {}},
+    {"frmStockConsultaMovimientoProducto", "txtCod", {}},
+    {"frmStockProductoBuscar", "txtCod", {}},
+    {"frmStockConsultaRapidaProducto", "txtCod", {}},
+    {"frmStockInformeProductosEtiquetas", "txtCod", {}},
+    {"frmStockCargarListaProductos", "txtCod", {}},
+    {"frmStockConsultaMovimientoProductoCliente", "txtCod", {}},
+    {"frmVentasCargarFactura", "txtCod", {}},
+    {"frmVentasBuscarFactura", "txtCod", {}},
+    {"frmAppBuscarNotasPedido", "txtCod", {}},
+    {"frmVentasCargarNotaPedido", "txtCod", {}},
+    {"frmVentasCargarNotaPedidoEspecial", "txtCod", {}},
+    {"frmVentasRemitoVentas", "txtCod", {}},
+    {"frmVentasCargarRemitoFacturar", "txtCod", {}},
+    {"frmVentasCargarPresupuesto", "txtCod", {}},
+    {"frmVentasAcopioVentas", "txtCod", {}},
+    {"frmVentasCargarAcopio", "txtCod", {}},
+    {"frmVentasAcopioDevolucion", "txtCod", {}},
+    {"frmTableroCargar", "txtCod", {}},
+    {"frmTableroPedirProductos", "txtCod", {}},
+    {"frmHerrOfertas", "txtCod", {}},
+    {"frmProveedorAcuerdoMarco", "txtCod", [](QWidget* f) {
+         // Among all products (the product is on no supplier's list).
+         if (auto* c = f->findChild<QCheckBox*>(QStringLiteral("Check2"))) c->setChecked(true);
+     }},
+    {"frmProveedorActualizarPreciosDesdeLista", "txtCod", {}},
+    {"frmProveedorListaProductos", "txtCod", {}, false},
+    {"frmCompraBuscarFactura", "txtCod", {}},
+    {"frmCompraCargarNotaPedido", "txtCod", {}},
+    {"frmCompraCargarNotaPedidoConDatos", "txtCod", {}},
+    {"frmCompraBuscarNotaPedido", "txtCod", {}},
+    {"frmCompraBuscarRemito", "txtCod", {}},
+};
+
 } // namespace
 
 TEST_F(CodigosTipeados, EveryCodeBoxShowsTheProductsOwnCode)
 {
-    const struct {
-        const char* ventana;
-        const char* box;
-        std::function<void(QWidget*)> preparar;  // what the clerk does first, where the box needs it
-    } casos[] = {
-        {"frmStockCargarRemitoIngreso", "txtCod", {}},
-        {"frmStockCargarRemitoEgreso", "txtCod", {}},
-        {"frmStockCargarRemitoInterno", "txtCod", {}},
-        {"frmStockDepachos", "txtCod", {}},
-        {"frmStockConsultaMovimientoProducto", "txtCod", {}},
-        {"frmStockProductoBuscar", "txtCod", {}},
-        {"frmStockConsultaRapidaProducto", "txtCod", {}},
-        {"frmStockInformeProductosEtiquetas", "txtCod", {}},
-        {"frmStockCargarListaProductos", "txtCod", {}},
-        {"frmStockConsultaMovimientoProductoCliente", "txtCod", {}},
-        {"frmVentasCargarFactura", "txtCod", {}},
-        {"frmVentasBuscarFactura", "txtCod", {}},
-        {"frmAppBuscarNotasPedido", "txtCod", {}},
-        {"frmVentasCargarNotaPedido", "txtCod", {}},
-        {"frmVentasCargarNotaPedidoEspecial", "txtCod", {}},
-        {"frmVentasRemitoVentas", "txtCod", {}},
-        {"frmVentasCargarRemitoFacturar", "txtCod", {}},
-        {"frmVentasCargarPresupuesto", "txtCod", {}},
-        {"frmVentasAcopioVentas", "txtCod", {}},
-        {"frmVentasCargarAcopio", "txtCod", {}},
-        {"frmVentasAcopioDevolucion", "txtCod", {}},
-        {"frmTableroCargar", "txtCod", {}},
-        {"frmTableroPedirProductos", "txtCod", {}},
-        {"frmHerrOfertas", "txtCod", {}},
-        {"frmProveedorAcuerdoMarco", "txtCod", [](QWidget* f) {
-             // Among all products (the product is on no supplier's list).
-             if (auto* c = f->findChild<QCheckBox*>(QStringLiteral("Check2"))) c->setChecked(true);
-         }},
-        {"frmProveedorActualizarPreciosDesdeLista", "txtCod", {}},
-        {"frmCompraBuscarFactura", "txtCod", {}},
-        {"frmCompraCargarNotaPedido", "txtCod", {}},
-        {"frmCompraCargarNotaPedidoConDatos", "txtCod", {}},
-        {"frmCompraBuscarNotaPedido", "txtCod", {}},
-        {"frmCompraBuscarRemito", "txtCod", {}},
-    };
-    for (const auto& c : casos) {
+    for (const auto& c : kCajas) {
+        if (!c.buscaCodigo) continue;
         QPointer<QWidget> f = WindowRegistry::instance().create(QString::fromLatin1(c.ventana));
         ASSERT_TRUE(f) << c.ventana;
         f->show();
@@ -117,6 +125,37 @@ TEST_F(CodigosTipeados, EveryCodeBoxShowsTheProductsOwnCode)
             settle();
             EXPECT_EQ(box->text(), QStringLiteral("FE0001"));
         }
+        messages.answer = vbYes;
+        if (f) f->close();
+        if (f) f->deleteLater();
+        settle();
+    }
+}
+
+// A key that types no character passes every code box's key filter: Tab moves on (the clerk
+// was kept in some of them), and a code's letters and digits are typed.
+TEST_F(CodigosTipeados, EveryCodeBoxLetsTabMoveOn)
+{
+    for (const auto& c : kCajas) {
+        SCOPED_TRACE(c.ventana);
+        QPointer<QWidget> f = WindowRegistry::instance().create(QString::fromLatin1(c.ventana));
+        ASSERT_TRUE(f);
+        f->show();
+        settle();
+        if (c.preparar) c.preparar(f);
+        auto* box = f->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        for (QWidget* p = box; p && p != f; p = p->parentWidget()) p->setEnabled(true);
+        f->activateWindow();
+        QApplication::setActiveWindow(f->window());
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, QStringLiteral("fe1"));
+        EXPECT_EQ(box->text(), QStringLiteral("fe1"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        EXPECT_NE(QApplication::focusWidget(), box);
         messages.answer = vbYes;
         if (f) f->close();
         if (f) f->deleteLater();

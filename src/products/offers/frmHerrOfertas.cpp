@@ -1,4 +1,5 @@
 #include "products/offers/frmHerrOfertas.h"
+#include "products/ProductCode.h"
 #include "ui_frmHerrOfertas.h"
 
 #include "core/MessageBox.h"
@@ -614,11 +615,7 @@ bool frmHerrOfertas::eventFilter(QObject* o, QEvent* e)
                 ui->cmdGuardar->setFocus();
                 return true;
             }
-            // Only typed characters are filtered: Tab and the other keys that move or edit pass.
-            if (k->key() != Qt::Key_Backspace && !k->text().isEmpty() && k->text().at(0).isPrint()) {
-                const int c = k->text().at(0).unicode();
-                if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;
-            }
+            if (!products::teclaDeCodigo(k)) return true;
         }
         // Numeric boxes: a key passes when "0" + text + key reads as a number; "." becomes ",".
         static const char* numericos[] = {"txtMoneda", "PrvPrecioBruto", "txtRec", "PrvPrecioFinalFinal", "txtPrecioCompra", "txtRecFlia"};

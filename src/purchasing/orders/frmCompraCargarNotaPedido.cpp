@@ -1,4 +1,5 @@
 #include "purchasing/orders/frmCompraCargarNotaPedido.h"
+#include "products/ProductCode.h"
 #include "ui_frmCompraCargarNotaPedido.h"
 
 #include "core/EscapeGuard.h"
@@ -24,13 +25,7 @@
 namespace qv {
 
 namespace {
-// Keys a product code takes: digits, letters and the signs [ \ ] ^ _ (and the control keys).
-bool teclaDeCodigo(const QKeyEvent* k)
-{
-    if (k->text().isEmpty()) return true;
-    const ushort c = k->text().at(0).unicode();
-    return c < 32 || (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
-}
+using products::teclaDeCodigo;
 } // namespace
 
 frmCompraCargarNotaPedido::frmCompraCargarNotaPedido(QWidget* parent)

@@ -1,4 +1,5 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
+#include "products/ProductCode.h"
 #include "ui_frmCompraCargarNotaPedidoConDatos.h"
 
 #include "core/EscapeGuard.h"
@@ -73,13 +74,7 @@ private:
     QObject* m_form;
 };
 
-// Keys a product code takes: digits, letters and the signs [ \ ] ^ _ (and the control keys).
-bool teclaDeCodigo(const QKeyEvent* k)
-{
-    if (k->text().isEmpty()) return true;
-    const ushort c = k->text().at(0).unicode();
-    return c < 32 || (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
-}
+using products::teclaDeCodigo;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "sales/invoices/frmVentasBuscarFactura.h"
+#include "products/ProductCode.h"
 #include "ui_frmVentasBuscarFactura.h"
 
 #include "core/EnterAsTab.h"
@@ -348,10 +349,7 @@ bool frmVentasBuscarFactura::eventFilter(QObject* o, QEvent* e)
             ui->txtProd->setFocus();
             return true;
         }
-        if (o == ui->txtCod && caracter) {
-            const ushort c = ch.at(0).unicode();
-            if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;
-        }
+        if (o == ui->txtCod && caracter && !products::teclaDeCodigo(k)) return true;
         if ((o == ui->txtNroDesde || o == ui->txtNroHasta) && caracter) {
             const QString typed = ch == QLatin1String(".") ? QStringLiteral(",") : ch;
             if (!IsNumeric(QStringLiteral("0") + box->text() + typed)) {

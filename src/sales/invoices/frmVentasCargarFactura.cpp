@@ -1,4 +1,5 @@
 #include "sales/invoices/frmVentasCargarFactura.h"
+#include "products/ProductCode.h"
 #include "sales/orders/LetrasCliente.h"
 #include "sales/issuing/IssuingWindows.h"
 #include "ui_frmVentasCargarFactura.h"
@@ -1221,11 +1222,7 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
                 ui->cmdGuardar->setFocus();
                 return true;
             }
-            const QString ch = k->text();
-            if (!ch.isEmpty() && k->key() != Qt::Key_Backspace && ch.at(0).unicode() >= 32) {
-                const ushort c = ch.at(0).unicode();
-                if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;
-            }
+            if (!products::teclaDeCodigo(k)) return true;
         }
         // Arrow keys move between fields, as Enter does.
         if (box && (k->key() == Qt::Key_Right || k->key() == Qt::Key_Left)) {

@@ -1,4 +1,5 @@
 #include "sales/quotes/frmVentasCargarPresupuesto.h"
+#include "products/ProductCode.h"
 #include "ui_frmVentasCargarPresupuesto.h"
 
 #include "core/SavingButtons.h"
@@ -409,10 +410,7 @@ bool frmVentasCargarPresupuesto::eventFilter(QObject* o, QEvent* e)
                 enfocar(ui->grdProductos);
                 return true;
             }
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace) return false;
-            const ushort c = k->text().at(0).unicode();
-            if (c < 32) return false;
-            return !((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122));
+            return !products::teclaDeCodigo(k);
         }
         if (o == ui->TXTPRECIOU || o == ui->TXTDTO || o == ui->txtRec || o == ui->txtAlicIva || o == ui->txtBoni)
             return filtroNumerico(o, k);

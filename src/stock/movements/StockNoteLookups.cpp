@@ -1,4 +1,5 @@
 #include "stock/movements/StockNoteLookups.h"
+#include "products/ProductCode.h"
 
 #include "core/CantidadProducto.h"
 #include "core/InputBoxes.h"
@@ -31,13 +32,6 @@ bool esNumeroEntero(const QString& t)
     bool ok = false;
     t.trimmed().toLongLong(&ok);
     return ok;
-}
-
-// Characters a product code may hold: digits, A to Z with [ \ ] ^ _, and a to z.
-bool caracterDeCodigo(QChar ch)
-{
-    const ushort u = ch.unicode();
-    return (u >= 48 && u <= 57) || (u >= 65 && u <= 95) || (u >= 97 && u <= 122);
 }
 
 void later(QObject* ctx, std::function<void()> f) { QTimer::singleShot(0, ctx, std::move(f)); }
@@ -333,7 +327,7 @@ bool StockNoteLookups::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
             if (k->key() == Qt::Key_Backspace) return false;
-            return !caracterDeCodigo(t.at(0));
+            return !products::teclaDeCodigo(k);
         }
         return false;
     }

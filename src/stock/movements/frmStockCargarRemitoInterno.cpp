@@ -1,4 +1,5 @@
 #include "stock/movements/frmStockCargarRemitoInterno.h"
+#include "products/ProductCode.h"
 #include "ui_frmStockCargarRemitoInterno.h"
 
 #include "core/CantidadProducto.h"
@@ -396,8 +397,7 @@ bool frmStockCargarRemitoInterno::eventFilter(QObject* o, QEvent* e)
                 ui->cmdGuardar->setFocus();
                 return true;
             }
-            const ushort u = t.at(0).unicode();
-            return !((u >= 48 && u <= 57) || (u >= 65 && u <= 95) || (u >= 97 && u <= 122));
+            return !products::teclaDeCodigo(k);
         }
     } else if (e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);

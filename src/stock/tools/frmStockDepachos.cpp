@@ -1,4 +1,5 @@
 #include "stock/tools/frmStockDepachos.h"
+#include "products/ProductCode.h"
 #include "ui_frmStockDepachos.h"
 
 #include "core/InputBoxes.h"
@@ -225,10 +226,7 @@ bool frmStockDepachos::eventFilter(QObject* o, QEvent* e)
             if (ui->cboProd->count() > 0) ui->cboProd->setCurrentRow(0);
             return true;
         }
-        if (o == ui->txtCod && !enter && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Escape && !k->text().isEmpty()) {
-            const int c = k->text().at(0).unicode();
-            if (!((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122))) return true;
-        }
+        if (o == ui->txtCod && k->key() != Qt::Key_Escape && !products::teclaDeCodigo(k)) return true;
         if (enter && qobject_cast<QLineEdit*>(o)) {
             stock::sendTab(this);
             return true;

@@ -1,4 +1,5 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedido.h"
+#include "products/ProductCode.h"
 #include "ui_frmVentasCargarNotaPedido.h"
 
 #include "core/SavingButtons.h"
@@ -368,12 +369,7 @@ bool frmVentasCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
                 enfocar(ui->cmdGuardar);
                 return true;
             }
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace) return false;
-            const ushort c = k->text().at(0).unicode();
-            // Tab and the other control keys move on: only typed characters are filtered.
-            if (c < 32) return false;
-            const bool ok = (c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122);
-            return !ok;
+            return !products::teclaDeCodigo(k);
         }
         if (o == ui->TXTPRECIOU || o == ui->TXTDTO || o == ui->txtRec || o == ui->TXTPRECIODTOBONIVA || o == ui->txtBoni)
             return filtroNumerico(o, k);

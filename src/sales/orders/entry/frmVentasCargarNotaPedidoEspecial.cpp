@@ -1,4 +1,5 @@
 #include "sales/orders/entry/frmVentasCargarNotaPedidoEspecial.h"
+#include "products/ProductCode.h"
 #include "ui_frmVentasCargarNotaPedidoEspecial.h"
 
 #include "core/CantidadProducto.h"
@@ -149,11 +150,7 @@ bool frmVentasCargarNotaPedidoEspecial::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (o == ui->txtCod) {
-            if (k->text().isEmpty() || k->key() == Qt::Key_Backspace || enter) return false;
-            const ushort c = k->text().at(0).unicode();
-            // Tab and the other control keys move on: only typed characters are filtered.
-            if (c < 32) return false;
-            return !((c >= 48 && c <= 57) || (c >= 65 && c <= 95) || (c >= 97 && c <= 122));
+            return !products::teclaDeCodigo(k);
         }
         if (o == ui->txtPrecioU || o == ui->txtComision || o == ui->txtCantidad || o == ui->txtDto || o == ui->txtBoni) {
             if (enter) {
