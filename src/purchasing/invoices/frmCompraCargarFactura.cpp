@@ -80,6 +80,11 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
     // amount is a number box like every other (negative when derived from a real subtotal above
     // the subtotal, which adding the discount refuses).
     markPercentBox(ui->txtDto, QStringLiteral("Dto."), kDescuentoMaximo, vbCritical);
+    // So do the line's discounts: a line priced at 100 % off or more has no net price.
+    {
+        QLineEdit* dtos[] = {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5};
+        for (int k = 0; k < 5; ++k) markPercentBox(dtos[k], QStringLiteral("Dto%1").arg(k + 1), kDescuentoMaximo, vbCritical);
+    }
     markNumberBox(ui->txtDtoImporte, QStringLiteral("Importe"), NumberNegative);
     // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
     markProductQuantityBox(ui->TXTCANT, [this] { return ProductoId; });
@@ -572,6 +577,9 @@ void frmCompraCargarFactura::productoElegidoConEnter()
 bool frmCompraCargarFactura::calculaTotalRenglon()
 {
     auto R = [](double x) { return roundAmount(Currency::fromDouble(x), 2); };
+    double pct = 0;
+    for (QLineEdit* d : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5})
+        if (!readNumberBox(d, &pct)) return false;
     Currency u = R(amount(ui->txtPrecio).toDouble() * (1.0 - amount(ui->dto1).toDouble() / 100.0));
     ui->txtPrecioU->setText(twoDecimals(u));
     for (QLineEdit* d : {ui->dto2, ui->dto3, ui->dto4, ui->dto5}) {

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Recordset.h"
 #include "core/modConect.h"
+#include "products/clsCalculoPrecios.h"
 
 #include <QSet>
 
@@ -28,8 +29,27 @@ QList<double> alicuotasProducto(int intProId, int tipoDoc)
 
 Currency precioConImpuestos(Currency precio, const QList<double>& alicuotas)
 {
-    for (double a : alicuotas) precio = precio + Currency::fromDouble(a * precio.toDouble() / 100.0);
-    return precio;
+    // Worked out exactly and rounded once to the cent, halves away from zero, as the invoice bills
+    // a line's tax (101,19 at 10,5 % is 111,81; rounding to four places first gave 111,82). One
+    // rate is the price lists' rule (clsCalculoPrecios::precioConIva).
+    if (alicuotas.isEmpty()) return precio;
+    if (alicuotas.size() == 1) return clsCalculoPrecios::precioConIva(precio, Currency::fromDouble(alicuotas.front()));
+    if (alicuotas.size() > 4) {
+        double v = precio.toDouble();
+        for (double a : alicuotas) v += v * a / 100.0;
+        return Currency::fromDouble(v).rounded(2);
+    }
+    __int128 num = precio.units(), den = 1;
+    for (double a : alicuotas) {
+        num *= __int128((Currency(100) + Currency::fromDouble(a)).units());
+        den *= __int128(Currency(100).units());
+    }
+    // To cents: the price's units are 1/10000.
+    den *= 100;
+    const bool negativo = num < 0;
+    const __int128 n = negativo ? -num : num;
+    const __int128 centavos = (n * 2 + den) / (den * 2);
+    return Currency::fromUnits(int64_t(negativo ? -centavos : centavos) * 100);
 }
 
 Currency precioSinImpuestos(Currency precio, const QList<double>& alicuotas)

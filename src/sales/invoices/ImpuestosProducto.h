@@ -10,7 +10,8 @@ namespace qv {
 
 QList<double> alicuotasProducto(int intProId, int tipoDoc);
 
-// The taxes compound: each rate is charged on the price with the earlier ones.
+// The taxes compound: each rate is charged on the price with the earlier ones; the price with
+// them is rounded once to the cent.
 Currency precioConImpuestos(Currency precio, const QList<double>& alicuotas);
 // The price before them: every rate undone (a rate of -100 % is left out).
 Currency precioSinImpuestos(Currency precio, const QList<double>& alicuotas);

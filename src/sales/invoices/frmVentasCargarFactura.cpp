@@ -468,6 +468,10 @@ void frmVentasCargarFactura::codigoLostFocus()
     if (ui->txtCod->text().isEmpty()) return;
     // The box (and the line after it) shows the product's code, whatever zeros were typed.
     const Recordset hallado = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
+    // The code of the product the editor already holds (the focus left in the box, a price typed
+    // since): the line keeps what the clerk typed; only another product reloads the line.
+    if (hallado.RecordCount() > 0 && m_productoId > 0 && CLng(campo(hallado, QStringLiteral("prdProductoId"))) == m_productoId)
+        return;
     Recordset rs = hallado.RecordCount() == 0
                        ? hallado
                        : CallProcedureRecordset(QStringLiteral("getVentasProductoFacturaById"),
@@ -673,6 +677,8 @@ void frmVentasCargarFactura::agregarRenglon()
 
 void frmVentasCargarFactura::limpiarEditor()
 {
+    // The editor holds no product until the next one is named.
+    m_productoId = -1;
     ui->txtCod->clear();
     ui->txtBarCode->clear();
     {

@@ -547,3 +547,45 @@ TEST_F(ComprasCargarProductos, StripLineAfterARefusedQuantityIsItsQuantityTimesI
         EXPECT_TRUE(lineas[0].endsWith(QString::fromLatin1(c.total))) << lineas[0].toStdString();
     }
 }
+
+// A line discount of 100 % or more is refused in words when its box is left: the box gets back
+// what it had and the strip never shows a negative net price or total; "+" adds what it shows.
+TEST_F(ComprasCargarProductos, ALineDiscountOfAHundredOrMoreIsRefusedAndTheStripKeepsItsTotal)
+{
+    frmCompraCargarFactura w;
+    cabecera(w, "91");
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    // The clerk is in the box typed: the focus comes into it, then leaves it.
+    auto teclear = [&](const char* caja, const QString& texto) {
+        child(&w, caja)->setFocus();
+        qvtest::typeIntoBox(child(&w, caja), texto);
+    };
+    teclear("txtCod", QStringLiteral("LU0001"));
+    ASSERT_EQ(w.ProductoId, 8003);
+    teclear("TXTCANT", QStringLiteral("2"));
+    teclear("dto1", QStringLiteral("10"));
+    ASSERT_EQ(child(&w, "TXTTOTAL")->text(), QStringLiteral("577,80"));
+    const struct {
+        const char* caja;
+        const char* texto;
+        const char* queda;
+    } casos[] = {{"dto1", "150", "10"}, {"dto1", "100", "10"}, {"dto3", "100", "0"}, {"dto5", "250,5", "0"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.caja) + " " + k.texto);
+        MessageRecorder msgs;
+        teclear(k.caja, QString::fromLatin1(k.texto));
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("El descuento no puede superar el 100%"));
+        EXPECT_EQ(child(&w, k.caja)->text(), QString::fromLatin1(k.queda));
+        EXPECT_EQ(child(&w, "txtPrecioU")->text(), QStringLiteral("288,90"));
+        EXPECT_EQ(child(&w, "TXTTOTAL")->text(), QStringLiteral("577,80"));
+    }
+    MessageRecorder msgs;
+    child<QPushButton>(&w, "cmdAgrContac")->click();
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.said();
+    const Recordset& r = *w.objFactura()->rsProductos;
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Sub. Total")))), Currency::fromString(QStringLiteral("577.80")));
+    EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Dto1")))), Currency(10));
+}

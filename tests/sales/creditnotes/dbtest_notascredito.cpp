@@ -172,7 +172,7 @@ TEST_F(NotaCredito, PricesWithAndWithoutTaxes)
     struct Caso { int prod; const char* precio; const char* con; const char* sin; };
     const Caso casos[] = {
         {10, "100", "121", "82,6446"},           // 121 without tax is 100; 100 is 82.6446
-        {12, "100", "133,705", "74,7915"},       // both rates compound, and both are undone
+        {12, "100", "133,71", "74,7915"},        // both rates compound, to the cent (133,705), and both are undone
         {11, "100", "100", "100"},               // no tax: unchanged
     };
     for (const Caso& c : casos) {

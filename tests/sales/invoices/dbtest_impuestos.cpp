@@ -39,21 +39,23 @@ TEST_F(ImpuestosLinea, EveryRateIsAddedAndUndoneOnBothLetters)
 {
     const struct {
         int producto, tipo;
-        const char* conImpuestos;  // of a net price of 100
+        const char* conImpuestos;  // of a net price of 100, to the cent
+        const char* exacto = nullptr;  // the gross price before that rounding, when it differs
     } casos[] = {
         {901, 1, "121"}, {901, 2, "121"},
         {902, 1, "130.68"}, {902, 2, "130.68"},  // 100 * 1,21 * 1,08
-        {903, 1, "110.5"}, {903, 2, "113.815"},  // letter A does not carry the 3 %
+        {903, 1, "110.5"}, {903, 2, "113.82", "113.815"},  // letter A does not carry the 3 %
     };
     clsAppVentasFactura factura;
     clsAppVentasNotaDeCredito nota;
     for (const auto& c : casos) {
-        const Currency bruto = cur(c.conImpuestos);
+        const Currency conImp = cur(c.conImpuestos);
         Currency p = cur("100");
-        EXPECT_EQ(factura.getPrecioConImpProducto(c.tipo, c.producto, p), bruto) << c.producto << " " << c.tipo;
-        EXPECT_EQ(p, bruto);
+        EXPECT_EQ(factura.getPrecioConImpProducto(c.tipo, c.producto, p), conImp) << c.producto << " " << c.tipo;
+        EXPECT_EQ(p, conImp);
         p = cur("100");
-        EXPECT_EQ(nota.getPrecioConImpProducto(c.tipo, c.producto, p), bruto) << c.producto << " " << c.tipo;
+        EXPECT_EQ(nota.getPrecioConImpProducto(c.tipo, c.producto, p), conImp) << c.producto << " " << c.tipo;
+        const Currency bruto = cur(c.exacto ? c.exacto : c.conImpuestos);
         // Back to the net price: a line of 2 at this price has a net subtotal of 200, not 242.
         EXPECT_EQ(factura.getPrecioCostoProducto(c.tipo, c.producto, bruto), cur("100")) << c.producto << " " << c.tipo;
         EXPECT_EQ(nota.getPrecioCostoProducto(c.tipo, c.producto, bruto), cur("100")) << c.producto << " " << c.tipo;

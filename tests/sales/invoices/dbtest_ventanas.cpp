@@ -898,6 +898,82 @@ TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
     }
 }
 
+// Leaving the code box with the code of the product the editor holds keeps the price the clerk
+// typed (the focus left in the box, "Agregar" clicked from there); another code loads its product.
+TEST_F(Ventanas, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
+{
+    auto w = ventana();
+    cabecera(w.get());
+    auto* cod = c<QLineEdit>(w.get(), "txtCod");
+    auto* precio = c<QLineEdit>(w.get(), "TXTPRECIOU");
+    auto precioEs = [&](double esperado) {
+        double p = 0;
+        EXPECT_TRUE(parseNumber(precio->text(), &p)) << precio->text().toStdString();
+        EXPECT_DOUBLE_EQ(p, esperado);
+    };
+    qvtest::typeIntoBox(cod, QStringLiteral("ZZ1"));
+    precioEs(100);
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTCANT"), QStringLiteral("2"));
+    qvtest::typeIntoBox(precio, QStringLiteral("80"));
+    // Another product's code loads its list price, and back to the first one its own.
+    qvtest::typeIntoBox(cod, QStringLiteral("ZZ2"));
+    precioEs(50);
+    qvtest::typeIntoBox(cod, QStringLiteral("ZZ1"));
+    precioEs(100);
+    qvtest::typeIntoBox(precio, QStringLiteral("80"));
+    // The same code typed again, then the box entered and left untouched: the typed price stays.
+    qvtest::typeIntoBox(cod, QStringLiteral("ZZ1"));
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(cod, &in);
+    salir(cod);
+    precioEs(80);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTSUBTOTAL")->text(), QStringLiteral("160,00"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTTOTAL")->text(), QStringLiteral("193,60"));
+    click(w.get(), "cmdAgrContac");
+    const Recordset& rs = *w->factura()->rsProductos;
+    ASSERT_EQ(rs.RecordCount(), 1) << textos(*messages).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("Sub. Total")))), Currency(160));
+    // After the line the editor holds no product: the same code loads it afresh.
+    qvtest::typeIntoBox(cod, QStringLiteral("ZZ1"));
+    precioEs(100);
+    cod->clear();
+    for (const char* caja : {"TXTPRECIOU", "TXTCANT"}) c<QLineEdit>(w.get(), caja)->setText(QStringLiteral("0"));
+    click(w.get(), "cmdGuardar");
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0) << textos(*messages).join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT rfvPrecioUnitario FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), 80);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), 193.6);
+}
+
+// The strip's price with VAT and line total are what the invoice bills: the sale price to the
+// cent, then its VAT to the cent (101,19 at 10,5 % is 111,81, 1,19 is 1,31), shown and stored.
+TEST_F(Ventanas, TheStripShowsThePriceWithVatTheInvoiceBills)
+{
+    const struct {
+        const char* precio;
+        const char* conIva;
+    } casos[] = {{"101,19", "111,81"}, {"1,19", "1,31"}, {"50", "55,25"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.precio);
+        auto w = ventana();
+        cabecera(w.get());
+        qvtest::typeIntoBox(c<QLineEdit>(w.get(), "txtCod"), QStringLiteral("ZZ2"));
+        qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTCANT"), QStringLiteral("1"));
+        qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTPRECIOU"), QString::fromLatin1(k.precio));
+        EXPECT_EQ(c<QLineEdit>(w.get(), "TXTPRECIOUIVA")->text(), QString::fromLatin1(k.conIva));
+        EXPECT_EQ(c<QLineEdit>(w.get(), "TXTTOTAL")->text(), QString::fromLatin1(k.conIva));
+        click(w.get(), "cmdAgrContac");
+        EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QString::fromLatin1(k.conIva));
+        click(w.get(), "cmdGuardar");
+        const int id = ultimaFactura();
+        ASSERT_GT(id, 0) << textos(*messages).join(QLatin1Char('|')).toStdString();
+        double esperado = 0;
+        parseNumber(QString::fromLatin1(k.conIva), &esperado);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT rfvTotal FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), esperado);
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), esperado);
+    }
+}
+
 TEST_F(Ventanas, AddCommandChecksInOrder)
 {
     auto w = ventana();
