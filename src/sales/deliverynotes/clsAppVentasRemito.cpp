@@ -439,7 +439,8 @@ bool clsAppVentasRemito::netosDelTipo(int tipo)
 
 Currency clsAppVentasRemito::getPrecioConImpProducto(int inttipodoc, int intProId, Currency& precio)
 {
-    for (double a : tasas(intProId, inttipodoc)) precio = precio + Currency::fromDouble(a) * precio / Currency(100);
+    // The invoice's rule: the taxes compounded, rounded once to the cent.
+    precio = precioConImpuestos(precio, tasas(intProId, inttipodoc));
     return precio;
 }
 

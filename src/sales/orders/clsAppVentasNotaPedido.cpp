@@ -1,4 +1,5 @@
 #include "sales/orders/clsAppVentasNotaPedido.h"
+#include "sales/invoices/ImpuestosProducto.h"
 
 #include "core/GridFit.h"
 #include "core/FormControls.h"
@@ -145,8 +146,10 @@ int clsAppVentasNotaPedido::findRow(const Recordset& rs, const QString& field, c
 Currency clsAppVentasNotaPedido::getPrecioConImpProducto(int inttipodoc, int intProId, Currency precio)
 {
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
-    for (int r = 0; r < rs.RecordCount(); ++r) precio = precio + precio * curAt(rs, r, QStringLiteral("impAlicuota")) / Currency(100);
-    return precio;
+    // The invoice's rule: the taxes compounded, rounded once to the cent.
+    QList<double> alicuotas;
+    for (int r = 0; r < rs.RecordCount(); ++r) alicuotas << curAt(rs, r, QStringLiteral("impAlicuota")).toDouble();
+    return precioConImpuestos(precio, alicuotas);
 }
 
 void clsAppVentasNotaPedido::initPedido()

@@ -3,6 +3,8 @@
 // out, on letters A and B.
 #include "TestDb.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
+#include "sales/deliverynotes/clsAppVentasRemito.h"
+#include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
@@ -63,6 +65,27 @@ TEST_F(ImpuestosLinea, EveryRateIsAddedAndUndoneOnBothLetters)
     }
     // A product without taxes keeps its price.
     EXPECT_EQ(factura.getPrecioCostoProducto(2, 999999, cur("57.3")), cur("57.3"));
+}
+
+// Every sales document adds a product's VAT as the invoice bills it: the price to the cent, then
+// its VAT to the cent, never rounded to four places first (101,19 at 10,5 % is 111,81).
+TEST_F(ImpuestosLinea, EveryDocumentAddsTheTaxToTheCent)
+{
+    clsAppVentasFactura factura;
+    clsAppVentasNotaDeCredito nota;
+    clsAppVentasRemito remito;
+    clsAppVentasNotaPedido pedido;
+    for (const auto& [neto, conIva] : {std::pair{"101.19", "111.81"}, std::pair{"1.19", "1.31"}, std::pair{"50", "55.25"}}) {
+        SCOPED_TRACE(neto);
+        Currency p = cur(neto);
+        EXPECT_EQ(factura.getPrecioConImpProducto(1, 903, p), cur(conIva));
+        p = cur(neto);
+        EXPECT_EQ(nota.getPrecioConImpProducto(1, 903, p), cur(conIva));
+        p = cur(neto);
+        EXPECT_EQ(remito.getPrecioConImpProducto(1, 903, p), cur(conIva));
+        EXPECT_EQ(pedido.getPrecioConImpProducto(1, 903, cur(neto)), cur(conIva));
+        EXPECT_EQ(precioConImpuestos(cur(neto), {10.5}), cur(conIva));
+    }
 }
 
 TEST(ImpuestosPrecio, UndoingIsTheInverseOfCompounding)
