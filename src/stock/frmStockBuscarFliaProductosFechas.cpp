@@ -1,11 +1,10 @@
+#include "stock/movements/MovementDates.h"
 #include "stock/frmStockBuscarFliaProductosFechas.h"
 #include "ui_frmStockBuscarFliaProductosFechas.h"
 
 #include "core/MessageBox.h"
 #include "stock/FamilyFilterPanel.h"
 #include "stock/StockReports.h"
-#include "core/InputBoxes.h"
-#include "core/Numbers.h"
 
 #include <QCalendarWidget>
 
@@ -13,12 +12,6 @@ namespace qv {
 
 namespace {
 const QString kFecha = QStringLiteral("dd/MM/yyyy");
-// A typed date read by the rule of every date box (invalid when it is none).
-QDate dateOf(const QString& text)
-{
-    QDate d;
-    return parseDate(typedDateText(text), &d) ? d : QDate();
-}
 
 void wireCalendar(QPushButton* button, QCalendarWidget* cal, QLineEdit* box)
 {
@@ -80,8 +73,8 @@ void frmStockBuscarFliaProductosFechas::imprimirEstadistica()
     stock::StockReportRequest r;
     r.window = stock::StockReportRequest::ById;
     r.selectFormula = stock::formulaEstadistica(opt, ids);
-    r.desde = dateOf(ui->txtFecDesde->text());
-    r.hasta = dateOf(ui->txtFecHasta->text());
+    r.desde = stock::fechaDe(ui->txtFecDesde);
+    r.hasta = stock::fechaDe(ui->txtFecHasta);
     r.reportName = QStringLiteral("rptStockEstadisticaVentasPorMes.rpt");
     r.caption = QStringLiteral("Estadisticas de Venta de Productos");
     stock::openStockReport(r);

@@ -1,3 +1,4 @@
+#include "stock/movements/MovementDates.h"
 #include "stock/frmStockConsultaMovimientoProducto.h"
 #include "ui_frmStockConsultaMovimientoProducto.h"
 
@@ -11,7 +12,6 @@
 #include "stock/StockReports.h"
 #include "stock/StockText.h"
 #include "stock/clsAppStockProductoBusqueda.h"
-#include "core/InputBoxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,12 +24,6 @@ namespace {
 const QString kInterno = QStringLiteral("rptStockMovimientoInternoDeProducto.rpt");
 const QString kCliente = QStringLiteral("rptStockMovimientoDeProducto.rpt");
 const QString kFecha = QStringLiteral("dd/MM/yyyy");
-// A typed date read by the rule of every date box (invalid when it is none).
-QDate dateOf(const QString& text)
-{
-    QDate d;
-    return parseDate(typedDateText(text), &d) ? d : QDate();
-}
 } // namespace
 
 frmStockConsultaMovimientoProducto::frmStockConsultaMovimientoProducto(QWidget* parent)
@@ -91,8 +85,8 @@ void frmStockConsultaMovimientoProducto::imprimir()
     if (productoId() <= 0) return;
     stock::StockReportRequest r;
     r.window = stock::StockReportRequest::ById;
-    r.desde = dateOf(ui->txtdesde->text());
-    r.hasta = dateOf(ui->txthasta->text());
+    r.desde = stock::fechaDe(ui->txtdesde);
+    r.hasta = stock::fechaDe(ui->txthasta);
     r.id = productoId();
     if (modoCliente()) {
         // Movements of the chosen customer (all customers without one), whatever the warehouse.
@@ -170,7 +164,7 @@ bool frmStockConsultaMovimientoProducto::eventFilter(QObject* o, QEvent* e)
     case QEvent::FocusOut:
         if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
         if (o == ui->txtdesde || o == ui->txthasta) {
-            if (!dateOf(box->text()).isValid()) {
+            if (!stock::fechaDe(box).isValid()) {
                 const QDate today = QDate::currentDate();
                 box->setText((o == ui->txtdesde ? primerDiaMes(today) : ultimoDiaMes(today)).toString(kFecha));
             }
