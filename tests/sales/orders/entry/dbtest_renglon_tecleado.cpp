@@ -112,35 +112,48 @@ struct Ventana {
     const char* subtotal; // the strip's amount before taxes, or null when it shows none
     // Opens the header and takes product 1 into the strip.
     std::function<void(QWidget*)> preparar;
-    // The window's lines of product 1 (quantity and amount before taxes, as its grid holds them).
-    std::function<QList<Linea>(QWidget*)> lineas;
-    // Saves; answers the stored document's id.
-    std::function<int(QWidget*)> guardar;
-    // The stored line of product 1 of document `id`: quantity and amount before taxes.
-    std::function<Linea(int id)> guardado;
+    // The window's grid table, and its columns of quantity and amount before taxes.
+    std::function<const Recordset&(QWidget*)> tabla;
+    const char* colCantidad;
+    const char* colImporte;
+    // The stored document's table and key: the save's document is the newest one.
+    const char* tablaDoc;
+    const char* claveDoc;
+    // The stored line of product 1 of document ? : quantity and amount before taxes.
+    const char* renglonGuardado;
     const char* reporte; // printed with intPedidoId = the stored id, or null when the window prints nothing
     bool importeImpreso;  // the print shows the line's amount (a delivery note prints quantities only)
 };
 
-QList<Linea> deTabla(const Recordset& rs, const char* id, const char* cant, const char* importe)
+double numeroEn(const Recordset& rs, int r, const char* col) { return numero(rs.at(r, rs.fieldIndex(QLatin1String(col)))); }
+
+// The window's lines of product 1, as its grid holds them.
+QList<Linea> lineas(const Ventana& v, QWidget* w)
 {
+    const Recordset& rs = v.tabla(w);
     QList<Linea> l;
     for (int r = 0; r < rs.RecordCount(); ++r)
-        if (numero(rs.at(r, rs.fieldIndex(QLatin1String(id)))) == 1)
-            l << Linea{numero(rs.at(r, rs.fieldIndex(QLatin1String(cant)))), numero(rs.at(r, rs.fieldIndex(QLatin1String(importe))))};
+        if (numeroEn(rs, r, "ID") == 1) l << Linea{numeroEn(rs, r, v.colCantidad), numeroEn(rs, r, v.colImporte)};
     return l;
-}
-
-Linea deServidor(const QString& sql, int id)
-{
-    const Recordset rs = TestDb::admin().query(sql, {id});
-    if (rs.RecordCount() == 0) return {-1, -1};
-    return {numero(rs.at(0, 0)), numero(rs.at(0, 1))};
 }
 
 int ultimo(const char* tabla, const char* clave)
 {
     return scalar(QStringLiteral("SELECT IFNULL(MAX(%1), 0) FROM %2").arg(QLatin1String(clave), QLatin1String(tabla))).toInt();
+}
+
+// Saves; answers the stored document's id.
+int guardar(const Ventana& v, QWidget* w)
+{
+    clic(w, "cmdGuardar");
+    return ultimo(v.tablaDoc, v.claveDoc);
+}
+
+Linea guardado(const Ventana& v, int id)
+{
+    const Recordset rs = TestDb::admin().query(QLatin1String(v.renglonGuardado), {id});
+    if (rs.RecordCount() == 0) return {-1, -1};
+    return {numero(rs.at(0, 0)), numero(rs.at(0, 1))};
 }
 
 class RenglonTecleado : public ::testing::Test {
@@ -217,6 +230,23 @@ protected:
         WindowRegistry::instance().setModalRunner([](QWidget*) {});
         asentar();
     }
+    // Each window of the table (those `cual` takes), opened, its header made and product 1 taken
+    // into the strip, handed to `manejar` with the unit price the strip shows.
+    void enCadaVentana(const std::function<void(const Ventana&, QWidget*, double precio)>& manejar,
+                       const std::function<bool(const Ventana&)>& cual = {})
+    {
+        for (const Ventana& v : ventanas()) {
+            if (cual && !cual(v)) continue;
+            SCOPED_TRACE(v.clase);
+            conVentana(v, [&](QWidget* w) {
+                v.preparar(w);
+                double precio = 0;
+                ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
+                ASSERT_GT(precio, 0) << messages.said();
+                manejar(v, w, precio);
+            });
+        }
+    }
     static std::vector<Ventana> ventanas();
     qvtest::MessageRecorder messages;
 };
@@ -230,18 +260,9 @@ std::vector<Ventana> RenglonTecleado::ventanas()
     };
     return {
         {"frmVentasCargarNotaPedido", "mnVentasNotaPedidoCargar", "TXTCANT", "TXTPRECIOU", "cmdAgrContac", "TXTSUBTOTAL", conCliente,
-         [](QWidget* w) {
-             return deTabla(*qobject_cast<frmVentasCargarNotaPedido*>(w)->pedido()->rsProductos, "ID", "Cantidad", "Sub. Total");
-         },
-         [](QWidget* w) {
-             clic(w, "cmdGuardar");
-             return ultimo("vel_ordenventa", "odvOrdenVentaId");
-         },
-         [](int id) {
-             return deServidor(QStringLiteral("SELECT rovCantidad, rovSubTotal FROM vel_renglonordventa "
-                                              "WHERE odvOrdenVentaId = ? AND prdProductoId = 1"),
-                               id);
-         },
+         [](QWidget* w) -> const Recordset& { return *qobject_cast<frmVentasCargarNotaPedido*>(w)->pedido()->rsProductos; },
+         "Cantidad", "Sub. Total", "vel_ordenventa", "odvOrdenVentaId",
+         "SELECT rovCantidad, rovSubTotal FROM vel_renglonordventa WHERE odvOrdenVentaId = ? AND prdProductoId = 1",
          "rptVentasOrdenDeVenta.rpt", true},
         {"frmVentasCargarNotaPedidoEspecial", nullptr, "txtCantidad", "txtPrecioU", "cmdAgrContac", nullptr,
          [](QWidget* w) {
@@ -249,34 +270,14 @@ std::vector<Ventana> RenglonTecleado::ventanas()
              tipear(w, "txtCod", QStringLiteral("ZZ0001"));
              tipear(w, "txtPrecioU", QStringLiteral("100"));
          },
-         [](QWidget* w) {
-             return deTabla(*qobject_cast<frmVentasCargarNotaPedidoEspecial*>(w)->pedido()->rsProductos, "ID", "Cantidad",
-                            "Sub. Total");
-         },
-         [](QWidget* w) {
-             clic(w, "cmdGuardar");
-             return ultimo("vel_ordenventa", "odvOrdenVentaId");
-         },
-         [](int id) {
-             return deServidor(QStringLiteral("SELECT rovCantidad, rovSubTotal FROM vel_renglonordventa "
-                                              "WHERE odvOrdenVentaId = ? AND prdProductoId = 1"),
-                               id);
-         },
+         [](QWidget* w) -> const Recordset& { return *qobject_cast<frmVentasCargarNotaPedidoEspecial*>(w)->pedido()->rsProductos; },
+         "Cantidad", "Sub. Total", "vel_ordenventa", "odvOrdenVentaId",
+         "SELECT rovCantidad, rovSubTotal FROM vel_renglonordventa WHERE odvOrdenVentaId = ? AND prdProductoId = 1",
          "rptVentasOrdenDeVentaEspecial.rpt", true},
         {"frmVentasCargarPresupuesto", "mnVentasCargarPresupuestoVenta", "txtCant", "TXTPRECIOU", "cmdAgrContac", "txtSubTotalSIva", conCliente,
-         [](QWidget* w) {
-             return deTabla(*qobject_cast<frmVentasCargarPresupuesto*>(w)->presupuesto()->rsProductos, "ID", "Cant.",
-                            "STotal Sin IVA.");
-         },
-         [](QWidget* w) {
-             clic(w, "cmdGuardar");
-             return ultimo("vel_presupuesto", "prsPresupuestoId");
-         },
-         [](int id) {
-             return deServidor(QStringLiteral("SELECT rpsCantidad, rpsSTotalSinIVA FROM vel_renglonpresupuesto "
-                                              "WHERE prsPresupuestoId = ? AND rpsProductoId = 1"),
-                               id);
-         },
+         [](QWidget* w) -> const Recordset& { return *qobject_cast<frmVentasCargarPresupuesto*>(w)->presupuesto()->rsProductos; },
+         "Cant.", "STotal Sin IVA.", "vel_presupuesto", "prsPresupuestoId",
+         "SELECT rpsCantidad, rpsSTotalSinIVA FROM vel_renglonpresupuesto WHERE prsPresupuestoId = ? AND rpsProductoId = 1",
          "rptVentasPresupuestoVenta.rpt", true},
         {"frmVentasCargarRemitoFacturar", "mnVentasRemitoAFacturarNuevo", "txtCant", "TXTPRECIOU", "cmdAgrContac", "TXTSUBTOTAL",
          [](QWidget* w) {
@@ -286,19 +287,9 @@ std::vector<Ventana> RenglonTecleado::ventanas()
              clic(w, "Command4");
              tipear(w, "txtCod", QStringLiteral("ZZ0001"));
          },
-         [](QWidget* w) {
-             return deTabla(*qobject_cast<frmVentasCargarRemitoFacturar*>(w)->remito()->rsProductos, "ID", "Cantidad",
-                            "Sub. Total");
-         },
-         [](QWidget* w) {
-             clic(w, "cmdGuardar");
-             return ultimo("vel_remitoventa", "rmvRemitoVentaId");
-         },
-         [](int id) {
-             return deServidor(QStringLiteral("SELECT rrvCantidad, rrvSubTotal FROM vel_renglonremventa "
-                                              "WHERE rmvRemitoVentaId = ? AND prdProductoId = 1"),
-                               id);
-         },
+         [](QWidget* w) -> const Recordset& { return *qobject_cast<frmVentasCargarRemitoFacturar*>(w)->remito()->rsProductos; },
+         "Cantidad", "Sub. Total", "vel_remitoventa", "rmvRemitoVentaId",
+         "SELECT rrvCantidad, rrvSubTotal FROM vel_renglonremventa WHERE rmvRemitoVentaId = ? AND prdProductoId = 1",
          "rptVentasRemito.rpt", false},
         {"frmVentasRemitoVentas", "mnVentasRemitoCargar", "txtCantProd", "TXTPRECIOU", "Command1", "TXTSUBTOTAL",
          [](QWidget* w) {
@@ -321,18 +312,9 @@ std::vector<Ventana> RenglonTecleado::ventanas()
              clic(w, "Command4");
              tipear(w, "txtCod", QStringLiteral("ZZ0001"));
          },
-         [](QWidget* w) {
-             return deTabla(*qobject_cast<frmVentasRemitoVentas*>(w)->remito()->DeliveryLinesTable, "ID", "Cant.", "TOTAL");
-         },
-         [](QWidget* w) {
-             clic(w, "cmdGuardar");
-             return ultimo("vel_facturaventa", "fvtFacturaVentaId");
-         },
-         [](int id) {
-             return deServidor(QStringLiteral("SELECT rfvCantidad, rfvSubTotal FROM vel_renglonfacventa "
-                                              "WHERE fvtFacturaVentaId = ? AND prdProductoId = 1"),
-                               id);
-         },
+         [](QWidget* w) -> const Recordset& { return *qobject_cast<frmVentasRemitoVentas*>(w)->remito()->DeliveryLinesTable; },
+         "Cant.", "TOTAL", "vel_facturaventa", "fvtFacturaVentaId",
+         "SELECT rfvCantidad, rfvSubTotal FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ? AND prdProductoId = 1",
          nullptr, false},
     };
 }
@@ -344,32 +326,25 @@ std::vector<Ventana> RenglonTecleado::ventanas()
 // nothing, or a line of what the box holds times the price, never another amount.
 TEST_F(RenglonTecleado, ARefusedQuantityThenAddAddsNothingOrQuantityTimesPrice)
 {
-    for (const Ventana& v : ventanas()) {
-        SCOPED_TRACE(v.clase);
-        conVentana(v, [&](QWidget* w) {
-            v.preparar(w);
-            double precio = 0;
-            ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
-            ASSERT_GT(precio, 0) << messages.said();
-            for (const char* texto : {"2,5", "-5", "3x", ""}) {
-                SCOPED_TRACE(texto);
-                messages.shown.clear();
-                auto* cant = hijo<QLineEdit>(w, v.cantidad);
-                teclear(cant, QString::fromLatin1(texto));
-                if (!*texto) QTest::keyClick(cant, Qt::Key_Delete);
-                clic(w, v.agregar);
-                clic(w, v.agregar); // the clerk presses again after the message
-                EXPECT_FALSE(messages.shown.empty());
-                const QList<Linea> l = v.lineas(w);
-                ASSERT_LE(l.size(), 1) << messages.said();
-                if (!l.isEmpty()) {
-                    EXPECT_GT(l[0].cantidad, 0) << messages.said();
-                    EXPECT_DOUBLE_EQ(l[0].importe, l[0].cantidad * precio) << messages.said();
-                }
-                if (!l.isEmpty()) break; // a line went in: the strip is empty now
+    enCadaVentana([&](const Ventana& v, QWidget* w, double precio) {
+        for (const char* texto : {"2,5", "-5", "3x", ""}) {
+            SCOPED_TRACE(texto);
+            messages.shown.clear();
+            auto* cant = hijo<QLineEdit>(w, v.cantidad);
+            teclear(cant, QString::fromLatin1(texto));
+            if (!*texto) QTest::keyClick(cant, Qt::Key_Delete);
+            clic(w, v.agregar);
+            clic(w, v.agregar); // the clerk presses again after the message
+            EXPECT_FALSE(messages.shown.empty());
+            const QList<Linea> l = lineas(v, w);
+            ASSERT_LE(l.size(), 1) << messages.said();
+            if (!l.isEmpty()) {
+                EXPECT_GT(l[0].cantidad, 0) << messages.said();
+                EXPECT_DOUBLE_EQ(l[0].importe, l[0].cantidad * precio) << messages.said();
             }
-        });
-    }
+            if (!l.isEmpty()) break; // a line went in: the strip is empty now
+        }
+    });
 }
 
 // A valid quantity typed and the button pressed at once by its own activation, the box never left
@@ -377,22 +352,16 @@ TEST_F(RenglonTecleado, ARefusedQuantityThenAddAddsNothingOrQuantityTimesPrice)
 // strip showed before.
 TEST_F(RenglonTecleado, AQuantityAddedBeforeItsBoxIsLeftGoesInAsTyped)
 {
-    for (const Ventana& v : ventanas()) {
-        SCOPED_TRACE(v.clase);
-        conVentana(v, [&](QWidget* w) {
-            v.preparar(w);
-            double precio = 0;
-            ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
-            messages.shown.clear();
-            teclear(hijo<QLineEdit>(w, v.cantidad), QStringLiteral("3"));
-            hijo<QPushButton>(w, v.agregar)->click();
-            asentar();
-            const QList<Linea> l = v.lineas(w);
-            ASSERT_EQ(l.size(), 1) << messages.said();
-            EXPECT_DOUBLE_EQ(l[0].cantidad, 3) << messages.said();
-            EXPECT_DOUBLE_EQ(l[0].importe, 3 * precio) << messages.said();
-        });
-    }
+    enCadaVentana([&](const Ventana& v, QWidget* w, double precio) {
+        messages.shown.clear();
+        teclear(hijo<QLineEdit>(w, v.cantidad), QStringLiteral("3"));
+        hijo<QPushButton>(w, v.agregar)->click();
+        asentar();
+        const QList<Linea> l = lineas(v, w);
+        ASSERT_EQ(l.size(), 1) << messages.said();
+        EXPECT_DOUBLE_EQ(l[0].cantidad, 3) << messages.said();
+        EXPECT_DOUBLE_EQ(l[0].importe, 3 * precio) << messages.said();
+    });
 }
 
 // "-5" refused (its minus as it is typed, the entry as the box is left), then "10": the line is ten
@@ -400,43 +369,37 @@ TEST_F(RenglonTecleado, AQuantityAddedBeforeItsBoxIsLeftGoesInAsTyped)
 TEST_F(RenglonTecleado, ARefusedQuantityThenAValidOneIsWhatIsShownStoredAndPrinted)
 {
     const qvtest::ShippedReports shipped;
-    for (const Ventana& v : ventanas()) {
-        SCOPED_TRACE(v.clase);
-        conVentana(v, [&](QWidget* w) {
-            v.preparar(w);
-            double precio = 0;
-            ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.precio)->text(), &precio)) << messages.said();
-            auto* cant = hijo<QLineEdit>(w, v.cantidad);
-            messages.shown.clear();
-            teclear(cant, QStringLiteral("-5"));
-            tabular(cant);
-            EXPECT_FALSE(messages.shown.empty());
-            messages.shown.clear();
-            teclear(cant, QStringLiteral("10"));
-            tabular(cant);
-            EXPECT_TRUE(messages.shown.empty()) << messages.said();
-            clic(w, v.agregar);
-            const QList<Linea> l = v.lineas(w);
-            ASSERT_EQ(l.size(), 1) << messages.said();
-            EXPECT_DOUBLE_EQ(l[0].cantidad, 10);
-            EXPECT_DOUBLE_EQ(l[0].importe, 10 * precio);
+    enCadaVentana([&](const Ventana& v, QWidget* w, double precio) {
+        auto* cant = hijo<QLineEdit>(w, v.cantidad);
+        messages.shown.clear();
+        teclear(cant, QStringLiteral("-5"));
+        tabular(cant);
+        EXPECT_FALSE(messages.shown.empty());
+        messages.shown.clear();
+        teclear(cant, QStringLiteral("10"));
+        tabular(cant);
+        EXPECT_TRUE(messages.shown.empty()) << messages.said();
+        clic(w, v.agregar);
+        const QList<Linea> l = lineas(v, w);
+        ASSERT_EQ(l.size(), 1) << messages.said();
+        EXPECT_DOUBLE_EQ(l[0].cantidad, 10);
+        EXPECT_DOUBLE_EQ(l[0].importe, 10 * precio);
 
-            messages.shown.clear();
-            const int id = v.guardar(w);
-            ASSERT_GT(id, 0) << messages.said();
-            const Linea s = v.guardado(id);
-            EXPECT_DOUBLE_EQ(s.cantidad, 10) << messages.said();
-            EXPECT_DOUBLE_EQ(s.importe, 10 * precio) << messages.said();
-            if (v.reporte) {
-                // The product's printed line: its quantity and, where the print shows amounts, the amount.
-                const QString impreso = qvtest::shippedReportText(QLatin1String(v.reporte), {{QStringLiteral("intPedidoId"), id}});
-                const QString linea = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0);
-                const QStringList palabras = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                EXPECT_TRUE(palabras.contains(QStringLiteral("10")) || palabras.contains(QStringLiteral("10,00"))) << impreso.toStdString();
-                if (v.importeImpreso) EXPECT_TRUE(palabras.contains(formatNumber(10 * precio, 2))) << impreso.toStdString();
-            }
-        });
-    }
+        messages.shown.clear();
+        const int id = guardar(v, w);
+        ASSERT_GT(id, 0) << messages.said();
+        const Linea s = guardado(v, id);
+        EXPECT_DOUBLE_EQ(s.cantidad, 10) << messages.said();
+        EXPECT_DOUBLE_EQ(s.importe, 10 * precio) << messages.said();
+        if (v.reporte) {
+            // The product's printed line: its quantity and, where the print shows amounts, the amount.
+            const QString impreso = qvtest::shippedReportText(QLatin1String(v.reporte), {{QStringLiteral("intPedidoId"), id}});
+            const QString linea = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0);
+            const QStringList palabras = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            EXPECT_TRUE(palabras.contains(QStringLiteral("10")) || palabras.contains(QStringLiteral("10,00"))) << impreso.toStdString();
+            if (v.importeImpreso) EXPECT_TRUE(palabras.contains(formatNumber(10 * precio, 2))) << impreso.toStdString();
+        }
+    });
 }
 
 // A cable sold by the metre, 2,5 m at 11,05: the amount the strip shows before "Cargar" is the
@@ -445,25 +408,22 @@ TEST_F(RenglonTecleado, ACablesLineIsTheAmountTheStripShowed)
 {
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
     exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 11.05 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
-    for (const Ventana& v : ventanas()) {
-        if (!v.subtotal) continue;
-        SCOPED_TRACE(v.clase);
-        conVentana(v, [&](QWidget* w) {
-            v.preparar(w);
+    enCadaVentana(
+        [&](const Ventana& v, QWidget* w, double) {
             tipear(w, v.cantidad, QStringLiteral("2.5"));
             double mostrado = 0;
             ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.subtotal)->text(), &mostrado)) << messages.said();
             EXPECT_NEAR(mostrado, 27.625, 0.0051);
             clic(w, v.agregar);
-            const QList<Linea> l = v.lineas(w);
+            const QList<Linea> l = lineas(v, w);
             ASSERT_EQ(l.size(), 1) << messages.said();
             EXPECT_DOUBLE_EQ(l[0].cantidad, 2.5);
             EXPECT_DOUBLE_EQ(l[0].importe, mostrado);
-            const int id = v.guardar(w);
+            const int id = guardar(v, w);
             ASSERT_GT(id, 0) << messages.said();
-            EXPECT_DOUBLE_EQ(v.guardado(id).importe, mostrado) << messages.said();
-        });
-    }
+            EXPECT_DOUBLE_EQ(guardado(v, id).importe, mostrado) << messages.said();
+        },
+        [](const Ventana& v) { return v.subtotal != nullptr; });
     exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 100 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 }
