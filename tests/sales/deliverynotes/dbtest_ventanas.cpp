@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -81,15 +82,20 @@ protected:
         SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
         SessionSettings().BOOL_AUTORIZACION = false;
     }
-    int orden(int cliente = kCliente)
+    // A pending order of the customer: 4 x 100 of product 1 and, unless `conProducto2` is false, 2 x 50 of product 2.
+    int orden(int cliente = kCliente, bool conProducto2 = true)
     {
         exec(QStringLiteral("INSERT INTO vel_ordenventa (cliClienteId, venVendedorId, odvFecha, odvListaPreciosId, odvSucCrea) "
                             "VALUES (?, 1, CURDATE(), 1, 1)"),
              {cliente});
         const int id = scalar(QStringLiteral("SELECT MAX(odvOrdenVentaId) FROM vel_ordenventa")).toInt();
         exec(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
-                            "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, 4, 100, 100, 121), (?, 2, 2, 50, 50, 55.25)"),
-             {id, id});
+                            "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 1, 4, 100, 100, 121)"),
+             {id});
+        if (conProducto2)
+            exec(QStringLiteral("INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, "
+                                "rovPRECIODTOBONIVA, rovPRECIOUIVA) VALUES (?, 2, 2, 50, 50, 55.25)"),
+                 {id});
         return id;
     }
     static Currency ultimoTotal()
@@ -990,4 +996,59 @@ TEST_F(VentanaRemitos, TheCustomerIsChosenByNameByTheSearchAndWithTheKeys)
     asentar();
     EXPECT_EQ(vendedor->currentIndex(), -1);
     EXPECT_TRUE(vendedor->currentText().isEmpty());
+}
+
+// "Cant. de Bultos" typed as a clerk types it, "2,5" key by key (the keys behind the refused comma
+// go to its message): the box shows the 2 typed before the comma, and "Guardar" takes it as shown,
+// never refusing it again. The clerk's next entry, select-all and keys or Backspace and keys, is
+// judged afresh: "Guardar" says only what it stored, and the note stores it.
+TEST_F(VentanaRemitos, ARefusedCountIsForgottenByTheNextEntry)
+{
+    const struct {
+        const char* how;
+        std::function<void(QLineEdit*)> next;
+        int stored;
+    } casos[] = {
+        {"select-all and 4", [](QLineEdit* b) { b->selectAll(); QTest::keyClicks(b, QStringLiteral("4")); }, 4},
+        {"Backspace and 3",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_End);
+             QTest::keyClick(b, Qt::Key_Backspace);
+             QTest::keyClicks(b, QStringLiteral("3"));
+         },
+         3},
+        {"nothing: the 2 it shows", [](QLineEdit*) {}, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.how);
+        frmVentasRemitoVentas w;
+        w.show();
+        cargarPedido(w, orden(kCliente, false));
+        ASSERT_EQ(w.remito()->getProductosCount(), 1);
+        auto* bultos = control<QLineEdit>(w, "txtBultos");
+        ASSERT_EQ(bultos->text(), QStringLiteral("0"));
+        QApplication::setActiveWindow(&w);
+        bultos->setFocus(Qt::TabFocusReason);
+        asentar();
+        bultos->selectAll();
+        messages.shown.clear();
+        for (QChar k : QStringLiteral("2,5")) {
+            QTest::keyClicks(bultos, QString(k));
+            if (!messages.shown.empty()) break;
+        }
+        asentar();
+        EXPECT_EQ(messages.said(), "Bultos: ingrese un número entero");
+        EXPECT_EQ(bultos->text(), QStringLiteral("2"));
+        c.next(bultos);
+        messages.shown.clear();
+        const int facturas = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt();
+        QTest::mouseClick(control<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
+        asentar();
+        ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+        EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("Se guardó la factura con su remito"))) << messages.said();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt(), facturas + 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT rmvCantidadBultos FROM vel_remitoventa WHERE fvtFacturaVentaId = "
+                                        "(SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa)")).toInt(),
+                  c.stored);
+    }
 }
