@@ -638,16 +638,37 @@ QString celda(QWidget* w, const char* grid, int row, const QString& caption)
 {
     return celda(child<QTableView>(w, grid)->model(), row, caption);
 }
+// The three notes' headers as the clerk fills them, confirmed by "Command4": the in-note from the
+// supplier under its reason and the note's number, the out-note to the customer, the internal note
+// from warehouse 1 to 2.
+void cabeceraIngreso(QWidget* f, const QString& nro)
+{
+    tipear(f, "txtCodProv", QString::number(kProveedor));
+    choose(f, "rmcTipo", kMotivoIngreso);
+    tipear(f, "rmcNro", nro);
+    clickSettle(f, "Command4");
+}
+void cabeceraEgreso(QWidget* f)
+{
+    tipear(f, "txtCodigo", QString::number(kCliente));
+    choose(f, "rmvTipo", kMotivoEgreso);
+    choose(f, "rmvTransporteId", 1);
+    choose(f, "cboTipoDoc", 1);
+    clickSettle(f, "Command4");
+}
+void cabeceraInterna(QWidget* f)
+{
+    choose(f, "cboDepositoOrigen", 1);
+    choose(f, "cboDepositoDestino", 2);
+    clickSettle(f, "Command4");
+}
 } // namespace
 
 TEST_F(Ventanas, InNoteFromTheMenuGroupsItsQuantityAsksOnEscapeAndNamesWhatItStored)
 {
     setStock(1, 1, "10400");
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitoIngresoAgregar"), [&](QWidget* f) {
-        tipear(f, "txtCodProv", QString::number(kProveedor));
-        choose(f, "rmcTipo", kMotivoIngreso);
-        tipear(f, "rmcNro", QStringLiteral("R-7"));
-        clickSettle(f, "Command4");
+        cabeceraIngreso(f, QStringLiteral("R-7"));
         tipear(f, "txtCod", QStringLiteral("ZZ0001"));
         tipear(f, "txtCantidad", QStringLiteral("10400"));
         clickSettle(f, "Command2");
@@ -677,9 +698,7 @@ TEST_F(Ventanas, InternalNoteFromTheMenuShowsGroupedStockAndNamesItsNumber)
 {
     setStock(1, 1, "10400");
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnCargarRemitoInterno"), [&](QWidget* f) {
-        choose(f, "cboDepositoOrigen", 1);
-        choose(f, "cboDepositoDestino", 2);
-        clickSettle(f, "Command4");
+        cabeceraInterna(f);
         // A product without a pack size shows its name alone, nothing after it.
         exec(QStringLiteral("UPDATE vel_productos SET prdCantidad = NULL WHERE prdProductoId = 1"));
         tipear(f, "txtCod", QStringLiteral("ZZ0001"));
@@ -796,28 +815,13 @@ TEST_F(Ventanas, EveryStockNoteQuantityFollowsTheProductsRule)
     };
     const Nota notas[] = {
         {"mnStockRemitoIngresoAgregar",
-         [](QWidget* f) {
-             tipear(f, "txtCodProv", QString::number(kProveedor));
-             choose(f, "rmcTipo", kMotivoIngreso);
-             tipear(f, "rmcNro", QStringLiteral("R-25"));
-             clickSettle(f, "Command4");
-         },
+         [](QWidget* f) { cabeceraIngreso(f, QStringLiteral("R-25")); },
          "Command2", "Cantidad", "cmdGuardar", "102.5"},
         {"mnStockRemitodeEgresoAgregar",
-         [](QWidget* f) {
-             tipear(f, "txtCodigo", QString::number(kCliente));
-             choose(f, "rmvTipo", kMotivoEgreso);
-             choose(f, "rmvTransporteId", 1);
-             choose(f, "cboTipoDoc", 1);
-             clickSettle(f, "Command4");
-         },
+         cabeceraEgreso,
          "Command2", "Cant.", "cmdGuardar", "97.5"},
         {"mnCargarRemitoInterno",
-         [](QWidget* f) {
-             choose(f, "cboDepositoOrigen", 1);
-             choose(f, "cboDepositoDestino", 2);
-             clickSettle(f, "Command4");
-         },
+         cabeceraInterna,
          "cmdAgrContac", "Cant.", "cmdGuardar", "97.5"},
     };
     for (const Nota& n : notas) {
@@ -861,10 +865,7 @@ TEST_F(Ventanas, EachNoteIsNamedByItsOneNumberWhereverItShows)
 {
     int ingreso = 0;
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitoIngresoAgregar"), [&](QWidget* f) {
-        tipear(f, "txtCodProv", QString::number(kProveedor));
-        choose(f, "rmcTipo", kMotivoIngreso);
-        tipear(f, "rmcNro", QStringLiteral("501"));
-        clickSettle(f, "Command4");
+        cabeceraIngreso(f, QStringLiteral("501"));
         tipear(f, "txtCod", QStringLiteral("ZZ0001"));
         tipear(f, "txtCantidad", QStringLiteral("3"));
         clickSettle(f, "Command2");
@@ -896,11 +897,7 @@ TEST_F(Ventanas, EachNoteIsNamedByItsOneNumberWhereverItShows)
     // The out-note: stored unnumbered, named so by its save message.
     int egreso = 0;
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitodeEgresoAgregar"), [&](QWidget* f) {
-        tipear(f, "txtCodigo", QString::number(kCliente));
-        choose(f, "rmvTipo", kMotivoEgreso);
-        choose(f, "rmvTransporteId", 1);
-        choose(f, "cboTipoDoc", 1);
-        clickSettle(f, "Command4");
+        cabeceraEgreso(f);
         tipear(f, "txtCod", QStringLiteral("ZZ0001"));
         tipear(f, "txtCantidad", QStringLiteral("2"));
         clickSettle(f, "Command2");
@@ -971,10 +968,7 @@ TEST_F(Ventanas, ATypedCodeShowsAndGoesToTheLineAsTheProductsCode)
          [] {
              auto* f = new frmStockCargarRemitoIngreso;
              f->show();
-             tipear(f, "txtCodProv", QString::number(kProveedor));
-             choose(f, "rmcTipo", kMotivoIngreso);
-             tipear(f, "rmcNro", QStringLiteral("C-1"));
-             clickSettle(f, "Command4");
+             cabeceraIngreso(f, QStringLiteral("C-1"));
              return static_cast<QWidget*>(f);
          },
          "Command2"},
@@ -982,11 +976,7 @@ TEST_F(Ventanas, ATypedCodeShowsAndGoesToTheLineAsTheProductsCode)
          [] {
              auto* f = new frmStockCargarRemitoEgreso;
              f->show();
-             tipear(f, "txtCodigo", QString::number(kCliente));
-             choose(f, "rmvTipo", kMotivoEgreso);
-             choose(f, "rmvTransporteId", 1);
-             choose(f, "cboTipoDoc", 1);
-             clickSettle(f, "Command4");
+             cabeceraEgreso(f);
              return static_cast<QWidget*>(f);
          },
          "Command2"},
@@ -994,9 +984,7 @@ TEST_F(Ventanas, ATypedCodeShowsAndGoesToTheLineAsTheProductsCode)
          [] {
              auto* f = new frmStockCargarRemitoInterno;
              f->show();
-             choose(f, "cboDepositoOrigen", 1);
-             choose(f, "cboDepositoDestino", 2);
-             clickSettle(f, "Command4");
+             cabeceraInterna(f);
              return static_cast<QWidget*>(f);
          },
          "cmdAgrContac"},
@@ -1032,30 +1020,15 @@ TEST_F(Ventanas, ARefusedQuantityThenAValidOneIsWhatTheLineShowsStoresAndPrints)
     };
     const Nota notas[] = {
         {"mnStockRemitoIngresoAgregar",
-         [](QWidget* f) {
-             tipear(f, "txtCodProv", QString::number(kProveedor));
-             choose(f, "rmcTipo", kMotivoIngreso);
-             tipear(f, "rmcNro", QStringLiteral("R-31"));
-             clickSettle(f, "Command4");
-         },
+         [](QWidget* f) { cabeceraIngreso(f, QStringLiteral("R-31")); },
          "Command2", "Cantidad", "rptComprasRemito.rpt",
          "SELECT rrcCantidad FROM vel_renglonremcompra WHERE rmcRemitoCompraId = (SELECT MAX(rmcRemitoCompraId) FROM vel_remitocompra)"},
         {"mnStockRemitodeEgresoAgregar",
-         [](QWidget* f) {
-             tipear(f, "txtCodigo", QString::number(kCliente));
-             choose(f, "rmvTipo", kMotivoEgreso);
-             choose(f, "rmvTransporteId", 1);
-             choose(f, "cboTipoDoc", 1);
-             clickSettle(f, "Command4");
-         },
+         cabeceraEgreso,
          "Command2", "Cant.", "rptVentasRemito.rpt",
          "SELECT rrvCantidad FROM vel_renglonremventa WHERE rmvRemitoVentaId = (SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa)"},
         {"mnCargarRemitoInterno",
-         [](QWidget* f) {
-             choose(f, "cboDepositoOrigen", 1);
-             choose(f, "cboDepositoDestino", 2);
-             clickSettle(f, "Command4");
-         },
+         cabeceraInterna,
          "cmdAgrContac", "Cant.", "rptStockRemitoInterno.rpt",
          "SELECT rriCantidad FROM vel_renglonremitointerno WHERE rmiRemitoInternoId = (SELECT MAX(rmiRemitoInternoId) FROM vel_remitointerno)"},
     };
@@ -1101,11 +1074,7 @@ TEST_F(Ventanas, OutNoteDateIsShownNotTyped)
         messages.shown.clear();
         tipear(f, "rmvFecha", QStringLiteral("01012020"));
         EXPECT_EQ(fecha->text(), hoy);
-        tipear(f, "txtCodigo", QString::number(kCliente));
-        choose(f, "rmvTipo", kMotivoEgreso);
-        choose(f, "rmvTransporteId", 1);
-        choose(f, "cboTipoDoc", 1);
-        clickSettle(f, "Command4");
+        cabeceraEgreso(f);
         tipear(f, "txtCod", QStringLiteral("ZZ0001"));
         tipear(f, "txtCantidad", QStringLiteral("1"));
         clickSettle(f, "Command2");
