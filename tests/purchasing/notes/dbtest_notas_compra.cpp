@@ -54,6 +54,49 @@ int insertId(const QString& sql, const QVariantList& args = {})
     return scalarInt(QStringLiteral("SELECT LAST_INSERT_ID()"));
 }
 
+// A combo set as the clerk picks an item, the item added when the list lacks it.
+void elegir(QComboBox* c, int id)
+{
+    if (c->findData(id) < 0) c->addItem(QString::number(id), id);
+    c->setCurrentIndex(c->findData(id));
+    emit c->activated(c->currentIndex());
+}
+
+void buscarYElegirLaPrimera(QWidget* w)
+{
+    w->show();
+    w->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
+    auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_GE(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    w->findChild<QPushButton*>(QStringLiteral("cmdImport"))->click();
+}
+
+// The invoice search the credit note opens, used as the clerk does: "Buscar", the first invoice,
+// "Seleccionar". False when `w` is another window.
+bool esLaBusquedaDeFacturas(QWidget* w)
+{
+    if (w->metaObject()->className() != QByteArray("qv::frmCompraBuscarFactura")) return false;
+    buscarYElegirLaPrimera(w);
+    return true;
+}
+
+// The credit note's header: supplier 7001, type A, reason 1, number 0002-`nro`, the first month
+// and year where none is chosen; then "Aceptar".
+void cabeceraNotaCredito(QWidget* f, const QString& nro)
+{
+    elegir(f->findChild<QComboBox*>(QStringLiteral("proProveedorId")), 7001);
+    elegir(f->findChild<QComboBox*>(QStringLiteral("cboTipoDoc")), 1);
+    elegir(f->findChild<QComboBox*>(QStringLiteral("cboMotivos")), 1);
+    f->findChild<QLineEdit*>(QStringLiteral("txtPtoVta"))->setText(QStringLiteral("0002"));
+    f->findChild<QLineEdit*>(QStringLiteral("txtNroNotaCred"))->setText(nro);
+    for (const char* c : {"cboMeses", "cboAnos"}) {
+        auto* cbo = f->findChild<QComboBox*>(QLatin1String(c));
+        if (cbo->currentIndex() < 0 && cbo->count() > 0) cbo->setCurrentIndex(0);
+    }
+    f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+}
+
 class NotasCompra : public ::testing::Test {
 protected:
     int factura = 0, reng1 = 0, reng2 = 0;
@@ -945,35 +988,13 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
     WindowRegistry::instance().clear();
     registerPurchasingWindows();
     CurrentModule() = 3;
-    const auto elegir = [](QComboBox* c, int id) {
-        if (c->findData(id) < 0) c->addItem(QString::number(id), id);
-        c->setCurrentIndex(c->findData(id));
-        emit c->activated(c->currentIndex());
-    };
     int lineas = -1, elegida = 0;
     WindowRegistry::instance().setModalRunner([&](QWidget* w) {
-        if (w->metaObject()->className() == QByteArray("qv::frmCompraBuscarFactura")) {
-            w->show();
-            w->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
-            auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
-            ASSERT_GE(lista->topLevelItemCount(), 1);
-            lista->setCurrentItem(lista->topLevelItem(0));
-            w->findChild<QPushButton*>(QStringLiteral("cmdImport"))->click();
-            return;
-        }
+        if (esLaBusquedaDeFacturas(w)) return;
         auto* f = qobject_cast<frmCompraCargarNotaCredito*>(w);
         ASSERT_NE(f, nullptr) << w->metaObject()->className();
         f->show();
-        elegir(f->findChild<QComboBox*>(QStringLiteral("proProveedorId")), 7001);
-        elegir(f->findChild<QComboBox*>(QStringLiteral("cboTipoDoc")), 1);
-        elegir(f->findChild<QComboBox*>(QStringLiteral("cboMotivos")), 1);
-        f->findChild<QLineEdit*>(QStringLiteral("txtPtoVta"))->setText(QStringLiteral("0002"));
-        f->findChild<QLineEdit*>(QStringLiteral("txtNroNotaCred"))->setText(QStringLiteral("00000077"));
-        for (const char* c : {"cboMeses", "cboAnos"}) {
-            auto* cbo = f->findChild<QComboBox*>(QLatin1String(c));
-            if (cbo->currentIndex() < 0 && cbo->count() > 0) cbo->setCurrentIndex(0);
-        }
-        f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        cabeceraNotaCredito(f, QStringLiteral("00000077"));
         ASSERT_TRUE(f->findChild<QWidget*>(QStringLiteral("frmAgregaProductos"))->isEnabled()) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
         f->findChild<QPushButton*>(QStringLiteral("cmdBuscarFactura"))->click();
         auto* prod = f->findChild<QComboBox*>(QStringLiteral("cboProd"));
@@ -1040,11 +1061,6 @@ TEST_F(NotasCompra, ElRenglonTrasUnaCantidadRechazadaEsSuCantidadPorSuPrecio)
     WindowRegistry::instance().clear();
     registerPurchasingWindows();
     CurrentModule() = 3;
-    const auto elegir = [](QComboBox* c, int id) {
-        if (c->findData(id) < 0) c->addItem(QString::number(id), id);
-        c->setCurrentIndex(c->findData(id));
-        emit c->activated(c->currentIndex());
-    };
     struct Caso {
         const char* nro;
         const char* valida;  // nullptr: "Cargar" right after the refusal
@@ -1059,29 +1075,12 @@ TEST_F(NotasCompra, ElRenglonTrasUnaCantidadRechazadaEsSuCantidadPorSuPrecio)
         auto msgs = std::make_unique<MessageRecorder>();
         int nota = 0;
         WindowRegistry::instance().setModalRunner([&](QWidget* w) {
-            if (w->metaObject()->className() == QByteArray("qv::frmCompraBuscarFactura")) {
-                w->show();
-                w->findChild<QPushButton*>(QStringLiteral("cmbBuscar"))->click();
-                auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
-                ASSERT_GE(lista->topLevelItemCount(), 1);
-                lista->setCurrentItem(lista->topLevelItem(0));
-                w->findChild<QPushButton*>(QStringLiteral("cmdImport"))->click();
-                return;
-            }
+            if (esLaBusquedaDeFacturas(w)) return;
             auto* f = qobject_cast<frmCompraCargarNotaCredito*>(w);
             ASSERT_NE(f, nullptr);
             f->show();
             QApplication::setActiveWindow(f);
-            elegir(f->findChild<QComboBox*>(QStringLiteral("proProveedorId")), 7001);
-            elegir(f->findChild<QComboBox*>(QStringLiteral("cboTipoDoc")), 1);
-            elegir(f->findChild<QComboBox*>(QStringLiteral("cboMotivos")), 1);
-            f->findChild<QLineEdit*>(QStringLiteral("txtPtoVta"))->setText(QStringLiteral("0002"));
-            f->findChild<QLineEdit*>(QStringLiteral("txtNroNotaCred"))->setText(QString::fromLatin1(c.nro));
-            for (const char* n : {"cboMeses", "cboAnos"}) {
-                auto* cbo = f->findChild<QComboBox*>(QLatin1String(n));
-                if (cbo->currentIndex() < 0 && cbo->count() > 0) cbo->setCurrentIndex(0);
-            }
-            f->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            cabeceraNotaCredito(f, QString::fromLatin1(c.nro));
             f->findChild<QPushButton*>(QStringLiteral("cmdBuscarFactura"))->click();
             auto* prod = f->findChild<QComboBox*>(QStringLiteral("cboProd"));
             ASSERT_GT(prod->count(), 0) << msgs->said();
