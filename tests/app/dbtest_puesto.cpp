@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <mysql.h>
@@ -118,6 +119,54 @@ protected:
         for (const auto& m : messages.shown) t << m.text;
         return t;
     }
+    // A window of its own opened from menu `code` in `module`, `typed` typed into its box `box` (or
+    // the first box the clerk can type into as it opens), then closed by `cerrar`: No keeps the
+    // window and what was typed, Sí closes it, and no supplier is stored.
+    struct Tipeo {
+        const char* code;
+        int module;
+        const char* box;
+        const char* typed;
+    };
+    void preguntaAntesDeCerrar(const Tipeo& c, const std::function<void(QWidget*)>& cerrar)
+    {
+        SCOPED_TRACE(c.code);
+        messages.shown.clear();
+        CurrentModule() = c.module;
+        const int proveedores = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt();
+        const bool abierta = qvtest::driveMenu(QString::fromLatin1(c.code), [&](QWidget* w) {
+            // The lot payment takes its boxes once a supplier is chosen.
+            if (auto* prov = w->findChild<QComboBox*>(QStringLiteral("cboCliente")); prov && s_proveedor) {
+                prov->setCurrentIndex(prov->findData(s_proveedor));
+                settle();
+            }
+            // The named box, or the first box the clerk can type into as the window opens.
+            auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            if (!box || !box->isEnabled() || !box->isVisible() || box->isReadOnly()) {
+                box = nullptr;
+                for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                    if (!box && e->isVisible() && e->isEnabled() && !e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) box = e;
+            }
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            QTest::keyClicks(box, QString::fromUtf8(c.typed));
+            settle();
+            messages.shown.clear();
+            const QString antes = box->text();
+            messages.answer = vbNo;
+            cerrar(w);
+            EXPECT_EQ(textos(), QStringList{kPregunta});
+            ASSERT_TRUE(w->isVisible());
+            // (A code box is looked up as the click leaves it: the window's own rule.)
+            if (!box->objectName().contains(QLatin1String("Codigo"))) EXPECT_EQ(box->text(), antes) << box->objectName().toStdString();
+            messages.answer = vbYes;
+            cerrar(w);
+            EXPECT_EQ(textos().size(), 2);
+            EXPECT_FALSE(w->isVisible());
+        });
+        EXPECT_TRUE(abierta);
+        EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt(), proveedores);
+    }
 
     static inline frmMain* s_main = nullptr;
     static inline bool s_parado = false;
@@ -183,53 +232,13 @@ TEST_F(Puesto, AWindowOpenedWithTheServerStoppedDoesNotOpenHalfLoaded)
 // lot payment. No keeps the window and what was typed; Sí closes it and nothing is stored.
 TEST_F(Puesto, SalirAsksBeforeItDropsWhatWasTyped)
 {
-    struct Caso {
-        const char* code;
-        int module;
-        const char* box;
-        const char* typed;
-    };
-    for (const Caso& c : {Caso{"mnCajaBancosRegistrarEgreso", 0, "movDescripcion", "150"},
-                          Caso{"mnProveedorCargar", 3, "txtNombre", "Salir Sin Guardar SA"},
-                          Caso{"mnCompraCargarPagoLoteFacturas", 3, "txtObserva", "150"}}) {
-        messages.shown.clear();
-        CurrentModule() = c.module;
-        const int proveedores = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt();
-        const bool abierta = qvtest::driveMenu(QString::fromLatin1(c.code), [&](QWidget* w) {
-            // The lot payment takes its boxes once a supplier is chosen.
-            if (auto* prov = w->findChild<QComboBox*>(QStringLiteral("cboCliente")); prov && s_proveedor) {
-                prov->setCurrentIndex(prov->findData(s_proveedor));
-                settle();
-            }
-            // The named box, or the first box the clerk can type into as the window opens.
-            auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
-            if (!box || !box->isEnabled() || !box->isVisible() || box->isReadOnly()) {
-                box = nullptr;
-                for (QLineEdit* e : w->findChildren<QLineEdit*>())
-                    if (!box && e->isVisible() && e->isEnabled() && !e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) box = e;
-            }
-            ASSERT_NE(box, nullptr) << c.code;
-            box->setFocus();
-            QTest::keyClicks(box, QString::fromUtf8(c.typed));
-            settle();
-            messages.shown.clear();
-            const QString antes = box->text();
-            messages.answer = vbNo;
+    for (const Tipeo& c : {Tipeo{"mnCajaBancosRegistrarEgreso", 0, "movDescripcion", "150"},
+                           Tipeo{"mnProveedorCargar", 3, "txtNombre", "Salir Sin Guardar SA"},
+                           Tipeo{"mnCompraCargarPagoLoteFacturas", 3, "txtObserva", "150"}})
+        preguntaAntesDeCerrar(c, [](QWidget* w) {
             QTest::mouseClick(child<QPushButton>(w, "cmdSalir"), Qt::LeftButton);
             settle();
-            EXPECT_EQ(textos(), QStringList{kPregunta}) << c.code;
-            ASSERT_TRUE(w->isVisible()) << c.code;
-            // (A code box is looked up as the click leaves it: the window's own rule.)
-            if (!box->objectName().contains(QLatin1String("Codigo"))) EXPECT_EQ(box->text(), antes) << c.code << " " << box->objectName().toStdString();
-            messages.answer = vbYes;
-            QTest::mouseClick(child<QPushButton>(w, "cmdSalir"), Qt::LeftButton);
-            settle();
-            EXPECT_EQ(textos().size(), 2) << c.code;
-            EXPECT_FALSE(w->isVisible()) << c.code;
         });
-        EXPECT_TRUE(abierta) << c.code;
-        EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt(), proveedores);
-    }
     CurrentModule() = 0;
 }
 
@@ -308,43 +317,9 @@ TEST_F(Puesto, TheCloseBoxAsksAsSalirDoes)
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordenventa")).toInt(), pedidos);
 
     // Two windows of their own, shown modally.
-    struct Caso {
-        const char* code;
-        int module;
-        const char* box;
-        const char* typed;
-    };
-    for (const Caso& c : {Caso{"mnCajaBancosRegistrarEgreso", 0, "movDescripcion", "150"},
-                          Caso{"mnProveedorCargar", 3, "txtNombre", "Cerrado Por La X SA"}}) {
-        CurrentModule() = c.module;
-        const int proveedores = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt();
-        const bool abierta = qvtest::driveMenu(QString::fromLatin1(c.code), [&](QWidget* w) {
-            // The named box, or the first box the clerk can type into as the window opens.
-            auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
-            if (!box || !box->isEnabled() || !box->isVisible() || box->isReadOnly()) {
-                box = nullptr;
-                for (QLineEdit* e : w->findChildren<QLineEdit*>())
-                    if (!box && e->isVisible() && e->isEnabled() && !e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) box = e;
-            }
-            ASSERT_NE(box, nullptr) << c.code;
-            box->setFocus();
-            QTest::keyClicks(box, QString::fromUtf8(c.typed));
-            settle();
-            const QString antes = box->text();
-            messages.shown.clear();
-            messages.answer = vbNo;
-            cerrarPorX(w);
-            EXPECT_EQ(textos(), QStringList{kPregunta}) << c.code;
-            ASSERT_TRUE(w->isVisible()) << c.code;
-            EXPECT_EQ(box->text(), antes) << c.code;
-            messages.answer = vbYes;
-            cerrarPorX(w);
-            EXPECT_EQ(textos().size(), 2) << c.code;
-            EXPECT_FALSE(w->isVisible()) << c.code;
-        });
-        EXPECT_TRUE(abierta) << c.code;
-        EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt(), proveedores) << c.code;
-    }
+    for (const Tipeo& c : {Tipeo{"mnCajaBancosRegistrarEgreso", 0, "movDescripcion", "150"},
+                           Tipeo{"mnProveedorCargar", 3, "txtNombre", "Cerrado Por La X SA"}})
+        preguntaAntesDeCerrar(c, cerrarPorX);
     CurrentModule() = 0;
     messages.answer = vbOK;
 }
