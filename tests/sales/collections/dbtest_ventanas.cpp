@@ -77,6 +77,30 @@ protected:
         codigo->setText(QString::number(id));
         emit codigo->editingFinished();
     }
+    // The window's header: the customer, the cash box of the world and invoice type 1, accepted.
+    static void cabecera(QWidget* w, int cli)
+    {
+        cliente(w, cli);
+        elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+        auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+        tipo->setCurrentIndex(tipo->findData(1));
+        c<QPushButton>(w, "Command1")->click();
+    }
+    // A line of cash of `monto`, added.
+    static void pagarEfectivo(QWidget* w, const char* monto)
+    {
+        elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+        c<QLineEdit>(w, "txtMonto")->setText(QString::fromLatin1(monto));
+        c<QPushButton>(w, "cmdAdd")->click();
+    }
+    // The clerk's session through `red`, which can cut the network before a chosen call.
+    static void porRelay(const qvtest::Relay& red)
+    {
+        qvtest::TestDb::setConnectionSettings(QStringLiteral("qvt_cajero"), kPass);
+        ConnectionSettings().server = QStringLiteral("127.0.0.1");
+        ConnectionSettings().port = QString::number(red.port());
+        OpenConnections();
+    }
     // "Nuevo Cobro" opened by its menu, sized so, with the customer's invoices (type 1) loaded
     // into the cash box of the world; null when the menu opened no collection window.
     QWidget* cobroPorMenu(int cli, QSize size = {})
@@ -87,11 +111,7 @@ protected:
             if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
         if (!w) return nullptr;
         if (size.isValid()) w->resize(size);
-        cliente(w, cli);
-        elegir(c<QComboBox>(w, "cboCaja"), world.caja);
-        auto* tipo = c<QComboBox>(w, "cboTipoDoc");
-        tipo->setCurrentIndex(tipo->findData(1));
-        c<QPushButton>(w, "Command1")->click();
+        cabecera(w, cli);
         QApplication::processEvents();
         return w;
     }
@@ -250,11 +270,7 @@ TEST_F(Ventanas, CreditNoteLinesAreCappedByTheirBalanceAndTheDebt)
     w->setProperty("vAccion", 1);
     w->show();
     auto* form = qobject_cast<frmVentasCargarCobro*>(w.data());
-    cliente(w, cli);
-    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
-    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
-    tipo->setCurrentIndex(tipo->findData(1));
-    c<QPushButton>(w, "Command1")->click();
+    cabecera(w, cli);
 
     auto linea = [&](int forma, const QString& monto) {
         elegir(c<QComboBox>(w, "cboFormaCobro"), forma);
@@ -500,11 +516,7 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     EXPECT_EQ(codigo->text(), QStringLiteral("0"));
     EXPECT_TRUE(c<QLineEdit>(w, "txtCliente")->text().isEmpty());
 
-    cliente(w, cli);
-    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
-    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
-    tipo->setCurrentIndex(tipo->findData(1));
-    c<QPushButton>(w, "Command1")->click();
+    cabecera(w, cli);
     // A card coupon or a withholding is no money on account: no frame, no add button.
     auto* agregar = c<QPushButton>(w, "cmdAdd");
     for (int forma : {7, 6}) {
@@ -645,17 +657,9 @@ TEST_F(Ventanas, ACollectionOrReceiptStoredAsTheNetworkDiesIsStoredOnce)
 {
     ASSERT_GT(qvtest::TestDb::port(), 0);
     qvtest::Relay red(qvtest::TestDb::port());
-    qvtest::TestDb::setConnectionSettings(QStringLiteral("qvt_cajero"), kPass);
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
-    OpenConnections();
+    porRelay(red);
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Red Caida')"));
     addInvoice(cli, {QStringLiteral("100")});
-    const auto pagarEfectivo = [&](QWidget* w, const char* monto) {
-        elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
-        c<QLineEdit>(w, "txtMonto")->setText(QString::fromLatin1(monto));
-        c<QPushButton>(w, "cmdAdd")->click();
-    };
 
     QWidget* w = cobroPorMenu(cli);
     ASSERT_NE(w, nullptr);
@@ -685,11 +689,7 @@ TEST_F(Ventanas, ACollectionOrReceiptStoredAsTheNetworkDiesIsStoredOnce)
     ASSERT_TRUE(r);
     r->setProperty("vAccion", 1);
     r->show();
-    cliente(r, cli);
-    elegir(c<QComboBox>(r, "cboCaja"), world.caja);
-    auto* tipo = c<QComboBox>(r, "cboTipoDoc");
-    tipo->setCurrentIndex(tipo->findData(1));
-    c<QPushButton>(r, "Command1")->click();
+    cabecera(r, cli);
     pagarEfectivo(r, "40");
     messages->shown.clear();
     red.cutBefore("getVentasRecibosMontoById");
@@ -712,10 +712,7 @@ TEST_F(Ventanas, AReceiptSavedAndPrintedAsTheServerIsLostIsPrintedAndSavedAgain)
 {
     ASSERT_GT(qvtest::TestDb::port(), 0);
     qvtest::Relay red(qvtest::TestDb::port());
-    qvtest::TestDb::setConnectionSettings(QStringLiteral("qvt_cajero"), kPass);
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
-    OpenConnections();
+    porRelay(red);
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Recibo Sin Red')"));
     addInvoice(cli, {QStringLiteral("100")}); // the receipt's letter is one of the customer's invoices
     const auto recibos = [&] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibo WHERE cliClienteId = ?"), {cli}).toInt(); };
@@ -726,14 +723,8 @@ TEST_F(Ventanas, AReceiptSavedAndPrintedAsTheServerIsLostIsPrintedAndSavedAgain)
     r->show();
     auto* form = qobject_cast<frmVentasCargarRecibo*>(r.data());
     const auto cargar = [&](const char* monto) {
-        cliente(r, cli);
-        elegir(c<QComboBox>(r, "cboCaja"), world.caja);
-        auto* tipo = c<QComboBox>(r, "cboTipoDoc");
-        tipo->setCurrentIndex(tipo->findData(1));
-        c<QPushButton>(r, "Command1")->click();
-        elegir(c<QComboBox>(r, "cboFormaCobro"), 1);
-        c<QLineEdit>(r, "txtMonto")->setText(QString::fromLatin1(monto));
-        c<QPushButton>(r, "cmdAdd")->click();
+        cabecera(r, cli);
+        pagarEfectivo(r, monto);
         ASSERT_EQ(form->objCobro()->getDetallesCount(), 1) << shown().join(QLatin1Char('|')).toStdString();
     };
     const auto responden = [&] {
@@ -856,11 +847,7 @@ TEST_F(Ventanas, ACreditNoteAloneIsAllocatedAndStored)
     QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
     w->setProperty("vAccion", 1);
     w->show();
-    cliente(w, cli);
-    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
-    auto* tipo = c<QComboBox>(w, "cboTipoDoc");
-    tipo->setCurrentIndex(tipo->findData(1));
-    c<QPushButton>(w, "Command1")->click();
+    cabecera(w, cli);
     ASSERT_TRUE(c<QCheckBox>(w, "chkImputar")->isChecked());
     elegir(c<QComboBox>(w, "cboFormaCobro"), 4);
     elegir(c<QComboBox>(w, "cboNotaCredito"), nc);
