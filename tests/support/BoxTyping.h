@@ -2,6 +2,7 @@
 // A line edit typed as a clerk does: entered by Tab, its text selected, the keys typed (or the
 // text pasted, which no key check sees), then left by Tab. The refusal of a box's rule speaks
 // once the focus change is over, so the events queued by then are run before it answers.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,41 @@ void expectEachRefused(QWidget* form, Recorder& said, std::initializer_list<Refu
         EXPECT_EQ(box->text(), QString::fromLatin1(k.kept));
         unchanged();
     }
+}
+
+// Keys typed into a box that has the focus, the box never left: its leave step does not run.
+inline void typeWithoutLeaving(QLineEdit* box, const QString& text)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// One entry of a clerk's sequence: a text typed into a box and left by Tab, or (`unleft`) typed
+// and the button pressed by its own activation, the box never left.
+struct TypedStep {
+    const char* box;
+    const char* text;
+    bool unleft = false;
+};
+
+// Types `steps` into their boxes of `form`, then presses `button`: by its own activation when the
+// last step left its box unleft, else by the mouse (the focus moves to it, leaving the box).
+inline void typeStepsThenPress(QWidget* form, const std::vector<TypedStep>& steps, const char* button)
+{
+    bool unleft = false;
+    for (const TypedStep& s : steps) {
+        auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(s.box));
+        ASSERT_NE(box, nullptr) << s.box;
+        unleft = s.unleft;
+        if (s.unleft) typeWithoutLeaving(box, QString::fromUtf8(s.text));
+        else typeIntoBox(box, QString::fromUtf8(s.text));
+    }
+    auto* press = form->findChild<QAbstractButton*>(QString::fromLatin1(button));
+    ASSERT_NE(press, nullptr) << button;
+    if (unleft) press->click();
+    else QTest::mouseClick(press, Qt::LeftButton);
 }
 
 } // namespace qvtest

@@ -50,19 +50,7 @@ template <typename T> T* c(QWidget* w, const char* name)
     return x;
 }
 void click(QWidget* w, const char* name) { c<QPushButton>(w, name)->click(); }
-// Keys typed into a box that has the focus, the box never left: its leave step does not run.
-void teclearSinSalir(QLineEdit* caja, const QString& texto)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &in);
-    caja->selectAll();
-    QTest::keyClicks(caja, texto);
-}
-struct Paso {
-    const char* caja;
-    const char* texto;
-    bool sinSalir = false; // typed and the button pressed by its own activation, the box never left
-};
+using Paso = qvtest::TypedStep;
 
 void escribir(QWidget* w, const char* name, const QString& t)
 {
@@ -385,14 +373,7 @@ TEST_F(Ventanas, RefusedEntryThenCargarAddsWhatTheBoxesHold)
         WindowRegistry::instance().setModalRunner({});
         c<QComboBox>(f.get(), "cboMotivos")->setCurrentIndex(c<QComboBox>(f.get(), "cboMotivos")->findData(1));
         elegir(c<QComboBox>(f.get(), "cboProd"), k.renglon);
-        bool sinSalir = false;
-        for (const Paso& p : k.pasos) {
-            sinSalir = p.sinSalir;
-            if (p.sinSalir) teclearSinSalir(c<QLineEdit>(f.get(), p.caja), QString::fromUtf8(p.texto));
-            else qvtest::typeIntoBox(c<QLineEdit>(f.get(), p.caja), QString::fromUtf8(p.texto));
-        }
-        if (sinSalir) click(f.get(), "cmdAgrContac");
-        else QTest::mouseClick(c<QPushButton>(f.get(), "cmdAgrContac"), Qt::LeftButton);
+        qvtest::typeStepsThenPress(f.get(), k.pasos, "cmdAgrContac");
         const Recordset& rs = *f->nota()->rsProductos;
         if (k.cantidad < 0) {
             for (int r = 0; r < rs.RecordCount(); ++r) {

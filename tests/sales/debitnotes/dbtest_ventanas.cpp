@@ -53,19 +53,7 @@ void escribir(QWidget* f, const char* caja, const QString& texto)
     emit t->editingFinished();
 }
 
-// Keys typed into a box that has the focus, the box never left: its leave step does not run.
-void teclearSinSalir(QLineEdit* caja, const QString& texto)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &in);
-    caja->selectAll();
-    QTest::keyClicks(caja, texto);
-}
-struct Paso {
-    const char* caja;
-    const char* texto;
-    bool sinSalir = false; // typed and the button pressed by its own activation, the box never left
-};
+using Paso = qvtest::TypedStep;
 
 class VentanasNotaDebito : public ::testing::Test {
 protected:
@@ -230,15 +218,8 @@ TEST_F(VentanasNotaDebito, RefusedAmountThenSaveStoresWhatTheBoxesHold)
         iva21->setSelected(true);
         emit impuestos->itemClicked(iva21);
         hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Intereses"));
-        bool sinSalir = false;
-        for (const Paso& p : k.pasos) {
-            sinSalir = p.sinSalir;
-            if (p.sinSalir) teclearSinSalir(hijo<QLineEdit>(&f, p.caja), QString::fromUtf8(p.texto));
-            else qvtest::typeIntoBox(hijo<QLineEdit>(&f, p.caja), QString::fromUtf8(p.texto));
-        }
         const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitoventa")).toInt();
-        if (sinSalir) hijo<QPushButton>(&f, "cmdGuardar")->click();
-        else QTest::mouseClick(hijo<QPushButton>(&f, "cmdGuardar"), Qt::LeftButton);
+        qvtest::typeStepsThenPress(&f, k.pasos, "cmdGuardar");
         if (!k.total) {
             EXPECT_FALSE(f.guardado());
             EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitoventa")).toInt(), antes);

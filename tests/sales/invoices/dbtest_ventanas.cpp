@@ -808,11 +808,7 @@ TEST_F(Ventanas, StockpileInvoiceChargesTheCustomersPerceptionAsTheOrderRoadDoes
 // cannot be computed is refused in words. Product 1 is sold in whole units at 100,00 (A, 21 %).
 TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
 {
-    struct Paso {
-        const char* caja;
-        const char* texto;
-        bool sinSalir = false; // typed and the button pressed by its own activation, the box never left
-    };
+    using Paso = qvtest::TypedStep;
     const struct {
         const char* caso;
         std::vector<Paso> pasos;
@@ -838,18 +834,11 @@ TEST_F(Ventanas, RefusedEntryThenAgregarAddsWhatTheBoxesHold)
         escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
         bool sinSalir = false;
         for (const Paso& p : k.pasos) {
-            auto* caja = c<QLineEdit>(w.get(), p.caja);
+            auto* caja = c<QLineEdit>(w.get(), p.box);
             caja->setFocus(); // the clerk is in the box: the click on "Agregar" leaves it
-            sinSalir = p.sinSalir;
-            if (!p.sinSalir) {
-                caja->setFocus(); // the clerk's focus is in the box typed, not left in the code box
-                qvtest::typeIntoBox(caja, QString::fromUtf8(p.texto));
-                continue;
-            }
-            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-            QApplication::sendEvent(caja, &in);
-            caja->selectAll();
-            QTest::keyClicks(caja, QString::fromUtf8(p.texto));
+            sinSalir = p.unleft;
+            if (p.unleft) qvtest::typeWithoutLeaving(caja, QString::fromUtf8(p.text));
+            else qvtest::typeIntoBox(caja, QString::fromUtf8(p.text));
         }
         messages->shown.clear();
         if (sinSalir) c<QPushButton>(w.get(), "cmdAgrContac")->click();
