@@ -123,35 +123,40 @@ struct Ventana {
     const char* renglonGuardado;
     const char* reporte; // printed with intPedidoId = the stored id, or null when the window prints nothing
     bool importeImpreso;  // the print shows the line's amount (a delivery note prints quantities only)
+
+    // The window's lines of product 1, as its grid holds them.
+    QList<Linea> lineas(QWidget* w) const;
+    // Saves; answers the stored document's id.
+    int guardar(QWidget* w) const;
+    // The stored line of product 1 of document `id`.
+    Linea guardado(int id) const;
 };
 
 double numeroEn(const Recordset& rs, int r, const char* col) { return numero(rs.at(r, rs.fieldIndex(QLatin1String(col)))); }
-
-// The window's lines of product 1, as its grid holds them.
-QList<Linea> lineas(const Ventana& v, QWidget* w)
-{
-    const Recordset& rs = v.tabla(w);
-    QList<Linea> l;
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        if (numeroEn(rs, r, "ID") == 1) l << Linea{numeroEn(rs, r, v.colCantidad), numeroEn(rs, r, v.colImporte)};
-    return l;
-}
 
 int ultimo(const char* tabla, const char* clave)
 {
     return scalar(QStringLiteral("SELECT IFNULL(MAX(%1), 0) FROM %2").arg(QLatin1String(clave), QLatin1String(tabla))).toInt();
 }
 
-// Saves; answers the stored document's id.
-int guardar(const Ventana& v, QWidget* w)
+QList<Linea> Ventana::lineas(QWidget* w) const
 {
-    clic(w, "cmdGuardar");
-    return ultimo(v.tablaDoc, v.claveDoc);
+    const Recordset& rs = tabla(w);
+    QList<Linea> l;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (numeroEn(rs, r, "ID") == 1) l << Linea{numeroEn(rs, r, colCantidad), numeroEn(rs, r, colImporte)};
+    return l;
 }
 
-Linea guardado(const Ventana& v, int id)
+int Ventana::guardar(QWidget* w) const
 {
-    const Recordset rs = TestDb::admin().query(QLatin1String(v.renglonGuardado), {id});
+    clic(w, "cmdGuardar");
+    return ultimo(tablaDoc, claveDoc);
+}
+
+Linea Ventana::guardado(int id) const
+{
+    const Recordset rs = TestDb::admin().query(QLatin1String(renglonGuardado), {id});
     if (rs.RecordCount() == 0) return {-1, -1};
     return {numero(rs.at(0, 0)), numero(rs.at(0, 1))};
 }
@@ -336,7 +341,7 @@ TEST_F(RenglonTecleado, ARefusedQuantityThenAddAddsNothingOrQuantityTimesPrice)
             clic(w, v.agregar);
             clic(w, v.agregar); // the clerk presses again after the message
             EXPECT_FALSE(messages.shown.empty());
-            const QList<Linea> l = lineas(v, w);
+            const QList<Linea> l = v.lineas(w);
             ASSERT_LE(l.size(), 1) << messages.said();
             if (!l.isEmpty()) {
                 EXPECT_GT(l[0].cantidad, 0) << messages.said();
@@ -357,7 +362,7 @@ TEST_F(RenglonTecleado, AQuantityAddedBeforeItsBoxIsLeftGoesInAsTyped)
         teclear(hijo<QLineEdit>(w, v.cantidad), QStringLiteral("3"));
         hijo<QPushButton>(w, v.agregar)->click();
         asentar();
-        const QList<Linea> l = lineas(v, w);
+        const QList<Linea> l = v.lineas(w);
         ASSERT_EQ(l.size(), 1) << messages.said();
         EXPECT_DOUBLE_EQ(l[0].cantidad, 3) << messages.said();
         EXPECT_DOUBLE_EQ(l[0].importe, 3 * precio) << messages.said();
@@ -380,15 +385,15 @@ TEST_F(RenglonTecleado, ARefusedQuantityThenAValidOneIsWhatIsShownStoredAndPrint
         tabular(cant);
         EXPECT_TRUE(messages.shown.empty()) << messages.said();
         clic(w, v.agregar);
-        const QList<Linea> l = lineas(v, w);
+        const QList<Linea> l = v.lineas(w);
         ASSERT_EQ(l.size(), 1) << messages.said();
         EXPECT_DOUBLE_EQ(l[0].cantidad, 10);
         EXPECT_DOUBLE_EQ(l[0].importe, 10 * precio);
 
         messages.shown.clear();
-        const int id = guardar(v, w);
+        const int id = v.guardar(w);
         ASSERT_GT(id, 0) << messages.said();
-        const Linea s = guardado(v, id);
+        const Linea s = v.guardado(id);
         EXPECT_DOUBLE_EQ(s.cantidad, 10) << messages.said();
         EXPECT_DOUBLE_EQ(s.importe, 10 * precio) << messages.said();
         if (v.reporte) {
@@ -415,13 +420,13 @@ TEST_F(RenglonTecleado, ACablesLineIsTheAmountTheStripShowed)
             ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.subtotal)->text(), &mostrado)) << messages.said();
             EXPECT_NEAR(mostrado, 27.625, 0.0051);
             clic(w, v.agregar);
-            const QList<Linea> l = lineas(v, w);
+            const QList<Linea> l = v.lineas(w);
             ASSERT_EQ(l.size(), 1) << messages.said();
             EXPECT_DOUBLE_EQ(l[0].cantidad, 2.5);
             EXPECT_DOUBLE_EQ(l[0].importe, mostrado);
-            const int id = guardar(v, w);
+            const int id = v.guardar(w);
             ASSERT_GT(id, 0) << messages.said();
-            EXPECT_DOUBLE_EQ(guardado(v, id).importe, mostrado) << messages.said();
+            EXPECT_DOUBLE_EQ(v.guardado(id).importe, mostrado) << messages.said();
         },
         [](const Ventana& v) { return v.subtotal != nullptr; });
     exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 100 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
