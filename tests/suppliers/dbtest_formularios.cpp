@@ -45,6 +45,11 @@ void selectId(QComboBox* cbo, int id)
     cbo->setCurrentIndex(i);
 }
 
+void asentar()
+{
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
 void click(QWidget* f, const char* button) { QTest::mouseClick(c<QPushButton>(f, button), Qt::LeftButton); }
 void setText(QWidget* f, const char* box, const QString& t) { c<QLineEdit>(f, box)->setText(t); }
 
@@ -587,4 +592,55 @@ TEST_F(FormulariosProveedor, ACityNotInTheListLetsTheSupplierBeSavedWithoutIt)
     ASSERT_GT(id, 0);
     EXPECT_EQ(texts(messages), QStringList{QStringLiteral("Proveedor Nro %1 guardado correctamente").arg(id)});
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT proLocalidad FROM vel_proveedores WHERE proProveedorId = ?"), {id}).toInt(), 501);
+}
+
+// "2x" typed into the days and the discount (the keys behind the refused letter go to its
+// message): each box shows the 2 typed before the letter. "Guardar" then stores the supplier with
+// what the boxes show, without refusing them again; an entry typed over them after the refusal is
+// judged afresh and stored.
+TEST_F(FormulariosProveedor, ARefused2xLeavesWhatTheBoxShowsAndIsForgottenByTheNextEntry)
+{
+    const struct {
+        const char* nombre;
+        std::function<void(QLineEdit*)> next;
+        int dias;
+        int dto;
+    } casos[] = {
+        {"Proveedor Refusado", [](QLineEdit*) {}, 2, 2},
+        {"Proveedor Retecleado", [](QLineEdit* b) { b->selectAll(); QTest::keyClicks(b, QStringLiteral("3")); }, 3, 3},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const auto f = nuevoFormulario(QString::fromLatin1(k.nombre));
+        QApplication::setActiveWindow(f.get());
+        for (const char* name : {"txtCantDiasVtoFactura", "txtDto"}) {
+            SCOPED_TRACE(name);
+            auto* box = c<QLineEdit>(f.get(), name);
+            ASSERT_EQ(box->text(), QStringLiteral("0"));
+            box->setFocus(Qt::TabFocusReason);
+            asentar();
+            box->selectAll();
+            messages.shown.clear();
+            for (QChar ch : QStringLiteral("2x5")) {
+                QTest::keyClicks(box, QString(ch));
+                if (!messages.shown.empty()) break;
+            }
+            asentar();
+            ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+            EXPECT_EQ(box->text(), QStringLiteral("2"));
+            k.next(box);
+        }
+        messages.shown.clear();
+        QTest::mouseClick(c<QPushButton>(f.get(), "cmdGuardar"), Qt::LeftButton);
+        asentar();
+        const QVariantList fila = [&] {
+            const auto rs = TestDb::admin().query(
+                QStringLiteral("SELECT proCantDiasFacturas, proDto FROM vel_proveedores WHERE proNombre = ?"), {QString::fromLatin1(k.nombre)});
+            return rs.RecordCount() == 1 ? QVariantList{rs.at(0, 0), rs.at(0, 1)} : QVariantList{};
+        }();
+        ASSERT_EQ(fila.size(), 2) << messages.said();
+        EXPECT_EQ(fila[0].toInt(), k.dias);
+        EXPECT_EQ(fila[1].toDouble(), k.dto);
+        for (const auto& m : messages.shown) EXPECT_FALSE(m.text.contains(QStringLiteral("ingrese"))) << m.text.toStdString();
+    }
 }
