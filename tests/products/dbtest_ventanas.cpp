@@ -450,10 +450,7 @@ TEST_F(Ventanas, AnEntryStoredAsTheNetworkDiesIsStoredOnce)
     };
     ASSERT_GT(TestDb::port(), 0);
     qvtest::Relay red(TestDb::port());
-    TestDb::setConnectionSettings(QStringLiteral("qvt_stock"), QStringLiteral("clave"));
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
-    OpenConnections();
+    qvtest::connectThrough(red, QStringLiteral("qvt_stock"), QStringLiteral("clave"));
     for (const auto& k : cases) {
         const QString rows = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(k.table));
         const int before = count(rows);

@@ -1,4 +1,5 @@
 #include "Relay.h"
+#include "TestDb.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -156,6 +157,19 @@ void Relay::pump(Pair* p)
             }
         }
     }
+}
+
+void setConnectionSettingsThrough(const Relay& relay, const QString& login, const QString& typedPassword)
+{
+    TestDb::setConnectionSettings(login, typedPassword);
+    qv::ConnectionSettings().server = QStringLiteral("127.0.0.1");
+    qv::ConnectionSettings().port = QString::number(relay.port());
+}
+
+void connectThrough(const Relay& relay, const QString& login, const QString& typedPassword)
+{
+    setConnectionSettingsThrough(relay, login, typedPassword);
+    qv::OpenConnections();
 }
 
 } // namespace qvtest

@@ -7,6 +7,8 @@
 // the client's connection is cut before the answer comes back (a commit whose answer was lost).
 // cutBefore(text): the next packet that holds `text` never reaches the server, the client's
 // connection is cut as it leaves (the network dies between two calls of the program).
+#include <QString>
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -47,5 +49,10 @@ private:
     std::vector<std::thread> m_threads;
     std::thread m_accept;
 };
+
+// The connection settings of `login` over loopback TCP through `relay` (the workstation's
+// network) instead of the test server's socket; connectThrough also opens the sessions.
+void setConnectionSettingsThrough(const Relay& relay, const QString& login, const QString& typedPassword);
+void connectThrough(const Relay& relay, const QString& login, const QString& typedPassword);
 
 } // namespace qvtest

@@ -825,10 +825,7 @@ TEST_F(Ventanas, ALotPaymentStoredAsTheNetworkDiesIsStoredOnce)
 {
     ASSERT_GT(qvtest::TestDb::port(), 0);
     qvtest::Relay red(qvtest::TestDb::port());
-    qvtest::TestDb::setConnectionSettings(QStringLiteral("qvt_tesorero"), kPass);
-    qv::ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    qv::ConnectionSettings().port = QString::number(red.port());
-    qv::OpenConnections();
+    qvtest::connectThrough(red, QStringLiteral("qvt_tesorero"), kPass);
     const int prov = proveedorEnEfectivo("Red Caida SA", "300");
     fund(world.caja, world.centro, 1, QStringLiteral("1000"));
     frmCompraCargarPagoLote f;

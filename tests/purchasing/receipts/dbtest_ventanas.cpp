@@ -711,10 +711,7 @@ TEST_F(Ventanas, AReceiptStoredAsTheNetworkDiesIsStoredOnce)
 {
     ASSERT_GT(TestDb::port(), 0);
     qvtest::Relay red(TestDb::port());
-    TestDb::setConnectionSettings(QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
-    OpenConnections();
+    qvtest::connectThrough(red, QStringLiteral("qvt_cmp"), QStringLiteral("clave"));
     MessageRecorder msgs;
     Abiertas abiertas;
     auto* w = abrirNuevo();

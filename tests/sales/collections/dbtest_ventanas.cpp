@@ -93,14 +93,6 @@ protected:
         c<QLineEdit>(w, "txtMonto")->setText(QString::fromLatin1(monto));
         c<QPushButton>(w, "cmdAdd")->click();
     }
-    // The clerk's session through `red`, which can cut the network before a chosen call.
-    static void porRelay(const qvtest::Relay& red)
-    {
-        qvtest::TestDb::setConnectionSettings(QStringLiteral("qvt_cajero"), kPass);
-        ConnectionSettings().server = QStringLiteral("127.0.0.1");
-        ConnectionSettings().port = QString::number(red.port());
-        OpenConnections();
-    }
     // "Nuevo Cobro" opened by its menu, sized so, with the customer's invoices (type 1) loaded
     // into the cash box of the world; null when the menu opened no collection window.
     QWidget* cobroPorMenu(int cli, QSize size = {})
@@ -657,7 +649,7 @@ TEST_F(Ventanas, ACollectionOrReceiptStoredAsTheNetworkDiesIsStoredOnce)
 {
     ASSERT_GT(qvtest::TestDb::port(), 0);
     qvtest::Relay red(qvtest::TestDb::port());
-    porRelay(red);
+    qvtest::connectThrough(red, QStringLiteral("qvt_cajero"), kPass);
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Red Caida')"));
     addInvoice(cli, {QStringLiteral("100")});
 
@@ -712,7 +704,7 @@ TEST_F(Ventanas, AReceiptSavedAndPrintedAsTheServerIsLostIsPrintedAndSavedAgain)
 {
     ASSERT_GT(qvtest::TestDb::port(), 0);
     qvtest::Relay red(qvtest::TestDb::port());
-    porRelay(red);
+    qvtest::connectThrough(red, QStringLiteral("qvt_cajero"), kPass);
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Recibo Sin Red')"));
     addInvoice(cli, {QStringLiteral("100")}); // the receipt's letter is one of the customer's invoices
     const auto recibos = [&] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibo WHERE cliClienteId = ?"), {cli}).toInt(); };

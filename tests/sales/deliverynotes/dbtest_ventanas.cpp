@@ -287,10 +287,7 @@ TEST_F(VentanaRemitos, AnInvoicedNoteStoredAsTheNetworkDiesIsStoredOnce)
 {
     ASSERT_GT(TestDb::port(), 0);
     qvtest::Relay red(TestDb::port());
-    TestDb::setConnectionSettings(QStringLiteral("qvt_remw"), QStringLiteral("clave"));
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
-    OpenConnections();
+    qvtest::connectThrough(red, QStringLiteral("qvt_remw"), QStringLiteral("clave"));
     const int pedido = orden();
     frmVentasRemitoVentas w;
     w.show();

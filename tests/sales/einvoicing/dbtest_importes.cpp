@@ -161,10 +161,7 @@ TEST_F(ImportesAutorizadosTest, AnImportWhoseCommitAnswerWasLostIsImportedWhenRu
 {
     qvtest::Relay red(TestDb::port());
     ASSERT_GT(TestDb::port(), 0);
-    TestDb::setConnectionSettings(QStringLiteral("qvt_imp"), QStringLiteral("clave"));
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
-    OpenConnections();
+    qvtest::connectThrough(red, QStringLiteral("qvt_imp"), QStringLiteral("clave"));
     const char* cuantos[] = {"SELECT COUNT(*) FROM vel_facturaventa", "SELECT COUNT(*) FROM vel_notadebitoventa",
                              "SELECT COUNT(*) FROM vel_notacreditoventa"};
     const char* voucher[] = {"SELECT CONCAT(fvtCae, '|', fvtNroFactura) FROM vel_facturaventa",

@@ -544,10 +544,7 @@ TEST_F(Ventanas, AnInvoiceStoredAsTheNetworkDiesIsStoredOnce)
 {
     ASSERT_GT(TestDb::port(), 0);
     qvtest::Relay red(TestDb::port());
-    TestDb::setConnectionSettings(QStringLiteral("qvt_fac"), QStringLiteral("clave"));
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
-    OpenConnections();
+    qvtest::connectThrough(red, QStringLiteral("qvt_fac"), QStringLiteral("clave"));
     ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 3 WHERE cliClienteId = 2"));
     reports::setNoteResponder([](const reports::NoteRequest&) { return reports::NoteAnswer{true, QStringLiteral("retira hoy")}; });
     auto w = ventana();
@@ -578,9 +575,7 @@ TEST_F(Ventanas, AfterALostServerTheInvoiceIsSavedAgainFromEitherButton)
 {
     ASSERT_GT(TestDb::port(), 0);
     qvtest::Relay red(TestDb::port());
-    TestDb::setConnectionSettings(QStringLiteral("qvt_fac"), QStringLiteral("clave"));
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
+    qvtest::setConnectionSettingsThrough(red, QStringLiteral("qvt_fac"), QStringLiteral("clave"));
     // The server stops for this workstation: its sessions end and no new one opens.
     const auto parar = [] {
         ejecutar(QStringLiteral("ALTER USER 'qvt_fac'@'%' ACCOUNT LOCK"));

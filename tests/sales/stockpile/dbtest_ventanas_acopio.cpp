@@ -551,10 +551,7 @@ TEST_F(VentanasAcopio, ANoteStoredAsTheNetworkDiesIsStoredOnce)
 {
     ASSERT_GT(TestDb::port(), 0);
     qvtest::Relay red(TestDb::port());
-    TestDb::setConnectionSettings(QStringLiteral("qvt_acow"), QStringLiteral("clave"));
-    ConnectionSettings().server = QStringLiteral("127.0.0.1");
-    ConnectionSettings().port = QString::number(red.port());
-    OpenConnections();
+    qvtest::connectThrough(red, QStringLiteral("qvt_acow"), QStringLiteral("clave"));
     struct Caso {
         const char* nombre;
         std::function<QWidget*()> preparar; // the window, its note ready to be stored
