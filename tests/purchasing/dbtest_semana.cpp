@@ -1,6 +1,7 @@
 // A clerk's purchasing week through the menus, offscreen against the server: each window is
 // opened by its menu code, typed into and clicked as the clerk does, and what was stored is
 // checked beside what the clerk was told.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "PurchasingFixture.h"
 #include "ReportCheck.h"
@@ -355,9 +356,7 @@ TEST_F(SemanaCompras, OrderPrintoutShowsEachLinesDiscountChain)
                         "(9301, 8002, 1, 1100, 0, 0, '0', 1100, 1100)"));
     qvtest::ShippedReports shipped;
     const QString texto = qvtest::shippedReportText(QStringLiteral("rptCompraOrdenDeCompra.rpt"), {{QStringLiteral("intPedidoId"), 9301}});
-    QStringList lineas;
-    for (const QString& l : texto.split(QLatin1Char('\n')))
-        if (l.contains(QStringLiteral("CA000"))) lineas << l.simplified();
+    const QStringList lineas = qvtest::printedLines(texto, QStringLiteral("CA000"));
     ASSERT_EQ(lineas.size(), 2) << texto.toStdString();
     EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("2 1.100,00 10+12,5+2 1.692,90"))) << lineas[0].toStdString();
     EXPECT_TRUE(lineas[1].endsWith(QStringLiteral("1 1.100,00 1.100,00"))) << lineas[1].toStdString();
@@ -396,18 +395,7 @@ TEST_F(SemanaCompras, OrderStripLineIsItsQuantityTimesItsPriceAfterARefusal)
             ASSERT_EQ(sub->text(), QStringLiteral("0,10"));
             // The refusal is a message box that takes the focus while it is up, as on screen;
             // the window gets it back when it closes.
-            {
-                qvtest::ModalMessageRecorder dijo;
-                cant->setFocus();
-                cant->selectAll();
-                for (const char ch : std::string(c.rechazada)) {
-                    QTest::keyClick(cant, ch);
-                    settle();
-                    QApplication::setActiveWindow(w);
-                    settle();
-                }
-                EXPECT_EQ(dijo.shown, (std::vector<QString>{negativeNumberMessage()}));
-            }
+            EXPECT_EQ(qvtest::typeKeysUnderModalMessages(cant, w, c.rechazada), (std::vector<QString>{negativeNumberMessage()}));
             messages.reset();  // the recorder answers the messages again
             messages = std::make_unique<qvtest::MessageRecorder>();
             if (c.valida && !c.sinSalir) tipear(cant, QString::fromLatin1(c.valida));
@@ -455,9 +443,7 @@ TEST_F(SemanaCompras, OrderStripLineIsItsQuantityTimesItsPriceAfterARefusal)
         qvtest::ShippedReports shipped;
         const QString texto =
             qvtest::shippedReportText(QStringLiteral("rptCompraOrdenDeCompra.rpt"), {{QStringLiteral("intPedidoId"), id}});
-        QStringList lineas;
-        for (const QString& l : texto.split(QLatin1Char('\n')))
-            if (l.contains(QStringLiteral("LU000"))) lineas << l.simplified();
+        const QStringList lineas = qvtest::printedLines(texto, QStringLiteral("LU000"));
         ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
         EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("%1 0,10 %2").arg(QString::fromLatin1(c.valida), QString::fromLatin1(c.subtotal))))
             << lineas[0].toStdString();

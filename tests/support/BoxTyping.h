@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MessageRecorder.h"
+
 namespace qvtest {
 
 inline void typeIntoBox(QLineEdit* box, const QString& text, bool pasted = false)
@@ -88,6 +90,26 @@ inline void typeStepsThenPress(QWidget* form, const std::vector<TypedStep>& step
     ASSERT_NE(press, nullptr) << button;
     if (unleft) press->click();
     else QTest::mouseClick(press, Qt::LeftButton);
+}
+
+// Keys typed one by one into `box` of `window` while every message is a window of its own for a
+// moment (ModalMessageRecorder): after each key the events run and `window` is made active again,
+// as it is when the message closes. Answers what the messages said.
+inline std::vector<QString> typeKeysUnderModalMessages(QLineEdit* box, QWidget* window, const std::string& keys)
+{
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    ModalMessageRecorder said;
+    box->setFocus();
+    box->selectAll();
+    for (const char k : keys) {
+        QTest::keyClick(box, k);
+        settle();
+        QApplication::setActiveWindow(window);
+        settle();
+    }
+    return said.shown;
 }
 
 } // namespace qvtest

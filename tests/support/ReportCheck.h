@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -104,6 +106,15 @@ inline QString shippedReportText(const QString& file, const qv::reports::Paramet
     const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
     renderShippedReport(file, params, pdf, fragment);
     return pdfText(pdf);
+}
+
+// The lines of a printed text that hold `part`, each with its runs of spaces made one.
+inline QStringList printedLines(const QString& text, const QString& part)
+{
+    QStringList lines;
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        if (l.contains(part)) lines << l.simplified();
+    return lines;
 }
 
 } // namespace qvtest

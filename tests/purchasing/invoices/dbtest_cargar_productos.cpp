@@ -89,6 +89,17 @@ protected:
         child<QPushButton>(&w, "Command1")->click();
         ASSERT_FALSE(child<QGroupBox>(&w, "Frame1")->isEnabled());
     }
+    // One line of 1000 added: CABLE 4 MM, no discounts.
+    static void lineaDeMil(frmCompraCargarFactura& w)
+    {
+        w.ProductoId = 8002;
+        child(&w, "txtCod")->setText(QStringLiteral("CA0002"));
+        child(&w, "txtProd")->setText(QStringLiteral("CABLE 4 MM"));
+        child(&w, "txtPrecio")->setText(QStringLiteral("1000"));
+        child(&w, "TXTCANT")->setText(QStringLiteral("1"));
+        w.calculaTotalRenglon();
+        child<QPushButton>(&w, "cmdAgrContac")->click();
+    }
 };
 
 } // namespace
@@ -237,14 +248,7 @@ TEST_F(ComprasCargarProductos, DiscountAndSurchargeFromTheRealSubtotal)
     MessageRecorder msgs;
     frmCompraCargarFactura w;
     cabecera(w);
-    // One line of 1000 (CABLE 4 MM, no discounts).
-    w.ProductoId = 8002;
-    child(&w, "txtCod")->setText(QStringLiteral("CA0002"));
-    child(&w, "txtProd")->setText(QStringLiteral("CABLE 4 MM"));
-    child(&w, "txtPrecio")->setText(QStringLiteral("1000"));
-    child(&w, "TXTCANT")->setText(QStringLiteral("1"));
-    w.calculaTotalRenglon();
-    child<QPushButton>(&w, "cmdAgrContac")->click();
+    lineaDeMil(w);
     ASSERT_EQ(montoDe(child(&w, "fcoMonto")), Currency(1000));
     EXPECT_EQ(child(&w, "fcoMonto")->text(), QStringLiteral("1.000,00"));  // grouped, as the grids show amounts
 
@@ -436,11 +440,7 @@ TEST_F(ComprasCargarProductos, OtherDiscountAmountOfTheWholeSubtotalKeepsEveryBo
     MessageRecorder msgs;
     frmCompraCargarFactura w;
     cabecera(w);
-    w.ProductoId = 8002;
-    child(&w, "txtCod")->setText(QStringLiteral("CA0002"));
-    child(&w, "txtPrecio")->setText(QStringLiteral("1000"));
-    child(&w, "TXTCANT")->setText(QStringLiteral("1"));
-    child<QPushButton>(&w, "cmdAgrContac")->click();
+    lineaDeMil(w);
     ASSERT_EQ(montoDe(child(&w, "fcoMonto")), Currency(1000));
     child(&w, "txtDescrip")->setText(QStringLiteral("Ajuste"));
     qvtest::typeIntoBox(child(&w, "txtDto"), QStringLiteral("5"));
@@ -489,19 +489,8 @@ TEST_F(ComprasCargarProductos, StripLineAfterARefusedQuantityIsItsQuantityTimesI
         qvtest::typeIntoBox(cant, QStringLiteral("1"));
         ASSERT_EQ(child(&w, "TXTTOTAL")->text(), QStringLiteral("321,00"));
         msgs.reset();
-        {
-            // The refusal's message takes the focus while it is up, as on screen.
-            qvtest::ModalMessageRecorder dijo;
-            cant->setFocus();
-            cant->selectAll();
-            for (const char ch : std::string("-5")) {
-                QTest::keyClick(cant, ch);
-                QApplication::processEvents();
-                QApplication::setActiveWindow(&w);
-                QApplication::processEvents();
-            }
-            EXPECT_EQ(dijo.shown.size(), 1u);
-        }
+        // The refusal's message takes the focus while it is up, as on screen.
+        EXPECT_EQ(qvtest::typeKeysUnderModalMessages(cant, &w, "-5").size(), 1u);
         msgs = std::make_unique<MessageRecorder>();
         if (c.valida && !c.sinSalir) {
             qvtest::typeIntoBox(cant, QString::fromLatin1(c.valida));
@@ -539,9 +528,7 @@ TEST_F(ComprasCargarProductos, StripLineAfterARefusedQuantityIsItsQuantityTimesI
                   esperado);
         qvtest::ShippedReports shipped;
         const QString texto = qvtest::shippedReportText(QStringLiteral("rptComprasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
-        QStringList lineas;
-        for (const QString& l : texto.split(QLatin1Char('\n')))
-            if (l.contains(QStringLiteral("LAMPARA"))) lineas << l.simplified();
+        const QStringList lineas = qvtest::printedLines(texto, QStringLiteral("LAMPARA"));
         ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
         EXPECT_TRUE(lineas[0].contains(QStringLiteral("321,00"))) << lineas[0].toStdString();
         EXPECT_TRUE(lineas[0].endsWith(QString::fromLatin1(c.total))) << lineas[0].toStdString();

@@ -1091,19 +1091,8 @@ TEST_F(NotasCompra, ElRenglonTrasUnaCantidadRechazadaEsSuCantidadPorSuPrecio)
             qvtest::typeIntoBox(cant, QStringLiteral("1"));
             ASSERT_EQ(total->text(), QStringLiteral("100,00"));
             msgs.reset();
-            {
-                // The refusal's message takes the focus while it is up, as on screen.
-                qvtest::ModalMessageRecorder dijo;
-                cant->setFocus();
-                cant->selectAll();
-                for (const char ch : std::string("-4")) {
-                    QTest::keyClick(cant, ch);
-                    QApplication::processEvents();
-                    QApplication::setActiveWindow(f);
-                    QApplication::processEvents();
-                }
-                EXPECT_EQ(dijo.shown.size(), 1u);
-            }
+            // The refusal's message takes the focus while it is up, as on screen.
+            EXPECT_EQ(qvtest::typeKeysUnderModalMessages(cant, f, "-4").size(), 1u);
             msgs = std::make_unique<MessageRecorder>();
             if (c.valida && !c.sinSalir) {
                 qvtest::typeIntoBox(cant, QString::fromLatin1(c.valida));
@@ -1143,9 +1132,7 @@ TEST_F(NotasCompra, ElRenglonTrasUnaCantidadRechazadaEsSuCantidadPorSuPrecio)
                   QStringLiteral("%1.0000 %2").arg(QString::fromLatin1(c.valida), QString::fromLatin1(c.total).replace(QLatin1Char(','), QLatin1Char('.')) + QStringLiteral("00")));
         qvtest::ShippedReports shipped;
         const QString texto = qvtest::shippedReportText(QStringLiteral("rptComprasNotaCredito.rpt"), {{QStringLiteral("intPedidoId"), nota}});
-        QStringList lineas;
-        for (const QString& l : texto.split(QLatin1Char('\n')))
-            if (l.contains(QStringLiteral("CA0001"))) lineas << l.simplified();
+        const QStringList lineas = qvtest::printedLines(texto, QStringLiteral("CA0001"));
         ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
         EXPECT_TRUE(lineas[0].endsWith(QString::fromLatin1(c.total))) << lineas[0].toStdString();
     }
