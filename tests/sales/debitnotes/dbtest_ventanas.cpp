@@ -83,6 +83,16 @@ protected:
         hijo<QPushButton>(&f, "Command2")->click();
     }
 
+    // The tax `nombre` ticked in the note's tax list, as the clerk clicks it.
+    static void marcarImpuesto(frmVentasCargarNotaDebito& f, const char* nombre)
+    {
+        QListWidget* impuestos = hijo<QListWidget>(&f, "lstOtros");
+        QListWidgetItem* item = impuestos->findItems(QString::fromUtf8(nombre), Qt::MatchExactly).value(0);
+        ASSERT_TRUE(item) << nombre;
+        item->setSelected(true);
+        emit impuestos->itemClicked(item);
+    }
+
     int cliente = 0;
 };
 
@@ -102,10 +112,7 @@ TEST_F(VentanasNotaDebito, CargaCalculaYGuarda)
     escribir(&f, "txtBoni", QStringLiteral("10"));
     escribir(&f, "txtBonifFinal", QStringLiteral("5"));
     escribir(&f, "txtNoGrab", QStringLiteral("100"));
-    QListWidgetItem* iva21 = impuestos->findItems(QStringLiteral("IVA 21%"), Qt::MatchExactly).value(0);
-    ASSERT_TRUE(iva21);
-    iva21->setSelected(true);
-    emit impuestos->itemClicked(iva21);
+    ASSERT_NO_FATAL_FAILURE(marcarImpuesto(f, "IVA 21%"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtSubTotal")->text(), QStringLiteral("855,00"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotalImpuestos")->text(), QStringLiteral("179,55"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("1.134,55"));
@@ -212,11 +219,7 @@ TEST_F(VentanasNotaDebito, RefusedAmountThenSaveStoresWhatTheBoxesHold)
         frmVentasCargarNotaDebito f;
         f.vAccion = 1;
         encabezado(f);
-        QListWidget* impuestos = hijo<QListWidget>(&f, "lstOtros");
-        QListWidgetItem* iva21 = impuestos->findItems(QStringLiteral("IVA 21%"), Qt::MatchExactly).value(0);
-        ASSERT_TRUE(iva21);
-        iva21->setSelected(true);
-        emit impuestos->itemClicked(iva21);
+        ASSERT_NO_FATAL_FAILURE(marcarImpuesto(f, "IVA 21%"));
         hijo<QPlainTextEdit>(&f, "txtConcepto")->setPlainText(QStringLiteral("Intereses"));
         const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitoventa")).toInt();
         qvtest::typeStepsThenPress(&f, k.pasos, "cmdGuardar");
@@ -243,11 +246,7 @@ TEST_F(VentanasNotaDebito, IvaRedondeadoAlCentavoGuardadoEImpreso)
     MessageRecorder mr;
     frmVentasCargarNotaDebito f;
     encabezado(f);
-    QListWidget* impuestos = hijo<QListWidget>(&f, "lstOtros");
-    QListWidgetItem* iva21 = impuestos->findItems(QStringLiteral("IVA 21%"), Qt::MatchExactly).value(0);
-    ASSERT_TRUE(iva21);
-    iva21->setSelected(true);
-    emit impuestos->itemClicked(iva21);
+    ASSERT_NO_FATAL_FAILURE(marcarImpuesto(f, "IVA 21%"));
     escribir(&f, "txtMonto", QStringLiteral("1000,50"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotalImpuestos")->text(), QStringLiteral("210,11"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("1.210,61"));
@@ -289,11 +288,7 @@ TEST_F(VentanasNotaDebito, IvaDiezYMedioRedondeadoUnaSolaVez)
     MessageRecorder mr;
     frmVentasCargarNotaDebito f;
     encabezado(f);
-    QListWidget* impuestos = hijo<QListWidget>(&f, "lstOtros");
-    QListWidgetItem* iva105 = impuestos->findItems(QStringLiteral("IVA 10,5%"), Qt::MatchExactly).value(0);
-    ASSERT_TRUE(iva105);
-    iva105->setSelected(true);
-    emit impuestos->itemClicked(iva105);
+    ASSERT_NO_FATAL_FAILURE(marcarImpuesto(f, "IVA 10,5%"));
     escribir(&f, "txtMonto", QStringLiteral("1001,19"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotalImpuestos")->text(), QStringLiteral("105,12"));
     EXPECT_EQ(hijo<QLineEdit>(&f, "txtTotal")->text(), QStringLiteral("1.106,31"));
