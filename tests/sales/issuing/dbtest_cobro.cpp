@@ -72,6 +72,14 @@ protected:
         auto* cbo = c<QComboBox>(d, "cboFormaCobro");
         cbo->setCurrentIndex(cbo->findData(id));
     }
+    // The collection ticked and the cheque panel up, the window active for the keyboard.
+    static void panelDeCheque(QWidget* w)
+    {
+        c<QCheckBox>(w, "Check1")->setChecked(true);
+        forma(w, 2);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
     static void agregar(frmVentasSetNroFactura* d, int id, const QString& monto)
     {
         forma(d, id);
@@ -269,10 +277,7 @@ TEST_F(Cobro, LaCiudadDelChequeSeEligeConElTeclado)
     preparar(5000, 1000);
     auto d = abrir();
     auto* w = d.get();
-    c<QCheckBox>(w, "Check1")->setChecked(true);
-    forma(w, 2);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(panelDeCheque(w));
     auto* ciudad = c<QLineEdit>(w, "txtCiudad");
     auto* cp = c<QLineEdit>(w, "txtCp");
     const struct {
@@ -326,10 +331,7 @@ TEST_F(Cobro, PanelDelCobroComoLoUsaElCajero)
     preparar(5000, 1000);
     auto d = abrir();
     auto* w = d.get();
-    c<QCheckBox>(w, "Check1")->setChecked(true);
-    forma(w, 2);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NO_FATAL_FAILURE(panelDeCheque(w));
 
     // Typed, not added: Escape asks, and No keeps the typing.
     auto* numero = c<QLineEdit>(w, "txtNroCheque");
