@@ -44,6 +44,17 @@ void escribir(QWidget* w, const char* box, const QString& t)
     emit le->editingFinished();
 }
 
+// The customer's receipt applied whole (18.150) in the first row of the receipts grid, then
+// "Guardar Acopio".
+void aplicarReciboYGuardar(QWidget* w)
+{
+    auto* m = control<QTableView>(w, "DataGrid1")->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("APLICAR")) m->setData(m->index(0, c), QStringLiteral("18150"));
+    QApplication::processEvents();
+    control<QPushButton>(w, "cmdGuardarAcopio")->click();
+}
+
 class SemanaAcopio : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,12 +107,7 @@ TEST_F(SemanaAcopio, SaleWithoutInvoiceKeepsItsSalesmanAndCountsOnce)
         escribir(w, "txtCod", QStringLiteral("ZZ1"));
         escribir(w, "txtCant", QStringLiteral("10"));
         control<QPushButton>(w, "cmdAgrContac")->click();
-        auto* grd = control<QTableView>(w, "DataGrid1");
-        auto* m = grd->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("APLICAR")) m->setData(m->index(0, c), QStringLiteral("18150"));
-        QApplication::processEvents();
-        control<QPushButton>(w, "cmdGuardarAcopio")->click();
+        aplicarReciboYGuardar(w);
     });
     ExecuteMenuCode(QStringLiteral("mnVentasAcopioSinFactura"));
     ASSERT_FALSE(messages.shown.empty());
@@ -198,12 +204,7 @@ TEST_F(SemanaAcopio, TheLineAddedIsTheQuantityTypedTimesThePrice)
         control<QPushButton>(w, "cmdAgrContac")->click();
         QApplication::processEvents();
         ASSERT_EQ(lineas->rowCount(), 1);
-        auto* grd = control<QTableView>(w, "DataGrid1");
-        auto* m = grd->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("APLICAR")) m->setData(m->index(0, c), QStringLiteral("18150"));
-        QApplication::processEvents();
-        control<QPushButton>(w, "cmdGuardarAcopio")->click();
+        aplicarReciboYGuardar(w);
     });
     ExecuteMenuCode(QStringLiteral("mnVentasAcopioSinFactura"));
     const int venta = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa WHERE fvtTipoAcopio = 4")).toInt();
