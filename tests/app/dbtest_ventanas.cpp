@@ -49,6 +49,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 using namespace qv;
@@ -329,59 +330,45 @@ struct Probe {
             QTest::keyClick(box, Qt::Key_1);
             settle();
             if (w && box && box->text() != before && w->isVisible() && QApplication::activeModalWidget() == nullptr) {
-                const size_t shown = msgs->shown.size();
+                // `cerrar` with No as the answer: a window that asked and stayed counts in `asked`;
+                // one that closed without asking is recorded in `lost` (`como`: %3, the box typed).
+                const auto noSinPreguntar = [&](const std::function<void()>& cerrar, std::map<QString, std::string>& lost,
+                                                int& asked, const QString& como) {
+                    const size_t mark = msgs->shown.size();
+                    cerrar();
+                    settle();
+                    bool pregunto = false;
+                    for (size_t i = mark; i < msgs->shown.size(); ++i)
+                        pregunto = pregunto || msgs->shown[i].text == QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
+                    if (!w || !w->isVisible())
+                        lost[cls] = como.arg(cls, code, first->objectName()).toStdString();
+                    else if (pregunto)
+                        ++asked;
+                };
                 msgs->answer = vbNo;
-                QTest::keyClick(box, Qt::Key_Escape);
-                settle();
-                bool asked = false;
-                for (size_t i = shown; i < msgs->shown.size(); ++i)
-                    asked = asked || msgs->shown[i].text == QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
-                if (!w || !w->isVisible())
-                    f.escapeLost[cls] = QStringLiteral("%1 (%2): Escape closed it with \"1\" typed into %3, without asking")
-                                            .arg(cls, code, first->objectName())
-                                            .toStdString();
-                else if (asked)
-                    ++f.asked;
+                noSinPreguntar([&] { QTest::keyClick(box, Qt::Key_Escape); }, f.escapeLost, f.asked,
+                               QStringLiteral("%1 (%2): Escape closed it with \"1\" typed into %3, without asking"));
                 // Its "Salir" asks the same, and No keeps it and the digit.
                 QAbstractButton* salir = nullptr;
                 for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
                     if (b->isVisible() && b->isEnabled() && !inComposite(b, w) &&
                         (b->objectName() == QLatin1String("cmdSalir") || b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Salir")))
                         salir = b;
-                if (salir && w && w->isVisible()) {
-                    const size_t before = msgs->shown.size();
-                    QTest::mouseClick(salir, Qt::LeftButton);
-                    settle();
-                    bool salirAsked = false;
-                    for (size_t i = before; i < msgs->shown.size(); ++i)
-                        salirAsked = salirAsked || msgs->shown[i].text == QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
-                    if (!w || !w->isVisible())
-                        f.salirLost[cls] = QStringLiteral("%1 (%2): Salir dropped \"1\" typed into %3 without asking")
-                                               .arg(cls, code, first->objectName())
-                                               .toStdString();
-                    else if (salirAsked)
-                        ++f.salirAsked;
-                }
+                if (salir && w && w->isVisible())
+                    noSinPreguntar([&] { QTest::mouseClick(salir, Qt::LeftButton); }, f.salirLost, f.salirAsked,
+                                   QStringLiteral("%1 (%2): Salir dropped \"1\" typed into %3 without asking"));
                 // Its close box asks the same, and No keeps it and the digit.
-                if (w && w->isVisible() && box && box->text() != before) {
-                    const size_t mark = msgs->shown.size();
-                    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-                        sub->close();
-                    } else if (QWindow* handle = w->windowHandle()) {
-                        QCloseEvent e;
-                        QApplication::sendEvent(handle, &e);
-                    }
-                    settle();
-                    bool closeAsked = false;
-                    for (size_t i = mark; i < msgs->shown.size(); ++i)
-                        closeAsked = closeAsked || msgs->shown[i].text == QStringLiteral("¿Desea salir sin guardar los datos ingresados?");
-                    if (!w || !w->isVisible())
-                        f.closeLost[cls] = QStringLiteral("%1 (%2): its close box dropped \"1\" typed into %3 without asking")
-                                               .arg(cls, code, first->objectName())
-                                               .toStdString();
-                    else if (closeAsked)
-                        ++f.closeAsked;
-                }
+                if (w && w->isVisible() && box && box->text() != before)
+                    noSinPreguntar(
+                        [&] {
+                            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+                                sub->close();
+                            } else if (QWindow* handle = w->windowHandle()) {
+                                QCloseEvent e;
+                                QApplication::sendEvent(handle, &e);
+                            }
+                        },
+                        f.closeLost, f.closeAsked, QStringLiteral("%1 (%2): its close box dropped \"1\" typed into %3 without asking"));
                 msgs->answer = vbYes;
             }
         }
