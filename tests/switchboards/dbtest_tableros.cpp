@@ -1744,6 +1744,17 @@ int jobDosTasas(Currency bonif = {})
     return guardar(t, QStringLiteral("Tablero dos tasas"), bonif);
 }
 
+// The search window by "Número": from `desde` to `hasta` typed into its boxes, then "Buscar".
+void buscarPorNumero(frmTableroBuscar& f, int desde, int hasta)
+{
+    hijo<QRadioButton>(&f, "Option6")->click();
+    caja(&f, "txtNroDesde")->selectAll();
+    QTest::keyClicks(caja(&f, "txtNroDesde"), QString::number(desde));
+    caja(&f, "txtNroHasta")->selectAll();
+    QTest::keyClicks(caja(&f, "txtNroHasta"), QString::number(hasta));
+    clic(&f, "cmbBuscar");
+}
+
 // The search window in mode 7 as a clerk uses it: "Número" with the job's number typed in both
 // boxes, "Buscar", the action button; `enVentana` then works the entry window it opens.
 void confirmarDesdeBusqueda(int job, const std::function<void(QWidget*)>& enVentana)
@@ -1757,12 +1768,7 @@ void confirmarDesdeBusqueda(int job, const std::function<void(QWidget*)>& enVent
     frmTableroBuscar f;
     f.vAccion = 7;
     f.show();
-    hijo<QRadioButton>(&f, "Option6")->click();
-    for (const char* b : {"txtNroDesde", "txtNroHasta"}) {
-        caja(&f, b)->selectAll();
-        QTest::keyClicks(caja(&f, b), QString::number(job));
-    }
-    clic(&f, "cmbBuscar");
+    buscarPorNumero(f, job, job);
     clic(&f, "cmdImport");
     WindowRegistry::instance().setModalRunner({});
 }
@@ -1927,12 +1933,7 @@ TEST_F(Tableros, SearchListsAConfirmedJobAsConfirmedWithItsWholeCreationDate)
     frmTableroBuscar f;
     f.vAccion = 4;
     f.show();
-    hijo<QRadioButton>(&f, "Option6")->click();
-    for (const char* b : {"txtNroDesde", "txtNroHasta"}) {
-        caja(&f, b)->selectAll();
-        QTest::keyClicks(caja(&f, b), QString::number(id));
-    }
-    clic(&f, "cmbBuscar");
+    buscarPorNumero(f, id, id);
     auto* lista = hijo<QTreeWidget>(&f, "ListView1");
     ASSERT_EQ(lista->topLevelItemCount(), 1);
     QTreeWidgetItem* it = lista->topLevelItem(0);
@@ -2105,12 +2106,7 @@ TEST_F(Tableros, AnotherBranchsJobIsNeitherListedNorChangedNorConfirmed)
         frmTableroBuscar f;
         f.vAccion = modo;
         f.show();
-        hijo<QRadioButton>(&f, "Option6")->click();
-        caja(&f, "txtNroDesde")->selectAll();
-        QTest::keyClicks(caja(&f, "txtNroDesde"), QString::number(propio));
-        caja(&f, "txtNroHasta")->selectAll();
-        QTest::keyClicks(caja(&f, "txtNroHasta"), QString::number(ajeno));
-        clic(&f, "cmbBuscar");
+        buscarPorNumero(f, propio, ajeno);
         auto* lista = hijo<QTreeWidget>(&f, "ListView1");
         ASSERT_EQ(lista->topLevelItemCount(), 1);
         EXPECT_EQ(lista->topLevelItem(0)->text(0).toInt(), propio);
