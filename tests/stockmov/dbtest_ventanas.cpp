@@ -662,6 +662,16 @@ void cabeceraInterna(QWidget* f)
     choose(f, "cboDepositoDestino", 2);
     clickSettle(f, "Command4");
 }
+// A line of `cantidad` of product 1 added to the in- or out-note, then "Guardar" (its question
+// answered OK by `messages`).
+void lineaYGuardar(QWidget* f, const char* cantidad, qvtest::MessageRecorder& messages)
+{
+    tipear(f, "txtCod", QStringLiteral("ZZ0001"));
+    tipear(f, "txtCantidad", QString::fromLatin1(cantidad));
+    clickSettle(f, "Command2");
+    messages.answer = vbOK;
+    clickSettle(f, "cmdGuardar");
+}
 } // namespace
 
 TEST_F(Ventanas, InNoteFromTheMenuGroupsItsQuantityAsksOnEscapeAndNamesWhatItStored)
@@ -866,11 +876,7 @@ TEST_F(Ventanas, EachNoteIsNamedByItsOneNumberWhereverItShows)
     int ingreso = 0;
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitoIngresoAgregar"), [&](QWidget* f) {
         cabeceraIngreso(f, QStringLiteral("501"));
-        tipear(f, "txtCod", QStringLiteral("ZZ0001"));
-        tipear(f, "txtCantidad", QStringLiteral("3"));
-        clickSettle(f, "Command2");
-        messages.answer = vbOK;
-        clickSettle(f, "cmdGuardar");
+        lineaYGuardar(f, "3", messages);
         ASSERT_FALSE(messages.shown.empty());
         EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito de ingreso Nro 501 guardado correctamente"));
         child<QAbstractButton>(f, "cmdSalir")->click();
@@ -898,11 +904,7 @@ TEST_F(Ventanas, EachNoteIsNamedByItsOneNumberWhereverItShows)
     int egreso = 0;
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitodeEgresoAgregar"), [&](QWidget* f) {
         cabeceraEgreso(f);
-        tipear(f, "txtCod", QStringLiteral("ZZ0001"));
-        tipear(f, "txtCantidad", QStringLiteral("2"));
-        clickSettle(f, "Command2");
-        messages.answer = vbOK;
-        clickSettle(f, "cmdGuardar");
+        lineaYGuardar(f, "2", messages);
         egreso = scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")).toInt();
         ASSERT_FALSE(messages.shown.empty());
         EXPECT_EQ(messages.shown.back().text,
@@ -1075,11 +1077,7 @@ TEST_F(Ventanas, OutNoteDateIsShownNotTyped)
         tipear(f, "rmvFecha", QStringLiteral("01012020"));
         EXPECT_EQ(fecha->text(), hoy);
         cabeceraEgreso(f);
-        tipear(f, "txtCod", QStringLiteral("ZZ0001"));
-        tipear(f, "txtCantidad", QStringLiteral("1"));
-        clickSettle(f, "Command2");
-        messages.answer = vbOK;
-        clickSettle(f, "cmdGuardar");
+        lineaYGuardar(f, "1", messages);
         child<QAbstractButton>(f, "cmdSalir")->click();
         qvtest::settle();
     }));
