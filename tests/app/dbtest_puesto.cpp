@@ -5,6 +5,7 @@
 #include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "MenuDrive.h"
+#include "SignIn.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Session.h"
@@ -61,12 +62,7 @@ class Puesto : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        TestDb::reset();
-        TestDb::createLogin(kLogin, QStringLiteral("clave"), {QStringLiteral("Administrador")});
-        TestDb::connectAs(kLogin, QStringLiteral("clave"));
-        CurrentUser() = clsUsuario();
-        CurrentUser().loadByUserPass(kLogin, ConnectionSettings().password);
-        publishCurrentUser();
+        qvtest::signInAsAdministrator(kLogin);
         WindowRegistry::instance().clear();
         registerAllWindows();
         s_main = new frmMain;

@@ -1,3 +1,4 @@
+#include "SignIn.h"
 #include "TestDb.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
@@ -17,12 +18,7 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestDb::reset();
-        TestDb::createLogin(QStringLiteral("qvt_main"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
-        TestDb::connectAs(QStringLiteral("qvt_main"), QStringLiteral("clave"));
-        CurrentUser() = clsUsuario();
-        CurrentUser().loadByUserPass(QStringLiteral("qvt_main"), ConnectionSettings().password);
-        publishCurrentUser();
+        qvtest::signInAsAdministrator(QStringLiteral("qvt_main"));
     }
     static void param(const char* name, const QVariant& value)
     {

@@ -2,6 +2,7 @@
 // an administrator on the test server, and closes again without an error message.
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
+#include "SignIn.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Session.h"
@@ -89,12 +90,7 @@ class AllWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        TestDb::reset();
-        TestDb::createLogin(QStringLiteral("qvt_todo"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
-        TestDb::connectAs(QStringLiteral("qvt_todo"), QStringLiteral("clave"));
-        CurrentUser() = clsUsuario();
-        CurrentUser().loadByUserPass(QStringLiteral("qvt_todo"), ConnectionSettings().password);
-        publishCurrentUser();
+        qvtest::signInAsAdministrator(QStringLiteral("qvt_todo"));
         // The shipped report definitions where the report windows look for them: reportes1/ of
         // the program folder, read through the report account.
         qv::reports::setReportPassword(qvtest::testReportPassword());

@@ -7,6 +7,7 @@
 #include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
+#include "SourceTreeProgram.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/AppPaths.h"
@@ -184,26 +185,13 @@ struct Probe {
 
 class WindowInputs : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestDb::reset();
-        TestDb::createLogin(QStringLiteral("qvt_teclas"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
-        TestDb::connectAs(QStringLiteral("qvt_teclas"), QStringLiteral("clave"));
-        CurrentUser() = clsUsuario();
-        CurrentUser().loadByUserPass(QStringLiteral("qvt_teclas"), ConnectionSettings().password);
-        publishCurrentUser();
-        qv::reports::setReportPassword(qvtest::testReportPassword());
-        setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
-        s_main = new frmMain;
-        s_main->loadSession();
-    }
+    static void SetUpTestSuite() { s_program = new qvtest::SourceTreeProgram(QStringLiteral("qvt_teclas")); }
     static void TearDownTestSuite()
     {
-        delete s_main;
-        s_main = nullptr;
-        setProgramFolder(QString());
+        delete s_program;
+        s_program = nullptr;
     }
-    static inline frmMain* s_main = nullptr;
+    static inline qvtest::SourceTreeProgram* s_program = nullptr;
 };
 
 TEST_F(WindowInputs, EveryDateAndNumberBoxRefusesWhatIsNotOneInWords)
