@@ -2,6 +2,7 @@
 // messages, a supplier entered through the pages and loaded back, refused saves keeping the
 // entries, deletion, the search window's choices and reports, and the groups and payment-form
 // descriptions through their dialogs.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "SuppliersFixture.h"
 #include "reports/ReportsWindows.h"
@@ -621,10 +622,7 @@ TEST_F(FormulariosProveedor, ARefused2xLeavesWhatTheBoxShowsAndIsForgottenByTheN
             asentar();
             box->selectAll();
             messages.shown.clear();
-            for (QChar ch : QStringLiteral("2x5")) {
-                QTest::keyClicks(box, QString(ch));
-                if (!messages.shown.empty()) break;
-            }
+            qvtest::typeKeysUntilAMessage(box, QStringLiteral("2x5"), messages);
             asentar();
             ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
             EXPECT_EQ(box->text(), QStringLiteral("2"));

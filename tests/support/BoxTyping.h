@@ -92,6 +92,17 @@ inline void typeStepsThenPress(QWidget* form, const std::vector<TypedStep>& step
     else QTest::mouseClick(press, Qt::LeftButton);
 }
 
+// Keys typed one by one, as a clerk types them: once a message is up (`said` shows one), the keys
+// that follow go to it, not to the box.
+template <class Recorder>
+void typeKeysUntilAMessage(QLineEdit* box, const QString& keys, const Recorder& said)
+{
+    for (const QChar k : keys) {
+        QTest::keyClicks(box, QString(k));
+        if (!said.shown.empty()) break;
+    }
+}
+
 // Keys typed one by one into `box` of `window` while every message is a window of its own for a
 // moment (ModalMessageRecorder): after each key the events run and `window` is made active again,
 // as it is when the message closes. Answers what the messages said.

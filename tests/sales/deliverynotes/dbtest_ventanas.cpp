@@ -2,6 +2,7 @@
 // the loaded lines and a quantity edited per letter, the save that clears the window, and the
 // numbering window's proposal and storing.
 #include "GridTyping.h"
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "Relay.h"
 #include "ReportCheck.h"
@@ -1029,10 +1030,7 @@ TEST_F(VentanaRemitos, ARefusedCountIsForgottenByTheNextEntry)
         asentar();
         bultos->selectAll();
         messages.shown.clear();
-        for (QChar k : QStringLiteral("2,5")) {
-            QTest::keyClicks(bultos, QString(k));
-            if (!messages.shown.empty()) break;
-        }
+        qvtest::typeKeysUntilAMessage(bultos, QStringLiteral("2,5"), messages);
         asentar();
         EXPECT_EQ(messages.said(), "Bultos: ingrese un número entero");
         EXPECT_EQ(bultos->text(), QStringLiteral("2"));
