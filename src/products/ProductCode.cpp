@@ -1,5 +1,7 @@
 #include "ProductCode.h"
 
+#include "core/Recordset.h"
+
 #include <QKeyEvent>
 
 namespace qv::products {
@@ -21,6 +23,18 @@ bool teclaDeCodigo(const QKeyEvent* k)
     const ushort c = t.at(0).unicode();
     if (c < 32 || c == 127) return true;
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= '_') || (c >= 'a' && c <= 'z');
+}
+
+bool esProductoCargado(int hallado, int cargado)
+{
+    return hallado > 0 && hallado == cargado;
+}
+
+bool esProductoCargado(const Recordset& hallado, int cargado)
+{
+    const int c = hallado.fieldIndex(QStringLiteral("prdProductoId"));
+    if (hallado.RecordCount() == 0 || c < 0) return false;
+    return esProductoCargado(hallado.at(0, c).toInt(), cargado);
 }
 
 } // namespace qv::products

@@ -117,7 +117,7 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
                                  boolPorBarcode = p.origen == acopio::Origen::Barcode;
                                  ponerProducto(p.id, p.codigo, p.nombre);
                                  if (boolPorBarcode) ui->TXTCANT->setFocus();
-                             }, 4);
+                             }, 4, QString(), [this] { return m_productoId; });
     acopio::teclasListaProductos(this, ui->txtCodPrv, ui->txtProd, ui->cboProd, ui->txtparcial, ui->txtselec, ui->TXTCANT);
     stock::attachProductSearchKeys(ui->txtCod, [this] {
         return MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista")) ? MainFunctions().GetCboValor(ui->cboLista) : -1;

@@ -899,3 +899,64 @@ TEST_F(ComprasFormularios, DescriptionListGoesOnAndSearchDatesFallBackToTheMonth
     EXPECT_EQ(child<QLineEdit>(&p, "txtFecDesde")->text(), primero);
     EXPECT_EQ(child<QLineEdit>(&p, "txtFecHasta")->text(), ultimo);
 }
+
+// A price and quantity typed over the product's own survive the code box left with the same
+// product's code (typed again, or entered and left by the click on "Cargar"): the line is shown
+// and stored at them. Another code loads its product, and after the line the same code loads it
+// afresh.
+TEST_F(ComprasFormularios, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedFigures)
+{
+    qvtest::MessageRecorder msgs;
+    exec(QStringLiteral("UPDATE vel_productos SET prdPrecio = 75 WHERE prdProductoId = 8003"));
+    frmCompraCargarNotaPedidoConDatos f;
+    f.vAccion = 1;
+    f.show();
+    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+    elegir(child<QComboBox>(&f, "cboMoneda"), 0);
+    child<QPushButton>(&f, "Command1")->click();
+    auto* cod = child<QLineEdit>(&f, "txtCod");
+    auto* precio = child<QLineEdit>(&f, "txtPrecioU");
+    auto* cant = child<QLineEdit>(&f, "txtCantidad");
+    auto tipear = [&](QLineEdit* box, const char* t) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(t));
+        salirCon(box);
+    };
+    tipear(cod, "LU0001");
+    ASSERT_EQ(f.ProductoId, 8003);
+    tipear(cant, "2");
+    tipear(precio, "60");
+    tipear(cod, "CA0002");
+    EXPECT_EQ(precio->text(), QStringLiteral("1.000,00"));
+    tipear(cod, "LU0001");
+    EXPECT_EQ(CCur(precio->text()), Currency(75));
+    tipear(cant, "2");
+    tipear(precio, "60");
+    tipear(cod, "LU001");
+    EXPECT_EQ(cod->text(), QStringLiteral("LU0001"));
+    EXPECT_EQ(CCur(precio->text()), Currency(60));
+    EXPECT_EQ(cant->text(), QStringLiteral("2"));
+    cod->setFocus();
+    QTest::mouseClick(child<QPushButton>(&f, "Command4"), Qt::LeftButton);
+    const Recordset& t = *f.orden()->getRSProductos();
+    int fila = -1;
+    for (int r = 0; r < t.RecordCount(); ++r)
+        if (t.at(r, 0).toInt() == 8003) fila = r;
+    ASSERT_GE(fila, 0) << msgs.said();
+    EXPECT_EQ(CCur(t.at(fila, t.fieldIndex(QStringLiteral("Precio")))), Currency(60));
+    EXPECT_EQ(CCur(t.at(fila, t.fieldIndex(QStringLiteral("Sub Total")))), Currency(120));
+    tipear(cod, "LU0001");
+    EXPECT_EQ(CCur(precio->text()), Currency(75));
+    EXPECT_EQ(cant->text(), QStringLiteral("0"));
+    cod->clear();
+    child<QPushButton>(&f, "cmdGuardar")->click();
+    elegir(child<QComboBox>(&f, "cboPedidoPor"), scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")));
+    child<QPushButton>(&f, "Command2")->click();
+    const int id = scalarInt(QStringLiteral("SELECT MAX(odcOrdenCompraId) FROM vel_ordencompra"));
+    ASSERT_GT(id, 0) << msgs.said();
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(rocCantidad, ' ', rocPrecio, ' ', rocTotal) FROM vel_renglonordcompra "
+                                            "WHERE odcOrdenCompraId = ? AND prdProductoId = 8003"),
+                             {id}).toString(),
+              QStringLiteral("2.0000 60.0000 120.0000"));
+}

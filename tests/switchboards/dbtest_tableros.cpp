@@ -2250,3 +2250,48 @@ TEST_F(Tableros, EntryWindowShowsTheProductsStockAndSupplierCodeAsTheyAre)
     EXPECT_EQ(caja(&f, "txtCantDESC")->text(), QStringLiteral("100,00"));
     CurrentUser().usuSucursal = sucursal;
 }
+
+// A price typed over the list price survives the code box left with the same product's code
+// (typed again, or entered and left by the click on "Agregar"): the line is shown, stored and
+// printed at it. Another code loads its own price, and after the line the same code the list's.
+TEST_F(Tableros, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
+{
+    qvtest::ShippedReports shipped;
+    frmTableroCargar f;
+    cabecera(f);
+    auto* cod = caja(&f, "txtCod");
+    auto* precio = caja(&f, "TXTPRECIOU");
+    auto mostrado = [&] {
+        Currency p(-1);
+        EXPECT_TRUE(parseAmount(precio->text(), &p)) << precio->text().toStdString();
+        return p;
+    };
+    qvtest::typeIntoBox(cod, codigoDe(1));
+    qvtest::typeIntoBox(caja(&f, "TXTCANT"), QStringLiteral("2"));
+    qvtest::typeIntoBox(precio, QStringLiteral("80"));
+    qvtest::typeIntoBox(cod, codigoDe(2));
+    EXPECT_EQ(mostrado(), Currency(10));
+    qvtest::typeIntoBox(cod, codigoDe(1));
+    EXPECT_EQ(mostrado(), Currency(100));
+    qvtest::typeIntoBox(precio, QStringLiteral("80"));
+    qvtest::typeIntoBox(cod, codigoDe(1));
+    EXPECT_EQ(mostrado(), Currency(80)) << messages.said();
+    EXPECT_EQ(caja(&f, "txtSubTotalSIva")->text(), formatNumber(Currency(160), 2));
+    cod->setFocus();
+    QApplication::processEvents();
+    QTest::mouseClick(hijo<QPushButton>(&f, "cmdAgrContac"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(f.tablero()->talImporteSinIva, Currency(160)) << messages.said();
+    qvtest::typeIntoBox(cod, codigoDe(1));
+    EXPECT_EQ(mostrado(), Currency(100));
+    cod->clear();
+    clic(&f, "cmdGuardar");
+    const int id = scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', SUM(r.talCantidad), ' ', SUM(r.talSTotalSinIVA), ' ', "
+                                    "MAX(t.talImporteSinIva)) FROM vel_tablerorenglon r "
+                                    "JOIN vel_tablero t ON t.talTableroId = r.talTableroId WHERE r.talTableroId = ?"),
+                     {id}).toString(),
+              QStringLiteral("1 2.0000 160.0000 160.0000")) << messages.said();
+    const QString impreso = qvtest::shippedReportText(QStringLiteral("rptTablerosTablero.rpt"), {{QStringLiteral("intPedidoId"), id}});
+    EXPECT_TRUE(impreso.simplified().contains(QStringLiteral(" 2 80,00 0 80,00 160,00"))) << impreso.toStdString();
+}

@@ -1,5 +1,6 @@
 #include "purchasing/invoices/frmCompraCargarFactura.h"
 #include "ui_frmCompraCargarFactura.h"
+#include "products/ProductCode.h"
 
 #include "core/CantidadProducto.h"
 #include "core/InputBoxes.h"
@@ -433,6 +434,16 @@ void frmCompraCargarFactura::productoPorCodigo()
             id = CLng(todos["prdProductoId"]);
         }
     }
+    // The product the line already holds: the price and discounts typed over the supplier's stay;
+    // the box shows its code, whatever zeros were typed.
+    if (products::esProductoCargado(id, ProductoId)) {
+        Recordset q = CallProcedureRecordset(QStringLiteral("getProductoById"), {id});
+        if (q.RecordCount() > 0) {
+            q.MoveFirst();
+            ui->txtCod->setText(MainFunctions().getCodProducto(CStr(q["codigo"])).trimmed());
+        }
+        return;
+    }
     {
         const QSignalBlocker b(ui->cboProd);
         ui->cboProd->setCurrentRow(-1);
@@ -654,6 +665,8 @@ void frmCompraCargarFactura::agregarRenglon()
     for (QLineEdit* t : {ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5, ui->txtMasDtos, ui->txtPrecioU,
                          ui->TXTCANT, ui->TXTTOTAL})
         t->setText(QStringLiteral("0"));
+    // The next line names its product afresh, the same one too.
+    ProductoId = 0;
     ui->txtCod->setFocus();
     recomputar();
 }

@@ -339,6 +339,8 @@ void frmCompraCargarNotaPedidoConDatos::limpiarRenglones()
     ui->txtProd->clear();
     ui->txtCodPrv->clear();
     ui->cboProd->setCurrentRow(-1);
+    // The next line names its product afresh, the same one too.
+    ProductoId = 0;
 }
 
 // The bonus is a percentage of the lines: above 100 it would turn the order negative. A refused
@@ -499,6 +501,8 @@ void frmCompraCargarNotaPedidoConDatos::codigoProductoSalio()
     if (ui->txtCod->text().trimmed().isEmpty()) return;
     Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() == 0) return;
+    // The product the line already holds: the price, discounts and quantity typed stay.
+    if (products::esProductoCargado(rs, ProductoId)) return;
     rs.MoveFirst();
     ProductoId = CLng(rs["prdProductoId"]);
     if (ui->Check1->isChecked()) {

@@ -1,6 +1,7 @@
 #include "sales/deliverynotes/frmVentasCargarRemitoFacturar.h"
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturar.h"
+#include "products/ProductCode.h"
 
 #include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
@@ -617,6 +618,8 @@ void frmVentasCargarRemitoFacturar::txtCod_LostFocus()
 {
     if (ui->txtCod->text().isEmpty()) return;
     const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
+    // The product the row already holds: what the clerk typed over its figures stays.
+    if (products::esProductoCargado(rs, m_productoId)) return;
     if (rs.RecordCount() == 0) {
         // A code that finds nothing leaves no product in the row.
         m_productoId = -1;

@@ -1,5 +1,6 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
 #include "ui_frmVentasRemitoVentas.h"
+#include "products/ProductCode.h"
 
 #include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
@@ -677,13 +678,19 @@ void frmVentasRemitoVentas::txtCod_LostFocus()
 {
     if (ui->txtCod->text().trimmed().isEmpty()) return;
     Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
+    // The product the line already holds: the price the clerk typed over its list price stays.
+    if (products::esProductoCargado(rs, m_productoId)) return;
     if (rs.RecordCount() > 0) {
         ui->txtProd->setText(CStr(rs.value(QStringLiteral("prdNombre"))));
         ui->TXTPRECIOU->setText(formatNumber(CCur(rs.value(QStringLiteral("prdPrecio"))), SessionSettings().CANT_DECIMALES, false));
         m_productoId = CLng(rs.value(QStringLiteral("prdProductoId")));
+    } else {
+        // A code that finds nothing leaves no product on the line, never the previous one.
+        ui->txtProd->clear();
+        m_productoId = -1;
     }
     const int lista = MainFunctions().GetCboValor(ui->cboLista);
-    if (m_productoId != 0 && ui->cboLista->currentIndex() >= 0) {
+    if (m_productoId > 0 && ui->cboLista->currentIndex() >= 0) {
         ui->TXTPRECIOU->setText(formatNumber(m_cliente->getPreciosByLista(m_productoId, lista), SessionSettings().CANT_DECIMALES, false));
         ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, SessionSettings().DefaultDeposit))));
     } else {
@@ -884,6 +891,8 @@ void frmVentasRemitoVentas::Command1_Click()
     for (QLineEdit* t : {ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd}) t->clear();
     for (QLineEdit* t : {ui->txtCantDESC, ui->TXTPRECIOU, ui->txtCantProd, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->TXTPRECIODTOBONIVA})
         t->setText(QStringLiteral("0"));
+    // The next line names its product afresh, the same one too.
+    m_productoId = -1;
     ui->txtCod->setFocus();
 }
 

@@ -470,8 +470,7 @@ void frmVentasCargarFactura::codigoLostFocus()
     const Recordset hallado = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     // The code of the product the editor already holds (the focus left in the box, a price typed
     // since): the line keeps what the clerk typed; only another product reloads the line.
-    if (hallado.RecordCount() > 0 && m_productoId > 0 && CLng(campo(hallado, QStringLiteral("prdProductoId"))) == m_productoId)
-        return;
+    if (products::esProductoCargado(hallado, m_productoId)) return;
     Recordset rs = hallado.RecordCount() == 0
                        ? hallado
                        : CallProcedureRecordset(QStringLiteral("getVentasProductoFacturaById"),

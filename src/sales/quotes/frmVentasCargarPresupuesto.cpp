@@ -841,6 +841,8 @@ void frmVentasCargarPresupuesto::txtCod_LostFocus()
     };
     if (vAcuerdoId != 0) {
         const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoByCodAcuerdoId"), {vAcuerdoId});
+        // The product the line already holds: what the clerk typed over its figures stays.
+        if (products::esProductoCargado(rs, m_ProductoId)) return;
         if (rs.RecordCount() > 0) {
             m_ProductoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
             ui->txtProd->setText(columna(rs, QStringLiteral("prdNombre")).toString());
@@ -855,6 +857,7 @@ void frmVentasCargarPresupuesto::txtCod_LostFocus()
         setPrecio();
     } else {
         const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
+        if (products::esProductoCargado(rs, m_ProductoId)) return;
         if (rs.RecordCount() > 0) {
             m_ProductoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
             ui->txtProd->setText(columna(rs, QStringLiteral("prdNombre")).toString());

@@ -1,5 +1,6 @@
 #include "sales/stockpile/StockpileCommon.h"
 
+#include "products/ProductCode.h"
 #include "core/MessageBox.h"
 #include "core/WindowAlive.h"
 #include "core/Numbers.h"
@@ -222,12 +223,13 @@ Producto leerProducto(const Recordset& rs, Origen origen)
 
 void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, QLineEdit* txtCodPrv, QLineEdit* txtProd,
                       QListWidget* cboProd, std::function<void(const Producto&)> encontrado, int minNombre,
-                      const QString& procNombre)
+                      const QString& procNombre, std::function<int()> cargado)
 {
     QObject::connect(txtCod, &QLineEdit::editingFinished, form, [=] {
         runGuarded([&] {
             if (txtCod->text().trimmed().isEmpty()) return;
             Producto p = leerProducto(MainFunctions().BuscarProductoPorCodigo(txtCod), Origen::Codigo);
+            if (cargado && products::esProductoCargado(p.id, cargado())) return;
             if (p.id < 0) cboProd->setCurrentItem(nullptr);
             encontrado(p);
         });

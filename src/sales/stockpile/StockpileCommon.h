@@ -62,9 +62,12 @@ struct Producto {
 };
 // The name box searches from minNombre characters (trimmed) on, through procNombre (0, the whole
 // text) when one is given, else through up to three words joined by "+".
+// `cargado` answers the id of the product the line holds: a code of that same product left in the
+// box (products::esProductoCargado) calls nothing, so that what the clerk typed over its figures
+// stays; without it every code found is handed on.
 void conectarProducto(QWidget* form, QLineEdit* txtCod, QLineEdit* txtBarCode, QLineEdit* txtCodPrv, QLineEdit* txtProd,
                       QListWidget* cboProd, std::function<void(const Producto&)> encontrado, int minNombre = 3,
-                      const QString& procNombre = QString());
+                      const QString& procNombre = QString(), std::function<int()> cargado = {});
 
 // The keyboard of a product list of matches, for windows that want it: Down in the name or
 // supplier-code box enters the list, which starts at the item after the one taken last (its

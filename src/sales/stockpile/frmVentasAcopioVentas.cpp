@@ -80,7 +80,7 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
                                                                         : QStringLiteral("0"));
                                  calcularImportesRenglon();
                                  if (p.origen == acopio::Origen::Barcode) ui->TXTCANT->setFocus();
-                             });
+                             }, 3, QString(), [this] { return m_productoId; });
     stock::attachProductSearchKeys(ui->txtCod, [this] {
         return MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista")) ? MainFunctions().GetCboValor(ui->cboLista) : -1;
     }, 2);

@@ -83,7 +83,7 @@ frmVentasCargarAcopio::frmVentasCargarAcopio(QWidget* parent) : QDialog(parent),
                                  if (p.origen == acopio::Origen::Lista) boolVieneBarcode = false;
                                  ponerProducto(p.id, p.codigo, p.nombre, p.precio, p.comision, p.origen != acopio::Origen::Barcode,
                                                p.origen == acopio::Origen::Lista);
-                             });
+                             }, 3, QString(), [this] { return m_productoId; });
     stock::attachProductSearchKeys(ui->txtCod, [this] {
         return MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("Lista")) ? MainFunctions().GetCboValor(ui->cboLista) : -1;
     }, 2);
@@ -353,6 +353,8 @@ void frmVentasCargarAcopio::agregarRenglon()
                                            f.GetCboValor(ui->cboTipoDoc), f.GetCboValor(ui->cboLista));
     for (QLineEdit* b : {ui->txtCod, ui->txtBarCode, ui->TXTPRECIOU, ui->txtCantDESC}) b->clear();
     ui->cboProd->setCurrentItem(nullptr);
+    // The next line names its product afresh, the same one too.
+    m_productoId = -1;
     (boolVieneBarcode ? ui->txtBarCode : ui->txtCod)->setFocus();
     for (QLineEdit* b : {ui->txtCant, ui->TXTPRECIODTOBONIVA, ui->TXTDTO, ui->TXTSUBTOTAL, ui->TXTTOTAL, ui->txtCom})
         b->setText(QStringLiteral("0"));

@@ -576,3 +576,63 @@ TEST_F(ComprasCargarProductos, ALineDiscountOfAHundredOrMoreIsRefusedAndTheStrip
     EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Sub. Total")))), Currency::fromString(QStringLiteral("577.80")));
     EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Dto1")))), Currency(10));
 }
+
+// A price and discount typed over the supplier's survive the code box left with the same
+// product's code (typed again, or entered and left by the click on "+"): the line is shown,
+// stored and printed at them. Another code loads its product, and after the line the same code
+// loads the supplier's figures afresh.
+TEST_F(ComprasCargarProductos, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedFigures)
+{
+    MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    cabecera(w);
+    QApplication::setActiveWindow(&w);
+    auto* cod = child(&w, "txtCod");
+    auto tipear = [&](QLineEdit* box, const char* t) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(t));
+        salir(box);
+    };
+    tipear(cod, "LU0001");
+    ASSERT_EQ(w.ProductoId, 8003);
+    tipear(child(&w, "TXTCANT"), "2");
+    tipear(child(&w, "txtPrecio"), "300");
+    tipear(child(&w, "dto1"), "10");
+    tipear(cod, "CA0001");
+    EXPECT_EQ(child(&w, "txtPrecio")->text(), QStringLiteral("500,00"));
+    tipear(cod, "LU0001");
+    EXPECT_EQ(child(&w, "txtPrecio")->text(), QStringLiteral("321,00"));
+    EXPECT_EQ(child(&w, "dto1")->text(), QStringLiteral("0"));
+    tipear(child(&w, "TXTCANT"), "2");
+    tipear(child(&w, "txtPrecio"), "300");
+    tipear(child(&w, "dto1"), "10");
+    tipear(cod, "LU001");
+    EXPECT_EQ(cod->text(), QStringLiteral("LU0001"));
+    EXPECT_EQ(montoDe(child(&w, "txtPrecio")), Currency(300));
+    EXPECT_EQ(child(&w, "dto1")->text(), QStringLiteral("10"));
+    EXPECT_EQ(child(&w, "TXTTOTAL")->text(), QStringLiteral("540,00"));
+    cod->setFocus();
+    QTest::mouseClick(child<QPushButton>(&w, "cmdAgrContac"), Qt::LeftButton);
+    QApplication::processEvents();
+    const Recordset& r = *w.objFactura()->rsProductos;
+    ASSERT_EQ(r.RecordCount(), 1) << msgs.said();
+    EXPECT_EQ(CCur(r.at(0, r.fieldIndex(QStringLiteral("Sub. Total")))), Currency(540));
+    tipear(cod, "LU0001");
+    EXPECT_EQ(child(&w, "txtPrecio")->text(), QStringLiteral("321,00"));
+    cod->clear();
+    child<QPushButton>(&w, "cmdGuardar")->click();
+    child<QPushButton>(&w, "Command4")->click();
+    const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fcoFacturaCompraId) FROM vel_facturacompra")).toInt();
+    ASSERT_GT(id, 0) << msgs.said();
+    EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT rfcSubTotal FROM vel_renglonfaccompra WHERE fcoFacturaCompraId = ?"), {id})),
+              Currency(540));
+    qvtest::ShippedReports shipped;
+    const QString texto = qvtest::shippedReportText(QStringLiteral("rptComprasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
+    QStringList lineas;
+    for (const QString& l : texto.split(QLatin1Char('\n')))
+        if (l.contains(QStringLiteral("LAMPARA"))) lineas << l.simplified();
+    ASSERT_EQ(lineas.size(), 1) << texto.toStdString();
+    EXPECT_TRUE(lineas[0].contains(QStringLiteral("300,00"))) << lineas[0].toStdString();
+    EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("540,00"))) << lineas[0].toStdString();
+}

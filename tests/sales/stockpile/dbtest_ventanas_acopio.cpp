@@ -10,6 +10,7 @@
 #include "TestDb.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
@@ -20,6 +21,8 @@
 #include "sales/stockpile/frmVentasAcopioVentas.h"
 #include "sales/stockpile/frmVentasCargarAcopio.h"
 #include "sales/stockpile/frmVentasRemitoFactura.h"
+#include "sales/stockpile/StockpileWindows.h"
+#include "shell/MenuDispatcher.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -656,4 +659,103 @@ TEST_F(VentanasAcopio, TheDeliveryRowAddsTheQuantityTypedAtItsPrice)
     const QStringList lineas = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("ZZ0001"));
     ASSERT_EQ(lineas.size(), 1) << impreso.toStdString();
     EXPECT_TRUE(lineas[0].trimmed().endsWith(QStringLiteral(" 3"))) << impreso.toStdString();
+}
+
+// A price typed over the list price survives the code box left with the same product's code
+// (typed again, or entered and left by the click on the add button): the line is shown and stored
+// at it, in the stockpile sale without invoice and in "Remito de Acopio", each opened from its
+// menu. Another code loads its product, and after the line the same code loads the list price.
+TEST_F(VentanasAcopio, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
+{
+    registerStockpileWindows();
+    exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES "
+                        "(1, 1, 1500, 0), (1, 2, 700, 0) ON DUPLICATE KEY UPDATE crpPrecio = VALUES(crpPrecio)"));
+    exec(QStringLiteral("INSERT INTO vel_recibo (cliClienteId, recFecha, tpfTipoFacturaId, recMonto, recMontoCancelado, sucSucursalId) "
+                        "VALUES (?, CURDATE(), 1, 1000, 0, 1)"),
+         {kCliente});
+    const int sale = venta(2, false);
+    const struct Ventana {
+        const char* menu;
+        const char* cantidad;
+        const char* agregar;
+        std::function<void(QWidget*)> cabecera;
+        // The added line of the product: its amount as the grid holds it; a stored note's amount.
+        std::function<Currency(QWidget*)> linea;
+        std::function<Currency(QWidget*)> guardar;
+        Currency importe; // 2 at 80: before taxes in the sale, with them in the delivery
+    } ventanas[] = {
+        {"mnVentasAcopioSinFactura", "txtCant", "cmdAgrContac",
+         [](QWidget* w) {
+             qvtest::typeIntoBox(control<QLineEdit>(*w, "txtCodigo"), QString::number(kCliente));
+             MainFunctions().setComboBox(control<QComboBox>(*w, "cboVendedor"), 1);
+             MainFunctions().setComboBox(control<QComboBox>(*w, "cboTipoDoc"), 1);
+             control<QPushButton>(*w, "Command2")->click();
+         },
+         [](QWidget* w) {
+             const Recordset& rs = *qobject_cast<frmVentasCargarAcopio*>(w)->factura()->rsProductos;
+             return rs.RecordCount() == 1 ? CCur(rs.at(0, rs.fieldIndex(QStringLiteral("Sub. Total")))) : Currency(-1);
+         },
+         [](QWidget* w) {
+             auto* f = qobject_cast<frmVentasCargarAcopio*>(w);
+             setCelda(control<QTableView>(*w, "DataGrid1"), *f->factura()->rsCobro, 0, QStringLiteral("APLICAR"),
+                      QStringLiteral("193,6"));
+             control<QPushButton>(*w, "cmdGuardarAcopio")->click();
+             const int id = scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa WHERE fvtTipoAcopio = 4")).toInt();
+             return CCur(scalar(QStringLiteral("SELECT rfvSubTotal FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}));
+         },
+         C("160")},
+        {"mnVentasRemitoVentaFacAcopio", "TXTCANT", "Command3",
+         [sale](QWidget* w) { cargarVenta(*qobject_cast<frmVentasAcopioVentas*>(w), sale); },
+         [](QWidget* w) {
+             const Recordset& rs = *qobject_cast<frmVentasAcopioVentas*>(w)->acopio()->rsProductos;
+             return rs.RecordCount() == 2 ? CCur(rs.at(1, rs.fieldIndex(QStringLiteral("Imp. Remito")))) : Currency(-1);
+         },
+         [](QWidget* w) {
+             auto* f = qobject_cast<frmVentasAcopioVentas*>(w);
+             control<QPushButton>(*w, "cmdGuardar")->click();
+             return CCur(scalar(QStringLiteral("SELECT rmvValor FROM vel_remitoventa WHERE rmvRemitoVentaId = ?"), {f->intRemitoId}));
+         },
+         C("193.6")},
+    };
+    for (const Ventana& v : ventanas) {
+        SCOPED_TRACE(v.menu);
+        bool abierta = false;
+        WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+            if (abierta) return;
+            abierta = true;
+            w->show();
+            v.cabecera(w);
+            auto* cod = control<QLineEdit>(*w, "txtCod");
+            auto* precio = control<QLineEdit>(*w, "TXTPRECIOU");
+            auto tipear = [&](QLineEdit* box, const char* t) { qvtest::typeIntoBox(box, QString::fromLatin1(t)); };
+            auto mostrado = [&] {
+                Currency p(-1);
+                EXPECT_TRUE(parseAmount(precio->text(), &p)) << precio->text().toStdString();
+                return p;
+            };
+            tipear(cod, "ZZ1");
+            tipear(control<QLineEdit>(*w, v.cantidad), "2");
+            tipear(precio, "80");
+            tipear(cod, "ZZ2");
+            EXPECT_EQ(mostrado(), C("700"));
+            tipear(cod, "ZZ1");
+            EXPECT_EQ(mostrado(), C("1500"));
+            tipear(precio, "80");
+            // The same code typed again, then the box entered and left by the click on the button.
+            tipear(cod, "ZZ001");
+            EXPECT_EQ(mostrado(), C("80")) << messages.said();
+            cod->setFocus();
+            QApplication::processEvents();
+            QTest::mouseClick(control<QPushButton>(*w, v.agregar), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(v.linea(w), v.importe) << messages.said();
+            tipear(cod, "ZZ1");
+            EXPECT_EQ(mostrado(), C("1500"));
+            cod->clear();
+            EXPECT_EQ(v.guardar(w), v.importe) << messages.said();
+        });
+        ExecuteMenuCode(QLatin1String(v.menu));
+        EXPECT_TRUE(abierta);
+        WindowRegistry::instance().setModalRunner({});
+    }
 }

@@ -609,6 +609,8 @@ void frmVentasCargarNotaPedido::txtCod_LostFocus()
     if (ui->txtCod->text().isEmpty()) return;
     if (vAcuerdoId != 0) {
         const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoByCodAcuerdoId"), {vAcuerdoId});
+        // The product the line already holds: what the clerk typed over its figures stays.
+        if (products::esProductoCargado(rs, m_ProductoId)) return;
         if (rs.RecordCount() > 0) {
             m_ProductoId = CLng(columna(rs, QStringLiteral("prdProductoId")));
             ui->txtProd->setText(columna(rs, QStringLiteral("prdNombre")).toString());
@@ -621,6 +623,7 @@ void frmVentasCargarNotaPedido::txtCod_LostFocus()
         boolVieneBarcode = false;
     } else {
         const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
+        if (products::esProductoCargado(rs, m_ProductoId)) return;
         if (rs.RecordCount() == 0) {
             // A code that finds nothing leaves no product on the line.
             m_ProductoId = -1;

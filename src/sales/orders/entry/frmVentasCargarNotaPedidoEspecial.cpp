@@ -187,6 +187,8 @@ void frmVentasCargarNotaPedidoEspecial::txtCod_LostFocus()
     if (ui->txtCod->text().isEmpty()) return;
     const Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     if (rs.RecordCount() == 0) return;
+    // The product the line already holds: the price and commission typed over its own stay.
+    if (products::esProductoCargado(rs, ui->cboProd->currentIndex() < 0 ? 0 : ui->cboProd->currentData().toInt())) return;
     MainFunctions().setComboBox(ui->cboProd, CLng(columna(rs, QStringLiteral("prdProductoId"))));
     ui->txtPrecioU->setText(CStr(dblVal(columna(rs, QStringLiteral("prdPrecio")))));
     ui->txtComision->setText(CStr(dblVal(columna(rs, QStringLiteral("prdComision")))));

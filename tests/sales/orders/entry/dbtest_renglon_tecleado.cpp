@@ -432,3 +432,64 @@ TEST_F(RenglonTecleado, ACablesLineIsTheAmountTheStripShowed)
     exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 100 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 }
+
+// The clerk types a price over the list price and goes back to the code box: leaving it with the
+// same product's code (typed again, or entered and left by the click on the add button) keeps the
+// typed price; the line is shown, stored and printed at it. Another code loads its own product,
+// and after the line the same code loads the list price afresh.
+TEST_F(RenglonTecleado, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
+{
+    const qvtest::ShippedReports shipped;
+    for (const Ventana& v : ventanas()) {
+        SCOPED_TRACE(v.clase);
+        conVentana(v, [&](QWidget* w) {
+            v.preparar(w);
+            auto* cod = hijo<QLineEdit>(w, "txtCod");
+            auto* precio = hijo<QLineEdit>(w, v.precio);
+            auto mostrado = [&] {
+                double p = -1;
+                EXPECT_TRUE(parseNumber(precio->text(), &p)) << precio->text().toStdString();
+                return p;
+            };
+            // The price, then the quantity (leaving the quote's discount box sends the clerk there).
+            tipear(w, v.precio, QStringLiteral("80"));
+            tipear(w, v.cantidad, QStringLiteral("2"));
+            // Another product's code loads its product; back to the first one, its own price.
+            tipear(w, "txtCod", QStringLiteral("ZZ0002"));
+            tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+            const double lista = mostrado();
+            EXPECT_NE(lista, 80);
+            tipear(w, v.precio, QStringLiteral("80"));
+            tipear(w, v.cantidad, QStringLiteral("2"));
+            // The same code typed again over itself, with padding zeros the box drops.
+            tipear(w, "txtCod", QStringLiteral("ZZ001"));
+            EXPECT_EQ(cod->text(), QStringLiteral("ZZ0001"));
+            EXPECT_DOUBLE_EQ(mostrado(), 80) << messages.said();
+            // Entered and left by the click on the add button.
+            cod->setFocus();
+            asentar();
+            messages.shown.clear();
+            clic(w, v.agregar);
+            const QList<Linea> l = v.lineas(w);
+            ASSERT_EQ(l.size(), 1) << messages.said();
+            EXPECT_DOUBLE_EQ(l[0].cantidad, 2);
+            EXPECT_DOUBLE_EQ(l[0].importe, 160) << messages.said();
+            // The editor holds no product after the line: the same code loads it afresh.
+            tipear(w, "txtCod", QStringLiteral("ZZ0001"));
+            EXPECT_DOUBLE_EQ(mostrado(), lista);
+            cod->clear();
+
+            messages.shown.clear();
+            const int id = v.guardar(w);
+            ASSERT_GT(id, 0) << messages.said();
+            const Linea s = v.guardado(id);
+            EXPECT_DOUBLE_EQ(s.cantidad, 2) << messages.said();
+            EXPECT_DOUBLE_EQ(s.importe, 160) << messages.said();
+            if (v.reporte && v.importeImpreso) {
+                const QString impreso = qvtest::shippedReportText(QLatin1String(v.reporte), {{QStringLiteral("intPedidoId"), id}});
+                const QString linea = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0);
+                EXPECT_TRUE(linea.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("160,00"))) << impreso.toStdString();
+            }
+        });
+    }
+}
