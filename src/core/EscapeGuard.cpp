@@ -1,6 +1,7 @@
 #include "EscapeGuard.h"
 
 #include "MessageBox.h"
+#include "MessageBoxListener.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -92,15 +93,33 @@ public:
     void setTyped()
     {
         m_typed = true;
-        m_saving = false;
+        m_saving = m_running = false;
     }
-    void clean() { m_typed = m_saving = false; }
-    // The user pressed the window's save button: what the window shows now.
-    void savePressed()
+    void clean() { m_typed = m_saving = m_running = false; }
+    // The user pressed the window's save button b: what the window shows now. The save runs until
+    // the button's click has been handled (the window's handlers, connected before, run first).
+    void savePressed(QAbstractButton* b)
     {
-        if (m_named || !m_typed || m_saving) return;
+        if (m_named) return;
+        // The last save stored (what the window shows changed since it began): nothing typed is
+        // left for this one.
+        if (m_saving && m_window && shownState(m_window) != m_before) clean();
+        if (!m_typed) return;
+        if (!m_watched.contains(b)) {
+            m_watched << b;
+            connect(b, &QAbstractButton::clicked, this, [this] { m_running = false; });
+        }
+        m_running = true;
+        if (m_saving) return;
         m_saving = true;
         m_before = shownState(m_window);
+    }
+    // A refusal or failure said while the save runs: what the window shows then was not stored
+    // (a box the save wrote into before it refused, a page it switched to), so only a change
+    // after it counts as the save's.
+    void refused()
+    {
+        if (m_running && m_window) m_before = shownState(m_window);
     }
     bool named() const { return m_named; }
     QWidget* window() const { return m_window; }
@@ -135,8 +154,9 @@ private:
     QPointer<QWidget> m_window;
     std::function<bool()> m_test;
     bool m_named;
-    bool m_typed = false, m_saving = false;
+    bool m_typed = false, m_saving = false, m_running = false;
     size_t m_before = 0;
+    QList<QPointer<QAbstractButton>> m_watched;
 };
 
 EscapeGuard* guardOf(const QWidget* window) { return window ? guards().value(window) : nullptr; }
@@ -222,7 +242,7 @@ protected:
     {
         if (!o->isWidgetType() || m_delivering) return false;
         if (e->type() == QEvent::Close) return closing(static_cast<QWidget*>(o), static_cast<QCloseEvent*>(e));
-        if (e->type() == QEvent::MouseButtonPress) {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
             if (auto* b = qobject_cast<QAbstractButton*>(o)) pressedSave(b);
             return false;
         }
@@ -322,7 +342,7 @@ private:
         settlePendingKeys();
         for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
             if (EscapeGuard* g = guardOf(p)) {
-                g->savePressed();
+                g->savePressed(b);
                 return;
             }
     }
@@ -399,6 +419,12 @@ void installFilter()
     if (filter || !qApp) return;
     filter = new EscapeFilter(qApp);
     qApp->installEventFilter(filter);
+    // A critical or exclamation message is a refusal or a failure: a save running then did not
+    // store what its window shows.
+    setMessageListener([](const MessageRequest& m) {
+        if (m.icon != vbCritical && m.icon != vbExclamation) return;
+        for (EscapeGuard* g : guards()) g->refused();
+    });
 }
 
 } // namespace

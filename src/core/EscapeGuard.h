@@ -20,7 +20,10 @@ namespace qv {
 // registry guards every window it shows with guardEscape: such a window asks only when it stores
 // what is typed (it has a "Guardar" button), and a press of that button after which the window
 // shows something else (it stored and showed the number, or started a new document) makes it
-// clean until the user types again.
+// clean until the user types again. A refusal or failure the save says (a message with the
+// critical or exclamation icon shown while the save runs) means what the window shows then is
+// not stored: only a change after that message counts. A window whose save may refuse in another
+// way after writing into a box has a guard by name instead.
 // A dialog closes through its own Escape (reject); any other window is closed by the guard, in
 // the work area by its sub-window. The window's "Salir" (cmdSalir, or a button captioned so)
 // asks the same question before it acts, however it is pressed; No keeps the window as it was.

@@ -1,4 +1,5 @@
 #include "core/MessageBox.h"
+#include "core/MessageBoxListener.h"
 #include "core/CellDelegate.h"
 #include "core/modConectErrors.h"
 #include "core/Error.h"
@@ -18,6 +19,11 @@ MessageResponder& responder()
 {
     static MessageResponder r;
     return r;
+}
+MessageListener& listener()
+{
+    static MessageListener l;
+    return l;
 }
 FileDialogResponder& fileResponder()
 {
@@ -83,6 +89,7 @@ int MsgBox(const QString& text, int style, const QString& title)
     req.buttons = style & 0x0F;
     req.icon = style & 0x70;
     req.defaultButton = (style & 0x300) >> 8;
+    if (listener()) listener()(req);
     // A message asked for while a grid commits a cell editor waits until the commit is over: a
     // message box opened inside it lets the grid close an editor it is still using.
     if (req.buttons == vbOKOnly && committingCell()) {
@@ -95,6 +102,8 @@ int MsgBox(const QString& text, int style, const QString& title)
 }
 
 void setMessageResponder(MessageResponder r) { responder() = std::move(r); }
+
+void setMessageListener(MessageListener l) { listener() = std::move(l); }
 
 namespace {
 int& serverLostHolds()

@@ -2,6 +2,7 @@
 #include "ui_frmClientesCargar.h"
 
 #include "core/EnterAsTab.h"
+#include "core/EscapeGuard.h"
 #include "core/FormControls.h"
 #include "core/Error.h"
 #include "core/GridSort.h"
@@ -149,10 +150,16 @@ frmClientesCargar::frmClientesCargar(QWidget* parent) : QWidget(parent), ui(std:
         ui->calContrato->setVisible(false);
     });
 
+    // The save writes into boxes (the CUIT formatted) before it may refuse, some refusals with the
+    // information icon: typed data count as stored only once a save stored them.
+    installEscapeGuard(this);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guard([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdAutorizar, &QPushButton::clicked, this, [this] { guard([this] { cmdAutorizar_Click(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { guard([this] { cmdEliminar_Click(); }); });
-    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { guard([this] { initForm(); }); });
+    connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] {
+        guard([this] { initForm(); });
+        markEscapeGuardClean(this);
+    });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { addContacto(); });
@@ -676,6 +683,7 @@ void frmClientesCargar::cmdGuardar_Click()
             MsgBox(QStringLiteral("Se guardó el cliente número %1").arg(id), vbInformation);
             mf.LimpiaCtlForm(this);
             // The set-up starts a new customer before it reads its lists again.
+            markEscapeGuardClean(this);
             runAfterSave(QStringLiteral("el cliente número %1").arg(id), [&] { initForm(); });
             ui->txtNombre->setFocus();
         }
@@ -686,6 +694,7 @@ void frmClientesCargar::cmdGuardar_Click()
         // A failed update keeps the form open with the user's entries.
         if (m_cliente->updateCliente(intClienteId, d) > 0) {
             MsgBox(QStringLiteral("Se guardaron los datos del cliente número %1").arg(intClienteId), vbInformation);
+            markEscapeGuardClean(this);
             close();
         }
         return;
@@ -699,7 +708,10 @@ void frmClientesCargar::cmdGuardar_Click()
         }
         const int r = m_cliente->addCliente(d);
         intClienteId = r < 0 ? -1 : r;
-        if (r > 0) MsgBox(QStringLiteral("Se guardó el cliente número %1").arg(r), vbInformation);
+        if (r > 0) {
+            MsgBox(QStringLiteral("Se guardó el cliente número %1").arg(r), vbInformation);
+            markEscapeGuardClean(this);
+        }
         const QString destino = vAccion == 9 ? QStringLiteral("frmVentasCargarFactura") : QStringLiteral("frmVentasRemitoVentas");
         WindowRegistry& reg = WindowRegistry::instance();
         if (reg.isRegistered(destino))
@@ -726,8 +738,10 @@ void frmClientesCargar::cmdAutorizar_Click()
     if (!mf.ValidarCbo(ui->cboActualizar, QString::fromUtf8("ACCIÓN"))) return;
     // A refused or failed decision keeps the form open.
     if (m_cliente->updateCliente(intClienteId, d, mf.GetCboValor(ui->cboActualizar),
-                                 ui->txtMotivoAutorizacion->toPlainText()) > 0)
+                                 ui->txtMotivoAutorizacion->toPlainText()) > 0) {
+        markEscapeGuardClean(this);
         close();
+    }
 }
 
 void frmClientesCargar::cmdEliminar_Click()

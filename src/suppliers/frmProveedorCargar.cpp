@@ -2,6 +2,7 @@
 #include "ui_frmProveedorCargar.h"
 
 #include "core/EnterAsTab.h"
+#include "core/EscapeGuard.h"
 #include "core/FormControls.h"
 #include "core/GridSort.h"
 #include "core/InputBoxes.h"
@@ -90,6 +91,9 @@ frmProveedorCargar::frmProveedorCargar(QWidget* parent) : QWidget(parent), ui(st
         });
     connect(ui->cboRetencion, &QComboBox::currentIndexChanged, this, [this] { guard([this] { retencionChanged(); }); });
 
+    // The save writes into boxes (the CUIT formatted) before it may refuse, some refusals with the
+    // information icon: typed data count as stored only once a save stored them.
+    installEscapeGuard(this);
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { guard([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { guard([this] { cmdEliminar_Click(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
@@ -413,6 +417,7 @@ void frmProveedorCargar::cmdGuardar_Click()
             return;
         }
         MsgBox(QStringLiteral("Proveedor Nro %1 guardado correctamente%2").arg(r).arg(aviso), vbInformation);
+        markEscapeGuardClean(this);
         MainFunctions().LimpiaCtlForm(this);
         ui->chkDeshabilitar->setChecked(false);
         ui->chkImportador->setChecked(false);
@@ -427,6 +432,7 @@ void frmProveedorCargar::cmdGuardar_Click()
             return;
         }
         MsgBox(QStringLiteral("Proveedor Nro %1 modificado correctamente%2").arg(intId).arg(aviso), vbInformation);
+        markEscapeGuardClean(this);
         close();
     }
 }

@@ -319,3 +319,98 @@ TEST_F(Puesto, TheCloseBoxAsksAsSalirDoes)
     CurrentModule() = 0;
     messages.answer = vbOK;
 }
+
+// The supplier form's save formats the CUIT and then refuses, with the information icon, a name
+// already in use: nothing was stored, so its X and Escape ask, No keeps every box, and no second
+// supplier of that name is stored.
+TEST_F(Puesto, ASupplierRefusedAfterItsCuitWasFormattedStillAsksBeforeClosing)
+{
+    const int proveedores = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt();
+    CurrentModule() = 3;
+    const bool abierta = qvtest::driveMenu(QStringLiteral("mnProveedorCargar"), [&](QWidget* w) {
+        qvtest::typeIntoBox(child<QLineEdit>(w, "txtNombre"), QStringLiteral("Puesto Proveedor SA"));
+        // "TIPO DOC" CUIT; the first VAT condition and supplier type.
+        const struct { const char* lista; int indice; } elegidos[] = {
+            {"cboIdentProv", child<QComboBox>(w, "cboIdentProv")->findData(80)}, {"cboCondIva", 0}, {"cboTipo", 0}};
+        for (const auto& e : elegidos) {
+            child<QComboBox>(w, e.lista)->setCurrentIndex(e.indice);
+            ASSERT_GE(child<QComboBox>(w, e.lista)->currentIndex(), 0) << e.lista;
+        }
+        qvtest::typeIntoBox(child<QLineEdit>(w, "txtCuit"), QStringLiteral("20123456786"));
+        messages.shown.clear();
+        QTest::mouseClick(child<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(textos(), QStringList{QStringLiteral("El nombre de proveedor ya existe")});
+        EXPECT_EQ(child<QLineEdit>(w, "txtCuit")->text(), QStringLiteral("20-12345678-6"));
+        for (bool porX : {true, false}) {
+            SCOPED_TRACE(porX ? "X" : "Escape");
+            messages.shown.clear();
+            messages.answer = vbNo;
+            if (porX) cerrarPorX(w);
+            else QTest::keyClick(child<QLineEdit>(w, "txtNombre"), Qt::Key_Escape);
+            settle();
+            EXPECT_EQ(textos(), QStringList{kPregunta});
+            ASSERT_TRUE(w->isVisible());
+            EXPECT_EQ(child<QLineEdit>(w, "txtNombre")->text(), QStringLiteral("Puesto Proveedor SA"));
+            EXPECT_EQ(child<QLineEdit>(w, "txtCuit")->text(), QStringLiteral("20-12345678-6"));
+        }
+        messages.answer = vbYes;
+        cerrarPorX(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_proveedores")).toInt(), proveedores);
+    CurrentModule() = 0;
+    messages.answer = vbOK;
+}
+
+// The purchase order's first "Guardar" stores nothing: it only takes the typed lines on to the
+// order's second step. There Escape asks before it drops the lines, and No keeps the step.
+TEST_F(Puesto, ThePurchaseOrdersSecondStepStillAsksBeforeEscapeDropsTheLines)
+{
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId, prpCodigoProveedor, "
+                                         "prpPrecioMoneda, prpPrecio, prpPrecioCosto, prpDto, prpDto1) VALUES (1, ?, 'PP1', 100, 100, 100, 0, 0) "
+                                         "ON DUPLICATE KEY UPDATE prpPrecio = 100"),
+                          {s_proveedor});
+    const int ordenes = TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt();
+    CurrentModule() = 3;
+    const bool abierta = qvtest::driveMenu(QStringLiteral("mnComprasNotaCompraCargarConDatos"), [&](QWidget* w) {
+        auto* prov = child<QComboBox>(w, "cboProveedores");
+        prov->setCurrentIndex(prov->findData(s_proveedor));
+        auto* moneda = child<QComboBox>(w, "cboMoneda");
+        moneda->setCurrentIndex(moneda->findData(0));
+        QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
+        settle();
+        // The quantity typed into the line's "Compra" cell, committed by Enter.
+        auto* grd = child<QTableView>(w, "grdProductos");
+        ASSERT_GT(grd->model()->rowCount(), 0) << textos().join(QLatin1Char('|')).toStdString();
+        int compra = -1;
+        for (int c = 0; c < grd->model()->columnCount(); ++c)
+            if (grd->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("Compra")) compra = c;
+        ASSERT_GE(compra, 0);
+        grd->setFocus();
+        grd->setCurrentIndex(grd->model()->index(0, compra));
+        QTest::keyClicks(grd, QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        ASSERT_EQ(grd->model()->index(0, compra).data().toString(), QStringLiteral("3"));
+        messages.shown.clear();
+        QTest::mouseClick(child<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(child<QWidget>(w, "frmOtrosDatos")->isVisibleTo(w)) << textos().join(QLatin1Char('|')).toStdString();
+        messages.answer = vbNo;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(textos(), QStringList{kPregunta});
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_TRUE(child<QWidget>(w, "frmOtrosDatos")->isVisibleTo(w));
+        EXPECT_EQ(grd->model()->index(0, compra).data().toString(), QStringLiteral("3"));
+        messages.answer = vbYes;
+        cerrarPorX(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), ordenes);
+    CurrentModule() = 0;
+    messages.answer = vbOK;
+}

@@ -122,6 +122,9 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
         return CLng(MainFunctions().getFirstValor(QStringLiteral("getSistemaCatalogoDefault"), 1));
     }, 2);
 
+    // "Guardar" of the lines only moves on to the order's second step, and refusals there rewrite
+    // the bonus box: typed data count as stored only once the order is stored.
+    installEscapeGuard(this);
     const auto guarded = [this](auto f) { return [this, f] { runGuarded([this, f] { (this->*f)(); }); }; };
     connect(ui->Command1, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::cargarProductos));
     connect(ui->Command4, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::agregarRenglon));
@@ -813,6 +816,7 @@ void frmCompraCargarNotaPedidoConDatos::guardar(bool imprimir)
         if (res != -1 && res != -2 && res != -3) MsgBox(clsAppComprasNotaPedido::messageForCode(res), vbCritical);
         return;
     }
+    markEscapeGuardClean(this);
     if (!imprimir) {
         // The stored order's number goes with the message.
         MsgBox(QStringLiteral("Nota de compra cargada/editada correctamente\nNota de compra Nro %1").arg(res), vbInformation);
