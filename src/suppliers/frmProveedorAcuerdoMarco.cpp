@@ -339,11 +339,14 @@ void frmProveedorAcuerdoMarco::codigoProductoCheck()
     if (ui->Check2->isChecked()) {
         Recordset c = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
         if (c.RecordCount() == 0) return;
+        // The product the line already holds: the prices and discounts typed over its own stay.
+        if (products::esProductoCargado(c, ProductoId)) return;
         c.MoveFirst();
         Recordset rs = CallProcedureRecordset(QStringLiteral("getProductoTodosAcuerdoById"), {CLng(c[QStringLiteral("prdProductoId")])});
         addProductoTodos(rs);
     } else {
         Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod, QStringLiteral("getProductoByCodAndPrvId"), {proveedorId()});
+        if (products::esProductoCargado(rs, ProductoId)) return;
         addProductoProveedor(rs);
     }
 }

@@ -350,3 +350,44 @@ TEST_F(Ofertas, FamilyLoadAddsTheFamilysProductsPricedWithItsSurchargeAndDiscoun
 }
 
 } // namespace
+
+// A price typed over the supplier's survives the product's code box left with the same product's
+// code (typed again, or entered and left by the click on "Agregar"): the row carries it. After
+// the row the same code loads the supplier's price afresh.
+TEST_F(Ofertas, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
+{
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnHerrOfertasNueva"), [&](QWidget* f) {
+        child<QLineEdit>(f, "txtTitulo")->setText(QStringLiteral("Semana de la luz"));
+        child<QPushButton>(f, "Command1")->click();
+        QApplication::setActiveWindow(f);
+        auto* cod = child<QLineEdit>(f, "txtCod");
+        auto* bruto = child<QLineEdit>(f, "PrvPrecioBruto");
+        auto tipear = [](QLineEdit* box, const char* t) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(t));
+            QTest::keyClick(box, Qt::Key_Tab);
+            qvtest::settle();
+        };
+        tipear(cod, "OF0001");
+        EXPECT_EQ(CCur(bruto->text()), Currency(200));
+        tipear(bruto, "180");
+        const QString final = child<QLineEdit>(f, "PrvPrecioFinal")->text();
+        EXPECT_EQ(CCur(final), Currency::fromString(QStringLiteral("153,9")));
+        tipear(cod, "OF001");
+        EXPECT_EQ(cod->text(), QStringLiteral("OF0001"));
+        EXPECT_EQ(CCur(bruto->text()), Currency(180));
+        EXPECT_EQ(child<QLineEdit>(f, "PrvPrecioFinal")->text(), final);
+        cod->setFocus();
+        QTest::mouseClick(child<QPushButton>(f, "cmdAgrContac"), Qt::LeftButton);
+        qvtest::settle();
+        auto* oferta = qobject_cast<frmHerrOfertas*>(f)->oferta();
+        ASSERT_EQ(oferta->getProductosCount(), 1) << messages->said();
+        const Recordset& t = *oferta->OfferLinesTable;
+        EXPECT_EQ(CCur(t.at(0, t.fieldIndex(QStringLiteral("Precio")))), Currency(180));
+        EXPECT_EQ(CCur(t.at(0, t.fieldIndex(QStringLiteral("P. Lista")))), Currency::fromString(QStringLiteral("153,9")));
+        tipear(cod, "OF0001");
+        EXPECT_EQ(CCur(bruto->text()), Currency(200));
+        f->close();
+    }));
+}

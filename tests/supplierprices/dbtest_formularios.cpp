@@ -1,5 +1,6 @@
 // The agreement entry window and the supplier product list driven offscreen through their
 // controls, against the server.
+#include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "SupplierPricesFixture.h"
 #include "core/ProgressDialog.h"
@@ -203,4 +204,44 @@ TEST_F(Formularios, SupplierGridsShowTheirWholeCaptions)
         }
         w->close();
     }
+}
+
+// The discounts typed over the product's own survive its code box left with the same product's
+// code (typed again, or entered and left by the click on "Agregar"): the line and the stored
+// agreement carry them. After the line the same code loads the product's own afresh.
+TEST_F(Formularios, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedDiscounts)
+{
+    MessageRecorder mensajes;
+    frmProveedorAcuerdoMarco w;
+    w.vAccion = 1;
+    w.initForm();
+    w.show();
+    ctl<QLineEdit>(&w, "txtNroLista")->setText(QStringLiteral("Obra"));
+    elegir(ctl<QComboBox>(&w, "cboProveedores"), f.proveedor);
+    ctl<QPushButton>(&w, "Command1")->click();
+    tipear(ctl<QLineEdit>(&w, "txtCodCli"), QString::number(f.cliente));
+    ctl<QPushButton>(&w, "Command3")->click();
+    auto* cod = ctl<QLineEdit>(&w, "txtCod");
+    auto* dtos = ctl<QLineEdit>(&w, "txtDtoVta");
+    qvtest::typeIntoBox(cod, QStringLiteral("P0001"));
+    ASSERT_EQ(w.ProductoId, f.productos[0]);
+    qvtest::typeIntoBox(dtos, QStringLiteral("10+5"));
+    EXPECT_EQ(ctl<QLineEdit>(&w, "PrvPrecioFinal")->text(), QStringLiteral("85,500"));
+    qvtest::typeIntoBox(cod, QStringLiteral("P001"));
+    EXPECT_EQ(cod->text(), QStringLiteral("P0001"));
+    EXPECT_EQ(dtos->text(), QStringLiteral("10+5+"));
+    EXPECT_EQ(ctl<QLineEdit>(&w, "PrvPrecioFinal")->text(), QStringLiteral("85,500"));
+    QApplication::setActiveWindow(&w);
+    cod->setFocus();
+    QTest::mouseClick(ctl<QPushButton>(&w, "cmdAgrContac"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(w.proveedor()->rsProductos->RecordCount(), 1) << mensajes.said();
+    qvtest::typeIntoBox(cod, QStringLiteral("P0001"));
+    EXPECT_EQ(dtos->text(), QStringLiteral("10+"));
+    cod->clear();
+    mensajes.shown.clear();
+    ctl<QPushButton>(&w, "cmdGuardar")->click();
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(r.amrDtosLista, '|', r.amrPrecioVenta) FROM vel_acuerdomarcorenglon r")).toString(),
+              QStringLiteral("10+5+|85.5000"))
+        << mensajes.said();
 }

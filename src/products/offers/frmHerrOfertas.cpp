@@ -343,6 +343,8 @@ void frmHerrOfertas::codigoLostFocus()
 {
     if (ui->txtCod->text().isEmpty()) return;
     Recordset rs = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
+    // The product the frame already holds: the prices and discounts typed over its supplier's stay.
+    if (products::esProductoCargado(rs, ProductoId)) return;
     if (rs.eof()) {
         ui->txtProd->clear();
         ui->txtCod->clear();
