@@ -684,10 +684,6 @@ void frmVentasRemitoVentas::txtCod_LostFocus()
         ui->txtProd->setText(CStr(rs.value(QStringLiteral("prdNombre"))));
         ui->TXTPRECIOU->setText(formatNumber(CCur(rs.value(QStringLiteral("prdPrecio"))), SessionSettings().CANT_DECIMALES, false));
         m_productoId = CLng(rs.value(QStringLiteral("prdProductoId")));
-    } else {
-        // A code that finds nothing leaves no product on the line, never the previous one.
-        ui->txtProd->clear();
-        m_productoId = -1;
     }
     const int lista = MainFunctions().GetCboValor(ui->cboLista);
     if (m_productoId > 0 && ui->cboLista->currentIndex() >= 0) {
