@@ -202,6 +202,8 @@ void frmCajaBancoCargarDeposito::guardar(bool imprimir)
     QDate fecha;
     if (!parseDate(typedDateText(ui->txtFechaEmision->text().trimmed()), &fecha)) {
         MsgBox(QStringLiteral("Debe ingresar una fecha válida"), vbInformation);
+        ui->txtFechaEmision->setFocus();
+        ui->txtFechaEmision->selectAll();
         return;
     }
     double total = 0;

@@ -2,6 +2,7 @@
 #include "ui_frmCajaBancoCargarExtraccion.h"
 
 #include "cash/CashReports.h"
+#include "core/DateCriterion.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/Numbers.h"
@@ -140,7 +141,12 @@ void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
     const QString datos = QStringLiteral("Debe ingresar todos los datos del cheque");
     if (ui->txtNroCheque->text().isEmpty()) return info(ui->txtNroCheque, datos);
     QDate fecha;
-    if (!parseDate(typedDateText(ui->txtFechaEmision->text().trimmed()), &fecha)) return info(ui->txtFechaEmision, datos);
+    if (ui->txtFechaEmision->text().trimmed().isEmpty()) return info(ui->txtFechaEmision, datos);
+    if (!readDateBox(ui->txtFechaEmision, &fecha)) {
+        // With an own cheque the box follows the cheque's payment date, where it is typed.
+        if (!ui->txtFechaEmision->isEnabled()) ui->txtFechaCobro->setFocus();
+        return;
+    }
     if (ui->cboTipoDoc->currentIndex() < 0) return info(ui->cboTipoDoc, datos);
     double monto = 0;
     if (!parseNumber(ui->txtMonto->text(), &monto) || monto == 0) return info(ui->txtMonto, QStringLiteral("Debe ingresar un importe"));
@@ -156,8 +162,9 @@ void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
     } else {
         ui->txtNro->setText(QStringLiteral("0"));
     }
-    if (!parseDate(typedDateText(ui->txtFechaEmi->text().trimmed()), &emision)) emision = QDate::currentDate();
-    if (!parseDate(typedDateText(ui->txtFechaCobro->text().trimmed()), &cobro)) cobro = QDate::currentDate();
+    // A blank cheque date is today, as on leaving its box; a text that is no date is refused.
+    if (!readDateBoxOr(ui->txtFechaEmi, &emision, QDate::currentDate()) || !readDateBoxOr(ui->txtFechaCobro, &cobro, QDate::currentDate()))
+        return;
     const QString centro = centroDeTipoDoc(ui->cboTipoDoc->currentData().toInt());
     const int id = objCaja->addCajaBancoEgresoCuenta(ui->tmoTipoMovimientoId->currentData().toInt(), cuenta, monto, ui->movDescripcion->text(),
                                                      ui->txtNroCheque->text(), fecha, destino, ui->fcoFormaCobroId->currentData().toInt(),

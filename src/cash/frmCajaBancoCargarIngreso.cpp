@@ -4,6 +4,7 @@
 
 #include "cash/CashReports.h"
 #include "cash/CashTableModel.h"
+#include "core/DateCriterion.h"
 #include "core/EscapeGuard.h"
 #include "core/FormControls.h"
 #include "core/EnterAsTab.h"
@@ -305,8 +306,9 @@ void frmCajaBancoCargarIngreso::cargar()
         int cuenta = 0;
         if (!readChoice(ui->cboCuenta, QStringLiteral("CUENTA"), &cuenta)) return;
         if (ui->txtNroDeposito->text().trimmed().isEmpty()) return void(refuseRequired(ui->txtNroDeposito, QStringLiteral("NRO DEPÓSITO")));
+        // A blank deposit date is today, as on leaving its box; a text that is no date is refused.
         QDate fecha;
-        if (!parseDate(typedDateText(ui->txtFechaDeposito->text().trimmed()), &fecha)) fecha = QDate::currentDate();
+        if (!readDateBoxOr(ui->txtFechaDeposito, &fecha, QDate::currentDate())) return;
         objCaja->addIngresosCaja(motivo, motivoTxt, forma, formaTxt, monto, comp, desc, centroTxt, centro, 0, 0, cuenta, ui->cboCuenta->currentText(),
                                  {}, {}, 0, {}, ui->txtNroDeposito->text(), QDate::currentDate(), fecha, {}, {}, 0, {});
         break;

@@ -2,6 +2,7 @@
 #include "stock/frmStockBuscarFliaProductosFechas.h"
 #include "ui_frmStockBuscarFliaProductosFechas.h"
 
+#include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "stock/FamilyFilterPanel.h"
 #include "stock/StockReports.h"
@@ -73,8 +74,11 @@ void frmStockBuscarFliaProductosFechas::imprimirEstadistica()
     stock::StockReportRequest r;
     r.window = stock::StockReportRequest::ById;
     r.selectFormula = stock::formulaEstadistica(opt, ids);
-    r.desde = stock::fechaDe(ui->txtFecDesde);
-    r.hasta = stock::fechaDe(ui->txtFecHasta);
+    // A blank box reads as no date, as before; a text that is no date is refused.
+    QDate desde, hasta;
+    if (!readDateBox(ui->txtFecDesde, &desde, true) || !readDateBox(ui->txtFecHasta, &hasta, true)) return;
+    r.desde = desde;
+    r.hasta = hasta;
     r.reportName = QStringLiteral("rptStockEstadisticaVentasPorMes.rpt");
     r.caption = QStringLiteral("Estadisticas de Venta de Productos");
     stock::openStockReport(r);

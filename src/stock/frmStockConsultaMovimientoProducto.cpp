@@ -2,6 +2,7 @@
 #include "stock/frmStockConsultaMovimientoProducto.h"
 #include "ui_frmStockConsultaMovimientoProducto.h"
 
+#include "core/DateCriterion.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -83,10 +84,14 @@ void frmStockConsultaMovimientoProducto::initForm()
 void frmStockConsultaMovimientoProducto::imprimir()
 {
     if (productoId() <= 0) return;
+    // A blank box is the month's first (last) day, as on leaving it; a text that is no date is refused.
+    const QDate today = QDate::currentDate();
+    QDate desde, hasta;
+    if (!readDateBoxOr(ui->txtdesde, &desde, primerDiaMes(today)) || !readDateBoxOr(ui->txthasta, &hasta, ultimoDiaMes(today))) return;
     stock::StockReportRequest r;
     r.window = stock::StockReportRequest::ById;
-    r.desde = stock::fechaDe(ui->txtdesde);
-    r.hasta = stock::fechaDe(ui->txthasta);
+    r.desde = desde;
+    r.hasta = hasta;
     r.id = productoId();
     if (modoCliente()) {
         // Movements of the chosen customer (all customers without one), whatever the warehouse.

@@ -1,6 +1,7 @@
 #include "switchboards/frmTableroBuscar.h"
 #include "ui_frmTableroBuscar.h"
 
+#include "core/DateCriterion.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -118,9 +119,11 @@ void frmTableroBuscar::buscar()
         m_tablero->setGrillaBuscarPorUsuario(m_clienteId, CurrentSession().usuNomUsuario, vAccion, sucursal,
                                                  ui->ListView1);
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
+        // A blank box is the month's first (last) day, as on leaving it; a text that is no date is refused.
         QDate desde, hasta;
-        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = primerDiaMes(QDate::currentDate());
-        if (!parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) hasta = ultimoDiaMes(QDate::currentDate());
+        const QDate hoy = QDate::currentDate();
+        if (!readDateBoxOr(ui->txtFecDesde, &desde, primerDiaMes(hoy)) || !readDateBoxOr(ui->txtFecHasta, &hasta, ultimoDiaMes(hoy)))
+            return;
         m_tablero->setGrillaBuscarFechas(m_clienteId, desde, hasta, vAccion, ui->Option1->isChecked() ? 1 : 0, sucursal,
                                          ui->ListView1);
     } else if (ui->Option6->isChecked()) {

@@ -67,10 +67,10 @@ void frmTableroBuscarPedido::showEvent(QShowEvent* e)
 
 void frmTableroBuscarPedido::buscar()
 {
-    // A box that holds no date searches from (or up to) the calendar's date.
+    // Both boxes must hold dates: a blank or a text that is no date is refused, never read as the
+    // calendar's date.
     QDate desde, hasta;
-    if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = ui->calFecDesde->selectedDate();
-    if (!parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) hasta = ui->calFechaHasta->selectedDate();
+    if (!readDateBox(ui->txtFecDesde, &desde) || !readDateBox(ui->txtFecHasta, &hasta)) return;
     WaitCursor wait;
     m_tablero->setGrillaBuscar(ui->ListView1, desde, hasta, vAccion);
 }

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <functional>
+#include <vector>
 
 using namespace qv;
 using namespace cashtest;
@@ -418,4 +420,217 @@ TEST_F(CashMenuWindows, SalirAsksOnlyAboutWhatIsNotStored)
         });
         ASSERT_TRUE(opened);
     }
+}
+
+// An own cheque's dates in an extraction, the deposit date of an income line and the date of a
+// deposit, typed as a clerk does with the button pressed while the focus is still in the box: a
+// date that does not exist is refused in words with the focus back in the box and nothing is
+// stored or added, whether the button is clicked (the box's leaving refuses it), activated
+// without the box being left, or Enter is pressed; the dates typed as their digits alone are the
+// dates stored.
+TEST_F(CashMenuWindows, ChequeAndDepositDatesAreRefusedWhenTheButtonIsPressedInTheBox)
+{
+    addMovement(world.cuenta, QStringLiteral("2026-03-01"), QStringLiteral("1000"), QStringLiteral("0"), 1);
+    addMovement(world.cajaA, QStringLiteral("2026-03-01"), QStringLiteral("300"), QStringLiteral("0"), 1);
+    const int extraccion = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Extracciones', 1, 0)"));
+    const int deposito = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Depósitos', 0, 0)"));
+    const auto movimientos = [](QWidget*) { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_movimientos")).toInt(); };
+    const auto tipeado = [](QWidget* w, const char* name, const char* text) {
+        auto* box = child<QLineEdit>(w, name);
+        box->setFocus();
+        qvtest::settle();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    const struct {
+        const char* menu;
+        std::vector<const char*> boxes;
+        const char* button;
+        std::function<void(QWidget*)> prepare;
+        const char* refusal; // what the button says when activated in the box
+        std::function<int(QWidget*)> stored;
+        std::vector<const char*> valid; // the digits typed into each box for the stored case
+        std::function<bool()> storedDates;
+    } casos[] = {
+        {"mnCajaBancoExtracion",
+         {"txtFechaEmi", "txtFechaCobro"},
+         "cmdGuardar",
+         [&](QWidget* w) {
+             choose(w, "cajCajaId", world.cuenta);
+             choose(w, "tmoTipoMovimientoId", extraccion);
+             choose(w, "fcoFormaCobroId", 10);
+             choose(w, "cboCtaBanco", world.chequera);
+             type(w, "txtNroCheque", QStringLiteral("E-30"));
+             child<QComboBox>(w, "cboTipoDoc")->setCurrentIndex(0);
+             type(w, "txtMonto", QStringLiteral("80"));
+         },
+         "Ingrese una fecha válida",
+         movimientos,
+         {"01122026", "15122026"},
+         [] {
+             return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cheques WHERE chePropio = 1 AND cheFachaEmision = '2026-12-01' "
+                                               "AND cheFechaCobro = '2026-12-15'"))
+                        .toInt() == 1;
+         }},
+        {"mnCajaBancosRegistrarIngreso",
+         {"txtFechaDeposito"},
+         "cmdAgrIngreso",
+         [&](QWidget* w) {
+             choose(w, "tmoTipoMovimientoId", world.tipoIngreso);
+             choose(w, "fcoFormaCobroId", 3);
+             choose(w, "cboCentro", 1);
+             type(w, "movDebe", QStringLiteral("100"));
+             choose(w, "cboCuenta", world.cuenta);
+             type(w, "txtNroDeposito", QStringLiteral("D-30"));
+         },
+         "Ingrese una fecha válida",
+         [](QWidget* w) { return child<QTableView>(w, "grdIngresos")->model()->rowCount(); },
+         {"01122026"},
+         nullptr},
+        {"mnCajaBancosRegistrarDeposito",
+         {"txtFechaEmision"},
+         "cmdGuardar",
+         [&](QWidget* w) {
+             choose(w, "cajCajaId", world.cuenta);
+             choose(w, "tmoTipoMovimientoId", deposito);
+             choose(w, "cajCajaDestinoId", world.cajaA);
+             choose(w, "cboCentro", 1);
+             choose(w, "cboTipoValor", 1);
+             click(w, "Command5");
+             type(w, "txtMontoDto", QStringLiteral("300"));
+             click(w, "Command3");
+             type(w, "txtNroCheque", QStringLiteral("D-31"));
+         },
+         "Debe ingresar una fecha válida",
+         movimientos,
+         {"01122026"},
+         [] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_movimientos WHERE DATE(movFecha) = '2026-12-01'")).toInt() > 0; }},
+    };
+    enum Press { Mouse, Activation, Enter };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        const bool opened = qvtest::driveMenu(QString::fromLatin1(c.menu), [&](QWidget* w) {
+            QApplication::setActiveWindow(w);
+            c.prepare(w);
+            auto* press = child<QPushButton>(w, c.button);
+            for (const char* name : c.boxes) {
+                auto* box = child<QLineEdit>(w, name);
+                for (const char* typed : {"31/02/2026", "01132026"}) {
+                    for (Press how : {Mouse, Activation, Enter}) {
+                        SCOPED_TRACE(std::string(name) + " " + typed + " " + std::to_string(int(how)));
+                        for (const char* n : c.boxes) type(w, n, QStringLiteral("01/12/2026"));
+                        tipeado(w, name, typed);
+                        const int antes = c.stored(w);
+                        messages->shown.clear();
+                        if (how == Mouse) QTest::mouseClick(press, Qt::LeftButton);
+                        else if (how == Activation) press->click();
+                        else QTest::keyClick(box, Qt::Key_Return);
+                        qvtest::settle();
+                        ASSERT_EQ(messages->shown.size(), 1u) << lastMessage().toStdString();
+                        EXPECT_EQ(lastMessage(), how == Activation ? QString::fromUtf8(c.refusal) : QStringLiteral("Ingrese una fecha válida"));
+                        EXPECT_EQ(c.stored(w), antes) << "nothing stored or added";
+                        EXPECT_EQ(QApplication::focusWidget(), box);
+                    }
+                }
+            }
+            for (std::size_t i = 0; i < c.boxes.size(); ++i) tipeado(w, c.boxes[i], c.valid[i]);
+            const int antes = c.stored(w);
+            messages->shown.clear();
+            press->click();
+            qvtest::settle();
+            EXPECT_GT(c.stored(w), antes) << lastMessage().toStdString();
+            if (c.storedDates) EXPECT_TRUE(c.storedDates());
+            w->close();
+        });
+        ASSERT_TRUE(opened);
+    }
+}
+
+// A collection's cheque and coupon dates typed as a clerk does with "Agregar" pressed in the box:
+// a date that does not exist is refused in words with the focus back in the box, and no line is
+// added, by the mouse or by the button's activation; the dates typed as their digits alone add
+// the line.
+TEST_F(CashMenuWindows, ACollectionChequeOrCouponDateThatIsNoneIsRefusedInWords)
+{
+    adminExec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
+                             "WHERE r.rolNombre = 'Tesoreria' AND m.menNombreCodigo = 'mnVentasCargarCobro'"));
+    const int prv = adminScalar(QStringLiteral("SELECT MIN(prvProvinciaId) FROM vel_provincias")).toInt();
+    adminExec(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Quilmes', '1878', ?)"), {prv});
+    const int tarjeta = adminInsert(QStringLiteral("INSERT INTO vel_tarjetas (tjcDescrip) VALUES ('Visa')"));
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Cliente Cheques')"));
+    const int factura = adminInsert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
+                                                   "fvtFechaImpresion) VALUES (?, CURDATE(), 1, 1, 100, NOW())"),
+                                    {cli});
+    adminExec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (?, 1, CURDATE(), 100)"),
+              {factura});
+    QWidget* w = abrirCobro(cli);
+    ASSERT_NE(w, nullptr) << lastMessage().toStdString();
+    QApplication::setActiveWindow(w);
+    choose(w, "cboTipoDoc", 1);
+    click(w, "Command1");
+    auto* agregado = child<QLineEdit>(w, "txtMontoDetalle");
+    auto* agregar = child<QPushButton>(w, "cmdAdd");
+    const auto tipeado = [&](const char* name, const char* text) {
+        auto* box = child<QLineEdit>(w, name);
+        box->setFocus();
+        qvtest::settle();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        return box;
+    };
+    const struct {
+        int forma;
+        std::function<void()> prepare;
+        std::vector<const char*> boxes;
+    } casos[] = {
+        {7,
+         [&] {
+             choose(w, "cboTarjetas", tarjeta);
+             type(w, "txtNroTicket", QStringLiteral("T-1"));
+         },
+         {"txtFechaTarjeta"}},
+        {2,
+         [&] {
+             choose(w, "cboBancos", world.banco);
+             type(w, "txtNroSuc", QStringLiteral("12"));
+             type(w, "txtNroCta", QStringLiteral("4455"));
+             type(w, "txtNroCheque", QStringLiteral("88002"));
+             auto* ciudad = tipeado("txtCiudad", "Quil");
+             QTest::keyClick(ciudad, Qt::Key_Down);
+             QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+             type(w, "txtTitular", QStringLiteral("JUAN GOMEZ"));
+             type(w, "txtCuit", QStringLiteral("20123456786"));
+             child<QComboBox>(w, "cboTipoCheque")->setCurrentIndex(0);
+         },
+         {"txtFechaEmision", "txtFechaCobro"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.forma);
+        choose(w, "cboFormaCobro", c.forma);
+        type(w, "txtMonto", QStringLiteral("50"));
+        c.prepare();
+        for (const char* name : c.boxes) {
+            for (bool mouse : {true, false}) {
+                SCOPED_TRACE(std::string(name) + (mouse ? " mouse" : " activation"));
+                for (const char* n : c.boxes) type(w, n, QStringLiteral("01/12/2026"));
+                QLineEdit* box = tipeado(name, "31/02/2026");
+                const QString antes = agregado->text();
+                messages->shown.clear();
+                if (mouse) QTest::mouseClick(agregar, Qt::LeftButton);
+                else agregar->click();
+                qvtest::settle();
+                ASSERT_EQ(messages->shown.size(), 1u) << lastMessage().toStdString();
+                EXPECT_EQ(lastMessage(), QStringLiteral("Ingrese una fecha válida"));
+                EXPECT_EQ(agregado->text(), antes) << "no line added";
+                EXPECT_EQ(QApplication::focusWidget(), box);
+            }
+        }
+        for (const char* n : c.boxes) tipeado(n, "01122026");
+        const QString antes = agregado->text();
+        agregar->click();
+        qvtest::settle();
+        EXPECT_NE(agregado->text(), antes) << lastMessage().toStdString();
+    }
+    w->close();
+    delete w;
 }

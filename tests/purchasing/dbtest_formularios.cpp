@@ -840,9 +840,9 @@ TEST(ComprasMensajeProductoCargado, TextosYRespuestas)
 
 // The pre-order's description list: entering the box again keeps the description as typed, and
 // entering the list again goes on to the item after the one last left. The order and pre-order
-// searches by date put the month's first and last day into a box that holds no date, and search
-// with them.
-TEST_F(ComprasFormularios, DescriptionListGoesOnAndSearchDatesFallBackToTheMonth)
+// searches by date put the month's first and last day into a blank box, and search with them; a
+// text that is no date is refused in words and nothing is searched.
+TEST_F(ComprasFormularios, DescriptionListGoesOnAndABlankSearchDateIsTheMonths)
 {
     {
         frmCompraCargarNotaPedido f;
@@ -880,10 +880,18 @@ TEST_F(ComprasFormularios, DescriptionListGoesOnAndSearchDatesFallBackToTheMonth
     child<QRadioButton>(&f, "Option1")->setChecked(true);  // by creation date
     child<QLineEdit>(&f, "txtFecDesde")->setText(QString());
     child<QLineEdit>(&f, "txtFecHasta")->setText(QStringLiteral("31/02/2026"));
+    auto* lista = child<QTreeWidget>(&f, "ListView1");
+    qvtest::MessageRecorder msgs;
     child<QPushButton>(&f, "cmbBuscar")->click();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Ingrese una fecha válida"));
+    EXPECT_EQ(lista->topLevelItemCount(), 0) << "nothing searched";
+    EXPECT_EQ(child<QLineEdit>(&f, "txtFecHasta")->text(), QStringLiteral("31/02/2026"));
+    child<QLineEdit>(&f, "txtFecHasta")->setText(QString());
+    child<QPushButton>(&f, "cmbBuscar")->click();
+    EXPECT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(child<QLineEdit>(&f, "txtFecDesde")->text(), primero);
     EXPECT_EQ(child<QLineEdit>(&f, "txtFecHasta")->text(), ultimo);
-    auto* lista = child<QTreeWidget>(&f, "ListView1");
     ASSERT_EQ(lista->topLevelItemCount(), 1);
     // The creation moment shows whole, time included.
     EXPECT_LE(lista->fontMetrics().horizontalAdvance(lista->topLevelItem(0)->text(1)) + 6, lista->columnWidth(1))
@@ -895,7 +903,15 @@ TEST_F(ComprasFormularios, DescriptionListGoesOnAndSearchDatesFallBackToTheMonth
     child<QRadioButton>(&p, "Option1")->setChecked(true);
     child<QLineEdit>(&p, "txtFecDesde")->setText(QStringLiteral("x"));
     child<QLineEdit>(&p, "txtFecHasta")->setText(QString());
+    msgs.shown.clear();
     child<QPushButton>(&p, "cmbBuscar")->click();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Ingrese una fecha válida"));
+    EXPECT_EQ(child<QLineEdit>(&p, "txtFecDesde")->text(), QStringLiteral("x"));
+    child<QLineEdit>(&p, "txtFecDesde")->setText(QString());
+    msgs.shown.clear();
+    child<QPushButton>(&p, "cmbBuscar")->click();
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.said();
     EXPECT_EQ(child<QLineEdit>(&p, "txtFecDesde")->text(), primero);
     EXPECT_EQ(child<QLineEdit>(&p, "txtFecHasta")->text(), ultimo);
 }

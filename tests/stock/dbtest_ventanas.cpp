@@ -399,6 +399,46 @@ TEST_F(StockWindows, MovementReportByCustomerPassesTheCustomerAndNoWarehouse)
     f->close();
 }
 
+// "Imprimir" pressed with the focus still in a date box reads it by the date box rule: a date
+// that does not exist is refused in words with the focus back in the box and nothing is
+// printed; the date typed as its digits alone is the report's date.
+TEST_F(StockWindows, MovementReportRefusesADateThatIsNoneWhenPrintedFromTheBox)
+{
+    auto* f = open<frmStockConsultaMovimientoProducto>([](auto* d) {
+        d->vAcc = 4;
+        d->strReportName = QStringLiteral("rptStockMovimientoDeProducto.rpt");
+    });
+    QApplication::setActiveWindow(f);
+    f->setProductoId(w.acero);
+    for (const char* name : {"txtdesde", "txthasta"}) {
+        auto* box = child<QLineEdit>(f, name);
+        for (const char* typed : {"31/02/2026", "01132026"}) {
+            SCOPED_TRACE(std::string(name) + " " + typed);
+            box->setFocus();
+            qvtest::settle();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+            messages->shown.clear();
+            click(f, "cmdImprimir");
+            qvtest::settle();
+            ASSERT_EQ(messages->shown.size(), 1u);
+            EXPECT_EQ(messages->shown[0].text, QStringLiteral("Ingrese una fecha válida"));
+            EXPECT_TRUE(reports.empty());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            box->setText(QStringLiteral("01/12/2026"));
+        }
+    }
+    auto* desde = child<QLineEdit>(f, "txtdesde");
+    desde->setFocus();
+    desde->selectAll();
+    QTest::keyClicks(desde, QStringLiteral("01112026"));
+    click(f, "cmdImprimir");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].desde, QDate(2026, 11, 1));
+    EXPECT_EQ(reports[0].hasta, QDate(2026, 12, 1));
+    f->close();
+}
+
 TEST_F(StockWindows, InternalMovementReportPassesTheChosenWarehouse)
 {
     auto* f = open<frmStockConsultaMovimientoProducto>([](auto* d) {

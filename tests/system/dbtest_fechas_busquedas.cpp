@@ -5,6 +5,7 @@
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
+#include "app/AllWindows.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
@@ -16,8 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTest>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -40,6 +43,8 @@ protected:
     static void SetUpTestSuite()
     {
         TestDb::reset();
+        WindowRegistry::instance().clear();
+        registerAllWindows();
         TestDb::createLogin(QStringLiteral("qvt_fechas"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
         TestDb::connectAs(QStringLiteral("qvt_fechas"), QStringLiteral("clave"));
         CurrentUser() = clsUsuario();
@@ -171,6 +176,174 @@ TEST_F(SearchDates, EverySearchReadsItsDatesByTheDateBoxRuleBeforeTheBoxIsLeft)
             drive(w);
         });
         ExecuteMenuCode(QString::fromLatin1(win.menu));
+        reg.setModalRunner({});
+        settle();
+        EXPECT_TRUE(driven);
+    }
+}
+
+
+// The stored procedures the server has run so far: a search, a save or a report's data is one
+// call at least, so a press that calls none searched, stored and printed nothing.
+int procedureCalls()
+{
+    return TestDb::scalar(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                         "WHERE VARIABLE_NAME = 'COM_CALL_PROCEDURE'"))
+        .toInt();
+}
+
+void chooseItem(QWidget* w, const char* combo, const QString& text)
+{
+    auto* c = child<QComboBox>(w, combo);
+    ASSERT_NE(c, nullptr) << combo;
+    const int at = c->findText(text);
+    ASSERT_GE(at, 0) << combo;
+    c->setCurrentIndex(at);
+}
+
+// The windows that once read a date that is none as the month's first or last day, today or a
+// calendar's date when their button was pressed with the focus still in the box. Each is opened
+// from the menu, a date typed by keys and the button pressed without leaving the box: by the
+// mouse (the box's leaving refuses it), by the button's own activation and by Enter (the road
+// that reads the box as it stands). Every road refuses in words, puts the focus back in the box
+// and calls nothing; the date typed as its digits alone is searched, stored or printed.
+TEST_F(SearchDates, AButtonPressedInTheDateBoxRefusesADateThatIsNoneOnEveryRoad)
+{
+    const int cliente = s_cliente;
+    const auto supplier = [](const char* combo, const char* option) {
+        return [combo, option](QWidget* w) {
+            chooseItem(w, combo, QStringLiteral("PROVEEDOR FECHAS"));
+            if (option) pick(w, option);
+        };
+    };
+    const auto customer = [cliente](QWidget* w) {
+        chooseCustomer(w, cliente);
+        pick(w, "Option1");
+    };
+    const struct {
+        const char* menu;
+        const char* window; // the class of a window the menu shows modeless
+        std::vector<const char*> boxes;
+        const char* button;
+        std::function<void(QWidget*)> prepare;
+        bool report;          // the button opens a report window
+        const char* validSays; // what a valid date leads to, when it is a message
+    } windows[] = {
+        {"mnVentasNotaPedidoAnular", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmbBuscar", customer, false, nullptr},
+        {"mnVentasPresupuestoImprimir", "qv::frmVentasBuscarPresupuesto", {"txtFecDesde", "txtFecHasta"}, "cmbBuscar", customer, false, nullptr},
+        {"mnVentasTablerosImprimir", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmbBuscar", customer, false, nullptr},
+        {"mnVentasTablerosSolicitarProdEditar", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmbBuscar", [](QWidget*) {}, false, nullptr},
+        {"mnVentasNotaPedidosPen", "qv::frmAppBuscarNotasPedido", {"txtFecDesde", "txtFechaHasta"}, "cmdImprimir", [](QWidget*) {}, true, nullptr},
+        {"mnCompraNotaEditar", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmbBuscar", supplier("cboProveedores", "Option1"), false, nullptr},
+        {"mnPreCompraNotaDeCompraModificar", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmbBuscar", [](QWidget* w) { pick(w, "Option1"); }, false,
+         nullptr},
+        {"mnCompraBuscarRecibo", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmbBuscar", supplier("cboProveedor", "Option1"), false, nullptr},
+        {"mnImprimirPago", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmbBuscar", supplier("cboCliente", nullptr), false, nullptr},
+        {"mnStockRemitoIngresoImprimir", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmbBuscar",
+         [](QWidget* w) {
+             pick(w, "optProveedores");
+             pick(w, "Option1");
+         },
+         false, nullptr},
+        {"mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", {"txtDate"}, "Command4",
+         [cliente](QWidget* w) { chooseCustomer(w, cliente); }, false, nullptr},
+        {"mnHerrOfertasNueva", nullptr, {"txtFecDesde", "txtFecHasta"}, "cmdGuardar",
+         [](QWidget* w) { child<QLineEdit>(w, "txtTitulo")->setText(QStringLiteral("Oferta de fechas")); }, false,
+         "No hay productos a cargar/modificar en la oferta"},
+    };
+    enum Press { Mouse, Activation, Enter };
+    const char* refused[] = {"31/02/2026", "31022026", "01132026"};
+
+    WindowRegistry& reg = WindowRegistry::instance();
+    for (const auto& win : windows) {
+        SCOPED_TRACE(win.menu);
+        bool driven = false;
+        int later = 0; // windows the button opened
+        const auto drive = [&](QWidget* w) {
+            driven = true;
+            QApplication::setActiveWindow(w);
+            win.prepare(w);
+            auto* press = child<QPushButton>(w, win.button);
+            ASSERT_NE(press, nullptr);
+            std::vector<QLineEdit*> boxes;
+            for (const char* name : win.boxes) {
+                boxes.push_back(child<QLineEdit>(w, name));
+                ASSERT_NE(boxes.back(), nullptr) << name;
+            }
+            const auto typeInto = [&](QLineEdit* box, const char* typed) {
+                for (QLineEdit* b : boxes) b->setText(QStringLiteral("01/12/2026"));
+                box->setFocus();
+                settle();
+                box->selectAll();
+                QTest::keyClicks(box, QString::fromLatin1(typed));
+            };
+            for (QLineEdit* box : boxes) {
+                for (const char* typed : refused) {
+                    for (Press how : {Mouse, Activation, Enter}) {
+                        SCOPED_TRACE(box->objectName().toStdString() + " " + typed + " " + std::to_string(int(how)));
+                        typeInto(box, typed);
+                        qvtest::MessageRecorder msgs;
+                        later = 0;
+                        const int calls = procedureCalls();
+                        if (how == Mouse) QTest::mouseClick(press, Qt::LeftButton);
+                        else if (how == Activation) press->click();
+                        else QTest::keyClick(box, Qt::Key_Return);
+                        settle();
+                        // Enter presses nothing in a window whose Enter is no button's; where it
+                        // is one (or Tab), it refuses as the others do.
+                        if (how != Enter || !msgs.shown.empty()) {
+                            ASSERT_EQ(msgs.shown.size(), 1u) << msgs.said();
+                            EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Ingrese una fecha válida"));
+                        }
+                        EXPECT_EQ(procedureCalls(), calls) << "nothing is searched, stored or printed";
+                        EXPECT_EQ(later, 0);
+                        EXPECT_EQ(QApplication::focusWidget(), box);
+                    }
+                }
+            }
+            typeInto(boxes.front(), "01122026");
+            qvtest::MessageRecorder msgs;
+            later = 0;
+            const int calls = procedureCalls();
+            press->click();
+            settle();
+            if (win.validSays) {
+                EXPECT_EQ(msgs.said(), win.validSays);
+            } else {
+                EXPECT_TRUE(msgs.shown.empty()) << msgs.said();
+                if (win.report) EXPECT_EQ(later, 1);
+                else EXPECT_GT(procedureCalls(), calls);
+            }
+        };
+        reg.setModalRunner([&](QWidget* w) {
+            if (driven) {
+                ++later;
+                return;
+            }
+            w->show();
+            settle();
+            drive(w);
+        });
+        ExecuteMenuCode(QString::fromLatin1(win.menu));
+        settle();
+        if (!driven && win.window) {
+            QWidget* shown = nullptr;
+            for (QWidget* t : QApplication::allWidgets())
+                if (t->inherits(win.window)) shown = t;
+            if (shown) {
+                // A modeless window is one of the main window's: it shows, and takes the focus, with it.
+                s_main->show();
+                QApplication::setActiveWindow(s_main);
+                settle();
+                drive(shown);
+                // What was typed is left unsaved: a question on closing is answered yes.
+                qvtest::MessageRecorder closing;
+                closing.answer = vbYes;
+                shown->close();
+                s_main->hide();
+                settle();
+            }
+        }
         reg.setModalRunner({});
         settle();
         EXPECT_TRUE(driven);

@@ -2,6 +2,7 @@
 #include "products/ProductCode.h"
 #include "ui_frmHerrOfertas.h"
 
+#include "core/DateCriterion.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/ProgressDialog.h"
@@ -515,9 +516,10 @@ bool frmHerrOfertas::guardar()
 {
     clsMainFunctions& f = MainFunctions();
     if (!f.ValidarTxt(ui->txtTitulo, QStringLiteral("Descripción"))) return false;
+    // A blank date is today, as on leaving its box; a text that is no date is refused.
     QDate desde, hasta;
-    if (!leerFecha(ui->txtFecDesde->text(), &desde)) desde = QDate::currentDate();
-    if (!leerFecha(ui->txtFecHasta->text(), &hasta)) hasta = QDate::currentDate();
+    if (!readDateBoxOr(ui->txtFecDesde, &desde, QDate::currentDate()) || !readDateBoxOr(ui->txtFecHasta, &hasta, QDate::currentDate()))
+        return false;
     if (hasta < desde) {
         MsgBox(QStringLiteral("La fecha de fin no puede ser anterior a la de inicio"), vbCritical);
         ui->txtFecHasta->setFocus();

@@ -155,8 +155,9 @@ void frmCompraBuscarNotaPedido::buscar()
     if (prov == 0) return;
     const int suc = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
     const bool porFecha = ui->Option1->isChecked() || ui->Option2->isChecked();
-    const QDate desde = porFecha ? purchasing::fechaDeCriterio(ui->txtFecDesde, false) : QDate();
-    const QDate hasta = porFecha ? purchasing::fechaDeCriterio(ui->txtFecHasta, true) : QDate();
+    QDate desde, hasta;
+    if (porFecha && (!purchasing::fechaDeCriterio(ui->txtFecDesde, false, &desde) || !purchasing::fechaDeCriterio(ui->txtFecHasta, true, &hasta)))
+        return;
     if (ui->Option3->isChecked()) {
         const int n = ui->txtUltimos->currentIndex() == ui->txtUltimos->count() - 1 ? 100 : MainFunctions().GetCboValor(ui->txtUltimos);
         m_orden->setGrillaBuscarUltimos(prov, n, vAccion, suc, ui->ListView1);
@@ -276,8 +277,8 @@ bool frmCompraBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusOut) {
         runGuarded([this, o] {
             if (o == ui->txtCodigo) codigoSalio();
-            if (o == ui->txtFecDesde) purchasing::fechaDeCriterio(ui->txtFecDesde, false);
-            if (o == ui->txtFecHasta) purchasing::fechaDeCriterio(ui->txtFecHasta, true);
+            if (o == ui->txtFecDesde) purchasing::fechaAlSalir(ui->txtFecDesde, false);
+            if (o == ui->txtFecHasta) purchasing::fechaAlSalir(ui->txtFecHasta, true);
             if (o == ui->cboProd && ui->cboProd->currentItem()) {
                 const QString codigo = codigoDeProducto(ui->cboProd->currentItem()->data(Qt::UserRole).toInt(), nullptr);
                 if (!codigo.isNull()) ui->txtCod->setText(codigo);

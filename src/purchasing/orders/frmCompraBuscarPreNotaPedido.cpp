@@ -91,7 +91,7 @@ void frmCompraBuscarPreNotaPedido::initForm()
 bool frmCompraBuscarPreNotaPedido::eventFilter(QObject* o, QEvent* e)
 {
     if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut)
-        purchasing::fechaDeCriterio(static_cast<QLineEdit*>(o), o == ui->txtFecHasta);
+        purchasing::fechaAlSalir(static_cast<QLineEdit*>(o), o == ui->txtFecHasta);
     if (o == ui->txtUltimos && e->type() == QEvent::FocusOut && ui->txtUltimos->count() > 0) {
         const int i = ui->txtUltimos->findText(ui->txtUltimos->currentText().trimmed(), Qt::MatchFixedString);
         ui->txtUltimos->setCurrentIndex(i < 0 ? 0 : i);
@@ -114,8 +114,9 @@ void frmCompraBuscarPreNotaPedido::buscar()
         const int n = ui->txtUltimos->currentIndex() == ui->txtUltimos->count() - 1 ? 100 : MainFunctions().GetCboValor(ui->txtUltimos);
         m_orden->setGrillaBuscarUltimosPre(n, vAccion, todos, ui->ListView1);
     } else if (ui->Option1->isChecked()) {
-        const QDate desde = purchasing::fechaDeCriterio(ui->txtFecDesde, false);
-        const QDate hasta = purchasing::fechaDeCriterio(ui->txtFecHasta, true);
+        QDate desde, hasta;
+        if (!purchasing::fechaDeCriterio(ui->txtFecDesde, false, &desde) || !purchasing::fechaDeCriterio(ui->txtFecHasta, true, &hasta))
+            return;
         m_orden->setGrillaBuscarFechasPre(todos, desde, hasta, vAccion, ui->ListView1);
     } else {
         m_orden->setGrillaBuscarNroPre(CLng(ui->txtNroDesde->text()), CLng(ui->txtNroHasta->text()), vAccion, todos, ui->ListView1);

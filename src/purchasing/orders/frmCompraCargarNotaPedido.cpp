@@ -272,7 +272,7 @@ bool frmCompraCargarNotaPedido::guardar()
         return false;
     }
     QDate fecha;
-    if (!parseDate(typedDateText(ui->txtDate->text()), &fecha)) fecha = QDate::currentDate();
+    if (!readDateBox(ui->txtDate, &fecha)) return false;
     int res = 0;
     if (vAccion == 1) res = m_orden->addPreNotaPedido(ui->txtMotivo->text(), ui->txtNota->toPlainText(), fecha);
     else if (vAccion == 2) res = m_orden->updPreNotaPedido(intNotaPedidoId, ui->txtMotivo->text(), ui->txtNota->toPlainText(), fecha);

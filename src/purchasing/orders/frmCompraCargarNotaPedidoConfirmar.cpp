@@ -66,7 +66,7 @@ bool frmCompraCargarNotaPedidoConfirmar::guardar()
         return false;
     }
     QDate fecha;
-    if (!parseDate(typedDateText(ui->txtDate->text()), &fecha)) fecha = m_orden->pocFecha;
+    if (!readDateBox(ui->txtDate, &fecha)) return false;
     const int res = m_orden->updPreNotaPedido(intNotaPedidoId, ui->txtMotivo->text(), ui->txtNota->toPlainText(), fecha, true);
     if (res <= 0) {
         MsgBox(QStringLiteral("Error al confirmar la pre nota de compra: ") + clsAppComprasNotaPedido::messageForCode(res), vbCritical);

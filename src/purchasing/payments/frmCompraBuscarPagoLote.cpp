@@ -19,11 +19,6 @@ namespace qv {
 
 namespace {
 int itemData(const QComboBox* cbo) { return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt(); }
-QDate fecha(const QLineEdit* t)
-{
-    QDate d;
-    return parseDate(typedDateText(t->text()), &d) ? d : QDate();
-}
 } // namespace
 
 frmCompraBuscarPagoLote::frmCompraBuscarPagoLote(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraBuscarPagoLote>())
@@ -83,8 +78,12 @@ void frmCompraBuscarPagoLote::buscar()
     if (!MainFunctions().ValidarCbo(ui->cboCliente, QStringLiteral("proveedor"))) return;
     if (vAccion == 14)
         m_obj->setGrillaBuscarRetencion(itemData(ui->cboCliente));
-    else
-        m_obj->setGrillaBuscarLote(itemData(ui->cboCliente), fecha(ui->txtFecDesde), fecha(ui->txtFecHasta));
+    else {
+        // Both boxes must hold dates: a blank or a text that is no date is refused.
+        QDate desde, hasta;
+        if (!readDateBox(ui->txtFecDesde, &desde) || !readDateBox(ui->txtFecHasta, &hasta)) return;
+        m_obj->setGrillaBuscarLote(itemData(ui->cboCliente), desde, hasta);
+    }
     if (m_obj->getQttyRows() > 0) ui->grdCobros->selectRow(m_obj->getQttyRows() - 1);
 }
 

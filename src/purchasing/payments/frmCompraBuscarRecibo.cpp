@@ -19,11 +19,6 @@ namespace qv {
 
 namespace {
 int itemData(const QComboBox* cbo) { return cbo->currentIndex() < 0 ? 0 : cbo->currentData().toInt(); }
-QDate fecha(const QLineEdit* t)
-{
-    QDate d;
-    return parseDate(typedDateText(t->text()), &d) ? d : QDate();
-}
 } // namespace
 
 frmCompraBuscarRecibo::frmCompraBuscarRecibo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraBuscarRecibo>())
@@ -93,7 +88,10 @@ void frmCompraBuscarRecibo::buscar()
     } else if (ui->Option6->isChecked()) {
         m_obj->setGrillaBuscarByNroDesdeHasta(prov, ui->txtNroDesde->text().toInt(), ui->txtNroHasta->text().toInt(), ui->ListView1);
     } else {
-        m_obj->setGrillaBuscarByFechaDesdeHasta(prov, fecha(ui->txtFecDesde), fecha(ui->txtFecHasta), ui->ListView1);
+        // Both boxes must hold dates: a blank or a text that is no date is refused.
+        QDate desde, hasta;
+        if (!readDateBox(ui->txtFecDesde, &desde) || !readDateBox(ui->txtFecHasta, &hasta)) return;
+        m_obj->setGrillaBuscarByFechaDesdeHasta(prov, desde, hasta, ui->ListView1);
     }
 }
 

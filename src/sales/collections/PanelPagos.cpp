@@ -1,4 +1,5 @@
 #include "sales/collections/PanelPagos.h"
+#include "core/DateCriterion.h"
 #include "core/ListaRapida.h"
 #include "cash/clsAppCajaBancosCheques.h"
 
@@ -509,14 +510,23 @@ void PanelPagos::agregarLinea()
         if (!requeridos({{"txtCiudad", "Localidad"}, {"txtNroCheque", "Numero de Cheque"}, {"txtTitular", "Titular"}, {"txtCuit", "CUIT"},
                          {"txtFechaEmision", "Fecha de Emision"}, {"txtFechaCobro", "Fecha de Cobro"}}))
             return;
-        if (!fechaDe(txt("txtFechaEmision")).isValid() || !fechaDe(txt("txtFechaCobro")).isValid()) return;
+        // A cheque date that is no date is refused in words, the focus back in its box.
+        QDate fecha;
+        if (!readDateBox(txt("txtFechaEmision"), &fecha) || !readDateBox(txt("txtFechaCobro"), &fecha)) return;
         if (!requeridos({{"cboTipoCheque", "Tipo de cheque"}})) return;
     } else if (kind == 3) {
         if (!requeridos({{"cboCuentas", "Cuenta"}, {"txtnrodeposito", "Numero de Depósito"}, {"txtFechaDeposito", "Fecha de Depósito"}})) return;
         if (!fechaDe(txt("txtFechaDeposito")).isValid()) {
             MsgBox(QStringLiteral("La fecha de depósito no es válida"), vbCritical);
+            txt("txtFechaDeposito")->setFocus();
+            txt("txtFechaDeposito")->selectAll();
             return;
         }
+    } else if (kind == 6 && txt("txtFechaTarjeta")) {
+        if (!requeridos({{"cboTarjetas", "TARJETA"}, {"txtNroTicket", "NÚMERO"}})) return;
+        // The coupon date: a blank box is today, as on leaving it; a text that is no date is refused.
+        QDate fecha;
+        if (!readDateBoxOr(txt("txtFechaTarjeta"), &fecha, QDate::currentDate())) return;
     } else if (kind == 4) {
         if (!requeridos({{"cboMonedas", "Moneda"}, {"txtCotizacion", "Cotización"}, {"txtTotalMoneda", "Total"}, {"txtMonto", "Monto"}})) return;
     } else if (kind == 6) {

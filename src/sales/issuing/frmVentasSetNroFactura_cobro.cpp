@@ -2,6 +2,7 @@
 // collections' payment-line engine.
 #include "sales/issuing/frmVentasSetNroFactura.h"
 
+#include "core/DateCriterion.h"
 #include "core/SelectOnFocus.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -328,11 +329,13 @@ void frmVentasSetNroFactura::cmdAdd_Click()
         if (!req(ui->txtCiudad, "Localidad") || !req(ui->txtNroCheque, "Numero de Cheque") || !req(ui->txtTitular, "Titular")
             || !req(ui->txtCuit, "CUIT") || !req(ui->txtFechaEmision, "Fecha de Emision") || !req(ui->txtFechaCobro, "Fecha de Cobro"))
             return;
-        if (!fecha(ui->txtFechaEmision).isValid() || !fecha(ui->txtFechaCobro).isValid()) return;
+        // A cheque date that is no date is refused in words, the focus back in its box.
+        QDate emision, cobro;
+        if (!readDateBox(ui->txtFechaEmision, &emision) || !readDateBox(ui->txtFechaCobro, &cobro)) return;
         if (!req(ui->cboTipoCheque, "Tipo de cheque")) return;
         // Every cheque is recorded under payment form 2, whichever cheque form was chosen.
         m_objCobros->addDetalleCobro(2, monto, ui->cboBancos->currentData().toInt(), ui->txtNroCheque->text(),
-                                     ui->txtCiudad->text(), fecha(ui->txtFechaEmision), fecha(ui->txtFechaCobro),
+                                     ui->txtCiudad->text(), emision, cobro,
                                      ui->txtTitular->text(), 0, ui->txtNroSuc->text(), ui->txtNroCta->text(), m_intCiudadId,
                                      ui->txtCuit->text(), ui->cboTipoCheque->currentData().toInt());
         break;
@@ -375,14 +378,17 @@ void frmVentasSetNroFactura::cmdAdd_Click()
                                      QString(), 0);
         break;
     }
-    case 3:
+    case 3: {
         if (!req(ui->cboCuentas, "Cuenta") || !req(ui->txtnrodeposito, "Numero de Depósito")
             || !req(ui->txtFechaDeposito, "Fecha de Depósito"))
             return;
+        QDate deposito;
+        if (!readDateBox(ui->txtFechaDeposito, &deposito)) return;
         m_objCobros->addDetalleCobro(forma, monto, ui->cboCuentas->currentData().toInt(), ui->txtnrodeposito->text(),
-                                     QStringLiteral(" "), fecha(ui->txtFechaDeposito), hoy, QString(), 0, QString(), QString(),
+                                     QStringLiteral(" "), deposito, hoy, QString(), 0, QString(), QString(),
                                      0, QString(), 0);
         break;
+    }
     case 4: {
         if (!req(ui->cboMonedas, "Moneda") || !req(ui->txtCotizacion, "Cotización") || !req(ui->txtTotalMoneda, "Total"))
             return;
@@ -393,12 +399,16 @@ void frmVentasSetNroFactura::cmdAdd_Click()
                                      0, QString(), 0);
         break;
     }
-    case 6:
+    case 6: {
         if (!req(ui->cboTarjetas, "TARJETA") || !req(ui->txtNroTicket, "NÚMERO")) return;
+        // The coupon date: a blank box is today, as on leaving it; a text that is no date is refused.
+        QDate cupon;
+        if (!readDateBoxOr(ui->txtFechaTarjeta, &cupon, hoy)) return;
         m_objCobros->addDetalleCobro(forma, monto, ui->cboTarjetas->currentData().toInt(), ui->txtNroTicket->text(),
-                                     QStringLiteral(" "), {}, fecha(ui->txtFechaTarjeta), QString(),
+                                     QStringLiteral(" "), {}, cupon, QString(),
                                      ui->cboTarjetas->currentData().toInt(), QString(), QString(), 0, QString(), 0);
         break;
+    }
     default: break;  // no row for the form, or a kind that adds nothing
     }
     // The next line starts afresh: the added cheque cannot be added twice by a second click.

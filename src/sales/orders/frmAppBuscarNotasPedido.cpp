@@ -1,6 +1,7 @@
 #include "sales/orders/frmAppBuscarNotasPedido.h"
 #include "ui_frmAppBuscarNotasPedido.h"
 
+#include "core/DateCriterion.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -156,9 +157,10 @@ bool frmAppBuscarNotasPedido::formulaSeleccion(QString* formula)
 
 void frmAppBuscarNotasPedido::cmdImprimir_Click()
 {
+    // A blank box is today, as on leaving it; a text that is no date is refused.
     QDate desde, hasta;
-    if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = QDate::currentDate();
-    if (!parseDate(typedDateText(ui->txtFechaHasta->text()), &hasta)) hasta = QDate::currentDate();
+    if (!readDateBoxOr(ui->txtFecDesde, &desde, QDate::currentDate()) || !readDateBoxOr(ui->txtFechaHasta, &hasta, QDate::currentDate()))
+        return;
     QString formula;
     if (!formulaSeleccion(&formula)) return;
     WindowRegistry& reg = WindowRegistry::instance();

@@ -1,6 +1,7 @@
 #include "sales/orders/frmVentasBuscarNotaPedido.h"
 #include "ui_frmVentasBuscarNotaPedido.h"
 
+#include "core/DateCriterion.h"
 #include "core/SelectOnFocus.h"
 #include "core/ListaRapida.h"
 #include "core/EnterAsTab.h"
@@ -126,9 +127,11 @@ void frmVentasBuscarNotaPedido::buscar()
         m_pedido->setGrillaBuscarPorUsuario(m_clienteId, CurrentSession().usuNomUsuario, vAccion, sucursal, ui->ListView1,
                                             moneda);
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
+        // A blank box is the month's first (last) day, as on leaving it; a text that is no date is refused.
         QDate desde, hasta;
-        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = primerDiaMes(QDate::currentDate());
-        if (!parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) hasta = ultimoDiaMes(QDate::currentDate());
+        const QDate hoy = QDate::currentDate();
+        if (!readDateBoxOr(ui->txtFecDesde, &desde, primerDiaMes(hoy)) || !readDateBoxOr(ui->txtFecHasta, &hasta, ultimoDiaMes(hoy)))
+            return;
         m_pedido->setGrillaBuscarFechas(m_clienteId, desde, hasta, vAccion, ui->Option1->isChecked() ? 1 : 0, sucursal,
                                         ui->ListView1, moneda);
     } else if (ui->Option6->isChecked()) {

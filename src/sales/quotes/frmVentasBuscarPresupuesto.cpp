@@ -1,6 +1,7 @@
 #include "sales/quotes/frmVentasBuscarPresupuesto.h"
 #include "ui_frmVentasBuscarPresupuesto.h"
 
+#include "core/DateCriterion.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "customers/ClientePorCodigo.h"
@@ -126,9 +127,11 @@ void frmVentasBuscarPresupuesto::buscar()
         m_presupuesto->setGrillaBuscarPorUsuario(m_clienteId, CurrentSession().usuNomUsuario, vAccion, sucursal, moneda,
                                                  ui->ListView1);
     } else if (ui->Option1->isChecked() || ui->Option2->isChecked()) {
+        // A blank box is the month's first (last) day, as on leaving it; a text that is no date is refused.
         QDate desde, hasta;
-        if (!parseDate(typedDateText(ui->txtFecDesde->text()), &desde)) desde = primerDiaMes(QDate::currentDate());
-        if (!parseDate(typedDateText(ui->txtFecHasta->text()), &hasta)) hasta = ultimoDiaMes(QDate::currentDate());
+        const QDate hoy = QDate::currentDate();
+        if (!readDateBoxOr(ui->txtFecDesde, &desde, primerDiaMes(hoy)) || !readDateBoxOr(ui->txtFecHasta, &hasta, ultimoDiaMes(hoy)))
+            return;
         m_presupuesto->setGrillaBuscarFechas(m_clienteId, desde, hasta, vAccion, ui->Option1->isChecked() ? 1 : 0, sucursal,
                                              moneda, ui->ListView1);
     } else if (ui->Option6->isChecked()) {

@@ -2,6 +2,7 @@
 #include "products/ProductCode.h"
 #include "ui_frmVentasCargarPresupuesto.h"
 
+#include "core/DateCriterion.h"
 #include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
@@ -636,6 +637,10 @@ void frmVentasCargarPresupuesto::Command4_Click()
         enfocar(ui->txtCodigo);
         return;
     }
+    // The delivery date is read before the header closes: a blank box is today, as on leaving it;
+    // a text that is no date is refused with the focus back in the box.
+    QDate entrega;
+    if (!readDateBoxOr(ui->txtDate, &entrega, QDate::currentDate())) return;
     validarCliente();
     ui->fraDatosCliente->setEnabled(false);
     ui->frmProductos->setEnabled(true);
@@ -1310,6 +1315,13 @@ bool frmVentasCargarPresupuesto::guardar()
     }
     if (!mf.ValidarCbo(ui->cboLista, QStringLiteral("Lista"))) return false;
     if (vAccion != 1 && vAccion != 2) return false;
+    // The delivery date of a new quote: a blank box is today, as on leaving it; a text that is no
+    // date is refused, nothing stored or printed.
+    QDate entrega;
+    if (vAccion == 1 && !readDateBoxOr(ui->txtDate, &entrega, QDate::currentDate())) {
+        boolImprime = false;
+        return false;
+    }
     boolImprime = false;
     const int lista = mf.GetCboValor(ui->cboLista);
     const Currency bonif = cur(ui->txtBoni);
@@ -1366,8 +1378,6 @@ bool frmVentasCargarPresupuesto::guardar()
             if (vAccion == 2)
                 return q.updatePresupuesto(intNotaPedidoId, ui->txtNota->toPlainText(), sub, bonif, subTotal, iva, total, lista,
                                            vendedor, strNotaLog, ui->txtPreNombre->text(), vAcuerdoId);
-            QDate entrega;
-            if (!parseDate(typedDateText(ui->txtDate->text()), &entrega)) entrega = QDate::currentDate();
             return q.addPresupuesto(m_ClienteID, QDate::currentDate(), entrega, ui->txtNota->toPlainText(), sub, bonif, subTotal,
                                     iva, total, lista, vendedor, strNotaLog,
                                     ui->chkSinCliente->isChecked() ? ui->txtPreNombre->text() : QString(), vAcuerdoId,

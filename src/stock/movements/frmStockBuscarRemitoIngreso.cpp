@@ -1,6 +1,7 @@
 #include "stock/movements/frmStockBuscarRemitoIngreso.h"
 #include "ui_frmStockBuscarRemitoIngreso.h"
 
+#include "core/DateCriterion.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -91,7 +92,14 @@ void frmStockBuscarRemitoIngreso::buscar()
     const bool cliente = ui->optClientes->isChecked();
     const int parte = cliente ? m_lookups->ClienteID : m_lookups->ProveedorId;
     if (parte == -1) return;
-    const QDate fd = stock::fechaDe(ui->txtFecDesde), fh = stock::fechaDe(ui->txtFecHasta);
+    QDate fd = stock::fechaDe(ui->txtFecDesde), fh = stock::fechaDe(ui->txtFecHasta);
+    if (m_tipoBusqueda == 2 || m_tipoBusqueda == 3) {
+        // A blank box is the month's first (last) day, as on leaving it; a text that is no date is refused.
+        const QDate hoy = QDate::currentDate();
+        if (!readDateBoxOr(ui->txtFecDesde, &fd, QDate(hoy.year(), hoy.month(), 1))
+            || !readDateBoxOr(ui->txtFecHasta, &fh, QDate(hoy.year(), hoy.month(), hoy.daysInMonth())))
+            return;
+    }
     m_obj->setGrillaBuscar(parte, m_tipoBusqueda, cliente, desde, hasta, fd, fh, vrmvTipo);
 }
 
