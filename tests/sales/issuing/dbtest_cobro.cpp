@@ -88,6 +88,12 @@ protected:
     }
     void cheque(frmVentasSetNroFactura* d, const QString& monto)
     {
+        llenarCheque(d, monto);
+        d->cmdAdd_Click();
+    }
+    // The cheque panel filled, "Agregar" not pressed.
+    static void llenarCheque(frmVentasSetNroFactura* d, const QString& monto)
+    {
         forma(d, 2);
         auto* bancos = c<QComboBox>(d, "cboBancos");
         bancos->setCurrentIndex(bancos->findData(70));
@@ -102,7 +108,6 @@ protected:
         auto* tipo = c<QComboBox>(d, "cboTipoCheque");
         tipo->setCurrentIndex(tipo->findData(1));
         c<QLineEdit>(d, "txtMonto")->setText(monto);
-        d->cmdAdd_Click();
     }
     static Currency importe(const QVariant& v) { return Currency::fromVariant(v); }
 
@@ -657,4 +662,44 @@ TEST_F(Cobro, UnNumeroTomadoSeRechazaAntesDelCobro)
     EXPECT_GE(f.setNroFactura(fac, nro, QStringLiteral("FV"), kPreUser, 1, 70, lineas, Currency(1000), Currency()), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 1);
     EXPECT_EQ(importe(scalar(QStringLiteral("SELECT cuvPagado FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {fac})), Currency(1000));
+}
+
+// A cheque's dates typed by keys and "Agregar" pressed with the focus still in the box: a date
+// that does not exist is refused in words with the focus back in the box and no line is added
+// (the check once ended without a word); typed as its digits alone it adds the cheque.
+TEST_F(Cobro, UnaFechaDeChequeQueNoExisteSeRechazaConPalabras)
+{
+    preparar(5000, 1000);
+    auto d = abrir();
+    auto* w = d.get();
+    panelDeCheque(w);
+    cheque(w, QStringLiteral("100"));
+    ASSERT_EQ(d->objCobros()->getDetallesCount(), 1);
+    auto* agregar = c<QPushButton>(w, "cmdAdd");
+    const auto tipear = [&](const char* name, const char* text) {
+        auto* box = c<QLineEdit>(w, name);
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        return box;
+    };
+    for (const char* name : {"txtFechaEmision", "txtFechaCobro"}) {
+        SCOPED_TRACE(name);
+        llenarCheque(w, QStringLiteral("100"));
+        QLineEdit* box = tipear(name, "31/02/2026");
+        messages->shown.clear();
+        agregar->click();
+        QApplication::processEvents();
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->shown[0].text, QStringLiteral("Ingrese una fecha válida"));
+        EXPECT_EQ(d->objCobros()->getDetallesCount(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+    llenarCheque(w, QStringLiteral("100"));
+    tipear("txtFechaCobro", "15122026");
+    messages->shown.clear();
+    agregar->click();
+    EXPECT_TRUE(messages->shown.empty()) << messages->shown.size();
+    EXPECT_EQ(d->objCobros()->getDetallesCount(), 2);
 }
