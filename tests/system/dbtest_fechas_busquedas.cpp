@@ -144,6 +144,8 @@ TEST_F(SearchDates, EverySearchReadsItsDatesByTheDateBoxRuleBeforeTheBoxIsLeft)
                     desde->setText(QStringLiteral("01/12/2026"));
                     hasta->setText(QStringLiteral("01/12/2026"));
                     auto* box = child<QLineEdit>(w, which);
+                    // A report the last search opened took the active window with it.
+                    QApplication::setActiveWindow(w);
                     box->setFocus();
                     settle();
                     qvtest::MessageRecorder msgs;
@@ -155,6 +157,8 @@ TEST_F(SearchDates, EverySearchReadsItsDatesByTheDateBoxRuleBeforeTheBoxIsLeft)
                         ASSERT_EQ(msgs.shown.size(), 1u) << msgs.said();
                         EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Ingrese fechas válidas"))) << msgs.said();
                         EXPECT_EQ(later, 0);
+                        settle();
+                        EXPECT_EQ(QApplication::focusWidget(), box) << "the focus stays in the box";
                     } else {
                         EXPECT_TRUE(msgs.shown.empty()) << msgs.said();
                         if (win.report) {
