@@ -4,6 +4,7 @@
 // in words and nothing is searched.
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
+#include "SourceTreeProgram.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Session.h"
@@ -42,29 +43,19 @@ class SearchDates : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        TestDb::reset();
         WindowRegistry::instance().clear();
         registerAllWindows();
-        TestDb::createLogin(QStringLiteral("qvt_fechas"), QStringLiteral("clave"), {QStringLiteral("Administrador")});
-        TestDb::connectAs(QStringLiteral("qvt_fechas"), QStringLiteral("clave"));
-        CurrentUser() = clsUsuario();
-        CurrentUser().loadByUserPass(QStringLiteral("qvt_fechas"), ConnectionSettings().password);
-        publishCurrentUser();
-        qv::reports::setReportPassword(qvtest::testReportPassword());
-        setProgramFolder(qEnvironmentVariable("QV_SOURCE_DIR"));
+        s_program = new qvtest::SourceTreeProgram(QStringLiteral("qvt_fechas"));
         TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Cliente Fechas')"));
         TestDb::admin().query(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('PROVEEDOR FECHAS')"));
         s_cliente = TestDb::scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes WHERE cliNombre = 'Cliente Fechas'")).toInt();
-        s_main = new frmMain;
-        s_main->loadSession();
     }
     static void TearDownTestSuite()
     {
-        delete s_main;
-        s_main = nullptr;
-        setProgramFolder(QString());
+        delete s_program;
+        s_program = nullptr;
     }
-    static inline frmMain* s_main = nullptr;
+    static inline qvtest::SourceTreeProgram* s_program = nullptr;
     static inline int s_cliente = 0;
 };
 
@@ -336,15 +327,15 @@ TEST_F(SearchDates, AButtonPressedInTheDateBoxRefusesADateThatIsNoneOnEveryRoad)
                 if (t->inherits(win.window)) shown = t;
             if (shown) {
                 // A modeless window is one of the main window's: it shows, and takes the focus, with it.
-                s_main->show();
-                QApplication::setActiveWindow(s_main);
+                s_program->main()->show();
+                QApplication::setActiveWindow(s_program->main());
                 settle();
                 drive(shown);
                 // What was typed is left unsaved: a question on closing is answered yes.
                 qvtest::MessageRecorder closing;
                 closing.answer = vbYes;
                 shown->close();
-                s_main->hide();
+                s_program->main()->hide();
                 settle();
             }
         }
