@@ -357,6 +357,74 @@ TEST_F(Galera, UnaLlamadaQuePerdioUnConflictoSeRepiteSinSuTransaccion)
     admin->executeStatement(QStringLiteral("DROP TABLE qvt_conflicto"));
 }
 
+// Every numbering of a point of sale writes its series row, and on a cluster a replicated numbering
+// that finds that row locked aborts the transaction holding it: a numbering holds it only while it
+// ends. Here a numbering with its collection waits for the cash box (locked as a rebuild of the box's
+// balances locks it); meanwhile the series row is free, and once the box is free the invoice is
+// numbered and collected.
+TEST_F(Galera, UnaNumeracionQueEsperaLaCajaNoRetieneLaSerie)
+{
+    qvtest::SalesLoadSetup s = loadSetup();
+    s.cajaCobro = 9901;
+    qvtest::prepareSalesLoad(TestDb::admin(), s, 1);
+    auto puesto = workstationOn(nodeSocket(1));
+    // A first invoice numbered and collected: the series row and the box's balance row exist.
+    ASSERT_GT(qvtest::saveAndNumber(*puesto, factura, QStringLiteral("serie"), kPuntoVenta, s.cajaCobro), 0);
+    const int id = puesto->callRecordset(QStringLiteral("addVentaFacturaVenta"), factura.argumentos(QStringLiteral("serie")))
+                       .at(0, 0)
+                       .toInt();
+    ASSERT_GT(id, 0);
+    const QString monto = QString::number(factura.total, 'f', 2);
+
+    auto caja = adminOn(nodeSocket(1));
+    caja->executeStatement(QStringLiteral("START TRANSACTION"));
+    caja->query(QStringLiteral("SELECT cajCajaId FROM vel_cajas WHERE cajCajaId = ? FOR UPDATE"), {s.cajaCobro});
+    int resultado = 0;
+    QString error;
+    std::thread numera([&] {
+        try {
+            resultado = puesto->callRecordset(QStringLiteral("setVentasNroFactura"),
+                                              {id, 2, QStringLiteral("FV"), kPuntoVenta, 1, s.cajaCobro,
+                                               QStringLiteral("<ROOT><File  cboTipoCobId=\"1\" Monto=\"%1\"/></ROOT>").arg(monto),
+                                               monto, QStringLiteral("0")})
+                            .at(0, 0)
+                            .toInt();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    });
+    auto otro = adminOn(nodeSocket(1));
+    bool esperando = false;
+    for (int k = 0; k < 600 && !esperando; ++k) {
+        esperando = scalarOn(*otro, QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_LOCK_WAITS"))
+                        .toInt() > 0;
+        if (!esperando) QThread::msleep(50);
+    }
+    EXPECT_TRUE(esperando) << "la numeración no llegó a esperar la caja";
+    otro->executeStatement(QStringLiteral("START TRANSACTION"));
+    QString serie;
+    try {
+        otro->query(QStringLiteral("SELECT numUltimo FROM vel_numeracion WHERE tdoTipoDocumentoId = 'FV' AND pvtPuntoVentaId = ? "
+                                   "AND tpfTipoFacturaId = 1 FOR UPDATE NOWAIT"),
+                    {kPuntoVenta});
+    } catch (const qv::Error& e) {
+        serie = e.text();
+    }
+    otro->executeStatement(QStringLiteral("ROLLBACK"));
+    caja->executeStatement(QStringLiteral("ROLLBACK"));
+    numera.join();
+    EXPECT_TRUE(serie.isEmpty()) << "la numeración retiene la fila de la serie mientras espera la caja: " << serie.toStdString();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_GT(resultado, 1) << "la factura no quedó numerada y cobrada";
+    EXPECT_EQ(scalarOn(TestDb::admin(), QStringLiteral("SELECT fvtNroFactura FROM vel_facturaventa WHERE fvtFacturaVentaId = %1").arg(id))
+                  .toInt(),
+              2);
+    EXPECT_EQ(scalarOn(TestDb::admin(), QStringLiteral("SELECT numUltimo FROM vel_numeracion WHERE tdoTipoDocumentoId = 'FV' "
+                                                       "AND pvtPuntoVentaId = %1 AND tpfTipoFacturaId = 1").arg(kPuntoVenta))
+                  .toInt(),
+              2);
+}
+
 // Node 1 cut off from the others (as when its network fails) leaves its group and answers every
 // statement with 1047: the workstation, which lists the three nodes, hears the Spanish message of
 // a lost server, never the node's English text, and its next save goes through node 2, the first

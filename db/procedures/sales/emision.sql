@@ -413,29 +413,38 @@ proc: BEGIN
     LEAVE proc;
   END IF;
 
-  -- The series under its lock, then the number's owner read past any snapshot. This comes before
-  -- the collection: a number taken meanwhile is refused at once, without waiting for the cash box
-  -- (shared by every workstation of the shop) nor recording a collection to roll back, so a
-  -- proposal only goes stale while the workstations queue for the series, and the next one is
-  -- asked for straight away.
-  CALL setNumeracionUsado(pstrDoc, pptoVta, vTipo, vNro);
+  -- The number's owner, then the number on the document: a number stored meanwhile is refused at
+  -- once, without a collection to roll back, and a document numbering the same number at once waits
+  -- here, on the series' unique key, and is then refused. The read takes no lock: a shared lock on
+  -- the key's gap would deadlock two documents storing the same number.
   IF pstrDoc = 'FV' THEN
     SELECT COUNT(*) INTO vOtro FROM vel_facturaventa
-     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND fvtNroFactura = vNro AND fvtFacturaVentaId <> pintFacId
-     LOCK IN SHARE MODE;
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND fvtNroFactura = vNro AND fvtFacturaVentaId <> pintFacId;
   ELSEIF pstrDoc = 'ND' THEN
     SELECT COUNT(*) INTO vOtro FROM vel_notadebitoventa
-     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ndvNroFactura = vNro AND ndvNotaDebitoId <> pintFacId
-     LOCK IN SHARE MODE;
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ndvNroFactura = vNro AND ndvNotaDebitoId <> pintFacId;
   ELSE
     SELECT COUNT(*) INTO vOtro FROM vel_notacreditoventa
-     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ncvNroFactura = vNro AND ncvNotaCreditoId <> pintFacId
-     LOCK IN SHARE MODE;
+     WHERE pvtPuntoVentaId = pptoVta AND tpfTipoFacturaId = vTipo AND ncvNroFactura = vNro AND ncvNotaCreditoId <> pintFacId;
   END IF;
   IF vOtro > 0 THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -16 AS Resultado;
     LEAVE proc;
+  END IF;
+  IF pstrDoc = 'FV' THEN
+    UPDATE vel_facturaventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), fvtNroFactura = vNro WHERE fvtFacturaVentaId = pintFacId;
+  ELSEIF pstrDoc = 'ND' THEN
+    -- Notes as invoices: stamped here only by a fiscal printer, else by the print that ran.
+    UPDATE vel_notadebitoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ndvNroFactura = vNro,
+           ndvFechaImpresion = IF((SELECT ppvTipoPtoVtaId FROM vel_puntosventa WHERE pvtPuntoVentaId = pptoVta) = 2,
+                                  NOW(), ndvFechaImpresion)
+     WHERE ndvNotaDebitoId = pintFacId;
+  ELSE
+    UPDATE vel_notacreditoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ncvNroFactura = vNro,
+           ncvFechaImpresion = IF((SELECT ppvTipoPtoVtaId FROM vel_puntosventa WHERE pvtPuntoVentaId = pptoVta) = 2,
+                                  NOW(), ncvFechaImpresion)
+     WHERE ncvNotaCreditoId = pintFacId;
   END IF;
 
   IF pstrDoc = 'FV' AND pintcobra = 1 AND IFNULL(pRenglonesDetalleXML, '') NOT IN ('', '<ROOT></ROOT>') THEN
@@ -454,24 +463,14 @@ proc: BEGIN
     END IF;
   END IF;
   IF pstrDoc = 'FV' THEN
-    -- The moment of the number; the print date only where the number comes from the print itself
-    -- (a fiscal printer). Otherwise the print that runs after it stamps it
-    -- (setVentasFacturaFechaImpresion): a print cancelled leaves the invoice to be printed.
-    UPDATE vel_facturaventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), fvtNroFactura = vNro, fvtFechaNumero = NOW(),
+    -- The moment of the number, after its collection (a reprint finds that collection by it); the
+    -- print date only where the number comes from the print itself (a fiscal printer). Otherwise
+    -- the print that runs after it stamps it (setVentasFacturaFechaImpresion): a print cancelled
+    -- leaves the invoice to be printed.
+    UPDATE vel_facturaventa SET fvtFechaNumero = NOW(),
            fvtFechaImpresion = IF((SELECT ppvTipoPtoVtaId FROM vel_puntosventa WHERE pvtPuntoVentaId = pptoVta) = 2,
                                   NOW(), fvtFechaImpresion)
      WHERE fvtFacturaVentaId = pintFacId;
-  ELSEIF pstrDoc = 'ND' THEN
-    -- Notes as invoices: stamped here only by a fiscal printer, else by the print that ran.
-    UPDATE vel_notadebitoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ndvNroFactura = vNro,
-           ndvFechaImpresion = IF((SELECT ppvTipoPtoVtaId FROM vel_puntosventa WHERE pvtPuntoVentaId = pptoVta) = 2,
-                                  NOW(), ndvFechaImpresion)
-     WHERE ndvNotaDebitoId = pintFacId;
-  ELSE
-    UPDATE vel_notacreditoventa SET pvtPuntoVentaId = NULLIF(pptoVta, 0), ncvNroFactura = vNro,
-           ncvFechaImpresion = IF((SELECT ppvTipoPtoVtaId FROM vel_puntosventa WHERE pvtPuntoVentaId = pptoVta) = 2,
-                                  NOW(), ncvFechaImpresion)
-     WHERE ncvNotaCreditoId = pintFacId;
   END IF;
 
   -- The document's proposal is done with. Its own row goes with the save while it is still held
@@ -486,6 +485,10 @@ proc: BEGIN
      WHERE tdoTipoDocumentoId = vSerie AND pvtPuntoVentaId = IFNULL(pptoVta, 0) AND tpfTipoFacturaId = vTipo
        AND nprDocumentoId = pintFacId;
   END IF;
+  -- The series' row last, only while the transaction ends: every numbering of the series writes
+  -- it, so on a cluster a replicated numbering that finds it locked aborts the transaction holding
+  -- it, and one holding it through the collection was aborted by every numbering of another node.
+  CALL setNumeracionUsado(pstrDoc, pptoVta, vTipo, vNro);
   IF vPropia THEN
     COMMIT;
     IF vPropuesta = 0 THEN
