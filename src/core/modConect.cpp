@@ -15,6 +15,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <errmsg.h>
@@ -331,6 +332,41 @@ std::atomic<long long>& retryCounter()
     static std::atomic<long long> n{0};
     return n;
 }
+
+// A cluster node's last committed write set (wsrep_last_committed); -1 off a cluster.
+long long clusterCommitted(MYSQL* db)
+{
+    if (mysql_query(db, "SHOW STATUS LIKE 'wsrep_last_committed'") != 0) return -1;
+    MYSQL_RES* r = mysql_store_result(db);
+    if (!r) return -1;
+    long long v = -1;
+    if (MYSQL_ROW row = mysql_fetch_row(r); row && row[1]) v = std::atoll(row[1]);
+    mysql_free_result(r);
+    return v;
+}
+
+// The conflicts of one call or transaction that count towards giving up. On a cluster node a
+// conflict lost while the node went on committing (its last committed write set moved since the
+// previous conflict) was lost to work that went on, not to a stall: it does not count, up to ten
+// times the tries, so that a numbering never gives up while the cluster works. A lock wait that
+// timed out always counts.
+class ConflictCount {
+public:
+    // Called after a conflict (the session's transaction already ended): whether this one counts.
+    void add(MYSQL* db, bool lockWait)
+    {
+        const long long seen = lockWait ? -1 : clusterCommitted(db);
+        const bool movedOn = seen > 0 && m_seen > 0 && seen > m_seen && ++m_movedOn < 10 * retryPolicy().tries;
+        if (seen > 0) m_seen = seen;
+        if (!movedOn) ++m_counted;
+    }
+    int counted() const { return m_counted; }
+
+private:
+    int m_counted = 0;
+    int m_movedOn = 0;
+    long long m_seen = -1;
+};
 
 // A short random pause before running conflicting work again, so that two workstations that
 // collided do not collide again in step; it grows with each try.
@@ -862,7 +898,8 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
     SessionState& state = m_cache->state;
     std::optional<SaveKey> save;
     if (isSavingCall(procedure)) save = saveKeyFor(state, procedure, args);
-    int conflicts = 0, lockWaits = 0;
+    ConflictCount conflicts;
+    int lockWaits = 0;
     for (int attempt = 0;; ++attempt) {
         MYSQL_STMT* st = m_cache->find(key);
         const bool cached = st != nullptr;
@@ -909,9 +946,10 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
                 // runs again or the workstation hears of the conflict.
                 endAbortedTransaction(m_db);
                 const bool lockWait = e.number() == ER_LOCK_WAIT_TIMEOUT;
-                if (++conflicts < retryPolicy().tries && (!lockWait || ++lockWaits < kLockWaitTries)) {
+                conflicts.add(m_db, lockWait);
+                if (conflicts.counted() < retryPolicy().tries && (!lockWait || ++lockWaits < kLockWaitTries)) {
                     ++retryCounter();
-                    conflictPause(conflicts);
+                    conflictPause(conflicts.counted());
                     continue;
                 }
             }
@@ -1010,6 +1048,7 @@ bool runInTransaction(Connection& conn, const std::function<bool()>& work)
         std::unique_ptr<DbError> take() { return std::move(t_heldError); }
     };
     int lockWaits = 0;
+    ConflictCount conflicts;
     // The saving calls of a transaction whose commit was lost with its session: the same work run
     // again by the clerk sends their keys again (see Connection::call).
     const auto keepHeldSaves = [st](const DbError* failure) {
@@ -1048,10 +1087,13 @@ bool runInTransaction(Connection& conn, const std::function<bool()>& work)
         rollbackQuietly();
         keepHeldSaves(failure.get());
         const DbError e = *failure;
-        if (!isConflict(e.number()) || attempt >= retryPolicy().tries) throw e;
+        if (!isConflict(e.number())) throw e;
+        if (st && !st->lost && conn.handle()) conflicts.add(conn.handle(), e.number() == ER_LOCK_WAIT_TIMEOUT);
+        else conflicts.add(nullptr, true);
+        if (conflicts.counted() >= retryPolicy().tries) throw e;
         if (e.number() == ER_LOCK_WAIT_TIMEOUT && ++lockWaits >= kLockWaitTries) throw e;
         ++retryCounter();
-        conflictPause(attempt);
+        conflictPause(conflicts.counted());
     }
 }
 

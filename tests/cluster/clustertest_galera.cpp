@@ -357,6 +357,37 @@ TEST_F(Galera, UnaLlamadaQuePerdioUnConflictoSeRepiteSinSuTransaccion)
     admin->executeStatement(QStringLiteral("DROP TABLE qvt_conflicto"));
 }
 
+// A call that loses one conflict after another while the node goes on committing other work (here
+// each lost attempt commits a row first, as another workstation's save would) lost to work that
+// went on: it is run again past the tries that a stalled node gets, and succeeds.
+TEST_F(Galera, UnaLlamadaQuePierdeMientrasElClusterAvanzaNoSeRinde)
+{
+    auto admin = adminOn(nodeSocket(1));
+    admin->executeStatement(QStringLiteral("CREATE TABLE IF NOT EXISTS qvt_avance (id INT AUTO_INCREMENT PRIMARY KEY) ENGINE=InnoDB"));
+    admin->executeStatement(QStringLiteral("DELETE FROM qvt_avance"));
+    const int perdidas = qv::conflictRetryPolicy().tries + 5;
+    admin->executeStatement(QStringLiteral(
+        "CREATE OR REPLACE PROCEDURE qvt_pierdeMientrasAvanza() MODIFIES SQL DATA BEGIN "
+        "  SET @qvtIntentos = IFNULL(@qvtIntentos, 0) + 1; "
+        "  IF @qvtIntentos <= %1 THEN "
+        "    INSERT INTO qvt_avance VALUES (NULL); "
+        "    SIGNAL SQLSTATE '40001' SET MYSQL_ERRNO = 1213, MESSAGE_TEXT = 'conflicto de prueba'; "
+        "  END IF; "
+        "  SELECT @qvtIntentos AS intentos; "
+        "END").arg(perdidas));
+    auto puesto = adminOn(nodeSocket(1));
+    int intentos = 0;
+    try {
+        intentos = puesto->callRecordset(QStringLiteral("qvt_pierdeMientrasAvanza"), {}).at(0, 0).toInt();
+    } catch (const qv::Error& e) {
+        ADD_FAILURE() << "la llamada se rindió mientras el nodo seguía confirmando: " << e.text().toStdString();
+    }
+    EXPECT_EQ(intentos, perdidas + 1);
+    puesto.reset();
+    admin->executeStatement(QStringLiteral("DROP PROCEDURE qvt_pierdeMientrasAvanza"));
+    admin->executeStatement(QStringLiteral("DROP TABLE qvt_avance"));
+}
+
 // Every numbering of a point of sale writes its series row, and on a cluster a replicated numbering
 // that finds that row locked aborts the transaction holding it: a numbering holds it only while it
 // ends. Here a numbering with its collection waits for the cash box (locked as a rebuild of the box's
@@ -376,6 +407,7 @@ TEST_F(Galera, UnaNumeracionQueEsperaLaCajaNoRetieneLaSerie)
     ASSERT_GT(id, 0);
     const QString monto = QString::number(factura.total, 'f', 2);
 
+    const long long sesion = scalarOn(*puesto, QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
     auto caja = adminOn(nodeSocket(1));
     caja->executeStatement(QStringLiteral("START TRANSACTION"));
     caja->query(QStringLiteral("SELECT cajCajaId FROM vel_cajas WHERE cajCajaId = ? FOR UPDATE"), {s.cajaCobro});
@@ -394,9 +426,11 @@ TEST_F(Galera, UnaNumeracionQueEsperaLaCajaNoRetieneLaSerie)
         }
     });
     auto otro = adminOn(nodeSocket(1));
+    // The numbering stands in a statement of its session: it waits for the box.
     bool esperando = false;
     for (int k = 0; k < 600 && !esperando; ++k) {
-        esperando = scalarOn(*otro, QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_LOCK_WAITS"))
+        esperando = scalarOn(*otro, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 "
+                                                   "AND INFO IS NOT NULL AND TIME_MS > 500").arg(sesion))
                         .toInt() > 0;
         if (!esperando) QThread::msleep(50);
     }
