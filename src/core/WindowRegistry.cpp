@@ -6,7 +6,13 @@
 #include "core/modConectErrors.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -212,6 +218,81 @@ void keepFittedOnScreen(QWidget* w, QMdiArea* area)
             fitInto(p, room);
         placeOverWorkArea(p, a, false);
         keepOnScreen(p);
+    });
+}
+
+// Shown within `window` (or to be, once it shows), enabled, and reached by Tab.
+bool takesKeys(const QWidget* w, const QWidget* window)
+{
+    return w && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+bool isEntryBox(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// Where a window's keys go when it opens in the work area or its frame takes the focus: the
+// control the window chose (or the clerk left), else the first box of its tab order, else its
+// first control.
+QWidget* keysTarget(QWidget* window)
+{
+    QWidget* chosen = window->focusWidget();
+    if (chosen && chosen != window && window->isAncestorOf(chosen) && takesKeys(chosen, window)) return chosen;
+    // The tab order runs through the whole main window once the window is in the work area.
+    QWidget* start = window->parentWidget() ? window->window() : window;
+    QWidget* first = nullptr;
+    int steps = 0;
+    for (QWidget* w = start->nextInFocusChain(); w && w != start && ++steps < 20000; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || !takesKeys(w, window)) continue;
+        if (isEntryBox(w)) return w;
+        if (!first) first = w;
+    }
+    return first;
+}
+
+// The control after `from` in the tab order that takes keys within `window`.
+QWidget* nextTakingKeys(QWidget* window, QWidget* from)
+{
+    int steps = 0;
+    for (QWidget* w = from->nextInFocusChain(); w && w != from && ++steps < 20000; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && takesKeys(w, window)) return w;
+    return nullptr;
+}
+
+// A sub-window's frame of the work area that takes the focus hands it on to a control of its
+// window: keys typed into the frame itself were lost. The main window activated again once a
+// menu's popup is gone, or a click on the title bar: the control the window chose (or the clerk
+// left), else its first box. The control that had the focus hidden as the window is fitted (its
+// controls move into a scroll area): that control again once it shows. That control disabled
+// (a header closed by "Aceptar"): the next control of the tab order.
+void handFrameFocusOn(QPointer<QMdiSubWindow> sub, QPointer<QWidget> old, int tries)
+{
+    QTimer::singleShot(0, sub, [sub, old, tries] {
+        if (!sub || !sub->hasFocus() || !sub->widget()) return;
+        QWidget* window = sub->widget();
+        QWidget* t = nullptr;
+        if (old && window->isAncestorOf(old)) {
+            if (takesKeys(old, window)) t = old;
+            else if (!old->isEnabled()) t = nextTakingKeys(window, old);
+        } else {
+            t = keysTarget(window);
+        }
+        if (t) t->setFocus(Qt::OtherFocusReason);
+        else if (tries > 1) handFrameFocusOn(sub, old, tries - 1);
+    });
+}
+
+void watchFrameFocus()
+{
+    static bool watching = false;
+    if (watching || !qApp) return;
+    watching = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(now);
+        if (sub && sub->property("qv_focoMarco").toBool()) handFrameFocusOn(sub, old, 5);
     });
 }
 } // namespace
@@ -445,9 +526,8 @@ void WindowRegistry::show(QWidget* window, Show how)
             QObject::connect(window, &QObject::destroyed, sub, &QObject::deleteLater);
         }
         guardEscape(window);
-        sub->show();
-        window->show();
-        m_mdi->setActiveSubWindow(sub);
+        sub->setProperty("qv_focoMarco", true);
+        watchFrameFocus();
         // Within the work area (the screen's free area until the main window is laid out), now
         // and once the window has loaded and grown.
         const auto fitSub = [area = QPointer<QMdiArea>(m_mdi), sub = QPointer<QMdiSubWindow>(sub)] {
@@ -462,6 +542,14 @@ void WindowRegistry::show(QWidget* window, Show how)
                 if (to != g.topLeft()) sub->move(to);
             }
         };
+        // Fitted before it takes the focus: controls moved into a scroll area then lose nothing.
+        fitSub();
+        // A window that chose no control of its own takes its keys in its first box.
+        if (!window->focusWidget())
+            if (QWidget* t = keysTarget(window)) t->setFocus(Qt::OtherFocusReason);
+        sub->show();
+        window->show();
+        m_mdi->setActiveSubWindow(sub);
         fitSub();
         QTimer::singleShot(0, sub, fitSub);
         guardFit(window, fitSub);
@@ -537,6 +625,8 @@ bool scrollIfLarger(QWidget* window, const QSize& room)
     if (min.width() <= room.width() && min.height() <= room.height()) return false;
     // The window's controls move, with their layout, into a scroll area that fills the window;
     // controls placed by hand over the layout stay on the window, above it.
+    // The control that has the focus keeps it: moving into the scroll area takes it away.
+    const QPointer<QWidget> hadFocus = w->focusWidget();
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("qv_contenido"));
     contents->setLayout(l);
@@ -553,6 +643,8 @@ bool scrollIfLarger(QWidget* window, const QSize& room)
         if (auto* c = qobject_cast<QWidget*>(o); c && c != area && !c->isWindow()) c->raise();
     w->setProperty("qv_desplazable", true);
     outer->activate();
+    if (w->isVisible()) area->show();
+    if (hadFocus && w->isAncestorOf(hadFocus) && hadFocus->isVisibleTo(w) && hadFocus->isEnabled()) hadFocus->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -412,5 +412,45 @@ TEST_F(Puesto, ThePurchaseOrdersSecondStepStillAsksBeforeEscapeDropsTheLines)
     EXPECT_TRUE(abierta);
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")).toInt(), ordenes);
     CurrentModule() = 0;
+}
+
+// A window opened from the menu takes the clerk's keys at once, in its first box (the one it
+// chose, else the first box of its tab order), and keeps them there when its sub-window's frame
+// takes the focus: keys typed into the frame were lost.
+TEST_F(Puesto, AWindowOpenedFromTheMenuTakesTheKeysInItsFirstBox)
+{
+    CurrentModule() = 0;
+    struct Caso {
+        const char* code;
+        const char* cls;
+        const char* box;
+    };
+    for (const Caso& c : {Caso{"mnVentasFacturasCargar", "qv::frmVentasCargarFactura", "txtCodigo"},
+                          Caso{"mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", "txtCodigo"},
+                          Caso{"mnVentasNotaPedidoCargarMonedas", "qv::frmVentasCargarNotaPedidoMonedas", "txtCodigo"}}) {
+        SCOPED_TRACE(c.code);
+        QApplication::setActiveWindow(s_main);
+        ExecuteMenuCode(QString::fromLatin1(c.code));
+        settle();
+        QWidget* w = ventanaAbierta(c.cls);
+        ASSERT_NE(w, nullptr);
+        auto* box = child<QLineEdit>(w, c.box);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), box)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none") << " "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string());
+        // The frame takes the focus as the window system activates the main window again after
+        // the menu's popup (or the clerk clicks the title bar): it hands the focus back.
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        sub->setFocus(Qt::ActiveWindowFocusReason);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        if (QApplication::focusWidget()) QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        settle();
+        EXPECT_EQ(box->text(), QStringLiteral("7"));
+        messages.answer = vbYes;
+        cerrarPorX(w);
+    }
     messages.answer = vbOK;
 }

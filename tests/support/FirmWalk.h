@@ -40,6 +40,11 @@ inline void typeAndLeave(QWidget* f, const char* box, const QString& text)
     auto* le = f->findChild<QLineEdit*>(QLatin1String(box));
     ASSERT_NE(le, nullptr) << box;
     le->setText(text);
+    // A box that holds the focus (the window's first, as it opens) loses it for real.
+    if (le->hasFocus()) {
+        le->clearFocus();
+        return;
+    }
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(le, &out);
 }

@@ -97,7 +97,9 @@ void escribir(QWidget* f, const char* box, const QString& text)
     focus(t, QEvent::FocusIn);
     t->setText(text);
     emit t->editingFinished();
-    focus(t, QEvent::FocusOut);
+    // A box that holds the focus (the window's first, as it opens) loses it for real.
+    if (t->hasFocus()) t->clearFocus();
+    else focus(t, QEvent::FocusOut);
     settle();
 }
 
