@@ -74,10 +74,25 @@ Currency clsCalculoPrecios::precioConIva(Currency precio, Currency alicuota)
     return masPorcentaje(precio, alicuota);
 }
 
-Currency clsCalculoPrecios::precioConImpuestos(Currency precio, const QList<Currency>& alicuotas)
+Currency clsCalculoPrecios::precioConImpuestos(Currency precio, const QList<Currency>& alicuotas, int decimales)
 {
-    for (const Currency& a : alicuotas) precio = masPorcentaje(precio, a);
-    return precio;
+    if (alicuotas.isEmpty()) return precio;
+    if (alicuotas.size() == 1) return masPorcentaje(precio, alicuotas.front(), decimales);
+    // Each tax on the net, as the invoice's tax rows charge it (VAT's base holds no internal tax).
+    const Currency neto = precio.rounded(decimales);
+    Currency total = neto;
+    for (const Currency& a : alicuotas) total += percentOf(neto, a, decimales);
+    return total;
+}
+
+Currency clsCalculoPrecios::precioSinImpuestos(Currency precio, const QList<Currency>& alicuotas)
+{
+    if (alicuotas.isEmpty()) return precio;
+    Currency suma;
+    for (const Currency& a : alicuotas) suma += a;
+    const double base = (Cien + suma).toDouble();
+    if (base == 0) return precio;
+    return Currency::fromDouble(precio.toDouble() * 100.0 / base);
 }
 
 void clsCalculoPrecios::calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota)

@@ -51,9 +51,15 @@ public:
     static void calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota);
     // Price with VAT of a list price: R2(Q + (Q x R) / 100), exact and rounded once.
     static Currency precioConIva(Currency precio, Currency alicuota);
-    // A list price with the product's taxes one after another (its VAT first), each step as
-    // precioConIva; the server's counterpart is fnPrecioConImpuestos.
-    static Currency precioConImpuestos(Currency precio, const QList<Currency>& alicuotas);
+    // A price with all of a product's taxes, as an invoice bills one unit of it: the price to the
+    // cent, then each rate on that net, each tax rounded once to the cent as the invoice's tax
+    // rows are; the rates are never compounded (100 at 21 % + 8 % is 129,00). With one rate it is
+    // precioConIva. `decimales` is the rounding of the tax rows (the firm's amount decimals where a
+    // document works in them). The server's counterpart is fnPrecioConImpuestos.
+    static Currency precioConImpuestos(Currency precio, const QList<Currency>& alicuotas, int decimales = 2);
+    // Its inverse, a price with taxes back to the net: F x 100 / (100 + the sum of the rates),
+    // held to four decimals; no rates, or rates summing to -100 %, leave the price as it is.
+    static Currency precioSinImpuestos(Currency precio, const QList<Currency>& alicuotas);
 };
 
 } // namespace qv

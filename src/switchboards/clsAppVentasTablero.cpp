@@ -1,5 +1,6 @@
 #include "switchboards/clsAppVentasTablero.h"
 #include "products/ProductCode.h"
+#include "products/clsCalculoPrecios.h"
 
 #include "core/FormControls.h"
 #include "core/TablasDocumento.h"
@@ -392,9 +393,11 @@ void clsAppVentasTablero::getRentProductoByLista(int ProdID, int CataID, Currenc
 
 Currency clsAppVentasTablero::getPrecioConImpProducto(int inttipodoc, int intProId, Currency& precio)
 {
+    // The invoice's rule: each rate on the net, each tax to the cent.
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        precio = precio + precio * curAt(rs, r, QStringLiteral("impAlicuota")) / Currency(100);
+    QList<Currency> alicuotas;
+    for (int r = 0; r < rs.RecordCount(); ++r) alicuotas << curAt(rs, r, QStringLiteral("impAlicuota"));
+    precio = clsCalculoPrecios::precioConImpuestos(precio, alicuotas);
     return precio;
 }
 

@@ -87,3 +87,33 @@ TEST(CalculoPrecios, ListPriceRows)
         EXPECT_EQ(f.precioCI, c("3"));
     }
 }
+
+// A price with several taxes is what the invoice bills one unit: the price to the cent, each rate
+// on that net with its tax to the cent, never one rate on another; one rate is the list rows' VAT
+// step. The typed price with taxes goes back to the net over 100 plus the sum of the rates.
+TEST(CalculoPrecios, SeveralTaxesEachOnTheNetAndBack)
+{
+    using L = QList<Currency>;
+    struct Case { const char* precio; L tasas; const char* conImp; const char* neto; };
+    const Case cases[] = {
+        {"100", {c("21"), c("8")}, "129", "100"},        // compounded it was 130,68
+        {"100", {c("10.5"), c("8")}, "118.50", "100"},   // compounded 119,34
+        {"0.06", {c("21"), c("8")}, "0.07", "0.0543"},   // 0,0126 and 0,0048: 0,01 + 0,00, as the tax rows
+        {"10.005", {c("21"), c("8"), c("27")}, "15.61", "10.0064"}, // on 10,01: 2,10 + 0,80 + 2,70
+        {"-100", {c("21"), c("8")}, "-129", "-100"},
+        {"101.19", {c("10.5")}, "111.81", "101.1855"},   // one rate: precioConIva, unchanged
+        {"57.3", {}, "57.3", "57.3"},                    // no rate: as it is
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.precio);
+        EXPECT_EQ(clsCalculoPrecios::precioConImpuestos(c(k.precio), k.tasas), c(k.conImp));
+        EXPECT_EQ(clsCalculoPrecios::precioSinImpuestos(c(k.conImp), k.tasas), c(k.neto));
+        if (k.tasas.size() == 1) {
+            EXPECT_EQ(clsCalculoPrecios::precioConImpuestos(c(k.precio), k.tasas),
+                      clsCalculoPrecios::precioConIva(c(k.precio), k.tasas.front()));
+        }
+    }
+    // Rates that cancel out leave the price with taxes as it is rather than divide by nothing.
+    EXPECT_EQ(clsCalculoPrecios::precioSinImpuestos(c("50"), {c("-100")}), c("50"));
+    EXPECT_EQ(clsCalculoPrecios::precioSinImpuestos(c("50"), {c("-60"), c("-40")}), c("50"));
+}

@@ -238,10 +238,10 @@ TEST_F(Referencias, SeededOtherTaxIsChargedAndSentAsATribute)
     exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (8301, 1, 10)"));
 
     clsAppVentasFactura f;
-    // The price with its taxes compounds VAT and the internal tax on an A document; a C document
-    // carries neither on the line.
+    // The price with its taxes charges VAT and the internal tax each on the net on an A document,
+    // as the invoice bills them; a C document carries neither on the line.
     Currency precio = Currency(100);
-    EXPECT_EQ(f.getPrecioConImpProducto(1, 8301, precio), Currency::fromDouble(130.68));
+    EXPECT_EQ(f.getPrecioConImpProducto(1, 8301, precio), Currency::fromDouble(129));
     facturaA(f);
     const Currency p = Currency(1000);
     f.addProducto(8301, QStringLiteral("II"), p, Currency(), Currency(), p, p, Currency(), 1, p, p, p, 0, 1, 1, 1, 0);

@@ -2,34 +2,33 @@
 -- the supplier price-list screens and the foreign-currency cost update share.
 DELIMITER $$
 
--- A list price with the product's taxes of the document type applied one after another (the VAT
--- rate of the product first, then its other taxes that the type carries), each step exact and
--- rounded once to the cent (fnPorcentajeAlCentavo), as the program's clsCalculoPrecios::precioConImpuestos.
+-- A price with the product's taxes of the document type (the VAT rate of the product, then its
+-- other taxes that the type carries) as an invoice bills one unit of it: the price to the cent,
+-- then each rate on that net, each tax rounded once to the cent (fnPorcentajeAlCentavo), as the
+-- invoice's tax rows; never compounded (100 at 21 % + 8 % is 129.00). One rate is the list
+-- row's single step. The program's counterpart is clsCalculoPrecios::precioConImpuestos.
 CREATE OR REPLACE FUNCTION fnPrecioConImpuestos(pProductoId INT, pTipoDoc INT, pPrecio DECIMAL(19,4))
   RETURNS DECIMAL(19,4)
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
   DECLARE vPrecio DECIMAL(19,4) DEFAULT IFNULL(pPrecio, 0);
+  DECLARE vNeto DECIMAL(19,4) DEFAULT ROUND(IFNULL(pPrecio, 0), 2);
+  DECLARE vTasas INT DEFAULT 0;
   DECLARE vAlic DECIMAL(19,4);
-  DECLARE vFin INT DEFAULT 0;
-  DECLARE c CURSOR FOR
-    SELECT i.impAlicuota FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
-     WHERE p.prdProductoId = pProductoId
-    UNION ALL
-    SELECT i.impAlicuota FROM vel_productoimpuesto pit
-      JOIN vel_productos p ON p.prdProductoId = pit.prdProductoId
-      JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
-      JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = pit.impImpuestoId AND t.tpfTipoFacturaId = pTipoDoc
-     WHERE pit.prdProductoId = pProductoId AND pit.impImpuestoId <> IFNULL(p.prdIva, 0);
-  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
-  OPEN c;
-  lazo: LOOP
-    FETCH c INTO vAlic;
-    IF vFin THEN LEAVE lazo; END IF;
-    SET vPrecio = fnPorcentajeAlCentavo(vPrecio, 100 + IFNULL(vAlic, 0));
-  END LOOP;
-  CLOSE c;
-  RETURN vPrecio;
+  DECLARE vImpuestos DECIMAL(19,4);
+  SELECT COUNT(*), MAX(IFNULL(t.alic, 0)), SUM(fnPorcentajeAlCentavo(vNeto, IFNULL(t.alic, 0)))
+    INTO vTasas, vAlic, vImpuestos
+    FROM (SELECT i.impAlicuota AS alic FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+           WHERE p.prdProductoId = pProductoId
+          UNION ALL
+          SELECT i.impAlicuota FROM vel_productoimpuesto pit
+            JOIN vel_productos p ON p.prdProductoId = pit.prdProductoId
+            JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
+            JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = pit.impImpuestoId AND t.tpfTipoFacturaId = pTipoDoc
+           WHERE pit.prdProductoId = pProductoId AND pit.impImpuestoId <> IFNULL(p.prdIva, 0)) t;
+  IF vTasas = 0 THEN RETURN vPrecio; END IF;
+  IF vTasas = 1 THEN RETURN fnPorcentajeAlCentavo(vPrecio, 100 + vAlic); END IF;
+  RETURN vNeto + vImpuestos;
 END$$
 
 -- Every supplier product priced in the currency, with its supplier prices and discounts.

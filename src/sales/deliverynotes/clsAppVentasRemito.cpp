@@ -439,18 +439,14 @@ bool clsAppVentasRemito::netosDelTipo(int tipo)
 
 Currency clsAppVentasRemito::getPrecioConImpProducto(int inttipodoc, int intProId, Currency& precio)
 {
-    // The invoice's rule: the taxes compounded, rounded once to the cent.
+    // The invoice's rule: each rate on the net, each tax to the cent.
     precio = precioConImpuestos(precio, tasas(intProId, inttipodoc));
     return precio;
 }
 
 Currency clsAppVentasRemito::getPrecioCostoProducto(int intProId, Currency precio, int inttipodoc)
 {
-    // The taxes come out as they went in: compounded, in the same order, backwards.
-    const QList<double> t = tasas(intProId, inttipodoc);
-    Currency r = precio;
-    for (auto it = t.crbegin(); it != t.crend(); ++it) r = Currency(100) * r / (Currency(100) + Currency::fromDouble(*it));
-    return r;
+    return precioSinImpuestos(precio, tasas(intProId, inttipodoc));
 }
 
 Currency clsAppVentasRemito::getStockByProdIdDepId(int intProId, int intDepId)

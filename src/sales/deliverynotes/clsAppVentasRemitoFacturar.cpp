@@ -9,6 +9,7 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "products/clsCalculoPrecios.h"
 #include "sales/deliverynotes/NombreRemito.h"
 #include "sales/deliverynotes/PrecioPorLetra.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
@@ -71,6 +72,15 @@ int findRow(const Recordset& rs, const QString& field, int value)
     return -1;
 }
 QString S(const char* s) { return QString::fromUtf8(s); }
+
+// A product's rates for the document type, in the order the server lists them.
+QList<Currency> alicuotasDe(int prod, int tipo)
+{
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {prod, tipo});
+    QList<Currency> l;
+    for (int r = 0; r < rs.RecordCount(); ++r) l << curAt(rs, r, S("impAlicuota"));
+    return l;
+}
 
 const QStringList kEntrada = {S("ID"),       S("Codigo"),   S("Descripcion"), S("Precio U"),    S("Dto."),
                               S("Rec."),     S("Bon."),     S("PU C/Dto."),   S("PU C/Imp"),    S("Comision"),
@@ -238,20 +248,13 @@ int clsAppVentasRemitoFacturar::tipoDeImpuestos(int intTipo) { return otraLetra(
 Currency clsAppVentasRemitoFacturar::getPrecioConImpProducto(int inttipodoc, int intProId, Currency precio)
 {
     if (otraLetra(inttipodoc)) return precioConImpuestos(inttipodoc, intProId, precio);
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
-    for (int r = 0; r < rs.RecordCount(); ++r) precio = precio + precio * curAt(rs, r, S("impAlicuota")) / Currency(100);
-    return precio;
+    return clsCalculoPrecios::precioConImpuestos(precio, alicuotasDe(intProId, inttipodoc));
 }
 
 Currency clsAppVentasRemitoFacturar::getPrecioCostoProducto(int inttipodoc, int intProId, Currency precio)
 {
     if (otraLetra(inttipodoc)) return precioSinImpuestos(inttipodoc, intProId, precio);
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const Currency base = Currency(100) + curAt(rs, r, S("impAlicuota"));
-        if (!base.isZero()) precio = precio * Currency(100) / base;
-    }
-    return precio;
+    return clsCalculoPrecios::precioSinImpuestos(precio, alicuotasDe(intProId, inttipodoc));
 }
 
 int clsAppVentasRemitoFacturar::getProductosCount() const { return rsProductos ? rsProductos->RecordCount() : 0; }
@@ -818,18 +821,10 @@ int clsAppVentasRemitoFacturar::getRenglonesQTTy(Recordset& rs, clsAppVentasFact
     QHash<int, QList<Currency>> tasas;
     auto alicuotas = [&](int prod) -> const QList<Currency>& {
         auto it = tasas.find(prod);
-        if (it == tasas.end()) {
-            QList<Currency> l;
-            const Recordset t = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {prod, 1});
-            for (int k = 0; k < t.RecordCount(); ++k) l << curAt(t, k, S("impAlicuota"));
-            it = tasas.insert(prod, l);
-        }
+        if (it == tasas.end()) it = tasas.insert(prod, alicuotasDe(prod, 1));
         return *it;
     };
-    auto conImp = [&](int prod, Currency x) {
-        for (const Currency& a : alicuotas(prod)) x = x + x * a / Currency(100);
-        return x;
-    };
+    auto conImp = [&](int prod, Currency x) { return clsCalculoPrecios::precioConImpuestos(x, alicuotas(prod)); };
     int cuenta = 0;
     int netos = -1; // the type's VAT-per-line flag, read once
     for (int r = 0; r < rs.RecordCount(); ++r) {

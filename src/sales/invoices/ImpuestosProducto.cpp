@@ -27,38 +27,23 @@ QList<double> alicuotasProducto(int intProId, int tipoDoc)
     return r;
 }
 
+namespace {
+QList<Currency> comoImportes(const QList<double>& alicuotas)
+{
+    QList<Currency> r;
+    for (double a : alicuotas) r << Currency::fromDouble(a);
+    return r;
+}
+} // namespace
+
 Currency precioConImpuestos(Currency precio, const QList<double>& alicuotas)
 {
-    // Worked out exactly and rounded once to the cent, halves away from zero, as the invoice bills
-    // a line's tax (101,19 at 10,5 % is 111,81; rounding to four places first gave 111,82). One
-    // rate is the price lists' rule (clsCalculoPrecios::precioConIva).
-    if (alicuotas.isEmpty()) return precio;
-    if (alicuotas.size() == 1) return clsCalculoPrecios::precioConIva(precio, Currency::fromDouble(alicuotas.front()));
-    if (alicuotas.size() > 4) {
-        double v = precio.toDouble();
-        for (double a : alicuotas) v += v * a / 100.0;
-        return Currency::fromDouble(v).rounded(2);
-    }
-    __int128 num = precio.units(), den = 1;
-    for (double a : alicuotas) {
-        num *= __int128((Currency(100) + Currency::fromDouble(a)).units());
-        den *= __int128(Currency(100).units());
-    }
-    // To cents: the price's units are 1/10000.
-    den *= 100;
-    const bool negativo = num < 0;
-    const __int128 n = negativo ? -num : num;
-    const __int128 centavos = (n * 2 + den) / (den * 2);
-    return Currency::fromUnits(int64_t(negativo ? -centavos : centavos) * 100);
+    return clsCalculoPrecios::precioConImpuestos(precio, comoImportes(alicuotas));
 }
 
 Currency precioSinImpuestos(Currency precio, const QList<double>& alicuotas)
 {
-    // One division in double for the product of the rates, rounded once at the end.
-    double v = precio.toDouble();
-    for (double a : alicuotas)
-        if (100.0 + a != 0) v = v * 100.0 / (100.0 + a);
-    return alicuotas.isEmpty() ? precio : Currency::fromDouble(v);
+    return clsCalculoPrecios::precioSinImpuestos(precio, comoImportes(alicuotas));
 }
 
 Currency precioConImpuestos(int tipoDoc, int intProId, Currency precio)

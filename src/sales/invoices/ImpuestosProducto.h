@@ -10,10 +10,9 @@ namespace qv {
 
 QList<double> alicuotasProducto(int intProId, int tipoDoc);
 
-// The taxes compound: each rate is charged on the price with the earlier ones; the price with
-// them is rounded once to the cent.
+// A price with the taxes as the invoice bills one unit (each rate on the net), and back to the
+// net: clsCalculoPrecios::precioConImpuestos and precioSinImpuestos.
 Currency precioConImpuestos(Currency precio, const QList<double>& alicuotas);
-// The price before them: every rate undone (a rate of -100 % is left out).
 Currency precioSinImpuestos(Currency precio, const QList<double>& alicuotas);
 
 // The same for a product and document type, read from the server.

@@ -146,7 +146,7 @@ int clsAppVentasNotaPedido::findRow(const Recordset& rs, const QString& field, c
 Currency clsAppVentasNotaPedido::getPrecioConImpProducto(int inttipodoc, int intProId, Currency precio)
 {
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
-    // The invoice's rule: the taxes compounded, rounded once to the cent.
+    // The invoice's rule: each rate on the net, each tax to the cent.
     QList<double> alicuotas;
     for (int r = 0; r < rs.RecordCount(); ++r) alicuotas << curAt(rs, r, QStringLiteral("impAlicuota")).toDouble();
     return precioConImpuestos(precio, alicuotas);
@@ -1055,12 +1055,9 @@ Currency clsAppVentasNotaPedido::getCotizByProdId(int ProducID)
 Currency clsAppVentasNotaPedido::getPrecioCostoProducto(int inttipodoc, int intProId, Currency precio)
 {
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
-    Currency result = precio;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const double base = 100.0 + curAt(rs, r, QStringLiteral("impAlicuota")).toDouble();
-        result = base == 0 ? precio : Currency::fromDouble(precio.toDouble() * 100.0 / base);
-    }
-    return result;
+    QList<double> alicuotas;
+    for (int r = 0; r < rs.RecordCount(); ++r) alicuotas << curAt(rs, r, QStringLiteral("impAlicuota")).toDouble();
+    return precioSinImpuestos(precio, alicuotas);
 }
 
 bool clsAppVentasNotaPedido::cambiarLista(int intLista)

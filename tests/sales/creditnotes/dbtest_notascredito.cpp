@@ -172,7 +172,7 @@ TEST_F(NotaCredito, PricesWithAndWithoutTaxes)
     struct Caso { int prod; const char* precio; const char* con; const char* sin; };
     const Caso casos[] = {
         {10, "100", "121", "82,6446"},           // 121 without tax is 100; 100 is 82.6446
-        {12, "100", "133,71", "74,7915"},        // both rates compound, to the cent (133,705), and both are undone
+        {12, "100", "131,50", "76,0456"},        // each rate on the net (121 + 10,50), and both undone at once
         {11, "100", "100", "100"},               // no tax: unchanged
     };
     for (const Caso& c : casos) {
@@ -182,7 +182,7 @@ TEST_F(NotaCredito, PricesWithAndWithoutTaxes)
         EXPECT_EQ(nc.getPrecioCostoProducto(1, c.prod, cur(c.precio)), cur(c.sin)) << c.prod;
     }
     EXPECT_EQ(nc.getPrecioCostoProducto(1, 10, Currency(121)), Currency(100));
-    EXPECT_EQ(nc.getPrecioCostoProducto(1, 12, cur("133,705")), Currency(100));
+    EXPECT_EQ(nc.getPrecioCostoProducto(1, 12, cur("131,50")), Currency(100));
     EXPECT_TRUE(nc.getIvaEnRenglonByTipoDoc(1));
     EXPECT_FALSE(nc.getIvaEnRenglonByTipoDoc(2));
     EXPECT_FALSE(nc.getIvaEnRenglonByTipoDoc(999));

@@ -1,6 +1,6 @@
 // A line's price with and without its product's taxes, as the invoice and the credit note work it
-// out: every rate the document type carries, compounded on the way in and all undone on the way
-// out, on letters A and B.
+// out: every rate the document type carries, each on the net on the way in and all undone at once
+// on the way out, on letters A and B.
 #include "TestDb.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
@@ -42,11 +42,10 @@ TEST_F(ImpuestosLinea, EveryRateIsAddedAndUndoneOnBothLetters)
     const struct {
         int producto, tipo;
         const char* conImpuestos;  // of a net price of 100, to the cent
-        const char* exacto = nullptr;  // the gross price before that rounding, when it differs
     } casos[] = {
         {901, 1, "121"}, {901, 2, "121"},
-        {902, 1, "130.68"}, {902, 2, "130.68"},  // 100 * 1,21 * 1,08
-        {903, 1, "110.5"}, {903, 2, "113.82", "113.815"},  // letter A does not carry the 3 %
+        {902, 1, "129"}, {902, 2, "129"},  // 100 + 21 + 8, as the tax rows bill them
+        {903, 1, "110.5"}, {903, 2, "113.50"},  // letter A does not carry the 3 %
     };
     clsAppVentasFactura factura;
     clsAppVentasNotaDeCredito nota;
@@ -57,7 +56,7 @@ TEST_F(ImpuestosLinea, EveryRateIsAddedAndUndoneOnBothLetters)
         EXPECT_EQ(p, conImp);
         p = cur("100");
         EXPECT_EQ(nota.getPrecioConImpProducto(c.tipo, c.producto, p), conImp) << c.producto << " " << c.tipo;
-        const Currency bruto = cur(c.exacto ? c.exacto : c.conImpuestos);
+        const Currency bruto = conImp;
         // Back to the net price: a line of 2 at this price has a net subtotal of 200, not 242.
         EXPECT_EQ(factura.getPrecioCostoProducto(c.tipo, c.producto, bruto), cur("100")) << c.producto << " " << c.tipo;
         EXPECT_EQ(nota.getPrecioCostoProducto(c.tipo, c.producto, bruto), cur("100")) << c.producto << " " << c.tipo;
@@ -88,7 +87,7 @@ TEST_F(ImpuestosLinea, EveryDocumentAddsTheTaxToTheCent)
     }
 }
 
-TEST(ImpuestosPrecio, UndoingIsTheInverseOfCompounding)
+TEST(ImpuestosPrecio, UndoingIsTheInverseOfAddingTheTaxes)
 {
     const QList<double> tasas[] = {{}, {21}, {21, 8}, {10.5, 3, 27}, {0}};
     for (const auto& t : tasas)

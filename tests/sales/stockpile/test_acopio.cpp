@@ -86,10 +86,10 @@ TEST(AcopioTextos, PackageLinesXmlEscapesTheDescriptionAndKeepsItsComma)
 
 TEST(AcopioPrecios, TwoRatesAndBack)
 {
-    // Rates apply one on the price raised by the ones before; taking them out undoes every one.
+    // Each rate on the net, as the invoice's tax rows; taking them out undoes them all at once.
     const QList<double> dos{21, 10};
-    EXPECT_EQ(precioConImpuestos(C("100"), dos), C("133.1"));
-    EXPECT_EQ(precioSinImpuestos(C("133.1"), dos), C("100"));
+    EXPECT_EQ(precioConImpuestos(C("100"), dos), C("131"));
+    EXPECT_EQ(precioSinImpuestos(C("131"), dos), C("100"));
     EXPECT_EQ(precioSinImpuestos(C("121"), QList<double>{21}), C("100"));
     EXPECT_EQ(precioSinImpuestos(C("121"), QList<double>{}), C("121"));
 }

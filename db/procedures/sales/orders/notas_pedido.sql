@@ -13,32 +13,12 @@ DELIMITER $$
 -- ---------------------------------------------------------------------------------------------
 -- Shared steps (called inside the caller's transaction).
 
--- A price with the product's taxes for a document type, each rate applied to the price that
--- already holds the rates before it, four decimals at every step.
+-- A price with the product's taxes for a document type, as the invoice bills it (each rate on
+-- the net): fnPrecioConImpuestos.
 CREATE OR REPLACE FUNCTION fnPrecioConImpuestosProducto(pProductoId INT, pTipoDoc INT, pPrecio DECIMAL(19,4))
   RETURNS DECIMAL(19,4) READS SQL DATA
 BEGIN
-  DECLARE vPrecio DECIMAL(19,4) DEFAULT pPrecio;
-  DECLARE vAlic DECIMAL(19,4);
-  DECLARE vFin INT DEFAULT 0;
-  DECLARE cur CURSOR FOR
-    SELECT i.impAlicuota FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
-     WHERE p.prdProductoId = pProductoId
-    UNION ALL
-    SELECT i.impAlicuota FROM vel_productoimpuesto pit
-      JOIN vel_productos p ON p.prdProductoId = pit.prdProductoId
-      JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
-      JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = pit.impImpuestoId AND t.tpfTipoFacturaId = pTipoDoc
-     WHERE pit.prdProductoId = pProductoId AND pit.impImpuestoId <> IFNULL(p.prdIva, 0);
-  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
-  OPEN cur;
-  lazo: LOOP
-    FETCH cur INTO vAlic;
-    IF vFin = 1 THEN LEAVE lazo; END IF;
-    SET vPrecio = ROUND(vPrecio + vAlic * vPrecio / 100, 4);
-  END LOOP;
-  CLOSE cur;
-  RETURN vPrecio;
+  RETURN fnPrecioConImpuestos(pProductoId, pTipoDoc, pPrecio);
 END$$
 
 -- Gives back to the earlier orders what the lines of an order took of their pending quantities.

@@ -1,6 +1,7 @@
 #include "sales/orders/entry/OrderLineMath.h"
 
 #include "core/Numbers.h"
+#include "products/clsCalculoPrecios.h"
 
 #include <cfenv>
 #include <cmath>
@@ -12,16 +13,15 @@ Currency cien() { return Currency(100); }
 Currency redondeo(double v, int d) { return Currency::fromDouble(roundAmount(v, d)); }
 } // namespace
 
-Currency OrderLineMath::conImpuestos(Currency precio, const QList<Currency>& alicuotas)
+// The price with taxes as the invoice bills it, and back (one computation for every document).
+Currency OrderLineMath::conImpuestos(Currency precio, const QList<Currency>& alicuotas, int decimals)
 {
-    for (const Currency& a : alicuotas) precio = precio + precio * a / cien();
-    return precio;
+    return clsCalculoPrecios::precioConImpuestos(precio, alicuotas, decimals);
 }
 
 Currency OrderLineMath::sinImpuestos(Currency precio, const QList<Currency>& alicuotas)
 {
-    if (alicuotas.isEmpty()) return precio;
-    return precio * cien() / (cien() + alicuotas.last());
+    return clsCalculoPrecios::precioSinImpuestos(precio, alicuotas);
 }
 
 OrderLineMath::Cadena OrderLineMath::cadena(Currency U, Currency D, Currency B, Currency R, double Q,
@@ -32,9 +32,9 @@ OrderLineMath::Cadena OrderLineMath::cadena(Currency U, Currency D, Currency B, 
     c.p1 = redondeo(u - D.toDouble() * u / 100.0, decimals);
     c.p2 = roundAmount(c.p1 - Currency::fromDouble(B.toDouble() * c.p1.toDouble() / 100.0), decimals);
     c.puDto = roundAmount(c.p2 + Currency::fromDouble(R.toDouble() * c.p2.toDouble() / 100.0), decimals);
-    c.puImp = roundAmount(conImpuestos(c.puDto, alicuotas), decimals);
+    c.puImp = roundAmount(conImpuestos(c.puDto, alicuotas, decimals), decimals);
     c.subTotal = Q * c.puDto.toDouble();
-    c.total = roundAmount(conImpuestos(Currency::fromDouble(c.subTotal), alicuotas), decimals);
+    c.total = roundAmount(conImpuestos(Currency::fromDouble(c.subTotal), alicuotas, decimals), decimals);
     return c;
 }
 
@@ -59,7 +59,7 @@ OrderLineMath::Renglon OrderLineMath::renglonGrilla(Currency precioU, Currency d
     r.puDto = c.puDto;
     r.puImp = c.puImp;
     r.subTotal = c.subTotal;
-    r.total = roundAmount(conImpuestos(Currency::fromDouble(c.subTotal), alicuotas), 2);
+    r.total = roundAmount(conImpuestos(Currency::fromDouble(c.subTotal), alicuotas, 2), 2);
     return r;
 }
 

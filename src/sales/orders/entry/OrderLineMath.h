@@ -16,9 +16,10 @@ namespace qv {
 // Every step is rounded half away from zero to `decimals`; the subtotal is left unrounded.
 class OrderLineMath {
 public:
-    // The price with each tax applied in turn (price + price x rate / 100), in fixed point.
-    static Currency conImpuestos(Currency precio, const QList<Currency>& alicuotas);
-    // The price without taxes: price x 100 / (100 + the last rate); the price itself without rates.
+    // The price with its taxes as the invoice bills it (each rate on the net, each tax rounded to
+    // `decimals`), and back to the net (price x 100 / (100 + the sum of the rates)):
+    // clsCalculoPrecios's computation.
+    static Currency conImpuestos(Currency precio, const QList<Currency>& alicuotas, int decimals);
     static Currency sinImpuestos(Currency precio, const QList<Currency>& alicuotas);
 
     struct Cadena {

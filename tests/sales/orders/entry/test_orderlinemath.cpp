@@ -29,8 +29,9 @@ TEST(OrderLineMath, PriceChainAppliesPercentagesInCascade)
         {"100", "0", "0", "0", 2, {}, 2, "100", "100", 200, "200"},
         // Four decimals keep what two would round away.
         {"10", "0", "0", "0,5", 1, iva21, 4, "10,05", "12,1605", 10.05, "12,1605"},
-        // Two taxes, each on the price before it.
-        {"100", "0", "0", "0", 1, {Currency(21), Currency(10)}, 2, "100", "133,10", 100, "133,10"},
+        // Two taxes, each on the net as the invoice bills them.
+        {"100", "0", "0", "0", 1, {Currency(21), Currency(10)}, 2, "100", "131,00", 100, "131,00"},
+        {"0,06", "0", "0", "0", 1, {Currency(21), Currency(8)}, 2, "0,06", "0,07", 0.06, "0,07"}, // 0,01 + 0,00
         // The subtotal keeps its decimals; the total is rounded.
         {"0,333", "0", "0", "0", 3, iva21, 3, "0,333", "0,403", 0.999, "1,209"},
     };
