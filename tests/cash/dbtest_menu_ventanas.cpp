@@ -76,6 +76,18 @@ protected:
         choose(w, "cboCaja", world.cajaA);
         return w;
     }
+    // A deposit of 300 from box A into the bank account, its one line loaded, for motive `motivo`.
+    void llenarDeposito(QWidget* w, int motivo)
+    {
+        choose(w, "cajCajaId", world.cuenta);
+        choose(w, "tmoTipoMovimientoId", motivo);
+        choose(w, "cajCajaDestinoId", world.cajaA);
+        choose(w, "cboCentro", 1);
+        choose(w, "cboTipoValor", 1);
+        click(w, "Command5");
+        type(w, "txtMontoDto", QStringLiteral("300"));
+        click(w, "Command3");
+    }
 
     World world;
     std::unique_ptr<qvtest::MessageRecorder> messages;
@@ -172,14 +184,7 @@ TEST_F(CashMenuWindows, DepositQuitarIsIdleAndTheNumberIsAskedForAsTheDepositNum
     const int motivo = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Depósitos', 0, 0)"));
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnCajaBancosRegistrarDeposito"), [&](QWidget* w) {
         EXPECT_FALSE(child<QPushButton>(w, "Command4")->isEnabled());
-        choose(w, "cajCajaId", world.cuenta);
-        choose(w, "tmoTipoMovimientoId", motivo);
-        choose(w, "cajCajaDestinoId", world.cajaA);
-        choose(w, "cboCentro", 1);
-        choose(w, "cboTipoValor", 1);
-        click(w, "Command5");
-        type(w, "txtMontoDto", QStringLiteral("300"));
-        click(w, "Command3");
+        llenarDeposito(w, motivo);
         EXPECT_EQ(child<QTreeWidget>(w, "ListView1")->topLevelItemCount(), 1);
         click(w, "cmdGuardar");
         EXPECT_EQ(lastMessage(), QStringLiteral("El campo NRO DEPOSITO es obligatorio"));
@@ -491,14 +496,7 @@ TEST_F(CashMenuWindows, ChequeAndDepositDatesAreRefusedWhenTheButtonIsPressedInT
          {"txtFechaEmision"},
          "cmdGuardar",
          [&](QWidget* w) {
-             choose(w, "cajCajaId", world.cuenta);
-             choose(w, "tmoTipoMovimientoId", deposito);
-             choose(w, "cajCajaDestinoId", world.cajaA);
-             choose(w, "cboCentro", 1);
-             choose(w, "cboTipoValor", 1);
-             click(w, "Command5");
-             type(w, "txtMontoDto", QStringLiteral("300"));
-             click(w, "Command3");
+             llenarDeposito(w, deposito);
              type(w, "txtNroCheque", QStringLiteral("D-31"));
          },
          "Debe ingresar una fecha válida",

@@ -101,6 +101,16 @@ protected:
         asBuyer();
     }
     void TearDown() override { WindowRegistry::instance().setModalRunner({}); }
+    // A new order of supplier 7001 in pesos, its header accepted, product 8003 listed at 75.
+    static void pedidoEnPesosA75(frmCompraCargarNotaPedidoConDatos& f)
+    {
+        exec(QStringLiteral("UPDATE vel_productos SET prdPrecio = 75 WHERE prdProductoId = 8003"));
+        f.vAccion = 1;
+        f.show();
+        elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
+        elegir(child<QComboBox>(&f, "cboMoneda"), 0);
+        child<QPushButton>(&f, "Command1")->click();
+    }
 };
 
 } // namespace
@@ -585,13 +595,8 @@ TEST_F(ComprasFormularios, BonusAbove100OrALetterIsRefusedInWords)
 TEST_F(ComprasFormularios, TypedCodeOfAProductTheSupplierDoesNotListFillsTheStrip)
 {
     qvtest::MessageRecorder msgs;
-    exec(QStringLiteral("UPDATE vel_productos SET prdPrecio = 75 WHERE prdProductoId = 8003"));
     frmCompraCargarNotaPedidoConDatos f;
-    f.vAccion = 1;
-    f.show();
-    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
-    elegir(child<QComboBox>(&f, "cboMoneda"), 0);
-    child<QPushButton>(&f, "Command1")->click();
+    pedidoEnPesosA75(f);
     ASSERT_FALSE(child<QCheckBox>(&f, "Check1")->isChecked());
     // The supplier's list prices show in the amount format, as the grid's other prices do; so
     // do the prices and amounts of the preview.
@@ -923,13 +928,8 @@ TEST_F(ComprasFormularios, DescriptionListGoesOnAndABlankSearchDateIsTheMonths)
 TEST_F(ComprasFormularios, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedFigures)
 {
     qvtest::MessageRecorder msgs;
-    exec(QStringLiteral("UPDATE vel_productos SET prdPrecio = 75 WHERE prdProductoId = 8003"));
     frmCompraCargarNotaPedidoConDatos f;
-    f.vAccion = 1;
-    f.show();
-    elegir(child<QComboBox>(&f, "cboProveedores"), 7001);
-    elegir(child<QComboBox>(&f, "cboMoneda"), 0);
-    child<QPushButton>(&f, "Command1")->click();
+    pedidoEnPesosA75(f);
     auto* cod = child<QLineEdit>(&f, "txtCod");
     auto* precio = child<QLineEdit>(&f, "txtPrecioU");
     auto* cant = child<QLineEdit>(&f, "txtCantidad");
