@@ -76,6 +76,15 @@ protected:
         choose(w, "cboCaja", world.cajaA);
         return w;
     }
+    // An invoice A of 100 of customer `cli`, printed today, in one instalment due today.
+    static void facturaDeCienQueVenceHoy(int cli)
+    {
+        const int factura = adminInsert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, "
+                                                       "fvtTotal, fvtFechaImpresion) VALUES (?, CURDATE(), 1, 1, 100, NOW())"),
+                                        {cli});
+        adminExec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (?, 1, CURDATE(), 100)"),
+                  {factura});
+    }
     // A deposit of 300 from box A into the bank account, its one line loaded, for motive `motivo`.
     void llenarDeposito(QWidget* w, int motivo)
     {
@@ -327,11 +336,7 @@ TEST_F(CashMenuWindows, ACollectionChequeOnAFirmWithoutCitiesSaysWhereCitiesAreA
     adminExec(QStringLiteral("INSERT INTO vel_menuroles (menMenuId, rolRolId) SELECT m.menMenuId, r.rolRolId FROM vel_menu m, vel_roles r "
                              "WHERE r.rolNombre = 'Tesoreria' AND m.menNombreCodigo = 'mnVentasCargarCobro'"));
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Primer Cliente')"));
-    const int factura = adminInsert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
-                                                   "fvtFechaImpresion) VALUES (?, CURDATE(), 1, 1, 100, NOW())"),
-                                    {cli});
-    adminExec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (?, 1, CURDATE(), 100)"),
-              {factura});
+    facturaDeCienQueVenceHoy(cli);
     QWidget* w = abrirCobro(cli);
     ASSERT_NE(w, nullptr) << lastMessage().toStdString();
     choose(w, "cboTipoDoc", 1);
@@ -556,11 +561,7 @@ TEST_F(CashMenuWindows, ACollectionChequeOrCouponDateThatIsNoneIsRefusedInWords)
     adminExec(QStringLiteral("INSERT INTO vel_ciudades (cddDesc, cddCodigo, prvProvinciaId) VALUES ('Quilmes', '1878', ?)"), {prv});
     const int tarjeta = adminInsert(QStringLiteral("INSERT INTO vel_tarjetas (tjcDescrip) VALUES ('Visa')"));
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Cliente Cheques')"));
-    const int factura = adminInsert(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal, "
-                                                   "fvtFechaImpresion) VALUES (?, CURDATE(), 1, 1, 100, NOW())"),
-                                    {cli});
-    adminExec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) VALUES (?, 1, CURDATE(), 100)"),
-              {factura});
+    facturaDeCienQueVenceHoy(cli);
     QWidget* w = abrirCobro(cli);
     ASSERT_NE(w, nullptr) << lastMessage().toStdString();
     QApplication::setActiveWindow(w);
