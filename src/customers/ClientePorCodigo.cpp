@@ -20,6 +20,12 @@ int clientePorCodigo(const QString& codigo, QString* nombre)
     return CLng(rs.value(QStringLiteral("cliClienteId")));
 }
 
+bool esClienteCargado(const QString& codigo, int clienteIdCargado)
+{
+    double n = 0;
+    return clienteIdCargado > 0 && parseNumber(codigo.trimmed(), &n) && n == double(clienteIdCargado);
+}
+
 int filtroClienteDeCajas(QLineEdit* codigo, QLineEdit* nombre)
 {
     const QString t = codigo->text().trimmed();

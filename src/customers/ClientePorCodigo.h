@@ -9,6 +9,12 @@ namespace qv {
 // number or no customer has that code; `nombre` gets its name, trimmed.
 int clientePorCodigo(const QString& codigo, QString* nombre = nullptr);
 
+// Whether the code typed in an entry window's customer code box, trimmed, is the number of the
+// customer the window already holds (`clienteIdCargado`; 0 or less when it holds none). Leaving
+// the box with that code keeps what the clerk chose and typed since the customer loaded (the
+// document type, the bonus, the seller); only another code, or one of no customer, reloads.
+bool esClienteCargado(const QString& codigo, int clienteIdCargado);
+
 // The customer filter of a search's code box, where 0 means every customer, read when the focus
 // leaves the box: 0 when it is empty or holds 0 (the box then shows "0"), otherwise as
 // clientePorCodigo. The name box gets the customer's name, or is emptied; a code that finds no

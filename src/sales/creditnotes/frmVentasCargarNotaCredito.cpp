@@ -290,6 +290,7 @@ void frmVentasCargarNotaCredito::cargarGuardada()
 
 void frmVentasCargarNotaCredito::elegirCliente()
 {
+    if (esClienteCargado(ui->txtCodigo->text(), m_clienteId)) return;
     const QString t = ui->txtCodigo->text().trimmed();
     QString nombreCliente;
     m_clienteId = clientePorCodigo(t, &nombreCliente);

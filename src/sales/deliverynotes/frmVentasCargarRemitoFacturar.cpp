@@ -17,6 +17,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
@@ -385,6 +386,7 @@ void frmVentasCargarRemitoFacturar::initForm()
 
 void frmVentasCargarRemitoFacturar::txtCodigo_LostFocus()
 {
+    if (esClienteCargado(ui->txtCodigo->text(), m_clienteId)) return;
     const QString text = ui->txtCodigo->text().trimmed();
     double n = 0;
     if (!parseNumber(text, &n) || n != std::floor(n) || n < 0 || n > 2147483647.0) {

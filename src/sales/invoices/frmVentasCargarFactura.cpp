@@ -17,6 +17,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "login/clsUsuario.h"
@@ -182,6 +183,7 @@ double frmVentasCargarFactura::leer(const QLineEdit* box) const
 
 void frmVentasCargarFactura::initForm()
 {
+    m_clienteId = -1; // a new or cleared invoice holds no customer: its code loads it again
     clsMainFunctions& mf = MainFunctions();
     applyUserSkin(this);
     onLoad = true;
@@ -277,6 +279,7 @@ void frmVentasCargarFactura::setTotalesCuotas()
 
 void frmVentasCargarFactura::codigoClienteLostFocus()
 {
+    if (esClienteCargado(ui->txtCodigo->text(), m_clienteId)) return;
     const QString t = ui->txtCodigo->text().trimmed();
     bool ok = false;
     const qlonglong n = t.toLongLong(&ok);

@@ -18,6 +18,7 @@
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesBuscar.h"
 #include "login/clsUsuario.h"
@@ -470,6 +471,7 @@ bool frmVentasCargarPresupuesto::eventFilter(QObject* o, QEvent* e)
 
 void frmVentasCargarPresupuesto::txtCodigo_LostFocus()
 {
+    if (esClienteCargado(ui->txtCodigo->text(), m_ClienteID)) return;
     const QString text = ui->txtCodigo->text().trimmed();
     double n = 0;
     m_ClienteID = -1;

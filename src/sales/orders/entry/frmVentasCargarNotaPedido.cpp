@@ -16,6 +16,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
 #include "reports/frmAppObservacion.h"
 #include "core/DocumentGridModel.h"
@@ -427,6 +428,7 @@ bool frmVentasCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
 
 void frmVentasCargarNotaPedido::txtCodigo_LostFocus()
 {
+    if (esClienteCargado(ui->txtCodigo->text(), m_ClienteID)) return;
     const QString text = ui->txtCodigo->text().trimmed();
     double n = 0;
     if (!parseNumber(text, &n) || n != std::floor(n) || n < 0 || n > 2147483647.0) {
