@@ -16,6 +16,7 @@
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
 #include "core/ProgressDialog.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
 #include "products/clsAppStockProducto.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
@@ -448,7 +449,7 @@ void frmVentasRemitoVentas::cargarTiposDoc()
 void frmVentasRemitoVentas::txtCodigoCli_LostFocus()
 {
     // Leaving the box again with the same code keeps the customer and its listed orders.
-    if (m_clienteId > 0 && ui->txtCodigoCli->text().trimmed() == QString::number(m_clienteId)) return;
+    if (esClienteCargado(ui->txtCodigoCli->text(), m_clienteId)) return;
     double code = 0;
     if (!parseNumber(ui->txtCodigoCli->text().trimmed(), &code)) {
         ui->txtCodigoCli->setText(QStringLiteral("0"));
