@@ -22,8 +22,10 @@ int clientePorCodigo(const QString& codigo, QString* nombre)
 
 bool esClienteCargado(const QString& codigo, int clienteIdCargado)
 {
-    double n = 0;
-    return clienteIdCargado > 0 && parseNumber(codigo.trimmed(), &n) && n == double(clienteIdCargado);
+    // A whole code as the windows read it ("07" is 7); a number written with separators is none.
+    bool ok = false;
+    const qlonglong n = codigo.trimmed().toLongLong(&ok);
+    return clienteIdCargado > 0 && ok && n == clienteIdCargado;
 }
 
 int filtroClienteDeCajas(QLineEdit* codigo, QLineEdit* nombre)
