@@ -7,10 +7,10 @@
 // through node 1, or else a private one this run starts and stops, tests/cluster/testcluster),
 // each invoice also collected in cash into the shop's one box with its number, as the issuing
 // dialog does (and, for comparison, the same on the one server): each workstation given the nodes
-// in one list, as a firm's workstations are (all work through the first node, the others stand
-// by); the workstations spread over the nodes, where saves of the same rows on two nodes collide
-// at certification; and spread over nodes 1 and 2 while node 3 is stopped a second into the run
-// (it rejoins after it). Targets on the cluster: no error reaches a workstation, no invoice over
+// in one list; the workstations spread over the nodes, one node each, as a load balancer would
+// (either way every workstation writes through the node the cluster's addresses put first); and
+// spread over two nodes while the third, one the workstations do not write through, is stopped a
+// second into the run (it rejoins after it). Targets on the cluster: no error reaches a workstation, no invoice over
 // 2 s, p99 within twice the one server's; the servers' deadlocks, certification failures and
 // aborts for a replicated write are printed beside them, with the slowest invoice and, for each
 // node, how long flow control held its commits and the longest row lock wait.
@@ -86,6 +86,7 @@ public:
         for (const QString& nodo : nodos) {
             qv::ConnectionSettingsType a;
             a.server = nodo;
+            a.sameNode = true;
             if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
             m_conexiones.push_back(std::make_unique<qv::Connection>());
             m_conexiones.back()->open(a);
@@ -235,7 +236,7 @@ bool clusterScript(const QStringList& args)
     return QProcess::execute(QStringLiteral(QV_SOURCE_DIR "/scripts/cluster"), args) == 0;
 }
 
-// Range 1: 0 the nodes listed, 1 spread over the nodes, 2 spread over nodes 1 and 2 with node 3
+// Range 1: 0 the nodes listed, 1 spread over the nodes, 2 spread over two nodes with the third
 // stopped a second into the run.
 void BM_CountersAtOnceCluster(benchmark::State& state)
 {
@@ -255,6 +256,7 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
         qv::ConnectionSettingsType a;
         a.server = nodo;
         a.database = QStringLiteral("qv_test");
+        a.sameNode = true;
         if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
         admins.push_back(std::make_unique<qv::Connection>());
         admins.back()->open(a);
@@ -268,10 +270,22 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
     } else if (state.range(1) == 1) {
         correr(state, "cluster-reparto", admin, nodos, punteros, kCaja, nodos);
     } else if (nodos.size() >= 3) {
-        // The servers' counts are read on the two nodes that stay.
-        punteros.resize(2);
-        const QString numero = QString::number(nodos.size());
-        correr(state, "cluster-nodo-cae", admin, nodos.mid(0, 2), punteros, kCaja, nodos, [&] {
+        // The node stopped is the last in the order the workstations choose the node they write
+        // through (the writer goes on working); the workstations are given the other two, and the
+        // servers' counts are read on those.
+        QStringList direcciones;
+        for (qv::Connection* a : punteros)
+            direcciones << a->query(QStringLiteral("SELECT @@wsrep_node_incoming_address")).at(0, 0).toString();
+        const int detenido = int(direcciones.indexOf(qv::clusterWriterOrder(direcciones).last()));
+        QStringList dados;
+        std::vector<qv::Connection*> quedan;
+        for (int i = 0; i < int(nodos.size()); ++i)
+            if (i != detenido) {
+                dados << nodos.at(i);
+                quedan.push_back(punteros[size_t(i)]);
+            }
+        const QString numero = QString::number(detenido + 1);
+        correr(state, "cluster-nodo-cae", *quedan.front(), dados.mid(0, 2), quedan, kCaja, nodos, [&] {
             QThread::sleep(1);
             clusterScript({QStringLiteral("node-stop"), dir, numero});
         });

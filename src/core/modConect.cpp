@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QHostAddress>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
@@ -829,6 +831,186 @@ QList<ServerAddress> parseServerList(const QString& servers, const QString& defa
     return out;
 }
 
+namespace {
+
+// How a workstation's session is opened on one server: its time limits, character set and the
+// statement every session starts with.
+struct OpenOptions {
+    unsigned connectTimeout = 0, readTimeout = 0, writeTimeout = 0;
+    QByteArray init, user, pass, base;
+};
+
+// A session on one server, or the server's refusal (with its Spanish text where it has one).
+MYSQL* connectTo(const ServerAddress& a, const OpenOptions& o, std::unique_ptr<DbError>& failed)
+{
+    MYSQL* db = mysql_init(nullptr);
+    if (!db) throw DbError(2008, QStringLiteral("Memoria insuficiente para abrir la conexión"));
+    mysql_optionsv(db, MYSQL_OPT_CONNECT_TIMEOUT, &o.connectTimeout);
+    mysql_optionsv(db, MYSQL_OPT_READ_TIMEOUT, &o.readTimeout);
+    mysql_optionsv(db, MYSQL_OPT_WRITE_TIMEOUT, &o.writeTimeout);
+    mysql_optionsv(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    mysql_optionsv(db, MYSQL_INIT_COMMAND, o.init.constData());
+    const QByteArray host = a.host.toUtf8();
+    const bool socket = host.startsWith('/');
+    if (mysql_real_connect(db, socket ? nullptr : host.constData(), o.user.constData(), o.pass.constData(),
+                           o.base.isEmpty() ? nullptr : o.base.constData(), a.port, socket ? host.constData() : nullptr,
+                           CLIENT_MULTI_RESULTS))
+        return db;
+    const int number = int(mysql_errno(db));
+    failed = std::make_unique<DbError>(number, serverErrorText(number, QString::fromUtf8(mysql_error(db))));
+    mysql_close(db);
+    return nullptr;
+}
+
+// The rows of a status or variable read, first column to second; empty when the read failed.
+QHash<QByteArray, QByteArray> readPairs(MYSQL* db, const char* sql)
+{
+    QHash<QByteArray, QByteArray> out;
+    if (mysql_query(db, sql) != 0) return out;
+    MYSQL_RES* res = mysql_store_result(db);
+    if (!res) return out;
+    while (MYSQL_ROW row = mysql_fetch_row(res))
+        if (row[0]) out.insert(QByteArray(row[0]).toLower(), row[1] ? QByteArray(row[1]) : QByteArray());
+    mysql_free_result(res);
+    return out;
+}
+
+// Addresses a workstation could not reach as the node its cluster writes through (a node's own
+// client address behind a network the workstation does not see): for a minute it works through
+// the node it reached instead of waiting for that connection each time it opens a session.
+struct Unreached {
+    std::mutex lock;
+    QHash<QString, qint64> since; // user@address -> when it failed
+};
+Unreached& unreached()
+{
+    static Unreached u;
+    return u;
+}
+const qint64 kUnreachedMs = 60000;
+
+bool recentlyUnreached(const QString& key)
+{
+    Unreached& u = unreached();
+    std::lock_guard<std::mutex> g(u.lock);
+    const auto it = u.since.constFind(key);
+    return it != u.since.constEnd() && QDateTime::currentMSecsSinceEpoch() - *it < kUnreachedMs;
+}
+
+void noteUnreached(const QString& key, bool failed)
+{
+    Unreached& u = unreached();
+    std::lock_guard<std::mutex> g(u.lock);
+    if (failed) u.since.insert(key, QDateTime::currentMSecsSinceEpoch());
+    else u.since.remove(key);
+}
+
+// One node of wsrep_incoming_addresses: "host:port" or "[IPv6]:port"; none when it names no port.
+std::optional<ServerAddress> memberAddress(const QString& member)
+{
+    const QString e = member.trimmed();
+    QString host, port;
+    if (e.startsWith(QLatin1Char('['))) {
+        const int close = e.indexOf(QStringLiteral("]:"));
+        if (close < 0) return std::nullopt;
+        host = e.mid(1, close - 1);
+        port = e.mid(close + 2);
+    } else {
+        const int colon = e.lastIndexOf(QLatin1Char(':'));
+        if (colon <= 0 || e.count(QLatin1Char(':')) != 1) return std::nullopt;
+        host = e.left(colon);
+        port = e.mid(colon + 1);
+    }
+    bool ok = false;
+    const unsigned p = port.toUInt(&ok);
+    if (!ok || p == 0 || p > 65535 || host.isEmpty()) return std::nullopt;
+    return ServerAddress{host, p};
+}
+
+// On a cluster node in step, the session moves to the node every workstation writes through (see
+// clusterWriterOrder): db when it is that node already, when the node is not a cluster node, or
+// when no node before it in that order can be reached and is in step.
+MYSQL* toClusterWriter(MYSQL* db, const OpenOptions& o)
+{
+    const QHash<QByteArray, QByteArray> vars =
+        readPairs(db, "SHOW VARIABLES WHERE Variable_name IN ('wsrep_on', 'wsrep_node_incoming_address')");
+    if (vars.value("wsrep_on").compare("ON", Qt::CaseInsensitive) != 0) return db;
+    const QHash<QByteArray, QByteArray> status =
+        readPairs(db, "SHOW STATUS WHERE Variable_name IN ('wsrep_incoming_addresses', 'wsrep_local_index')");
+    const QStringList members = QString::fromUtf8(status.value("wsrep_incoming_addresses")).split(QLatin1Char(','));
+    // The node's own address: the one it was given when the members list it, else its place in
+    // that list (a node left to find its own, "AUTO", is listed under the address it found).
+    QString own = QString::fromUtf8(vars.value("wsrep_node_incoming_address")).trimmed();
+    bool indexOk = false;
+    const int index = status.value("wsrep_local_index").toInt(&indexOk);
+    bool listed = false;
+    for (const QString& m : members) listed = listed || m.trimmed() == own;
+    if (!listed && indexOk && index >= 0 && index < members.size()) own = members.at(index).trimmed();
+    for (const QString& member : clusterWriterOrder(members)) {
+        if (member == own) return db;
+        const std::optional<ServerAddress> at = memberAddress(member);
+        const QString key = QString::fromUtf8(o.user) + QLatin1Char('@') + member;
+        if (!at || recentlyUnreached(key)) continue;
+        std::unique_ptr<DbError> failed;
+        MYSQL* other = connectTo(*at, o, failed);
+        if (other && !nodeReady(other)) {
+            mysql_close(other);
+            other = nullptr;
+        }
+        noteUnreached(key, !other);
+        if (other) {
+            mysql_close(db);
+            return other;
+        }
+    }
+    return db;
+}
+
+} // namespace
+
+QStringList clusterWriterOrder(const QStringList& incomingAddresses)
+{
+    struct Member {
+        QString text;
+        QHostAddress ip;
+        QString host;
+        unsigned port;
+    };
+    QList<Member> list;
+    QSet<QString> seen;
+    for (const QString& item : incomingAddresses) {
+        const QString e = item.trimmed();
+        if (e.isEmpty() || seen.contains(e)) continue;
+        const std::optional<ServerAddress> a = memberAddress(e);
+        // A node without a client address of its own ("AUTO" unresolved, a wildcard) is not one
+        // to connect to.
+        if (!a) continue;
+        const QHostAddress ip(a->host);
+        if (ip == QHostAddress::AnyIPv4 || ip == QHostAddress::AnyIPv6) continue;
+        seen.insert(e);
+        list << Member{e, ip, a->host.toLower(), a->port};
+    }
+    // IPv4 addresses, then IPv6, then host names.
+    const auto kind = [](const Member& m) {
+        return m.ip.protocol() == QAbstractSocket::IPv4Protocol ? 0 : m.ip.protocol() == QAbstractSocket::IPv6Protocol ? 1 : 2;
+    };
+    std::sort(list.begin(), list.end(), [&kind](const Member& x, const Member& y) {
+        const int kx = kind(x), ky = kind(y);
+        if (kx != ky) return kx < ky;
+        if (kx == 0 && x.ip.toIPv4Address() != y.ip.toIPv4Address()) return x.ip.toIPv4Address() < y.ip.toIPv4Address();
+        if (kx == 1) {
+            const Q_IPV6ADDR a = x.ip.toIPv6Address(), b = y.ip.toIPv6Address();
+            const int c = std::memcmp(a.c, b.c, sizeof a.c);
+            if (c != 0) return c < 0;
+        }
+        if (kx == 2 && x.host != y.host) return x.host < y.host;
+        return x.port < y.port;
+    });
+    QStringList out;
+    for (const Member& m : list) out << m.text;
+    return out;
+}
+
 void Connection::open(const ConnectionSettingsType& s)
 {
     const ConnectionSettingsType keep = s; // s may be the state's own settings
@@ -838,47 +1020,38 @@ void Connection::open(const ConnectionSettingsType& s)
         throw DbError(2005, QStringLiteral("No se indicó el servidor de base de datos (clave SERVER de Quelvorant.ini)."));
     // A silent network fails a call after these, instead of hanging the workstation.
     const ConnectionTimeouts t = connectionTimeouts();
-    const unsigned connectTimeout = unsigned(std::max(1, t.connectSeconds));
-    const unsigned readTimeout = unsigned(std::max(1, t.readSeconds));
-    const unsigned writeTimeout = unsigned(std::max(1, t.writeSeconds));
+    OpenOptions o;
+    o.connectTimeout = unsigned(std::max(1, t.connectSeconds));
+    o.readTimeout = unsigned(std::max(1, t.readSeconds));
+    o.writeTimeout = unsigned(std::max(1, t.writeSeconds));
     // Strict mode on every session, whatever the server's own setting; the server's own error
     // texts in Spanish, since some of them reach the clerk.
-    const QByteArray init = QByteArrayLiteral("SET SESSION sql_mode = '") + kSqlModePrograma
-                            + "', lc_messages = 'es_ES'";
-    const QByteArray user = s.user.toUtf8();
-    const QByteArray pass = s.password.toUtf8();
-    const QByteArray base = s.database.toUtf8();
-    // With several servers (the nodes of a cluster) every workstation works through the first
-    // one that answers and is in step with the others; the next ones take over when it stops.
-    // Writing through one node spares the saves the conflicts that two nodes locking the same
-    // numbering or stock row end in.
+    o.init = QByteArrayLiteral("SET SESSION sql_mode = '") + kSqlModePrograma + "', lc_messages = 'es_ES'";
+    o.user = s.user.toUtf8();
+    o.pass = s.password.toUtf8();
+    o.base = s.database.toUtf8();
+    // With several servers (the nodes of a cluster) the first one that answers and is in step
+    // with the others lets the workstation in; the next ones take over when it stops.
     MYSQL* db = nullptr;
     std::unique_ptr<DbError> failed;
     for (const ServerAddress& a : servers) {
-        db = mysql_init(nullptr);
-        if (!db) throw DbError(2008, QStringLiteral("Memoria insuficiente para abrir la conexión"));
-        mysql_optionsv(db, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
-        mysql_optionsv(db, MYSQL_OPT_READ_TIMEOUT, &readTimeout);
-        mysql_optionsv(db, MYSQL_OPT_WRITE_TIMEOUT, &writeTimeout);
-        mysql_optionsv(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
-        mysql_optionsv(db, MYSQL_INIT_COMMAND, init.constData());
-        const QByteArray host = a.host.toUtf8();
-        const bool socket = host.startsWith('/');
-        if (!mysql_real_connect(db, socket ? nullptr : host.constData(), user.constData(), pass.constData(),
-                                base.isEmpty() ? nullptr : base.constData(), a.port,
-                                socket ? host.constData() : nullptr, CLIENT_MULTI_RESULTS)) {
-            const int number = int(mysql_errno(db));
-            failed = std::make_unique<DbError>(number, serverErrorText(number, QString::fromUtf8(mysql_error(db))));
-        } else if (servers.size() > 1 && !nodeReady(db)) {
+        db = connectTo(a, o, failed);
+        if (!db) continue;
+        if (servers.size() > 1 && !nodeReady(db)) {
             failed = std::make_unique<DbError>(2003, QStringLiteral("El servidor %1 no está sincronizado con los demás.").arg(a.host));
-        } else {
-            failed.reset();
-            break;
+            mysql_close(db);
+            db = nullptr;
+            continue;
         }
-        mysql_close(db);
-        db = nullptr;
+        failed.reset();
+        break;
     }
     if (failed) throw DbError(*failed);
+    // On a cluster every workstation then writes through one node, whichever node it was given
+    // or reached first: saves of the same numbering, stock or cash rows on two nodes collide at
+    // certification, and a replicated write waiting for a row a node's own commit holds can stall
+    // every node until the lock wait times out.
+    if (!s.sameNode) db = toClusterWriter(db, o);
     m_db = db;
     SessionState& st = m_cache->state;
     st.settings = keep;

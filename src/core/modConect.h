@@ -19,6 +19,9 @@ struct ConnectionSettingsType {
     QString server;
     QString user;
     QString password;
+    // Work through the server reached, even on a cluster whose workstations write through one
+    // node: for the tools that read each node's own state.
+    bool sameNode = false;
 };
 ConnectionSettingsType& ConnectionSettings();
 
@@ -30,6 +33,13 @@ struct ServerAddress {
     unsigned port = 0;
 };
 QList<ServerAddress> parseServerList(const QString& servers, const QString& defaultPort);
+
+// The order in which a cluster's workstations choose the node they write through, from the client
+// addresses of the nodes in the group (wsrep_incoming_addresses: "host:port", comma separated):
+// IPv4 addresses first, lowest first, then IPv6, then host names, then ports; entries without a usable
+// address left out. Every workstation reads the same members, so all choose the same node: the
+// first of them that answers and is in step.
+QStringList clusterWriterOrder(const QStringList& incomingAddresses);
 
 // Parameter codes of CallProcedureCommand and Command.
 enum ParamType { adInteger = 3, adCurrency = 6, adDouble = 5, adDate = 7, adVarChar = 200, adLongVarWChar = 203 };

@@ -1,8 +1,9 @@
 // The database on a three-node Galera cluster: what is loaded through one node is on every node,
 // accounts reach every node, and workstations on different nodes saving at once get consecutive
-// numbers with none twice and none lost, the data layer running again the saves that lost
-// certification; a node stopped in the middle leaves the others working and catches up; a node cut
-// off from its group sends its workstations on to the next node in step.
+// numbers with none twice and none lost (writing through one node, or, where a workstation keeps to
+// its own node, the data layer running again the saves that lost certification); a node stopped in
+// the middle leaves the others working and catches up; a node cut off from its group sends its
+// workstations on to the next node in step.
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/Error.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QSet>
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -44,6 +46,7 @@ qv::ConnectionSettingsType settings(const QString& socket, const QString& user, 
 {
     qv::ConnectionSettingsType s;
     s.server = socket;
+    s.sameNode = true;
     s.user = user;
     s.password = password;
     s.database = base;
@@ -94,11 +97,15 @@ void prepararDatosEnElCluster()
     }
 }
 
-// A workstation: the test login's session on one server.
-std::unique_ptr<qv::Connection> workstationOn(const QString& socket)
+// A workstation: the test login's session, given one server (or a list). On the cluster it writes
+// through the node every workstation writes through; with `sameNode` it stays on the node it was
+// given, as a workstation that cannot reach that node does.
+std::unique_ptr<qv::Connection> workstationOn(const QString& socket, bool sameNode = false)
 {
     auto c = std::make_unique<qv::Connection>();
-    c->open(qvtest::salesLoadSettings(loadSetup(), 1, socket));
+    qv::ConnectionSettingsType s = qvtest::salesLoadSettings(loadSetup(), 1, socket);
+    s.sameNode = sameNode;
+    c->open(s);
     return c;
 }
 
@@ -116,11 +123,12 @@ struct Workstation {
     const qvtest::SalesLoadInvoice* factura;
     std::atomic<int>* stored;
     QString error;
+    bool sameNode = false;
 
     void run()
     {
         try {
-            auto c = workstationOn(socket);
+            auto c = workstationOn(socket, sameNode);
             for (int i = 0; i < count; ++i) {
                 qvtest::saveAndNumber(*c, *factura, QStringLiteral("cluster"), kPuntoVenta);
                 ++*stored;
@@ -139,6 +147,39 @@ void expectConsecutive(qv::Connection& c, int expected)
                                    .arg(TestDb::database()));
     ASSERT_EQ(rs.RecordCount(), expected);
     for (int r = 0; r < rs.RecordCount(); ++r) ASSERT_EQ(rs.at(r, 0).toLongLong(), r + 1) << "fila " << r;
+}
+
+QVariant scalarOnNode(int node, const QString& sql)
+{
+    auto c = adminOn(nodeSocket(node), QString());
+    return scalarOn(*c, sql);
+}
+
+// The nodes, 1 to 3, in the order of their client addresses (all 127.0.0.1 here: by port), the
+// order in which workstations choose the node they write through.
+QList<int> nodesInAddressOrder()
+{
+    QList<QPair<int, int>> puertos;
+    for (int i = 1; i <= 3; ++i) {
+        const QString direccion = scalarOnNode(i, QStringLiteral("SELECT @@wsrep_node_incoming_address")).toString();
+        puertos << qMakePair(direccion.section(QLatin1Char(':'), -1).toInt(), i);
+    }
+    std::sort(puertos.begin(), puertos.end());
+    QList<int> out;
+    for (const auto& p : puertos) out << p.second;
+    return out;
+}
+
+QString nodeName(int node) { return QStringLiteral("node%1").arg(node); }
+
+// Each node's certifications failed so far, summed.
+long long certFailures()
+{
+    long long n = 0;
+    for (int i = 1; i <= 3; ++i)
+        n += scalarOnNode(i, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                            "WHERE VARIABLE_NAME = 'WSREP_LOCAL_CERT_FAILURES'")).toLongLong();
+    return n;
 }
 
 bool runCluster(const QStringList& args)
@@ -201,8 +242,8 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
     prepararDatosEnElCluster();
     const long long antes = qv::conflictRetries();
     std::atomic<int> stored{0};
-    Workstation a{nodeSocket(1), 100, &factura, &stored, {}};
-    Workstation b{nodeSocket(2), 100, &factura, &stored, {}};
+    Workstation a{nodeSocket(1), 100, &factura, &stored, {}, true};
+    Workstation b{nodeSocket(2), 100, &factura, &stored, {}, true};
     QElapsedTimer t;
     t.start();
     std::thread ta([&] { a.run(); });
@@ -247,26 +288,32 @@ TEST_F(Galera, DosPuestosEnDistintosNodosNumeranSinRepetirNiSaltear)
     }
 }
 
+// A node the workstations do not write through stops while they save, given the other two nodes
+// (node 1, where the suite's own session is, stays up).
 TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
 {
     prepararDatosEnElCluster();
+    const QList<int> orden = nodesInAddressOrder();
+    const int parado = orden.last() != 1 ? orden.last() : orden.at(1);
+    QList<int> quedan = orden;
+    quedan.removeOne(parado);
     std::atomic<int> stored{0};
-    Workstation a{nodeSocket(1), 150, &factura, &stored, {}};
-    Workstation b{nodeSocket(2), 150, &factura, &stored, {}};
+    Workstation a{nodeSocket(quedan.at(0)), 150, &factura, &stored, {}};
+    Workstation b{nodeSocket(quedan.at(1)), 150, &factura, &stored, {}};
     std::thread ta([&] { a.run(); });
     std::thread tb([&] { b.run(); });
-    const bool detenido = runCluster({QStringLiteral("node-stop"), clusterDir(), QStringLiteral("3")});
+    const bool detenido = runCluster({QStringLiteral("node-stop"), clusterDir(), QString::number(parado)});
     ta.join();
     tb.join();
     ASSERT_TRUE(detenido);
     ASSERT_TRUE(a.error.isEmpty()) << a.error.toStdString();
     ASSERT_TRUE(b.error.isEmpty()) << b.error.toStdString();
-    // Node 1 applies node 2's last commits shortly after they return: the read waits for them.
-    TestDb::admin().executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
-    expectConsecutive(TestDb::admin(), 300);
+    auto queda = adminOn(nodeSocket(quedan.at(1)));
+    queda->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    expectConsecutive(*queda, 300);
 
-    ASSERT_TRUE(runCluster({QStringLiteral("node-start"), clusterDir(), QStringLiteral("3")}));
-    auto n3 = adminOn(nodeSocket(3));
+    ASSERT_TRUE(runCluster({QStringLiteral("node-start"), clusterDir(), QString::number(parado)}));
+    auto n3 = adminOn(nodeSocket(parado));
     n3->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(*n3, 300);
     EXPECT_EQ(scalarOn(*n3, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
@@ -281,8 +328,8 @@ TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
 TEST_F(Galera, CadaNodoQuitaSoloSusPropuestas)
 {
     prepararDatosEnElCluster();
-    auto p1 = workstationOn(nodeSocket(1));
-    auto p2 = workstationOn(nodeSocket(2));
+    auto p1 = workstationOn(nodeSocket(1), true);
+    auto p2 = workstationOn(nodeSocket(2), true);
     const auto guardar = [&](qv::Connection& c) {
         return c.callRecordset(QStringLiteral("addVentaFacturaVenta"), factura.argumentos(QStringLiteral("propuestas"))).at(0, 0).toInt();
     };
@@ -398,7 +445,7 @@ TEST_F(Galera, UnaNumeracionQueEsperaLaCajaNoRetieneLaSerie)
     qvtest::SalesLoadSetup s = loadSetup();
     s.cajaCobro = 9901;
     qvtest::prepareSalesLoad(TestDb::admin(), s, 1);
-    auto puesto = workstationOn(nodeSocket(1));
+    auto puesto = workstationOn(nodeSocket(1), true);
     // A first invoice numbered and collected: the series row and the box's balance row exist.
     ASSERT_GT(qvtest::saveAndNumber(*puesto, factura, QStringLiteral("serie"), kPuntoVenta, s.cajaCobro), 0);
     const int id = puesto->callRecordset(QStringLiteral("addVentaFacturaVenta"), factura.argumentos(QStringLiteral("serie")))
@@ -459,20 +506,22 @@ TEST_F(Galera, UnaNumeracionQueEsperaLaCajaNoRetieneLaSerie)
               2);
 }
 
-// Node 1 cut off from the others (as when its network fails) leaves its group and answers every
-// statement with 1047: the workstation, which lists the three nodes, hears the Spanish message of
-// a lost server, never the node's English text, and its next save goes through node 2, the first
-// in step; node 1 comes back and holds what was saved meanwhile.
+// The node every workstation writes through cut off from the others (as when its network fails)
+// leaves its group and answers every statement with 1047: a workstation that lists the three nodes
+// hears the Spanish message of a lost server, never the node's English text, and its next save
+// goes through the next node in the workstations' order, as does the next session of one given
+// only the last node; the node comes back and holds what was saved meanwhile.
 TEST_F(Galera, UnNodoFueraDeSuGrupoPasaElPuestoAlSiguiente)
 {
     prepararDatosEnElCluster();
+    const QList<int> orden = nodesInAddressOrder();
     const QString lista = nodeSocket(1) + QLatin1Char(',') + nodeSocket(2) + QLatin1Char(',') + nodeSocket(3);
     auto puesto = workstationOn(lista);
-    const auto nodo = [&] { return scalarOn(*puesto, QStringLiteral("SELECT @@wsrep_node_name")).toString(); };
-    ASSERT_EQ(nodo(), QStringLiteral("node1"));
+    const auto nodo = [](qv::Connection& c) { return scalarOn(c, QStringLiteral("SELECT @@wsrep_node_name")).toString(); };
+    ASSERT_EQ(nodo(*puesto), nodeName(orden.first()));
     ASSERT_GT(qvtest::saveAndNumber(*puesto, factura, QStringLiteral("aislado"), kPuntoVenta), 0);
 
-    auto n1 = adminOn(nodeSocket(1), QString());
+    auto n1 = adminOn(nodeSocket(orden.first()), QString());
     const auto estado = [&](const char* variable) {
         return scalarOn(*n1, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = '%1'")
                                  .arg(QLatin1String(variable)))
@@ -484,6 +533,11 @@ TEST_F(Galera, UnNodoFueraDeSuGrupoPasaElPuestoAlSiguiente)
     };
     n1->executeStatement(QStringLiteral("SET GLOBAL wsrep_provider_options = 'gmcast.isolate=1'"));
     const bool aislado = esperar("WSREP_READY", QStringLiteral("OFF"));
+    // The others see the node gone before a workstation asks them whom to write through.
+    for (int i = 0; aislado && i < 600 && scalarOnNode(orden.last(), QStringLiteral(
+                                               "SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                               "WHERE VARIABLE_NAME = 'WSREP_CLUSTER_SIZE'")).toInt() != 2; ++i)
+        QThread::msleep(100);
     QString texto;
     int numero = 0;
     if (aislado) {
@@ -495,21 +549,54 @@ TEST_F(Galera, UnNodoFueraDeSuGrupoPasaElPuestoAlSiguiente)
         }
     }
     int segunda = 0;
-    QString nodoSegunda;
+    QString nodoSegunda, nodoOtro;
     if (aislado) {
         segunda = qvtest::saveAndNumber(*puesto, factura, QStringLiteral("aislado"), kPuntoVenta);
-        nodoSegunda = nodo();
+        nodoSegunda = nodo(*puesto);
+        auto otro = workstationOn(nodeSocket(orden.last()));
+        nodoOtro = nodo(*otro);
     }
     n1->executeStatement(QStringLiteral("SET GLOBAL wsrep_provider_options = 'gmcast.isolate=0'"));
-    ASSERT_TRUE(aislado) << "el nodo 1 no dejó su grupo";
-    ASSERT_TRUE(esperar("WSREP_LOCAL_STATE_COMMENT", QStringLiteral("Synced"))) << "el nodo 1 no volvió a su grupo";
+    ASSERT_TRUE(aislado) << "el nodo no dejó su grupo";
+    ASSERT_TRUE(esperar("WSREP_LOCAL_STATE_COMMENT", QStringLiteral("Synced"))) << "el nodo no volvió a su grupo";
 
     EXPECT_TRUE(qv::isConnectionLost(numero)) << numero << " " << texto.toStdString();
     EXPECT_EQ(texto, qv::connectionLostMessage());
     EXPECT_GT(segunda, 0);
-    EXPECT_EQ(nodoSegunda, QStringLiteral("node2"));
+    EXPECT_EQ(nodoSegunda, nodeName(orden.at(1)));
+    EXPECT_EQ(nodoOtro, nodeName(orden.at(1)));
     n1->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(*n1, 2);
+}
+
+// Workstations given different nodes, one each (as a load balancer shares them out), and one given
+// the three in another order, all write through the same node, the first in address order: saving
+// and numbering at once at one point of sale, none loses a certification to another and the
+// numbers run 1..N once each; a tool that asks for the node it names stays there.
+TEST_F(Galera, PuestosDadosNodosDistintosEscribenPorElMismoNodo)
+{
+    prepararDatosEnElCluster();
+    const QString primero = nodeName(nodesInAddressOrder().first());
+    const QStringList dados{nodeSocket(1), nodeSocket(2), nodeSocket(3),
+                            nodeSocket(3) + QLatin1Char(',') + nodeSocket(2) + QLatin1Char(',') + nodeSocket(1)};
+    for (const QString& dado : dados)
+        EXPECT_EQ(scalarOn(*workstationOn(dado), QStringLiteral("SELECT @@wsrep_node_name")).toString(), primero) << dado.toStdString();
+    EXPECT_EQ(scalarOn(*workstationOn(nodeSocket(2), true), QStringLiteral("SELECT @@wsrep_node_name")).toString(),
+              nodeName(2));
+
+    const long long fallasAntes = certFailures();
+    std::atomic<int> stored{0};
+    std::vector<Workstation> puestos;
+    for (const QString& dado : dados) puestos.push_back(Workstation{dado, 40, &factura, &stored, {}});
+    std::vector<std::thread> hilos;
+    for (Workstation& p : puestos) hilos.emplace_back([&p] { p.run(); });
+    for (std::thread& h : hilos) h.join();
+    for (const Workstation& p : puestos) ASSERT_TRUE(p.error.isEmpty()) << p.error.toStdString();
+    EXPECT_EQ(stored.load(), 160);
+    EXPECT_EQ(certFailures() - fallasAntes, 0) << "dos nodos escribieron las mismas filas";
+    auto n = adminOn(nodeSocket(3));
+    n->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    expectConsecutive(*n, 160);
 }
 
 } // namespace

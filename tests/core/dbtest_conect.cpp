@@ -5,6 +5,7 @@
 #include "core/modConectErrors.h"
 
 #include <QDate>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <mysql.h>
@@ -529,6 +530,34 @@ TEST_F(Conect, ServerListTakesTheFirstThatAnswers)
     ConnectionSettings().server = QStringLiteral("/nonexistent/mysqld.sock, 127.0.0.1:1");
     EXPECT_THROW(OpenConnections(), DbError);
     TestDb::connectAs(QStringLiteral("qvt_conect"), QStringLiteral("clave"));
+}
+
+// The order in which a cluster's workstations choose the node they write through: every
+// workstation reads the same members in the same order, whatever order a node lists them in.
+TEST(ClusterWriterOrder, AddressesLowestFirstThenNames)
+{
+    const struct {
+        QString members;
+        QStringList order;
+    } cases[] = {
+        // IPv4 by value, not as text (.9 before .10), then port
+        {QStringLiteral("10.0.0.10:3306,10.0.0.9:3307,10.0.0.9:3306"),
+         {QStringLiteral("10.0.0.9:3306"), QStringLiteral("10.0.0.9:3307"), QStringLiteral("10.0.0.10:3306")}},
+        // names after addresses; IPv6 in brackets; duplicates once
+        {QStringLiteral("nodo-b:3306, [::1]:3306,nodo-a:3306,127.0.0.1:3306,nodo-a:3306"),
+         {QStringLiteral("127.0.0.1:3306"), QStringLiteral("[::1]:3306"), QStringLiteral("nodo-a:3306"),
+          QStringLiteral("nodo-b:3306")}},
+        // no usable client address: left out
+        {QStringLiteral("AUTO,,0.0.0.0:3306,10.0.0.2,10.0.0.3:0,10.0.0.4:99999,/run/mysqld.sock,10.0.0.5:3306"),
+         {QStringLiteral("10.0.0.5:3306")}},
+        {QString(), {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clusterWriterOrder(c.members.split(QLatin1Char(','))), c.order) << c.members.toStdString();
+        QStringList reversed = c.members.split(QLatin1Char(','));
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(clusterWriterOrder(reversed), c.order) << c.members.toStdString();
+    }
 }
 
 } // namespace

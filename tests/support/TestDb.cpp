@@ -48,6 +48,7 @@ void TestDb::openAdmin(qv::Connection& c)
     s.server = socket();
     s.user = osUser();
     s.database = database();
+    s.sameNode = true; // on a cluster, the node the test names
     c.open(s);
 }
 
