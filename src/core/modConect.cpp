@@ -455,6 +455,10 @@ struct SessionState {
     // answer of one of them was lost.
     std::optional<std::vector<SaveKey>> groupSaves;
     bool groupLost = false;
+    // On a cluster node: when the session last checked it works through the node the
+    // workstations write through (Connection::followClusterWriter).
+    bool clusterNode = false;
+    qint64 writerCheckedMs = 0;
 };
 
 // Saves whose answers may be lost and sent again, kept per connection; a clerk retries the last
@@ -595,6 +599,7 @@ void ensureSession(Connection& c, SessionState& st)
         }
     }
     if (!c.handle()) throw DbError(3709, QStringLiteral("La conexión con la base de datos no está abierta."));
+    if (st.clusterNode && t_held != &c && !st.groupSaves) c.followClusterWriter();
 }
 
 struct StmtKey {
@@ -876,8 +881,9 @@ QHash<QByteArray, QByteArray> readPairs(MYSQL* db, const char* sql)
 }
 
 // Addresses a workstation could not reach as the node its cluster writes through (a node's own
-// client address behind a network the workstation does not see): for a minute it works through
-// the node it reached instead of waiting for that connection each time it opens a session.
+// client address behind a network the workstation does not see): for a minute a new session works
+// through the node it reached instead of waiting for that connection each time, and an open
+// session never waits for it again (until a new session reaches it).
 struct Unreached {
     std::mutex lock;
     QHash<QString, qint64> since; // user@address -> when it failed
@@ -889,12 +895,12 @@ Unreached& unreached()
 }
 const qint64 kUnreachedMs = 60000;
 
-bool recentlyUnreached(const QString& key)
+bool recentlyUnreached(const QString& key, bool everFailed)
 {
     Unreached& u = unreached();
     std::lock_guard<std::mutex> g(u.lock);
     const auto it = u.since.constFind(key);
-    return it != u.since.constEnd() && QDateTime::currentMSecsSinceEpoch() - *it < kUnreachedMs;
+    return it != u.since.constEnd() && (everFailed || QDateTime::currentMSecsSinceEpoch() - *it < kUnreachedMs);
 }
 
 void noteUnreached(const QString& key, bool failed)
@@ -927,16 +933,22 @@ std::optional<ServerAddress> memberAddress(const QString& member)
     return ServerAddress{host, p};
 }
 
-// On a cluster node in step, the session moves to the node every workstation writes through (see
-// clusterWriterOrder): db when it is that node already, when the node is not a cluster node, or
-// when no node before it in that order can be reached and is in step.
-MYSQL* toClusterWriter(MYSQL* db, const OpenOptions& o)
+// On a cluster node in step: a new session on the node every workstation writes through (see
+// clusterWriterOrder) when db is not that node, or null when it is, when the node is not a
+// cluster node, or when no node before it in that order can be reached and is in step. `open`
+// says whether db is a session being opened (an address that failed a minute ago is tried again)
+// or one working (an address that ever failed is not waited for).
+MYSQL* clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* clusterNode = nullptr)
 {
     const QHash<QByteArray, QByteArray> vars =
         readPairs(db, "SHOW VARIABLES WHERE Variable_name IN ('wsrep_on', 'wsrep_node_incoming_address')");
-    if (vars.value("wsrep_on").compare("ON", Qt::CaseInsensitive) != 0) return db;
+    const bool cluster = vars.value("wsrep_on").compare("ON", Qt::CaseInsensitive) == 0;
+    if (clusterNode) *clusterNode = cluster;
+    if (!cluster) return nullptr;
     const QHash<QByteArray, QByteArray> status =
-        readPairs(db, "SHOW STATUS WHERE Variable_name IN ('wsrep_incoming_addresses', 'wsrep_local_index')");
+        readPairs(db, "SHOW STATUS WHERE Variable_name IN ('wsrep_incoming_addresses', 'wsrep_local_index', 'wsrep_ready')");
+    // A node out of its group knows only itself: its sessions fail and open again elsewhere.
+    if (status.value("wsrep_ready").compare("ON", Qt::CaseInsensitive) != 0) return nullptr;
     const QStringList members = QString::fromUtf8(status.value("wsrep_incoming_addresses")).split(QLatin1Char(','));
     // The node's own address: the one it was given when the members list it, else its place in
     // that list (a node left to find its own, "AUTO", is listed under the address it found).
@@ -947,23 +959,36 @@ MYSQL* toClusterWriter(MYSQL* db, const OpenOptions& o)
     for (const QString& m : members) listed = listed || m.trimmed() == own;
     if (!listed && indexOk && index >= 0 && index < members.size()) own = members.at(index).trimmed();
     for (const QString& member : clusterWriterOrder(members)) {
-        if (member == own) return db;
+        if (member == own) return nullptr;
         const std::optional<ServerAddress> at = memberAddress(member);
         const QString key = QString::fromUtf8(o.user) + QLatin1Char('@') + member;
-        if (!at || recentlyUnreached(key)) continue;
+        if (!at || recentlyUnreached(key, !open)) continue;
         std::unique_ptr<DbError> failed;
         MYSQL* other = connectTo(*at, o, failed);
-        if (other && !nodeReady(other)) {
-            mysql_close(other);
-            other = nullptr;
-        }
+        // A node that answers but is not in step (joining, or giving a joining node its state)
+        // is passed by now and asked again next time.
         noteUnreached(key, !other);
-        if (other) {
-            mysql_close(db);
-            return other;
-        }
+        if (other && nodeReady(other)) return other;
+        if (other) mysql_close(other);
     }
-    return db;
+    return nullptr;
+}
+
+OpenOptions openOptions(const ConnectionSettingsType& s)
+{
+    // A silent network fails a call after these, instead of hanging the workstation.
+    const ConnectionTimeouts t = connectionTimeouts();
+    OpenOptions o;
+    o.connectTimeout = unsigned(std::max(1, t.connectSeconds));
+    o.readTimeout = unsigned(std::max(1, t.readSeconds));
+    o.writeTimeout = unsigned(std::max(1, t.writeSeconds));
+    // Strict mode on every session, whatever the server's own setting; the server's own error
+    // texts in Spanish, since some of them reach the clerk.
+    o.init = QByteArrayLiteral("SET SESSION sql_mode = '") + kSqlModePrograma + "', lc_messages = 'es_ES'";
+    o.user = s.user.toUtf8();
+    o.pass = s.password.toUtf8();
+    o.base = s.database.toUtf8();
+    return o;
 }
 
 } // namespace
@@ -1018,18 +1043,7 @@ void Connection::open(const ConnectionSettingsType& s)
     const QList<ServerAddress> servers = parseServerList(s.server, s.port);
     if (servers.isEmpty())
         throw DbError(2005, QStringLiteral("No se indicó el servidor de base de datos (clave SERVER de Quelvorant.ini)."));
-    // A silent network fails a call after these, instead of hanging the workstation.
-    const ConnectionTimeouts t = connectionTimeouts();
-    OpenOptions o;
-    o.connectTimeout = unsigned(std::max(1, t.connectSeconds));
-    o.readTimeout = unsigned(std::max(1, t.readSeconds));
-    o.writeTimeout = unsigned(std::max(1, t.writeSeconds));
-    // Strict mode on every session, whatever the server's own setting; the server's own error
-    // texts in Spanish, since some of them reach the clerk.
-    o.init = QByteArrayLiteral("SET SESSION sql_mode = '") + kSqlModePrograma + "', lc_messages = 'es_ES'";
-    o.user = s.user.toUtf8();
-    o.pass = s.password.toUtf8();
-    o.base = s.database.toUtf8();
+    const OpenOptions o = openOptions(s);
     // With several servers (the nodes of a cluster) the first one that answers and is in step
     // with the others lets the workstation in; the next ones take over when it stops.
     MYSQL* db = nullptr;
@@ -1051,11 +1065,38 @@ void Connection::open(const ConnectionSettingsType& s)
     // or reached first: saves of the same numbering, stock or cash rows on two nodes collide at
     // certification, and a replicated write waiting for a row a node's own commit holds can stall
     // every node until the lock wait times out.
-    if (!s.sameNode) db = toClusterWriter(db, o);
+    bool clusterNode = false;
+    if (!s.sameNode) {
+        if (MYSQL* writer = clusterWriterFor(db, o, true, &clusterNode)) {
+            mysql_close(db);
+            db = writer;
+        }
+    }
     m_db = db;
     SessionState& st = m_cache->state;
     st.settings = keep;
     st.opened = true;
+    st.clusterNode = clusterNode;
+    st.writerCheckedMs = QDateTime::currentMSecsSinceEpoch();
+    for (const QString& sql : QStringList(st.setup)) executeStatement(sql);
+}
+
+void Connection::followClusterWriter()
+{
+    SessionState& st = m_cache->state;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // A node that comes back into the group before the one the workstations moved to takes them
+    // back within this time, each at a moment none of its transactions is open.
+    const qint64 every = qint64(std::max(1, connectionTimeouts().writerCheckSeconds)) * 1000;
+    if (!m_db || st.lost || now - st.writerCheckedMs < every || inTransaction(m_db)) return;
+    st.writerCheckedMs = now;
+    MYSQL* writer = clusterWriterFor(m_db, openOptions(st.settings), false);
+    if (!writer) return;
+    // The new session takes this one's place: its statements are prepared again there, and it
+    // runs the same set-up.
+    m_cache->clear();
+    mysql_close(m_db);
+    m_db = writer;
     for (const QString& sql : QStringList(st.setup)) executeStatement(sql);
 }
 

@@ -88,6 +88,11 @@ public:
 
     st_mysql* handle() const { return m_db; }
 
+    // On a cluster, a session no transaction holds moves to the node the workstations write
+    // through when it is no longer on it (that node came back into the group after the session
+    // moved away); checked at most every 30 s, before a call. Elsewhere nothing happens.
+    void followClusterWriter();
+
 private:
     friend class Command;
     struct StatementCache;

@@ -58,6 +58,9 @@ struct ConnectionTimeouts {
     int connectSeconds = 10;
     int readSeconds = 120;
     int writeSeconds = 60;
+    // On a cluster, how often a working session checks it is on the node the workstations write
+    // through (Connection::followClusterWriter).
+    int writerCheckSeconds = 30;
 };
 ConnectionTimeouts connectionTimeouts();
 void setConnectionTimeouts(const ConnectionTimeouts& t);

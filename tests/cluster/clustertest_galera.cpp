@@ -510,7 +510,8 @@ TEST_F(Galera, UnaNumeracionQueEsperaLaCajaNoRetieneLaSerie)
 // leaves its group and answers every statement with 1047: a workstation that lists the three nodes
 // hears the Spanish message of a lost server, never the node's English text, and its next save
 // goes through the next node in the workstations' order, as does the next session of one given
-// only the last node; the node comes back and holds what was saved meanwhile.
+// only the last node; the node comes back, holds what was saved meanwhile, and takes the
+// workstation back.
 TEST_F(Galera, UnNodoFueraDeSuGrupoPasaElPuestoAlSiguiente)
 {
     prepararDatosEnElCluster();
@@ -567,6 +568,23 @@ TEST_F(Galera, UnNodoFueraDeSuGrupoPasaElPuestoAlSiguiente)
     EXPECT_EQ(nodoOtro, nodeName(orden.at(1)));
     n1->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(*n1, 2);
+
+    // Back in its group, the node takes the working session back at its next check, between two
+    // of its calls; a session with a transaction open stays until it ends.
+    puesto->executeStatement(QStringLiteral("START TRANSACTION"));
+    const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
+    qv::ConnectionTimeouts seguido = normales;
+    seguido.writerCheckSeconds = 1;
+    qv::setConnectionTimeouts(seguido);
+    QThread::msleep(1200);
+    const QString enTransaccion = nodo(*puesto);
+    puesto->executeStatement(QStringLiteral("COMMIT"));
+    const QString despues = nodo(*puesto);
+    qv::setConnectionTimeouts(normales);
+    EXPECT_EQ(enTransaccion, nodeName(orden.at(1)));
+    EXPECT_EQ(despues, nodeName(orden.first()));
+    EXPECT_GT(qvtest::saveAndNumber(*puesto, factura, QStringLiteral("aislado"), kPuntoVenta), 0);
+    expectConsecutive(*n1, 3);
 }
 
 // Workstations given different nodes, one each (as a load balancer shares them out), and one given
