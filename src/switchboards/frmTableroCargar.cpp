@@ -110,7 +110,7 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
         if (id == -1 && desdePicker) return; // the previous customer stays
         m_clienteId = id;
         cargarDatosCliente();
-    });
+    }, [this] { return m_clienteId; });
     acopio::conectarProducto(this, ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd,
                              [this](const acopio::Producto& p) {
                                  if (p.id < 0) return; // nothing found: the entry keeps its product

@@ -2,7 +2,8 @@
 // left again with the code of the customer the window holds (entered and left untouched, or the
 // code typed again), it keeps what the clerk chose and typed since that customer loaded; another
 // code loads its customer, a code of no customer clears it. "Nueva Factura" stores the bonus the
-// clerk typed, and after the save the same code loads its customer again.
+// clerk typed and the debit note the letter, and after the save the same code loads its customer
+// again; so it does after "Limpiar" where clearing reads again what the customer set.
 #include "BoxTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -173,6 +175,18 @@ protected:
                     conducida = true;
                     drive(sub->widget());
                 }
+        // A dialog opened modeless stands over the main window.
+        if (!conducida)
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (!conducida && t->isVisible() && QLatin1String(t->metaObject()->className()) == QLatin1String(clase)) {
+                    conducida = true;
+                    QPointer<QWidget> w = t;
+                    drive(w);
+                    if (w) {
+                        markEscapeGuardClean(w);
+                        w->close();
+                    }
+                }
         EXPECT_TRUE(conducida) << "the menu opened no " << clase;
         WindowRegistry::instance().setModalRunner({});
         cerrarVentanas();
@@ -224,6 +238,10 @@ const Ventana kFactura{"mnVentasFacturasCargar", "qv::frmVentasCargarFactura",
                        [](QWidget* w) { return dato(w, "cboTipoDoc") + QLatin1Char('|') + cifra(w, "txtBoni"); },
                        QStringLiteral("|0"), QStringLiteral("1|10"), QStringLiteral("|5")};
 
+// The debit note's letter; its seller follows the customer and is not the clerk's to choose.
+const Ventana kNotaDebito{"mnVentasCargarND", "qv::frmVentasCargarNotaDebito", [](QWidget* w) { elegir(w, "cboTipoDoc", 1); },
+                          [](QWidget* w) { return dato(w, "cboTipoDoc"); }, QString(), QStringLiteral("1"), QString()};
+
 } // namespace
 
 TEST_F(CajaCliente, LeavingTheBoxWithTheLoadedCustomerKeepsTheHeader)
@@ -232,6 +250,11 @@ TEST_F(CajaCliente, LeavingTheBoxWithTheLoadedCustomerKeepsTheHeader)
     auto lista = [](QWidget* w) { elegir(w, "cboLista", 2); };
     auto deTransporte = [](QWidget* w) { return dato(w, "cboTransporte"); };
     auto deLista = [](QWidget* w) { return dato(w, "cboLista"); };
+    auto vendedor = [](QWidget* w) { elegir(w, "cboVendedor", 2); };
+    auto deVendedor = [](QWidget* w) { return dato(w, "cboVendedor"); };
+    // Loading the customer lists its letters with none chosen.
+    auto tipo = [](QWidget* w) { elegir(w, "cboTipoDoc", 1); };
+    auto deTipo = [](QWidget* w) { return dato(w, "cboTipoDoc"); };
     const Ventana ventanas[] = {
         kFactura,
         {"mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", transporte, deTransporte, "1", "2", "1"},
@@ -239,8 +262,13 @@ TEST_F(CajaCliente, LeavingTheBoxWithTheLoadedCustomerKeepsTheHeader)
         {"mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", lista, deLista, "1", "2", "1"},
         {"mnVentasCargarPresupuestoVentaMoneda", "qv::frmVentasCargarPresupuestoMoneda", lista, deLista, "1", "2", "1"},
         {"mnVentasRemitoAFacturarNuevo", "qv::frmVentasCargarRemitoFacturar", transporte, deTransporte, "1", "2", "1"},
-        {"mnVentasCargarNotaCredito", "qv::frmVentasCargarNotaCredito", [](QWidget* w) { elegir(w, "cboVendedor", 2); },
-         [](QWidget* w) { return dato(w, "cboVendedor"); }, "1", "2", "1"},
+        {"mnVentasCargarNotaCredito", "qv::frmVentasCargarNotaCredito", vendedor, deVendedor, "1", "2", "1"},
+        kNotaDebito,
+        {"mnVentasCargarRecibo", "qv::frmVentasCargarRecibo", tipo, deTipo, "", "1", ""},
+        {"mnVentasCargarCobro", "qv::frmVentasCargarCobro", tipo, deTipo, "", "1", ""},
+        {"mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", vendedor, deVendedor, "1", "2", "1"},
+        {"mnVentasRemitoVentaFacAcopio", "qv::frmVentasAcopioVentas", transporte, deTransporte, "1", "2", "1"},
+        {"mnVentasTablerosNuevo", "qv::frmTableroCargar", vendedor, deVendedor, "1", "2", "1"},
     };
     for (const Ventana& v : ventanas) {
         SCOPED_TRACE(v.clase);
@@ -278,4 +306,67 @@ TEST_F(CajaCliente, TheInvoiceStoresTheBonusTypedOverTheCustomers)
             EXPECT_EQ(kFactura.figura(f), kFactura.delCliente);
         });
     });
+}
+
+// The letter the clerk chose is the one the debit note stores; the stored note's customer goes
+// with the cleared header, so that the same code loads it (and its seller) for the next note.
+TEST_F(CajaCliente, TheDebitNoteStoresTheLetterChosenAndTheNextNoteLoadsTheCustomer)
+{
+    conVentana(kNotaDebito.menu, kNotaDebito.clase, [&](QWidget* w) {
+        recorrer(kNotaDebito, w, [&](QWidget* f) {
+            elegir(f, "cboMotivo", 2);
+            messages.shown.clear();
+            QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
+            settle();
+            ASSERT_TRUE(child<QWidget>(f, "frmProductos")->isEnabled()) << messages.said();
+            qvtest::typeIntoBox(child<QLineEdit>(f, "txtMonto"), QStringLiteral("100"));
+            child<QPlainTextEdit>(f, "txtConcepto")->setPlainText(QStringLiteral("Gastos bancarios"));
+            QTest::mouseClick(child<QPushButton>(f, "cmdGuardar"), Qt::LeftButton);
+            settle();
+            const int id = scalar(QStringLiteral("SELECT IFNULL(MAX(ndvNotaDebitoId), 0) FROM vel_notadebitoventa")).toInt();
+            ASSERT_GT(id, 0) << messages.said();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(cliClienteId, '|', tpfTipoFacturaId, '|', venVendedorId, '|', ndvTotal) "
+                                            "FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"),
+                             {id}).toString(),
+                      QStringLiteral("%1|1|1|100.0000").arg(kCliente));
+            auto* codigo = child<QLineEdit>(f, "txtCodigo");
+            ASSERT_TRUE(codigo->isEnabled());
+            qvtest::typeIntoBox(codigo, QString::number(kCliente));
+            settle();
+            EXPECT_EQ(child<QLineEdit>(f, "txtCliente")->text().toStdString(), "FERRETERIA NORTE");
+            EXPECT_EQ(dato(f, "cboVendedor").toStdString(), "1");
+            EXPECT_GE(child<QComboBox>(f, "cboTipoDoc")->findData(1), 0);
+        });
+    });
+}
+
+// "Limpiar" reads again what the customer set (the seller, the list) and leaves the code in its
+// box: the window then holds no customer, and the same code typed again loads it.
+TEST_F(CajaCliente, AClearedWindowLoadsTheSameCodeAgain)
+{
+    struct Caso {
+        const char* menu;
+        const char* clase;
+        const char* limpiar;
+    };
+    const Caso casos[] = {
+        {"mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", "Command4"},
+        {"mnVentasTablerosNuevo", "qv::frmTableroCargar", "cmdLimpiar"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase);
+        conVentana(c.menu, c.clase, [&](QWidget* w) {
+            auto* codigo = child<QLineEdit>(w, "txtCodigo");
+            qvtest::typeIntoBox(codigo, QString::number(kCliente));
+            settle();
+            elegir(w, "cboVendedor", 2);
+            QTest::mouseClick(child<QPushButton>(w, c.limpiar), Qt::LeftButton);
+            settle();
+            ASSERT_NE(dato(w, "cboVendedor"), QStringLiteral("1"));
+            qvtest::typeIntoBox(codigo, QString::number(kCliente));
+            settle();
+            EXPECT_EQ(child<QLineEdit>(w, "txtCliente")->text().toStdString(), "FERRETERIA NORTE") << messages.said();
+            EXPECT_EQ(dato(w, "cboVendedor").toStdString(), "1");
+        });
+    }
 }

@@ -12,6 +12,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
+#include "customers/ClientePorCodigo.h"
 #include "customers/frmClientesBuscar.h"
 #include "sales/collections/CobrosGridModel.h"
 #include "core/CellDelegate.h"
@@ -219,6 +220,7 @@ void frmVentasCargarCobro::initForm()
 
 void frmVentasCargarCobro::salirCodigo()
 {
+    if (esClienteCargado(ui->txtCodigo->text(), m_clienteId)) return;
     const QString t = ui->txtCodigo->text().trimmed();
     if (t.isEmpty() && m_clienteId <= 0) return;
     if (IsNumeric(t)) {

@@ -118,6 +118,7 @@ void frmVentasCargarRecibo::initForm()
 
 void frmVentasCargarRecibo::salirCodigo()
 {
+    if (esClienteCargado(ui->txtCodigo->text(), m_clienteId)) return;
     // A code that is not a number, an empty one included, leaves no customer chosen.
     const QString t = ui->txtCodigo->text().trimmed();
     QString nombreCliente;

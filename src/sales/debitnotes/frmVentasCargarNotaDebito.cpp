@@ -231,6 +231,7 @@ void frmVentasCargarNotaDebito::cargarNotaGuardada()
 
 void frmVentasCargarNotaDebito::clientePorCodigo()
 {
+    if (esClienteCargado(ui->txtCodigo->text(), m_clienteId)) return;
     const QString t = ui->txtCodigo->text().trimmed();
     QString nombreCliente;
     m_clienteId = qv::clientePorCodigo(t, &nombreCliente);
@@ -418,6 +419,8 @@ void frmVentasCargarNotaDebito::cmdGuardar_Click()
                .arg(formatNumber(importe(ui->txtTotal), SessionSettings().CANT_DECIMALES)),
            vbInformation);
     mf.LimpiaCtlForm(this);
+    // The stored note's customer goes with its boxes: the next note's code loads its customer again.
+    m_clienteId = -1;
     for (QLineEdit* t : {ui->txtBoni, ui->txtSubTotal, ui->txtTotal, ui->txtMonto}) t->setText(QStringLiteral("0"));
     ui->frmProductos->setEnabled(false);
     ui->fraDatosCliente->setEnabled(true);

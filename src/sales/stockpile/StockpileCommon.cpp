@@ -115,10 +115,12 @@ void imprimir(int id, const QString& reporte, const QString& caption, int tipoDo
 }
 
 void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente, QListWidget* cboCliente,
-                     QPushButton* picker, int vAccion, std::function<void(int id, bool desdePicker)> elegido)
+                     QPushButton* picker, int vAccion, std::function<void(int id, bool desdePicker)> elegido,
+                     std::function<int()> cargado)
 {
     auto porCodigo = [=] {
         runGuarded([&] {
+            if (cargado && esClienteCargado(txtCodigo->text(), cargado())) return;
             QString nombre;
             const int id = clientePorCodigo(txtCodigo->text(), &nombre);
             if (id < 0) {

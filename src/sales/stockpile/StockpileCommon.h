@@ -25,8 +25,12 @@ void imprimir(int id, const QString& reporte, const QString& caption, int tipoDo
 // F1 opens the customer picker), the name box (three letters or more list the matches) and the
 // list of matches; `picker` opens the customer picker with `vAccion`. `elegido` gets the chosen
 // customer's id, -1 when the choice was cleared; `desdePicker` tells a choice from the picker.
+// `cargado` answers the id of the customer the window holds: the code box left with that
+// customer's code (esClienteCargado) calls nothing, so that what the clerk chose since it loaded
+// stays; without it every code left in the box is handed on.
 void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente, QListWidget* cboCliente,
-                     QPushButton* picker, int vAccion, std::function<void(int id, bool desdePicker)> elegido);
+                     QPushButton* picker, int vAccion, std::function<void(int id, bool desdePicker)> elegido,
+                     std::function<int()> cargado = {});
 
 // The product name search's state: `txtparcial` takes each text the clerk types into the name
 // box and `txtselec` is emptied, so that a line added or a list changed puts back the search

@@ -43,20 +43,21 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
 {
     ui->setupUi(this);
     installEnterAsTab(this);
+    // The code box left again with the customer's code keeps its stockpile sales listed and the
+    // carrier and seller the clerk chose.
     acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 8, [this](int id, bool desdePicker) {
-        // The code box confirmed again for the same customer (its focus leaving it once more)
-        // keeps the stockpile sales listed.
-        if (id > 0 && id == m_clienteId && ui->cboAcopios->count() > 0) return;
         m_clienteId = id;
         if (desdePicker && id != -1) cargarDatosCliente();
         else if (id > 0) {
             // The customer's invoice types and carrier.
             MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{id});
             cargarDatosCliente();
+        } else if (!desdePicker) {
+            cargarDatosCliente(); // a code of no customer empties the name box too
         }
         // A change of customer forgets the stockpile sales listed for the former one.
         ui->cboAcopios->clear();
-    });
+    }, [this] { return m_clienteId; });
     acopio::conectarProducto(this, ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd,
                              [this](const acopio::Producto& p) {
                                  m_productoId = p.id;

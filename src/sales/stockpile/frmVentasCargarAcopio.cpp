@@ -69,7 +69,7 @@ frmVentasCargarAcopio::frmVentasCargarAcopio(QWidget* parent) : QDialog(parent),
         m_clienteId = id;
         if (id == -1 && desdePicker) return; // the boxes keep the former customer's text
         cargarDatosCliente();
-    });
+    }, [this] { return m_clienteId; });
     acopio::conectarProducto(this, ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd,
                              [this](const acopio::Producto& p) {
                                  if (p.id < 0) {
@@ -156,6 +156,9 @@ void frmVentasCargarAcopio::closeEvent(QCloseEvent* e)
 
 void frmVentasCargarAcopio::initForm()
 {
+    // A new or cleared sale holds no customer (its seller and list are read again): its code loads
+    // it again.
+    m_clienteId = -1;
     markEscapeGuardClean(this);
     applyUserSkin(this);
     onLoad = true;
