@@ -340,8 +340,8 @@ TEST_F(CajaCliente, TheDebitNoteStoresTheLetterChosenAndTheNextNoteLoadsTheCusto
     });
 }
 
-// "Limpiar" reads again what the customer set (the seller, the list) and leaves the code in its
-// box: the window then holds no customer, and the same code typed again loads it.
+// "Limpiar" reads again what the customer set (the seller, the list): the window then holds no
+// customer, and the same code typed again loads it.
 TEST_F(CajaCliente, AClearedWindowLoadsTheSameCodeAgain)
 {
     struct Caso {

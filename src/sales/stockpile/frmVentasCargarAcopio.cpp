@@ -156,9 +156,12 @@ void frmVentasCargarAcopio::closeEvent(QCloseEvent* e)
 
 void frmVentasCargarAcopio::initForm()
 {
-    // A new or cleared sale holds no customer (its seller and list are read again): its code loads
-    // it again.
-    m_clienteId = -1;
+    // A new or cleared sale starts with no customer, as the window opens (its seller and list are
+    // read again below): a code typed, the former one too, loads its customer.
+    m_clienteId = 0;
+    ui->txtCodigo->clear();
+    ui->txtCliente->clear();
+    ui->cboTipoDoc->clear();
     markEscapeGuardClean(this);
     applyUserSkin(this);
     onLoad = true;
