@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/Recordset.h"
 #include "core/modConect.h"
+#include "customers/frmClientesBuscar.h"
 
 #include <QLineEdit>
 
@@ -26,6 +27,17 @@ bool esClienteCargado(const QString& codigo, int clienteIdCargado)
     bool ok = false;
     const qlonglong n = codigo.trimmed().toLongLong(&ok);
     return clienteIdCargado > 0 && ok && n == clienteIdCargado;
+}
+
+void buscarClienteDesdeCajas(int vAccion, QLineEdit* codigo, QLineEdit* nombre, const std::function<void(int)>& elegido)
+{
+    const int id = frmClientesBuscar::elegir(vAccion);
+    if (id <= 0) return;
+    QString elNombre;
+    clientePorCodigo(QString::number(id), &elNombre);
+    codigo->setText(QString::number(id));
+    nombre->setText(elNombre);
+    elegido(id);
 }
 
 int filtroClienteDeCajas(QLineEdit* codigo, QLineEdit* nombre)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -14,6 +15,13 @@ int clientePorCodigo(const QString& codigo, QString* nombre = nullptr);
 // the box with that code keeps what the clerk chose and typed since the customer loaded (the
 // document type, the bonus, the seller); only another code, or one of no customer, reloads.
 bool esClienteCargado(const QString& codigo, int clienteIdCargado);
+
+// The customer search that an entry window opens from its customer code box (F1) or its search
+// button: a new "Buscar Clientes" in mode `vAccion`, modal. A customer chosen is written into the
+// code box and, by its name, into the name box, and handed to `elegido`. A search closed without
+// a choice changes nothing: `elegido` is not called, so the window keeps the customer it held (or
+// none) and its boxes what they showed.
+void buscarClienteDesdeCajas(int vAccion, QLineEdit* codigo, QLineEdit* nombre, const std::function<void(int)>& elegido);
 
 // The customer filter of a search's code box, where 0 means every customer, read when the focus
 // leaves the box: 0 when it is empty or holds 0 (the box then shows "0"), otherwise as

@@ -4,193 +4,21 @@
 // code loads its customer, a code of no customer clears it. "Nueva Factura" stores the bonus the
 // clerk typed and the debit note the letter, and after the save the same code loads its customer
 // again; so it does after "Limpiar" where clearing reads again what the customer set.
-#include "BoxTyping.h"
-#include "MessageRecorder.h"
-#include "TestDb.h"
-#include "Workstation.h"
-#include "core/EscapeGuard.h"
-#include "core/Numbers.h"
-#include "core/Session.h"
-#include "core/WindowRegistry.h"
-#include "login/clsUsuario.h"
-#include "shell/MenuDispatcher.h"
-#include "shell/frmMain.h"
-#include "shell/modMenu.h"
+#include "EntryWindows.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
 using namespace qv;
-using qvtest::MessageRecorder;
-using qvtest::TestDb;
+using namespace entrywindows;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 6; ++i) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-template <class T = QWidget> T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (!c) ADD_FAILURE() << "no control " << name;
-    return c;
-}
-
-void exec(const QString& sql, const QVariantList& args = {}) { TestDb::admin().query(sql, args); }
-QVariant scalar(const QString& sql, const QVariantList& args = {}) { return TestDb::scalar(sql, args); }
-
-// The clerk picks an item of a combo by the mouse.
-void elegir(QWidget* w, const char* combo, int id)
-{
-    auto* cbo = child<QComboBox>(w, combo);
-    const int i = cbo->findData(id);
-    ASSERT_GE(i, 0) << combo << " has no item " << id;
-    cbo->setCurrentIndex(i);
-    emit cbo->activated(i);
-    settle();
-}
-
-QString dato(QWidget* w, const char* combo)
-{
-    auto* cbo = child<QComboBox>(w, combo);
-    return cbo->currentIndex() < 0 ? QString() : cbo->currentData().toString();
-}
-
-// A box's figure as a number, so that "10" and "10,00" read alike.
-QString cifra(QWidget* w, const char* box)
-{
-    double n = 0;
-    const QString t = child<QLineEdit>(w, box)->text();
-    return parseNumber(t, &n) ? QString::number(n) : t;
-}
-
-// The box clicked into and then the focus clicked elsewhere, nothing typed.
-void entrarYSalir(QLineEdit* box)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(box, &in);
-    settle();
-    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
-    QApplication::sendEvent(box, &out);
-    settle();
-}
-
-constexpr int kCliente = 2, kOtro = 3;
-
-// One entry window: how the clerk changes its header after the customer loaded, and what that
-// header shows (`figura`).
-struct Ventana {
-    const char* menu;
-    const char* clase;
-    std::function<void(QWidget*)> elegir;
-    std::function<QString(QWidget*)> figura;
-    QString delCliente; // the header as customer kCliente loads it
-    QString elegida;    // ... as the clerk left it
-    QString delOtro;    // ... as customer kOtro loads it
-};
-
-class CajaCliente : public ::testing::Test {
+class CajaCliente : public VentanasDeEntrada {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_puesto = std::make_unique<qvtest::Workstation>(QStringLiteral("qvt_cajacli"));
-        s_main = s_puesto->main();
-        const int u = s_puesto->userId();
-        CurrentUser().usuSucursal = 1;
-        CurrentUser().usuDeposito = 1;
-        CurrentUser().usuVendedor = 1;
-        CurrentSession().usuVendedor = 1;
-        SessionSettings().CANT_DECIMALES = 2;
-        SessionSettings().BOOL_AUTORIZACION = false;
-        SessionSettings().DefaultDeposit = 1;
-        exec(QStringLiteral("INSERT INTO vel_usuariotipofactura (usuUsuarioId, tpfTipoFacturaId) VALUES (?, 1), (?, 2), (?, 4)"), {u, u, u});
-        // Two registered VAT payers on current account, list 1 and the own transport; the other
-        // one has a bonus of 5. The salesman also sells from a second list.
-        exec(QStringLiteral("INSERT INTO vel_clientes (cliClienteId, cliNombre, civCondIvaId, cliIndentConpradorId, venVendedorId, "
-                            "zonZonaId, traTransporteId, cvtCondicionVentaId, cliListaPrecios, cesClienteEstadoId, cliDeudaMaxima, cliBonif) "
-                            "VALUES (?, 'FERRETERIA NORTE', 1, 99, 1, 1, 1, 1, 1, 2, 0, 0), (?, 'CORRALON SUR', 1, 99, 1, 1, 1, 1, 1, 2, 0, 5)"),
-             {kCliente, kOtro});
-        exec(QStringLiteral("INSERT INTO vel_catalogo (cloCatalogoId, cloNombre) VALUES (2, 'LISTA MAYORISTA')"));
-        exec(QStringLiteral("INSERT INTO vel_vendedorcatalogo (venVendedorId, cloCatalogoId) VALUES (1, 2)"));
-        exec(QStringLiteral("INSERT INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) VALUES (1, 1, 100, 30), "
-                            "(2, 1, 90, 30)"));
-        exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (1, 1, 1000)"));
-    }
-    static void TearDownTestSuite()
-    {
-        s_puesto.reset();
-        s_main = nullptr;
-    }
-    void TearDown() override
-    {
-        WindowRegistry::instance().setModalRunner({});
-        cerrarVentanas();
-    }
-    static void cerrarVentanas()
-    {
-        for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList()) {
-            if (s->widget()) markEscapeGuardClean(s->widget());
-            s->close();
-        }
-        settle();
-    }
-
-    // Opens the menu code and hands its window of class `clase` to `drive`, modal or in the
-    // work area.
-    static void conVentana(const char* menu, const char* clase, const std::function<void(QWidget*)>& drive)
-    {
-        bool conducida = false;
-        WindowRegistry::instance().setModalRunner([&](QWidget* w) {
-            if (conducida || QLatin1String(w->metaObject()->className()) != QLatin1String(clase)) return;
-            conducida = true;
-            w->show();
-            settle();
-            drive(w);
-            markEscapeGuardClean(w);
-        });
-        CurrentModule() = 0;
-        ExecuteMenuCode(QLatin1String(menu));
-        settle();
-        if (!conducida)
-            for (QMdiSubWindow* sub : s_main->mdiArea()->subWindowList())
-                if (!conducida && sub->widget() && sub->widget()->isVisible()
-                    && QLatin1String(sub->widget()->metaObject()->className()) == QLatin1String(clase)) {
-                    conducida = true;
-                    drive(sub->widget());
-                }
-        // A dialog opened modeless stands over the main window.
-        if (!conducida)
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (!conducida && t->isVisible() && QLatin1String(t->metaObject()->className()) == QLatin1String(clase)) {
-                    conducida = true;
-                    QPointer<QWidget> w = t;
-                    drive(w);
-                    if (w) {
-                        markEscapeGuardClean(w);
-                        w->close();
-                    }
-                }
-        EXPECT_TRUE(conducida) << "the menu opened no " << clase;
-        WindowRegistry::instance().setModalRunner({});
-        cerrarVentanas();
-    }
+    static void SetUpTestSuite() { abrirPuesto(QStringLiteral("qvt_cajacli")); }
 
     // Drives the customer box of `w` through the sequence; `despues` runs with the clerk's header
     // still on (the invoice saves there).
@@ -224,23 +52,7 @@ protected:
         EXPECT_TRUE(nombre->text().isEmpty());
     }
 
-    static inline std::unique_ptr<qvtest::Workstation> s_puesto;
-    static inline frmMain* s_main = nullptr;
-    MessageRecorder messages;
 };
-
-// The invoice's type and bonus, "tipo|bonus".
-const Ventana kFactura{"mnVentasFacturasCargar", "qv::frmVentasCargarFactura",
-                       [](QWidget* w) {
-                           elegir(w, "cboTipoDoc", 1);
-                           qvtest::typeIntoBox(child<QLineEdit>(w, "txtBoni"), QStringLiteral("10"));
-                       },
-                       [](QWidget* w) { return dato(w, "cboTipoDoc") + QLatin1Char('|') + cifra(w, "txtBoni"); },
-                       QStringLiteral("|0"), QStringLiteral("1|10"), QStringLiteral("|5")};
-
-// The debit note's letter; its seller follows the customer and is not the clerk's to choose.
-const Ventana kNotaDebito{"mnVentasCargarND", "qv::frmVentasCargarNotaDebito", [](QWidget* w) { elegir(w, "cboTipoDoc", 1); },
-                          [](QWidget* w) { return dato(w, "cboTipoDoc"); }, QString(), QStringLiteral("1"), QString()};
 
 } // namespace
 

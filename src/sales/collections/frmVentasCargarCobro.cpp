@@ -13,7 +13,6 @@
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
 #include "customers/ClientePorCodigo.h"
-#include "customers/frmClientesBuscar.h"
 #include "sales/collections/CobrosGridModel.h"
 #include "core/CellDelegate.h"
 #include "sales/collections/PanelPagos.h"
@@ -111,11 +110,14 @@ frmVentasCargarCobro::~frmVentasCargarCobro() = default;
 
 bool frmVentasCargarCobro::eventFilter(QObject* o, QEvent* e)
 {
-    // F1 in the code box: the customer search, whose choice is read back when it closes.
+    // F1 in the code box: the customer search; a customer chosen there is loaded, and a search
+    // closed without a choice leaves the window as it was.
     if (o == ui->txtCodigo && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
         runGuarded([this] {
-            m_clienteId = frmClientesBuscar::elegir(10);
-            if (m_clienteId != -1) cargarCliente();
+            buscarClienteDesdeCajas(10, ui->txtCodigo, ui->txtCliente, [this](int id) {
+                m_clienteId = id;
+                cargarCliente();
+            });
         });
         return true;
     }
@@ -221,24 +223,11 @@ void frmVentasCargarCobro::initForm()
 void frmVentasCargarCobro::salirCodigo()
 {
     if (esClienteCargado(ui->txtCodigo->text(), m_clienteId)) return;
-    const QString t = ui->txtCodigo->text().trimmed();
-    if (t.isEmpty() && m_clienteId <= 0) return;
-    if (IsNumeric(t)) {
-        Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesByID"), {t});
-        if (rs.RecordCount() == 0) {
-            m_clienteId = -1;
-            ui->txtCodigo->setText(QStringLiteral("0"));
-            ui->txtCliente->clear();
-        } else {
-            rs.MoveFirst();
-            ui->txtCliente->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
-            m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
-        }
-    } else {
-        m_clienteId = -1;
-        ui->txtCodigo->setText(QStringLiteral("0"));
-        ui->txtCliente->clear();
-    }
+    if (ui->txtCodigo->text().trimmed().isEmpty() && m_clienteId <= 0) return;
+    QString nombre;
+    m_clienteId = clientePorCodigo(ui->txtCodigo->text(), &nombre);
+    // A code of no customer, or not a number, empties both boxes (cargarCliente).
+    if (m_clienteId > 0) ui->txtCliente->setText(nombre);
     cargarCliente();
 }
 

@@ -19,7 +19,6 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
-#include "customers/frmClientesBuscar.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "core/DocumentGridModel.h"
@@ -104,10 +103,10 @@ frmVentasCargarRemitoFacturar::frmVentasCargarRemitoFacturar(QWidget* parent)
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->Command13, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            const int id = frmClientesBuscar::elegir(7);
-            if (id == -1) return;
-            m_clienteId = id;
-            cargarDatosCliente();
+            buscarClienteDesdeCajas(7, ui->txtCodigo, ui->txtCliente, [this](int id) {
+                m_clienteId = id;
+                cargarDatosCliente();
+            });
         });
     });
     connect(ui->Command5, &QPushButton::clicked, this, [this] {

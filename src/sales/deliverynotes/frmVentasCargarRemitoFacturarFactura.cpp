@@ -13,7 +13,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
-#include "customers/frmClientesBuscar.h"
+#include "customers/ClientePorCodigo.h"
 #include "reports/frmAppObservacion.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
@@ -72,9 +72,8 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
     });
     connect(ui->Command13, &QPushButton::clicked, this, guard([this] {
                 ui->Command13->setEnabled(false);
-                const int id = frmClientesBuscar::elegir(8);
+                buscarClienteDesdeCajas(8, ui->txtCodigoCli, ui->txtCliente, [this](int id) { cargarCliente(id, true); });
                 ui->Command13->setEnabled(true);
-                if (id != -1 && id != 0) cargarCliente(id, true);
             }));
     connect(ui->cboTipoDoc, qOverload<int>(&QComboBox::activated), this, [this] { ui->lstPedidos->clear(); });
     connect(ui->Command2, &QPushButton::clicked, this, guard([this] { Command2_Click(); }));

@@ -257,10 +257,11 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     });
     connect(ui->Command13, &QPushButton::clicked, this, guard([this] {
                 ui->Command13->setEnabled(false);
-                const QVariantMap r = abrirModal(QStringLiteral("frmClientesBuscar"), {{"vAccion", 8}}, {"ClienteID"});
+                buscarClienteDesdeCajas(8, ui->txtCodigoCli, ui->txtCliente, [this](int id) {
+                    m_clienteId = id;
+                    cargarDatosCliente();
+                });
                 ui->Command13->setEnabled(true);
-                if (r.value(QStringLiteral("ClienteID"), -1).toInt() > 0) m_clienteId = r.value(QStringLiteral("ClienteID")).toInt();
-                if (m_clienteId != -1) cargarDatosCliente();
             }));
     // New customer: the customer entry form in its mode 10; the customer it stored becomes this
     // window's (0 when it was closed without storing, -1 when storing failed).

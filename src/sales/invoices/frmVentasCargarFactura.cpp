@@ -19,7 +19,6 @@
 #include "core/WaitCursor.h"
 #include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
-#include "customers/frmClientesBuscar.h"
 #include "login/clsUsuario.h"
 #include "reports/frmAppObservacion.h"
 #include "sales/invoices/LineaFactura.h"
@@ -329,8 +328,10 @@ void frmVentasCargarFactura::elegirClienteDeLista(bool ocultar)
 
 void frmVentasCargarFactura::buscarCliente()
 {
-    m_clienteId = frmClientesBuscar::elegir(6);
-    if (m_clienteId != -1) cargarCliente();
+    buscarClienteDesdeCajas(6, ui->txtCodigo, ui->txtCliente, [this](int id) {
+        m_clienteId = id;
+        cargarCliente();
+    });
 }
 
 void frmVentasCargarFactura::nuevoCliente()

@@ -20,7 +20,6 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
-#include "customers/frmClientesBuscar.h"
 #include "login/clsUsuario.h"
 #include "reports/frmAppObservacion.h"
 #include "core/DocumentGridModel.h"
@@ -165,7 +164,7 @@ frmVentasCargarPresupuesto::frmVentasCargarPresupuesto(bool monedas, QWidget* pa
     on(ui->Command6, &frmVentasCargarPresupuesto::Command6_Click);
     on(ui->Command7, &frmVentasCargarPresupuesto::Command7_Click);
     on(ui->cmdAgrContac, &frmVentasCargarPresupuesto::cmdAgrContac_Click);
-    connect(ui->Command13, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCliente(false); }); });
+    connect(ui->Command13, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCliente(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmdDate, &QPushButton::clicked, this, [this] { ui->claDate->setVisible(!ui->claDate->isVisible()); });
     connect(ui->claDate, &QCalendarWidget::clicked, this, [this](const QDate& d) {
@@ -436,7 +435,7 @@ bool frmVentasCargarPresupuesto::eventFilter(QObject* o, QEvent* e)
         }
     } else if (t == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (o == ui->txtCodigo && k->key() == Qt::Key_F1) runGuarded([this] { buscarCliente(true); });
+        if (o == ui->txtCodigo && k->key() == Qt::Key_F1) runGuarded([this] { buscarCliente(); });
         else if (o == ui->txtCliente && k->key() != Qt::Key_Down) runGuarded([this] { txtCliente_KeyUp(); });
         else if (o == ui->txtCodPrv) runGuarded([this] { txtCodPrv_KeyUp(); });
         else if (o == ui->txtProd) {
@@ -489,17 +488,12 @@ void frmVentasCargarPresupuesto::txtCodigo_LostFocus()
     cargarDatosCliente();
 }
 
-void frmVentasCargarPresupuesto::buscarCliente(bool desdeTecla)
+void frmVentasCargarPresupuesto::buscarCliente()
 {
-    const int id = frmClientesBuscar::elegir(9);
-    if (desdeTecla) {
+    buscarClienteDesdeCajas(9, ui->txtCodigo, ui->txtCliente, [this](int id) {
         m_ClienteID = id;
-        if (id != -1) cargarDatosCliente();
-        return;
-    }
-    if (id == -1) return;
-    m_ClienteID = id;
-    cargarDatosCliente();
+        cargarDatosCliente();
+    });
 }
 
 void frmVentasCargarPresupuesto::txtCliente_KeyUp()

@@ -81,7 +81,7 @@ protected:
 private:
     // Header.
     void txtCodigo_LostFocus();
-    void buscarCliente(bool desdeTecla);
+    void buscarCliente();
     void txtCliente_KeyUp();
     void cboCliente_Tomar(bool ocultar);
     void cargarDatosCliente();

@@ -161,16 +161,8 @@ void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente,
     auto abrirPicker = [=] {
         runGuarded([&] {
             if (picker) picker->setEnabled(false);
-            const QVariantMap r = abrirModal(QStringLiteral("frmClientesBuscar"), {{"vAccion", vAccion}}, {"ClienteID"});
+            buscarClienteDesdeCajas(vAccion, txtCodigo, txtCliente, [&](int id) { elegido(id, true); });
             if (picker) picker->setEnabled(true);
-            const int id = r.value(QStringLiteral("ClienteID"), -1).toInt();
-            if (id > 0) {
-                QString nombre;
-                clientePorCodigo(QString::number(id), &nombre);
-                txtCodigo->setText(QString::number(id));
-                txtCliente->setText(nombre);
-            }
-            elegido(id > 0 ? id : -1, true);
         });
     };
     if (picker) QObject::connect(picker, &QPushButton::clicked, form, abrirPicker);

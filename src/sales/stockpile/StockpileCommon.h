@@ -24,7 +24,8 @@ void imprimir(int id, const QString& reporte, const QString& caption, int tipoDo
 // The customer boxes of the stockpile windows: the code box (a number looked up when it is left;
 // F1 opens the customer picker), the name box (three letters or more list the matches) and the
 // list of matches; `picker` opens the customer picker with `vAccion`. `elegido` gets the chosen
-// customer's id, -1 when the choice was cleared; `desdePicker` tells a choice from the picker.
+// customer's id, -1 when the choice was cleared; `desdePicker` tells a choice from the picker (a
+// picker closed without a choice calls nothing: the window keeps its customer).
 // `cargado` answers the id of the customer the window holds: the code box left with that
 // customer's code (esClienteCargado) calls nothing, so that what the clerk chose since it loaded
 // stays; without it every code left in the box is handed on.

@@ -47,14 +47,11 @@ frmVentasAcopioVentas::frmVentasAcopioVentas(QWidget* parent)
     // carrier and seller the clerk chose.
     acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 8, [this](int id, bool desdePicker) {
         m_clienteId = id;
-        if (desdePicker && id != -1) cargarDatosCliente();
-        else if (id > 0) {
-            // The customer's invoice types and carrier.
+        // A customer typed or taken from the list brings its invoice types; a code of no customer
+        // empties the name box too.
+        if (id > 0 && !desdePicker)
             MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFacturaEmpresaByCliID"), QVariantList{id});
-            cargarDatosCliente();
-        } else if (!desdePicker) {
-            cargarDatosCliente(); // a code of no customer empties the name box too
-        }
+        cargarDatosCliente();
         // A change of customer forgets the stockpile sales listed for the former one.
         ui->cboAcopios->clear();
     }, [this] { return m_clienteId; });

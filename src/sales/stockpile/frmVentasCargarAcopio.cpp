@@ -65,9 +65,8 @@ frmVentasCargarAcopio::frmVentasCargarAcopio(QWidget* parent) : QDialog(parent),
     installEnterAsTab(this);
     installEscapeGuard(this);
     wireTxtNumber(ui->txtImpAcoSinIva);
-    acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 6, [this](int id, bool desdePicker) {
+    acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 6, [this](int id, bool) {
         m_clienteId = id;
-        if (id == -1 && desdePicker) return; // the boxes keep the former customer's text
         cargarDatosCliente();
     }, [this] { return m_clienteId; });
     acopio::conectarProducto(this, ui->txtCod, ui->txtBarCode, ui->txtCodPrv, ui->txtProd, ui->cboProd,

@@ -451,14 +451,10 @@ void frmVentasCargarNotaPedido::txtCodigo_LostFocus()
 
 void frmVentasCargarNotaPedido::buscarCliente()
 {
-    QPointer<QWidget> w = WindowRegistry::instance().create(QStringLiteral("frmClientesBuscar"));
-    if (!w) return;
-    WindowRegistry::applySettings(w, {{"vAccion", 7}});
-    WindowRegistry::instance().show(w, WindowRegistry::Show::Modal);
-    if (!w) return;
-    m_ClienteID = w->property("ClienteID").toInt();
-    delete w;
-    if (m_ClienteID != -1) cargarDatosCliente();
+    buscarClienteDesdeCajas(7, ui->txtCodigo, ui->txtCliente, [this](int id) {
+        m_ClienteID = id;
+        cargarDatosCliente();
+    });
 }
 
 void frmVentasCargarNotaPedido::txtCliente_KeyUp()

@@ -1,0 +1,160 @@
+// F1 in the customer code box of the entry windows opens the customer search. Closed without a
+// choice ("Salir") it changes nothing: the window keeps the customer it holds, with the header the
+// clerk chose, or none; leaving the code box with that code, or typing it again, then keeps the
+// header, and the invoice goes on to be accepted and stored for that customer. A customer chosen
+// in the search is loaded with its name.
+#include "EntryWindows.h"
+
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace entrywindows;
+
+namespace {
+
+class BuscarCliente : public VentanasDeEntrada {
+protected:
+    static void SetUpTestSuite() { abrirPuesto(QStringLiteral("qvt_buscli")); }
+
+    // F1 in the code box of `w`: the customer search opens, and the clerk closes it with "Salir"
+    // or, given a name, types it, clicks the customer's row and takes it.
+    void buscar(QWidget* w, const char* codigo, const QString& nombre = {})
+    {
+        int abiertas = 0;
+        otroModal = [&](QWidget* s) {
+            ++abiertas;
+            ASSERT_EQ(QLatin1String(s->metaObject()->className()), QLatin1String("qv::frmClientesBuscar"));
+            if (nombre.isEmpty()) {
+                QTest::mouseClick(child<QPushButton>(s, "cmdSalir"), Qt::LeftButton);
+                return;
+            }
+            QTest::keyClicks(child<QLineEdit>(s, "txtBuscar"), nombre);
+            auto* grid = child<QTableView>(s, "grdProd");
+            ASSERT_EQ(grid->model()->rowCount(), 1);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+            QTest::mouseClick(child<QPushButton>(s, "cmdImport"), Qt::LeftButton);
+        };
+        QTest::keyClick(child<QLineEdit>(w, codigo), Qt::Key_F1);
+        settle();
+        otroModal = {};
+        EXPECT_EQ(abiertas, 1) << "F1 opened no customer search";
+    }
+};
+
+// Every entry window whose code box opens the search: cancelled with no customer and with one
+// loaded and its header changed, then a customer chosen in it.
+TEST_F(BuscarCliente, ACancelledSearchChangesNothingAndAChosenCustomerLoadsWithItsName)
+{
+    auto transporte = [](QWidget* w) { elegir(w, "cboTransporte", 2); };
+    auto deTransporte = [](QWidget* w) { return dato(w, "cboTransporte"); };
+    auto lista = [](QWidget* w) { elegir(w, "cboLista", 2); };
+    auto deLista = [](QWidget* w) { return dato(w, "cboLista"); };
+    auto vendedor = [](QWidget* w) { elegir(w, "cboVendedor", 2); };
+    auto deVendedor = [](QWidget* w) { return dato(w, "cboVendedor"); };
+    auto tipo = [](QWidget* w) { elegir(w, "cboTipoDoc", 1); };
+    auto deTipo = [](QWidget* w) { return dato(w, "cboTipoDoc"); };
+    auto bonif = [](QWidget* w) { qvtest::typeIntoBox(child<QLineEdit>(w, "txtBonif"), QStringLiteral("10")); };
+    auto deBonif = [](QWidget* w) { return cifra(w, "txtBonif"); };
+    const Ventana ventanas[] = {
+        kFactura,
+        {"mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", transporte, deTransporte, "1", "2", "1"},
+        {"mnVentasNotaPedidoCargarMonedas", "qv::frmVentasCargarNotaPedidoMonedas", transporte, deTransporte, "1", "2", "1"},
+        {"mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", lista, deLista, "1", "2", "1"},
+        {"mnVentasCargarPresupuestoVentaMoneda", "qv::frmVentasCargarPresupuestoMoneda", lista, deLista, "1", "2", "1"},
+        {"mnVentasRemitoAFacturarNuevo", "qv::frmVentasCargarRemitoFacturar", transporte, deTransporte, "1", "2", "1"},
+        {"mnVentasRemitoCargar", "qv::frmVentasRemitoVentas", bonif, deBonif, "0", "10", "5", "txtCodigoCli"},
+        {"mnVentasRemitoAFacturarFacturar", "qv::frmVentasCargarRemitoFacturarFactura", transporte, deTransporte, "1", "2", "1", "txtCodigoCli"},
+        {"mnVentasCargarCobro", "qv::frmVentasCargarCobro", tipo, deTipo, "", "1", ""},
+        {"mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", vendedor, deVendedor, "1", "2", "1"},
+        {"mnVentasRemitoVentaFacAcopio", "qv::frmVentasAcopioVentas", transporte, deTransporte, "1", "2", "1"},
+        {"mnVentasTablerosNuevo", "qv::frmTableroCargar", vendedor, deVendedor, "1", "2", "1"},
+    };
+    for (const Ventana& v : ventanas) {
+        SCOPED_TRACE(v.clase);
+        conVentana(v.menu, v.clase, [&](QWidget* w) {
+            auto* codigo = child<QLineEdit>(w, v.codigo);
+            auto* nombre = child<QLineEdit>(w, "txtCliente");
+            // The code box, where an empty box and "0" both read no customer; the name; the header.
+            const auto pantalla = [&] {
+                const QString c = codigo->text().isEmpty() ? QStringLiteral("0") : codigo->text();
+                return c + QLatin1Char('|') + nombre->text() + QLatin1Char('|') + v.figura(w);
+            };
+            // No customer held: nothing changes.
+            const QString vacia = pantalla();
+            buscar(w, v.codigo);
+            EXPECT_EQ(pantalla().toStdString(), vacia.toStdString()) << "cancelled with no customer";
+            qvtest::typeIntoBox(codigo, QString::number(kCliente));
+            settle();
+            ASSERT_EQ(nombre->text(), QStringLiteral("FERRETERIA NORTE")) << messages.said();
+            v.elegir(w);
+            const QString elegida = QStringLiteral("%1|FERRETERIA NORTE|%2").arg(kCliente).arg(v.elegida);
+            ASSERT_EQ(pantalla().toStdString(), elegida.toStdString());
+            buscar(w, v.codigo);
+            EXPECT_EQ(pantalla().toStdString(), elegida.toStdString()) << "cancelled with a customer";
+            // The window still holds it: the code box left with its code, or that code typed
+            // again, keeps the header.
+            entrarYSalir(codigo);
+            EXPECT_EQ(pantalla().toStdString(), elegida.toStdString()) << "code box left after the search";
+            qvtest::typeIntoBox(codigo, QString::number(kCliente));
+            settle();
+            EXPECT_EQ(pantalla().toStdString(), elegida.toStdString()) << "same code typed after the search";
+            buscar(w, v.codigo, QStringLiteral("CORRALON"));
+            const QString otro = QStringLiteral("%1|CORRALON SUR|%2").arg(kOtro).arg(v.delOtro);
+            EXPECT_EQ(pantalla().toStdString(), otro.toStdString()) << "chosen in the search";
+            entrarYSalir(codigo);
+            EXPECT_EQ(pantalla().toStdString(), otro.toStdString()) << "code box left after the choice";
+        });
+    }
+}
+
+// The stockpile return whose search was cancelled still looks for its customer's notes.
+TEST_F(BuscarCliente, TheStockpileReturnSearchesTheNotesOfTheCustomerKeptThroughACancelledSearch)
+{
+    conVentana("mnVentasRemitoVentaAcopioDevolucion", "qv::frmVentasAcopioDevolucion", [&](QWidget* w) {
+        qvtest::typeIntoBox(child<QLineEdit>(w, "txtCodigo"), QString::number(kCliente));
+        settle();
+        ASSERT_EQ(child<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("FERRETERIA NORTE"));
+        buscar(w, "txtCodigo");
+        QVariant deCliente;
+        otroModal = [&](QWidget* s) {
+            EXPECT_STREQ(s->metaObject()->className(), "qv::frmVentasBuscarRemito");
+            deCliente = s->property("ClienteID");
+        };
+        messages.shown.clear();
+        QTest::mouseClick(child<QPushButton>(w, "Command5"), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(deCliente, QVariant(kCliente)) << messages.said();
+    });
+}
+
+// The invoice whose search was cancelled accepts its header and stores the customer, letter and
+// bonus the clerk left on screen.
+TEST_F(BuscarCliente, TheInvoiceStoresTheCustomerKeptThroughACancelledSearch)
+{
+    conVentana(kFactura.menu, kFactura.clase, [&](QWidget* f) {
+        qvtest::typeIntoBox(child<QLineEdit>(f, "txtCodigo"), QString::number(kCliente));
+        settle();
+        kFactura.elegir(f);
+        buscar(f, "txtCodigo");
+        QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(cifra(f, "TXTBON"), QStringLiteral("10")) << "the header was not accepted " << messages.said();
+        qvtest::typeIntoBox(child<QLineEdit>(f, "txtCod"), QStringLiteral("ZZ1"));
+        qvtest::typeIntoBox(child<QLineEdit>(f, "TXTCANT"), QStringLiteral("1"));
+        QTest::mouseClick(child<QPushButton>(f, "cmdAgrContac"), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(child<QPushButton>(f, "cmdGuardar"), Qt::LeftButton);
+        settle();
+        const int id = scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt();
+        ASSERT_GT(id, 0) << messages.said();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(cliClienteId, '|', tpfTipoFacturaId) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"),
+                         {id}).toString(),
+                  QStringLiteral("%1|1").arg(kCliente));
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT rfvBoni FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}).toDouble(), 10);
+    });
+}
+
+} // namespace
