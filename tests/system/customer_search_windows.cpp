@@ -157,4 +157,32 @@ TEST_F(BuscarCliente, TheInvoiceStoresTheCustomerKeptThroughACancelledSearch)
     });
 }
 
+// "Nuevo cliente" closed without storing one is no customer chosen either: the invoice keeps its
+// customer and header.
+TEST_F(BuscarCliente, TheInvoiceKeepsItsCustomerWhenTheNewCustomerFormStoresNone)
+{
+    conVentana(kFactura.menu, kFactura.clase, [&](QWidget* f) {
+        auto* codigo = child<QLineEdit>(f, "txtCodigo");
+        qvtest::typeIntoBox(codigo, QString::number(kCliente));
+        settle();
+        kFactura.elegir(f);
+        int abiertas = 0;
+        otroModal = [&](QWidget* alta) {
+            ++abiertas;
+            EXPECT_STREQ(alta->metaObject()->className(), "qv::frmClientesCargar");
+            QTest::mouseClick(child<QPushButton>(alta, "cmdSalir"), Qt::LeftButton);
+        };
+        QTest::mouseClick(child<QPushButton>(f, "Command3"), Qt::LeftButton);
+        settle();
+        otroModal = {};
+        ASSERT_EQ(abiertas, 1);
+        EXPECT_EQ((codigo->text() + QLatin1Char('|') + child<QLineEdit>(f, "txtCliente")->text() + QLatin1Char('|') + kFactura.figura(f))
+                      .toStdString(),
+                  QStringLiteral("%1|FERRETERIA NORTE|%2").arg(kCliente).arg(kFactura.elegida).toStdString());
+        QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(cifra(f, "TXTBON"), QStringLiteral("10")) << "the header was not accepted " << messages.said();
+    });
+}
+
 } // namespace

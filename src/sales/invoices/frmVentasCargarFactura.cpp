@@ -338,8 +338,12 @@ void frmVentasCargarFactura::nuevoCliente()
 {
     QPointer<QWidget> w = WindowRegistry::instance().open(QStringLiteral("frmClientesCargar"), false, {{"vAccion", 9}},
                                                           WindowRegistry::Show::Modal);
-    m_clienteId = w ? w->property("intClienteId").toInt() : 0;
+    const int id = w ? w->property("intClienteId").toInt() : 0;
     if (w) delete w.data();
+    // Closed without storing a customer (0), or its storing failed (-1): the window keeps the
+    // customer it holds, as a cancelled customer search does.
+    if (id <= 0) return;
+    m_clienteId = id;
     cargarCliente();
 }
 
