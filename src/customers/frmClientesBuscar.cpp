@@ -264,20 +264,13 @@ void frmClientesBuscar::subButonAccion()
         return;
     }
     WindowRegistry& reg = WindowRegistry::instance();
-    const char* destino = vAccion == 7 ? "frmVentasCargarNotaPedido"
-                        : vAccion == 8 ? "frmVentasRemitoVentas"
-                        : vAccion == 10 ? "frmVentasCargarCobro"
-                        : vAccion == 6 ? "frmVentasCargarFactura"
-                                       : nullptr;
-    if (destino) {
-        // The shared instance that other forms open by its name; it is neither shown nor refreshed.
-        if (reg.isRegistered(QString::fromLatin1(destino)))
-            if (QWidget* w = reg.shared(QString::fromLatin1(destino))) w->setProperty("ClienteID", m_clienteId);
-        close();
-        return;
-    }
     switch (vAccion) {
+    // Handing back: the opener reads ClienteID once the window has closed.
+    case 6:
+    case 7:
+    case 8:
     case 9:
+    case 10:
     case 14:
         close();
         return;

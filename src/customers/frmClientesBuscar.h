@@ -18,9 +18,8 @@ class clsAppClientesClientes;
 // Handing back: the chosen customer is the property ClienteID (-1: none chosen). Every choice
 // sets it (a click on a row, the quick choice by code or name, the action); it keeps its value
 // after the window has closed, for as long as the opener holds the window. Openers use
-// frmClientesBuscar::elegir(), which opens a new instance modally and returns ClienteID.
-// Modes 6, 7, 8 and 10 also write the id into the ClienteID property of the shared instance of
-// the sales invoice, sales order, delivery-note invoicing and collection forms.
+// frmClientesBuscar::elegir(), which opens a new instance modally and returns ClienteID: the
+// choice goes to the window that opened the search, and to no other.
 class frmClientesBuscar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int vAccion MEMBER vAccion)

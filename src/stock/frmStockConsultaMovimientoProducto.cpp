@@ -8,7 +8,7 @@
 #include "core/Session.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "core/WindowRegistry.h"
+#include "customers/ClientePorCodigo.h"
 #include "stock/ProductFinderPanel.h"
 #include "stock/StockReports.h"
 #include "stock/StockText.h"
@@ -105,18 +105,6 @@ void frmStockConsultaMovimientoProducto::imprimir()
     stock::openStockReport(r);
 }
 
-void frmStockConsultaMovimientoProducto::cargarDatosCliente()
-{
-    if (ClienteID == -1) {
-        ui->txtCodigoCli->setText(QStringLiteral("0"));
-        ui->txtCliente->clear();
-        return;
-    }
-    Recordset rs = CallProcedureRecordset(QStringLiteral("getClientesAllById"), {ClienteID});
-    if (rs.RecordCount() > 0) ui->txtCliente->setText(rs["cliNombre"].toString().trimmed());
-    ui->txtCodigoCli->setText(QString::number(ClienteID));
-}
-
 void frmStockConsultaMovimientoProducto::codigoClienteSalir()
 {
     auto reset = [this] {
@@ -210,15 +198,7 @@ bool frmStockConsultaMovimientoProducto::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat()) return false;
         if (o == ui->txtCodigoCli && k->key() == Qt::Key_F1) {
-            runGuarded([this] {
-                QWidget* w = WindowRegistry::instance().create(QStringLiteral("frmClientesBuscar"));
-                if (!w) return;
-                WindowRegistry::applySettings(w, {{"vAccion", 9}});
-                const QVariant v = stock::showModalReading(w, "ClienteID");
-                const int elegido = v.isValid() ? v.toInt() : -1;
-                ClienteID = elegido;
-                if (ClienteID != -1) cargarDatosCliente();
-            });
+            runGuarded([this] { buscarClienteDesdeCajas(9, ui->txtCodigoCli, ui->txtCliente, [this](int id) { ClienteID = id; }); });
             return true;
         }
         if (o == ui->txtCliente && !k->text().isEmpty()) runGuarded([this] { nombreClienteBuscar(); });

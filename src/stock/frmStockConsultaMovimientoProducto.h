@@ -43,7 +43,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void cargarDatosCliente();
     void codigoClienteSalir();
     void listaClienteElegir(bool hide);
     void nombreClienteBuscar();

@@ -11,7 +11,7 @@
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
-#include "customers/frmClientesBuscar.h"
+#include "customers/ClientePorCodigo.h"
 #include "stock/FamilyFilterPanel.h"
 #include "suppliers/PreciosProveedor.h"
 #include "suppliers/clsAppProveedoresProveedores.h"
@@ -512,12 +512,7 @@ bool frmProveedorAcuerdoMarco::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == ui->txtCodCli && k->key() == Qt::Key_F1) {
-            const int id = frmClientesBuscar::elegir(6);
-            ClienteID = id;
-            if (id != -1) {
-                ui->txtCodCli->setText(QString::number(id));
-                runGuarded([this] { codigoClienteCheck(); });
-            }
+            runGuarded([this] { buscarClienteDesdeCajas(6, ui->txtCodCli, ui->txtCliente, [this](int id) { ClienteID = id; }); });
             return true;
         }
         if (o == ui->txtCliente) runGuarded([this] { buscarClientes(); });

@@ -151,6 +151,7 @@ protected:
     void TearDown() override
     {
         otroModal = {};
+        alAbrir = {};
         qv::WindowRegistry::instance().setModalRunner({});
         cerrarVentanas();
     }
@@ -165,12 +166,14 @@ protected:
 
     // Opens the menu code and hands its window of class `clase` to `drive`, modal or in the
     // work area. Every other modal window opened meanwhile (the customer search) goes to
-    // `otroModal`, shown, when it is set; otherwise it closes as soon as it opens.
+    // `otroModal`, shown, when it is set; otherwise it closes as soon as it opens. `alAbrir`, when
+    // set, sees it first, as its opener handed it over (a report window may close on its own).
     void conVentana(const char* menu, const char* clase, const std::function<void(QWidget*)>& drive)
     {
         bool conducida = false;
         qv::WindowRegistry::instance().setModalRunner([&](QWidget* w) {
             if (conducida || QLatin1String(w->metaObject()->className()) != QLatin1String(clase)) {
+                if (alAbrir) alAbrir(w);
                 if (otroModal) {
                     settle();
                     otroModal(w);
@@ -213,6 +216,7 @@ protected:
     static inline std::unique_ptr<qvtest::Workstation> s_puesto;
     static inline qv::frmMain* s_main = nullptr;
     std::function<void(QWidget*)> otroModal;
+    std::function<void(QWidget*)> alAbrir;
     qvtest::MessageRecorder messages;
 };
 

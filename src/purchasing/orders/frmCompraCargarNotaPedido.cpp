@@ -15,7 +15,6 @@
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
 #include "customers/clsAppClientesClientes.h"
-#include "customers/frmClientesBuscar.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "core/ListaRapida.h"
 #include "stock/ProductSearch.h"
@@ -369,9 +368,7 @@ bool frmCompraCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     } else if (e->type() == QEvent::KeyRelease && o == ui->txtCodigo && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-        runGuarded([this] {
-            ClienteID = std::max(frmClientesBuscar::elegir(9), 0);
-        });
+        runGuarded([this] { buscarClienteDesdeCajas(9, ui->txtCodigo, ui->txtCliente, [this](int id) { ClienteID = id; }); });
     }
     return QWidget::eventFilter(o, e);
 }

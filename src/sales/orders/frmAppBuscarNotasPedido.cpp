@@ -9,7 +9,7 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
-#include "customers/frmClientesBuscar.h"
+#include "customers/ClientePorCodigo.h"
 #include "core/WindowRegistry.h"
 #include "stock/ProductSearch.h"
 
@@ -86,7 +86,11 @@ bool frmAppBuscarNotasPedido::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-void frmAppBuscarNotasPedido::Command9_Click() { setClienteComision(frmClientesBuscar::elegir(14)); }
+// A search closed without a choice keeps the customer the filter holds.
+void frmAppBuscarNotasPedido::Command9_Click()
+{
+    buscarClienteDesdeCajas(14, ui->cliClienteComisionId, ui->txtNombreCom, [this](int id) { setClienteComision(id); });
+}
 
 void frmAppBuscarNotasPedido::setClienteComision(int id)
 {

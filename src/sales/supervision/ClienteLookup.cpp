@@ -5,7 +5,6 @@
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "customers/ClientePorCodigo.h"
-#include "customers/frmClientesBuscar.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,17 +77,11 @@ void ClienteLookup::elegirFila(int row)
 
 void ClienteLookup::abrirBuscador()
 {
-    const int id = frmClientesBuscar::elegir(9);
-    // Closed without a choice: no customer is chosen, and the boxes keep their text until the code
-    // box is left again.
-    m_id = id;
-    if (id == -1) {
+    // Closed without a choice: the window keeps the customer it holds, as its boxes show.
+    buscarClienteDesdeCajas(9, m_codigo, m_nombre, [this](int id) {
+        m_id = id;
         m_elegido(m_id);
-        return;
-    }
-    m_codigo->setText(QString::number(id));
-    m_elegido(m_id);
-    recargar();
+    });
 }
 
 bool ClienteLookup::eventFilter(QObject* o, QEvent* e)

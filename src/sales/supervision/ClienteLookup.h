@@ -11,9 +11,9 @@ namespace qv {
 // The customer look-up of the supervision windows and sales report filters: a code box, a name
 // box and a drop list of the names found ("getClientesNombreLike" from the third character). The
 // chosen customer goes to the window through `elegido` (the id, -1 when none). Options follow the
-// windows that differ: F1 in the code box opens the customer picker, the name is read again after
-// each choice, a key typed in the list sends the focus back to the name box, and leaving the list
-// chooses its row and hides it.
+// windows that differ: F1 in the code box opens the customer search (closed without a choice it
+// changes nothing), the name is read again after each choice, a key typed in the list sends the
+// focus back to the name box, and leaving the list chooses its row and hides it.
 class ClienteLookup : public QObject {
     Q_OBJECT
 public:

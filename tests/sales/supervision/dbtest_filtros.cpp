@@ -217,9 +217,9 @@ TEST_F(Filtros, TheCityListOfTheVatBookByCityWorksFromTheKeyboard)
     w->close();
 }
 
-// The customer picker (F1 in the code box) closed without a choice: no customer is chosen and the
-// boxes keep what they showed.
-TEST_F(Filtros, TheCustomerPickerClosedWithoutAChoiceLeavesNoCustomerChosen)
+// The customer picker (F1 in the code box) closed without a choice: the window keeps the customer
+// it held and the boxes what they showed.
+TEST_F(Filtros, TheCustomerPickerClosedWithoutAChoiceKeepsTheCustomerChosen)
 {
     TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId) VALUES ('Qz Picker SA', 1)"));
     const int cli = TestDb::scalar(QStringLiteral("SELECT MAX(cliClienteId) FROM vel_clientes")).toInt();
@@ -237,7 +237,7 @@ TEST_F(Filtros, TheCustomerPickerClosedWithoutAChoiceLeavesNoCustomerChosen)
     QApplication::sendEvent(codigo, &f1);
     WindowRegistry::instance().setModalRunner({});
     EXPECT_EQ(abiertas, 1);
-    EXPECT_EQ(w->property("ClienteID").toInt(), -1);
+    EXPECT_EQ(w->property("ClienteID").toInt(), cli);
     EXPECT_EQ(codigo->text(), QString::number(cli));
     EXPECT_EQ(nombre->text(), QStringLiteral("Qz Picker SA"));
     w->close();
