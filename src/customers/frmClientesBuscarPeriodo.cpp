@@ -180,13 +180,10 @@ void frmClientesBuscarPeriodo::subButonAccion()
     WindowRegistry& reg = WindowRegistry::instance();
     switch (vAccion) {
     case 6:
-    case 8: {
-        const QString destino = vAccion == 6 ? QStringLiteral("frmVentasCargarFactura") : QStringLiteral("frmVentasRemitoVentas");
-        if (reg.isRegistered(destino))
-            if (QWidget* w = reg.shared(destino)) w->setProperty("ClienteID", m_clienteId);
+    case 8:
+        // The window that opened the search reads the customer chosen once it closes.
         close();
         return;
-    }
     case 0:
         abrirReporte(QStringLiteral("Cuenta Corriente"), rptName == QLatin1String("rptVentasCtaCteCliente.rpt"));
         return;

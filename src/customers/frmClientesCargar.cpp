@@ -712,10 +712,7 @@ void frmClientesCargar::cmdGuardar_Click()
             MsgBox(QStringLiteral("Se guardó el cliente número %1").arg(r), vbInformation);
             markEscapeGuardClean(this);
         }
-        const QString destino = vAccion == 9 ? QStringLiteral("frmVentasCargarFactura") : QStringLiteral("frmVentasRemitoVentas");
-        WindowRegistry& reg = WindowRegistry::instance();
-        if (reg.isRegistered(destino))
-            if (QWidget* w = reg.shared(destino)) w->setProperty("ClienteID", intClienteId);
+        // The window that opened this form reads intClienteId once it closes.
         close();
         return;
     }

@@ -5,6 +5,7 @@
 // in the search is loaded with its name.
 #include "EntryWindows.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -182,6 +183,41 @@ TEST_F(BuscarCliente, TheInvoiceKeepsItsCustomerWhenTheNewCustomerFormStoresNone
         QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
         settle();
         EXPECT_EQ(cifra(f, "TXTBON"), QStringLiteral("10")) << "the header was not accepted " << messages.said();
+    });
+}
+
+// A customer stored in the invoice's "Nuevo cliente" form reaches that invoice alone: the form
+// hands no customer to a hidden invoice window of its own making.
+TEST_F(BuscarCliente, TheInvoicesNewCustomerFormHandsTheStoredCustomerToTheInvoiceAlone)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_ciudades (cddCiudadId, cddDesc, cddCodigo, prvProvinciaId) "
+                                        "VALUES (501, 'Rosario', '2000', 21)"));
+    exec(QStringLiteral("DELETE FROM vel_clientes WHERE cliNombre = 'ALTA DESDE FACTURA'"));
+    conVentana(kFactura.menu, kFactura.clase, [&](QWidget* f) {
+        int abiertas = 0;
+        otroModal = [&](QWidget* alta) {
+            ++abiertas;
+            QTest::keyClicks(child<QLineEdit>(alta, "txtNombre"), QStringLiteral("ALTA DESDE FACTURA"));
+            auto* ident = child<QComboBox>(alta, "cboIdentCliente");
+            ident->setCurrentIndex(ident->findData(80));
+            QTest::keyClicks(child<QLineEdit>(alta, "txtCuit"), QStringLiteral("20123456786"));
+            QTest::keyClicks(child<QLineEdit>(alta, "txtDir"), QStringLiteral("Mitre 100"));
+            auto* iva = child<QComboBox>(alta, "cboCondIva");
+            iva->setCurrentIndex(iva->findData(1));
+            QMetaObject::invokeMethod(alta, "setCiudad", Q_ARG(int, 501));
+            QTest::mouseClick(child<QPushButton>(alta, "cmdGuardar"), Qt::LeftButton);
+        };
+        QTest::mouseClick(child<QPushButton>(f, "Command3"), Qt::LeftButton);
+        settle();
+        otroModal = {};
+        ASSERT_EQ(abiertas, 1);
+        const int nuevo = scalar(QStringLiteral("SELECT IFNULL(MAX(cliClienteId), 0) FROM vel_clientes "
+                                                                "WHERE cliNombre = 'ALTA DESDE FACTURA'")).toInt();
+        ASSERT_GT(nuevo, 0) << messages.said();
+        EXPECT_EQ(child<QLineEdit>(f, "txtCodigo")->text(), QString::number(nuevo));
+        EXPECT_EQ(child<QLineEdit>(f, "txtCliente")->text(), QStringLiteral("ALTA DESDE FACTURA"));
+        EXPECT_EQ(WindowRegistry::instance().existingShared(QStringLiteral("frmVentasCargarFactura")), nullptr)
+            << "the form made a hidden invoice window";
     });
 }
 
