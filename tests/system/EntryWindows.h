@@ -23,6 +23,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
+#include <QTableView>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -99,6 +102,21 @@ struct Ventana {
     const char* codigo = "txtCodigo"; // the customer code box
 };
 
+// A window whose header the clerk changes by picking item `id` of one combo, and shows as that
+// combo's choice.
+inline Ventana porCombo(const char* menu, const char* clase, const char* combo, int id, const QString& delCliente,
+                        const QString& elegida, const QString& delOtro, const char* codigo = "txtCodigo")
+{
+    return Ventana{menu,
+                   clase,
+                   [combo, id](QWidget* w) { elegir(w, combo, id); },
+                   [combo](QWidget* w) { return dato(w, combo); },
+                   delCliente,
+                   elegida,
+                   delOtro,
+                   codigo};
+}
+
 // The invoice's type and bonus, "tipo|bonus".
 inline const Ventana kFactura{"mnVentasFacturasCargar", "qv::frmVentasCargarFactura",
                               [](QWidget* w) {
@@ -162,6 +180,31 @@ protected:
             s->close();
         }
         settle();
+    }
+
+    // Opens the customer search from `w` (F1 in the code box `codigo`, or the button `boton`) and
+    // closes it with "Salir" or, given a name, types it, clicks the customer's row and takes it.
+    void buscar(QWidget* w, const char* codigo, const char* boton = nullptr, const QString& nombre = {})
+    {
+        int abiertas = 0;
+        otroModal = [&](QWidget* s) {
+            ++abiertas;
+            ASSERT_EQ(QLatin1String(s->metaObject()->className()), QLatin1String("qv::frmClientesBuscar"));
+            if (nombre.isEmpty()) {
+                QTest::mouseClick(child<QPushButton>(s, "cmdSalir"), Qt::LeftButton);
+                return;
+            }
+            QTest::keyClicks(child<QLineEdit>(s, "txtBuscar"), nombre);
+            auto* grid = child<QTableView>(s, "grdProd");
+            ASSERT_EQ(grid->model()->rowCount(), 1);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+            QTest::mouseClick(child<QPushButton>(s, "cmdImport"), Qt::LeftButton);
+        };
+        if (boton) QTest::mouseClick(child<QPushButton>(w, boton), Qt::LeftButton);
+        else QTest::keyClick(child<QLineEdit>(w, codigo), Qt::Key_F1);
+        settle();
+        otroModal = {};
+        EXPECT_EQ(abiertas, 1) << "no customer search opened";
     }
 
     // Opens the menu code and hands its window of class `clase` to `drive`, modal or in the

@@ -58,29 +58,21 @@ protected:
 
 TEST_F(CajaCliente, LeavingTheBoxWithTheLoadedCustomerKeepsTheHeader)
 {
-    auto transporte = [](QWidget* w) { elegir(w, "cboTransporte", 2); };
-    auto lista = [](QWidget* w) { elegir(w, "cboLista", 2); };
-    auto deTransporte = [](QWidget* w) { return dato(w, "cboTransporte"); };
-    auto deLista = [](QWidget* w) { return dato(w, "cboLista"); };
-    auto vendedor = [](QWidget* w) { elegir(w, "cboVendedor", 2); };
-    auto deVendedor = [](QWidget* w) { return dato(w, "cboVendedor"); };
-    // Loading the customer lists its letters with none chosen.
-    auto tipo = [](QWidget* w) { elegir(w, "cboTipoDoc", 1); };
-    auto deTipo = [](QWidget* w) { return dato(w, "cboTipoDoc"); };
+    // Receipt and collection: loading the customer lists its letters with none chosen.
     const Ventana ventanas[] = {
         kFactura,
-        {"mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", transporte, deTransporte, "1", "2", "1"},
-        {"mnVentasNotaPedidoCargarMonedas", "qv::frmVentasCargarNotaPedidoMonedas", transporte, deTransporte, "1", "2", "1"},
-        {"mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", lista, deLista, "1", "2", "1"},
-        {"mnVentasCargarPresupuestoVentaMoneda", "qv::frmVentasCargarPresupuestoMoneda", lista, deLista, "1", "2", "1"},
-        {"mnVentasRemitoAFacturarNuevo", "qv::frmVentasCargarRemitoFacturar", transporte, deTransporte, "1", "2", "1"},
-        {"mnVentasCargarNotaCredito", "qv::frmVentasCargarNotaCredito", vendedor, deVendedor, "1", "2", "1"},
+        porCombo("mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", "cboTransporte", 2, "1", "2", "1"),
+        porCombo("mnVentasNotaPedidoCargarMonedas", "qv::frmVentasCargarNotaPedidoMonedas", "cboTransporte", 2, "1", "2", "1"),
+        porCombo("mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", "cboLista", 2, "1", "2", "1"),
+        porCombo("mnVentasCargarPresupuestoVentaMoneda", "qv::frmVentasCargarPresupuestoMoneda", "cboLista", 2, "1", "2", "1"),
+        porCombo("mnVentasRemitoAFacturarNuevo", "qv::frmVentasCargarRemitoFacturar", "cboTransporte", 2, "1", "2", "1"),
+        porCombo("mnVentasCargarNotaCredito", "qv::frmVentasCargarNotaCredito", "cboVendedor", 2, "1", "2", "1"),
         kNotaDebito,
-        {"mnVentasCargarRecibo", "qv::frmVentasCargarRecibo", tipo, deTipo, "", "1", ""},
-        {"mnVentasCargarCobro", "qv::frmVentasCargarCobro", tipo, deTipo, "", "1", ""},
-        {"mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", vendedor, deVendedor, "1", "2", "1"},
-        {"mnVentasRemitoVentaFacAcopio", "qv::frmVentasAcopioVentas", transporte, deTransporte, "1", "2", "1"},
-        {"mnVentasTablerosNuevo", "qv::frmTableroCargar", vendedor, deVendedor, "1", "2", "1"},
+        porCombo("mnVentasCargarRecibo", "qv::frmVentasCargarRecibo", "cboTipoDoc", 1, "", "1", ""),
+        porCombo("mnVentasCargarCobro", "qv::frmVentasCargarCobro", "cboTipoDoc", 1, "", "1", ""),
+        porCombo("mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", "cboVendedor", 2, "1", "2", "1"),
+        porCombo("mnVentasRemitoVentaFacAcopio", "qv::frmVentasAcopioVentas", "cboTransporte", 2, "1", "2", "1"),
+        porCombo("mnVentasTablerosNuevo", "qv::frmTableroCargar", "cboVendedor", 2, "1", "2", "1"),
     };
     for (const Ventana& v : ventanas) {
         SCOPED_TRACE(v.clase);

@@ -56,31 +56,6 @@ protected:
         exec(QStringLiteral("INSERT INTO vel_comisioncliente (cliClienteId, cocTotal, cocNota) VALUES (?, 10, ?), (?, 20, ?)"),
              {kCliente, QString::number(kCliente), kOtro, QString::number(kOtro)});
     }
-
-    // Opens the customer search from `w` (F1 in the code box, or the button) and closes it with
-    // "Salir" or, given a name, takes that customer's row.
-    void buscar(QWidget* w, const char* codigo, const char* boton, const QString& nombre = {})
-    {
-        int abiertas = 0;
-        otroModal = [&](QWidget* s) {
-            ++abiertas;
-            ASSERT_EQ(QLatin1String(s->metaObject()->className()), QLatin1String("qv::frmClientesBuscar"));
-            if (nombre.isEmpty()) {
-                QTest::mouseClick(child<QPushButton>(s, "cmdSalir"), Qt::LeftButton);
-                return;
-            }
-            QTest::keyClicks(child<QLineEdit>(s, "txtBuscar"), nombre);
-            auto* grid = child<QTableView>(s, "grdProd");
-            ASSERT_EQ(grid->model()->rowCount(), 1);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
-            QTest::mouseClick(child<QPushButton>(s, "cmdImport"), Qt::LeftButton);
-        };
-        if (boton) QTest::mouseClick(child<QPushButton>(w, boton), Qt::LeftButton);
-        else QTest::keyClick(child<QLineEdit>(w, codigo), Qt::Key_F1);
-        settle();
-        otroModal = {};
-        EXPECT_EQ(abiertas, 1) << "no customer search opened";
-    }
 };
 
 // One window: its code and name boxes, the button that opens the search (none: F1 in the code

@@ -19,59 +19,27 @@ namespace {
 class BuscarCliente : public VentanasDeEntrada {
 protected:
     static void SetUpTestSuite() { abrirPuesto(QStringLiteral("qvt_buscli")); }
-
-    // F1 in the code box of `w`: the customer search opens, and the clerk closes it with "Salir"
-    // or, given a name, types it, clicks the customer's row and takes it.
-    void buscar(QWidget* w, const char* codigo, const QString& nombre = {})
-    {
-        int abiertas = 0;
-        otroModal = [&](QWidget* s) {
-            ++abiertas;
-            ASSERT_EQ(QLatin1String(s->metaObject()->className()), QLatin1String("qv::frmClientesBuscar"));
-            if (nombre.isEmpty()) {
-                QTest::mouseClick(child<QPushButton>(s, "cmdSalir"), Qt::LeftButton);
-                return;
-            }
-            QTest::keyClicks(child<QLineEdit>(s, "txtBuscar"), nombre);
-            auto* grid = child<QTableView>(s, "grdProd");
-            ASSERT_EQ(grid->model()->rowCount(), 1);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
-            QTest::mouseClick(child<QPushButton>(s, "cmdImport"), Qt::LeftButton);
-        };
-        QTest::keyClick(child<QLineEdit>(w, codigo), Qt::Key_F1);
-        settle();
-        otroModal = {};
-        EXPECT_EQ(abiertas, 1) << "F1 opened no customer search";
-    }
 };
 
 // Every entry window whose code box opens the search: cancelled with no customer and with one
 // loaded and its header changed, then a customer chosen in it.
 TEST_F(BuscarCliente, ACancelledSearchChangesNothingAndAChosenCustomerLoadsWithItsName)
 {
-    auto transporte = [](QWidget* w) { elegir(w, "cboTransporte", 2); };
-    auto deTransporte = [](QWidget* w) { return dato(w, "cboTransporte"); };
-    auto lista = [](QWidget* w) { elegir(w, "cboLista", 2); };
-    auto deLista = [](QWidget* w) { return dato(w, "cboLista"); };
-    auto vendedor = [](QWidget* w) { elegir(w, "cboVendedor", 2); };
-    auto deVendedor = [](QWidget* w) { return dato(w, "cboVendedor"); };
-    auto tipo = [](QWidget* w) { elegir(w, "cboTipoDoc", 1); };
-    auto deTipo = [](QWidget* w) { return dato(w, "cboTipoDoc"); };
     auto bonif = [](QWidget* w) { qvtest::typeIntoBox(child<QLineEdit>(w, "txtBonif"), QStringLiteral("10")); };
     auto deBonif = [](QWidget* w) { return cifra(w, "txtBonif"); };
     const Ventana ventanas[] = {
         kFactura,
-        {"mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", transporte, deTransporte, "1", "2", "1"},
-        {"mnVentasNotaPedidoCargarMonedas", "qv::frmVentasCargarNotaPedidoMonedas", transporte, deTransporte, "1", "2", "1"},
-        {"mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", lista, deLista, "1", "2", "1"},
-        {"mnVentasCargarPresupuestoVentaMoneda", "qv::frmVentasCargarPresupuestoMoneda", lista, deLista, "1", "2", "1"},
-        {"mnVentasRemitoAFacturarNuevo", "qv::frmVentasCargarRemitoFacturar", transporte, deTransporte, "1", "2", "1"},
+        porCombo("mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", "cboTransporte", 2, "1", "2", "1"),
+        porCombo("mnVentasNotaPedidoCargarMonedas", "qv::frmVentasCargarNotaPedidoMonedas", "cboTransporte", 2, "1", "2", "1"),
+        porCombo("mnVentasCargarPresupuestoVenta", "qv::frmVentasCargarPresupuesto", "cboLista", 2, "1", "2", "1"),
+        porCombo("mnVentasCargarPresupuestoVentaMoneda", "qv::frmVentasCargarPresupuestoMoneda", "cboLista", 2, "1", "2", "1"),
+        porCombo("mnVentasRemitoAFacturarNuevo", "qv::frmVentasCargarRemitoFacturar", "cboTransporte", 2, "1", "2", "1"),
         {"mnVentasRemitoCargar", "qv::frmVentasRemitoVentas", bonif, deBonif, "0", "10", "5", "txtCodigoCli"},
-        {"mnVentasRemitoAFacturarFacturar", "qv::frmVentasCargarRemitoFacturarFactura", transporte, deTransporte, "1", "2", "1", "txtCodigoCli"},
-        {"mnVentasCargarCobro", "qv::frmVentasCargarCobro", tipo, deTipo, "", "1", ""},
-        {"mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", vendedor, deVendedor, "1", "2", "1"},
-        {"mnVentasRemitoVentaFacAcopio", "qv::frmVentasAcopioVentas", transporte, deTransporte, "1", "2", "1"},
-        {"mnVentasTablerosNuevo", "qv::frmTableroCargar", vendedor, deVendedor, "1", "2", "1"},
+        porCombo("mnVentasRemitoAFacturarFacturar", "qv::frmVentasCargarRemitoFacturarFactura", "cboTransporte", 2, "1", "2", "1", "txtCodigoCli"),
+        porCombo("mnVentasCargarCobro", "qv::frmVentasCargarCobro", "cboTipoDoc", 1, "", "1", ""),
+        porCombo("mnVentasAcopioSinFactura", "qv::frmVentasCargarAcopio", "cboVendedor", 2, "1", "2", "1"),
+        porCombo("mnVentasRemitoVentaFacAcopio", "qv::frmVentasAcopioVentas", "cboTransporte", 2, "1", "2", "1"),
+        porCombo("mnVentasTablerosNuevo", "qv::frmTableroCargar", "cboVendedor", 2, "1", "2", "1"),
     };
     for (const Ventana& v : ventanas) {
         SCOPED_TRACE(v.clase);
@@ -102,7 +70,7 @@ TEST_F(BuscarCliente, ACancelledSearchChangesNothingAndAChosenCustomerLoadsWithI
             qvtest::typeIntoBox(codigo, QString::number(kCliente));
             settle();
             EXPECT_EQ(pantalla().toStdString(), elegida.toStdString()) << "same code typed after the search";
-            buscar(w, v.codigo, QStringLiteral("CORRALON"));
+            buscar(w, v.codigo, nullptr, QStringLiteral("CORRALON"));
             const QString otro = QStringLiteral("%1|CORRALON SUR|%2").arg(kOtro).arg(v.delOtro);
             EXPECT_EQ(pantalla().toStdString(), otro.toStdString()) << "chosen in the search";
             entrarYSalir(codigo);
