@@ -1,3 +1,4 @@
+#include "BoxTyping.h"
 #include "CobrosFixture.h"
 #include "ReportCheck.h"
 #include "Relay.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <QPushButton>
 #include <QTableView>
@@ -756,6 +758,52 @@ TEST_F(Ventanas, AReceiptSavedAndPrintedAsTheServerIsLostIsPrintedAndSavedAgain)
               QStringLiteral("30.0000"));
     responden();
     delete r.data();
+}
+
+// "Nuevo Cobro" opened from its menu: F1 in the customer code box opens the customer search, and
+// the clerk closes it without a choice. The window still holds the customer it showed: its
+// documents load and the collection is stored for it.
+TEST_F(Ventanas, TheCollectionIsStoredForTheCustomerKeptThroughACancelledSearch)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Cobro Buscado')"));
+    const int fac = addInvoice(cli, {QStringLiteral("100")});
+    ExecuteMenuCode(QStringLiteral("mnVentasCargarCobro"));
+    QPointer<QWidget> w;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->inherits("qv::frmVentasCargarCobro") && t->isVisible()) w = t;
+    ASSERT_TRUE(w);
+    auto* codigo = c<QLineEdit>(w, "txtCodigo");
+    qvtest::typeIntoBox(codigo, QString::number(cli));
+    ASSERT_EQ(c<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("Cobro Buscado"));
+    elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+    elegir(c<QComboBox>(w, "cboTipoDoc"), 1);
+
+    int abiertas = 0;
+    WindowRegistry::instance().setModalRunner([&](QWidget* s) {
+        ++abiertas;
+        EXPECT_STREQ(s->metaObject()->className(), "qv::frmClientesBuscar");
+        QTest::mouseClick(c<QPushButton>(s, "cmdSalir"), Qt::LeftButton);
+    });
+    QTest::keyClick(codigo, Qt::Key_F1);
+    QApplication::processEvents();
+    WindowRegistry::instance().setModalRunner({});
+    ASSERT_EQ(abiertas, 1);
+    EXPECT_EQ(codigo->text(), QString::number(cli));
+    EXPECT_EQ(c<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("Cobro Buscado"));
+
+    messages->shown.clear();
+    c<QPushButton>(w, "Command1")->click();
+    ASSERT_EQ(c<QLineEdit>(w, "txtDeuda")->text(), QStringLiteral("100,00")) << shown().join(QStringLiteral(" | ")).toStdString();
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("100"));
+    c<QPushButton>(w, "cmdAdd")->click();
+    c<QPushButton>(w, "cmdGuardar")->click();
+    ASSERT_TRUE(c<QWidget>(w, "frmGuardar")->isVisible()) << shown().join(QStringLiteral(" | ")).toStdString();
+    c<QPushButton>(w, "Command3")->click();
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 1) << shown().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Currency::fromString(pagado(cuotaIds(fac).toInt())), Currency(100));
+    w->close();
+    delete w.data();
 }
 
 } // namespace
