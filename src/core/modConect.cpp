@@ -815,6 +815,33 @@ bool nodeReady(MYSQL* db)
 
 } // namespace
 
+namespace {
+
+// An address with its own port: "host:port" or "[IPv6]:port" (as the SERVER setting and a
+// cluster's wsrep_incoming_addresses write them); none when it names no port.
+std::optional<ServerAddress> memberAddress(const QString& member)
+{
+    const QString e = member.trimmed();
+    QString host, port;
+    if (e.startsWith(QLatin1Char('['))) {
+        const int close = e.indexOf(QStringLiteral("]:"));
+        if (close < 0) return std::nullopt;
+        host = e.mid(1, close - 1);
+        port = e.mid(close + 2);
+    } else {
+        const int colon = e.lastIndexOf(QLatin1Char(':'));
+        if (colon <= 0 || e.count(QLatin1Char(':')) != 1) return std::nullopt;
+        host = e.left(colon);
+        port = e.mid(colon + 1);
+    }
+    bool ok = false;
+    const unsigned p = port.toUInt(&ok);
+    if (!ok || p == 0 || p > 65535 || host.isEmpty()) return std::nullopt;
+    return ServerAddress{host, p};
+}
+
+} // namespace
+
 QList<ServerAddress> parseServerList(const QString& servers, const QString& defaultPort)
 {
     bool portOk = false;
@@ -823,15 +850,9 @@ QList<ServerAddress> parseServerList(const QString& servers, const QString& defa
     for (const QString& item : servers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString e = item.trimmed();
         if (e.isEmpty()) continue;
-        ServerAddress a{e, portOk ? port : 0u};
-        // "host:port" names its own port; a socket path and an IPv6 address are taken whole.
-        const int colon = e.lastIndexOf(QLatin1Char(':'));
-        if (!e.startsWith(QLatin1Char('/')) && colon > 0 && e.count(QLatin1Char(':')) == 1) {
-            bool ok = false;
-            const unsigned p = e.mid(colon + 1).toUInt(&ok);
-            if (ok && p > 0 && p < 65536) a = ServerAddress{e.left(colon), p};
-        }
-        out << a;
+        // "host:port" names its own port; a socket path and a bare IPv6 address are taken whole.
+        const std::optional<ServerAddress> own = e.startsWith(QLatin1Char('/')) ? std::nullopt : memberAddress(e);
+        out << own.value_or(ServerAddress{e, portOk ? port : 0u});
     }
     return out;
 }
@@ -909,28 +930,6 @@ void noteUnreached(const QString& key, bool failed)
     std::lock_guard<std::mutex> g(u.lock);
     if (failed) u.since.insert(key, QDateTime::currentMSecsSinceEpoch());
     else u.since.remove(key);
-}
-
-// One node of wsrep_incoming_addresses: "host:port" or "[IPv6]:port"; none when it names no port.
-std::optional<ServerAddress> memberAddress(const QString& member)
-{
-    const QString e = member.trimmed();
-    QString host, port;
-    if (e.startsWith(QLatin1Char('['))) {
-        const int close = e.indexOf(QStringLiteral("]:"));
-        if (close < 0) return std::nullopt;
-        host = e.mid(1, close - 1);
-        port = e.mid(close + 2);
-    } else {
-        const int colon = e.lastIndexOf(QLatin1Char(':'));
-        if (colon <= 0 || e.count(QLatin1Char(':')) != 1) return std::nullopt;
-        host = e.left(colon);
-        port = e.mid(colon + 1);
-    }
-    bool ok = false;
-    const unsigned p = port.toUInt(&ok);
-    if (!ok || p == 0 || p > 65535 || host.isEmpty()) return std::nullopt;
-    return ServerAddress{host, p};
 }
 
 // On a cluster node in step: a new session on the node every workstation writes through (see

@@ -106,8 +106,7 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
     markProductQuantityBox(ui->TXTCANT, [this] { return m_productoId; });
 
-    acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 9, [this](int id, bool desdePicker) {
-        if (id == -1 && desdePicker) return; // the previous customer stays
+    acopio::conectarCliente(this, ui->txtCodigo, ui->txtCliente, ui->cboCliente, ui->Command13, 9, [this](int id, bool) {
         m_clienteId = id;
         cargarDatosCliente();
     }, [this] { return m_clienteId; });

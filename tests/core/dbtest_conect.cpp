@@ -511,11 +511,12 @@ TEST_F(Conect, RefusedAndUnreachableServers)
 // the next takes over when it does not answer; each entry may name its own port.
 TEST_F(Conect, ServerListTakesTheFirstThatAnswers)
 {
-    const QList<ServerAddress> l = parseServerList(QStringLiteral(" a , b:3307, /run/x.sock ,, [::1], c:no"), QStringLiteral("3306"));
-    ASSERT_EQ(l.size(), 5);
+    const QList<ServerAddress> l =
+        parseServerList(QStringLiteral(" a , b:3307, /run/x.sock ,, [::1], c:no, [::1]:3308"), QStringLiteral("3306"));
+    ASSERT_EQ(l.size(), 6);
     const std::vector<std::pair<QString, unsigned>> want{
-        {QStringLiteral("a"), 3306}, {QStringLiteral("b"), 3307}, {QStringLiteral("/run/x.sock"), 3306},
-        {QStringLiteral("[::1]"), 3306}, {QStringLiteral("c:no"), 3306}};
+        {QStringLiteral("a"), 3306},    {QStringLiteral("b"), 3307},    {QStringLiteral("/run/x.sock"), 3306},
+        {QStringLiteral("[::1]"), 3306}, {QStringLiteral("c:no"), 3306}, {QStringLiteral("::1"), 3308}};
     for (int i = 0; i < l.size(); ++i) {
         EXPECT_EQ(l[i].host, want[size_t(i)].first);
         EXPECT_EQ(l[i].port, want[size_t(i)].second);
