@@ -657,10 +657,10 @@ void frmVentasRemitoVentas::celdaEditada(int row, int column)
         set("TOTAL", neto * cant);
         m_remito->setPreciosPorcent(tipoDoc());
     } else if (column > 10) {
-        // A letter's quantity is a whole number (the cell refuses a decimal). Under several
-        // letters only the edited letter changes: each letter's quantity is edited on its own.
-        if (tipoDoc() != 0) m_remito->setCantidades(tipoDoc(), valor);
-        else rs.setAt(row, column, valor);
+        // A letter's quantity follows the product's rule (the cell refuses what it does not
+        // take). Under several letters the typed quantity is the line's: it goes to every
+        // letter with a share of the price, so the units that leave stock are billed whole.
+        m_remito->setCantidades(tipoDoc(), valor);
     }
     recalcularTotales();
     m_lineasPrevias = rs;

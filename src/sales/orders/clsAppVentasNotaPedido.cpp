@@ -175,6 +175,9 @@ void clsAppVentasNotaPedido::IniciaGrillaProductos(QTableView* grid, int vMoneda
         m->setRightAligned(QLatin1String(f));
     // The typed cells take what their entry boxes take: a number, never below zero.
     for (const char* f : {"Precio U", "Dto.", "Rec.", "Cantidad"}) m->setNumberRule(QLatin1String(f), NumberDecimals);
+    // The quantity follows the product's rule, as the entry box: whole units refuse a fraction in
+    // words, a product sold by length takes decimals.
+    m->setProductQuantity(QStringLiteral("Cantidad"), QStringLiteral("ID"));
     if (grid) {
         m->bind(grid);
         grid->setWindowTitle(QStringLiteral("PRODUCTOS"));

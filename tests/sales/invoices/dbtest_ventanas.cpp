@@ -1230,6 +1230,41 @@ TEST_F(Ventanas, PrintedLinesShowThePriceChargedAndTheFormOfPayment)
     }
 }
 
+// "PU C/Dto." is the line's own unit price, shown and not typed: "100" typed over 121,00 on a B
+// line of 2 (it was put back after the line was computed, stored and printed as "2 100,00 242,00")
+// leaves 121,00, and what is stored and printed as the unit price times the quantity is the
+// line's amount: "2 121,00 242,00".
+TEST_F(Ventanas, TheUnitPriceStoredAndPrintedTimesTheQuantityIsTheLinesAmount)
+{
+    const qvtest::ShippedReports shipped;
+    ejecutar(QStringLiteral("INSERT IGNORE INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (1, 2)"));
+    auto w = ventana();
+    cabecera(w.get(), 2, 2);
+    escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTCANT"), QStringLiteral("2"));
+    QLineEdit* puDto = c<QLineEdit>(w.get(), "TXTPRECIODTOBONIVA");
+    EXPECT_EQ(puDto->text(), QStringLiteral("121,00"));
+    EXPECT_TRUE(puDto->isReadOnly());
+    qvtest::typeIntoBox(puDto, QStringLiteral("100"));
+    EXPECT_EQ(puDto->text(), QStringLiteral("121,00"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTTOTAL")->text(), QStringLiteral("242,00"));
+    click(w.get(), "cmdAgrContac");
+    ASSERT_EQ(w->factura()->getProductosCount(), 1) << messages->said();
+    const Recordset& rs = *w->factura()->rsProductos;
+    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("PU C/Dto.")))), Currency(121));
+    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("TOTAL")))), Currency(242));
+    click(w.get(), "cmdGuardar");
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0) << messages->said();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(rfvCantidad, ' ', rfvPRECIODTOBONIVA, ' ', rfvTotal) FROM vel_renglonfacventa "
+                                    "WHERE fvtFacturaVentaId = ?"),
+                     {id}).toString(),
+              QStringLiteral("2.0000 121.0000 242.0000"));
+    const QString t = qvtest::shippedReportText(QStringLiteral("rptVentasFacturaB.rpt"), {{QStringLiteral("intPedidoId"), id}});
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b2\\s+121,00\\s+242,00")))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("100,00"))) << t.toStdString();
+}
+
 // "Guardar e Imprimir", then the preview's "Imprimir Factura": the issuing dialog stores the
 // number; a print cancelled in the page set-up leaves the invoice unprinted and still offered by
 // "Imprimir Factura"; the print that runs stamps its date.
