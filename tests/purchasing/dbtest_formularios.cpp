@@ -1019,8 +1019,8 @@ TEST_F(ComprasFormularios, FurtherDiscountsAreOneComputationForTheStripTheGridAn
     child<QPushButton>(&f, "Command2")->click();
     const int id = scalarInt(QStringLiteral("SELECT MAX(odcOrdenCompraId) FROM vel_ordencompra"));
     ASSERT_GT(id, 0) << msgs.said();
-    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(rocCantidad, ' ', rocPrecio, ' ', rocTotal) FROM vel_renglonordcompra "
-                                            "WHERE odcOrdenCompraId = ? AND prdProductoId = 8003"),
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(rocCantidad, ' ', rocPrecio, ' ', rocPrecioConDto, ' ', rocTotal) "
+                                            "FROM vel_renglonordcompra WHERE odcOrdenCompraId = ? AND prdProductoId = 8003"),
                              {id}).toString(),
-              QStringLiteral("1000.0000 0.9900 990.0000"));
+              QStringLiteral("1000.0000 1.0000 0.9900 990.0000"));
 }

@@ -227,6 +227,8 @@ void clsAppVentasNotaPedido::IniciaGrillaProductosEspecial(QTableView* grid)
     for (const char* f : {"Precio U", "Comision", "Dto.", "Precio", "Sub. Total"}) m->setAmountFormat(QLatin1String(f));
     for (const char* f : {"Precio U", "Comision", "Cantidad", "Sub. Total", "Dto.", "Precio"}) m->setRightAligned(QLatin1String(f));
     for (const char* f : {"Precio U", "Cantidad", "Dto."}) m->setNumberRule(QLatin1String(f), NumberDecimals);
+    // The quantity follows the product's rule, as the entry box does.
+    m->setProductQuantity(QStringLiteral("Cantidad"), QStringLiteral("ID"));
     m->setButtonColumns({QStringLiteral("E"), QStringLiteral("B")});
     if (!grid) return;
     m->bind(grid);

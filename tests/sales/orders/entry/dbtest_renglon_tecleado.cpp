@@ -503,8 +503,10 @@ TEST_F(RenglonTecleado, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
 TEST_F(RenglonTecleado, TheSpecialOrdersDiscountIsBelowAHundred)
 {
     const qvtest::ShippedReports shipped;
+    int probadas = 0;
     enCadaVentana(
         [&](const Ventana& v, QWidget* w, double) {
+            ++probadas;
             auto* dto = hijo<QLineEdit>(w, "txtDto");
             tipear(w, v.cantidad, QStringLiteral("2"));
             for (const char* typed : {"150", "100"}) {
@@ -546,6 +548,7 @@ TEST_F(RenglonTecleado, TheSpecialOrdersDiscountIsBelowAHundred)
             EXPECT_TRUE(linea.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("180,00"))) << impreso.toStdString();
         },
         [](const Ventana& v) { return QLatin1String(v.clase) == QLatin1String("frmVentasCargarNotaPedidoEspecial"); });
+    EXPECT_EQ(probadas, 1);
 }
 
 // The order's and the quote's grids take a quantity cell under the product's rule, as their strips
@@ -556,8 +559,10 @@ TEST_F(RenglonTecleado, AGridQuantityCellFollowsTheProductsRule)
     const qvtest::ShippedReports shipped;
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
     exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 11.05 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
+    int probadas = 0;
     enCadaVentana(
         [&](const Ventana& v, QWidget* w, double precio) {
+            ++probadas;
             tipear(w, v.cantidad, QStringLiteral("2.5"));
             clic(w, v.agregar);
             ASSERT_EQ(v.lineas(w).size(), 1) << messages.said();
@@ -600,6 +605,7 @@ TEST_F(RenglonTecleado, AGridQuantityCellFollowsTheProductsRule)
             return QLatin1String(v.clase) == QLatin1String("frmVentasCargarNotaPedido")
                    || QLatin1String(v.clase) == QLatin1String("frmVentasCargarPresupuesto");
         });
+    EXPECT_EQ(probadas, 2);
     exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 100 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 }
