@@ -401,14 +401,14 @@ TEST_F(CargarProducto, AProductWithAnInternalTaxIsListedAtWhatTheInvoiceBills)
         int clics;                                                // clicks on the internal tax
         std::vector<std::pair<const char*, const char*>> despues; // typed after
         const char* final;   // shown, stored and billed
-        const char* venta;   // the sale price shown
+        const char* venta;   // the sale price shown (a typed one stays as typed)
     };
     const Road roads[] = {
-        {"venta", {}, 1, {{"txtPrecioProd", "100"}}, "129,00", "100,00"},
+        {"venta", {}, 1, {{"txtPrecioProd", "100"}}, "129,00", "100"},
         {"final", {}, 1, {{"txtPrecioVentaFinal", "129"}}, "129,00", "100,00"},
         {"margen", {}, 1, {{"txtPrecioCompra", "80"}, {"txtRenta", "25"}}, "129,00", "100,00"},
-        {"tildado despues", {{"txtPrecioProd", "100"}}, 1, {}, "129,00", "100,00"},
-        {"destildado", {{"txtPrecioProd", "100"}}, 2, {}, "121,00", "100,00"},
+        {"tildado despues", {{"txtPrecioProd", "100"}}, 1, {}, "129,00", "100"},
+        {"destildado", {{"txtPrecioProd", "100"}}, 2, {}, "121,00", "100"},
     };
     const auto C = [](const char* t) { return Currency::fromString(QString::fromLatin1(t).replace(QLatin1Char(','), QLatin1Char('.'))); };
     for (const Road& r : roads) {
