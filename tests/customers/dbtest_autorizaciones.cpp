@@ -2,7 +2,11 @@
 // decisions with and without the right, the lists of the authorisation windows, the current
 // account and movements, and the customers whose account awaits authorisation.
 #include "MessageRecorder.h"
+#include "BoxTyping.h"
+#include "MenuDrive.h"
 #include "ReportCheck.h"
+#include "app/AllWindows.h"
+#include "core/WindowRegistry.h"
 #include "TestDb.h"
 #include "core/Session.h"
 #include "core/modConect.h"
@@ -10,6 +14,7 @@
 #include "customers/frmClientesAutorizarCuentaCorriente.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <QTest>
 #include <QRegularExpression>
@@ -220,8 +225,20 @@ TEST_F(Autorizaciones, TheStatementNamesAHeldInvoiceAndCountsAReceiptOnAccount)
     const int rc = scalar(QStringLiteral("SELECT MAX(recReciboId) FROM vel_recibo")).toInt();
     const QString recibo = QStringLiteral("%1").arg(rc, 8, 10, QLatin1Char('0'));
 
-    CallProcedureExecute(QStringLiteral("RptCuentaCorrienteCliente"), {cli});
+    // "Cuenta Corriente" from its menu: the customer's code typed, then print; the window prepares
+    // the statement and opens its report.
     const qvtest::ShippedReports shipped;
+    WindowRegistry::instance().clear();
+    registerAllWindows();
+    QString abierto;
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnVentasInformeCtaCorriente"), [&](QWidget* w) {
+        qvtest::typeIntoBox(w->findChild<QLineEdit*>(QStringLiteral("txtCodigo")), QString::number(cli));
+        WindowRegistry::instance().setModalRunner([&](QWidget* r) { abierto = r->property("strReportName").toString(); });
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdImprimir")), Qt::LeftButton);
+        w->close();
+    }));
+    WindowRegistry::instance().clear();
+    EXPECT_EQ(abierto, QStringLiteral("rptVentasCtaCteCliente.rpt"));
     const QString uno = qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteCliente.rpt"),
                                                   {{QStringLiteral("intPedidoId"), cli}, {QStringLiteral("cant_decimales"), 2}});
     const QString todos =
