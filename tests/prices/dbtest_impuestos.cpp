@@ -157,6 +157,11 @@ TEST_F(Impuestos, ListRowsShowAndStoreTheBilledPrice)
     ASSERT_EQ(o.rsProductos->RecordCount(), 2);
     EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(0, QStringLiteral("Precio C/I"))), C("129"));
     EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(1, QStringLiteral("Precio C/I"))), C("121"));
+    // The window's discount and surcharge applied to every row price each with all its taxes (the
+    // internal tax was left out: 121,00).
+    o.setPreciosLista(C("10"), {}, {}, {}, {}, nullptr);
+    EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(0, QStringLiteral("Precio C/I"))), C("116.10"));
+    EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(1, QStringLiteral("Precio C/I"))), C("108.90"));
     o.tablaLista->setAt(0, QStringLiteral("Precio"), QStringLiteral("50"));
     o.editaCeldaLista(0, QStringLiteral("Precio"), {}, {});
     EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(0, QStringLiteral("Precio C/I"))), C("64.50"));
