@@ -47,18 +47,6 @@ void showSaved(const QString& documento, int id, Currency monto);
 // Prints a stored document through the by-id report window.
 void printDocument(const QString& report, const QString& caption, int id);
 
-// Keeps a button disabled while its action runs.
-class BusyButton {
-public:
-    explicit BusyButton(QWidget* button) : m_button(button) { m_button->setEnabled(false); }
-    ~BusyButton() { m_button->setEnabled(true); }
-    BusyButton(const BusyButton&) = delete;
-    BusyButton& operator=(const BusyButton&) = delete;
-
-private:
-    QWidget* m_button;
-};
-
 // Amount boxes: whole text selected on focus, keys checked by the core's number box rules (a "."
 // typed becomes ","; what cannot make a number is refused with a message naming `campo`), a text
 // that is not a number on leaving becomes "0" (or the text restoreText gives).

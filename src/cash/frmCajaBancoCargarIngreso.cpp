@@ -4,6 +4,7 @@
 
 #include "cash/CashReports.h"
 #include "cash/CashTableModel.h"
+#include "core/SavingButtons.h"
 #include "core/DateCriterion.h"
 #include "core/EscapeGuard.h"
 #include "core/FormControls.h"
@@ -343,7 +344,7 @@ void frmCajaBancoCargarIngreso::cargar()
 
 void frmCajaBancoCargarIngreso::guardar(bool imprimir)
 {
-    const BusyButton ocupado(imprimir ? ui->Command9 : ui->cmdGuardar);
+    SavingButtons ocupado{imprimir ? ui->Command9 : ui->cmdGuardar};
     if (objCaja->getQttyRenglonesIngresos() == 0) {
         MsgBox(QStringLiteral("Debe ingresar un ingreso de caja"), vbCritical);
         return;

@@ -5,6 +5,7 @@
 #include "cash/CashTableModel.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "cash/frmCajaBancoBuscarComprobantes.h"
+#include "core/SavingButtons.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/Numbers.h"
@@ -233,7 +234,7 @@ void frmCajaBancoTransferenciaCaja::buscarComprobantes(bool cupones)
 
 void frmCajaBancoTransferenciaCaja::guardar(bool imprimir)
 {
-    const BusyButton ocupado(imprimir ? ui->Command6 : ui->cmdGuardar);
+    SavingButtons ocupado{imprimir ? ui->Command6 : ui->cmdGuardar};
     if (objCaja->getQttyRenglonTransferencias() == 0) {
         MsgBox(QStringLiteral("Debe ingresar un valor a la tranferencia"), vbCritical);
         return;
