@@ -225,7 +225,7 @@ void frmCajaBancoCargarEgreso::guardar(bool imprimir)
     // The stored expense leaves the screen before anything else talks to the server.
     ui->movDescripcion->clear();
     ui->movNroComprobante->clear();
-    runAfterSave(QStringLiteral("el egreso de caja número %1").arg(id), [&] {
+    runAfterSave(documentoConId(QStringLiteral("el egreso de caja"), id), [&] {
         initForm();
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosEgresos.rpt"), QStringLiteral("Egresos de Caja"), id);
     });

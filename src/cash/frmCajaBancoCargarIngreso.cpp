@@ -357,14 +357,14 @@ void frmCajaBancoCargarIngreso::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR AL CARGAR EL INGRESO"), id);
         return;
     }
-    // The confirmation of the save, with the number and amount it stored, whichever button stored it.
-    MsgBox(QStringLiteral("Ingresos Registrador Correctamente: ingreso de caja número %1 por $ %2")
-               .arg(id)
+    // The confirmation of the save, with the id and amount it stored, whichever button stored it.
+    MsgBox(QStringLiteral("Ingresos Registrador Correctamente: %1 por $ %2")
+               .arg(documentoConId(QStringLiteral("ingreso de caja"), id))
                .arg(formatNumber(objCaja->dblImporteIngresosCaja, 2)),
            vbInformation);
     // The stored income leaves the screen before anything else talks to the server.
     limpiarPaneles();
-    runAfterSave(QStringLiteral("el ingreso de caja número %1").arg(id), [&] {
+    runAfterSave(documentoConId(QStringLiteral("el ingreso de caja"), id), [&] {
         initForm();
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
     });

@@ -251,7 +251,7 @@ void frmCajaBancoTransferenciaCaja::guardar(bool imprimir)
     showSaved(QStringLiteral("la transferencia"), id, Currency::fromDouble(objCaja->dblMonto));
     // The stored transfer leaves the screen before anything else talks to the server.
     cancelar();
-    runAfterSave(QStringLiteral("la transferencia número %1").arg(id), [&] {
+    runAfterSave(documentoConId(QStringLiteral("la transferencia"), id), [&] {
         initForm();
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
     });

@@ -176,11 +176,17 @@ TEST_F(MovimientosNombrados, SalesDocumentsInTheStockJournalAreNamedByTheirNumbe
                         "(9411, CURDATE(), ?, ?, 1, 1, 31, 12, 1), (9412, CURDATE(), 16, ?, 1, 1, NULL, NULL, 1)"),
          {kMotivoEgreso, kCliente, kCliente});
     exec(QStringLiteral("INSERT INTO vel_despachos (dspDespachoId, prdProductoId, dspNro) VALUES (9421, 1, 'D-77')"));
+    // A goods receipt whose movements were stored naming it by its id, before notes were named by
+    // their numbers: the movement's own receipt column names it by its number, 2002.
+    exec(QStringLiteral("INSERT INTO vel_remitocompra (rmcRemitoCompraId, rmcTipo, proProveedorId, rmcFecha, rmcNro, rmcDepositoId, "
+                        "sucSucursalId) VALUES (9431, 10, ?, CURDATE(), '2002', 1, 1)"),
+         {kProveedor});
 
     // What the sales procedures store, and what each movement is shown as.
     const struct {
         const char* guardado;
         const char* mostrado;
+        int recepcion = 0; // the movement's goods receipt, when it has one
     } casos[] = {
         {"FACTURA DE VENTA 9401", "FACTURA DE VENTA sin número"},
         {"FACTURA DE VENTA 9402", "FACTURA DE VENTA 0003-00000045"},
@@ -190,12 +196,14 @@ TEST_F(MovimientosNombrados, SalesDocumentsInTheStockJournalAreNamedByTheirNumbe
         {"REMITO DE ACOPIO 9412", "REMITO DE ACOPIO sin número"}, // a stockpile note
         {"ELIMINACIÓN REMITO 9499", "ELIMINACIÓN REMITO sin número"}, // a note no longer stored
         {"REMITO COMPRA 1001", "REMITO COMPRA 1001"},             // already a number: as stored
+        {"REMITO COMPRA 9431", "REMITO COMPRA 2002", 9431},       // the receipt's id, stored before
+        {"ELIMINACIÓN REMITO INGRESO 9431", "ELIMINACIÓN REMITO INGRESO 2002", 9431},
         {"Ajuste 2024", "Ajuste 2024"},
     };
     for (const auto& c : casos)
         exec(QStringLiteral("INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvFecha, smvCantidad, smvDescripcion, "
-                            "dspDespachoId) VALUES (1, 1, NOW(), -1, ?, 9421)"),
-             {QString::fromUtf8(c.guardado)});
+                            "dspDespachoId, rmcRemitoCompraId) VALUES (1, 1, NOW(), -1, ?, 9421, NULLIF(?, 0))"),
+             {QString::fromUtf8(c.guardado), c.recepcion});
 
     // The stored rows stay as they were written.
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_stockmovimientos WHERE smvDescripcion = 'FACTURA DE VENTA 9402'")).toInt(), 1);

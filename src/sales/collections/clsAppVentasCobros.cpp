@@ -437,6 +437,15 @@ QString clsAppVentasCobros::getXMLDetalles() const
 // ---------------------------------------------------------------------------------------------
 // Documents being collected.
 
+namespace {
+// A document to collect is named by its number; one not numbered yet says so, never "0".
+QVariant nroDocumento(const QVariant& nro)
+{
+    const double n = CDblOr0(nro);
+    return n == 0 ? QVariant(QStringLiteral("sin número")) : QVariant(n);
+}
+} // namespace
+
 void clsAppVentasCobros::setGrillaFacturas(int intClienteId, int intTipoDocId)
 {
     dblMontoTotalDeuda = 0;
@@ -445,7 +454,7 @@ void clsAppVentasCobros::setGrillaFacturas(int intClienteId, int intTipoDocId)
     Currency deuda;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         appendRow(*rsProductos, {rs[QStringLiteral("fvtFacturaVentaId")], rs[QStringLiteral("fvtFechaImpresion")],
-                                 rs[QStringLiteral("Tipo")], CDblOr0(rs[QStringLiteral("fvtNroFactura")]),
+                                 rs[QStringLiteral("Tipo")], nroDocumento(rs[QStringLiteral("fvtNroFactura")]),
                                  CDblOr0(rs[QStringLiteral("fvtTotal")]), CDblOr0(rs[QStringLiteral("cuvNroCuota")]),
                                  rs[QStringLiteral("cuvFechaVto")], CDblOr0(rs[QStringLiteral("cuvMonto")]),
                                  CDblOr0(rs[QStringLiteral("cuvPagado")]), CDblOr0(rs[QStringLiteral("Deuda")]), 0,
@@ -640,7 +649,7 @@ void clsAppVentasCobros::setCobroToEdit(int intCobroId, QLineEdit* txtCodigo, QL
     Currency deuda = Currency::fromDouble(dblMontoTotalDeuda);
     for (cuotas.MoveFirst(); !cuotas.eof(); cuotas.MoveNext()) {
         appendRow(*rsProductos, {0, cuotas[QStringLiteral("fvtFechaImpresion")], cuotas[QStringLiteral("Tipo")],
-                                 CDblOr0(cuotas[QStringLiteral("fvtNroFactura")]), CDblOr0(cuotas[QStringLiteral("fvtTotal")]),
+                                 nroDocumento(cuotas[QStringLiteral("fvtNroFactura")]), CDblOr0(cuotas[QStringLiteral("fvtTotal")]),
                                  CDblOr0(cuotas[QStringLiteral("cuvNroCuota")]), cuotas[QStringLiteral("cuvFechaVto")],
                                  CDblOr0(cuotas[QStringLiteral("cuvMonto")]), CDblOr0(cuotas[QStringLiteral("cuvPagado")]),
                                  CDblOr0(cuotas[QStringLiteral("Deuda")]), cuotas[QStringLiteral("cfaMonto")], QString(),
