@@ -1114,8 +1114,8 @@ TEST_F(Ventanas, OutNotesOfEveryStockReasonAreFoundByTheirParty)
     ASSERT_GT(aLaObra, 0);
     clsAppVentasRemito numerar;
     ASSERT_EQ(numerar.setNroFactura(alTallerImpreso, 31, 88), alTallerImpreso);
-    exec(QStringLiteral("INSERT INTO vel_remitoventa (cliClienteId, rmvTipo, tpfTipoFacturaId, sucSucursalId, depDepositoId) "
-                        "VALUES (?, 1, 1, 1, 1)"),
+    exec(QStringLiteral("INSERT INTO vel_remitoventa (rmvFecha, cliClienteId, rmvTipo, tpfTipoFacturaId, sucSucursalId, depDepositoId) "
+                        "VALUES (CURDATE(), ?, 1, 1, 1, 1)"),
          {kCliente});
     const int venta = scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")).toInt();
 
@@ -1138,20 +1138,26 @@ TEST_F(Ventanas, OutNotesOfEveryStockReasonAreFoundByTheirParty)
         clickSettle(w, "cmbBuscar");
         return listados(w);
     };
+    // The suite's other notes of the same parties may be listed too.
     ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitodeEgresoImprimir"), [&](QWidget* w) {
         EXPECT_EQ(child<QComboBox>(w, "txtUltimos")->currentText(), QStringLiteral("10"));
-        EXPECT_EQ(buscarProveedor(w), (QSet<int>{alTaller, alTallerImpreso}));
-        EXPECT_EQ(buscarCliente(w), (QSet<int>{aLaObra}));
-        EXPECT_FALSE(buscarCliente(w).contains(venta));
+        const QSet<int> proveedor = buscarProveedor(w);
+        EXPECT_TRUE(proveedor.contains(alTaller) && proveedor.contains(alTallerImpreso));
+        const QSet<int> cliente = buscarCliente(w);
+        EXPECT_TRUE(cliente.contains(aLaObra));
+        EXPECT_FALSE(cliente.contains(venta));
         w->close();
     }));
-    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitodeEgresoModificar"), [&](QWidget* w) {
-        EXPECT_EQ(buscarProveedor(w), (QSet<int>{alTaller}));
-        EXPECT_EQ(buscarCliente(w), (QSet<int>{aLaObra}));
-        w->close();
-    }));
-    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitodeEgresoEliminar"), [&](QWidget* w) {
-        EXPECT_EQ(buscarProveedor(w), (QSet<int>{alTaller}));
-        w->close();
-    }));
+    for (const char* menu : {"mnStockRemitodeEgresoModificar", "mnStockRemitodeEgresoEliminar"}) {
+        SCOPED_TRACE(menu);
+        ASSERT_TRUE(qvtest::driveMenu(QString::fromLatin1(menu), [&](QWidget* w) {
+            const QSet<int> proveedor = buscarProveedor(w);
+            EXPECT_TRUE(proveedor.contains(alTaller));
+            EXPECT_FALSE(proveedor.contains(alTallerImpreso));
+            const QSet<int> cliente = buscarCliente(w);
+            EXPECT_TRUE(cliente.contains(aLaObra));
+            EXPECT_FALSE(cliente.contains(venta));
+            w->close();
+        }));
+    }
 }
