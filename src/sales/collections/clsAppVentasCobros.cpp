@@ -293,6 +293,8 @@ void clsAppVentasCobros::IniciaGrillaFacturas(QTableView* grd)
     // The instalment number shows in the amount format, decimals included ("1,00"), as the
     // documents grid has always shown it.
     for (int c : {fMontoDoc, fNroCuota, fMonto, fPagado, fDeuda, fPago}) m->setFormato(c, CobrosGridModel::Formato::Importe);
+    // A document not numbered yet shows so, never "0".
+    m->setFormato(fNro, CobrosGridModel::Formato::Documento);
     m->setAlineacion(fTipo, Qt::AlignHCenter);
     for (int c = fNro; c <= fPago; ++c) m->setAlineacion(c, Qt::AlignRight);
     m->setEditable(fPago);
@@ -437,15 +439,6 @@ QString clsAppVentasCobros::getXMLDetalles() const
 // ---------------------------------------------------------------------------------------------
 // Documents being collected.
 
-namespace {
-// A document to collect is named by its number; one not numbered yet says so, never "0".
-QVariant nroDocumento(const QVariant& nro)
-{
-    const double n = CDblOr0(nro);
-    return n == 0 ? QVariant(QStringLiteral("sin número")) : QVariant(n);
-}
-} // namespace
-
 void clsAppVentasCobros::setGrillaFacturas(int intClienteId, int intTipoDocId)
 {
     dblMontoTotalDeuda = 0;
@@ -454,7 +447,7 @@ void clsAppVentasCobros::setGrillaFacturas(int intClienteId, int intTipoDocId)
     Currency deuda;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         appendRow(*rsProductos, {rs[QStringLiteral("fvtFacturaVentaId")], rs[QStringLiteral("fvtFechaImpresion")],
-                                 rs[QStringLiteral("Tipo")], nroDocumento(rs[QStringLiteral("fvtNroFactura")]),
+                                 rs[QStringLiteral("Tipo")], CDblOr0(rs[QStringLiteral("fvtNroFactura")]),
                                  CDblOr0(rs[QStringLiteral("fvtTotal")]), CDblOr0(rs[QStringLiteral("cuvNroCuota")]),
                                  rs[QStringLiteral("cuvFechaVto")], CDblOr0(rs[QStringLiteral("cuvMonto")]),
                                  CDblOr0(rs[QStringLiteral("cuvPagado")]), CDblOr0(rs[QStringLiteral("Deuda")]), 0,
@@ -649,7 +642,7 @@ void clsAppVentasCobros::setCobroToEdit(int intCobroId, QLineEdit* txtCodigo, QL
     Currency deuda = Currency::fromDouble(dblMontoTotalDeuda);
     for (cuotas.MoveFirst(); !cuotas.eof(); cuotas.MoveNext()) {
         appendRow(*rsProductos, {0, cuotas[QStringLiteral("fvtFechaImpresion")], cuotas[QStringLiteral("Tipo")],
-                                 nroDocumento(cuotas[QStringLiteral("fvtNroFactura")]), CDblOr0(cuotas[QStringLiteral("fvtTotal")]),
+                                 CDblOr0(cuotas[QStringLiteral("fvtNroFactura")]), CDblOr0(cuotas[QStringLiteral("fvtTotal")]),
                                  CDblOr0(cuotas[QStringLiteral("cuvNroCuota")]), cuotas[QStringLiteral("cuvFechaVto")],
                                  CDblOr0(cuotas[QStringLiteral("cuvMonto")]), CDblOr0(cuotas[QStringLiteral("cuvPagado")]),
                                  CDblOr0(cuotas[QStringLiteral("Deuda")]), cuotas[QStringLiteral("cfaMonto")], QString(),

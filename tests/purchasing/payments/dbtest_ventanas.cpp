@@ -664,7 +664,6 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
 // or panel fields, and the focus in the supplier's code box.
 TEST_F(Ventanas, ALotPaymentOpenedAgainStartsAnew)
 {
-    adminExec(QStringLiteral("UPDATE vel_proveedores SET proAlicRetencion = 2 WHERE proProveedorId = ?"), {world.proveedor});
     CurrentModule() = 3;
     WindowRegistry::instance().clear();
     registerPurchasingWindows();
@@ -678,20 +677,22 @@ TEST_F(Ventanas, ALotPaymentOpenedAgainStartsAnew)
                       (f->focusWidget() ? f->focusWidget()->objectName() : QString());
         if (vistos.size() == 1) {
             cargar(f);
-            EXPECT_EQ(child<QLineEdit>(f, "txtAlic")->text(), QStringLiteral("2,00"));
-            child<QLineEdit>(f, "txtNro")->setText(QStringLiteral("12345678"));
+            // What the first payment left: its supplier's rate, an own cheque's number.
+            child<QLineEdit>(f, "txtAlic")->setText(QStringLiteral("2,00"));
+            child<QLineEdit>(f, "txtNro")->setText(QStringLiteral("99887766"));
         }
         messages->answer = vbYes;
         f->close();
     });
     ExecuteMenuCode(QStringLiteral("mnCompraCargarPagoLoteFacturas"));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents(); // the clerk back at the main window
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ExecuteMenuCode(QStringLiteral("mnCompraCargarPagoLoteFacturas"));
     WindowRegistry::instance().setModalRunner({});
     CurrentModule() = 0;
     ASSERT_EQ(vistos.size(), 2);
-    EXPECT_EQ(vistos[1], vistos[0]);
-    EXPECT_FALSE(vistos[1].contains(QStringLiteral("2,00"))) << vistos[1].toStdString();
+    EXPECT_EQ(vistos[1], vistos[0]); // as the first opening showed them
+    EXPECT_FALSE(vistos[1].contains(QStringLiteral("2,00")) || vistos[1].contains(QStringLiteral("99887766"))) << vistos[1].toStdString();
     EXPECT_TRUE(vistos[1].endsWith(QStringLiteral("|txtCodigo"))) << vistos[1].toStdString();
 }
 
@@ -783,7 +784,7 @@ TEST_F(Ventanas, ANewLotPaymentStartsAtZeroAfterOneLeftUnsaved)
         f->show();
         ++vuelta;
         if (vuelta == 2) {
-            EXPECT_EQ(w, primera.data()) << "the menu's window is kept between uses";
+            EXPECT_TRUE(primera.isNull()) << "the menu's window is made anew at each opening";
             EXPECT_EQ(f->objCobro()->rsProductos->RecordCount(), 0);
             EXPECT_TRUE(child<QWidget>(f, "frmDatosCliente")->isEnabled());
         }

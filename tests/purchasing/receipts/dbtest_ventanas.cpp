@@ -283,8 +283,10 @@ TEST_F(Ventanas, SaveChecksThenARefusalKeepsTheReceiptAndASuccessPrintsAndClears
         qvtest::ShippedReports shipped;
         const QString legajo = qvtest::shippedReportText(QStringLiteral("rptComprasLegajoRecepcion.rpt"),
                                                          {{QStringLiteral("intPedidoId"), w->remitoNuevo()}});
-        EXPECT_TRUE(legajo.contains(QStringLiteral("R-0001"))) << legajo.toStdString();
-        EXPECT_FALSE(legajo.contains(QStringLiteral("%1").arg(w->remitoNuevo(), 8, 10, QLatin1Char('0')))) << legajo.toStdString();
+        const QStringList remito = legajo.split(QLatin1Char('\n')).filter(QStringLiteral("Remito:"));
+        ASSERT_EQ(remito.size(), 1) << legajo.toStdString();
+        EXPECT_TRUE(remito[0].contains(QStringLiteral("R-0001"))) << legajo.toStdString();
+        EXPECT_FALSE(remito[0].contains(QStringLiteral("%1").arg(w->remitoNuevo(), 8, 10, QLatin1Char('0')))) << legajo.toStdString();
     }
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT rocContidadRecibida FROM vel_renglonordcompra WHERE rocRenglonOrdenCompraId = 9121"))
                   .toDouble(),

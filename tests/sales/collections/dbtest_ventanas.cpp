@@ -181,7 +181,7 @@ TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
     // nothing is stored yet.
     EXPECT_EQ(c<QLineEdit>(w, "txtAPagar")->text(), QStringLiteral("150,00"));
     const QString aviso = c<QLabel>(w, "lblConfirmar")->text();
-    EXPECT_TRUE(aviso.contains(QStringLiteral("FV s/n cuota 1: $ 100,00; FV s/n cuota 2: $ 50,00"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("FV sin número cuota 1: $ 100,00; FV sin número cuota 2: $ 50,00"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("sobrante de $ 30,00 queda como recibo a cuenta"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("Nada se guarda hasta presionar"))) << aviso.toStdString();
     c<QPushButton>(w, "Command11")->click();
