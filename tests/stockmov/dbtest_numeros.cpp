@@ -229,3 +229,64 @@ TEST_F(MovimientosNombrados, SalesDocumentsInTheStockJournalAreNamedByTheirNumbe
         EXPECT_FALSE(id.match(texto).hasMatch()) << texto.toStdString();
     }
 }
+
+// A document's print names it by its number: one not numbered yet (a held invoice, a credit or
+// debit note, a delivery note before its numbering) prints "sin número", never zeros; a numbered
+// one its point of sale and number. Every layout of invoices, notes and delivery notes.
+TEST_F(MovimientosNombrados, UnnumberedDocumentsPrintSinNumero)
+{
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (fvtFacturaVentaId, cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, "
+                        "fvtTotal, pvtPuntoVentaId, fvtNroFactura, fvsFacturaVentaEstadoId) VALUES "
+                        "(9501, ?, CURDATE(), 1, 1, 10, NULL, NULL, 1), (9502, ?, CURDATE(), 1, 1, 10, 31, 46, 0)"),
+         {kCliente, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId) VALUES (9501, 1), (9502, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvNotaCreditoId, ncvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId, "
+                        "pvtPuntoVentaId, ncvNroFactura) VALUES (9511, CURDATE(), ?, 1, 1, NULL, NULL), (9512, CURDATE(), ?, 1, 1, 31, 46)"),
+         {kCliente, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvNotaDebitoId, ndvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId, "
+                        "pvtPuntoVentaId, ndvNroFactura) VALUES (9521, CURDATE(), ?, 1, 1, NULL, NULL), (9522, CURDATE(), ?, 1, 1, 31, 46)"),
+         {kCliente, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_remitoventa (rmvRemitoVentaId, rmvFecha, rmvTipo, cliClienteId, depDepositoId, tpfTipoFacturaId, "
+                        "pvtPuntoVentaId, rmvNroFactura, sucSucursalId) VALUES (9531, CURDATE(), ?, ?, 1, 1, NULL, NULL, 1), "
+                        "(9532, CURDATE(), ?, ?, 1, 1, 31, 46, 1)"),
+         {kMotivoEgreso, kCliente, kMotivoEgreso, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad) VALUES (9531, 1, 1), (9532, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, rdrCantidadBulto, rdrDescrip) VALUES "
+                        "(9531, 1, '1 CAJA'), (9532, 1, '1 CAJA')"));
+    const struct {
+        const char* layout;
+        int sinNumero, numerado;
+        const char* numero; // as the numbered one prints
+    } casos[] = {
+        {"rptVentasFactura.rpt", 9501, 9502, "00000046"},
+        {"rptVentasFacturaB.rpt", 9501, 9502, "00000046"},
+        {"rptVentasFacturaX.rpt", 9501, 9502, "00000046"},
+        {"rptVentasFacturaElectronicaA.rpt", 9501, 9502, "0003-00000046"},
+        {"rptVentasFacturaElectronicaB.rpt", 9501, 9502, "0003-00000046"},
+        {"rptVentasNotaCredito.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaCreditoB.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaCreditoX.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaCreditoElectronicaA.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaCreditoElectronicaB.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaDebito.rpt", 9521, 9522, "0003 00000046"},
+        {"rptVentasNotaDebitoB.rpt", 9521, 9522, "0003 00000046"},
+        {"rptVentasNotaDebitoX.rpt", 9521, 9522, "0003 00000046"},
+        {"rptVentasNotaDebitoElectronica.rpt", 9521, 9522, "0003-00000046"},
+        {"rptVentasNotaDebitoElectronicaB.rpt", 9521, 9522, "0003-00000046"},
+        {"rptVentasRemito.rpt", 9531, 9532, "00000046"},
+        {"rptVentasRemitoAcopio.rpt", 9531, 9532, "00000046"},
+        {"rptVentasRemitoDescrip.rpt", 9531, 9532, "00000046"},
+        {"rptVentasRemitoDescripProveedor.rpt", 9531, 9532, "00000046"},
+        {"rptVentasRemitoProveedor.rpt", 9531, 9532, "00000046"},
+    };
+    qvtest::ShippedReports shipped;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        const QString sin = qvtest::shippedReportText(QString::fromLatin1(c.layout), {{QStringLiteral("intPedidoId"), c.sinNumero}});
+        EXPECT_TRUE(sin.contains(QStringLiteral("sin número"))) << sin.toStdString();
+        EXPECT_FALSE(sin.contains(QStringLiteral("00000000"))) << sin.toStdString();
+        const QString con = qvtest::shippedReportText(QString::fromLatin1(c.layout), {{QStringLiteral("intPedidoId"), c.numerado}});
+        EXPECT_TRUE(con.contains(QString::fromLatin1(c.numero))) << con.toStdString();
+        EXPECT_FALSE(con.contains(QStringLiteral("sin número"))) << con.toStdString();
+    }
+}
