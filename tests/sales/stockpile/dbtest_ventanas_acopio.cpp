@@ -770,3 +770,33 @@ TEST_F(VentanasAcopio, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
         WindowRegistry::instance().setModalRunner({});
     }
 }
+
+// The customer search button of "Remito de Acopio" is off while the chosen customer loads and on
+// again however the load ends: the server lost then included, so the clerk can search again.
+TEST_F(VentanasAcopio, TheCustomerSearchButtonAnswersAgainAfterALostServer)
+{
+    ASSERT_GT(TestDb::port(), 0);
+    qvtest::Relay red(TestDb::port());
+    qvtest::connectThrough(red, QStringLiteral("qvt_acow"), QStringLiteral("clave"));
+    frmVentasAcopioVentas w;
+    w.show();
+    QApplication::processEvents();
+    auto* buscar = control<QPushButton>(w, "Command13");
+    ASSERT_TRUE(buscar->isEnabled());
+    bool abierta = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* b) {
+        abierta = true;
+        EXPECT_FALSE(buscar->isEnabled()); // off while the search runs
+        b->setProperty("ClienteID", kCliente);
+        // The chosen customer's load meets a lost server.
+        MainConnection().setStatementCacheLimit(1);
+        red.cutBefore("getClientesAllById");
+    });
+    messages.shown.clear();
+    buscar->click();
+    WindowRegistry::instance().setModalRunner({});
+    MainConnection().setStatementCacheLimit(Connection::DefaultStatementCacheLimit);
+    EXPECT_TRUE(abierta);
+    EXPECT_FALSE(messages.shown.empty()); // the lost server is said
+    EXPECT_TRUE(buscar->isEnabled());
+}
