@@ -142,18 +142,22 @@ void clsAppVentasRemito::load(int RemitoId)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoByID"), {RemitoId});
     if (rs.RecordCount() == 0) return;
+    // A note may name neither customer nor supplier (the out-note of a stock adjustment), or a
+    // supplier without a VAT condition: what it lacks is empty or 0, never an error.
     auto v = [&](const char* n) { return get(rs, 0, QLatin1String(n)); };
+    auto txt = [&](const char* n) { const QVariant x = v(n); return x.isNull() ? QString() : CStr(x); };
+    auto num = [&](const char* n) { const QVariant x = v(n); return x.isNull() ? 0 : CLng(x); };
     const bool proveedor = v("cliNombre").isNull();
-    NombreCliProv = CStr(v(proveedor ? "proNombre" : "cliNombre"));
-    DirCliProv = CStr(v(proveedor ? "proDireccion" : "cliDireccion"));
-    const QVariant cuit = v(proveedor ? "proCuit" : "cliCuit");
-    CuitCliProv = cuit.isNull() || CStr(cuit).isEmpty() ? QStringLiteral("0") : CStr(cuit);
-    icoIndentConpradorId = CLng(v(proveedor ? "icoIndentConpradorId" : "cliIndentConpradorId"));
-    civCondIvaId = CLng(v(proveedor ? "civCondIvaId" : "cliCondIvaId"));
-    tpfTipoFacturaId = CLng(v("tpfTipoFacturaId"));
+    NombreCliProv = txt(proveedor ? "proNombre" : "cliNombre");
+    DirCliProv = txt(proveedor ? "proDireccion" : "cliDireccion");
+    const QString cuit = txt(proveedor ? "proCuit" : "cliCuit");
+    CuitCliProv = cuit.isEmpty() ? QStringLiteral("0") : cuit;
+    icoIndentConpradorId = num(proveedor ? "icoIndentConpradorId" : "cliIndentConpradorId");
+    civCondIvaId = num(proveedor ? "civCondIvaId" : "cliCondIvaId");
+    tpfTipoFacturaId = num("tpfTipoFacturaId");
     rmvNroFactura = v("rmvNroFactura").toLongLong();
-    rmvNota = CStr(v("rmvNota"));
-    motDescrip = CStr(v("motDescrip"));
+    rmvNota = txt("rmvNota");
+    motDescrip = txt("motDescrip");
 
     strFacturas.clear();
     Recordset fac = CallProcedureRecordset(QStringLiteral("getVentasFacturasByRemitoId"), {RemitoId});

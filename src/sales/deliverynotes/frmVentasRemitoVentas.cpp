@@ -1,4 +1,5 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
+#include "products/clsAppStock.h"
 #include "ui_frmVentasRemitoVentas.h"
 #include "products/ProductCode.h"
 
@@ -574,7 +575,7 @@ void frmVentasRemitoVentas::Command4_Click()
         MsgBox(QStringLiteral("El campo VENDEDOR es obligatorio"), vbCritical);
         return;
     }
-    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("Depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Documento"))) return;
     if (ui->cboLista->currentIndex() < 0) {
@@ -940,7 +941,7 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
         return;
     }
     if (m_clienteId == -1) return;
-    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboVendedor, QStringLiteral("Vendedor"))) return;
     if (m_remito->getProductosCount() == 0) {

@@ -1,4 +1,5 @@
 #include "sales/invoices/frmVentasCargarFactura.h"
+#include "products/clsAppStock.h"
 #include "products/ProductCode.h"
 #include "sales/orders/LetrasCliente.h"
 #include "sales/issuing/IssuingWindows.h"
@@ -385,7 +386,7 @@ void frmVentasCargarFactura::aceptarCabecera()
     if (m_clienteId == -1) return;
     if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return;
     if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return;
-    if (!mf.ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("depósito"))) return;
     m_cliente->load(m_clienteId);
     m_factura->mavMotivoId = 0;
     QString mensaje;

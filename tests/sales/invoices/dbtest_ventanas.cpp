@@ -473,6 +473,29 @@ TEST_F(Ventanas, MissingHeaderFieldsAreRequiredInOrder)
     EXPECT_EQ(ultimaFactura(), 0);
 }
 
+// A clerk of a branch with no warehouse yet is told where one is made, not asked to choose from an
+// empty list; once the branch has one, the header is accepted.
+TEST_F(Ventanas, ABranchWithoutAWarehouseSaysWhereOneIsMade)
+{
+    CurrentUser().usuSucursal = 2;
+    SessionSettings().DefaultDeposit = 0;
+    {
+        auto w = ventana();
+        EXPECT_EQ(c<QComboBox>(w.get(), "cboDeposito")->count(), 0);
+        messages->shown.clear();
+        cabecera(w.get());
+        ASSERT_EQ(messages->shown.size(), 1u) << textos(*messages).join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messages->shown[0].text.contains(QStringLiteral("Stock > Control de Stock > Mantenimiento Stock")))
+            << messages->shown[0].text.toStdString();
+        EXPECT_TRUE(c<QWidget>(w.get(), "fraDatosCliente")->isEnabled()); // the header is not taken
+    }
+    ejecutar(QStringLiteral("INSERT INTO vel_depositos (depDepositoId, depNombre, sucSucursalId) VALUES (7, 'Depósito Norte', 2)"));
+    auto w = ventana();
+    elegir(w.get(), "cboDeposito", 7);
+    cabecera(w.get());
+    EXPECT_FALSE(c<QWidget>(w.get(), "fraDatosCliente")->isEnabled()) << textos(*messages).join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
 {
     // Per customer state: the state's description and the motive; a current account with limit 0 passes.
