@@ -206,6 +206,33 @@ TEST_F(Respaldo, AnotherLoginConnectedStopsTheRestore)
     EXPECT_TRUE(loginPuedeConectar(QStringLiteral("qvt_otro"))); // nothing stays locked
 }
 
+// Restored through the window on a new install (the accounts of this server are not the
+// backup's): each login's account comes back with its password of the backup's day, created
+// where it is missing, and the maintenance account's password stays this server's.
+TEST_F(Respaldo, TheLoginsComeBackWithTheBackupAndTheMaintenanceAccountStaysThisServers)
+{
+    const QString clave = scalar(QStringLiteral("SELECT parValor FROM vel_parametros WHERE parNombre = 'STR_PASS_MANTENIMIENTO'")).toString();
+    const QString bare = QFileInfo(backup()).fileName();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_respaldocuentas")).toInt(), 0); // only while the dump ran
+    TestDb::admin().executeStatement(QStringLiteral("DROP USER 'qvt_otro'@'%'"));
+    TestDb::admin().executeStatement(QStringLiteral("ALTER USER 'mantenimiento'@'%' IDENTIFIED BY 'OtraClave12345'"));
+    setParam("STR_PASS_MANTENIMIENTO", QStringLiteral("OtraClave12345"));
+    const QString restored = restore(bare);
+    const QString guardada = scalar(QStringLiteral("SELECT parValor FROM vel_parametros WHERE parNombre = 'STR_PASS_MANTENIMIENTO'")).toString();
+    const int cuentas = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_respaldocuentas")).toInt();
+    const bool otroEntra = loginPuedeConectar(QStringLiteral("qvt_otro"));
+    TestDb::connectAs(QStringLiteral("qvt_respaldo"), kPass);
+    const QString otraCopia = backup(); // through the maintenance account as this server has it
+    TestDb::admin().executeStatement(QStringLiteral("ALTER USER 'mantenimiento'@'%' IDENTIFIED BY '%1'").arg(clave));
+    setParam("STR_PASS_MANTENIMIENTO", clave);
+
+    EXPECT_EQ(restored, QStringLiteral("Restauración finalizada con éxito.")) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(guardada, QStringLiteral("OtraClave12345"));
+    EXPECT_EQ(cuentas, 0);
+    EXPECT_TRUE(otroEntra);
+    EXPECT_TRUE(QFileInfo(otraCopia).isFile()) << shownTexts().join(QLatin1Char('|')).toStdString();
+}
+
 // The folder typed in "Destino" receives the backup, also where no folder was configured.
 TEST_F(Respaldo, TheFolderTypedInDestinoReceivesTheBackup)
 {

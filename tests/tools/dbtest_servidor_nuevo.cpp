@@ -322,6 +322,33 @@ TEST_F(ServidorNuevo, ABackupIsRestoredWholeOntoANewServerAsTheReadmeSays)
     ASSERT_NE(runReadme(QStringLiteral("scripts/restore-backup"), vars, &out), 0);
     EXPECT_TRUE(out.contains(QStringLiteral("ya tiene tablas"))) << out.toStdString();
     EXPECT_EQ(nuevo.query(QStringLiteral("SELECT COUNT(*) FROM vel_ciudades WHERE cddCiudadId = ?"), {ciudad}).at(0, 0).toInt(), 1);
+
+    // A backup cut short, or made by a newer program, restores nothing and leaves no database.
+    QFile f(backup);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    const qsizetype fin = whole.lastIndexOf("-- Dump completed");
+    ASSERT_GT(fin, 0);
+    struct Caso { const char* name; QByteArray bytes; const char* message; };
+    const Caso casos[] = {
+        {"cortada.bak", whole.left(whole.size() / 2), "está incompleta o dañada"},
+        {"futura.bak", whole.left(fin) + "INSERT INTO vel_migraciones (migNombre) VALUES ('9999_futura.sql');\n" + whole.mid(fin),
+         "más nueva del programa (migración 9999_futura.sql)"},
+    };
+    for (const Caso& c : casos) {
+        const QString path = copias.filePath(QString::fromLatin1(c.name));
+        QFile o(path);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write(c.bytes);
+        o.close();
+        QProcess p;
+        p.start(kSource + QStringLiteral("/scripts/restore-backup"), {server.socket(), QStringLiteral("otra"), path, server.data()});
+        ASSERT_TRUE(p.waitForFinished(600000));
+        EXPECT_NE(p.exitCode(), 0) << c.name;
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QString::fromUtf8(c.message))) << c.name;
+        EXPECT_EQ(column(nuevo, QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'otra%'")),
+                  QStringList()) << c.name;
+    }
 }
 
 } // namespace
