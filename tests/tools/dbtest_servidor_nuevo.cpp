@@ -349,6 +349,36 @@ TEST_F(ServidorNuevo, ABackupIsRestoredWholeOntoANewServerAsTheReadmeSays)
         EXPECT_EQ(column(nuevo, QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'otra%'")),
                   QStringList()) << c.name;
     }
+
+    // A backup that carries no accounts (made before backups carried them): the administrator
+    // named gets the password given, every other login an account for the administrator to give
+    // a new password to, and the restore names them.
+    QByteArray sinCuentas = whole;
+    const qsizetype desde = sinCuentas.indexOf("INSERT INTO `vel_respaldocuentas`");
+    ASSERT_GT(desde, 0);
+    sinCuentas.remove(desde, sinCuentas.indexOf(";\n", desde) + 2 - desde);
+    const QString antigua = copias.filePath(QStringLiteral("antigua.bak"));
+    QFile o(antigua);
+    ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+    o.write(sinCuentas);
+    o.close();
+    // The accounts are the server's, not the database's: this server as a new one has none.
+    nuevo.executeStatement(QStringLiteral("DROP USER 'qvt_gerente'@'%', 'qvt_vendedor'@'%'"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUELVORANT_ADMIN"), QStringLiteral("qvt_gerente"));
+    env.insert(QStringLiteral("QUELVORANT_ADMIN_PASSWORD"), QStringLiteral("nueva clave"));
+    env.insert(QStringLiteral("QV_MD5"), QStringLiteral(QV_MD5_TOOL));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(kSource + QStringLiteral("/scripts/restore-backup"), {server.socket(), QStringLiteral("antigua"), antigua, server.data()});
+    ASSERT_TRUE(p.waitForFinished(600000));
+    const QString dicho = QString::fromUtf8(p.readAll());
+    ASSERT_EQ(p.exitCode(), 0) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("ventana de usuarios: qvt_vendedor"))) << dicho.toStdString();
+    EXPECT_NO_THROW(server.connectAs(QStringLiteral("qvt_gerente"), QStringLiteral("nueva clave"), QStringLiteral("antigua")));
+    EXPECT_THROW(server.connectAs(QStringLiteral("qvt_vendedor"), QStringLiteral("otra clave"), QStringLiteral("antigua")), Error);
+    EXPECT_EQ(nuevo.query(QStringLiteral("SELECT COUNT(*) FROM mysql.user WHERE User = 'qvt_vendedor'")).at(0, 0).toInt(), 1);
 }
 
 } // namespace
