@@ -249,6 +249,10 @@ TEST_F(ServidorNuevo, TheFirmsOwnServerIsSetUpByTheReadmesCommand)
                                                          {QStringLiteral("fechaHasta"), QDate(2026, 12, 31)},
                                                          {QStringLiteral("cant_decimales"), 2}},
                                   QString(), 0);
+        // The accounts a backup carries are no report's business.
+        Connection reporte;
+        reporte.open(reports::reportConnectionSettings());
+        EXPECT_THROW(reporte.query(QStringLiteral("SELECT * FROM vel_respaldocuentas")), DbError);
     }
 
     // Run again (after an upgrade): nothing new, and no second administrator.
