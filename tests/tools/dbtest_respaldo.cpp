@@ -173,6 +173,9 @@ TEST_F(Respaldo, DamagedFilesLeaveTheLiveDatabase)
         {"cortada.bak", whole.left(whole.size() / 2), "está incompleta o dañada"},
         // Complete-looking but broken inside: the load fails before any swap.
         {"danada.bak", whole.left(whole.size() / 2) + "\n-- Dump completed on hoy\n", "Carga de la copia de seguridad"},
+        // A client command in the file runs nothing: the load refuses it.
+        {"orden.bak", "\\! touch " + QFile::encodeName(dir.filePath(QStringLiteral("ejecutado"))) + "\n" + whole,
+         "Carga de la copia de seguridad"},
     };
     for (const Case& c : cases) {
         QFile out(dir.filePath(QString::fromLatin1(c.name)));
@@ -188,6 +191,7 @@ TEST_F(Respaldo, DamagedFilesLeaveTheLiveDatabase)
         TestDb::connectAs(QStringLiteral("qvt_respaldo"), kPass);
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'qv_test_restauracion'")).toInt(), 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("ejecutado"))));
 }
 
 TEST_F(Respaldo, AnotherLoginConnectedStopsTheRestore)

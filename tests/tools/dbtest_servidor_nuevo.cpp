@@ -338,6 +338,9 @@ TEST_F(ServidorNuevo, ABackupIsRestoredWholeOntoANewServerAsTheReadmeSays)
         {"cortada.bak", whole.left(whole.size() / 2), "está incompleta o dañada"},
         {"futura.bak", whole.left(fin) + "INSERT INTO vel_migraciones (migNombre) VALUES ('9999_futura.sql');\n" + whole.mid(fin),
          "más nueva del programa (migración 9999_futura.sql)"},
+        // A client command in the file runs nothing.
+        {"orden.bak", "\\! touch " + QFile::encodeName(copias.filePath(QStringLiteral("ejecutado"))) + "\n" + whole,
+         "No se pudo cargar la copia de seguridad"},
     };
     for (const Caso& c : casos) {
         const QString path = copias.filePath(QString::fromLatin1(c.name));
@@ -353,6 +356,7 @@ TEST_F(ServidorNuevo, ABackupIsRestoredWholeOntoANewServerAsTheReadmeSays)
         EXPECT_EQ(column(nuevo, QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'otra%'")),
                   QStringList()) << c.name;
     }
+    EXPECT_FALSE(QFileInfo::exists(copias.filePath(QStringLiteral("ejecutado"))));
 
     // A backup that carries no accounts (made before backups carried them): the administrator
     // named gets the password given, every other login an account for the administrator to give
