@@ -141,11 +141,13 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
     }
     if (o == m_caja) {
         // The release of the Enter that chose in the list belongs to the list: the box's own
-        // key-release search must not open the list again over the choice.
+        // key-release search (run before or after this filter) does not open the list again
+        // over the choice.
         if (t == QEvent::KeyRelease && m_soltarEnter) {
             const int key = static_cast<QKeyEvent*>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 m_soltarEnter = false;
+                m_lista->hide();
                 return true;
             }
         }

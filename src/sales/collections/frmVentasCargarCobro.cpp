@@ -61,6 +61,7 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         runGuarded([&] {
             if (t.size() < 3) return;
+            const QSignalBlocker quieta(ui->cboCliente);
             MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
@@ -72,9 +73,7 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
         if (it) ui->txtCliente->setText(it->text());
         cargarCliente();
     };
-    connect(ui->cboCliente, &QListWidget::itemClicked, this,
-            [elegirCliente](QListWidgetItem* it) { runGuarded([&] { elegirCliente(it); }); });
-    new ListaRapida(ui->txtCliente, ui->cboCliente, elegirCliente, true);
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegirCliente);
     selectTextOnFocus({ui->txtCodigo, ui->txtCliBarcode, ui->txtCliente});
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
     // The "Pago" cells read amounts by the shared rule of typed numbers ("2.5" is 2,5; "1.000,50").
