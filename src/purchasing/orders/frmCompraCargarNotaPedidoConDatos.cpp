@@ -3,6 +3,7 @@
 #include "ui_frmCompraCargarNotaPedidoConDatos.h"
 
 #include "core/EscapeGuard.h"
+#include "core/ListaRapida.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
@@ -175,15 +176,7 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
     });
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCliente(); }); });
     // Moving through the customer list fills the code and name at once; a double click also closes it.
-    ui->cboCliente->installEventFilter(this);
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this](int r) {
-        if (r >= 0) runGuarded([this] { clienteElegido(); });
-    });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { runGuarded([this] { clienteElegido(); }); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] {
-        runGuarded([this] { clienteElegido(); });
-        ui->cboCliente->setVisible(false);
-    });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { clienteElegido(); }); });
 }
 
 frmCompraCargarNotaPedidoConDatos::~frmCompraCargarNotaPedidoConDatos() = default;
@@ -962,6 +955,7 @@ void frmCompraCargarNotaPedidoConDatos::mostrarCliente()
 void frmCompraCargarNotaPedidoConDatos::buscarCliente()
 {
     if (ui->txtCliente->text().size() < 3) return;
+    const QSignalBlocker quieta(ui->cboCliente);
     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
     ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }
