@@ -70,6 +70,16 @@ ListaRapida::ListaRapida(QLineEdit* caja, QListWidget* lista, std::function<void
     caja->installEventFilter(this);
     lista->installEventFilter(this);
     connect(lista, &QListWidget::itemDoubleClicked, this, [this] { elegirYOcultar(); });
+    // A click on an entry is a choice too: the list closes, so that it never lies over the
+    // control the clerk clicks next.
+    connect(lista, &QListWidget::itemClicked, this, [this] {
+        if (!m_tomaAlSeleccionar) {
+            elegirYOcultar();
+        } else {
+            m_lista->hide();
+        }
+        if (m_lista->hasFocus() || !m_caja->window()->focusWidget()) m_caja->setFocus();
+    });
 }
 
 ListaRapida* ListaRapida::de(const QListWidget* lista)
@@ -286,7 +296,9 @@ ListaRapida* listaRapidaQueToma(QLineEdit* caja, QListWidget* lista, std::functi
                                 QWidget* trasEnter)
 {
     alElegirEnLista(lista, lista, [elegir](QListWidgetItem* it) { runGuarded([&] { elegir(it); }); });
-    return new ListaRapida(caja, lista, std::move(elegir), true, trasEnter);
+    auto* r = new ListaRapida(caja, lista, std::move(elegir), true, trasEnter);
+    r->tomaAlSeleccionar();
+    return r;
 }
 
 void ocultarAlEntrar(QWidget* caja, QListWidget* lista)

@@ -11,8 +11,8 @@ class QWidget;
 namespace qv {
 
 // The keyboard and double click of a quick-pick list under a text box: the Down arrow in the box
-// enters the list when it is shown, entering the list selects its first item, a double click or
-// Enter runs `elegir` with the current item (it may be null) and hides the list, and Enter then
+// enters the list when it is shown, entering the list selects its first item, a click, a double
+// click or Enter runs `elegir` with the current item (it may be null) and hides the list, and Enter then
 // sends the focus to `trasEnter` (the box when null). With `teclaVuelve` a letter, a digit or a
 // Backspace typed in the list goes back to the box (which takes it, so the search goes on) and any
 // other key with a text sends the focus back to the box.
@@ -29,6 +29,8 @@ public:
     QListWidget* lista() const { return m_lista; }
     // The quick-pick list that `lista` is, or null.
     static ListaRapida* de(const QListWidget* lista);
+    // The window takes the entry as it is selected (listaRapidaQueToma): a click then only closes.
+    void tomaAlSeleccionar() { m_tomaAlSeleccionar = true; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -47,11 +49,12 @@ private:
     int m_alto = 0;
     int m_ancho = 0;
     bool m_soltarEnter = false;
+    bool m_tomaAlSeleccionar = false; // listaRapidaQueToma: the selection took the entry already
 };
 
 // A quick-pick list whose entry is taken as soon as it is selected: by a click, by the arrow keys
-// or by entering the list (which selects its first entry), as well as by a double click or Enter,
-// which hide the list too (and Enter sends the focus to `trasEnter`, the box when null); a letter
+// or by entering the list (which selects its first entry), as well as by a double click or Enter;
+// a click, a double click and Enter hide the list too (and Enter sends the focus to `trasEnter`, the box when null); a letter
 // typed in the list goes back to the box. `elegir` gets the entry, or null once none is
 // selected; it may run twice for one entry (Enter on the entry the arrows took). A window fills
 // the list with its signals blocked (QSignalBlocker), so that refilling it takes nothing.

@@ -458,3 +458,26 @@ TEST(ShownAmounts, ABoxTheClerkDoesNotTypeIntoShowsAmountsGrouped)
     }
 }
 } // namespace
+
+// A second large window of the work area (a second customer form) opens within the work area as
+// the first does, not cascaded half out of it.
+TEST_F(EscapeCloses, ASecondLargeWindowOpensWithinTheWorkArea)
+{
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmGrande"), [] {
+        QWidget* w = entryWindow(false);
+        w->setMinimumSize(700, 520);
+        return w;
+    });
+    QPointer<QWidget> a = open("frmGrande");
+    QPointer<QWidget> b = open("frmGrande");
+    ASSERT_TRUE(a && b);
+    settle();
+    const QRect libre = area->viewport()->rect();
+    for (QWidget* w : {a.data(), b.data()}) {
+        auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        EXPECT_TRUE(libre.contains(marco->geometry()))
+            << marco->geometry().x() << "," << marco->geometry().y() << " " << marco->width() << "x" << marco->height()
+            << " in " << libre.width() << "x" << libre.height();
+    }
+}

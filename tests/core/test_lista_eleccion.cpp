@@ -146,6 +146,15 @@ TEST(ListaRapida, TheListFloatsUnderItsBoxAndClosesWhenTheBoxIsLeft)
     EXPECT_TRUE(f.lista->isVisible());
     f.ultima->setFocus();
     EXPECT_FALSE(f.lista->isVisible());
+    // A click on an entry takes it and closes the list, so that it lies over nothing the clerk
+    // clicks next.
+    f.caja->setFocus();
+    QTest::keyClicks(f.caja, QStringLiteral("Z"));
+    ASSERT_TRUE(f.lista->isVisible());
+    f.tomados.clear();
+    QTest::mouseClick(f.lista->viewport(), Qt::LeftButton, {}, f.lista->visualItemRect(f.lista->item(2)).center());
+    EXPECT_EQ(f.tomados.value(f.tomados.size() - 1), QStringLiteral("PEREZ LUIS"));
+    EXPECT_FALSE(f.lista->isVisible());
 }
 
 TEST(EnterAsTab, AGridWithItsOwnEnterRuleKeepsItAndAPlainListMovesOn)

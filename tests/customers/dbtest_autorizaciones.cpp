@@ -8,6 +8,8 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesAutorizarCuentaCorriente.h"
+#include "core/WindowRegistry.h"
+#include "customers/CustomersWindows.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -319,6 +321,20 @@ TEST_F(Autorizaciones, AccountsAwaitingAuthorisationAndTheirSearch)
     EXPECT_EQ(lst->topLevelItem(0)->text(2), QStringLiteral("2500"));
     EXPECT_EQ(lst->topLevelItem(0)->text(3), QStringLiteral("0"));
     EXPECT_EQ(lst->topLevelItem(0)->text(4), QStringLiteral("PENDIENTE DE AUTORIZAR"));
+
+    // The account decided in the customer's form ("Aplicar") leaves the list once the form closes.
+    if (!WindowRegistry::instance().isRegistered(QStringLiteral("frmClientesCargar"))) registerCustomersWindows();
+    WindowRegistry::instance().setModalRunner([&](QWidget* f) {
+        EXPECT_EQ(f->property("vAccion").toInt(), 8);
+        adm().query(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 2 WHERE cliClienteId = ?"), {pend});
+    });
+    lst->setCurrentItem(lst->topLevelItem(0));
+    lst->setFocus();
+    QTest::keyClick(lst, Qt::Key_Return);
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_EQ(lst->columnCount(), 5);
+    EXPECT_EQ(lst->topLevelItemCount(), 0) << "the decided account is no longer listed as pending";
+    adm().query(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 1 WHERE cliClienteId = ?"), {pend});
 
     QTest::keyClicks(nombre, QStringLiteral("xy")); // two characters: no search
     EXPECT_EQ(lst->topLevelItemCount(), 1);

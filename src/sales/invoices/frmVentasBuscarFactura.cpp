@@ -130,6 +130,9 @@ void frmVentasBuscarFactura::initForm()
         ui->cboCliente->setEnabled(false);
         ui->txtCodigo->setText(QString::number(intClienteId));
         ui->txtCodigo->setEnabled(false);
+        // The fixed customer is named beside its code, never a bare code beside an empty name.
+        QString nombre;
+        if (clientePorCodigo(QString::number(intClienteId), &nombre) > 0) ui->txtCliente->setText(nombre);
         m_clienteId = intClienteId;
     }
 }
