@@ -4,6 +4,7 @@
 
 #include "core/EscapeGuard.h"
 #include "core/ListaRapida.h"
+#include "core/SavingButtons.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
@@ -130,6 +131,8 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
     connect(ui->Command1, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::cargarProductos));
     connect(ui->Command4, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::agregarRenglon));
     connect(ui->cmdGuardar, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::guardarPaso1));
+    // The second step opens where "Guardar" was clicked: its buttons wait a double click's time.
+    m_pasoGuardar = new BotonesTrasDobleClic(this, {ui->Command2, ui->Command3});
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] {
@@ -738,6 +741,7 @@ void frmCompraCargarNotaPedidoConDatos::guardarPaso1()
     setTotales();
     ui->cboProd->setVisible(false);  // the entry's match list is put away with the entry
     ui->frmOtrosDatos->setVisible(true);
+    m_pasoGuardar->abierto();
     ui->Frame3->setEnabled(false);
     ui->frmProductos->setEnabled(false);
     m_orden->odcSubTotal = numero(ui->txtMonto);

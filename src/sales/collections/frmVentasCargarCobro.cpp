@@ -5,6 +5,7 @@
 #include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
+#include "core/SavingButtons.h"
 #include "core/FormControls.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -97,7 +98,7 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     // The save panel opens where Guardar was clicked: the second click of a double click on it
     // must not store the collection unseen, so its buttons take the mouse once a double click's
     // time has passed.
-    for (QPushButton* b : {ui->Command11, ui->Command3, ui->Command2}) b->installEventFilter(this);
+    m_panelGuardar = new BotonesTrasDobleClic(this, {ui->Command11, ui->Command3, ui->Command2});
     connect(ui->Command11, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
@@ -137,11 +138,6 @@ bool frmVentasCargarCobro::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    if ((o == ui->Command11 || o == ui->Command3 || o == ui->Command2) && m_panelAbierto.isValid() &&
-        m_panelAbierto.elapsed() < QApplication::doubleClickInterval() &&
-        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
-         e->type() == QEvent::MouseButtonDblClick))
-        return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -324,7 +320,7 @@ void frmVentasCargarCobro::abrirGuardar()
     ui->frmDetalle->setEnabled(false);
     ui->frmBotones->setEnabled(false);
     ui->frmGuardar->show();
-    m_panelAbierto.start();
+    m_panelGuardar->abierto();
 }
 
 // What the confirmation panel is for, in the clerk's words: the documents the collection pays,
