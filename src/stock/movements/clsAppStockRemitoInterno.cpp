@@ -270,6 +270,11 @@ void clsAppStockRemitoInterno::setGrillaBuscar(int warehouseId, const QDate& fro
         it->setText(4, CStr(valor(rs, r, "audUser")).trimmed());
         it->setText(5, CStr(valor(rs, r, "Estado")).trimmed());
     }
+    // No value is cut ("30/12/20…"): a column narrower than its texts is widened, never narrowed.
+    for (int c = 0; c < listView->columnCount(); ++c) {
+        const int need = qMax(listView->sizeHintForColumn(c), listView->header()->sectionSizeHint(c));
+        if (need > listView->columnWidth(c)) listView->setColumnWidth(c, need);
+    }
 }
 
 // --- Reception and discard -------------------------------------------------------------------------------
