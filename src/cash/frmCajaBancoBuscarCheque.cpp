@@ -274,7 +274,7 @@ void frmCajaBancoBuscarCheque::importar()
                 linea->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
                 Currency actual;
                 parseAmount(m_egreso->movDebe(), &actual);
-                m_egreso->setMovDebe(cashLineAmount(actual + monto));
+                m_egreso->setMovDebe(cashLineAmount(actual + monto, true));
                 break;
             }
             case 3:
