@@ -67,6 +67,17 @@ TEST(PantallaCliente, EveryPageShowsWholeWithoutScrolling)
             EXPECT_EQ(c->visibleRegion().boundingRect(), c->rect()) << n;
         }
     }
+    // A second customer form opens inside the work area too, never half out of it.
+    ExecuteMenuCode(QStringLiteral("mnClientesCargar"));
+    qvtest::settleWindows();
+    int dentro = 0;
+    for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList()) {
+        if (!qobject_cast<frmClientesCargar*>(s->widget()) && !s->widget()->findChild<frmClientesCargar*>()) continue;
+        EXPECT_TRUE(area.contains(s->geometry())) << s->x() << "," << s->y() << " " << s->width() << "x" << s->height()
+                                                  << " in " << area.width() << "x" << area.height();
+        ++dentro;
+    }
+    EXPECT_EQ(dentro, 2);
 }
 
 // The reference tables' window, its lists filled, lies on the screen with its five lists and
