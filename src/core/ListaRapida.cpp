@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -185,10 +186,19 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (m_teclaVuelve && esTecleo(k)) {
-            // The letter belongs to the name: the box takes it and the search goes on.
-            m_caja->setFocus();
+            // The letter belongs to the name: the box takes it after what it shows and the search
+            // goes on. Entering the box selects its text (now and once the focus change is
+            // over): the letter is added, never typed over the name.
+            QLineEdit* caja = m_caja;
+            caja->setFocus();
+            caja->deselect();
+            caja->end(false);
             QKeyEvent copia(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-            QCoreApplication::sendEvent(m_caja, &copia);
+            QCoreApplication::sendEvent(caja, &copia);
+            QTimer::singleShot(0, caja, [caja] {
+                caja->deselect();
+                caja->end(false);
+            });
             return true;
         }
         if (m_teclaVuelve && !k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {

@@ -5,6 +5,7 @@
 // the box, the list floats over the form and closes when the box is left.
 #include "core/EnterAsTab.h"
 #include "core/ListaRapida.h"
+#include "core/SelectOnFocus.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -118,10 +119,16 @@ TEST(ListaRapida, EnterTakesTheEntryTheArrowsReachAndLettersGoBackToTheBox)
     QTest::keyClick(f.caja, Qt::Key_End);
     QTest::keyClicks(f.caja, QStringLiteral("E"));
     ASSERT_TRUE(f.lista->isVisible());
+    // A box that selects its text on entering (now and once the focus change is over) takes
+    // the letters after its text, never over it.
+    selectTextOnFocus({f.caja});
     f.lista->setFocus();
+    const QString antes = f.caja->text();
     QTest::keyClicks(f.lista, QStringLiteral("Z"));
     EXPECT_TRUE(f.caja->hasFocus());
-    EXPECT_TRUE(f.caja->text().endsWith(QStringLiteral("EZ"))) << f.caja->text().toStdString();
+    QApplication::processEvents();
+    QTest::keyClicks(f.caja, QStringLiteral("Y"));
+    EXPECT_EQ(f.caja->text(), antes + QStringLiteral("ZY"));
 }
 
 TEST(ListaRapida, TheListFloatsUnderItsBoxAndClosesWhenTheBoxIsLeft)
