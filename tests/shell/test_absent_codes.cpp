@@ -25,6 +25,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -218,6 +219,7 @@ TEST_F(AllWindows, EveryNameListTakesTheEntryTheArrowsReachAndFloatsOverTheForm)
     registerAllWindows();
     QSet<QString> probadas;
     int listas = 0;
+    int grillas = 0;
     const auto soltar = [](int key) {
         // The release goes where the focus is by then, as the keyboard sends it.
         if (QWidget* f = QApplication::focusWidget()) QTest::keyRelease(f, Qt::Key(key));
@@ -280,6 +282,19 @@ TEST_F(AllWindows, EveryNameListTakesTheEntryTheArrowsReachAndFloatsOverTheForm)
             EXPECT_EQ(QApplication::focusWidget(), caja) << "a letter goes back to the box";
             EXPECT_EQ(caja->text(), antes + QLatin1Char('A')) << "the box takes the letter";
         }
+        // A grid with its own Enter rule keeps it: Enter never takes the focus out of it.
+        for (QTableView* g : ventana->findChildren<QTableView*>()) {
+            if (!tieneEnterPropio(g) || !g->isVisible() || !g->isEnabled()) continue;
+            SCOPED_TRACE((cls + QLatin1Char('.') + g->objectName()).toStdString());
+            QApplication::setActiveWindow(g->window());
+            g->setFocus();
+            settle();
+            if (!g->hasFocus()) continue;
+            ++grillas;
+            tecla(g, Qt::Key_Return);
+            QWidget* f = QApplication::focusWidget();
+            EXPECT_TRUE(f == g || (f && g->isAncestorOf(f))) << "Enter left the grid for " << (f ? f->objectName().toStdString() : "none");
+        }
     };
     reg.setModalRunner([&](QWidget* w) { probar(w, QString::fromLatin1(w->metaObject()->className())); });
     for (const MenuCodeEntry& e : menuCodeEntries()) {
@@ -308,6 +323,7 @@ TEST_F(AllWindows, EveryNameListTakesTheEntryTheArrowsReachAndFloatsOverTheForm)
     reg.setModalRunner({});
     reg.clear();
     EXPECT_GT(listas, 10);
+    EXPECT_GT(grillas, 0);
 }
 
 } // namespace

@@ -104,6 +104,7 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
     ui->cboProd->installEventFilter(this);
     ui->Frame2->installEventFilter(this);
     ui->grdProductos->installEventFilter(this);
+    enterPropio(ui->grdProductos); // Enter goes to the next row
     // The pending-deliveries band starts folded; a double click unfolds or folds it.
     ui->Frame2->setFixedHeight(twipsToPixels(500));
     // Grid cells take a typed "." as the decimal comma; Enter in a cell goes on to the next row.

@@ -80,6 +80,7 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     // The "Pago" cells read amounts by the shared rule of typed numbers ("2.5" is 2,5; "1.000,50").
     ui->grdFactura->setItemDelegate(new CellDelegate(ui->grdFactura));
     ui->grdFactura->installEventFilter(this);
+    enterPropio(ui->grdFactura); // Enter goes to the next instalment
     connect(ui->grdFactura, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (m_obj && m_obj->rsProductos) m_obj->rsProductos->Move(i.row());
     });

@@ -100,6 +100,7 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     // window's own keys (installed after, so heard first) keep theirs: Enter in the lines grid
     // and in the name lists, Down into a list.
     installEnterAsTab(this, true);
+    enterPropio(ui->grdProductos); // Enter goes to the next line
     ui->cboCliente->setVisible(false);
     ui->cboProd->setVisible(false);
     ui->frmMsg->setVisible(false);
