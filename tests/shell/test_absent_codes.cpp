@@ -280,7 +280,7 @@ TEST_F(AllWindows, EveryNameListTakesTheEntryTheArrowsReachAndFloatsOverTheForm)
             const QString antes = caja->text();
             tecla(lista, Qt::Key_A);
             EXPECT_EQ(QApplication::focusWidget(), caja) << "a letter goes back to the box";
-            EXPECT_EQ(caja->text(), antes + QLatin1Char('A')) << "the box takes the letter";
+            EXPECT_EQ(caja->text(), antes + QLatin1Char('a')) << "the box takes the letter"; // Key_A types "a"
         }
         // A grid with its own Enter rule keeps it: Enter never takes the focus out of it.
         for (QTableView* g : ventana->findChildren<QTableView*>()) {

@@ -402,7 +402,8 @@ TEST_F(Pantalla, SalirAfterCancelarDoesNotAsk)
         msgs.shown.clear();
         msgs.answer = vbNo;
         codigo->setFocus();
-        QTest::keyClicks(codigo, QStringLiteral("7"));
+        // A supplier's code (a code of no supplier goes back to "0", the new invoice's own).
+        QTest::keyClicks(codigo, QStringLiteral("7001"));
         QTest::mouseClick(child<QPushButton>(w, "cmdSalir"), Qt::LeftButton);
         ASSERT_EQ(msgs.shown.size(), 1u);
         EXPECT_EQ(msgs.shown[0].text, QStringLiteral("¿Desea salir sin guardar los datos ingresados?"));

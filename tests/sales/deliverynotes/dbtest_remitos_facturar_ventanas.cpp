@@ -696,7 +696,8 @@ TEST_F(VentanasRemitoFacturar, TheNameListTakesTheCustomerTheArrowsReachAndTheNo
         auto* nombre = control<QLineEdit>(w, "txtCliente");
         auto* lista = control<QListWidget>(w, "cboCliente");
         nombre->setFocus();
-        for (QChar c : QStringLiteral("COR")) tecla(nombre, c.unicode());
+        QTest::keyClicks(nombre, QStringLiteral("COR"));
+        QApplication::processEvents();
         ASSERT_TRUE(lista->isVisible());
         ASSERT_GE(lista->count(), 2);
         EXPECT_EQ(lista->item(1)->text().trimmed(), QStringLiteral("CORRALON SUR"));
