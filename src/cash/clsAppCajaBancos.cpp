@@ -59,10 +59,10 @@ QString cashNumberFormat()
     return f.isEmpty() ? QStringLiteral("###,###,##0.00") : f;
 }
 
-QString cashLineAmount(Currency monto)
+QString cashLineAmount(Currency monto, bool agrupado)
 {
     // Two decimals at least; the third and fourth only where the amount has them, never rounded off.
-    QString t = formatNumber(monto, 4, false);
+    QString t = formatNumber(monto, 4, agrupado);
     while (t.endsWith(QLatin1Char('0')) && t.size() - t.lastIndexOf(QLatin1Char(',')) > 3) t.chop(1);
     return t;
 }

@@ -275,6 +275,7 @@ void cashBindGrid(QTableView* grid, CashTableModel* model);
 QString cashNumberFormat();
 // An amount in a document's line list: two decimals (up to four where the amount has them) and no
 // grouping ("100,10"), a text the lists' XML writers read back by turning the comma into a point.
-QString cashLineAmount(Currency monto);
+// With `agrupado`, the same amount as a box shows it to the clerk, thousands grouped ("2.000,00").
+QString cashLineAmount(Currency monto, bool agrupado = false);
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "cash/CashReports.h"
 #include "cash/clsAppCajaBancos.h"
 #include "core/MessageBox.h"
+#include "core/ListaRapida.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -68,11 +69,9 @@ frmCajaBancoBuscarCheque::frmCajaBancoBuscarCheque(QWidget* parent)
     connect(ui->lvCheques->header(), &QHeaderView::sectionClicked, this, [this](int c) { ordenar(c); });
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { codigoCliente(); }); });
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this] { runGuarded([this] { nombreCliente(); }); });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { elegirCliente(false); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirCliente(true); });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); });
     ui->txtCodigo->installEventFilter(this);
     ui->txtCliente->installEventFilter(this);
-    ui->cboCliente->installEventFilter(this);
 }
 
 frmCajaBancoBuscarCheque::~frmCajaBancoBuscarCheque() = default;
@@ -275,7 +274,7 @@ void frmCajaBancoBuscarCheque::importar()
                 linea->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
                 Currency actual;
                 parseAmount(m_egreso->movDebe(), &actual);
-                m_egreso->setMovDebe(cashLineAmount(actual + monto));
+                m_egreso->setMovDebe(cashLineAmount(actual + monto, true));
                 break;
             }
             case 3:
@@ -349,6 +348,7 @@ void frmCajaBancoBuscarCheque::nombreCliente()
 {
     const QString texto = ui->txtCliente->text();
     if (texto.size() < 3) return;
+    const QSignalBlocker quieta(ui->cboCliente);
     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, texto});
     ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }

@@ -159,7 +159,8 @@ void frmCajaBancoCargarDeposito::mostrarDisponible(int centro)
 }
 
 // The deposit's amount in the lines' amount form ("300,00", as its lines show it; it read "300").
-void frmCajaBancoCargarDeposito::mostrarTotal() { ui->txtMonto->setText(cashLineAmount(Currency::fromDouble(objCaja->dblMonto))); }
+// The deposit's total as every amount box shows one: "2.000,00".
+void frmCajaBancoCargarDeposito::mostrarTotal() { ui->txtMonto->setText(cashLineAmount(Currency::fromDouble(objCaja->dblMonto), true)); }
 
 bool frmCajaBancoCargarDeposito::checkChequeCargadoDeposito(int cheChequeId)
 {

@@ -70,7 +70,7 @@ Currency frmCajaBancoCargarEgreso::total() const
 }
 
 // The total in the lines' amount form ("100,10"): what is stored, as the lines show it.
-void frmCajaBancoCargarEgreso::setTotal(Currency c) { ui->movDebe->setText(cashLineAmount(c)); }
+void frmCajaBancoCargarEgreso::setTotal(Currency c) { ui->movDebe->setText(cashLineAmount(c, true)); }
 
 void frmCajaBancoCargarEgreso::initForm()
 {

@@ -1,6 +1,8 @@
 #include "core/EnterAsTab.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QListView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 namespace qv {
 
 namespace {
+constexpr const char* kEnterPropio = "qvEnterPropio";
+
 class EnterAsTabFilter : public QObject {
 public:
     EnterAsTabFilter(QObject* parent, bool arrows) : QObject(parent), m_arrows(arrows) {}
@@ -32,15 +36,25 @@ public:
         if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter) return false;
         if (ke->modifiers() & ~Qt::KeypadModifier) return false;
         QWidget* w = qobject_cast<QWidget*>(obj);
-        if (!w || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
-            return false;
         QWidget* form = qobject_cast<QWidget*>(parent());
-        if (form && form->isAncestorOf(w)) {
+        if (!w || !form || (w != form && !form->isAncestorOf(w))) return false;
+        // An Enter that the focused list left unused comes up to its container: it moves on from
+        // the list, as in every other control (and never reaches a dialog's default button).
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && foco != w && w->isAncestorOf(foco) && qobject_cast<QListView*>(foco)) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &tab);
+            QCoreApplication::sendEvent(foco, &tab);
             return true;
         }
-        return false;
+        if (w == form || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w)
+            || qobject_cast<QPlainTextEdit*>(w) || tieneEnterPropio(w))
+            return false;
+        // A list sees its Enter first (a quick-pick list takes its entry with it, a window's own
+        // list rule acts on it); what it leaves unused moves on from its container, above.
+        if (qobject_cast<QListView*>(w)) return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &tab);
+        return true;
     }
 
 private:
@@ -53,6 +67,16 @@ void installOn(QWidget* w, QObject* filter)
     for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(filter);
 }
 } // namespace
+
+void enterPropio(QWidget* w)
+{
+    if (w) w->setProperty(kEnterPropio, true);
+}
+
+bool tieneEnterPropio(const QWidget* w)
+{
+    return w && w->property(kEnterPropio).toBool();
+}
 
 void installEnterAsTab(QWidget* form, bool arrowsToo)
 {

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -70,6 +73,58 @@ void focusBox(QLineEdit* box)
     box->selectAll();
 }
 
+QString captionOf(const QLabel* l)
+{
+    QString t = l->text();
+    t.remove(QLatin1Char('&'));
+    t = t.trimmed();
+    while (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t.trimmed();
+}
+
+// The layout item of `w` inside `l` or one of its nested layouts, with the layout that holds it.
+QLayout* layoutHolding(QLayout* l, const QWidget* w, int* index)
+{
+    for (int i = 0; l && i < l->count(); ++i) {
+        QLayoutItem* it = l->itemAt(i);
+        if (it->widget() == w) {
+            *index = i;
+            return l;
+        }
+        if (QLayout* in = layoutHolding(it->layout(), w, index)) return in;
+    }
+    return nullptr;
+}
+
+const QLabel* labelBeside(const QLineEdit* box)
+{
+    if (!box->parentWidget()) return nullptr;
+    for (const QLabel* l : box->window()->findChildren<QLabel*>())
+        if (l->buddy() == box) return l;
+    int i = -1;
+    QLayout* l = layoutHolding(box->parentWidget()->layout(), box, &i);
+    if (!l) return nullptr;
+    const auto label = [](QLayoutItem* it) { return it ? qobject_cast<const QLabel*>(it->widget()) : nullptr; };
+    if (auto* form = qobject_cast<QFormLayout*>(l)) return qobject_cast<const QLabel*>(form->labelForField(const_cast<QLineEdit*>(box)));
+    if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(i, &r, &c, &rs, &cs);
+        if (c > 0)
+            if (const QLabel* left = label(grid->itemAtPosition(r, c - 1))) return left;
+        return r > 0 ? label(grid->itemAtPosition(r - 1, c)) : nullptr;
+    }
+    return i > 0 ? label(l->itemAt(i - 1)) : nullptr;
+}
+
+// The box's name in its messages: the one it was marked with, else the caption of its label.
+QString boxName(const QLineEdit* box)
+{
+    const QString marked = box->property(kAmountBox).toString();
+    if (!marked.isEmpty()) return marked;
+    const QLabel* l = labelBeside(box);
+    return l ? captionOf(l) : QString();
+}
+
 // Checks a date or number box the user is leaving. A text that is not a valid value is put back
 // at once, before the box reports its edit finished, so that nothing reads it; the message comes
 // once the focus change is over, and the focus goes back to the box. Answers whether it refused:
@@ -86,7 +141,7 @@ bool checkLeftBox(QLineEdit* box, Qt::FocusReason why)
             box->setText(typed);
             return checkLeftBox(box, why);  // reads the rewritten text
         }
-        message = numberProblem(text, rules, box->property(kAmountBox).toString());
+        message = numberProblem(text, rules, boxName(box));
         if (message.isEmpty()) message = percentProblem(box, text);
     } else {
         QDate d;
@@ -188,7 +243,7 @@ bool checkTypedKey(QLineEdit* box, QKeyEvent* k)
             }
         }
         next.insert(pos, c);
-        message = typingProblem(next, rules, box->property(kAmountBox).toString());
+        message = typingProblem(next, rules, boxName(box));
     }
     if (!message.isEmpty()) {
         // A cell's editor stays open while the message has the focus.
@@ -366,7 +421,7 @@ QString boxProblem(const QLineEdit* box, const QString& campo = QString())
     const int rules = numberRules(box);
     if (rules < 0) return {};
     const QString typed = typedNumberText(box->text(), rules);
-    const QString problem = numberProblem(typed, rules, campo.isEmpty() ? box->property(kAmountBox).toString() : campo);
+    const QString problem = numberProblem(typed, rules, campo.isEmpty() ? boxName(box) : campo);
     return problem.isEmpty() ? percentProblem(box, typed) : problem;
 }
 // A number box's text as its rules read it ("2.5" in a box for decimals is 2,5).
@@ -388,7 +443,7 @@ bool refuseBox(QLineEdit* box, const QString& campo)
 bool readAmountBox(QLineEdit* box, Currency* out, const QString& campo)
 {
     if (refuseBox(box, campo)) return false;
-    if (acceptAmount(boxText(box), out, campo.isEmpty() ? box->property(kAmountBox).toString() : campo, true)) return true;
+    if (acceptAmount(boxText(box), out, campo.isEmpty() ? boxName(box) : campo, true)) return true;
     focusBox(box);
     return false;
 }
@@ -396,7 +451,7 @@ bool readAmountBox(QLineEdit* box, Currency* out, const QString& campo)
 bool readNumberBox(QLineEdit* box, double* out, const QString& campo)
 {
     if (refuseBox(box, campo)) return false;
-    if (acceptNumber(boxText(box), out, campo.isEmpty() ? box->property(kAmountBox).toString() : campo, true)) return true;
+    if (acceptNumber(boxText(box), out, campo.isEmpty() ? boxName(box) : campo, true)) return true;
     focusBox(box);
     return false;
 }
@@ -450,7 +505,7 @@ void markPercentBox(QLineEdit* box, const QString& campo, const QString& message
 bool readCountBox(QLineEdit* box, int* out, const QString& campo)
 {
     const int before = box->property(kRules).isValid() ? box->property(kRules).toInt() : -1;
-    if (before < 0 || !(before & NumberWhole)) markCountBox(box, campo.isEmpty() ? box->property(kAmountBox).toString() : campo);
+    if (before < 0 || !(before & NumberWhole)) markCountBox(box, campo.isEmpty() ? boxName(box) : campo);
     double d = 0;
     if (!readNumberBox(box, &d, campo)) return false;
     *out = int(d);

@@ -11,6 +11,9 @@
 // keepDisabledWhile, asked as the save ends; a dialog whose every road sets them itself leaves
 // them to its roads with enableOnErrorOnly, and only an error passing through enables them here.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 
 #include <exception>
@@ -52,6 +55,31 @@ private:
     std::function<bool()> m_keep;
     bool m_onErrorOnly = false;
     int m_errors = std::uncaught_exceptions();
+};
+
+// The buttons of a panel that opens where the clerk clicked "Guardar" (the save panel of a
+// collection, the second step of a purchase order): the rest of a double click on "Guardar" must
+// not press them unseen, so they take the mouse only once a double click's time has passed since
+// the panel opened (abierto()). The keyboard reaches them at once.
+class BotonesTrasDobleClic : public QObject {
+public:
+    BotonesTrasDobleClic(QObject* parent, std::initializer_list<QAbstractButton*> botones) : QObject(parent)
+    {
+        for (QAbstractButton* b : botones)
+            if (b) b->installEventFilter(this);
+    }
+    void abierto() { m_desde.start(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        return (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick)
+               && m_desde.isValid() && m_desde.elapsed() < QApplication::doubleClickInterval();
+    }
+
+private:
+    QElapsedTimer m_desde;
 };
 
 } // namespace qv

@@ -532,13 +532,24 @@ void WindowRegistry::show(QWidget* window, Show how)
         // and once the window has loaded and grown.
         const auto fitSub = [area = QPointer<QMdiArea>(m_mdi), sub = QPointer<QMdiSubWindow>(sub)] {
             if (!area || !sub) return;
-            const QSize viewport = area->viewport()->size();
-            const QSize room = area->isVisible() && viewport.height() > 200 ? viewport : screenRoom(sub);
+            // The work area as far as it lies on the screen: a main window larger than the screen
+            // (a size kept from a larger one) must not let a window (the second one, cascaded
+            // below the first) open half out of sight.
+            QRect libre(QPoint(0, 0), area->viewport()->size());
+            if (QScreen* screen = area->screen()) {
+                const QRect free = screen->availableGeometry();
+                const QRect enPantalla(area->viewport()->mapFromGlobal(free.topLeft()), free.size());
+                const QRect comun = libre.intersected(enPantalla);
+                if (comun.width() > 200 && comun.height() > 200) libre = comun;
+            }
+            const bool enArea = area->isVisible() && libre.height() > 200;
+            const QSize room = enArea ? libre.size() : screenRoom(sub);
             fitInto(sub, room);
             // Within the work area, its title bar first.
-            if (area->isVisible() && viewport.height() > 200) {
+            if (enArea) {
                 const QRect g = sub->geometry();
-                const QPoint to(qMax(0, qMin(g.x(), viewport.width() - g.width())), qMax(0, qMin(g.y(), viewport.height() - g.height())));
+                const QPoint to(qMax(libre.left(), qMin(g.x(), libre.right() + 1 - g.width())),
+                                qMax(libre.top(), qMin(g.y(), libre.bottom() + 1 - g.height())));
                 if (to != g.topLeft()) sub->move(to);
             }
         };

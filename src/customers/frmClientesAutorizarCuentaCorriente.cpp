@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Skin.h"
+#include "customers/ListViewCliente.h"
 #include "customers/clsAppClientesClientes.h"
 #include "core/WindowRegistry.h"
 
@@ -44,9 +45,21 @@ void frmClientesAutorizarCuentaCorriente::abrirCliente()
     const QTreeWidgetItem* it = ui->lstClientes->currentItem();
     if (!it) it = ui->lstClientes->topLevelItem(0);
     const int id = CLng(it->text(0));
-    // The decision is taken in the customer's own record; the list is not refreshed afterwards.
+    // The decision is taken in the customer's own record; the list then shows the accounts as
+    // they stand, so that a decided account no longer reads "PENDIENTE".
     WindowRegistry::instance().open(QStringLiteral("frmClientesCargar"), false, {{"vAccion", 8}, {"intClienteId", id}},
                                     WindowRegistry::Show::Modal);
+    refrescar();
+}
+
+void frmClientesAutorizarCuentaCorriente::refrescar()
+{
+    if (m_buscadoEn && m_buscadoEn->text().size() >= 3) {
+        m_cliente->setBusquedaDatosAutorizarLike(m_tipoBuscado, m_buscadoEn, ui->lstClientes);
+        return;
+    }
+    clearListColumns(ui->lstClientes);
+    m_cliente->IniciaListClientesAutorizar(ui->lstClientes);
 }
 
 bool frmClientesAutorizarCuentaCorriente::eventFilter(QObject* o, QEvent* e)
@@ -64,8 +77,11 @@ bool frmClientesAutorizarCuentaCorriente::eventFilter(QObject* o, QEvent* e)
         for (const auto& s : searches) {
             if (o != s.box) continue;
             if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down) ui->lstClientes->setFocus();
-            if (s.box->text().size() >= 3)
+            if (s.box->text().size() >= 3) {
+                m_buscadoEn = s.box;
+                m_tipoBuscado = s.tipo;
                 runGuarded([this, s] { m_cliente->setBusquedaDatosAutorizarLike(s.tipo, s.box, ui->lstClientes); });
+            }
         }
     }
     return QWidget::eventFilter(o, e);

@@ -3,6 +3,7 @@
 
 #include "core/Error.h"
 #include "core/EnterAsTab.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -48,18 +49,18 @@ frmClientesBuscar::frmClientesBuscar(QWidget* parent) : QWidget(parent), ui(std:
 
     connect(ui->grdProd, &QAbstractItemView::clicked, this, [this] { elegirFila(false); });
     connect(ui->grdProd, &QAbstractItemView::doubleClicked, this, [this] { elegirFila(true); });
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) {
+    // The name list takes the customer its selection reaches; Enter and a double click also close it.
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
+        if (!it) {
             ui->txtCodigo->setText(QStringLiteral("0"));
             m_clienteId = -1;
             return;
         }
-        const QListWidgetItem* it = ui->cboCliente->item(row);
         ui->txtCodigo->setText(QString::number(it->data(Qt::UserRole).toInt()));
         ui->txtCliente->setText(it->text());
         m_clienteId = it->data(Qt::UserRole).toInt();
     });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { quickChoice(); });
+    enterPropio(ui->grdProd);
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdImport})
         connect(b, &QPushButton::clicked, this, &frmClientesBuscar::subButonAccion);
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
@@ -191,14 +192,6 @@ bool frmClientesBuscar::eventFilter(QObject* o, QEvent* e)
             return !ui->grdProd->isVisible(); // the window may have closed
         }
     }
-    if (e->type() == QEvent::KeyPress && o == ui->cboCliente) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && ui->cboCliente->currentItem()) {
-            quickChoice();
-            ui->txtCliente->setFocus();
-            return true;
-        }
-    }
     if (e->type() == QEvent::FocusIn) {
         if (o == ui->txtBuscar || o == ui->txtCliente || o == ui->txtCodigo)
             QMetaObject::invokeMethod(o, "selectAll", Qt::QueuedConnection);
@@ -228,6 +221,7 @@ bool frmClientesBuscar::eventFilter(QObject* o, QEvent* e)
                 ui->cboCliente->setFocus();
             } else if (ui->txtCliente->text().size() >= 3) {
                 try {
+                    const QSignalBlocker quieta(ui->cboCliente);
                     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"),
                                              QVariantList{0, ui->txtCliente->text()});
                 } catch (const std::exception& ex) {

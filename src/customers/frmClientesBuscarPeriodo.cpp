@@ -2,6 +2,7 @@
 #include "ui_frmClientesBuscarPeriodo.h"
 
 #include "core/EnterAsTab.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Skin.h"
@@ -34,12 +35,8 @@ frmClientesBuscarPeriodo::frmClientesBuscarPeriodo(QWidget* parent)
                        static_cast<QObject*>(ui->txtCliente), static_cast<QObject*>(ui->cboCliente),
                        static_cast<QObject*>(ui->grdProd)})
         o->installEventFilter(this);
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { clickLista(); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] {
-        clickLista();
-        ui->cboCliente->setVisible(false);
-        tomarDeLista();
-    });
+    enterPropio(ui->grdProd);
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { clickLista(); });
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { subButonAccion(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -148,6 +145,7 @@ bool frmClientesBuscarPeriodo::eventFilter(QObject* o, QEvent* e)
                 ui->cboCliente->setFocus();
             } else if (ui->txtCliente->text().size() >= 3) {
                 runGuarded([this] {
+                    const QSignalBlocker quieta(ui->cboCliente);
                     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"),
                                              QVariantList{0, ui->txtCliente->text()});
                 });

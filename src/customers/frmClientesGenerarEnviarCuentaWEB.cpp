@@ -2,6 +2,7 @@
 #include "ui_frmClientesGenerarEnviarCuentaWEB.h"
 
 #include "core/WindowRegistry.h"
+#include "core/ListaRapida.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -38,8 +39,7 @@ frmClientesGenerarEnviarCuentaWEB::frmClientesGenerarEnviarCuentaWEB(QWidget* pa
     for (QObject* o : {static_cast<QObject*>(ui->txtCodigo), static_cast<QObject*>(ui->txtCliente),
                        static_cast<QObject*>(ui->cboCliente), static_cast<QObject*>(ui->txtUsuario)})
         o->installEventFilter(this);
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { elegirDeLista(false); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(true); });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirDeLista(false); }); });
     connect(ui->cbmBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { aceptar(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -137,6 +137,7 @@ bool frmClientesGenerarEnviarCuentaWEB::eventFilter(QObject* o, QEvent* e)
             ui->cboCliente->setFocus();
         } else if (ui->txtCliente->text().size() >= 3) {
             runGuarded([this] {
+                const QSignalBlocker quieta(ui->cboCliente);
                 MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"),
                                          QVariantList{0, ui->txtCliente->text()});
             });

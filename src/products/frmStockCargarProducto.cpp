@@ -246,6 +246,7 @@ void frmStockCargarProducto::wire()
         if (b == QLatin1String("E")) runAction([&] { cargarFila(i.row()); });
         else if (b == QLatin1String("B")) runAction([&] { borrarFila(i.row()); });
     });
+    enterPropio(ui->grdProd);
     ui->grdProd->installEventFilter(this);
     connect(ui->grdProvee, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { runAction([&] { cargarProveedor(i.row()); }); });
@@ -260,10 +261,14 @@ bool frmStockCargarProducto::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && o == ui->grdProd) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && objProducto && objProducto->rsProductos) {
-            objProducto->movenext();
-            const int r = objProducto->rsProductos->AbsolutePosition();
-            if (r < m_prod->rowCount()) ui->grdProd->selectRow(r);
+        // Enter moves to the next product row (the grid's own Enter: no Tab to the next column).
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (objProducto && objProducto->rsProductos) {
+                objProducto->movenext();
+                const int r = objProducto->rsProductos->AbsolutePosition();
+                if (r < m_prod->rowCount()) ui->grdProd->selectRow(r);
+            }
+            return true;
         }
         return false;
     }

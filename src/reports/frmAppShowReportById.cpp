@@ -53,6 +53,9 @@ void frmAppShowReportById::showEvent(QShowEvent* e)
     // A document the opener prints through "Imprimir" or "Imprimir Factura" (an order's checks
     // and print stamp, an invoice's number) is printed only there: the viewer's own print is off.
     if (!ui->cmdImprimir->isHidden() || !ui->cmdTemp->isHidden()) ui->crViewer->setEnablePrintButton(false);
+    // The numbering print names the document on view: a debit or credit note is no invoice.
+    if (m_strDocumento == 2) ui->cmdTemp->setText(QStringLiteral("Imprimir Nota de Débito"));
+    else if (m_strDocumento == 3) ui->cmdTemp->setText(QStringLiteral("Imprimir Nota de Crédito"));
     load();
     m_core->closeIfFailed();
 }

@@ -3,6 +3,7 @@
 #include "ui_frmStockConsultaMovimientoProducto.h"
 
 #include "core/DateCriterion.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -36,9 +37,8 @@ frmStockConsultaMovimientoProducto::frmStockConsultaMovimientoProducto(QWidget* 
     m_finder = new stock::ProductFinderPanel(this, stock::ProductFinderPanel::Kind::MovementReport, m_obj.get());
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { imprimir(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { listaClienteElegir(false); }); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { listaClienteElegir(true); }); });
-    for (QObject* o : std::initializer_list<QObject*>{ui->txtdesde, ui->txthasta, ui->txtCodigoCli, ui->txtCliente, ui->cboCliente})
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { listaClienteElegir(false); }); });
+    for (QObject* o : std::initializer_list<QObject*>{ui->txtdesde, ui->txthasta, ui->txtCodigoCli, ui->txtCliente})
         o->installEventFilter(this);
 }
 

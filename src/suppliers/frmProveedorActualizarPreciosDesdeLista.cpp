@@ -47,6 +47,7 @@ frmProveedorActualizarPreciosDesdeLista::frmProveedorActualizarPreciosDesdeLista
     // Each opening starts afresh: the window is released when it closes.
     WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
+    enterPropio(ui->grdProd); // Enter goes to the next line
     ui->fraMarca->setVisible(false);
     ui->Frame5->setVisible(false);
     ui->cboProd->setVisible(false);

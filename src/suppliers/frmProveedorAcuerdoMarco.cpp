@@ -3,6 +3,7 @@
 #include "ui_frmProveedorAcuerdoMarco.h"
 
 #include "core/EscapeGuard.h"
+#include "core/ListaRapida.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
@@ -67,8 +68,7 @@ frmProveedorAcuerdoMarco::frmProveedorAcuerdoMarco(QWidget* parent)
     });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmarEncabezado(); }); });
     connect(ui->txtCodCli, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { codigoClienteCheck(); }); });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { elegirCliente(false); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirCliente(true); });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
@@ -208,6 +208,7 @@ void frmProveedorAcuerdoMarco::codigoClienteCheck()
 void frmProveedorAcuerdoMarco::buscarClientes()
 {
     if (ui->txtCliente->text().size() < 3) return;
+    const QSignalBlocker quieta(ui->cboCliente);
     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
     ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }

@@ -27,6 +27,7 @@ frmProveedorListaProductos::frmProveedorListaProductos(QWidget* parent)
     // Each opening starts afresh: the window is released when it closes.
     WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
+    enterPropio(ui->grdProd); // Enter goes to the next line
     ui->Frame5->setVisible(false);
     ui->cboProd->setVisible(false);
     ui->List1->setVisible(false);

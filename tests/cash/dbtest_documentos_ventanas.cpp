@@ -297,6 +297,24 @@ TEST_F(CashDocumentWindows, ExpenseOffersATypedAmountOnlyForFormsNotHeldValueByV
     }
 }
 
+// The deposit's total shows as every amount box shows one, thousands grouped.
+TEST_F(CashDocumentWindows, TheDepositsTotalIsGrouped)
+{
+    efectivo(world.cajaA, "2500");
+    const int motivo = adminInsert(QStringLiteral("INSERT INTO vel_tipomovimiento (tmoDescripcion, tmoDebe, tmoCaja) VALUES ('Depósitos', 0, 0)"));
+    frmCajaBancoCargarDeposito w;
+    w.show();
+    choose(&w, "cajCajaId", world.cuenta);
+    choose(&w, "tmoTipoMovimientoId", motivo);
+    choose(&w, "cajCajaDestinoId", world.cajaA);
+    choose(&w, "cboCentro", 1);
+    choose(&w, "cboTipoValor", 1);
+    click(&w, "Command5");
+    type(&w, "txtMontoDto", QStringLiteral("2000"));
+    click(&w, "Command3");
+    EXPECT_EQ(child<QLineEdit>(&w, "txtMonto")->text(), QStringLiteral("2.000,00"));
+}
+
 TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
 {
     efectivo(world.cajaA, "300");

@@ -9,7 +9,9 @@
 #include "core/clsMainFunctions.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -458,3 +460,33 @@ TEST(ShownAmounts, ABoxTheClerkDoesNotTypeIntoShowsAmountsGrouped)
     }
 }
 } // namespace
+
+// A second large window of the work area (a second customer form) opens within the work area as
+// the first does, not cascaded half out of it, also where the main window is larger than the screen.
+TEST_F(EscapeCloses, ASecondLargeWindowOpensWithinTheWorkArea)
+{
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmGrande"), [] {
+        QWidget* w = entryWindow(false);
+        w->setMinimumSize(700, 520);
+        return w;
+    });
+    // A main window larger than the screen (its size kept from a larger one): the windows open
+    // on the part of the work area the screen shows.
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    main.move(pantalla.topLeft());
+    main.resize(pantalla.width() * 2, pantalla.height() * 2);
+    settle();
+    QPointer<QWidget> a = open("frmGrande");
+    QPointer<QWidget> b = open("frmGrande");
+    ASSERT_TRUE(a && b);
+    settle();
+    const QRect libre = area->viewport()->rect().intersected(
+        QRect(area->viewport()->mapFromGlobal(pantalla.topLeft()), pantalla.size()));
+    for (QWidget* w : {a.data(), b.data()}) {
+        auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        EXPECT_TRUE(libre.contains(marco->geometry()))
+            << marco->geometry().x() << "," << marco->geometry().y() << " " << marco->width() << "x" << marco->height()
+            << " in " << libre.width() << "x" << libre.height();
+    }
+}

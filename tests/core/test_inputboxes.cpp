@@ -19,6 +19,10 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -294,6 +298,40 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
 // reads it unleft, never refused again. What the clerk types next, once the message is seen, is
 // judged afresh: more keys, select-all and keys, Backspace or Delete, a paste. A text refused as
 // the box is left gives the box back what it held, and the window hears no leaving.
+// A box marked without a name is named in its messages by the label beside it (a grid's left
+// cell, a form row's label, the label before it in a row, or its buddy), never left unnamed.
+TEST(InputBoxes, ALetterInAnUnnamedAmountBoxIsRefusedNamingTheBoxByItsLabel)
+{
+    QWidget w;
+    auto* grid = new QGridLayout(&w);
+    auto* enGrilla = new QLineEdit(&w);
+    grid->addWidget(new QLabel(QStringLiteral("Monto:"), &w), 0, 0);
+    grid->addWidget(enGrilla, 0, 1);
+    auto* fila = new QHBoxLayout;
+    auto* enFila = new QLineEdit(&w);
+    fila->addWidget(new QLabel(QStringLiteral("&Precio U."), &w));
+    fila->addWidget(enFila);
+    grid->addLayout(fila, 1, 0, 1, 2);
+    auto* form = new QFormLayout;
+    auto* enForm = new QLineEdit(&w);
+    form->addRow(QStringLiteral("Descuento"), enForm);
+    grid->addLayout(form, 2, 0, 1, 2);
+    auto* suelta = new QLineEdit(&w);
+    auto* compa = new QLabel(QStringLiteral("Recargo"), &w);
+    compa->setBuddy(suelta);
+    const struct { QLineEdit* box; const char* name; } cases[] = {
+        {enGrilla, "Monto"}, {enFila, "Precio U."}, {enForm, "Descuento"}, {suelta, "Recargo"}};
+    for (const auto& c : cases) {
+        markAmountBox(c.box);
+        MessageRecorder m;
+        c.box->setFocus();
+        QTest::keyClicks(c.box, QStringLiteral("1a"));
+        EXPECT_EQ(c.box->text(), QStringLiteral("1")) << c.name;
+        ASSERT_EQ(m.shown.size(), 1u) << c.name;
+        EXPECT_EQ(m.shown[0].text, invalidNumberMessage(QString::fromUtf8(c.name)));
+    }
+}
+
 TEST(InputBoxes, ARefusalLastsNoLongerThanTheEntryItRefused)
 {
     // Typed in one burst and left.

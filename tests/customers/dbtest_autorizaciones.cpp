@@ -12,6 +12,8 @@
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "customers/frmClientesAutorizarCuentaCorriente.h"
+#include "core/WindowRegistry.h"
+#include "customers/CustomersWindows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -391,6 +393,25 @@ TEST_F(Autorizaciones, AccountsAwaitingAuthorisationAndTheirSearch)
     EXPECT_EQ(lst->topLevelItemCount(), 0);
     QTest::keyClick(nombre, Qt::Key_Backspace); // back to two: the last result stays
     EXPECT_EQ(lst->topLevelItemCount(), 0);
+
+    // The account decided in the customer's form ("Aplicar") leaves the list once the form closes.
+    {
+        frmClientesAutorizarCuentaCorriente w2;
+        w2.show();
+        auto* lst2 = w2.findChild<QTreeWidget*>(QStringLiteral("lstClientes"));
+        ASSERT_EQ(lst2->topLevelItemCount(), 1);
+        if (!WindowRegistry::instance().isRegistered(QStringLiteral("frmClientesCargar"))) registerCustomersWindows();
+        WindowRegistry::instance().setModalRunner([&](QWidget* f) {
+            EXPECT_EQ(f->property("vAccion").toInt(), 8);
+            adm().query(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = 2 WHERE cliClienteId = ?"), {pend});
+        });
+        lst2->setCurrentItem(lst2->topLevelItem(0));
+        lst2->setFocus();
+        QTest::keyClick(lst2, Qt::Key_Return);
+        WindowRegistry::instance().setModalRunner({});
+        EXPECT_EQ(lst2->columnCount(), 5);
+        EXPECT_EQ(lst2->topLevelItemCount(), 0) << "the decided account is no longer listed as pending";
+    }
 
     clsAppClientesClientes c;
     QTreeWidget personas;

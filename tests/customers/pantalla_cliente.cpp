@@ -6,6 +6,7 @@
 #include "MessageRecorder.h"
 #include "customers/frmClientesCargar.h"
 #include "shell/MenuDispatcher.h"
+#include "core/WindowRegistry.h"
 #include "shell/frmMain.h"
 
 #include <QGuiApplication>
@@ -67,6 +68,30 @@ TEST(PantallaCliente, EveryPageShowsWholeWithoutScrolling)
             EXPECT_EQ(c->visibleRegion().boundingRect(), c->rect()) << n;
         }
     }
+    // A second customer form opens inside the work area too, never half out of it.
+    ExecuteMenuCode(QStringLiteral("mnClientesCargar"));
+    qvtest::settleWindows();
+    int dentro = 0;
+    for (QMdiSubWindow* s : world.main()->mdiArea()->subWindowList()) {
+        if (!qobject_cast<frmClientesCargar*>(s->widget()) && !s->widget()->findChild<frmClientesCargar*>()) continue;
+        EXPECT_TRUE(area.contains(s->geometry())) << s->x() << "," << s->y() << " " << s->width() << "x" << s->height()
+                                                  << " in " << area.width() << "x" << area.height();
+        ++dentro;
+    }
+    EXPECT_EQ(dentro, 2);
+    // One more as a window of its own (an invoice's "new customer"): on the screen, over the work area.
+    bool visto = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* f) {
+        visto = true;
+        qvtest::settleWindows();
+        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(pantalla.contains(f->frameGeometry()))
+            << f->frameGeometry().x() << "," << f->frameGeometry().y() << " " << f->frameGeometry().width() << "x"
+            << f->frameGeometry().height() << " on " << pantalla.width() << "x" << pantalla.height();
+    });
+    WindowRegistry::instance().open(QStringLiteral("frmClientesCargar"), false, {{"vAccion", 9}}, WindowRegistry::Show::Modal);
+    WindowRegistry::instance().setModalRunner({});
+    EXPECT_TRUE(visto);
 }
 
 // The reference tables' window, its lists filled, lies on the screen with its five lists and

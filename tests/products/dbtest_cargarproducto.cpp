@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -812,6 +814,28 @@ TEST_F(CargarProducto, RefusedSaveKeepsEveryRowTyped)
     // The save's progress dialog has gone and given the form back.
     EXPECT_FALSE(qv::ProgressDialog::isBusy(f.get()));
     EXPECT_TRUE(f->isEnabled());
+}
+
+// Enter in the products grid goes to the next product row (the grid's own Enter), not to the
+// next column as Enter elsewhere moves on.
+TEST_F(CargarProducto, EnterInTheProductsGridGoesToTheNextRow)
+{
+    auto f = open();
+    entrada(f.get(), QStringLiteral("rojo"));
+    click(f.get(), "Command1");
+    entrada(f.get(), QStringLiteral("azul"));
+    click(f.get(), "Command1");
+    ASSERT_EQ(rows(f.get(), "grdProd"), 2);
+    auto* grid = child<QTableView>(f.get(), "grdProd");
+    QApplication::setActiveWindow(f.get());
+    grid->setFocus();
+    const int primera = grid->horizontalHeader()->logicalIndexAt(0);
+    grid->setCurrentIndex(grid->model()->index(0, primera));
+    f->objProducto->rsProductos->MoveFirst();
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->currentIndex().column(), primera) << "Enter moved to the next column";
+    EXPECT_TRUE(grid->hasFocus());
 }
 
 TEST_F(CargarProducto, EditOfAStoredFamilyKeepsUnitAndFlags)

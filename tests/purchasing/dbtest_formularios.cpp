@@ -298,7 +298,8 @@ TEST_F(ComprasFormularios, PreOrderEnteredConfirmedAndBought)
 }
 
 // The customer row of the order data panel: the Down key enters the name list, each move in it
-// chooses that customer, Enter closes it; a code not on file leaves no customer (-1, code "0").
+// chooses that customer, Enter closes it, a letter goes back to the name; a code not on file leaves
+// no customer (-1, code "0").
 TEST_F(ComprasFormularios, CustomerBoxFollowsTheListAndTheCode)
 {
     const int a = scalarInt(QStringLiteral("SELECT COALESCE(MAX(cliClienteId), 0) + 1 FROM vel_clientes"));
@@ -326,13 +327,20 @@ TEST_F(ComprasFormularios, CustomerBoxFollowsTheListAndTheCode)
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(f.ClienteID, a + 1);
     EXPECT_EQ(nombre->text(), QStringLiteral("ZAPATERIA SUR"));
-    QTest::keyClick(lista, Qt::Key_Z);  // a letter goes back to the name box, choosing nothing else
-    EXPECT_TRUE(nombre->hasFocus());
-    EXPECT_EQ(f.ClienteID, a + 1);
     lista->setFocus();
     QTest::keyClick(lista, Qt::Key_Return);
     EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(f.ClienteID, a + 1);
+    // A letter typed in the list goes back to the name box, which takes it after the name shown.
+    nombre->setFocus();
+    nombre->selectAll();
+    QTest::keyClicks(nombre, QStringLiteral("ZAP"));
+    ASSERT_TRUE(lista->isVisible());
+    QTest::keyClick(nombre, Qt::Key_Down);
+    const QString antes = nombre->text();
+    QTest::keyClick(lista, 'A');
+    EXPECT_TRUE(nombre->hasFocus());
+    EXPECT_EQ(nombre->text(), antes + QLatin1Char('A'));
 
     struct { QString texto; int cliente; const char* codigo; const char* nombre; } casos[] = {
         {QStringLiteral("00") + QString::number(a), a, nullptr, "ZAPATA HNOS"},

@@ -395,7 +395,7 @@ TEST_F(SemanaCompras, OrderStripLineIsItsQuantityTimesItsPriceAfterARefusal)
             ASSERT_EQ(sub->text(), QStringLiteral("0,10"));
             // The refusal is a message box that takes the focus while it is up, as on screen;
             // the window gets it back when it closes.
-            EXPECT_EQ(qvtest::typeKeysUnderModalMessages(cant, w, c.rechazada), (std::vector<QString>{negativeNumberMessage()}));
+            EXPECT_EQ(qvtest::typeKeysUnderModalMessages(cant, w, c.rechazada), (std::vector<QString>{negativeNumberMessage(QStringLiteral("Cant."))}));
             messages.reset();  // the recorder answers the messages again
             messages = std::make_unique<qvtest::MessageRecorder>();
             if (c.valida && !c.sinSalir) tipear(cant, QString::fromLatin1(c.valida));

@@ -5,6 +5,8 @@
 #include "SignIn.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
+#include "core/EnterAsTab.h"
+#include "core/ListaRapida.h"
 #include "core/Session.h"
 #include "core/WindowFit.h"
 #include "core/WindowRegistry.h"
@@ -19,7 +21,12 @@
 #include <QPointer>
 #include <QHash>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSet>
@@ -195,6 +202,128 @@ TEST_F(AllWindows, EveryRegisteredMenuWindowOpensAndClosesWithoutAMessage)
     reg.setModalRunner({});
     reg.clear();
     EXPECT_GT(opened, 100);
+}
+
+// A clerk's name search in every customer and supplier name list of every window the menus open:
+// three letters in the name box, Down, Down, Enter takes the entry the arrows reached (the box
+// shows it, the list closes) whatever key filters the window installed; a letter typed in the
+// list goes back to the box; the open list floats over the form, so nothing under it moves.
+TEST_F(AllWindows, EveryNameListTakesTheEntryTheArrowsReachAndFloatsOverTheForm)
+{
+    for (const char* n : {"ZZBARRIDO UNO", "ZZBARRIDO DOS", "ZZBARRIDO TRES"}) {
+        TestDb::admin().query(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES (?)"), {QString::fromLatin1(n)});
+        TestDb::admin().query(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES (?)"), {QString::fromLatin1(n)});
+    }
+    WindowRegistry& reg = WindowRegistry::instance();
+    reg.clear();
+    registerAllWindows();
+    QSet<QString> probadas;
+    int listas = 0;
+    int grillas = 0;
+    const auto soltar = [](int key) {
+        // The release goes where the focus is by then, as the keyboard sends it.
+        if (QWidget* f = QApplication::focusWidget()) QTest::keyRelease(f, Qt::Key(key));
+    };
+    const auto tecla = [&](QWidget* w, int key) {
+        QTest::keyPress(w, Qt::Key(key));
+        soltar(key);
+        settle();
+    };
+    const auto probar = [&](QWidget* ventana, const QString& cls) {
+        if (probadas.contains(cls)) return;
+        probadas << cls;
+        settle();
+        for (QListWidget* lista : ventana->findChildren<QListWidget*>()) {
+            const QString nombre = lista->objectName();
+            if (nombre != QLatin1String("cboCliente") && nombre != QLatin1String("cboProveedor")) continue;
+            SCOPED_TRACE((cls + QLatin1Char('.') + nombre).toStdString());
+            ListaRapida* lr = ListaRapida::de(lista);
+            if (!lr) {
+                ADD_FAILURE() << "the name list is no quick-pick list";
+                continue;
+            }
+            QLineEdit* caja = lr->caja();
+            if (!caja->isVisible() || !caja->isEnabled() || caja->isReadOnly() || !lista->isEnabled()) continue;
+            ++listas;
+            QApplication::setActiveWindow(caja->window());
+            caja->setFocus();
+            caja->selectAll();
+            settle();
+            // What lies under the box, as it stands before the list opens.
+            QHash<QWidget*, QRect> debajo;
+            QWidget* host = lista->parentWidget();
+            for (QWidget* w : host->findChildren<QWidget*>())
+                if (w != lista && !lista->isAncestorOf(w) && w->isVisible() && w->mapTo(host, QPoint()).y() > caja->mapTo(host, QPoint()).y())
+                    debajo.insert(w, QRect(w->mapTo(host, QPoint()), w->size()));
+            QTest::keyClicks(caja, QStringLiteral("ZZB"));
+            settle();
+            ASSERT_TRUE(lista->isVisible()) << "three letters show the list";
+            ASSERT_GE(lista->count(), 2);
+            for (auto it = debajo.cbegin(); it != debajo.cend(); ++it)
+                EXPECT_EQ(QRect(it.key()->mapTo(host, QPoint()), it.key()->size()), it.value())
+                    << it.key()->objectName().toStdString() << " moved when the list opened";
+            EXPECT_GE(lista->mapTo(host, QPoint()).y(), caja->mapTo(host, QPoint()).y()) << "the list opens under its box";
+            tecla(caja, Qt::Key_Down);
+            EXPECT_EQ(QApplication::focusWidget(), lista) << "Down enters the list";
+            tecla(lista, Qt::Key_Down);
+            const QString esperado = lista->item(1)->text();
+            tecla(lista, Qt::Key_Return);
+            EXPECT_EQ(caja->text().trimmed(), esperado.trimmed()) << "Enter takes the entry the arrows reached";
+            EXPECT_FALSE(lista->isVisible()) << "the list closes on Enter";
+            // A letter typed in the list belongs to the name.
+            caja->setFocus();
+            caja->selectAll();
+            QTest::keyClicks(caja, QStringLiteral("ZZB"));
+            settle();
+            if (!lista->isVisible()) continue;
+            tecla(caja, Qt::Key_Down);
+            const QString antes = caja->text();
+            tecla(lista, Qt::Key_A);
+            EXPECT_EQ(QApplication::focusWidget(), caja) << "a letter goes back to the box";
+            EXPECT_EQ(caja->text(), antes + QLatin1Char('a')) << "the box takes the letter"; // Key_A types "a"
+        }
+        // A grid with its own Enter rule keeps it: Enter never takes the focus out of it.
+        for (QTableView* g : ventana->findChildren<QTableView*>()) {
+            if (!tieneEnterPropio(g) || !g->isVisible() || !g->isEnabled()) continue;
+            SCOPED_TRACE((cls + QLatin1Char('.') + g->objectName()).toStdString());
+            QApplication::setActiveWindow(g->window());
+            g->setFocus();
+            settle();
+            if (!g->hasFocus()) continue;
+            ++grillas;
+            tecla(g, Qt::Key_Return);
+            QWidget* f = QApplication::focusWidget();
+            EXPECT_TRUE(f == g || (f && g->isAncestorOf(f))) << "Enter left the grid for " << (f ? f->objectName().toStdString() : "none");
+        }
+    };
+    reg.setModalRunner([&](QWidget* w) { probar(w, QString::fromLatin1(w->metaObject()->className())); });
+    for (const MenuCodeEntry& e : menuCodeEntries()) {
+        if (e.kind != MenuActionKind::Window || !*e.window) continue;
+        const QString cls = QString::fromLatin1(e.window);
+        if (!reg.isRegistered(cls) || probadas.contains(cls)) continue;
+        SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(QString::fromLatin1(e.code), cls).toStdString());
+        qvtest::MessageRecorder msgs;
+        CurrentModule() = moduleOf(e.table);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.cbegin(), tops.cend());
+        try {
+            QPointer<QWidget> w = reg.open(cls, e.shared, e.settings,
+                                           e.modal ? WindowRegistry::Show::Modal : WindowRegistry::Show::Modeless);
+            if (w && !e.modal) probar(w, cls);
+            if (w) w->close();
+        } catch (const std::exception& ex) {
+            ADD_FAILURE() << "threw: " << ex.what();
+        }
+        settle();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (!before.contains(t) && t->isVisible()) t->close();
+        settle();
+    }
+    CurrentModule() = 0;
+    reg.setModalRunner({});
+    reg.clear();
+    EXPECT_GT(listas, 10);
+    EXPECT_GT(grillas, 0);
 }
 
 } // namespace

@@ -404,6 +404,11 @@ TEST_F(RemitosInternos, SearchListsByModeAndStockFiguresReadTheServer)
     EXPECT_EQ(it->text(3), QStringLiteral("Depósito Obra"));
     EXPECT_EQ(it->text(4), QStringLiteral("qvt_smv_admin"));
     EXPECT_EQ(it->text(5), QStringLiteral("ENVIADO"));
+    // Shown whole: no column is narrower than its texts (the date never reads "30/12/20…").
+    lst.resize(900, 300);
+    lst.show();
+    for (int c = 0; c < lst.columnCount(); ++c)
+        EXPECT_GE(lst.columnWidth(c), lst.fontMetrics().horizontalAdvance(it->text(c))) << "column " << c << ": " << it->text(c).toStdString();
     o.setGrillaBuscar(2, hoy, hoy, 8, &lst);  // on its way to warehouse 2
     EXPECT_GE(lst.topLevelItemCount(), 1);
     o.setGrillaBuscar(1, hoy.addDays(1), hoy.addDays(1), 4, &lst);

@@ -229,6 +229,9 @@ void frmCompraCargarFactura::initForm()
     ui->cboMeses->setCurrentIndex(hoy.month() - 1);
     MainFunctions().llenacbo(ui->proProveedorId, QStringLiteral("getProveedores"), QVariantList{0});
     ui->proProveedorId->setCurrentIndex(-1);
+    // A new invoice has no supplier yet: neither the last one's code nor its letters.
+    ui->txtCodigo->setText(QStringLiteral("0"));
+    ui->cboTipoDoc->clear();
     m_llenando = false;
     m_factura->IniciaGrillaProductosInical(ui->grdProductos);
     m_factura->IniciaGrillaImpuestos(ui->grdImpuesto);

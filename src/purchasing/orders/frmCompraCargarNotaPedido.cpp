@@ -75,25 +75,19 @@ frmCompraCargarNotaPedido::frmCompraCargarNotaPedido(QWidget* parent)
     connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { productoDeLista(true); }); });
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.size() < 3) return;
+        const QSignalBlocker quieta(ui->cboCliente);
         runGuarded([&] { MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t}); });
         ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        ClienteID = it->data(Qt::UserRole).toInt();
-        ui->txtCodigo->setText(QString::number(ClienteID));
-        ui->txtCliente->setText(it->text());
-        ui->cboCliente->setVisible(false);
-    });
-    // The customer list from the keyboard: Down from the name, the first customer on entry,
-    // Enter or a double click take it, any other key goes back to the name.
-    new ListaRapida(ui->txtCliente, ui->cboCliente,
+    // The customer list: the customer its selection reaches (a click, the arrows, the first on
+    // entry) is taken; Enter or a double click also close it; a letter goes back to the name.
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente,
                     [this](QListWidgetItem* it) {
                         if (!it) return;
                         ClienteID = it->data(Qt::UserRole).toInt();
                         ui->txtCodigo->setText(QString::number(ClienteID));
                         ui->txtCliente->setText(it->text());
-                    },
-                    true);
+                    });
 }
 
 frmCompraCargarNotaPedido::~frmCompraCargarNotaPedido() = default;

@@ -3,6 +3,8 @@
 #include "ui_frmCompraCargarNotaPedidoConDatos.h"
 
 #include "core/EscapeGuard.h"
+#include "core/ListaRapida.h"
+#include "core/SavingButtons.h"
 #include "core/DocumentGridModel.h"
 #include "core/EnterAsTab.h"
 #include "core/GridSort.h"
@@ -102,6 +104,7 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
     ui->cboProd->installEventFilter(this);
     ui->Frame2->installEventFilter(this);
     ui->grdProductos->installEventFilter(this);
+    enterPropio(ui->grdProductos); // Enter goes to the next row
     // The pending-deliveries band starts folded; a double click unfolds or folds it.
     ui->Frame2->setFixedHeight(twipsToPixels(500));
     // Grid cells take a typed "." as the decimal comma; Enter in a cell goes on to the next row.
@@ -129,6 +132,8 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
     connect(ui->Command1, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::cargarProductos));
     connect(ui->Command4, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::agregarRenglon));
     connect(ui->cmdGuardar, &QPushButton::clicked, this, guarded(&frmCompraCargarNotaPedidoConDatos::guardarPaso1));
+    // The second step opens where "Guardar" was clicked: its buttons wait a double click's time.
+    m_pasoGuardar = new BotonesTrasDobleClic(this, {ui->Command2, ui->Command3});
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
     connect(ui->Command5, &QPushButton::clicked, this, [this] {
@@ -175,15 +180,7 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
     });
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCliente(); }); });
     // Moving through the customer list fills the code and name at once; a double click also closes it.
-    ui->cboCliente->installEventFilter(this);
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this](int r) {
-        if (r >= 0) runGuarded([this] { clienteElegido(); });
-    });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { runGuarded([this] { clienteElegido(); }); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] {
-        runGuarded([this] { clienteElegido(); });
-        ui->cboCliente->setVisible(false);
-    });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { clienteElegido(); }); });
 }
 
 frmCompraCargarNotaPedidoConDatos::~frmCompraCargarNotaPedidoConDatos() = default;
@@ -745,6 +742,7 @@ void frmCompraCargarNotaPedidoConDatos::guardarPaso1()
     setTotales();
     ui->cboProd->setVisible(false);  // the entry's match list is put away with the entry
     ui->frmOtrosDatos->setVisible(true);
+    m_pasoGuardar->abierto();
     ui->Frame3->setEnabled(false);
     ui->frmProductos->setEnabled(false);
     m_orden->odcSubTotal = numero(ui->txtMonto);
@@ -962,6 +960,7 @@ void frmCompraCargarNotaPedidoConDatos::mostrarCliente()
 void frmCompraCargarNotaPedidoConDatos::buscarCliente()
 {
     if (ui->txtCliente->text().size() < 3) return;
+    const QSignalBlocker quieta(ui->cboCliente);
     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
     ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }

@@ -12,6 +12,7 @@ namespace qv {
 
 class clsAppComprasNotaPedido;
 class clsAppProveedoresProveedores;
+class BotonesTrasDobleClic;
 
 // "Nota de Compra": a purchase order to one supplier in one currency. The buyer picks the
 // supplier (and a framework agreement where it has them), loads its products with stock,
@@ -58,6 +59,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    BotonesTrasDobleClic* m_pasoGuardar = nullptr; // the second step's buttons wait a double click's time
     void conectarGrilla();
     void proveedorElegido();
     void monedaElegida();

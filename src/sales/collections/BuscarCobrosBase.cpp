@@ -68,11 +68,13 @@ void BuscarCobrosBase::conectar()
     connect(nombre, &QLineEdit::textEdited, this, [clientes](const QString& t) {
         runGuarded([&] {
             if (t.size() < 3) return;
+            const QSignalBlocker quieta(clientes);
             MainFunctions().llenaLst(clientes, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             clientes->setVisible(clientes->count() > 0);
         });
     });
-    // A click picks the customer; a double click or Enter also hides the list.
+    // The customer the list's selection reaches (a click, the arrows) is the chosen one; a double
+    // click or Enter also hides the list.
     const auto elegir = [this, codigo, nombre](QListWidgetItem* it) {
         const int antes = m_clienteId;
         m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
@@ -80,8 +82,7 @@ void BuscarCobrosBase::conectar()
         codigo->setText(it ? QString::number(m_clienteId) : QStringLiteral("0"));
         if (it) nombre->setText(it->text());
     };
-    connect(clientes, &QListWidget::itemClicked, this, elegir);
-    new ListaRapida(nombre, clientes, elegir, true);
+    listaRapidaQueToma(nombre, clientes, elegir);
     selectTextOnFocus({codigo, nombre, hijo<QLineEdit>(this, "txtNroDesde"), hijo<QLineEdit>(this, "txtNroHasta")});
     connect(hijo<QPushButton>(this, "cmbBuscar"), &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir"})

@@ -379,7 +379,11 @@ void PanelPagos::cambioFormaCobro()
 {
     QComboBox* formas = w<QComboBox>("cboFormaCobro");
     if (formas->currentIndex() < 0) return;
+    // The bank data go with the form of payment; the amount the clerk typed stays.
+    QLineEdit* monto = w<QLineEdit>("txtMonto");
+    const QString tecleado = monto->text();
     limpiarBanco();
+    monto->setText(tecleado);
     const int forma = itemData(formas);
     const int kind = kindOfForma(forma);
     const char* nombres[] = {"frmCheques", "frmChequePropio", "frmDeposito", "frmTarjeta", "frmMonedaExtrangera", "frmNotaCredito", "frmRecibo"};

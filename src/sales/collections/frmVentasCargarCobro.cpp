@@ -5,6 +5,7 @@
 #include "core/SelectOnFocus.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
+#include "core/SavingButtons.h"
 #include "core/FormControls.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -61,6 +62,7 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         runGuarded([&] {
             if (t.size() < 3) return;
+            const QSignalBlocker quieta(ui->cboCliente);
             MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
@@ -72,14 +74,13 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
         if (it) ui->txtCliente->setText(it->text());
         cargarCliente();
     };
-    connect(ui->cboCliente, &QListWidget::itemClicked, this,
-            [elegirCliente](QListWidgetItem* it) { runGuarded([&] { elegirCliente(it); }); });
-    new ListaRapida(ui->txtCliente, ui->cboCliente, elegirCliente, true);
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegirCliente);
     selectTextOnFocus({ui->txtCodigo, ui->txtCliBarcode, ui->txtCliente});
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
     // The "Pago" cells read amounts by the shared rule of typed numbers ("2.5" is 2,5; "1.000,50").
     ui->grdFactura->setItemDelegate(new CellDelegate(ui->grdFactura));
     ui->grdFactura->installEventFilter(this);
+    enterPropio(ui->grdFactura); // Enter goes to the next instalment
     connect(ui->grdFactura, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (m_obj && m_obj->rsProductos) m_obj->rsProductos->Move(i.row());
     });
@@ -98,7 +99,7 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     // The save panel opens where Guardar was clicked: the second click of a double click on it
     // must not store the collection unseen, so its buttons take the mouse once a double click's
     // time has passed.
-    for (QPushButton* b : {ui->Command11, ui->Command3, ui->Command2}) b->installEventFilter(this);
+    m_panelGuardar = new BotonesTrasDobleClic(this, {ui->Command11, ui->Command3, ui->Command2});
     connect(ui->Command11, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(true); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(false); }); });
     connect(ui->cmdLimpiar, &QPushButton::clicked, this, [this] { runGuarded([this] { initForm(); }); });
@@ -138,11 +139,6 @@ bool frmVentasCargarCobro::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    if ((o == ui->Command11 || o == ui->Command3 || o == ui->Command2) && m_panelAbierto.isValid() &&
-        m_panelAbierto.elapsed() < QApplication::doubleClickInterval() &&
-        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
-         e->type() == QEvent::MouseButtonDblClick))
-        return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -325,7 +321,7 @@ void frmVentasCargarCobro::abrirGuardar()
     ui->frmDetalle->setEnabled(false);
     ui->frmBotones->setEnabled(false);
     ui->frmGuardar->show();
-    m_panelAbierto.start();
+    m_panelGuardar->abierto();
 }
 
 // What the confirmation panel is for, in the clerk's words: the documents the collection pays,

@@ -17,6 +17,7 @@ namespace qv {
 
 class clsAppVentasCobros;
 class PanelPagos;
+class BotonesTrasDobleClic;
 
 // The collection window: the customer, the box and the document type; the customer's open
 // instalments; the payment-line panel; the confirmation panel with the surplus receipt; the save
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<clsAppVentasCobros> m_obj;
     int m_clienteId = 0;
     bool m_loaded = false;
-    QElapsedTimer m_panelAbierto; // since the save panel opened (its buttons wait a double click's time)
+    BotonesTrasDobleClic* m_panelGuardar = nullptr; // the save panel's buttons wait a double click's time
     PanelPagos* m_panel = nullptr;
 };
 

@@ -43,6 +43,7 @@ frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent),
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         runGuarded([&] {
             if (t.size() < 3) return;
+            const QSignalBlocker quieta(ui->cboCliente);
             MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
@@ -53,9 +54,7 @@ frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent),
         if (it) ui->txtCliente->setText(it->text());
         cargarDatosCliente();
     };
-    connect(ui->cboCliente, &QListWidget::itemClicked, this,
-            [elegirCliente](QListWidgetItem* it) { runGuarded([&] { elegirCliente(it); }); });
-    new ListaRapida(ui->txtCliente, ui->cboCliente, elegirCliente, true);
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegirCliente);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmar(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarEImprimir(); }); });

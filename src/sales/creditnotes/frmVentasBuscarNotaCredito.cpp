@@ -73,6 +73,7 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         runGuarded([&] {
             if (t.size() < 3) return;
+            const QSignalBlocker quieta(ui->cboCliente);
             MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
@@ -90,9 +91,8 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
         ui->txtCodigo->setText(QString::number(m_clienteId));
         ui->txtCliente->setText(it->text());
     };
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, elegir);
     // Double click or Enter picks and hides; Down from the name box enters the list.
-    new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegir);
     selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmbBuscar_Click(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular})

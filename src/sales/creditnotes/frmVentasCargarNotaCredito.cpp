@@ -90,6 +90,7 @@ void frmVentasCargarNotaCredito::conectar()
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         runGuarded([&] {
             if (t.size() < 3) return;
+            const QSignalBlocker quieta(ui->cboCliente);
             MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
@@ -105,9 +106,8 @@ void frmVentasCargarNotaCredito::conectar()
             cargarDatosCliente();
         });
     };
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, elegir);
     // Double click or Enter picks and hides; Down from the name box enters the list.
-    new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegir);
     connect(ui->cboTipoDoc, &QComboBox::currentIndexChanged, this, guardado(&frmVentasCargarNotaCredito::elegirTipoDoc));
     connect(ui->Command2, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::confirmarCabecera));
     connect(ui->chkSinProductos, &QCheckBox::toggled, this, [this](bool on) {

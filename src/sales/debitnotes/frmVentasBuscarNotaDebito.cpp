@@ -31,13 +31,7 @@ frmVentasBuscarNotaDebito::frmVentasBuscarNotaDebito(QWidget* parent)
         ui->frmNroPedido->hide();
     });
     connect(ui->cmdAnular, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
-    // A customer highlighted in the list, by the arrows or on entering it, is the chosen one.
-    connect(ui->cboCliente, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* it) {
-        if (!it) return;
-        setClienteID(it->data(Qt::UserRole).toInt());
-        ui->txtCodigo->setText(QString::number(getClienteID()));
-        ui->txtCliente->setText(it->text());
-    });
+    // The customer the list highlights is taken by the shared name list (BuscarCobrosBase).
     for (QLineEdit* t : {ui->txtCodigo, ui->txtCliente}) t->installEventFilter(this);
 }
 

@@ -83,6 +83,7 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         runGuarded([&] {
             if (t.size() < 3) return;
+            const QSignalBlocker quieta(ui->cboCliente);
             MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
@@ -101,16 +102,10 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
             cargarDatosCliente();
         });
     };
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this, elegir](QListWidgetItem* it) {
-        if (it->data(Qt::UserRole).toInt() != m_clienteId) elegir(it);  // not chosen already by the highlight
-    });
     // An entry highlighted by the arrows, or the first one on entering the list, is chosen at once.
-    connect(ui->cboCliente, &QListWidget::currentItemChanged, this, [this, elegir](QListWidgetItem* it) {
-        if (it && ui->cboCliente->isVisible()) elegir(it);
-    });
     // Down from the name box enters the list; double click or Enter chooses and hides it; any
     // other key returns to the name box; leaving the list hides it.
-    new ListaRapida(ui->txtCliente, ui->cboCliente, elegir, true);
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegir);
     ui->cboCliente->installEventFilter(new AlSalirOculta(ui->cboCliente));
     // Entering a box selects its whole text, however it was reached.
     selectTextOnFocus({ui->txtMonto, ui->txtBoni, ui->txtBoniNC, ui->txtBonifFinal, ui->txtCom, ui->txtNoGrab, ui->txtCodigo,

@@ -2,6 +2,7 @@
 #include "ui_frmVentasBuscarRemito.h"
 
 #include "core/EnterAsTab.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -110,6 +111,7 @@ frmVentasBuscarRemito::frmVentasBuscarRemito(QWidget* parent) : QDialog(parent),
     connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
         runGuarded([&] {
             if (t.size() < 3) return;
+            const QSignalBlocker quieta(ui->cboCliente);
             MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
         });
@@ -128,12 +130,7 @@ frmVentasBuscarRemito::frmVentasBuscarRemito(QWidget* parent) : QDialog(parent),
     auto* teclas = new TeclasCliente(ui->txtCliente, ui->cboCliente, tomar);
     ui->txtCliente->installEventFilter(teclas);
     ui->txtCodigo->installEventFilter(teclas);
-    ui->cboCliente->installEventFilter(teclas);
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [tomar] { tomar(); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this, tomar] {
-        tomar();
-        ui->cboCliente->hide();
-    });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [tomar](QListWidgetItem*) { runGuarded(tomar); });
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdImport})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });

@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -120,22 +121,18 @@ frmVentasCargarRemitoFacturar::frmVentasCargarRemitoFacturar(QWidget* parent)
                                             WindowRegistry::Show::Modal);
         });
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        runGuarded([this, it] {
-            m_clienteId = it->data(Qt::UserRole).toInt();
-            ui->txtCodigo->setText(QString::number(m_clienteId));
-            ui->txtCliente->setText(it->text());
-            cargarDatosCliente();
-        });
-    });
-    connect(ui->cboCliente, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) {
-        runGuarded([this, it] {
-            m_clienteId = it->data(Qt::UserRole).toInt();
-            ui->txtCodigo->setText(QString::number(m_clienteId));
-            ui->txtCliente->setText(it->text());
-            ui->cboCliente->setVisible(false);
-            cargarDatosCliente();
-        });
+    // The name list takes the customer its selection reaches (a click, the arrows, Enter); with
+    // none selected the window has no customer.
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
+        if (!it) {
+            ui->txtCodigo->setText(QStringLiteral("0"));
+            m_clienteId = -1;
+            return;
+        }
+        m_clienteId = it->data(Qt::UserRole).toInt();
+        ui->txtCodigo->setText(QString::number(m_clienteId));
+        ui->txtCliente->setText(it->text());
+        cargarDatosCliente();
     });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] {
         if (!m_cargandoLista) runGuarded([this] { cboProd_Click(); });
@@ -220,10 +217,6 @@ bool frmVentasCargarRemitoFacturar::eventFilter(QObject* o, QEvent* e)
             ui->cboProd->setFocus();
             return true;
         }
-        if (o == ui->txtCliente && k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
-            ui->cboCliente->setFocus();
-            return true;
-        }
         if (o == ui->cboProd && !k->text().isEmpty()) {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 if (QListWidgetItem* it = ui->cboProd->currentItem()) {
@@ -240,9 +233,8 @@ bool frmVentasCargarRemitoFacturar::eventFilter(QObject* o, QEvent* e)
         if (o == ui->txtCodigo && k->key() == Qt::Key_F1) ui->Command13->click();
         else if (o == ui->txtCliente && ui->txtCliente->text().size() >= 3) {
             runGuarded([this] {
-                m_cargandoLista = true;
+                const QSignalBlocker quieta(ui->cboCliente);
                 MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-                m_cargandoLista = false;
                 ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
             });
         } else if (o == ui->txtCodPrv) runGuarded([this] { txtCodPrv_KeyUp(); });
@@ -259,7 +251,7 @@ bool frmVentasCargarRemitoFacturar::eventFilter(QObject* o, QEvent* e)
             bool ok = false;
             const int n = ui->txtselec->text().toInt(&ok);
             ui->cboProd->setCurrentRow(ok && n + 1 < ui->cboProd->count() ? n + 1 : 0);
-        } else if (o == ui->cboCliente && ui->cboCliente->count() > 0) ui->cboCliente->setCurrentRow(0);
+        }
     } else if (t == QEvent::FocusOut) {
         if (o == ui->txtCodigo) runGuarded([this] { txtCodigo_LostFocus(); });
         else if (o == ui->txtCod) runGuarded([this] { txtCod_LostFocus(); });

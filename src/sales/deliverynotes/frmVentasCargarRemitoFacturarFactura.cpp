@@ -6,6 +6,8 @@
 #include "core/SavingButtons.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
+#include "core/ListaRapida.h"
+#include "core/SelectOnFocus.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -52,25 +54,30 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
     markDateBox(ui->txtFecha);
     for (QLineEdit* t : {ui->txtCodigoCli, ui->txtBultos, ui->txtValorDeclarado}) wireTxtNumber(t);
     wireComboFilter(ui->cboVendedor);
+    selectTextOnFocus({ui->txtCodigoCli, ui->txtCliente, ui->txtBultos, ui->txtValorDeclarado});
 
     auto guard = [](auto f) { return [f] { runGuarded(f); }; };
     connect(ui->txtCodigoCli, &QLineEdit::editingFinished, this, guard([this] { txtCodigoCli_LostFocus(); }));
     connect(ui->txtCliente, &QLineEdit::textEdited, this, guard([this] {
                 if (ui->txtCliente->text().size() < 3) return;
+                const QSignalBlocker quieta(ui->cboCliente);
                 MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
                 ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
             }));
-    connect(ui->cboCliente, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) {
-        runGuarded([this, it] {
-            ui->txtCodigoCli->setText(QString::number(it->data(Qt::UserRole).toInt()));
-            ui->txtCliente->setText(it->text());
-            ui->cboCliente->setVisible(false);
+    // The name list takes the customer its selection reaches (a click, the arrows, Enter); with
+    // none selected the window has no customer.
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
+        if (it) {
             cargarCliente(it->data(Qt::UserRole).toInt(), false);
-        });
+            return;
+        }
+        m_clienteId = -1;
+        ui->txtCodigoCli->setText(QStringLiteral("0"));
+        ui->cboTipoDoc->clear();
+        ui->lstPedidos->clear();
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        runGuarded([this, it] { cargarCliente(it->data(Qt::UserRole).toInt(), false); });
-    });
+    // "Notas de Pedido" grows while in use, over the controls below it.
+    listaQueCrece(ui->lstPedidos, 285, 1185);
     connect(ui->Command13, &QPushButton::clicked, this, guard([this] {
                 ui->Command13->setEnabled(false);
                 buscarClienteDesdeCajas(8, ui->txtCodigoCli, ui->txtCliente, [this](int id) { cargarCliente(id, true); });
@@ -119,6 +126,7 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
             }));
     // Enter moves to the next control; the grid's Enter (installed after) moves to the next line.
     installEnterAsTab(this);
+    enterPropio(ui->grdProductos);
     for (QWidget* w : findChildren<QLineEdit*>()) w->installEventFilter(this);
     ui->grdProductos->installEventFilter(this);
 }
@@ -141,11 +149,6 @@ bool frmVentasCargarRemitoFacturarFactura::eventFilter(QObject* o, QEvent* e)
     }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (o == ui->txtCliente && k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
-            ui->cboCliente->setFocus();
-            if (ui->cboCliente->count() > 0) ui->cboCliente->setCurrentRow(0);
-            return true;
-        }
         // The arrows move between the controls like Tab and Shift+Tab.
         if (qobject_cast<QLineEdit*>(o) && o->parent() != ui->grdProductos->viewport()
             && (k->key() == Qt::Key_Right || k->key() == Qt::Key_Left)) {

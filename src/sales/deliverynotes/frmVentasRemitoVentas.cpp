@@ -86,76 +86,6 @@ QVariantMap abrirModal(const QString& clase, const QList<WindowSetting>& setting
     return filtro.values;
 }
 
-// A list that grows while it is in use: a click or the focus sets `alto`, a double click or
-// losing the focus `reposo` (twips). It grows over the controls below it, as a drop-down does:
-// its place in the layout keeps the resting height, so nothing else moves under the pointer.
-class ListaQueCrece : public QObject {
-public:
-    ListaQueCrece(QListWidget* lista, int reposo, int alto)
-        : QObject(lista), m_lista(lista), m_reposo(twipsToPixels(reposo)), m_alto(twipsToPixels(alto))
-    {
-        m_lugar = new QWidget(lista->parentWidget());
-        m_lugar->setObjectName(lista->objectName() + QStringLiteral("_lugar"));
-        m_lugar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        m_lugar->setFixedHeight(m_reposo);
-        m_lugar->setMinimumWidth(lista->minimumSizeHint().width());
-        if (QLayout* lay = lista->parentWidget()->layout()) delete lay->replaceWidget(lista, m_lugar);
-        m_lugar->installEventFilter(this);
-        lista->installEventFilter(this);
-        lista->viewport()->installEventFilter(this);
-        altura(m_reposo);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (o == m_lugar) colocar();
-            break;
-        case QEvent::FocusIn:
-            if (o == m_lista) altura(m_alto);
-            break;
-        case QEvent::FocusOut:
-            // A message box or a menu taking the focus is not the clerk leaving the list.
-            if (o == m_lista && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason
-                && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-                altura(m_reposo);
-            break;
-        case QEvent::MouseButtonPress:
-            if (o == m_lista->viewport()) altura(m_alto);
-            break;
-        case QEvent::MouseButtonDblClick:
-            if (o == m_lista->viewport()) altura(m_reposo);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void altura(int h)
-    {
-        m_actual = h;
-        // At rest the list shows its first line, not scroll bars that would fill its height.
-        const Qt::ScrollBarPolicy barras = h > m_reposo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-        m_lista->setHorizontalScrollBarPolicy(barras);
-        m_lista->setVerticalScrollBarPolicy(barras);
-        colocar();
-    }
-    void colocar()
-    {
-        QRect g = m_lugar->geometry();
-        g.setHeight(m_actual);
-        m_lista->setGeometry(g);
-        if (m_actual > m_reposo) m_lista->raise();
-    }
-
-    QListWidget* m_lista;
-    QWidget* m_lugar = nullptr;
-    int m_reposo, m_alto, m_actual;
-};
-
 double numeroDe(const QString& t)
 {
     double d = 0;
@@ -171,6 +101,7 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     // window's own keys (installed after, so heard first) keep theirs: Enter in the lines grid
     // and in the name lists, Down into a list.
     installEnterAsTab(this, true);
+    enterPropio(ui->grdProductos); // Enter goes to the next line
     ui->cboCliente->setVisible(false);
     ui->cboProd->setVisible(false);
     ui->frmMsg->setVisible(false);
@@ -182,7 +113,7 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     for (const char* t : {"GENERAR REMITO", "ACOPIO CERRADO", "ACOPIO ABIERTO", "ACOPIO LISTA", "ACOPIO DE LISTA SIN FACTURA!"})
         ui->cboRemito->addItem(QString::fromUtf8(t), ui->cboRemito->count());
     ui->lstPedidos->setSelectionMode(QAbstractItemView::MultiSelection);
-    new ListaQueCrece(ui->lstPedidos, 285, 1185);
+    listaQueCrece(ui->lstPedidos, 285, 1185);
     ui->lstCargos->setSelectionMode(QAbstractItemView::MultiSelection);
 
     auto guard = [](auto f) { return [f] { runGuarded(f); }; };

@@ -3,6 +3,7 @@
 #include "ui_frmVentasBuscarFactura.h"
 
 #include "core/EnterAsTab.h"
+#include "core/ListaRapida.h"
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -75,11 +76,9 @@ frmVentasBuscarFactura::frmVentasBuscarFactura(QWidget* parent) : QWidget(parent
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this] { elegirCliente(false); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirCliente(true); });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); });
     // A click on a customer chooses it and closes the list, so that "Buscar" is back where the
     // clerk goes to click it.
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { runGuarded([this] { elegirCliente(true); }); });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { elegirProducto(); }); });
     connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { elegirProducto(); }); });
     connect(ui->txtUltimos, qOverload<int>(&QComboBox::activated), this, [] {});
@@ -131,6 +130,9 @@ void frmVentasBuscarFactura::initForm()
         ui->cboCliente->setEnabled(false);
         ui->txtCodigo->setText(QString::number(intClienteId));
         ui->txtCodigo->setEnabled(false);
+        // The fixed customer is named beside its code, never a bare code beside an empty name.
+        QString nombre;
+        if (clientePorCodigo(QString::number(intClienteId), &nombre) > 0) ui->txtCliente->setText(nombre);
         m_clienteId = intClienteId;
     }
 }

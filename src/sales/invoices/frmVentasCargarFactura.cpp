@@ -6,6 +6,7 @@
 #include "ui_frmVentasCargarFactura.h"
 
 #include "core/CantidadProducto.h"
+#include "core/ListaRapida.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
@@ -103,8 +104,7 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { aceptarCabecera(); }); });
     connect(ui->Command13, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCliente(); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { nuevoCliente(); }); });
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this](int) { runGuarded([this] { elegirClienteDeLista(false); }); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { elegirClienteDeLista(true); }); });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirClienteDeLista(false); }); });
     // Any selection of the type (the user's, or the edit load's) reloads the type's taxes.
     connect(ui->cboTipoDoc, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         runGuarded([this] {

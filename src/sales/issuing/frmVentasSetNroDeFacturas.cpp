@@ -10,6 +10,8 @@
 #include "core/WindowRegistry.h"
 #include "ui_frmVentasSetNroDeFacturas.h"
 #include "core/InputBoxes.h"
+#include "core/ListaRapida.h"
+#include "core/SelectOnFocus.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -63,12 +65,11 @@ frmVentasSetNroDeFacturas::frmVentasSetNroDeFacturas(QWidget* parent)
     });
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this,
             [this] { reports::runGuarded([this] { txtCodigo_LostFocus(); }); });
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this,
-            [this] { reports::runGuarded([this] { cboCliente_Click(false); }); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this,
-            [this] { reports::runGuarded([this] { cboCliente_Click(true); }); });
     ui->txtCliente->installEventFilter(this);
-    ui->cboCliente->installEventFilter(this);
+    // The name list takes the customer its selection reaches; Enter and a double click also close it.
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente,
+                       [this](QListWidgetItem*) { reports::runGuarded([this] { cboCliente_Click(false); }); });
+    selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
     installEnterAsTab(this);
 }
 
@@ -106,25 +107,8 @@ void frmVentasSetNroDeFacturas::initForm()
 
 bool frmVentasSetNroDeFacturas::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Down) {
-            if (ui->cboCliente->isVisible()) {
-                ui->cboCliente->setFocus();
-                if (ui->cboCliente->count() > 0) ui->cboCliente->setCurrentRow(0);
-            }
-        } else {
-            reports::runGuarded([this] { txtCliente_KeyUp(); });
-        }
-    } else if (o == ui->cboCliente && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            reports::runGuarded([this] { cboCliente_Click(true); });
-            ui->txtCliente->setFocus();
-            return true;
-        }
-        if (!k->text().isEmpty() && k->text().at(0).isPrint()) ui->txtCliente->setFocus();
-    }
+    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down)
+        reports::runGuarded([this] { txtCliente_KeyUp(); });
     return QDialog::eventFilter(o, e);
 }
 

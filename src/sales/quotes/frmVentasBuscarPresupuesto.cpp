@@ -2,6 +2,7 @@
 #include "ui_frmVentasBuscarPresupuesto.h"
 
 #include "core/DateCriterion.h"
+#include "core/ListaRapida.h"
 #include "core/EnterAsTab.h"
 #include "core/MessageBox.h"
 #include "customers/ClientePorCodigo.h"
@@ -53,8 +54,7 @@ frmVentasBuscarPresupuesto::frmVentasBuscarPresupuesto(QWidget* parent)
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { elegirDeLista(false); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { elegirDeLista(true); });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirDeLista(false); }); });
     for (QWidget* w : {static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCliente),
                        static_cast<QWidget*>(ui->txtFecDesde), static_cast<QWidget*>(ui->txtFecHasta),
                        static_cast<QWidget*>(ui->cboCliente), static_cast<QWidget*>(ui->txtUltimos)})
@@ -232,6 +232,7 @@ void frmVentasBuscarPresupuesto::codigoLostFocus()
 void frmVentasBuscarPresupuesto::nombreKeyUp()
 {
     if (ui->txtCliente->text().size() < 3) return;
+    const QSignalBlocker quieta(ui->cboCliente);
     ui->cboCliente->clear();
     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
     ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
@@ -272,25 +273,9 @@ bool frmVentasBuscarPresupuesto::eventFilter(QObject* o, QEvent* e)
     // Entering a customer box selects its text, however the box was reached.
     if ((o == ui->txtCodigo || o == ui->txtCliente) && e->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(static_cast<QLineEdit*>(o), &QLineEdit::selectAll, Qt::QueuedConnection);
-    // Entering the list selects its first customer, which is then the chosen one.
-    if (o == ui->cboCliente && e->type() == QEvent::FocusIn && ui->cboCliente->count() > 0) {
-        ui->cboCliente->setCurrentRow(0);
-        elegirDeLista(false);
-    }
-    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
-            ui->cboCliente->setFocus();
-        } else {
-            runGuarded([this] { nombreKeyUp(); });
-        }
-    }
-    if (o == ui->cboCliente && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) elegirDeLista(true);
-        ui->txtCliente->setFocus();
-        return true;
-    }
+    // The name list's keys are the shared quick-pick list's (entering it takes its first customer).
+    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down)
+        runGuarded([this] { nombreKeyUp(); });
     if (o == ui->txtUltimos && e->type() == QEvent::FocusOut && ui->txtUltimos->currentIndex() < 0 && ui->txtUltimos->count() > 0)
         ui->txtUltimos->setCurrentIndex(0);
     if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut) {

@@ -3,6 +3,7 @@
 #include "ui_frmVentasCargarPresupuesto.h"
 
 #include "core/DateCriterion.h"
+#include "core/ListaRapida.h"
 #include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
@@ -172,8 +173,7 @@ frmVentasCargarPresupuesto::frmVentasCargarPresupuesto(bool monedas, QWidget* pa
         ui->claDate->setVisible(false);
     });
     connect(ui->chkSinCliente, &QCheckBox::clicked, this, [this] { runGuarded([this] { chkSinCliente_Click(); }); });
-    connect(ui->cboCliente, &QListWidget::itemClicked, this, [this] { runGuarded([this] { cboCliente_Tomar(false); }); });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { cboCliente_Tomar(true); }); });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { cboCliente_Tomar(false); }); });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] {
         if (!m_cargandoLista) runGuarded([this] { cboProd_Click(); });
     });
@@ -499,6 +499,7 @@ void frmVentasCargarPresupuesto::buscarCliente()
 void frmVentasCargarPresupuesto::txtCliente_KeyUp()
 {
     if (ui->txtCliente->text().size() < 3) return;
+    const QSignalBlocker quieta(ui->cboCliente);
     ui->cboCliente->clear();
     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
     for (int i = ui->cboCliente->count() - 1; i >= 0; --i)

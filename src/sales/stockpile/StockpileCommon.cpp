@@ -3,6 +3,7 @@
 #include "core/SavingButtons.h"
 
 #include "products/ProductCode.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/WindowAlive.h"
 #include "core/Numbers.h"
@@ -139,6 +140,7 @@ void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente,
     QObject::connect(txtCliente, &QLineEdit::textEdited, form, [=](const QString& t) {
         runGuarded([&] {
             if (t.trimmed().size() < 3) return;
+            const QSignalBlocker quieta(cboCliente);
             MainFunctions().llenaLst(cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
             cboCliente->setVisible(cboCliente->count() > 0);
         });
@@ -155,11 +157,6 @@ void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente,
         txtCliente->setText(it->text().trimmed());
         elegido(id, false);
     };
-    QObject::connect(cboCliente, &QListWidget::itemClicked, form, [=] { runGuarded(tomar); });
-    QObject::connect(cboCliente, &QListWidget::itemDoubleClicked, form, [=] {
-        runGuarded(tomar);
-        cboCliente->hide();
-    });
     auto abrirPicker = [=] {
         runGuarded([&] {
             // Off while the search and the chosen customer's load run, back on every road out (a
@@ -172,6 +169,8 @@ void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente,
     auto* teclas = new Teclas(form, txtCodigo, txtCliente, cboCliente, abrirPicker, tomar);
     for (QObject* o : {static_cast<QObject*>(txtCodigo), static_cast<QObject*>(txtCliente), static_cast<QObject*>(cboCliente)})
         o->installEventFilter(teclas);
+    // The name list takes the customer its selection reaches; Enter and a double click close it.
+    listaRapidaQueToma(txtCliente, cboCliente, [=](QListWidgetItem*) { runGuarded(tomar); });
 }
 
 QString textoImporte(const QVariant& v) { return CStr(QVariant::fromValue(CCur(v))); }

@@ -1,5 +1,6 @@
 #include "sales/supervision/ClienteLookup.h"
 
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -18,15 +19,11 @@ ClienteLookup::ClienteLookup(QLineEdit* codigo, QLineEdit* nombre, QListWidget* 
     : QObject(parent), m_codigo(codigo), m_nombre(nombre), m_lista(lista), m_op(o), m_elegido(std::move(elegido)), m_alive(parent)
 {
     m_lista->hide();
-    for (QObject* w : {static_cast<QObject*>(m_codigo), static_cast<QObject*>(m_nombre), static_cast<QObject*>(m_lista)})
-        w->installEventFilter(this);
-    connect(m_lista, &QListWidget::currentRowChanged, this, [this](int row) { runGuarded([this, row] { elegirFila(row); }); });
-    connect(m_lista, &QListWidget::itemDoubleClicked, this, [this] {
-        runGuarded([this] {
-            elegirFila(m_lista->currentRow());
-            m_lista->hide();
-        });
-    });
+    for (QObject* w : {static_cast<QObject*>(m_codigo), static_cast<QObject*>(m_nombre)}) w->installEventFilter(this);
+    // The name list takes the customer its selection reaches; Enter and a double click close it,
+    // a letter goes back to the name box, leaving the box closes it.
+    listaRapidaQueToma(m_nombre, m_lista,
+                       [this](QListWidgetItem*) { runGuarded([this] { elegirFila(m_lista->currentRow()); }); });
 }
 
 void ClienteLookup::recargar()
@@ -55,6 +52,7 @@ void ClienteLookup::buscarPorCodigo()
 void ClienteLookup::buscarPorNombre()
 {
     if (m_nombre->text().size() < 3) return;
+    const QSignalBlocker quieta(m_lista);
     MainFunctions().llenaLst(m_lista, QStringLiteral("getClientesNombreLike"), QVariantList{0, m_nombre->text()});
     m_lista->setVisible(m_lista->count() > 0);
 }
@@ -103,27 +101,6 @@ bool ClienteLookup::eventFilter(QObject* o, QEvent* e)
             return true;
         } else if (e->type() == QEvent::KeyRelease && o == m_nombre) {
             runGuarded([this] { buscarPorNombre(); });
-        }
-    } else if (o == m_lista) {
-        if (e->type() == QEvent::FocusIn) {
-            if (m_lista->count() > 0 && m_lista->currentRow() != 0) m_lista->setCurrentRow(0);
-            else if (m_lista->count() > 0) runGuarded([this] { elegirFila(0); });
-        } else if (e->type() == QEvent::FocusOut && m_op.salirEligeYOculta) {
-            if (m_lista->currentRow() >= 0) runGuarded([this] { elegirFila(m_lista->currentRow()); });
-            m_lista->hide();
-        } else if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-            if (enter) {
-                runGuarded([this] { elegirFila(m_lista->currentRow()); });
-                m_lista->hide();
-                if (m_op.teclaVuelveAlNombre) m_nombre->setFocus();
-                return true;
-            }
-            if (m_op.teclaVuelveAlNombre && !k->text().isEmpty()) {
-                m_nombre->setFocus();
-                return true;
-            }
         }
     }
     return QObject::eventFilter(o, e);

@@ -10,18 +10,17 @@ namespace qv {
 
 // The customer look-up of the supervision windows and sales report filters: a code box, a name
 // box and a drop list of the names found ("getClientesNombreLike" from the third character). The
-// chosen customer goes to the window through `elegido` (the id, -1 when none). Options follow the
+// chosen customer goes to the window through `elegido` (the id, -1 when none). The list is the
+// shared quick-pick list (`listaRapidaQueToma`): the customer its selection reaches is chosen, a
+// letter typed in it goes back to the name box, leaving the box closes it. Options follow the
 // windows that differ: F1 in the code box opens the customer search (closed without a choice it
-// changes nothing), the name is read again after each choice, a key typed in the list sends the
-// focus back to the name box, and leaving the list chooses its row and hides it.
+// changes nothing), and the name is read again after each choice.
 class ClienteLookup : public QObject {
     Q_OBJECT
 public:
     struct Opciones {
         bool f1Buscador = false;
         bool recargarNombre = false;
-        bool teclaVuelveAlNombre = false;
-        bool salirEligeYOculta = false;
     };
     ClienteLookup(QLineEdit* codigo, QLineEdit* nombre, QListWidget* lista, Opciones o, std::function<void(int)> elegido,
                   QObject* parent);

@@ -21,7 +21,6 @@ frmVentasFiltrarClienteFecha::frmVentasFiltrarClienteFecha(QWidget* parent) : QD
     setAttribute(Qt::WA_DeleteOnClose);
     installEnterAsTab(this);
     ClienteLookup::Opciones op;
-    op.teclaVuelveAlNombre = true;
     m_lookup = new ClienteLookup(ui->txtCodigo, ui->txtCliente, ui->cboCliente, op, [this](int id) { ClienteID = id; }, this);
     wireDateField(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdImprimir_Click(); }); });

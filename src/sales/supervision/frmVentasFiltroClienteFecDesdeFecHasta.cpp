@@ -21,7 +21,6 @@ frmVentasFiltroClienteFecDesdeFecHasta::frmVentasFiltroClienteFecDesdeFecHasta(Q
     setAttribute(Qt::WA_DeleteOnClose);
     installEnterAsTab(this);
     ClienteLookup::Opciones op;
-    op.salirEligeYOculta = true;
     m_lookup = new ClienteLookup(ui->txtCodigo, ui->txtCliente, ui->cboCliente, op, [this](int id) { ClienteID = id; }, this);
     wireDateField(ui->txtFecDesde, ui->cmdFechaDesde, ui->calFecDesde);
     wireDateField(ui->txtFecHasta, ui->Command1, ui->calFechaHasta);

@@ -28,7 +28,6 @@ frmVentasLiquidarComisionesCliente::frmVentasLiquidarComisionesCliente(QWidget* 
     ClienteLookup::Opciones op;
     op.f1Buscador = true;
     op.recargarNombre = true;
-    op.teclaVuelveAlNombre = true;
     m_lookup = new ClienteLookup(ui->txtCodigo, ui->txtCliente, ui->cboCliente, op, [this](int id) { ClienteID = id; }, this);
     ui->cmdEliminar->hide();
     ui->fraEspera->hide();

@@ -26,7 +26,6 @@ frmVentasLiquidarComisionesClienteBuscar::frmVentasLiquidarComisionesClienteBusc
     ClienteLookup::Opciones op;
     op.f1Buscador = true;
     op.recargarNombre = true;
-    op.teclaVuelveAlNombre = true;
     m_lookup = new ClienteLookup(ui->txtCodigo, ui->txtCliente, ui->cboCliente, op, [this](int id) { ClienteID = id; }, this);
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });

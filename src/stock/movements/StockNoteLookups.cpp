@@ -4,6 +4,7 @@
 #include "core/CantidadProducto.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
+#include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -50,26 +51,19 @@ StockNoteLookups::StockNoteLookups(QWidget* form, Ventana ventana) : QObject(for
     for (const char* n : {"txtCodigo", "txtCliente", "txtCodProv", "txtProveedor", "txtCod", "txtBarCode", "txtCodPrv",
                           "txtProd", "txtCantidad"})
         if (auto* e = w<QLineEdit>(n)) e->installEventFilter(this);
-    for (const char* n : {"cboCliente", "cboProveedor", "cboProd"})
-        if (auto* l = w<QListWidget>(n)) l->installEventFilter(this);
+    if (auto* l = w<QListWidget>("cboProd")) l->installEventFilter(this);
     // The quantity follows the product's rule: whole units unless it is sold by length; what
     // that rule refuses is refused in words ("2.5" of a product sold in whole units is never 25).
     if (auto* c = w<QLineEdit>("txtCantidad")) markProductQuantityBox(c, [this] { return ProductoId; });
 
-    if (auto* l = w<QListWidget>("cboCliente")) {
-        connect(l, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { elegirCliente(false); }); });
-        connect(l, &QListWidget::itemDoubleClicked, this, [this, l] {
-            runGuarded([this] { elegirCliente(false); });
-            l->hide();
-        });
-    }
-    if (auto* l = w<QListWidget>("cboProveedor")) {
-        connect(l, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { elegirProveedor(false); }); });
-        connect(l, &QListWidget::itemDoubleClicked, this, [this, l] {
-            runGuarded([this] { elegirProveedor(false); });
-            l->hide();
-        });
-    }
+    // The name lists take the entry their selection reaches; Enter also closes them and goes back
+    // to the name box (the out-note entry's customer on to its header button).
+    if (auto* l = w<QListWidget>("cboCliente"); l && w<QLineEdit>("txtCliente"))
+        listaRapidaQueToma(w<QLineEdit>("txtCliente"), l, [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); },
+                           m_ventana == Ventana::EgresoCarga ? w<QPushButton>("Command4") : nullptr);
+    if (auto* l = w<QListWidget>("cboProveedor"); l && w<QLineEdit>("txtProveedor"))
+        listaRapidaQueToma(w<QLineEdit>("txtProveedor"), l,
+                           [this](QListWidgetItem*) { runGuarded([this] { elegirProveedor(false); }); });
     if (auto* l = w<QListWidget>("cboProd")) {
         connect(l, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { productoDeLista(); }); });
         connect(l, &QListWidget::itemDoubleClicked, this, [this] { copiarProducto(); });
@@ -239,24 +233,7 @@ bool StockNoteLookups::teclaLista(QListWidget* lst, int key)
             if (auto* p = w<QLineEdit>("txtProd")) later(p, [p] { p->setFocus(); });
         return enter;
     }
-    const bool cliente = name == QLatin1String("cboCliente");
-    if (enter) {
-        if (cliente)
-            elegirCliente(true);
-        else
-            elegirProveedor(true);
-    }
-    // Where the focus goes after a key: the in-note entry and the out-note search send it back
-    // to the name box after any key; the out-note entry sends the customer's Enter to the header
-    // button; the in-note search keeps it.
-    const bool vuelve = cliente ? (m_ventana == Ventana::IngresoCarga || m_ventana == Ventana::EgresoBusqueda)
-                                : (m_ventana != Ventana::EgresoCarga);
-    if (vuelve && !(key == Qt::Key_Up || key == Qt::Key_Down)) {
-        if (auto* box = w<QLineEdit>(cliente ? "txtCliente" : "txtProveedor")) later(box, [box] { box->setFocus(); });
-    } else if (cliente && enter && m_ventana == Ventana::EgresoCarga) {
-        if (auto* b = w<QPushButton>("Command4")) later(b, [b] { b->setFocus(); });
-    }
-    return enter;
+    return false;
 }
 
 bool StockNoteLookups::eventFilter(QObject* o, QEvent* e)

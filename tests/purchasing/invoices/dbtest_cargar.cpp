@@ -170,6 +170,11 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Factura de compra %1 3-1235 guardada correctamente (Nro interno %2)").arg(letra).arg(id));
     EXPECT_TRUE(child<QGroupBox>(&w, "Frame1")->isEnabled());  // ready for the next invoice
+    // ... which has no supplier yet: neither the code nor the letter of the one just stored.
+    EXPECT_EQ(child<QComboBox>(&w, "proProveedorId")->currentIndex(), -1);
+    EXPECT_EQ(child<QLineEdit>(&w, "txtCodigo")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QComboBox>(&w, "cboTipoDoc")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(&w, "cboTipoDoc")->count(), 0);
 }
 
 namespace {
@@ -197,7 +202,7 @@ void salir(QWidget* box, Qt::FocusReason why = Qt::TabFocusReason)
 } // namespace
 
 // "Guardar" runs the save's checks before it opens the due-date frame, in their order: a fresh
-// window, and one emptied by "Cancelar" (whose supplier code box keeps the last code), ask for the
+// window, and one emptied by "Cancelar" (which shows no supplier code any more), ask for the
 // supplier and open nothing; with the header confirmed an invoice without lines says so; an
 // invoice date that is not a date opens nothing and says so.
 TEST_F(ComprasCargarFactura, ClosingFrameOnlyAfterTheSaveChecks)
@@ -217,7 +222,9 @@ TEST_F(ComprasCargarFactura, ClosingFrameOnlyAfterTheSaveChecks)
     auto* prov = child<QComboBox>(&w, "proProveedorId");
     prov->setCurrentIndex(prov->findData(7001));
     child<QPushButton>(&w, "cmdLimpiar")->click();
-    EXPECT_EQ(child<QLineEdit>(&w, "txtCodigo")->text(), QStringLiteral("7001"));
+    // A new invoice shows no supplier: no code of the last one, no letter of its.
+    EXPECT_EQ(child<QLineEdit>(&w, "txtCodigo")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QComboBox>(&w, "cboTipoDoc")->count(), 0);
     guardar("El campo PROVEEDOR es obligatorio");
 
     confirmarCabecera(w, "4501");

@@ -257,13 +257,26 @@ TEST_F(Pantalla, PurchaseOrderDoubleClickedGuardarAndMatchListStayOnScreen)
         for (QWidget* p = guardar->parentWidget(); p && p != w; p = p->parentWidget())
             if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(guardar);
         settle();
-        // A double click as the mouse gives it: press, release, the second press, release.
+        // A double click as the mouse gives it: press, release, the second press, release. (A
+        // double click's time long enough for a busy machine.)
+        const int intervalo = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(60000);
         QTest::mousePress(guardar, Qt::LeftButton);
         QTest::mouseRelease(guardar, Qt::LeftButton);
         QTest::mouseDClick(guardar, Qt::LeftButton);
         QTest::mouseRelease(guardar, Qt::LeftButton);
         settle();
         ASSERT_TRUE(child<QWidget>(w, "frmOtrosDatos")->isVisibleTo(w)) << (msgs.shown.empty() ? "" : msgs.shown.back().text.toStdString());
+        // The second press landing on the second step's "Guardar", which opened under the pointer,
+        // presses nothing: no "El campo MOTIVO es obligatorio".
+        msgs.shown.clear();
+        auto* guardar2 = child<QPushButton>(w, "Command2");
+        QTest::mouseDClick(guardar2, Qt::LeftButton);
+        QTest::mouseRelease(guardar2, Qt::LeftButton);
+        settle();
+        QApplication::setDoubleClickInterval(intervalo);
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        EXPECT_TRUE(child<QWidget>(w, "frmOtrosDatos")->isVisibleTo(w));
         enVista(w, "after a double click on Guardar", {"frmOtrosDatos", "cboPedidoPor", "Command3", "Command2"});
         dentroDeLaPantalla(w, "after a double click on Guardar", {"Command2", "Command3", "Command5"});
 
@@ -389,7 +402,8 @@ TEST_F(Pantalla, SalirAfterCancelarDoesNotAsk)
         msgs.shown.clear();
         msgs.answer = vbNo;
         codigo->setFocus();
-        QTest::keyClicks(codigo, QStringLiteral("7"));
+        // A supplier's code (a code of no supplier goes back to "0", the new invoice's own).
+        QTest::keyClicks(codigo, QStringLiteral("7001"));
         QTest::mouseClick(child<QPushButton>(w, "cmdSalir"), Qt::LeftButton);
         ASSERT_EQ(msgs.shown.size(), 1u);
         EXPECT_EQ(msgs.shown[0].text, QStringLiteral("¿Desea salir sin guardar los datos ingresados?"));

@@ -523,6 +523,12 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     }
     elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
     EXPECT_TRUE(agregar->isEnabled());
+    // The amount typed before the form of payment is chosen stays.
+    c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("1234,5"));
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 3);
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("1234,5"));
+    elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
+    EXPECT_EQ(c<QLineEdit>(w, "txtMonto")->text(), QStringLiteral("1234,5"));
     // A receipt holds money handed over: a line of 0 is refused.
     messages->shown.clear();
     c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("0"));

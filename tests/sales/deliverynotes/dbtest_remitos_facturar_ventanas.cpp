@@ -672,3 +672,61 @@ TEST_F(VentanasRemitoFacturar, TheEntryRowShowsGroupedPricesAndIsEmptyAfterCarga
     exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 100 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
     exec(QStringLiteral("DELETE FROM vel_catalogoproducto WHERE cloCatalogoId = 1 AND prdProductoId = 2"));
 }
+
+namespace {
+// A key as the keyboard gives it: pressed where the focus is, released where the focus went.
+void tecla(QWidget* w, int key)
+{
+    QTest::keyPress(w, Qt::Key(key));
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key(key));
+    QApplication::processEvents();
+}
+} // namespace
+
+// Both windows as the clerk types the customer's name: three letters, Down, Down, Enter take the
+// customer the arrows reached (its code shows, "Confirmar" opens the lines); "Notas de Pedido"
+// grows while in use and is back at rest once left.
+TEST_F(VentanasRemitoFacturar, TheNameListTakesTheCustomerTheArrowsReachAndTheNotesListGrows)
+{
+    if (scalar(QStringLiteral("SELECT COUNT(*) FROM vel_clientes WHERE cliNombre = 'CORRALON ALFA'")).toInt() == 0)
+        exec(QStringLiteral("INSERT INTO vel_clientes (cliNombre, civCondIvaId, venVendedorId, traTransporteId, cliListaPrecios, "
+                            "cesClienteEstadoId) VALUES ('CORRALON ALFA', 1, 1, 2, 1, 2)"));
+    const auto porNombre = [&](QWidget& w, const char* codigo) {
+        QApplication::setActiveWindow(&w);
+        auto* nombre = control<QLineEdit>(w, "txtCliente");
+        auto* lista = control<QListWidget>(w, "cboCliente");
+        nombre->setFocus();
+        QTest::keyClicks(nombre, QStringLiteral("COR"));
+        QApplication::processEvents();
+        ASSERT_TRUE(lista->isVisible());
+        ASSERT_GE(lista->count(), 2);
+        EXPECT_EQ(lista->item(1)->text().trimmed(), QStringLiteral("CORRALON SUR"));
+        tecla(nombre, Qt::Key_Down);
+        tecla(lista, Qt::Key_Down);
+        tecla(lista, Qt::Key_Return);
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_EQ(control<QLineEdit>(w, codigo)->text(), QString::number(kCliente));
+        EXPECT_EQ(nombre->text().trimmed(), QStringLiteral("CORRALON SUR"));
+    };
+    {
+        frmVentasCargarRemitoFacturar w;
+        w.show();
+        porNombre(w, "txtCodigo");
+        elegir(control<QComboBox>(w, "cboTipoDoc"), 1);
+        messages.shown.clear();
+        control<QPushButton>(w, "Command4")->click();
+        EXPECT_TRUE(control<QGroupBox>(w, "frmProductos")->isEnabled()) << messages.said();
+    }
+    frmVentasCargarRemitoFacturarFactura w;
+    w.show();
+    porNombre(w, "txtCodigoCli");
+    EXPECT_EQ(w.ClienteID(), kCliente);
+    auto* notas = control<QListWidget>(w, "lstPedidos");
+    EXPECT_EQ(notas->height(), 285 / 15);
+    notas->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(notas->height(), 1185 / 15);
+    control<QLineEdit>(w, "txtCodigoCli")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(notas->height(), 285 / 15);
+}

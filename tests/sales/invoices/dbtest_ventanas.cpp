@@ -1678,6 +1678,9 @@ TEST_F(Busqueda, EditOpensTheEntryWindowAndPickHandsTheIdBack)
     p->intTipoDocId = 4;
     p->show();
     EXPECT_FALSE(c<QLineEdit>(p.get(), "txtCodigo")->isEnabled());
+    // The fixed customer is named beside its code (the credit note's invoice search).
+    EXPECT_EQ(c<QLineEdit>(p.get(), "txtCodigo")->text(), QStringLiteral("2"));
+    EXPECT_EQ(c<QLineEdit>(p.get(), "txtCliente")->text(), QStringLiteral("FERRETERIA NORTE"));
     click(p.get(), "cmbBuscar");
     auto* lp = c<QTreeWidget>(p.get(), "ListView1");
     EXPECT_EQ(lp->topLevelItemCount(), 0) << "mode 7 lists printed invoices only";

@@ -100,6 +100,7 @@ TEST_F(Busqueda, NotaDeCreditoNumeradaDesdeLaBusqueda)
             EXPECT_EQ(win->property("strTipoDoc").toInt(), 2);  // looked up before "Imprimir Factura"
             auto* temp = win->findChild<QPushButton*>(QStringLiteral("cmdTemp"));
             ASSERT_TRUE(temp && temp->isVisibleTo(win));
+            EXPECT_EQ(temp->text(), QStringLiteral("Imprimir Nota de Crédito")) << "the button names the document on view";
             temp->click();
         } else if (cls.endsWith(QLatin1String("frmVentasSetNroFactura"))) {
             auto* aceptar = win->findChild<QPushButton*>(QStringLiteral("Command2"));

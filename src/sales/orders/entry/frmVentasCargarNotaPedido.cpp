@@ -3,6 +3,7 @@
 #include "ui_frmVentasCargarNotaPedido.h"
 
 #include "core/SavingButtons.h"
+#include "core/ListaRapida.h"
 #include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
 #include "core/EnterAsTab.h"
@@ -153,10 +154,7 @@ frmVentasCargarNotaPedido::frmVentasCargarNotaPedido(bool monedas, QWidget* pare
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmdDate, &QPushButton::clicked, this, [this] { ui->claDate->setVisible(!ui->claDate->isVisible()); });
     connect(ui->claDate, &QCalendarWidget::clicked, this, [this] { claDate_Click(); });
-    connect(ui->cboCliente, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_cargandoLista) runGuarded([this] { cboCliente_Tomar(false); });
-    });
-    connect(ui->cboCliente, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { cboCliente_Tomar(true); }); });
+    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { if (!m_cargandoLista) runGuarded([this] { cboCliente_Tomar(false); }); });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] {
         if (!m_cargandoLista) runGuarded([this] { cboProd_Click(); });
     });
@@ -461,6 +459,7 @@ void frmVentasCargarNotaPedido::txtCliente_KeyUp()
 {
     if (ui->txtCliente->text().size() < 3) return;
     m_cargandoLista = true;
+    const QSignalBlocker quieta(ui->cboCliente);
     ui->cboCliente->clear();
     MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
     m_cargandoLista = false;
