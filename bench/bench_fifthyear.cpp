@@ -23,6 +23,7 @@
 #include "core/Numbers.h"
 #include "core/modConect.h"
 #include "reports/ReportRuntime.h"
+#include "sales/collections/clsAppVentasCobros.h"
 #include "sales/invoices/frmVentasBuscarFactura.h"
 
 #include <QCheckBox>
@@ -147,6 +148,7 @@ struct Accion {
 struct Muestra {
     int cliente = 0;
     int clienteMayor = 0; // the customer with the most invoices
+    int tipoMayor = 1;    // the invoice type of its invoices
     QString codigo;
     int acuerdo = 0;
     int marca = 0; // the brand (a family's) of the sales report's window
@@ -254,6 +256,8 @@ std::vector<Accion> acciones(const Muestra& m)
          [=] { llamar(QStringLiteral("RptCuentaCorrienteCliente"), {m.cliente}); }},
         {QStringLiteral("movimientos de un cliente (getVentasMovimientoCliente)"), false,
          [=] { llamar(QStringLiteral("getVentasMovimientoCliente"), {m.cliente, 1}); }},
+        {QStringLiteral("movimientos del cliente con más facturas (getVentasMovimientoCliente)"), false,
+         [=] { llamar(QStringLiteral("getVentasMovimientoCliente"), {m.clienteMayor, m.tipoMayor}); }},
         {QStringLiteral("vencidas de compras del tablero (getComprasFacturasVencidas)"), false,
          [=] { llamar(QStringLiteral("getComprasFacturasVencidas"), {}); }},
         {QStringLiteral("saldo de la caja a una fecha (getCajaBancoSaldoHastaFecha)"), false,
@@ -326,6 +330,40 @@ std::map<QString, double> guardar(int primero, int dias)
         }
     }
     return r;
+}
+
+const QString kCobroUnaCuota = QStringLiteral("guardar: cobro de una cuota en efectivo (addVentaCobro)");
+
+// The collection window's save of one instalment in cash into the day's box, best of five (and
+// one before that warms the connection): before each, untimed, an invoice of the customer with one
+// instalment due before any other, and the window's lists filled as the clerk leaves them.
+double cobrarUnaCuota(int cliente)
+{
+    double mejor = 1e12;
+    for (int i = 0; i < 6; ++i) {
+        exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal) "
+                            "VALUES (?, CURDATE(), 1, 1, 263)"),
+             {cliente});
+        exec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) "
+                            "VALUES (LAST_INSERT_ID(), 1, '2000-01-01', 263)"));
+        clsAppVentasCobros cobro;
+        cobro.IniciaGrillaDetalle(nullptr);
+        cobro.IniciaGrillaRecibos(nullptr);
+        cobro.IniciaGrillaFacturas(nullptr);
+        cobro.setGrillaFacturas(cliente, 1);
+        cobro.addDetalleCobro(1, Currency(263), 0, QString(), QString(), {}, {}, QString(), 0, QString(), QString(), 0, QString(), 0);
+        cobro.setMontosGrillaFacturas();
+        cobro.setRecibos();
+        QElapsedTimer t;
+        t.start();
+        const int id = cobro.addCobro(cliente, qvtest::firmday::kCaja, 1, QDate::currentDate());
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (id <= 0) throw std::runtime_error("el cobro de una cuota no se guardó");
+        if (uno(QStringLiteral("SELECT COUNT(*) FROM vel_cobrofactura WHERE cobCobroId = ?"), {id}).toInt() != 1)
+            throw std::runtime_error("el cobro no pagó una sola cuota");
+        if (i > 0) mejor = std::min(mejor, ms);
+    }
+    return mejor;
 }
 
 // The customer of the history's pair of invoices c (and of the collection that pays them): as a
@@ -642,6 +680,7 @@ void BM_QuintoAnio(benchmark::State& state)
             m.cliente = qvtest::firmday::kCliente;
             m.clienteMayor = uno(QStringLiteral("SELECT cliClienteId FROM vel_facturaventa GROUP BY cliClienteId ORDER BY COUNT(*) DESC, "
                                                 "cliClienteId LIMIT 1")).toInt();
+            m.tipoMayor = uno(QStringLiteral("SELECT MIN(tpfTipoFacturaId) FROM vel_facturaventa WHERE cliClienteId = ?"), {m.clienteMayor}).toInt();
             m.codigo = uno(QStringLiteral("SELECT fnProductoCodigo(prdCodigo, prdNroCodigo) FROM vel_productos WHERE prdProductoId = 1")).toString();
             m.acuerdo = acuerdoCon(m.codigo, m.cliente);
             m.marca = uno(QStringLiteral("SELECT IFNULL(marMarcaId, 0) FROM vel_productos WHERE prdProductoId = 1")).toInt();
@@ -651,9 +690,11 @@ void BM_QuintoAnio(benchmark::State& state)
             if (!antes.isEmpty()) {
                 cargarRutinas(antes);
                 nuevaAntes = medir(m);
+                gNuevaAntes[kCobroUnaCuota] = cobrarUnaCuota(m.cliente);
                 cargarRutinas(actual);
             }
             const std::map<QString, double> nueva = medir(m);
+            gNueva[kCobroUnaCuota] = cobrarUnaCuota(m.cliente);
 
             std::printf("Llenando el quinto año:\n");
             llenarQuintoAnio(modelo);
@@ -669,6 +710,7 @@ void BM_QuintoAnio(benchmark::State& state)
                             {kPuntoVentaHistoria}).toInt();
             q.clienteMayor = uno(QStringLiteral("SELECT cliClienteId FROM vel_facturaventa GROUP BY cliClienteId ORDER BY COUNT(*) DESC, "
                                                 "cliClienteId LIMIT 1")).toInt();
+            q.tipoMayor = uno(QStringLiteral("SELECT MIN(tpfTipoFacturaId) FROM vel_facturaventa WHERE cliClienteId = ?"), {q.clienteMayor}).toInt();
             q.codigo = uno(QStringLiteral("SELECT fnProductoCodigo(prdCodigo, prdNroCodigo) FROM vel_productos ORDER BY prdProductoId DESC LIMIT 1")).toString();
             q.acuerdo = acuerdoCon(q.codigo, q.cliente);
             q.marca = uno(QStringLiteral("SELECT marMarcaId FROM vel_productos ORDER BY prdProductoId DESC LIMIT 1")).toInt();
@@ -683,12 +725,14 @@ void BM_QuintoAnio(benchmark::State& state)
                 cargarRutinas(antes);
                 quintoAntes = medir(q);
                 gQuintoAntes = guardar(dia, 3);
+                gQuintoAntes[kCobroUnaCuota] = cobrarUnaCuota(q.cliente);
                 dia += 3;
                 cargarRutinas(actual);
             }
             std::map<QString, double> filasQuinto, filasReinicio;
             const std::map<QString, double> quinto = medir(q, &filasQuinto);
-            const std::map<QString, double> gQuinto = guardar(dia, 5);
+            std::map<QString, double> gQuinto = guardar(dia, 5);
+            gQuinto[kCobroUnaCuota] = cobrarUnaCuota(q.cliente);
             reiniciarServidor();
             const std::map<QString, double> reinicio = medir(q, &filasReinicio);
 
