@@ -477,24 +477,22 @@ END$$
 -- there is nothing to undo).
 CREATE OR REPLACE PROCEDURE checkCobroCargardo(IN pCobroId INT)
   READS SQL DATA SQL SECURITY DEFINER
-proc: BEGIN
-  DECLARE vMonto, vLineas, vPagado, vRecibo, vMovs DECIMAL(19,4);
-  SELECT cobMonto INTO vMonto FROM vel_cobro WHERE cobCobroId = pCobroId;
-  IF vMonto IS NULL THEN
-    SELECT 0 AS Resultado;
-    LEAVE proc;
-  END IF;
-  SELECT IFNULL(SUM(dtcMonto), 0) INTO vLineas FROM vel_detallecobro WHERE cobCobroId = pCobroId;
-  SELECT IFNULL(SUM(cfaMonto), 0) INTO vPagado FROM vel_cobrofactura WHERE cobCobroId = pCobroId;
-  SELECT IFNULL(SUM(recMonto), 0) INTO vRecibo FROM vel_recibo WHERE cobCobroId = pCobroId;
-  SELECT IFNULL(SUM(m.movDebe - m.movHaber), 0) INTO vMovs
-    FROM vel_movimientos m JOIN vel_detallecobro d ON d.dtcDetalleCobroId = m.dtcDetalleCobroId
-   WHERE d.cobCobroId = pCobroId;
-  SELECT IF(vLineas = vMonto AND vPagado + vRecibo = vMonto
-            AND vMovs = (SELECT IFNULL(SUM(d.dtcMonto), 0) FROM vel_detallecobro d
-                           JOIN vel_formacobro f ON f.fcoFormaCobroId = d.fcoFormaCobroId
-                          WHERE d.cobCobroId = pCobroId AND f.fcoImpactaCaja = 1 AND f.fcoTipoBanco <> 2),
-            0, -1) AS Resultado;
+BEGIN
+  -- One statement: it runs after every collection's save.
+  SELECT CASE
+           WHEN c.cobCobroId IS NULL THEN 0
+           WHEN (SELECT IFNULL(SUM(dtcMonto), 0) FROM vel_detallecobro WHERE cobCobroId = k.id) = c.cobMonto
+            AND (SELECT IFNULL(SUM(cfaMonto), 0) FROM vel_cobrofactura WHERE cobCobroId = k.id)
+                + (SELECT IFNULL(SUM(recMonto), 0) FROM vel_recibo WHERE cobCobroId = k.id) = c.cobMonto
+            AND (SELECT IFNULL(SUM(m.movDebe - m.movHaber), 0)
+                   FROM vel_movimientos m JOIN vel_detallecobro d ON d.dtcDetalleCobroId = m.dtcDetalleCobroId
+                  WHERE d.cobCobroId = k.id)
+                = (SELECT IFNULL(SUM(d.dtcMonto), 0) FROM vel_detallecobro d
+                     JOIN vel_formacobro f ON f.fcoFormaCobroId = d.fcoFormaCobroId
+                    WHERE d.cobCobroId = k.id AND f.fcoImpactaCaja = 1 AND f.fcoTipoBanco <> 2) THEN 0
+           ELSE -1 END AS Resultado
+    FROM (SELECT pCobroId AS id) k
+    LEFT JOIN vel_cobro c ON c.cobCobroId = k.id;
 END$$
 DELIMITER ;
 DELIMITER $$
