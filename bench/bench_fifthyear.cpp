@@ -7,7 +7,8 @@
 // delivery notes and stock movements, 121,000 collections with their cash movements (and the
 // box's balance), 20,000 purchase invoices with their lines and instalments. Then every clerk's
 // action of the list below and the reports, best of five on a warm connection, in both; and the
-// day's saves again on the fifth year (no save may cost more with the history); then every action
+// day's saves again on the fifth year (no save may cost more with the history), with the
+// collection window's save of one instalment in cash; then every action
 // once more after a restart of the server, with the rows each run read, before and after it.
 // With QV_BENCH_ANTES naming a source tree (its db/procedures, the sales views' migration and
 // reportes/), each figure is also taken with that tree's routines and reports first: the before
