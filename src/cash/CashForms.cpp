@@ -83,9 +83,11 @@ void showSaveFailure(const QString& message, int result)
     MsgBox(message + QStringLiteral("\n") + clsAppCajaBancos::textoResultado(result), vbCritical);
 }
 
+QString documentoConId(const QString& documento, int id) { return QStringLiteral("%1 (id %2)").arg(documento).arg(id); }
+
 void showSaved(const QString& documento, int id, Currency monto)
 {
-    MsgBox(QStringLiteral("Se registró %1 número %2 por $ %3").arg(documento).arg(id).arg(formatNumber(monto, 2)), vbInformation);
+    MsgBox(QStringLiteral("Se registró %1 por $ %2").arg(documentoConId(documento, id), formatNumber(monto, 2)), vbInformation);
 }
 
 void printDocument(const QString& report, const QString& caption, int id)

@@ -41,23 +41,15 @@ void addAllItem(QComboBox* combo, const QString& text);
 bool acceptResult(int result);
 // A refused document: the window's own message and, below it, the reason of the result code.
 void showSaveFailure(const QString& message, int result);
-// What a save stored: "Se registró <documento> número <id> por $ <monto>" (information icon),
+// A stored money document as the messages name it: "<documento> (id <id>)". These documents
+// carry no number of their own (the voucher number typed with one is the clerk's), and an id is
+// no number: it steps as the server gives it, by three on a cluster.
+QString documentoConId(const QString& documento, int id);
+// What a save stored: "Se registró <documento> (id <id>) por $ <monto>" (information icon),
 // shown before the document is printed so that every button that stores it says so.
 void showSaved(const QString& documento, int id, Currency monto);
 // Prints a stored document through the by-id report window.
 void printDocument(const QString& report, const QString& caption, int id);
-
-// Keeps a button disabled while its action runs.
-class BusyButton {
-public:
-    explicit BusyButton(QWidget* button) : m_button(button) { m_button->setEnabled(false); }
-    ~BusyButton() { m_button->setEnabled(true); }
-    BusyButton(const BusyButton&) = delete;
-    BusyButton& operator=(const BusyButton&) = delete;
-
-private:
-    QWidget* m_button;
-};
 
 // Amount boxes: whole text selected on focus, keys checked by the core's number box rules (a "."
 // typed becomes ","; what cannot make a number is refused with a message naming `campo`), a text

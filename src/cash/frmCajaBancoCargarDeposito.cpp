@@ -220,7 +220,7 @@ void frmCajaBancoCargarDeposito::guardar(bool imprimir)
     showSaved(QStringLiteral("el depósito"), id, Currency::fromDouble(total));
     // The stored deposit leaves the screen before anything else talks to the server.
     for (QLineEdit* t : {ui->txtNroCheque, ui->movDescripcion, ui->txtMontoDisponible, ui->txtMontoDto}) t->clear();
-    runAfterSave(QStringLiteral("el depósito número %1").arg(id), [&] {
+    runAfterSave(documentoConId(QStringLiteral("el depósito"), id), [&] {
         initForm();
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosDeposito.rpt"), QStringLiteral("DEPÓSITO"), id);
     });

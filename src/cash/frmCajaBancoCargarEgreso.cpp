@@ -3,6 +3,7 @@
 
 #include "cash/CashReports.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
+#include "core/SavingButtons.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/Numbers.h"
@@ -204,7 +205,7 @@ void frmCajaBancoCargarEgreso::quitar()
 
 void frmCajaBancoCargarEgreso::guardar(bool imprimir)
 {
-    const BusyButton ocupado(imprimir ? ui->Command9 : ui->cmdGuardar);
+    SavingButtons ocupado{imprimir ? ui->Command9 : ui->cmdGuardar};
     if (ui->cajCajaId->currentIndex() < 0) {
         MsgBox(QStringLiteral("Debe seleccionar una caja"), vbCritical);
         ui->cajCajaId->setFocus();
@@ -224,7 +225,7 @@ void frmCajaBancoCargarEgreso::guardar(bool imprimir)
     // The stored expense leaves the screen before anything else talks to the server.
     ui->movDescripcion->clear();
     ui->movNroComprobante->clear();
-    runAfterSave(QStringLiteral("el egreso de caja número %1").arg(id), [&] {
+    runAfterSave(documentoConId(QStringLiteral("el egreso de caja"), id), [&] {
         initForm();
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosEgresos.rpt"), QStringLiteral("Egresos de Caja"), id);
     });

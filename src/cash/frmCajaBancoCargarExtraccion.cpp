@@ -175,14 +175,14 @@ void frmCajaBancoCargarExtraccion::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR EN EL INGRESO DE LA EXTRACCIÓN"), id);
         return;
     }
-    MsgBox(QStringLiteral("Se registró la extracción número %1 por $ %2 en el centro %3")
-               .arg(id)
+    MsgBox(QStringLiteral("Se registró %1 por $ %2 en el centro %3")
+               .arg(documentoConId(QStringLiteral("la extracción"), id))
                .arg(formatNumber(Currency::fromDouble(monto), 2))
                .arg(centro),
            vbInformation);
     // The stored extraction leaves the screen before anything else talks to the server.
     limpiar();
-    runAfterSave(QStringLiteral("la extracción número %1").arg(id), [&] {
+    runAfterSave(documentoConId(QStringLiteral("la extracción"), id), [&] {
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosExtraccion.rpt"), QStringLiteral("Extracción"), id);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "cash/CashReports.h"
 #include "cash/CashTableModel.h"
+#include "core/SavingButtons.h"
 #include "core/DateCriterion.h"
 #include "core/EscapeGuard.h"
 #include "core/FormControls.h"
@@ -343,7 +344,7 @@ void frmCajaBancoCargarIngreso::cargar()
 
 void frmCajaBancoCargarIngreso::guardar(bool imprimir)
 {
-    const BusyButton ocupado(imprimir ? ui->Command9 : ui->cmdGuardar);
+    SavingButtons ocupado{imprimir ? ui->Command9 : ui->cmdGuardar};
     if (objCaja->getQttyRenglonesIngresos() == 0) {
         MsgBox(QStringLiteral("Debe ingresar un ingreso de caja"), vbCritical);
         return;
@@ -356,14 +357,14 @@ void frmCajaBancoCargarIngreso::guardar(bool imprimir)
         showSaveFailure(QStringLiteral("ERROR AL CARGAR EL INGRESO"), id);
         return;
     }
-    // The confirmation of the save, with the number and amount it stored, whichever button stored it.
-    MsgBox(QStringLiteral("Ingresos Registrador Correctamente: ingreso de caja número %1 por $ %2")
-               .arg(id)
+    // The confirmation of the save, with the id and amount it stored, whichever button stored it.
+    MsgBox(QStringLiteral("Ingresos Registrador Correctamente: %1 por $ %2")
+               .arg(documentoConId(QStringLiteral("ingreso de caja"), id))
                .arg(formatNumber(objCaja->dblImporteIngresosCaja, 2)),
            vbInformation);
     // The stored income leaves the screen before anything else talks to the server.
     limpiarPaneles();
-    runAfterSave(QStringLiteral("el ingreso de caja número %1").arg(id), [&] {
+    runAfterSave(documentoConId(QStringLiteral("el ingreso de caja"), id), [&] {
         initForm();
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosIngreso.rpt"), QStringLiteral("Ingreso de Caja"), id);
     });

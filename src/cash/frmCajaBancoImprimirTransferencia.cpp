@@ -3,6 +3,7 @@
 
 #include "cash/CashReports.h"
 #include "cash/frmCajaBancoTransferenciaCajaRechazar.h"
+#include "core/SavingButtons.h"
 #include "core/Numbers.h"
 #include "core/WindowRegistry.h"
 #include "core/clsMainFunctions.h"
@@ -110,7 +111,7 @@ void frmCajaBancoImprimirTransferencia::btnAccion()
 
 void frmCajaBancoImprimirTransferencia::confirmarEImprimir()
 {
-    const BusyButton ocupado(ui->Command1);
+    SavingButtons ocupado{ui->Command1};
     const int id = seleccionada();
     if (id == 0) return;
     if (MsgBox(QStringLiteral("Desea confirmar esta transferencia"), vbYesNo | vbQuestion) != vbYes) return;

@@ -80,7 +80,7 @@ void frmCajaBancoLiquidarCaja::guardar(bool imprimir)
         return;
     }
     // The closed box's values leave the screen before anything else talks to the server.
-    runAfterSave(QStringLiteral("la liquidación de la caja (transferencia número %1)").arg(id), [&] {
+    runAfterSave(QStringLiteral("la liquidación de la caja (transferencia id %1)").arg(id), [&] {
         load();
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
     });

@@ -5,6 +5,7 @@
 #include "cash/CashTableModel.h"
 #include "cash/frmCajaBancoBuscarCheque.h"
 #include "cash/frmCajaBancoBuscarComprobantes.h"
+#include "core/SavingButtons.h"
 #include "core/EscapeGuard.h"
 #include "core/EnterAsTab.h"
 #include "core/Numbers.h"
@@ -233,7 +234,7 @@ void frmCajaBancoTransferenciaCaja::buscarComprobantes(bool cupones)
 
 void frmCajaBancoTransferenciaCaja::guardar(bool imprimir)
 {
-    const BusyButton ocupado(imprimir ? ui->Command6 : ui->cmdGuardar);
+    SavingButtons ocupado{imprimir ? ui->Command6 : ui->cmdGuardar};
     if (objCaja->getQttyRenglonTransferencias() == 0) {
         MsgBox(QStringLiteral("Debe ingresar un valor a la tranferencia"), vbCritical);
         return;
@@ -250,7 +251,7 @@ void frmCajaBancoTransferenciaCaja::guardar(bool imprimir)
     showSaved(QStringLiteral("la transferencia"), id, Currency::fromDouble(objCaja->dblMonto));
     // The stored transfer leaves the screen before anything else talks to the server.
     cancelar();
-    runAfterSave(QStringLiteral("la transferencia número %1").arg(id), [&] {
+    runAfterSave(documentoConId(QStringLiteral("la transferencia"), id), [&] {
         initForm();
         if (imprimir) printDocument(QStringLiteral("rptCajaBancosTransferencia.rpt"), QStringLiteral("Transferencia"), id);
     });

@@ -76,9 +76,11 @@ size_t shownState(const QWidget* window)
 // does the work for all of them.
 class EscapeGuard : public QObject {
 public:
-    EscapeGuard(QWidget* window, std::function<bool()> test, bool named)
+    EscapeGuard(QWidget* window, std::function<bool()> test, bool named, const QList<QWidget*>& typedIn = {})
         : QObject(window), m_key(window), m_window(window), m_test(std::move(test)), m_named(named)
     {
+        for (QWidget* w : typedIn)
+            if (w) m_typedIn << w;
         setObjectName(QLatin1String(kGuardName));
         guards().insert(window, this);
     }
@@ -86,7 +88,7 @@ public:
 
     bool typed() const
     {
-        if (m_test) return m_test();
+        if (m_test) return m_test() || m_typed;
         // A save that changed what the window shows stored what was typed (or started anew).
         return m_typed && !(m_saving && m_window && shownState(m_window) != m_before);
     }
@@ -122,6 +124,15 @@ public:
         if (m_running && m_window) m_before = shownState(m_window);
     }
     bool named() const { return m_named; }
+    // Whether a key typed into w counts: every control of the window without a test of its own,
+    // only those of typedIn with one.
+    bool counts(const QWidget* w) const
+    {
+        if (!m_test) return true;
+        for (const QPointer<QWidget>& c : m_typedIn)
+            if (c && (c == w || c->isAncestorOf(w))) return true;
+        return false;
+    }
     QWidget* window() const { return m_window; }
     // Whether leaving now asks first.
     bool asks() const { return typed() && storesTyped(); }
@@ -157,6 +168,7 @@ private:
     bool m_typed = false, m_saving = false, m_running = false;
     size_t m_before = 0;
     QList<QPointer<QAbstractButton>> m_watched;
+    QList<QPointer<QWidget>> m_typedIn;
 };
 
 EscapeGuard* guardOf(const QWidget* window) { return window ? guards().value(window) : nullptr; }
@@ -210,7 +222,7 @@ void markTyped(QWidget* w)
 {
     for (QWidget* p = w; p; p = p->parentWidget())
         if (EscapeGuard* g = guardOf(p)) {
-            g->setTyped();
+            if (g->counts(w)) g->setTyped();
             return;
         }
 }
@@ -429,12 +441,12 @@ void installFilter()
 
 } // namespace
 
-void installEscapeGuard(QWidget* window, std::function<bool()> hasTypedData)
+void installEscapeGuard(QWidget* window, std::function<bool()> hasTypedData, QList<QWidget*> typedIn)
 {
     if (!window) return;
     installFilter();
     delete guardOf(window);
-    new EscapeGuard(window, std::move(hasTypedData), true);
+    new EscapeGuard(window, std::move(hasTypedData), true, typedIn);
 }
 
 void guardEscape(QWidget* window)

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+
 #include <functional>
 
 class QMdiArea;
@@ -31,7 +33,9 @@ namespace qv {
 // its own, the X (or Ctrl+F4) of its frame in the work area, and the main window closing over the
 // work area's windows (each that would drop typed data asks, and the first No keeps the main window
 // and them all). A window's own close() (after a save, from a button of its own) does not ask.
-void installEscapeGuard(QWidget* window, std::function<bool()> hasTypedData = {});
+// A window that gives its own test may still count the keys typed into some of its controls
+// (typedIn, with the controls inside them): its guard then asks when either says so.
+void installEscapeGuard(QWidget* window, std::function<bool()> hasTypedData = {}, QList<QWidget*> typedIn = {});
 // The registry's guard: as above, unless the window already has one.
 void guardEscape(QWidget* window);
 // The work area of the main window: an Escape that reaches the main window itself (the focus on

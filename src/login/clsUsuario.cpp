@@ -104,6 +104,10 @@ QString clsUsuario::resultMessage(int code)
     case -5: return QStringLiteral("El usuario o el rol ya no existe.");
     case -6: return QStringLiteral("No se puede quitar el último administrador del sistema.");
     case -7: return QStringLiteral("Un punto de venta elegido es de otro centro de costo: cada centro lleva uno de los suyos. No se guardó nada.");
+    case -8:
+        return QStringLiteral("El depósito elegido es de otra sucursal: el usuario trabaja con los depósitos de su propia "
+                              "sucursal. Elija uno de ella (los depósitos de cada sucursal se cargan en Stock > Control de "
+                              "Stock > Mantenimiento Stock). No se guardó nada.");
     case -20: return QStringLiteral("Esta operación está reservada al administrador del sistema.");
     default: return QString();
     }

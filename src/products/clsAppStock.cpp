@@ -1,4 +1,5 @@
 #include "products/clsAppStock.h"
+#include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "login/clsSistema.h"
@@ -47,6 +48,23 @@ clsAppStock::~clsAppStock() = default;
 // --- Warehouses ------------------------------------------------------------------------------
 
 // The branch id travels whole (32 bits): the warehouse always reaches its branch.
+QString clsAppStock::dondeDepositos()
+{
+    return QStringLiteral("Los depósitos de cada sucursal se cargan en Stock > Control de Stock > Mantenimiento Stock "
+                          "(lista \"Depósitos\", botón Nuevo).");
+}
+
+bool clsAppStock::validarDepositoSucursal(QComboBox* cboDeposito, const QString& campo)
+{
+    if (cboDeposito->count() == 0) {
+        MsgBox(QStringLiteral("La sucursal del usuario todavía no tiene ningún depósito, y este documento mueve el stock "
+                              "de uno. ") + dondeDepositos(),
+               vbExclamation);
+        return false;
+    }
+    return MainFunctions().ValidarCbo(cboDeposito, campo);
+}
+
 void clsAppStock::addDeposito(const QString& name, int sucursalId)
 {
     CallProcedureExecute(QStringLiteral("addDeposito"), {name, sucursalId});

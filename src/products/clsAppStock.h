@@ -27,6 +27,11 @@ public:
     ~clsAppStock();
 
     // Warehouses.
+    // Where a branch's warehouses are made, for the messages that need one.
+    static QString dondeDepositos();
+    // The warehouse list of a document of the user's branch holds a choice: a branch with no
+    // warehouse yet is told where one is made; otherwise the required-field check named campo.
+    static bool validarDepositoSucursal(QComboBox* cboDeposito, const QString& campo);
     void addDeposito(const QString& name, int sucursalId);
     void setDepositoToEdit(int id, QLineEdit* txtName, QComboBox* cboSucursal);
     void updateDeposito(int id, const QString& name);

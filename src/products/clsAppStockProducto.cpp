@@ -642,13 +642,35 @@ QString clsAppStockProducto::getListasXMLByProdId(int productId)
 void clsAppStockProducto::calculaPrecioListas(Currency pPrecioBase, int alicId)
 {
     if (!rsListas || rsListas->RecordCount() == 0) return;
+    calculaPrecioListas(pPrecioBase, QList<Currency>{MainFunctions().getAlicIvaByIvaID(alicId)});
+}
+
+QList<Currency> clsAppStockProducto::alicuotasFactura(int ivaId, const QListWidget* otrosImpuestos)
+{
+    QList<Currency> r;
+    if (ivaId != 0) r << MainFunctions().getAlicIvaByIvaID(ivaId);
+    const QList<int> otros = selectedIds(otrosImpuestos);
+    if (otros.isEmpty()) return r;
+    const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByTipoDocId"), {1});
+    const int cId = rs.fieldIndex(QStringLiteral("impImpuestoId")), cAlic = rs.fieldIndex(QStringLiteral("impAlicuota"));
+    for (int id : otros) {
+        if (id == ivaId) continue; // the VAT rate counts once
+        for (int k = 0; k < rs.RecordCount(); ++k)
+            if (rs.at(k, cId).toInt() == id) r << CCur(rs.at(k, cAlic));
+    }
+    return r;
+}
+
+void clsAppStockProducto::calculaPrecioListas(Currency pPrecioBase, const QList<Currency>& alicuotas)
+{
+    if (!rsListas || rsListas->RecordCount() == 0) return;
     for (int r = 0; r < rsListas->RecordCount(); ++r) {
         const QVariant fijo = get(rsListas, r, "Fijo");
         if (fijo.isNull() || fijo.toBool()) continue;
         clsCalculoPrecios::FilaLista f{CCur(get(rsListas, r, "DtoL")), CCur(get(rsListas, r, "RecL")),
                                        CCur(get(rsListas, r, "DtoP")), CCur(get(rsListas, r, "RecP")), {}, {}, {},
                                        false};
-        clsCalculoPrecios::calculaFilaLista(f, pPrecioBase, MainFunctions().getAlicIvaByIvaID(alicId));
+        clsCalculoPrecios::calculaFilaLista(f, pPrecioBase, alicuotas);
         put(rsListas, r, "PrecioCD", QVariant::fromValue(f.precioCD));
         put(rsListas, r, "Precio", QVariant::fromValue(f.precio));
         put(rsListas, r, "Precio C/I", QVariant::fromValue(f.precioCI));
@@ -823,6 +845,8 @@ Currency clsAppStockProducto::getPrecioConImpProducto(int productId, int tipoDoc
     Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {productId, tipoDocId});
     QList<Currency> alicuotas;
     for (int r = 0; r < rs.RecordCount(); ++r) alicuotas << CCur(rs.at(r, 0));
+    // Without a rate (exempt) the price to the cent, as one rate of 0 gives it.
+    if (alicuotas.isEmpty()) return precio.rounded(2);
     return clsCalculoPrecios::precioConImpuestos(precio, alicuotas);
 }
 

@@ -170,6 +170,13 @@ public:
 
     // Recomputes the list prices that are not fixed from a base price and a VAT rate's id.
     void calculaPrecioListas(Currency pPrecioBase, int alicId);
+    // The same with all of the product's rates (alicuotasFactura): "Precio C/I" is what an
+    // invoice bills for one unit at the row's price.
+    void calculaPrecioListas(Currency pPrecioBase, const QList<Currency>& alicuotas);
+    // The rates of a product being entered, as an invoice of letter A charges them (the rule of
+    // getImpuestoByProductoTipoDocID for a stored product): its VAT rate (none for id 0), then
+    // the rates of the other taxes selected in the list that documents of letter A carry.
+    static QList<Currency> alicuotasFactura(int ivaId, const QListWidget* otrosImpuestos);
 
     // The batch text of up to batchSize product rows from row `*desde` on; moves *desde past it.
     // Empty sub-list texts of stored products are read from the server first.
@@ -196,8 +203,8 @@ public:
     // then rewrites the row's texts. False when no row has the key or a text does not parse.
     bool setProductToEdit(int rowKey, ProductoEnEdicion* out);
 
-    // A list price with the product's taxes for a document type applied one after another, each
-    // step rounded to the cent (clsCalculoPrecios::precioConImpuestos).
+    // A list price with the product's taxes for a document type, as an invoice bills one unit
+    // (clsCalculoPrecios::precioConImpuestos); to the cent without any.
     Currency getPrecioConImpProducto(int productId, int tipoDocId, Currency precio);
 
     // Families: delete and move.

@@ -300,8 +300,8 @@ void clsAppStockProducto::setPreciosLista(Currency d, Currency r, Currency c, Cu
     if (!rsProductos || rsProductos->RecordCount() == 0) return;
     Recordset& rs = *rsProductos;
     const int cb = col(rs, cBase), cpd = col(rs, cPrecioDto), cp = col(rs, cPrecio), cci = col(rs, cPrecioCI),
-              cd = col(rs, cDto), cr = col(rs, cRec), cc = col(rs, cCom), cf = col(rs, cFijo), ci = col(rs, cIva);
-    QMap<int, Currency> tasas; // one read per VAT rate
+              cd = col(rs, cDto), cr = col(rs, cRec), cc = col(rs, cCom), cf = col(rs, cFijo), cid = col(rs, cID),
+              ci = col(rs, cIva);
     if (progreso) progreso->setTotal(rs.RecordCount());
     for (int row = 0; row < rs.RecordCount(); ++row) {
         rs.setAt(row, cd, money(d));
@@ -318,9 +318,10 @@ void clsAppStockProducto::setPreciosLista(Currency d, Currency r, Currency c, Cu
             y = precioLista(B, d, r, true);
         }
         rs.setAt(row, cp, money(y));
+        // With every tax of the product, as the row edits and the selections price it; a row
+        // without a VAT rate (exempt) reads none: its price to the cent.
         const int ivaId = rs.at(row, ci).isNull() ? 0 : rs.at(row, ci).toInt();
-        if (!tasas.contains(ivaId)) tasas.insert(ivaId, ivaId == 0 ? Currency() : MainFunctions().getAlicIvaByIvaID(ivaId));
-        rs.setAt(row, cci, money(clsCalculoPrecios::precioConIva(y, tasas.value(ivaId))));
+        rs.setAt(row, cci, money(ivaId == 0 ? y.rounded(2) : getPrecioConImpProducto(rs.at(row, cid).toInt(), 1, y)));
         if (progreso && !progreso->step(row + 1)) break;
     }
     if (tablaLista) tablaLista->refresh();

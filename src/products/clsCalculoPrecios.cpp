@@ -45,8 +45,13 @@ Currency clsCalculoPrecios::precioVenta(Currency compra, Currency margen)
 
 Currency clsCalculoPrecios::precioFinal(Currency venta, Currency alicuota)
 {
+    return precioFinal(venta, QList<Currency>{alicuota});
+}
+
+Currency clsCalculoPrecios::precioFinal(Currency venta, const QList<Currency>& alicuotas)
+{
     FilaLista fila{{}, {}, {}, {}, {}, {}, {}, false};
-    calculaFilaLista(fila, venta, alicuota);
+    calculaFilaLista(fila, venta, alicuotas);
     return fila.precioCI;
 }
 
@@ -54,6 +59,13 @@ Currency clsCalculoPrecios::margenDesdeVenta(Currency compra, Currency venta)
 {
     if (compra.isZero()) return Currency();
     return (venta - compra) * Cien / compra;
+}
+
+Currency clsCalculoPrecios::ventaDesdeFinal(Currency final, const QList<Currency>& alicuotas)
+{
+    Currency suma;
+    for (const Currency& a : alicuotas) suma += a;
+    return ventaDesdeFinal(final, suma);
 }
 
 Currency clsCalculoPrecios::ventaDesdeFinal(Currency final, Currency alicuota)
@@ -97,12 +109,18 @@ Currency clsCalculoPrecios::precioSinImpuestos(Currency precio, const QList<Curr
 
 void clsCalculoPrecios::calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota)
 {
+    calculaFilaLista(fila, base, QList<Currency>{alicuota});
+}
+
+void clsCalculoPrecios::calculaFilaLista(FilaLista& fila, Currency base, const QList<Currency>& alicuotas)
+{
     if (!fila.fijo.has_value() || *fila.fijo) return;
     Currency p = base;
     if (fila.dtoP.isZero() && fila.recP.isZero()) p = masPorc(menosPorc(p, fila.dtoL), fila.recL);
     fila.precioCD = p;
     fila.precio = masPorc(menosPorc(p, fila.dtoP), fila.recP);
-    fila.precioCI = precioConIva(fila.precio, alicuota);
+    // No rate at all: the price to the cent, as one rate of 0 gives it.
+    fila.precioCI = alicuotas.isEmpty() ? fila.precio.rounded(2) : precioConImpuestos(fila.precio, alicuotas);
 }
 
 } // namespace qv

@@ -34,11 +34,17 @@ public:
     // invoice bills for it (calculaFilaLista): the sale price to the cent, then its VAT
     // (precioConIva). 82,6446 at 21 % is 82,64 and 99,99, never the 100,00 of the exact price.
     static Currency precioFinal(Currency venta, Currency alicuota);
+    // The same with all of the product's taxes (its VAT and the other taxes an invoice A charges
+    // it): the sale price to the cent, then precioConImpuestos, as the invoice bills one unit
+    // (100 at 21 % + 8 % is 129,00). No rates: the sale price to the cent.
+    static Currency precioFinal(Currency venta, const QList<Currency>& alicuotas);
     // The margin a sale price makes over the cost: (S - P) x 100 / P; 0 without a cost.
     static Currency margenDesdeVenta(Currency compra, Currency venta);
     // The sale price without VAT of a final price: F x 100 / (100 + R), to the cent as a list row
     // takes it (precioFinal of it is then the final price billed: 100,00 at 21 % gives 82,64).
     static Currency ventaDesdeFinal(Currency final, Currency alicuota);
+    // With all of the product's taxes: F x 100 / (100 + the sum of the rates), to the cent.
+    static Currency ventaDesdeFinal(Currency final, const QList<Currency>& alicuotas);
 
     // One row of the price-lists table.
     struct FilaLista {
@@ -49,6 +55,8 @@ public:
     // Recomputes a row that is not fixed (a fixed row, or one whose flag has no value, is left
     // as it is). A product discount or surcharge for the list replaces the list's own pair.
     static void calculaFilaLista(FilaLista& fila, Currency base, Currency alicuota);
+    // The same with all of the product's taxes: "Precio C/I" is precioConImpuestos of the price.
+    static void calculaFilaLista(FilaLista& fila, Currency base, const QList<Currency>& alicuotas);
     // Price with VAT of a list price: R2(Q + (Q x R) / 100), exact and rounded once.
     static Currency precioConIva(Currency precio, Currency alicuota);
     // A price with all of a product's taxes, as an invoice bills one unit of it: the price to the

@@ -673,7 +673,7 @@ void frmStockCargarProducto::Command1_Click()
         const int fijo = rs->fieldIndex(QStringLiteral("Fijo"));
         for (int r = 0; r < rs->RecordCount(); ++r)
             if (rs->at(r, fijo).isNull()) rs->setAt(r, fijo, false);
-        objProducto->calculaPrecioListas(d.precioProd, ui->cboIva->currentIndex() >= 0 ? d.ivaId : 0);
+        objProducto->calculaPrecioListas(d.precioProd, alicuotas());
         m_listas->refresh();
     }
     d.listasXml = objProducto->getListasXML();
@@ -828,9 +828,8 @@ void frmStockCargarProducto::preciosEditados(int row, const QString& column)
         return v.isNull() ? Currency() : CCur(v);
     };
     clsCalculoPrecios::FilaLista fila{cur("DtoL"), cur("RecL"), cur("DtoP"), cur("RecP"), {}, {}, {}, false};
-    // With no VAT rate chosen the row is computed without VAT, as the final price is.
-    const Currency alic = ui->cboIva->currentIndex() >= 0 ? MainFunctions().getAlicIvaByIvaID(idOf(ui->cboIva)) : Currency();
-    clsCalculoPrecios::calculaFilaLista(fila, ventaActual(), alic);
+    // With the product's taxes as the final price has them (none without a VAT rate or other tax).
+    clsCalculoPrecios::calculaFilaLista(fila, ventaActual(), alicuotas());
     rs->setAt(row, rs->fieldIndex(QStringLiteral("PrecioCD")), QVariant::fromValue(fila.precioCD));
     rs->setAt(row, rs->fieldIndex(QStringLiteral("Precio")), QVariant::fromValue(fila.precio));
     rs->setAt(row, rs->fieldIndex(QStringLiteral("Precio C/I")), QVariant::fromValue(fila.precioCI));
@@ -939,11 +938,9 @@ void frmStockCargarProducto::ventaTipeada(bool desdeFinal)
         *held = Exacto{twoDecimals(exacto), exacto};
         box->setText((*held)->mostrado);
     };
-    if (desdeFinal) {
-        const Currency alic = ui->cboIva->currentIndex() < 0 ? Currency() : MainFunctions().getAlicIvaByIvaID(idOf(ui->cboIva));
+    if (desdeFinal)
         aCentavos(ui->txtPrecioProd, &m_ventaExacta,
-                  clsCalculoPrecios::ventaDesdeFinal(amountOf(ui->txtPrecioVentaFinal), alic));
-    }
+                  clsCalculoPrecios::ventaDesdeFinal(amountOf(ui->txtPrecioVentaFinal), alicuotas()));
     const Currency venta = ventaActual();
     aCentavos(ui->txtRenta, &m_rentaExacta, clsCalculoPrecios::margenDesdeVenta(amountOf(ui->txtPrecioCompra), venta));
     m_costoBase = amountOf(ui->txtPrecioCompra);
@@ -955,18 +952,22 @@ void frmStockCargarProducto::ventaTipeada(bool desdeFinal)
 void frmStockCargarProducto::preciosListas(Currency venta)
 {
     if (ui->Check8->checkState() == Qt::Unchecked || ui->cboIva->currentIndex() < 0) return;
-    objProducto->calculaPrecioListas(venta, idOf(ui->cboIva));
+    objProducto->calculaPrecioListas(venta, alicuotas());
     m_listas->refresh();
+}
+
+QList<Currency> frmStockCargarProducto::alicuotas() const
+{
+    return clsAppStockProducto::alicuotasFactura(ui->cboIva->currentIndex() < 0 ? 0 : idOf(ui->cboIva), ui->lstImpuesto);
 }
 
 void frmStockCargarProducto::subSetearPreciosFinal()
 {
-    const Currency alic =
-        ui->cboIva->currentIndex() < 0 ? Currency() : MainFunctions().getAlicIvaByIvaID(idOf(ui->cboIva));
     // The final price the list rows store and an invoice bills for this sale price, whichever
-    // box the clerk typed (sale price, final price, margin or cost).
+    // box the clerk typed (sale price, final price, margin or cost), with every tax the product
+    // carries (its VAT and an internal tax, each on the net).
     const int dec = SessionSettings().CANT_DECIMALES;
-    ui->txtPrecioVentaFinal->setText(formatNumber(clsCalculoPrecios::precioFinal(ventaActual(), alic), dec, true));
+    ui->txtPrecioVentaFinal->setText(formatNumber(clsCalculoPrecios::precioFinal(ventaActual(), alicuotas()), dec, true));
 }
 
 void frmStockCargarProducto::leaveField(QLineEdit* txt)

@@ -75,6 +75,9 @@ public:
     void calculaDtoProveedor();
     void subSeteaPrecios();
     void subSetearPreciosFinal();
+    // The rates of the product as the boxes hold it (its VAT and its other taxes), as an invoice
+    // of letter A charges them.
+    QList<Currency> alicuotas() const;
     void ventaTipeada(bool desdeFinal = false);
     void preciosListas(Currency venta);
 

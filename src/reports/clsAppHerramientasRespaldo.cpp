@@ -155,7 +155,15 @@ QString clsAppHerramientas::crearBackup(const QString& carpeta)
             throw Error(75, QStringLiteral("No se pudo crear la copia de seguridad en \"%1\": %2").arg(folder, f.errorString()));
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
+    // The logins' accounts go into the backup with the data, so that a restore onto a new server
+    // gives every user its login back; they stay in the table only while the dump runs.
+    auto cuentas = [](int guardar) {
+        Recordset rs = CallProcedureRecordset(QStringLiteral("setRespaldoCuentas"), QVariantList{guardar});
+        if (!rs.RecordCount() || rs.at(0, 0).toInt() != 1)
+            throw Error(5, QStringLiteral("Solo un administrador puede realizar una copia de seguridad."));
+    };
     try {
+        cuentas(1);
         const OptionFile options(password);
         QStringList args{options.option(), QStringLiteral("--single-transaction"), QStringLiteral("--skip-triggers"),
                          QStringLiteral("--skip-routines"), QStringLiteral("--skip-events"), QStringLiteral("--no-create-db"),
@@ -171,7 +179,15 @@ QString clsAppHerramientas::crearBackup(const QString& carpeta)
                                 .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
     } catch (...) {
         QFile::remove(part);
+        try {
+            cuentas(0);
+        } catch (...) {
+        }
         throw;
+    }
+    try {
+        cuentas(0); // the backup is made; the next one empties the table again when this fails
+    } catch (...) {
     }
     return name;
 }

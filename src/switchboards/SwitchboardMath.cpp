@@ -17,7 +17,9 @@ Linea linea(Currency pu, Currency dto, Currency rec, Currency alicIva, double ca
     l.puConDto = percentOf(d, kCien + rec, dec);
     l.impIva = percentOf(l.puConDto, alicIva, dec);
     l.puConIva = l.puConDto + l.impIva;
-    l.sTotalSinIva = Currency::fromDouble(cant * l.puConDto.toDouble());
+    // The line's amount is quantity times its unit price rounded once, as it is stored and billed:
+    // 2,5 m at 11,05 is 27,63 (VAT 5,80, 33,43), never 27,625.
+    l.sTotalSinIva = R(Currency::fromDouble(cant * l.puConDto.toDouble()), dec);
     l.totalIva = percentOf(l.sTotalSinIva, alicIva, dec);
     l.total = l.sTotalSinIva + l.totalIva;
     return l;

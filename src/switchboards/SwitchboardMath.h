@@ -11,7 +11,7 @@ namespace qv::SwitchboardMath {
 // The amounts of a typed line from its list price, discount and surcharge (percent), VAT rate and
 // quantity: discount first, the surcharge on the discounted price, each step worked out exactly
 // and rounded once to dec (percentOf: 101,19 at 10,5 % is 10,62 of VAT, 111,81 with it, as the
-// list price with VAT); the net subtotal kept at four decimals.
+// list price with VAT); the net subtotal is quantity times that price, rounded to dec.
 struct Linea {
     Currency puConDto, impIva, puConIva, sTotalSinIva, totalIva, total;
 };

@@ -15,7 +15,6 @@
 #include "core/modConect.h"
 #include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
-#include "sales/quotes/QuoteLineMath.h"
 #include "sales/quotes/clsAppVentasPresupuesto.h"
 #include "core/DocumentGridModel.h"
 #include "stock/StockGrid.h"
@@ -1064,9 +1063,10 @@ void clsAppVentasTablero::importarPresupuesto(int intId, int ListaId, int /*CliI
         const Currency pu = pImpPrecios ? curAt(rs, r, QStringLiteral("rpsPrecio")) : getPreciosByListaConn2(prod, ListaId);
         const Currency iva = getImpuestoByProdID(prod);
         const double cant = dblAt(rs, r, QStringLiteral("rpsCantidad"));
-        const auto l = QuoteLineMath::importado(pu, dto, rec, cant, iva, decimales());
-        addProducto(prod, cant, CStr(val(rs, r, QStringLiteral("prdCodigo"))), pu, dto, rec, l.puDto, l.total, iva, l.impIva,
-                    l.puConIva, Currency::fromDouble(l.subTotal), l.totalIva, l.total, ListaId, Currency(), Currency(), 0, 0, 0);
+        // The job's own line computation, as a typed line: the amount rounded once to the cent.
+        const SwitchboardMath::Linea l = SwitchboardMath::linea(pu, dto, rec, iva, cant, decimales());
+        addProducto(prod, cant, CStr(val(rs, r, QStringLiteral("prdCodigo"))), pu, dto, rec, l.puConDto, l.total, iva, l.impIva,
+                    l.puConIva, l.sTotalSinIva, l.totalIva, l.total, ListaId, Currency(), Currency(), 0, 0, 0);
     }
     if (m_productosModel) m_productosModel->refresh();
 }

@@ -168,7 +168,7 @@ TEST_F(CashDocumentWindows, IncomeChecksItsLinesAndStartsAfreshAfterTheSave)
     click(&w, "Command9");
     ASSERT_EQ(reports->requests.size(), 1u);
     // "Guardar e Imprimir" says what it stored too, before the print.
-    EXPECT_EQ(lastMessage(), QStringLiteral("Ingresos Registrador Correctamente: ingreso de caja número %1 por $ 10,00").arg(*reports->requests[0].id));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Ingresos Registrador Correctamente: ingreso de caja (id %1) por $ 10,00").arg(*reports->requests[0].id));
     EXPECT_EQ(reports->requests[0].reportName, QStringLiteral("rptCajaBancosIngreso.rpt"));
     EXPECT_EQ(w.caja()->getQttyRenglonesIngresos(), 0);
     EXPECT_EQ(child<QComboBox>(&w, "cajCajaId")->currentIndex(), -1);
@@ -192,8 +192,8 @@ TEST_F(CashDocumentWindows, AnIncomeStoredAsTheServerIsLostLeavesTheWindowWholly
     ASSERT_FALSE(dichos.isEmpty());
     EXPECT_TRUE(dichos.first().startsWith(QStringLiteral("Ingresos Registrador Correctamente"))) << dichos.join(QLatin1Char('|')).toStdString();
     // The lost server is told as what it is: the income stored, the window reset.
-    const QString ingreso = QRegularExpression(QStringLiteral("número (\\d+) ")).match(dichos.first()).captured(1);
-    EXPECT_EQ(dichos.last(), connectionLostAfterSaveMessage(QStringLiteral("el ingreso de caja número %1").arg(ingreso)))
+    const QString ingreso = QRegularExpression(QStringLiteral("\\(id (\\d+)\\)")).match(dichos.first()).captured(1);
+    EXPECT_EQ(dichos.last(), connectionLostAfterSaveMessage(QStringLiteral("el ingreso de caja (id %1)").arg(ingreso)))
         << dichos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(saldo(world.cajaA, 1), Currency::fromString(QStringLiteral("10.01")));
     EXPECT_TRUE(child<QLineEdit>(&w, "txtTotalIngresos")->text().isEmpty()) << child<QLineEdit>(&w, "txtTotalIngresos")->text().toStdString();
@@ -218,7 +218,7 @@ TEST_F(CashDocumentWindows, AnIncomeStoredAsTheServerIsLostLeavesTheWindowWholly
     const QStringList egreso = guardarPerdiendoElServidor(&e, QStringLiteral("Se registró el egreso de caja"));
     ASSERT_FALSE(egreso.isEmpty());
     EXPECT_TRUE(egreso.first().startsWith(QStringLiteral("Se registró el egreso de caja"))) << egreso.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(egreso.last().startsWith(QStringLiteral("Se guardó el egreso de caja número ")) &&
+    EXPECT_TRUE(egreso.last().startsWith(QStringLiteral("Se guardó el egreso de caja (id ")) &&
                 egreso.last().contains(QStringLiteral("el formulario se limpió")))
         << egreso.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(child<QTreeWidget>(&e, "ListView1")->topLevelItemCount(), 0);
@@ -272,7 +272,7 @@ TEST_F(CashDocumentWindows, ExpenseTakesPickedChequesAndOneTypedAmountWithinTheB
     click(&w, "Command9");
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     EXPECT_EQ(reports->requests[0].caption, QStringLiteral("Egresos de Caja"));
-    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró el egreso de caja número %1 por $ 569,90").arg(*reports->requests[0].id));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró el egreso de caja (id %1) por $ 569,90").arg(*reports->requests[0].id));
     EXPECT_EQ(saldo(world.cajaA, 1), Currency::fromString(QStringLiteral("0.1")));
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT cheEnEgreso FROM vel_cheques WHERE cheChequeId = ?"), {ch}).toInt(), 1);
     EXPECT_FALSE(child<QWidget>(&w, "frmDatos")->isEnabled());
@@ -342,7 +342,7 @@ TEST_F(CashDocumentWindows, DepositOfCashAndPickedCheques)
     click(&w, "cmdGuardar");
     EXPECT_EQ(saldo(world.cuenta, 1), Currency(300)) << lastMessage().toStdString();
     // The save says what it stored: the deposit's number and its amount.
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Se registró el depósito número "))) << lastMessage().toStdString();
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Se registró el depósito (id "))) << lastMessage().toStdString();
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral(" por $ 340,00"))) << lastMessage().toStdString();
     EXPECT_EQ(saldo(world.cuenta, 2), Currency(40));
     EXPECT_EQ(child<QTreeWidget>(&w, "ListView1")->topLevelItemCount(), 0);
@@ -426,7 +426,7 @@ TEST_F(CashDocumentWindows, TransferEntryRejectionAndConfirmation)
     click(&w, "Command6");
     ASSERT_EQ(reports->requests.size(), 1u) << lastMessage().toStdString();
     const int tr = *reports->requests[0].id;
-    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró la transferencia número %1 por $ 850,00").arg(tr));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Se registró la transferencia (id %1) por $ 850,00").arg(tr));
     EXPECT_EQ(saldo(world.cajaA, 1), Currency(400));
     EXPECT_EQ(w.caja()->getQttyRenglonTransferencias(), 0);
 
@@ -687,7 +687,7 @@ TEST_F(CashDocumentWindows, ACashExtractionSaysWhatItStored)
     messages->shown.clear();
     click(&w, "cmdGuardar");
     const int id = adminScalar(QStringLiteral("SELECT MAX(movMovimientosId) FROM vel_movimientos WHERE cajCajaId = ?"), {world.cuenta}).toInt();
-    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Se registró la extracción número "))) << lastMessage().toStdString() << " " << id;
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Se registró la extracción (id "))) << lastMessage().toStdString() << " " << id;
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral(" por $ 120,00 en el centro FISCAL"))) << lastMessage().toStdString();
     // Both movements carry the typed day at the time of the save, as the other movements carry
     // theirs, so that the day's movements list in the order they were made.

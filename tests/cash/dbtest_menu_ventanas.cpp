@@ -385,7 +385,7 @@ TEST_F(CashMenuWindows, SalirAsksOnlyAboutWhatIsNotStored)
              QTest::keyClicks(monto, QStringLiteral("80"));
              choose(w, "cajCajaDestinoId", world.cajaA);
          },
-         [](QWidget* w) { click(w, "cmdGuardar"); }, "Se registró la extracción número ",
+         [](QWidget* w) { click(w, "cmdGuardar"); }, "Se registró la extracción (id ",
          [] { return adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_movimientos WHERE movNroComprobante = 'E-77'")); }, QVariant(2)},
         {"mnCajaBancoGestionCajas",
          [](QWidget* w) {

@@ -2,7 +2,11 @@
 // decisions with and without the right, the lists of the authorisation windows, the current
 // account and movements, and the customers whose account awaits authorisation.
 #include "MessageRecorder.h"
+#include "BoxTyping.h"
+#include "MenuDrive.h"
 #include "ReportCheck.h"
+#include "app/AllWindows.h"
+#include "core/WindowRegistry.h"
 #include "TestDb.h"
 #include "core/Session.h"
 #include "core/modConect.h"
@@ -10,8 +14,10 @@
 #include "customers/frmClientesAutorizarCuentaCorriente.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -196,6 +202,64 @@ TEST_F(Autorizaciones, PendingListsAndMessageLogs)
                                           QStringLiteral("AUT-PV-9000-2")}));
 }
 
+// The account statement, one customer's and every customer's, printed: an invoice sent for
+// authorisation (owed, as the credit check counts it) is named "(retenida)"; one held by the
+// credit check or rejected owes nothing yet and is left out; a receipt on account lowers the
+// balance. Every customer's account counted the held invoices as plain debt and left receipts and
+// credit notes out (walked: 510,85 held counted, 1.234,50 received not shown).
+TEST_F(Autorizaciones, TheStatementNamesAHeldInvoiceAndCountsAReceiptOnAccount)
+{
+    const int cli = nuevoCliente(QStringLiteral("Retenidas SRL"));
+    const int normal = nuevaFactura(cli, 0, 1, QStringLiteral("2026-04-01"));
+    const int enviada = nuevaFactura(cli, 0, 1, QStringLiteral("2026-04-02"));
+    const int credito = nuevaFactura(cli, 1, 1, QStringLiteral("2026-04-03"));
+    const int rechazada = nuevaFactura(cli, 3, 1, QStringLiteral("2026-04-04"));
+    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtAutorizar = 1, mavMotivoId = 5 WHERE fvtFacturaVentaId IN (?, ?)"),
+                {enviada, credito});
+    adm().query(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvFechaVto, cuvMonto, cuvPagado) VALUES "
+                               "(?, '2026-04-01', 100, 0), (?, '2026-04-02', 510.85, 0), (?, '2026-04-03', 200, 0), "
+                               "(?, '2026-04-04', 300, 0)"),
+                {normal, enviada, credito, rechazada});
+    adm().query(QStringLiteral("INSERT INTO vel_recibo (recFecha, cliClienteId, tpfTipoFacturaId, recMonto, recMontoCancelado, "
+                               "sucSucursalId) VALUES ('2026-04-05', ?, 1, 1234.5, 0, 1)"), {cli});
+    const int rc = scalar(QStringLiteral("SELECT MAX(recReciboId) FROM vel_recibo")).toInt();
+    const QString recibo = QStringLiteral("%1").arg(rc, 8, 10, QLatin1Char('0'));
+
+    // "Cuenta Corriente" from its menu: the customer's code typed, then print; the window prepares
+    // the statement and opens its report.
+    const qvtest::ShippedReports shipped;
+    WindowRegistry::instance().clear();
+    registerAllWindows();
+    QString abierto;
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnVentasInformeCtaCorriente"), [&](QWidget* w) {
+        qvtest::typeIntoBox(w->findChild<QLineEdit*>(QStringLiteral("txtCodigo")), QString::number(cli));
+        WindowRegistry::instance().setModalRunner([&](QWidget* r) { abierto = r->property("strReportName").toString(); });
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdImprimir")), Qt::LeftButton);
+        w->close();
+    }));
+    WindowRegistry::instance().clear();
+    EXPECT_EQ(abierto, QStringLiteral("rptVentasCtaCteCliente.rpt"));
+    const QString uno = qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteCliente.rpt"),
+                                                  {{QStringLiteral("intPedidoId"), cli}, {QStringLiteral("cant_decimales"), 2}});
+    const QString todos =
+        qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteClienteTodos.rpt"), {{QStringLiteral("cant_decimales"), 2}},
+                                  QStringLiteral(" AND {vel_clientes.cliClienteId} = %1").arg(cli));
+    const struct { const QString& texto; const char* retenida; const char* recibo; } informes[] = {
+        {uno, "FVA sin número (retenida)", "RCA "}, {todos, "FV A sin número (retenida)", "RC A "}};
+    for (const auto& i : informes) {
+        SCOPED_TRACE(i.retenida);
+        EXPECT_TRUE(i.texto.contains(QRegularExpression(QRegularExpression::escape(QString::fromUtf8(i.retenida)) +
+                                                        QStringLiteral(".*510,85")))) << i.texto.toStdString();
+        EXPECT_TRUE(i.texto.contains(QRegularExpression(QRegularExpression::escape(QString::fromLatin1(i.recibo) + recibo) +
+                                                        QStringLiteral(".*-1\\.234,50")))) << i.texto.toStdString();
+        // The invoices held by the credit check (200) and rejected (300) owe nothing yet.
+        EXPECT_FALSE(i.texto.contains(QStringLiteral("200,00"))) << i.texto.toStdString();
+        EXPECT_FALSE(i.texto.contains(QStringLiteral("300,00"))) << i.texto.toStdString();
+        // The balance: 100 + 510,85 - 1.234,50.
+        EXPECT_TRUE(i.texto.contains(QStringLiteral("-623,65"))) << i.texto.toStdString();
+    }
+}
+
 TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
 {
     const int cli = nuevoCliente(QStringLiteral("Cuenta SA"));
@@ -285,7 +349,8 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
         EXPECT_FALSE(impreso.contains(QStringLiteral("s/n"))) << impreso.toStdString();
         // Every customer's account names the documents the same way.
         const QString todos =
-            qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteClienteTodos.rpt"), {{QStringLiteral("cant_decimales"), 2}});
+            qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteClienteTodos.rpt"), {{QStringLiteral("cant_decimales"), 2}},
+                                  QStringLiteral(" AND {vel_clientes.cliClienteId} = %1").arg(cli));
         EXPECT_TRUE(todos.contains(QStringLiteral("FV A 0003-00000015"))) << todos.toStdString();
         EXPECT_TRUE(todos.contains(QStringLiteral("FV A sin número"))) << todos.toStdString();
         EXPECT_TRUE(impreso.contains(QStringLiteral("-185,30"))) << impreso.toStdString();

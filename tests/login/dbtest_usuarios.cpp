@@ -226,6 +226,31 @@ TEST_F(Usuarios, AFailedSaveLeavesRowAndAccountAsTheyWere)
     EXPECT_TRUE(canConnect(QStringLiteral("qvt_firme"), QStringLiteral("vieja")));
 }
 
+// A user works with a warehouse of its own branch: one of another branch is refused by the
+// server, said in words, and nothing is stored; its own branch's is taken.
+TEST_F(Usuarios, AUsersWarehouseIsOneOfItsBranch)
+{
+    TestDb::admin().executeStatement(QStringLiteral("INSERT IGNORE INTO vel_sucursales (sucSucursalId, sucDescript) VALUES (2, 'Sucursal Norte')"));
+    TestDb::admin().executeStatement(QStringLiteral("INSERT IGNORE INTO vel_depositos (depDepositoId, depNombre, sucSucursalId) VALUES (7, 'Depósito Norte', 2)"));
+    const QString vacio = QStringLiteral("<ROOT></ROOT>");
+    EXPECT_EQ(CurrentUser().addUser(QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("qvt_norte"), QStringLiteral("clave"), vacio,
+                                    1, 2, 0, 0, vacio, vacio),
+              0);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("El depósito elegido es de otra sucursal"))) << shown()[0].text.toStdString();
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_usuarios WHERE usuUserName = 'qvt_norte'")).toInt(), 0);
+    EXPECT_FALSE(accountExists(QStringLiteral("qvt_norte")));
+    const int id = CurrentUser().addUser(QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("qvt_norte"), QStringLiteral("clave"),
+                                         vacio, 7, 2, 0, 0, vacio, vacio);
+    ASSERT_GT(id, 0);
+    shown().clear();
+    EXPECT_EQ(CurrentUser().updateUser(id, QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("qvt_norte"), QString(), vacio, 1, 2, 0,
+                                       0, vacio, vacio),
+              0);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT usuDeposito FROM vel_usuarios WHERE usuUsuarioId = ?"), {id}).toInt(), 7);
+}
+
 TEST_F(Usuarios, TheLastAdministratorStays)
 {
     const int admin = CurrentUser().usuUsuarioId;

@@ -157,6 +157,11 @@ TEST_F(Impuestos, ListRowsShowAndStoreTheBilledPrice)
     ASSERT_EQ(o.rsProductos->RecordCount(), 2);
     EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(0, QStringLiteral("Precio C/I"))), C("129"));
     EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(1, QStringLiteral("Precio C/I"))), C("121"));
+    // The window's discount and surcharge applied to every row price each with all its taxes (the
+    // internal tax was left out: 121,00).
+    o.setPreciosLista(C("10"), {}, {}, {}, {}, nullptr);
+    EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(0, QStringLiteral("Precio C/I"))), C("116.10"));
+    EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(1, QStringLiteral("Precio C/I"))), C("108.90"));
     o.tablaLista->setAt(0, QStringLiteral("Precio"), QStringLiteral("50"));
     o.editaCeldaLista(0, QStringLiteral("Precio"), {}, {});
     EXPECT_EQ(Currency::fromVariant(o.tablaLista->at(0, QStringLiteral("Precio C/I"))), C("64.50"));
@@ -281,9 +286,10 @@ TEST_F(Impuestos, TheInvoiceWindowShowsStoresAndPrintsEachRateOnTheNet)
     {
         const qvtest::ShippedReports shipped;
         const QString t = qvtest::shippedReportText(QStringLiteral("rptVentasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
-        // The VAT rows on their nets; the taxes' total holds the internal 16,00 charged on 200,00.
-        for (const char* fila : {"IVA 21%\\s+200,00\\s+42,00", "IVA 10,5%\\s+100,00\\s+10,50", "Total IVA:\\s+68,50",
-                                 "TOTAL:\\s+368,50"})
+        // The VAT rows on their nets, the internal 16,00 charged on 200,00 under its own name, and
+        // "Total IVA" the VAT alone.
+        for (const char* fila : {"IVA 21%\\s+200,00\\s+42,00", "IVA 10,5%\\s+100,00\\s+10,50",
+                                 "IMPUESTOS INTERNOS 8%\\s+200,00\\s+16,00", "Total IVA:\\s+52,50", "TOTAL:\\s+368,50"})
             EXPECT_TRUE(t.contains(QRegularExpression(QString::fromLatin1(fila)))) << fila << "\n" << t.toStdString();
     }
     f.close();

@@ -389,6 +389,67 @@ TEST_F(CargarProducto, TheFinalPriceShownIsTheOneTheListStoresAndAnInvoiceBillsO
     }
 }
 
+// A product with VAT 21 % and "IMPUESTOS INTERNOS 8%" is priced as the invoice bills one unit
+// of it, each rate on the net: 100,00 is 129,00 in "P. Final", in the list row stored, in the
+// printed list and on the invoice, whichever box the clerk typed and whether the tax was ticked
+// before or after the price; unticked it is 121,00 again (the form showed 121,00 with the tax).
+TEST_F(CargarProducto, AProductWithAnInternalTaxIsListedAtWhatTheInvoiceBills)
+{
+    struct Road {
+        const char* desc;
+        std::vector<std::pair<const char*, const char*>> antes;   // typed before the tax is clicked
+        int clics;                                                // clicks on the internal tax
+        std::vector<std::pair<const char*, const char*>> despues; // typed after
+        const char* final;   // shown, stored and billed
+        const char* venta;   // the sale price shown (a typed one stays as typed)
+    };
+    const Road roads[] = {
+        {"venta", {}, 1, {{"txtPrecioProd", "100"}}, "129,00", "100"},
+        {"final", {}, 1, {{"txtPrecioVentaFinal", "129"}}, "129,00", "100,00"},
+        {"margen", {}, 1, {{"txtPrecioCompra", "80"}, {"txtRenta", "25"}}, "129,00", "100,00"},
+        {"tildado despues", {{"txtPrecioProd", "100"}}, 1, {}, "129,00", "100"},
+        {"destildado", {{"txtPrecioProd", "100"}}, 2, {}, "121,00", "100"},
+    };
+    const auto C = [](const char* t) { return Currency::fromString(QString::fromLatin1(t).replace(QLatin1Char(','), QLatin1Char('.'))); };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.desc);
+        auto f = open();
+        entrada(f.get(), QString::fromLatin1(r.desc));
+        ASSERT_EQ(child<QComboBox>(f.get(), "cboIva")->currentText().toStdString(), "IVA 21%");
+        for (const auto& [box, keys] : r.antes) qvtest::typeIntoBox(child<QLineEdit>(f.get(), box), QString::fromLatin1(keys));
+        auto* lst = child<QListWidget>(f.get(), "lstImpuesto");
+        const auto items = lst->findItems(QStringLiteral("IMPUESTOS INTERNOS 8%"), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        for (int k = 0; k < r.clics; ++k) {
+            lst->scrollToItem(items.front());
+            QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, lst->visualItemRect(items.front()).center());
+        }
+        for (const auto& [box, keys] : r.despues) qvtest::typeIntoBox(child<QLineEdit>(f.get(), box), QString::fromLatin1(keys));
+        qvtest::settle();
+        EXPECT_EQ(text(f.get(), "txtPrecioProd"), QLatin1String(r.venta));
+        EXPECT_EQ(text(f.get(), "txtPrecioVentaFinal"), QLatin1String(r.final));
+        click(f.get(), "Command1");
+        click(f.get(), "cmdGuardar");
+        const int id = count(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdDesc = ?"), {QString::fromLatin1(r.desc)});
+        ASSERT_GT(id, 0) << (shown().empty() ? std::string() : shown().back().text.toStdString());
+        const QString fila = QStringLiteral("SELECT %1 FROM vel_catalogoproducto WHERE cloCatalogoId = 1 AND prdProductoId = ?");
+        EXPECT_EQ(CCur(scalar(fila.arg(QStringLiteral("crpPrecio")), {id})), C("100"));
+        EXPECT_EQ(CCur(scalar(fila.arg(QStringLiteral("crpPrecioFinal")), {id})), C(r.final));
+        // A unit on an invoice B at the list's price bills the same.
+        clsAppVentasFactura fac;
+        fac.IniciaGrillaDetalleRemitoRS();
+        fac.iniciarSinVentana(2, 1);
+        const Currency p = fac.getPreciosByLista(id, 1);
+        fac.addProducto(id, QString(), p, {}, {}, p, p, {}, 1.0, p, p, p, 0, 1, 2, 1, 0);
+        EXPECT_EQ(Currency::fromDouble(fac.fvtTotal), C(r.final));
+    }
+    // "Imprimir Lista de Precios": the list's catalogue prints the stored rows.
+    qvtest::ShippedReports shipped;
+    const QString impreso = qvtest::shippedReportText(QStringLiteral("rptCatalogoProductosCatalogo.rpt"), {{QStringLiteral("intPedidoId"), 1}});
+    EXPECT_EQ(impreso.count(QStringLiteral("129,00")), 4) << impreso.toStdString();
+    EXPECT_EQ(impreso.count(QStringLiteral("121,00")), 1) << impreso.toStdString();
+}
+
 // A list price with VAT is one number on every road that works it out: 101,19 at 10,5 % is
 // 111,81495, so 111,81 (1,19 gives 1,31495, so 1,31), rounded once. The form's "P. Final" and
 // list row, the row stored, the row of a list without one as the form reopens the product, the

@@ -1,6 +1,7 @@
 // The purchasing windows offscreen against the server: an order proposed, priced in the grid,
 // saved and reloaded for edit; a refused save keeps the order and says why; the search annuls
 // and reports a refusal; a pre-order entered, confirmed and bought into an order.
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "PurchasingFixture.h"
 #include "core/AppPaths.h"
@@ -975,4 +976,51 @@ TEST_F(ComprasFormularios, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedFigur
                                             "WHERE odcOrdenCompraId = ? AND prdProductoId = 8003"),
                              {id}).toString(),
               QStringLiteral("2.0000 60.0000 120.0000"));
+}
+
+// "Mas Descuentos" as the clerk types it: price 1,00 less 0,5+0,5 is 0,990 (each further discount
+// to three decimals), priced at 0,99; 1000 of it are 990,00 in the strip, in the grid once added,
+// again after the quantity cell is typed over with the same 1000, and in the stored order.
+TEST_F(ComprasFormularios, FurtherDiscountsAreOneComputationForTheStripTheGridAndTheSave)
+{
+    qvtest::MessageRecorder msgs;
+    frmCompraCargarNotaPedidoConDatos f;
+    pedidoEnPesosA75(f);
+    auto tipear = [&](const char* caja, const char* t) {
+        auto* box = child<QLineEdit>(&f, caja);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(t));
+        salirCon(box);
+    };
+    tipear("txtCod", "LU0001");
+    ASSERT_EQ(f.ProductoId, 8003);
+    tipear("txtPrecioU", "1");
+    tipear("txtOtrosDto", "0,5+0,5");
+    tipear("txtCantidad", "1000");
+    EXPECT_EQ(child<QLineEdit>(&f, "txtPrecio")->text(), QStringLiteral("0,99"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSubTotalReng")->text(), QStringLiteral("990,00"));
+    QTest::mouseClick(child<QPushButton>(&f, "Command4"), Qt::LeftButton);
+    const Recordset& t = *f.orden()->getRSProductos();
+    int fila = -1;
+    for (int r = 0; r < t.RecordCount(); ++r)
+        if (t.at(r, 0).toInt() == 8003) fila = r;
+    ASSERT_GE(fila, 0) << msgs.said();
+    auto enGrilla = [&](const char* col) { return CCur(t.at(fila, t.fieldIndex(QLatin1String(col)))); };
+    EXPECT_EQ(enGrilla("Precio"), Currency::fromString(QStringLiteral("0.99")));
+    EXPECT_EQ(enGrilla("Sub Total"), Currency(990));
+    auto* grd = child<QTableView>(&f, "grdProductos");
+    ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(fila, t.fieldIndex(QStringLiteral("Compra"))), QStringLiteral("1000")));
+    QApplication::processEvents();
+    EXPECT_EQ(enGrilla("Precio"), Currency::fromString(QStringLiteral("0.99")));
+    EXPECT_EQ(enGrilla("Sub Total"), Currency(990)) << msgs.said();
+    child<QPushButton>(&f, "cmdGuardar")->click();
+    elegir(child<QComboBox>(&f, "cboPedidoPor"), scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")));
+    child<QPushButton>(&f, "Command2")->click();
+    const int id = scalarInt(QStringLiteral("SELECT MAX(odcOrdenCompraId) FROM vel_ordencompra"));
+    ASSERT_GT(id, 0) << msgs.said();
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT CONCAT(rocCantidad, ' ', rocPrecio, ' ', rocPrecioConDto, ' ', rocTotal) "
+                                            "FROM vel_renglonordcompra WHERE odcOrdenCompraId = ? AND prdProductoId = 8003"),
+                             {id}).toString(),
+              QStringLiteral("1000.0000 1.0000 0.9900 990.0000"));
 }

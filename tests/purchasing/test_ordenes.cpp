@@ -39,28 +39,28 @@ TEST(ComprasTextos, ExplodeDescuentos)
 // to three decimals, the grid and the pre-order lines to two.
 TEST(ComprasTextos, DiscountChains)
 {
+    // One computation for the strip, the grid and the save: the further discounts round each
+    // step to three decimals (1,00 less 0,5+0,5 is 0,990, which the line prices at 0,99).
     const struct {
         const char* base;
         const char* d[5];
         const char* otros;
-        int decimales;
         const char* neto;
         const char* texto;
     } casos[] = {
-        {"100", {"10", "5", "0", "0", "0"}, "2+3", 3, "81.276", "2+3+"},
-        {"100", {"10", "5", "0", "0", "0"}, "2+3", 2, "81.28", "2+3+"},
-        {"100", {"0", "0", "0", "0", "0"}, "10+5", 2, "85.5", "10+5+"},
-        {"100", {"0", "0", "0", "0", "0"}, "10+x", 2, "100", "0"},
-        {"100", {"0", "0", "0", "0", "0"}, "", 2, "100", "0"},
-        {"12.5", {"10", "5", "0", "0", "0"}, "0", 2, "10.6875", "0"},
-        {"100", {"100", "10", "0", "0", "0"}, "0", 2, "0", "0"},
+        {"100", {"10", "5", "0", "0", "0"}, "2+3", "81.276", "2+3+"},
+        {"1", {"0", "0", "0", "0", "0"}, "0,5+0,5", "0.99", "0,5+0,5+"},
+        {"100", {"0", "0", "0", "0", "0"}, "10+5", "85.5", "10+5+"},
+        {"100", {"0", "0", "0", "0", "0"}, "10+x", "100", "0"},
+        {"100", {"0", "0", "0", "0", "0"}, "", "100", "0"},
+        {"12.5", {"10", "5", "0", "0", "0"}, "0", "10.6875", "0"},
+        {"100", {"100", "10", "0", "0", "0"}, "0", "0", "0"},
     };
     for (const auto& c : casos) {
         Currency d[5];
         for (int i = 0; i < 5; ++i) d[i] = cur(c.d[i]);
         QString texto;
-        EXPECT_EQ(clsAppComprasNotaPedido::netPrice(cur(c.base), d, QString::fromLatin1(c.otros), c.decimales, &texto),
-                  cur(c.neto)) << c.otros << " " << c.decimales;
+        EXPECT_EQ(clsAppComprasNotaPedido::netPrice(cur(c.base), d, QString::fromLatin1(c.otros), &texto), cur(c.neto)) << c.otros;
         EXPECT_EQ(texto, QString::fromLatin1(c.texto));
     }
 }

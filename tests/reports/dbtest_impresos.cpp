@@ -260,7 +260,7 @@ TEST_F(Impresos, LetterAVouchersPrintEachRateAsStored)
         EXPECT_TRUE(t.simplified().contains(asociadoA)) << t.toStdString();
         expectRates(t, ivaNc, 2);
         EXPECT_TRUE(hasLine(t, {QStringLiteral("Subtotal"), amount(n.at(0, 0))})) << t.toStdString();
-        EXPECT_TRUE(hasLine(t, {QStringLiteral("Total IVA"), amount(n.at(0, 1))}));
+        EXPECT_TRUE(hasLine(t, {QStringLiteral("Total IVA:"), amount(n.at(0, 1))}));
         EXPECT_TRUE(hasLine(t, {QStringLiteral("Exento"), amount(n.at(0, 2))}));
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("TOTAL\\s+") + QRegularExpression::escape(amount(n.at(0, 3))))));
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("CUIT:\\s+30712345679"))));
@@ -285,6 +285,34 @@ TEST_F(Impresos, LetterAVouchersPrintEachRateAsStored)
             << t.toStdString();
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("TOTAL:?\\s+") + QRegularExpression::escape(amount(d.at(0, 2))))));
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("CUIT:\\s+30712345679"))));
+    }
+}
+
+// An internal tax prints under its own name, apart from the VAT: "Total IVA" is the VAT alone, the
+// buyer's tax credit (it printed 31,63 = 23,63 of VAT + 8,00 of internal tax, with no row of its own).
+TEST_F(Impresos, AnInternalTaxPrintsUnderItsOwnNameOutsideTheVat)
+{
+    const int interno = scalar(QStringLiteral("SELECT impImpuestoId FROM vel_impuestos WHERE impDesc = 'IMPUESTOS INTERNOS 8%'")).toInt();
+    ASSERT_GT(interno, 0);
+    exec(QStringLiteral("INSERT INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, eprEstadoProductoId, "
+                        "prdIva, prdOcultar) VALUES (7006, 'II', 6, 'BEBIDA CON INTERNOS', 1, 1, 1, 0)"));
+    exec(QStringLiteral("INSERT INTO vel_productoimpuesto (prdProductoId, impImpuestoId, pitOrden) VALUES (7006, 1, 0), (7006, ?, 1)"),
+         {interno});
+    exec(QStringLiteral("INSERT INTO vel_stock (prdProductoId, depDepositoId, stoCantidad) VALUES (7006, 1, 1000)"));
+    const int fa = factura(1, 7001, {{7006, 1, 100}, {2, 1, 25}});
+    ASSERT_GT(fa, 0) << fa;
+    EXPECT_EQ(amount(scalar(QStringLiteral("SELECT fvtImpuesto FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {fa})),
+              QStringLiteral("31,63"));
+    for (const char* file : {"rptVentasFactura.rpt", "rptVentasFacturaElectronicaA.rpt"}) {
+        SCOPED_TRACE(file);
+        const QString t = pdfText(render(QString::fromLatin1(file), {{QStringLiteral("intPedidoId"), fa}}));
+        for (const QStringList& fila : {QStringList{QStringLiteral("IVA 21%"), QStringLiteral("100,00"), QStringLiteral("21,00")},
+                                        QStringList{QStringLiteral("IVA 10,5%"), QStringLiteral("25,00"), QStringLiteral("2,63")},
+                                        QStringList{QStringLiteral("IMPUESTOS INTERNOS 8%"), QStringLiteral("100,00"), QStringLiteral("8,00")},
+                                        QStringList{QStringLiteral("Total IVA:"), QStringLiteral("23,63")},
+                                        QStringList{QStringLiteral("TOTAL:"), QStringLiteral("156,63")}})
+            EXPECT_TRUE(hasLine(t, fila)) << fila.join(QLatin1Char(' ')).toStdString() << "\n" << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("31,63"))) << t.toStdString();
     }
 }
 

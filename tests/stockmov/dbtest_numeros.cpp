@@ -176,11 +176,17 @@ TEST_F(MovimientosNombrados, SalesDocumentsInTheStockJournalAreNamedByTheirNumbe
                         "(9411, CURDATE(), ?, ?, 1, 1, 31, 12, 1), (9412, CURDATE(), 16, ?, 1, 1, NULL, NULL, 1)"),
          {kMotivoEgreso, kCliente, kCliente});
     exec(QStringLiteral("INSERT INTO vel_despachos (dspDespachoId, prdProductoId, dspNro) VALUES (9421, 1, 'D-77')"));
+    // A goods receipt whose movements were stored naming it by its id, before notes were named by
+    // their numbers: the movement's own receipt column names it by its number, 2002.
+    exec(QStringLiteral("INSERT INTO vel_remitocompra (rmcRemitoCompraId, rmcTipo, proProveedorId, rmcFecha, rmcNro, rmcDepositoId, "
+                        "sucSucursalId) VALUES (9431, 10, ?, CURDATE(), '2002', 1, 1)"),
+         {kProveedor});
 
     // What the sales procedures store, and what each movement is shown as.
     const struct {
         const char* guardado;
         const char* mostrado;
+        int recepcion = 0; // the movement's goods receipt, when it has one
     } casos[] = {
         {"FACTURA DE VENTA 9401", "FACTURA DE VENTA sin número"},
         {"FACTURA DE VENTA 9402", "FACTURA DE VENTA 0003-00000045"},
@@ -190,12 +196,14 @@ TEST_F(MovimientosNombrados, SalesDocumentsInTheStockJournalAreNamedByTheirNumbe
         {"REMITO DE ACOPIO 9412", "REMITO DE ACOPIO sin número"}, // a stockpile note
         {"ELIMINACIÓN REMITO 9499", "ELIMINACIÓN REMITO sin número"}, // a note no longer stored
         {"REMITO COMPRA 1001", "REMITO COMPRA 1001"},             // already a number: as stored
+        {"REMITO COMPRA 9431", "REMITO COMPRA 2002", 9431},       // the receipt's id, stored before
+        {"ELIMINACIÓN REMITO INGRESO 9431", "ELIMINACIÓN REMITO INGRESO 2002", 9431},
         {"Ajuste 2024", "Ajuste 2024"},
     };
     for (const auto& c : casos)
         exec(QStringLiteral("INSERT INTO vel_stockmovimientos (prdProductoId, depDepositoId, smvFecha, smvCantidad, smvDescripcion, "
-                            "dspDespachoId) VALUES (1, 1, NOW(), -1, ?, 9421)"),
-             {QString::fromUtf8(c.guardado)});
+                            "dspDespachoId, rmcRemitoCompraId) VALUES (1, 1, NOW(), -1, ?, 9421, NULLIF(?, 0))"),
+             {QString::fromUtf8(c.guardado), c.recepcion});
 
     // The stored rows stay as they were written.
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_stockmovimientos WHERE smvDescripcion = 'FACTURA DE VENTA 9402'")).toInt(), 1);
@@ -219,5 +227,66 @@ TEST_F(MovimientosNombrados, SalesDocumentsInTheStockJournalAreNamedByTheirNumbe
             EXPECT_TRUE(texto.contains(QString::fromUtf8(c.mostrado))) << c.mostrado << "\n" << texto.toStdString();
         static const QRegularExpression id(QStringLiteral("\\b94\\d\\d\\b"));
         EXPECT_FALSE(id.match(texto).hasMatch()) << texto.toStdString();
+    }
+}
+
+// A document's print names it by its number: one not numbered yet (a held invoice, a credit or
+// debit note, a delivery note before its numbering) prints "sin número", never zeros; a numbered
+// one its point of sale and number. Every layout of invoices, notes and delivery notes.
+TEST_F(MovimientosNombrados, UnnumberedDocumentsPrintSinNumero)
+{
+    exec(QStringLiteral("INSERT INTO vel_facturaventa (fvtFacturaVentaId, cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, "
+                        "fvtTotal, pvtPuntoVentaId, fvtNroFactura, fvsFacturaVentaEstadoId) VALUES "
+                        "(9501, ?, CURDATE(), 1, 1, 10, NULL, NULL, 1), (9502, ?, CURDATE(), 1, 1, 10, 31, 46, 0)"),
+         {kCliente, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId) VALUES (9501, 1), (9502, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvNotaCreditoId, ncvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId, "
+                        "pvtPuntoVentaId, ncvNroFactura) VALUES (9511, CURDATE(), ?, 1, 1, NULL, NULL), (9512, CURDATE(), ?, 1, 1, 31, 46)"),
+         {kCliente, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvNotaDebitoId, ndvFecha, cliClienteId, tpfTipoFacturaId, sucSucursalId, "
+                        "pvtPuntoVentaId, ndvNroFactura) VALUES (9521, CURDATE(), ?, 1, 1, NULL, NULL), (9522, CURDATE(), ?, 1, 1, 31, 46)"),
+         {kCliente, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_remitoventa (rmvRemitoVentaId, rmvFecha, rmvTipo, cliClienteId, depDepositoId, tpfTipoFacturaId, "
+                        "pvtPuntoVentaId, rmvNroFactura, sucSucursalId) VALUES (9531, CURDATE(), ?, ?, 1, 1, NULL, NULL, 1), "
+                        "(9532, CURDATE(), ?, ?, 1, 1, 31, 46, 1)"),
+         {kMotivoEgreso, kCliente, kMotivoEgreso, kCliente});
+    exec(QStringLiteral("INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad) VALUES (9531, 1, 1), (9532, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_renglondescripremito (rmvRemitoVentaId, rdrCantidadBulto, rdrDescrip) VALUES "
+                        "(9531, 1, '1 CAJA'), (9532, 1, '1 CAJA')"));
+    const struct {
+        const char* layout;
+        int sinNumero, numerado;
+        const char* numero; // as the numbered one prints
+    } casos[] = {
+        {"rptVentasFactura.rpt", 9501, 9502, "00000046"},
+        {"rptVentasFacturaB.rpt", 9501, 9502, "00000046"},
+        {"rptVentasFacturaX.rpt", 9501, 9502, "00000046"},
+        {"rptVentasFacturaElectronicaA.rpt", 9501, 9502, "0003-00000046"},
+        {"rptVentasFacturaElectronicaB.rpt", 9501, 9502, "0003-00000046"},
+        {"rptVentasNotaCredito.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaCreditoB.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaCreditoX.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaCreditoElectronicaA.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaCreditoElectronicaB.rpt", 9511, 9512, "0003 00000046"},
+        {"rptVentasNotaDebito.rpt", 9521, 9522, "0003 00000046"},
+        {"rptVentasNotaDebitoB.rpt", 9521, 9522, "0003 00000046"},
+        {"rptVentasNotaDebitoX.rpt", 9521, 9522, "0003 00000046"},
+        {"rptVentasNotaDebitoElectronica.rpt", 9521, 9522, "0003-00000046"},
+        {"rptVentasNotaDebitoElectronicaB.rpt", 9521, 9522, "0003-00000046"},
+        {"rptVentasRemito.rpt", 9531, 9532, "00000046"},
+        {"rptVentasRemitoAcopio.rpt", 9531, 9532, "00000046"},
+        {"rptVentasRemitoDescrip.rpt", 9531, 9532, "00000046"},
+        {"rptVentasRemitoDescripProveedor.rpt", 9531, 9532, "00000046"},
+        {"rptVentasRemitoProveedor.rpt", 9531, 9532, "00000046"},
+    };
+    qvtest::ShippedReports shipped;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        const QString sin = qvtest::shippedReportText(QString::fromLatin1(c.layout), {{QStringLiteral("intPedidoId"), c.sinNumero}});
+        EXPECT_TRUE(sin.contains(QStringLiteral("sin número"))) << sin.toStdString();
+        EXPECT_FALSE(sin.contains(QStringLiteral("00000000"))) << sin.toStdString();
+        const QString con = qvtest::shippedReportText(QString::fromLatin1(c.layout), {{QStringLiteral("intPedidoId"), c.numerado}});
+        EXPECT_TRUE(con.contains(QString::fromLatin1(c.numero))) << con.toStdString();
+        EXPECT_FALSE(con.contains(QStringLiteral("sin número"))) << con.toStdString();
     }
 }

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -1083,4 +1084,80 @@ TEST_F(Ventanas, OutNoteDateIsShownNotTyped)
     }));
     EXPECT_EQ(scalar(QStringLiteral("SELECT rmvFecha FROM vel_remitoventa ORDER BY rmvRemitoVentaId DESC LIMIT 1")).toDate(),
               QDate::currentDate());
+}
+
+// An out-note is found again from the menus that print, change and delete it, whatever stock
+// reason it carries (the seeded "USO INTERNO" and one of the firm's own), for a supplier and for
+// a customer; a sales delivery note of the same customer is not an out-note. Printing lists the
+// notes already printed too, changing lists only those still unprinted.
+TEST_F(Ventanas, OutNotesOfEveryStockReasonAreFoundByTheirParty)
+{
+    const int usoInterno =
+        scalar(QStringLiteral("SELECT motMotivoOtrosRemitoId FROM vel_motivosotrosremitos WHERE motDescrip = 'USO INTERNO' "
+                              "AND motIngresoEgreso = 1")).toInt();
+    ASSERT_GT(usoInterno, 0);
+    exec(QStringLiteral("INSERT IGNORE INTO vel_motivosremitosusuarios (motMotivoOtrosRemitoId, usuUsuarioId) "
+                        "SELECT ?, usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_smv_admin'"),
+         {usoInterno});
+    auto nota = [](int cliente, int proveedor, int motivo) {
+        clsAppVentasRemito o;
+        o.IniciaGrillaProductosOtrosRemitos(nullptr);
+        o.IniciaGrillaDetalleRemito(nullptr);
+        o.addProducto(1, QStringLiteral("ZZ1"), QStringLiteral("Uno"), 1);
+        return o.addOtrosRemitos(cliente, motivo, QString(), Currency(), Currency(), 1, 1, proveedor, 1);
+    };
+    const int alTaller = nota(0, kProveedor, usoInterno);
+    const int alTallerImpreso = nota(0, kProveedor, kMotivoEgreso);
+    const int aLaObra = nota(kCliente, 0, usoInterno);
+    ASSERT_GT(alTaller, 0);
+    ASSERT_GT(alTallerImpreso, 0);
+    ASSERT_GT(aLaObra, 0);
+    clsAppVentasRemito numerar;
+    ASSERT_EQ(numerar.setNroFactura(alTallerImpreso, 31, 88), alTallerImpreso);
+    exec(QStringLiteral("INSERT INTO vel_remitoventa (rmvFecha, cliClienteId, rmvTipo, tpfTipoFacturaId, sucSucursalId, depDepositoId) "
+                        "VALUES (CURDATE(), ?, 1, 1, 1, 1)"),
+         {kCliente});
+    const int venta = scalar(QStringLiteral("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")).toInt();
+
+    auto listados = [](QWidget* w) {
+        QSet<int> ids;
+        auto* lst = child<QTreeWidget>(w, "ListView1");
+        for (int i = 0; i < lst->topLevelItemCount(); ++i)
+            ids.insert(lst->topLevelItem(i)->data(0, Qt::UserRole).toString().section(QLatin1Char('-'), 1, 1).toInt());
+        return ids;
+    };
+    auto buscarProveedor = [&](QWidget* w) {
+        click(w, "optProveedores");
+        tipear(w, "txtCodProv", QString::number(kProveedor));
+        clickSettle(w, "cmbBuscar");
+        return listados(w);
+    };
+    auto buscarCliente = [&](QWidget* w) {
+        click(w, "optClientes");
+        tipear(w, "txtCodigo", QString::number(kCliente));
+        clickSettle(w, "cmbBuscar");
+        return listados(w);
+    };
+    // The suite's other notes of the same parties may be listed too.
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitodeEgresoImprimir"), [&](QWidget* w) {
+        EXPECT_EQ(child<QComboBox>(w, "txtUltimos")->currentText(), QStringLiteral("10"));
+        const QSet<int> proveedor = buscarProveedor(w);
+        EXPECT_TRUE(proveedor.contains(alTaller) && proveedor.contains(alTallerImpreso));
+        const QSet<int> cliente = buscarCliente(w);
+        EXPECT_TRUE(cliente.contains(aLaObra));
+        EXPECT_FALSE(cliente.contains(venta));
+        w->close();
+    }));
+    for (const char* menu : {"mnStockRemitodeEgresoModificar", "mnStockRemitodeEgresoEliminar"}) {
+        SCOPED_TRACE(menu);
+        ASSERT_TRUE(qvtest::driveMenu(QString::fromLatin1(menu), [&](QWidget* w) {
+            const QSet<int> proveedor = buscarProveedor(w);
+            EXPECT_TRUE(proveedor.contains(alTaller));
+            EXPECT_FALSE(proveedor.contains(alTallerImpreso));
+            const QSet<int> cliente = buscarCliente(w);
+            EXPECT_TRUE(cliente.contains(aLaObra));
+            EXPECT_FALSE(cliente.contains(venta));
+            w->close();
+        }));
+    }
 }

@@ -188,6 +188,14 @@ TEST_F(AjusteGuardar, ElEgresoDelAjusteSeNumeraEnUnPuntoDeVentaYSeImprimeConSuNu
                && m.text.contains(QStringLiteral("Herramientas > Mantenimiento > Sucursales"));
     }));
     EXPECT_TRUE(scalar(QStringLiteral("SELECT rmvNroFactura FROM vel_remitoventa")).isNull());
+    // Its numbering dialog opened with no raw error, and its preview names it "sin número".
+    for (const auto& m : messages->shown) EXPECT_FALSE(m.text.contains(QStringLiteral("Uso no válido"))) << m.text.toStdString();
+    {
+        const QString vista = qvtest::shippedReportText(QStringLiteral("rptVentasRemitoProveedor.rpt"),
+                                                        {{QStringLiteral("intPedidoId"), contar("SELECT MAX(rmvRemitoVentaId) FROM vel_remitoventa")}});
+        EXPECT_TRUE(vista.contains(QStringLiteral("sin número"))) << vista.toStdString();
+        EXPECT_FALSE(vista.contains(QStringLiteral("00000000"))) << vista.toStdString();
+    }
     ASSERT_EQ(pdfs.size(), 1);  // the in-note only: an unnumbered out-note does not print
     const QString ingreso = qvtest::pdfText(pdfs[0]);
     EXPECT_TRUE(ingreso.contains(QStringLiteral("sin número"))) << ingreso.toStdString();

@@ -1045,6 +1045,39 @@ TEST_F(Tableros, EntryWindowLineVatIsRoundedOnceAsTheListPriceWithVat)
               QStringLiteral("10.6200 111.8100"));
 }
 
+// A cable sold by the metre, 2,5 m at 11,05 with VAT 21 %, typed as the clerk types it: the line's
+// amount is quantity times price rounded once, 27,63 (it was stored 27,625 / 33,425), its VAT on
+// that, shown, stored and summed into the job alike.
+TEST_F(Tableros, EntryWindowFractionalLineIsRoundedToTheCent)
+{
+    exec(QStringLiteral("INSERT IGNORE INTO vel_productos (prdProductoId, prdCodigo, prdNroCodigo, prdNombre, uniUnidadesId, "
+                        "eprEstadoProductoId, prdIva, prdBobina) VALUES (5, 'CM', 5, 'CABLE 1MM', 1, 1, 1, 1)"));
+    exec(QStringLiteral("INSERT IGNORE INTO vel_catalogoproducto (cloCatalogoId, prdProductoId, crpPrecio, cprRecargo) "
+                        "VALUES (1, 5, 11.05, 0)"));
+    frmTableroCargar f;
+    cabecera(f);
+    tipear(&f, "txtCod", codigoDe(5));
+    EXPECT_EQ(caja(&f, "TXTPRECIOU")->text(), QStringLiteral("11,05"));
+    qvtest::typeIntoBox(caja(&f, "TXTCANT"), QStringLiteral("2,5"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.said();
+    EXPECT_EQ(CCur(caja(&f, "txtSubTotalSIva")->text()), Currency::fromString(QStringLiteral("27.63")));
+    EXPECT_EQ(CCur(caja(&f, "txtTotalIva")->text()), Currency::fromString(QStringLiteral("5.80")));
+    EXPECT_EQ(CCur(caja(&f, "txtTotalReng")->text()), Currency::fromString(QStringLiteral("33.43")));
+    clic(&f, "cmdAgrContac");
+    ASSERT_EQ(f.tablero()->getProductosCount(), 1) << messages.said();
+    EXPECT_EQ(CCur(caja(&f, "txtTotalTotal")->text()), Currency::fromString(QStringLiteral("33.43")));
+    const int antes = scalar(QStringLiteral("SELECT COALESCE(MAX(talTableroId), 0) FROM vel_tablero")).toInt();
+    clic(&f, "cmdGuardar");
+    const int id = scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
+    ASSERT_GT(id, antes) << messages.said();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(talCantidad, ' ', talSTotalSinIVA, ' ', talTotalIva, ' ', talTotal) "
+                                    "FROM vel_tablerorenglon WHERE talTableroId = ?"), {id}).toString(),
+              QStringLiteral("2.5000 27.6300 5.8000 33.4300"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(talImporteIva, ' ', talImporteTotal) FROM vel_tablero WHERE talTableroId = ?"),
+                     {id}).toString(),
+              QStringLiteral("5.8000 33.4300"));
+}
+
 // The job's "Bon." reaches its invoice, so 100 % or more (a job billed at nothing or at a negative
 // amount) is refused in words as the invoice window's bonus is: the box gets back the bonus it
 // had, the totals and the stored job keep it.

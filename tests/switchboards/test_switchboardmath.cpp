@@ -25,8 +25,9 @@ TEST(SwitchboardMath, TypedLineRoundsEachStepToTheAmountDecimals)
         {"20", "100", "0", "21", 0.05, 2, "0", "0", "0", "0", "0", "0"},
         // The surcharge applies to the discounted price: 100 - 10 % = 90, + 5 % = 94,5.
         {"100", "10", "5", "21", 2, 2, "94.5", "19.85", "114.35", "189", "39.69", "228.69"},
-        // The net subtotal keeps four decimals; the line VAT is rounded.
-        {"10.33", "0", "0", "21", 0.05, 2, "10.33", "2.17", "12.5", "0.5165", "0.11", "0.6265"},
+        // A fractional quantity: the net subtotal is rounded once, the VAT on it (2,5 m at 11,05).
+        {"10.33", "0", "0", "21", 0.05, 2, "10.33", "2.17", "12.5", "0.52", "0.11", "0.63"},
+        {"11.05", "0", "0", "21", 2.5, 2, "11.05", "2.32", "13.37", "27.63", "5.8", "33.43"},
         // The VAT exactly and rounded once: 10,62495 is 10,62 (not 10,6250, then 10,63).
         {"101.19", "0", "0", "10.5", 1, 2, "101.19", "10.62", "111.81", "101.19", "10.62", "111.81"},
         // Three decimals.

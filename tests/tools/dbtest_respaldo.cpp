@@ -173,6 +173,9 @@ TEST_F(Respaldo, DamagedFilesLeaveTheLiveDatabase)
         {"cortada.bak", whole.left(whole.size() / 2), "está incompleta o dañada"},
         // Complete-looking but broken inside: the load fails before any swap.
         {"danada.bak", whole.left(whole.size() / 2) + "\n-- Dump completed on hoy\n", "Carga de la copia de seguridad"},
+        // A client command in the file runs nothing: the load refuses it.
+        {"orden.bak", "\\! touch " + QFile::encodeName(dir.filePath(QStringLiteral("ejecutado"))) + "\n" + whole,
+         "Carga de la copia de seguridad"},
     };
     for (const Case& c : cases) {
         QFile out(dir.filePath(QString::fromLatin1(c.name)));
@@ -188,6 +191,7 @@ TEST_F(Respaldo, DamagedFilesLeaveTheLiveDatabase)
         TestDb::connectAs(QStringLiteral("qvt_respaldo"), kPass);
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'qv_test_restauracion'")).toInt(), 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("ejecutado"))));
 }
 
 TEST_F(Respaldo, AnotherLoginConnectedStopsTheRestore)
@@ -204,6 +208,33 @@ TEST_F(Respaldo, AnotherLoginConnectedStopsTheRestore)
     EXPECT_EQ(marcas(QStringLiteral("Marca posterior")), 1);
     otro.close();
     EXPECT_TRUE(loginPuedeConectar(QStringLiteral("qvt_otro"))); // nothing stays locked
+}
+
+// Restored through the window on a new install (the accounts of this server are not the
+// backup's): each login's account comes back with its password of the backup's day, created
+// where it is missing, and the maintenance account's password stays this server's.
+TEST_F(Respaldo, TheLoginsComeBackWithTheBackupAndTheMaintenanceAccountStaysThisServers)
+{
+    const QString clave = scalar(QStringLiteral("SELECT parValor FROM vel_parametros WHERE parNombre = 'STR_PASS_MANTENIMIENTO'")).toString();
+    const QString bare = QFileInfo(backup()).fileName();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_respaldocuentas")).toInt(), 0); // only while the dump ran
+    TestDb::admin().executeStatement(QStringLiteral("DROP USER 'qvt_otro'@'%'"));
+    TestDb::admin().executeStatement(QStringLiteral("ALTER USER 'mantenimiento'@'%' IDENTIFIED BY 'OtraClave12345'"));
+    setParam("STR_PASS_MANTENIMIENTO", QStringLiteral("OtraClave12345"));
+    const QString restored = restore(bare);
+    const QString guardada = scalar(QStringLiteral("SELECT parValor FROM vel_parametros WHERE parNombre = 'STR_PASS_MANTENIMIENTO'")).toString();
+    const int cuentas = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_respaldocuentas")).toInt();
+    const bool otroEntra = loginPuedeConectar(QStringLiteral("qvt_otro"));
+    TestDb::connectAs(QStringLiteral("qvt_respaldo"), kPass);
+    const QString otraCopia = backup(); // through the maintenance account as this server has it
+    TestDb::admin().executeStatement(QStringLiteral("ALTER USER 'mantenimiento'@'%' IDENTIFIED BY '%1'").arg(clave));
+    setParam("STR_PASS_MANTENIMIENTO", clave);
+
+    EXPECT_EQ(restored, QStringLiteral("Restauración finalizada con éxito.")) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(guardada, QStringLiteral("OtraClave12345"));
+    EXPECT_EQ(cuentas, 0);
+    EXPECT_TRUE(otroEntra);
+    EXPECT_TRUE(QFileInfo(otraCopia).isFile()) << shownTexts().join(QLatin1Char('|')).toStdString();
 }
 
 // The folder typed in "Destino" receives the backup, also where no folder was configured.

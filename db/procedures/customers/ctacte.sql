@@ -12,9 +12,21 @@ BEGIN
   RETURN CONCAT(LPAD(IFNULL(pPuntoVenta, 0), 4, '0'), '-', LPAD(pNro, 8, '0'));
 END$$
 
+-- How the account names an invoice waiting for a supervisor's decision that it counts as owed (one
+-- sent for authorisation, fvtAutorizar 1, that the credit check's debt counts too): its number
+-- and "(retenida)". One held by the credit check (state 1) or rejected (3) is not owed and the
+-- account leaves it out, as the credit check's debt does.
+CREATE OR REPLACE FUNCTION fnCtaCteNroDocRetenido(pNroDoc VARCHAR(20), pAutorizar INT) RETURNS VARCHAR(40) CHARACTER SET utf8mb4
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  IF IFNULL(pAutorizar, 0) <> 0 THEN RETURN CONCAT(pNroDoc, ' (retenida)'); END IF;
+  RETURN pNroDoc;
+END$$
+
 -- Prepares the customer's account statement on this connection: every document that moves the
 -- customer's balance: the invoices and debit notes (not annulled, not held or rejected) that
--- still owe something, with what their instalments were paid and owe, and the credit notes and
+-- still owe something, with what their instalments were paid and owe (one sent for authorisation
+-- named "(retenida)"), and the credit notes and
 -- receipts (not annulled) whose amount is not used up yet, as negative debt (Pagado the part
 -- already applied); numbered per invoice type by date, with the debt accumulated within the
 -- type, so that the balance is the sum of the rows. The account list and
@@ -46,7 +58,7 @@ BEGIN
       -- Only the documents with an open instalment (read from the indexes alone) are read whole:
       -- a document that owes has one, so the customer's settled history is never fetched.
       SELECT f.tpfTipoFacturaId, f.fvtFecha AS FechaDoc, 'FV' AS TipoDoc, f.fvtFacturaVentaId AS Id,
-             fnCtaCteNroDoc(pv.pvtNro, f.fvtNroFactura) AS NroDoc, f.fvtTotal AS Total,
+             fnCtaCteNroDocRetenido(fnCtaCteNroDoc(pv.pvtNro, f.fvtNroFactura), f.fvtAutorizar) AS NroDoc, f.fvtTotal AS Total,
              SUM(c.cuvPagado) AS Pagado, SUM(c.cuvMonto - c.cuvPagado) AS Deuda
         FROM (SELECT DISTINCT a.fvtFacturaVentaId AS id FROM vel_facturaventa x
                 JOIN vel_cuotasventa a ON a.cuvAbierta = 1 AND a.fvtFacturaVentaId = x.fvtFacturaVentaId

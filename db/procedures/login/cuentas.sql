@@ -50,6 +50,18 @@ BEGIN
   IF NOT fnSesionTieneRol('Administrador') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Operación reservada al administrador';
   END IF;
+  CALL setCuentaAlta(pLogin, pClave, pEsHash);
+END$$
+
+-- The account statements of setCuentaCrear, for the procedures that have checked their caller
+-- (a restore putting back the accounts its backup carries); a login calling it directly has no
+-- right to create accounts.
+CREATE OR REPLACE PROCEDURE setCuentaAlta(IN pLogin VARCHAR(80), IN pClave VARCHAR(200), IN pEsHash TINYINT)
+  MODIFIES SQL DATA SQL SECURITY INVOKER
+BEGIN
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT fnLoginValido(pLogin) OR (pEsHash = 0 AND NOT fnDigestoValido(pClave))
      OR (pEsHash = 1 AND CAST(pClave AS BINARY) NOT REGEXP '^\\*[0-9A-F]{40}$') THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Nombre de usuario o clave inválidos';

@@ -5,8 +5,9 @@ DELIMITER $$
 -- Result codes of "addUser", "updateUser" and "delUser": the user's id (> 0) on success;
 -- -1 the save failed (nothing changed), -2 the login name is taken (by a user or an account),
 -- -3 the login name has characters an account name may not have, -4 the password digests are
--- not valid, -5 no such user, -6 the last administrator cannot be removed, -20 the caller is not
--- an administrator.
+-- not valid, -5 no such user, -6 the last administrator cannot be removed, -8 the user's warehouse
+-- is not one of the user's branch (the documents of a branch list only its own warehouses), -20
+-- the caller is not an administrator.
 
 -- Replaces the boxes, invoice types and price lists bound to a user (inside the caller's
 -- transaction). With pVendedor 1 the user is a salesman: one is created for it when it has none.
@@ -86,6 +87,10 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
+  IF IFNULL(DepID, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM vel_depositos WHERE depDepositoId = DepID AND sucSucursalId = SucID) THEN
+    SELECT -8 AS Resultado;
+    LEAVE proc;
+  END IF;
   CALL setCuentaCrear(pname, passsys, 0);
   SET vCuenta = 1;
   START TRANSACTION;
@@ -151,6 +156,10 @@ proc: BEGIN
   IF EXISTS (SELECT 1 FROM vel_usuarios WHERE usuUserName = pname AND usuUsuarioId <> intUsr)
      OR (BINARY pname <> BINARY vAnterior AND fnCuentaExiste(pname)) THEN
     SELECT -2 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF IFNULL(DepID, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM vel_depositos WHERE depDepositoId = DepID AND sucSucursalId = SucID) THEN
+    SELECT -8 AS Resultado;
     LEAVE proc;
   END IF;
   IF BINARY pname <> BINARY vAnterior THEN

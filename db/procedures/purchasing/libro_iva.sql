@@ -3,7 +3,9 @@ DELIMITER $$
 -- and credit notes subtracting), read by the summary book and the book by supplier type: each
 -- amount in its own column, as in the information-regime export. The taxed net and the VAT come
 -- from the document's VAT rows, the not taxed amount and the perceptions and other taxes from its
--- header (and its rows of taxes other than VAT), and the exempt amount is what the total keeps
+-- header (and its rows of taxes other than VAT), each kind in its own column: the VAT perceptions
+-- (fcoPercIva), the gross-income perceptions of every jurisdiction (fcoPercIIBB) and the other
+-- taxes (fcoOtros: internal taxes and the rest), and the exempt amount is what the total keeps
 -- beyond them, so every line adds up to its total. Each line shows the document's own date
 -- (fcoFecha; the VAT-book date only places it in the period) and its voucher as kind, letter and
 -- number ("FC A 0003-00000021", "NC ...", "ND ..."). pPorTipo 1 sorts by the supplier's type first.
@@ -11,15 +13,16 @@ CREATE OR REPLACE PROCEDURE getComprasLibroIva(IN pDesde DATE, IN pHasta DATE, I
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT IFNULL(t.tpvDescrip, 'SIN TIPO') AS tpvDescrip, d.fcoFechaLibroIva, d.fcoFecha, d.fcoNro, p.proNombre, p.proCuit,
-         d.fcoNeto, d.fcoExento, d.fcoNoGrabado, d.fcoIva, d.fcoOtros, d.fcoTotal
-    FROM (SELECT x.proProveedorId, x.fcoFechaLibroIva, x.fcoFecha, x.fcoNro, x.fcoNeto, x.fcoNoGrabado, x.fcoIva, x.fcoOtros, x.fcoTotal,
-                 x.fcoTotal - x.fcoNeto - x.fcoNoGrabado - x.fcoIva - x.fcoOtros AS fcoExento
+         d.fcoNeto, d.fcoExento, d.fcoNoGrabado, d.fcoIva, d.fcoPercIva, d.fcoPercIIBB, d.fcoOtros, d.fcoTotal
+    FROM (SELECT x.proProveedorId, x.fcoFechaLibroIva, x.fcoFecha, x.fcoNro, x.fcoNeto, x.fcoNoGrabado, x.fcoIva, x.fcoPercIva,
+                 x.fcoPercIIBB, x.fcoOtros, x.fcoTotal,
+                 x.fcoTotal - x.fcoNeto - x.fcoNoGrabado - x.fcoIva - x.fcoPercIva - x.fcoPercIIBB - x.fcoOtros AS fcoExento
             FROM (SELECT f.proProveedorId, f.fcoFechaLibroIva, f.fcoFecha, CONCAT('FC ', tf.tptLetra, ' ', f.fcoNro) AS fcoNro,
                          IFNULL(SUM(IF(m.impEsIva = 1 AND m.aaiCodigo BETWEEN 3 AND 9, i.ifcBase, 0)), 0) AS fcoNeto,
                          f.fcoNoGrabado + f.fcoRecargos AS fcoNoGrabado,
                          IFNULL(SUM(IF(m.impEsIva = 1 AND m.aaiCodigo BETWEEN 3 AND 9, i.ifcTotal, 0)), 0) AS fcoIva,
-                         f.fcoRetIVA + f.fcoIBrutos + f.fcoRetIBrutos + f.fcoSobreTasa + f.fcoImpInterno + f.fcoOtrosImpuestos
-                           + IFNULL(SUM(IF(m.impEsIva = 0, i.ifcTotal, 0)), 0) AS fcoOtros,
+                         f.fcoRetIVA AS fcoPercIva, f.fcoIBrutos + f.fcoRetIBrutos + f.fcoSobreTasa AS fcoPercIIBB,
+                         f.fcoImpInterno + f.fcoOtrosImpuestos + IFNULL(SUM(IF(m.impEsIva = 0, i.ifcTotal, 0)), 0) AS fcoOtros,
                          f.fcoTotal
                     FROM vel_facturacompra f
                     JOIN vel_tipofactura tf ON tf.tpfTipoFacturaId = f.tpfTipoFacturaId
@@ -32,8 +35,8 @@ BEGIN
                          -IFNULL(SUM(IF(m.impEsIva = 1 AND m.aaiCodigo BETWEEN 3 AND 9, i.incBase, 0)), 0),
                          -(n.nccNoGrabado + n.nccRecargo),
                          -IFNULL(SUM(IF(m.impEsIva = 1 AND m.aaiCodigo BETWEEN 3 AND 9, i.incTotal, 0)), 0),
-                         -(n.nccRetIVA + n.nccIBrutos + n.nccRetIBrutos + n.nccSobreTasa + n.nccImpInterno + n.nccOtrosImpuestos
-                           + IFNULL(SUM(IF(m.impEsIva = 0, i.incTotal, 0)), 0)),
+                         -n.nccRetIVA, -(n.nccIBrutos + n.nccRetIBrutos + n.nccSobreTasa),
+                         -(n.nccImpInterno + n.nccOtrosImpuestos + IFNULL(SUM(IF(m.impEsIva = 0, i.incTotal, 0)), 0)),
                          -n.nccTotal
                     FROM vel_notacreditocompra n
                     JOIN vel_tipofactura tf ON tf.tpfTipoFacturaId = n.tpfTipoFacturaId
@@ -46,7 +49,7 @@ BEGIN
                          IFNULL(SUM(IF(m.impEsIva = 1 AND m.aaiCodigo BETWEEN 3 AND 9, i.incBase, 0)), 0),
                          n.ndcNoGrabado,
                          IFNULL(SUM(IF(m.impEsIva = 1 AND m.aaiCodigo BETWEEN 3 AND 9, i.incTotal, 0)), 0),
-                         n.ndcRetIva + n.ndcRetIngBrut + IFNULL(SUM(IF(m.impEsIva = 0, i.incTotal, 0)), 0),
+                         n.ndcRetIva, n.ndcRetIngBrut, IFNULL(SUM(IF(m.impEsIva = 0, i.incTotal, 0)), 0),
                          n.ndcTotal
                     FROM vel_notadebitocompra n
                     JOIN vel_tipofactura tf ON tf.tpfTipoFacturaId = n.tpfTipoFacturaId

@@ -526,19 +526,32 @@ BEGIN
    WHERE t.tjcTarjetaId = pId;
 END$$
 
--- Open instalments of a customer's invoices and debit notes of one invoice type, oldest first.
--- Each document is dated by its print, or by its own date while it has not been printed (a debit
--- note stored and not yet issued), never left without a date.
+-- The date a document to collect is shown with: its print, or its own date while it has not been
+-- printed (a debit note stored and not yet issued), never none. One rule for the open
+-- instalments and for a stored collection's documents.
+CREATE OR REPLACE FUNCTION fnCobroFechaDocumento(pImpresion DATETIME, pFecha DATE) RETURNS DATETIME
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+RETURN IFNULL(pImpresion, pFecha)$$
+
+-- An invoice held for authorisation (1) or rejected (3) is no debt yet: it is neither numbered nor
+-- collected until a supervisor authorises it.
+CREATE OR REPLACE FUNCTION fnFacturaRetenida(pEstado INT) RETURNS TINYINT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+RETURN IFNULL(pEstado, 0) IN (1, 3)$$
+
+-- Open instalments of a customer's invoices and debit notes of one invoice type, oldest first,
+-- each dated by fnCobroFechaDocumento; a held or rejected invoice is not offered.
 CREATE OR REPLACE PROCEDURE getCuotasPendientesCobro(IN pCliId INT, IN pTipoDoc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT * FROM (
-    SELECT f.fvtFacturaVentaId, IFNULL(f.fvtFechaImpresion, f.fvtFecha) AS fvtFechaImpresion, 'FV' AS Tipo, f.fvtNroFactura, f.fvtTotal, c.cuvNroCuota,
+    SELECT f.fvtFacturaVentaId, fnCobroFechaDocumento(f.fvtFechaImpresion, f.fvtFecha) AS fvtFechaImpresion, 'FV' AS Tipo, f.fvtNroFactura, f.fvtTotal, c.cuvNroCuota,
            c.cuvFechaVto, c.cuvMonto, c.cuvPagado, c.cuvMonto - c.cuvPagado AS Deuda, c.cuvCuotaVentaId AS cuvCuotasVenta
       FROM vel_cuotasventa c JOIN vel_facturaventa f ON f.fvtFacturaVentaId = c.fvtFacturaVentaId
      WHERE f.cliClienteId = pCliId AND f.tpfTipoFacturaId = pTipoDoc AND f.fvtAnulada = 0 AND c.cuvPagado < c.cuvMonto
+       AND NOT fnFacturaRetenida(f.fvsFacturaVentaEstadoId)
     UNION ALL
-    SELECT n.ndvNotaDebitoId, IFNULL(n.ndvFechaImpresion, n.ndvFecha), 'ND', n.ndvNroFactura, n.ndvTotal, c.cuvNroCuota,
+    SELECT n.ndvNotaDebitoId, fnCobroFechaDocumento(n.ndvFechaImpresion, n.ndvFecha), 'ND', n.ndvNroFactura, n.ndvTotal, c.cuvNroCuota,
            c.cuvFechaVto, c.cuvMonto, c.cuvPagado, c.cuvMonto - c.cuvPagado, c.cuvCuotaVentaId
       FROM vel_cuotasventa c JOIN vel_notadebitoventa n ON n.ndvNotaDebitoId = c.ndvNotaDebitoId
      WHERE n.cliClienteId = pCliId AND n.tpfTipoFacturaId = pTipoDoc AND n.ndvAnulada = 0 AND c.cuvPagado < c.cuvMonto
@@ -617,7 +630,8 @@ CREATE OR REPLACE PROCEDURE getVentasCobrosDetalleCuotasCobradas(IN pId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   SELECT cf.cuvCuotaVentaId, cf.cfaMonto, cf.cfaTipo AS Tipo,
-         IFNULL(f.fvtFechaImpresion, n.ndvFechaImpresion) AS fvtFechaImpresion,
+         IF(f.fvtFacturaVentaId IS NOT NULL, fnCobroFechaDocumento(f.fvtFechaImpresion, f.fvtFecha),
+            fnCobroFechaDocumento(n.ndvFechaImpresion, n.ndvFecha)) AS fvtFechaImpresion,
          IFNULL(f.fvtNroFactura, n.ndvNroFactura) AS fvtNroFactura, IFNULL(f.fvtTotal, n.ndvTotal) AS fvtTotal,
          c.cuvNroCuota, c.cuvFechaVto, c.cuvMonto, c.cuvPagado, c.cuvMonto - c.cuvPagado AS Deuda
     FROM vel_cobrofactura cf

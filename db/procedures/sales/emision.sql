@@ -382,7 +382,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   -- Held (1) or rejected (3) by the authorisation desk: no number, no print, no collection.
-  IF vEstado IN (1, 3) THEN
+  IF fnFacturaRetenida(vEstado) THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -21 AS Resultado;
     LEAVE proc;
@@ -516,7 +516,7 @@ proc: BEGIN
   END IF;
   UPDATE vel_facturaventa SET fvtFechaImpresion = NOW()
    WHERE fvtFacturaVentaId = pintFacId AND fvtFechaImpresion IS NULL AND fvtAnulada = 0
-     AND IFNULL(fvsFacturaVentaEstadoId, 0) NOT IN (1, 3);
+     AND NOT fnFacturaRetenida(fvsFacturaVentaEstadoId);
   SELECT ROW_COUNT() AS Resultado;
 END$$
 

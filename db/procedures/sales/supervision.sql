@@ -63,8 +63,12 @@ BEGIN
       LEFT JOIN vel_vendedores v ON v.venVendedorId = d.Vendedor;
 END$$
 
--- Every customer's current account: each invoice or debit note instalment that still owes, the
--- document named as the customer's account names it.
+-- Every customer's current account, by the rule of each customer's statement
+-- (RptCuentaCorrienteCliente): each invoice or debit note instalment that still owes (an invoice
+-- held by the credit check or rejected owes nothing; one sent for authorisation is named
+-- "(retenida)"), and the credit notes and receipts not used up yet as negative debt (Pagado the
+-- part already applied), so that each customer's total is its balance; the document named as the
+-- customer's account names it.
 CREATE OR REPLACE PROCEDURE RptCuentaCorrienteClienteTodos(IN pSesion CHAR(36) CHARACTER SET ascii)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -75,7 +79,7 @@ BEGIN
       FROM (
         SELECT COALESCE(f.cliClienteId, n.cliClienteId) AS cliClienteId, COALESCE(f.fvtFecha, n.ndvFecha) AS FechaDoc,
                CONCAT(IF(f.fvtFacturaVentaId IS NULL, 'ND ', 'FV '), t.tptLetra, ' ',
-                      fnCtaCteNroDoc(pv.pvtNro, COALESCE(f.fvtNroFactura, n.ndvNroFactura)),
+                      fnCtaCteNroDocRetenido(fnCtaCteNroDoc(pv.pvtNro, COALESCE(f.fvtNroFactura, n.ndvNroFactura)), f.fvtAutorizar),
                       IF(cu.cuvNroCuota > 1, CONCAT(' c.', cu.cuvNroCuota), '')) AS Documento,
                cu.cuvMonto AS Total, cu.cuvPagado AS Pagado
           FROM vel_cuotasventa cu
@@ -84,6 +88,20 @@ BEGIN
           JOIN vel_tipofactura t ON t.tpfTipoFacturaId = COALESCE(f.tpfTipoFacturaId, n.tpfTipoFacturaId)
           LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = COALESCE(f.pvtPuntoVentaId, n.pvtPuntoVentaId)
          WHERE cu.cuvAbierta = 1 AND cu.cuvMonto > cu.cuvPagado AND IFNULL(f.fvtAnulada, 0) = 0 AND IFNULL(n.ndvAnulada, 0) = 0
+           AND IFNULL(f.fvsFacturaVentaEstadoId, 0) NOT IN (1, 3)
+        UNION ALL
+        SELECT nc.cliClienteId, nc.ncvFecha, CONCAT('NC ', t.tptLetra, ' ', fnCtaCteNroDoc(pv.pvtNro, nc.ncvNroFactura)),
+               -nc.ncvTotal, -nc.ncvMontoCancelado
+          FROM vel_notacreditoventa nc
+          JOIN vel_tipofactura t ON t.tpfTipoFacturaId = nc.tpfTipoFacturaId
+          LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = nc.pvtPuntoVentaId
+         WHERE nc.ncvAnulada = 0 AND nc.ncvTotal > nc.ncvMontoCancelado
+        UNION ALL
+        SELECT r.cliClienteId, r.recFecha, CONCAT('RC ', t.tptLetra, ' ', LPAD(r.recReciboId, 8, '0')), -r.recMonto,
+               -r.recMontoCancelado
+          FROM vel_recibo r
+          JOIN vel_tipofactura t ON t.tpfTipoFacturaId = r.tpfTipoFacturaId
+         WHERE r.recAnulado = 0 AND r.recMonto > r.recMontoCancelado
       ) x;
 END$$
 

@@ -9,6 +9,9 @@
 --     "<base>_anterior" (kept until the next restore) and the restored ones take their place;
 --     the triggers, which cannot move between schemas, are re-created on the new tables.
 --     1 done, -2 a table missing (name in Detalle), -3 other migrations, -4 nothing loaded.
+--   setRestauracionCambiarTablas: the swap itself, for the procedure above and for a restore
+--     onto a new server by the server's own administrator (scripts/restore-backup).
+--   setRespaldoCuentas: the logins' accounts written into the backup and cleared after it.
 --   setRestauracionTerminar: unlocks what setRestauracionIniciar locked (called whatever the
 --     outcome).
 DELIMITER $$
@@ -100,21 +103,43 @@ END$$
 CREATE OR REPLACE PROCEDURE setRestauracionIntercambiar()
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
-  DECLARE vBase VARCHAR(64) DEFAULT DATABASE();
-  DECLARE vRest VARCHAR(80) DEFAULT CONCAT(DATABASE(), '_restauracion');
-  DECLARE vAnt VARCHAR(80) DEFAULT CONCAT(DATABASE(), '_anterior');
-  DECLARE vFalta VARCHAR(64);
-  DECLARE vRenombrar LONGTEXT;
-  DECLARE vSql LONGTEXT;
-  DECLARE vFin INT DEFAULT 0;
-  DECLARE curDrop CURSOR FOR SELECT CONCAT('DROP TRIGGER ', fnCitarId(trgNombre)) FROM tmpRestTriggers ORDER BY trgOrden;
-  DECLARE curCrear CURSOR FOR SELECT trgCrear FROM tmpRestTriggers ORDER BY trgOrden;
-  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
   -- Account and schema statements commit whatever is open: never inside another's transaction.
   IF @@in_transaction THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
   END IF;
   IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado, '' AS Detalle; LEAVE proc; END IF;
+  CALL setRestauracionCambiarTablas();
+END$$
+
+-- The swap of setRestauracionIntercambiar, also run by scripts/restore-backup as the server's
+-- own administrator on a new server. A login calling it directly has no right to rename tables.
+-- The maintenance account's password stays the live one (the account is this server's); the
+-- logins' accounts the backup carries are put back (created where missing) with their passwords
+-- of that day, as the restored user rows hold them.
+CREATE OR REPLACE PROCEDURE setRestauracionCambiarTablas()
+  MODIFIES SQL DATA SQL SECURITY INVOKER
+proc: BEGIN
+  DECLARE vBase VARCHAR(64) DEFAULT DATABASE();
+  DECLARE vRest VARCHAR(80) DEFAULT CONCAT(DATABASE(), '_restauracion');
+  DECLARE vAnt VARCHAR(80) DEFAULT CONCAT(DATABASE(), '_anterior');
+  DECLARE vFalta VARCHAR(64);
+  DECLARE vMantenimiento VARCHAR(255);
+  DECLARE vCuenta VARCHAR(80);
+  DECLARE vClave VARCHAR(100);
+  DECLARE vRenombrar LONGTEXT;
+  DECLARE vSql LONGTEXT;
+  DECLARE vFin INT DEFAULT 0;
+  DECLARE curDrop CURSOR FOR SELECT CONCAT('DROP TRIGGER ', fnCitarId(trgNombre)) FROM tmpRestTriggers ORDER BY trgOrden;
+  DECLARE curCrear CURSOR FOR SELECT trgCrear FROM tmpRestTriggers ORDER BY trgOrden;
+  DECLARE curCuentas CURSOR FOR SELECT c.rcuCuenta, c.rcuClave FROM vel_respaldocuentas c
+                                   JOIN vel_usuarios u ON u.usuUserName = c.rcuCuenta
+                                  WHERE c.rcuCuenta NOT IN ('mantenimiento', 'reporte') AND fnLoginValido(c.rcuCuenta)
+                                    AND CAST(c.rcuClave AS BINARY) REGEXP '^\\*[0-9A-F]{40}$';
+  DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
+  -- Account and schema statements commit whatever is open: never inside another's transaction.
+  IF @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Esta operación no se puede hacer dentro de otra transacción';
+  END IF;
   IF NOT EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = vRest AND TABLE_TYPE = 'BASE TABLE') THEN
     SELECT -4 AS Resultado, '' AS Detalle; LEAVE proc;
   END IF;
@@ -145,6 +170,7 @@ proc: BEGIN
     FROM information_schema.TABLES
    WHERE TABLE_SCHEMA = vBase AND TABLE_TYPE = 'BASE TABLE' AND TABLE_NAME <> 'vel_restauracionbloqueos';
 
+  SELECT parValor INTO vMantenimiento FROM vel_parametros WHERE parNombre = 'STR_PASS_MANTENIMIENTO';
   SET vSql = CONCAT('DROP DATABASE IF EXISTS ', fnCitarId(vAnt));
   EXECUTE IMMEDIATE vSql;
   SET vSql = CONCAT('CREATE DATABASE ', fnCitarId(vAnt));
@@ -185,9 +211,45 @@ proc: BEGIN
   END LOOP;
   CLOSE curCrear;
   DROP TEMPORARY TABLE tmpRestTriggers;
+  UPDATE vel_parametros SET parValor = vMantenimiento, parSecreto = 1 WHERE parNombre = 'STR_PASS_MANTENIMIENTO';
+  -- A backup of a version before the accounts were carried has no such table (the migrations
+  -- still to come make it).
+  IF EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = vBase AND TABLE_NAME = 'vel_respaldocuentas') THEN
+    SET vFin = 0;
+    OPEN curCuentas;
+    a: LOOP
+      FETCH curCuentas INTO vCuenta, vClave;
+      IF vFin THEN LEAVE a; END IF;
+      IF EXISTS (SELECT 1 FROM mysql.user WHERE User = vCuenta AND Host = '%') THEN
+        EXECUTE IMMEDIATE CONCAT('ALTER USER ', QUOTE(vCuenta), '@''%'' IDENTIFIED VIA mysql_native_password USING ', QUOTE(vClave));
+      ELSE
+        CALL setCuentaAlta(vCuenta, vClave, 1);
+      END IF;
+    END LOOP;
+    CLOSE curCuentas;
+    DELETE FROM vel_respaldocuentas;
+  END IF;
   SET vSql = CONCAT('DROP DATABASE IF EXISTS ', fnCitarId(vRest));
   EXECUTE IMMEDIATE vSql;
   SELECT 1 AS Resultado, '' AS Detalle;
+END$$
+
+-- The logins' accounts carried by a backup: pGuardar 1 copies each login's account password
+-- hash into vel_respaldocuentas just before the dump, 0 empties it right after (whatever the
+-- dump's outcome). Administrators only (-20), as the backup itself.
+CREATE OR REPLACE PROCEDURE setRespaldoCuentas(IN pGuardar TINYINT)
+  MODIFIES SQL DATA SQL SECURITY DEFINER
+proc: BEGIN
+  IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado; LEAVE proc; END IF;
+  DELETE FROM vel_respaldocuentas;
+  IF pGuardar = 1 THEN
+    INSERT INTO vel_respaldocuentas (rcuCuenta, rcuClave)
+      SELECT m.User, m.authentication_string FROM mysql.user m
+        JOIN vel_usuarios u ON u.usuUserName = m.User
+       WHERE m.Host = '%' AND m.User NOT IN ('mantenimiento', 'reporte')
+         AND m.plugin IN ('mysql_native_password', '') AND CAST(m.authentication_string AS BINARY) REGEXP '^\\*[0-9A-F]{40}$';
+  END IF;
+  SELECT 1 AS Resultado;
 END$$
 
 DELIMITER ;

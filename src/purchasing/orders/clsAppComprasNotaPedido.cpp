@@ -180,8 +180,7 @@ QStringList clsAppComprasNotaPedido::explodeDescuentos(const QString& strDtos)
     return parts;
 }
 
-Currency clsAppComprasNotaPedido::netPrice(Currency base, const Currency (&dtos)[5], const QString& otros,
-                                           int furtherDecimals, QString* dto)
+Currency clsAppComprasNotaPedido::netPrice(Currency base, const Currency (&dtos)[5], const QString& otros, QString* dto)
 {
     Currency p = base;
     for (const Currency& d : dtos) p -= pct(p, d);
@@ -198,7 +197,7 @@ Currency clsAppComprasNotaPedido::netPrice(Currency base, const Currency (&dtos)
     }
     for (int i = 0; i + 1 < parts.size(); ++i) {
         if (!IsNumeric(parts[i])) continue;
-        p = roundAmount(p - pct(p, CCur(parts[i])), furtherDecimals);
+        p = roundAmount(p - pct(p, CCur(parts[i])), 3);
     }
     if (dto) *dto = t;
     return p;
@@ -240,7 +239,7 @@ Currency clsAppComprasNotaPedido::recalcularLinea(Recordset& t, int row, const Q
     put("boolActualizada", compra.isZero() ? 0 : 1);
     const Currency dtos[5] = {num("Dto1"), num("Dto2"), num("Dto3"), num("Dto4"), num("Dto5")};
     QString dto;
-    const Currency p = netPrice(num("Precio $"), dtos, CStr(get("Dto")), 2, &dto);
+    const Currency p = netPrice(num("Precio $"), dtos, CStr(get("Dto")), &dto);
     put("Dto", dto);
     put("Precio", hashText(p));
     return subtotalLinea(t, row);
@@ -699,7 +698,7 @@ void clsAppComprasNotaPedido::setGrillaNotaCompraConDatos(int intPrvID, int sins
         const QString precioOrdenTxt = priceText(precioOrden);
         const Currency dtos[5] = {cur(rs.at(r, cD0)), cur(rs.at(r, cD0 + 1)), cur(rs.at(r, cD0 + 2)),
                                   cur(rs.at(r, cD0 + 3)), cur(rs.at(r, cD0 + 4))};
-        const Currency neto = netPrice(CCur(precioOrdenTxt), dtos, QStringLiteral("0"), 2);
+        const Currency neto = netPrice(CCur(precioOrdenTxt), dtos, QStringLiteral("0"));
         t.appendRow(QVariantList{rs.at(r, cId), rs.at(r, cPrv), rs.at(r, cCod), rs.at(r, cNom), rs.at(r, cEx),
                                  rs.at(r, cMin), rs.at(r, cProm), cero, cero, rs.at(r, cBul), cero, rs.at(r, cMon),
                                  priceText(precio), QVariant::fromValue(cotiz), precioOrdenTxt,
@@ -946,7 +945,7 @@ void clsAppComprasNotaPedido::addProductoPreNota(int intProductoId, Currency dbl
     const QString precioTxt = priceText(precioOrden);
     set("Precio $", precioTxt);
     QString dto;
-    const Currency p = netPrice(CCur(precioTxt), dtos, curOtrosDtos, 2, &dto);
+    const Currency p = netPrice(CCur(precioTxt), dtos, curOtrosDtos, &dto);
     set("Dto", dto);
     set("Precio", hashText(p));
     const int cSub = t.fieldIndex(QStringLiteral("Sub Total"));

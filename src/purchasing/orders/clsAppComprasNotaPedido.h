@@ -209,11 +209,13 @@ public:
     static QString priceText(Currency v);
     // "########.00": two decimals, no grouping, no digit before the decimal comma below 1.
     static QString hashText(Currency v);
-    // A line's net price: base less the five chained discounts (four decimals after each) and the
-    // further discounts of the text (each rounded to `furtherDecimals`). *dto gets the text as it
-    // must stay in the line ("0" when it was not a list of numbers, a closing "+" added).
-    static Currency netPrice(Currency base, const Currency (&dtos)[5], const QString& otros, int furtherDecimals,
-                             QString* dto = nullptr);
+    // A line's net price, one computation for the entry strip, the grid and the save: base less
+    // the five chained discounts (four decimals after each) and the further discounts of the text
+    // (each step rounded to three decimals: 1,00 less 0,5+0,5 is 0,990). The line's price is
+    // that net price to two decimals (hashText), its subtotal that price times the quantity.
+    // *dto gets the text as it must stay in the line ("0" when it was not a list of numbers, a
+    // closing "+" added).
+    static Currency netPrice(Currency base, const Currency (&dtos)[5], const QString& otros, QString* dto = nullptr);
 
     // The line grid's recomputation after the cell `campo` of row `row` (order shape) was edited:
     // packs, suggestion, typed net price, flag, net price and subtotal. cantDecimales rounds the

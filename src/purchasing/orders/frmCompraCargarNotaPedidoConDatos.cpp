@@ -661,7 +661,7 @@ void frmCompraCargarNotaPedidoConDatos::recalcularPrecio()
     QString otros = ui->txtOtrosDto->text();
     QString queda;
     const Currency p = clsAppComprasNotaPedido::netPrice(numero(ui->txtPrecioU), dtos, otros == QLatin1String("0") ? QString() : otros,
-                                                         3, &queda);
+                                                         &queda);
     if (otros != QLatin1String("0")) ui->txtOtrosDto->setText(queda);
     ui->txtPrecio->setText(importe(p));
     ui->txtSubTotalReng->setText(formatNumber(numero(ui->txtPrecio) * numero(ui->txtCantidad), 2));

@@ -1,6 +1,5 @@
 #include "purchasing/payments/frmCompraCargarPagoLote.h"
 
-#include <QHideEvent>
 #include "ui_frmCompraCargarPagoLote.h"
 
 #include "cash/CashForms.h"
@@ -113,6 +112,9 @@ private:
 frmCompraCargarPagoLote::frmCompraCargarPagoLote(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCompraCargarPagoLote>())
 {
     ui->setupUi(this);
+    // Closed, the menu's window goes: its next opening is a new payment, with none of the last
+    // one's supplier, rate, lines or panel fields.
+    WindowRegistry::releaseOnClose(this);
     installEnterAsTab(this);
     m_panel = new PanelPagoCompra(this, this);
     m_panel->cajaId = [this] { return itemData(ui->cboCaja); };
@@ -169,14 +171,6 @@ void frmCompraCargarPagoLote::showEvent(QShowEvent* e)
     if (m_loaded) return;
     m_loaded = true;
     runGuarded([this] { initForm(); });
-}
-
-// The menu's window is kept between uses: closed, it starts a new payment when it opens again,
-// never with the documents and amounts of the payment left unsaved.
-void frmCompraCargarPagoLote::hideEvent(QHideEvent* e)
-{
-    QDialog::hideEvent(e);
-    if (!e->spontaneous()) m_loaded = false;
 }
 
 int frmCompraCargarPagoLote::chekDocEnGrilla(int intRecCheNCId, int cboTipoCobId)
@@ -271,7 +265,11 @@ void frmCompraCargarPagoLote::initForm()
         ui->frmProductos->setEnabled(false);
         ui->frmDetalle->setEnabled(false);
         habilitarBotones(*ui, true);
+        return;
     }
+    // A new payment starts at its supplier.
+    ui->txtCodigo->setFocus();
+    ui->txtCodigo->selectAll();
 }
 
 void frmCompraCargarPagoLote::cargarProveedor()

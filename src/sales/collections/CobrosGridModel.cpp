@@ -44,7 +44,7 @@ QVariant CobrosGridModel::data(const QModelIndex& index, int role) const
     if (role == NumberRuleRole)
         return m_editables.contains(c) && m_formatos.value(c, Formato::Texto) == Formato::Importe ? QVariant(int(NumberDecimals)) : QVariant();
     if (role != Qt::DisplayRole) return {};
-    if (v.isNull()) return QString();
+    if (v.isNull()) return m_formatos.value(c, Formato::Texto) == Formato::Documento ? QStringLiteral("sin número") : QString();
     switch (m_formatos.value(c, Formato::Texto)) {
     case Formato::Importe: {
         if (v.typeId() == QMetaType::QString && !IsNumeric(v.toString())) return v.toString();
@@ -55,6 +55,12 @@ QVariant CobrosGridModel::data(const QModelIndex& index, int role) const
         if (v.typeId() == QMetaType::QDate) return formatDate(v.toDate());
         if (v.typeId() == QMetaType::QDateTime) return formatDate(v.toDateTime().date());
         return CStr(v);
+    case Formato::Documento: {
+        double n = 0;
+        const bool numero = v.typeId() == QMetaType::QString ? parseNumber(v.toString(), &n) : (n = CDbl(v), true);
+        if (!numero) return v.toString();
+        return n == 0 ? QStringLiteral("sin número") : CStr(v);
+    }
     case Formato::Texto:
         break;
     }

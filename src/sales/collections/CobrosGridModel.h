@@ -17,7 +17,8 @@ namespace qv {
 class CobrosGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum class Formato { Texto, Importe, Fecha };
+    // Documento: a document's number, "sin número" while it has none (0 or empty).
+    enum class Formato { Texto, Importe, Fecha, Documento };
     // Answers whether the new value of a cell may be written (row, column, value typed).
     using Validador = std::function<bool(int, int, const QVariant&)>;
 

@@ -167,12 +167,10 @@ void limpiarLineaPago(QWidget* form)
             l->clear();
             l->hide();
         }
-    const QDate hoy = QDate::currentDate();
-    const QDate primero(hoy.year(), hoy.month(), 1);
-    const std::pair<const char*, QDate> fechas[] = {
-        {"txtFechaEmision", primero}, {"txtFechaCobro", primero}, {"txtFechaDeposito", hoy}, {"txtFechaTarjeta", hoy}};
-    for (const auto& [n, d] : fechas)
-        if (auto* t = form->findChild<QLineEdit*>(QString::fromLatin1(n))) t->setText(formatDate(d));
+    // The next line's dates are today's, the cheque's too.
+    const QString hoy = formatDate(QDate::currentDate());
+    for (const char* n : {"txtFechaEmision", "txtFechaCobro", "txtFechaDeposito", "txtFechaTarjeta"})
+        if (auto* t = form->findChild<QLineEdit*>(QString::fromLatin1(n))) t->setText(hoy);
     olvidarTecleo(form);
 }
 
@@ -188,6 +186,10 @@ void seguirTecleo(QWidget* form)
             QObject::connect(c, &QComboBox::activated, form, marcar);
             if (c->isEditable() && c->lineEdit()) QObject::connect(c->lineEdit(), &QLineEdit::textEdited, form, marcar);
         }
+    // The line's box, form of payment and amount chosen or typed by the clerk count too.
+    for (const char* n : {"cboCaja", "cboFormaCobro"})
+        if (auto* c = form->findChild<QComboBox*>(QString::fromLatin1(n))) QObject::connect(c, &QComboBox::activated, form, marcar);
+    if (auto* t = form->findChild<QLineEdit*>(QStringLiteral("txtMonto"))) QObject::connect(t, &QLineEdit::textEdited, form, marcar);
     olvidarTecleo(form);
 }
 
@@ -603,6 +605,8 @@ void PanelPagos::agregarLinea()
         // The next line starts afresh: the added cheque cannot be added twice by a second click.
         limpiarLineaPago(m_form);
         intCiudadId = -1;
+        // A receipt has no balance that proposes the next amount: the added one goes with its line.
+        if (formasDeRecibo) txtMonto->clear();
     }
     mostrarTotal(true);
     imputar();

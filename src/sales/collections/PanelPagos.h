@@ -52,8 +52,9 @@ void marcarSucursalCheque(QLineEdit* sucursal);
 
 // After a line is added the panel's detail fields start again for the next one (the added
 // cheque's bank, number, holder, dates... never stay to be added twice): their boxes emptied,
-// their lists unchosen, the dates back to the first of the month (cheques) and today (deposits,
-// cards). The form of payment, the cash box and the amount stay; the caller forgets the city.
+// their lists unchosen, every date (the cheque's too) today's. The form of payment, the cash box
+// and the amount stay (a receipt's amount goes: no balance proposes the next); the caller forgets
+// the city.
 void limpiarLineaPago(QWidget* form);
 
 // Whether the panel's detail fields of `form` hold what the user typed or chose since

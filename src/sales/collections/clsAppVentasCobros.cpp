@@ -293,6 +293,8 @@ void clsAppVentasCobros::IniciaGrillaFacturas(QTableView* grd)
     // The instalment number shows in the amount format, decimals included ("1,00"), as the
     // documents grid has always shown it.
     for (int c : {fMontoDoc, fNroCuota, fMonto, fPagado, fDeuda, fPago}) m->setFormato(c, CobrosGridModel::Formato::Importe);
+    // A document not numbered yet shows so, never "0".
+    m->setFormato(fNro, CobrosGridModel::Formato::Documento);
     m->setAlineacion(fTipo, Qt::AlignHCenter);
     for (int c = fNro; c <= fPago; ++c) m->setAlineacion(c, Qt::AlignRight);
     m->setEditable(fPago);

@@ -339,7 +339,7 @@ QString frmVentasCargarCobro::textoConfirmacion(Currency aCancelar, Currency sob
         if (pago <= Currency()) continue;
         const double nro = t.at(r, 3).isNull() ? 0 : CDbl(t.at(r, 3));
         docs << QStringLiteral("%1 %2 cuota %3: $ %4")
-                    .arg(CStr(t.at(r, 2)).trimmed(), nro > 0 ? QString::number(qint64(nro)) : QStringLiteral("s/n"),
+                    .arg(CStr(t.at(r, 2)).trimmed(), nro > 0 ? QString::number(qint64(nro)) : QStringLiteral("sin número"),
                          QString::number(qint64(CDbl(t.at(r, 5)))), monto(pago));
     }
     QString texto = QStringLiteral("Confirme el cobro antes de guardarlo. Se cancelan $ %1: %2.").arg(monto(aCancelar), docs.join(QStringLiteral("; ")));

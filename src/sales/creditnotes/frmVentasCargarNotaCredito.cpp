@@ -1,4 +1,5 @@
 #include "sales/creditnotes/frmVentasCargarNotaCredito.h"
+#include "products/clsAppStock.h"
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarNotaCredito.h"
 
@@ -332,7 +333,7 @@ void frmVentasCargarNotaCredito::confirmarCabecera()
         MsgBox(QStringLiteral("El campo VENDEDOR es obligatorio"), vbCritical);
         return;
     }
-    if (!mf.ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("depósito"))) return;
     if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return;
     m_sinProductos = ui->chkSinProductos->isChecked();
     ui->txtConcepto->setPlainText(ui->cboMotivos->currentIndex() >= 0 ? ui->cboMotivos->currentText() : QString());

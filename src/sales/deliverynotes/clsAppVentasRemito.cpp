@@ -60,6 +60,13 @@ void vaciar(Recordset& rs)
 
 // A price per letter as the lines hold it: two decimals in the regional format ("1.234,50").
 QString dosDecimales(Currency v) { return formatNumber(v, 2, true); }
+// Under several letters ("MIXTO") a line's quantity stands under every letter that takes a share
+// of its price and under none that takes no share (it would only store an invoice of 0,00): the
+// same units leave stock once and are billed at the whole price, whichever letter was typed.
+double cantidadBajoLetra(const QVariant& precioLetra, double cantidad)
+{
+    return CCur(precioLetra).isZero() ? 0.0 : cantidad;
+}
 QString formatoImporte(Currency v) { return Format(QVariant::fromValue(v), sessionAmountFormat()); }
 // Rounds by writing the amount with that many decimals and reading it back.
 Currency redondear(Currency v, int dec) { return roundAmount(v, dec); }
@@ -135,18 +142,22 @@ void clsAppVentasRemito::load(int RemitoId)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasRemitoByID"), {RemitoId});
     if (rs.RecordCount() == 0) return;
+    // A note may name neither customer nor supplier (the out-note of a stock adjustment), or a
+    // supplier without a VAT condition: what it lacks is empty or 0, never an error.
     auto v = [&](const char* n) { return get(rs, 0, QLatin1String(n)); };
+    auto txt = [&](const char* n) { const QVariant x = v(n); return x.isNull() ? QString() : CStr(x); };
+    auto num = [&](const char* n) { const QVariant x = v(n); return x.isNull() ? 0 : CLng(x); };
     const bool proveedor = v("cliNombre").isNull();
-    NombreCliProv = CStr(v(proveedor ? "proNombre" : "cliNombre"));
-    DirCliProv = CStr(v(proveedor ? "proDireccion" : "cliDireccion"));
-    const QVariant cuit = v(proveedor ? "proCuit" : "cliCuit");
-    CuitCliProv = cuit.isNull() || CStr(cuit).isEmpty() ? QStringLiteral("0") : CStr(cuit);
-    icoIndentConpradorId = CLng(v(proveedor ? "icoIndentConpradorId" : "cliIndentConpradorId"));
-    civCondIvaId = CLng(v(proveedor ? "civCondIvaId" : "cliCondIvaId"));
-    tpfTipoFacturaId = CLng(v("tpfTipoFacturaId"));
+    NombreCliProv = txt(proveedor ? "proNombre" : "cliNombre");
+    DirCliProv = txt(proveedor ? "proDireccion" : "cliDireccion");
+    const QString cuit = txt(proveedor ? "proCuit" : "cliCuit");
+    CuitCliProv = cuit.isEmpty() ? QStringLiteral("0") : cuit;
+    icoIndentConpradorId = num(proveedor ? "icoIndentConpradorId" : "cliIndentConpradorId");
+    civCondIvaId = num(proveedor ? "civCondIvaId" : "cliCondIvaId");
+    tpfTipoFacturaId = num("tpfTipoFacturaId");
     rmvNroFactura = v("rmvNroFactura").toLongLong();
-    rmvNota = CStr(v("rmvNota"));
-    motDescrip = CStr(v("motDescrip"));
+    rmvNota = txt("rmvNota");
+    motDescrip = txt("motDescrip");
 
     strFacturas.clear();
     Recordset fac = CallProcedureRecordset(QStringLiteral("getVentasFacturasByRemitoId"), {RemitoId});
@@ -314,7 +325,10 @@ void clsAppVentasRemito::setCantidades(int inttipodoc, double Cant)
         if (tot.RecordCount() > 0 && CLng(get(tot, 0, QStringLiteral("tpfTipoFacturaId"))) == inttipodoc)
             put(rs, r, CStr(get(tot, 0, QStringLiteral("TIPO"))), Cant);
     } else {
-        for (int t = 0; t < tot.RecordCount(); ++t) put(rs, r, CStr(get(tot, t, QStringLiteral("TIPO"))), Cant);
+        for (int t = 0; t < tot.RecordCount(); ++t) {
+            const QString letra = CStr(get(tot, t, QStringLiteral("TIPO")));
+            put(rs, r, letra, cantidadBajoLetra(get(rs, r, precioCol(letra)), Cant));
+        }
     }
     if (m_lines) m_lines->refresh();
 }
@@ -389,10 +403,8 @@ void clsAppVentasRemito::setPedido(int intClienteId, QListWidget* lstPedidos, in
                     const Currency parte = precio * porc / Currency(100);
                     p = t.id == 4 ? precio - parte : parte;
                 }
-                // Under several letters, a letter that takes no share of the price invoices none
-                // of the line: it would only store an invoice of 0,00.
-                put(rs, r, t.letra, inttipodoc == 0 && p.isZero() ? 0.0 : cant);
                 put(rs, r, precioCol(t.letra), dosDecimales(p));
+                put(rs, r, t.letra, inttipodoc == 0 ? cantidadBajoLetra(get(rs, r, precioCol(t.letra)), cant) : cant);
             }
             put(rs, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
             put(rs, r, QStringLiteral("Dto."), QVariant::fromValue(CCur(v("rovDto"))));
@@ -504,7 +516,11 @@ void clsAppVentasRemito::addProductoFactura(int intCliId, int pProdId, const QSt
         put(rs, r, precioCol(t.letra), dosDecimales(Currency()));
     }
     rs.Move(r);
-    if (InvoiceTypeTotalsTable && InvoiceTypeTotalsTable->RecordCount() > 0) setPreciosPorcent(ptpfTipoFacturaId);
+    if (InvoiceTypeTotalsTable && InvoiceTypeTotalsTable->RecordCount() > 0) {
+        setPreciosPorcent(ptpfTipoFacturaId);
+        // Under "MIXTO" only the letters with a share of the price carry the quantity.
+        if (ptpfTipoFacturaId == 0) setCantidades(0, pCant);
+    }
     updateTotalesRemito();
     updateTotales();
     if (m_lines) m_lines->refresh();

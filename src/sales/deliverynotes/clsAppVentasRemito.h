@@ -84,6 +84,8 @@ public:
     // letter as the server writes it; the rows keep their values. The grid is not used.
     void setGrillaTipoDoc(QTableView* grd, int intCli);
     void setPreciosPorcent(int inttipodoc);
+    // The current line's quantity under its letter (inttipodoc), or with 0 ("MIXTO") under every
+    // letter that takes a share of its price, 0 under one that takes none.
     void setCantidades(int inttipodoc, double Cant);
     Currency getPreciosByLista(int ProducID, int IdLista);
     // --- Loading orders (the ticked items of lstPedidos carry the order id as item data).

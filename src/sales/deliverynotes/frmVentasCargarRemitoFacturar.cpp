@@ -1,4 +1,5 @@
 #include "sales/deliverynotes/frmVentasCargarRemitoFacturar.h"
+#include "products/clsAppStock.h"
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturar.h"
 #include "products/ProductCode.h"
@@ -542,7 +543,7 @@ bool frmVentasCargarRemitoFacturar::cmdGuardar_Click()
         return false;
     }
     // The goods leave a warehouse and the note is invoiced by its type: both are required.
-    if (!mf.ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito"))) return false;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("Depósito"))) return false;
     if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return false;
     const int lista = ui->cboLista->currentIndex() < 0 ? 0 : mf.GetCboValor(ui->cboLista);
     const Currency bonif = vAccion == 2 ? m_remito->rmvBonif : cur(ui->txtBoni);

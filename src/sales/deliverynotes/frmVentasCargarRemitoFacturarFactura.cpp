@@ -1,4 +1,5 @@
 #include "sales/deliverynotes/frmVentasCargarRemitoFacturarFactura.h"
+#include "products/clsAppStock.h"
 #include "sales/orders/LetrasCliente.h"
 #include "ui_frmVentasCargarRemitoFacturarFactura.h"
 
@@ -337,7 +338,7 @@ void frmVentasCargarRemitoFacturarFactura::Command4_Click()
         MsgBox(QStringLiteral("El campo VENDEDOR es obligatorio"), vbCritical);
         return;
     }
-    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("Depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
     if (ui->cboLista->currentIndex() < 0) {
         MsgBox(QStringLiteral("El campo LISTA es obligatorio"), vbCritical);
@@ -414,7 +415,7 @@ void frmVentasCargarRemitoFacturarFactura::lstCargos_Click()
 void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
 {
     if (m_clienteId == -1 || m_clienteId == 0) return;
-    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboVendedor, QStringLiteral("Vendedor"))) return;
     if (m_remito->getProductosCount() == 0 || m_remito->letra().isEmpty()) {

@@ -1,4 +1,5 @@
 #include "sales/deliverynotes/frmVentasRemitoVentas.h"
+#include "products/clsAppStock.h"
 #include "ui_frmVentasRemitoVentas.h"
 #include "products/ProductCode.h"
 
@@ -574,7 +575,7 @@ void frmVentasRemitoVentas::Command4_Click()
         MsgBox(QStringLiteral("El campo VENDEDOR es obligatorio"), vbCritical);
         return;
     }
-    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("Depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("Depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Documento"))) return;
     if (ui->cboLista->currentIndex() < 0) {
@@ -657,10 +658,10 @@ void frmVentasRemitoVentas::celdaEditada(int row, int column)
         set("TOTAL", neto * cant);
         m_remito->setPreciosPorcent(tipoDoc());
     } else if (column > 10) {
-        // A letter's quantity is a whole number (the cell refuses a decimal). Under several
-        // letters only the edited letter changes: each letter's quantity is edited on its own.
-        if (tipoDoc() != 0) m_remito->setCantidades(tipoDoc(), valor);
-        else rs.setAt(row, column, valor);
+        // A letter's quantity follows the product's rule (the cell refuses what it does not
+        // take). Under several letters the typed quantity is the line's: it goes to every
+        // letter with a share of the price, so the units that leave stock are billed whole.
+        m_remito->setCantidades(tipoDoc(), valor);
     }
     recalcularTotales();
     m_lineasPrevias = rs;
@@ -940,7 +941,7 @@ void frmVentasRemitoVentas::cmdGuardar_Click()
         return;
     }
     if (m_clienteId == -1) return;
-    if (!MainFunctions().ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboVendedor, QStringLiteral("Vendedor"))) return;
     if (m_remito->getProductosCount() == 0) {

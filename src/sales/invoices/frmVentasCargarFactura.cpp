@@ -1,4 +1,5 @@
 #include "sales/invoices/frmVentasCargarFactura.h"
+#include "products/clsAppStock.h"
 #include "products/ProductCode.h"
 #include "sales/orders/LetrasCliente.h"
 #include "sales/issuing/IssuingWindows.h"
@@ -128,7 +129,6 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
         });
     });
     connect(ui->cmdBuscaInteligencia, &QPushButton::clicked, this, [this] { stock::buscarProductoAvanzado(2, ui->txtCod); });
-    connect(ui->TXTPRECIODTOBONIVA, &QLineEdit::textEdited, this, [this] { m_puDtoTecleado = true; });
     connect(ui->cmdAgrContac, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarRenglon(); }); });
     connect(ui->grdProductos, &QAbstractItemView::doubleClicked, this, [this] { runGuarded([this] { editarRenglon(); }); });
     connect(ui->cmdAddProductoDetalle, &QPushButton::clicked, this, [this] { runGuarded([this] { agregarBulto(); }); });
@@ -386,7 +386,7 @@ void frmVentasCargarFactura::aceptarCabecera()
     if (m_clienteId == -1) return;
     if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return;
     if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return;
-    if (!mf.ValidarCbo(ui->cboDeposito, QStringLiteral("depósito"))) return;
+    if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("depósito"))) return;
     m_cliente->load(m_clienteId);
     m_factura->mavMotivoId = 0;
     QString mensaje;
@@ -593,7 +593,6 @@ void frmVentasCargarFactura::calcularRenglon()
     in.conImpuestos = [this, tipo, prod](Currency c) { return m_factura->getPrecioConImpProducto(tipo, prod, c); };
     in.sinImpuestos = [this, tipo, prod](Currency c) { return m_factura->getPrecioCostoProducto(tipo, prod, c); };
     const LineaResultado r = calcularLinea(in);
-    m_puDtoTecleado = false;
     ui->rfvPrecioSinIva->setText(r.rfvPrecioSinIva);
     ui->TXTPRECIOUIVA->setText(r.TXTPRECIOUIVA);
     ui->TXTPRECIODTOBONIVA->setText(r.TXTPRECIODTOBONIVA);
@@ -629,16 +628,12 @@ void frmVentasCargarFactura::agregarRenglon()
     if (clsAppStockProducto::refuseWithoutTaxes(m_productoId, ui->txtProd->text())) return;
     // The line is what its quantity, price, discount and bonus give now, through the editor's one
     // computation: a box changed since its leave step ran (a refused entry put back, a key typed
-    // before the click) never leaves its earlier amounts to be added. A "PU C/Dto." typed by the
-    // clerk is kept as typed.
-    const QString puDtoTecleado = m_puDtoTecleado ? ui->TXTPRECIODTOBONIVA->text() : QString();
+    // before the click) never leaves its earlier amounts to be added. "PU C/Dto." is the line's
+    // own unit price (shown, not typed): what is stored and printed as the unit price times the
+    // quantity is the line's amount.
     double porcentaje = 0;
     if (!readNumberBox(ui->TXTDTO, &porcentaje) || !readNumberBox(ui->TXTBON, &porcentaje)) return;
     calcularRenglon();
-    if (!puDtoTecleado.isEmpty()) {
-        ui->TXTPRECIODTOBONIVA->setText(puDtoTecleado);
-        m_puDtoTecleado = true;
-    }
     Recordset& rs = *m_factura->rsProductos;
     if (m_factura->getExistProducById(m_productoId)
         && !(m_modoRenglon == 2 && rs.AbsolutePosition() == m_renglonEditado)) {

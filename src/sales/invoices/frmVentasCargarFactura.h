@@ -130,7 +130,6 @@ private:
     // The bonus the box held when the clerk entered it, given back to a bonus refused on leaving.
     int m_modoRenglon = 1;
     int m_renglonEditado = -1;
-    bool m_puDtoTecleado = false; // "PU C/Dto." typed by the clerk since the line was last computed
     // Set while "Guardar y Cobrar" saves: the issuing dialog that follows says what comes next.
     bool m_cobraDespues = false;
     bool m_guardado = false; // the last save stored the invoice

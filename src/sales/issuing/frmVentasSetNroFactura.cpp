@@ -110,10 +110,12 @@ frmVentasSetNroFactura::frmVentasSetNroFactura(QWidget* parent)
     installEnterAsTab(this);
     // After Enter-as-Tab: the collection panel's quick-pick lists take their own Enter first.
     wireCobro();
-    // Escape and Salir ask before a collection with payment lines, or a line typed and not yet
-    // added (a cheque's bank, number, holder...), is dropped, as the entry windows do; with
-    // neither the dialog closes at once.
-    installEscapeGuard(this, [this] { return (m_objCobros && m_objCobros->getDetallesCount() > 0) || lineaPagoTecleada(this); });
+    // Escape and Salir ask before a collection with payment lines, or anything typed or chosen in
+    // the collection panel (its box, form and amount, a cheque's bank, number, holder...), is
+    // dropped, as the entry windows do; with neither the dialog closes at once.
+    installEscapeGuard(this, [this] { return (m_objCobros && m_objCobros->getDetallesCount() > 0) || lineaPagoTecleada(this); },
+                       {ui->Frame4, ui->frmCheques, ui->frmChequePropio, ui->frmDeposito, ui->frmRecibo, ui->frmNotaCredito,
+                        ui->frmMonedaExtrangera, ui->frmTarjeta});
 }
 
 frmVentasSetNroFactura::~frmVentasSetNroFactura() = default;

@@ -175,6 +175,9 @@ void clsAppVentasNotaPedido::IniciaGrillaProductos(QTableView* grid, int vMoneda
         m->setRightAligned(QLatin1String(f));
     // The typed cells take what their entry boxes take: a number, never below zero.
     for (const char* f : {"Precio U", "Dto.", "Rec.", "Cantidad"}) m->setNumberRule(QLatin1String(f), NumberDecimals);
+    // The quantity follows the product's rule, as the entry box: whole units refuse a fraction in
+    // words, a product sold by length takes decimals.
+    m->setProductQuantity(QStringLiteral("Cantidad"), QStringLiteral("ID"));
     if (grid) {
         m->bind(grid);
         grid->setWindowTitle(QStringLiteral("PRODUCTOS"));
@@ -224,6 +227,8 @@ void clsAppVentasNotaPedido::IniciaGrillaProductosEspecial(QTableView* grid)
     for (const char* f : {"Precio U", "Comision", "Dto.", "Precio", "Sub. Total"}) m->setAmountFormat(QLatin1String(f));
     for (const char* f : {"Precio U", "Comision", "Cantidad", "Sub. Total", "Dto.", "Precio"}) m->setRightAligned(QLatin1String(f));
     for (const char* f : {"Precio U", "Cantidad", "Dto."}) m->setNumberRule(QLatin1String(f), NumberDecimals);
+    // The quantity follows the product's rule, as the entry box does.
+    m->setProductQuantity(QStringLiteral("Cantidad"), QStringLiteral("ID"));
     m->setButtonColumns({QStringLiteral("E"), QStringLiteral("B")});
     if (!grid) return;
     m->bind(grid);

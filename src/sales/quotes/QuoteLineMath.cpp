@@ -45,10 +45,11 @@ QuoteLineMath::Renglon QuoteLineMath::importado(Currency PU, Currency D, Currenc
     return renglon(PU, D, R, Q, A, decimals);
 }
 
-double QuoteLineMath::cantidadGrilla(double valor)
+double QuoteLineMath::cantidadGrilla(double valor, bool enteros)
 {
     if (!(valor > 0)) return 1;
     if (valor >= 32767) return 32767;
+    if (!enteros) return valor;
     const double q = std::nearbyint(valor); // the default rounding mode: halves to the even number
     return q < 1 ? 1 : q;
 }

@@ -33,9 +33,11 @@ public:
     // subtotal.
     static Renglon importado(Currency PU, Currency D, Currency R, double Q, Currency A, int decimals);
 
-    // A quantity typed in the grid: made whole (halves to the even number), at least 1 and at
-    // most 32767.
-    static double cantidadGrilla(double valor);
+    // A quantity typed in the grid, under the product's quantity rule as the entry box takes it
+    // (reglaCantidadProducto): a product sold by length keeps its decimals (3,5 m stays 3,5); one
+    // sold in whole units, whose cell refuses a fraction in words, is kept whole (halves to the
+    // even number). At least 1 and at most 32767.
+    static double cantidadGrilla(double valor, bool enteros);
 
     // The conversion's chain for one line: discount, the quote's global bonus, then surcharge,
     // each step rounded; the subtotal p3 x Q left as it is.

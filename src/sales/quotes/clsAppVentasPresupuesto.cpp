@@ -178,6 +178,9 @@ void clsAppVentasPresupuesto::IniciaGrillaProductos(QTableView* grd, bool vMoned
         m->setAmountFormat(QLatin1String(f));
     // The typed cells take what their entry boxes take: a number, never below zero.
     for (const char* f : {"PU", "Dto.", "Rec.", "Cant."}) m->setNumberRule(QLatin1String(f), NumberDecimals);
+    // The quantity follows the product's rule, as the entry box: whole units refuse a fraction in
+    // words, a product sold by length takes decimals.
+    m->setProductQuantity(QStringLiteral("Cant."), QStringLiteral("ID"));
     if (grd) {
         m->bind(grd);
         grd->setWindowTitle(QStringLiteral("PRODUCTOS"));

@@ -1238,7 +1238,10 @@ void frmVentasCargarPresupuesto::grdProductos_AfterColUpdate(int row, const QStr
     auto c = [](Currency v) { return QVariant::fromValue(v); };
     // The window in pesos keeps whole quantities in its grid; the foreign-currency one takes the
     // quantity as typed.
-    if (field == QLatin1String("Cant.") && !m_monedas) poner("Cant.", QuoteLineMath::cantidadGrilla(dblVal(celda("Cant."))));
+    // Both take the product's quantity as the entry box does (a cable by the metre keeps 3,5;
+    // whole units refused a fraction in words before it got here).
+    if (field == QLatin1String("Cant.") && !m_monedas)
+        poner("Cant.", QuoteLineMath::cantidadGrilla(dblVal(celda("Cant.")), reglaCantidadProducto(intVal(celda("ID"))) & NumberWhole));
     if (field == QLatin1String("Nro.")) {
         poner("Nro.", intVal(celda("Nro.")));
         rs.Move(row);

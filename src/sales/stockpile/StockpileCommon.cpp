@@ -1,5 +1,7 @@
 #include "sales/stockpile/StockpileCommon.h"
 
+#include "core/SavingButtons.h"
+
 #include "products/ProductCode.h"
 #include "core/MessageBox.h"
 #include "core/WindowAlive.h"
@@ -160,9 +162,10 @@ void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente,
     });
     auto abrirPicker = [=] {
         runGuarded([&] {
-            if (picker) picker->setEnabled(false);
+            // Off while the search and the chosen customer's load run, back on every road out (a
+            // server lost while the customer loads included).
+            SavingButtons ocupado{picker};
             buscarClienteDesdeCajas(vAccion, txtCodigo, txtCliente, [&](int id) { elegido(id, true); });
-            if (picker) picker->setEnabled(true);
         });
     };
     if (picker) QObject::connect(picker, &QPushButton::clicked, form, abrirPicker);

@@ -140,11 +140,8 @@ void frmVentasAcopioVentas::conectarGrilla()
         const Recordset& rs = *m_acopio->rsProductos;
         const auto campo = [&](const char* n) { return CCur(rs.at(row, rs.fieldIndex(QString::fromUtf8(n)))); };
         if ((m_acopio->fvtTipoAcopio == 1 || m_acopio->fvtTipoAcopio == 2) && q > campo("Cant.") - campo("Remitido")) {
+            // Refused, the cell keeps what it held: what the line delivers stays as it was.
             MsgBox(QStringLiteral("No puede ingresar una cantidad mayor a la ingresada en el acopio"), vbCritical);
-            QTimer::singleShot(0, this, [this, row] {
-                m_acopio->setCantidadRenglon(row, QStringLiteral("Remito"), Currency());
-                calcularSaldo();
-            });
             return false;
         }
         return true;
@@ -289,7 +286,12 @@ RenglonAcopio frmVentasAcopioVentas::calcularImportesRenglon()
 void frmVentasAcopioVentas::agregarRenglon()
 {
     if (!MainFunctions().ValidarCbo(ui->cboLista, QStringLiteral("lista"))) return;
-    if (m_productoId < 1) return;
+    // No product chosen yet (none looked up, or the last one already added): said, not ignored.
+    if (m_productoId < 1) {
+        MsgBox(QStringLiteral("Debe seleccionar un producto"), vbInformation);
+        ui->txtCod->setFocus();
+        return;
+    }
     if (!checkProductQuantityBox(ui->TXTCANT)) return;
     if (!(monto(ui->TXTCANT) > Currency())) {
         MsgBox(QStringLiteral("Ingrese una cantidad mayor que 0"), vbInformation);

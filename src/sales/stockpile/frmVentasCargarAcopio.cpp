@@ -326,7 +326,12 @@ void frmVentasCargarAcopio::agregarRenglon()
         MsgBox(QStringLiteral("No se pueden cargar mas productos en esta factura, genere una nueva factura"), vbInformation);
         return;
     }
-    if (m_productoId == 0) return;
+    // No product chosen yet (none looked up, or the last one already added): said, not ignored.
+    if (m_productoId <= 0) {
+        MsgBox(QStringLiteral("Debe seleccionar un producto"), vbInformation);
+        ui->txtCod->setFocus();
+        return;
+    }
     if (!f.ValidarTxt(ui->txtCant, QStringLiteral("Cantidad"))) return;
     if (!checkProductQuantityBox(ui->txtCant)) return;
     if (!(monto(ui->txtCant) > Currency())) {
@@ -341,11 +346,6 @@ void frmVentasCargarAcopio::agregarRenglon()
     }
     if (vModoRenglon == 1 && m_factura->getExistProducById(m_productoId)) {
         MsgBox(QStringLiteral("El producto ya se encuentra cargado"), vbInformation);
-        return;
-    }
-    if (m_productoId < 0) {
-        MsgBox(QStringLiteral("Debe seleccionar un producto"), vbInformation);
-        ui->txtCod->setFocus();
         return;
     }
     // The line goes in as its boxes hold it now, through the strip's one computation: never the

@@ -87,6 +87,9 @@ public:
     void setGrillaBuscarClienteUltimo(int intClienteId, int intCant, int intMotivo, int intAccion, int intSucursal,
                                       QTreeWidget* lst);
     void setGrillaBuscarProveedorUltimo(int intProveedorId, int intCant, int intMotivo, int intFlag, QTreeWidget* lst);
+    // The motive that asks those searches for the stock out-notes of every reason a clerk may
+    // give one (0 and 1 ask for the notes of order invoicing, which the sales search shares).
+    static constexpr int kMotivoEgresosStock = -2;
 
 protected:
     // Fills a search list with the rows of a latest-notes search ("Estado" only with conEstado).

@@ -59,19 +59,24 @@ void frmStockBuscarRemitoEgreso::initForm()
 void frmStockBuscarRemitoEgreso::buscar()
 {
     const int cant = MainFunctions().GetCboValor(ui->txtUltimos);
+    // The menus name no reason (0) but for the invoice delivery note's delete (17): without one the
+    // list holds the party's out-notes of every stock reason.
+    const int motivo = intmotivo == 0 ? clsAppVentasRemitoOtros::kMotivoEgresosStock : intmotivo;
     if (ui->optClientes->isChecked()) {
         if (m_lookups->ClienteID == -1) {
             MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
             ui->txtCodigo->setFocus();
             return;
         }
-        m_obj->setGrillaBuscarClienteUltimo(m_lookups->ClienteID, cant, intmotivo, vAccion, 0, ui->ListView1);
+        m_obj->setGrillaBuscarClienteUltimo(m_lookups->ClienteID, cant, motivo, vAccion, 0, ui->ListView1);
     } else {
         if (m_lookups->ProveedorId == -1) {
             MsgBox(QStringLiteral("Debe seleccionar un proveedor"), vbCritical);
             return;
         }
-        m_obj->setGrillaBuscarProveedorUltimo(m_lookups->ProveedorId, cant, intmotivo, 1, ui->ListView1);
+        // Flag 1 lists the notes not yet printed, those that may be edited or deleted; printing
+        // lists the printed ones too, so that a note is printed again.
+        m_obj->setGrillaBuscarProveedorUltimo(m_lookups->ProveedorId, cant, motivo, vAccion == 4 ? 0 : 1, ui->ListView1);
     }
 }
 

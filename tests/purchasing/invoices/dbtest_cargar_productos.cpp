@@ -636,3 +636,55 @@ TEST_F(ComprasCargarProductos, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedF
     EXPECT_TRUE(lineas[0].contains(QStringLiteral("300,00"))) << lineas[0].toStdString();
     EXPECT_TRUE(lineas[0].endsWith(QStringLiteral("540,00"))) << lineas[0].toStdString();
 }
+
+// An invoice of two VAT rates typed line by line prints each rate with its net and its VAT as
+// stored, above the totals (the print had one "I.V.A." line for both).
+TEST_F(ComprasCargarProductos, AnInvoiceOfTwoRatesPrintsEachRateAsStored)
+{
+    MessageRecorder msgs;
+    frmCompraCargarFactura w;
+    cabecera(w, "92");
+    QApplication::setActiveWindow(&w);
+    auto* cod = child(&w, "txtCod");
+    auto tipear = [&](QLineEdit* box, const char* t) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(t));
+        salir(box);
+    };
+    const struct { const char* codigo; int producto; const char* precio; } lineas[] = {{"LU0001", 8003, "100"}, {"CA0002", 8002, "300"}};
+    for (const auto& l : lineas) {
+        tipear(cod, l.codigo);
+        ASSERT_EQ(w.ProductoId, l.producto);
+        tipear(child(&w, "TXTCANT"), "1");
+        tipear(child(&w, "txtPrecio"), l.precio);
+        QTest::mouseClick(child<QPushButton>(&w, "cmdAgrContac"), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(w.objFactura()->rsProductos->RecordCount(), 2) << msgs.said();
+    child<QPushButton>(&w, "cmdGuardar")->click();
+    child<QPushButton>(&w, "Command4")->click();
+    const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fcoFacturaCompraId) FROM vel_facturacompra")).toInt();
+    ASSERT_GT(id, 0) << msgs.said();
+    // Two rates stored, each with its net and its VAT; the print shows each as stored.
+    const Recordset filas = TestDb::admin().query(
+        QStringLiteral("SELECT i.impDesc, x.ifcBase, x.ifcTotal FROM vel_facturacompraimpuesto x JOIN vel_impuestos i "
+                       "ON i.impImpuestoId = x.impImpuestoId WHERE x.fcoFacturaCompraId = ? AND x.ifcTotal <> 0 ORDER BY i.impAlicuota DESC"),
+        {id});
+    ASSERT_EQ(filas.RecordCount(), 2);
+    const auto importe = [](const QVariant& v) { return formatNumber(Currency::fromString(v.toString()), 2); };
+    QStringList esperadas;
+    for (int r = 0; r < filas.RecordCount(); ++r)
+        esperadas << QStringLiteral("%1 %2 %3").arg(filas.at(r, 0).toString(), importe(filas.at(r, 1)), importe(filas.at(r, 2)));
+    EXPECT_EQ(esperadas.front().left(8), QStringLiteral("IVA 21% "));
+    EXPECT_TRUE(esperadas.back().startsWith(QStringLiteral("IVA 10,5% ")));
+    esperadas << QStringLiteral("I.V.A.: ") + importe(TestDb::scalar(QStringLiteral("SELECT fcoImpuestos FROM vel_facturacompra WHERE fcoFacturaCompraId = ?"), {id}));
+    qvtest::ShippedReports shipped;
+    const QString texto = qvtest::shippedReportText(QStringLiteral("rptComprasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
+    for (const QString& fila : esperadas) {
+        bool hallada = false;
+        for (const QString& l : texto.split(QLatin1Char('\n')))
+            if (l.simplified().endsWith(fila)) hallada = true;
+        EXPECT_TRUE(hallada) << fila.toStdString() << "\n" << texto.toStdString();
+    }
+}

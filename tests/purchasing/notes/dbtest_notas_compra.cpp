@@ -659,17 +659,19 @@ TEST_F(NotasCompra, LibrosIvaCadaImporteEnSuColumna)
     qvtest::ShippedReports shipped;
     struct Fila { const char* clave; const char* columnas; const char* fecha = nullptr; };
     struct Libro { const char* archivo; int columnas; std::vector<Fila> filas; };
-    const char* const totales = "550,00 280,00 0,00 115,50 42,50 988,00";
+    // Neto, exento, no gravado, IVA, the VAT and the gross-income perceptions apart (they stood
+    // together under "Otros"), other taxes and total.
+    const char* const totales = "550,00 280,00 0,00 115,50 32,00 10,50 0,00 988,00";
     const Libro libros[] = {
-        {"rptCompraLibroIvaResumido.rpt", 6,
-         {{"FC A 0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50", "02/12/2026"},
-          {"NC A 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00", "05/12/2026"},
-          {"ND A 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50", "06/12/2026"},
+        {"rptCompraLibroIvaResumido.rpt", 8,
+         {{"FC A 0003-00000021", "600,00 300,00 0,00 126,00 30,00 15,50 0,00 1.071,50", "02/12/2026"},
+          {"NC A 0003-00000022", "-100,00 -50,00 0,00 -21,00 0,00 -5,00 0,00 -176,00", "05/12/2026"},
+          {"ND A 0003-00000023", "50,00 30,00 0,00 10,50 2,00 0,00 0,00 92,50", "06/12/2026"},
           {"Totales", totales}}},
-        {"rptCompraLibroIvaDividido.rpt", 6,
-         {{"FC A 0003-00000021", "600,00 300,00 0,00 126,00 45,50 1.071,50", "02/12/2026"},
-          {"NC A 0003-00000022", "-100,00 -50,00 0,00 -21,00 -5,00 -176,00", "05/12/2026"},
-          {"ND A 0003-00000023", "50,00 30,00 0,00 10,50 2,00 92,50", "06/12/2026"},
+        {"rptCompraLibroIvaDividido.rpt", 8,
+         {{"FC A 0003-00000021", "600,00 300,00 0,00 126,00 30,00 15,50 0,00 1.071,50", "02/12/2026"},
+          {"NC A 0003-00000022", "-100,00 -50,00 0,00 -21,00 0,00 -5,00 0,00 -176,00", "05/12/2026"},
+          {"ND A 0003-00000023", "50,00 30,00 0,00 10,50 2,00 0,00 0,00 92,50", "06/12/2026"},
           {"Totales", totales}}},
         {"rptCompraLibroIvaExcel.rpt", 2,
          {{"FC A 0003-00000021", "600,00 126,00", "02/12/2026"},

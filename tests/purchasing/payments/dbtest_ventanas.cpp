@@ -660,6 +660,42 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
     EXPECT_TRUE(abierta);
 }
 
+// The menu's lot payment opened a second time is a new payment: none of the first's supplier rate
+// or panel fields, and the focus in the supplier's code box.
+TEST_F(Ventanas, ALotPaymentOpenedAgainStartsAnew)
+{
+    CurrentModule() = 3;
+    WindowRegistry::instance().clear();
+    registerPurchasingWindows();
+    QStringList vistos;
+    WindowRegistry::instance().setModalRunner([&](QWidget* w) {
+        auto* f = qobject_cast<frmCompraCargarPagoLote*>(w);
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QApplication::processEvents();
+        vistos << child<QLineEdit>(f, "txtAlic")->text() + QLatin1Char('|') + child<QLineEdit>(f, "txtNro")->text() + QLatin1Char('|') +
+                      (f->focusWidget() ? f->focusWidget()->objectName() : QString());
+        if (vistos.size() == 1) {
+            cargar(f);
+            // What the first payment left: its supplier's rate, an own cheque's number.
+            child<QLineEdit>(f, "txtAlic")->setText(QStringLiteral("2,00"));
+            child<QLineEdit>(f, "txtNro")->setText(QStringLiteral("99887766"));
+        }
+        messages->answer = vbYes;
+        f->close();
+    });
+    ExecuteMenuCode(QStringLiteral("mnCompraCargarPagoLoteFacturas"));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents(); // the clerk back at the main window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ExecuteMenuCode(QStringLiteral("mnCompraCargarPagoLoteFacturas"));
+    WindowRegistry::instance().setModalRunner({});
+    CurrentModule() = 0;
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_EQ(vistos[1], vistos[0]); // as the first opening showed them
+    EXPECT_FALSE(vistos[1].contains(QStringLiteral("2,00")) || vistos[1].contains(QStringLiteral("99887766"))) << vistos[1].toStdString();
+    EXPECT_TRUE(vistos[1].endsWith(QStringLiteral("|txtCodigo"))) << vistos[1].toStdString();
+}
+
 // The lot payment draws an A invoice's cash from the FISCAL centre: with 20.000 in the box under
 // INTERNO and none under FISCAL the window shows 0,00 available and names the centre, and a cash
 // line is refused naming the centre and what it holds; with 5.000 under FISCAL the line passes,
@@ -748,7 +784,7 @@ TEST_F(Ventanas, ANewLotPaymentStartsAtZeroAfterOneLeftUnsaved)
         f->show();
         ++vuelta;
         if (vuelta == 2) {
-            EXPECT_EQ(w, primera.data()) << "the menu's window is kept between uses";
+            EXPECT_TRUE(primera.isNull()) << "the menu's window is made anew at each opening";
             EXPECT_EQ(f->objCobro()->rsProductos->RecordCount(), 0);
             EXPECT_TRUE(child<QWidget>(f, "frmDatosCliente")->isEnabled());
         }

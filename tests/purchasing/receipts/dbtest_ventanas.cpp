@@ -5,6 +5,7 @@
 #include "MessageRecorder.h"
 #include "Relay.h"
 #include "RecepcionFixture.h"
+#include "ReportCheck.h"
 #include "core/Numbers.h"
 #include "core/modConect.h"
 #include "core/modConectErrors.h"
@@ -277,6 +278,16 @@ TEST_F(Ventanas, SaveChecksThenARefusalKeepsTheReceiptAndASuccessPrintsAndClears
     EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Remito de compra Nro R-0001 guardado correctamente"));
     EXPECT_EQ(abiertas.reportes(), QStringList{QStringLiteral("rptComprasLegajoRecepcion.rpt")});
     EXPECT_GT(w->remitoNuevo(), 0);
+    {
+        // The reception file names the receipt by its number, never its record id beside it.
+        qvtest::ShippedReports shipped;
+        const QString legajo = qvtest::shippedReportText(QStringLiteral("rptComprasLegajoRecepcion.rpt"),
+                                                         {{QStringLiteral("intPedidoId"), w->remitoNuevo()}});
+        const QStringList remito = legajo.split(QLatin1Char('\n')).filter(QStringLiteral("Remito:"));
+        ASSERT_EQ(remito.size(), 1) << legajo.toStdString();
+        EXPECT_TRUE(remito[0].contains(QStringLiteral("R-0001"))) << legajo.toStdString();
+        EXPECT_FALSE(remito[0].contains(QStringLiteral("%1").arg(w->remitoNuevo(), 8, 10, QLatin1Char('0')))) << legajo.toStdString();
+    }
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT rocContidadRecibida FROM vel_renglonordcompra WHERE rocRenglonOrdenCompraId = 9121"))
                   .toDouble(),
               4.0);
@@ -363,6 +374,13 @@ TEST_F(Ventanas, ReelProductShowsBatchesFirstAndPreOrdersPrintAndNotify)
     const int id = w->remitoNuevo();
     EXPECT_EQ(abiertas.reportes(), (QStringList{QStringLiteral("rptStockProductosLote.rpt"),
                                                 QStringLiteral("rptComprasPreNotasRecibidasByRemId.rpt")}));
+    {
+        // The batch print names the receipt by its number, never its record id beside it.
+        qvtest::ShippedReports shipped;
+        const QString lotes = qvtest::shippedReportText(QStringLiteral("rptStockProductosLote.rpt"), {{QStringLiteral("intPedidoId"), id}});
+        EXPECT_TRUE(lotes.contains(QStringLiteral("R-0001"))) << lotes.toStdString();
+        EXPECT_FALSE(lotes.contains(QStringLiteral("%1").arg(id, 8, 10, QLatin1Char('0')))) << lotes.toStdString();
+    }
     bool etiquetas = false;
     for (const auto& x : abiertas.v) etiquetas |= x.valores.value(QStringLiteral("RemitoId")).toInt() == id;
     EXPECT_TRUE(etiquetas);

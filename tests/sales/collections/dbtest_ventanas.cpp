@@ -181,7 +181,7 @@ TEST_F(Ventanas, ACollectionIsEnteredAllocatedConfirmedAndStoredFromTheWindow)
     // nothing is stored yet.
     EXPECT_EQ(c<QLineEdit>(w, "txtAPagar")->text(), QStringLiteral("150,00"));
     const QString aviso = c<QLabel>(w, "lblConfirmar")->text();
-    EXPECT_TRUE(aviso.contains(QStringLiteral("FV s/n cuota 1: $ 100,00; FV s/n cuota 2: $ 50,00"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("FV sin número cuota 1: $ 100,00; FV sin número cuota 2: $ 50,00"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("sobrante de $ 30,00 queda como recibo a cuenta"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("Nada se guarda hasta presionar"))) << aviso.toStdString();
     c<QPushButton>(w, "Command11")->click();
@@ -532,6 +532,8 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("250,5"));
     c<QPushButton>(w, "cmdAdd")->click();
     EXPECT_EQ(form->objCobro()->getDetallesCount(), 1);
+    // The added amount goes with its line: no balance proposes the next one.
+    EXPECT_TRUE(c<QLineEdit>(w, "txtMonto")->text().isEmpty()) << c<QLineEdit>(w, "txtMonto")->text().toStdString();
     c<QLineEdit>(w, "txtMotivo")->setText(QStringLiteral("Anticipo de obra"));
     messages->shown.clear();
     c<QPushButton>(w, "Command2")->click();
@@ -1045,6 +1047,52 @@ TEST_F(Ventanas, AnUnprintedDebitNoteHasItsDateAndTheStoredAmountLeavesThePanel)
     EXPECT_TRUE(mientras[0].startsWith(QStringLiteral("Se guardó el cobro"))) << mientras[0].toStdString();
     EXPECT_FALSE(mientras[0].contains(QStringLiteral("Monto: 250"))) << mientras[0].toStdString();
     EXPECT_FALSE(monto->text().contains(QStringLiteral("250")));
+    w->close();
+    delete w;
+
+    // The stored collection opened again shows the note with its own date too.
+    const int cobro = adminScalar(QStringLiteral("SELECT MAX(cobCobroId) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt();
+    QPointer<QWidget> ver = WindowRegistry::instance().create(QStringLiteral("frmVentasCargarCobro"));
+    ASSERT_TRUE(ver);
+    ver->setProperty("vAccion", 2);
+    ver->setProperty("intCobroId", cobro);
+    ver->show();
+    QApplication::processEvents();
+    auto* docs = c<QTableView>(ver, "grdFactura");
+    ASSERT_EQ(docs->model()->rowCount(), 1);
+    EXPECT_EQ(docs->model()->index(0, fecha).data().toString(), formatDate(QDate::currentDate().addDays(-3)));
+    ver->close();
+    delete ver;
+}
+
+// "Nuevo Cobro" offers an unnumbered invoice as "sin número", never "0", and no invoice held for
+// authorisation or rejected: such an invoice is no debt until a supervisor authorises it.
+TEST_F(Ventanas, AHeldInvoiceIsNotOfferedAndAnUnnumberedOneSaysSo)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Facturas Retenidas')"));
+    const int sinNumero = addInvoice(cli, {QStringLiteral("100")});
+    const int retenida = addInvoice(cli, {QStringLiteral("200")});
+    const int rechazada = addInvoice(cli, {QStringLiteral("300")});
+    const int numerada = addInvoice(cli, {QStringLiteral("400")});
+    adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvtFechaImpresion = NULL WHERE fvtFacturaVentaId IN (?, ?, ?)"),
+              {sinNumero, retenida, rechazada});
+    adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvsFacturaVentaEstadoId = 1 WHERE fvtFacturaVentaId = ?"), {retenida});
+    adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvsFacturaVentaEstadoId = 3 WHERE fvtFacturaVentaId = ?"), {rechazada});
+    adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 77 WHERE fvtFacturaVentaId = ?"), {numerada});
+    QWidget* w = cobroPorMenu(cli);
+    ASSERT_NE(w, nullptr);
+    QAbstractItemModel* m = c<QTableView>(w, "grdFactura")->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    int nro = -1, monto = -1;
+    for (int col = 0; col < m->columnCount(); ++col) {
+        if (m->headerData(col, Qt::Horizontal).toString() == QLatin1String("Nro")) nro = col;
+        if (m->headerData(col, Qt::Horizontal).toString() == QLatin1String("Monto Doc")) monto = col;
+    }
+    ASSERT_GE(nro, 0);
+    QStringList vistos;
+    for (int r = 0; r < m->rowCount(); ++r) vistos << m->index(r, nro).data().toString() + QLatin1Char('/') + m->index(r, monto).data().toString();
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("77/400,00"), QStringLiteral("sin número/100,00")})) << vistos.join(QLatin1Char('|')).toStdString();
     w->close();
     delete w;
 }

@@ -590,3 +590,60 @@ TEST_F(Ventanas, LeavingTheEmptyCodeBoxKeepsTheSearchOnEveryCustomer)
 }
 
 } // namespace ncventanas
+
+namespace ncventanas {
+
+// The strip's two "Cant." boxes: the invoiced quantity is shown, never typed (the clerk's Tab and
+// mouse pass it by); the quantity typed is the box "Cargar" credits: "1" of an invoiced 2 credits
+// one unit, shown, stored and printed at one unit's amount.
+TEST_F(Ventanas, TheQuantityTypedIsTheQuantityCredited)
+{
+    exec(QStringLiteral("UPDATE vel_renglonfacventa SET rfvCantidad = 2, rfvSubTotal = 200, rfvTotal = 242 WHERE rfvRenglonFacVentaId = 5001"));
+    auto f = abrir();
+    cabecera(f.get(), false);
+    WindowRegistry::instance().setModalRunner([](QWidget* w) { w->setProperty("intFacturaId", 500); });
+    click(f.get(), "cmdBuscarFactura");
+    WindowRegistry::instance().setModalRunner({});
+    c<QComboBox>(f.get(), "cboMotivos")->setCurrentIndex(c<QComboBox>(f.get(), "cboMotivos")->findData(1));
+    QComboBox* prod = c<QComboBox>(f.get(), "cboProd");
+    elegir(prod, 5001);
+    QLineEdit* facturada = c<QLineEdit>(f.get(), "txtCantFv");
+    QLineEdit* acreditada = c<QLineEdit>(f.get(), "TXTCANT");
+    EXPECT_EQ(facturada->text(), QStringLiteral("2"));
+    EXPECT_EQ(acreditada->text(), QStringLiteral("2"));
+    QApplication::setActiveWindow(f.get());
+    // Tab from the line's product on: the clerk reaches the quantity to credit, never the invoiced one.
+    prod->setFocus();
+    QApplication::processEvents();
+    bool llego = false;
+    for (int i = 0; i < 12 && !llego; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), facturada);
+        llego = QApplication::focusWidget() == acreditada;
+    }
+    ASSERT_TRUE(llego);
+    QTest::mouseClick(facturada, Qt::LeftButton);
+    EXPECT_NE(QApplication::focusWidget(), facturada);
+    EXPECT_TRUE(facturada->isReadOnly());
+    // The clerk types "1" where the quantity to credit is, and loads the line.
+    qvtest::typeIntoBox(acreditada, QStringLiteral("1"));
+    EXPECT_EQ(facturada->text(), QStringLiteral("2"));
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtSubTotal")->text(), QStringLiteral("100,00"));
+    click(f.get(), "cmdAgrContac");
+    const Recordset& rs = *f->nota()->rsProductos;
+    ASSERT_EQ(rs.RecordCount(), 1) << mensajes->said();
+    EXPECT_DOUBLE_EQ(CDbl(rs.at(0, rs.fieldIndex(QStringLiteral("Cantidad")))), 1);
+    EXPECT_EQ(c<QLineEdit>(f.get(), "txtTotalTotal")->text(), QStringLiteral("121,00"));
+    click(f.get(), "cmdGuardar");
+    const int id = scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt();
+    ASSERT_GT(id, 0) << mensajes->said();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(rnvCantidad, ' ', rnvSubTotal) FROM vel_renglonnotacredito WHERE ncvNotaCreditoId = ?"),
+                     {id}).toString(),
+              QStringLiteral("1.0000 100.0000"));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT ncvTotal FROM vel_notacreditoventa WHERE ncvNotaCreditoId = ?"), {id}).toDouble(), 121);
+    const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasNotaCredito.rpt"), {{QStringLiteral("intPedidoId"), id}});
+    EXPECT_TRUE(impreso.contains(QStringLiteral("121,00"))) << impreso.toStdString();
+}
+
+} // namespace ncventanas

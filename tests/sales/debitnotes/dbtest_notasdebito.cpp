@@ -264,7 +264,7 @@ TEST_F(NotasDebito, IdaYVueltaPorLaEmision)
         qvtest::ShippedReports shipped;
         for (const char* f : {"rptVentasNotaDebito.rpt", "rptVentasNotaDebitoB.rpt", "rptVentasNotaDebitoElectronica.rpt",
                               "rptVentasNotaDebitoElectronicaB.rpt"})
-            qvtest::expectReportOpens(QString::fromLatin1(f), {{QStringLiteral("intPedidoId"), id}}, QString(), 1);
+            qvtest::expectReportOpens(QString::fromLatin1(f), {{QStringLiteral("intPedidoId"), id}}, QString(), 3); // its line and two cheques
     }
 
     EXPECT_EQ(nd.Delete(id), 1);

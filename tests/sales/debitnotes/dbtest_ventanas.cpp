@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -448,6 +449,21 @@ TEST_F(VentanasNotaDebito, ChequesRechazadosSeCarganYSeQuitan)
     EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(cheChequeId) FROM vel_notadebitocheque WHERE ndvNotaDebitoId = ?"),
                      {f.intNotaId}).toInt(), c1);
     EXPECT_EQ(lista->topLevelItemCount(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(ndvSubTotal, '|', ndvTotal) FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"),
+                     {f.intNotaId}).toString(), QStringLiteral("0.0000|1500.0000"));
+
+    // Printed, the cheque is the note's line at its amount, which "No gravado" adds up: the
+    // concept line printed 0,00 with the 1.500,00 only under "No gravado".
+    const qvtest::ShippedReports shipped;
+    for (const char* file : {"rptVentasNotaDebito.rpt", "rptVentasNotaDebitoB.rpt", "rptVentasNotaDebitoElectronica.rpt",
+                             "rptVentasNotaDebitoElectronicaB.rpt"}) {
+        SCOPED_TRACE(file);
+        const QString t = qvtest::shippedReportText(QString::fromLatin1(file),
+                                                    {{QStringLiteral("intPedidoId"), f.intNotaId}, {QStringLiteral("cant_decimales"), 2}});
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Cheque rechazado N° 77\\s+1\\.500,00")))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("Cheque rechazado[ \\t]+0,00")))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Otros conceptos"))) << t.toStdString();
+    }
 }
 
 int notaGuardada(int cliente)

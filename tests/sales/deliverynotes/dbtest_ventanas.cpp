@@ -644,9 +644,14 @@ TEST_F(VentanaRemitos, LoadedOrdersShowTheirChargesAndWhatWillBeStored)
     exec(QStringLiteral("DELETE FROM vel_cargosfijos WHERE carCagoFijoId = 71"));
 }
 
-TEST_F(VentanaRemitos, UnderSeveralLettersEachLetterQuantityIsEditedOnItsOwn)
+// "MIXTO" with 30 % of the price under A and the rest under X: a quantity typed under one letter
+// is the line's, under every letter with a share of the price. An order of 4 with "2" typed under
+// X bills A 2 x 30 and X 2 x 70 (it billed A 4 x 30 and X 2 x 70, 314,60 for goods of 484,00) and
+// sends 2 units.
+TEST_F(VentanaRemitos, UnderSeveralLettersATypedQuantityGoesToEveryLetterWithAShare)
 {
-    const int pedido = orden();
+    exec(QStringLiteral("UPDATE vel_productos SET prdPorc = 30 WHERE prdProductoId = 1"));
+    const int pedido = orden(kCliente, false);
     frmVentasRemitoVentas w;
     w.show();
     control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
@@ -662,19 +667,38 @@ TEST_F(VentanaRemitos, UnderSeveralLettersEachLetterQuantityIsEditedOnItsOwn)
     const int a = rs.fieldIndex(QStringLiteral("A")), x = rs.fieldIndex(QStringLiteral("X"));
     ASSERT_GE(a, 0);
     ASSERT_GE(x, 0);
-    // No commission: A takes no share of the price, so none of the quantity; X takes it all.
-    EXPECT_EQ(CDbl(rs.at(0, a)), 0);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(CDbl(rs.at(0, a)), 4);
     EXPECT_EQ(CDbl(rs.at(0, x)), 4);
+    EXPECT_EQ(CStr(rs.at(0, rs.fieldIndex(QStringLiteral("precioA")))), QStringLiteral("30,00"));
+    EXPECT_EQ(CStr(rs.at(0, rs.fieldIndex(QStringLiteral("precioX")))), QStringLiteral("70,00"));
     auto* grd = control<QTableView>(w, "grdProductos");
     rs.Move(0);
-    grd->model()->setData(grd->model()->index(0, x), QStringLiteral("3"));
-    EXPECT_EQ(CDbl(rs.at(0, x)), 3);
-    EXPECT_EQ(CDbl(rs.at(0, a)), 0); // the other letter keeps its quantity
     messages.shown.clear();
+    ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(0, x), QStringLiteral("2")));
+    asentar();
+    EXPECT_EQ(CDbl(rs.at(0, x)), 2);
+    EXPECT_EQ(CDbl(rs.at(0, a)), 2) << messages.said();
+    EXPECT_EQ(r->getTotalByTipo(QStringLiteral("A")), Currency(60));
+    EXPECT_EQ(r->getTotalByTipo(QStringLiteral("X")), Currency(140));
     ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(0, x), QStringLiteral("3x")));
-    QApplication::processEvents();
-    ASSERT_EQ(messages.shown.size(), 1u); // refused with a message, the cell keeps 3
-    EXPECT_EQ(CDbl(rs.at(0, x)), 3);
+    asentar();
+    ASSERT_EQ(messages.shown.size(), 1u); // refused with a message, both letters keep 2
+    EXPECT_EQ(CDbl(rs.at(0, x)), 2);
+    EXPECT_EQ(CDbl(rs.at(0, a)), 2);
+
+    const int antes = scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt();
+    messages.shown.clear();
+    control<QPushButton>(w, "cmdGuardar")->click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(f.tpfTipoFacturaId, ' ', r.rfvCantidad, ' ', r.rfvPrecioUnitario) "
+                                    "ORDER BY f.tpfTipoFacturaId SEPARATOR ' / ') FROM vel_facturaventa f "
+                                    "JOIN vel_renglonfacventa r ON r.fvtFacturaVentaId = f.fvtFacturaVentaId WHERE f.fvtFacturaVentaId > ?"),
+                     {antes}).toString(),
+              QStringLiteral("1 2.0000 30.0000 / 4 2.0000 70.0000")) << messages.said();
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT rovCantidadEnvio FROM vel_renglonordventa WHERE odvOrdenVentaId = ? AND prdProductoId = 1"),
+                          {pedido})),
+              Currency(2));
+    exec(QStringLiteral("UPDATE vel_productos SET prdPorc = 0 WHERE prdProductoId = 1"));
 }
 
 // The package line: an empty package, a blank or zero quantity and, with a packing unit chosen, a

@@ -89,12 +89,21 @@ TEST(RemitoLetras, ChosenTypeGetsTheWholePriceAndQuantityOnlyWhenItIsTheFirstRow
     o.setCantidades(2, 7);                     // a type the note does not hold: nothing changes
     EXPECT_EQ(CDbl(o.DeliveryLinesTable->at(r, o.DeliveryLinesTable->fieldIndex(QStringLiteral("A")))), 2.5);
 
+    // "MIXTO": the quantity typed under one letter is the line's, under every letter with a share
+    // of its price, 0 under a letter without one.
     clsAppVentasRemito m;
     preparar(m, {{1, QStringLiteral("A")}, {4, QStringLiteral("X")}});
     const int k = agregarLinea(m, C("10"), C("50"));
-    m.setCantidades(0, 3);
+    const int sinComision = agregarLinea(m, C("10"), C("0"));
+    for (int fila : {k, sinComision}) {
+        m.DeliveryLinesTable->Move(fila);
+        m.setPreciosPorcent(0);
+        m.setCantidades(0, 3);
+    }
     EXPECT_EQ(celda(m, k, QStringLiteral("A")), QStringLiteral("3"));
     EXPECT_EQ(celda(m, k, QStringLiteral("X")), QStringLiteral("3"));
+    EXPECT_EQ(celda(m, sinComision, QStringLiteral("A")), QStringLiteral("0"));
+    EXPECT_EQ(celda(m, sinComision, QStringLiteral("X")), QStringLiteral("3"));
 }
 
 TEST(RemitoTotales, SubtotalsRoundTheDiscountAndAddEachLetter)

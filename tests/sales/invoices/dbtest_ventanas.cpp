@@ -473,6 +473,29 @@ TEST_F(Ventanas, MissingHeaderFieldsAreRequiredInOrder)
     EXPECT_EQ(ultimaFactura(), 0);
 }
 
+// A clerk of a branch with no warehouse yet is told where one is made, not asked to choose from an
+// empty list; once the branch has one, the header is accepted.
+TEST_F(Ventanas, ABranchWithoutAWarehouseSaysWhereOneIsMade)
+{
+    CurrentUser().usuSucursal = 2;
+    SessionSettings().DefaultDeposit = 0;
+    {
+        auto w = ventana();
+        EXPECT_EQ(c<QComboBox>(w.get(), "cboDeposito")->count(), 0);
+        messages->shown.clear();
+        cabecera(w.get());
+        ASSERT_EQ(messages->shown.size(), 1u) << textos(*messages).join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messages->shown[0].text.contains(QStringLiteral("Stock > Control de Stock > Mantenimiento Stock")))
+            << messages->shown[0].text.toStdString();
+        EXPECT_TRUE(c<QWidget>(w.get(), "fraDatosCliente")->isEnabled()); // the header is not taken
+    }
+    ejecutar(QStringLiteral("INSERT INTO vel_depositos (depDepositoId, depNombre, sucSucursalId) VALUES (7, 'Depósito Norte', 2)"));
+    auto w = ventana();
+    elegir(w.get(), "cboDeposito", 7);
+    cabecera(w.get());
+    EXPECT_FALSE(c<QWidget>(w.get(), "fraDatosCliente")->isEnabled()) << textos(*messages).join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
 {
     // Per customer state: the state's description and the motive; a current account with limit 0 passes.
@@ -1228,6 +1251,41 @@ TEST_F(Ventanas, PrintedLinesShowThePriceChargedAndTheFormOfPayment)
         EXPECT_FALSE(t.contains(QStringLiteral("200,00"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Forma de Pago:\\s+CUENTA CORRIENTE")))) << t.toStdString();
     }
+}
+
+// "PU C/Dto." is the line's own unit price, shown and not typed: "100" typed over 121,00 on a B
+// line of 2 (it was put back after the line was computed, stored and printed as "2 100,00 242,00")
+// leaves 121,00, and what is stored and printed as the unit price times the quantity is the
+// line's amount: "2 121,00 242,00".
+TEST_F(Ventanas, TheUnitPriceStoredAndPrintedTimesTheQuantityIsTheLinesAmount)
+{
+    const qvtest::ShippedReports shipped;
+    ejecutar(QStringLiteral("INSERT IGNORE INTO vel_condicionivatipofactura (civCondIvaId, tpfTipoFacturaId) VALUES (1, 2)"));
+    auto w = ventana();
+    cabecera(w.get(), 2, 2);
+    escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTCANT"), QStringLiteral("2"));
+    QLineEdit* puDto = c<QLineEdit>(w.get(), "TXTPRECIODTOBONIVA");
+    EXPECT_EQ(puDto->text(), QStringLiteral("121,00"));
+    EXPECT_TRUE(puDto->isReadOnly());
+    qvtest::typeIntoBox(puDto, QStringLiteral("100"));
+    EXPECT_EQ(puDto->text(), QStringLiteral("121,00"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTTOTAL")->text(), QStringLiteral("242,00"));
+    click(w.get(), "cmdAgrContac");
+    ASSERT_EQ(w->factura()->getProductosCount(), 1) << messages->said();
+    const Recordset& rs = *w->factura()->rsProductos;
+    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("PU C/Dto.")))), Currency(121));
+    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("TOTAL")))), Currency(242));
+    click(w.get(), "cmdGuardar");
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0) << messages->said();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(rfvCantidad, ' ', rfvPRECIODTOBONIVA, ' ', rfvTotal) FROM vel_renglonfacventa "
+                                    "WHERE fvtFacturaVentaId = ?"),
+                     {id}).toString(),
+              QStringLiteral("2.0000 121.0000 242.0000"));
+    const QString t = qvtest::shippedReportText(QStringLiteral("rptVentasFacturaB.rpt"), {{QStringLiteral("intPedidoId"), id}});
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b2\\s+121,00\\s+242,00")))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("100,00"))) << t.toStdString();
 }
 
 // "Guardar e Imprimir", then the preview's "Imprimir Factura": the issuing dialog stores the

@@ -406,11 +406,46 @@ TEST_F(Cobro, PanelDelCobroComoLoUsaElCajero)
         EXPECT_TRUE(c<QLineEdit>(w, n)->text().isEmpty()) << n;
     EXPECT_EQ(c<QComboBox>(w, "cboBancos")->currentIndex(), -1);
     EXPECT_EQ(w->property("intCiudadId").toInt(), -1);
+    // The next cheque's dates are today's.
+    for (const char* n : {"txtFechaEmision", "txtFechaCobro"})
+        EXPECT_EQ(c<QLineEdit>(w, n)->text(), formatDate(QDate::currentDate())) << n;
     EXPECT_EQ(c<QComboBox>(w, "cboFormaCobro")->currentData().toInt(), 2);
     messages->shown.clear();
     d->cmdAdd_Click();
     EXPECT_EQ(d->objCobros()->getDetallesCount(), 1);
     EXPECT_FALSE(messages->shown.empty());
+}
+
+// "REGISTRAR COBRO" ticked and only the amount retyped: Escape asks before the typing is dropped,
+// and No keeps it; without typing the dialog closes at once.
+TEST_F(Cobro, EscapeConElMontoTecleadoPregunta)
+{
+    preparar(5000, 1000);
+    for (bool tecleado : {false, true}) {
+        SCOPED_TRACE(tecleado);
+        auto d = abrir();
+        auto* w = d.get();
+        auto* cobrar = c<QCheckBox>(w, "Check1");
+        if (!cobrar->isChecked()) cobrar->click();
+        ASSERT_TRUE(c<QLineEdit>(w, "txtMonto")->isEnabled());
+        messages->shown.clear();
+        if (tecleado) {
+            auto* monto = c<QLineEdit>(w, "txtMonto");
+            monto->setFocus();
+            monto->selectAll();
+            QTest::keyClicks(monto, QStringLiteral("150"));
+            messages->answer = vbNo;
+            QTest::keyClick(monto, Qt::Key_Escape);
+            ASSERT_EQ(messages->shown.size(), 1u);
+            EXPECT_EQ(messages->shown[0].text, QStringLiteral("¿Desea salir sin guardar los datos ingresados?"));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(monto->text(), QStringLiteral("150"));
+            messages->answer = vbYes;
+        }
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(messages->shown.size(), tecleado ? 2u : 0u);
+    }
 }
 
 TEST_F(Cobro, VerificarPago)

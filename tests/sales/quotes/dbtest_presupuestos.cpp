@@ -633,7 +633,7 @@ TEST_F(Presupuestos, StoringAndConvertingTwoHundredLines)
 
 // The line grids of the quote and the order: each amount and quantity cell refuses what its entry
 // box refuses (letters, a minus sign), typed into the cell's editor, says why and keeps its value;
-// a number is taken.
+// a number is taken, a quantity under the product's rule (product 1 is sold in whole units).
 TEST_F(Presupuestos, LineGridCellsRefuseWhatTheirBoxesRefuse)
 {
     clsAppVentasPresupuesto q;
@@ -676,7 +676,9 @@ TEST_F(Presupuestos, LineGridCellsRefuseWhatTheirBoxesRefuse)
                 EXPECT_FALSE(messages.shown.empty());
             }
             messages.shown.clear();
-            EXPECT_TRUE(m->setData(cell, QStringLiteral("2,5"))) << col.toStdString();
+            const bool cantidad = col.startsWith(QLatin1String("Cant"));
+            EXPECT_EQ(m->setData(cell, QStringLiteral("2,5")), !cantidad) << col.toStdString();
+            if (cantidad) EXPECT_TRUE(m->setData(cell, QStringLiteral("2"))) << col.toStdString();
         }
     }
 }

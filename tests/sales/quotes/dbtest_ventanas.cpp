@@ -556,7 +556,9 @@ TEST_F(VentanasPresupuesto, ForeignCurrencyWindowHeaderGridAndCustomerFile)
     hijo<QCheckBox>(w, "chkSinCliente")->click();
     EXPECT_FALSE(barra->isHidden());
 
-    // A grid quantity is taken as typed; none or less than none is refused.
+    // A grid quantity is taken as typed under the product's rule (ZZ1 sold by the metre here);
+    // none or less than none is refused.
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
     cabecera(w, 50);
     renglon(w, QStringLiteral("ZZ1"), QStringLiteral("2"));
     DocumentGridModel* m = w->presupuesto()->productosModel();
@@ -573,6 +575,7 @@ TEST_F(VentanasPresupuesto, ForeignCurrencyWindowHeaderGridAndCustomerFile)
     click(w, "cmdGuardar");
     const int id = ultimo();
     EXPECT_EQ(scalar(QStringLiteral("SELECT rpsCantidad FROM vel_renglonpresupuesto WHERE prsPresupuestoId = ?"), {id}).toDouble(), 2.5);
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 
     // A quote opened for editing reaches the customer's file from the lines frame.
     w = abrir("frmVentasCargarPresupuestoMoneda", 2, id);

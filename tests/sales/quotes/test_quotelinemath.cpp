@@ -47,8 +47,11 @@ TEST(QuoteLineMath, GridEditRoundsTheSubtotalAndRecomputesTheCost)
     // A quantity of 0,333 leaves a subtotal with the firm's decimals, not the entry row's.
     EXPECT_EQ(QuoteLineMath::grilla(C("10"), {}, {}, 0.333, {}, {}, 2).subTotal, C("3.33"));
 
-    const double casos[][2] = {{2.5, 2}, {3.5, 4}, {0, 1}, {-3, 1}, {0.4, 1}, {7, 7}, {40000, 32767}};
-    for (const auto& c : casos) EXPECT_EQ(QuoteLineMath::cantidadGrilla(c[0]), c[1]) << c[0];
+    // Whole units: halves to the even number; sold by length: the quantity as typed.
+    const struct { double in; bool enteros; double out; } casos[] = {
+        {2.5, true, 2}, {3.5, true, 4}, {0, true, 1}, {-3, true, 1}, {0.4, true, 1}, {7, true, 7}, {40000, true, 32767},
+        {3.5, false, 3.5}, {0.4, false, 0.4}, {0, false, 1}, {40000, false, 32767}};
+    for (const auto& c : casos) EXPECT_EQ(QuoteLineMath::cantidadGrilla(c.in, c.enteros), c.out) << c.in << " " << c.enteros;
 }
 
 TEST(QuoteLineMath, ToleranceBandsAtEveryBound)

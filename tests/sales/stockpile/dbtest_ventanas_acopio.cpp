@@ -170,12 +170,17 @@ TEST_F(VentanasAcopio, DeliveryNoteChecksInOrderAndTheClosedStockpileLineBound)
     control<QPushButton>(w, "cmdGuardar")->click();
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe ingresar un artículo al remito"));
 
-    // Line 10 sold, 4 delivered: 7 is refused and leaves 0, a negative is refused, 6 passes.
+    // Line 10 sold, 4 delivered: 3 passes, then 7 is refused and the cell keeps its 3 (and the
+    // amounts theirs), a negative is refused, 6 passes.
     auto* grd = control<QTableView>(w, "grdProductos");
     const Recordset& rs = *w.acopio()->rsProductos;
+    setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("3"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("300,00"));
     setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("7"));
+    QApplication::processEvents();
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede ingresar una cantidad mayor a la ingresada en el acopio"));
-    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("Remito")))), C("0"));
+    EXPECT_EQ(CCur(rs.at(0, rs.fieldIndex(QStringLiteral("Remito")))), C("3"));
+    EXPECT_EQ(control<QLineEdit>(w, "txtRemitidoActual")->text(), QStringLiteral("300,00"));
     setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("-1"));
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("La cantidad no puede ser negativa"));
     setCelda(grd, rs, 0, QStringLiteral("Remito"), QStringLiteral("6"));
@@ -664,7 +669,8 @@ TEST_F(VentanasAcopio, TheDeliveryRowAddsTheQuantityTypedAtItsPrice)
 // A price typed over the list price survives the code box left with the same product's code
 // (typed again, or entered and left by the click on the add button): the line is shown and stored
 // at it, in the stockpile sale without invoice and in "Remito de Acopio", each opened from its
-// menu. Another code loads its product, and after the line the same code loads the list price.
+// menu. Another code loads its product, and after the line the same code loads the list price;
+// "Agregar" before a product is chosen says so.
 TEST_F(VentanasAcopio, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
 {
     registerStockpileWindows();
@@ -725,6 +731,11 @@ TEST_F(VentanasAcopio, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
             abierta = true;
             w->show();
             v.cabecera(w);
+            // "Agregar" before any product says what is missing.
+            messages.shown.clear();
+            control<QPushButton>(*w, v.agregar)->click();
+            ASSERT_FALSE(messages.shown.empty());
+            EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe seleccionar un producto"));
             auto* cod = control<QLineEdit>(*w, "txtCod");
             auto* precio = control<QLineEdit>(*w, "TXTPRECIOU");
             auto tipear = [&](QLineEdit* box, const char* t) { qvtest::typeIntoBox(box, QString::fromLatin1(t)); };
@@ -758,4 +769,34 @@ TEST_F(VentanasAcopio, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
         EXPECT_TRUE(abierta);
         WindowRegistry::instance().setModalRunner({});
     }
+}
+
+// The customer search button of "Remito de Acopio" is off while the chosen customer loads and on
+// again however the load ends: the server lost then included, so the clerk can search again.
+TEST_F(VentanasAcopio, TheCustomerSearchButtonAnswersAgainAfterALostServer)
+{
+    ASSERT_GT(TestDb::port(), 0);
+    qvtest::Relay red(TestDb::port());
+    qvtest::connectThrough(red, QStringLiteral("qvt_acow"), QStringLiteral("clave"));
+    frmVentasAcopioVentas w;
+    w.show();
+    QApplication::processEvents();
+    auto* buscar = control<QPushButton>(w, "Command13");
+    ASSERT_TRUE(buscar->isEnabled());
+    bool abierta = false;
+    WindowRegistry::instance().setModalRunner([&](QWidget* b) {
+        abierta = true;
+        EXPECT_FALSE(buscar->isEnabled()); // off while the search runs
+        b->setProperty("ClienteID", kCliente);
+        // The chosen customer's load meets a lost server.
+        MainConnection().setStatementCacheLimit(1);
+        red.cutBefore("getClientesAllById");
+    });
+    messages.shown.clear();
+    buscar->click();
+    WindowRegistry::instance().setModalRunner({});
+    MainConnection().setStatementCacheLimit(Connection::DefaultStatementCacheLimit);
+    EXPECT_TRUE(abierta);
+    EXPECT_FALSE(messages.shown.empty()); // the lost server is said
+    EXPECT_TRUE(buscar->isEnabled());
 }

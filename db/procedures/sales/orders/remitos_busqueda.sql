@@ -4,7 +4,9 @@ DELIMITER $$
 -- invoice a note belongs to before it is edited or deleted.
 --
 -- The kind (motive) chooses the family of notes: 4 notes to be invoiced later, 16 stockpile
--- deliveries, 1 or 0 the notes made by order invoicing, -1 every note. The action narrows the
+-- deliveries, 1 or 0 the notes made by order invoicing, -1 every note, -2 the stock out-notes of
+-- every reason a clerk may choose for one (outgoing, not a system reason; the out-note search asks
+-- so when its menu names no reason), any other the notes of that reason. The action narrows the
 -- list to what it may act on: editing (2) and deleting (3) list only notes not yet printed or
 -- numbered; printing (4) and choosing (5) list every note that is not annulled.
 
@@ -28,7 +30,9 @@ BEGIN
     LEFT JOIN vel_proveedores p ON p.proProveedorId = r.rmvProveedorId
    WHERE (pCli IS NULL OR r.cliClienteId = pCli)
      AND (pProv IS NULL OR r.rmvProveedorId = pProv)
-     AND (pMotivo = -1 OR r.rmvTipo = IF(pMotivo IN (0, 1), 1, pMotivo))
+     AND (pMotivo = -1
+          OR (pMotivo = -2 AND m.motIngresoEgreso = 1 AND m.motMotivoSistema = 0)
+          OR r.rmvTipo = IF(pMotivo IN (0, 1), 1, pMotivo))
      AND (IFNULL(pSucursal, 0) = 0 OR r.sucSucursalId = pSucursal)
      AND r.rmvAnulado = 0
      AND (pAccion NOT IN (2, 3) OR (r.rmvFechaImpresion IS NULL AND IFNULL(r.rmvNroFactura, 0) = 0))

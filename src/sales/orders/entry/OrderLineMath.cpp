@@ -63,8 +63,9 @@ OrderLineMath::Renglon OrderLineMath::renglonGrilla(Currency precioU, Currency d
     return r;
 }
 
-double OrderLineMath::cantidadGrilla(double valor)
+double OrderLineMath::cantidadGrilla(double valor, bool enteros)
 {
+    if (!enteros) return valor > 0 ? valor : 1.0;
     const int prev = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double entero = std::nearbyint(valor);

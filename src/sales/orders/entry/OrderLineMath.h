@@ -50,8 +50,11 @@ public:
     static Renglon renglonGrilla(Currency precioU, Currency dto, Currency bon, Currency rec, double cantidad,
                                  const QList<Currency>& alicuotas, int decimals);
 
-    // A quantity typed in the grid: made whole (halves to the even number), at least 1.
-    static double cantidadGrilla(double valor);
+    // A quantity typed in the grid, under the product's quantity rule as the entry box takes it
+    // (reglaCantidadProducto): a product sold by length keeps its decimals (3,5 m stays 3,5); one
+    // sold in whole units, whose cell refuses a fraction in words, is kept whole (halves to the
+    // even number). At least 1.
+    static double cantidadGrilla(double valor, bool enteros);
 
     // The total shown under the grid: amount less the order's bonus percentage.
     static double totalConBonif(double monto, Currency bonif);

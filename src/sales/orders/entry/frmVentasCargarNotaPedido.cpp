@@ -1216,7 +1216,11 @@ void frmVentasCargarNotaPedido::grdProductos_AfterColUpdate(int row, const QStri
     Recordset& rs = *m_pedido->rsProductos;
     auto celda = [&](const char* f) { return columna(rs, QLatin1String(f), row); };
     auto poner = [&](const char* f, const QVariant& v) { rs.setAt(row, rs.fieldIndex(QLatin1String(f)), v); };
-    if (field == QLatin1String("Cantidad")) poner("Cantidad", OrderLineMath::cantidadGrilla(dblVal(celda("Cantidad"))));
+    // The cell takes the product's quantity as the entry box does (a cable by the metre keeps 3,5;
+    // whole units refused a fraction in words before it got here).
+    if (field == QLatin1String("Cantidad"))
+        poner("Cantidad", OrderLineMath::cantidadGrilla(dblVal(celda("Cantidad")),
+                                                        reglaCantidadProducto(CLng(celda("ID"))) & NumberWhole));
     if (!recalculan.contains(field)) return;
     if (oldCantidad.isZero()) oldCantidad = Currency::fromDouble(dblVal(celda("Cantidad")));
     const Currency oldSub = curVal(celda("Sub. Total"));

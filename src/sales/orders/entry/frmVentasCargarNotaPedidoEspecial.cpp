@@ -14,6 +14,7 @@
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
 #include "core/DocumentGridModel.h"
+#include "sales/invoices/LineaFactura.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "core/WindowRegistry.h"
 
@@ -48,6 +49,11 @@ double dblVal(const QVariant& v)
 
 int decimales() { return SessionSettings().CANT_DECIMALES; }
 
+// A discount or bonus of 100 or more leaves a line or an order at 0 or below: refused as the
+// invoice refuses it (porcentajeValido), in the same words.
+const QString kDescuentoMaximo = QStringLiteral("El descuento debe ser menor que 100");
+const QString kBonificacionMaxima = QStringLiteral("La bonificación debe ser menor que 100");
+
 } // namespace
 
 frmVentasCargarNotaPedidoEspecial::frmVentasCargarNotaPedidoEspecial(QWidget* parent)
@@ -60,8 +66,8 @@ frmVentasCargarNotaPedidoEspecial::frmVentasCargarNotaPedidoEspecial(QWidget* pa
     markAmountBox(ui->txtComision, QStringLiteral("Comisión"));
     // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
     markProductQuantityBox(ui->txtCantidad, [c = QPointer<QComboBox>(ui->cboProd)] { return c ? c->currentData().toInt() : 0; });
-    markAmountBox(ui->txtDto, QStringLiteral("Descuento"));
-    markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
+    markPercentBox(ui->txtDto, QStringLiteral("Descuento"), kDescuentoMaximo);
+    markPercentBox(ui->txtBoni, QStringLiteral("Bonificación"), kBonificacionMaxima);
     markAmountBox(ui->Text1, QStringLiteral("Cantidad"));
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEnterAsTab(this);
@@ -274,6 +280,8 @@ void frmVentasCargarNotaPedidoEspecial::cmdAgrContac_Click()
         ui->txtPrecioU->setFocus();
         return;
     }
+    double dto = 0;
+    if (!readNumberBox(ui->txtDto, &dto, QStringLiteral("Descuento"))) return;
     const int id = ui->cboProd->currentData().toInt();
     int fila = -1;
     if (m_modoRenglon == 1) {
@@ -294,7 +302,7 @@ void frmVentasCargarNotaPedidoEspecial::cmdAgrContac_Click()
         m_filaEditada = -1;
     }
     agregarRenglon(fila, id, ui->txtCod->text(), ui->cboProd->currentText(), precioU.toDouble(),
-                   numero(ui->txtComision->text()), cantidad, numero(ui->txtDto->text()));
+                   numero(ui->txtComision->text()), cantidad, dto);
     ui->txtCod->clear();
     ui->txtCantidad->clear();
     ui->txtComision->clear();
@@ -361,8 +369,18 @@ void frmVentasCargarNotaPedidoEspecial::botonGrilla(int row, const QString& capt
     }
 }
 
-bool frmVentasCargarNotaPedidoEspecial::celdaAntes(int row, const QString&, const QVariant&)
+bool frmVentasCargarNotaPedidoEspecial::celdaAntes(int row, const QString& field, const QVariant& value)
 {
+    // The grid's discount follows the box's rule: 100 or more is refused in words, the cell and
+    // the line keeping what they had.
+    if (field == QLatin1String("Dto.")) {
+        double d = 0;
+        const bool numeroOk = value.typeId() == QMetaType::QString ? parseNumber(value.toString().trimmed(), &d) : (d = dblVal(value), true);
+        if (numeroOk && !porcentajeValido(d)) {
+            MsgBox(kDescuentoMaximo, vbInformation);
+            return false;
+        }
+    }
     m_precioAntes = dblVal(columna(*m_pedido->rsProductos, QStringLiteral("Precio"), row));
     return true;
 }
@@ -394,6 +412,8 @@ bool frmVentasCargarNotaPedidoEspecial::guardar()
         return false;
     }
     if (vAccion != 1 && vAccion != 2) return false;
+    double bonificacion = 0;
+    if (!readNumberBox(ui->txtBoni, &bonificacion, QStringLiteral("Bonificación"))) return false;
     const int lista = CLng(mf.getValorParametro(QStringLiteral("ID_LISTA_PEDIDO_ESPECIAL")));
     // The lines as an order's lines: no taxes, the line amount after its discount.
     clsAppVentasNotaPedido orden;

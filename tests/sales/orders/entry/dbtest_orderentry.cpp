@@ -286,12 +286,13 @@ TEST_F(CargaPedido, GridEditsRecomputeTheLineAndTheTotals)
     EXPECT_DOUBLE_EQ(o->odvMonto, 326.7 + 221); // product 2 carries VAT 10,5 %
     EXPECT_EQ(hijo<QLineEdit>(w, "txtSubTotalTotal")->text(), QStringLiteral("470,00"));
 
-    // Quantities are whole (halves to even) and at least 1; a minus sign is refused, never turned
-    // into another quantity, and the cell keeps what it held.
-    const std::pair<const char*, double> cantidades[] = {{"2,5", 2}, {"3,5", 4}, {"-3", 4}, {"1", 1}};
+    // The quantity follows the product's rule: ZZ1, sold in whole units, refuses a fraction as its
+    // entry box does; a minus sign is refused, never turned into another quantity, and the cell
+    // keeps what it held.
+    const std::pair<const char*, double> cantidades[] = {{"2,5", 3}, {"3,5", 3}, {"-3", 3}, {"1", 1}};
     for (const auto& [typed, kept] : cantidades) {
         const bool taken = m->setData(m->index(0, col("Cantidad")), QString::fromLatin1(typed));
-        EXPECT_EQ(taken, typed[0] != '-') << typed;
+        EXPECT_EQ(taken, QLatin1String(typed) == QLatin1String("1")) << typed;
         EXPECT_DOUBLE_EQ(CDbl(rs.at(0, col("Cantidad"))), kept) << typed;
     }
     EXPECT_DOUBLE_EQ(o->odvSubTotal, 90 + 200);

@@ -4,6 +4,7 @@
 // line of the quantity times the price; a refused quantity and then a valid one give a line of the
 // valid quantity times the price, shown in the grid, stored by the save and, where the window
 // prints, printed.
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -492,4 +494,118 @@ TEST_F(RenglonTecleado, LeavingTheCodeBoxWithTheSameProductKeepsTheTypedPrice)
             }
         });
     }
+}
+
+// The special order's "Dto." and bonus as the clerk types them: 100 or more is refused in words,
+// as the invoice refuses it (150 on 2 x 100 made a line of -100,00, 100 one of 0,00), in the box
+// and in the grid's cell, the line keeping what it had; 10 on 2 x 100 is a line of 180,00, shown,
+// stored and printed.
+TEST_F(RenglonTecleado, TheSpecialOrdersDiscountIsBelowAHundred)
+{
+    const qvtest::ShippedReports shipped;
+    int probadas = 0;
+    enCadaVentana(
+        [&](const Ventana& v, QWidget* w, double) {
+            ++probadas;
+            auto* dto = hijo<QLineEdit>(w, "txtDto");
+            tipear(w, v.cantidad, QStringLiteral("2"));
+            for (const char* typed : {"150", "100"}) {
+                messages.shown.clear();
+                tipear(w, "txtDto", QString::fromLatin1(typed));
+                ASSERT_EQ(messages.shown.size(), 1u) << typed << messages.said();
+                EXPECT_EQ(messages.shown[0].text, QStringLiteral("El descuento debe ser menor que 100"));
+                EXPECT_EQ(dto->text(), QStringLiteral("0")) << typed;
+            }
+            messages.shown.clear();
+            tipear(w, "txtDto", QStringLiteral("10"));
+            clic(w, v.agregar);
+            const Recordset& rs = v.tabla(w);
+            ASSERT_EQ(rs.RecordCount(), 1) << messages.said();
+            auto precioLinea = [&] { return numeroEn(rs, 0, "Precio"); };
+            EXPECT_DOUBLE_EQ(precioLinea(), 180);
+            auto* grd = hijo<QTableView>(w, "grdProductos");
+            for (const char* typed : {"150", "100"}) {
+                messages.shown.clear();
+                ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(0, rs.fieldIndex(QStringLiteral("Dto."))), QString::fromLatin1(typed)));
+                asentar();
+                ASSERT_EQ(messages.shown.size(), 1u) << typed << messages.said();
+                EXPECT_EQ(messages.shown[0].text, QStringLiteral("El descuento debe ser menor que 100"));
+                EXPECT_DOUBLE_EQ(numeroEn(rs, 0, "Dto."), 10) << typed;
+                EXPECT_DOUBLE_EQ(precioLinea(), 180) << typed;
+            }
+            messages.shown.clear();
+            tipear(w, "txtBoni", QStringLiteral("100"));
+            ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
+            EXPECT_EQ(messages.shown[0].text, QStringLiteral("La bonificación debe ser menor que 100"));
+            messages.shown.clear();
+            const int id = v.guardar(w);
+            ASSERT_GT(id, 0) << messages.said();
+            const Linea s = v.guardado(id);
+            EXPECT_DOUBLE_EQ(s.cantidad, 2);
+            EXPECT_DOUBLE_EQ(s.importe, 180) << messages.said();
+            const QString impreso = qvtest::shippedReportText(QLatin1String(v.reporte), {{QStringLiteral("intPedidoId"), id}});
+            const QString linea = impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0);
+            EXPECT_TRUE(linea.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("180,00"))) << impreso.toStdString();
+        },
+        [](const Ventana& v) { return QLatin1String(v.clase) == QLatin1String("frmVentasCargarNotaPedidoEspecial"); });
+    EXPECT_EQ(probadas, 1);
+}
+
+// The order's and the quote's grids take a quantity cell under the product's rule, as their strips
+// take it: a cable sold by the metre edited from 2,5 to "3,5" stays 3,5 (it became 4, billed 44,20,
+// without a word), shown, stored and printed; a product sold in whole units refuses "2,5" in words.
+TEST_F(RenglonTecleado, AGridQuantityCellFollowsTheProductsRule)
+{
+    const qvtest::ShippedReports shipped;
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
+    exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 11.05 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
+    int probadas = 0;
+    enCadaVentana(
+        [&](const Ventana& v, QWidget* w, double precio) {
+            ++probadas;
+            tipear(w, v.cantidad, QStringLiteral("2.5"));
+            clic(w, v.agregar);
+            ASSERT_EQ(v.lineas(w).size(), 1) << messages.said();
+            tipear(w, "txtCod", QStringLiteral("ZZ0002"));
+            tipear(w, v.cantidad, QStringLiteral("1"));
+            clic(w, v.agregar);
+            const Recordset& rs = v.tabla(w);
+            ASSERT_EQ(rs.RecordCount(), 2) << messages.said();
+            auto* grd = hijo<QTableView>(w, "grdProductos");
+            const int col = rs.fieldIndex(QLatin1String(v.colCantidad));
+            auto fila = [&](int producto) {
+                for (int r = 0; r < rs.RecordCount(); ++r)
+                    if (numeroEn(rs, r, "ID") == producto) return r;
+                return -1;
+            };
+            messages.shown.clear();
+            ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(fila(1), col), QStringLiteral("3,5")));
+            asentar();
+            EXPECT_TRUE(messages.shown.empty()) << messages.said();
+            const QList<Linea> l = v.lineas(w);
+            ASSERT_EQ(l.size(), 1);
+            EXPECT_DOUBLE_EQ(l[0].cantidad, 3.5);
+            EXPECT_NEAR(l[0].importe, 3.5 * precio, 0.0051);
+            ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(fila(2), col), QStringLiteral("2,5")));
+            asentar();
+            EXPECT_FALSE(messages.shown.empty());
+            EXPECT_DOUBLE_EQ(numeroEn(rs, fila(2), v.colCantidad), 1);
+            messages.shown.clear();
+            const int id = v.guardar(w);
+            ASSERT_GT(id, 0) << messages.said();
+            const Linea s = v.guardado(id);
+            EXPECT_DOUBLE_EQ(s.cantidad, 3.5) << messages.said();
+            EXPECT_DOUBLE_EQ(s.importe, l[0].importe);
+            const QString impreso = qvtest::shippedReportText(QLatin1String(v.reporte), {{QStringLiteral("intPedidoId"), id}});
+            const QStringList palabras =
+                impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            EXPECT_TRUE(palabras.contains(QStringLiteral("3,5")) || palabras.contains(QStringLiteral("3,50"))) << impreso.toStdString();
+        },
+        [](const Ventana& v) {
+            return QLatin1String(v.clase) == QLatin1String("frmVentasCargarNotaPedido")
+                   || QLatin1String(v.clase) == QLatin1String("frmVentasCargarPresupuesto");
+        });
+    EXPECT_EQ(probadas, 2);
+    exec(QStringLiteral("UPDATE vel_catalogoproducto SET crpPrecio = 100 WHERE cloCatalogoId = 1 AND prdProductoId = 1"));
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
 }

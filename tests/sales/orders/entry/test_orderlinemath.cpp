@@ -72,10 +72,13 @@ TEST(OrderLineMath, GridLineRecomputation)
     EXPECT_EQ(q.total, c("0,40"));
 }
 
-TEST(OrderLineMath, GridQuantityIsWholeHalfToEvenAndAtLeastOne)
+TEST(OrderLineMath, GridQuantityFollowsTheProductsRuleAndIsAtLeastOne)
 {
-    const std::pair<double, double> casos[] = {{2.5, 2}, {3.5, 4}, {2.4, 2}, {0, 1}, {-3, 1}, {0.4, 1}, {7, 7}, {100000, 100000}};
-    for (const auto& [in, out] : casos) EXPECT_EQ(OrderLineMath::cantidadGrilla(in), out) << in;
+    // Whole units: halves to the even number; sold by length: the quantity as typed.
+    const struct { double in; bool enteros; double out; } casos[] = {
+        {2.5, true, 2}, {3.5, true, 4}, {2.4, true, 2}, {0, true, 1}, {-3, true, 1}, {0.4, true, 1}, {7, true, 7},
+        {100000, true, 100000}, {3.5, false, 3.5}, {0.4, false, 0.4}, {0, false, 1}, {-2, false, 1}, {7, false, 7}};
+    for (const auto& c : casos) EXPECT_EQ(OrderLineMath::cantidadGrilla(c.in, c.enteros), c.out) << c.in << " " << c.enteros;
 }
 
 TEST(OrderLineMath, TotalsAndSearchTexts)
