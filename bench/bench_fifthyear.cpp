@@ -7,12 +7,14 @@
 // delivery notes and stock movements, 121,000 collections with their cash movements (and the
 // box's balance), 20,000 purchase invoices with their lines and instalments. Then every clerk's
 // action of the list below and the reports, best of five on a warm connection, in both; and the
-// day's saves again on the fifth year (no save may cost more with the history); then every action
+// day's saves again on the fifth year (no save may cost more with the history), with the
+// collection window's save of one instalment in cash; then every action
 // once more after a restart of the server, with the rows each run read, before and after it.
 // With QV_BENCH_ANTES naming a source tree (its db/procedures, the sales views' migration and
 // reportes/), each figure is also taken with that tree's routines and reports first: the before
 // and after of a change, on the same data. Goal: every clerk's action under 100 ms and within
-// 1,5 times (or 10 ms of) the new firm's; every report under 1 s.
+// 1,5 times (or 10 ms of) the new firm's (a list of a customer's whole history, under 100 ms);
+// every report under 1 s.
 //   qv_bench --benchmark_filter=QuintoAnio
 #include "FirmDay.h"
 #include "MessageRecorder.h"
@@ -23,6 +25,7 @@
 #include "core/Numbers.h"
 #include "core/modConect.h"
 #include "reports/ReportRuntime.h"
+#include "sales/collections/clsAppVentasCobros.h"
 #include "sales/invoices/frmVentasBuscarFactura.h"
 
 #include <QCheckBox>
@@ -140,6 +143,7 @@ struct Accion {
     QString nombre;
     bool informe; // a report (goal < 1 s) or a clerk's action (goal < 100 ms)
     std::function<void()> correr;
+    bool creceConLaHistoria = false; // lists the customer's whole history: goal < 100 ms alone
 };
 
 // What the fixture of each database offers the actions: a customer with its history, a typed
@@ -147,6 +151,7 @@ struct Accion {
 struct Muestra {
     int cliente = 0;
     int clienteMayor = 0; // the customer with the most invoices
+    int tipoMayor = 1;    // the invoice type of its invoices
     QString codigo;
     int acuerdo = 0;
     int marca = 0; // the brand (a family's) of the sales report's window
@@ -254,6 +259,8 @@ std::vector<Accion> acciones(const Muestra& m)
          [=] { llamar(QStringLiteral("RptCuentaCorrienteCliente"), {m.cliente}); }},
         {QStringLiteral("movimientos de un cliente (getVentasMovimientoCliente)"), false,
          [=] { llamar(QStringLiteral("getVentasMovimientoCliente"), {m.cliente, 1}); }},
+        {QStringLiteral("movimientos del cliente con más facturas (getVentasMovimientoCliente)"), false,
+         [=] { llamar(QStringLiteral("getVentasMovimientoCliente"), {m.clienteMayor, m.tipoMayor}); }, true},
         {QStringLiteral("vencidas de compras del tablero (getComprasFacturasVencidas)"), false,
          [=] { llamar(QStringLiteral("getComprasFacturasVencidas"), {}); }},
         {QStringLiteral("saldo de la caja a una fecha (getCajaBancoSaldoHastaFecha)"), false,
@@ -326,6 +333,40 @@ std::map<QString, double> guardar(int primero, int dias)
         }
     }
     return r;
+}
+
+const QString kCobroUnaCuota = QStringLiteral("guardar: cobro de una cuota en efectivo (addVentaCobro)");
+
+// The collection window's save of one instalment in cash into the day's box, best of five (and
+// one before that warms the connection): before each, untimed, an invoice of the customer with one
+// instalment due before any other, and the window's lists filled as the clerk leaves them.
+double cobrarUnaCuota(int cliente)
+{
+    double mejor = 1e12;
+    for (int i = 0; i < 6; ++i) {
+        exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtTotal) "
+                            "VALUES (?, CURDATE(), 1, 1, 263)"),
+             {cliente});
+        exec(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvNroCuota, cuvFechaVto, cuvMonto) "
+                            "VALUES (LAST_INSERT_ID(), 1, '2000-01-01', 263)"));
+        clsAppVentasCobros cobro;
+        cobro.IniciaGrillaDetalle(nullptr);
+        cobro.IniciaGrillaRecibos(nullptr);
+        cobro.IniciaGrillaFacturas(nullptr);
+        cobro.setGrillaFacturas(cliente, 1);
+        cobro.addDetalleCobro(1, Currency(263), 0, QString(), QString(), {}, {}, QString(), 0, QString(), QString(), 0, QString(), 0);
+        cobro.setMontosGrillaFacturas();
+        cobro.setRecibos();
+        QElapsedTimer t;
+        t.start();
+        const int id = cobro.addCobro(cliente, qvtest::firmday::kCaja, 1, QDate::currentDate());
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (id <= 0) throw std::runtime_error("el cobro de una cuota no se guardó");
+        if (uno(QStringLiteral("SELECT COUNT(*) FROM vel_cobrofactura WHERE cobCobroId = ?"), {id}).toInt() != 1)
+            throw std::runtime_error("el cobro no pagó una sola cuota");
+        if (i > 0) mejor = std::min(mejor, ms);
+    }
+    return mejor;
 }
 
 // The customer of the history's pair of invoices c (and of the collection that pays them): as a
@@ -552,7 +593,7 @@ int acuerdoCon(const QString& codigo, int cliente)
 
 void imprimir(const char* titulo, const std::map<QString, double>& nuevaAntes, const std::map<QString, double>& nueva,
               const std::map<QString, double>& quintoAntes, const std::map<QString, double>& quinto,
-              const std::map<QString, bool>& esInforme)
+              const std::map<QString, bool>& esInforme, const std::map<QString, bool>& crece = {})
 {
     auto f = [](const std::map<QString, double>& m, const QString& k) {
         const auto it = m.find(k);
@@ -563,7 +604,8 @@ void imprimir(const char* titulo, const std::map<QString, double>& nuevaAntes, c
     for (const auto& [k, v] : quinto) {
         const double n = nueva.count(k) ? nueva.at(k) : 0;
         const bool inf = esInforme.count(k) && esInforme.at(k);
-        const bool cumple = inf ? v >= 0 && v < 1000 : v >= 0 && v < 100 && (v <= 1.5 * n || v <= n + 10);
+        const bool solo = crece.count(k) && crece.at(k);
+        const bool cumple = inf ? v >= 0 && v < 1000 : v >= 0 && v < 100 && (solo || v <= 1.5 * n || v <= n + 10);
         std::printf("%-66s %10s %10s %10s %10s  %s\n", k.toUtf8().constData(), f(nuevaAntes, k).toUtf8().constData(),
                     f(nueva, k).toUtf8().constData(), f(quintoAntes, k).toUtf8().constData(), QString::number(v, 'f', 1).toUtf8().constData(),
                     cumple ? "cumple" : "NO CUMPLE");
@@ -642,6 +684,7 @@ void BM_QuintoAnio(benchmark::State& state)
             m.cliente = qvtest::firmday::kCliente;
             m.clienteMayor = uno(QStringLiteral("SELECT cliClienteId FROM vel_facturaventa GROUP BY cliClienteId ORDER BY COUNT(*) DESC, "
                                                 "cliClienteId LIMIT 1")).toInt();
+            m.tipoMayor = uno(QStringLiteral("SELECT MIN(tpfTipoFacturaId) FROM vel_facturaventa WHERE cliClienteId = ?"), {m.clienteMayor}).toInt();
             m.codigo = uno(QStringLiteral("SELECT fnProductoCodigo(prdCodigo, prdNroCodigo) FROM vel_productos WHERE prdProductoId = 1")).toString();
             m.acuerdo = acuerdoCon(m.codigo, m.cliente);
             m.marca = uno(QStringLiteral("SELECT IFNULL(marMarcaId, 0) FROM vel_productos WHERE prdProductoId = 1")).toInt();
@@ -651,9 +694,11 @@ void BM_QuintoAnio(benchmark::State& state)
             if (!antes.isEmpty()) {
                 cargarRutinas(antes);
                 nuevaAntes = medir(m);
+                gNuevaAntes[kCobroUnaCuota] = cobrarUnaCuota(m.cliente);
                 cargarRutinas(actual);
             }
             const std::map<QString, double> nueva = medir(m);
+            gNueva[kCobroUnaCuota] = cobrarUnaCuota(m.cliente);
 
             std::printf("Llenando el quinto año:\n");
             llenarQuintoAnio(modelo);
@@ -669,6 +714,7 @@ void BM_QuintoAnio(benchmark::State& state)
                             {kPuntoVentaHistoria}).toInt();
             q.clienteMayor = uno(QStringLiteral("SELECT cliClienteId FROM vel_facturaventa GROUP BY cliClienteId ORDER BY COUNT(*) DESC, "
                                                 "cliClienteId LIMIT 1")).toInt();
+            q.tipoMayor = uno(QStringLiteral("SELECT MIN(tpfTipoFacturaId) FROM vel_facturaventa WHERE cliClienteId = ?"), {q.clienteMayor}).toInt();
             q.codigo = uno(QStringLiteral("SELECT fnProductoCodigo(prdCodigo, prdNroCodigo) FROM vel_productos ORDER BY prdProductoId DESC LIMIT 1")).toString();
             q.acuerdo = acuerdoCon(q.codigo, q.cliente);
             q.marca = uno(QStringLiteral("SELECT marMarcaId FROM vel_productos ORDER BY prdProductoId DESC LIMIT 1")).toInt();
@@ -683,18 +729,23 @@ void BM_QuintoAnio(benchmark::State& state)
                 cargarRutinas(antes);
                 quintoAntes = medir(q);
                 gQuintoAntes = guardar(dia, 3);
+                gQuintoAntes[kCobroUnaCuota] = cobrarUnaCuota(q.cliente);
                 dia += 3;
                 cargarRutinas(actual);
             }
             std::map<QString, double> filasQuinto, filasReinicio;
             const std::map<QString, double> quinto = medir(q, &filasQuinto);
-            const std::map<QString, double> gQuinto = guardar(dia, 5);
+            std::map<QString, double> gQuinto = guardar(dia, 5);
+            gQuinto[kCobroUnaCuota] = cobrarUnaCuota(q.cliente);
             reiniciarServidor();
             const std::map<QString, double> reinicio = medir(q, &filasReinicio);
 
-            std::map<QString, bool> esInforme;
-            for (const Accion& a : acciones(q)) esInforme[a.nombre] = a.informe;
-            imprimir("Consultas e informes", nuevaAntes, nueva, quintoAntes, quinto, esInforme);
+            std::map<QString, bool> esInforme, crece;
+            for (const Accion& a : acciones(q)) {
+                esInforme[a.nombre] = a.informe;
+                crece[a.nombre] = a.creceConLaHistoria;
+            }
+            imprimir("Consultas e informes", nuevaAntes, nueva, quintoAntes, quinto, esInforme, crece);
             imprimir("Guardados del día (la primera llamada de cada procedimiento en el día 1, fuera de la cuenta)", gNuevaAntes,
                      gNueva, gQuintoAntes, gQuinto, {});
             imprimirReinicio(quinto, filasQuinto, reinicio, filasReinicio, esInforme);

@@ -366,6 +366,57 @@ TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
     EXPECT_EQ(cc.topLevelItem(0)->text(4), QStringLiteral("0,00"));
 }
 
+// The movements list names each document as fnCtaCteNroDoc does, for every point of sale and
+// number the documents may hold, and lists only the type asked for.
+TEST_F(Autorizaciones, MovementsNameEachDocumentAsTheAccountDoes)
+{
+    const int cli = nuevoCliente(QStringLiteral("Movimientos SA"));
+    auto punto = [](int nro) {
+        adm().query(QStringLiteral("INSERT INTO vel_puntosventa (pvtNro, pvtDescript, ppvTipoPtoVtaId, sucSucursalId, cenCentroCostoId) "
+                                   "VALUES (?, 'Mostrador', 1, 1, 1)"),
+                    {nro});
+        return scalar(QStringLiteral("SELECT MAX(pvtPuntoVentaId) FROM vel_puntosventa")).toInt();
+    };
+    const int p3 = punto(3), pGrande = punto(123456);
+    // Point of sale and number of each invoice, in date order (-1: none, NULL).
+    const std::vector<std::pair<int, int>> casos{{p3, 15}, {p3, 0}, {-1, -1}, {-1, 42}, {pGrande, 7}, {p3, 123456789}, {p3, -5}};
+    int dia = 1;
+    for (const auto& [pto, nro] : casos) {
+        const int f = nuevaFactura(cli, 0, 1, QStringLiteral("2026-04-%1").arg(dia++, 2, 10, QLatin1Char('0')));
+        adm().query(QStringLiteral("UPDATE vel_facturaventa SET pvtPuntoVentaId = NULLIF(?, -1), fvtNroFactura = NULLIF(?, -1) "
+                                   "WHERE fvtFacturaVentaId = ?"),
+                    {pto, nro, f});
+    }
+    nuevaFactura(cli, 0, 4, QStringLiteral("2026-04-20")); // another type: not listed
+    adm().query(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, tpfTipoFacturaId, ndvTotal, sucSucursalId, "
+                               "pvtPuntoVentaId, ndvNroFactura) VALUES ('2026-04-21', ?, 1, 5, 1, ?, 9)"),
+                {cli, p3});
+    adm().query(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, sucSucursalId, "
+                               "ncvNroFactura) VALUES ('2026-04-22', ?, 1, 3, 1, NULL)"),
+                {cli});
+    Recordset esperado = adm().query(QStringLiteral(
+        "SELECT tipo, nombre FROM ("
+        "SELECT f.fvtFecha AS fecha, 1 AS orden, f.fvtFacturaVentaId AS id, 'FVA' AS tipo, fnCtaCteNroDoc(pv.pvtNro, f.fvtNroFactura) AS nombre "
+        "  FROM vel_facturaventa f LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = f.pvtPuntoVentaId "
+        " WHERE f.cliClienteId = ? AND f.tpfTipoFacturaId = 1 "
+        "UNION ALL SELECT n.ndvFecha, 2, n.ndvNotaDebitoId, 'NDA', fnCtaCteNroDoc(pv.pvtNro, n.ndvNroFactura) "
+        "  FROM vel_notadebitoventa n LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = n.pvtPuntoVentaId WHERE n.cliClienteId = ? "
+        "UNION ALL SELECT n.ncvFecha, 3, n.ncvNotaCreditoId, 'NCA', fnCtaCteNroDoc(pv.pvtNro, n.ncvNroFactura) "
+        "  FROM vel_notacreditoventa n LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = n.pvtPuntoVentaId WHERE n.cliClienteId = ?) d "
+        "ORDER BY fecha, orden, id"),
+        {cli, cli, cli});
+    Recordset lista = CallProcedureRecordset(QStringLiteral("getVentasMovimientoCliente"), {cli, 1});
+    ASSERT_EQ(lista.RecordCount(), 9);
+    ASSERT_EQ(esperado.RecordCount(), 9);
+    for (int r = 0; r < 9; ++r) {
+        EXPECT_EQ(lista.at(r, lista.fieldIndex(QStringLiteral("tipo"))).toString(), esperado.at(r, 0).toString()) << r;
+        EXPECT_EQ(lista.at(r, lista.fieldIndex(QStringLiteral("fvtNroFactura"))).toString(), esperado.at(r, 1).toString()) << r;
+    }
+    EXPECT_EQ(lista.at(0, lista.fieldIndex(QStringLiteral("fvtNroFactura"))).toString(), QStringLiteral("0003-00000015"));
+    EXPECT_EQ(lista.at(1, lista.fieldIndex(QStringLiteral("fvtNroFactura"))).toString(), QStringLiteral("sin número"));
+    EXPECT_EQ(lista.at(3, lista.fieldIndex(QStringLiteral("fvtNroFactura"))).toString(), QStringLiteral("0000-00000042"));
+}
+
 TEST_F(Autorizaciones, AccountsAwaitingAuthorisationAndTheirSearch)
 {
     const int pend = nuevoCliente(QStringLiteral("Ferretería Pendiente"), 1);

@@ -4,6 +4,7 @@ DELIMITER $$
 
 -- How the account and the lists name a document after its type and letter: point of sale and
 -- number ("0003-00000045"); a document not yet numbered is "sin número", never its record id.
+-- getVentasMovimientoCliente writes this expression out for its thousands of rows.
 CREATE OR REPLACE FUNCTION fnCtaCteNroDoc(pPuntoVenta INT, pNro BIGINT) RETURNS VARCHAR(20) CHARACTER SET utf8mb4
   DETERMINISTIC NO SQL SQL SECURITY INVOKER
 BEGIN
@@ -144,16 +145,22 @@ END$$
 
 -- The customer's documents of one type in the order they were made: invoices and debit notes
 -- add, credit notes take away; each named by its kind and letter ("FVA"), point of sale and number.
+-- A customer may have thousands: the invoices are read from the customer's index alone (the
+-- type's index, intersected with it, would read every invoice of the type), and each number is
+-- named by the expression of fnCtaCteNroDoc written out, not by a call per row (a test keeps the
+-- two alike).
 CREATE OR REPLACE PROCEDURE getVentasMovimientoCliente(IN pcliClienteId INT, IN ptpfTipoFacturaId INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
   DECLARE vLetra VARCHAR(2) DEFAULT IFNULL((SELECT tptLetra FROM vel_tipofactura WHERE tpfTipoFacturaId = ptpfTipoFacturaId), '');
-  SELECT m.fvtFechaImpresion, CONCAT(m.tipo, vLetra) AS tipo, fnCtaCteNroDoc(pv.pvtNro, m.nro) AS fvtNroFactura,
+  SELECT m.fvtFechaImpresion, CONCAT(m.tipo, vLetra) AS tipo,
+         IF(IFNULL(m.nro, 0) = 0, 'sin número', CONCAT(LPAD(IFNULL(pv.pvtNro, 0), 4, '0'), '-', LPAD(m.nro, 8, '0')))
+           AS fvtNroFactura,
          m.fvtTotal
     FROM (
     SELECT f.fvtFecha AS fecha, f.fvtFechaImpresion, 'FV' AS tipo, f.fvtNroFactura AS nro, f.pvtPuntoVentaId AS pto,
            f.fvtTotal, 1 AS orden, f.fvtFacturaVentaId AS id
-      FROM vel_facturaventa f
+      FROM vel_facturaventa f IGNORE INDEX (ix_fvt_tipofactura)
      WHERE f.cliClienteId = pcliClienteId AND f.tpfTipoFacturaId = ptpfTipoFacturaId AND f.fvtAnulada = 0
        AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
        AND NOT (f.fvtTipoAcopio = 4 AND f.ndvNotaDebitoId IS NOT NULL)  -- a stockpile sale owes as its internal note

@@ -114,17 +114,29 @@ proc: BEGIN
     cdTitular VARCHAR(256), cdLocalidad VARCHAR(256), cdNroDoc VARCHAR(50), cdSuc VARCHAR(50), cdCta VARCHAR(50),
     cdCuit VARCHAR(15), cdMontoMoneda DECIMAL(19,4), cdCotiza DECIMAL(19,4)
   ) ENGINE=InnoDB;
-  INSERT INTO tmpCobDetalle
-    SELECT x.xfNro, fnXmlEntero(x.xfXml, 'cboTipoCobId'), NULL, NULL, IFNULL(fnXmlDecimal(x.xfXml, 'Monto'), 0),
-           fnXmlEntero(x.xfXml, 'intReciboId'), fnXmlEntero(x.xfXml, 'intBancoId'), fnXmlEntero(x.xfXml, 'idTarjeta'),
-           fnXmlEntero(x.xfXml, 'LocalidadId'), fnXmlEntero(x.xfXml, 'TipoChequeId'),
-           fnXmlFecha(x.xfXml, 'FechadeCobroSave'), fnXmlFecha(x.xfXml, 'FechaEmisionSave'),
-           LEFT(fnXmlTexto(x.xfXml, 'Titular'), 256), LEFT(fnXmlTexto(x.xfXml, 'Localidad'), 256),
-           LEFT(fnXmlTexto(x.xfXml, 'NroCheDeposito'), 50), LEFT(fnXmlTexto(x.xfXml, 'NroSuc'), 50),
-           LEFT(fnXmlTexto(x.xfXml, 'NroCta'), 50), LEFT(fnXmlTexto(x.xfXml, 'Cuit'), 15), NULL, NULL
+  INSERT INTO tmpCobDetalle (cdNro, cdForma, cdMonto)
+    SELECT x.xfNro, fnXmlEntero(x.xfXml, 'cboTipoCobId'), IFNULL(fnXmlDecimal(x.xfXml, 'Monto'), 0)
       FROM tmpXmlFilas x WHERE x.xfLista = 'cob_detalle';
   UPDATE tmpCobDetalle d JOIN vel_formacobro f ON f.fcoFormaCobroId = d.cdForma
      SET d.cdKind = f.fcoTipoBanco, d.cdImpacta = f.fcoImpactaCaja;
+  -- The other values are read only for the kinds that store them: the credit note or receipt of
+  -- a credit line (2), the bank, card, cheque and voucher values of cheques (1, 5), deposits (3),
+  -- cards (6) and foreign currency (4). A cash line holds none of them.
+  UPDATE tmpCobDetalle d JOIN tmpXmlFilas x ON x.xfLista = 'cob_detalle' AND x.xfNro = d.cdNro
+     SET d.cdRecibo = IF(d.cdKind = 2, fnXmlEntero(x.xfXml, 'intReciboId'), NULL),
+         d.cdBanco = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'intBancoId'), NULL),
+         d.cdTarjeta = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'idTarjeta'), NULL),
+         d.cdCiudad = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'LocalidadId'), NULL),
+         d.cdTipoCheque = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'TipoChequeId'), NULL),
+         d.cdFecCobro = IF(d.cdKind <> 2, fnXmlFecha(x.xfXml, 'FechadeCobroSave'), NULL),
+         d.cdFecEmision = IF(d.cdKind <> 2, fnXmlFecha(x.xfXml, 'FechaEmisionSave'), NULL),
+         d.cdTitular = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Titular'), 256), NULL),
+         d.cdLocalidad = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Localidad'), 256), NULL),
+         d.cdNroDoc = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroCheDeposito'), 50), NULL),
+         d.cdSuc = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroSuc'), 50), NULL),
+         d.cdCta = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroCta'), 50), NULL),
+         d.cdCuit = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Cuit'), 15), NULL)
+   WHERE d.cdKind IN (1, 2, 3, 4, 5, 6);
   -- A line without a known form of payment, of an unrecorded kind, or not above 0 is refused;
   -- so is a credit note or receipt used inside a receipt (credit cannot pay credit).
   IF EXISTS (SELECT 1 FROM tmpCobDetalle
@@ -170,56 +182,52 @@ proc: BEGIN
       ccCuota INT NOT NULL PRIMARY KEY, ccTipo VARCHAR(4), ccDoc INT, ccPago DECIMAL(19,4),
       ccMonto DECIMAL(19,4), ccPagado DECIMAL(19,4), ccFactura INT, ccNota INT, ccCliente INT, ccAnulada TINYINT
     ) ENGINE=InnoDB;
+    -- Each value read once per row (the grouping and the sum's test name them, not read them again).
     INSERT INTO tmpCobCuotas (ccCuota, ccTipo, ccDoc, ccPago)
-      SELECT fnXmlEntero(xfXml, 'CuotaID'), MIN(TRIM(fnXmlTexto(xfXml, 'Tipo'))), MIN(fnXmlEntero(xfXml, 'IDDoc')),
-             SUM(IFNULL(fnXmlDecimal(xfXml, 'Pago'), 0))
+      SELECT fnXmlEntero(xfXml, 'CuotaID') AS cuota, MIN(TRIM(fnXmlTexto(xfXml, 'Tipo'))), MIN(fnXmlEntero(xfXml, 'IDDoc')),
+             SUM(IFNULL(fnXmlDecimal(xfXml, 'Pago'), 0)) AS pago
         FROM tmpXmlFilas WHERE xfLista = 'cob_cuotas'
-       GROUP BY fnXmlEntero(xfXml, 'CuotaID')
-      HAVING SUM(IFNULL(fnXmlDecimal(xfXml, 'Pago'), 0)) <> 0;
+       GROUP BY cuota
+      HAVING pago <> 0;
     IF EXISTS (SELECT 1 FROM tmpCobCuotas WHERE ccCuota IS NULL OR ccPago < 0) THEN
       SET pResultado = -2;
       LEAVE proc;
     END IF;
     SELECT COUNT(*) INTO vCant FROM tmpCobCuotas;
     IF vCant > 0 THEN
-      UPDATE tmpCobCuotas t JOIN vel_cuotasventa c ON c.cuvCuotaVentaId = t.ccCuota
-         SET t.ccMonto = c.cuvMonto, t.ccFactura = c.fvtFacturaVentaId, t.ccNota = c.ndvNotaDebitoId;
-      -- The locks, in id order so that two workstations never wait on each other in a circle.
+      -- The locks, in id order so that two workstations never wait on each other in a circle:
+      -- the instalments first, read once under their lock, then their documents.
       SELECT COUNT(*) INTO vMalas FROM vel_cuotasventa
        WHERE cuvCuotaVentaId IN (SELECT ccCuota FROM tmpCobCuotas) FOR UPDATE;
+      UPDATE tmpCobCuotas t JOIN vel_cuotasventa c ON c.cuvCuotaVentaId = t.ccCuota
+         SET t.ccMonto = c.cuvMonto, t.ccPagado = c.cuvPagado, t.ccFactura = c.fvtFacturaVentaId,
+             t.ccNota = c.ndvNotaDebitoId;
       SELECT COUNT(*) INTO vMalas FROM vel_facturaventa
        WHERE fvtFacturaVentaId IN (SELECT ccFactura FROM tmpCobCuotas) LOCK IN SHARE MODE;
-      SELECT COUNT(*) INTO vMalas FROM vel_notadebitoventa
-       WHERE ndvNotaDebitoId IN (SELECT ccNota FROM tmpCobCuotas) LOCK IN SHARE MODE;
-      UPDATE tmpCobCuotas t JOIN vel_cuotasventa c ON c.cuvCuotaVentaId = t.ccCuota
-         SET t.ccPagado = c.cuvPagado, t.ccMonto = c.cuvMonto;
       UPDATE tmpCobCuotas t JOIN vel_facturaventa f ON f.fvtFacturaVentaId = t.ccFactura
          SET t.ccCliente = f.cliClienteId, t.ccAnulada = f.fvtAnulada;
-      UPDATE tmpCobCuotas t JOIN vel_notadebitoventa n ON n.ndvNotaDebitoId = t.ccNota
-         SET t.ccCliente = n.cliClienteId, t.ccAnulada = n.ndvAnulada;
-      IF EXISTS (SELECT 1 FROM tmpCobCuotas WHERE ccFactura IS NOT NULL AND ccAnulada <> 0) THEN
-        SET pResultado = -11;
-        LEAVE proc;
+      IF EXISTS (SELECT 1 FROM tmpCobCuotas WHERE ccNota IS NOT NULL) THEN
+        SELECT COUNT(*) INTO vMalas FROM vel_notadebitoventa
+         WHERE ndvNotaDebitoId IN (SELECT ccNota FROM tmpCobCuotas) LOCK IN SHARE MODE;
+        UPDATE tmpCobCuotas t JOIN vel_notadebitoventa n ON n.ndvNotaDebitoId = t.ccNota
+           SET t.ccCliente = n.cliClienteId, t.ccAnulada = n.ndvAnulada;
       END IF;
-      IF EXISTS (SELECT 1 FROM tmpCobCuotas WHERE ccNota IS NOT NULL AND ccAnulada <> 0) THEN
-        SET pResultado = -12;
-        LEAVE proc;
-      END IF;
-      -- An instalment that is gone, of another customer, or named under another document.
-      IF EXISTS (SELECT 1 FROM tmpCobCuotas
-                  WHERE ccMonto IS NULL OR ccCliente IS NULL OR ccCliente <> pcliClienteId
-                     OR (ccTipo = 'FV' AND (ccFactura IS NULL OR ccFactura <> IFNULL(ccDoc, 0)))
-                     OR (ccTipo = 'ND' AND (ccNota IS NULL OR ccNota <> IFNULL(ccDoc, 0)))
-                     OR IFNULL(ccTipo, '') NOT IN ('FV', 'ND')) THEN
-        SET pResultado = -2;
-        LEAVE proc;
-      END IF;
-      IF EXISTS (SELECT 1 FROM tmpCobCuotas WHERE ccPagado >= ccMonto) THEN
-        SET pResultado = -15;
-        LEAVE proc;
-      END IF;
-      IF EXISTS (SELECT 1 FROM tmpCobCuotas WHERE ccPagado + ccPago > ccMonto) THEN
-        SET pResultado = -2;
+      -- One reading of the checks, answered in their order: the invoice annulled (-11), the debit
+      -- note annulled (-12), an instalment gone, of another customer or named under another
+      -- document (-2), already paid (-15), paid beyond its amount (-2).
+      SELECT CASE
+               WHEN MAX(ccFactura IS NOT NULL AND ccAnulada <> 0) THEN -11
+               WHEN MAX(ccNota IS NOT NULL AND ccAnulada <> 0) THEN -12
+               WHEN MAX(ccMonto IS NULL OR ccCliente IS NULL OR ccCliente <> pcliClienteId
+                        OR (ccTipo = 'FV' AND (ccFactura IS NULL OR ccFactura <> IFNULL(ccDoc, 0)))
+                        OR (ccTipo = 'ND' AND (ccNota IS NULL OR ccNota <> IFNULL(ccDoc, 0)))
+                        OR IFNULL(ccTipo, '') NOT IN ('FV', 'ND')) THEN -2
+               WHEN MAX(ccPagado >= ccMonto) THEN -15
+               WHEN MAX(ccPagado + ccPago > ccMonto) THEN -2
+               ELSE 0 END
+        INTO vMalas FROM tmpCobCuotas;
+      IF vMalas <> 0 THEN
+        SET pResultado = vMalas;
         LEAVE proc;
       END IF;
       UPDATE vel_cuotasventa c JOIN tmpCobCuotas t ON t.ccCuota = c.cuvCuotaVentaId
@@ -234,41 +242,44 @@ proc: BEGIN
       SELECT IFNULL(SUM(ccPago), 0) INTO vPagado FROM tmpCobCuotas;
     END IF;
 
-    -- Credit notes and receipts used: one document's amounts summed, then charged once.
-    DROP TEMPORARY TABLE IF EXISTS tmpCobDocs;
-    CREATE TEMPORARY TABLE tmpCobDocs (cdForma INT NOT NULL, cdDoc INT NOT NULL, cdMonto DECIMAL(19,4),
-                                       PRIMARY KEY (cdForma, cdDoc)) ENGINE=InnoDB;
-    INSERT INTO tmpCobDocs SELECT cdForma, cdRecibo, SUM(cdMonto) FROM tmpCobDetalle WHERE cdKind = 2 GROUP BY cdForma, cdRecibo;
-    SET @qvCobCodigo = -4;
-    SELECT COUNT(*) INTO vMalas FROM vel_notacreditoventa
-       WHERE ncvNotaCreditoId IN (SELECT cdDoc FROM tmpCobDocs WHERE cdForma = 4) FOR UPDATE;
-    IF EXISTS (SELECT 1 FROM tmpCobDocs d LEFT JOIN vel_notacreditoventa n ON n.ncvNotaCreditoId = d.cdDoc
-                WHERE d.cdForma = 4 AND (n.ncvNotaCreditoId IS NULL OR n.ncvAnulada <> 0)) THEN
-      SET pResultado = -10;
-      LEAVE proc;
-    END IF;
-    SELECT COUNT(*) INTO vCant FROM tmpCobDocs WHERE cdForma = 4;
-    UPDATE vel_notacreditoventa n JOIN tmpCobDocs d ON d.cdForma = 4 AND d.cdDoc = n.ncvNotaCreditoId
-       SET n.ncvMontoCancelado = n.ncvMontoCancelado + d.cdMonto
-     WHERE n.ncvAnulada = 0 AND n.cliClienteId = pcliClienteId AND n.ncvMontoCancelado + d.cdMonto <= n.ncvTotal;
-    IF ROW_COUNT() <> vCant THEN
-      SET pResultado = -6;
-      LEAVE proc;
-    END IF;
-    SELECT COUNT(*) INTO vMalas FROM vel_recibo
-       WHERE recReciboId IN (SELECT cdDoc FROM tmpCobDocs WHERE cdForma = 5) FOR UPDATE;
-    IF EXISTS (SELECT 1 FROM tmpCobDocs d LEFT JOIN vel_recibo r ON r.recReciboId = d.cdDoc
-                WHERE d.cdForma = 5 AND (r.recReciboId IS NULL OR r.recAnulado <> 0)) THEN
-      SET pResultado = -9;
-      LEAVE proc;
-    END IF;
-    SELECT COUNT(*) INTO vCant FROM tmpCobDocs WHERE cdForma = 5;
-    UPDATE vel_recibo r JOIN tmpCobDocs d ON d.cdForma = 5 AND d.cdDoc = r.recReciboId
-       SET r.recMontoCancelado = r.recMontoCancelado + d.cdMonto
-     WHERE r.recAnulado = 0 AND r.cliClienteId = pcliClienteId AND r.recMontoCancelado + d.cdMonto <= r.recMonto;
-    IF ROW_COUNT() <> vCant THEN
-      SET pResultado = -3;
-      LEAVE proc;
+    -- Credit notes and receipts used: one document's amounts summed, then charged once (a
+    -- collection paid without them skips the step).
+    IF EXISTS (SELECT 1 FROM tmpCobDetalle WHERE cdKind = 2) THEN
+      DROP TEMPORARY TABLE IF EXISTS tmpCobDocs;
+      CREATE TEMPORARY TABLE tmpCobDocs (cdForma INT NOT NULL, cdDoc INT NOT NULL, cdMonto DECIMAL(19,4),
+                                         PRIMARY KEY (cdForma, cdDoc)) ENGINE=InnoDB;
+      INSERT INTO tmpCobDocs SELECT cdForma, cdRecibo, SUM(cdMonto) FROM tmpCobDetalle WHERE cdKind = 2 GROUP BY cdForma, cdRecibo;
+      SET @qvCobCodigo = -4;
+      SELECT COUNT(*) INTO vMalas FROM vel_notacreditoventa
+         WHERE ncvNotaCreditoId IN (SELECT cdDoc FROM tmpCobDocs WHERE cdForma = 4) FOR UPDATE;
+      IF EXISTS (SELECT 1 FROM tmpCobDocs d LEFT JOIN vel_notacreditoventa n ON n.ncvNotaCreditoId = d.cdDoc
+                  WHERE d.cdForma = 4 AND (n.ncvNotaCreditoId IS NULL OR n.ncvAnulada <> 0)) THEN
+        SET pResultado = -10;
+        LEAVE proc;
+      END IF;
+      SELECT COUNT(*) INTO vCant FROM tmpCobDocs WHERE cdForma = 4;
+      UPDATE vel_notacreditoventa n JOIN tmpCobDocs d ON d.cdForma = 4 AND d.cdDoc = n.ncvNotaCreditoId
+         SET n.ncvMontoCancelado = n.ncvMontoCancelado + d.cdMonto
+       WHERE n.ncvAnulada = 0 AND n.cliClienteId = pcliClienteId AND n.ncvMontoCancelado + d.cdMonto <= n.ncvTotal;
+      IF ROW_COUNT() <> vCant THEN
+        SET pResultado = -6;
+        LEAVE proc;
+      END IF;
+      SELECT COUNT(*) INTO vMalas FROM vel_recibo
+         WHERE recReciboId IN (SELECT cdDoc FROM tmpCobDocs WHERE cdForma = 5) FOR UPDATE;
+      IF EXISTS (SELECT 1 FROM tmpCobDocs d LEFT JOIN vel_recibo r ON r.recReciboId = d.cdDoc
+                  WHERE d.cdForma = 5 AND (r.recReciboId IS NULL OR r.recAnulado <> 0)) THEN
+        SET pResultado = -9;
+        LEAVE proc;
+      END IF;
+      SELECT COUNT(*) INTO vCant FROM tmpCobDocs WHERE cdForma = 5;
+      UPDATE vel_recibo r JOIN tmpCobDocs d ON d.cdForma = 5 AND d.cdDoc = r.recReciboId
+         SET r.recMontoCancelado = r.recMontoCancelado + d.cdMonto
+       WHERE r.recAnulado = 0 AND r.cliClienteId = pcliClienteId AND r.recMontoCancelado + d.cdMonto <= r.recMonto;
+      IF ROW_COUNT() <> vCant THEN
+        SET pResultado = -3;
+        LEAVE proc;
+      END IF;
     END IF;
   END IF;
 
@@ -347,9 +358,11 @@ proc: BEGIN
   IF vEsCobro THEN
     -- The surplus over the instalments becomes a receipt on account.
     SET @qvCobCodigo = -8;
-    CALL setXmlFilas('cob_recibos', pRecibosXml, 'File');
-    SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vSobrante
-      FROM tmpXmlFilas WHERE xfLista = 'cob_recibos';
+    IF LOCATE('<File', IFNULL(pRecibosXml, '')) > 0 THEN  -- an empty list ("<ROOT></ROOT>") holds no surplus
+      CALL setXmlFilas('cob_recibos', pRecibosXml, 'File');
+      SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vSobrante
+        FROM tmpXmlFilas WHERE xfLista = 'cob_recibos';
+    END IF;
     IF vSobrante < 0 THEN
       SET pResultado = -14;
       LEAVE proc;
@@ -464,24 +477,22 @@ END$$
 -- there is nothing to undo).
 CREATE OR REPLACE PROCEDURE checkCobroCargardo(IN pCobroId INT)
   READS SQL DATA SQL SECURITY DEFINER
-proc: BEGIN
-  DECLARE vMonto, vLineas, vPagado, vRecibo, vMovs DECIMAL(19,4);
-  SELECT cobMonto INTO vMonto FROM vel_cobro WHERE cobCobroId = pCobroId;
-  IF vMonto IS NULL THEN
-    SELECT 0 AS Resultado;
-    LEAVE proc;
-  END IF;
-  SELECT IFNULL(SUM(dtcMonto), 0) INTO vLineas FROM vel_detallecobro WHERE cobCobroId = pCobroId;
-  SELECT IFNULL(SUM(cfaMonto), 0) INTO vPagado FROM vel_cobrofactura WHERE cobCobroId = pCobroId;
-  SELECT IFNULL(SUM(recMonto), 0) INTO vRecibo FROM vel_recibo WHERE cobCobroId = pCobroId;
-  SELECT IFNULL(SUM(m.movDebe - m.movHaber), 0) INTO vMovs
-    FROM vel_movimientos m JOIN vel_detallecobro d ON d.dtcDetalleCobroId = m.dtcDetalleCobroId
-   WHERE d.cobCobroId = pCobroId;
-  SELECT IF(vLineas = vMonto AND vPagado + vRecibo = vMonto
-            AND vMovs = (SELECT IFNULL(SUM(d.dtcMonto), 0) FROM vel_detallecobro d
-                           JOIN vel_formacobro f ON f.fcoFormaCobroId = d.fcoFormaCobroId
-                          WHERE d.cobCobroId = pCobroId AND f.fcoImpactaCaja = 1 AND f.fcoTipoBanco <> 2),
-            0, -1) AS Resultado;
+BEGIN
+  -- One statement: it runs after every collection's save.
+  SELECT CASE
+           WHEN c.cobCobroId IS NULL THEN 0
+           WHEN (SELECT IFNULL(SUM(dtcMonto), 0) FROM vel_detallecobro WHERE cobCobroId = k.id) = c.cobMonto
+            AND (SELECT IFNULL(SUM(cfaMonto), 0) FROM vel_cobrofactura WHERE cobCobroId = k.id)
+                + (SELECT IFNULL(SUM(recMonto), 0) FROM vel_recibo WHERE cobCobroId = k.id) = c.cobMonto
+            AND (SELECT IFNULL(SUM(m.movDebe - m.movHaber), 0)
+                   FROM vel_movimientos m JOIN vel_detallecobro d ON d.dtcDetalleCobroId = m.dtcDetalleCobroId
+                  WHERE d.cobCobroId = k.id)
+                = (SELECT IFNULL(SUM(d.dtcMonto), 0) FROM vel_detallecobro d
+                     JOIN vel_formacobro f ON f.fcoFormaCobroId = d.fcoFormaCobroId
+                    WHERE d.cobCobroId = k.id AND f.fcoImpactaCaja = 1 AND f.fcoTipoBanco <> 2) THEN 0
+           ELSE -1 END AS Resultado
+    FROM (SELECT pCobroId AS id) k
+    LEFT JOIN vel_cobro c ON c.cobCobroId = k.id;
 END$$
 DELIMITER ;
 DELIMITER $$

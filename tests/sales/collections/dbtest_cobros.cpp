@@ -380,6 +380,72 @@ TEST_F(Cobros, TheServerRefusesWhatTheLinesCannotPay)
               -20);
 }
 
+// The instalments' checks answer in their order whatever else is wrong, a debit note's included;
+// a collection reads only its own texts (a surplus sent before on the same session stores nothing
+// again), and a cash line stores no bank, cheque or voucher value that came with it.
+TEST_F(Cobros, ChecksAnswerInOrderAndEachCollectionReadsOnlyItsOwnTexts)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Orden de rechazos')"));
+    const QString cuotas = QStringLiteral("<ROOT><File  IDDoc=\"%1\" Tipo=\"%2\" NroCuota=\"1\" Pago=\"%3\" CuotaID=\"%4\"/></ROOT>");
+    const QString efectivo = QStringLiteral("<ROOT><File  cboTipoCobId=\"1\" Monto=\"%1\" intBancoId=\"%2\" NroCheDeposito=\"777\" "
+                                            "FechadeCobroSave=\"20261201\" Titular=\"Otro\" intReciboId=\"5\"/></ROOT>");
+    auto call = [&](const QString& c, const QString& recibos, const QString& detalle) {
+        return CallProcedureRecordset(QStringLiteral("addVentaCobro"), {cli, c, recibos, detalle, QStringLiteral("20261217"), world.caja, 1})
+            .at(0, 0).toInt();
+    };
+    const QString sinRecibo = QStringLiteral("<ROOT></ROOT>");
+
+    const int anulada = addInvoice(cli, {QStringLiteral("100")});
+    adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvtAnulada = 1 WHERE fvtFacturaVentaId = ?"), {anulada});
+    const int nota = adminInsert(QStringLiteral("INSERT INTO vel_notadebitoventa (ndvFecha, cliClienteId, tpfTipoFacturaId, ndvTotal, "
+                                                "sucSucursalId, ndvAnulada) VALUES (CURDATE(), ?, 1, 100, 1, 1)"),
+                                 {cli});
+    const int cuotaNota = adminInsert(QStringLiteral("INSERT INTO vel_cuotasventa (ndvNotaDebitoId, cuvNroCuota, cuvFechaVto, cuvMonto) "
+                                                     "VALUES (?, 1, CURDATE(), 100)"),
+                                      {nota});
+    const int pagada = addInvoice(cli, {QStringLiteral("100")});
+    adminExec(QStringLiteral("UPDATE vel_cuotasventa SET cuvPagado = cuvMonto WHERE fvtFacturaVentaId = ?"), {pagada});
+    const struct {
+        const char* caso;
+        QString cuotas;
+        QString monto;
+        int code;
+    } cases[] = {
+        {"annulled invoice, paid beyond its instalment", cuotas.arg(anulada).arg(QStringLiteral("FV")).arg(150).arg(cuotaIds(anulada)),
+         QStringLiteral("150"), -11},
+        {"annulled debit note, paid beyond its instalment", cuotas.arg(nota).arg(QStringLiteral("ND")).arg(150).arg(cuotaNota),
+         QStringLiteral("150"), -12},
+        {"paid meanwhile, paid beyond", cuotas.arg(pagada).arg(QStringLiteral("FV")).arg(150).arg(cuotaIds(pagada)), QStringLiteral("150"),
+         -15},
+        {"paid meanwhile, under another document", cuotas.arg(pagada + 1).arg(QStringLiteral("FV")).arg(10).arg(cuotaIds(pagada)),
+         QStringLiteral("10"), -2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(call(c.cuotas, sinRecibo, efectivo.arg(c.monto).arg(0)), c.code) << c.caso;
+
+    // A debit note's instalment paid in cash: charged like an invoice's.
+    adminExec(QStringLiteral("UPDATE vel_notadebitoventa SET ndvAnulada = 0 WHERE ndvNotaDebitoId = ?"), {nota});
+    EXPECT_GT(call(cuotas.arg(nota).arg(QStringLiteral("ND")).arg(40).arg(cuotaNota), sinRecibo, efectivo.arg(40).arg(0)), 0);
+    EXPECT_EQ(pagado(cuotaNota), QStringLiteral("40.0000"));
+
+    // 50 for 40 owed: a surplus receipt of 10; then 10 for 10 on the same session: none.
+    const int conSobrante = call(cuotas.arg(nota).arg(QStringLiteral("ND")).arg(40).arg(cuotaNota),
+                                 QStringLiteral("<ROOT><File  Monto=\"10.00\"/></ROOT>"), efectivo.arg(50).arg(world.banco));
+    ASSERT_GT(conSobrante, 0);
+    const int sinSobrante = call(cuotas.arg(nota).arg(QStringLiteral("ND")).arg(10).arg(cuotaNota), sinRecibo, efectivo.arg(10).arg(0));
+    ASSERT_GT(sinSobrante, 0);
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT GROUP_CONCAT(recMonto) FROM vel_recibo WHERE cobCobroId = ?"), {conSobrante}).toString(),
+              QStringLiteral("10.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_recibo WHERE cobCobroId = ?"), {sinSobrante}).toInt(), 0);
+    EXPECT_EQ(pagado(cuotaNota), QStringLiteral("90.0000"));
+    // The cash lines stored neither the bank, the voucher number nor its date.
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_detallecobro WHERE cobCobroId IN (?, ?) AND cheChequeId IS NULL "
+                                         "AND dpbDepositoBancoID IS NULL AND dtcNroComprobante IS NULL AND dtcFechaCobro IS NULL "
+                                         "AND recReciboId IS NULL AND ncvNotaCreditoId IS NULL AND cajCajaId = ?"),
+                          {conSobrante, sinSobrante, world.caja})
+                  .toInt(),
+              2);
+}
+
 TEST_F(Cobros, TheCollectionAtIssueBuildsItsTextsOnTheServer)
 {
     const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Al Emitir')"));
