@@ -215,6 +215,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
         hilos.emplace_back([&, w] {
             std::vector<double> mine;
             QStringList errores;
+            int perdidas = 0;
             try {
                 const QString server = servers[(w - 1) % servers.size()];
                 const int colon = server.lastIndexOf(QLatin1Char(':'));
@@ -226,11 +227,18 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
                 for (int i = 0; i < each; ++i) {
                     QElapsedTimer t;
                     t.start();
-                    try {
-                        saveAndNumber(c, f, nota, s.puntoVenta, s.cajaCobro);
-                        mine.push_back(double(t.nsecsElapsed()) / 1e6);
-                    } catch (const qv::Error& e) {
-                        errores << e.text();
+                    for (int veces = 0;; ++veces) {
+                        try {
+                            saveAndNumber(c, f, nota, s.puntoVenta, s.cajaCobro);
+                            mine.push_back(double(t.nsecsElapsed()) / 1e6);
+                        } catch (const qv::Error& e) {
+                            if (s.pressAgainWhenLost && veces < 5 && qv::isConnectionLost(e.number())) {
+                                ++perdidas;
+                                continue;
+                            }
+                            errores << e.text();
+                        }
+                        break;
                     }
                 }
             } catch (const std::exception& e) {
@@ -239,6 +247,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
             std::lock_guard<std::mutex> g(m);
             lat.insert(lat.end(), mine.begin(), mine.end());
             out.errors << errores;
+            out.lostShown += perdidas;
         });
     }
     for (std::thread& h : hilos) h.join();

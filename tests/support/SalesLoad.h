@@ -26,6 +26,9 @@ struct SalesLoadSetup {
     // With a cash box, each invoice is also collected whole in cash into it as it is numbered, as
     // the issuing dialog does; every login may use the box.
     int cajaCobro = 0;
+    // A save that heard the connection was lost is pressed again, as the clerk does after the
+    // message (the message still counts as shown); otherwise it counts as an error and is left.
+    bool pressAgainWhenLost = false;
 };
 
 // The invoice texts and totals, written by the invoice document itself (one line per product,
@@ -64,6 +67,7 @@ struct SalesLoadResult {
     long long reproposals = 0;    // numbers proposed again because another workstation stored one first
     int maxReproposals = 0;       // the most one invoice needed
     QStringList errors;           // what reached a workstation as an error
+    int lostShown = 0;            // lost-connection messages heard and pressed again (pressAgainWhenLost)
     // What the servers counted meanwhile (summed over the servers given): deadlocks, and on a
     // cluster the commits that lost certification and the local transactions aborted for a
     // replicated one.
