@@ -346,14 +346,18 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
     for (int i = 1; i <= int(nodos.size()); ++i) clusterScript({QStringLiteral("node-start"), dir, QString::number(i)});
     std::vector<std::unique_ptr<qv::Connection>> admins;
     std::vector<qv::Connection*> punteros;
-    for (const QString& nodo : nodos) {
+    // An administrator session of node i (opened again after the node restarted).
+    const auto abrirAdmin = [&](int i) {
         qv::ConnectionSettingsType a;
-        a.server = nodo;
+        a.server = nodos.at(i);
         a.database = QStringLiteral("qv_test");
         a.sameNode = true;
         if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
+        admins[size_t(i)]->open(a);
+    };
+    for (int i = 0; i < int(nodos.size()); ++i) {
         admins.push_back(std::make_unique<qv::Connection>());
-        admins.back()->open(a);
+        abrirAdmin(i);
         punteros.push_back(admins.back().get());
     }
     const int caso = int(state.range(1));
@@ -376,7 +380,7 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
                 quedan.push_back(punteros[size_t(i)]);
             }
         // The checks read through a node that stays, once it has applied the others' last commits.
-        qv::Connection& lector = *quedan.front();
+        qv::Connection& lector = *punteros[size_t((fuera + 1) % int(nodos.size()))];
         lector.executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
         const QString numero = QString::number(fuera + 1);
         if (caso == 2) {
@@ -406,6 +410,7 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
                 }
             }
             if (!clusterScript({QStringLiteral("node-start"), dir, numero})) state.SkipWithError("el nodo detenido no volvió");
+            abrirAdmin(fuera);
             correr(state, "cluster-nodo-vuelve", lector, listasRotadas(nodos), quedan, kCaja, nodos, {}, true);
         } else if (caso == 5) {
             const QString donante = QString::number(escritor + 1);

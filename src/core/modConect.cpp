@@ -822,14 +822,6 @@ NodeState nodeState(MYSQL* db)
     return NodeState::NotReady;
 }
 
-// Whether a server may be entered by, or chosen to write through: a server off a cluster, or a
-// cluster node in step (a joining node, or a donor, is passed by).
-bool nodeReady(MYSQL* db)
-{
-    const NodeState s = nodeState(db);
-    return s == NodeState::NotCluster || s == NodeState::Synced;
-}
-
 } // namespace
 
 namespace {
@@ -1003,7 +995,10 @@ ClusterView readClusterView(MYSQL* db)
     bool listed = false;
     for (const QString& m : members) listed = listed || m.trimmed() == v.own;
     if (!listed && indexOk && index >= 0 && index < members.size()) v.own = members.at(index).trimmed();
-    if (const std::optional<QString> named = callWriterRow(db, "CALL getClusterEscritor()", {})) {
+    // A login calls the procedure; the report account, which calls none, reads the row itself.
+    std::optional<QString> named = callWriterRow(db, "CALL getClusterEscritor()", {});
+    if (!named) named = callWriterRow(db, "SELECT IFNULL(MAX(cesDireccion), '') FROM vel_clusterescritor", {});
+    if (named) {
         v.namedKnown = true;
         v.named = *named;
     }
@@ -1185,18 +1180,29 @@ void Connection::open(const ConnectionSettingsType& s)
     // with the others lets the workstation in; the next ones take over when it stops.
     MYSQL* db = nullptr;
     std::unique_ptr<DbError> failed;
+    // A node giving a joining node its state lets the workstation in only when none given is in
+    // step (the others joining or stopped).
+    MYSQL* donor = nullptr;
     for (const ServerAddress& a : servers) {
         db = connectTo(a, o, failed);
         if (!db) continue;
-        if (servers.size() > 1 && !nodeReady(db)) {
+        const NodeState state = servers.size() > 1 ? nodeState(db) : NodeState::NotCluster;
+        if (state == NodeState::Donor || state == NodeState::NotReady) {
             failed = std::make_unique<DbError>(2003, QStringLiteral("El servidor %1 no está sincronizado con los demás.").arg(a.host));
-            mysql_close(db);
+            if (state == NodeState::Donor && !donor) donor = db;
+            else mysql_close(db);
             db = nullptr;
             continue;
         }
         failed.reset();
         break;
     }
+    if (!db && donor) {
+        db = donor;
+        donor = nullptr;
+        failed.reset();
+    }
+    if (donor) mysql_close(donor);
     if (failed) throw DbError(*failed);
     // On a cluster every workstation then writes through one node, whichever node it was given
     // or reached first: saves of the same numbering, stock or cash rows on two nodes collide at

@@ -26,8 +26,8 @@ struct SalesLoadSetup {
     // With a cash box, each invoice is also collected whole in cash into it as it is numbered, as
     // the issuing dialog does; every login may use the box.
     int cajaCobro = 0;
-    // A save that heard the connection was lost is pressed again, as the clerk does after the
-    // message (the message still counts as shown); otherwise it counts as an error and is left.
+    // A step of a save that heard the connection was lost is pressed again, as the clerk does
+    // after the message (counted as shown); otherwise it counts as an error and is left.
     bool pressAgainWhenLost = false;
 };
 
@@ -54,8 +54,10 @@ void fillSalesLoadDocument(qv::clsAppVentasFactura& f, const SalesLoadSetup& s);
 
 // Saves and numbers one invoice on c (with a box, collected in cash into it with its number);
 // answers the invoice id (> 0), or throws qv::Error with what failed. A number another
-// workstation took in between (-16) is proposed again.
-int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& nota, int puntoVenta, int caja = 0);
+// workstation took in between (-16) is proposed again. With lostPressedAgain, a step whose
+// connection was lost is pressed again, as the clerk does after the message (counted there).
+int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& nota, int puntoVenta, int caja = 0,
+                  int* lostPressedAgain = nullptr);
 
 struct SalesLoadResult {
     int workstations = 0;
