@@ -80,7 +80,7 @@ void imprimirTabla()
 // control held the node's commits (a node whose appliers fall behind holds every node's commits
 // until they catch up), the node's row lock waits that ended meanwhile (the server's own counts:
 // how many, their time in all, and the longest when it was one of them), and every 50 ms on which
-// nodes the load's workstations have sessions: how long after the run's event (a node stopped,
+// nodes the load's workstations run statements: how long after the run's event (a node stopped,
 // started or joined; else the run's start) they last wrote through more than one node.
 class EsperasDeNodos {
 public:
@@ -179,7 +179,10 @@ private:
     }
     void muestrear()
     {
-        const QString sql = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER LIKE '%1%'").arg(m_prefijo);
+        // A node written through: one of the load's sessions runs a statement there (a session left
+        // idle on a node, as the program's own, writes nothing).
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER LIKE '%1%' "
+                                           "AND COMMAND <> 'Sleep'").arg(m_prefijo);
         while (!m_fin) {
             int conPuestos = 0;
             for (size_t i = 0; i < m_conexiones.size(); ++i) {
