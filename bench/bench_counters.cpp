@@ -8,12 +8,17 @@
 // each invoice also collected in cash into the shop's one box with its number, as the issuing
 // dialog does (and, for comparison, the same on the one server): each workstation given the nodes
 // in one list; the workstations spread over the nodes, one node each, as a load balancer would
-// (either way every workstation writes through the node the cluster's addresses put first); and
-// spread over two nodes while the third, one the workstations do not write through, is stopped a
-// second into the run (it rejoins after it). Targets on the cluster: no error reaches a workstation, no invoice over
-// 2 s, p99 within twice the one server's; the servers' deadlocks, certification failures and
-// aborts for a replicated write are printed beside them, with the slowest invoice and, for each
-// node, how long flow control held its commits and the longest row lock wait.
+// (either way every workstation writes through the node the database names); spread over two
+// nodes while the third, one the workstations do not write through, is stopped a second into the
+// run (it rejoins after it); and each given every node, lists starting at different nodes, with the
+// node they write through stopped a second into the run, right after that node came back, and
+// while a node whose data was emptied joins by a full state transfer from it. Targets on the
+// cluster: nothing lost, numbered twice or left unnumbered, no invoice over 2 s, certification
+// failures under 1 % of the invoices, p99 within twice the one server's; the servers' deadlocks,
+// certification failures and aborts for a replicated write are printed beside them, with the
+// lost-connection messages pressed again, the slowest invoice and, for each node, how long flow
+// control held its commits and its row lock waits, and how long after the case's event the
+// workstations last wrote through more than one node.
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/modConect.h"
@@ -21,6 +26,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -288,6 +294,10 @@ QString clusterDir()
         QString d = qEnvironmentVariable("QV_BENCH_CLUSTER");
         if (!d.isEmpty()) return d;
         static QTemporaryDir propio;
+        // Run as root, the nodes run as an unprivileged account, which must reach their folders.
+        QFile::setPermissions(propio.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::ExeOther);
         d = propio.filePath(QStringLiteral("cluster"));
         const QString script = QStringLiteral(QV_SOURCE_DIR "/tests/cluster/testcluster");
         std::printf("Iniciando un cluster de tres nodos en %s...\n", d.toUtf8().constData());
@@ -305,8 +315,9 @@ bool clusterScript(const QStringList& args)
     return QProcess::execute(QStringLiteral(QV_SOURCE_DIR "/scripts/cluster"), args) == 0;
 }
 
-// The nodes of a cluster folder, in the order the workstations choose the node they write through
-// (the first is the node every workstation writes through while all are up): indexes into nodos.
+// The nodes of a cluster folder, in the order the workstations choose the node they write through,
+// the node they write through first (the one the database names, else the first in address
+// order): indexes into nodos.
 QList<int> ordenDeEscritura(const std::vector<qv::Connection*>& admins)
 {
     QStringList direcciones;
@@ -314,6 +325,13 @@ QList<int> ordenDeEscritura(const std::vector<qv::Connection*>& admins)
         direcciones << a->query(QStringLiteral("SELECT @@wsrep_node_incoming_address")).at(0, 0).toString();
     QList<int> orden;
     for (const QString& d : qv::clusterWriterOrder(direcciones)) orden << int(direcciones.indexOf(d));
+    try {
+        const int nombrado = int(direcciones.indexOf(
+            admins.front()->query(QStringLiteral("SELECT IFNULL(MAX(cesDireccion), '') FROM vel_clusterescritor")).at(0, 0).toString()));
+        if (nombrado >= 0) orden.move(orden.indexOf(nombrado), 0);
+    } catch (const std::exception&) {
+        // A database without the writer's row: the address order alone.
+    }
     return orden;
 }
 
