@@ -456,7 +456,8 @@ struct SessionState {
     std::optional<std::vector<SaveKey>> groupSaves;
     bool groupLost = false;
     // On a cluster node: when the session last checked it works through the node the
-    // workstations write through (Connection::followClusterWriter).
+    // workstations write through (Connection::followClusterWriter), and whether it was on it
+    // (else it works through another for now, and checks again soon).
     bool clusterNode = false;
     bool onClusterWriter = true;
     qint64 writerCheckedMs = 0;
