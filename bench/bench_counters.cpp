@@ -350,7 +350,8 @@ QStringList listasRotadas(const QStringList& nodos)
 // run (a clerk who hears the connection was lost presses again); 4 the same right after that node
 // came back (stopped, the workstations having failed to reach it, and started again just before
 // the run); 5 the same while the last node of the order, its data folder emptied, joins by a full
-// state transfer from the node the workstations write through, started a second into the run.
+// state transfer from the node the workstations write through, started a second into the run; 6
+// the same from the donor the group chooses (each node's own donor setting).
 void BM_CountersAtOnceCluster(benchmark::State& state)
 {
     const QString dir = clusterDir();
@@ -392,7 +393,7 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
         const QList<int> orden = ordenDeEscritura(punteros);
         const int escritor = orden.first(), ultimo = orden.last();
         // The node a case stops or replaces, and those whose counts are read (the others).
-        const int fuera = caso == 2 || caso == 5 ? ultimo : escritor;
+        const int fuera = caso == 2 || caso >= 5 ? ultimo : escritor;
         std::vector<qv::Connection*> quedan;
         QStringList dados;
         for (int i = 0; i < int(nodos.size()); ++i)
@@ -433,15 +434,17 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
             if (!clusterScript({QStringLiteral("node-start"), dir, numero})) state.SkipWithError("el nodo detenido no volvió");
             abrirAdmin(fuera);
             correr(state, "cluster-nodo-vuelve", lector, listasRotadas(nodos), quedan, kCaja, nodos, {}, true);
-        } else if (caso == 5) {
-            const QString donante = QString::number(escritor + 1);
+        } else if (caso >= 5) {
+            // 5: from the node the workstations write through; 6: from the donor the group chooses.
+            QStringList reemplazo{QStringLiteral("node-replace"), dir, numero};
+            if (caso == 5) reemplazo << QString::number(escritor + 1);
             clusterScript({QStringLiteral("node-stop"), dir, numero});
-            correr(state, "cluster-nodo-sst", lector, listasRotadas(nodos), quedan, kCaja, nodos,
+            correr(state, caso == 5 ? "cluster-nodo-sst" : "cluster-nodo-sst-elegido", lector, listasRotadas(nodos), quedan,
+                   kCaja, nodos,
                    [&](const std::function<void()>& marcar) {
                        QThread::sleep(1);
                        marcar();
-                       if (!clusterScript({QStringLiteral("node-replace"), dir, numero, donante}))
-                           std::fprintf(stderr, "el nodo reemplazado no se unió\n");
+                       if (!clusterScript(reemplazo)) std::fprintf(stderr, "el nodo reemplazado no se unió\n");
                    },
                    true);
         }
@@ -457,6 +460,7 @@ BENCHMARK(BM_CountersAtOnceCluster)
     ->Args({10, 3})
     ->Args({10, 4})
     ->Args({10, 5})
+    ->Args({10, 6})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
