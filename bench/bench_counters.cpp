@@ -8,12 +8,17 @@
 // each invoice also collected in cash into the shop's one box with its number, as the issuing
 // dialog does (and, for comparison, the same on the one server): each workstation given the nodes
 // in one list; the workstations spread over the nodes, one node each, as a load balancer would
-// (either way every workstation writes through the node the cluster's addresses put first); and
-// spread over two nodes while the third, one the workstations do not write through, is stopped a
-// second into the run (it rejoins after it). Targets on the cluster: no error reaches a workstation, no invoice over
-// 2 s, p99 within twice the one server's; the servers' deadlocks, certification failures and
-// aborts for a replicated write are printed beside them, with the slowest invoice and, for each
-// node, how long flow control held its commits and the longest row lock wait.
+// (either way every workstation writes through the node the database names); spread over two
+// nodes while the third, one the workstations do not write through, is stopped a second into the
+// run (it rejoins after it); and each given every node, lists starting at different nodes, with the
+// node they write through stopped a second into the run, right after that node came back, and
+// while a node whose data was emptied joins by a full state transfer from it. Targets on the
+// cluster: nothing lost, numbered twice or left unnumbered, no invoice over 2 s, certification
+// failures under 1 % of the invoices, p99 within twice the one server's; the servers' deadlocks,
+// certification failures and aborts for a replicated write are printed beside them, with the
+// lost-connection messages pressed again, the slowest invoice and, for each node, how long flow
+// control held its commits and its row lock waits, and how long after the case's event the
+// workstations last wrote through more than one node.
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/modConect.h"
@@ -21,6 +26,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,7 +54,8 @@ const int kEach = 100;
 struct Fila {
     qvtest::SalesLoadResult r;
     QStringList faltas;
-    QString nodos; // on a cluster, each node's commits held by flow control and longest row lock wait
+    QString nodos; // on a cluster, each node's flow control and row lock waits, and the time to one writing node
+    long long hastaUnNodoMs = 0;
 };
 std::map<std::string, Fila>& filas()
 {
@@ -59,43 +66,50 @@ std::map<std::string, Fila>& filas()
 void imprimirTabla()
 {
     std::printf("\nPuestos a la vez, %d facturas de 5 renglones cada uno (guardar + numerar):\n", kEach);
-    std::printf("%-16s %4s %11s %8s %8s %9s %10s %12s %10s %9s %9s %8s %s\n", "servidor", "W", "facturas/s", "p50 ms",
+    std::printf("%-22s %4s %11s %8s %8s %9s %10s %12s %10s %9s %9s %8s %7s %s\n", "servidor", "W", "facturas/s", "p50 ms",
                 "p99 ms", "max ms", "repetidas", "repropuestas", "deadlocks", "cert.fall", "abortadas", "errores",
-                "controles");
+                "avisos", "controles");
     for (const auto& [clave, f] : filas())
-        std::printf("%-16s %4d %11.1f %8.1f %8.1f %9.1f %10lld %12lld %10lld %9lld %9lld %8lld %s\n",
+        std::printf("%-22s %4d %11.1f %8.1f %8.1f %9.1f %10lld %12lld %10lld %9lld %9lld %8lld %7d %s\n",
                     clave.substr(0, clave.find('#')).c_str(), f.r.workstations, f.r.perSecond, f.r.p50Ms, f.r.p99Ms,
                     f.r.maxMs, f.r.conflictsRerun, f.r.reproposals, f.r.deadlocks, f.r.certFailures, f.r.bfAborts,
-                    static_cast<long long>(f.r.errors.size()),
+                    static_cast<long long>(f.r.errors.size()), f.r.lostShown,
                     f.faltas.isEmpty() ? "bien" : f.faltas.join(QStringLiteral("; ")).toUtf8().constData());
     for (const auto& [clave, f] : filas())
         if (!f.nodos.isEmpty())
-            std::printf("%-16s factura más lenta %.0f ms; %s\n", clave.substr(0, clave.find('#')).c_str(), f.r.maxMs,
+            std::printf("%-22s factura más lenta %.0f ms; %s\n", clave.substr(0, clave.find('#')).c_str(), f.r.maxMs,
                         f.nodos.toUtf8().constData());
     std::fflush(stdout);
 }
 
-// While a load runs, through connections of their own to each node: how long flow control held
-// the node's commits (a node whose appliers fall behind holds every node's commits until they catch
-// up), and the longest row lock wait (each node's transactions every 50 ms, to the second, as the
-// server dates it).
+// While a load runs, through administrator connections of their own to each node: how long flow
+// control held the node's commits (a node whose appliers fall behind holds every node's commits
+// until they catch up), the node's row lock waits that ended meanwhile (the server's own counts:
+// how many, their time in all, and the longest when it was one of them), and every 50 ms on which
+// nodes the load's workstations run statements: how long after the run's event (a node stopped,
+// started or joined; else the run's start) they last wrote through more than one node.
 class EsperasDeNodos {
 public:
-    explicit EsperasDeNodos(const QStringList& nodos)
+    EsperasDeNodos(const QStringList& nodos, const QString& prefijoPuestos) : m_nodos(nodos), m_prefijo(prefijoPuestos)
     {
-        for (const QString& nodo : nodos) {
-            qv::ConnectionSettingsType a;
-            a.server = nodo;
-            a.sameNode = true;
-            if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
+        for (int i = 0; i < int(nodos.size()); ++i) {
             m_conexiones.push_back(std::make_unique<qv::Connection>());
-            m_conexiones.back()->open(a);
-            m_pausaAntes.push_back(pausaNs(*m_conexiones.back()));
+            abrir(size_t(i));
+            m_antes.push_back(cuentas(*m_conexiones.back()));
         }
-        m_bloqueo.assign(nodos.size(), 0);
+        m_evento = m_inicio = QDateTime::currentMSecsSinceEpoch();
         m_hilo = std::thread([this] { muestrear(); });
     }
     ~EsperasDeNodos() { terminar(); }
+    // The run's event happened now (called by the work beside the load).
+    void marcar() { m_evento = QDateTime::currentMSecsSinceEpoch(); }
+    // Milliseconds from the event until the workstations last wrote through more than one node
+    // (0: never after it); -1 when they still did at the end of the run.
+    long long hastaUnSoloNodo() const
+    {
+        if (m_repartidoAlFinal) return -1;
+        return std::max(0LL, m_ultimoRepartido.load() - m_evento.load());
+    }
     QString terminar()
     {
         if (m_hilo.joinable()) {
@@ -104,62 +118,117 @@ public:
         }
         QStringList partes;
         for (size_t i = 0; i < m_conexiones.size(); ++i) {
-            const long long pausa = m_conexiones[i]->isOpen() ? pausaNs(*m_conexiones[i]) - m_pausaAntes[i] : -1;
-            partes << QStringLiteral("nodo %1: commits detenidos por control de flujo %2, bloqueo %3 s")
-                          .arg(i + 1)
-                          .arg(pausa < 0 ? QStringLiteral("?") : QStringLiteral("%1 ms").arg(pausa / 1000000))
-                          .arg(m_bloqueo[i]);
+            if (!m_conexiones[i]->isOpen()) abrir(i);
+            const Cuentas d = m_conexiones[i]->isOpen() ? cuentas(*m_conexiones[i]) : Cuentas{};
+            const Cuentas& a = m_antes[i];
+            // A node that was restarted counts from its start again.
+            const bool seguidas = d.leidas && a.leidas && d.pausaNs >= a.pausaNs && d.esperas >= a.esperas;
+            if (!seguidas) {
+                partes << QStringLiteral("nodo %1: reiniciado o detenido, sin cuentas").arg(i + 1);
+                continue;
+            }
+            const long long esperas = d.esperas - a.esperas;
+            QString texto = QStringLiteral("nodo %1: commits detenidos por control de flujo %2 ms, %3 esperas de fila")
+                                .arg(i + 1)
+                                .arg((d.pausaNs - a.pausaNs) / 1000000)
+                                .arg(esperas);
+            if (esperas > 0) {
+                texto += QStringLiteral(" (%1 ms en total").arg(d.esperaMs - a.esperaMs);
+                if (d.esperaMaxMs > a.esperaMaxMs) texto += QStringLiteral(", la más larga %1 ms").arg(d.esperaMaxMs);
+                texto += QLatin1Char(')');
+            }
+            partes << texto;
         }
+        const long long uno = hastaUnSoloNodo();
+        partes << (uno < 0 ? QStringLiteral("los puestos escribían por más de un nodo al terminar")
+                           : QStringLiteral("un solo nodo escribe %1 ms después del evento").arg(uno));
         return partes.join(QStringLiteral("; "));
     }
 
 private:
-    static long long pausaNs(qv::Connection& c)
+    struct Cuentas {
+        bool leidas = false;
+        long long pausaNs = 0, esperas = 0, esperaMs = 0, esperaMaxMs = 0;
+    };
+    void abrir(size_t i)
     {
+        qv::ConnectionSettingsType a;
+        a.server = m_nodos.at(int(i));
+        a.sameNode = true;
+        if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
         try {
-            qv::Recordset rs = c.query(QStringLiteral("SHOW GLOBAL STATUS LIKE 'wsrep_flow_control_paused_ns'"));
-            return rs.RecordCount() ? rs.at(0, 1).toLongLong() : 0;
+            m_conexiones[i]->open(a);
+        } catch (const std::exception&) {
+            m_conexiones[i]->close(); // a node stopped for the run: tried again at the next sample
+        }
+    }
+    static Cuentas cuentas(qv::Connection& c)
+    {
+        Cuentas n;
+        try {
+            qv::Recordset rs = c.query(QStringLiteral(
+                "SHOW GLOBAL STATUS WHERE Variable_name IN ('wsrep_flow_control_paused_ns', 'Innodb_row_lock_waits', "
+                "'Innodb_row_lock_time', 'Innodb_row_lock_time_max')"));
+            for (int r = 0; r < rs.RecordCount(); ++r) {
+                const QString nombre = rs.at(r, 0).toString().toLower();
+                const long long v = rs.at(r, 1).toLongLong();
+                if (nombre == QLatin1String("wsrep_flow_control_paused_ns")) n.pausaNs = v;
+                else if (nombre == QLatin1String("innodb_row_lock_waits")) n.esperas = v;
+                else if (nombre == QLatin1String("innodb_row_lock_time")) n.esperaMs = v;
+                else n.esperaMaxMs = v;
+            }
+            n.leidas = true;
         } catch (const std::exception&) {
             c.close();
-            return 0;
         }
+        return n;
     }
     void muestrear()
     {
+        // A node written through: one of the load's sessions runs a statement there (a session left
+        // idle on a node, as the program's own, writes nothing).
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE USER LIKE '%1%' "
+                                           "AND COMMAND <> 'Sleep'").arg(m_prefijo);
         while (!m_fin) {
+            int conPuestos = 0;
             for (size_t i = 0; i < m_conexiones.size(); ++i) {
+                if (!m_conexiones[i]->isOpen()) abrir(i);
+                if (!m_conexiones[i]->isOpen()) continue;
                 try {
-                    if (!m_conexiones[i]->isOpen()) continue;
-                    st_mysql* db = m_conexiones[i]->handle();
-                    if (mysql_query(db, "SELECT IFNULL(MAX(TIMESTAMPDIFF(SECOND, trx_wait_started, NOW())), 0) "
-                                        "FROM information_schema.INNODB_TRX WHERE trx_wait_started IS NOT NULL") != 0)
-                        throw std::runtime_error(mysql_error(db));
-                    if (MYSQL_RES* res = mysql_store_result(db)) {
-                        if (MYSQL_ROW row = mysql_fetch_row(res); row && row[0]) m_bloqueo[i] = std::max(m_bloqueo[i], atoi(row[0]));
-                        mysql_free_result(res);
-                    }
+                    qv::Recordset rs = m_conexiones[i]->query(sql);
+                    if (rs.RecordCount() && rs.at(0, 0).toInt() > 0) ++conPuestos;
                 } catch (const std::exception&) {
-                    // A node stopped for the run: its connection is closed, the others go on.
                     m_conexiones[i]->close();
                 }
             }
+            const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+            if (conPuestos > 1) m_ultimoRepartido = ahora;
+            m_repartidoAlFinal = conPuestos > 1;
             QThread::msleep(50);
         }
     }
+    QStringList m_nodos;
+    QString m_prefijo;
     std::vector<std::unique_ptr<qv::Connection>> m_conexiones;
-    std::vector<long long> m_pausaAntes;
-    std::vector<int> m_bloqueo;
+    std::vector<Cuentas> m_antes;
+    std::atomic<qint64> m_inicio{0}, m_evento{0}, m_ultimoRepartido{0};
+    std::atomic<bool> m_repartidoAlFinal{false};
     std::atomic<bool> m_fin{false};
     std::thread m_hilo;
 };
 
+// The work beside a load: it calls marcar() at the moment of its event (a node stopped, started or
+// joined), from which the time to one writing node is counted.
+using Durante = std::function<void(const std::function<void()>& marcar)>;
+
 void correr(benchmark::State& state, const std::string& servidor, qv::Connection& admin, const QStringList& servers,
             const std::vector<qv::Connection*>& admins, int caja = 0, const QStringList& nodos = {},
-            const std::function<void()>& durante = {})
+            const Durante& durante = {}, bool insistir = false)
 {
     const int w = int(state.range(0));
     qvtest::SalesLoadSetup s;
     s.cajaCobro = caja;
+    s.pressAgainWhenLost = insistir;
     static std::map<std::string, qvtest::SalesLoadInvoice> facturas;
     qvtest::prepareSalesLoad(admin, s, w);
     // On a cluster each node has applied the logins before a workstation logs in there.
@@ -173,12 +242,16 @@ void correr(benchmark::State& state, const std::string& servidor, qv::Connection
                              .arg(QDateTime::currentMSecsSinceEpoch());
     Fila f;
     for (auto _ : state) {
-        std::unique_ptr<EsperasDeNodos> esperas = nodos.isEmpty() ? nullptr : std::make_unique<EsperasDeNodos>(nodos);
+        std::unique_ptr<EsperasDeNodos> esperas =
+            nodos.isEmpty() ? nullptr : std::make_unique<EsperasDeNodos>(nodos, s.loginPrefix);
         std::thread otro;
-        if (durante) otro = std::thread(durante);
+        if (durante) otro = std::thread([&] { durante([&] { if (esperas) esperas->marcar(); }); });
         f.r = qvtest::runSalesLoad(s, facturas[servidor], nota, w, kEach, servers, admins);
         if (otro.joinable()) otro.join();
-        if (esperas) f.nodos = esperas->terminar();
+        if (esperas) {
+            f.nodos = esperas->terminar();
+            f.hastaUnNodoMs = esperas->hastaUnSoloNodo();
+        }
     }
     f.faltas = qvtest::checkSalesLoad(admin, s, nota, w * kEach);
     state.counters["facturas_s"] = f.r.perSecond;
@@ -189,6 +262,8 @@ void correr(benchmark::State& state, const std::string& servidor, qv::Connection
     state.counters["deadlocks"] = double(f.r.deadlocks);
     state.counters["cert_fallidas"] = double(f.r.certFailures);
     state.counters["errores"] = double(f.r.errors.size());
+    state.counters["avisos_conexion"] = double(f.r.lostShown);
+    if (!nodos.isEmpty()) state.counters["hasta_un_nodo_ms"] = double(f.hastaUnNodoMs);
     if (!f.r.errors.isEmpty()) std::fprintf(stderr, "%s\n", f.r.errors.first().toUtf8().constData());
     if (!f.faltas.isEmpty()) state.SkipWithError(f.faltas.join(QStringLiteral("; ")).toUtf8().constData());
     char clave[64];
@@ -219,6 +294,10 @@ QString clusterDir()
         QString d = qEnvironmentVariable("QV_BENCH_CLUSTER");
         if (!d.isEmpty()) return d;
         static QTemporaryDir propio;
+        // Run as root, the nodes run as an unprivileged account, which must reach their folders.
+        QFile::setPermissions(propio.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::ExeOther);
         d = propio.filePath(QStringLiteral("cluster"));
         const QString script = QStringLiteral(QV_SOURCE_DIR "/tests/cluster/testcluster");
         std::printf("Iniciando un cluster de tres nodos en %s...\n", d.toUtf8().constData());
@@ -236,8 +315,43 @@ bool clusterScript(const QStringList& args)
     return QProcess::execute(QStringLiteral(QV_SOURCE_DIR "/scripts/cluster"), args) == 0;
 }
 
-// Range 1: 0 the nodes listed, 1 spread over the nodes, 2 spread over two nodes with the third
-// stopped a second into the run.
+// The nodes of a cluster folder, in the order the workstations choose the node they write through,
+// the node they write through first (the one the database names, else the first in address
+// order): indexes into nodos.
+QList<int> ordenDeEscritura(const std::vector<qv::Connection*>& admins)
+{
+    QStringList direcciones;
+    for (qv::Connection* a : admins)
+        direcciones << a->query(QStringLiteral("SELECT @@wsrep_node_incoming_address")).at(0, 0).toString();
+    QList<int> orden;
+    for (const QString& d : qv::clusterWriterOrder(direcciones)) orden << int(direcciones.indexOf(d));
+    try {
+        const int nombrado = int(direcciones.indexOf(
+            admins.front()->query(QStringLiteral("SELECT IFNULL(MAX(cesDireccion), '') FROM vel_clusterescritor")).at(0, 0).toString()));
+        if (nombrado >= 0) orden.move(orden.indexOf(nombrado), 0);
+    } catch (const std::exception&) {
+        // A database without the writer's row: the address order alone.
+    }
+    return orden;
+}
+
+// Each workstation given every node, each list starting at another node (as workstations set up
+// one by one are): workstation i's list begins at node i.
+QStringList listasRotadas(const QStringList& nodos)
+{
+    QStringList listas;
+    for (int i = 0; i < int(nodos.size()); ++i) listas << (nodos.mid(i) + nodos.mid(0, i)).join(QLatin1Char(','));
+    return listas;
+}
+
+// Range 1: 0 the nodes listed; 1 spread over the nodes; 2 spread over two nodes with the third, one
+// the workstations do not write through, stopped a second into the run; 3 each given every node
+// (lists starting at different nodes) with the node they write through stopped a second into the
+// run (a clerk who hears the connection was lost presses again); 4 the same right after that node
+// came back (stopped, the workstations having failed to reach it, and started again just before
+// the run); 5 the same while the last node of the order, its data folder emptied, joins by a full
+// state transfer from the node the workstations write through, started a second into the run; 6
+// the same from the donor the group chooses (each node's own donor setting).
 void BM_CountersAtOnceCluster(benchmark::State& state)
 {
     const QString dir = clusterDir();
@@ -248,51 +362,107 @@ void BM_CountersAtOnceCluster(benchmark::State& state)
         return;
     }
     QStringList nodos;
-    for (int i = 1; QFileInfo::exists(dir + QStringLiteral("/node%1/mysqld.sock").arg(i)); ++i)
+    for (int i = 1; QFileInfo::exists(dir + QStringLiteral("/node%1/mysqld.sock").arg(i)) || QFileInfo::exists(dir + QStringLiteral("/node%1/ports").arg(i)); ++i)
         nodos << dir + QStringLiteral("/node%1/mysqld.sock").arg(i);
+    // Every node up and in step before each case (an earlier case may have left one stopped).
+    for (int i = 1; i <= int(nodos.size()); ++i) clusterScript({QStringLiteral("node-start"), dir, QString::number(i)});
     std::vector<std::unique_ptr<qv::Connection>> admins;
     std::vector<qv::Connection*> punteros;
-    for (const QString& nodo : nodos) {
+    // An administrator session of node i (opened again after the node restarted).
+    const auto abrirAdmin = [&](int i) {
         qv::ConnectionSettingsType a;
-        a.server = nodo;
+        a.server = nodos.at(i);
         a.database = QStringLiteral("qv_test");
         a.sameNode = true;
         if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
+        admins[size_t(i)]->open(a);
+    };
+    for (int i = 0; i < int(nodos.size()); ++i) {
         admins.push_back(std::make_unique<qv::Connection>());
-        admins.back()->open(a);
+        abrirAdmin(i);
         punteros.push_back(admins.back().get());
     }
-    qv::Connection& admin = *admins.front();
-    // The checks read through node 1 once it has applied the other nodes' last commits.
-    admin.executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
-    if (state.range(1) == 0) {
-        correr(state, "cluster", admin, {nodos.join(QLatin1Char(','))}, punteros, kCaja, nodos);
-    } else if (state.range(1) == 1) {
-        correr(state, "cluster-reparto", admin, nodos, punteros, kCaja, nodos);
+    const int caso = int(state.range(1));
+    if (caso == 0) {
+        punteros.front()->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        correr(state, "cluster", *punteros.front(), {nodos.join(QLatin1Char(','))}, punteros, kCaja, nodos);
+    } else if (caso == 1) {
+        punteros.front()->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        correr(state, "cluster-reparto", *punteros.front(), nodos, punteros, kCaja, nodos);
     } else if (nodos.size() >= 3) {
-        // The node stopped is the last in the order the workstations choose the node they write
-        // through (the writer goes on working); the workstations are given the other two, and the
-        // servers' counts are read on those.
-        QStringList direcciones;
-        for (qv::Connection* a : punteros)
-            direcciones << a->query(QStringLiteral("SELECT @@wsrep_node_incoming_address")).at(0, 0).toString();
-        const int detenido = int(direcciones.indexOf(qv::clusterWriterOrder(direcciones).last()));
-        QStringList dados;
+        const QList<int> orden = ordenDeEscritura(punteros);
+        const int escritor = orden.first(), ultimo = orden.last();
+        // The node a case stops or replaces, and those whose counts are read (the others).
+        const int fuera = caso == 2 || caso >= 5 ? ultimo : escritor;
         std::vector<qv::Connection*> quedan;
+        QStringList dados;
         for (int i = 0; i < int(nodos.size()); ++i)
-            if (i != detenido) {
+            if (i != fuera || caso == 4) {
                 dados << nodos.at(i);
                 quedan.push_back(punteros[size_t(i)]);
             }
-        const QString numero = QString::number(detenido + 1);
-        correr(state, "cluster-nodo-cae", *quedan.front(), dados.mid(0, 2), quedan, kCaja, nodos, [&] {
-            QThread::sleep(1);
+        // The checks read through a node that stays, once it has applied the others' last commits.
+        qv::Connection& lector = *punteros[size_t((fuera + 1) % int(nodos.size()))];
+        lector.executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        const QString numero = QString::number(fuera + 1);
+        if (caso == 2) {
+            correr(state, "cluster-nodo-cae", lector, dados.mid(0, 2), quedan, kCaja, nodos, [&](const std::function<void()>& marcar) {
+                QThread::sleep(1);
+                clusterScript({QStringLiteral("node-stop"), dir, numero});
+                marcar();
+            });
+        } else if (caso == 3) {
+            correr(state, "cluster-escritor-cae", lector, listasRotadas(nodos), quedan, kCaja, nodos,
+                   [&](const std::function<void()>& marcar) {
+                       QThread::sleep(1);
+                       clusterScript({QStringLiteral("node-stop"), dir, numero});
+                       marcar();
+                   },
+                   true);
+        } else if (caso == 4) {
+            // The writing node stopped; each login's workstation tries it (the one given it first
+            // hears it is gone, the others pass it by); it comes back just before the run.
             clusterScript({QStringLiteral("node-stop"), dir, numero});
-        });
-        if (!clusterScript({QStringLiteral("node-start"), dir, numero})) state.SkipWithError("el nodo detenido no volvió");
+            qvtest::SalesLoadSetup s;
+            for (int w = 1; w <= int(state.range(0)); ++w) {
+                qv::Connection c;
+                try {
+                    c.open(qvtest::salesLoadSettings(s, w, listasRotadas(nodos).at((w - 1) % nodos.size())));
+                } catch (const std::exception&) {
+                }
+            }
+            if (!clusterScript({QStringLiteral("node-start"), dir, numero})) state.SkipWithError("el nodo detenido no volvió");
+            abrirAdmin(fuera);
+            correr(state, "cluster-nodo-vuelve", lector, listasRotadas(nodos), quedan, kCaja, nodos, {}, true);
+        } else if (caso >= 5) {
+            // 5: from the node the workstations write through; 6: from the donor the group chooses.
+            QStringList reemplazo{QStringLiteral("node-replace"), dir, numero};
+            if (caso == 5) reemplazo << QString::number(escritor + 1);
+            clusterScript({QStringLiteral("node-stop"), dir, numero});
+            correr(state, caso == 5 ? "cluster-nodo-sst" : "cluster-nodo-sst-elegido", lector, listasRotadas(nodos), quedan,
+                   kCaja, nodos,
+                   [&](const std::function<void()>& marcar) {
+                       QThread::sleep(1);
+                       marcar();
+                       if (!clusterScript(reemplazo)) std::fprintf(stderr, "el nodo reemplazado no se unió\n");
+                   },
+                   true);
+        }
+        // Every node back for the next case.
+        for (int i = 1; i <= int(nodos.size()); ++i) clusterScript({QStringLiteral("node-start"), dir, QString::number(i)});
     }
     imprimirTabla();
 }
-BENCHMARK(BM_CountersAtOnceCluster)->Args({10, 0})->Args({10, 1})->Args({10, 2})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_CountersAtOnceCluster)
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Args({10, 2})
+    ->Args({10, 3})
+    ->Args({10, 4})
+    ->Args({10, 5})
+    ->Args({10, 6})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace

@@ -456,8 +456,10 @@ struct SessionState {
     std::optional<std::vector<SaveKey>> groupSaves;
     bool groupLost = false;
     // On a cluster node: when the session last checked it works through the node the
-    // workstations write through (Connection::followClusterWriter).
+    // workstations write through (Connection::followClusterWriter), and whether it was on it
+    // (else it works through another for now, and checks again soon).
     bool clusterNode = false;
+    bool onClusterWriter = true;
     qint64 writerCheckedMs = 0;
 };
 
@@ -788,9 +790,13 @@ void Connection::fail()
 
 namespace {
 
-// A cluster node that is joining or lost its group answers but must not take work: it reports
-// wsrep_ready OFF. A server that is not a cluster node (wsrep off, or no such variable) is ready.
-bool nodeReady(MYSQL* db)
+// What a server says of its place in its cluster. A node that is joining, or lost its group,
+// answers but must not take work (wsrep_ready OFF); one in the group may still be catching up
+// (Joined) or giving a joining node its state (Donor/Desynced): only a node in step with the
+// others (wsrep_local_state 4, Synced) is chosen to enter by or to write through.
+enum class NodeState { NotCluster, Synced, Donor, NotReady };
+
+NodeState nodeState(MYSQL* db)
 {
     // A node out of its group may refuse even these reads (1047): not ready either.
     bool refused = false;
@@ -807,10 +813,14 @@ bool nodeReady(MYSQL* db)
         return v;
     };
     const std::optional<QByteArray> on = readOne("SELECT @@wsrep_on", 0);
-    if (refused) return false;
-    if (!on || *on == "0") return true;
+    if (refused) return NodeState::NotReady;
+    if (!on || *on == "0") return NodeState::NotCluster;
     const std::optional<QByteArray> ready = readOne("SHOW STATUS LIKE 'wsrep_ready'", 1);
-    return ready && ready->compare("ON", Qt::CaseInsensitive) == 0;
+    if (!ready || ready->compare("ON", Qt::CaseInsensitive) != 0) return NodeState::NotReady;
+    const std::optional<QByteArray> state = readOne("SHOW STATUS LIKE 'wsrep_local_state'", 1);
+    if (state && *state == "4") return NodeState::Synced;
+    if (state && *state == "2") return NodeState::Donor;
+    return NodeState::NotReady;
 }
 
 } // namespace
@@ -901,10 +911,10 @@ QHash<QByteArray, QByteArray> readPairs(MYSQL* db, const char* sql)
     return out;
 }
 
-// Addresses a workstation could not reach as the node its cluster writes through (a node's own
-// client address behind a network the workstation does not see): for a minute a new session works
-// through the node it reached instead of waiting for that connection each time, and an open
-// session never waits for it again (until a new session reaches it).
+// Addresses a working session could not reach as the node its cluster writes through (a node's
+// own client address behind a network the workstation does not see): for a minute a working
+// session does not wait for that connection again. A session being opened always tries the node
+// the workstations write through: a failure a minute ago never sends it to another.
 struct Unreached {
     std::mutex lock;
     QHash<QString, qint64> since; // user@address -> when it failed
@@ -916,12 +926,12 @@ Unreached& unreached()
 }
 const qint64 kUnreachedMs = 60000;
 
-bool recentlyUnreached(const QString& key, bool everFailed)
+bool recentlyUnreached(const QString& key)
 {
     Unreached& u = unreached();
     std::lock_guard<std::mutex> g(u.lock);
     const auto it = u.since.constFind(key);
-    return it != u.since.constEnd() && (everFailed || QDateTime::currentMSecsSinceEpoch() - *it < kUnreachedMs);
+    return it != u.since.constEnd() && QDateTime::currentMSecsSinceEpoch() - *it < kUnreachedMs;
 }
 
 void noteUnreached(const QString& key, bool failed)
@@ -932,45 +942,169 @@ void noteUnreached(const QString& key, bool failed)
     else u.since.remove(key);
 }
 
-// On a cluster node in step: a new session on the node every workstation writes through (see
-// clusterWriterOrder) when db is not that node, or null when it is, when the node is not a
-// cluster node, or when no node before it in that order can be reached and is in step. `open`
-// says whether db is a session being opened (an address that failed a minute ago is tried again)
-// or one working (an address that ever failed is not waited for).
-MYSQL* clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* clusterNode = nullptr)
+// The first column of the first row of a call of the cluster's writer row, its argument bound;
+// none when the call failed (*error: the server's number), as on a database without that row.
+std::optional<QString> callWriterRow(MYSQL* db, const char* sql, const QVariantList& args, int* error = nullptr)
 {
+    MYSQL_STMT* st = nullptr;
+    try {
+        st = prepareStatement(db, QString::fromLatin1(sql));
+        InputBinds in(args);
+        const Recordset rs = runStatement(db, st, in, true, nullptr);
+        mysql_stmt_close(st);
+        return rs.RecordCount() ? rs.at(0, 0).toString().trimmed() : QString();
+    } catch (const DbError& e) {
+        if (st) mysql_stmt_close(st);
+        if (error) *error = e.number();
+        return std::nullopt;
+    }
+}
+
+// What a session reads of its node's cluster: whether it is a node and in its group, the group's
+// client addresses in the workstations' order (clusterWriterOrder), the node's own, and the node
+// the workstations write through (vel_clusterescritor).
+struct ClusterView {
+    bool cluster = false;
+    bool ready = false;
+    bool ownSynced = false;
+    QStringList order;
+    QString own;
+    QString named;
+    bool namedKnown = false; // the database keeps the writer's row
+};
+
+ClusterView readClusterView(MYSQL* db)
+{
+    ClusterView v;
     const QHash<QByteArray, QByteArray> vars =
         readPairs(db, "SHOW VARIABLES WHERE Variable_name IN ('wsrep_on', 'wsrep_node_incoming_address')");
-    const bool cluster = vars.value("wsrep_on").compare("ON", Qt::CaseInsensitive) == 0;
-    if (clusterNode) *clusterNode = cluster;
-    if (!cluster) return nullptr;
-    const QHash<QByteArray, QByteArray> status =
-        readPairs(db, "SHOW STATUS WHERE Variable_name IN ('wsrep_incoming_addresses', 'wsrep_local_index', 'wsrep_ready')");
+    v.cluster = vars.value("wsrep_on").compare("ON", Qt::CaseInsensitive) == 0;
+    if (!v.cluster) return v;
+    const QHash<QByteArray, QByteArray> status = readPairs(
+        db, "SHOW STATUS WHERE Variable_name IN ('wsrep_incoming_addresses', 'wsrep_local_index', 'wsrep_ready', 'wsrep_local_state')");
     // A node out of its group knows only itself: its sessions fail and open again elsewhere.
-    if (status.value("wsrep_ready").compare("ON", Qt::CaseInsensitive) != 0) return nullptr;
+    v.ready = status.value("wsrep_ready").compare("ON", Qt::CaseInsensitive) == 0;
+    if (!v.ready) return v;
+    v.ownSynced = status.value("wsrep_local_state") == "4";
     const QStringList members = QString::fromUtf8(status.value("wsrep_incoming_addresses")).split(QLatin1Char(','));
+    v.order = clusterWriterOrder(members);
     // The node's own address: the one it was given when the members list it, else its place in
     // that list (a node left to find its own, "AUTO", is listed under the address it found).
-    QString own = QString::fromUtf8(vars.value("wsrep_node_incoming_address")).trimmed();
+    v.own = QString::fromUtf8(vars.value("wsrep_node_incoming_address")).trimmed();
     bool indexOk = false;
     const int index = status.value("wsrep_local_index").toInt(&indexOk);
     bool listed = false;
-    for (const QString& m : members) listed = listed || m.trimmed() == own;
-    if (!listed && indexOk && index >= 0 && index < members.size()) own = members.at(index).trimmed();
-    for (const QString& member : clusterWriterOrder(members)) {
-        if (member == own) return nullptr;
-        const std::optional<ServerAddress> at = memberAddress(member);
-        const QString key = QString::fromUtf8(o.user) + QLatin1Char('@') + member;
-        if (!at || recentlyUnreached(key, !open)) continue;
-        std::unique_ptr<DbError> failed;
-        MYSQL* other = connectTo(*at, o, failed);
-        // A node that answers but is not in step (joining, or giving a joining node its state)
-        // is passed by now and asked again next time.
-        noteUnreached(key, !other);
-        if (other && nodeReady(other)) return other;
-        if (other) mysql_close(other);
+    for (const QString& m : members) listed = listed || m.trimmed() == v.own;
+    if (!listed && indexOk && index >= 0 && index < members.size()) v.own = members.at(index).trimmed();
+    // A login calls the procedure; the report account, which calls none, reads the row itself.
+    std::optional<QString> named = callWriterRow(db, "CALL getClusterEscritor()", {});
+    if (!named) named = callWriterRow(db, "SELECT IFNULL(MAX(cesDireccion), '') FROM vel_clusterescritor", {});
+    if (named) {
+        v.namedKnown = true;
+        v.named = *named;
     }
+    return v;
+}
+
+enum class Reach { Reached, NotInStep, Unreachable };
+
+// A session on a member of the group, when it answers and is in step (Synced, or also giving a
+// joining node its state when donorOk); an address a working session failed to reach a minute
+// ago is not waited for again (`open`: the session is being opened, and tries it).
+MYSQL* connectMember(const QString& member, const OpenOptions& o, bool open, bool donorOk, Reach* reach = nullptr)
+{
+    const std::optional<ServerAddress> at = memberAddress(member);
+    const QString key = QString::fromUtf8(o.user) + QLatin1Char('@') + member;
+    if (reach) *reach = Reach::Unreachable;
+    if (!at || (!open && recentlyUnreached(key))) return nullptr;
+    std::unique_ptr<DbError> failed;
+    MYSQL* other = connectTo(*at, o, failed);
+    noteUnreached(key, !other);
+    if (!other) return nullptr;
+    const NodeState state = nodeState(other);
+    if (state == NodeState::Synced || (donorOk && state == NodeState::Donor)) {
+        if (reach) *reach = Reach::Reached;
+        return other;
+    }
+    if (reach) *reach = Reach::NotInStep;
+    mysql_close(other);
     return nullptr;
+}
+
+// Where a session goes: a new session on another node (null: it stays), and whether it is then on
+// the node the workstations write through (otherwise it works through another for now, and checks
+// again soon).
+struct WriterChoice {
+    MYSQL* session = nullptr;
+    bool onWriter = true;
+};
+
+// On a cluster node in step, the node session db is to write through. Every workstation writes
+// through the node vel_clusterescritor names while that node is in the group and answers (also
+// while it gives a joining node its state, which with a state transfer that does not block it
+// costs the workstations nothing, and moving every one of them at once is not possible): a node
+// that comes back into the group takes nobody back, and a new session goes where the working ones
+// are. When that node has left the group or is out of step, or none is named, the first node in
+// clusterWriterOrder in step (Synced) is named in its place, by the first session that finds it
+// so (setClusterEscritor, one compare-and-set on the server), and every other follows the name.
+// A workstation that cannot reach a named node still in the group works meanwhile through the
+// first other one in step, without naming it. `open` says whether db is a session being opened.
+WriterChoice clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* clusterNode = nullptr)
+{
+    const ClusterView v = readClusterView(db);
+    if (clusterNode) *clusterNode = v.cluster;
+    if (!v.cluster || !v.ready) return {};
+    const bool namedListed = v.namedKnown && !v.named.isEmpty() && v.order.contains(v.named);
+    bool nameAnother = !namedListed;
+    if (namedListed) {
+        if (v.named == v.own) return {};
+        Reach reach = Reach::Unreachable;
+        if (MYSQL* w = connectMember(v.named, o, open, true, &reach)) return {w, true};
+        nameAnother = reach == Reach::NotInStep;
+    }
+    // The first node in order in step, past the named one.
+    MYSQL* candidate = nullptr;
+    QString chosen;
+    for (const QString& member : v.order) {
+        if (namedListed && member == v.named) continue;
+        if (member == v.own) {
+            if (!v.ownSynced) continue;
+            chosen = member;
+            break;
+        }
+        if (MYSQL* c = connectMember(member, o, open, false)) {
+            candidate = c;
+            chosen = member;
+            break;
+        }
+    }
+    if (chosen.isEmpty()) return {nullptr, false};
+    if (!nameAnother) return {candidate, false};
+    if (!v.namedKnown) return {candidate, true}; // a database without the writer's row: the order alone
+    // Named on the chosen node itself: the server names only the node it runs on.
+    MYSQL* on = candidate ? candidate : db;
+    std::optional<QString> named;
+    for (int attempt = 0; attempt < 5 && !named; ++attempt) {
+        int error = 0;
+        named = callWriterRow(on, "CALL setClusterEscritor(?)", {v.named}, &error);
+        // Two sessions naming a node at once through two nodes: one loses certification, and reads
+        // the other's name when it tries again.
+        if (!named && error != ER_LOCK_DEADLOCK) break;
+    }
+    const QString now = named.value_or(QString());
+    if (now == chosen) return {candidate, true};
+    // Another session named another node first: every session follows it.
+    if (!now.isEmpty() && now != v.named && v.order.contains(now)) {
+        if (now == v.own) {
+            if (candidate) mysql_close(candidate);
+            return {};
+        }
+        if (MYSQL* w = connectMember(now, o, open, true)) {
+            if (candidate) mysql_close(candidate);
+            return {w, true};
+        }
+    }
+    return {candidate, false};
 }
 
 OpenOptions openOptions(const ConnectionSettingsType& s)
@@ -1047,28 +1181,41 @@ void Connection::open(const ConnectionSettingsType& s)
     // with the others lets the workstation in; the next ones take over when it stops.
     MYSQL* db = nullptr;
     std::unique_ptr<DbError> failed;
+    // A node giving a joining node its state lets the workstation in only when none given is in
+    // step (the others joining or stopped).
+    MYSQL* donor = nullptr;
     for (const ServerAddress& a : servers) {
         db = connectTo(a, o, failed);
         if (!db) continue;
-        if (servers.size() > 1 && !nodeReady(db)) {
+        const NodeState state = servers.size() > 1 ? nodeState(db) : NodeState::NotCluster;
+        if (state == NodeState::Donor || state == NodeState::NotReady) {
             failed = std::make_unique<DbError>(2003, QStringLiteral("El servidor %1 no está sincronizado con los demás.").arg(a.host));
-            mysql_close(db);
+            if (state == NodeState::Donor && !donor) donor = db;
+            else mysql_close(db);
             db = nullptr;
             continue;
         }
         failed.reset();
         break;
     }
+    if (!db && donor) {
+        db = donor;
+        donor = nullptr;
+        failed.reset();
+    }
+    if (donor) mysql_close(donor);
     if (failed) throw DbError(*failed);
     // On a cluster every workstation then writes through one node, whichever node it was given
     // or reached first: saves of the same numbering, stock or cash rows on two nodes collide at
     // certification, and a replicated write waiting for a row a node's own commit holds can stall
     // every node until the lock wait times out.
     bool clusterNode = false;
+    WriterChoice choice;
     if (!s.sameNode) {
-        if (MYSQL* writer = clusterWriterFor(db, o, true, &clusterNode)) {
+        choice = clusterWriterFor(db, o, true, &clusterNode);
+        if (choice.session) {
             mysql_close(db);
-            db = writer;
+            db = choice.session;
         }
     }
     m_db = db;
@@ -1076,26 +1223,73 @@ void Connection::open(const ConnectionSettingsType& s)
     st.settings = keep;
     st.opened = true;
     st.clusterNode = clusterNode;
+    st.onClusterWriter = choice.onWriter;
     st.writerCheckedMs = QDateTime::currentMSecsSinceEpoch();
     for (const QString& sql : QStringList(st.setup)) executeStatement(sql);
 }
+
+namespace {
+
+// Session state a later call relies on, carried to the new session when a working session moves
+// to another node: the key of the report rows the session prepared (fnRptClaveConexion), which
+// the report's next call reads back. (The numbering's node name, @qvNumeracionNodo, is the node's
+// own and is read again there.)
+const char* const kCarriedVariables[] = {"qvRptClaveConexion"};
+
+// How often a session that works through another node than the one the workstations write
+// through (that node unreachable from here a moment) checks again.
+constexpr qint64 kAwayCheckMs = 2000;
+
+} // namespace
 
 void Connection::followClusterWriter()
 {
     SessionState& st = m_cache->state;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    // A node that comes back into the group before the one the workstations moved to takes them
-    // back within this time, each at a moment none of its transactions is open.
-    const qint64 every = qint64(std::max(1, connectionTimeouts().writerCheckSeconds)) * 1000;
+    // A session on the writing node checks that the workstations still write through it; one
+    // working elsewhere for now checks often, so that it joins them soon. Each at a moment none of
+    // its transactions is open.
+    const qint64 every = st.onClusterWriter ? qint64(std::max(1, connectionTimeouts().writerCheckSeconds)) * 1000 : kAwayCheckMs;
     if (!m_db || st.lost || now - st.writerCheckedMs < every || inTransaction(m_db)) return;
     st.writerCheckedMs = now;
-    MYSQL* writer = clusterWriterFor(m_db, openOptions(st.settings), false);
-    if (!writer) return;
-    // The new session takes this one's place: its statements are prepared again there, and it
-    // runs the same set-up.
+    const WriterChoice choice = clusterWriterFor(m_db, openOptions(st.settings), false);
+    st.onClusterWriter = choice.onWriter;
+    if (!choice.session) return;
+    MYSQL* writer = choice.session;
+    QList<QPair<QByteArray, QByteArray>> carried;
+    for (const char* name : kCarriedVariables) {
+        const QByteArray sql = QByteArrayLiteral("SELECT @") + name;
+        if (mysql_real_query(m_db, sql.constData(), static_cast<unsigned long>(sql.size())) != 0) continue;
+        if (MYSQL_RES* res = mysql_store_result(m_db)) {
+            if (MYSQL_ROW row = mysql_fetch_row(res); row && row[0]) carried << qMakePair(QByteArray(name), QByteArray(row[0]));
+            mysql_free_result(res);
+        }
+    }
+    // The new session takes this one's place: its statements are prepared again there, it holds
+    // the state carried, and it runs the same set-up.
     m_cache->clear();
     mysql_close(m_db);
     m_db = writer;
+    for (const auto& [name, value] : carried) {
+        MYSQL_STMT* set = nullptr;
+        try {
+            set = prepareStatement(m_db, QStringLiteral("SET @%1 = ?").arg(QString::fromLatin1(name)));
+            InputBinds in({QString::fromUtf8(value)});
+            runStatement(m_db, set, in, false, nullptr);
+            mysql_stmt_close(set);
+        } catch (const DbError& e) {
+            if (set) mysql_stmt_close(set);
+            raiseError(*this, m_db, st, [this] { m_cache->clear(); }, e);
+        }
+    }
+    // What the session stored through the other node (the report rows of that key) is read here
+    // only once this node holds it: one read that waits for the node to apply what the group
+    // committed before it.
+    if (!carried.isEmpty()) {
+        executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        executeStatement(QStringLiteral("SELECT 1"));
+        executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = DEFAULT"));
+    }
     for (const QString& sql : QStringList(st.setup)) executeStatement(sql);
 }
 

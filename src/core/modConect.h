@@ -37,8 +37,9 @@ QList<ServerAddress> parseServerList(const QString& servers, const QString& defa
 // The order in which a cluster's workstations choose the node they write through, from the client
 // addresses of the nodes in the group (wsrep_incoming_addresses: "host:port", comma separated):
 // IPv4 addresses first, lowest first, then IPv6, then host names, then ports; entries without a usable
-// address left out. Every workstation reads the same members, so all choose the same node: the
-// first of them that answers and is in step.
+// address left out. The first of them in step (Synced) is named the writing node in the database
+// (vel_clusterescritor) when none is, or when the one named has left the group or is out of step;
+// every workstation writes through the node named.
 QStringList clusterWriterOrder(const QStringList& incomingAddresses);
 
 // Parameter codes of CallProcedureCommand and Command.
@@ -89,8 +90,10 @@ public:
     st_mysql* handle() const { return m_db; }
 
     // On a cluster, a session no transaction holds moves to the node the workstations write
-    // through when it is no longer on it (that node came back into the group after the session
-    // moved away); checked at most every 30 s, before a call. Elsewhere nothing happens.
+    // through when it is not on it (the others named another node when that one left the group,
+    // or this workstation could not reach it a moment); checked before a call, at most every 30 s
+    // on that node and every 2 s elsewhere. The new session holds the old one's report key
+    // (fnRptClaveConexion) and the rows stored under it. Elsewhere nothing happens.
     void followClusterWriter();
 
 private:

@@ -3,7 +3,9 @@
 // numbers with none twice and none lost (writing through one node, or, where a workstation keeps to
 // its own node, the data layer running again the saves that lost certification); a node stopped in
 // the middle leaves the others working and catches up; a node cut off from its group sends its
-// workstations on to the next node in step.
+// workstations on to the next node in step, and takes none back when it returns; a node out of
+// step is not chosen; a session that moves keeps its report; a node joining by a full state
+// transfer does not stop its donor.
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/Error.h"
@@ -182,6 +184,43 @@ long long certFailures()
     return n;
 }
 
+// The node named for the workstations to write through (its client address), read on node 1
+// once it holds every write of the group.
+QString escritorNombrado()
+{
+    auto c = adminOn(nodeSocket(1));
+    c->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    return scalarOn(*c, QStringLiteral("SELECT IFNULL(MAX(cesDireccion), '') FROM vel_clusterescritor")).toString();
+}
+
+QString direccionDe(int node) { return scalarOnNode(node, QStringLiteral("SELECT @@wsrep_node_incoming_address")).toString(); }
+
+// No node named (or node `node` named), on every node before a workstation reads it.
+void olvidarEscritor(int node = 0)
+{
+    auto n1 = adminOn(nodeSocket(1));
+    n1->executeStatement(QStringLiteral("DELETE FROM vel_clusterescritor"));
+    if (node) n1->query(QStringLiteral("INSERT INTO vel_clusterescritor VALUES (1, ?, NOW())"), {direccionDe(node)});
+    for (int i = 2; i <= 3; ++i) {
+        auto c = adminOn(nodeSocket(i));
+        c->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        scalarOn(*c, QStringLiteral("SELECT COUNT(*) FROM vel_clusterescritor"));
+    }
+}
+
+QString estadoDe(int node, const char* variable)
+{
+    return scalarOnNode(node, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = '%1'")
+                                  .arg(QLatin1String(variable)))
+        .toString();
+}
+
+bool esperarEstado(int node, const char* variable, const QString& valor)
+{
+    for (int i = 0; i < 600 && estadoDe(node, variable).compare(valor, Qt::CaseInsensitive) != 0; ++i) QThread::msleep(100);
+    return estadoDe(node, variable).compare(valor, Qt::CaseInsensitive) == 0;
+}
+
 bool runCluster(const QStringList& args)
 {
     QProcess p;
@@ -197,6 +236,9 @@ protected:
         prepararDatosEnElCluster();
         factura = qvtest::salesLoadInvoice(loadSetup(), nodeSocket(1));
     }
+    // Each test starts with no node named for the workstations to write through: the first
+    // session names the first node in address order.
+    void SetUp() override { olvidarEscritor(); }
     static qvtest::SalesLoadInvoice factura;
 };
 qvtest::SalesLoadInvoice Galera::factura;
@@ -321,11 +363,10 @@ TEST_F(Galera, UnNodoDetenidoNoFrenaALosOtrosYAlVolverSePoneAlDia)
               3);
 }
 
-// A proposal is written by the node its workstation works on, and only that node removes it: a
-// lapsed proposal of node 1 whose number another invoice used is passed by on node 2 (which
-// proposes its own number, written as node 2's) and removed by node 1 when it next proposes. So
-// two nodes never change the same proposal row, and proposing never collides at certification.
-TEST_F(Galera, CadaNodoQuitaSoloSusPropuestas)
+// A lapsed proposal is removed by the numbering on whichever node it runs, whichever node wrote
+// it: a proposal node 1 wrote, lapsed, whose number another invoice used, is removed when node 2
+// proposes (as when the workstations moved from node 1 to node 2), and node 2 proposes the next.
+TEST_F(Galera, LaNumeracionQuitaLasPropuestasVencidasDeOtroNodo)
 {
     prepararDatosEnElCluster();
     auto p1 = workstationOn(nodeSocket(1), true);
@@ -360,14 +401,9 @@ TEST_F(Galera, CadaNodoQuitaSoloSusPropuestas)
     EXPECT_EQ(proponer(*p2, c), 2);
     TestDb::admin().executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     EXPECT_EQ(fila(TestDb::admin(), c), QStringLiteral("node2 2"));
-    EXPECT_EQ(fila(TestDb::admin(), a), QStringLiteral("node1 1")) << "el nodo 2 quitó una propuesta del nodo 1";
-
-    const int d = guardar(*p1);
-    EXPECT_EQ(proponer(*p1, d), 3);  // the 2 is node 2's, still held
-    EXPECT_EQ(fila(TestDb::admin(), a), QString());
+    EXPECT_EQ(fila(TestDb::admin(), a), QString()) << "la propuesta vencida del nodo 1 quedó";
     EXPECT_EQ(numerar(*p2, c, 2), 1);
-    EXPECT_EQ(numerar(*p1, d, 3), 1);
-    expectConsecutive(TestDb::admin(), 3);
+    expectConsecutive(TestDb::admin(), 2);
 }
 
 // A call that lost a conflict with its transaction still open on the session (a node aborts a
@@ -569,22 +605,123 @@ TEST_F(Galera, UnNodoFueraDeSuGrupoPasaElPuestoAlSiguiente)
     n1->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(*n1, 2);
 
-    // Back in its group, the node takes the working session back at its next check, between two
-    // of its calls; a session with a transaction open stays until it ends.
-    puesto->executeStatement(QStringLiteral("START TRANSACTION"));
+    // Back in its group, the node takes nobody back: the working session stays where the
+    // workstations moved at its next check, and a new session given only that node goes there too.
+    EXPECT_EQ(escritorNombrado(), direccionDe(orden.at(1)));
     const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
     qv::ConnectionTimeouts seguido = normales;
     seguido.writerCheckSeconds = 1;
     qv::setConnectionTimeouts(seguido);
     QThread::msleep(1200);
-    const QString enTransaccion = nodo(*puesto);
-    puesto->executeStatement(QStringLiteral("COMMIT"));
     const QString despues = nodo(*puesto);
     qv::setConnectionTimeouts(normales);
-    EXPECT_EQ(enTransaccion, nodeName(orden.at(1)));
-    EXPECT_EQ(despues, nodeName(orden.first()));
+    EXPECT_EQ(despues, nodeName(orden.at(1)));
+    EXPECT_EQ(nodo(*workstationOn(nodeSocket(orden.first()))), nodeName(orden.at(1)));
     EXPECT_GT(qvtest::saveAndNumber(*puesto, factura, QStringLiteral("aislado"), kPuntoVenta), 0);
     expectConsecutive(*n1, 3);
+}
+
+// A node that is not in step with the others (here desynchronised, as a node giving a joining node
+// its state is) is passed by when the workstations' node is chosen; once chosen, a node stays the
+// workstations' while it gives its state, and a node back in step takes nobody back.
+TEST_F(Galera, UnNodoQueNoEstaAlDiaNoSeEligeParaEscribir)
+{
+    const QList<int> orden = nodesInAddressOrder();
+    const auto nodo = [](qv::Connection& c) { return scalarOn(c, QStringLiteral("SELECT @@wsrep_node_name")).toString(); };
+    const auto desync = [&](int n, bool on) {
+        adminOn(nodeSocket(n), QString())->executeStatement(QStringLiteral("SET GLOBAL wsrep_desync = %1").arg(on ? 1 : 0));
+        return esperarEstado(n, "WSREP_LOCAL_STATE", on ? QStringLiteral("2") : QStringLiteral("4"));
+    };
+    ASSERT_TRUE(desync(orden.first(), true));
+    const QString elegido = nodo(*workstationOn(nodeSocket(orden.first())));
+    const QString entrando =
+        nodo(*workstationOn(nodeSocket(orden.first()) + QLatin1Char(',') + nodeSocket(orden.last()), true));
+    ASSERT_TRUE(desync(orden.first(), false));
+    EXPECT_EQ(elegido, nodeName(orden.at(1)));
+    EXPECT_EQ(entrando, nodeName(orden.last())) << "se entró por un nodo que no estaba al día";
+    EXPECT_EQ(escritorNombrado(), direccionDe(orden.at(1)));
+    EXPECT_EQ(nodo(*workstationOn(nodeSocket(orden.first()))), nodeName(orden.at(1)));
+
+    auto puesto = workstationOn(nodeSocket(orden.last()));
+    ASSERT_TRUE(desync(orden.at(1), true));
+    const QString nuevo = nodo(*workstationOn(nodeSocket(orden.first())));
+    const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
+    qv::ConnectionTimeouts seguido = normales;
+    seguido.writerCheckSeconds = 1;
+    qv::setConnectionTimeouts(seguido);
+    QThread::msleep(1200);
+    const QString trabajando = nodo(*puesto);
+    qv::setConnectionTimeouts(normales);
+    ASSERT_TRUE(desync(orden.at(1), false));
+    EXPECT_EQ(nuevo, nodeName(orden.at(1)));
+    EXPECT_EQ(trabajando, nodeName(orden.at(1)));
+}
+
+// A session moved to the node the workstations write through between two calls of a report keeps
+// what the first call prepared: the report's key goes with it, and the new node holds the rows.
+TEST_F(Galera, UnPuestoQueCambiaDeNodoConservaLoPreparadoDelInforme)
+{
+    prepararDatosEnElCluster();
+    const QList<int> orden = nodesInAddressOrder();
+    const auto nodo = [](qv::Connection& c) { return scalarOn(c, QStringLiteral("SELECT @@wsrep_node_name")).toString(); };
+    auto puesto = workstationOn(nodeSocket(orden.first()));
+    ASSERT_EQ(nodo(*puesto), nodeName(orden.first()));
+    ASSERT_GT(qvtest::saveAndNumber(*puesto, factura, QStringLiteral("informe"), kPuntoVenta), 0);
+    puesto->callExecute(QStringLiteral("RptCuentaCorrienteCliente"), {qvtest::SalesLoadInvoice::kCliente});
+    const QString clave = scalarOn(*puesto, QStringLiteral("SELECT @qvRptClaveConexion")).toString();
+    ASSERT_EQ(clave.size(), 36);
+    const QString otro = direccionDe(orden.at(1));
+    adminOn(nodeSocket(orden.first()))->query(QStringLiteral("UPDATE vel_clusterescritor SET cesDireccion = ?"), {otro});
+    const qv::ConnectionTimeouts normales = qv::connectionTimeouts();
+    qv::ConnectionTimeouts seguido = normales;
+    seguido.writerCheckSeconds = 1;
+    qv::setConnectionTimeouts(seguido);
+    QThread::msleep(1200);
+    qv::Recordset informe = puesto->callRecordset(QStringLiteral("getRptCuentaCorrienteCliente"), {qvtest::SalesLoadInvoice::kCliente});
+    qv::setConnectionTimeouts(normales);
+    EXPECT_EQ(nodo(*puesto), nodeName(orden.at(1)));
+    EXPECT_EQ(scalarOn(*puesto, QStringLiteral("SELECT @qvRptClaveConexion")).toString(), clave);
+    EXPECT_GT(informe.RecordCount(), 0) << "el informe preparado se perdió al cambiar de nodo";
+}
+
+// A node that lost its data joins by a full state transfer while a workstation saves through the
+// node every workstation writes through, chosen as its donor: that node goes on saving while it
+// gives its state (a transfer that blocked the donor would hold every save until it ended), and
+// the joined node holds every invoice.
+TEST_F(Galera, UnNodoQueSeUnePorTransferenciaCompletaNoDetieneAlDonante)
+{
+    prepararDatosEnElCluster();
+    const QList<int> orden = nodesInAddressOrder();
+    const int nuevo = orden.last() != 1 ? orden.last() : orden.at(1);
+    ASSERT_NE(orden.first(), nuevo);
+    ASSERT_TRUE(runCluster({QStringLiteral("node-stop"), clusterDir(), QString::number(nuevo)}));
+    std::atomic<bool> uniendo{true};
+    std::atomic<int> durante{0}, guardadas{0};
+    QString error;
+    std::thread puesto([&] {
+        try {
+            auto c = workstationOn(nodeSocket(orden.first()));
+            while (uniendo || guardadas < 20) {
+                qvtest::saveAndNumber(*c, factura, QStringLiteral("sst"), kPuntoVenta);
+                ++guardadas;
+                // Saved while the writing node was giving its state (Donor/Desynced).
+                if (uniendo && estadoDe(orden.first(), "WSREP_LOCAL_STATE") == QLatin1String("2")) ++durante;
+            }
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+            uniendo = false;
+        }
+    });
+    const bool unido =
+        runCluster({QStringLiteral("node-replace"), clusterDir(), QString::number(nuevo), QString::number(orden.first())});
+    uniendo = false;
+    puesto.join();
+    ASSERT_TRUE(unido) << "el nodo no se unió";
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_GE(durante.load(), 5) << "el donante apenas guardó mientras daba su estado";
+    auto n = adminOn(nodeSocket(nuevo));
+    n->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    expectConsecutive(*n, guardadas.load());
 }
 
 // Workstations given different nodes, one each (as a load balancer shares them out), and one given

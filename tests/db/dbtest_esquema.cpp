@@ -326,6 +326,7 @@ QStringList rutinasSinControl(const QString& base)
         QStringLiteral("audaddlog"),                  // appends to the audit log under the caller's own login
         QStringLiteral("setusuarioskin"),             // the caller's own user row only
         QStringLiteral("updatecajabancosaldoscaja"),  // recomputes a box's stored balances from its movements
+        QStringLiteral("setclusterescritor"),         // names the caller's own node, in step, the cluster's writing node
     };
     QStringList sinControl;
     for (auto it = rutinas.cbegin(); it != rutinas.cend(); ++it) {

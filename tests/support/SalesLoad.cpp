@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -143,12 +144,24 @@ SalesLoadInvoice salesLoadInvoice(const SalesLoadSetup& s, const QString& server
     return r;
 }
 
-int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& nota, int puntoVenta, int caja)
+int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& nota, int puntoVenta, int caja,
+                  int* lostPressedAgain)
 {
+    // As the clerk does after the lost-connection message: the same button pressed again.
+    const auto pressing = [lostPressedAgain](const std::function<qv::Recordset()>& call) {
+        for (int veces = 0;; ++veces) {
+            try {
+                return call();
+            } catch (const qv::Error& e) {
+                if (!lostPressedAgain || veces >= 5 || !qv::isConnectionLost(e.number())) throw;
+                ++*lostPressedAgain;
+            }
+        }
+    };
     const QString monto = QString::number(f.total, 'f', 2);
     const QString efectivo = caja ? QStringLiteral("<ROOT><File  cboTipoCobId=\"1\" Monto=\"%1\"/></ROOT>").arg(monto)
                                   : QStringLiteral("<ROOT></ROOT>");
-    qv::Recordset rs = c.callRecordset(QStringLiteral("addVentaFacturaVenta"), f.argumentos(nota));
+    qv::Recordset rs = pressing([&] { return c.callRecordset(QStringLiteral("addVentaFacturaVenta"), f.argumentos(nota)); });
     const int id = rs.RecordCount() ? rs.at(0, 0).toInt() : 0;
     if (id <= 0) throw qv::Error(id, QStringLiteral("addVentaFacturaVenta respondió %1").arg(id));
     // As the clerk does on the issuing dialog: a number another workstation took is replaced by the
@@ -159,16 +172,16 @@ int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& n
     for (int sinAvance = 0, veces = 0;; ++veces) {
         for (int m = g_maxRepropuestas.load(); veces > m && !g_maxRepropuestas.compare_exchange_weak(m, veces);) {
         }
-        const double nro = c.callRecordset(QStringLiteral("getVentasNroFactura"), {id, 1, QStringLiteral("FV"), puntoVenta})
-                               .at(0, 0)
-                               .toDouble();
+        const double nro = pressing([&] {
+                               return c.callRecordset(QStringLiteral("getVentasNroFactura"), {id, 1, QStringLiteral("FV"), puntoVenta});
+                           }).at(0, 0).toDouble();
         sinAvance = nro > anterior ? 0 : sinAvance + 1;
         anterior = nro;
-        const int r = c.callRecordset(QStringLiteral("setVentasNroFactura"),
-                                      {id, nro, QStringLiteral("FV"), puntoVenta, caja ? 1 : 0, caja, efectivo,
-                                       caja ? monto : QStringLiteral("0"), QStringLiteral("0")})
-                          .at(0, 0)
-                          .toInt();
+        const int r = pressing([&] {
+                          return c.callRecordset(QStringLiteral("setVentasNroFactura"),
+                                                 {id, nro, QStringLiteral("FV"), puntoVenta, caja ? 1 : 0, caja, efectivo,
+                                                  caja ? monto : QStringLiteral("0"), QStringLiteral("0")});
+                      }).at(0, 0).toInt();
         if (caja ? r > 1 : r == 1) return id;
         if (r == -16) ++g_repropuestas;
         if (r != -16 || sinAvance > 100) throw qv::Error(r, QStringLiteral("setVentasNroFactura respondió %1").arg(r));
@@ -215,6 +228,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
         hilos.emplace_back([&, w] {
             std::vector<double> mine;
             QStringList errores;
+            int perdidas = 0;
             try {
                 const QString server = servers[(w - 1) % servers.size()];
                 const int colon = server.lastIndexOf(QLatin1Char(':'));
@@ -227,7 +241,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
                     QElapsedTimer t;
                     t.start();
                     try {
-                        saveAndNumber(c, f, nota, s.puntoVenta, s.cajaCobro);
+                        saveAndNumber(c, f, nota, s.puntoVenta, s.cajaCobro, s.pressAgainWhenLost ? &perdidas : nullptr);
                         mine.push_back(double(t.nsecsElapsed()) / 1e6);
                     } catch (const qv::Error& e) {
                         errores << e.text();
@@ -239,6 +253,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
             std::lock_guard<std::mutex> g(m);
             lat.insert(lat.end(), mine.begin(), mine.end());
             out.errors << errores;
+            out.lostShown += perdidas;
         });
     }
     for (std::thread& h : hilos) h.join();

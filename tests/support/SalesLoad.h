@@ -26,6 +26,9 @@ struct SalesLoadSetup {
     // With a cash box, each invoice is also collected whole in cash into it as it is numbered, as
     // the issuing dialog does; every login may use the box.
     int cajaCobro = 0;
+    // A step of a save that heard the connection was lost is pressed again, as the clerk does
+    // after the message (counted as shown); otherwise it counts as an error and is left.
+    bool pressAgainWhenLost = false;
 };
 
 // The invoice texts and totals, written by the invoice document itself (one line per product,
@@ -51,8 +54,10 @@ void fillSalesLoadDocument(qv::clsAppVentasFactura& f, const SalesLoadSetup& s);
 
 // Saves and numbers one invoice on c (with a box, collected in cash into it with its number);
 // answers the invoice id (> 0), or throws qv::Error with what failed. A number another
-// workstation took in between (-16) is proposed again.
-int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& nota, int puntoVenta, int caja = 0);
+// workstation took in between (-16) is proposed again. With lostPressedAgain, a step whose
+// connection was lost is pressed again, as the clerk does after the message (counted there).
+int saveAndNumber(qv::Connection& c, const SalesLoadInvoice& f, const QString& nota, int puntoVenta, int caja = 0,
+                  int* lostPressedAgain = nullptr);
 
 struct SalesLoadResult {
     int workstations = 0;
@@ -64,6 +69,7 @@ struct SalesLoadResult {
     long long reproposals = 0;    // numbers proposed again because another workstation stored one first
     int maxReproposals = 0;       // the most one invoice needed
     QStringList errors;           // what reached a workstation as an error
+    int lostShown = 0;            // lost-connection messages heard and pressed again (pressAgainWhenLost)
     // What the servers counted meanwhile (summed over the servers given): deadlocks, and on a
     // cluster the commits that lost certification and the local transactions aborted for a
     // replicated one.

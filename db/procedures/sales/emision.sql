@@ -120,10 +120,10 @@ END$$
 -- next (pSiguiente) that no other document holds. Workstations asking at once are proposed
 -- numbers of their own, in the order they asked.
 -- Only the document's own row is written, and lapsed rows are removed one by one by their key,
--- only by the node that wrote them: two workstations never write the same row, so proposals never
--- wait for each other nor for a save, never deadlock, and on a cluster never collide at
--- certification. Two documents that chose the same number at once both see it once written: the
--- later one moves on.
+-- by whichever node the numbering runs on (the one the workstations write through), whichever
+-- node wrote them: proposals never wait for each other nor for a save and never deadlock, and rows
+-- a node left before the workstations moved away from it do not stay. Two documents that chose the
+-- same number at once both see it once written: the later one moves on.
 CREATE OR REPLACE PROCEDURE setEmisionPropuesta(IN pDoc VARCHAR(4) CHARACTER SET ascii COLLATE ascii_bin, IN pPtoVta INT, IN pTipo INT, IN pId INT,
                                                 IN pSiguiente BIGINT, OUT pNro BIGINT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from getVentasNroFactura
@@ -162,8 +162,8 @@ BEGIN
   WHILE vIntentos < 20 DO
     SET vIntentos = vIntentos + 1, vNro = NULL, vVueltas = 0;
     -- A lapsed proposal below the series' next that may still be proposed, lowest first; lapsed
-    -- rows met on the way that may not (used, or passed by a typed number) are removed, each by
-    -- the node that wrote it.
+    -- rows met on the way that may not (used, or passed by a typed number) are removed, whichever
+    -- node wrote them (a removal that loses certification to another node's is passed by).
     SET vDesde = 0;
     busca: WHILE vVueltas < 100 DO
       SET vVueltas = vVueltas + 1, vDesde2 = NULL;
@@ -185,13 +185,13 @@ BEGIN
           SET vVueltas = vVueltas + 1, vDocL2 = NULL;
           SELECT MIN(nprDocumentoId) INTO vDocL2 FROM vel_numeracionpropuesta
            WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
-             AND nprNumero = vDesde AND nprVence < NOW() AND nprNodo = vNodo AND nprDocumentoId > vDocL
+             AND nprNumero = vDesde AND nprVence < NOW() AND nprDocumentoId > vDocL
              AND nprDocumentoId <> pId;
           IF vDocL2 IS NULL THEN LEAVE borra; END IF;
           SET vDocL = vDocL2;
           DELETE FROM vel_numeracionpropuesta
            WHERE tdoTipoDocumentoId = pDoc AND pvtPuntoVentaId = pPtoVta AND tpfTipoFacturaId = pTipo
-             AND nprDocumentoId = vDocL AND nprNumero = vDesde AND nprVence < NOW() AND nprNodo = vNodo;
+             AND nprDocumentoId = vDocL AND nprNumero = vDesde AND nprVence < NOW();
         END WHILE;
       END IF;
     END WHILE;

@@ -73,9 +73,9 @@ BEGIN
   UPDATE vel_chequeras SET chaUltimoNro = pNumero WHERE chaChequeraId = pChequeraId;
 END$$
 
--- The name of the cluster node this session works on ('' on a single server): the node that wrote
--- a proposal row is the only one that removes it, so nodes never change each other's rows. Read
--- once a session (a session never changes server).
+-- The name of the cluster node this session works on ('' on a single server), recorded with each
+-- proposal row it writes. Read once a server session (a workstation that moves to another node
+-- opens a new one there, which reads it again).
 CREATE OR REPLACE FUNCTION fnNumeracionNodo()
   RETURNS VARCHAR(64) CHARACTER SET ascii COLLATE ascii_bin
   READS SQL DATA
