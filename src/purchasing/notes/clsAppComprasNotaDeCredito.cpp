@@ -485,6 +485,9 @@ QString clsAppComprasNotaDeCredito::mensajeError(int codigo)
     case -5: return QStringLiteral("Ya existe una nota de crédito de este proveedor con ese número");
     case -6: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de crédito");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
+    case -35: return QStringLiteral("No se puede guardar la nota de crédito: un renglón es negativo, su importe no es su cantidad "
+                                    "por su precio con descuentos, o un descuento es del 100 % o más.");
+    case -36: return QStringLiteral("No se puede guardar la nota de crédito: el subtotal no es la suma de los renglones.");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de crédito: ") + QString::number(codigo) : QString();
     }
 }
