@@ -336,8 +336,9 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   -- The documents' rule (shared/importes.sql): each line's amount is its quantity times its net
-  -- price, no discount of 100 % or more (-35); the header just written states the lines' sum less
-  -- its bonus as its subtotal, and that less its discounts as its total (-36).
+  -- price, no discount of 100 % or more (-35); the header just written states the lines' sum as
+  -- its subtotal, less its bonus as the entry window sends it or before it (the bonus is stored
+  -- beside it and taken off the tax bases), and that less its discounts as its total (-36).
   IF EXISTS (SELECT 1 FROM tmpCompraLineas
               WHERE NOT fnRenglonCuadra(clCantidad, clPrecio, 0, 0, NULL, clSubTotal, 0)
                  OR GREATEST(clDto1, clDto2, clDto3, clDto4, clDto5) >= 100) THEN
@@ -346,7 +347,8 @@ proc: BEGIN
   END IF;
   IF EXISTS (SELECT 1 FROM vel_ordencompra o
               WHERE o.odcOrdenCompraId = pOrdenId
-                AND (NOT fnImporteCuadra(o.odcSubTotal, (SELECT SUM(clSubTotal) FROM tmpCompraLineas) * (100 - o.odcBonif) / 100)
+                AND ((NOT fnImporteCuadra(o.odcSubTotal, (SELECT SUM(clSubTotal) FROM tmpCompraLineas) * (100 - o.odcBonif) / 100)
+                      AND NOT fnImporteCuadra(o.odcSubTotal, (SELECT SUM(clSubTotal) FROM tmpCompraLineas)))
                      OR NOT fnImporteCuadra(o.odcTotal, o.odcSubTotal - o.odcDtoProveedor - o.odcDtoGeneral)
                      OR LEAST(o.odcDtoProveedor, o.odcDtoGeneral) < 0)) THEN
     SET pResultado = -36;
