@@ -514,8 +514,8 @@ END$$
 -- add up (the amount not the sum of the lines, the taxed and untaxed amounts not the lines and
 -- fixed charges, the VAT not the sum of its rows, the total not the amounts plus the VAT and the
 -- perception, or instalments that do not add up to the total). A letter that adds the taxes to
--- the unit price (B) rounds that price once: its amount may differ from the quantity times the
--- net price by half a cent a unit.
+-- the unit price (B, and X at the price with taxes) states its amount with them as the quantity
+-- times that price; every rounding of a unit price may leave half a cent a unit.
 CREATE OR REPLACE PROCEDURE setVentaFacturaControlar(IN pMonto DECIMAL(19,4), IN pExento DECIMAL(19,4),
     IN pImpuesto DECIMAL(19,4), IN pSubTotal DECIMAL(19,4), IN pPercep DECIMAL(19,4), IN pTotal DECIMAL(19,4),
     IN pSoloRenglones TINYINT, OUT pCodigo INT)
@@ -527,10 +527,14 @@ BEGIN
   -- Every line, the goods list of a stockpile sale included (pSoloRenglones: a stockpile sold
   -- without invoice states only its total).
   IF EXISTS (SELECT 1 FROM tmpFacLinea
-              WHERE (NOT fnRenglonCuadra(1, flPrecio, flDto, flBon, flPrecioSinIva, flPrecioSinIva, 0)
-                     OR NOT (fnRenglonCuadra(flCantidad, flPrecioSinIva, 0, 0, NULL, flSubTotal, 0)
-                             OR ABS(flSubTotal - flCantidad * flPrecioSinIva) <= 0.01 + ABS(flCantidad) * 0.005)
-                     OR flTotal < flSubTotal - 0.01 OR flPrecioDtoBonIva < 0 OR flPrecioUIva < 0)) THEN
+              WHERE NOT fnRenglonCuadra(1, flPrecio, flDto, flBon, flPrecioSinIva, flPrecioSinIva, 0)
+                 OR LEAST(flCantidad, flSubTotal, flTotal, flPrecioDtoBonIva, flPrecioUIva) < 0
+                 OR flTotal < flSubTotal - 0.01
+                 -- The amount is the quantity times the net price (A, C, E, M), or the amount with
+                 -- its taxes the quantity times the unit price that carries them (B, X).
+                 OR NOT (ABS(flSubTotal - flCantidad * flPrecioSinIva) <= 0.01 + flCantidad * 0.005
+                         OR ABS(flTotal - flCantidad * flPrecioUIva) <= 0.01 + flCantidad * 0.005
+                         OR ABS(flTotal - flCantidad * flPrecioDtoBonIva) <= 0.01 + flCantidad * 0.005)) THEN
     SET pCodigo = -35;
   ELSEIF NOT IFNULL(pSoloRenglones, 0) THEN
     SELECT IFNULL(SUM(flSubTotal), 0) INTO vLineas FROM tmpFacLinea WHERE flAcopio = 0;

@@ -56,8 +56,10 @@ END$$
 
 -- The documents' rule (shared/importes.sql) over a job read by setTableroRenglonesLeer: pCodigo
 -- 0, -35 a material line that does not add up (fnRenglonConIvaCuadra), -36 a header that does not:
--- the net the lines' sum, the other costs theirs, the VAT the lines' VAT less the bonus, the
--- total the net less the bonus plus that VAT (the window keeps its sums rounded at each line).
+-- the net the lines' sum, the other costs theirs, the VAT the lines' VAT and the total the net plus
+-- that VAT, both less the bonus as the entry window states them or both before it (the bonus is
+-- stored beside them and the confirmation takes it off the lines); the window keeps its sums
+-- rounded at each line.
 CREATE OR REPLACE PROCEDURE setTableroControlar(IN pSinIva DECIMAL(19,4), IN pBonif DECIMAL(19,4), IN pManoObra DECIMAL(19,4),
     IN pIva DECIMAL(19,4), IN pTotal DECIMAL(19,4), OUT pCodigo INT)
   READS SQL DATA SQL SECURITY INVOKER
@@ -75,8 +77,9 @@ BEGIN
     IF LEAST(IFNULL(pSinIva, 0), IFNULL(pIva, 0), IFNULL(pTotal, 0)) < 0
        OR NOT fnSumaCuadra(pSinIva, vSub, vN)
        OR NOT fnImporteCuadra(pManoObra, vOtros)
-       OR NOT fnSumaCuadra(pIva, vIva * (100 - IFNULL(pBonif, 0)) / 100, vN)
-       OR NOT fnImporteCuadra(pTotal, IFNULL(pSinIva, 0) * (100 - IFNULL(pBonif, 0)) / 100 + IFNULL(pIva, 0)) THEN
+       OR NOT ((fnSumaCuadra(pIva, vIva * (100 - IFNULL(pBonif, 0)) / 100, vN)
+                AND fnImporteCuadra(pTotal, ROUND(IFNULL(pSinIva, 0) * (100 - IFNULL(pBonif, 0)) / 100, 2) + IFNULL(pIva, 0)))
+               OR (fnSumaCuadra(pIva, vIva, vN) AND fnImporteCuadra(pTotal, IFNULL(pSinIva, 0) + IFNULL(pIva, 0)))) THEN
       SET pCodigo = -36;
     END IF;
   END IF;
