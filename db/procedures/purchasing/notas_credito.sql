@@ -440,7 +440,8 @@ DELIMITER $$
 -- RengID 0 changes no line). The invoice lines' credited quantities follow under the same guard
 -- as a new note's. intNCId: the note's id; -1 the note or its header not valid (unknown, annulled,
 -- another supplier, dates, number in use, motive, type); -2 a tax not valid; -3 a line not valid or
--- over what is still creditable; -4 a payment uses the note; -20 the caller lacks the right.
+-- over what is still creditable; -4 a payment uses the note; -35 a discount of 100 % or more;
+-- -20 the caller lacks the right.
 CREATE OR REPLACE PROCEDURE updateCompraNotaCredito(IN NcID INT, IN dblMonto DECIMAL(19,4), IN nccDto DECIMAL(19,4),
     IN nograbado DECIMAL(19,4), IN retiva DECIMAL(19,4), IN retingbrut DECIMAL(19,4), IN txtConcepto LONGTEXT,
     IN dtmFecha VARCHAR(8), IN cliProvId INT, IN tpfTipoFacturaId INT, IN XMLImpuestos LONGTEXT, IN strXML LONGTEXT,
@@ -467,6 +468,11 @@ proc: BEGIN
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL OR dblMonto IS NULL OR nccDto IS NULL
      OR NOT fnComprasNotaImportesValidos(dblMonto, nccDto, nograbado, retiva, retingbrut)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
+    LEAVE proc;
+  END IF;
+  -- The documents' rule (shared/importes.sql): a discount of 100 % leaves no amount (-35).
+  IF NOT fnRenglonCuadra(1, dblMonto, nccDto, 0, NULL, dblMonto * (100 - nccDto) / 100, 0) THEN
+    SET intNCId = -35;
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('nccuImp', XMLImpuestos, 'File');

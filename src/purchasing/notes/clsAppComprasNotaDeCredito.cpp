@@ -584,6 +584,7 @@ QString clsAppComprasNotaDeCredito::mensajeUpdate(int codigo)
     case -2: return QStringLiteral("Error al cargar la nota de crédito: error al cargar un impuesto");
     case -3: return QStringLiteral("Error al cargar el cobro: error al cargar un producto");
     case -4: return QStringLiteral("Error al cargar el cobro: error al cargar la nota de crédito");
+    case -35: return QStringLiteral("No se puede guardar la nota de crédito: un descuento es del 100 % o más.");
     default: return QStringLiteral("Error al cargar la nota de crédito: ") + QString::number(codigo);
     }
 }
