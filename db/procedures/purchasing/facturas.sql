@@ -6,8 +6,9 @@ DELIMITER $$
 -- -6 the tax list names a tax twice, -8 an amount or a row below 0, a discount above 100 % or a
 -- total that is not the sum of its parts (the purchase documents' rule, fnComprasImportesValidos),
 -- -35 a line whose amount is not its quantity times its net price (or a discount of 100 % or
--- more), -36 a subtotal that is not the sum of the lines or instalments that do not add up to the
--- total (the documents' rule of shared/importes.sql),
+-- more), -36 a subtotal that is not the sum of the lines, a net that is not the subtotal less the
+-- discounts (plus the surcharges placed on a rate), or instalments that do not add up to the total
+-- (the documents' rule of shared/importes.sql),
 -- -20 the session lacks the menu code.
 
 -- The invoice types a supplier issues to the firm (a registered VAT payer), by the supplier's
@@ -234,6 +235,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   IF NOT fnImporteCuadra(pfcoSubTotal, (SELECT SUM(fclSubTotal) FROM tmpFcLinea))
+     -- The net after the discounts: the subtotal less both, plus the surcharges placed on a rate
+     -- of the invoice (those naming none are the header's own surcharges).
+     OR NOT fnImporteCuadra(pfcoSubTotalConDto, IFNULL(pfcoSubTotal, 0) - IFNULL(pfcoDtoProveedor, 0) - IFNULL(pfcoDtoOtros, 0)
+                            + (SELECT IFNULL(SUM(a.fcaImporte), 0) FROM tmpFcAjuste a
+                                 JOIN tmpFcImpuesto i ON i.impImpuestoId = a.impImpuestoId WHERE a.fcaTipo = 'RE'))
      OR (EXISTS (SELECT 1 FROM tmpFcCuota)
          AND NOT fnImporteCuadra(pfcoTotal, (SELECT SUM(fcuMonto) FROM tmpFcCuota))) THEN
     SELECT -36 AS Resultado;

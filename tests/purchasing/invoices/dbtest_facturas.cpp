@@ -476,6 +476,11 @@ TEST_F(ComprasFacturasDb, EveryAmountOfTheInvoiceIsCheckedByTheServer)
                                                      "<File NROCUOTA=\"2\" VTO=\"20270415\" Monto=\"610\" />")},
         {"subtotal de 2.000 sobre renglones de 1.000", [](QVariantList& a) { a[SubTotal] = 2000; }},
         {"subtotal de 999,98", [](QVariantList& a) { a[SubTotal] = 999.98; }},
+        {"un neto de 900 sin descuentos que lo den", [](QVariantList& a) {
+             a[SubConDto] = 900;
+             a[Total] = 1110;
+             a[Cuotas] = QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1110\" /></ROOT>");
+         }},
     };
     for (const Caso& c : contraSusRenglones) {
         SCOPED_TRACE(c.que);
