@@ -155,6 +155,12 @@ QString textoRent(Currency c) { return formatNumber(c, 2, false); }
 const QString kSinPermiso = QStringLiteral("No tiene permiso para realizar esta operación");
 const QString kOtraSucursal = QStringLiteral("El tablero es de otra sucursal: solo su sucursal puede modificarlo, eliminarlo o confirmarlo");
 const QString kBonificacion = QStringLiteral("La bonificación debe ser mayor o igual que 0 y menor que 100");
+// The server's answers to amounts that do not add up (-35 a line, -36 the totals); nothing was stored.
+const QString kRenglonNoCuadra = QStringLiteral("No se puede guardar el tablero: un renglón tiene un importe negativo, un "
+                                                "descuento del 100 % o más, o importes que no son la cantidad por el precio con "
+                                                "descuento y recargo más su IVA.");
+const QString kTotalesNoCuadran = QStringLiteral("No se puede guardar el tablero: los totales no son la suma de sus renglones "
+                                                 "y otros gastos con la bonificación y el IVA.");
 
 } // namespace
 
@@ -622,6 +628,8 @@ int clsAppVentasTablero::addPresupuesto(int ClienteID, const QDate& /*prsFecha*/
     const int rta = v.isNull() || !v.isValid() ? 0 : CLng(v);
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -6) MsgBox(kBonificacion, vbCritical);
+    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
+    else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
     else if (rta <= 0) MsgBox(QStringLiteral("Error al cargar el presupuesto"), vbCritical);
     return rta;
 }
@@ -644,6 +652,8 @@ int clsAppVentasTablero::updatePresupuesto(int intNotaPedidoId, int /*ClienteID*
     else if (rta == -4) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado: no se puede modificar"), vbCritical);
     else if (rta == -5) MsgBox(kOtraSucursal, vbCritical);
     else if (rta == -6) MsgBox(kBonificacion, vbCritical);
+    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
+    else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
     else if (rta <= 0) MsgBox(QStringLiteral("Error al editar la nota de pedido"), vbCritical);
     return rta;
 }

@@ -1,5 +1,5 @@
-// The shared SQL helpers every procedure uses: reading XML list texts and taking document
-// numbers under a lock.
+// The shared SQL helpers every procedure uses: reading XML list texts, taking document numbers
+// under a lock, and whether a document's line adds up to the cent of its own rounding.
 #include "TestDb.h"
 #include "core/Error.h"
 #include "core/modConect.h"
@@ -304,6 +304,54 @@ TEST_F(Numeracion, ChequeraDaNumerosSinRepetir)
     EXPECT_EQ(errorDe(QStringLiteral("INSERT INTO vel_cheques (cheNroCheque, cheMonto) VALUES ('1001', 3), ('1001', 4)")), QString());
     // The proposal the program shows follows the taken numbers.
     EXPECT_EQ(a.callRecordset(QStringLiteral("getCajaBancoChequesPriximoNroByChequera"), {chequera}).at(0, 0).toLongLong(), 1003);
+}
+
+// One line of each shape the documents store, sound (1) and not (0). What a window sends for a
+// sound line is kept within the rounding its own steps leave; a wrong amount, a negative one or a
+// discount of 100 % is refused.
+TEST(ImportesDelDocumento, UnRenglonCuadraALaRedondeoDeSuDocumento)
+{
+    struct Caso {
+        const char* que;
+        const char* sql;
+        int cuadra;
+    };
+    const Caso casos[] = {
+        // Quantity, price, discount, bonus, stated net price, amount, may be negative.
+        {"2 x 100 - 10 % - 5 %", "fnRenglonCuadra(2, 100, 10, 5, 85.5, 171, 0)", 1},
+        {"neto redondeado en cada paso", "fnRenglonCuadra(3, 33.33, 7, 0, 31, 93, 0)", 1},
+        {"2,5 m x 11,05 redondeado", "fnRenglonCuadra(2.5, 11.05, 0, 0, NULL, 27.63, 0)", 1},
+        {"2,5 m x 11,05 sin redondear", "fnRenglonCuadra(2.5, 11.05, 0, 0, NULL, 27.625, 0)", 1},
+        {"un centavo de más", "fnRenglonCuadra(2.5, 11.05, 0, 0, NULL, 27.64, 0)", 0},
+        {"importe del doble", "fnRenglonCuadra(1, 1000, 0, 0, NULL, 2000, 0)", 0},
+        {"neto que no es el precio con descuento", "fnRenglonCuadra(1, 100, 10, 0, 80, 80, 0)", 0},
+        {"descuento del 150 %", "fnRenglonCuadra(2, 100, 150, 0, NULL, -100, 0)", 0},
+        {"descuento del 100 %", "fnRenglonCuadra(2, 100, 100, 0, NULL, 0, 0)", 0},
+        {"bonificación del 100 %", "fnRenglonCuadra(2, 100, 0, 100, NULL, 0, 1)", 0},
+        {"precio negativo", "fnRenglonCuadra(1, -100, 0, 0, NULL, -100, 0)", 0},
+        {"precio negativo donde el documento lo admite", "fnRenglonCuadra(1, -100, 0, 0, NULL, -100, 1)", 1},
+        // A line stating its VAT: quantity, price, discount, surcharge, net, subtotal, rate, VAT, total.
+        {"presupuesto 3 x 101,19 al 10,5 %", "fnRenglonConIvaCuadra(3, 101.19, 0, 0, 101.19, 303.57, 10.5, 31.87, 335.44)", 1},
+        {"descuento y recargo redondeados", "fnRenglonConIvaCuadra(1, 33.33, 10, 5, 31.50, 31.50, 21, 6.62, 38.12)", 1},
+        {"IVA que no es la alícuota", "fnRenglonConIvaCuadra(1, 100, 0, 0, 100, 100, 21, 10.5, 110.5)", 0},
+        {"total que no es subtotal más IVA", "fnRenglonConIvaCuadra(1, 100, 0, 0, 100, 100, 21, 21, 131)", 0},
+        {"subtotal que no es cantidad por neto", "fnRenglonConIvaCuadra(2, 100, 0, 0, 100, 100, 21, 21, 121)", 0},
+        // A chain of discount, bonus and surcharge: quantity, price, D, B, R, net, net with taxes, subtotal, total.
+        {"pedido 1000 x 1,00 - 0,5 % - 0,5 %", "fnRenglonCadenaCuadra(1000, 1, 0.5, 0.5, 0, 0.99, 1.20, 990.03, 1197.94)", 1},
+        {"pedido con el neto redondeado por unidad", "fnRenglonCadenaCuadra(1000, 1, 0.5, 0.5, 0, 0.99, 1.20, 990, 1197.9)", 1},
+        {"pedido especial Dto. 150", "fnRenglonCadenaCuadra(2, 100, 150, 0, 0, -50, -60.5, -100, -121)", 0},
+        {"pedido especial Dto. 100", "fnRenglonCadenaCuadra(2, 100, 100, 0, 0, 0, 0, 0, 0)", 0},
+        {"total menor que el subtotal", "fnRenglonCadenaCuadra(1, 100, 0, 0, 0, 100, 121, 100, 90)", 0},
+        {"importe que no es la cantidad por el precio", "fnRenglonCadenaCuadra(2, 100, 0, 0, 0, 100, 121, 100, 121)", 0},
+        // Sums: to the cent, or half a cent a row for a running sum rounded at each row.
+        {"suma al centavo", "fnImporteCuadra(100.01, 100)", 1},
+        {"suma a dos centavos", "fnImporteCuadra(100.02, 100)", 0},
+        {"suma de tres filas redondeada en cada una", "fnSumaCuadra(100.02, 100, 3)", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(valor(QStringLiteral("SELECT ") + QString::fromLatin1(c.sql)).toInt(), c.cuadra);
+    }
 }
 
 } // namespace

@@ -88,7 +88,7 @@ int ordenDeHoy()
     Recordset& t = *o.getRSProductos();
     t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
     clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
-    o.odcSubTotal = Currency(100);
+    o.odcSubTotal = o.recalcularSubtotales();  // the server refuses a subtotal that is not its lines'
     o.calcularTotales();
     return o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
                            scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 1);
@@ -408,7 +408,7 @@ TEST_F(ComprasFormularios, OrderPrintsFromItsBranchFolderAndCloses)
     Recordset& t = *o.getRSProductos();
     t.setAt(0, t.fieldIndex(QStringLiteral("Compra")), QStringLiteral("1"));
     clsAppComprasNotaPedido::recalcularLinea(t, 0, QStringLiteral("Compra"), 2);
-    o.odcSubTotal = Currency(100);
+    o.odcSubTotal = o.recalcularSubtotales();  // the server refuses a subtotal that is not its lines'
     o.calcularTotales();
     const int id = o.addNotaPedido(7001, QDate::currentDate(), {}, {}, 0, Currency(1),
                                    scalarInt(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")), {}, 2);

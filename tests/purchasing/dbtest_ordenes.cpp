@@ -521,3 +521,49 @@ TEST_F(ComprasOrdenes, AProductTypedBesideItsPreOrderLineIsStoredOnce)
               cur("13"));
     EXPECT_EQ(enviada(pre), cur("10"));
 }
+
+// The server's table of refusals for the purchase order: a line whose amount is not its quantity
+// times its net price or that takes 100 % off (-35), a subtotal that is not its lines' (before or
+// after the bonus) or a total that is not the subtotal less its discounts (-36); nothing stored,
+// the consistent order beside them stored.
+TEST_F(ComprasOrdenes, TheServerRefusesAnOrderThatDoesNotAddUp)
+{
+    const auto renglon = [](const char* neto, const char* sub, const char* dto1 = "0") {
+        return QStringLiteral("<ROOT><File ProductoID=\"8001\" Cantidad=\"2\" PrecioU=\"%1\" Dto1=\"%3\" Dto2=\"0\" Dto3=\"0\" Dto4=\"0\" "
+                              "Dto5=\"0\" DtoReng=\"0\" PrecioSinDto=\"500\" SubTotal=\"%2\" prpoRengPreOrdenCompraId=\"0\"/></ROOT>")
+            .arg(QString::fromLatin1(neto), QString::fromLatin1(sub), QString::fromLatin1(dto1));
+    };
+    enum { Lineas = 2, Total = 7, SubTotal, DtoGeneral, DtoProveedor, Bonif = 17 };
+    const auto llamar = [&](const std::function<void(QVariantList&)>& cambio) {
+        QVariantList a{7001, QStringLiteral("20261220"), renglon("450", "900", "10"), QStringLiteral("<ROOT></ROOT>"),
+                       QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QStringLiteral("nota"), 855.0, 900.0, 45.0, 0.0,
+                       0, 1.0, 0.0, motivo(), 1, 0, 0.0};
+        cambio(a);
+        return CLng(CallProcedureRecordset(QStringLiteral("addCompraNotaPedido"), a).at(0, 0));
+    };
+    const auto con = [](int i, QVariant v) { return [=](QVariantList& a) { a[i] = v; }; };
+    struct Caso {
+        const char* que;
+        std::function<void(QVariantList&)> cambio;
+        int codigo;
+    };
+    const Caso casos[] = {
+        {"un importe del doble", con(Lineas, renglon("450", "1800", "10")), -35},
+        {"un importe que no es cantidad por neto", con(Lineas, renglon("450", "899.98", "10")), -35},
+        {"un descuento del 100 %", con(Lineas, renglon("0", "0", "100")), -35},
+        {"un subtotal que no es el de sus líneas", [](QVariantList& a) { a[SubTotal] = 1800.0; a[Total] = 1755.0; }, -36},
+        {"un total que no es el subtotal menos sus descuentos", con(Total, 900.0), -36},
+        {"un descuento negativo", [](QVariantList& a) { a[DtoGeneral] = -45.0; a[Total] = 945.0; }, -36},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(llamar(c.cambio), c.codigo);
+    }
+    EXPECT_EQ(clsAppComprasNotaPedido::messageForCode(-35),
+              QStringLiteral("El importe de una línea no es su cantidad por su precio con descuentos, o un descuento es del 100 % o más"));
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")), 0);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_renglonordcompra")), 0);
+    // Stored: as sent, and with the subtotal after a bonus of 10 % as the entry window sends it.
+    EXPECT_GT(llamar([](QVariantList&) {}), 0);
+    EXPECT_GT(llamar([](QVariantList& a) { a[Bonif] = 10.0; a[SubTotal] = 810.0; a[DtoGeneral] = 40.5; a[Total] = 769.5; }), 0);
+}

@@ -301,6 +301,14 @@ TEST_F(Facturas, StockpileKindsTradeTheLinesAndMoveNoStock)
     nueva(f, {});
     linea(f, 2, 5, 50);
     const QString bienes = f.getRengXML(1);
+    // As the window's stockpile save does: the header is the stockpile line's, which is what the
+    // invoice charges (the server refuses a header that is not its charged lines').
+    f.setRSImpuesto(acopio.getRsImpuestos());
+    f.fvtMonto = acopio.fvtMonto;
+    f.fvtSubTotal = acopio.fvtSubTotal;
+    f.fvtTotal = acopio.fvtTotal;
+    f.fvtExento = acopio.fvtExento;
+    f.dblImpuestos = acopio.dblImpuestos;
     QString cuotas, texto = lineaAcopio;
     const int id = guardar(f, cuotas, 3, texto);
     ASSERT_GT(id, 0);

@@ -5,6 +5,10 @@ DELIMITER $$
 -- -4 a VAT-book month before the invoice date's month, -5 the invoice does not exist,
 -- -6 the tax list names a tax twice, -8 an amount or a row below 0, a discount above 100 % or a
 -- total that is not the sum of its parts (the purchase documents' rule, fnComprasImportesValidos),
+-- -35 a line whose amount is not its quantity times its net price (or a discount of 100 % or
+-- more), -36 a subtotal that is not the sum of the lines, a net that is not the subtotal less the
+-- discounts (plus the surcharges placed on a rate), or instalments that do not add up to the total
+-- (the documents' rule of shared/importes.sql),
 -- -20 the session lacks the menu code.
 
 -- The invoice types a supplier issues to the firm (a registered VAT payer), by the supplier's
@@ -219,6 +223,26 @@ proc: BEGIN
   IF EXISTS (SELECT 1 FROM tmpFcLinea
               WHERE fclCantidad < 0 OR fclPrecioU < 0 OR fclPrecio < 0 OR fclSubTotal < 0) THEN
     SELECT -7 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- The documents' rule (fnRenglonCuadra): each line's amount is its quantity times its net
+  -- price, no discount of 100 % or more; the header's subtotal is the sum of the lines and the
+  -- instalments add up to the total.
+  IF EXISTS (SELECT 1 FROM tmpFcLinea
+              WHERE NOT fnRenglonCuadra(fclCantidad, fclPrecio, 0, 0, NULL, fclSubTotal, 0)
+                 OR GREATEST(fclDto, fclDto1, fclDto2, fclDto3, fclDto4) >= 100) THEN
+    SELECT -35 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT fnImporteCuadra(pfcoSubTotal, (SELECT SUM(fclSubTotal) FROM tmpFcLinea))
+     -- The net after the discounts: the subtotal less both, plus the surcharges placed on a rate
+     -- of the invoice (those naming none are the header's own surcharges).
+     OR NOT fnImporteCuadra(pfcoSubTotalConDto, IFNULL(pfcoSubTotal, 0) - IFNULL(pfcoDtoProveedor, 0) - IFNULL(pfcoDtoOtros, 0)
+                            + (SELECT IFNULL(SUM(a.fcaImporte), 0) FROM tmpFcAjuste a
+                                 JOIN tmpFcImpuesto i ON i.impImpuestoId = a.impImpuestoId WHERE a.fcaTipo = 'RE'))
+     OR (EXISTS (SELECT 1 FROM tmpFcCuota)
+         AND NOT fnImporteCuadra(pfcoTotal, (SELECT SUM(fcuMonto) FROM tmpFcCuota))) THEN
+    SELECT -36 AS Resultado;
     LEAVE proc;
   END IF;
   -- Received lines must be this supplier's, on a live note.

@@ -8,7 +8,9 @@ DELIMITER $$
 -- type, motive, dates or number); -2 a tax not valid; -3 a line not valid or over what is still
 -- creditable; -4 an award or payment discount not the supplier's or already used; -5 the number is
 -- in use; -6 the VAT-book month lies before the note's month (the VAT-book date stored is the
--- 15th of its month, as for invoices); -20 the caller lacks the right.
+-- 15th of its month, as for invoices); -20 the caller lacks the right. A new note also answers
+-- -35 a line below 0 or whose amount is not its quantity times its net price, -36 a subtotal that
+-- is not the sum of its lines (the documents' rule of shared/importes.sql).
 
 -- A supplier document number as two integers "pv-nro", for comparing numbers.
 CREATE OR REPLACE FUNCTION fnComprasNroNormal(pNro VARCHAR(50)) RETURNS VARCHAR(50)
@@ -90,6 +92,23 @@ proc: BEGIN
     INTO vN, vMalos FROM tmpXmlFilas WHERE xfLista = 'nccLin';
   IF vN = 0 OR vMalos > 0 THEN
     SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- The documents' rule (fnRenglonCuadra): no line below 0, each line's amount its quantity
+  -- times its net price, no discount of 100 % or more, and the subtotal the sum of the lines.
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas
+              WHERE xfLista = 'nccLin'
+                AND (NOT fnRenglonCuadra(fnXmlDecimal(xfXml, 'Cantidad'), IFNULL(fnXmlDecimal(xfXml, 'Precio'), 0), 0, 0, NULL,
+                                         IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0), 0)
+                     OR IFNULL(fnXmlDecimal(xfXml, 'PrecioU'), 0) < 0
+                     OR GREATEST(IFNULL(fnXmlDecimal(xfXml, 'Dto1'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto2'), 0),
+                                 IFNULL(fnXmlDecimal(xfXml, 'Dto3'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto4'), 0),
+                                 IFNULL(fnXmlDecimal(xfXml, 'Dto5'), 0)) >= 100)) THEN
+    SELECT -35 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT fnImporteCuadra(pfcoSubTotal, (SELECT SUM(IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0)) FROM tmpXmlFilas WHERE xfLista = 'nccLin')) THEN
+    SELECT -36 AS Resultado;
     LEAVE proc;
   END IF;
   IF NOT fnComprasNotaImpuestosValidos('nccImp')
@@ -421,7 +440,8 @@ DELIMITER $$
 -- RengID 0 changes no line). The invoice lines' credited quantities follow under the same guard
 -- as a new note's. intNCId: the note's id; -1 the note or its header not valid (unknown, annulled,
 -- another supplier, dates, number in use, motive, type); -2 a tax not valid; -3 a line not valid or
--- over what is still creditable; -4 a payment uses the note; -20 the caller lacks the right.
+-- over what is still creditable; -4 a payment uses the note; -35 a discount of 100 % or more;
+-- -20 the caller lacks the right.
 CREATE OR REPLACE PROCEDURE updateCompraNotaCredito(IN NcID INT, IN dblMonto DECIMAL(19,4), IN nccDto DECIMAL(19,4),
     IN nograbado DECIMAL(19,4), IN retiva DECIMAL(19,4), IN retingbrut DECIMAL(19,4), IN txtConcepto LONGTEXT,
     IN dtmFecha VARCHAR(8), IN cliProvId INT, IN tpfTipoFacturaId INT, IN XMLImpuestos LONGTEXT, IN strXML LONGTEXT,
@@ -448,6 +468,11 @@ proc: BEGIN
   IF vFecha IS NULL OR vLibro IS NULL OR vNro = '' OR vTipoMot IS NULL OR dblMonto IS NULL OR nccDto IS NULL
      OR NOT fnComprasNotaImportesValidos(dblMonto, nccDto, nograbado, retiva, retingbrut)
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
+    LEAVE proc;
+  END IF;
+  -- The documents' rule (shared/importes.sql): a discount of 100 % leaves no amount (-35).
+  IF NOT fnRenglonCuadra(1, dblMonto, nccDto, 0, NULL, dblMonto * (100 - nccDto) / 100, 0) THEN
+    SET intNCId = -35;
     LEAVE proc;
   END IF;
   CALL setXmlFilasPlanas('nccuImp', XMLImpuestos, 'File');

@@ -8,7 +8,8 @@ DELIMITER $$
 -- number or total); -2 a tax not valid; -5 the number is in use; -6 the box is not the caller's;
 -- -7 a cheque was not given to this supplier or is already rejected; -8 a cheque is charged by a
 -- live note; -9 the VAT-book month lies before the note's month (the VAT-book date stored is the
--- 15th of its month, as for invoices); -20 the caller lacks the right.
+-- 15th of its month, as for invoices); -20 the caller lacks the right; -35 a discount of 100 % or
+-- more (the documents' rule of shared/importes.sql).
 -- Amounts to the cent, on add and on change alike: the net is the amount less its discount
 -- (fnPorcentajeAlCentavo), each tax the rate of its tax on that net rounded once to the cent,
 -- and the VAT and the total the server stores (and the instalment) are the sums of those rows, not
@@ -120,6 +121,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   SET vSub = IFNULL(prdcPrecioUnitario, 0) - fnPorcentajeAlCentavo(prdcPrecioUnitario, prdcDto);
+  -- The documents' rule: the one line, its amount worked out here, has no discount of 100 % or more.
+  IF NOT fnRenglonCuadra(1, prdcPrecioUnitario, prdcDto, 0, NULL, vSub, 0) THEN
+    SELECT -35 AS Resultado;
+    LEAVE proc;
+  END IF;
   SELECT IFNULL(SUM(fnPorcentajeAlCentavo(vSub, i.impAlicuota)), 0) INTO vImp
     FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID') WHERE x.xfLista = 'ndcImp';
   SET vTotal = vSub + vImp + IFNULL(pndcNoGrabado, 0) + IFNULL(pndcRetIva, 0) + IFNULL(pndcRetIngBrut, 0);
@@ -321,6 +327,10 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   SET vSub = dblMonto - fnPorcentajeAlCentavo(dblMonto, nccDto);
+  IF NOT fnRenglonCuadra(1, dblMonto, nccDto, 0, NULL, vSub, 0) THEN
+    SET intNDId = -35;
+    LEAVE proc;
+  END IF;
   SELECT IFNULL(SUM(fnPorcentajeAlCentavo(vSub, i.impAlicuota)), 0) INTO vImp
     FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID') WHERE x.xfLista = 'ndcuImp';
   SET vTotal = vSub + vImp + IFNULL(nograbado, 0) + IFNULL(retiva, 0) + IFNULL(retingbrut, 0);

@@ -10,6 +10,9 @@ DELIMITER $$
 --   -3  the order is incomplete (no supplier, no reason, no line);
 --   -4  goods were already received against the order;
 --   -5  the order is annulled;
+--   -35 a line's amount is not its quantity times its net price, or a discount is 100 % or more;
+--   -36 the subtotal is not the lines' sum less the bonus, or the total not the subtotal less the
+--       discounts (the documents' rule of shared/importes.sql);
 --   -20 the login lacks the operation's menu code.
 
 -- An attribute of one row of the order's lists, read by position instead of by an XML parser:
@@ -330,6 +333,25 @@ proc: BEGIN
   IF EXISTS (SELECT 1 FROM tmpCompraLineas
               WHERE clCantidad < 0 OR clPrecio < 0 OR clPrecioSinDto < 0 OR clSubTotal < 0) THEN
     SET pResultado = -7;
+    LEAVE proc;
+  END IF;
+  -- The documents' rule (shared/importes.sql): each line's amount is its quantity times its net
+  -- price, no discount of 100 % or more (-35); the header just written states the lines' sum as
+  -- its subtotal, less its bonus as the entry window sends it or before it (the bonus is stored
+  -- beside it and taken off the tax bases), and that less its discounts as its total (-36).
+  IF EXISTS (SELECT 1 FROM tmpCompraLineas
+              WHERE NOT fnRenglonCuadra(clCantidad, clPrecio, 0, 0, NULL, clSubTotal, 0)
+                 OR GREATEST(clDto1, clDto2, clDto3, clDto4, clDto5) >= 100) THEN
+    SET pResultado = -35;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM vel_ordencompra o
+              WHERE o.odcOrdenCompraId = pOrdenId
+                AND ((NOT fnImporteCuadra(o.odcSubTotal, (SELECT SUM(clSubTotal) FROM tmpCompraLineas) * (100 - o.odcBonif) / 100)
+                      AND NOT fnImporteCuadra(o.odcSubTotal, (SELECT SUM(clSubTotal) FROM tmpCompraLineas)))
+                     OR NOT fnImporteCuadra(o.odcTotal, o.odcSubTotal - o.odcDtoProveedor - o.odcDtoGeneral)
+                     OR LEAST(o.odcDtoProveedor, o.odcDtoGeneral) < 0)) THEN
+    SET pResultado = -36;
     LEAVE proc;
   END IF;
 

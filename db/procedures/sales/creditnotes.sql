@@ -306,7 +306,8 @@ END$$
 -- invoice, -4 another customer's invoice, -5 a quantity above what the invoice line still has,
 -- -6 a line (an invoice line that does not exist, or a malformed line), -7 the taxes, -20 no
 -- right, -30 a letter the firm does not issue to the buyer (a note of a stored invoice keeps its),
--- -31 a credited invoice of another letter than the note's.
+-- -31 a credited invoice of another letter than the note's, -35 a line and -36 the totals that do
+-- not add up.
 CREATE OR REPLACE PROCEDURE addVentaNotaCredito(IN pcliClienteId INT, IN strXML LONGTEXT, IN RengImpuestosXML LONGTEXT,
     IN pncvVendedorId INT, IN pncvTieneProductos INT, IN ptpfTipoFacturaId INT, IN pncvMonto DECIMAL(19,4),
     IN pncvExento DECIMAL(19,4), IN pncvImpuesto DECIMAL(19,4), IN pncvSubTotal DECIMAL(19,4),
@@ -353,7 +354,6 @@ proc: BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'ncLineas';
   SET @qvNcCodigo = -7;
   CALL setXmlFilas('ncImpuestos', RengImpuestosXML, 'File');
-
   -- Read committed: the checks below read the notes of the credited lines with shared locks,
   -- which in repeatable read also lock the gap after them; two notes crediting other invoices
   -- then each waited on the other's gap to insert their lines (a deadlock). The invoice lines'
@@ -410,6 +410,32 @@ proc: BEGIN
   IF NOT @qvLetraOk THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -30 AS Resultado;
+    LEAVE proc;
+  END IF;
+
+  -- The documents' rule (shared/importes.sql), after the refusals of the credited lines. -35: a line below 0, of
+  -- a discount or bonus of 100 % or more, or (a line of goods) whose amount is not its quantity
+  -- times its price less both, each step of the invoice's unit price rounded to the cent. -36: a
+  -- header below 0, whose VAT is not its rows', whose total is not its taxed and untaxed amounts,
+  -- fixed charges and VAT, or (goods) whose amount is not its lines' sum. A concept note's one
+  -- line carries the header's amounts; the fixed charges of goods are the header's alone.
+  IF EXISTS (SELECT 1 FROM tmpNcLineas
+              WHERE lnDto >= 100 OR lnBon >= 100
+                 OR LEAST(lnCant, lnPrecio, lnPrecioDto, lnPrecioImp, lnSubTotal, lnTotal, lnCargo) < 0
+                 OR (IFNULL(pncvTieneProductos, 0) <> 0
+                     AND NOT fnRenglonCadenaCuadra(lnCant, lnPrecio, lnDto, lnBon, 0, lnPrecioDto, lnPrecioImp, lnSubTotal,
+                                                   lnTotal))) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -35 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF (IFNULL(pncvTieneProductos, 0) <> 0 AND NOT fnImporteCuadra(pncvMonto, (SELECT SUM(lnSubTotal) FROM tmpNcLineas)))
+     OR NOT fnImporteCuadra(pncvImpuesto, (SELECT SUM(IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)) FROM tmpXmlFilas WHERE xfLista = 'ncImpuestos'))
+     OR NOT fnImporteCuadra(pncvTotal, IFNULL(pncvSubTotal, 0) + IFNULL(pncvExento, 0) + IFNULL(pncvCargosFijos, 0) + IFNULL(pncvImpuesto, 0))
+     OR LEAST(IFNULL(pncvMonto, 0), IFNULL(pncvExento, 0), IFNULL(pncvImpuesto, 0), IFNULL(pncvSubTotal, 0),
+              IFNULL(pncvTotal, 0), IFNULL(pncvCargosFijos, 0)) < 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -36 AS Resultado;
     LEAVE proc;
   END IF;
 

@@ -47,7 +47,8 @@ END$$
 -- or: -20 the caller lacks the right; -1 the customer does not exist; -2 the invoice type or the
 -- date is not valid; -3 the total is not above 0; -5 a cheque is not a rejected cheque of the
 -- customer; -6 a cheque is already charged on a note in force; -30 a letter the firm does not
--- issue to the customer's VAT condition.
+-- issue to the customer's VAT condition; -35 an amount below 0 or a discount or bonus of 100 % or
+-- more, -36 a subtotal that is not the line's or a total below the subtotal and its VAT.
 -- Joins a transaction the program holds (the import stores the note and its code together).
 CREATE OR REPLACE PROCEDURE addVentaNotaDebito(IN dtmFecha VARCHAR(100), IN cliClienteId INT, IN intVendedorId INT,
     IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN Descrip LONGTEXT, IN pndvMonto DECIMAL(19,4), IN pndvDto DECIMAL(19,4),
@@ -96,6 +97,18 @@ proc: BEGIN
   SET vDesc = ROUND(vMonto - vMonto * vDto / 100, vDec);
   SET vSub = ROUND(vDesc - vDesc * vBonif / 100, vDec);
   SET vNoGrab = IFNULL(pndvTotal, 0) - IFNULL(pndvSubTotal, 0) - IFNULL(pndvTotalIva, 0);
+  -- The documents' rule (shared/importes.sql): the one line's amount is worked out here; its
+  -- price is not below 0 and its discount and bonus are below 100 % (-35); the subtotal sent is
+  -- that amount and what the total holds beyond it and its VAT (the untaxed part) is not below 0
+  -- (-36).
+  IF vMonto < 0 OR vDto >= 100 OR vBonif >= 100 THEN
+    SELECT -35 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF NOT fnImporteCuadra(pndvSubTotal, vSub) OR vNoGrab < -0.01 OR IFNULL(pndvTotalIva, 0) < 0 THEN
+    SELECT -36 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   CALL getGuardadoPrevio(vClave, 'vel_notadebitoventa', vPrevio);
   IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
@@ -182,7 +195,8 @@ END$$
 -- is numbered; -2 it has a print date; -3 it is annulled; -4 no such note; -5 a collection was
 -- recorded against it; -6 it charges cheques of another customer; -7 customer, type or date not
 -- valid; -8 the total would not be above 0; -23 sent to the agency without its code stored;
--- -30 a letter the firm does not issue to the buyer.
+-- -30 a letter the firm does not issue to the buyer, -35 an amount below 0 or a discount or bonus
+-- of 100 % or more.
 CREATE OR REPLACE PROCEDURE updateVentaNotaDebito(IN intID INT, IN dtmFecha VARCHAR(100), IN cliClienteId INT,
     IN intVendedorId INT, IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN Descrip LONGTEXT, IN strXMLImpuestos LONGTEXT,
     OUT intNCId INT)
@@ -236,6 +250,11 @@ proc: BEGIN
       vBonif = IFNULL(fnXmlDecimal(vLinea, 'bonificacion'), 0), vComi = IFNULL(fnXmlDecimal(vLinea, 'comision'), 0);
   SET vDesc = ROUND(vMonto - vMonto * vDto / 100, vDec);
   SET vSub = ROUND(vDesc - vDesc * vBonif / 100, vDec);
+  IF vMonto < 0 OR vDto >= 100 OR vBonif >= 100 THEN  -- the documents' rule
+    IF vPropia THEN ROLLBACK; END IF;
+    SET intNCId = -35;
+    LEAVE proc;
+  END IF;
   CALL setNotaDebitoImpuestos(intID, strXMLImpuestos, vSub, NULL, vAlic, vSuma);
   SET vTotal = ROUND(vSub + vSuma + IFNULL(vNoGrab, 0), vDec);
   IF vTotal <= 0 THEN

@@ -507,6 +507,53 @@ BEGIN
   CALL setXmlFilas('fvCuotas', RenglonesCuotasXML, 'File');
 END$$
 
+-- The documents' rule (shared/importes.sql) over an invoice read by setVentaFacturaLeer, before
+-- anything is written: pCodigo 0, or -35 a line that does not add up (a price or amount below 0,
+-- a discount or bonus of 100 % or more, a net price that is not the price less both, an amount
+-- that is not the quantity times the net price, taxes that lower it), -36 a header that does not
+-- add up (the amount not the sum of the lines, the taxed and untaxed amounts not the lines and
+-- fixed charges, the VAT not the sum of its rows, the total not the amounts plus the VAT and the
+-- perception, or instalments that do not add up to the total). A letter that adds the taxes to
+-- the unit price (B, and X at the price with taxes) states its amount with them as the quantity
+-- times that price; every rounding of a unit price may leave half a cent a unit.
+CREATE OR REPLACE PROCEDURE setVentaFacturaControlar(IN pMonto DECIMAL(19,4), IN pExento DECIMAL(19,4),
+    IN pImpuesto DECIMAL(19,4), IN pSubTotal DECIMAL(19,4), IN pPercep DECIMAL(19,4), IN pTotal DECIMAL(19,4),
+    IN pSoloRenglones TINYINT, OUT pCodigo INT)
+  READS SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
+BEGIN
+  DECLARE vLineas, vCargos, vImpuestos, vCuotas DECIMAL(19,4);
+  DECLARE vCantCuotas INT;
+  SET pCodigo = 0;
+  -- Every line, the goods list of a stockpile sale included (pSoloRenglones: a stockpile sold
+  -- without invoice states only its total).
+  IF EXISTS (SELECT 1 FROM tmpFacLinea
+              WHERE NOT fnRenglonCuadra(1, flPrecio, flDto, flBon, flPrecioSinIva, flPrecioSinIva, 0)
+                 OR LEAST(flCantidad, flSubTotal, flTotal, flPrecioDtoBonIva, flPrecioUIva) < 0
+                 OR flTotal < flSubTotal - 0.01
+                 -- The amount is the quantity times the net price (A, C, E, M), or the amount with
+                 -- its taxes the quantity times the unit price that carries them (B, X).
+                 OR NOT (ABS(flSubTotal - flCantidad * flPrecioSinIva) <= 0.01 + flCantidad * 0.005
+                         OR ABS(flTotal - flCantidad * flPrecioUIva) <= 0.01 + flCantidad * 0.005
+                         OR ABS(flTotal - flCantidad * flPrecioDtoBonIva) <= 0.01 + flCantidad * 0.005)) THEN
+    SET pCodigo = -35;
+  ELSEIF NOT IFNULL(pSoloRenglones, 0) THEN
+    SELECT IFNULL(SUM(flSubTotal), 0) INTO vLineas FROM tmpFacLinea WHERE flAcopio = 0;
+    SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'dblTotCargo'), 0)), 0) INTO vCargos FROM tmpXmlFilas WHERE xfLista = 'fvCargos';
+    SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)), 0) INTO vImpuestos FROM tmpXmlFilas WHERE xfLista = 'fvImpuestos';
+    SELECT COUNT(*), IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vCantCuotas, vCuotas
+      FROM tmpXmlFilas WHERE xfLista = 'fvCuotas';
+    IF LEAST(IFNULL(pMonto, 0), IFNULL(pExento, 0), IFNULL(pImpuesto, 0), IFNULL(pSubTotal, 0), IFNULL(pPercep, 0),
+             IFNULL(pTotal, 0), vCargos, vImpuestos) < 0
+       OR NOT fnImporteCuadra(pMonto, vLineas)
+       OR NOT fnImporteCuadra(IFNULL(pSubTotal, 0) + IFNULL(pExento, 0), vLineas + vCargos)
+       OR NOT fnImporteCuadra(pImpuesto, vImpuestos)
+       OR NOT fnImporteCuadra(pTotal, IFNULL(pSubTotal, 0) + IFNULL(pExento, 0) + IFNULL(pImpuesto, 0) + IFNULL(pPercep, 0))
+       OR (vCantCuotas > 0 AND NOT fnImporteCuadra(vCuotas, pTotal)) THEN
+      SET pCodigo = -36;
+    END IF;
+  END IF;
+END$$
+
 -- Writes everything of an invoice below its header from what setVentaFacturaLeer read: first
 -- the invoice's own rows, then the rows other documents share, each in one statement in id
 -- order (order lines, delivery-note lines of a note being invoiced, stock), so that saves of the
@@ -732,6 +779,11 @@ proc: BEGIN
   -- Every text is read and checked before the transaction writes anything.
   CALL setVentaFacturaLeer(pAcopio, RenglonesXML, RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML,
        RenglonesAcopioXML);
+  CALL setVentaFacturaControlar(pfvtMonto, pfvtExento, pfvtImpuesto, pfvtSubTotal, fvtPercepImporte, pfvtTotal, 0, @qvFacControl);
+  IF @qvFacControl < 0 THEN
+    SELECT @qvFacControl AS Resultado;
+    LEAVE proc;
+  END IF;
   -- An invoice of order lines counts as authorised only when every one of its orders was.
   SET @qvFacCodigo = -2;
   SET vPaso = IFNULL(vpasoautorizacion, 0) <> 0 AND NOT EXISTS (
@@ -815,6 +867,11 @@ proc: BEGIN
   SET vFecha = STR_TO_DATE(rmvFecha, '%Y%m%d');
   -- Every text is read and checked before the transaction writes anything.
   CALL setVentaFacturaLeer(pAcopio, RenglonesXML, RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, NULL);
+  CALL setVentaFacturaControlar(pfvtMonto, pfvtExento, pfvtImpuesto, pfvtSubTotal, fvtPercepImporte, pfvtTotal, 0, @qvFacControl);
+  IF @qvFacControl < 0 THEN
+    SELECT @qvFacControl AS Resultado;
+    LEAVE proc;
+  END IF;
   SET @qvFacCodigo = -5;
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT rmvRemitoVentaId, fvtNroFactura, fvtAnulada, fnAfipEnviadoSinCae(fvtTransAfip, fvtCae)
@@ -1189,6 +1246,12 @@ proc: BEGIN
                        (SELECT c.venVendedorId FROM vel_clientes c WHERE c.cliClienteId = cliClienteId), 1);
   -- The goods list is read and checked before the transaction writes anything.
   CALL setVentaFacturaLeer(4, NULL, NULL, NULL, NULL, RenglonesAcopioXML);
+  CALL setVentaFacturaControlar(NULL, NULL, NULL, NULL, NULL, NULL, 1, @qvFacControl);
+  IF @qvFacControl = 0 AND IFNULL(pacoTotal, 0) < 0 THEN SET @qvFacControl = -36; END IF;
+  IF @qvFacControl < 0 THEN
+    SELECT @qvFacControl AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   CALL getGuardadoPrevio(vClave, 'vel_facturaventa', vPrevio);
   IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;

@@ -30,7 +30,8 @@ BEGIN
 END$$
 
 -- A new note to be invoiced. Result: the note's id; -3 without warehouse, customer or invoice
--- type, or when a line is not readable; -20 without "mnVentasRemitoAFacturarNuevo".
+-- type, or when a line is not readable; -35 a line that does not add up; -20 without
+-- "mnVentasRemitoAFacturarNuevo".
 CREATE OR REPLACE PROCEDURE addVentaRemitoFacturar(IN pvenVendedorId INT, IN intTransporteId INT, IN pcliClienteId INT,
     IN podvFechaEntrega VARCHAR(100), IN RenglonesXML LONGTEXT, IN Nota LONGTEXT, IN podvMonto DECIMAL(19,4),
     IN podvBonif DECIMAL(19,4), IN podvSubTotal DECIMAL(19,4), IN intListaId INT, IN intSucId INT, IN intEstadoId INT,
@@ -59,6 +60,15 @@ proc: BEGIN
   END IF;
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
+  -- The documents' rule (shared/importes.sql): a line that does not add up stores nothing (-35).
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'rfRenglones'
+                AND NOT fnRenglonCadenaCuadra(IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0), fnXmlDecimal(xfXml, 'PrecioU'),
+                                              fnXmlDecimal(xfXml, 'Dto'), fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
+                                              fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
+                                              fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
+    SELECT -35 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   CALL getGuardadoPrevio(vClave, 'vel_remitoventa', vPrevio);
   IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
@@ -109,6 +119,15 @@ proc: BEGIN
   END IF;
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
+  -- The documents' rule (shared/importes.sql): a line that does not add up stores nothing (-35).
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'rfRenglones'
+                AND NOT fnRenglonCadenaCuadra(IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0), fnXmlDecimal(xfXml, 'PrecioU'),
+                                              fnXmlDecimal(xfXml, 'Dto'), fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
+                                              fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
+                                              fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
+    SELECT -35 AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT r.rmvRemitoVentaId, r.cliClienteId INTO vId, vCli FROM vel_remitoventa r
    WHERE r.rmvRemitoVentaId = rmvRemitoVentaId AND r.rmvTipo = 4 AND r.rmvAnulado = 0 FOR UPDATE;

@@ -54,6 +54,37 @@ BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'tablerootros' ORDER BY xfNro;
 END$$
 
+-- The documents' rule (shared/importes.sql) over a job read by setTableroRenglonesLeer: pCodigo
+-- 0, -35 a material line that does not add up (fnRenglonConIvaCuadra), -36 a header that does not:
+-- the net the lines' sum, the other costs theirs, the VAT the lines' VAT and the total the net plus
+-- that VAT, both less the bonus as the entry window states them or both before it (the bonus is
+-- stored beside them and the confirmation takes it off the lines); the window keeps its sums
+-- rounded at each line.
+CREATE OR REPLACE PROCEDURE setTableroControlar(IN pSinIva DECIMAL(19,4), IN pBonif DECIMAL(19,4), IN pManoObra DECIMAL(19,4),
+    IN pIva DECIMAL(19,4), IN pTotal DECIMAL(19,4), OUT pCodigo INT)
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vN INT;
+  DECLARE vSub, vIva, vOtros DECIMAL(19,4);
+  SET pCodigo = 0;
+  IF EXISTS (SELECT 1 FROM tmpTableroRenglones
+              WHERE NOT fnRenglonConIvaCuadra(ttrCantidad, ttrPrecio, ttrDto, ttrRec, ttrPrecioUSinIva, ttrSTotalSinIVA,
+                                              ttrAlicIva, ttrTotalIva, ttrTotal)) THEN
+    SET pCodigo = -35;
+  ELSE
+    SELECT COUNT(*), IFNULL(SUM(ttrSTotalSinIVA), 0), IFNULL(SUM(ttrTotalIva), 0) INTO vN, vSub, vIva FROM tmpTableroRenglones;
+    SELECT IFNULL(SUM(ttoImporte), 0) INTO vOtros FROM tmpTableroOtros;
+    IF LEAST(IFNULL(pSinIva, 0), IFNULL(pIva, 0), IFNULL(pTotal, 0)) < 0
+       OR NOT fnSumaCuadra(pSinIva, vSub, vN)
+       OR NOT fnImporteCuadra(pManoObra, vOtros)
+       OR NOT ((fnSumaCuadra(pIva, vIva * (100 - IFNULL(pBonif, 0)) / 100, vN)
+                AND fnImporteCuadra(pTotal, ROUND(IFNULL(pSinIva, 0) * (100 - IFNULL(pBonif, 0)) / 100, 2) + IFNULL(pIva, 0)))
+               OR (fnSumaCuadra(pIva, vIva, vN) AND fnImporteCuadra(pTotal, IFNULL(pSinIva, 0) + IFNULL(pIva, 0)))) THEN
+      SET pCodigo = -36;
+    END IF;
+  END IF;
+END$$
+
 -- Writes the parsed lines and other costs of job pId (its earlier ones already removed).
 CREATE OR REPLACE PROCEDURE setTableroRenglonesGuardar(IN pId INT)
   MODIFIES SQL DATA SQL SECURITY INVOKER
@@ -78,7 +109,8 @@ END$$
 
 -- A new job, state 1 (the only state a save may send). Result: its id; -1 the header (customer,
 -- delivery date, name), -2 a line, -3 another cost or a state other than 1; -6 a bonus below 0 or
--- of 100 or more (it reaches the job's invoice); -20 without the right.
+-- of 100 or more (it reaches the job's invoice); -35 a line, -36 the totals, that do not add up
+-- (setTableroControlar); -20 without the right.
 CREATE OR REPLACE PROCEDURE addTableroPresupuesto(IN ClienteID INT, IN ptalFechaEntrega VARCHAR(8), IN ptalNota LONGTEXT,
     IN ptalImporteSinIva DECIMAL(19,4), IN ptalBonif DECIMAL(19,4), IN ptalImporteManoObra DECIMAL(19,4),
     IN ptalImporteIva DECIMAL(19,4), IN ptalImporteTotal DECIMAL(19,4), IN ptesTableroEstadoId INT, IN pcloCatalogoId INT,
@@ -109,6 +141,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setTableroRenglonesLeer(RenglonesXML, RengOtrosXML);
+  CALL setTableroControlar(ptalImporteSinIva, ptalBonif, ptalImporteManoObra, ptalImporteIva, ptalImporteTotal, @qvTabControl);
+  IF @qvTabControl < 0 THEN
+    SELECT @qvTabControl AS Resultado;
+    LEAVE proc;
+  END IF;
   SET vCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
   CALL getGuardadoPrevio(vClave, 'vel_tablero', vPrevio);
@@ -131,7 +168,7 @@ END$$
 -- customer, the name and the delivery date stay as stored (the window locks them). Result: the
 -- job's id; -1 it fails or the job does not exist; -2 a line; -3 a state other than 1; -4 the job
 -- is no longer pending (confirmed or annulled); -5 the job is another branch's; -6 a bonus below 0
--- or of 100 or more; -20 without the right.
+-- or of 100 or more; -35 a line, -36 the totals, that do not add up; -20 without the right.
 CREATE OR REPLACE PROCEDURE updateTableroPresupuesto(IN intPedId INT, IN ptalFechaEntrega VARCHAR(8), IN ptalNota LONGTEXT,
     IN ptalImporteSinIva DECIMAL(19,4), IN ptalBonif DECIMAL(19,4), IN ptalImporteManoObra DECIMAL(19,4),
     IN ptalImporteIva DECIMAL(19,4), IN ptalImporteTotal DECIMAL(19,4), IN ptesTableroEstadoId INT, IN pcloCatalogoId INT,
@@ -160,6 +197,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setTableroRenglonesLeer(RenglonesXML, RengOtrosXML);
+  CALL setTableroControlar(ptalImporteSinIva, ptalBonif, ptalImporteManoObra, ptalImporteIva, ptalImporteTotal, @qvTabControl);
+  IF @qvTabControl < 0 THEN
+    SELECT @qvTabControl AS Resultado;
+    LEAVE proc;
+  END IF;
   SET vCodigo = -1;
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT tesTableroEstadoId, sucSucursalId INTO vEstado, vSucursal FROM vel_tablero WHERE talTableroId = intPedId FOR UPDATE;

@@ -798,6 +798,10 @@ QString clsAppComprasFacturas::messageForCode(int code)
     case -7: return QStringLiteral("No se puede guardar la factura: un renglón tiene una cantidad o un precio negativo.");
     case -8: return QStringLiteral("No se puede guardar la factura: un importe es negativo, un descuento supera el 100 % "
                                    "o el total no es la suma de sus importes.");
+    case -35: return QStringLiteral("No se puede guardar la factura: el importe de un renglón no es su cantidad por su precio "
+                                    "con descuentos, o un descuento es del 100 % o más.");
+    case -36: return QStringLiteral("No se puede guardar la factura: el subtotal no es la suma de los renglones o las cuotas "
+                                    "no suman el total.");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("No se pudo guardar la factura.");
     }

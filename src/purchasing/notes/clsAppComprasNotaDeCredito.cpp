@@ -485,6 +485,9 @@ QString clsAppComprasNotaDeCredito::mensajeError(int codigo)
     case -5: return QStringLiteral("Ya existe una nota de crédito de este proveedor con ese número");
     case -6: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de crédito");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
+    case -35: return QStringLiteral("No se puede guardar la nota de crédito: un renglón es negativo, su importe no es su cantidad "
+                                    "por su precio con descuentos, o un descuento es del 100 % o más.");
+    case -36: return QStringLiteral("No se puede guardar la nota de crédito: el subtotal no es la suma de los renglones.");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de crédito: ") + QString::number(codigo) : QString();
     }
 }
@@ -581,6 +584,7 @@ QString clsAppComprasNotaDeCredito::mensajeUpdate(int codigo)
     case -2: return QStringLiteral("Error al cargar la nota de crédito: error al cargar un impuesto");
     case -3: return QStringLiteral("Error al cargar el cobro: error al cargar un producto");
     case -4: return QStringLiteral("Error al cargar el cobro: error al cargar la nota de crédito");
+    case -35: return QStringLiteral("No se puede guardar la nota de crédito: un descuento es del 100 % o más.");
     default: return QStringLiteral("Error al cargar la nota de crédito: ") + QString::number(codigo);
     }
 }

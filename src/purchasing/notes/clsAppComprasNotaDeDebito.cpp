@@ -58,6 +58,7 @@ QString clsAppComprasNotaDeDebito::mensajeError(int codigo)
     case -7: return QStringLiteral("Un cheque no fue entregado a este proveedor o ya está rechazado");
     case -8: return QStringLiteral("Un cheque ya está cargado en otra nota de débito");
     case -9: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de débito");
+    case -35: return QStringLiteral("No se puede guardar la nota de débito: un descuento es del 100 % o más.");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de débito: ") + QString::number(codigo) : QString();
     }

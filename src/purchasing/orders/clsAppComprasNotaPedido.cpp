@@ -658,6 +658,10 @@ QString clsAppComprasNotaPedido::messageForCode(int code)
     case -6: return QStringLiteral("La pre nota de compra ya no está pendiente");
     case -7: return QStringLiteral("Una línea tiene una cantidad o un precio negativo");
     case -8: return QStringLiteral("La bonificación debe estar entre 0 y 100 % y la nota no puede quedar en negativo");
+    case -35: return QStringLiteral("El importe de una línea no es su cantidad por su precio con descuentos, "
+                                    "o un descuento es del 100 % o más");
+    case -36: return QStringLiteral("El subtotal de la nota no es la suma de sus líneas menos la bonificación, "
+                                    "o el total no es el subtotal menos sus descuentos");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return QStringLiteral("La nota no existe o no pudo guardarse");
     }

@@ -537,6 +537,11 @@ QString clsAppVentasNotaDeCredito::mensajeGuardar(int code)
     case -5: return QStringLiteral("El producto no posee cantidad disponible para agregar a la nota de crédito");
     case -6: return QStringLiteral("ERROR EN LA CARGA DE LOS RENGLONES DE LA NOTA DE CRÉDITO");
     case -7: return QStringLiteral("ERROR EN LA CARGA DE LOS IMPUESTOS DE LA NOTA DE CRÉDITO");
+    case -35: return QStringLiteral("No se puede guardar la nota de crédito: un renglón tiene un importe negativo, un descuento "
+                                    "o bonificación del 100 % o más, o un importe que no es la cantidad por el precio con "
+                                    "descuento y bonificación.");
+    case -36: return QStringLiteral("No se puede guardar la nota de crédito: los totales no cuadran con sus renglones (subtotal, "
+                                    "exento, cargos, impuestos o total).");
     case kNotaCreditoOtraLetra: return mensajeNotaCreditoOtraLetra();
     case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(3);
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");

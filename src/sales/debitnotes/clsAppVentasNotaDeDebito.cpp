@@ -171,6 +171,10 @@ QString clsAppVentasNotaDeDebito::mensajeGuardar(int codigo)
     case -3: return QStringLiteral("La nota de débito no se guardó: el importe total debe ser mayor a 0 (código -3)");
     case -5: return QStringLiteral("La nota de débito no se guardó: un cheque no es un cheque rechazado del cliente (código -5)");
     case -6: return QStringLiteral("La nota de débito no se guardó: un cheque ya está cargado en otra nota de débito (código -6)");
+    case -35: return QStringLiteral("La nota de débito no se guardó: el importe es negativo o el descuento o la bonificación "
+                                    "es del 100 % o más (código -35)");
+    case -36: return QStringLiteral("La nota de débito no se guardó: el subtotal no es el del renglón o el total es menor que "
+                                    "el subtotal más su IVA (código -36)");
     case kLetraNoEmitida: return mensajeLetraNoEmitida();
     case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(2);
     default: return QStringLiteral("La nota de débito no se guardó (código %1)").arg(codigo);

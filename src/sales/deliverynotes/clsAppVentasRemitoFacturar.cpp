@@ -402,6 +402,9 @@ QString clsAppVentasRemitoFacturar::mensajeResultado(int code)
 {
     if (code >= -3 && code <= -1) return QStringLiteral("Error al cargar la nota de pedido");
     if (code == -20) return QStringLiteral("No tiene permiso para realizar esta operación");
+    if (code == -35)
+        return QStringLiteral("No se puede guardar el remito: un renglón tiene un precio o importe negativo, un descuento o "
+                              "bonificación del 100 % o más, o un importe que no es la cantidad por el precio con descuentos.");
     return {};
 }
 

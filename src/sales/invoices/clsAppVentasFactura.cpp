@@ -1047,6 +1047,11 @@ QString clsAppVentasFactura::mensajeGuardar(int code)
     case -10: return QStringLiteral("ERROR EN LA CARGA DEL RENGLON DE REMITO");
     case -11: return QStringLiteral("ERROR EN LA CARGA DEL RENGLON DE FACTURA");
     case -12: return QStringLiteral("ERROR EN LA CARGA DEL IMPUESTO DEL RENGLO DE FACTURA");
+    case -35: return QStringLiteral("No se puede guardar la factura: un renglón no cuadra (un precio o importe negativo, un "
+                                    "descuento o bonificación del 100 % o más, o un importe que no es la cantidad por el precio "
+                                    "con descuento y bonificación).");
+    case -36: return QStringLiteral("No se puede guardar la factura: los totales no cuadran con sus renglones (subtotal, exento, "
+                                    "impuestos, percepción, total o cuotas).");
     case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(1);
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     case kLetraNoEmitida: return mensajeLetraNoEmitida();

@@ -111,6 +111,10 @@ const QString kFacturado = QStringLiteral("Parte del pedido ya fue facturado");
 const QString kImpreso = QStringLiteral("El pedido ya fue impreso");
 const QString kAnulado = QStringLiteral("El pedido esta anulado");
 const QString kSinPermiso = QStringLiteral("No tiene permiso para realizar esta operación");
+// The server's answer (-35) to a line that does not add up; nothing was stored.
+const QString kRenglonNoCuadra = QStringLiteral("No se puede guardar la nota de pedido: un renglón tiene un precio o importe "
+                                                "negativo, un descuento o bonificación del 100 % o más, o un importe que no es "
+                                                "la cantidad por el precio con descuentos.");
 
 QVariant firstValue(const Recordset& rs) { return rs.RecordCount() > 0 ? rs.at(0, 0) : QVariant(); }
 
@@ -571,6 +575,7 @@ int clsAppVentasNotaPedido::addNotaPedido(int intVendedorId, int intClienteId, c
     // Every negative answer is a failure: the order stays in the object to be saved again.
     if (!avisos) return rta;
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
+    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
     else if (rta < 0) MsgBox(QStringLiteral("Error al cargar la nota de pedido"), vbCritical);
     return rta;
 }
@@ -592,6 +597,7 @@ int clsAppVentasNotaPedido::updateNotaPedido(int intNotaPedidoId, double dblBoni
     cmd.addParameter(QStringLiteral("pmavMotivoId"), adInteger, adParamInput, 0, mavMotivoId);
     const int rta = CLng(MainFunctions().GetStoreProcedureRta(cmd));
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
+    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
     else if (rta < 0) MsgBox(QStringLiteral("Error al editar la nota de pedido"), vbCritical);
     return rta;
 }

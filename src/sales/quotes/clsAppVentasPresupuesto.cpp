@@ -146,6 +146,12 @@ QString numeroXml(const QVariant& v)
 }
 
 const QString kSinPermiso = QStringLiteral("No tiene permiso para realizar esta operación");
+// The server's answers to amounts that do not add up (-35 a line, -36 the totals); nothing was stored.
+const QString kRenglonNoCuadra = QStringLiteral("No se puede guardar el presupuesto: un renglón tiene un importe negativo, un "
+                                                "descuento del 100 % o más, o importes que no son la cantidad por el precio con "
+                                                "descuento y recargo más su IVA.");
+const QString kTotalesNoCuadran = QStringLiteral("No se puede guardar el presupuesto: los totales no son la suma de sus renglones "
+                                                 "con la bonificación y el IVA.");
 const QString kRefusal = QStringLiteral("Este pedido no se puede eliminar ni modificar");
 
 QString chequeo(const QString& procedure, int id, const QString& segunda)
@@ -780,6 +786,8 @@ int clsAppVentasPresupuesto::addPresupuesto(int ClienteID, const QDate& fecha, c
     const int rta = CLng(MainFunctions().GetStoreProcedureRta(cmd));
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -4) MsgBox(QStringLiteral("Solo un usuario con permiso de edición de renglones puede cargar renglones sin producto"), vbCritical);
+    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
+    else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
     else if (rta < 0 || rta == 0) MsgBox(QStringLiteral("Error al cargar el presupuesto"), vbCritical);
     return rta;
 }
@@ -808,6 +816,8 @@ int clsAppVentasPresupuesto::updatePresupuesto(int intNotaPedidoId, const QStrin
     if (rta == -1) MsgBox(QStringLiteral("Error al editar la nota de pedido"), vbCritical);
     else if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -4) MsgBox(QStringLiteral("Solo un usuario con permiso de edición de renglones puede cargar renglones sin producto"), vbCritical);
+    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
+    else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
     return rta;
 }
 

@@ -462,9 +462,58 @@ TEST_F(ComprasFacturasDb, EveryAmountOfTheInvoiceIsCheckedByTheServer)
         SCOPED_TRACE(c.que);
         EXPECT_EQ(llamar(c.cambio), -8);
     }
+    // The header against its lines and instalments (-36), each line against its quantity and
+    // price (-35): the cases as they were found, and their neighbours.
+    const auto renglon = [](const char* precio, const char* cant, const char* neto, const char* sub, const char* dto1 = "0") {
+        return QStringLiteral("<ROOT><File ProductoID=\"8001\" PrecioU=\"%1\" Cantidad=\"%2\" Dto1=\"%5\" Dto2=\"0\" Dto3=\"0\" "
+                              "Dto4=\"0\" Dto5=\"0\" MasDtos=\"0\" Precio=\"%3\" SubTotal=\"%4\" idRegRemPedido=\"0\" /></ROOT>")
+            .arg(QString::fromLatin1(precio), QString::fromLatin1(cant), QString::fromLatin1(neto), QString::fromLatin1(sub),
+                 QString::fromLatin1(dto1));
+    };
+    const Caso contraSusRenglones[] = {
+        {"una cuota de 1.000 sobre un total de 1.210", fila(Cuotas, "<File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1000\" />")},
+        {"dos cuotas que suman de más", fila(Cuotas, "<File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"610\" />"
+                                                     "<File NROCUOTA=\"2\" VTO=\"20270415\" Monto=\"610\" />")},
+        {"subtotal de 2.000 sobre renglones de 1.000", [](QVariantList& a) { a[SubTotal] = 2000; }},
+        {"subtotal de 999,98", [](QVariantList& a) { a[SubTotal] = 999.98; }},
+        {"un neto de 900 sin descuentos que lo den", [](QVariantList& a) {
+             a[SubConDto] = 900;
+             a[Total] = 1110;
+             a[Cuotas] = QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1110\" /></ROOT>");
+         }},
+    };
+    for (const Caso& c : contraSusRenglones) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(llamar(c.cambio), -36);
+    }
+    struct CasoRenglon {
+        const char* que;
+        QString lineas;
+    };
+    const CasoRenglon renglones[] = {
+        {"importe del doble", renglon("1000", "1", "1000", "2000")},
+        {"importe que no es cantidad por precio", renglon("500", "2", "500", "999.98")},
+        {"descuento del 100 %", renglon("1000", "1", "0", "0", "100")},
+    };
+    for (const CasoRenglon& c : renglones) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(llamar([&](QVariantList& a) { a[Lineas] = c.lineas; }), -35);
+    }
+    EXPECT_EQ(clsAppComprasFacturas::messageForCode(-36),
+              QStringLiteral("No se puede guardar la factura: el subtotal no es la suma de los renglones o las cuotas no suman el total."));
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra")), guardadas);
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_cuotascompra")), guardadas);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT SUM(fcoTotal) FROM vel_facturacompra")), deuda);
-    // Each part of the total in its place is stored, the total its sum.
+    // Sound neighbours are stored: two instalments that add up, a line of 2 x 500 with its
+    // discount worked to the cent, a subtotal a cent off a line's rounding.
+    EXPECT_GT(llamar(fila(Cuotas, "<File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"605\" />"
+                                  "<File NROCUOTA=\"2\" VTO=\"20270415\" Monto=\"605\" />")),
+              0);
+    EXPECT_GT(llamar([&](QVariantList& a) { a[Lineas] = renglon("555.56", "2", "500", "1000", "10"); }), 0);
+    EXPECT_GT(llamar([](QVariantList& a) { a[SubTotal] = 1000.01; a[Total] = 1210.01; a[SubConDto] = 1000.01;
+                                            a[Cuotas] = QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1210.01\" /></ROOT>"); }),
+              0);
+    // Each part of the total in its place is stored, the total its sum (and its one instalment).
     EXPECT_GT(llamar([](QVariantList& a) {
                   a[OtrosImp] = 50;
                   a[ListaOtrosImp] = QStringLiteral("<ROOT><File Impuesto=\"TASA\" Importe=\"50\" /></ROOT>");
@@ -475,6 +524,7 @@ TEST_F(ComprasFacturasDb, EveryAmountOfTheInvoiceIsCheckedByTheServer)
                   a[Recargos] = 5;
                   a[IBrutos] = 30;
                   a[Total] = 1312;
+                  a[Cuotas] = QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1312\" /></ROOT>");
               }),
               0);
 }

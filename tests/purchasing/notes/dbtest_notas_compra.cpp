@@ -1263,6 +1263,15 @@ TEST_F(NotasCompra, ImportesNegativosSeRechazanAlAgregarComoAlCambiar)
                                           QStringLiteral("20261215"), QStringLiteral("<ROOT></ROOT>"), 0});
     ASSERT_EQ(r.RecordCount(), 1);
     EXPECT_EQ(r.at(0, 0).toInt(), -2);
+    // A discount of 100 % leaves a charge of nothing: refused in words (-35).
+    Recordset d = CallProcedureRecordset(QStringLiteral("addCompraNotaDebito"),
+                                         {1000, 100, 0, 0, 0, 0, 0, 1, QStringLiteral("GASTOS"), QStringLiteral("20261210"), 7001, 1,
+                                          QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QStringLiteral("0009-00000098"),
+                                          QStringLiteral("20261215"), QStringLiteral("<ROOT></ROOT>"), 0});
+    ASSERT_EQ(d.RecordCount(), 1);
+    EXPECT_EQ(d.at(0, 0).toInt(), -35);
+    EXPECT_EQ(clsAppComprasNotaDeDebito::mensajeError(-35),
+              QStringLiteral("No se puede guardar la nota de débito: un descuento es del 100 % o más."));
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitocompra")), 0);
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditocompra")), 0);
     EXPECT_EQ(acreditado(reng1), QStringLiteral("0"));
@@ -1311,6 +1320,32 @@ TEST_F(NotasCompra, LaNotaDeCreditoRechazaImportesNegativosYUnTotalQueNoSuma)
         SCOPED_TRACE(c.que);
         EXPECT_EQ(llamar(c.cambio), -1);
     }
+    // Each line against its quantity and price (-35), the subtotal against the lines (-36): the
+    // goods line at -100,00 under a header of 100 + 21 as it was found, and its neighbours.
+    const auto renglon = [&](const char* precio, const char* cant, const char* sub, const char* dto1 = "0") {
+        return QStringLiteral("<ROOT><File  ProductoID=\"8001\" PrecioU=\"%1\" Cantidad=\"%2\" Dto1=\"%4\" Precio=\"%1\" "
+                              "SubTotal=\"%3\" idRegRemPedido=\"%5\" vDescripcion=\"CABLE\" /></ROOT>")
+            .arg(QString::fromLatin1(precio), QString::fromLatin1(cant), QString::fromLatin1(sub), QString::fromLatin1(dto1))
+            .arg(reng1);
+    };
+    enum { Lineas = 15 };
+    struct CasoCodigo {
+        const char* que;
+        std::function<void(QVariantList&)> cambio;
+        int codigo;
+    };
+    const CasoCodigo contraSusRenglones[] = {
+        {"un renglón de mercadería a -100,00", [&](QVariantList& a) { a[Lineas] = renglon("-100", "1", "-100"); }, -35},
+        {"un importe que no es cantidad por precio", [&](QVariantList& a) { a[Lineas] = renglon("100", "1", "150"); }, -35},
+        {"un descuento del 100 %", [&](QVariantList& a) { a[Lineas] = renglon("100", "1", "100", "100"); }, -35},
+        {"un subtotal del doble de los renglones", [](QVariantList& a) { a[Sub] = a[SubConDto] = 200; a[Total] = 221; }, -36},
+    };
+    for (const CasoCodigo& c : contraSusRenglones) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(llamar(c.cambio), c.codigo);
+    }
+    EXPECT_EQ(clsAppComprasNotaDeCredito::mensajeError(-36),
+              QStringLiteral("No se puede guardar la nota de crédito: el subtotal no es la suma de los renglones."));
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditocompra")), 0);
     EXPECT_EQ(acreditado(reng1), QStringLiteral("0"));
     EXPECT_GT(llamar([](QVariantList& a) { a[IBrutos] = 3; a[Total] = 124; }), 0);

@@ -558,7 +558,9 @@ TEST_F(NotaCredito, TwoWorkstationsCreditingTheLastUnits)
     credito(*nc, 5001, 5, 100);
     const QString lineas = nc->getRengXML();
     const QString impuestos = nc->getXMLRenglonesImpuestos();
-    const QVariantList args = {2, lineas, impuestos, 1, 1, 1, 500.0, 0.0, 105.0, 500.0, 605.0, 17.5, QStringLiteral("A"), 1, QString()};
+    const QVariantList args = {2, lineas, impuestos, 1, 1, 1, nc->ncvMonto.toDouble(), nc->ncvExento, nc->dblImpuestos,
+                               nc->ncvSubTotal.toDouble(), nc->ncvTotal.toDouble(), nc->ncvCargosFijos.toDouble(),
+                               QStringLiteral("A"), 1, QString()};
     auto abrir = [](Connection& c) {
         TestDb::setConnectionSettings(QStringLiteral("qvt_nc"), QStringLiteral("clave"));
         c.open(ConnectionSettings());
@@ -600,7 +602,9 @@ protected:
         NotaCredito::SetUp();
         auto nc = nueva();
         credito(*nc, 5001, 5, 100);
-        args = {2, nc->getRengXML(), nc->getXMLRenglonesImpuestos(), 1, 1, 1, 500.0, 0.0, 105.0, 500.0, 605.0, 17.5,
+        // The note's own header: the server refuses one that does not add up.
+        args = {2, nc->getRengXML(), nc->getXMLRenglonesImpuestos(), 1, 1, 1, nc->ncvMonto.toDouble(), nc->ncvExento,
+                nc->dblImpuestos, nc->ncvSubTotal.toDouble(), nc->ncvTotal.toDouble(), nc->ncvCargosFijos.toDouble(),
                 QStringLiteral("A"), 1, QString()};
         TestDb::setConnectionSettings(QStringLiteral("qvt_nc"), QStringLiteral("clave"));
         puesto.open(ConnectionSettings());

@@ -341,7 +341,8 @@ TEST_F(RemitosFacturar, PartialInvoicingOfTwoNotesLeavesTheRestPending)
         QStringLiteral("addVentaNotaCredito"),
         {kClienteA, QStringLiteral("<ROOT><File RengID=\"%1\" ProductoID=\"1\" Cantidad=\"1\" Precio=\"100\" PrecioUConDto=\"100\" "
                                    "PrecioUConImp=\"121\" SubTotal=\"100\" Total=\"121\"/></ROOT>").arg(reng),
-         QStringLiteral("<ROOT></ROOT>"), 1, 1, 1, C("121").toDouble(), 0.0, 21.0, 100.0, 121.0, 0.0, QStringLiteral("devolución"), 1,
+         QStringLiteral("<ROOT><File pID=\"1\" pAlicuota=\"21\" pTotal=\"21\" pBase=\"100\"/></ROOT>"), 1, 1, 1,
+         C("100").toDouble(), 0.0, 21.0, 100.0, 121.0, 0.0, QStringLiteral("devolución"), 1,
          QString()});
     ASSERT_EQ(nc.RecordCount(), 1);
     EXPECT_GT(CLng(nc.at(0, 0)), 0);

@@ -130,7 +130,8 @@ protected:
                           QStringLiteral("<ROOT><File %1ProductoID=\"98001\" Cantidad=\"1\" Precio=\"100\" PrecioUConDto=\"100\" "
                                          "PrecioUConImp=\"121\" SubTotal=\"100\" Total=\"121\"/></ROOT>")
                               .arg(linea),
-                          QStringLiteral("<ROOT></ROOT>"), 1, 1, tipo, 121.0, 0.0, 21.0, 100.0, 121.0, 0.0, QStringLiteral("devolución"), 1,
+                          QStringLiteral("<ROOT><File pID=\"1\" pAlicuota=\"21\" pTotal=\"21\" pBase=\"100\"/></ROOT>"), 1, 1,
+                          tipo, 100.0, 0.0, 21.0, 100.0, 121.0, 0.0, QStringLiteral("devolución"), 1,
                           QString()});
     }
     static inline qvtest::SalesLoadInvoice s_factura;

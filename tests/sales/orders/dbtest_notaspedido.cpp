@@ -195,6 +195,18 @@ TEST_F(NotasPedido, SaveLoadEditKeepLinesCommissionAndTheServerStoresOnlyStatesZ
     EXPECT_EQ(o.getProductosCount(), 2);
 }
 
+// A line's quantity changed in the grid, its amounts with it (the server refuses a line whose
+// amount is not its quantity times its price).
+static void cambiarCantidad(Recordset& t, int fila, double cantidad)
+{
+    const double antes = t.at(fila, t.fieldIndex(QStringLiteral("Cantidad"))).toDouble();
+    for (const char* col : {"Sub. Total", "TOTAL"}) {
+        const int c = t.fieldIndex(QLatin1String(col));
+        t.setAt(fila, c, QVariant::fromValue(Currency::fromDouble(Currency::fromVariant(t.at(fila, c)).toDouble() * cantidad / antes)));
+    }
+    t.setAt(fila, t.fieldIndex(QStringLiteral("Cantidad")), cantidad);
+}
+
 TEST_F(NotasPedido, PendingQuantityIsTakenOverGivenBackOnEditAnnulDeleteAndNeverTwice)
 {
     clsAppVentasNotaPedido a;
@@ -210,7 +222,7 @@ TEST_F(NotasPedido, PendingQuantityIsTakenOverGivenBackOnEditAnnulDeleteAndNever
     ASSERT_TRUE(b.validarListaUsuario(ordenA));
     b.importarNotaPedido(ordenA, 1);
     ASSERT_EQ(b.getProductosCount(), 2);
-    b.rsProductos->setAt(1, b.rsProductos->fieldIndex(QStringLiteral("Cantidad")), 3.0);
+    cambiarCantidad(*b.rsProductos, 1, 3);  // three of the five pending
     const int ordenB = guardar(b);
     ASSERT_GT(ordenB, 0);
     EXPECT_EQ(pendiente(rA), Currency(2));
@@ -227,7 +239,7 @@ TEST_F(NotasPedido, PendingQuantityIsTakenOverGivenBackOnEditAnnulDeleteAndNever
     e.IniciaGrillaProductos(nullptr, 0);
     e.setPedido(ordenB, 1, 1);
     EXPECT_EQ(e.rsProductos->at(1, e.rsProductos->fieldIndex(QStringLiteral("IdRengNP"))).toInt(), rA);
-    e.rsProductos->setAt(1, e.rsProductos->fieldIndex(QStringLiteral("Cantidad")), 4.0);
+    cambiarCantidad(*e.rsProductos, 1, 4);
     ASSERT_EQ(e.updateNotaPedido(ordenB, 0, 0, QString(), 0, QString(), 1), ordenB);
     EXPECT_EQ(pendiente(rA), Currency(1));
 

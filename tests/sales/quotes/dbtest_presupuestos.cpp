@@ -272,7 +272,10 @@ TEST_F(Presupuestos, SavesRefuseStatesTheDeskDecidesAndFreeLinesFromOtherUsers)
     const int antes = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto")).toInt();
     EXPECT_EQ(guardar(q), -4);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_presupuesto")).toInt(), antes);
-    // The same salesman stores a quote with product lines only.
+    // The same salesman stores a quote with product lines only (the line taken out as the window
+    // takes it: its amounts leave the totals first).
+    q.rsProductos->Move(1);
+    q.delProducto();
     q.rsProductos->removeRow(1);
     const int id = guardar(q);
     EXPECT_GT(id, 0);

@@ -41,7 +41,8 @@ END$$
 
 -- Writes the lines of the list 'renglones' (OrderLinesXml, loaded by setXmlFilas) under an
 -- order. A line naming an earlier line takes over its pending quantity; pResultado answers 0,
--- or -3 when an earlier line is unknown, belongs to this order or has nothing pending.
+-- or -3 when an earlier line is unknown, belongs to this order or has nothing pending, -35 when a
+-- line does not add up (fnRenglonCadenaCuadra).
 CREATE OR REPLACE PROCEDURE setNotaPedidoRenglones(IN pOrdenId INT, OUT pResultado INT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 proc: BEGIN
@@ -65,6 +66,13 @@ proc: BEGIN
     SET vMoneda = NULLIF(fnXmlEntero(vXml, 'monMonedasId'), 0);
     SET vOferta = NULLIF(fnXmlEntero(vXml, 'pofpOfertaProductoId'), 0);
     SET vPend = 0;
+    -- The documents' rule (shared/importes.sql): -35, nothing stored.
+    IF NOT fnRenglonCadenaCuadra(vCant, fnXmlDecimal(vXml, 'PrecioU'), fnXmlDecimal(vXml, 'Dto'), fnXmlDecimal(vXml, 'Bon'),
+                                 fnXmlDecimal(vXml, 'Rec'), fnXmlDecimal(vXml, 'PUCDto'), fnXmlDecimal(vXml, 'PUCImp'),
+                                 fnXmlDecimal(vXml, 'SubTotal'), fnXmlDecimal(vXml, 'TOTAL')) THEN
+      SET pResultado = -35;
+      LEAVE proc;
+    END IF;
     IF vOrigen IS NOT NULL THEN
       SET vOrdenOrigen = NULL;
       SELECT odvOrdenVentaId, rovCantidad - rovCantidadEnvio - rovCantidadPendiente INTO vOrdenOrigen, vPend

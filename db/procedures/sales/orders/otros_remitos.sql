@@ -27,6 +27,13 @@ BEGIN
                      OR fnXmlDecimal(xfXml, 'Cant') < 0)) THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Renglón de remito sin producto o con cantidad inválida';
   END IF;
+  -- A line that keeps its invoice line's price keeps its amount too: neither below 0 (the
+  -- documents' rule of shared/importes.sql; the amount is the invoice's, for its own quantity).
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'ormLineas'
+                AND LEAST(IFNULL(fnXmlDecimal(xfXml, 'PrecioU'), IFNULL(fnXmlDecimal(xfXml, 'vrrcPrecioU'), 0)),
+                          IFNULL(fnXmlDecimal(xfXml, 'Total'), IFNULL(fnXmlDecimal(xfXml, 'vrrcTotal'), 0))) < 0) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Renglón de remito con precio o importe negativo';
+  END IF;
   -- A delivery or return against an invoice links each line to the invoice line it serves
   -- (RengID, vRengID on returns; 0 for a line added by hand) and keeps its price and amount.
   INSERT INTO vel_renglonremventa (rmvRemitoVentaId, prdProductoId, rrvCantidad, rfvRenglonFacVentaId, rrvPrecioU, rrvTotal)

@@ -54,6 +54,37 @@ BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'presup' ORDER BY xfNro;
 END$$
 
+-- The documents' rule (shared/importes.sql) over a quote read by setPresupuestoRenglonesLeer:
+-- pCodigo 0, -35 a line that does not add up (fnRenglonConIvaCuadra), -36 a header that does not:
+-- its total the net after the bonus plus the VAT; in pesos also the amount the lines' sum, the
+-- net that less the bonus and the VAT the lines' VAT less the bonus (a quote in foreign currency
+-- states its header converted, line by line, as the window shows it).
+CREATE OR REPLACE PROCEDURE setPresupuestoControlar(IN pMoneda INT, IN pSubTotal DECIMAL(19,4), IN pBonif DECIMAL(19,4),
+    IN pSubTotalTotal DECIMAL(19,4), IN pIva DECIMAL(19,4), IN pTotal DECIMAL(19,4), OUT pCodigo INT)
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vN INT;
+  DECLARE vSub, vIva DECIMAL(19,4);
+  DECLARE vFactor DECIMAL(38,10) DEFAULT (100 - IFNULL(pBonif, 0)) / 100;
+  SET pCodigo = 0;
+  IF EXISTS (SELECT 1 FROM tmpPresupRenglones
+              WHERE NOT fnRenglonConIvaCuadra(tprCantidad, tprPrecio, tprDto, tprRec, tprPrecioConDto, tprSTotalSinIVA,
+                                              tprIVA, tprTotalIva, tprTotal)) THEN
+    SET pCodigo = -35;
+  ELSE
+    SELECT COUNT(*), IFNULL(SUM(tprSTotalSinIVA), 0), IFNULL(SUM(tprTotalIva), 0) INTO vN, vSub, vIva FROM tmpPresupRenglones;
+    IF IFNULL(pBonif, 0) NOT BETWEEN 0 AND 99.9999
+       OR LEAST(IFNULL(pSubTotal, 0), IFNULL(pSubTotalTotal, 0), IFNULL(pIva, 0), IFNULL(pTotal, 0)) < 0
+       OR NOT fnImporteCuadra(pTotal, IFNULL(pSubTotalTotal, 0) + IFNULL(pIva, 0))
+       OR (IFNULL(pMoneda, 0) = 0
+           AND (NOT fnSumaCuadra(pSubTotal, vSub, vN)
+                OR NOT fnImporteCuadra(pSubTotalTotal, IFNULL(pSubTotal, 0) * vFactor)
+                OR NOT fnSumaCuadra(pIva, vIva * vFactor, vN))) THEN
+      SET pCodigo = -36;
+    END IF;
+  END IF;
+END$$
+
 -- Whether the calling user may store lines without product.
 CREATE OR REPLACE FUNCTION fnSesionEditaRenglones() RETURNS TINYINT
   READS SQL DATA
@@ -76,7 +107,8 @@ BEGIN
 END$$
 
 -- A new quote. Result: its id; -1 the header, -2 a line, -3 a state other than 0 or 1, -4 (in pesos) a
--- line without product from a user who may not edit lines; -20 without the right.
+-- line without product from a user who may not edit lines; -35 a line, -36 the totals, that do not
+-- add up (setPresupuestoControlar); -20 without the right.
 CREATE OR REPLACE PROCEDURE addPresupuesto(IN ClienteID VARCHAR(50), IN pprsFecha VARCHAR(8), IN pprsFechaEntrega VARCHAR(8),
     IN pprsNota LONGTEXT, IN pprsSubTotal DECIMAL(19,4), IN pprsBonif DECIMAL(19,4), IN pprsSubTotalTotal DECIMAL(19,4),
     IN pprsTotalIva DECIMAL(19,4), IN pprsTotal DECIMAL(19,4), IN EstadoId INT, IN ListaID INT, IN VendedorId INT,
@@ -115,6 +147,11 @@ proc: BEGIN
   IF EXISTS (SELECT 1 FROM tmpPresupRenglones WHERE tprProductoId IS NULL) AND NOT fnSesionEditaRenglones()
      AND IFNULL(pprsMoneda, 0) = 0 THEN
     SELECT -4 AS Resultado;
+    LEAVE proc;
+  END IF;
+  CALL setPresupuestoControlar(pprsMoneda, pprsSubTotal, pprsBonif, pprsSubTotalTotal, pprsTotalIva, pprsTotal, @qvPrsControl);
+  IF @qvPrsControl < 0 THEN
+    SELECT @qvPrsControl AS Resultado;
     LEAVE proc;
   END IF;
   SET vCodigo = -1;
@@ -173,6 +210,12 @@ proc: BEGIN
   IF EXISTS (SELECT 1 FROM tmpPresupRenglones WHERE tprProductoId IS NULL) AND NOT fnSesionEditaRenglones()
      AND IFNULL((SELECT prsMoneda FROM vel_presupuesto WHERE prsPresupuestoId = intPedId), 0) = 0 THEN
     SELECT -4 AS Resultado;
+    LEAVE proc;
+  END IF;
+  CALL setPresupuestoControlar((SELECT prsMoneda FROM vel_presupuesto WHERE prsPresupuestoId = intPedId), podvSubTotal,
+                               podvBonif, pprsSubTotalTotal, pprsTotalIva, podvTotal, @qvPrsControl);
+  IF @qvPrsControl < 0 THEN
+    SELECT @qvPrsControl AS Resultado;
     LEAVE proc;
   END IF;
   SET vCodigo = -1;
