@@ -5,6 +5,7 @@
 #include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/SelectOnFocus.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/WaitCursor.h"
@@ -27,49 +28,6 @@ namespace {
 QDate primeroDelMes() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
 QDate ultimoDelMes() { return primeroDelMes().addMonths(1).addDays(-1); }
 
-// Keys of the customer boxes: Down from the name box goes to the matches; in the matches
-// Enter takes the selected customer and any key sends the focus back to the name box.
-class TeclasCliente : public QObject {
-public:
-    TeclasCliente(QLineEdit* nombre, QListWidget* lista, std::function<void()> tomar)
-        : QObject(nombre), m_nombre(nombre), m_lista(lista), m_tomar(std::move(tomar))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            // The boxes select their whole text; the matches their first customer.
-            if (auto* box = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-            else if (o == m_lista && m_lista->count() > 0 && !m_lista->currentItem()) m_lista->setCurrentRow(0);
-            return false;
-        }
-        if (e->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (o == m_nombre && key == Qt::Key_Down && m_lista->isVisible()) {
-            m_lista->setFocus();
-            if (m_lista->count() > 0 && !m_lista->currentItem()) m_lista->setCurrentRow(0);
-            return true;
-        }
-        if (o == m_lista) {
-            // The list handles the key first; the focus then goes back to the name box.
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_tomar();
-                m_lista->hide();
-                m_nombre->setFocus();
-                return true;
-            }
-            QTimer::singleShot(0, m_nombre, [n = m_nombre] { n->setFocus(); });
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* m_nombre;
-    QListWidget* m_lista;
-    std::function<void()> m_tomar;
-};
 } // namespace
 
 frmVentasBuscarRemito::frmVentasBuscarRemito(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmVentasBuscarRemito>())
@@ -127,9 +85,7 @@ frmVentasBuscarRemito::frmVentasBuscarRemito(QWidget* parent) : QDialog(parent),
         ui->txtCodigo->setText(QString::number(m_clienteId));
         ui->txtCliente->setText(it->text());
     };
-    auto* teclas = new TeclasCliente(ui->txtCliente, ui->cboCliente, tomar);
-    ui->txtCliente->installEventFilter(teclas);
-    ui->txtCodigo->installEventFilter(teclas);
+    selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
     listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [tomar](QListWidgetItem*) { runGuarded(tomar); });
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdImport})
