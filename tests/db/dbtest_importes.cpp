@@ -174,15 +174,37 @@ QString renglonPedido(const char* dto, const char* neto, const char* conImp, con
 TEST_F(ImportesDeVentas, NotaDePedidoYRemitoAFacturar)
 {
     const auto con = [](int i, QString x) { return [=](QVariantList& a) { a[i] = x; }; };
-    // The special order's "Dto." 150 and 100 on 2 x 100, as they were found.
+    const auto importe = [](int i, double d) { return [=](QVariantList& a) { a[i] = d; }; };
+    // The special order's "Dto." 150 and 100 on 2 x 100, as they were found; the header is the
+    // sum of the line's amount and of its total with tax, as the order object adds them.
+    enum { Lineas = 4, Monto = 6, Bonif, SubTotal };
     const QVariantList pedido = {1, 0, kCliente, QStringLiteral("20261230"), renglonPedido("0", "100", "121", "200", "242"),
-                                 QStringLiteral("nota"), 200, 0, 200, 1, 1, 0, QString(), 0, 0, 0, 0, 0};
-    tabla("addVentaNotaPedido", pedido, "vel_ordenventa",
-          {{"Dto. 150: un renglón de -100,00", con(4, renglonPedido("150", "-50", "-60.5", "-100", "-121")), -35},
-           {"Dto. 100: un renglón de 0,00", con(4, renglonPedido("100", "0", "0", "0", "0")), -35},
-           {"un importe que no es cantidad por precio", con(4, renglonPedido("0", "100", "121", "2000", "2420")), -35},
-           {"un total menor que el importe", con(4, renglonPedido("0", "100", "121", "200", "100")), -35}});
+                                 QStringLiteral("nota"), 242, 0, 200, 1, 1, 0, QString(), 0, 0, 0, 0, 0};
+    const int orden = tabla("addVentaNotaPedido", pedido, "vel_ordenventa",
+          {{"Dto. 150: un renglón de -100,00", con(Lineas, renglonPedido("150", "-50", "-60.5", "-100", "-121")), -35},
+           {"Dto. 100: un renglón de 0,00", con(Lineas, renglonPedido("100", "0", "0", "0", "0")), -35},
+           {"un importe que no es cantidad por precio", con(Lineas, renglonPedido("0", "100", "121", "2000", "2420")), -35},
+           {"un total menor que el importe", con(Lineas, renglonPedido("0", "100", "121", "200", "100")), -35},
+           {"un subtotal que no es la suma de los renglones", importe(SubTotal, 2000), -36},
+           {"un total sin los impuestos de los renglones", importe(Monto, 200), -36},
+           {"un total que no es la suma de los renglones", importe(Monto, 2420), -36},
+           {"una bonificación del 100 %", importe(Bonif, 100), -36},
+           {"un subtotal negativo sobre ningún renglón", [&](QVariantList& a) {
+                a[Lineas] = QStringLiteral("<ROOT></ROOT>");
+                a[SubTotal] = -0.01;
+                a[Monto] = 0;
+            }, -36}});
     EXPECT_EQ(cuenta("vel_renglonordventa"), 1);
+    // Its edit: a header that does not add up leaves the stored order as it was.
+    const auto editar = [&](double monto, double sub) {
+        return llamar("updateVentaNotaPedido", {orden, renglonPedido("10", "90", "108.9", "180", "217.8"), monto, 0, sub,
+                                                QStringLiteral("nota"), 0, QString(), 1, 0});
+    };
+    EXPECT_EQ(editar(242, 200), -36);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT SUM(rovSubTotal) FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"), {orden})
+                  .toDouble(), 200);
+    EXPECT_EQ(editar(217.8, 180), orden);
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT odvMonto FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {orden}).toDouble(), 217.8);
 
     const QVariantList remito = {1, 0, kCliente, QStringLiteral("20261230"), renglonPedido("10", "90", "108.9", "180", "217.8"),
                                  QStringLiteral("nota"), 180, 0, 180, 1, 1, 0, QString(), 0, 0, 1, 1};

@@ -115,8 +115,25 @@ const QString kSinPermiso = QStringLiteral("No tiene permiso para realizar esta 
 const QString kRenglonNoCuadra = QStringLiteral("No se puede guardar la nota de pedido: un renglón tiene un precio o importe "
                                                 "negativo, un descuento o bonificación del 100 % o más, o un importe que no es "
                                                 "la cantidad por el precio con descuentos.");
+// The server's answer (-36) to a header that does not add up; nothing was stored.
+const QString kTotalesNoCuadran = QStringLiteral("No se puede guardar la nota de pedido: el subtotal o el total no son la suma de "
+                                                 "sus renglones, o la bonificación no es menor que 100.");
 
 QVariant firstValue(const Recordset& rs) { return rs.RecordCount() > 0 ? rs.at(0, 0) : QVariant(); }
+
+// The header an order is saved with: the sum of its lines' amounts and of their totals, each in
+// the currency its line is priced in, as the lines are sent (the server refuses any other).
+void totalesDeRenglones(const RecordsetPtr& rs, double& monto, double& subTotal)
+{
+    if (!rs || rs->fieldIndex(QStringLiteral("Sub. Total")) < 0 || rs->fieldIndex(QStringLiteral("TOTAL")) < 0) return;
+    Currency m, s;
+    for (int r = 0; r < rs->RecordCount(); ++r) {
+        m += Currency::fromVariant(rs->at(r, rs->fieldIndex(QStringLiteral("TOTAL"))));
+        s += Currency::fromVariant(rs->at(r, rs->fieldIndex(QStringLiteral("Sub. Total"))));
+    }
+    monto = m.toDouble();
+    subTotal = s.toDouble();
+}
 
 // A cell of a sheet as text: numbers in the plain form with a decimal comma.
 QString cellText(const QVariant& v) { return v.isNull() ? QString() : CStr(v); }
@@ -552,6 +569,7 @@ int clsAppVentasNotaPedido::addNotaPedido(int intVendedorId, int intClienteId, c
                                           int intSucursaId, int podvTieneOfertas, int pAcuerdoId, int podvMoneda)
 {
     const QString xml = getRenglonesToXML();
+    totalesDeRenglones(rsProductos, odvMonto, odvSubTotal);
     Command cmd(MainConnection(), QStringLiteral("addVentaNotaPedido"));
     cmd.addParameter(QStringLiteral("pvenVendedorId"), adInteger, adParamInput, 0, intVendedorId);
     cmd.addParameter(QStringLiteral("intTransporteId"), adInteger, adParamInput, 0, intTransId);
@@ -576,6 +594,7 @@ int clsAppVentasNotaPedido::addNotaPedido(int intVendedorId, int intClienteId, c
     if (!avisos) return rta;
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
+    else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
     else if (rta < 0) MsgBox(QStringLiteral("Error al cargar la nota de pedido"), vbCritical);
     return rta;
 }
@@ -584,6 +603,7 @@ int clsAppVentasNotaPedido::updateNotaPedido(int intNotaPedidoId, double dblBoni
                                              const QString& txtNota, int intEstado, const QString& strlog, int intListaId)
 {
     const QString xml = getRenglonesToXML();
+    totalesDeRenglones(rsProductos, odvMonto, odvSubTotal);
     Command cmd(MainConnection(), QStringLiteral("updateVentaNotaPedido"));
     cmd.addParameter(QStringLiteral("intPedId"), adInteger, adParamInput, 0, intNotaPedidoId);
     cmd.addParameter(QStringLiteral("RenglonesXML"), adLongVarWChar, adParamInput, 1073741823, xml);
@@ -598,6 +618,7 @@ int clsAppVentasNotaPedido::updateNotaPedido(int intNotaPedidoId, double dblBoni
     const int rta = CLng(MainFunctions().GetStoreProcedureRta(cmd));
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
+    else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
     else if (rta < 0) MsgBox(QStringLiteral("Error al editar la nota de pedido"), vbCritical);
     return rta;
 }

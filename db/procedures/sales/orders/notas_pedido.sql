@@ -39,10 +39,43 @@ BEGIN
   UPDATE vel_renglonordventa SET rovCantidadTomada = 0 WHERE odvOrdenVentaId = pOrdenId;
 END$$
 
+-- The documents' rule (shared/importes.sql) over an order's lines, the list 'renglones' loaded by
+-- setXmlFilas, and the header sent with them, before anything is written: pCodigo 0, -35 a line
+-- that does not add up (fnRenglonCadenaCuadra), -36 a header that does not: a bonus outside 0 to
+-- under 100 %, an amount below 0, a subtotal that is not the sum of the lines' amounts or a total
+-- that is not the sum of their totals (the taxes are the lines'; the order keeps the bonus beside
+-- its total, and a total stated after it is taken too). Each line in the currency it is priced
+-- in, as the order object adds them; the window's running sums round at each line.
+CREATE OR REPLACE PROCEDURE setNotaPedidoControlar(IN pSubTotal DECIMAL(19,4), IN pBonif DECIMAL(19,4),
+    IN pMonto DECIMAL(19,4), OUT pCodigo INT)
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vN INT;
+  DECLARE vSub, vTotal DECIMAL(19,4);
+  SET pCodigo = 0;
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas
+              WHERE xfLista = 'renglones'
+                AND NOT fnRenglonCadenaCuadra(IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0), fnXmlDecimal(xfXml, 'PrecioU'),
+                                              fnXmlDecimal(xfXml, 'Dto'), fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
+                                              fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
+                                              fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
+    SET pCodigo = -35;
+  ELSE
+    SELECT COUNT(*), IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0)), 0), IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'TOTAL'), 0)), 0)
+      INTO vN, vSub, vTotal FROM tmpXmlFilas WHERE xfLista = 'renglones';
+    IF IFNULL(pBonif, 0) NOT BETWEEN 0 AND 99.9999
+       OR LEAST(IFNULL(pSubTotal, 0), IFNULL(pMonto, 0)) < 0
+       OR NOT fnSumaCuadra(pSubTotal, vSub, vN)
+       OR NOT (fnSumaCuadra(pMonto, vTotal, vN) OR fnSumaCuadra(pMonto, vTotal * (100 - IFNULL(pBonif, 0)) / 100, vN)) THEN
+      SET pCodigo = -36;
+    END IF;
+  END IF;
+END$$
+
 -- Writes the lines of the list 'renglones' (OrderLinesXml, loaded by setXmlFilas) under an
 -- order. A line naming an earlier line takes over its pending quantity; pResultado answers 0,
--- or -3 when an earlier line is unknown, belongs to this order or has nothing pending, -35 when a
--- line does not add up (fnRenglonCadenaCuadra).
+-- or -3 when an earlier line is unknown, belongs to this order or has nothing pending (its
+-- amounts are checked before, by setNotaPedidoControlar).
 CREATE OR REPLACE PROCEDURE setNotaPedidoRenglones(IN pOrdenId INT, OUT pResultado INT)
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
 proc: BEGIN
@@ -66,13 +99,6 @@ proc: BEGIN
     SET vMoneda = NULLIF(fnXmlEntero(vXml, 'monMonedasId'), 0);
     SET vOferta = NULLIF(fnXmlEntero(vXml, 'pofpOfertaProductoId'), 0);
     SET vPend = 0;
-    -- The documents' rule (shared/importes.sql): -35, nothing stored.
-    IF NOT fnRenglonCadenaCuadra(vCant, fnXmlDecimal(vXml, 'PrecioU'), fnXmlDecimal(vXml, 'Dto'), fnXmlDecimal(vXml, 'Bon'),
-                                 fnXmlDecimal(vXml, 'Rec'), fnXmlDecimal(vXml, 'PUCDto'), fnXmlDecimal(vXml, 'PUCImp'),
-                                 fnXmlDecimal(vXml, 'SubTotal'), fnXmlDecimal(vXml, 'TOTAL')) THEN
-      SET pResultado = -35;
-      LEAVE proc;
-    END IF;
     IF vOrigen IS NOT NULL THEN
       SET vOrdenOrigen = NULL;
       SELECT odvOrdenVentaId, rovCantidad - rovCantidadEnvio - rovCantidadPendiente INTO vOrdenOrigen, vPend
@@ -180,7 +206,7 @@ END$$
 -- Saving, editing, annulling and deleting.
 
 -- A new order: -1 the header, -2 the lines, -3 a pending link or a state outside 0 to 2;
--- -20 without the right.
+-- -35 a line or -36 the header that does not add up (setNotaPedidoControlar); -20 without the right.
 CREATE OR REPLACE PROCEDURE addVentaNotaPedido(IN pvenVendedorId INT, IN intTransporteId INT, IN pcliClienteId INT,
     IN podvFechaEntrega VARCHAR(100), IN RenglonesXML LONGTEXT, IN Nota LONGTEXT, IN podvMonto DECIMAL(19,4),
     IN podvBonif DECIMAL(19,4), IN podvSubTotal DECIMAL(19,4), IN intListaId INT, IN intSucId INT, IN intEstadoId INT,
@@ -210,6 +236,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('renglones', RenglonesXML, 'File');
+  CALL setNotaPedidoControlar(podvSubTotal, podvBonif, podvMonto, vRes);
+  IF vRes <> 0 THEN
+    SELECT vRes AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   CALL getGuardadoPrevio(vClave, 'vel_ordenventa', vPrevio);
   IF vPrevio IS NOT NULL THEN IF vPropia THEN COMMIT; END IF; SELECT vPrevio AS Resultado; LEAVE proc; END IF;
@@ -237,7 +268,8 @@ END$$
 
 -- An edited order: its lines are replaced (the pending quantities they took given back first).
 -- -1 when it fails or a guard refuses it (invoiced, printed, annulled), -3 a pending link or a
--- state outside 0 to 2; -20 without the right.
+-- state outside 0 to 2, -35 a line or -36 the header that does not add up (setNotaPedidoControlar);
+-- -20 without the right.
 CREATE OR REPLACE PROCEDURE updateVentaNotaPedido(IN intPedId INT, IN RenglonesXML LONGTEXT, IN odvMonto DECIMAL(19,4),
     IN odvBonif DECIMAL(19,4), IN odvSubTotal DECIMAL(19,4), IN nota LONGTEXT, IN intEstadoId INT, IN strLog VARCHAR(2000),
     IN ListaId INT, IN pmavMotivoId INT)
@@ -262,6 +294,11 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   CALL setXmlFilas('renglones', RenglonesXML, 'File');
+  CALL setNotaPedidoControlar(odvSubTotal, odvBonif, odvMonto, vRes);
+  IF vRes <> 0 THEN
+    SELECT vRes AS Resultado;
+    LEAVE proc;
+  END IF;
   IF vPropia THEN START TRANSACTION; END IF;
   SELECT COUNT(*) INTO vExiste FROM vel_ordenventa WHERE odvOrdenVentaId = intPedId FOR UPDATE;
   IF vExiste = 0 OR fnNotaPedidoBloqueo(intPedId) <> 0 THEN
