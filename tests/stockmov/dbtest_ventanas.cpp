@@ -1143,6 +1143,17 @@ TEST_F(Ventanas, OutNotesOfEveryStockReasonAreFoundByTheirParty)
         EXPECT_EQ(child<QComboBox>(w, "txtUltimos")->currentText(), QStringLiteral("10"));
         const QSet<int> proveedor = buscarProveedor(w);
         EXPECT_TRUE(proveedor.contains(alTaller) && proveedor.contains(alTallerImpreso));
+        // The note not printed yet is named "sin número", the printed one by its number; no text is cut.
+        auto* lst = child<QTreeWidget>(w, "ListView1");
+        const QFontMetrics fm(lst->font());
+        for (int i = 0; i < lst->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = lst->topLevelItem(i);
+            const int id = it->data(0, Qt::UserRole).toString().section(QLatin1Char('-'), 1, 1).toInt();
+            if (id == alTaller) EXPECT_EQ(it->text(0), QStringLiteral("sin número"));
+            if (id == alTallerImpreso) EXPECT_EQ(it->text(0), QStringLiteral("88"));
+            for (int c = 0; c < lst->columnCount(); ++c)
+                EXPECT_GE(lst->columnWidth(c), fm.horizontalAdvance(it->text(c))) << "column " << c << ": " << it->text(c).toStdString();
+        }
         const QSet<int> cliente = buscarCliente(w);
         EXPECT_TRUE(cliente.contains(aLaObra));
         EXPECT_FALSE(cliente.contains(venta));

@@ -444,6 +444,9 @@ void clsAppVentasCobros::setGrillaFacturas(int intClienteId, int intTipoDocId)
     dblMontoTotalDeuda = 0;
     if (!rsProductos) IniciaGrillaFacturas(nullptr);
     Recordset rs = CallProcedureRecordset(QStringLiteral("getCuotasPendientesCobro"), {intClienteId, intTipoDocId});
+    // The list is the customer's documents as now read: loaded again (after a lost server), it
+    // replaces what an earlier load left, never adds to it.
+    while (rsProductos->RecordCount() > 0) rsProductos->removeRow(rsProductos->RecordCount() - 1);
     Currency deuda;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         appendRow(*rsProductos, {rs[QStringLiteral("fvtFacturaVentaId")], rs[QStringLiteral("fvtFechaImpresion")],

@@ -256,10 +256,6 @@ void frmVentasCargarCobro::cargarDocumentos()
         MsgBox(QStringLiteral("Seleccione tipo de documento"), vbInformation);
         return;
     }
-    ui->frmDatosCliente->setEnabled(false);
-    ui->frmDetalle->setEnabled(true);
-    ui->frmProductos->setEnabled(true);
-    ui->frmBotones->setEnabled(true);
     m_obj->setGrillaFacturas(m_clienteId, tipoDocId());
     widenColumnsToFit(ui->grdFactura);
     clsMainFunctions& mf = MainFunctions();
@@ -269,6 +265,12 @@ void frmVentasCargarCobro::cargarDocumentos()
     ui->txtNotaCredito->setText(monto(m_obj->getMontoNotaCreditoByCliIdCentroId(m_clienteId, centro, tipoDocId())));
     ui->txtRecibo->setText(monto(m_obj->getMontoReciboByCliIdCentroId(m_clienteId, centro, tipoDocId())));
     m_panel->llenarListasCliente(m_clienteId, tipoDocId());
+    // The header is locked once everything is read: a server lost on the way leaves it open and
+    // "Cargar documentos" pressed again loads them.
+    ui->frmDatosCliente->setEnabled(false);
+    ui->frmDetalle->setEnabled(true);
+    ui->frmProductos->setEnabled(true);
+    ui->frmBotones->setEnabled(true);
 }
 
 void frmVentasCargarCobro::mostrarTotales()

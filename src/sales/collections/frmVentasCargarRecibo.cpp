@@ -155,9 +155,10 @@ void frmVentasCargarRecibo::confirmar()
         MsgBox(QStringLiteral("Seleccione tipo de documento"), vbInformation);
         return;
     }
+    m_panel->llenarListasCliente(m_clienteId, itemData(ui->cboTipoDoc));
+    // Locked once the lists are read: a server lost on the way leaves the header open to accept again.
     ui->frmDatosCliente->setEnabled(false);
     ui->frmDetalle->setEnabled(true);
-    m_panel->llenarListasCliente(m_clienteId, itemData(ui->cboTipoDoc));
     ui->cboFormaCobro->setCurrentIndex(-1);
     ui->cboFormaCobro->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "stock/movements/clsAppStockRemitoInterno.h"
+#include "stock/movements/ListaColumnas.h"
 #include "products/ProductCode.h"
 
 #include "core/Error.h"
@@ -270,14 +271,7 @@ void clsAppStockRemitoInterno::setGrillaBuscar(int warehouseId, const QDate& fro
         it->setText(4, CStr(valor(rs, r, "audUser")).trimmed());
         it->setText(5, CStr(valor(rs, r, "Estado")).trimmed());
     }
-    // No value is cut ("30/12/20…"): a column narrower than its texts is widened, never narrowed.
-    const QFontMetrics fm(listView->font());
-    for (int c = 0; c < listView->columnCount(); ++c) {
-        int need = listView->header()->sectionSizeHint(c);
-        for (int r = 0; r < listView->topLevelItemCount(); ++r)
-            need = qMax(need, fm.horizontalAdvance(listView->topLevelItem(r)->text(c)) + 16);
-        if (need > listView->columnWidth(c)) listView->setColumnWidth(c, need);
-    }
+    stock::ensancharColumnas(listView);
 }
 
 // --- Reception and discard -------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "stock/movements/clsAppVentasRemitoOtros.h"
+#include "stock/movements/ListaColumnas.h"
 
 #include "core/DocumentGridModel.h"
 #include "stock/StockGrid.h"
@@ -384,9 +385,9 @@ void clsAppVentasRemitoOtros::llenarLista(QTreeWidget* lst, const Recordset& rs,
         auto* it = new QTreeWidgetItem(lst);
         it->setData(0, Qt::UserRole, QStringLiteral("NP-%1-%2").arg(celda(rs, i, QStringLiteral("rmvRemitoVentaId")),
                                                                      celda(rs, i, QStringLiteral("tpfTipoFacturaId"))));
-        // A note not numbered yet (a stockpile note before printing) shows no number rather than 0.
-        const QString nro = celda(rs, i, QStringLiteral("rmvNroFactura"));
-        it->setText(0, nro == QLatin1String("0") ? QString() : nro);
+        // A note not numbered yet (numbered when printed) is named so, never 0 or a blank.
+        const QString nro = celda(rs, i, QStringLiteral("rmvNroFactura")).trimmed();
+        it->setText(0, nro.isEmpty() || nro == QLatin1String("0") ? QStringLiteral("sin número") : nro);
         it->setText(1, celda(rs, i, QStringLiteral("audFecCrea")));
         it->setText(2, celda(rs, i, QStringLiteral("rmvFechaImpresion")));
         it->setText(3, formatoImporte(CCur(rs.at(i, col(rs, QStringLiteral("rmvValor"))))));
@@ -395,6 +396,7 @@ void clsAppVentasRemitoOtros::llenarLista(QTreeWidget* lst, const Recordset& rs,
         if (conEstado) it->setText(6, celda(rs, i, QStringLiteral("motDescrip")));
         for (int c = 1; c < kColumnasBusqueda.size(); ++c) it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+    stock::ensancharColumnas(lst);
     if (lst->topLevelItemCount() > 0) lst->setCurrentItem(lst->topLevelItem(0));
 }
 

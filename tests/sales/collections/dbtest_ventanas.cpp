@@ -1142,3 +1142,52 @@ TEST_F(Ventanas, ADoubleClickOnGuardarOpensThePanelWithoutStoringAndSucRefusesIn
     w->close();
     delete w;
 }
+
+// The server lost while the header's documents and lists load (the collection's "Cargar
+// documentos", the receipt's "Aceptar"): the clerk reads that nothing typed is lost, the header
+// stays open and its button loads again once the server is back, with each document listed once.
+TEST_F(Ventanas, AHeaderLoadedAsTheServerIsLostStaysOpenAndLoadsAgain)
+{
+    ASSERT_GT(qvtest::TestDb::port(), 0);
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Cabecera Caida')"));
+    addInvoice(cli, {QStringLiteral("100"), QStringLiteral("50")});
+    struct Caso {
+        const char* ventana;
+        const char* corte; // the read the network dies before
+    };
+    for (const Caso& caso : {Caso{"frmVentasCargarCobro", "getCuotasPendientesCobro"},
+                             Caso{"frmVentasCargarCobro", "getVentasSumaNotaCreditoByCliIdTipoDoc"},
+                             Caso{"frmVentasCargarRecibo", "getClientesFormaPagoByCliId"}}) {
+        SCOPED_TRACE(std::string(caso.ventana) + " lost before " + caso.corte);
+        qvtest::Relay red(qvtest::TestDb::port());
+        qvtest::connectThrough(red, QStringLiteral("qvt_cajero"), kPass);
+        QPointer<QWidget> w = WindowRegistry::instance().create(QString::fromLatin1(caso.ventana));
+        ASSERT_TRUE(w);
+        w->setProperty("vAccion", 1);
+        w->show();
+        cliente(w, cli);
+        elegir(c<QComboBox>(w, "cboCaja"), world.caja);
+        auto* tipo = c<QComboBox>(w, "cboTipoDoc");
+        tipo->setCurrentIndex(tipo->findData(1));
+        // The sessions open stay; a new one is refused until the server is back.
+        adminExec(QStringLiteral("ALTER USER 'qvt_cajero'@'%' ACCOUNT LOCK"));
+        red.cutBefore(caso.corte);
+        messages->shown.clear();
+        c<QPushButton>(w, "Command1")->click();
+        EXPECT_EQ(shown(), QStringList{connectionLostMessage()});
+        EXPECT_TRUE(c<QGroupBox>(w, "frmDatosCliente")->isEnabled());
+        EXPECT_TRUE(c<QPushButton>(w, "Command1")->isEnabled());
+        EXPECT_EQ(c<QLineEdit>(w, "txtCodigo")->text(), QString::number(cli));
+
+        adminExec(QStringLiteral("ALTER USER 'qvt_cajero'@'%' ACCOUNT UNLOCK"));
+        messages->shown.clear();
+        c<QPushButton>(w, "Command1")->click();
+        EXPECT_TRUE(messages->shown.empty()) << shown().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(c<QGroupBox>(w, "frmDatosCliente")->isEnabled());
+        if (auto* cobro = qobject_cast<frmVentasCargarCobro*>(w.data())) {
+            EXPECT_EQ(cobro->objCobro()->rsProductos->RecordCount(), 2);
+            EXPECT_EQ(c<QLineEdit>(w, "txtDeuda")->text(), QStringLiteral("150,00"));
+        }
+        delete w.data();
+    }
+}

@@ -131,7 +131,7 @@ TEST_F(BusquedaRemitos, LastNotesFollowKindActionBranchAndCount)
     ASSERT_EQ(lista.topLevelItemCount(), 1);
     const QTreeWidgetItem* it = lista.topLevelItem(0);
     EXPECT_EQ(it->data(0, Qt::UserRole).toString(), QStringLiteral("NP-%1-2").arg(g.acopio));
-    EXPECT_TRUE(it->text(0).isEmpty()); // the stockpile note has no number yet: no "0"
+    EXPECT_EQ(it->text(0), QStringLiteral("sin número")); // the stockpile note has no number yet: no "0", no blank
     EXPECT_EQ(it->text(1), QStringLiteral("01/03/2026 10:00:00"));
     EXPECT_TRUE(it->text(2).isEmpty());
     EXPECT_EQ(it->text(3), QStringLiteral("1.234,50"));
