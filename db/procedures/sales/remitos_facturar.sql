@@ -29,6 +29,18 @@ BEGIN
       FROM vel_renglonremventa WHERE rmvRemitoVentaId = pRemitoId ORDER BY rrvRenglonRemVentaId;
 END$$
 
+-- The lines of a note to be invoiced (read into tmpXmlFilas as 'rfRenglones') checked by the
+-- documents' chain rule: 0, or -35 when one does not add up. The add and the edit call it.
+CREATE OR REPLACE PROCEDURE setRemitoFacturarControlar(OUT pCodigo INT)
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  SET pCodigo = IF(EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'rfRenglones'
+                     AND NOT fnRenglonCadenaCuadra(IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0), fnXmlDecimal(xfXml, 'PrecioU'),
+                                                   fnXmlDecimal(xfXml, 'Dto'), fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
+                                                   fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
+                                                   fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))), -35, 0);
+END$$
+
 -- A new note to be invoiced. Result: the note's id; -3 without warehouse, customer or invoice
 -- type, or when a line is not readable; -35 a line that does not add up; -20 without
 -- "mnVentasRemitoAFacturarNuevo".
@@ -43,6 +55,7 @@ proc: BEGIN
   DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId INT;
+  DECLARE vCodigo INT;
   DECLARE vFecha DATE;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -61,12 +74,9 @@ proc: BEGIN
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
   -- The documents' rule (shared/importes.sql): a line that does not add up stores nothing (-35).
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'rfRenglones'
-                AND NOT fnRenglonCadenaCuadra(IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0), fnXmlDecimal(xfXml, 'PrecioU'),
-                                              fnXmlDecimal(xfXml, 'Dto'), fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
-                                              fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
-                                              fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
-    SELECT -35 AS Resultado;
+  CALL setRemitoFacturarControlar(vCodigo);
+  IF vCodigo <> 0 THEN
+    SELECT vCodigo AS Resultado;
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
@@ -102,6 +112,7 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);  -- joins a transaction the caller holds
   DECLARE vId, vCli INT;
   DECLARE vInvoiced INT DEFAULT 0;
+  DECLARE vCodigo INT;
   DECLARE vFecha DATE;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -120,12 +131,9 @@ proc: BEGIN
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
   -- The documents' rule (shared/importes.sql): a line that does not add up stores nothing (-35).
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'rfRenglones'
-                AND NOT fnRenglonCadenaCuadra(IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0), fnXmlDecimal(xfXml, 'PrecioU'),
-                                              fnXmlDecimal(xfXml, 'Dto'), fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
-                                              fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
-                                              fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
-    SELECT -35 AS Resultado;
+  CALL setRemitoFacturarControlar(vCodigo);
+  IF vCodigo <> 0 THEN
+    SELECT vCodigo AS Resultado;
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;
