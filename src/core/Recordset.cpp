@@ -207,6 +207,46 @@ void Recordset::appendRow(const QVariantList& values)
     appendRow(std::move(v));
 }
 
+void Recordset::appendRows(const Recordset& other)
+{
+    if (!m_open) {
+        *this = other;
+        m_row = 0;
+        return;
+    }
+    if (!other.m_open) return;
+    if (other.m_names != m_names)
+        throw Error(-1, QStringLiteral("No se pueden unir filas de columnas distintas (%1 / %2)")
+                            .arg(m_names.join(QLatin1Char(',')), other.m_names.join(QLatin1Char(','))));
+    const size_t w = size_t(m_names.size());
+    if (m_fetched && other.m_fetched && m_fetched->kinds == other.m_fetched->kinds) {
+        // Both as fetched: their cells one after the other, the other's bytes after these.
+        if (m_fetched.use_count() > 1) m_fetched = std::make_shared<FetchedRows>(*m_fetched);
+        FetchedRows& f = *m_fetched;
+        const qint64 shift = qint64(f.bytes.size());
+        const size_t first = f.cells.size();
+        f.cells.insert(f.cells.end(), other.m_fetched->cells.begin(), other.m_fetched->cells.end());
+        f.bytes.insert(f.bytes.end(), other.m_fetched->bytes.begin(), other.m_fetched->bytes.end());
+        for (size_t i = first; i < f.cells.size(); ++i) {
+            const Fetched k = f.kinds[i % w];
+            if (f.cells[i].state == kValue
+                && (k == Fetched::Text || k == Fetched::Bytes || k == Fetched::Decimal || k == Fetched::DecimalDouble))
+                f.cells[i].v += shift;
+        }
+        if (!m_data.empty()) {
+            m_data.resize(f.cells.size());
+            m_made.resize(f.cells.size(), false);
+        }
+        m_rowCount += other.m_rowCount;
+        return;
+    }
+    makeAll();
+    m_data.reserve(m_data.size() + size_t(other.m_rowCount) * w);
+    for (int r = 0; r < other.m_rowCount; ++r)
+        for (size_t c = 0; c < w; ++c) m_data.push_back(other.peek(r, int(c)));
+    m_rowCount += other.m_rowCount;
+}
+
 void Recordset::removeRow(int row)
 {
     makeAll();

@@ -63,6 +63,9 @@ public:
     void appendRow(std::vector<QVariant>&& values);
     void appendRow(const QVariantList& values);
     void removeRow(int row);
+    // The rows of another recordset of the same columns (names and kinds), after these; fetched
+    // rows stay as they were fetched. A recordset not open takes the other's columns too.
+    void appendRows(const Recordset& other);
 
     // Filling from the data layer: the kind of each column, then each row's values in column
     // order (a text's, a binary's or a DECIMAL's bytes, a number, or NULL), then the row closed.

@@ -250,6 +250,7 @@ ReportDefinition parseDefinition(const QString& text, const QString& fileName)
     ReportSection* current = nullptr;
     QString* block = nullptr; // the query being read
     int blockLine = 0;
+    int splitLine = 0;
     static const QRegularExpression sectionRe(QStringLiteral("^\\[\\s*([A-Za-z0-9]+)\\s*(.*)\\]$"));
     static const QRegularExpression identRe(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     static const QStringList types = {QStringLiteral("text"), QStringLiteral("int"), QStringLiteral("double"),
@@ -326,6 +327,13 @@ ReportDefinition parseDefinition(const QString& text, const QString& fileName)
             splitCall(rest, &def.procedure, &def.procedureArgs, fileName, ln);
         } else if (word == QLatin1String("prepare")) {
             splitCall(rest, &def.prepare, &def.prepareArgs, fileName, ln);
+        } else if (word == QLatin1String("split")) {
+            const QStringList w = rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            if (w.size() != 3 || w[0] != QLatin1String("months") || !identRe.match(w[1]).hasMatch() || !identRe.match(w[2]).hasMatch())
+                fail(fileName, ln, QStringLiteral("split months DESDE HASTA: dos parámetros de fecha"));
+            def.splitFrom = w[1];
+            def.splitTo = w[2];
+            splitLine = ln;
         } else if (word == QLatin1String("selection")) {
             def.selection = rest;
         } else if (word == QLatin1String("group")) {
@@ -348,6 +356,13 @@ ReportDefinition parseDefinition(const QString& text, const QString& fileName)
     if (block) fail(fileName, blockLine, QStringLiteral("la consulta no termina con «end»"));
     if (def.query.trimmed().isEmpty() && def.procedure.isEmpty() && def.section(QStringLiteral("D")))
         fail(fileName, 1, QStringLiteral("el reporte tiene detalle pero no tiene consulta ni procedimiento"));
+    for (const QString& name : {def.splitFrom, def.splitTo}) {
+        if (name.isEmpty()) continue;
+        const ReportParameter* p = def.parameter(name);
+        if (!p || p->type != QLatin1String("date"))
+            fail(fileName, splitLine, QStringLiteral("split months: %1 no es un parámetro de fecha").arg(name));
+        if (def.query.trimmed().isEmpty()) fail(fileName, splitLine, QStringLiteral("split months: el reporte no tiene consulta"));
+    }
     for (int g = 1; g <= 9; ++g) {
         const bool used = def.section(QStringLiteral("GH%1").arg(g)) || def.section(QStringLiteral("GF%1").arg(g));
         if (used && g > def.groups.size())

@@ -72,6 +72,11 @@ struct ReportDefinition {
     QString prepare;           // preparation procedure filling work tables, run before the query
     QStringList prepareArgs;
     QString selection;         // the stored record selection formula
+    // `split months FROM TO`: the query's rows are sorted by month first and each month's rows
+    // come from that month's dates only, so the range of the date parameters FROM..TO may be
+    // read in spans of whole months at once, on connections of their own, and the spans' rows
+    // put one after another (ReportDataSource::queries).
+    QString splitFrom, splitTo;
     QStringList groups;        // group columns, outermost first
     std::vector<ReportParameter> parameters;
     std::vector<ReportSection> sections; // in the order of the file

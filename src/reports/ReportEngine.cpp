@@ -433,6 +433,7 @@ void ReportDocument::fetch(ReportDataSource& source)
     const QString& q = m_def.query;
     auto it = referenceRe().globalMatch(q);
     bool hasSelection = false;
+    QList<int> fromBinds, toBinds; // where the split's dates are bound
     while (it.hasNext()) {
         const auto m = it.next();
         sql += q.mid(last, m.capturedStart() - last);
@@ -448,6 +449,8 @@ void ReportDocument::fetch(ReportDataSource& source)
             if (ref.startsWith(QLatin1Char('?')) && !m_def.parameter(ref.mid(1)))
                 throw Error(-1, QStringLiteral("%1: la consulta usa el parámetro no declarado %2").arg(m_def.fileName, ref.mid(1)));
             sql += QLatin1Char('?');
+            if (!m_def.splitFrom.isEmpty() && ref.mid(1) == m_def.splitFrom && ref.startsWith(QLatin1Char('?'))) fromBinds << int(binds.size());
+            if (!m_def.splitTo.isEmpty() && ref.mid(1) == m_def.splitTo && ref.startsWith(QLatin1Char('?'))) toBinds << int(binds.size());
             binds << referenceValue(ref, -1);
         } else {
             throw Error(-1, QStringLiteral("%1: la consulta no admite {%2}").arg(m_def.fileName, ref));
@@ -456,7 +459,52 @@ void ReportDocument::fetch(ReportDataSource& source)
     sql += q.mid(last);
     if (!hasSelection && !selectionFormula().trimmed().isEmpty())
         throw Error(-1, QStringLiteral("%1: el reporte tiene fórmula de selección y su consulta no tiene {selection}").arg(m_def.fileName));
-    m_rows = source.query(sql, binds);
+    const std::vector<QVariantList> spans = monthSpans(binds, fromBinds, toBinds);
+    if (spans.size() < 2) {
+        m_rows = source.query(sql, binds);
+        return;
+    }
+    std::vector<Recordset> parts = source.queries(sql, spans);
+    m_rows = Recordset();
+    for (const Recordset& part : parts) m_rows.appendRows(part);
+    m_rows.MoveFirst();
+}
+
+std::vector<QVariantList> ReportDocument::monthSpans(const QVariantList& binds, const QList<int>& fromBinds,
+                                                     const QList<int>& toBinds) const
+{
+    if (m_def.splitFrom.isEmpty() || fromBinds.isEmpty() || toBinds.isEmpty()) return {};
+    const QVariant fromValue = referenceValue(QLatin1Char('?') + m_def.splitFrom, -1);
+    const QVariant toValue = referenceValue(QLatin1Char('?') + m_def.splitTo, -1);
+    if (fromValue.metaType().id() != QMetaType::QDate || toValue.metaType().id() != QMetaType::QDate) return {};
+    const QDate from = fromValue.toDate(), to = toValue.toDate();
+    if (!from.isValid() || !to.isValid() || from > to) return {};
+    const int months = (to.year() - from.year()) * 12 + to.month() - from.month() + 1;
+    if (months < 2) return {};
+    // At most this many at once: enough for the server's cores to share a year, few enough to
+    // leave them to the other workstations.
+    constexpr int kSpans = 4;
+    const int n = std::min(months, kSpans);
+    std::vector<QVariantList> spans;
+    QDate start = from;
+    for (int i = 0; i < n; ++i) {
+        const int length = months / n + (i < months % n ? 1 : 0);
+        const QDate firstOfLast = QDate(start.year(), start.month(), 1).addMonths(length - 1);
+        const QDate end = i == n - 1 ? to : firstOfLast.addDays(firstOfLast.daysInMonth() - 1);
+        QVariantList b = binds;
+        for (int k : fromBinds) b[k] = start;
+        for (int k : toBinds) b[k] = end;
+        spans.push_back(std::move(b));
+        start = end.addDays(1);
+    }
+    return spans;
+}
+
+std::vector<Recordset> ReportDataSource::queries(const QString& sql, const std::vector<QVariantList>& bindsList)
+{
+    std::vector<Recordset> out;
+    for (const QVariantList& b : bindsList) out.push_back(query(sql, b));
+    return out;
 }
 
 void ReportDocument::run(ReportDataSource& source)

@@ -28,6 +28,9 @@ public:
     virtual void prepare(const QString& name, const QVariantList& args) = 0;
     // Whether a table has a column, for the selection formula's check (true when unknown).
     virtual bool columnExists(const QString& table, const QString& column) = 0;
+    // One query with each list of bound values, the answers in the same order (a report split
+    // by months, `split months`). Here one after another; a source may run them at once.
+    virtual std::vector<Recordset> queries(const QString& sql, const std::vector<QVariantList>& bindsList);
 };
 
 // One item placed on a page, in millimetres from the page's top left.
@@ -108,6 +111,9 @@ public:
 private:
     friend class LayoutRun;
     void fetch(ReportDataSource& source);
+    // With `split months` and a range of two months or more: the bound values of each span of
+    // whole months (the first from the range's first day, the last to its last day).
+    std::vector<QVariantList> monthSpans(const QVariantList& binds, const QList<int>& fromBinds, const QList<int>& toBinds) const;
     QString evaluateText(const QString& text, int row, int page) const;
     QString referenceText(const QString& ref, int row, int page) const;
     QVariant referenceValue(const QString& ref, int row) const;

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 #include <QUuid>
+#include <optional>
+#include <thread>
 
 namespace qv::reports {
 
@@ -58,6 +60,48 @@ Connection& DbReportSource::connection()
 }
 
 Recordset DbReportSource::query(const QString& sql, const QVariantList& binds) { return connection().query(sql, binds); }
+
+std::vector<Recordset> DbReportSource::queries(const QString& sql, const std::vector<QVariantList>& bindsList)
+{
+    const size_t n = bindsList.size();
+    std::vector<Recordset> out(n);
+    if (n == 0) return out;
+    Connection& first = connection();
+    const ConnectionSettingsType settings = reportConnectionSettings();
+    if (m_spanConns.size() < n - 1) m_spanConns.resize(n - 1);
+    std::vector<std::optional<Error>> errors(n);
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < n; ++i) {
+        threads.emplace_back([&, i] {
+            try {
+                std::unique_ptr<Connection>& c = m_spanConns[i - 1];
+                if (!c || !c->isOpen()) {
+                    auto opened = std::make_unique<Connection>();
+                    opened->open(settings);
+                    opened->waitForClusterWrites();
+                    c = std::move(opened);
+                }
+                out[i] = c->query(sql, bindsList[i]);
+            } catch (const Error& e) {
+                errors[i] = e;
+            } catch (const std::exception& e) {
+                errors[i] = Error(-1, QString::fromLocal8Bit(e.what()));
+            }
+        });
+    }
+    try {
+        out[0] = first.query(sql, bindsList[0]);
+    } catch (const Error& e) {
+        errors[0] = e;
+    }
+    for (std::thread& t : threads) t.join();
+    // A connection that failed is opened anew next time; the first span's error is told.
+    for (size_t i = 1; i < n; ++i)
+        if (errors[i]) m_spanConns[i - 1].reset();
+    for (const auto& e : errors)
+        if (e) throw *e;
+    return out;
+}
 
 Recordset DbReportSource::procedure(const QString& name, const QVariantList& args)
 {

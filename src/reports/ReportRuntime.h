@@ -33,10 +33,14 @@ public:
     Recordset procedure(const QString& name, const QVariantList& args) override;
     void prepare(const QString& name, const QVariantList& args) override;
     bool columnExists(const QString& table, const QString& column) override;
+    // The first list on this connection, each other at the same time on a connection of the
+    // report account of its own (opened once, kept for the next report of this source).
+    std::vector<Recordset> queries(const QString& sql, const std::vector<QVariantList>& bindsList) override;
     Connection& connection();
 
 private:
     std::unique_ptr<Connection> m_conn;
+    std::vector<std::unique_ptr<Connection>> m_spanConns;
     std::map<QString, QSet<QString>> m_columns; // table -> lower-case column names
 };
 

@@ -129,6 +129,49 @@ TEST_F(Conect, PeekReadsWhatAtReads)
     EXPECT_THROW(rs.peek(3, 0), std::out_of_range);
 }
 
+// The rows of several fetches put one after another read as one fetch of them all (texts, decimals,
+// dates, NULLs), whether or not some values were read before; a copy taken before keeps its rows,
+// and rows of other columns are refused.
+TEST_F(Conect, AppendedRowsReadAsOneFetch)
+{
+    const QString sql = QStringLiteral(
+        "SELECT seq AS id, CONCAT('fila ', seq) AS nombre, CAST(seq / 4 AS DECIMAL(19,4)) AS monto, "
+        "DATE('2026-01-01') + INTERVAL seq DAY AS fecha, IF(seq % 2, NULL, CONCAT('par ', seq)) AS nada "
+        "FROM seq_1_to_100 WHERE seq BETWEEN ? AND ?");
+    Connection& a = TestDb::admin();
+    const Recordset whole = a.query(sql, {1, 9});
+    Recordset rs = a.query(sql, {1, 2});
+    EXPECT_EQ(rs.at(1, 1).toString(), QStringLiteral("fila 2"));
+    const Recordset copy = rs;
+    rs.appendRows(a.query(sql, {3, 3}));
+    rs.appendRows(a.query(sql, {5, 4})); // no rows
+    rs.appendRows(a.query(sql, {4, 9}));
+    ASSERT_EQ(rs.RecordCount(), 9);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < whole.fieldCount(); ++c) {
+            EXPECT_EQ(rs.peek(r, c), whole.at(r, c)) << r << "," << c;
+            EXPECT_EQ(rs.at(r, c), whole.at(r, c)) << r << "," << c;
+        }
+    EXPECT_EQ(copy.RecordCount(), 2);
+    EXPECT_EQ(copy.at(1, 1).toString(), QStringLiteral("fila 2"));
+
+    Recordset none;
+    none.appendRows(whole);
+    EXPECT_EQ(none.RecordCount(), 9);
+    EXPECT_EQ(none.at(8, 2).value<Currency>().toString(), QStringLiteral("2.2500"));
+
+    Recordset held;
+    held.open(whole.fieldNames(), {whole.fieldType(0), whole.fieldType(1), whole.fieldType(2), whole.fieldType(3), whole.fieldType(4)});
+    held.appendRow(QVariantList{0, QStringLiteral("fila 0"), QVariant(), QVariant(), QVariant()});
+    held.appendRows(whole);
+    ASSERT_EQ(held.RecordCount(), 10);
+    EXPECT_EQ(held.at(0, 1).toString(), QStringLiteral("fila 0"));
+    EXPECT_EQ(held.at(4, 4).toString(), QStringLiteral("par 4"));
+    EXPECT_TRUE(held.at(3, 4).isNull());
+
+    EXPECT_THROW(rs.appendRows(a.query(QStringLiteral("SELECT 1 AS otra"))), Error);
+}
+
 TEST_F(Conect, NoRowsLeavesAnOpenRecordsetAtEnd)
 {
     Recordset rs;

@@ -252,6 +252,92 @@ TEST_F(ReportsDb, SalesPerMonthSumsEachMonthsProductsInTheOrderOfTheirNames)
                            QStringLiteral("4"), QStringLiteral("40,00"), QStringLiteral("4"), QStringLiteral("40,00")}));
 }
 
+// Read in spans of whole months at once, each on a connection of its own, the sales per month
+// report answers what its query answers read once over the whole range: the same rows in the same
+// order, with the first and last days of the range and of each month in, annulled invoices out.
+TEST_F(ReportsDb, SalesPerMonthReadInSpansAnswersAsReadOnce)
+{
+    Connection& a = TestDb::admin();
+    auto producto = [&](int nro, const char* nombre) {
+        a.query(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecioCompraConDto) VALUES ('EP', ?, ?, 1)"),
+                {nro, QString::fromLatin1(nombre)});
+        return TestDb::scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
+    };
+    const int tornillo = producto(1, "TORNILLO"), bulon = producto(2, "BULON");
+    const int cliente = TestDb::scalar(QStringLiteral("SELECT MIN(cliClienteId) FROM vel_clientes")).toInt();
+    auto factura = [&](const char* fecha, int anulada, const std::vector<std::pair<int, double>>& renglones) {
+        a.query(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtAnulada) "
+                               "VALUES (?, ?, 1, 1, ?)"),
+                {cliente, QString::fromLatin1(fecha), anulada});
+        const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+        for (const auto& [prd, cantidad] : renglones)
+            a.query(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvTotal) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {id, prd, cantidad, cantidad * 10});
+    };
+    factura("2024-01-30", 0, {{tornillo, 90}});
+    factura("2024-01-31", 0, {{tornillo, 1}});
+    factura("2024-02-01", 0, {{tornillo, 2}, {bulon, 1}});
+    factura("2024-02-29", 0, {{bulon, 3}});
+    factura("2024-03-15", 0, {{tornillo, 4}});
+    factura("2024-05-05", 1, {{tornillo, 99}});
+    factura("2024-06-30", 0, {{bulon, 5}});
+    factura("2024-07-01", 0, {{tornillo, 6}});
+    factura("2024-12-31", 0, {{tornillo, 7}, {bulon, 8}});
+    factura("2025-01-01", 0, {{bulon, 9}});
+    factura("2025-03-01", 0, {{tornillo, 10}});
+    factura("2025-03-02", 0, {{tornillo, 80}});
+
+    // A source that tells how many spans it was asked to read at once.
+    struct Contando : reports::DbReportSource {
+        size_t spans = 0;
+        std::vector<Recordset> queries(const QString& sql, const std::vector<QVariantList>& bindsList) override
+        {
+            spans = bindsList.size();
+            return DbReportSource::queries(sql, bindsList);
+        }
+    };
+    reports::ReportRequest r;
+    r.folder = QStringLiteral("reportes1/");
+    r.file = QStringLiteral("rptStockEstadisticaVentasPorMes.rpt");
+    auto leer = [&](const QDate& desde, const QDate& hasta, bool enPartes, size_t* spans) {
+        reports::ReportDefinition def = reports::loadDefinition(reports::reportPath(r));
+        EXPECT_EQ(def.splitFrom, QStringLiteral("fechaDesde"));
+        if (!enPartes) def.splitFrom.clear(), def.splitTo.clear();
+        reports::ReportDocument doc(def);
+        doc.setParameter(QStringLiteral("fechaDesde"), desde);
+        doc.setParameter(QStringLiteral("fechaHasta"), hasta);
+        doc.setSelectionFragment(QStringLiteral(" AND {vel_productos.prdCodigo} = 'EP'"));
+        Contando source;
+        doc.run(source);
+        if (spans) *spans = source.spans;
+        QStringList texts;
+        for (int p = 0; p < doc.pageCount(); ++p) texts += doc.pageTexts(p);
+        return texts;
+    };
+    const struct {
+        QDate desde, hasta;
+        size_t spans;
+        int meses;
+    } casos[] = {
+        {QDate(2024, 1, 31), QDate(2025, 3, 1), 4, 8},
+        {QDate(2024, 2, 1), QDate(2024, 3, 31), 2, 2},
+        {QDate(2024, 6, 30), QDate(2024, 7, 1), 2, 2},
+        {QDate(2024, 2, 15), QDate(2024, 2, 29), 0, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.desde.toString(Qt::ISODate).toStdString() + " " + c.hasta.toString(Qt::ISODate).toStdString());
+        size_t spans = 99;
+        const QStringList enPartes = leer(c.desde, c.hasta, true, &spans);
+        EXPECT_EQ(spans, c.spans);
+        EXPECT_EQ(enPartes, leer(c.desde, c.hasta, false, nullptr));
+        EXPECT_EQ(enPartes.count(QStringLiteral("Mes:")), c.meses);
+        EXPECT_FALSE(enPartes.contains(QStringLiteral("99"))) << "anulada";
+        EXPECT_FALSE(enPartes.contains(QStringLiteral("80"))) << "fuera del rango";
+        EXPECT_FALSE(enPartes.contains(QStringLiteral("90"))) << "fuera del rango";
+    }
+}
+
 TEST_F(ReportsDb, SelectionFragmentIsBoundAndForeignFieldsRefused)
 {
     qvtest::MessageRecorder msgs;

@@ -80,6 +80,9 @@ TEST(ReportDefinition, ParseErrorsNameTheFileAndLine)
         {"query\nSELECT 1\nend\n[GH1 height=5]\n", "la sección de grupo 1 no tiene su «group»"},
         {"[XX height=5]\n", "línea 1: sección desconocida «XX»"},
         {"query\nSELECT 1\nend\n[D height=5]\nsum 0 0 10 5 reset=semana {a}\n", "línea 5: reset inválido «semana»"},
+        {"param d date\nparam h date\nsplit weeks d h\n", "línea 3: split months DESDE HASTA"},
+        {"param d text\nparam h date\nquery\nSELECT 1\nend\nsplit months d h\n", "línea 6: split months: d no es un parámetro de fecha"},
+        {"param d date\nparam h date\nsplit months d h\n", "split months: el reporte no tiene consulta"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
@@ -113,6 +116,43 @@ TEST(ReportDocument, ParametersMatchByExactName)
     EXPECT_EQ(doc.parameter(QStringLiteral("fechaDesde")).toDate(), QDate(1899, 12, 30));
     EXPECT_TRUE(doc.setParameter(QStringLiteral("cant_decimales"), QStringLiteral("3")));
     EXPECT_EQ(doc.parameter(QStringLiteral("cant_decimales")), QVariant(3));
+}
+
+// A report split by months reads a range of two months or more in up to four spans of whole
+// months, the first from the range's first day and the last to its last day, every bound copy of
+// the two dates replaced, and lays the spans' rows out one after another; a range within one
+// month, or reversed, is read once as it is.
+TEST(ReportDocument, SplitByMonthsReadsSpansOfWholeMonths)
+{
+    const QString text = QStringLiteral("param d date\nparam h date\nsplit months d h\nquery\n"
+                                        "SELECT id FROM vel_prueba WHERE f BETWEEN {?d} AND {?h} AND g <= {?h}\nend\n"
+                                        "[D height=5]\nfield 0 0 40 5 {nombre}\n");
+    using Span = std::pair<QDate, QDate>;
+    const struct {
+        QDate d, h;
+        std::vector<Span> spans;
+    } cases[] = {
+        {QDate(2025, 12, 30), QDate(2026, 12, 29),
+         {{QDate(2025, 12, 30), QDate(2026, 3, 31)}, {QDate(2026, 4, 1), QDate(2026, 6, 30)},
+          {QDate(2026, 7, 1), QDate(2026, 9, 30)}, {QDate(2026, 10, 1), QDate(2026, 12, 29)}}},
+        {QDate(2024, 1, 31), QDate(2024, 3, 1),
+         {{QDate(2024, 1, 31), QDate(2024, 1, 31)}, {QDate(2024, 2, 1), QDate(2024, 2, 29)}, {QDate(2024, 3, 1), QDate(2024, 3, 1)}}},
+        {QDate(2024, 6, 30), QDate(2024, 7, 1), {{QDate(2024, 6, 30), QDate(2024, 6, 30)}, {QDate(2024, 7, 1), QDate(2024, 7, 1)}}},
+        {QDate(2024, 3, 1), QDate(2024, 3, 31), {{QDate(2024, 3, 1), QDate(2024, 3, 31)}}},
+        {QDate(2024, 5, 1), QDate(2024, 4, 1), {{QDate(2024, 5, 1), QDate(2024, 4, 1)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.d.toString(Qt::ISODate).toStdString() + " " + c.h.toString(Qt::ISODate).toStdString());
+        FakeSource source(3);
+        ReportDocument doc(parseDefinition(text, QStringLiteral("rptPartido.rpt")));
+        doc.setParameter(QStringLiteral("d"), c.d);
+        doc.setParameter(QStringLiteral("h"), c.h);
+        doc.run(source);
+        ASSERT_EQ(source.bindLists.size(), qsizetype(c.spans.size()));
+        for (size_t i = 0; i < c.spans.size(); ++i)
+            EXPECT_EQ(source.bindLists[qsizetype(i)], (QVariantList{c.spans[i].first, c.spans[i].second, c.spans[i].second})) << i;
+        EXPECT_EQ(doc.pageTexts(0).count(QStringLiteral("Cliente 1")), qsizetype(c.spans.size()));
+    }
 }
 
 TEST(ReportDocument, RendersEverySectionAndObjectToPdf)
