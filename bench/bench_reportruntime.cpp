@@ -160,6 +160,13 @@ void BM_VentasPorMesQuintoAnio(benchmark::State& state)
                         rows = db.query(sql, binds);
                         return Recordset();
                     }
+                    // The report's spans of months, read at once as the report reads them.
+                    std::vector<Recordset> queries(const QString& sql, const std::vector<QVariantList>& b) override
+                    {
+                        rows = Recordset();
+                        for (const Recordset& part : db.queries(sql, b)) rows.appendRows(part);
+                        return std::vector<Recordset>(b.size());
+                    }
                     Recordset procedure(const QString& n, const QVariantList& a) override { return db.procedure(n, a); }
                     void prepare(const QString& n, const QVariantList& a) override { db.prepare(n, a); }
                     bool columnExists(const QString& t, const QString& c) override { return db.columnExists(t, c); }
