@@ -178,6 +178,30 @@ TEST_F(ReportsDb, ListReportOpensFromMenuSettingsPrintsAndSavesPdf)
     }
 }
 
+// A product of the sales statistics' fixtures: its code's letters and number, its name, its brand (0: none).
+int productoVendido(const char* letras, int nro, const char* nombre, int marcaId = 0)
+{
+    TestDb::admin().query(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecioCompraConDto, marMarcaId) "
+                                         "VALUES (?, ?, ?, 1, NULLIF(?, 0))"),
+                          {QString::fromLatin1(letras), nro, QString::fromLatin1(nombre), marcaId});
+    return TestDb::scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
+}
+
+// An invoice of the first customer on a date, annulled or not, with its (product, quantity) lines at 10 a unit.
+void facturaVendida(const char* fecha, int anulada, const std::vector<std::pair<int, double>>& renglones)
+{
+    Connection& a = TestDb::admin();
+    const int cliente = TestDb::scalar(QStringLiteral("SELECT MIN(cliClienteId) FROM vel_clientes")).toInt();
+    a.query(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtAnulada) "
+                           "VALUES (?, ?, 1, 1, ?)"),
+            {cliente, QString::fromLatin1(fecha), anulada});
+    const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
+    for (const auto& [prd, cantidad] : renglones)
+        a.query(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvTotal) "
+                               "VALUES (?, ?, ?, ?)"),
+                {id, prd, cantidad, cantidad * 10});
+}
+
 // The sales per month report as its window opens it: each month's products in the order of
 // their names (not of their ids), with their quantities and amounts summed, the range's first
 // and last days in, annulled invoices and other days out, a product of two suppliers counted
@@ -187,28 +211,13 @@ TEST_F(ReportsDb, SalesPerMonthSumsEachMonthsProductsInTheOrderOfTheirNames)
     Connection& a = TestDb::admin();
     a.executeStatement(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('MARCA ESTADISTICA')"));
     const int marca = TestDb::scalar(QStringLiteral("SELECT MAX(marMarcaId) FROM vel_marcas")).toInt();
-    auto producto = [&](int nro, const char* nombre, int marcaId) {
-        a.query(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecioCompraConDto, marMarcaId) "
-                               "VALUES ('EM', ?, ?, 1, NULLIF(?, 0))"),
-                {nro, QString::fromLatin1(nombre), marcaId});
-        return TestDb::scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
-    };
+    auto producto = [](int nro, const char* nombre, int marcaId) { return productoVendido("EM", nro, nombre, marcaId); };
     const int zapata = producto(1, "ZAPATA DE FRENO", 0), arandela = producto(2, "ARANDELA 8 MM", 0), mecha = producto(3, "MECHA 6 MM", marca);
     a.executeStatement(QStringLiteral("INSERT INTO vel_proveedores (proNombre) VALUES ('PROVEEDOR UNO'), ('PROVEEDOR DOS')"));
     const int dos = TestDb::scalar(QStringLiteral("SELECT MAX(proProveedorId) FROM vel_proveedores")).toInt();
     a.query(QStringLiteral("INSERT INTO vel_productoproveedor (prdProductoId, proProveedorId) VALUES (?, ?), (?, ?)"),
             {zapata, dos - 1, zapata, dos});
-    const int cliente = TestDb::scalar(QStringLiteral("SELECT MIN(cliClienteId) FROM vel_clientes")).toInt();
-    auto factura = [&](const char* fecha, int anulada, const std::vector<std::pair<int, double>>& renglones) {
-        a.query(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtAnulada) "
-                               "VALUES (?, ?, 1, 1, ?)"),
-                {cliente, QString::fromLatin1(fecha), anulada});
-        const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
-        for (const auto& [prd, cantidad] : renglones)
-            a.query(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvTotal) "
-                                   "VALUES (?, ?, ?, ?)"),
-                    {id, prd, cantidad, cantidad * 10});
-    };
+    const auto factura = facturaVendida;
     factura("2024-11-30", 0, {{zapata, 50}});
     factura("2024-12-01", 0, {{zapata, 2}, {arandela, 1}});
     factura("2025-01-01", 0, {{zapata, 3}, {mecha, 1.5}});
@@ -257,24 +266,8 @@ TEST_F(ReportsDb, SalesPerMonthSumsEachMonthsProductsInTheOrderOfTheirNames)
 // order, with the first and last days of the range and of each month in, annulled invoices out.
 TEST_F(ReportsDb, SalesPerMonthReadInSpansAnswersAsReadOnce)
 {
-    Connection& a = TestDb::admin();
-    auto producto = [&](int nro, const char* nombre) {
-        a.query(QStringLiteral("INSERT INTO vel_productos (prdCodigo, prdNroCodigo, prdNombre, prdPrecioCompraConDto) VALUES ('EP', ?, ?, 1)"),
-                {nro, QString::fromLatin1(nombre)});
-        return TestDb::scalar(QStringLiteral("SELECT MAX(prdProductoId) FROM vel_productos")).toInt();
-    };
-    const int tornillo = producto(1, "TORNILLO"), bulon = producto(2, "BULON");
-    const int cliente = TestDb::scalar(QStringLiteral("SELECT MIN(cliClienteId) FROM vel_clientes")).toInt();
-    auto factura = [&](const char* fecha, int anulada, const std::vector<std::pair<int, double>>& renglones) {
-        a.query(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, fvtAnulada) "
-                               "VALUES (?, ?, 1, 1, ?)"),
-                {cliente, QString::fromLatin1(fecha), anulada});
-        const int id = TestDb::scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
-        for (const auto& [prd, cantidad] : renglones)
-            a.query(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvTotal) "
-                                   "VALUES (?, ?, ?, ?)"),
-                    {id, prd, cantidad, cantidad * 10});
-    };
+    const int tornillo = productoVendido("EP", 1, "TORNILLO"), bulon = productoVendido("EP", 2, "BULON");
+    const auto factura = facturaVendida;
     factura("2024-01-30", 0, {{tornillo, 90}});
     factura("2024-01-31", 0, {{tornillo, 1}});
     factura("2024-02-01", 0, {{tornillo, 2}, {bulon, 1}});
