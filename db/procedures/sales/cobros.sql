@@ -78,7 +78,7 @@ CREATE OR REPLACE PROCEDURE setVentasCobroRegistrar(IN pTipo VARCHAR(2), IN pcli
   MODIFIES SQL DATA SQL SECURITY INVOKER
 proc: BEGIN
   DECLARE vEsCobro TINYINT DEFAULT (pTipo = 'CO');
-  DECLARE vCentro, vSuc, vDocId, vNro, vCant, vMalas, vFin, vUsuario INT;
+  DECLARE vCentro, vSuc, vDocId, vNro, vCant, vMalas, vLargo, vFin, vUsuario INT;
   DECLARE vJson LONGTEXT;
   -- The forms fnXmlEntero and fnXmlDecimal accept, checked for every row at once.
   DECLARE vEntero VARCHAR(20) DEFAULT '^[-+]?[0-9]+$';
@@ -216,6 +216,23 @@ proc: BEGIN
     -- again). The window sends every open instalment of the customer, those it does not pay
     -- with 0.
     SET vJson = fnXmlAtributosJson(pCuotasXml, 'File');
+    IF vJson IS NOT NULL THEN
+      -- The grouping reads the values as VARCHAR(200), as fnXmlEntero does (a longer text column
+      -- would make the server group on disk); a text with a longer value goes row by row.
+      SELECT IFNULL(MAX(CHAR_LENGTH(j.cuota) > 200 OR CHAR_LENGTH(j.tipo) > 200 OR CHAR_LENGTH(j.doc) > 200
+                        OR CHAR_LENGTH(j.pago) > 200), 0),
+             IFNULL(MAX(TRIM(j.cuota) NOT REGEXP vEntero AND TRIM(j.cuota) <> ''
+                        OR TRIM(j.doc) NOT REGEXP vEntero AND TRIM(j.doc) <> ''
+                        OR TRIM(j.pago) NOT REGEXP vDecimal AND TRIM(j.pago) <> ''), 0)
+        INTO vLargo, vMalas
+        FROM JSON_TABLE(vJson, '$[*]' COLUMNS (cuota LONGTEXT PATH '$.CuotaID', tipo LONGTEXT PATH '$.Tipo',
+                                               doc LONGTEXT PATH '$.IDDoc', pago LONGTEXT PATH '$.Pago')) j;
+      IF vLargo THEN
+        SET vJson = NULL;
+      ELSEIF vMalas THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Valor inválido en una cuota del cobro';
+      END IF;
+    END IF;
     IF vJson IS NULL THEN
       CALL setXmlFilas('cob_cuotas', pCuotasXml, 'File');
       INSERT INTO tmpCobCuotas (ccCuota, ccTipo, ccDoc, ccPago)
@@ -225,18 +242,11 @@ proc: BEGIN
          GROUP BY cuota
         HAVING pago <> 0;
     ELSE
-      IF EXISTS (SELECT 1 FROM JSON_TABLE(vJson, '$[*]' COLUMNS (cuota LONGTEXT PATH '$.CuotaID', doc LONGTEXT PATH '$.IDDoc',
-                                                                 pago LONGTEXT PATH '$.Pago')) j
-                  WHERE TRIM(j.cuota) NOT REGEXP vEntero AND TRIM(j.cuota) <> ''
-                     OR TRIM(j.doc) NOT REGEXP vEntero AND TRIM(j.doc) <> ''
-                     OR TRIM(j.pago) NOT REGEXP vDecimal AND TRIM(j.pago) <> '') THEN
-        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Valor inválido en una cuota del cobro';
-      END IF;
       INSERT INTO tmpCobCuotas (ccCuota, ccTipo, ccDoc, ccPago)
         SELECT CAST(NULLIF(TRIM(j.cuota), '') AS SIGNED) AS cuota, MIN(TRIM(j.tipo)),
                MIN(CAST(NULLIF(TRIM(j.doc), '') AS SIGNED)), SUM(IFNULL(CAST(NULLIF(TRIM(j.pago), '') AS DECIMAL(19,4)), 0)) AS pago
-          FROM JSON_TABLE(vJson, '$[*]' COLUMNS (cuota LONGTEXT PATH '$.CuotaID', tipo LONGTEXT PATH '$.Tipo',
-                                                 doc LONGTEXT PATH '$.IDDoc', pago LONGTEXT PATH '$.Pago')) j
+          FROM JSON_TABLE(vJson, '$[*]' COLUMNS (cuota VARCHAR(200) PATH '$.CuotaID', tipo VARCHAR(200) PATH '$.Tipo',
+                                                 doc VARCHAR(200) PATH '$.IDDoc', pago VARCHAR(200) PATH '$.Pago')) j
          GROUP BY cuota
         HAVING pago <> 0;
     END IF;
