@@ -194,8 +194,12 @@ proc: BEGIN
     INSERT INTO vel_cobro (cobNro, cobFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, cobMonto,
                            sucSucursalId)
       VALUES (NULL, DATE(vFecha), pcliClienteId, pcajCajaId, ptpfTipoFacturaId, vCentro, vTotal, vSuc);
-    CREATE TEMPORARY TABLE IF NOT EXISTS tmpCobMovsNro (cmMov INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
-    DELETE FROM tmpCobMovsNro;
+    -- Its movements and what each links, written on them once, with the number, at the end.
+    CREATE TEMPORARY TABLE IF NOT EXISTS tmpCobMovLinea (
+      cmMov INT NOT NULL PRIMARY KEY, cmLinea INT NOT NULL, cmCheque INT NULL, cmDep INT NULL, cmTarjeta INT NULL,
+      cmMontoMoneda DECIMAL(19,4) NULL
+    ) ENGINE=InnoDB;
+    DELETE FROM tmpCobMovLinea;
   ELSE
     INSERT INTO vel_recibo (recFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, recConcepto,
                             recMonto, sucSucursalId)
@@ -405,13 +409,17 @@ proc: BEGIN
         SET pResultado = -5;
         LEAVE proc;
       END IF;
-      UPDATE vel_movimientos
-         SET dtcDetalleCobroId = IF(vEsCobro, vLinea, NULL), drvDetalleRecibosVentaId = IF(vEsCobro, NULL, vLinea),
-             recReciboId = IF(vEsCobro, NULL, vDocId), cheChequeId = vCheque, dpbDepositoBancoID = vDep,
-             tjcTarjetaId = IF(lKind = 6, COALESCE(NULLIF(lTarjeta, 0), NULLIF(lBanco, 0)), NULL),
-             movMontoMoneda = IF(lKind = 4, lMontoMoneda, NULL)
-       WHERE movMovimientosId = vMov;
-      IF vEsCobro THEN INSERT INTO tmpCobMovsNro VALUES (vMov); END IF;
+      IF vEsCobro THEN
+        INSERT INTO tmpCobMovLinea (cmMov, cmLinea, cmCheque, cmDep, cmTarjeta, cmMontoMoneda)
+          VALUES (vMov, vLinea, vCheque, vDep, IF(lKind = 6, COALESCE(NULLIF(lTarjeta, 0), NULLIF(lBanco, 0)), NULL),
+                  IF(lKind = 4, lMontoMoneda, NULL));
+      ELSE
+        UPDATE vel_movimientos
+           SET drvDetalleRecibosVentaId = vLinea, recReciboId = vDocId, cheChequeId = vCheque, dpbDepositoBancoID = vDep,
+               tjcTarjetaId = IF(lKind = 6, COALESCE(NULLIF(lTarjeta, 0), NULLIF(lBanco, 0)), NULL),
+               movMontoMoneda = IF(lKind = 4, lMontoMoneda, NULL)
+         WHERE movMovimientosId = vMov;
+      END IF;
     END IF;
   END LOOP;
   CLOSE curLineas;
@@ -452,12 +460,15 @@ proc: BEGIN
       LEAVE proc;
     END IF;
     -- The collection's number last, just before the commit: collections at once queue on the
-    -- series' row only for these statements; the movements get it by their ids.
+    -- series' row only for these statements; the movements get it, with their links, by their ids.
     SET @qvCobCodigo = -1;
     CALL setNumeracionSiguiente('CO', 0, 0, vNumero);
     UPDATE vel_cobro SET cobNro = vNumero WHERE cobCobroId = vDocId;
-    UPDATE vel_movimientos m JOIN tmpCobMovsNro t ON t.cmMov = m.movMovimientosId
-       SET m.movNroComprobante = CAST(vNumero AS CHAR), m.movDescripcion = CONCAT('Cobro Nro ', vNumero);
+    SET @qvCobCodigo = -5;
+    UPDATE vel_movimientos m JOIN tmpCobMovLinea t ON t.cmMov = m.movMovimientosId
+       SET m.dtcDetalleCobroId = t.cmLinea, m.cheChequeId = t.cmCheque, m.dpbDepositoBancoID = t.cmDep,
+           m.tjcTarjetaId = t.cmTarjeta, m.movMontoMoneda = t.cmMontoMoneda,
+           m.movNroComprobante = CAST(vNumero AS CHAR), m.movDescripcion = CONCAT('Cobro Nro ', vNumero);
   ELSE
     IF (SELECT IFNULL(SUM(drvMonto), 0) FROM vel_detallerecibosventa WHERE recReciboId = vDocId) <> vTotal THEN
       SET pResultado = -14;
