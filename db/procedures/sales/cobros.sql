@@ -15,8 +15,8 @@ DELIMITER $$
 -- Failures raised inside (a bad value in a text, a missing row) leave in @qvCobCodigo the code
 -- of the step in hand, which the caller's handler answers: -1 the header, -4 a payment line,
 -- -5 a movement, -7 a cheque, -8 the receipt.
--- Its work tables (tmpCob...) stay on the session and are emptied at each save: creating them
--- at each save cost more than the rest of a one-line collection's reading. The texts in the
+-- Its work tables (tmpCob...) stay on the session and are emptied at each save (creating one is
+-- a table definition written each time; a change of columns takes a new name). The texts in the
 -- writers' form are read through fnXmlAtributosJson, every value of every row in one statement,
 -- and checked as fnXmlEntero and fnXmlDecimal check them; any other form row by row with the
 -- shared readers.
