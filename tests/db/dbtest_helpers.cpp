@@ -103,6 +103,37 @@ TEST_F(ListasXml, ConvierteNumerosYFechasYRechazaLosInvalidos)
     EXPECT_TRUE(errorDe(QStringLiteral("SELECT fnXmlFecha(?, 'mes')"), {fila}).contains(QStringLiteral("Fecha inválida")));
 }
 
+// The writers' short lists in one reading: each value as the row-by-row reader gives it, and any
+// other form left to that reader.
+TEST_F(ListasXml, LeeLasListasDeAtributosDeUnaVez)
+{
+    // A backslash, a value that reads like another attribute, multi-byte letters, blanks kept,
+    // an empty value, a repeated attribute (the first counts), a row without attributes.
+    const QString usual = QStringLiteral("<ROOT><File  a=\"x\\\\y b=\" b=\" 2 \" c=\"\" a=\"otro\"/><File c=\"ñandú €\"\t/>"
+                                         "<File/><File b=\"{}[],:\" /></ROOT>");
+    const QString json = valor(QStringLiteral("SELECT fnXmlAtributosJson(?, 'File')"), {usual}).toString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT JSON_LENGTH(?)"), {json}).toInt(), 4);
+    for (int fila = 1; fila <= 4; ++fila)
+        for (const char* nombre : {"a", "b", "c", "d"}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(fila).arg(QLatin1String(nombre)).toStdString());
+            const QVariant v = valor(QStringLiteral("SELECT JSON_VALUE(?, CONCAT('$[', ? - 1, '].', ?))"),
+                                     {json, fila, QString::fromLatin1(nombre)});
+            const QVariant esperado = valor(QStringLiteral("SELECT fnXmlTexto(fnXmlFila(?, 'File', ?), ?)"),
+                                            {usual, fila, QString::fromLatin1(nombre)});
+            EXPECT_EQ(v.isNull(), esperado.isNull());
+            EXPECT_EQ(v.toString(), esperado.toString());
+        }
+    EXPECT_EQ(valor(QStringLiteral("SELECT fnXmlAtributosJson('<ROOT></ROOT>', 'File')")).toString(), QStringLiteral("[]"));
+    for (const char* otro : {"<ROOT/>", "", "<ROOT><File a=\"&amp;\"/></ROOT>", "<ROOT><File a='1'/></ROOT>",
+                             "<ROOT><File a=\"1\t2\"/></ROOT>", "<ROOT><File a=\"1>2\"/></ROOT>", "<ROOT> <File a=\"1\"/></ROOT>",
+                             "<ROOT><File a=\"1\"></File></ROOT>", "<ROOT><File><a>1</a></File></ROOT>", "<ROOT><File a=\"1\"/></RAIZ>",
+                             "<ROOT><Fila a=\"1\"/></ROOT>", "<ROOT><File a-b=\"1\"/></ROOT>", "<ROOT><File a=\"1\"b=\"2\"/></ROOT>",
+                             "<ROOT><File a=\"1\"/>"}) {
+        SCOPED_TRACE(otro);
+        EXPECT_TRUE(valor(QStringLiteral("SELECT fnXmlAtributosJson(?, 'File')"), {QString::fromUtf8(otro)}).isNull());
+    }
+}
+
 // The one-pass reader a procedure uses: every row of each list in the session's table.
 TEST_F(ListasXml, CargaVariasListasEnLaTablaDeLaSesion)
 {

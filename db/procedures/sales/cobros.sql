@@ -15,6 +15,11 @@ DELIMITER $$
 -- Failures raised inside (a bad value in a text, a missing row) leave in @qvCobCodigo the code
 -- of the step in hand, which the caller's handler answers: -1 the header, -4 a payment line,
 -- -5 a movement, -7 a cheque, -8 the receipt.
+-- Its work tables (tmpCob...) stay on the session and are emptied at each save (creating one is
+-- a table definition written each time; a change of columns takes a new name). The texts in the
+-- writers' form are read through fnXmlAtributosJson, every value of every row in one statement,
+-- and checked as fnXmlEntero and fnXmlDecimal check them; any other form row by row with the
+-- shared readers.
 
 -- Cost centre of an invoice type (centre 1 when the type has none).
 CREATE OR REPLACE FUNCTION fnVentasCentroTipoFactura(pTipo INT) RETURNS INT
@@ -73,7 +78,11 @@ CREATE OR REPLACE PROCEDURE setVentasCobroRegistrar(IN pTipo VARCHAR(2), IN pcli
   MODIFIES SQL DATA SQL SECURITY INVOKER
 proc: BEGIN
   DECLARE vEsCobro TINYINT DEFAULT (pTipo = 'CO');
-  DECLARE vCentro, vSuc, vDocId, vNro, vCant, vMalas, vFin INT;
+  DECLARE vCentro, vSuc, vDocId, vNro, vCant, vMalas, vLargo, vFin, vUsuario INT;
+  DECLARE vJson LONGTEXT;
+  -- The forms fnXmlEntero and fnXmlDecimal accept, checked for every row at once.
+  DECLARE vEntero VARCHAR(20) DEFAULT '^[-+]?[0-9]+$';
+  DECLARE vDecimal VARCHAR(60) DEFAULT '^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)([eE][-+]?[0-9]+)?$';
   DECLARE vNumero BIGINT;
   DECLARE vTotal, vPagado, vSobrante DECIMAL(19,4) DEFAULT 0;
   DECLARE vFecha DATETIME DEFAULT TIMESTAMP(IFNULL(pFecha, CURDATE()), CURTIME());
@@ -98,7 +107,8 @@ proc: BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'El cobro se graba dentro de una transacción';
   END IF;
   -- The box must be bound to the calling user; an id sent by the program grants nothing.
-  IF NOT EXISTS (SELECT 1 FROM vel_cajausuarios WHERE cajCajaId = pcajCajaId AND usuUsuarioId = fnUsuarioSesion()) THEN
+  SET vUsuario = fnUsuarioSesion();
+  IF NOT EXISTS (SELECT 1 FROM vel_cajausuarios WHERE cajCajaId = pcajCajaId AND usuUsuarioId = vUsuario) THEN
     SET pResultado = -16;
     LEAVE proc;
   END IF;
@@ -106,55 +116,76 @@ proc: BEGIN
 
   -- Payment lines: read once, with their form's kind.
   SET @qvCobCodigo = -4;
-  CALL setXmlFilas('cob_detalle', pDetalleXml, 'File');
-  DROP TEMPORARY TABLE IF EXISTS tmpCobDetalle;
-  CREATE TEMPORARY TABLE tmpCobDetalle (
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpCobDetalle (
     cdNro INT NOT NULL PRIMARY KEY, cdForma INT, cdKind INT, cdImpacta INT, cdMonto DECIMAL(19,4),
     cdRecibo INT, cdBanco INT, cdTarjeta INT, cdCiudad INT, cdTipoCheque INT, cdFecCobro DATE, cdFecEmision DATE,
     cdTitular VARCHAR(256), cdLocalidad VARCHAR(256), cdNroDoc VARCHAR(50), cdSuc VARCHAR(50), cdCta VARCHAR(50),
     cdCuit VARCHAR(15), cdMontoMoneda DECIMAL(19,4), cdCotiza DECIMAL(19,4)
   ) ENGINE=InnoDB;
-  INSERT INTO tmpCobDetalle (cdNro, cdForma, cdMonto)
-    SELECT x.xfNro, fnXmlEntero(x.xfXml, 'cboTipoCobId'), IFNULL(fnXmlDecimal(x.xfXml, 'Monto'), 0)
-      FROM tmpXmlFilas x WHERE x.xfLista = 'cob_detalle';
-  UPDATE tmpCobDetalle d JOIN vel_formacobro f ON f.fcoFormaCobroId = d.cdForma
-     SET d.cdKind = f.fcoTipoBanco, d.cdImpacta = f.fcoImpactaCaja;
+  DELETE FROM tmpCobDetalle;
+  SET vJson = fnXmlAtributosJson(pDetalleXml, 'File');
+  IF vJson IS NULL THEN
+    CALL setXmlFilas('cob_detalle', pDetalleXml, 'File');
+    INSERT INTO tmpCobDetalle (cdNro, cdForma, cdKind, cdImpacta, cdMonto)
+      SELECT x.xfNro, x.forma, f.fcoTipoBanco, f.fcoImpactaCaja, x.monto
+        FROM (SELECT xfNro, fnXmlEntero(xfXml, 'cboTipoCobId') AS forma, IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0) AS monto
+                FROM tmpXmlFilas WHERE xfLista = 'cob_detalle') x
+        LEFT JOIN vel_formacobro f ON f.fcoFormaCobroId = x.forma;
+  ELSE
+    IF EXISTS (SELECT 1 FROM JSON_TABLE(vJson, '$[*]' COLUMNS (forma LONGTEXT PATH '$.cboTipoCobId',
+                                                               monto LONGTEXT PATH '$.Monto')) j
+                WHERE TRIM(j.forma) NOT REGEXP vEntero AND TRIM(j.forma) <> ''
+                   OR TRIM(j.monto) NOT REGEXP vDecimal AND TRIM(j.monto) <> '') THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Valor inválido en una línea de pago';
+    END IF;
+    INSERT INTO tmpCobDetalle (cdNro, cdForma, cdKind, cdImpacta, cdMonto)
+      SELECT x.nro, x.forma, f.fcoTipoBanco, f.fcoImpactaCaja, x.monto
+        FROM (SELECT j.nro, CAST(NULLIF(TRIM(j.forma), '') AS SIGNED) AS forma,
+                     IFNULL(CAST(NULLIF(TRIM(j.monto), '') AS DECIMAL(19,4)), 0) AS monto
+                FROM JSON_TABLE(vJson, '$[*]' COLUMNS (nro FOR ORDINALITY, forma LONGTEXT PATH '$.cboTipoCobId',
+                                                       monto LONGTEXT PATH '$.Monto')) j) x
+        LEFT JOIN vel_formacobro f ON f.fcoFormaCobroId = x.forma;
+  END IF;
   -- The other values are read only for the kinds that store them: the credit note or receipt of
   -- a credit line (2), the bank, card, cheque and voucher values of cheques (1, 5), deposits (3),
-  -- cards (6) and foreign currency (4). A cash line holds none of them.
-  UPDATE tmpCobDetalle d JOIN tmpXmlFilas x ON x.xfLista = 'cob_detalle' AND x.xfNro = d.cdNro
-     SET d.cdRecibo = IF(d.cdKind = 2, fnXmlEntero(x.xfXml, 'intReciboId'), NULL),
-         d.cdBanco = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'intBancoId'), NULL),
-         d.cdTarjeta = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'idTarjeta'), NULL),
-         d.cdCiudad = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'LocalidadId'), NULL),
-         d.cdTipoCheque = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'TipoChequeId'), NULL),
-         d.cdFecCobro = IF(d.cdKind <> 2, fnXmlFecha(x.xfXml, 'FechadeCobroSave'), NULL),
-         d.cdFecEmision = IF(d.cdKind <> 2, fnXmlFecha(x.xfXml, 'FechaEmisionSave'), NULL),
-         d.cdTitular = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Titular'), 256), NULL),
-         d.cdLocalidad = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Localidad'), 256), NULL),
-         d.cdNroDoc = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroCheDeposito'), 50), NULL),
-         d.cdSuc = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroSuc'), 50), NULL),
-         d.cdCta = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroCta'), 50), NULL),
-         d.cdCuit = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Cuit'), 15), NULL)
-   WHERE d.cdKind IN (1, 2, 3, 4, 5, 6);
+  -- cards (6) and foreign currency (4). A cash line holds none of them, and a collection in cash
+  -- cuts no row of its text out.
+  IF EXISTS (SELECT 1 FROM tmpCobDetalle WHERE cdKind IN (1, 2, 3, 4, 5, 6)) THEN
+    IF vJson IS NOT NULL THEN
+      CALL setXmlFilas('cob_detalle', pDetalleXml, 'File');
+    END IF;
+    UPDATE tmpCobDetalle d JOIN tmpXmlFilas x ON x.xfLista = 'cob_detalle' AND x.xfNro = d.cdNro
+       SET d.cdRecibo = IF(d.cdKind = 2, fnXmlEntero(x.xfXml, 'intReciboId'), NULL),
+           d.cdBanco = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'intBancoId'), NULL),
+           d.cdTarjeta = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'idTarjeta'), NULL),
+           d.cdCiudad = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'LocalidadId'), NULL),
+           d.cdTipoCheque = IF(d.cdKind <> 2, fnXmlEntero(x.xfXml, 'TipoChequeId'), NULL),
+           d.cdFecCobro = IF(d.cdKind <> 2, fnXmlFecha(x.xfXml, 'FechadeCobroSave'), NULL),
+           d.cdFecEmision = IF(d.cdKind <> 2, fnXmlFecha(x.xfXml, 'FechaEmisionSave'), NULL),
+           d.cdTitular = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Titular'), 256), NULL),
+           d.cdLocalidad = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Localidad'), 256), NULL),
+           d.cdNroDoc = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroCheDeposito'), 50), NULL),
+           d.cdSuc = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroSuc'), 50), NULL),
+           d.cdCta = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'NroCta'), 50), NULL),
+           d.cdCuit = IF(d.cdKind <> 2, LEFT(fnXmlTexto(x.xfXml, 'Cuit'), 15), NULL)
+     WHERE d.cdKind IN (1, 2, 3, 4, 5, 6);
+    -- Foreign currency: the foreign amount travels in Titular and the rate in NroSuc.
+    UPDATE tmpCobDetalle
+       SET cdMontoMoneda = CAST(NULLIF(TRIM(cdTitular), '') AS DECIMAL(19,4)),
+           cdCotiza = CAST(NULLIF(TRIM(cdSuc), '') AS DECIMAL(19,4))
+     WHERE cdKind = 4;
+  END IF;
   -- A line without a known form of payment, of an unrecorded kind, or not above 0 is refused;
-  -- so is a credit note or receipt used inside a receipt (credit cannot pay credit).
-  IF EXISTS (SELECT 1 FROM tmpCobDetalle
-              WHERE cdKind IS NULL OR cdKind = 8 OR cdMonto <= 0
-                 OR (cdKind = 2 AND (cdForma NOT IN (4, 5) OR IFNULL(cdRecibo, 0) <= 0 OR NOT vEsCobro))) THEN
+  -- so is a credit note or receipt used inside a receipt (credit cannot pay credit), and a
+  -- collection or receipt without lines.
+  SELECT COUNT(*), IFNULL(SUM(cdMonto), 0),
+         IFNULL(MAX(cdKind IS NULL OR cdKind = 8 OR cdMonto <= 0
+                    OR (cdKind = 2 AND (cdForma NOT IN (4, 5) OR IFNULL(cdRecibo, 0) <= 0 OR NOT vEsCobro))), 0)
+    INTO vCant, vTotal, vMalas FROM tmpCobDetalle;
+  IF vMalas OR vCant = 0 THEN
     SET pResultado = -4;
     LEAVE proc;
   END IF;
-  SELECT COUNT(*), IFNULL(SUM(cdMonto), 0) INTO vCant, vTotal FROM tmpCobDetalle;
-  IF vCant = 0 THEN
-    SET pResultado = -4;
-    LEAVE proc;
-  END IF;
-  -- Foreign currency: the foreign amount travels in Titular and the rate in NroSuc.
-  UPDATE tmpCobDetalle
-     SET cdMontoMoneda = CAST(NULLIF(TRIM(cdTitular), '') AS DECIMAL(19,4)),
-         cdCotiza = CAST(NULLIF(TRIM(cdSuc), '') AS DECIMAL(19,4))
-   WHERE cdKind = 4;
 
   -- The header.
   SET @qvCobCodigo = IF(vEsCobro, -1, -8);
@@ -163,8 +194,12 @@ proc: BEGIN
     INSERT INTO vel_cobro (cobNro, cobFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, cobMonto,
                            sucSucursalId)
       VALUES (NULL, DATE(vFecha), pcliClienteId, pcajCajaId, ptpfTipoFacturaId, vCentro, vTotal, vSuc);
-    DROP TEMPORARY TABLE IF EXISTS tmpCobMovsNro;
-    CREATE TEMPORARY TABLE tmpCobMovsNro (cmMov INT NOT NULL PRIMARY KEY) ENGINE=InnoDB;
+    -- Its movements and what each links, written on them once, with the number, at the end.
+    CREATE TEMPORARY TABLE IF NOT EXISTS tmpCobMovLinea (
+      cmMov INT NOT NULL PRIMARY KEY, cmLinea INT NOT NULL, cmCheque INT NULL, cmDep INT NULL, cmTarjeta INT NULL,
+      cmMontoMoneda DECIMAL(19,4) NULL
+    ) ENGINE=InnoDB;
+    DELETE FROM tmpCobMovLinea;
   ELSE
     INSERT INTO vel_recibo (recFecha, cliClienteId, cajCajaId, tpfTipoFacturaId, cenCentroCostoId, recConcepto,
                             recMonto, sucSucursalId)
@@ -176,24 +211,55 @@ proc: BEGIN
     -- Instalments: summed per instalment, locked in id order, checked, charged by one guarded
     -- update whose row count must match.
     SET @qvCobCodigo = -2;
-    CALL setXmlFilas('cob_cuotas', pCuotasXml, 'File');
-    DROP TEMPORARY TABLE IF EXISTS tmpCobCuotas;
-    CREATE TEMPORARY TABLE tmpCobCuotas (
+    CREATE TEMPORARY TABLE IF NOT EXISTS tmpCobCuotas (
       ccCuota INT NOT NULL PRIMARY KEY, ccTipo VARCHAR(4), ccDoc INT, ccPago DECIMAL(19,4),
       ccMonto DECIMAL(19,4), ccPagado DECIMAL(19,4), ccFactura INT, ccNota INT, ccCliente INT, ccAnulada TINYINT
     ) ENGINE=InnoDB;
-    -- Each value read once per row (the grouping and the sum's test name them, not read them again).
-    INSERT INTO tmpCobCuotas (ccCuota, ccTipo, ccDoc, ccPago)
-      SELECT fnXmlEntero(xfXml, 'CuotaID') AS cuota, MIN(TRIM(fnXmlTexto(xfXml, 'Tipo'))), MIN(fnXmlEntero(xfXml, 'IDDoc')),
-             SUM(IFNULL(fnXmlDecimal(xfXml, 'Pago'), 0)) AS pago
-        FROM tmpXmlFilas WHERE xfLista = 'cob_cuotas'
-       GROUP BY cuota
-      HAVING pago <> 0;
-    IF EXISTS (SELECT 1 FROM tmpCobCuotas WHERE ccCuota IS NULL OR ccPago < 0) THEN
+    DELETE FROM tmpCobCuotas;
+    -- Each value read once per row (the grouping and the sum's test name them, not read them
+    -- again). The window sends every open instalment of the customer, those it does not pay
+    -- with 0.
+    SET vJson = fnXmlAtributosJson(pCuotasXml, 'File');
+    IF vJson IS NOT NULL THEN
+      -- The grouping reads the values as VARCHAR(200), as fnXmlEntero does (a longer text column
+      -- would make the server group on disk); a text with a longer value goes row by row.
+      SELECT IFNULL(MAX(CHAR_LENGTH(j.cuota) > 200 OR CHAR_LENGTH(j.tipo) > 200 OR CHAR_LENGTH(j.doc) > 200
+                        OR CHAR_LENGTH(j.pago) > 200), 0),
+             IFNULL(MAX(TRIM(j.cuota) NOT REGEXP vEntero AND TRIM(j.cuota) <> ''
+                        OR TRIM(j.doc) NOT REGEXP vEntero AND TRIM(j.doc) <> ''
+                        OR TRIM(j.pago) NOT REGEXP vDecimal AND TRIM(j.pago) <> ''), 0)
+        INTO vLargo, vMalas
+        FROM JSON_TABLE(vJson, '$[*]' COLUMNS (cuota LONGTEXT PATH '$.CuotaID', tipo LONGTEXT PATH '$.Tipo',
+                                               doc LONGTEXT PATH '$.IDDoc', pago LONGTEXT PATH '$.Pago')) j;
+      IF vLargo THEN
+        SET vJson = NULL;
+      ELSEIF vMalas THEN
+        SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Valor inválido en una cuota del cobro';
+      END IF;
+    END IF;
+    IF vJson IS NULL THEN
+      CALL setXmlFilas('cob_cuotas', pCuotasXml, 'File');
+      INSERT INTO tmpCobCuotas (ccCuota, ccTipo, ccDoc, ccPago)
+        SELECT fnXmlEntero(xfXml, 'CuotaID') AS cuota, MIN(TRIM(fnXmlTexto(xfXml, 'Tipo'))), MIN(fnXmlEntero(xfXml, 'IDDoc')),
+               SUM(IFNULL(fnXmlDecimal(xfXml, 'Pago'), 0)) AS pago
+          FROM tmpXmlFilas WHERE xfLista = 'cob_cuotas'
+         GROUP BY cuota
+        HAVING pago <> 0;
+    ELSE
+      INSERT INTO tmpCobCuotas (ccCuota, ccTipo, ccDoc, ccPago)
+        SELECT CAST(NULLIF(TRIM(j.cuota), '') AS SIGNED) AS cuota, MIN(TRIM(j.tipo)),
+               MIN(CAST(NULLIF(TRIM(j.doc), '') AS SIGNED)), SUM(IFNULL(CAST(NULLIF(TRIM(j.pago), '') AS DECIMAL(19,4)), 0)) AS pago
+          FROM JSON_TABLE(vJson, '$[*]' COLUMNS (cuota VARCHAR(200) PATH '$.CuotaID', tipo VARCHAR(200) PATH '$.Tipo',
+                                                 doc VARCHAR(200) PATH '$.IDDoc', pago VARCHAR(200) PATH '$.Pago')) j
+         GROUP BY cuota
+        HAVING pago <> 0;
+    END IF;
+    SELECT COUNT(*), IFNULL(SUM(ccPago), 0), IFNULL(MAX(ccCuota IS NULL OR ccPago < 0), 0)
+      INTO vCant, vPagado, vMalas FROM tmpCobCuotas;
+    IF vMalas THEN
       SET pResultado = -2;
       LEAVE proc;
     END IF;
-    SELECT COUNT(*) INTO vCant FROM tmpCobCuotas;
     IF vCant > 0 THEN
       -- The locks, in id order so that two workstations never wait on each other in a circle:
       -- the instalments first, read once under their lock, then their documents.
@@ -239,15 +305,14 @@ proc: BEGIN
       END IF;
       INSERT INTO vel_cobrofactura (cobCobroId, cfaTipo, cuvCuotaVentaId, fvtFacturaVentaId, ndvNotaDebitoId, cfaMonto)
         SELECT vDocId, ccTipo, ccCuota, ccFactura, ccNota, ccPago FROM tmpCobCuotas ORDER BY ccCuota;
-      SELECT IFNULL(SUM(ccPago), 0) INTO vPagado FROM tmpCobCuotas;
     END IF;
 
     -- Credit notes and receipts used: one document's amounts summed, then charged once (a
     -- collection paid without them skips the step).
     IF EXISTS (SELECT 1 FROM tmpCobDetalle WHERE cdKind = 2) THEN
-      DROP TEMPORARY TABLE IF EXISTS tmpCobDocs;
-      CREATE TEMPORARY TABLE tmpCobDocs (cdForma INT NOT NULL, cdDoc INT NOT NULL, cdMonto DECIMAL(19,4),
-                                         PRIMARY KEY (cdForma, cdDoc)) ENGINE=InnoDB;
+      CREATE TEMPORARY TABLE IF NOT EXISTS tmpCobDocs (cdForma INT NOT NULL, cdDoc INT NOT NULL, cdMonto DECIMAL(19,4),
+                                                       PRIMARY KEY (cdForma, cdDoc)) ENGINE=InnoDB;
+      DELETE FROM tmpCobDocs;
       INSERT INTO tmpCobDocs SELECT cdForma, cdRecibo, SUM(cdMonto) FROM tmpCobDetalle WHERE cdKind = 2 GROUP BY cdForma, cdRecibo;
       SET @qvCobCodigo = -4;
       SELECT COUNT(*) INTO vMalas FROM vel_notacreditoventa
@@ -344,13 +409,17 @@ proc: BEGIN
         SET pResultado = -5;
         LEAVE proc;
       END IF;
-      UPDATE vel_movimientos
-         SET dtcDetalleCobroId = IF(vEsCobro, vLinea, NULL), drvDetalleRecibosVentaId = IF(vEsCobro, NULL, vLinea),
-             recReciboId = IF(vEsCobro, NULL, vDocId), cheChequeId = vCheque, dpbDepositoBancoID = vDep,
-             tjcTarjetaId = IF(lKind = 6, COALESCE(NULLIF(lTarjeta, 0), NULLIF(lBanco, 0)), NULL),
-             movMontoMoneda = IF(lKind = 4, lMontoMoneda, NULL)
-       WHERE movMovimientosId = vMov;
-      IF vEsCobro THEN INSERT INTO tmpCobMovsNro VALUES (vMov); END IF;
+      IF vEsCobro THEN
+        INSERT INTO tmpCobMovLinea (cmMov, cmLinea, cmCheque, cmDep, cmTarjeta, cmMontoMoneda)
+          VALUES (vMov, vLinea, vCheque, vDep, IF(lKind = 6, COALESCE(NULLIF(lTarjeta, 0), NULLIF(lBanco, 0)), NULL),
+                  IF(lKind = 4, lMontoMoneda, NULL));
+      ELSE
+        UPDATE vel_movimientos
+           SET drvDetalleRecibosVentaId = vLinea, recReciboId = vDocId, cheChequeId = vCheque, dpbDepositoBancoID = vDep,
+               tjcTarjetaId = IF(lKind = 6, COALESCE(NULLIF(lTarjeta, 0), NULLIF(lBanco, 0)), NULL),
+               movMontoMoneda = IF(lKind = 4, lMontoMoneda, NULL)
+         WHERE movMovimientosId = vMov;
+      END IF;
     END IF;
   END LOOP;
   CLOSE curLineas;
@@ -359,9 +428,19 @@ proc: BEGIN
     -- The surplus over the instalments becomes a receipt on account.
     SET @qvCobCodigo = -8;
     IF LOCATE('<File', IFNULL(pRecibosXml, '')) > 0 THEN  -- an empty list ("<ROOT></ROOT>") holds no surplus
-      CALL setXmlFilas('cob_recibos', pRecibosXml, 'File');
-      SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vSobrante
-        FROM tmpXmlFilas WHERE xfLista = 'cob_recibos';
+      SET vJson = fnXmlAtributosJson(pRecibosXml, 'File');
+      IF vJson IS NULL THEN
+        CALL setXmlFilas('cob_recibos', pRecibosXml, 'File');
+        SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vSobrante
+          FROM tmpXmlFilas WHERE xfLista = 'cob_recibos';
+      ELSE
+        IF EXISTS (SELECT 1 FROM JSON_TABLE(vJson, '$[*]' COLUMNS (monto LONGTEXT PATH '$.Monto')) j
+                    WHERE TRIM(j.monto) NOT REGEXP vDecimal AND TRIM(j.monto) <> '') THEN
+          SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Valor inválido en el saldo a cuenta del cobro';
+        END IF;
+        SELECT IFNULL(SUM(IFNULL(CAST(NULLIF(TRIM(j.monto), '') AS DECIMAL(19,4)), 0)), 0) INTO vSobrante
+          FROM JSON_TABLE(vJson, '$[*]' COLUMNS (monto LONGTEXT PATH '$.Monto')) j;
+      END IF;
     END IF;
     IF vSobrante < 0 THEN
       SET pResultado = -14;
@@ -381,12 +460,15 @@ proc: BEGIN
       LEAVE proc;
     END IF;
     -- The collection's number last, just before the commit: collections at once queue on the
-    -- series' row only for these statements; the movements get it by their ids.
+    -- series' row only for these statements; the movements get it, with their links, by their ids.
     SET @qvCobCodigo = -1;
     CALL setNumeracionSiguiente('CO', 0, 0, vNumero);
     UPDATE vel_cobro SET cobNro = vNumero WHERE cobCobroId = vDocId;
-    UPDATE vel_movimientos m JOIN tmpCobMovsNro t ON t.cmMov = m.movMovimientosId
-       SET m.movNroComprobante = CAST(vNumero AS CHAR), m.movDescripcion = CONCAT('Cobro Nro ', vNumero);
+    SET @qvCobCodigo = -5;
+    UPDATE vel_movimientos m JOIN tmpCobMovLinea t ON t.cmMov = m.movMovimientosId
+       SET m.dtcDetalleCobroId = t.cmLinea, m.cheChequeId = t.cmCheque, m.dpbDepositoBancoID = t.cmDep,
+           m.tjcTarjetaId = t.cmTarjeta, m.movMontoMoneda = t.cmMontoMoneda,
+           m.movNroComprobante = CAST(vNumero AS CHAR), m.movDescripcion = CONCAT('Cobro Nro ', vNumero);
   ELSE
     IF (SELECT IFNULL(SUM(drvMonto), 0) FROM vel_detallerecibosventa WHERE recReciboId = vDocId) <> vTotal THEN
       SET pResultado = -14;

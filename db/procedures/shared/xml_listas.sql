@@ -319,6 +319,44 @@ BEGIN
   RETURN CONVERT(CONCAT('[', REGEXP_REPLACE(vXml, '"}{"', '"},{"'), ']') USING utf8mb4);
 END$$
 
+-- The rows named pElemento of a text whose rows are elements with attributes only, each value
+-- in double quotes without a reference or a control character (`<ROOT><File  a="1" b="x"/>...
+-- </ROOT>`, how the program's list writers write their short lists), as a JSON array with one
+-- object per row and each attribute under its name: `[{"a":"1","b":"x"},...]`, `[]` for a root
+-- without rows. JSON_TABLE then reads every value of every row in one statement, where
+-- setXmlFilas and fnXmlTexto cost several routine calls per value. The values are those
+-- fnXmlTexto gives (when a row repeats an attribute, the first one: JSON_TABLE reads the first
+-- of a repeated key). NULL when the text has any other form (child elements, an escaped
+-- character, single quotes, anything between rows, another root at the end): the caller then
+-- reads it with setXmlFilas and fnXmlTexto. Handled as bytes, as fnXmlFilasJson.
+CREATE OR REPLACE FUNCTION fnXmlAtributosJson(pXml LONGTEXT, pElemento VARCHAR(64)) RETURNS LONGTEXT CHARACTER SET utf8mb4
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE vXml LONGBLOB DEFAULT CONVERT(IFNULL(pXml, '') USING binary);
+  DECLARE vNombre VARCHAR(40) DEFAULT '[A-Za-z_][A-Za-z0-9_]*';
+  DECLARE vRaiz INT;
+  IF pElemento IS NULL OR pElemento NOT REGEXP '^[A-Za-z_][A-Za-z0-9_]*$' THEN
+    RETURN NULL;
+  END IF;
+  IF NOT vXml REGEXP CONCAT('^<(', vNombre, ')>(?:<', pElemento, '(?:[ \\t\\r\\n]++', vNombre,
+                            '="[^"&<>\\x00-\\x1f]*+")*+[ \\t\\r\\n]*+/>)*+</\\1>$') THEN
+    RETURN NULL;
+  END IF;
+  SET vRaiz = LOCATE('>', vXml);
+  SET vXml = SUBSTRING(vXml, vRaiz + 1, LENGTH(vXml) - 2 * vRaiz - 1);
+  IF vXml = '' THEN
+    RETURN '[]';
+  END IF;
+  -- Backslashes of the values escaped (names hold none); then each attribute, read whole from
+  -- its leading blank to its closing quote, so that a value is never read as a name; then each
+  -- row's start and end ("<" and ">" are in no value).
+  SET vXml = REGEXP_REPLACE(vXml, '\\\\', '\\\\\\\\');
+  SET vXml = REGEXP_REPLACE(vXml, CONCAT('[ \\t\\r\\n]++(', vNombre, ')="([^"]*+)"'), ',"\\1":"\\2"');
+  SET vXml = REGEXP_REPLACE(vXml, CONCAT('<', pElemento, ',?'), '{');
+  SET vXml = REGEXP_REPLACE(vXml, '[ \\t\\r\\n]*+/>', '},');
+  RETURN CONVERT(CONCAT('[', LEFT(vXml, LENGTH(vXml) - 1), ']') USING utf8mb4);
+END$$
+
 -- Value of attribute pNombre of the fragment's element, unescaped; NULL when the element has no
 -- such attribute. When a writer repeats an attribute, the first one counts. A fragment that is
 -- not well-formed XML signals an error.

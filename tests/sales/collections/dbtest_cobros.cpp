@@ -380,6 +380,74 @@ TEST_F(Cobros, TheServerRefusesWhatTheLinesCannotPay)
               -20);
 }
 
+// The texts are read in one reading when they are in the writers' form and row by row in any
+// other (here an escaped value in every row): both store the same collection and refuse a bad
+// value with the code of its list, whichever row holds it (an instalment paying nothing included).
+TEST_F(Cobros, EveryFormOfTheTextsStoresTheSameAndRefusesABadValue)
+{
+    const int cli = adminInsert(QStringLiteral("INSERT INTO vel_clientes (cliNombre) VALUES ('Formas del texto')"));
+    const int fac = addInvoice(cli, {QStringLiteral("100"), QStringLiteral("100")});
+    const QStringList c = cuotaIds(fac).split(QLatin1Char(','));
+    struct Valores {
+        QString cuota = {}, doc = {}, pago = QStringLiteral("30.00"), pagoOtra = QStringLiteral("0.00"), forma = QStringLiteral("1"),
+                monto = QStringLiteral("30"), sobrante = {};
+    };
+    // %1 is the form's extra attribute, in every row of every list.
+    auto textos = [&](const Valores& v, const QString& extra) {
+        const QString cuota = v.cuota.isEmpty() ? c[0] : v.cuota, doc = v.doc.isEmpty() ? QString::number(fac) : v.doc;
+        return std::array<QString, 3>{
+            QStringLiteral("<ROOT><File  IDDoc=\"%1\" Tipo=\"FV\" NroCuota=\"1\" Pago=\"%2\" CuotaID=\"%3\"%5/>"
+                           "<File  IDDoc=\"%1\" Tipo=\"FV\" NroCuota=\"2\" Pago=\"%6\" CuotaID=\"%4\"%5/></ROOT>")
+                .arg(doc, v.pago, cuota, c[1], extra, v.pagoOtra),
+            v.sobrante.isEmpty() ? QStringLiteral("<ROOT></ROOT>")
+                                 : QStringLiteral("<ROOT><File  Monto=\"%1\"%2/></ROOT>").arg(v.sobrante, extra),
+            QStringLiteral("<ROOT><File  cboTipoCobId=\"%1\" Monto=\"%2\" intBancoId=\"\"%3/></ROOT>").arg(v.forma, v.monto, extra)};
+    };
+    auto call = [&](const Valores& v, const QString& extra) {
+        const auto t = textos(v, extra);
+        return CallProcedureRecordset(QStringLiteral("addVentaCobro"), {cli, t[0], t[1], t[2], QStringLiteral("20261217"), world.caja, 1})
+            .at(0, 0).toInt();
+    };
+    const QString formas[] = {QString(), QStringLiteral(" Nota=\"a &amp; b\"")};
+    const struct {
+        const char* caso;
+        Valores v;
+        int code;
+    } malos[] = {
+        {"an amount with a comma", {.pago = QStringLiteral("30,5")}, -2},
+        {"an instalment id that is not a number", {.cuota = QStringLiteral("x")}, -2},
+        {"a document id with decimals", {.doc = QStringLiteral("1.5")}, -2},
+        {"a bad amount on the instalment that pays nothing", {.pagoOtra = QStringLiteral("cero")}, -2},
+        {"a line amount with a comma", {.monto = QStringLiteral("30,5")}, -4},
+        {"a form of payment that is not a number", {.forma = QStringLiteral("uno")}, -4},
+        {"a surplus that is not a number", {.sobrante = QStringLiteral("diez")}, -8},
+    };
+    for (const QString& extra : formas)
+        for (const auto& m : malos) EXPECT_EQ(call(m.v, extra), m.code) << m.caso << (extra.isEmpty() ? "" : ", row by row");
+    EXPECT_EQ(pagado(c[0].toInt()), QStringLiteral("0.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 0);
+
+    // Blanks around the values, and an id padded beyond the 200 characters a number is read in
+    // (read row by row, as the shared reader trims it), then the same in the other form.
+    const int uno = call({.cuota = QString(201, QLatin1Char(' ')) + c[0], .pago = QStringLiteral(" 60.00 "),
+                          .monto = QStringLiteral(" 70 "), .sobrante = QStringLiteral("10")},
+                         formas[0]);
+    const int dos = call({.pago = QStringLiteral("40"), .monto = QStringLiteral("40")}, formas[1]);
+    ASSERT_GT(uno, 0);
+    ASSERT_GT(dos, 0);
+    EXPECT_EQ(pagado(c[0].toInt()), QStringLiteral("100.0000"));
+    EXPECT_EQ(pagado(c[1].toInt()), QStringLiteral("0.0000"));
+    EXPECT_EQ(adminScalar(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(c.cobMonto, '/', f.cfaMonto, '/', d.dtcMonto, '/', d.cajCajaId, '/', "
+                                         "IFNULL(r.recMonto, '-')) ORDER BY c.cobCobroId) "
+                                         "FROM vel_cobro c JOIN vel_cobrofactura f ON f.cobCobroId = c.cobCobroId "
+                                         "JOIN vel_detallecobro d ON d.cobCobroId = c.cobCobroId "
+                                         "LEFT JOIN vel_recibo r ON r.cobCobroId = c.cobCobroId WHERE c.cobCobroId IN (?, ?)"),
+                          {uno, dos}).toString(),
+              QStringLiteral("70.0000/60.0000/70.0000/%1/10.0000,40.0000/40.0000/40.0000/%1/-").arg(world.caja));
+    EXPECT_EQ(obj->checkVerificarCorbro(uno), 0);
+    EXPECT_EQ(obj->checkVerificarCorbro(dos), 0);
+}
+
 // The instalments' checks answer in their order whatever else is wrong, a debit note's included;
 // a collection reads only its own texts (a surplus sent before on the same session stores nothing
 // again), and a cash line stores no bank, cheque or voucher value that came with it.
