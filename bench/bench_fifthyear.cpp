@@ -17,6 +17,7 @@
 // every report under 1 s.
 //   qv_bench --benchmark_filter=QuintoAnio
 #include "FirmDay.h"
+#include "ReportRows.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/AppPaths.h"
@@ -158,21 +159,6 @@ struct Muestra {
     QDate desde, hasta;
 };
 
-// A report definition's query with every product (the selection "1=1") and its two dates bound,
-// to tell its cost from the report's layout.
-QString consultaDe(const QString& archivo)
-{
-    QFile f(programFolder() + QStringLiteral("/reportes/") + archivo);
-    f.open(QIODevice::ReadOnly);
-    const QString t = QString::fromUtf8(f.readAll());
-    const int a = t.indexOf(QStringLiteral("\nquery\n")) + 7;
-    QString q = t.mid(a, t.indexOf(QStringLiteral("\nend\n"), a) - a);
-    q.replace(QStringLiteral("{selection}"), QStringLiteral("1=1"));
-    q.replace(QStringLiteral("{?fechaDesde}"), QStringLiteral("?"));
-    q.replace(QStringLiteral("{?fechaHasta}"), QStringLiteral("?"));
-    return q;
-}
-
 void llamar(const QString& proc, const QVariantList& args) { MainConnection().callRecordset(proc, args); }
 
 // Counts the paints of a widget.
@@ -284,7 +270,15 @@ std::vector<Accion> acciones(const Muestra& m)
         {QStringLiteral("ventas por mes por producto, doce meses, todos (informe)"), true,
          informe(QStringLiteral("rptStockEstadisticaVentasPorMes.rpt"), anioDesde, m.hasta)},
         {QStringLiteral("ventas por mes por producto, doce meses, todos (su consulta sola)"), true,
-         [=] { lector->query(consultaDe(QStringLiteral("rptStockEstadisticaVentasPorMes.rpt")), {anioDesde, m.hasta}); }},
+         [=] {
+             // As the report reads them (its spans of months at once), on the report connections kept.
+             reports::ReportDocument doc(reports::loadDefinition(programFolder() + QStringLiteral("/reportes/rptStockEstadisticaVentasPorMes.rpt")));
+             doc.setParameter(QStringLiteral("fechaDesde"), anioDesde);
+             doc.setParameter(QStringLiteral("fechaHasta"), m.hasta);
+             qvbench::ReportRowsOnly filas(*lector);
+             doc.run(filas);
+             if (filas.rows.RecordCount() < 1) throw std::runtime_error("el informe no leyó filas");
+         }},
     };
 }
 

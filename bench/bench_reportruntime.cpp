@@ -8,6 +8,7 @@
 // one filled; with QV_TEST_SOCKET naming a server that BM_QuintoAnio filled, it also runs alone
 // (--benchmark_filter=VentasPorMesQuintoAnio). On a smaller database it is skipped.
 #include "SalesPerMonthRows.h"
+#include "ReportRows.h"
 #include "TestDb.h"
 #include "core/AppPaths.h"
 #include "core/Error.h"
@@ -151,26 +152,7 @@ void BM_VentasPorMesQuintoAnio(benchmark::State& state)
                 reports::DbReportSource source;
                 reports::ReportDocument doc(reports::loadDefinition(reports::reportPath(r)));
                 for (const auto& [name, value] : r.parameters) doc.setParameter(name, value);
-                struct OnlyRows : reports::ReportDataSource {
-                    reports::ReportDataSource& db;
-                    explicit OnlyRows(reports::ReportDataSource& d) : db(d) {}
-                    Recordset rows;
-                    Recordset query(const QString& sql, const QVariantList& binds) override
-                    {
-                        rows = db.query(sql, binds);
-                        return Recordset();
-                    }
-                    // The report's spans of months, read at once as the report reads them.
-                    std::vector<Recordset> queries(const QString& sql, const std::vector<QVariantList>& b) override
-                    {
-                        rows = Recordset();
-                        for (const Recordset& part : db.queries(sql, b)) rows.appendRows(part);
-                        return std::vector<Recordset>(b.size());
-                    }
-                    Recordset procedure(const QString& n, const QVariantList& a) override { return db.procedure(n, a); }
-                    void prepare(const QString& n, const QVariantList& a) override { db.prepare(n, a); }
-                    bool columnExists(const QString& t, const QString& c) override { return db.columnExists(t, c); }
-                } only(source);
+                qvbench::ReportRowsOnly only(source);
                 doc.run(only);
                 rows = only.rows.RecordCount();
                 return std::make_shared<Recordset>(std::move(only.rows));
