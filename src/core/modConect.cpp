@@ -461,6 +461,14 @@ struct SessionState {
     bool clusterNode = false;
     bool onClusterWriter = true;
     qint64 writerCheckedMs = 0;
+    // On a cluster: the node the session works on (its client address as the group lists it),
+    // the node each server given led to when the session entered by it, and the node the session
+    // was lost on when that node had left its group (1047, as a node shutting down answers). The
+    // next session is opened through the other nodes first: a node shutting down still accepts a
+    // connection and drops it a second later, and the others list it until it is gone.
+    QString node;
+    QHash<QString, QString> entryNodes;
+    QString nodeLeft;
 };
 
 // Saves whose answers may be lost and sent again, kept per connection; a clerk retries the last
@@ -570,7 +578,10 @@ std::atomic<quint64>& unreachableFailures()
         // left its group); the next call opens a new one, on the next node in step.
         clearCache();
         if (db) { mysql_close(db); db = nullptr; }
-        if (!st.lost) st.lost = std::make_unique<DbError>(e.number(), connectionLostMessage());
+        if (!st.lost) {
+            st.lost = std::make_unique<DbError>(e.number(), connectionLostMessage());
+            st.nodeLeft = e.number() == ER_UNKNOWN_COM_ERROR ? st.node : QString();
+        }
         if (t_held == &c && !t_heldError) t_heldError = std::make_unique<DbError>(*st.lost);
         ++unreachableFailures();
         throw DbError(*st.lost);
@@ -1037,7 +1048,10 @@ MYSQL* connectMember(const QString& member, const OpenOptions& o, bool open, boo
 struct WriterChoice {
     MYSQL* session = nullptr;
     bool onWriter = true;
+    QString node;    // the node of the session it leaves the workstation on (new or db)
+    QString entered; // db's own node
 };
+
 
 // On a cluster node in step, the node session db is to write through. Every workstation writes
 // through the node vel_clusterescritor names while that node is in the group and answers (also
@@ -1048,18 +1062,33 @@ struct WriterChoice {
 // clusterWriterOrder in step (Synced) is named in its place, by the first session that finds it
 // so (setClusterEscritor, one compare-and-set on the server), and every other follows the name.
 // A workstation that cannot reach a named node still in the group works meanwhile through the
-// first other one in step, without naming it. `open` says whether db is a session being opened.
-WriterChoice clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* clusterNode = nullptr)
+// first other one in step, without naming it. `open` says whether db is a session being opened;
+// `left`, a node the workstation's last session found gone from its group, which is not tried
+// again (the others may still list it a moment): as a node out of step.
+WriterChoice clusterWriterForView(MYSQL* db, const ClusterView& v, const OpenOptions& o, bool open, const QString& left);
+
+WriterChoice clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* clusterNode = nullptr,
+                              const QString& left = {})
 {
     const ClusterView v = readClusterView(db);
     if (clusterNode) *clusterNode = v.cluster;
+    WriterChoice c = clusterWriterForView(db, v, o, open, left);
+    c.entered = v.own;
+    if (c.node.isEmpty()) c.node = v.own;
+    return c;
+}
+
+WriterChoice clusterWriterForView(MYSQL* db, const ClusterView& v, const OpenOptions& o, bool open, const QString& left)
+{
     if (!v.cluster || !v.ready) return {};
     const bool namedListed = v.namedKnown && !v.named.isEmpty() && v.order.contains(v.named);
     bool nameAnother = !namedListed;
+    const bool passBy = !left.isEmpty() && left != v.own;
     if (namedListed) {
         if (v.named == v.own) return {};
         Reach reach = Reach::Unreachable;
-        if (MYSQL* w = connectMember(v.named, o, open, true, &reach)) return {w, true};
+        if (passBy && v.named == left) reach = Reach::NotInStep;
+        else if (MYSQL* w = connectMember(v.named, o, open, true, &reach)) return {w, true, v.named, {}};
         nameAnother = reach == Reach::NotInStep;
     }
     // The first node in order in step, past the named one.
@@ -1067,6 +1096,7 @@ WriterChoice clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* 
     QString chosen;
     for (const QString& member : v.order) {
         if (namedListed && member == v.named) continue;
+        if (passBy && member == left) continue;
         if (member == v.own) {
             if (!v.ownSynced) continue;
             chosen = member;
@@ -1078,9 +1108,9 @@ WriterChoice clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* 
             break;
         }
     }
-    if (chosen.isEmpty()) return {nullptr, false};
-    if (!nameAnother) return {candidate, false};
-    if (!v.namedKnown) return {candidate, true}; // a database without the writer's row: the order alone
+    if (chosen.isEmpty()) return {nullptr, false, {}, {}};
+    if (!nameAnother) return {candidate, false, chosen, {}};
+    if (!v.namedKnown) return {candidate, true, chosen, {}}; // a database without the writer's row: the order alone
     // Named on the chosen node itself: the server names only the node it runs on.
     MYSQL* on = candidate ? candidate : db;
     std::optional<QString> named;
@@ -1092,7 +1122,7 @@ WriterChoice clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* 
         if (!named && error != ER_LOCK_DEADLOCK) break;
     }
     const QString now = named.value_or(QString());
-    if (now == chosen) return {candidate, true};
+    if (now == chosen) return {candidate, true, chosen, {}};
     // Another session named another node first: every session follows it.
     if (!now.isEmpty() && now != v.named && v.order.contains(now)) {
         if (now == v.own) {
@@ -1101,10 +1131,10 @@ WriterChoice clusterWriterFor(MYSQL* db, const OpenOptions& o, bool open, bool* 
         }
         if (MYSQL* w = connectMember(now, o, open, true)) {
             if (candidate) mysql_close(candidate);
-            return {w, true};
+            return {w, true, now, {}};
         }
     }
-    return {candidate, false};
+    return {candidate, false, chosen, {}};
 }
 
 OpenOptions openOptions(const ConnectionSettingsType& s)
@@ -1172,8 +1202,16 @@ QStringList clusterWriterOrder(const QStringList& incomingAddresses)
 void Connection::open(const ConnectionSettingsType& s)
 {
     const ConnectionSettingsType keep = s; // s may be the state's own settings
+    SessionState& st = m_cache->state;
+    // A session opened again after one was lost on a node that left its group: the servers given
+    // that led to that node are tried last.
+    const QString left = st.lost ? st.nodeLeft : QString();
     close();
-    const QList<ServerAddress> servers = parseServerList(s.server, s.port);
+    QList<ServerAddress> servers = parseServerList(s.server, s.port);
+    const auto entryKey = [](const ServerAddress& a) { return a.host + QLatin1Char(':') + QString::number(a.port); };
+    if (!left.isEmpty())
+        std::stable_partition(servers.begin(), servers.end(),
+                              [&](const ServerAddress& a) { return st.entryNodes.value(entryKey(a)) != left; });
     if (servers.isEmpty())
         throw DbError(2005, QStringLiteral("No se indicó el servidor de base de datos (clave SERVER de Quelvorant.ini)."));
     const OpenOptions o = openOptions(s);
@@ -1184,14 +1222,18 @@ void Connection::open(const ConnectionSettingsType& s)
     // A node giving a joining node its state lets the workstation in only when none given is in
     // step (the others joining or stopped).
     MYSQL* donor = nullptr;
+    QString entry, donorEntry;
     for (const ServerAddress& a : servers) {
+        entry = entryKey(a);
         db = connectTo(a, o, failed);
         if (!db) continue;
         const NodeState state = servers.size() > 1 ? nodeState(db) : NodeState::NotCluster;
         if (state == NodeState::Donor || state == NodeState::NotReady) {
             failed = std::make_unique<DbError>(2003, QStringLiteral("El servidor %1 no está sincronizado con los demás.").arg(a.host));
-            if (state == NodeState::Donor && !donor) donor = db;
-            else mysql_close(db);
+            if (state == NodeState::Donor && !donor) {
+                donor = db;
+                donorEntry = entry;
+            } else mysql_close(db);
             db = nullptr;
             continue;
         }
@@ -1200,6 +1242,7 @@ void Connection::open(const ConnectionSettingsType& s)
     }
     if (!db && donor) {
         db = donor;
+        entry = donorEntry;
         donor = nullptr;
         failed.reset();
     }
@@ -1212,18 +1255,20 @@ void Connection::open(const ConnectionSettingsType& s)
     bool clusterNode = false;
     WriterChoice choice;
     if (!s.sameNode) {
-        choice = clusterWriterFor(db, o, true, &clusterNode);
+        choice = clusterWriterFor(db, o, true, &clusterNode, left);
         if (choice.session) {
             mysql_close(db);
             db = choice.session;
         }
     }
     m_db = db;
-    SessionState& st = m_cache->state;
     st.settings = keep;
     st.opened = true;
     st.clusterNode = clusterNode;
     st.onClusterWriter = choice.onWriter;
+    st.node = choice.node;
+    if (!choice.entered.isEmpty()) st.entryNodes.insert(entry, choice.entered);
+    st.nodeLeft.clear();
     st.writerCheckedMs = QDateTime::currentMSecsSinceEpoch();
     for (const QString& sql : QStringList(st.setup)) executeStatement(sql);
 }
@@ -1253,6 +1298,7 @@ void Connection::followClusterWriter()
     if (!m_db || st.lost || now - st.writerCheckedMs < every || inTransaction(m_db)) return;
     st.writerCheckedMs = now;
     const WriterChoice choice = clusterWriterFor(m_db, openOptions(st.settings), false);
+    st.node = choice.node;
     st.onClusterWriter = choice.onWriter;
     if (!choice.session) return;
     MYSQL* writer = choice.session;

@@ -12,7 +12,9 @@ class Connection;
 // cluster node that left its group or has not joined it yet (1047). Such an error reaches callers
 // with its number kept and connectionLostMessage() as its description; the connection opens a
 // new session, once, at the next call, on the first listed server that answers and is in step
-// (never inside a transaction the program holds, whose work fails with that error instead).
+// (never inside a transaction the program holds, whose work fails with that error instead); after
+// a 1047 the servers that led to the node that answered it are tried last, and that node is not
+// tried as the cluster's writer.
 bool isConnectionLost(int number);
 // What a clerk reads when the server is lost before a save answered (or on any other call): what
 // was typed is still on screen, to be saved again (a save whose answer was lost answers, sent

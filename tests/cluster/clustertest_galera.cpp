@@ -4,8 +4,8 @@
 // its own node, the data layer running again the saves that lost certification); a node stopped in
 // the middle leaves the others working and catches up; a node cut off from its group sends its
 // workstations on to the next node in step, and takes none back when it returns; a node out of
-// step is not chosen; a session that moves keeps its report; a node joining by a full state
-// transfer does not stop its donor.
+// step is not chosen; a session whose node left its group does not try that node again; a session
+// that moves keeps its report; a node joining by a full state transfer does not stop its donor.
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/Error.h"
@@ -619,6 +619,58 @@ TEST_F(Galera, UnNodoFueraDeSuGrupoPasaElPuestoAlSiguiente)
     EXPECT_EQ(nodo(*workstationOn(nodeSocket(orden.first()))), nodeName(orden.at(1)));
     EXPECT_GT(qvtest::saveAndNumber(*puesto, factura, QStringLiteral("aislado"), kPuntoVenta), 0);
     expectConsecutive(*n1, 3);
+}
+
+// A session whose node left its group (answering 1047, as a node shutting down does first) opens
+// the next one through the other nodes given and names the next node in order at once, without
+// connecting to the node that left again, neither as the first server given nor as the node named
+// (a node shutting down accepts a connection and drops it a second later, while the others may
+// still list it): that node counts no connection meanwhile.
+TEST_F(Galera, UnPuestoNoVuelveAProbarElNodoQueDejoSuGrupo)
+{
+    prepararDatosEnElCluster();
+    const QList<int> orden = nodesInAddressOrder();
+    const QString lista = nodeSocket(orden.first()) + QLatin1Char(',') + nodeSocket(orden.at(1)) + QLatin1Char(',')
+                          + nodeSocket(orden.last());
+    auto puesto = workstationOn(lista);
+    const auto nodo = [](qv::Connection& c) { return scalarOn(c, QStringLiteral("SELECT @@wsrep_node_name")).toString(); };
+    ASSERT_EQ(nodo(*puesto), nodeName(orden.first()));
+
+    auto n1 = adminOn(nodeSocket(orden.first()), QString());
+    const auto estado = [&](const char* variable) {
+        return scalarOn(*n1, QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = '%1'")
+                                 .arg(QLatin1String(variable)))
+            .toString();
+    };
+    n1->executeStatement(QStringLiteral("SET GLOBAL wsrep_provider_options = 'gmcast.isolate=1'"));
+    bool aislado = false;
+    for (int i = 0; i < 600 && !aislado; ++i) {
+        aislado = estado("WSREP_READY").compare(QStringLiteral("OFF"), Qt::CaseInsensitive) == 0;
+        if (!aislado) QThread::msleep(100);
+    }
+    int numero = 0, guardada = 0;
+    long long intentos = -1;
+    QString nodoDespues;
+    if (aislado) {
+        const long long antes = estado("CONNECTIONS").toLongLong();
+        try {
+            puesto->callRecordset(QStringLiteral("getVentasFacturaTipoById"), {1});
+        } catch (const qv::DbError& e) {
+            numero = e.number();
+        }
+        guardada = qvtest::saveAndNumber(*puesto, factura, QStringLiteral("dejo su grupo"), kPuntoVenta);
+        nodoDespues = nodo(*puesto);
+        intentos = estado("CONNECTIONS").toLongLong() - antes;
+    }
+    n1->executeStatement(QStringLiteral("SET GLOBAL wsrep_provider_options = 'gmcast.isolate=0'"));
+    ASSERT_TRUE(aislado) << "el nodo no dejó su grupo";
+    ASSERT_TRUE(esperarEstado(orden.first(), "WSREP_LOCAL_STATE_COMMENT", QStringLiteral("Synced"))) << "el nodo no volvió a su grupo";
+
+    EXPECT_TRUE(qv::isConnectionLost(numero)) << numero;
+    EXPECT_GT(guardada, 0);
+    EXPECT_EQ(nodoDespues, nodeName(orden.at(1)));
+    EXPECT_EQ(intentos, 0) << "el puesto volvió a conectarse al nodo que dejó su grupo";
+    EXPECT_EQ(escritorNombrado(), direccionDe(orden.at(1)));
 }
 
 // A node that is not in step with the others (here desynchronised, as a node giving a joining node
