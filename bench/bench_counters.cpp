@@ -88,9 +88,14 @@ void imprimirTabla()
 // how many, their time in all, and the longest when it was one of them), and every 50 ms on which
 // nodes the load's workstations run statements: how long after the run's event (a node stopped,
 // started or joined; else the run's start) they last wrote through more than one node.
+// With QV_BENCH_TRAZA=FILE it also appends to FILE, every 10 ms, each node's state, group size,
+// last committed write set, receive queue and flow control time, from connections of its own:
+// where the group's commits stood still, and why (a group change, a state transfer's stage, flow
+// control), read beside the nodes' error logs.
 class EsperasDeNodos {
 public:
-    EsperasDeNodos(const QStringList& nodos, const QString& prefijoPuestos) : m_nodos(nodos), m_prefijo(prefijoPuestos)
+    EsperasDeNodos(const QStringList& nodos, const QString& prefijoPuestos, const QString& nombre = {})
+        : m_nodos(nodos), m_prefijo(prefijoPuestos)
     {
         for (int i = 0; i < int(nodos.size()); ++i) {
             m_conexiones.push_back(std::make_unique<qv::Connection>());
@@ -99,6 +104,8 @@ public:
         }
         m_evento = m_inicio = QDateTime::currentMSecsSinceEpoch();
         m_hilo = std::thread([this] { muestrear(); });
+        const QString traza = qEnvironmentVariable("QV_BENCH_TRAZA");
+        if (!traza.isEmpty()) m_trazador = std::thread([this, traza, nombre] { trazar(traza, nombre); });
     }
     ~EsperasDeNodos() { terminar(); }
     // The run's event happened now (called by the work beside the load).
@@ -116,6 +123,7 @@ public:
             m_fin = true;
             m_hilo.join();
         }
+        if (m_trazador.joinable()) m_trazador.join();
         QStringList partes;
         for (size_t i = 0; i < m_conexiones.size(); ++i) {
             if (!m_conexiones[i]->isOpen()) abrir(i);
@@ -207,6 +215,54 @@ private:
             QThread::msleep(50);
         }
     }
+    // The trace of QV_BENCH_TRAZA: one line a sample and node, milliseconds since the run's start,
+    // the event's moment marked by a line of its own.
+    void trazar(const QString& archivo, const QString& nombre)
+    {
+        QFile f(archivo);
+        if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+        f.write(QStringLiteral("# %1 inicio %2\n").arg(nombre).arg(m_inicio.load()).toUtf8());
+        std::vector<std::unique_ptr<qv::Connection>> con;
+        std::vector<qint64> reintento(size_t(m_nodos.size()), 0);
+        for (int i = 0; i < int(m_nodos.size()); ++i) con.push_back(std::make_unique<qv::Connection>());
+        const QString sql = QStringLiteral(
+            "SELECT GROUP_CONCAT(VARIABLE_VALUE ORDER BY VARIABLE_NAME SEPARATOR ' ') FROM information_schema.GLOBAL_STATUS "
+            "WHERE VARIABLE_NAME IN ('WSREP_CLUSTER_SIZE', 'WSREP_FLOW_CONTROL_PAUSED_NS', 'WSREP_LAST_COMMITTED', "
+            "'WSREP_LOCAL_RECV_QUEUE', 'WSREP_LOCAL_STATE_COMMENT')");
+        qint64 eventoEscrito = m_evento.load();
+        while (!m_fin) {
+            const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+            if (m_evento.load() != eventoEscrito) {
+                eventoEscrito = m_evento.load();
+                f.write(QStringLiteral("%1 evento\n").arg(eventoEscrito - m_inicio.load()).toUtf8());
+            }
+            for (size_t i = 0; i < con.size(); ++i) {
+                if (!con[i]->isOpen() && ahora >= reintento[i]) {
+                    qv::ConnectionSettingsType a;
+                    a.server = m_nodos.at(int(i));
+                    a.sameNode = true;
+                    if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
+                    try {
+                        con[i]->open(a);
+                    } catch (const std::exception&) {
+                        con[i]->close();
+                        reintento[i] = ahora + 200;
+                    }
+                }
+                if (!con[i]->isOpen()) continue;
+                try {
+                    // cluster size, flow control ns, last committed, receive queue, state
+                    const QString v = con[i]->query(sql).at(0, 0).toString();
+                    f.write(QStringLiteral("%1 nodo%2 %3\n").arg(QDateTime::currentMSecsSinceEpoch() - m_inicio.load())
+                                .arg(i + 1).arg(v).toUtf8());
+                } catch (const std::exception&) {
+                    con[i]->close();
+                    reintento[i] = ahora + 200;
+                }
+            }
+            QThread::msleep(10);
+        }
+    }
     QStringList m_nodos;
     QString m_prefijo;
     std::vector<std::unique_ptr<qv::Connection>> m_conexiones;
@@ -214,7 +270,7 @@ private:
     std::atomic<qint64> m_inicio{0}, m_evento{0}, m_ultimoRepartido{0};
     std::atomic<bool> m_repartidoAlFinal{false};
     std::atomic<bool> m_fin{false};
-    std::thread m_hilo;
+    std::thread m_hilo, m_trazador;
 };
 
 // The work beside a load: it calls marcar() at the moment of its event (a node stopped, started or
@@ -243,7 +299,7 @@ void correr(benchmark::State& state, const std::string& servidor, qv::Connection
     Fila f;
     for (auto _ : state) {
         std::unique_ptr<EsperasDeNodos> esperas =
-            nodos.isEmpty() ? nullptr : std::make_unique<EsperasDeNodos>(nodos, s.loginPrefix);
+            nodos.isEmpty() ? nullptr : std::make_unique<EsperasDeNodos>(nodos, s.loginPrefix, QString::fromStdString(servidor));
         std::thread otro;
         if (durante) otro = std::thread([&] { durante([&] { if (esperas) esperas->marcar(); }); });
         f.r = qvtest::runSalesLoad(s, facturas[servidor], nota, w, kEach, servers, admins);
