@@ -5,7 +5,8 @@
 // the middle leaves the others working and catches up; a node cut off from its group sends its
 // workstations on to the next node in step, and takes none back when it returns; a node out of
 // step is not chosen; a session whose node left its group does not try that node again; a session
-// that moves keeps its report; a node joining by a full state transfer does not stop its donor.
+// that moves keeps its report; a node joining by a full state transfer does not stop its donor;
+// the nodes listen on ports that no outgoing connection is handed.
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/Error.h"
@@ -15,6 +16,7 @@
 #include "core/Session.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -774,6 +776,27 @@ TEST_F(Galera, UnNodoQueSeUnePorTransferenciaCompletaNoDetieneAlDonante)
     auto n = adminOn(nodeSocket(nuevo));
     n->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(*n, guardadas.load());
+}
+
+// Every port a node listens on (SQL, group, incremental and full state transfer) lies outside the
+// range the system hands out to outgoing connections: a transfer listener whose port a client
+// connection of the moment had taken could not open, and the joining node gave its transfer up.
+TEST_F(Galera, LosPuertosDeLosNodosNoChocanConLosDeLasConexionesSalientes)
+{
+    QFile rango(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    ASSERT_TRUE(rango.open(QIODevice::ReadOnly));
+    const QStringList limites = QString::fromLatin1(rango.readAll()).simplified().split(QLatin1Char(' '));
+    ASSERT_EQ(limites.size(), 2);
+    const int desde = limites.at(0).toInt(), hasta = limites.at(1).toInt();
+    for (int i = 1; i <= 3; ++i) {
+        QFile f(clusterDir() + QStringLiteral("/node%1/ports").arg(i));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        const QStringList puertos = QString::fromLatin1(f.readAll()).simplified().split(QLatin1Char(' '));
+        ASSERT_EQ(puertos.size(), 4) << "nodo " << i;
+        for (const QString& p : puertos)
+            EXPECT_TRUE(p.toInt() > 0 && (p.toInt() < desde || p.toInt() > hasta))
+                << "nodo " << i << ": el puerto " << p.toStdString() << " está entre " << desde << " y " << hasta;
+    }
 }
 
 // Workstations given different nodes, one each (as a load balancer shares them out), and one given
