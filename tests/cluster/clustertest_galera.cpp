@@ -788,15 +788,20 @@ TEST_F(Galera, LosPuertosDeLosNodosNoChocanConLosDeLasConexionesSalientes)
     const QStringList limites = QString::fromLatin1(rango.readAll()).simplified().split(QLatin1Char(' '));
     ASSERT_EQ(limites.size(), 2);
     const int desde = limites.at(0).toInt(), hasta = limites.at(1).toInt();
+    QSet<int> todos;
     for (int i = 1; i <= 3; ++i) {
         QFile f(clusterDir() + QStringLiteral("/node%1/ports").arg(i));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         const QStringList puertos = QString::fromLatin1(f.readAll()).simplified().split(QLatin1Char(' '));
         ASSERT_EQ(puertos.size(), 4) << "nodo " << i;
-        for (const QString& p : puertos)
+        for (const QString& p : puertos) {
             EXPECT_TRUE(p.toInt() > 0 && (p.toInt() < desde || p.toInt() > hasta))
                 << "nodo " << i << ": el puerto " << p.toStdString() << " está entre " << desde << " y " << hasta;
+            todos.insert(p.toInt());
+        }
     }
+    // And no port given twice, to two nodes or to one.
+    EXPECT_EQ(todos.size(), 12);
 }
 
 // Workstations given different nodes, one each (as a load balancer shares them out), and one given
