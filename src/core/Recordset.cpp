@@ -219,8 +219,9 @@ void Recordset::appendRows(const Recordset& other)
         throw Error(-1, QStringLiteral("No se pueden unir filas de columnas distintas (%1 / %2)")
                             .arg(m_names.join(QLatin1Char(',')), other.m_names.join(QLatin1Char(','))));
     const size_t w = size_t(m_names.size());
-    if (m_fetched && other.m_fetched && m_fetched->kinds == other.m_fetched->kinds) {
-        // Both as fetched: their cells one after the other, the other's bytes after these.
+    if (m_fetched && other.m_fetched && other.m_data.empty() && m_fetched->kinds == other.m_fetched->kinds) {
+        // Both as fetched (the other with no value made, so none set apart from its fetched
+        // cells): their cells one after the other, the other's bytes after these.
         if (m_fetched.use_count() > 1) m_fetched = std::make_shared<FetchedRows>(*m_fetched);
         FetchedRows& f = *m_fetched;
         const qint64 shift = qint64(f.bytes.size());

@@ -449,8 +449,10 @@ void ReportDocument::fetch(ReportDataSource& source)
             if (ref.startsWith(QLatin1Char('?')) && !m_def.parameter(ref.mid(1)))
                 throw Error(-1, QStringLiteral("%1: la consulta usa el parámetro no declarado %2").arg(m_def.fileName, ref.mid(1)));
             sql += QLatin1Char('?');
-            if (!m_def.splitFrom.isEmpty() && ref.mid(1) == m_def.splitFrom && ref.startsWith(QLatin1Char('?'))) fromBinds << int(binds.size());
-            if (!m_def.splitTo.isEmpty() && ref.mid(1) == m_def.splitTo && ref.startsWith(QLatin1Char('?'))) toBinds << int(binds.size());
+            if (ref.startsWith(QLatin1Char('?'))) {
+                if (ref.mid(1) == m_def.splitFrom) fromBinds << int(binds.size());
+                if (ref.mid(1) == m_def.splitTo) toBinds << int(binds.size());
+            }
             binds << referenceValue(ref, -1);
         } else {
             throw Error(-1, QStringLiteral("%1: la consulta no admite {%2}").arg(m_def.fileName, ref));

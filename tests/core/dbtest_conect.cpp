@@ -169,6 +169,15 @@ TEST_F(Conect, AppendedRowsReadAsOneFetch)
     EXPECT_EQ(held.at(4, 4).toString(), QStringLiteral("par 4"));
     EXPECT_TRUE(held.at(3, 4).isNull());
 
+    // A value set in the rows appended is appended as set.
+    Recordset cambiada = a.query(sql, {1, 1});
+    cambiada.setAt(0, 1, QStringLiteral("otra"));
+    Recordset primera = a.query(sql, {2, 2});
+    primera.appendRows(cambiada);
+    ASSERT_EQ(primera.RecordCount(), 2);
+    EXPECT_EQ(primera.at(1, 1).toString(), QStringLiteral("otra"));
+    EXPECT_EQ(primera.at(1, 2), whole.at(0, 2));
+
     EXPECT_THROW(rs.appendRows(a.query(QStringLiteral("SELECT 1 AS otra"))), Error);
 }
 
