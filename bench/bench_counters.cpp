@@ -88,10 +88,13 @@ void imprimirTabla()
 // how many, their time in all, and the longest when it was one of them), and every 50 ms on which
 // nodes the load's workstations run statements: how long after the run's event (a node stopped,
 // started or joined; else the run's start) they last wrote through more than one node.
-// With QV_BENCH_TRAZA=FILE it also appends to FILE, every 10 ms, each node's state, group size,
-// last committed write set, receive queue and flow control time, from connections of its own:
-// where the group's commits stood still, and why (a group change, a state transfer's stage, flow
-// control), read beside the nodes' error logs.
+// With QV_BENCH_TRAZA=FILE it also appends to FILE, every 10 ms, each node's group view and its
+// size, membership state (GATHER while the nodes agree on a new group), flow control time, last
+// committed write set, receive and send queues, state and what its appliers are doing (each state
+// but idle, and how many), from connections of its own, and after
+// the run each invoice's start and time (one server's runs too): where the group's commits stood
+// still, and why (a group change, a state transfer's stage, flow control), and which invoices it
+// held, read beside the nodes' error logs.
 class EsperasDeNodos {
 public:
     EsperasDeNodos(const QStringList& nodos, const QString& prefijoPuestos, const QString& nombre = {})
@@ -108,6 +111,7 @@ public:
         if (!traza.isEmpty()) m_trazador = std::thread([this, traza, nombre] { trazar(traza, nombre); });
     }
     ~EsperasDeNodos() { terminar(); }
+    qint64 inicio() const { return m_inicio.load(); }
     // The run's event happened now (called by the work beside the load).
     void marcar() { m_evento = QDateTime::currentMSecsSinceEpoch(); }
     // Milliseconds from the event until the workstations last wrote through more than one node
@@ -227,8 +231,13 @@ private:
         for (int i = 0; i < int(m_nodos.size()); ++i) con.push_back(std::make_unique<qv::Connection>());
         const QString sql = QStringLiteral(
             "SELECT GROUP_CONCAT(VARIABLE_VALUE ORDER BY VARIABLE_NAME SEPARATOR ' ') FROM information_schema.GLOBAL_STATUS "
-            "WHERE VARIABLE_NAME IN ('WSREP_CLUSTER_SIZE', 'WSREP_FLOW_CONTROL_PAUSED_NS', 'WSREP_LAST_COMMITTED', "
-            "'WSREP_LOCAL_RECV_QUEUE', 'WSREP_LOCAL_STATE_COMMENT')");
+            "WHERE VARIABLE_NAME IN ('WSREP_CLUSTER_CONF_ID', 'WSREP_CLUSTER_SIZE', 'WSREP_EVS_STATE', "
+            "'WSREP_FLOW_CONTROL_PAUSED_NS', 'WSREP_LAST_COMMITTED', 'WSREP_LOCAL_RECV_QUEUE', 'WSREP_LOCAL_SEND_QUEUE', "
+            "'WSREP_LOCAL_STATE_COMMENT')");
+        const QString aplicadores = QStringLiteral(
+            "SELECT IFNULL(GROUP_CONCAT(CONCAT(REPLACE(e, ' ', '_'), '=', n) SEPARATOR ' '), '') FROM (SELECT IFNULL(STATE, '') e, "
+            "COUNT(*) n FROM information_schema.PROCESSLIST WHERE USER = 'system user' AND IFNULL(STATE, '') NOT IN "
+            "('', 'wsrep applier idle') GROUP BY e) x");
         qint64 eventoEscrito = m_evento.load();
         while (!m_fin) {
             const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
@@ -251,10 +260,12 @@ private:
                 }
                 if (!con[i]->isOpen()) continue;
                 try {
-                    // cluster size, flow control ns, last committed, receive queue, state
+                    // view, size, membership, flow control ns, last committed, receive and send queues, state
                     const QString v = con[i]->query(sql).at(0, 0).toString();
-                    f.write(QStringLiteral("%1 nodo%2 %3\n").arg(QDateTime::currentMSecsSinceEpoch() - m_inicio.load())
-                                .arg(i + 1).arg(v).toUtf8());
+                    // What the node's appliers are doing, those not idle (a state and how many).
+                    const QString aplicando = con[i]->query(aplicadores).at(0, 0).toString();
+                    f.write(QStringLiteral("%1 nodo%2 %3 | %4\n").arg(QDateTime::currentMSecsSinceEpoch() - m_inicio.load())
+                                .arg(i + 1).arg(v, aplicando).toUtf8());
                 } catch (const std::exception&) {
                     con[i]->close();
                     reintento[i] = ahora + 200;
@@ -304,6 +315,20 @@ void correr(benchmark::State& state, const std::string& servidor, qv::Connection
         if (durante) otro = std::thread([&] { durante([&] { if (esperas) esperas->marcar(); }); });
         f.r = qvtest::runSalesLoad(s, facturas[servidor], nota, w, kEach, servers, admins);
         if (otro.joinable()) otro.join();
+        const QString traza = qEnvironmentVariable("QV_BENCH_TRAZA");
+        if (!traza.isEmpty()) {
+            // Each invoice in the trace: its start (ms since the run's start), its time and its workstation.
+            QFile t(traza);
+            qint64 inicio = esperas ? esperas->inicio() : QDateTime::currentMSecsSinceEpoch();
+            if (!esperas)
+                for (const auto& fa : f.r.invoices) inicio = std::min(inicio, fa.startMs);
+            if (t.open(QIODevice::Append | QIODevice::Text)) {
+                if (!esperas) t.write(QStringLiteral("# %1 inicio %2\n").arg(QString::fromStdString(servidor)).arg(inicio).toUtf8());
+                for (const auto& fa : f.r.invoices)
+                    t.write(QStringLiteral("%1 factura %2 %3\n").arg(fa.startMs - inicio)
+                                .arg(fa.ms, 0, 'f', 1).arg(fa.workstation).toUtf8());
+            }
+        }
         if (esperas) {
             f.nodos = esperas->terminar();
             f.hastaUnNodoMs = esperas->hastaUnSoloNodo();

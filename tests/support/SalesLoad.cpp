@@ -5,6 +5,7 @@
 #include "core/modConectErrors.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <array>
@@ -227,6 +228,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
     for (int w = 1; w <= workstations; ++w) {
         hilos.emplace_back([&, w] {
             std::vector<double> mine;
+            std::vector<SalesLoadResult::Invoice> cuales;
             QStringList errores;
             int perdidas = 0;
             try {
@@ -240,9 +242,11 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
                 for (int i = 0; i < each; ++i) {
                     QElapsedTimer t;
                     t.start();
+                    const qint64 inicio = QDateTime::currentMSecsSinceEpoch();
                     try {
                         saveAndNumber(c, f, nota, s.puntoVenta, s.cajaCobro, s.pressAgainWhenLost ? &perdidas : nullptr);
                         mine.push_back(double(t.nsecsElapsed()) / 1e6);
+                        cuales.push_back({inicio, mine.back(), w});
                     } catch (const qv::Error& e) {
                         errores << e.text();
                     }
@@ -252,6 +256,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
             }
             std::lock_guard<std::mutex> g(m);
             lat.insert(lat.end(), mine.begin(), mine.end());
+            out.invoices.insert(out.invoices.end(), cuales.begin(), cuales.end());
             out.errors << errores;
             out.lostShown += perdidas;
         });

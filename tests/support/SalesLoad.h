@@ -74,6 +74,10 @@ struct SalesLoadResult {
     // cluster the commits that lost certification and the local transactions aborted for a
     // replicated one.
     long long deadlocks = 0, certFailures = 0, bfAborts = 0;
+    // Each stored invoice, workstation by workstation: when it was started (ms since the epoch), how
+    // long it took (ms) and its workstation; for traces that set holds beside the servers' states.
+    struct Invoice { qint64 startMs; double ms; int workstation; };
+    std::vector<Invoice> invoices;
 };
 
 // W workstations, each saving and numbering `each` invoices; workstation i connects to
