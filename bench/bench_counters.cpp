@@ -91,10 +91,9 @@ void imprimirTabla()
 // With QV_BENCH_TRAZA=FILE it also appends to FILE, every 10 ms, each node's group view and its
 // size, membership state (GATHER while the nodes agree on a new group), flow control time, last
 // committed write set, receive and send queues, state and what its appliers are doing (each state
-// but idle, and how many), from connections of its own, and after
-// the run each invoice's start and time (one server's runs too): where the group's commits stood
-// still, and why (a group change, a state transfer's stage, flow control), and which invoices it
-// held, read beside the nodes' error logs.
+// but idle, and how many), from connections of its own, and after the run each invoice's start and
+// time (one server's runs too): where the group's commits stood still, and why (a group change, a
+// state transfer's stage, flow control), and which invoices it held, read beside the nodes' logs.
 class EsperasDeNodos {
 public:
     EsperasDeNodos(const QStringList& nodos, const QString& prefijoPuestos, const QString& nombre = {})

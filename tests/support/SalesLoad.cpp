@@ -227,7 +227,6 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
     std::vector<std::thread> hilos;
     for (int w = 1; w <= workstations; ++w) {
         hilos.emplace_back([&, w] {
-            std::vector<double> mine;
             std::vector<SalesLoadResult::Invoice> cuales;
             QStringList errores;
             int perdidas = 0;
@@ -245,8 +244,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
                     const qint64 inicio = QDateTime::currentMSecsSinceEpoch();
                     try {
                         saveAndNumber(c, f, nota, s.puntoVenta, s.cajaCobro, s.pressAgainWhenLost ? &perdidas : nullptr);
-                        mine.push_back(double(t.nsecsElapsed()) / 1e6);
-                        cuales.push_back({inicio, mine.back(), w});
+                        cuales.push_back({inicio, double(t.nsecsElapsed()) / 1e6, w});
                     } catch (const qv::Error& e) {
                         errores << e.text();
                     }
@@ -255,7 +253,6 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
                 errores << QString::fromUtf8(e.what());
             }
             std::lock_guard<std::mutex> g(m);
-            lat.insert(lat.end(), mine.begin(), mine.end());
             out.invoices.insert(out.invoices.end(), cuales.begin(), cuales.end());
             out.errors << errores;
             out.lostShown += perdidas;
@@ -263,6 +260,7 @@ SalesLoadResult runSalesLoad(const SalesLoadSetup& s, const SalesLoadInvoice& f,
     }
     for (std::thread& h : hilos) h.join();
     out.seconds = double(total.nsecsElapsed()) / 1e9;
+    for (const SalesLoadResult::Invoice& i : out.invoices) lat.push_back(i.ms);
     out.stored = int(lat.size());
     out.perSecond = out.seconds > 0 ? out.stored / out.seconds : 0;
     out.p50Ms = percentile(lat, 0.5);
