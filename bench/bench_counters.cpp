@@ -161,18 +161,23 @@ private:
         bool leidas = false;
         long long pausaNs = 0, esperas = 0, esperaMs = 0, esperaMaxMs = 0;
     };
-    void abrir(size_t i)
+    // An administrator session of node i on c (the operating-system user, that node alone);
+    // false when the node does not answer (stopped for the run: tried again later).
+    bool abrirEn(qv::Connection& c, size_t i) const
     {
         qv::ConnectionSettingsType a;
         a.server = m_nodos.at(int(i));
         a.sameNode = true;
         if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
         try {
-            m_conexiones[i]->open(a);
+            c.open(a);
+            return true;
         } catch (const std::exception&) {
-            m_conexiones[i]->close(); // a node stopped for the run: tried again at the next sample
+            c.close();
+            return false;
         }
     }
+    void abrir(size_t i) { abrirEn(*m_conexiones[i], i); }
     static Cuentas cuentas(qv::Connection& c)
     {
         Cuentas n;
@@ -245,18 +250,7 @@ private:
                 f.write(QStringLiteral("%1 evento\n").arg(eventoEscrito - m_inicio.load()).toUtf8());
             }
             for (size_t i = 0; i < con.size(); ++i) {
-                if (!con[i]->isOpen() && ahora >= reintento[i]) {
-                    qv::ConnectionSettingsType a;
-                    a.server = m_nodos.at(int(i));
-                    a.sameNode = true;
-                    if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
-                    try {
-                        con[i]->open(a);
-                    } catch (const std::exception&) {
-                        con[i]->close();
-                        reintento[i] = ahora + 200;
-                    }
-                }
+                if (!con[i]->isOpen() && ahora >= reintento[i] && !abrirEn(*con[i], i)) reintento[i] = ahora + 200;
                 if (!con[i]->isOpen()) continue;
                 try {
                     // view, size, membership, flow control ns, last committed, receive and send queues, state
