@@ -1,5 +1,5 @@
 // Counters selling the same products at once: W workstations (threads, each its own login and
-// connection) each saving and numbering 100 invoices of 5 lines at one point of sale, W = 1, 5,
+// connection) each saving and numbering 100 invoices (QV_BENCH_FACTURAS) of 5 lines at one point of sale, W = 1, 5,
 // 10 and 20 side by side in one run, then the checks that nothing was lost or stored twice.
 // Targets at W = 10: p99 of save + number under 100 ms, at least 3 times the throughput of W = 1,
 // no deadlock. W = 10 runs again on a three-node cluster (CountersAtOnceCluster: the cluster of
@@ -49,7 +49,79 @@ using qvtest::TestDb;
 
 namespace {
 
-const int kEach = 100;
+// Invoices a counter: 100, or QV_BENCH_FACTURAS (the long runs: 1.000).
+const int kEach = [] {
+    const int n = qEnvironmentVariableIntValue("QV_BENCH_FACTURAS");
+    return n > 0 ? n : 100;
+}();
+
+// While the checks' reads after a run (through a session that waits for the node to hold what
+// the group committed before them) go unanswered past 3 s, what each node is doing, every 5 s:
+// its processlist, its engine's status and its group's queues, to stderr. Their time is printed.
+class VigiaDeLectura {
+public:
+    VigiaDeLectura(const QStringList& nodos, const std::string& caso) : m_nodos(nodos), m_caso(caso)
+    {
+        m_reloj.start();
+        if (!m_nodos.isEmpty()) m_hilo = std::thread([this] { vigilar(); });
+    }
+    ~VigiaDeLectura()
+    {
+        m_fin = true;
+        if (m_hilo.joinable()) m_hilo.join();
+        if (!m_nodos.isEmpty())
+            std::fprintf(stderr, "[%s] lecturas de control tras la carga: %lld ms\n", m_caso.c_str(), (long long)m_reloj.elapsed());
+    }
+
+private:
+    void vigilar()
+    {
+        qint64 siguiente = 3000;
+        while (!m_fin) {
+            QThread::msleep(50);
+            if (m_reloj.elapsed() < siguiente) continue;
+            siguiente += 5000;
+            for (const QString& n : m_nodos) volcar(n);
+        }
+    }
+    void volcar(const QString& socket)
+    {
+        std::string out = "[" + m_caso + "] lectura sin respuesta tras " + std::to_string(m_reloj.elapsed()) + " ms; nodo " +
+                          socket.toStdString() + "\n";
+        try {
+            qv::ConnectionSettingsType a;
+            a.server = socket;
+            a.sameNode = true;
+            if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
+            qv::Connection c;
+            c.open(a);
+            const auto filas = [&](const QString& sql) {
+                qv::Recordset rs = c.query(sql);
+                for (int r = 0; r < rs.RecordCount(); ++r) {
+                    QStringList campos;
+                    for (int k = 0; k < rs.fieldCount(); ++k) campos << rs.at(r, k).toString();
+                    out += "  " + campos.join(QLatin1Char('|')).toStdString() + "\n";
+                }
+            };
+            filas(QStringLiteral("SELECT VARIABLE_NAME, VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME IN "
+                                 "('WSREP_LOCAL_RECV_QUEUE', 'WSREP_LOCAL_SEND_QUEUE', 'WSREP_FLOW_CONTROL_PAUSED', "
+                                 "'WSREP_FLOW_CONTROL_PAUSED_NS', 'WSREP_LAST_COMMITTED', 'WSREP_LOCAL_STATE_COMMENT', "
+                                 "'WSREP_CLUSTER_SIZE', 'WSREP_APPLIER_THREAD_COUNT') ORDER BY 1"));
+            filas(QStringLiteral("SELECT 'wsrep_last_seen_gtid', WSREP_LAST_SEEN_GTID(), WSREP_LAST_WRITTEN_GTID()"));
+            filas(QStringLiteral("SELECT ID, USER, COMMAND, TIME, IFNULL(STATE, ''), LEFT(IFNULL(INFO, ''), 120) "
+                                 "FROM information_schema.PROCESSLIST WHERE COMMAND <> 'Sleep' ORDER BY TIME DESC"));
+            filas(QStringLiteral("SHOW ENGINE INNODB STATUS"));
+        } catch (const std::exception& e) {
+            out += std::string("  no se pudo leer: ") + e.what() + "\n";
+        }
+        std::fputs(out.c_str(), stderr);
+    }
+    QStringList m_nodos;
+    std::string m_caso;
+    QElapsedTimer m_reloj;
+    std::atomic<bool> m_fin{false};
+    std::thread m_hilo;
+};
 
 struct Fila {
     qvtest::SalesLoadResult r;
@@ -327,7 +399,10 @@ void correr(benchmark::State& state, const std::string& servidor, qv::Connection
             f.hastaUnNodoMs = esperas->hastaUnSoloNodo();
         }
     }
-    f.faltas = qvtest::checkSalesLoad(admin, s, nota, w * kEach);
+    {
+        const VigiaDeLectura vigia(nodos, servidor);
+        f.faltas = qvtest::checkSalesLoad(admin, s, nota, w * kEach);
+    }
     state.counters["facturas_s"] = f.r.perSecond;
     state.counters["p50_ms"] = f.r.p50Ms;
     state.counters["p99_ms"] = f.r.p99Ms;

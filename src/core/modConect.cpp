@@ -469,6 +469,9 @@ struct SessionState {
     QString node;
     QHash<QString, QString> entryNodes;
     QString nodeLeft;
+    // Whether the session's reads now wait for the node to apply what the group committed before
+    // them (wsrep_sync_wait): a wait the node bounds, answered as a timeout when it runs out.
+    bool causalReads = false;
 };
 
 // Saves whose answers may be lost and sent again, kept per connection; a clerk retries the last
@@ -568,11 +571,26 @@ std::atomic<quint64>& unreachableFailures()
     return n;
 }
 
+// A node that could not apply in time what the group committed before a read of a session with
+// causality waits ends the read with a lock wait timeout (the node's repl.causal_read_timeout): it
+// is no conflict to run again, but a read that cannot be answered now.
+DbError causalTimeoutOr(const SessionState& st, const DbError& e)
+{
+    if (e.number() == ER_LOCK_WAIT_TIMEOUT && st.causalReads && st.clusterNode)
+        return DbError(ER_STATEMENT_TIMEOUT, causalReadTimeoutMessage());
+    return e;
+}
+
 // Every error of a connection's statements passes here: a lost session is closed and
 // remembered, its error given the Spanish text; inside held work the first error is kept.
 [[noreturn]] void raiseError(const Connection& c, MYSQL*& db, SessionState& st, const std::function<void()>& clearCache,
-                             const DbError& e)
+                             const DbError& failure)
 {
+    const DbError e = causalTimeoutOr(st, failure);
+    if (e.number() == ER_STATEMENT_TIMEOUT && failure.number() == ER_LOCK_WAIT_TIMEOUT) {
+        if (t_held == &c && !t_heldError) t_heldError = std::make_unique<DbError>(e);
+        throw e;
+    }
     if (isConnectionLost(e.number())) {
         // The session and everything prepared on it are gone (or sit on a cluster node that
         // left its group); the next call opens a new one, on the next node in step.
@@ -580,7 +598,7 @@ std::atomic<quint64>& unreachableFailures()
         if (db) { mysql_close(db); db = nullptr; }
         if (!st.lost) {
             st.lost = std::make_unique<DbError>(e.number(), connectionLostMessage());
-            st.nodeLeft = e.number() == ER_UNKNOWN_COM_ERROR ? st.node : QString();
+            st.nodeLeft = nodeLeftItsGroup(e.number()) ? st.node : QString();
         }
         if (t_held == &c && !t_heldError) t_heldError = std::make_unique<DbError>(*st.lost);
         ++unreachableFailures();
@@ -635,12 +653,28 @@ bool isConflict(int number)
     return number == ER_LOCK_DEADLOCK || number == ER_LOCK_WAIT_TIMEOUT || number == ER_AUTOINC_READ_FAILED;
 }
 
-bool isConnectionLost(int number)
+bool nodeLeftItsGroup(int number)
 {
     // 1047: a cluster node that left its group (or has not joined it yet) refuses every
-    // statement; the work goes on through another node, as after a lost server.
+    // statement. 1180: a commit it could not replicate, out of the group ("Error while appending
+    // streaming replication fragment (provider status: Not connected to Primary Component)"; the
+    // transaction was rolled back). 1053: a server shutting down ends the statements in flight.
+    return number == ER_UNKNOWN_COM_ERROR || number == ER_ERROR_DURING_COMMIT || number == ER_SERVER_SHUTDOWN;
+}
+
+bool isConnectionLost(int number)
+{
+    // The errors of a node leaving its group, and a statement the group's library interrupted
+    // (1317) while it did: the work goes on through another node, as after a lost server.
     return number == CR_SERVER_LOST || number == CR_SERVER_GONE_ERROR || number == ER_CONNECTION_KILLED
-           || number == ER_UNKNOWN_COM_ERROR;
+           || number == ER_QUERY_INTERRUPTED || nodeLeftItsGroup(number);
+}
+
+QString causalReadTimeoutMessage()
+{
+    return QStringLiteral("El servidor de base de datos no pudo ponerse al día con lo último guardado en unos segundos "
+                          "(un nodo del grupo está atrasado o detenido). Lo ingresado se conserva: intente de nuevo en "
+                          "un momento y, si el problema continúa, consulte al administrador.");
 }
 
 QString serverErrorText(int number, const QString& serverText)
@@ -1332,7 +1366,13 @@ void Connection::followClusterWriter()
     // only once this node holds it: one read that waits for the node to apply what the group
     // committed before it.
     if (!carried.isEmpty()) {
+        struct Causal {
+            bool& flag;
+            const bool before;
+            ~Causal() { flag = before; }
+        } causal{st.causalReads, st.causalReads};
         executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        st.causalReads = true;
         executeStatement(QStringLiteral("SELECT 1"));
         executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = DEFAULT"));
     }
@@ -1379,7 +1419,8 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args, b
             if (save && t_held == this) state.heldSaves.push_back(*save);
             else if (save && state.groupSaves) state.groupSaves->push_back(*save);
             return rs;
-        } catch (const DbError& e) {
+        } catch (const DbError& failure) {
+            const DbError e = causalTimeoutOr(state, failure);
             // A statement that failed is not trusted again; after a lost session none is.
             m_cache->drop(st);
             // The answer is lost, not necessarily the save: the same call sent again brings this key.
@@ -1577,6 +1618,7 @@ void Connection::waitForClusterWrites()
         return;
     }
     if (!m_cache->state.setup.contains(sql)) m_cache->state.setup << sql; // a reopened session waits too
+    m_cache->state.causalReads = true;
 }
 
 void Command::addParameter(const QString& name, int type, int direction, int size, const QVariant& value)
@@ -1663,10 +1705,35 @@ void ReadServerSettings(const QString& iniFile)
     s.server = ReadIniValue(iniFile, section, QStringLiteral("SERVER"), QString());
 }
 
+void checkServerSettings(Connection& c)
+{
+    Recordset rs = c.query(QStringLiteral("SELECT @@character_set_client, @@character_set_connection, @@character_set_results, "
+                                          "@@character_set_database, DATABASE(), @@session.sql_mode"));
+    if (!rs.RecordCount()) return;
+    QStringList faltas;
+    const QString cliente = rs.at(0, 0).toString(), conexion = rs.at(0, 1).toString(), resultados = rs.at(0, 2).toString();
+    if (cliente != QLatin1String("utf8mb4") || conexion != QLatin1String("utf8mb4") || resultados != QLatin1String("utf8mb4"))
+        faltas << QStringLiteral("sus sesiones no usan el juego de caracteres utf8mb4 que pide el programa (usan %1); revise "
+                                 "que el servidor acepte el del cliente (character-set-client-handshake) y su init_connect")
+                      .arg(cliente == conexion ? cliente : cliente + QStringLiteral(" y ") + conexion);
+    if (!rs.at(0, 4).isNull() && rs.at(0, 3).toString() != QLatin1String("utf8mb4"))
+        faltas << QStringLiteral("la base %1 usa el juego de caracteres %2 en lugar de utf8mb4")
+                      .arg(rs.at(0, 4).toString(), rs.at(0, 3).toString());
+    const QStringList modo = rs.at(0, 5).toString().split(QLatin1Char(','));
+    if (!modo.contains(QLatin1String("STRICT_ALL_TABLES")) || !modo.contains(QLatin1String("NO_ZERO_DATE")))
+        faltas << QStringLiteral("sus sesiones no quedan en el modo estricto del programa (sql_mode %1)").arg(rs.at(0, 5).toString());
+    if (!faltas.isEmpty())
+        throw DbError(ER_WRONG_VALUE_FOR_VAR,
+                      QStringLiteral("El servidor de base de datos no está preparado para el programa: %1. No se ingresó al "
+                                     "sistema, para no guardar datos alterados; consulte al administrador.")
+                          .arg(faltas.join(QStringLiteral("; "))));
+}
+
 void OpenConnections()
 {
     auto main = std::make_unique<Connection>();
     main->open(ConnectionSettings());
+    checkServerSettings(*main);
     auto lookup = std::make_unique<Connection>();
     lookup->open(ConnectionSettings());
     mainPtr() = std::move(main);

@@ -8,14 +8,25 @@ namespace qv {
 
 class Connection;
 
-// A session lost during a call (2013), gone away (2006), killed by the server (1927), or on a
-// cluster node that left its group or has not joined it yet (1047). Such an error reaches callers
+// A session lost during a call (2013), gone away (2006), killed by the server (1927), its server
+// shutting down (1053), or on a cluster node that left its group or has not joined it yet (1047;
+// 1180, a commit the node could not replicate; 1317, a statement it interrupted meanwhile). Such
+// an error reaches callers
 // with its number kept and connectionLostMessage() as its description; the connection opens a
 // new session, once, at the next call, on the first listed server that answers and is in step
 // (never inside a transaction the program holds, whose work fails with that error instead); after
-// a 1047 the servers that led to the node that answered it are tried last, and that node is not
-// tried as the cluster's writer.
+// a node that left its group (nodeLeftItsGroup) the servers that led to the node that answered it
+// are tried last, and that node is not tried as the cluster's writer.
 bool isConnectionLost(int number);
+bool nodeLeftItsGroup(int number);
+// What a clerk reads when a read that waits for the node to hold what the group committed before
+// it (a report's, on a cluster) could not be answered within the node's bound of a few seconds
+// (the error reaches callers as 1969, a statement's time run out, never run again by itself).
+QString causalReadTimeoutMessage();
+// What the program needs of the server, checked when it logs in (OpenConnections): sessions in
+// utf8mb4 and in the program's strict SQL mode, and the database in utf8mb4. Throws DbError with a
+// Spanish text naming what is set otherwise.
+void checkServerSettings(Connection& c);
 // What a clerk reads when the server is lost before a save answered (or on any other call): what
 // was typed is still on screen, to be saved again (a save whose answer was lost answers, sent
 // again, what it stored: see the save keys of Connection).

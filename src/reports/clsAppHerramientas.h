@@ -50,8 +50,9 @@ public:
     // file is loaded into "<base>_restauracion" and checked (complete, every table, the program's
     // migrations), and only then does the server swap every table in at once; before it, the
     // live database is untouched. Other logins are locked out meanwhile; with any still
-    // connected it stops and names them. Throws qv::Error naming the failed step.
-    void restaurarBackup(const QString& file);
+    // connected it stops and names them. Throws qv::Error naming the failed step. Returns what
+    // was done to each login's account, a line each ("login: ...").
+    QString restaurarBackup(const QString& file);
 
 private:
     QString column(int informeId, const QString& name);

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mysql.h>
 
 namespace qv {
 
@@ -68,11 +69,31 @@ public:
             return QLatin1Char('"') + v + QLatin1Char('"');
         };
         QString text = QStringLiteral("[client]\nuser=%1\npassword=%2\n").arg(kCuenta, quoted(password));
-        const QString server = c.server.trimmed();
+        // The server the program's session works on: SERVER may list a cluster's nodes, and the
+        // tools take one (the node the workstations write through, which holds every save).
+        QString server;
+        unsigned port = 0;
+        if (MYSQL* db = MainConnection().isOpen() ? MainConnection().handle() : nullptr) {
+            const char* socket = nullptr;
+            const char* host = nullptr;
+            if (mariadb_get_infov(db, MARIADB_CONNECTION_UNIX_SOCKET, &socket) == 0 && socket && *socket)
+                server = QString::fromUtf8(socket);
+            else if (mariadb_get_infov(db, MARIADB_CONNECTION_HOST, &host) == 0 && host && *host) {
+                server = QString::fromUtf8(host);
+                mariadb_get_infov(db, MARIADB_CONNECTION_PORT, &port);
+            }
+        }
+        if (server.isEmpty()) {
+            const QList<ServerAddress> given = parseServerList(c.server, c.port);
+            if (!given.isEmpty()) {
+                server = given.first().host;
+                port = given.first().port;
+            }
+        }
         if (server.startsWith(QLatin1Char('/'))) text += QStringLiteral("socket=%1\n").arg(quoted(server));
         else {
             text += QStringLiteral("host=%1\nprotocol=TCP\n").arg(quoted(server.isEmpty() ? QStringLiteral("localhost") : server));
-            if (!c.port.trimmed().isEmpty()) text += QStringLiteral("port=%1\n").arg(c.port.trimmed().toUInt());
+            if (port) text += QStringLiteral("port=%1\n").arg(port);
         }
         const QByteArray bytes = text.toUtf8();
         if (m_file.write(bytes) != bytes.size() || !m_file.flush())
@@ -192,7 +213,7 @@ QString clsAppHerramientas::crearBackup(const QString& carpeta)
     return name;
 }
 
-void clsAppHerramientas::restaurarBackup(const QString& file)
+QString clsAppHerramientas::restaurarBackup(const QString& file)
 {
     if (file.trimmed().isEmpty()) throw Error(5, QStringLiteral("Seleccione la copia de seguridad que desea restaurar."));
     if (!QFileInfo(file).isFile()) throw Error(53, QStringLiteral("No se encontró la copia de seguridad \"%1\".").arg(file));
@@ -212,6 +233,7 @@ void clsAppHerramientas::restaurarBackup(const QString& file)
     if (codigo != 1) throw Error(5, QStringLiteral("No se pudo iniciar la restauración (código %1).").arg(codigo));
 
     Connection c;
+    QString cuentas;
     try {
         c.open(maintenanceSettings(password, QString()));
         c.executeStatement(QStringLiteral("DROP DATABASE IF EXISTS ") + citar(rest));
@@ -239,6 +261,7 @@ void clsAppHerramientas::restaurarBackup(const QString& file)
         if (r == -3) throw Error(5, QStringLiteral("La copia de seguridad corresponde a otra versión del programa. La base de datos no se modificó."));
         if (r == -20) throw Error(5, QStringLiteral("Solo un administrador puede restaurar la base de datos."));
         if (r != 1) throw Error(5, QStringLiteral("No se pudo completar la restauración (código %1). La base de datos no se modificó.").arg(r));
+        cuentas = CStr(swap.value(QStringLiteral("Detalle"))).split(QStringLiteral("; "), Qt::SkipEmptyParts).join(QLatin1Char('\n'));
     } catch (...) {
         try {
             if (c.isOpen()) c.executeStatement(QStringLiteral("DROP DATABASE IF EXISTS ") + citar(rest));
@@ -251,6 +274,7 @@ void clsAppHerramientas::restaurarBackup(const QString& file)
         throw;
     }
     CallProcedureRecordset(QStringLiteral("setRestauracionTerminar"));
+    return cuentas;
 }
 
 } // namespace qv

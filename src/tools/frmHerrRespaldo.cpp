@@ -127,12 +127,15 @@ void frmHerrRestaurarBase::restaurar()
     ui->cmdSalir->setEnabled(false);
     ui->SkinLabel2->setText(QStringLiteral("Restaurando Base de Datos, por favor aguarde ..."));
     bool ok = false;
+    QString cuentas;
     runToolAction([&] {
         const WaitCursor espera;
-        objHerr->restaurarBackup(path);
+        cuentas = objHerr->restaurarBackup(path);
         ok = true;
     });
     ui->SkinLabel2->setText(ok ? QStringLiteral("Restauración finalizada con éxito.") : QString());
+    if (ok && !cuentas.isEmpty())
+        MsgBox(QStringLiteral("Restauración finalizada con éxito. Las cuentas de los usuarios:\n%1").arg(cuentas), vbInformation);
     ui->cmdGuardar->setEnabled(true);
     ui->cmdSalir->setEnabled(true);
 }

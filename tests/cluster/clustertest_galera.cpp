@@ -6,7 +6,9 @@
 // workstations on to the next node in step, and takes none back when it returns; a node out of
 // step is not chosen; a session whose node left its group does not try that node again; a session
 // that moves keeps its report; a node joining by a full state transfer does not stop its donor;
-// the nodes listen on ports that no outgoing connection is handed.
+// the nodes listen on ports that no outgoing connection is handed; the README's set-up through one
+// node serves a login through another and the backup; the errors of a node leaving its group reach
+// the clerk as a lost connection; a read that waits for its node says in words when it cannot.
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/Error.h"
@@ -14,12 +16,15 @@
 #include "core/modConectErrors.h"
 #include "core/MD5.h"
 #include "core/Session.h"
+#include "login/clsSistema.h"
+#include "reports/clsAppHerramientas.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QSet>
 #include <algorithm>
@@ -832,6 +837,145 @@ TEST_F(Galera, PuestosDadosNodosDistintosEscribenPorElMismoNodo)
     auto n = adminOn(nodeSocket(3));
     n->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
     expectConsecutive(*n, 160);
+}
+
+// The README's cluster set-up: scripts/server-setup through one node's socket; the first
+// administrator then logs in through another node (given every node, as a workstation's ini lists
+// them), makes a backup, and the maintenance and report accounts, with their rights, are on every
+// node.
+TEST_F(Galera, LaPuestaEnMarchaPorUnNodoSirveEnTodos)
+{
+    QTemporaryDir datos;
+    const QString base = QStringLiteral("qvt_firma");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUELVORANT_ADMIN"), QStringLiteral("qvt_jefe"));
+    env.insert(QStringLiteral("QUELVORANT_ADMIN_PASSWORD"), QStringLiteral("la primera"));
+    env.insert(QStringLiteral("QV_MD5"), QStringLiteral(QV_MD5_TOOL));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QString::fromUtf8(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/scripts/server-setup"),
+            {nodeSocket(1), base, datos.filePath(QStringLiteral("datos"))});
+    ASSERT_TRUE(p.waitForFinished(600000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+
+    qv::ConnectionSettingsType& s = qv::ConnectionSettings();
+    const qv::ConnectionSettingsType antes = s;
+    s = qv::ConnectionSettingsType();
+    s.driver = QStringLiteral("MariaDB");
+    s.server = nodeSocket(2) + QLatin1Char(',') + nodeSocket(3) + QLatin1Char(',') + nodeSocket(1);
+    s.database = base;
+    s.user = QStringLiteral("qvt_jefe");
+    s.password = qv::MD5().DigestStrToHexStr(QStringLiteral("la primera"));
+    bool entro = false;
+    QString copia, error;
+    try {
+        qv::OpenConnections();
+        entro = qv::clsSistema().login(s.user, s.password);
+        QDir(datos.path()).mkpath(QStringLiteral("copias"));
+        copia = QDir(datos.filePath(QStringLiteral("copias"))).filePath(qv::clsAppHerramientas().crearBackup(datos.filePath(QStringLiteral("copias"))));
+    } catch (const qv::Error& e) {
+        error = e.text();
+    }
+    s = antes;
+    EXPECT_TRUE(entro) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(copia).isFile()) << error.toStdString();
+    for (int i = 1; i <= 3; ++i) {
+        auto c = adminOn(nodeSocket(i), QString());
+        c->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+        EXPECT_EQ(scalarOn(*c, QStringLiteral("SELECT COUNT(*) FROM mysql.db WHERE Db IN ('qvt_firma', 'qvt\\_firma\\_restauracion') "
+                                              "AND User IN ('mantenimiento', 'reporte', 'qvt_jefe')")).toInt(), 3)
+            << "nodo " << i;
+        EXPECT_EQ(scalarOn(*c, QStringLiteral("SELECT COUNT(*) FROM mysql.tables_priv WHERE Db = 'qvt_firma' AND User = 'reporte'")).toInt() > 0,
+                  true) << "nodo " << i;
+    }
+    TestDb::admin().executeStatement(QStringLiteral("DROP DATABASE IF EXISTS qvt_firma"));
+    TestDb::admin().executeStatement(QStringLiteral("DROP USER IF EXISTS 'qvt_jefe'@'%', 'mantenimiento'@'%', 'reporte'@'%'"));
+}
+
+// The errors a node answers while it leaves its group, or shuts down (its commit not replicated,
+// 1180; a statement in flight ended, 1053; one interrupted by the group's library, 1317), reach
+// the clerk as the lost-connection message with nothing stored, as for a session lost (2013); the
+// save pressed again goes through another node when the node left its group, and is stored once.
+TEST_F(Galera, LosErroresDeUnNodoQueDejaSuGrupoSonUnaConexionPerdida)
+{
+    prepararDatosEnElCluster();
+    TestDb::admin().executeStatement(QStringLiteral(
+        "CREATE OR REPLACE PROCEDURE qvt_nodo_responde(IN pNodo VARCHAR(64), IN pNumero INT, IN pTexto VARCHAR(200)) "
+        "BEGIN IF @@wsrep_node_name = pNodo THEN SIGNAL SQLSTATE 'HY000' SET MYSQL_ERRNO = pNumero, MESSAGE_TEXT = pTexto; "
+        "END IF; END"));
+    const QList<int> orden = nodesInAddressOrder();
+    auto puesto = workstationOn(nodeSocket(orden.first()) + QLatin1Char(',') + nodeSocket(orden.at(1)) + QLatin1Char(',')
+                                + nodeSocket(orden.last()));
+    const auto nodo = [](qv::Connection& c) { return scalarOn(c, QStringLiteral("SELECT @@wsrep_node_name")).toString(); };
+    struct Caso { int numero; const char* texto; bool otroNodo; };
+    const Caso casos[] = {
+        {1180, "Error while appending streaming replication fragment(provider status: Not connected to Primary Component)", true},
+        {1053, "Server shutdown in progress", true},
+        {1317, "Query execution was interrupted", false},
+    };
+    auto n1 = adminOn(nodeSocket(1));
+    n1->executeStatement(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
+    const auto guardadas = [&](const QString& nota) {
+        return scalarOn(*n1, QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = '%1'").arg(nota)).toInt();
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const QString nota = QStringLiteral("nodo responde %1").arg(c.numero);
+        const QString antes = nodo(*puesto);
+        int numero = 0;
+        QString texto;
+        try {
+            qv::runInTransaction(*puesto, [&] {
+                puesto->callRecordset(QStringLiteral("addVentaFacturaVenta"), factura.argumentos(nota));
+                puesto->callRecordset(QStringLiteral("qvt_nodo_responde"),
+                                      {antes, c.numero, QString::fromLatin1(c.texto)});
+                return true;
+            });
+        } catch (const qv::DbError& e) {
+            numero = e.number();
+            texto = e.description();
+        }
+        EXPECT_TRUE(qv::isConnectionLost(numero)) << numero << " " << texto.toStdString();
+        EXPECT_EQ(texto, qv::connectionLostMessage());
+        EXPECT_EQ(guardadas(nota), 0);
+        EXPECT_GT(qvtest::saveAndNumber(*puesto, factura, nota, kPuntoVenta), 0);
+        EXPECT_EQ(guardadas(nota), 1);
+        if (c.otroNodo) EXPECT_NE(nodo(*puesto), antes);
+    }
+    TestDb::admin().executeStatement(QStringLiteral("DROP PROCEDURE qvt_nodo_responde"));
+}
+
+// A report's reads wait for their node to hold what the group committed before them; a node that
+// cannot apply it (here its appliers held by a read lock on every table) answers within its bound
+// of a few seconds, and the clerk reads so in words: no conflict run again, no two minutes' wait.
+// Once the node applies again the same session reads.
+TEST_F(Galera, UnaLecturaQueElNodoNoPuedeAlcanzarLoDiceEnPalabras)
+{
+    const QList<int> orden = nodesInAddressOrder();
+    auto informe = std::make_unique<qv::Connection>();
+    qv::ConnectionSettingsType a = settings(nodeSocket(orden.first()), osUser(), QString(), TestDb::database());
+    a.sameNode = false;
+    informe->open(a);
+    informe->waitForClusterWrites();
+    ASSERT_EQ(scalarOn(*informe, QStringLiteral("SELECT @@wsrep_node_name")).toString(), nodeName(orden.first()));
+    auto bloqueo = adminOn(nodeSocket(orden.first()));
+    auto otro = adminOn(nodeSocket(orden.last()));
+    bloqueo->executeStatement(QStringLiteral("FLUSH TABLES WITH READ LOCK"));
+    otro->executeStatement(QStringLiteral("INSERT INTO vel_marcas (marDescripcion) VALUES ('mientras el nodo espera')"));
+    int numero = 0;
+    QString texto;
+    try {
+        informe->query(QStringLiteral("SELECT COUNT(*) FROM vel_marcas"));
+    } catch (const qv::DbError& e) {
+        numero = e.number();
+        texto = e.description();
+    }
+    bloqueo->executeStatement(QStringLiteral("UNLOCK TABLES"));
+    EXPECT_EQ(numero, 1969) << texto.toStdString();
+    EXPECT_EQ(texto, qv::causalReadTimeoutMessage());
+    EXPECT_EQ(scalarOn(*informe, QStringLiteral("SELECT COUNT(*) FROM vel_marcas WHERE marDescripcion = 'mientras el nodo espera'")).toInt(), 1);
+    otro->executeStatement(QStringLiteral("DELETE FROM vel_marcas WHERE marDescripcion = 'mientras el nodo espera'"));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "core/Error.h"
+#include "core/MD5.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "core/modConect.h"
+#include "login/clsSistema.h"
 #include "shell/MenuDispatcher.h"
 #include "tools/ToolsWindows.h"
 #include "tools/frmHerrRespaldo.h"
@@ -149,7 +151,10 @@ TEST_F(Respaldo, RestoredBackupBringsBackADeletedRow)
 
     TestDb::admin().query(QStringLiteral("DELETE FROM vel_marcas WHERE marDescripcion = 'Marca respaldada'"));
     EXPECT_EQ(restore(bare), QStringLiteral("Restauración finalizada con éxito."));
-    EXPECT_EQ(shownTexts().size(), 1); // the question alone
+    // The question, then what was done to each login's account.
+    ASSERT_EQ(shownTexts().size(), 2) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shownTexts().at(1).contains(QStringLiteral("qvt_otro: su clave de la fecha de la copia")))
+        << shownTexts().at(1).toStdString();
     EXPECT_EQ(marcas(QStringLiteral("Marca respaldada")), 1);
     EXPECT_EQ(triggers(), triggersAntes); // re-created on the restored tables
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'qv_test_anterior' "
@@ -235,6 +240,57 @@ TEST_F(Respaldo, TheLoginsComeBackWithTheBackupAndTheMaintenanceAccountStaysThis
     EXPECT_EQ(cuentas, 0);
     EXPECT_TRUE(otroEntra);
     EXPECT_TRUE(QFileInfo(otraCopia).isFile()) << shownTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// A login whose account also serves another database of the server (a copy restored beside the
+// live books) keeps its password and its rights there through a restore from the window: its
+// password changed after the backup stays, it logs in here with it, and the window says so.
+TEST_F(Respaldo, ALoginThatServesAnotherDatabaseKeepsItsPassword)
+{
+    const auto digest = [](const QString& typed) { return MD5().DigestStrToHexStr(typed); };
+    Connection& admin = TestDb::admin();
+    admin.executeStatement(QStringLiteral("DROP DATABASE IF EXISTS qv_test_otra"));
+    admin.executeStatement(QStringLiteral("CREATE DATABASE qv_test_otra CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"));
+    admin.executeStatement(QStringLiteral("CREATE TABLE qv_test_otra.vel_usuarios LIKE qv_test.vel_usuarios"));
+    admin.executeStatement(QStringLiteral("INSERT INTO qv_test_otra.vel_usuarios SELECT * FROM qv_test.vel_usuarios WHERE usuUserName = 'qvt_otro'"));
+    admin.executeStatement(QStringLiteral("GRANT EXECUTE ON qv_test_otra.* TO 'qvt_otro'@'%'"));
+    const QString bare = QFileInfo(backup()).fileName();
+    // After the backup the login's password changes (through this database, as the users' window does).
+    const QString nueva = QStringLiteral("otra clave");
+    admin.executeStatement(QStringLiteral("ALTER USER 'qvt_otro'@'%' IDENTIFIED BY '%1'").arg(digest(nueva)));
+    admin.query(QStringLiteral("UPDATE vel_usuarios SET usuPassword = ? WHERE usuUserName = 'qvt_otro'"), {digest(digest(nueva))});
+    const QString cuenta = admin.query(QStringLiteral("SELECT authentication_string FROM mysql.user WHERE User = 'qvt_otro'")).at(0, 0).toString();
+
+    const QString estado = restore(bare);
+    const QStringList dicho = shownTexts();
+    const QString despues = admin.query(QStringLiteral("SELECT authentication_string FROM mysql.user WHERE User = 'qvt_otro'")).at(0, 0).toString();
+    const int otraBase = admin.query(QStringLiteral("SELECT COUNT(*) FROM mysql.db WHERE User = 'qvt_otro' AND Db = 'qv_test_otra'")).at(0, 0).toInt();
+    const auto entra = [&](const QString& typed) {
+        try {
+            TestDb::setConnectionSettings(QStringLiteral("qvt_otro"), typed);
+            OpenConnections();
+            return clsSistema().login(QStringLiteral("qvt_otro"), digest(typed));
+        } catch (const Error&) {
+            return false;
+        }
+    };
+    const bool conNueva = entra(nueva), conVieja = entra(kPass);
+    // Back as the other tests expect it.
+    admin.executeStatement(QStringLiteral("ALTER USER 'qvt_otro'@'%' IDENTIFIED BY '%1'").arg(digest(kPass)));
+    admin.query(QStringLiteral("UPDATE vel_usuarios SET usuPassword = ? WHERE usuUserName = 'qvt_otro'"), {digest(digest(kPass))});
+    admin.executeStatement(QStringLiteral("DROP DATABASE qv_test_otra"));
+    admin.executeStatement(QStringLiteral("REVOKE EXECUTE ON qv_test_otra.* FROM 'qvt_otro'@'%'"));
+
+    EXPECT_EQ(estado, QStringLiteral("Restauración finalizada con éxito.")) << dicho.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(dicho.size(), 2) << dicho.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dicho.at(1).contains(QStringLiteral("qvt_otro: ya tenía cuenta en este servidor (base qv_test_otra), conserva su "
+                                                    "clave actual")))
+        << dicho.at(1).toStdString();
+    EXPECT_TRUE(dicho.at(1).contains(QStringLiteral("qvt_respaldo: su clave de la fecha de la copia"))) << dicho.at(1).toStdString();
+    EXPECT_EQ(despues, cuenta);
+    EXPECT_EQ(otraBase, 1);
+    EXPECT_TRUE(conNueva);
+    EXPECT_FALSE(conVieja);
 }
 
 // The folder typed in "Destino" receives the backup, also where no folder was configured.

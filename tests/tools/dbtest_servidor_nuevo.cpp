@@ -390,3 +390,137 @@ TEST_F(ServidorNuevo, ABackupIsRestoredWholeOntoANewServerAsTheReadmeSays)
 }
 
 } // namespace
+
+namespace {
+
+// Runs a project script with these arguments; its exit code, and all it printed in `out`.
+int runScript(const QString& name, const QStringList& args, QString* out, const QStringList& vars = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& v : vars) env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    env.insert(QStringLiteral("QV_MD5"), QStringLiteral(QV_MD5_TOOL));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(kSource + QStringLiteral("/scripts/") + name, args);
+    p.waitForFinished(600000);
+    *out = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool logsIn(NewServer& server, const QString& login, const QString& typed, const QString& database)
+{
+    try {
+        server.connectAs(login, typed, database);
+        return clsSistema().login(login, MD5().DigestStrToHexStr(typed));
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+} // namespace
+
+// A backup of the live books restored beside them on the same server (a copy to check it): the
+// live administrator's account, whose password changed after the backup, keeps its password and
+// rights, and enters the restored copy with that same password, as the restore says; the report
+// and maintenance accounts keep theirs. With another data folder (other report and maintenance
+// passwords) the restore refuses before changing anything and names the account.
+TEST_F(ServidorNuevo, ARestoreBesideTheLiveBooksChangesNoAccountOfThem)
+{
+    NewServer server;
+    ASSERT_TRUE(server.started) << server.error.toStdString();
+    QString out;
+    ASSERT_EQ(runScript(QStringLiteral("server-setup"), {server.socket(), QStringLiteral("quelvorant"), server.data()}, &out,
+                        {QStringLiteral("QUELVORANT_ADMIN_PASSWORD=primera")}), 0) << out.toStdString();
+    server.connectAs(QStringLiteral("admin"), QStringLiteral("primera"));
+    const QString backup = backupThroughTheWindow(QDir(server.data()).filePath(QStringLiteral("copias")));
+    ASSERT_FALSE(backup.isEmpty()) << shownFirst();
+    const int id = server.admin().query(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'admin'")).at(0, 0).toInt();
+    ASSERT_EQ(clsSistema().CambiarPassword(id, QStringLiteral("segunda"), QStringLiteral("primera")), 1);
+    const QString cuentas = QStringLiteral("SELECT GROUP_CONCAT(User, authentication_string ORDER BY User) FROM mysql.user "
+                                           "WHERE User IN ('admin', 'reporte', 'mantenimiento')");
+    const QString antes = server.admin().query(cuentas).at(0, 0).toString();
+    const QString grantsViva = server.admin().query(QStringLiteral("SELECT GROUP_CONCAT(User, Db ORDER BY User, Db) FROM mysql.db "
+                                                                   "WHERE Db = 'quelvorant'")).at(0, 0).toString();
+
+    // Another data folder: other passwords for the server's report and maintenance accounts.
+    QTemporaryDir otros;
+    ASSERT_NE(runScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("qvotra"), backup, otros.path()}, &out), 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("La cuenta \"reporte\" ya sirve a la base quelvorant"))) << out.toStdString();
+    EXPECT_TRUE(column(server.admin(), QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'qvotra%'")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(otros.path()).filePath(QStringLiteral("report-password"))));
+
+    ASSERT_EQ(runScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("qvrest"), backup, server.data()}, &out), 0)
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("admin: ya tenía cuenta en este servidor (base quelvorant), conserva su clave actual "
+                                            "y ahora también entra a esta base"))) << out.toStdString();
+    EXPECT_EQ(server.admin().query(cuentas).at(0, 0).toString(), antes);
+    EXPECT_EQ(server.admin().query(QStringLiteral("SELECT GROUP_CONCAT(User, Db ORDER BY User, Db) FROM mysql.db "
+                                                  "WHERE Db = 'quelvorant'")).at(0, 0).toString(), grantsViva);
+    EXPECT_TRUE(logsIn(server, QStringLiteral("admin"), QStringLiteral("segunda"), QStringLiteral("quelvorant")));
+    EXPECT_FALSE(logsIn(server, QStringLiteral("admin"), QStringLiteral("primera"), QStringLiteral("quelvorant")));
+    EXPECT_TRUE(logsIn(server, QStringLiteral("admin"), QStringLiteral("segunda"), QStringLiteral("qvrest")));
+    // The live books still make their backup (the maintenance account's password is theirs).
+    server.connectAs(QStringLiteral("admin"), QStringLiteral("segunda"));
+    QTemporaryDir otra;
+    EXPECT_TRUE(QFileInfo(backupThroughTheWindow(otra.path())).isFile()) << shownFirst();
+}
+
+// A backup made by an earlier version of the program (its database at an earlier step of the
+// migrations) restores with every later migration applied, every view, trigger and routine of
+// this version, and the same data as those books upgraded in place.
+TEST_F(ServidorNuevo, ABackupOfAnEarlierVersionIsBroughtUpToDate)
+{
+    NewServer server;
+    ASSERT_TRUE(server.started) << server.error.toStdString();
+    QStringList todas = QDir(kSource + QStringLiteral("/db/migrations")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    const qsizetype corte = todas.indexOf(QStringLiteral("1081_respaldo_cuentas.sql"));
+    ASSERT_GT(corte, 0);
+    QTemporaryDir tmp;
+    const QString lista = tmp.filePath(QStringLiteral("lista"));
+    {
+        QFile f(lista);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((todas.mid(0, corte).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    QString out;
+    ASSERT_EQ(runScript(QStringLiteral("migrate"), {server.socket(), QStringLiteral("viejos"), lista}, &out), 0) << out.toStdString();
+    Connection& s = server.admin(QStringLiteral("viejos"));
+    s.executeStatement(QStringLiteral("INSERT INTO viejos.vel_marcas (marDescripcion) VALUES ('Marca de antes'), ('Otra marca')"));
+    s.executeStatement(QStringLiteral("INSERT INTO viejos.vel_ciudades (prvProvinciaId, cddDesc, cddCodigo) "
+                                      "SELECT MIN(prvProvinciaId), 'Casilda', '2170' FROM viejos.vel_provincias"));
+    s.executeStatement(QStringLiteral("INSERT INTO viejos.vel_usuarios (usuUserName, usuPassword, usuNombre, usuApellido, usuSucursal) "
+                                      "VALUES ('qvt_antiguo', REPEAT('A', 32), 'Usuario', 'de antes', 1)"));
+    // That program's backup: its base tables and their rows, as the backup window dumps them.
+    const QString backup = tmp.filePath(QStringLiteral("viejos.bak"));
+    {
+        QProcess d;
+        d.start(QStringLiteral("mariadb-dump"),
+                QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + server.socket(), QStringLiteral("-u"), osUser(),
+                            QStringLiteral("--single-transaction"), QStringLiteral("--skip-triggers"), QStringLiteral("--skip-routines"),
+                            QStringLiteral("--skip-events"), QStringLiteral("--no-create-db"), QStringLiteral("--hex-blob"),
+                            QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("--result-file=") + backup,
+                            QStringLiteral("--"), QStringLiteral("viejos")}
+                    + column(s, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'viejos' "
+                                               "AND TABLE_TYPE = 'BASE TABLE' ORDER BY 1")));
+        ASSERT_TRUE(d.waitForFinished(120000));
+        ASSERT_EQ(d.exitCode(), 0) << d.readAllStandardError().toStdString();
+    }
+    ASSERT_EQ(runScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("nuevos"), backup, server.data()}, &out), 0)
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("ventana de usuarios: qvt_antiguo"))) << out.toStdString();
+    // The same books upgraded in place, as a firm's upgrade does.
+    ASSERT_EQ(runScript(QStringLiteral("migrate"), {server.socket(), QStringLiteral("viejos")}, &out), 0) << out.toStdString();
+
+    EXPECT_EQ(column(s, QStringLiteral("SELECT migNombre FROM nuevos.vel_migraciones ORDER BY 1")), todas);
+    EXPECT_EQ(objects(s, QStringLiteral("nuevos")), objects(TestDb::admin(), TestDb::database()));
+    const QStringList viejos = tableDigests(s, QStringLiteral("viejos"));
+    const QStringList nuevos = tableDigests(s, QStringLiteral("nuevos"));
+    ASSERT_EQ(nuevos.size(), viejos.size());
+    // Beside the rows this server's set-up wrote (its parameters) and the migrations' dates.
+    for (int i = 0; i < viejos.size(); ++i)
+        if (!viejos[i].startsWith(QLatin1String("vel_parametros=")) && !viejos[i].startsWith(QLatin1String("vel_migraciones=")))
+            EXPECT_EQ(nuevos[i], viejos[i]);
+    EXPECT_EQ(s.query(QStringLiteral("SELECT COUNT(*) FROM nuevos.vel_marcas WHERE marDescripcion IN ('Marca de antes', 'Otra marca')"))
+                  .at(0, 0).toInt(), 2);
+}

@@ -10,7 +10,9 @@
 --     the triggers, which cannot move between schemas, are re-created on the new tables.
 --     1 done, -2 a table missing (name in Detalle), -3 other migrations, -4 nothing loaded.
 --   setRestauracionCambiarTablas: the swap itself, for the procedure above and for a restore
---     onto a new server by the server's own administrator (scripts/restore-backup).
+--     onto a new server by the server's own administrator (scripts/restore-backup). On success
+--     Detalle says what was done to each login's account ("login: ...", "; " between them). On success
+--     Detalle says what was done to each login's account ("login: ...", "; " between them).
 --   setRespaldoCuentas: the logins' accounts written into the backup and cleared after it.
 --   setRestauracionTerminar: unlocks what setRestauracionIniciar locked (called whatever the
 --     outcome).
@@ -21,6 +23,19 @@ CREATE OR REPLACE FUNCTION fnCitarId(pNombre VARCHAR(200)) RETURNS VARCHAR(410)
   DETERMINISTIC NO SQL
 BEGIN
   RETURN CONCAT('`', REPLACE(pNombre, '`', '``'), '`');
+END$$
+
+-- The first database other than pBase (and its restore schema) that the account 'pLogin'@'%'
+-- has rights on, by name; NULL when it serves none. Accounts are the server's, not a database's:
+-- a restore never changes the password or rights of one that serves another database.
+CREATE OR REPLACE FUNCTION fnCuentaOtraBase(pLogin VARCHAR(80), pBase VARCHAR(64)) RETURNS VARCHAR(64)
+  READS SQL DATA
+BEGIN
+  RETURN (SELECT MIN(b.Db) FROM (
+            SELECT REPLACE(Db, '\\_', '_') AS Db FROM mysql.db WHERE User = pLogin AND Host = '%'
+            UNION SELECT Db FROM mysql.tables_priv WHERE User = pLogin AND Host = '%'
+            UNION SELECT Db FROM mysql.procs_priv WHERE User = pLogin AND Host = '%') b
+           WHERE b.Db NOT IN (pBase, CONCAT(pBase, '_restauracion'), CONCAT(pBase, '_anterior')));
 END$$
 
 CREATE OR REPLACE PROCEDURE setRestauracionIniciar()
@@ -115,7 +130,10 @@ END$$
 -- own administrator on a new server. A login calling it directly has no right to rename tables.
 -- The maintenance account's password stays the live one (the account is this server's); the
 -- logins' accounts the backup carries are put back (created where missing) with their passwords
--- of that day, as the restored user rows hold them.
+-- of that day, as the restored user rows hold them, but for an account that serves another
+-- database of the server: it keeps its password and rights, is granted EXECUTE here, and the
+-- restored user row takes the password digest its database holds now, so that it logs in here
+-- with the same password as there.
 CREATE OR REPLACE PROCEDURE setRestauracionCambiarTablas()
   MODIFIES SQL DATA SQL SECURITY INVOKER
 proc: BEGIN
@@ -126,15 +144,18 @@ proc: BEGIN
   DECLARE vMantenimiento VARCHAR(255);
   DECLARE vCuenta VARCHAR(80);
   DECLARE vClave VARCHAR(100);
+  DECLARE vOtra VARCHAR(64);
+  DECLARE vCuentas TEXT DEFAULT '';
   DECLARE vRenombrar LONGTEXT;
   DECLARE vSql LONGTEXT;
   DECLARE vFin INT DEFAULT 0;
   DECLARE curDrop CURSOR FOR SELECT CONCAT('DROP TRIGGER ', fnCitarId(trgNombre)) FROM tmpRestTriggers ORDER BY trgOrden;
   DECLARE curCrear CURSOR FOR SELECT trgCrear FROM tmpRestTriggers ORDER BY trgOrden;
-  DECLARE curCuentas CURSOR FOR SELECT c.rcuCuenta, c.rcuClave FROM vel_respaldocuentas c
-                                   JOIN vel_usuarios u ON u.usuUserName = c.rcuCuenta
-                                  WHERE c.rcuCuenta NOT IN ('mantenimiento', 'reporte') AND fnLoginValido(c.rcuCuenta)
-                                    AND CAST(c.rcuClave AS BINARY) REGEXP '^\\*[0-9A-F]{40}$';
+  -- Every restored login with the account hash its backup carries (NULL when none).
+  DECLARE curCuentas CURSOR FOR SELECT u.usuUserName, MAX(c.rcuClave) FROM vel_usuarios u
+                                  LEFT JOIN tmpRestCuentas c ON c.rcuCuenta = u.usuUserName
+                                 WHERE u.usuUserName NOT IN ('mantenimiento', 'reporte') AND fnLoginValido(u.usuUserName)
+                                 GROUP BY u.usuUserName ORDER BY u.usuUserName;
   DECLARE CONTINUE HANDLER FOR NOT FOUND SET vFin = 1;
   -- Account and schema statements commit whatever is open: never inside another's transaction.
   IF @@in_transaction THEN
@@ -213,25 +234,60 @@ proc: BEGIN
   DROP TEMPORARY TABLE tmpRestTriggers;
   UPDATE vel_parametros SET parValor = vMantenimiento, parSecreto = 1 WHERE parNombre = 'STR_PASS_MANTENIMIENTO';
   -- A backup of a version before the accounts were carried has no such table (the migrations
-  -- still to come make it).
+  -- still to come make it): its logins keep what accounts the server has.
+  CREATE OR REPLACE TEMPORARY TABLE tmpRestCuentas (rcuCuenta VARCHAR(80) NOT NULL, rcuClave VARCHAR(100) NOT NULL);
   IF EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = vBase AND TABLE_NAME = 'vel_respaldocuentas') THEN
-    SET vFin = 0;
-    OPEN curCuentas;
-    a: LOOP
-      FETCH curCuentas INTO vCuenta, vClave;
-      IF vFin THEN LEAVE a; END IF;
+    INSERT INTO tmpRestCuentas SELECT rcuCuenta, rcuClave FROM vel_respaldocuentas
+     WHERE CAST(rcuClave AS BINARY) REGEXP '^\\*[0-9A-F]{40}$';
+    DELETE FROM vel_respaldocuentas;
+  END IF;
+  SET vFin = 0;
+  OPEN curCuentas;
+  a: LOOP
+    FETCH curCuentas INTO vCuenta, vClave;
+    IF vFin THEN LEAVE a; END IF;
+    SET vOtra = fnCuentaOtraBase(vCuenta, vBase);
+    IF vOtra IS NOT NULL THEN
+      -- The account serves another database: its password and rights stay; it may enter here too.
+      SET vSql = CONCAT('GRANT EXECUTE ON ', fnCitarId(vBase), '.* TO ', QUOTE(vCuenta), '@''%''');
+      EXECUTE IMMEDIATE vSql;
+      IF vClave IS NULL OR vClave <> (SELECT authentication_string FROM mysql.user WHERE User = vCuenta AND Host = '%') THEN
+        -- Its password changed since the backup (or the backup does not say): the user row takes
+        -- the digest of the database that was live here, else of the one the account serves.
+        SET @qvRestDigesto = NULL;
+        IF EXISTS (SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = vAnt AND TABLE_NAME = 'vel_usuarios') THEN
+          SET vSql = CONCAT('SELECT MAX(usuPassword) INTO @qvRestDigesto FROM ', fnCitarId(vAnt),
+                            '.vel_usuarios WHERE usuUserName = ', QUOTE(vCuenta));
+          EXECUTE IMMEDIATE vSql;
+        END IF;
+        IF @qvRestDigesto IS NULL AND EXISTS (SELECT 1 FROM information_schema.TABLES
+                                               WHERE TABLE_SCHEMA = vOtra AND TABLE_NAME = 'vel_usuarios') THEN
+          SET vSql = CONCAT('SELECT MAX(usuPassword) INTO @qvRestDigesto FROM ', fnCitarId(vOtra),
+                            '.vel_usuarios WHERE usuUserName = ', QUOTE(vCuenta));
+          EXECUTE IMMEDIATE vSql;
+        END IF;
+        IF @qvRestDigesto IS NOT NULL THEN
+          UPDATE vel_usuarios SET usuPassword = @qvRestDigesto WHERE usuUserName = vCuenta;
+        END IF;
+      END IF;
+      SET vCuentas = CONCAT(vCuentas, IF(vCuentas = '', '', '; '), vCuenta, ': ya tenía cuenta en este servidor (base ',
+                            vOtra, '), conserva su clave actual y ahora también entra a esta base');
+    ELSEIF vClave IS NOT NULL THEN
       IF EXISTS (SELECT 1 FROM mysql.user WHERE User = vCuenta AND Host = '%') THEN
         EXECUTE IMMEDIATE CONCAT('ALTER USER ', QUOTE(vCuenta), '@''%'' IDENTIFIED VIA mysql_native_password USING ', QUOTE(vClave));
+        SET vSql = CONCAT('GRANT EXECUTE ON ', fnCitarId(vBase), '.* TO ', QUOTE(vCuenta), '@''%''');
+        EXECUTE IMMEDIATE vSql;
       ELSE
         CALL setCuentaAlta(vCuenta, vClave, 1);
       END IF;
-    END LOOP;
-    CLOSE curCuentas;
-    DELETE FROM vel_respaldocuentas;
-  END IF;
+      SET vCuentas = CONCAT(vCuentas, IF(vCuentas = '', '', '; '), vCuenta, ': su clave de la fecha de la copia');
+    END IF;
+  END LOOP;
+  CLOSE curCuentas;
+  DROP TEMPORARY TABLE tmpRestCuentas;
   SET vSql = CONCAT('DROP DATABASE IF EXISTS ', fnCitarId(vRest));
   EXECUTE IMMEDIATE vSql;
-  SELECT 1 AS Resultado, '' AS Detalle;
+  SELECT 1 AS Resultado, vCuentas AS Detalle;
 END$$
 
 -- The logins' accounts carried by a backup: pGuardar 1 copies each login's account password
