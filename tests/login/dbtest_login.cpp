@@ -90,6 +90,44 @@ TEST_F(Login, WrongPasswordEndsWithTheServerError)
     EXPECT_FALSE(f.isVisible());
 }
 
+// A server set otherwise than the program needs (sessions that end in another character set, as
+// an init_connect of the server's sets them; the database in another character set) is refused at
+// the login in words, naming what is set otherwise, before anything is read or saved; set right
+// again, the same login enters.
+TEST_F(Login, AServerSetOtherwiseIsRefusedAtTheLogin)
+{
+    struct Caso { const char* cambio; const char* vuelta; const char* dicho; };
+    const QString base = TestDb::database();
+    const Caso casos[] = {
+        {"SET GLOBAL init_connect = 'SET NAMES latin1'", "SET GLOBAL init_connect = ''",
+         "sus sesiones no usan el juego de caracteres utf8mb4 que pide el programa (usan latin1)"},
+        {"ALTER DATABASE `%1` CHARACTER SET latin1 COLLATE latin1_swedish_ci",
+         "ALTER DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci",
+         "la base %1 usa el juego de caracteres latin1 en lugar de utf8mb4"},
+    };
+    const auto sql = [&](const char* t) {
+        const QString q = QString::fromLatin1(t);
+        return q.contains(QLatin1String("%1")) ? q.arg(base) : q;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cambio);
+        messages->shown.clear();
+        TestDb::admin().executeStatement(sql(c.cambio));
+        frmLogIn f;
+        const frmLogIn::Outcome rechazo = attempt(f, QStringLiteral("qvt_ana"), QStringLiteral("Clave-ñ1"));
+        TestDb::admin().executeStatement(sql(c.vuelta));
+        EXPECT_EQ(rechazo, frmLogIn::ConnectionFailed);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("El servidor de base de datos no está preparado para el programa")))
+            << shown()[0].text.toStdString();
+        const QString dicho = QString::fromUtf8(c.dicho);
+        EXPECT_TRUE(shown()[0].text.contains(dicho.contains(QLatin1String("%1")) ? dicho.arg(base) : dicho))
+            << shown()[0].text.toStdString();
+        frmLogIn g;
+        EXPECT_EQ(attempt(g, QStringLiteral("qvt_ana"), QStringLiteral("Clave-ñ1")), frmLogIn::Accepted);
+    }
+}
+
 TEST_F(Login, AcceptedAccountWithoutAnActiveUserSaysIncorrectAndStays)
 {
     frmLogIn f;
