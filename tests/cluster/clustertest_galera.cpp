@@ -9,6 +9,7 @@
 // the nodes listen on ports that no outgoing connection is handed; the README's set-up through one
 // node serves a login through another and the backup; the errors of a node leaving its group reach
 // the clerk as a lost connection; a read that waits for its node says in words when it cannot.
+#include "ProjectScript.h"
 #include "SalesLoad.h"
 #include "TestDb.h"
 #include "core/Error.h"
@@ -19,6 +20,7 @@
 #include "login/clsSistema.h"
 #include "reports/clsAppHerramientas.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -847,17 +849,10 @@ TEST_F(Galera, LaPuestaEnMarchaPorUnNodoSirveEnTodos)
 {
     QTemporaryDir datos;
     const QString base = QStringLiteral("qvt_firma");
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUELVORANT_ADMIN"), QStringLiteral("qvt_jefe"));
-    env.insert(QStringLiteral("QUELVORANT_ADMIN_PASSWORD"), QStringLiteral("la primera"));
-    env.insert(QStringLiteral("QV_MD5"), QStringLiteral(QV_MD5_TOOL));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QString::fromUtf8(qgetenv("QV_SOURCE_DIR")) + QStringLiteral("/scripts/server-setup"),
-            {nodeSocket(1), base, datos.filePath(QStringLiteral("datos"))});
-    ASSERT_TRUE(p.waitForFinished(600000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    QString out;
+    ASSERT_EQ(qvtest::runProjectScript(QStringLiteral("server-setup"), {nodeSocket(1), base, datos.filePath(QStringLiteral("datos"))}, &out,
+                                       {QStringLiteral("QUELVORANT_ADMIN=qvt_jefe"), QStringLiteral("QUELVORANT_ADMIN_PASSWORD=la primera")}),
+              0) << out.toStdString();
 
     qv::ConnectionSettingsType& s = qv::ConnectionSettings();
     const qv::ConnectionSettingsType antes = s;
@@ -921,7 +916,8 @@ TEST_F(Galera, LosErroresDeUnNodoQueDejaSuGrupoSonUnaConexionPerdida)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
-        const QString nota = QStringLiteral("nodo responde %1").arg(c.numero);
+        // A note of this run alone: the cluster keeps the invoices of earlier runs.
+        const QString nota = QStringLiteral("nodo responde %1 %2").arg(c.numero).arg(QDateTime::currentMSecsSinceEpoch());
         const QString antes = nodo(*puesto);
         int numero = 0;
         QString texto;

@@ -3,6 +3,7 @@
 // test; then the program logs in there as the firm's users, saves, reports and backs up.
 #include "Controls.h"
 #include "MessageRecorder.h"
+#include "ProjectScript.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "core/Error.h"
@@ -372,17 +373,11 @@ TEST_F(ServidorNuevo, ABackupIsRestoredWholeOntoANewServerAsTheReadmeSays)
     o.close();
     // The accounts are the server's, not the database's: this server as a new one has none.
     nuevo.executeStatement(QStringLiteral("DROP USER 'qvt_gerente'@'%', 'qvt_vendedor'@'%'"));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUELVORANT_ADMIN"), QStringLiteral("qvt_gerente"));
-    env.insert(QStringLiteral("QUELVORANT_ADMIN_PASSWORD"), QStringLiteral("nueva clave"));
-    env.insert(QStringLiteral("QV_MD5"), QStringLiteral(QV_MD5_TOOL));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(kSource + QStringLiteral("/scripts/restore-backup"), {server.socket(), QStringLiteral("antigua"), antigua, server.data()});
-    ASSERT_TRUE(p.waitForFinished(600000));
-    const QString dicho = QString::fromUtf8(p.readAll());
-    ASSERT_EQ(p.exitCode(), 0) << dicho.toStdString();
+    QString dicho;
+    ASSERT_EQ(qvtest::runProjectScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("antigua"), antigua, server.data()},
+                                       &dicho, {QStringLiteral("QUELVORANT_ADMIN=qvt_gerente"),
+                                                QStringLiteral("QUELVORANT_ADMIN_PASSWORD=nueva clave")}), 0)
+        << dicho.toStdString();
     EXPECT_TRUE(dicho.contains(QStringLiteral("ventana de usuarios: qvt_vendedor"))) << dicho.toStdString();
     EXPECT_NO_THROW(server.connectAs(QStringLiteral("qvt_gerente"), QStringLiteral("nueva clave"), QStringLiteral("antigua")));
     EXPECT_THROW(server.connectAs(QStringLiteral("qvt_vendedor"), QStringLiteral("otra clave"), QStringLiteral("antigua")), Error);
@@ -392,21 +387,6 @@ TEST_F(ServidorNuevo, ABackupIsRestoredWholeOntoANewServerAsTheReadmeSays)
 } // namespace
 
 namespace {
-
-// Runs a project script with these arguments; its exit code, and all it printed in `out`.
-int runScript(const QString& name, const QStringList& args, QString* out, const QStringList& vars = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& v : vars) env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
-    env.insert(QStringLiteral("QV_MD5"), QStringLiteral(QV_MD5_TOOL));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(kSource + QStringLiteral("/scripts/") + name, args);
-    p.waitForFinished(600000);
-    *out = QString::fromUtf8(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
 
 bool logsIn(NewServer& server, const QString& login, const QString& typed, const QString& database)
 {
@@ -430,7 +410,7 @@ TEST_F(ServidorNuevo, ARestoreBesideTheLiveBooksChangesNoAccountOfThem)
     NewServer server;
     ASSERT_TRUE(server.started) << server.error.toStdString();
     QString out;
-    ASSERT_EQ(runScript(QStringLiteral("server-setup"), {server.socket(), QStringLiteral("quelvorant"), server.data()}, &out,
+    ASSERT_EQ(qvtest::runProjectScript(QStringLiteral("server-setup"), {server.socket(), QStringLiteral("quelvorant"), server.data()}, &out,
                         {QStringLiteral("QUELVORANT_ADMIN_PASSWORD=primera")}), 0) << out.toStdString();
     server.connectAs(QStringLiteral("admin"), QStringLiteral("primera"));
     const QString backup = backupThroughTheWindow(QDir(server.data()).filePath(QStringLiteral("copias")));
@@ -445,12 +425,12 @@ TEST_F(ServidorNuevo, ARestoreBesideTheLiveBooksChangesNoAccountOfThem)
 
     // Another data folder: other passwords for the server's report and maintenance accounts.
     QTemporaryDir otros;
-    ASSERT_NE(runScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("qvotra"), backup, otros.path()}, &out), 0);
+    ASSERT_NE(qvtest::runProjectScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("qvotra"), backup, otros.path()}, &out), 0);
     EXPECT_TRUE(out.contains(QStringLiteral("La cuenta \"reporte\" ya sirve a la base quelvorant"))) << out.toStdString();
     EXPECT_TRUE(column(server.admin(), QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE 'qvotra%'")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(otros.path()).filePath(QStringLiteral("report-password"))));
 
-    ASSERT_EQ(runScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("qvrest"), backup, server.data()}, &out), 0)
+    ASSERT_EQ(qvtest::runProjectScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("qvrest"), backup, server.data()}, &out), 0)
         << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("admin: ya tenía cuenta en este servidor (base quelvorant), conserva su clave actual "
                                             "y ahora también entra a esta base"))) << out.toStdString();
@@ -484,7 +464,7 @@ TEST_F(ServidorNuevo, ABackupOfAnEarlierVersionIsBroughtUpToDate)
         f.write((todas.mid(0, corte).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
     QString out;
-    ASSERT_EQ(runScript(QStringLiteral("migrate"), {server.socket(), QStringLiteral("viejos"), lista}, &out), 0) << out.toStdString();
+    ASSERT_EQ(qvtest::runProjectScript(QStringLiteral("migrate"), {server.socket(), QStringLiteral("viejos"), lista}, &out), 0) << out.toStdString();
     Connection& s = server.admin(QStringLiteral("viejos"));
     s.executeStatement(QStringLiteral("INSERT INTO viejos.vel_marcas (marDescripcion) VALUES ('Marca de antes'), ('Otra marca')"));
     s.executeStatement(QStringLiteral("INSERT INTO viejos.vel_ciudades (prvProvinciaId, cddDesc, cddCodigo) "
@@ -506,11 +486,11 @@ TEST_F(ServidorNuevo, ABackupOfAnEarlierVersionIsBroughtUpToDate)
         ASSERT_TRUE(d.waitForFinished(120000));
         ASSERT_EQ(d.exitCode(), 0) << d.readAllStandardError().toStdString();
     }
-    ASSERT_EQ(runScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("nuevos"), backup, server.data()}, &out), 0)
+    ASSERT_EQ(qvtest::runProjectScript(QStringLiteral("restore-backup"), {server.socket(), QStringLiteral("nuevos"), backup, server.data()}, &out), 0)
         << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("ventana de usuarios: qvt_antiguo"))) << out.toStdString();
     // The same books upgraded in place, as a firm's upgrade does.
-    ASSERT_EQ(runScript(QStringLiteral("migrate"), {server.socket(), QStringLiteral("viejos")}, &out), 0) << out.toStdString();
+    ASSERT_EQ(qvtest::runProjectScript(QStringLiteral("migrate"), {server.socket(), QStringLiteral("viejos")}, &out), 0) << out.toStdString();
 
     EXPECT_EQ(column(s, QStringLiteral("SELECT migNombre FROM nuevos.vel_migraciones ORDER BY 1")), todas);
     EXPECT_EQ(objects(s, QStringLiteral("nuevos")), objects(TestDb::admin(), TestDb::database()));
