@@ -261,8 +261,21 @@ TEST_F(Respaldo, ALoginThatServesAnotherDatabaseKeepsItsPassword)
     admin.query(QStringLiteral("UPDATE vel_usuarios SET usuPassword = ? WHERE usuUserName = 'qvt_otro'"), {digest(digest(nueva))});
     const QString cuenta = admin.query(QStringLiteral("SELECT authentication_string FROM mysql.user WHERE User = 'qvt_otro'")).at(0, 0).toString();
 
+    // Its session on the other database stays open through the restore, and stops nothing.
+    Connection enLaOtra;
+    TestDb::setConnectionSettings(QStringLiteral("qvt_otro"), nueva);
+    ConnectionSettingsType otra = ConnectionSettings();
+    otra.database = QStringLiteral("qv_test_otra");
+    enLaOtra.open(otra);
+    TestDb::connectAs(QStringLiteral("qvt_respaldo"), kPass);
     const QString estado = restore(bare);
     const QStringList dicho = shownTexts();
+    bool sigue = false;
+    try {
+        sigue = enLaOtra.query(QStringLiteral("SELECT 1")).RecordCount() == 1;
+    } catch (const Error&) {
+    }
+    enLaOtra.close();
     const QString despues = admin.query(QStringLiteral("SELECT authentication_string FROM mysql.user WHERE User = 'qvt_otro'")).at(0, 0).toString();
     const int otraBase = admin.query(QStringLiteral("SELECT COUNT(*) FROM mysql.db WHERE User = 'qvt_otro' AND Db = 'qv_test_otra'")).at(0, 0).toInt();
     const auto entra = [&](const QString& typed) {
@@ -291,6 +304,7 @@ TEST_F(Respaldo, ALoginThatServesAnotherDatabaseKeepsItsPassword)
     EXPECT_EQ(otraBase, 1);
     EXPECT_TRUE(conNueva);
     EXPECT_FALSE(conVieja);
+    EXPECT_TRUE(sigue);
 }
 
 // The folder typed in "Destino" receives the backup, also where no folder was configured.

@@ -53,10 +53,12 @@ proc: BEGIN
   IF NOT fnSesionTieneRol('Administrador') THEN SELECT -20 AS Resultado, '' AS Sesiones; LEAVE proc; END IF;
   -- Accounts of an earlier restore that did not end are unlocked first.
   CALL setRestauracionDesbloquear();
+  -- An account that serves another database too is not locked: that database's work goes on.
   INSERT IGNORE INTO vel_restauracionbloqueos (rbqCuenta)
     SELECT DISTINCT u.User FROM mysql.user u
      WHERE u.User <> fnLoginSesion() AND u.User <> 'mantenimiento'
-       AND (u.User = 'reporte' OR u.User IN (SELECT usuUserName FROM vel_usuarios));
+       AND (u.User = 'reporte' OR (u.User IN (SELECT usuUserName FROM vel_usuarios)
+                                   AND fnCuentaOtraBase(u.User, DATABASE()) IS NULL));
   OPEN cur;
   l: LOOP
     FETCH cur INTO vCuenta;
@@ -64,14 +66,16 @@ proc: BEGIN
     EXECUTE IMMEDIATE CONCAT('ALTER USER ', QUOTE(vCuenta), '@''%'' ACCOUNT LOCK');
   END LOOP;
   CLOSE cur;
-  -- Sessions still open: every other login's; the report account's only from another host
-  -- (the caller's own program may hold one).
+  -- Sessions still open: every other login's (of one that serves another database too, those on
+  -- this one); the report account's only from another host (the caller's own program may hold one).
   SELECT GROUP_CONCAT(DISTINCT p.USER ORDER BY p.USER SEPARATOR ', ') INTO vSesiones
     FROM information_schema.PROCESSLIST p
-    JOIN vel_restauracionbloqueos b ON b.rbqCuenta = p.USER
-   WHERE p.USER <> 'reporte'
-      OR SUBSTRING_INDEX(p.HOST, ':', 1) <> (SELECT SUBSTRING_INDEX(q.HOST, ':', 1) FROM information_schema.PROCESSLIST q
-                                               WHERE q.ID = CONNECTION_ID());
+   WHERE (p.USER IN (SELECT rbqCuenta FROM vel_restauracionbloqueos)
+          AND (p.USER <> 'reporte'
+               OR SUBSTRING_INDEX(p.HOST, ':', 1) <> (SELECT SUBSTRING_INDEX(q.HOST, ':', 1) FROM information_schema.PROCESSLIST q
+                                                        WHERE q.ID = CONNECTION_ID())))
+      OR (p.DB = DATABASE() AND p.USER <> fnLoginSesion() AND p.USER IN (SELECT usuUserName FROM vel_usuarios)
+          AND p.USER NOT IN (SELECT rbqCuenta FROM vel_restauracionbloqueos));
   IF vSesiones IS NOT NULL THEN
     CALL setRestauracionDesbloquear();
     SELECT -5 AS Resultado, vSesiones AS Sesiones;
