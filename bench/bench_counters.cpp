@@ -403,6 +403,23 @@ void correr(benchmark::State& state, const std::string& servidor, qv::Connection
         const VigiaDeLectura vigia(nodos, servidor);
         f.faltas = qvtest::checkSalesLoad(admin, s, nota, w * kEach);
     }
+    if (!nodos.isEmpty()) {
+        // A new session on the node the workstations wrote through, reading with causality
+        // checks right after the busy spell, as a report opened then does.
+        const VigiaDeLectura vigia(nodos, servidor + " sesión nueva");
+        try {
+            qv::ConnectionSettingsType a;
+            a.server = nodos.join(QLatin1Char(','));
+            a.database = QStringLiteral("qv_test");
+            if (const passwd* pw = getpwuid(geteuid())) a.user = QString::fromLocal8Bit(pw->pw_name);
+            qv::Connection nueva;
+            nueva.open(a);
+            nueva.waitForClusterWrites();
+            nueva.query(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE fvtNota = ?"), {nota});
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "[%s] la lectura de una sesión nueva falló: %s\n", servidor.c_str(), e.what());
+        }
+    }
     state.counters["facturas_s"] = f.r.perSecond;
     state.counters["p50_ms"] = f.r.p50Ms;
     state.counters["p99_ms"] = f.r.p99Ms;
