@@ -25,9 +25,9 @@ BEGIN
   RETURN CONCAT('`', REPLACE(pNombre, '`', '``'), '`');
 END$$
 
--- The first database other than pBase (and its restore schema) that the account 'pLogin'@'%'
--- has rights on, by name; NULL when it serves none. Accounts are the server's, not a database's:
--- a restore never changes the password or rights of one that serves another database.
+-- The first database of the server other than pBase (and its restore schemas) that the account
+-- 'pLogin'@'%' has rights on, by name; NULL when it serves none. Accounts are the server's, not a
+-- database's: a restore never changes the password or rights of one that serves another database.
 CREATE OR REPLACE FUNCTION fnCuentaOtraBase(pLogin VARCHAR(80), pBase VARCHAR(64)) RETURNS VARCHAR(64)
   READS SQL DATA
 BEGIN
@@ -35,7 +35,9 @@ BEGIN
             SELECT REPLACE(Db, '\\_', '_') AS Db FROM mysql.db WHERE User = pLogin AND Host = '%'
             UNION SELECT Db FROM mysql.tables_priv WHERE User = pLogin AND Host = '%'
             UNION SELECT Db FROM mysql.procs_priv WHERE User = pLogin AND Host = '%') b
-           WHERE b.Db NOT IN (pBase, CONCAT(pBase, '_restauracion'), CONCAT(pBase, '_anterior')));
+           WHERE b.Db NOT IN (pBase, CONCAT(pBase, '_restauracion'), CONCAT(pBase, '_anterior'))
+             -- Rights outlive a dropped database: only one that is here counts.
+             AND EXISTS (SELECT 1 FROM information_schema.SCHEMATA s WHERE s.SCHEMA_NAME = b.Db));
 END$$
 
 CREATE OR REPLACE PROCEDURE setRestauracionIniciar()
