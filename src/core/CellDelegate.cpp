@@ -100,7 +100,7 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         const QString campo = model->headerData(index.column(), Qt::Horizontal).toString();
         // What the clerk typed is read by the one rule of typed numbers ("2.5" is two and a half),
         // and the model gets it so written; a cell left as it opened is passed on as it stands.
-        // A refused key left the editor what was typed before it, and that is what it commits.
+        // A refused key gave the editor back the value it opened with, and that is what it commits.
         QString typed = line->text();
         if (typed != line->property(kOpenedWith).toString()) typed = typedNumberText(typed, rules.toInt());
         if (typed != line->text()) line->setText(typed);

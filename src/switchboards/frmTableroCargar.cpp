@@ -492,7 +492,7 @@ void frmTableroCargar::agregarRenglon()
     if (!f.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad")) || !f.ValidarTxt(ui->TXTPRECIOU, QStringLiteral("precio"))) return;
     if (!checkProductQuantityBox(ui->TXTCANT)) return;
     // What the line's boxes hold now, each under its rule: a text that is not a value is refused in
-    // words, never added (a refused key leaves what was typed before it, read as shown).
+    // words, never added (a refused key gives the box back its value, read as shown).
     for (QLineEdit* b : {ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec, ui->TXTCANT}) {
         double leido = 0;
         if (!readNumberBox(b, &leido)) return;

@@ -237,7 +237,7 @@ TEST_F(ComprasBuscarFactura, CriteriaAndDateFrameBoxes)
     EXPECT_EQ(pto->text(), QStringLiteral("0"));
     pto->clear();
     QTest::keyClicks(pto, QStringLiteral("1a2"));
-    EXPECT_EQ(pto->text(), QStringLiteral("12"));
+    EXPECT_EQ(pto->text(), QString()); // the entry refused whole: the box as it was
     pto->clear();
     salir(pto);
     EXPECT_EQ(pto->text(), QStringLiteral("0"));

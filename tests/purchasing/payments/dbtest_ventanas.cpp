@@ -601,10 +601,11 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
         auto* ed = qobject_cast<QLineEdit*>(grd->indexWidget(pago));
         ASSERT_NE(ed, nullptr);
         ed->selectAll();
+        const QString abierta = ed->text();
         QTest::keyClicks(ed, QStringLiteral("7x"));
         ASSERT_EQ(shown(), QStringList{QStringLiteral("Pago: ingrese un número, por ejemplo 1.234,56")});
         ASSERT_EQ(qobject_cast<QLineEdit*>(grd->indexWidget(pago)), ed) << "the cell closed on a refused key";
-        EXPECT_EQ(ed->text(), QStringLiteral("7"));
+        EXPECT_EQ(ed->text(), abierta) << "the entry refused whole, never read as 7";
         QApplication::processEvents(); // the message answered
         if (grd->indexWidget(pago) != ed) grd->edit(pago); // its editor closed as it lost the focus
         ed = qobject_cast<QLineEdit*>(grd->indexWidget(pago));
