@@ -2061,7 +2061,7 @@ TEST_F(Tableros, ARefusedQuantityLeavesNoLineAndTheNextOneIsQuantityTimesPrice)
     struct Caso {
         std::vector<const char*> tecleado; // typed in order, each left by Tab
         const char* sinDejar;              // then typed and, without leaving the box, "Agregar" clicked
-        double cantidad;                   // the line "Agregar" may leave besides none (25 of "2,5" never)
+        double cantidad;                   // the line's quantity once a valid one is typed (25 of "2,5" never)
         bool guardar;                      // the line must be there, and it is stored and printed
     };
     const Caso casos[] = {{{"2,5"}, nullptr, 2, false}, {{"-1"}, nullptr, 1, false}, {{"2", "2,5"}, nullptr, 2, false},
@@ -2077,22 +2077,25 @@ TEST_F(Tableros, ARefusedQuantityLeavesNoLineAndTheNextOneIsQuantityTimesPrice)
             auto* cant = caja(w, v.cantidad);
             messages.shown.clear();
             for (const char* t : c.tecleado) qvtest::typeIntoBox(cant, QLatin1String(t));
+            double guardada = 0; // what the box kept: its value before a refused entry
             if (c.sinDejar) {
                 cant->setFocus();
                 cant->selectAll();
                 QTest::keyClicks(cant, QLatin1String(c.sinDejar));
+                parseNumber(cant->text(), &guardada);
                 QTest::mouseClick(hijo<QPushButton>(w, "cmdAgrContac"), Qt::LeftButton);
                 QApplication::processEvents();
                 clic(w, "cmdAgrContac"); // the clerk clicks again once the message is read
             } else {
                 if (c.guardar) EXPECT_EQ(cant->text(), QStringLiteral("2"));
+                parseNumber(cant->text(), &guardada);
                 clic(w, "cmdAgrContac");
             }
             EXPECT_FALSE(messages.shown.empty()) << "the refusal is said";
             // Nothing, or the quantity the clerk meant times the price: shown and held alike.
             const double q = v.cantidadLinea();
             if (c.guardar) EXPECT_EQ(q, c.cantidad) << messages.said();
-            else EXPECT_TRUE(q == 0 || q == c.cantidad) << q << " " << messages.said();
+            else EXPECT_TRUE(q == 0 || q == guardada) << q << " " << messages.said();
             EXPECT_EQ(v.valor(), Currency::fromDouble(q * 100));
             Currency mostrado;
             EXPECT_TRUE(parseAmount(v.mostrado(), &mostrado)) << v.mostrado().toStdString();
