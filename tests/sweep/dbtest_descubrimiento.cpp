@@ -14,8 +14,6 @@ const QStringList kPendientes = {
     QStringLiteral("addCompraNotaCredito"),
     QStringLiteral("addCompraNotaDebito"),
     QStringLiteral("addCompraNotaPedido"),
-    QStringLiteral("addPresupuesto"),
-    QStringLiteral("addTableroPresupuesto"),
     QStringLiteral("addVentaAcopioSinFactura"),
     QStringLiteral("addVentaFacturaVenta"),
     QStringLiteral("addVentaNotaCredito"),
@@ -26,8 +24,6 @@ const QStringList kPendientes = {
     QStringLiteral("addVentaRemitoFacturar"),
     QStringLiteral("updVentaRemitoFacturar"),
     QStringLiteral("updateCompraNotaPedido"),
-    QStringLiteral("updatePresupuesto"),
-    QStringLiteral("updateTableroPresupuesto"),
     QStringLiteral("updateVentaFactura"),
     QStringLiteral("updateVentaNotaPedido"),
 };

@@ -187,6 +187,8 @@ public:
     QString addPedidoMovil(const QString& strXML, const QString& strFileName, int idCli);
 
 private:
+    // Says in words why the server refused the amounts (-35 a line, named; -36 the totals).
+    void avisarRechazoImportes(int rta) const;
     void sumarTotales(Currency sub, Currency iva, Currency total);
     void searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args);
     DocumentGridModel* m_productosModel = nullptr;
