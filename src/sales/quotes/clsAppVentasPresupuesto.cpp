@@ -619,6 +619,16 @@ void clsAppVentasPresupuesto::delSubTotalMoneda(int pMonId, const QString&, Curr
     }
 }
 
+void clsAppVentasPresupuesto::actualizarCotizaciones()
+{
+    if (!rsTotalMonedas) return;
+    Recordset& rs = *rsTotalMonedas;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        put(rs, r, QStringLiteral("Cotiz"), cur(MainFunctions().getCotizOficial(intOf(val(rs, r, QStringLiteral("MonId"))))));
+    calcularSubTotalesShow();
+    if (m_totalesModel) m_totalesModel->refresh();
+}
+
 void clsAppVentasPresupuesto::calcularSubTotalesShow()
 {
     prsSubTotalShow = prsTotalShow = prsMontoIvaShow = Currency();

@@ -119,6 +119,9 @@ public:
     void addSubTotalMoneda(int pMonId, const QString& pMoneda, Currency pSUBTOTAL, Currency pIVA, Currency pTotal);
     void delSubTotalMoneda(int pMonId, const QString& pMoneda, Currency pSUBTOTAL, Currency pIVA, Currency pTotal);
     void calcularSubTotalesShow();
+    // Each currency's official rate read again (the rate the server converts the lines at when
+    // the quote is stored), then the totals in pesos.
+    void actualizarCotizaciones();
 
     // --- Profitability and cost review.
     bool getRentabilidadSuperada() const;

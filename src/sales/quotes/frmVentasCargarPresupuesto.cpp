@@ -1361,7 +1361,9 @@ bool frmVentasCargarPresupuesto::guardar()
     }
     Currency sub = q.dblMonto, subTotal, iva, total;
     if (m_monedas) {
-        q.calcularSubTotalesShow();
+        // The rates of now, the server's: the totals stored are the ones shown.
+        q.actualizarCotizaciones();
+        setTotales();
         sub = subTotal = q.prsSubTotalShow;
         iva = q.prsMontoIvaShow;
         total = q.prsTotalShow;

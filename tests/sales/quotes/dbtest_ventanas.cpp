@@ -10,6 +10,7 @@
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
+#include "core/RenglonConIva.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
@@ -635,6 +636,34 @@ TEST_F(VentanasPresupuesto, ForeignCurrencyWindowHeaderGridAndCustomerFile)
     ASSERT_FALSE(hijo<QWidget>(w, "cmdVerCliente")->isHidden());
     click(w, "cmdVerCliente");
     EXPECT_EQ(abiertos, QStringList{QStringLiteral("qv::frmAppShowReportById:rptClientesFicha.rpt")});
+}
+
+// A foreign-currency quote's totals are each currency's sums in pesos at the official rate, each
+// rounded once: a rate changed while the quote was being entered is read again by the save, which
+// shows and stores the totals at it (the server converts at the rate of now).
+TEST_F(VentanasPresupuesto, ForeignCurrencyTotalsAreStoredAtTheRateOfTheSave)
+{
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuestoMoneda", 1);
+    cabecera(w, 50);
+    // The dollar product: 1.000 pesos in the list at 250 a dollar, 4 dollars a unit.
+    renglon(w, QStringLiteral("AB12"), QStringLiteral("3"));
+    const Recordset& mon = *w->presupuesto()->rsTotalMonedas;
+    ASSERT_EQ(mon.RecordCount(), 1);
+    ASSERT_EQ(mon.at(0, mon.fieldIndex(QStringLiteral("MonId"))).toInt(), 1);
+    const Currency sub = Currency::fromVariant(mon.at(0, mon.fieldIndex(QStringLiteral("Sub Total"))));
+    const Currency total = Currency::fromVariant(mon.at(0, mon.fieldIndex(QStringLiteral("TOTAL"))));
+    ASSERT_GT(sub, Currency());
+    exec(QStringLiteral("UPDATE vel_monedas SET monCotizaOficial = 262.3357 WHERE monMonedasId = 1"));
+    messages.shown.clear();
+    click(w, "cmdGuardar");
+    exec(QStringLiteral("UPDATE vel_monedas SET monCotizaOficial = 250 WHERE monMonedasId = 1"));
+    const int id = ultimo();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Se guardó el presupuesto número %1").arg(id)});
+    const Currency tasa = C2("262.3357");
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prsSubTotal FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id})),
+              importeEnPesos(sub, tasa));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prsTotal FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id})),
+              importeEnPesos(total, tasa));
 }
 
 TEST_F(VentanasPresupuesto, ConversionMapsLinesWithoutProductThenStoresAndPrintsTheOrder)
