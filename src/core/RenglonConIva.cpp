@@ -56,6 +56,14 @@ TotalesConIva totalesConBonificacion(Currency subTotal, Currency iva, Currency b
     return t;
 }
 
+void ponerRenglonConIva(Recordset& rs, int fila, const RenglonConIva& l)
+{
+    const std::pair<const char*, Currency> campos[] = {{"PU Con Dto.", l.neto},   {"Imp. IVA", l.ivaUnitario},
+                                                       {"PU Con IVA.", l.conIva}, {"STotal Sin IVA.", l.subTotal},
+                                                       {"Total Iva", l.iva},      {"TOTAL", l.total}};
+    for (const auto& [campo, valor] : campos) rs.setAt(fila, rs.fieldIndex(QLatin1String(campo)), QVariant::fromValue(valor));
+}
+
 QString renglonConIvaRechazado(const Recordset& rs)
 {
     for (int r = 0; r < rs.RecordCount(); ++r) {

@@ -39,6 +39,9 @@ struct TotalesConIva {
 };
 TotalesConIva totalesConBonificacion(Currency subTotal, Currency iva, Currency bonificacion);
 
+// Writes the line's figures into row `fila` of a lines table under the columns named below.
+void ponerRenglonConIva(Recordset& lineas, int fila, const RenglonConIva& l);
+
 // The first line of a lines table (columns "Nro.", "Descripcion", "PU", "Dto.", "Rec.", "IVA",
 // "Cant.", "PU Con Dto.", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.", "Total Iva", "TOTAL") that
 // cannot be stored as it stands, named for the clerk with why ("en el renglón 2 (CABLE) el

@@ -495,12 +495,7 @@ void clsAppVentasTablero::cambiarLista(int intLista)
         put(rs, r, QStringLiteral("PU"), cur(p));
         // The surcharge is dropped with the old price, and the line shows it so.
         put(rs, r, QStringLiteral("Rec."), cur(Currency()));
-        put(rs, r, QStringLiteral("PU Con Dto."), cur(l.puConDto));
-        put(rs, r, QStringLiteral("Imp. IVA"), cur(l.impIva));
-        put(rs, r, QStringLiteral("PU Con IVA."), cur(l.puConIva));
-        put(rs, r, QStringLiteral("STotal Sin IVA."), cur(l.sTotalSinIva));
-        put(rs, r, QStringLiteral("Total Iva"), cur(l.totalIva));
-        put(rs, r, QStringLiteral("TOTAL"), cur(l.total));
+        ponerRenglonConIva(rs, r, {l.puConDto, l.impIva, l.puConIva, l.sTotalSinIva, l.totalIva, l.total});
         const Currency costo = Currency::fromDouble(cant * c.toDouble());
         put(rs, r, QStringLiteral("PrecioCompra"), cur(costo));
         // The unit cost follows the new list too, so that a later save stores the list's cost.

@@ -31,14 +31,8 @@ QuoteLineMath::Renglon QuoteLineMath::renglon(Currency PU, Currency D, Currency 
 QuoteLineMath::Grilla QuoteLineMath::grilla(Currency PU, Currency D, Currency R, double Q, Currency A, Currency costoUnitario,
                                             int decimals)
 {
-    const RenglonConIva l = renglonConIva(PU, D, R, A, Q);
     Grilla g;
-    g.puDto = l.neto;
-    g.impIva = l.ivaUnitario;
-    g.puConIva = l.conIva;
-    g.subTotal = l.subTotal;
-    g.totalIva = l.iva;
-    g.total = l.total;
+    static_cast<Renglon&>(g) = renglon(PU, D, R, Q, A);
     g.precioCompra = dec(costoUnitario.toDouble() * Q, decimals);
     return g;
 }

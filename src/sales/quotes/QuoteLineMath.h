@@ -23,8 +23,8 @@ public:
     static Renglon renglon(Currency PU, Currency D, Currency R, double Q, Currency A);
 
     // A line edited in the grid: the same line, and its cost from its unit cost.
-    struct Grilla {
-        Currency puDto, impIva, puConIva, subTotal, totalIva, total, precioCompra;
+    struct Grilla : Renglon {
+        Currency precioCompra;
     };
     static Grilla grilla(Currency PU, Currency D, Currency R, double Q, Currency A, Currency costoUnitario, int decimals);
 

@@ -533,12 +533,7 @@ QStringList clsAppVentasPresupuesto::cambiarLista(int intLista)
                 const RenglonConIva l = renglonConIva(pu, dto, Currency(), iva, cant);
                 put(rs, r, QStringLiteral("PU"), cur(pu));
                 put(rs, r, QStringLiteral("Rec."), cur(Currency()));
-                put(rs, r, QStringLiteral("PU Con Dto."), cur(l.neto));
-                put(rs, r, QStringLiteral("Imp. IVA"), cur(l.ivaUnitario));
-                put(rs, r, QStringLiteral("PU Con IVA."), cur(l.conIva));
-                put(rs, r, QStringLiteral("STotal Sin IVA."), cur(l.subTotal));
-                put(rs, r, QStringLiteral("Total Iva"), cur(l.iva));
-                put(rs, r, QStringLiteral("TOTAL"), cur(l.total));
+                ponerRenglonConIva(rs, r, l);
                 const Currency compra = costo * Currency::fromDouble(cant);
                 put(rs, r, QStringLiteral("PrecioCompra"), cur(compra));
                 put(rs, r, QStringLiteral("PrecioCompraUnitario"), cur(costo));

@@ -10,6 +10,7 @@
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
+#include "core/RenglonConIva.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -1270,12 +1271,7 @@ void frmVentasCargarPresupuesto::grdProductos_AfterColUpdate(int row, const QStr
     if (m_monedas) q.delSubTotalMoneda(monId, QString(), oldSub, oldIva, oldTotal);
     const auto g = QuoteLineMath::grilla(curVal(celda("PU")), curVal(celda("Dto.")), curVal(celda("Rec.")), dblVal(celda("Cant.")),
                                          curVal(celda("IVA")), curVal(celda("PrecioCompraUnitario")), d);
-    poner("PU Con Dto.", c(g.puDto));
-    poner("Imp. IVA", c(g.impIva));
-    poner("PU Con IVA.", c(g.puConIva));
-    poner("STotal Sin IVA.", c(g.subTotal));
-    poner("Total Iva", c(g.totalIva));
-    poner("TOTAL", c(g.total));
+    ponerRenglonConIva(rs, row, {g.puDto, g.impIva, g.puConIva, g.subTotal, g.totalIva, g.total});
     poner("PrecioCompra", c(g.precioCompra));
     q.dblMonto = dec(q.dblMonto + g.subTotal);
     q.prsMontoIva = dec(q.prsMontoIva + g.totalIva);
