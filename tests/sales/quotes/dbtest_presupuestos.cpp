@@ -613,6 +613,29 @@ TEST_F(Presupuestos, EveryQuoteLayoutNamesTheCustomersDocumentByItsKind)
     exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = DEFAULT(cliCuit) WHERE cliClienteId = 50"));
 }
 
+// A length quoted and converted: the quote's line and the order's are quantity times the price
+// rounded once, 27,63 for 2,5 m at 11,05 (the quote stored 27,625 and the conversion kept four
+// decimals).
+TEST_F(Presupuestos, AFractionalLineIsStoredToTheCentInTheQuoteAndItsOrder)
+{
+    sinOrdenes();
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
+    clsAppVentasPresupuesto q;
+    q.IniciaGrillaProductos(nullptr, false);
+    linea(q, 1, C("11.05"), 2.5);
+    const int id = guardar(q);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(rpsSTotalSinIVA, ' ', rpsTotalIva, ' ', rpsTotal) FROM vel_renglonpresupuesto "
+                                    "WHERE prsPresupuestoId = ?"), {id}).toString(),
+              QStringLiteral("27.6300 5.8000 33.4300"));
+    const int orden = q.setPresupuestoToPedido(50, id, {}, 2, {}, {}, 1, 2, 1, 0);
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
+    ASSERT_GT(orden, 0) << messages.said();
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT rovSubTotal FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"),
+                                           {orden})),
+              C("27.63"));
+}
+
 TEST_F(Presupuestos, StoringAndConvertingTwoHundredLines)
 {
     clsAppVentasPresupuesto q;
