@@ -103,6 +103,8 @@ QVariant DocumentGridModel::data(const QModelIndex& index, int role) const
         // in whole-number columns and in the quantity of a product sold in whole units.
         if (const int q = productQuantityRule(index.row(), name); q >= 0) return q;
         if (m_rules.contains(name)) return m_rules.value(name);
+        // A percentage is a number whatever the column's type holds.
+        if (m_percent.contains(name)) return int(NumberDecimals);
         return numberRuleForType(m_rs->fieldType(index.column()));
     case PercentLimitRole:
         return m_percent.contains(name) ? QVariant(m_percent.value(name)) : QVariant();

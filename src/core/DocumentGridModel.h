@@ -31,8 +31,8 @@ public:
     // How numbers typed into a field are read (NumberInput rules), for fields whose table type
     // does not say it (variant columns); typed fields follow their type.
     void setNumberRule(const QString& field, int rules) { m_rules.insert(field.toLower(), rules); }
-    // A percentage field (a discount, a bonus): a typed value of 100 or more is refused with
-    // `message`, the cell keeping its value (PercentLimitRole).
+    // A percentage field (a discount, a bonus): typed as a number without sign, and a value of
+    // 100 or more is refused with `message`, the cell keeping its value (PercentLimitRole).
     void setPercentLimit(const QString& field, const QString& message) { m_percent.insert(field.toLower(), message); }
     // A quantity of the product whose id the row holds in `productField`: typed as
     // reglaCantidadProducto says (whole units unless the product is sold by length, never negative).

@@ -2,6 +2,7 @@
 // byte, a job stored and reloaded unchanged, edited, deleted, confirmed into one invoice of
 // product 2 (and what a refused confirmation leaves), the menu rights, the profitability table,
 // the repricing, and saving and reloading a 200-line job against the clock.
+#include "GridTyping.h"
 #include "BoxTyping.h"
 #include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
@@ -1000,6 +1001,15 @@ TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
     EXPECT_EQ(t->dblMontoCompra, C("300")); // product 3's cost 12,5 x 8 + product 1's 100 x 2
     EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("300,00"));
     ASSERT_TRUE(m->setData(m->index(1, columna(m, QStringLiteral("Dto."))), QStringLiteral("50")));
+    EXPECT_EQ(t->talImporteSinIva, C("200"));
+    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("217,80"));
+    // A discount of 100 or more typed into the cell is refused at once in words, as the entry's
+    // box refuses it: the line and the totals keep their values.
+    messages.shown.clear();
+    auto* grid = hijo<QTableView>(&f, "grdProductos");
+    ASSERT_TRUE(qvtest::typeIntoCell(grid, m->index(1, columna(m, QStringLiteral("Dto."))), QStringLiteral("150")));
+    QApplication::processEvents();
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El descuento debe ser menor que 100"))) << messages.said();
     EXPECT_EQ(t->talImporteSinIva, C("200"));
     EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("217,80"));
 
