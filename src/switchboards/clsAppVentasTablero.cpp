@@ -2,6 +2,7 @@
 #include "products/ProductCode.h"
 #include "products/clsCalculoPrecios.h"
 
+#include "core/InputBoxes.h"
 #include "core/RenglonConIva.h"
 #include "core/FormControls.h"
 #include "core/TablasDocumento.h"
@@ -190,7 +191,9 @@ void clsAppVentasTablero::IniciaGrillaProductos(QTableView* grd)
                           "Total Iva", "TOTAL"})
         m->setRightAligned(QLatin1String(f));
     m->setProductQuantity(QStringLiteral("Cant."), QStringLiteral("ID")); // whole units unless sold by length
-    // The discount cell refuses 100 or more at once, as the entry row's box does.
+    // The typed cells take what their entry boxes take: a number, never below zero; the discount
+    // cell refuses 100 or more at once, as the entry row's box does.
+    for (const char* f : {"PU", "Dto.", "Rec."}) m->setNumberRule(QLatin1String(f), NumberDecimals);
     m->setPercentLimit(QStringLiteral("Dto."), QStringLiteral("El descuento debe ser menor que 100"));
     // The supplier's code and the name are texts: a code "0012" is shown as it is, not as 12,00.
     for (const char* f : {"Rec.", "PU", "PU Con Dto.", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.", "Total Iva", "TOTAL"})
