@@ -104,7 +104,11 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         QString typed = line->text();
         if (typed != line->property(kOpenedWith).toString()) typed = typedNumberText(typed, rules.toInt());
         if (typed != line->text()) line->setText(typed);
-        const QString problem = numberProblem(typed, rules.toInt(), campo);
+        QString problem = numberProblem(typed, rules.toInt(), campo);
+        double valor = 0;
+        if (const QString limite = index.data(PercentLimitRole).toString();
+            problem.isEmpty() && !limite.isEmpty() && parseNumber(typed, &valor) && valor >= 100)
+            problem = limite;
         if (!problem.isEmpty()) {
             // The cell keeps its value; once the grid is done with this editor, the message, then
             // the cell open again for a new number.
