@@ -26,7 +26,6 @@ CajaDeNombre::CajaDeNombre(QLineEdit* codigo, QLineEdit* nombre, QListWidget* li
             m_tecleando = false;
             return;
         }
-        m_tecleando = false;
         m_elegido = t.trimmed();
     });
     listaRapidaQueToma(nombre, lista, [this, elegido = std::move(elegido)](QListWidgetItem* it) {
@@ -59,9 +58,21 @@ void CajaDeNombre::soltar()
 {
     const bool tenia = !m_elegido.isEmpty();
     m_elegido.clear();
+    if (tenia && m_soltado) {
+        // The window drops its customer; the name box keeps what the clerk is typing, whatever
+        // the window's own clearing writes into it.
+        const QString texto = m_nombre->text();
+        const int cursor = m_nombre->cursorPosition();
+        m_soltado();
+        if (m_nombre->text() != texto) {
+            const QSignalBlocker quieta(m_nombre);
+            m_nombre->setText(texto);
+            m_nombre->setCursorPosition(cursor);
+        }
+        m_elegido.clear();
+    }
     if (m_codigo && !m_codigo->text().trimmed().isEmpty() && m_codigo->text().trimmed() != QLatin1String("0"))
         m_codigo->setText(QStringLiteral("0"));
-    if (tenia && m_soltado) m_soltado();
 }
 
 void CajaDeNombre::tecleado(const QString& texto)

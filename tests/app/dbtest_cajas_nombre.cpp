@@ -47,9 +47,13 @@ void tecla(int key, const QString& texto = {})
     qvtest::settleWindows(2);
 }
 
+// The box entered as by a click, its text selected, and `texto` typed key by key.
 void escribir(QLineEdit* box, const QString& texto)
 {
-    box->setFocus();
+    QApplication::setActiveWindow(box->window());
+    box->activateWindow();
+    box->setFocus(Qt::MouseFocusReason);
+    qvtest::settleWindows(1);
     box->selectAll();
     for (QChar c : texto) {
         QWidget* f = QApplication::focusWidget() ? QApplication::focusWidget() : box;
@@ -74,6 +78,7 @@ struct Barrido {
     std::vector<std::string> fallas;
     QSet<QString> vistas;
     bool clicando = false;
+    int registradas = 0; // boxes whose take the log shows sent with the number
 
     void falla(const QString& donde, const QString& que) { fallas.push_back((donde + QStringLiteral(": ") + que).toStdString()); }
 
@@ -120,6 +125,7 @@ struct Barrido {
         QListWidget* lista = c->lista();
         QPointer<QLineEdit> codigo = c->codigo();
         const bool proveedor = nombre->objectName().startsWith(QLatin1String("txtProveedor"));
+        exec(QStringLiteral("TRUNCATE TABLE mysql.general_log"));
         escribir(nombre, QStringLiteral("QQX"));
         if (!lista->isVisible() || lista->count() == 0) return falla(donde, QStringLiteral("three letters listed no name"));
         tecla(Qt::Key_Down);
@@ -130,6 +136,8 @@ struct Barrido {
         if (!c->nombraElegido()) falla(donde, QStringLiteral("the name taken is not the box's"));
         if (codigo && codigo->text().trimmed() != QString::number(kId))
             falla(donde, QStringLiteral("the code box shows \"%1\" for the one taken").arg(codigo->text()));
+        // What the window loaded for the one taken names it in the log (the log is read right).
+        if (!nombranAlViejo().isEmpty()) ++registradas;
         // Typed over with a name of nobody.
         exec(QStringLiteral("TRUNCATE TABLE mysql.general_log"));
         escribir(nombre, QStringLiteral("ZZB"));
@@ -220,6 +228,8 @@ TEST_F(NameBoxes, ANameTypedOverLeavesNoCustomerOrSupplierForAnyStepToGoAheadFor
     EXPECT_GT(s_windows, 150);
     // The windows hold some thirty such boxes; a run that checked few checked nothing.
     EXPECT_GT(s_barrido->revisadas.size(), 20);
+    // The log shows the number as the windows send it (else nothing below would be seen).
+    EXPECT_GT(s_barrido->registradas, 10);
     std::fprintf(stderr, "note: %d windows opened; name boxes checked: %s; not typed into (disabled or hidden): %s\n", s_windows,
                  qPrintable(s_barrido->revisadas.join(QStringLiteral(", "))), qPrintable(s_barrido->omitidas.join(QStringLiteral(", "))));
     for (const QString& s : s_barrido->sinPieza) ADD_FAILURE() << s.toStdString() << ": a name box outside the shared one";

@@ -45,12 +45,22 @@ void escribir(const QString& texto)
     }
 }
 
-// A click where the pointer is: on whatever lies on top of `boton` at its centre (a list floating
-// over it takes the click, as on screen).
-void clicEnPantalla(QWidget* boton)
+// The box entered by a click, as the clerk does, with its text selected.
+void entrar(QLineEdit* box)
 {
-    QWidget* top = boton->window();
-    const QPoint p = top->mapFrom(boton, boton->rect().center());
+    QApplication::setActiveWindow(box->window());
+    box->activateWindow();
+    box->setFocus(Qt::MouseFocusReason);
+    settle();
+    box->selectAll();
+    if (QApplication::focusWidget() != box) ADD_FAILURE() << "the box did not take the focus";
+}
+
+// A click where the pointer is: on whatever of the form `top` lies over `boton` at its centre (a
+// list floating over it takes the click, as on screen).
+void clicEnPantalla(QWidget* top, QWidget* boton)
+{
+    const QPoint p = boton->mapTo(top, boton->rect().center());
     QWidget* bajo = top->childAt(p);
     ASSERT_TRUE(bajo);
     QTest::mouseClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(top, p));
@@ -64,11 +74,9 @@ protected:
     // The name box entered, `letras` typed, Down into the list (its first name taken), Enter.
     void tomarPorNombre(QWidget* w, const QString& letras)
     {
-        QApplication::setActiveWindow(w->window());
         auto* nombre = child<QLineEdit>(w, "txtCliente");
         auto* lista = child<QListWidget>(w, "cboCliente");
-        nombre->setFocus();
-        nombre->selectAll();
+        entrar(nombre);
         escribir(letras);
         ASSERT_TRUE(lista->isVisible()) << "no names listed for " << letras.toStdString();
         tecla(Qt::Key_Down);
@@ -80,9 +88,7 @@ protected:
     // The name box entered, its text selected and typed over.
     void teclearEncima(QWidget* w, const QString& texto)
     {
-        auto* nombre = child<QLineEdit>(w, "txtCliente");
-        nombre->setFocus();
-        nombre->selectAll();
+        entrar(child<QLineEdit>(w, "txtCliente"));
         escribir(texto);
     }
 
@@ -160,8 +166,7 @@ TEST_F(NombreTecleado, ALetterAfterTheNameTakenDropsTheInvoicesCustomer)
     conVentana(kFactura.menu, kFactura.clase, [&](QWidget* f) {
         auto* nombre = child<QLineEdit>(f, "txtCliente");
         auto* codigo = child<QLineEdit>(f, "txtCodigo");
-        QApplication::setActiveWindow(f->window());
-        nombre->setFocus();
+        entrar(nombre);
         escribir(QStringLiteral("COR"));
         tecla(Qt::Key_Down);
         ASSERT_EQ(codigo->text(), QString::number(kOtro)) << "the arrows took no customer";
@@ -204,16 +209,14 @@ TEST_F(NombreTecleado, TheInvoiceSearchListsAtTheFirstBuscarAfterACodeAndTab)
     ASSERT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt(), 0)
         << messages.said();
     conVentana("mnVentasFacturaImprimir", "qv::frmVentasBuscarFactura", [&](QWidget* w) {
-        QApplication::setActiveWindow(w->window());
         auto* codigo = child<QLineEdit>(w, "txtCodigo");
-        codigo->setFocus();
-        codigo->selectAll();
+        entrar(codigo);
         escribir(QString::number(kCliente));
         tecla(Qt::Key_Tab, QStringLiteral("\t"));
         EXPECT_EQ(child<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("FERRETERIA NORTE"));
         EXPECT_FALSE(child<QListWidget>(w, "cboCliente")->isVisible());
         messages.shown.clear();
-        clicEnPantalla(child<QPushButton>(w, "cmbBuscar"));
+        clicEnPantalla(w, child<QPushButton>(w, "cmbBuscar"));
         EXPECT_GT(child<QTreeWidget>(w, "ListView1")->topLevelItemCount(), 0) << messages.said();
     });
 }
