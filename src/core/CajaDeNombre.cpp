@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/clsMainFunctions.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -94,6 +95,15 @@ void CajaDeNombre::buscar()
         m_lista->setCurrentRow(-1);
     }
     m_lista->setVisible(m_lista->count() > 0);
+}
+
+void soltarDatosDelCliente(const QList<QComboBox*>& elegidos, const QList<QComboBox*>& propios, const QList<QLineEdit*>& vacias,
+                           const QList<QLineEdit*>& enCero)
+{
+    for (QComboBox* c : elegidos) c->setCurrentIndex(-1);
+    for (QComboBox* c : propios) c->clear();
+    for (QLineEdit* t : vacias) t->clear();
+    for (QLineEdit* t : enCero) t->setText(QStringLiteral("0"));
 }
 
 CajaDeNombre* proveedorEnCajas(QLineEdit* codigo, QLineEdit* nombre, QListWidget* lista,

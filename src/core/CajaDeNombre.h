@@ -1,8 +1,10 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -56,6 +58,12 @@ private:
     QString m_tecleado;    // the text the clerk's last edit left, to tell it from a window's own write
     bool m_tecleando = false;
 };
+
+// What a window loaded for the customer it drops (its `soltado`): the choices it made for it in
+// `elegidos` (seller, carrier) are undone, the customer's own lists in `propios` (letters, price
+// lists) emptied, and the boxes it filled emptied (`vacias`) or put back to "0" (`enCero`).
+void soltarDatosDelCliente(const QList<QComboBox*>& elegidos, const QList<QComboBox*>& propios, const QList<QLineEdit*>& vacias,
+                           const QList<QLineEdit*>& enCero = {});
 
 // A window's supplier name box: the names found by "getProveedoresNombreLike" from the second
 // character (the customers' counterpart is clienteEnCajas, in customers/ClientePorCodigo.h).

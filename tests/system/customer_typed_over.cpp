@@ -127,14 +127,17 @@ TEST_F(NombreTecleado, ANameTypedOverLeavesTheWindowWithoutTheCustomerAndItsStep
         SCOPED_TRACE(c.clase);
         conVentana(c.menu, c.clase, [&](QWidget* w) {
             auto* codigo = child<QLineEdit>(w, c.codigo);
-            // With no customer taken yet, each step says what is missing.
-            for (const auto& [boton, dice] : c.pasos) {
-                messages.shown.clear();
-                QTest::mouseClick(child<QPushButton>(w, boton), Qt::LeftButton);
-                settle();
-                ASSERT_FALSE(messages.shown.empty()) << boton << " said nothing with no customer";
-                EXPECT_EQ(messages.shown.front().text.toStdString(), dice.toStdString()) << boton;
-            }
+            // Each step clicked says what is missing, first of all.
+            const auto pasosDicen = [&](const char* cuando) {
+                for (const auto& [boton, dice] : c.pasos) {
+                    messages.shown.clear();
+                    QTest::mouseClick(child<QPushButton>(w, boton), Qt::LeftButton);
+                    settle();
+                    ASSERT_FALSE(messages.shown.empty()) << boton << " said nothing " << cuando;
+                    EXPECT_EQ(messages.shown.front().text.toStdString(), dice.toStdString()) << boton << " " << cuando;
+                }
+            };
+            pasosDicen("with no customer taken yet");
             tomarPorNombre(w, QStringLiteral("FER"));
             ASSERT_EQ(codigo->text(), QString::number(kCliente)) << messages.said();
             // Typed over with a name of nobody: no customer, and the steps say so.
@@ -142,13 +145,7 @@ TEST_F(NombreTecleado, ANameTypedOverLeavesTheWindowWithoutTheCustomerAndItsStep
             EXPECT_EQ(child<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("ZZB"));
             EXPECT_EQ(codigo->text(), QStringLiteral("0"));
             EXPECT_FALSE(child<QListWidget>(w, "cboCliente")->isVisible());
-            for (const auto& [boton, dice] : c.pasos) {
-                messages.shown.clear();
-                QTest::mouseClick(child<QPushButton>(w, boton), Qt::LeftButton);
-                settle();
-                ASSERT_FALSE(messages.shown.empty()) << boton << " went ahead for the customer typed over";
-                EXPECT_EQ(messages.shown.front().text.toStdString(), dice.toStdString()) << boton;
-            }
+            pasosDicen("with the customer's name typed over");
             // Another customer taken by name is the window's.
             tomarPorNombre(w, QStringLiteral("COR"));
             EXPECT_EQ(codigo->text(), QString::number(kOtro));
@@ -199,12 +196,7 @@ TEST_F(NombreTecleado, TheInvoiceSearchListsAtTheFirstBuscarAfterACodeAndTab)
         elegir(f, "cboTipoDoc", 1);
         QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
         settle();
-        qvtest::typeIntoBox(child<QLineEdit>(f, "txtCod"), QStringLiteral("ZZ1"));
-        qvtest::typeIntoBox(child<QLineEdit>(f, "TXTCANT"), QStringLiteral("1"));
-        QTest::mouseClick(child<QPushButton>(f, "cmdAgrContac"), Qt::LeftButton);
-        settle();
-        QTest::mouseClick(child<QPushButton>(f, "cmdGuardar"), Qt::LeftButton);
-        settle();
+        lineaYGuardar(f);
     });
     ASSERT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa WHERE cliClienteId = ?"), {kCliente}).toInt(), 0)
         << messages.said();

@@ -22,6 +22,7 @@
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "core/WindowRegistry.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/modConectErrors.h"
 
@@ -98,10 +99,8 @@ void frmVentasCargarNotaCredito::conectar()
     }, [this] {
         m_clienteId = -1;
         m_cargando = true;
-        ui->cboVendedor->setCurrentIndex(-1);
-        ui->cboTipoDoc->clear();
+        soltarDatosDelCliente({ui->cboVendedor}, {ui->cboTipoDoc}, {ui->txtBoni});
         m_cargando = false;
-        ui->txtBoni->clear();
     });
     connect(ui->cboTipoDoc, &QComboBox::currentIndexChanged, this, guardado(&frmVentasCargarNotaCredito::elegirTipoDoc));
     connect(ui->Command2, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::confirmarCabecera));

@@ -24,6 +24,7 @@
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/WindowRegistry.h"
 #include "core/modConectErrors.h"
@@ -93,9 +94,7 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
         });
     }, [this] {
         m_clienteId = -1;
-        ui->cboVendedor->setCurrentIndex(-1);
-        ui->cboTipoDoc->clear();
-        ui->txtBoni->setText(QStringLiteral("0"));
+        soltarDatosDelCliente({ui->cboVendedor}, {ui->cboTipoDoc}, {}, {ui->txtBoni});
     });
     ui->cboCliente->installEventFilter(new AlSalirOculta(ui->cboCliente));
     // Entering a box selects its whole text, however it was reached.

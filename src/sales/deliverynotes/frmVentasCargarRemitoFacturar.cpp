@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -433,15 +434,10 @@ void frmVentasCargarRemitoFacturar::soltarCliente()
 {
     m_clienteId = -1;
     m_cargandoLista = true;
-    ui->cboVendedor->setCurrentIndex(-1);
-    ui->cboTransporte->setCurrentIndex(-1);
-    ui->cboTipoDoc->clear();
-    ui->cboLista->clear();
+    soltarDatosDelCliente({ui->cboVendedor, ui->cboTransporte}, {ui->cboTipoDoc, ui->cboLista}, {ui->txtDireccion, ui->txtLocalidad},
+                          {ui->txtBoni});
     m_cargandoLista = false;
     vListaId = 0;
-    ui->txtDireccion->clear();
-    ui->txtLocalidad->clear();
-    ui->txtBoni->setText(QStringLiteral("0"));
 }
 
 void frmVentasCargarRemitoFacturar::validarCliente() { m_cliente->load(m_clienteId); }

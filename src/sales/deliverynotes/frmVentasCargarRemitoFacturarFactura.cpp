@@ -6,6 +6,7 @@
 #include "core/SavingButtons.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/SelectOnFocus.h"
 #include "core/MessageBox.h"
@@ -63,9 +64,8 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
     clienteEnCajas(ui->txtCodigoCli, ui->txtCliente, ui->cboCliente,
                    [this](QListWidgetItem* it) { cargarCliente(it->data(Qt::UserRole).toInt(), false); }, [this] {
                        m_clienteId = -1;
-                       ui->cboTipoDoc->clear();
+                       soltarDatosDelCliente({}, {ui->cboTipoDoc}, {ui->txtBonif});
                        ui->lstPedidos->clear();
-                       ui->txtBonif->clear();
                        ui->lbMensaje->clear();
                    });
     // "Notas de Pedido" grows while in use, over the controls below it.

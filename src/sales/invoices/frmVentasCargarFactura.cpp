@@ -6,6 +6,7 @@
 #include "ui_frmVentasCargarFactura.h"
 
 #include "core/CantidadProducto.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
@@ -307,13 +308,8 @@ void frmVentasCargarFactura::codigoClienteLostFocus()
 void frmVentasCargarFactura::soltarCliente()
 {
     m_clienteId = -1;
-    ui->cboVendedor->setCurrentIndex(-1);
-    ui->cboTransporte->setCurrentIndex(-1);
-    ui->cboLista->clear();
+    soltarDatosDelCliente({ui->cboVendedor, ui->cboTransporte}, {ui->cboLista, ui->cboTipoDoc}, {}, {ui->txtAlic, ui->txtBoni});
     vListaId = 0;
-    ui->cboTipoDoc->clear();
-    ui->txtAlic->setText(QStringLiteral("0"));
-    ui->txtBoni->setText(QStringLiteral("0"));
 }
 
 void frmVentasCargarFactura::elegirClienteDeLista(bool ocultar)

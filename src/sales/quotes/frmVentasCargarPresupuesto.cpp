@@ -3,6 +3,7 @@
 #include "ui_frmVentasCargarPresupuesto.h"
 
 #include "core/DateCriterion.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
@@ -501,14 +502,12 @@ void frmVentasCargarPresupuesto::buscarCliente()
 void frmVentasCargarPresupuesto::soltarCliente()
 {
     m_ClienteID = -1;
-    ui->cboVendedor->setCurrentIndex(-1);
-    for (QLineEdit* t : {ui->txtDireccion, ui->txtLocalidad, ui->txtTipoIva, ui->txtCuit}) t->clear();
-    ui->w_lblCuit->setText(QStringLiteral("CUIT"));
     m_cargandoLista = true;
-    ui->cboLista->clear();
+    soltarDatosDelCliente({ui->cboVendedor}, {ui->cboLista}, {ui->txtDireccion, ui->txtLocalidad, ui->txtTipoIva, ui->txtCuit},
+                          {ui->txtBoni});
     m_cargandoLista = false;
+    ui->w_lblCuit->setText(QStringLiteral("CUIT"));
     vListaId = 0;
-    ui->txtBoni->setText(QStringLiteral("0"));
 }
 
 void frmVentasCargarPresupuesto::cboCliente_Tomar(bool ocultar)

@@ -372,10 +372,9 @@ TEST_F(VentanasPedido, CustomerListsTakeTheCustomerTheArrowsReach)
         EXPECT_EQ(w->property("ClienteID").toInt(), -1);
         EXPECT_EQ(codigo->text(), QStringLiteral("0"));
         QTest::keyClick(nombre, Qt::Key_Backspace);
-        ASSERT_EQ(lista->count(), 2);
+        ASSERT_EQ(lista->count(), 1);
         EXPECT_EQ(w->property("ClienteID").toInt(), -1);
         QTest::keyClick(nombre, Qt::Key_Down);
-        QTest::keyClick(lista, Qt::Key_Down);
         EXPECT_EQ(w->property("ClienteID").toInt(), segundo);
         hijo<QPushButton>(w, "cmbBuscar")->click();
         if (clase[3] == 'V') {

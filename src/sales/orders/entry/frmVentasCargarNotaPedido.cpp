@@ -3,6 +3,7 @@
 #include "ui_frmVentasCargarNotaPedido.h"
 
 #include "core/SavingButtons.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
@@ -462,14 +463,9 @@ void frmVentasCargarNotaPedido::soltarCliente()
 {
     m_ClienteID = -1;
     m_cargandoLista = true;
-    ui->cboVendedor->setCurrentIndex(-1);
-    ui->cboTransporte->setCurrentIndex(-1);
-    ui->cboLista->clear();
+    soltarDatosDelCliente({ui->cboVendedor, ui->cboTransporte}, {ui->cboLista}, {ui->txtDireccion, ui->txtLocalidad}, {ui->txtBoni});
     m_cargandoLista = false;
     vListaId = 0;
-    ui->txtDireccion->clear();
-    ui->txtLocalidad->clear();
-    ui->txtBoni->setText(QStringLiteral("0"));
 }
 
 void frmVentasCargarNotaPedido::cboCliente_Tomar(bool ocultar)
