@@ -107,6 +107,7 @@ struct Caso {
     const char* clase;
     const char* codigo;
     std::vector<std::pair<const char*, QString>> pasos;
+    const char* opcion = nullptr; // the option that shows the customer boxes, when hidden
 };
 
 TEST_F(NombreTecleado, ANameTypedOverLeavesTheWindowWithoutTheCustomerAndItsStepsSaySo)
@@ -121,12 +122,15 @@ TEST_F(NombreTecleado, ANameTypedOverLeavesTheWindowWithoutTheCustomerAndItsStep
         {"mnVentasCargarNotaCredito", "qv::frmVentasCargarNotaCredito", "txtCodigo", {{"Command2", kSinCliente}}},
         {"mnVentasCargarND", "qv::frmVentasCargarNotaDebito", "txtCodigo", {{"Command2", kSinCliente}}},
         {"mnVentasNotaPedidoCargar", "qv::frmVentasCargarNotaPedido", "txtCodigo", {{"Command4", kSinCliente}}},
+        {"mnCajaBancoHistorialCheque", "qv::frmCajaBancoBuscarCheque", "txtCodigo", {{"cmbBuscar", kSinCliente}}, "optCliente"},
     };
     const int antes = documentos();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.clase);
         conVentana(c.menu, c.clase, [&](QWidget* w) {
             auto* codigo = child<QLineEdit>(w, c.codigo);
+            if (c.opcion) child<QAbstractButton>(w, c.opcion)->click();
+            settle();
             // Each step clicked says what is missing, first of all.
             const auto pasosDicen = [&](const char* cuando) {
                 for (const auto& [boton, dice] : c.pasos) {
