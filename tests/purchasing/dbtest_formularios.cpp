@@ -551,7 +551,11 @@ TEST_F(ComprasFormularios, OrderFormGridBandsAndEntryKeys)
     auto* precio = child<QLineEdit>(&f, "txtPrecio");
     for (const char* caja : {"txtOtrosDto", "txtPrecio"}) {
         child<QLineEdit>(&f, caja)->setFocus();
-        if (QLatin1String(caja) == QLatin1String("txtPrecio")) precio->setText(QStringLiteral("80"));
+        if (QLatin1String(caja) == QLatin1String("txtPrecio")) {
+            // typed, as a clerk does: a net price only passed through is no new list price
+            precio->clear();
+            QTest::keyClicks(precio, QStringLiteral("80"));
+        }
         salirCon(child<QLineEdit>(&f, caja));
         EXPECT_EQ(f.focusWidget(), child<QWidget>(&f, "txtCantidad")) << caja;
     }
