@@ -502,8 +502,8 @@ proc: BEGIN
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
     LEAVE proc;
   END IF;
-  -- The documents' rule (shared/importes.sql): a discount of 100 % leaves no amount (-35).
-  IF NOT fnRenglonCuadra(1, dblMonto, nccDto, 0, NULL, dblMonto * (100 - nccDto) / 100, 0) THEN
+  -- The purchase line's chain (renglones.sql): a discount of 100 % or more leaves no amount (-35).
+  IF fnCompraNetoCadena(dblMonto, nccDto, 0, 0, 0, 0, NULL) IS NULL THEN
     SET intNCId = -35;
     LEAVE proc;
   END IF;
