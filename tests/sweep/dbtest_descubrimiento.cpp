@@ -10,8 +10,6 @@ namespace {
 
 // Procedures that store a document with lines and have no sweep yet: one a line, sorted.
 const QStringList kPendientes = {
-    QStringLiteral("addPresupuesto"),
-    QStringLiteral("addTableroPresupuesto"),
     QStringLiteral("addVentaAcopioSinFactura"),
     QStringLiteral("addVentaFacturaVenta"),
     QStringLiteral("addVentaNotaCredito"),
@@ -21,8 +19,6 @@ const QStringList kPendientes = {
     QStringLiteral("addVentaNotaPedidoMovil"),
     QStringLiteral("addVentaRemitoFacturar"),
     QStringLiteral("updVentaRemitoFacturar"),
-    QStringLiteral("updatePresupuesto"),
-    QStringLiteral("updateTableroPresupuesto"),
     QStringLiteral("updateVentaFactura"),
     QStringLiteral("updateVentaNotaPedido"),
 };
