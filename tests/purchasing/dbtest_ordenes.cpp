@@ -562,6 +562,14 @@ TEST_F(ComprasOrdenes, TheServerRefusesAnOrderThatDoesNotAddUp)
         {"un subtotal que no es el de sus líneas", [](QVariantList& a) { a[SubTotal] = 1800.0; a[Total] = 1755.0; }, -36},
         {"un total que no es el subtotal menos sus descuentos", con(Total, 900.0), -36},
         {"un descuento negativo", [](QVariantList& a) { a[DtoGeneral] = -45.0; a[Total] = 945.0; }, -36},
+        // "Otros Descuentos" of 100 %, which the window takes: the server refuses the order of 0,00.
+        {"otros descuentos del 100 %", [](QVariantList& a) {
+             a[4] = QStringLiteral("<ROOT><File Dto=\"100\" Motivo=\"PAGO\" /></ROOT>");
+             a[DtoGeneral] = 900.0;
+             a[Total] = 0.0;
+             a[Iva] = 0.0;
+             a[ListaIva] = QStringLiteral("<ROOT></ROOT>");
+         }, -37},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

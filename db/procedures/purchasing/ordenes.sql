@@ -342,7 +342,7 @@ proc: BEGIN
   -- Every figure the order states is the one the server works out (renglones.sql), to the cent
   -- and with no slack: each line's net price and amount by the purchase line's chain (-35); the
   -- header just written, its subtotal (the lines less the bonus), discounts, total, each tax row
-  -- and the VAT by the order window's rules (-36), no bonus or discount of 100 % or more.
+  -- and the VAT by the order window's rules (-36); no bonus or discount of 100 % or more (-37).
   IF EXISTS (SELECT 1 FROM tmpCompraLineas
               WHERE NOT fnCompraRenglonExacto(clCantidad, clPrecioSinDto, clDto1, clDto2, clDto3, clDto4, clDto5, clDtoReng,
                                               clPrecio, clSubTotal)) THEN
@@ -361,7 +361,11 @@ proc: BEGIN
   SELECT vMalas + COUNT(*) INTO vMalas FROM tmpCompraOrdenIva c
    WHERE c.coiMonto <> 0
      AND NOT EXISTS (SELECT 1 FROM tmpXmlFilas x WHERE x.xfLista = 'impuestos' AND fnXmlEntero(x.xfXml, 'ImpID') = c.impImpuestoId);
-  IF NOT vValido OR vMalas > 0 OR vIvaFilas <> vIva
+  IF NOT vValido THEN
+    SET pResultado = -37;
+    LEAVE proc;
+  END IF;
+  IF vMalas > 0 OR vIvaFilas <> vIva
      OR EXISTS (SELECT 1 FROM vel_ordencompra o
                  WHERE o.odcOrdenCompraId = pOrdenId
                    AND (o.odcSubTotal <> vSub OR o.odcDtoProveedor <> vDtoProv OR o.odcDtoGeneral <> vDtoOtros

@@ -655,8 +655,9 @@ QString clsAppComprasNotaPedido::messageForCode(int code)
     case -8: return QStringLiteral("La bonificación debe ser de 0 a menos de 100 % y la nota no puede quedar en negativo");
     case -35: return QStringLiteral("El precio con descuentos o el importe de una línea no es el que dan su precio, sus "
                                     "descuentos y su cantidad, o un descuento es del 100 % o más");
-    case -36: return QStringLiteral("El subtotal de la nota no es la suma de sus líneas menos la bonificación, sus descuentos, "
-                                    "su total o sus impuestos no son los que da la nota, o un descuento es del 100 % o más");
+    case -36: return QStringLiteral("El subtotal de la nota no es la suma de sus líneas menos la bonificación, o sus descuentos, "
+                                    "su total o sus impuestos no son los que da la nota");
+    case -37: return QStringLiteral("Un descuento de la nota o su bonificación es del 100 % o más: la nota no puede quedar en cero");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return QStringLiteral("La nota no existe o no pudo guardarse");
     }
