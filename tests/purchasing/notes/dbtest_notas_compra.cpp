@@ -1030,8 +1030,19 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
         ASSERT_FALSE(msgs.shown.empty());
         EXPECT_EQ(msgs.shown.front().text, QStringLiteral("Cantidad: ingrese un número entero"));
         EXPECT_EQ(f->findChild<QTableView*>(QStringLiteral("grdProd"))->model()->rowCount(), 0);
-        // One unit of the line, then "Guardar": the note says what it stored.
+        // A price typed above the invoiced one credits nothing and says why; the invoiced price
+        // typed back is taken.
         cantidad->setText(QStringLiteral("1"));
+        auto* precio = f->findChild<QLineEdit*>(QStringLiteral("txtPrecio"));
+        qvtest::typeIntoBox(precio, QStringLiteral("5000"));
+        msgs.shown.clear();
+        f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.front().text, QStringLiteral("El precio con descuentos (5.000,00) supera el de la factura (1.000,00): la "
+                                                          "nota de crédito no puede acreditar más de lo facturado"));
+        EXPECT_EQ(f->findChild<QTableView*>(QStringLiteral("grdProd"))->model()->rowCount(), 0);
+        qvtest::typeIntoBox(precio, QStringLiteral("1000"));
+        // One unit of the line, then "Guardar": the note says what it stored.
         f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
         msgs.shown.clear();
         f->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
