@@ -251,6 +251,21 @@ QList<Variante> variantesOrden(int d, int bonif)
     };
 }
 
+// The order's sweep, new (desplazo 0) or edited (1, its first argument the order's id): the
+// order's tables with the one that grows on storing first, every amount and the bonus.
+Barrido barridoOrden(const char* procedimiento, const QVariantList& argumentos, const char* crece, int desplazo)
+{
+    Barrido b;
+    b.procedimiento = QString::fromLatin1(procedimiento);
+    b.argumentos = argumentos;
+    b.tablas = {QString::fromLatin1(crece)};
+    for (const char* t : {"vel_ordencompra", "vel_renglonordcompra", "vel_ordencompraimpuesto", "vel_compraajuste"})
+        if (QLatin1String(t) != QLatin1String(crece)) b.tablas << QString::fromLatin1(t);
+    b.importes = importesOrden(desplazo);
+    b.importes << Importe{QStringLiteral("bonus"), 17 + desplazo, QString(), Clase::Importe};
+    return b;
+}
+
 } // namespace
 
 TEST_F(BarridoCompras, PurchaseOrder)
@@ -258,13 +273,7 @@ TEST_F(BarridoCompras, PurchaseOrder)
     const int motivo = TestDb::scalar(QStringLiteral("SELECT MIN(mocMotivoId) FROM vel_motivoordencompra")).toInt();
     QVariantList a{7001, QStringLiteral("20270320"), kOrdenRenglones, kOrdenDtoProv, kOrdenDtoOtros, kOrdenIva, QStringLiteral("nota"),
                    1315.84, 1539, 69.26, 153.9, 0, 1, 276.33, motivo, 1, 0, 10};
-    Barrido b;
-    b.procedimiento = QStringLiteral("addCompraNotaPedido");
-    b.argumentos = a;
-    b.tablas = {QStringLiteral("vel_ordencompra"), QStringLiteral("vel_renglonordcompra"), QStringLiteral("vel_ordencompraimpuesto"),
-                QStringLiteral("vel_compraajuste")};
-    b.importes = importesOrden(0);
-    b.importes << Importe{QStringLiteral("bonus"), 17, QString(), Clase::Importe};
+    Barrido b = barridoOrden("addCompraNotaPedido", a, "vel_ordencompra", 0);
     b.variantes = variantesOrden(0, 17);
     barrer(b);
 }
@@ -293,13 +302,7 @@ TEST_F(BarridoCompras, PurchaseOrderEdited)
                    QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"276.33\" Base=\"1315.85\"/>"
                                   "<File  ImpID =\"2\" Ali=\"10.5\" Monto=\"8.08\" Base=\"76.95\"/></ROOT>"),
                    QStringLiteral("nota"), 1392.79, 1629, 73.31, 162.9, 0, 1, 284.41, motivo, 1, QString(), 10};
-    Barrido b;
-    b.procedimiento = QStringLiteral("updateCompraNotaPedido");
-    b.argumentos = a;
-    b.tablas = {QStringLiteral("vel_renglonordcompra"), QStringLiteral("vel_ordencompra"), QStringLiteral("vel_ordencompraimpuesto"),
-                QStringLiteral("vel_compraajuste")};
-    b.importes = importesOrden(1);
-    b.importes << Importe{QStringLiteral("bonus"), 18, QString(), Clase::Importe};
+    Barrido b = barridoOrden("updateCompraNotaPedido", a, "vel_renglonordcompra", 1);
     b.variantes = {variantesOrden(1, 18)[2], variantesOrden(1, 18)[3], variantesOrden(1, 18)[4]};
     barrer(b);
 }
