@@ -398,10 +398,11 @@ TEST_F(Autorizaciones, TheDebtPrintsCountWhatTheStatementCounts)
         EXPECT_FALSE(texto.contains(QStringLiteral("300,00"))) << texto.toStdString();
         EXPECT_FALSE(texto.contains(QStringLiteral("1.452,53"))) << texto.toStdString();
     }
-    // The debt per customer's balance is on the customer's own line.
+    // The balance is on the customer's own line: the instalment of 1.000 and the receipt's
+    // -234,50, nothing paid on them yet.
     const QString deuda = qvtest::shippedReportText(QStringLiteral("rptVentasDeudaTotalPorCliente.rpt"), periodo,
                                                     QStringLiteral(" and {view_ventas_deuda_total_por_cliente.cliClienteId} = %1").arg(cli));
-    EXPECT_TRUE(deuda.contains(QRegularExpression(QStringLiteral("Cuotas Retenidas SA.*1\\.000,00.*") + saldo))) << deuda.toStdString();
+    EXPECT_TRUE(deuda.contains(QRegularExpression(QStringLiteral("Cuotas Retenidas SA\\s+765,50\\s+0,00\\s+") + saldo))) << deuda.toStdString();
     const QString aLaFecha = qvtest::shippedReportText(QStringLiteral("rptVentasInformeDeudaTotal.rpt"),
                                                        {{QStringLiteral("fechaHasta"), hoy}, {QStringLiteral("cant_decimales"), 2}});
     EXPECT_TRUE(aLaFecha.contains(QRegularExpression(QStringLiteral("Cuotas Retenidas SA.*") + saldo))) << aLaFecha.toStdString();
