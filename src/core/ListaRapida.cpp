@@ -150,6 +150,16 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
         if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) ocultarSiSeDejo();
         return false;
     }
+    // Escape with the list open closes the list only (in the box or in the list): the window's
+    // own Escape, which may close it, waits for the next one.
+    if ((o == m_caja || o == m_lista) && t == QEvent::KeyPress && m_lista->isVisible()) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+            m_lista->hide();
+            if (o == m_lista) m_caja->setFocus();
+            return true;
+        }
+    }
     if (o == m_caja) {
         // The release of the Enter that chose in the list belongs to the list: the box's own
         // key-release search (run before or after this filter) does not open the list again
