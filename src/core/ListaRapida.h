@@ -50,6 +50,7 @@ private:
     int m_alto = 0;
     int m_ancho = 0;
     bool m_soltarEnter = false;
+    bool m_soltarEscape = false; // the release of the Escape that closed the list
     bool m_tomaAlSeleccionar = false; // listaRapidaQueToma: the selection took the entry already
 };
 

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -32,9 +33,27 @@ QString money(const QVariant& v) { return v.isNull() ? QString() : money(Currenc
 // A log list (user, date, message) shows each entry whole: the user and the date as wide as they
 // are, and the message (a held document's reason) wrapped over as many lines as it needs, also
 // carried as the row's tip.
+// The message cell's height is that of its text wrapped at the column's width (a tree view asks
+// its delegate for a row's height without the column's width, so it would never wrap).
+class MensajeEnLineas : public QStyledItemDelegate {
+public:
+    explicit MensajeEnLineas(QTreeWidget* lst) : QStyledItemDelegate(lst), m_lst(lst) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        o.rect = QRect(o.rect.topLeft(), QSize(m_lst->columnWidth(index.column()), qMax(o.rect.height(), 1)));
+        o.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(o, index);
+    }
+
+private:
+    QTreeWidget* m_lst;
+};
+
 void mostrarMensajesEnteros(QTreeWidget* lst)
 {
     lst->setWordWrap(true);
+    if (!dynamic_cast<MensajeEnLineas*>(lst->itemDelegateForColumn(2))) lst->setItemDelegateForColumn(2, new MensajeEnLineas(lst));
     lst->setUniformRowHeights(false);
     lst->setTextElideMode(Qt::ElideNone);
     for (int c = 0; c < 2 && c < lst->columnCount(); ++c) lst->resizeColumnToContents(c);
@@ -42,6 +61,12 @@ void mostrarMensajesEnteros(QTreeWidget* lst)
     for (int i = 0; i < lst->topLevelItemCount(); ++i) {
         QTreeWidgetItem* it = lst->topLevelItem(i);
         it->setToolTip(2, it->text(2));
+    }
+    // The rows take the height of their wrapped message now, and again as the list is resized.
+    lst->doItemsLayout();
+    if (!lst->property("qvMensajesEnteros").toBool()) {
+        lst->setProperty("qvMensajesEnteros", true);
+        QObject::connect(lst->header(), &QHeaderView::sectionResized, lst, [lst] { lst->doItemsLayout(); });
     }
 }
 

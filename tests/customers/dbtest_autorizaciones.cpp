@@ -287,6 +287,7 @@ TEST_F(Autorizaciones, EscapeClosesTheNameListBeforeTheFilter)
         ASSERT_TRUE(filtro && filtro->isVisible());
         EXPECT_EQ(nombre->text(), QStringLiteral("Escape Pri"));
         // The same from inside the list: the focus goes back to the name.
+        QTest::keyClick(nombre, Qt::Key_End);
         QTest::keyClicks(nombre, QStringLiteral("m"));
         qvtest::settle();
         ASSERT_TRUE(lista->isVisible());

@@ -295,7 +295,7 @@ TEST_F(Escritorio, AHeldInvoicesReasonShowsWhole)
     const int ancho = log->columnWidth(2) - 2 * log->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, log) - 4;
     const int alto = fm.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, motivo).height();
     EXPECT_GT(alto, fm.height()) << "the reason takes more than one line";
-    EXPECT_GE(log->visualItemRect(it).height(), alto);
+    EXPECT_GE(log->visualItemRect(it).height(), alto) << "the reason wraps over its lines";
     // The account movement's "Fecha Desde" shows its whole date.
     auto* desde = retenidas.findChild<QLineEdit*>(QStringLiteral("txtFecDesde"));
     desde->setText(QStringLiteral("01/12/2026"));
