@@ -459,6 +459,17 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0,00"));
 }
 
+// The debit note's supplier 7001 and the invoice type "Factura A" (1), as its header takes them.
+static void proveedorYTipoA(frmCompraCargarNotaDebito& f)
+{
+    auto* prov = f.findChild<QComboBox*>(QStringLiteral("cboCliente"));
+    prov->setCurrentIndex(prov->findData(7001));
+    auto* tipo = f.findChild<QComboBox*>(QStringLiteral("cboTipoDoc"));
+    tipo->clear();
+    tipo->addItem(QStringLiteral("Factura A"), 1);
+    tipo->setCurrentIndex(0);
+}
+
 // A note whose amount is typed and taken whole by a Dto. of 100 names the discount, with the
 // focus on it; with no amount typed it asks for an amount. Nothing is stored either way.
 TEST_F(NotasCompra, NotaDebitoConDtoCienNombraElDescuento)
@@ -468,12 +479,7 @@ TEST_F(NotasCompra, NotaDebitoConDtoCienNombraElDescuento)
     f.vAccion = 1;
     f.show();
     auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
-    auto* prov = f.findChild<QComboBox*>(QStringLiteral("cboCliente"));
-    prov->setCurrentIndex(prov->findData(7001));
-    auto* tipo = f.findChild<QComboBox*>(QStringLiteral("cboTipoDoc"));
-    tipo->clear();
-    tipo->addItem(QStringLiteral("Factura A"), 1);
-    tipo->setCurrentIndex(0);
+    proveedorYTipoA(f);
     qvtest::typeIntoBox(box("txtPtoVta"), QStringLiteral("3"));
     qvtest::typeIntoBox(box("txtNro"), QStringLiteral("78"));
     f.findChild<QComboBox*>(QStringLiteral("cboMeses"))->setCurrentIndex(2);
@@ -520,12 +526,7 @@ TEST_F(NotasCompra, NotaDebitoImpuestosAlCentavo)
         f.vAccion = 1;
         f.show();
         auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
-        auto* prov = f.findChild<QComboBox*>(QStringLiteral("cboCliente"));
-        prov->setCurrentIndex(prov->findData(7001));
-        auto* tipo = f.findChild<QComboBox*>(QStringLiteral("cboTipoDoc"));
-        tipo->clear();
-        tipo->addItem(QStringLiteral("Factura A"), 1);
-        tipo->setCurrentIndex(0);
+        proveedorYTipoA(f);
         box("txtPtoVta")->setText(QStringLiteral("4"));
         box("txtNro")->setText(QString::number(++nro));
         f.Command2_Click();

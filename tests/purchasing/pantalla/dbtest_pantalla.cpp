@@ -171,6 +171,15 @@ void rotulosSobreSusCajas(QWidget* w, std::initializer_list<std::pair<const char
     }
 }
 
+// The order's first step loaded with supplier 7001's products, in pesos.
+void productosDelProveedor(QWidget* w)
+{
+    elegir(child<QComboBox>(w, "cboProveedores"), 7001);
+    elegir(child<QComboBox>(w, "cboMoneda"), 0);
+    child<QPushButton>(w, "Command1")->click();
+    settle();
+}
+
 class Pantalla : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -249,10 +258,7 @@ TEST_F(Pantalla, PurchaseOrderDoubleClickedGuardarAndMatchListStayOnScreen)
     menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
         auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
         ASSERT_NE(f, nullptr);
-        elegir(child<QComboBox>(w, "cboProveedores"), 7001);
-        elegir(child<QComboBox>(w, "cboMoneda"), 0);
-        child<QPushButton>(w, "Command1")->click();
-        settle();
+        productosDelProveedor(w);
         auto& t = *f->orden()->getRSProductos();
         auto* grd = child<QTableView>(w, "grdProductos");
         grd->model()->setData(grd->model()->index(0, t.fieldIndex(QStringLiteral("Compra"))), QStringLiteral("3"), Qt::EditRole);
@@ -450,10 +456,7 @@ TEST_F(Pantalla, PurchaseOrderGridStaysScrolledAndTheMissingReasonIsFocused)
     menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
         auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
         ASSERT_NE(f, nullptr);
-        elegir(child<QComboBox>(w, "cboProveedores"), 7001);
-        elegir(child<QComboBox>(w, "cboMoneda"), 0);
-        child<QPushButton>(w, "Command1")->click();
-        settle();
+        productosDelProveedor(w);
         auto& t = *f->orden()->getRSProductos();
         ASSERT_GT(t.RecordCount(), 0);
         const int compra = t.fieldIndex(QStringLiteral("Compra"));
