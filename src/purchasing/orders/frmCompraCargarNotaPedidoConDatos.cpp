@@ -179,9 +179,10 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
         WindowRegistry::instance().open(QStringLiteral("frmStockConsultaRapidaProducto"), false, {{"intProdId", prod}},
                                         WindowRegistry::Show::Modal);
     });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCliente(); }); });
-    // Moving through the customer list fills the code and name at once; a double click also closes it.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { clienteElegido(); }); });
+    // Moving through the customer list fills the code and name at once; a double click also closes
+    // it. The name typed over, the order has no customer.
+    clienteEnCajas(ui->txtCodigoCli, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { clienteElegido(); }); }, [this] { ClienteID = -1; });
 }
 
 frmCompraCargarNotaPedidoConDatos::~frmCompraCargarNotaPedidoConDatos() = default;
@@ -963,14 +964,6 @@ void frmCompraCargarNotaPedidoConDatos::mostrarCliente()
         ui->txtCliente->setText(CStr(rs["cliNombre"]).trimmed());
     }
     ui->txtCodigoCli->setText(QString::number(ClienteID));
-}
-
-void frmCompraCargarNotaPedidoConDatos::buscarCliente()
-{
-    if (ui->txtCliente->text().size() < 3) return;
-    const QSignalBlocker quieta(ui->cboCliente);
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }
 
 bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
