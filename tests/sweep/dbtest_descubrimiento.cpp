@@ -10,10 +10,6 @@ namespace {
 
 // Procedures that store a document with lines and have no sweep yet: one a line, sorted.
 const QStringList kPendientes = {
-    QStringLiteral("addCompraFactura"),
-    QStringLiteral("addCompraNotaCredito"),
-    QStringLiteral("addCompraNotaDebito"),
-    QStringLiteral("addCompraNotaPedido"),
     QStringLiteral("addVentaAcopioSinFactura"),
     QStringLiteral("addVentaFacturaVenta"),
     QStringLiteral("addVentaNotaCredito"),
@@ -23,7 +19,6 @@ const QStringList kPendientes = {
     QStringLiteral("addVentaNotaPedidoMovil"),
     QStringLiteral("addVentaRemitoFacturar"),
     QStringLiteral("updVentaRemitoFacturar"),
-    QStringLiteral("updateCompraNotaPedido"),
     QStringLiteral("updateVentaFactura"),
     QStringLiteral("updateVentaNotaPedido"),
 };

@@ -1,6 +1,7 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
 #include "products/ProductCode.h"
 #include "ui_frmCompraCargarNotaPedidoConDatos.h"
+#include "core/Percent.h"
 
 #include "core/EscapeGuard.h"
 #include "core/ListaRapida.h"
@@ -364,7 +365,8 @@ void frmCompraCargarNotaPedidoConDatos::setTotales()
 {
     bonificacionValida();
     const Currency t = numero(ui->txtTotal), b = numero(ui->txtBoni);
-    ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), sessionAmountFormat()));
+    // The order's subtotal: the lines less the bonus rounded once to the cent, as the server works it out.
+    ui->txtMonto->setText(Format(QVariant::fromValue(t - percentOf(t, b)), sessionAmountFormat()));
 }
 
 void frmCompraCargarNotaPedidoConDatos::setNotasPedidoPendientes()
@@ -985,7 +987,10 @@ bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
             else if (o == ui->txtCod) codigoProductoSalio();
             else if (o == ui->txtCodigoCli) clienteCodigoSalio();
             else if (o == ui->txtBoni) setTotales();
-            else if (o == ui->txtPrecio) {
+            else if (o == ui->txtPrecio && ui->txtPrecio->isModified()) {
+                // A net price the clerk typed becomes the list price. Only typed: the focus passing
+                // through the box (Tab from "Mas Descuentos" on to the quantity) leaves the
+                // supplier's price and the discounts as they are, taken off once.
                 // What is not a number was refused by the box's rule; a blank box reads 0.
                 if (ui->txtPrecio->text().trimmed().isEmpty()) ui->txtPrecio->setText(QStringLiteral("0"));
                 ui->txtPrecioU->setText(ui->txtPrecio->text());
