@@ -15,7 +15,10 @@
 #include "core/WindowRegistry.h"
 #include "customers/CustomersWindows.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 #include <QTest>
@@ -260,6 +263,47 @@ TEST_F(Autorizaciones, TheStatementNamesAHeldInvoiceAndCountsAReceiptOnAccount)
         // The balance: 100 + 510,85 - 1.234,50.
         EXPECT_TRUE(i.texto.contains(QStringLiteral("-623,65"))) << i.texto.toStdString();
     }
+}
+
+// In "Cuenta Corriente de Cliente" the first Escape with the floating name list open (in the
+// name box or in the list) closes the list only; the next one closes the filter.
+TEST_F(Autorizaciones, EscapeClosesTheNameListBeforeTheFilter)
+{
+    nuevoCliente(QStringLiteral("Escape Primero SA"));
+    WindowRegistry::instance().clear();
+    registerAllWindows();
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnVentasInformeCtaCorriente"), [&](QWidget* w) {
+        QPointer<QWidget> filtro(w);
+        auto* nombre = w->findChild<QLineEdit*>(QStringLiteral("txtCliente"));
+        auto* lista = w->findChild<QListWidget*>(QStringLiteral("cboCliente"));
+        ASSERT_TRUE(nombre && lista);
+        nombre->setFocus();
+        QTest::keyClicks(nombre, QStringLiteral("Escape Pri"));
+        qvtest::settle();
+        ASSERT_TRUE(lista->isVisible());
+        QTest::keyClick(nombre, Qt::Key_Escape);
+        qvtest::settle();
+        EXPECT_FALSE(lista->isVisible());
+        ASSERT_TRUE(filtro && filtro->isVisible());
+        EXPECT_EQ(nombre->text(), QStringLiteral("Escape Pri"));
+        // The same from inside the list: the focus goes back to the name.
+        QTest::keyClick(nombre, Qt::Key_End);
+        QTest::keyClicks(nombre, QStringLiteral("m"));
+        qvtest::settle();
+        ASSERT_TRUE(lista->isVisible());
+        QTest::keyClick(nombre, Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget(), lista);
+        QTest::keyClick(lista, Qt::Key_Escape);
+        qvtest::settle();
+        EXPECT_FALSE(lista->isVisible());
+        ASSERT_TRUE(filtro && filtro->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), nombre);
+        // With the list closed, Escape closes the filter.
+        QTest::keyClick(nombre, Qt::Key_Escape);
+        qvtest::settle();
+        EXPECT_TRUE(!filtro || !filtro->isVisible());
+    }));
+    WindowRegistry::instance().clear();
 }
 
 // "Movimientos de Cuenta de Cliente" printed from its menu gives the customer the statement's

@@ -391,6 +391,14 @@ int frmCompraCargarNotaDebito::guardar(bool imprimir)
     // them runs), never what an earlier step left.
     calculaNeto();
     if (notascompra::importe(ui->txtTotal) <= Currency()) {
+        // An amount typed and taken whole by the discount: the discount is what leaves the note empty.
+        if (notascompra::importe(ui->txtMonto) > Currency() && notascompra::importe(ui->txtBoni) >= Currency(100)) {
+            MsgBox(QStringLiteral("Con un Dto. del 100 % la nota de débito queda sin importe: ingrese un Dto. menor a 100"),
+                   vbInformation);
+            ui->txtBoni->setFocus();
+            ui->txtBoni->selectAll();
+            return 0;
+        }
         MsgBox(QStringLiteral("Ingrese un importe a la nota de débito"), vbInformation);
         ui->txtTotal->setFocus();
         return 0;

@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -478,17 +479,24 @@ void frmCompraCargarNotaPedidoConDatos::cargarProductos()
 
 void frmCompraCargarNotaPedidoConDatos::celdaEditada(int row, const QString& campo)
 {
+    // Showing the recomputed lines again resets the grid, which would scroll it back to its first
+    // column and row: the grid keeps where the clerk scrolled it, so that the next click lands on
+    // the cell it aims at, and the edited cell stays the current one.
+    QTableView* grd = ui->grdProductos;
+    const int h = grd->horizontalScrollBar()->value(), v = grd->verticalScrollBar()->value();
     Recordset& t = *m_orden->getRSProductos();
     m_oldSubTotal = clsAppComprasNotaPedido::recalcularLinea(t, row, campo, SessionSettings().CANT_DECIMALES);
     // The total is what the lines come to now, not a running sum an earlier step may have left.
     ui->txtTotal->setText(importe(m_orden->recalcularSubtotales()));
     setTotales();
     if (DocumentGridModel* m = m_orden->lineModel()) m->refresh();
-    // The refresh forgets the grid's position: the edited cell stays the current one.
     const int col = t.fieldIndex(campo);
-    QTimer::singleShot(0, this, [row, col, grd = QPointer<QTableView>(ui->grdProductos)] {
-        if (grd && grd->model() && row < grd->model()->rowCount() && col >= 0)
-            grd->setCurrentIndex(grd->model()->index(row, col));
+    QTimer::singleShot(0, this, [row, col, h, v, g = QPointer<QTableView>(grd)] {
+        if (!g || !g->model()) return;
+        if (row < g->model()->rowCount() && col >= 0) g->setCurrentIndex(g->model()->index(row, col));
+        g->doItemsLayout();  // the scroll ranges of the reset grid, before its place is given back
+        g->horizontalScrollBar()->setValue(h);
+        g->verticalScrollBar()->setValue(v);
     });
 }
 

@@ -53,6 +53,8 @@ QVariant campo(const Recordset& rs, const QString& name)
 const QString kRentInsuficiente = QStringLiteral("Venta con rentabilidad insuficiente - Venta sujeta a autorización");
 // The sale condition of a cash sale (the first condition of a new database, "CONTADO").
 constexpr int kCondicionContado = 1;
+// The credit check's motive for a customer whose account is pending authorisation or rejected.
+constexpr int kMotivoCuentaNoAutorizada = 1;
 
 Currency cur(const QString& text)
 {
@@ -398,9 +400,10 @@ void frmVentasCargarFactura::aceptarCabecera()
     int motivo = 0;
     Currency disponible;
     if (!m_cliente->validarClienteHabilitado(mensaje, motivo, 0, disponible)) {
-        // The verdict is shown whatever the condition; a cash sale asks the customer for no
-        // credit, so only a sale on account is held for it.
-        if (mf.GetCboValor(ui->cboFormaPago) != kCondicionContado) {
+        // The verdict is shown whatever the condition. A cash sale asks the customer for no
+        // credit: a credit refusal (a cash-only account, the limit, overdue debt) holds only a sale
+        // on account; an account pending authorisation or rejected (motive 1) holds every sale.
+        if (mf.GetCboValor(ui->cboFormaPago) != kCondicionContado || motivo == kMotivoCuentaNoAutorizada) {
             ui->lbMensaje->setText(mensaje);
             m_factura->mavMotivoId = motivo;
             m_factura->fvtAutorizar = 1;

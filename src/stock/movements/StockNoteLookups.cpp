@@ -13,6 +13,7 @@
 #include "core/modConect.h"
 #include "stock/ProductSearch.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -334,6 +335,32 @@ bool StockNoteLookups::eventFilter(QObject* o, QEvent* e)
         break;
     }
     return false;
+}
+
+QString mensajeSinMotivos(bool ingreso)
+{
+    return QStringLiteral("Su usuario no tiene motivos de remitos de %1 asignados. El administrador los asigna en "
+                          "Herramientas > Usuarios > Roles y Permisos de Usuarios: el usuario, botón \"Remitos\" "
+                          "(\"Motivos de %2\").")
+        .arg(ingreso ? QStringLiteral("ingreso") : QStringLiteral("egreso"),
+             ingreso ? QStringLiteral("Ingresos") : QStringLiteral("Egresos"));
+}
+
+void marcarMotivosDelUsuario(QComboBox* motivos, bool ingreso)
+{
+    const bool vacia = motivos->count() == 0;
+    motivos->setPlaceholderText(vacia ? QStringLiteral("Sin motivos asignados (Roles y Permisos > Remitos)") : QString());
+    motivos->setToolTip(vacia ? mensajeSinMotivos(ingreso) : QString());
+}
+
+bool validarMotivoDelUsuario(QComboBox* motivos, const QString& campo, bool ingreso)
+{
+    if (motivos->count() == 0) {
+        MsgBox(mensajeSinMotivos(ingreso), vbExclamation);
+        motivos->setFocus();
+        return false;
+    }
+    return MainFunctions().ValidarCbo(motivos, campo);
 }
 
 } // namespace qv::stock

@@ -461,6 +461,54 @@ TEST_F(NotasCompra, VentanaNotaDebitoCalculaYGuarda)
     EXPECT_EQ(box("txtTotal")->text(), QStringLiteral("0,00"));
 }
 
+// The debit note's supplier 7001 and the invoice type "Factura A" (1), as its header takes them.
+static void proveedorYTipoA(frmCompraCargarNotaDebito& f)
+{
+    auto* prov = f.findChild<QComboBox*>(QStringLiteral("cboCliente"));
+    prov->setCurrentIndex(prov->findData(7001));
+    auto* tipo = f.findChild<QComboBox*>(QStringLiteral("cboTipoDoc"));
+    tipo->clear();
+    tipo->addItem(QStringLiteral("Factura A"), 1);
+    tipo->setCurrentIndex(0);
+}
+
+// A note whose amount is typed and taken whole by a Dto. of 100 names the discount, with the
+// focus on it; with no amount typed it asks for an amount. Nothing is stored either way.
+TEST_F(NotasCompra, NotaDebitoConDtoCienNombraElDescuento)
+{
+    MessageRecorder msgs;
+    frmCompraCargarNotaDebito f;
+    f.vAccion = 1;
+    f.show();
+    auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
+    proveedorYTipoA(f);
+    qvtest::typeIntoBox(box("txtPtoVta"), QStringLiteral("3"));
+    qvtest::typeIntoBox(box("txtNro"), QStringLiteral("78"));
+    f.findChild<QComboBox*>(QStringLiteral("cboMeses"))->setCurrentIndex(2);
+    f.findChild<QComboBox*>(QStringLiteral("cboAnos"))->setCurrentIndex(25);
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    f.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->setFocus();
+    QTest::keyClicks(f.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto")), QStringLiteral("FLETE"));
+    const int antes = scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitocompra"));
+    const struct { const char* monto; const char* dto; const char* dice; const char* foco; } casos[] = {
+        {"500", "100", "Con un Dto. del 100 % la nota de débito queda sin importe: ingrese un Dto. menor a 100", "txtBoni"},
+        {"0", "0", "Ingrese un importe a la nota de débito", "txtTotal"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.monto);
+        qvtest::typeIntoBox(box("txtMonto"), QString::fromLatin1(k.monto));
+        qvtest::typeIntoBox(box("txtBoni"), QString::fromLatin1(k.dto));
+        msgs.shown.clear();
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("cmdGuardar")), Qt::LeftButton);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(k.dice));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(k.foco));
+        EXPECT_EQ(box("txtMonto")->text(), QString::fromLatin1(k.monto));  // the entries stay
+    }
+    EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitocompra")), antes);
+}
+
 // A debit note's taxes to the cent, the total their sum, on add and on change: 1.234,56 at 21 %
 // (259,2576) and 1.001,19 at 10,5 % (exactly 105,12495) are typed in the window; changing the
 // stored note with its own values leaves the total and the supplier's instalment as they were.
@@ -480,12 +528,7 @@ TEST_F(NotasCompra, NotaDebitoImpuestosAlCentavo)
         f.vAccion = 1;
         f.show();
         auto box = [&](const char* n) { return f.findChild<QLineEdit*>(QLatin1String(n)); };
-        auto* prov = f.findChild<QComboBox*>(QStringLiteral("cboCliente"));
-        prov->setCurrentIndex(prov->findData(7001));
-        auto* tipo = f.findChild<QComboBox*>(QStringLiteral("cboTipoDoc"));
-        tipo->clear();
-        tipo->addItem(QStringLiteral("Factura A"), 1);
-        tipo->setCurrentIndex(0);
+        proveedorYTipoA(f);
         box("txtPtoVta")->setText(QStringLiteral("4"));
         box("txtNro")->setText(QString::number(++nro));
         f.Command2_Click();
