@@ -18,18 +18,11 @@ const QStringList kPendientes = {
     QStringLiteral("addTableroPresupuesto"),
     QStringLiteral("addVentaAcopioSinFactura"),
     QStringLiteral("addVentaFacturaVenta"),
-    QStringLiteral("addVentaNotaCredito"),
     QStringLiteral("addVentaNotaDebito"),
-    QStringLiteral("addVentaNotaPedido"),
-    QStringLiteral("addVentaNotaPedidoExcel"),
-    QStringLiteral("addVentaNotaPedidoMovil"),
-    QStringLiteral("addVentaRemitoFacturar"),
-    QStringLiteral("updVentaRemitoFacturar"),
     QStringLiteral("updateCompraNotaPedido"),
     QStringLiteral("updatePresupuesto"),
     QStringLiteral("updateTableroPresupuesto"),
     QStringLiteral("updateVentaFactura"),
-    QStringLiteral("updateVentaNotaPedido"),
 };
 
 QStringList descubiertos()

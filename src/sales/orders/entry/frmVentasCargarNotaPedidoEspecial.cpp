@@ -8,12 +8,14 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
+#include "core/RenglonCadena.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
 #include "core/DocumentGridModel.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "core/WindowRegistry.h"
@@ -242,9 +244,14 @@ void frmVentasCargarNotaPedidoEspecial::setTotales(int row)
 {
     Recordset& rs = *m_pedido->rsProductos;
     if (row < 0 || row >= rs.RecordCount()) return;
+    // The order's chain, as the server stores the line: the unit price less the discount to the
+    // cent, times the quantity to the cent ("Sub. Total" is the quantity times the unit price).
     const int d = decimales();
-    const double sub = dblVal(columna(rs, QStringLiteral("Cantidad"), row)) * dblVal(columna(rs, QStringLiteral("Precio U"), row));
-    const double precio = sub - dblVal(columna(rs, QStringLiteral("Dto."), row)) * sub / 100.0;
+    const Currency cant = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Cantidad"), row)));
+    const Currency precioU = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio U"), row)));
+    const Currency dto = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Dto."), row)));
+    const Currency sub = RenglonCadena::importe(cant, precioU);
+    const Currency precio = RenglonCadena::conRecargo(cant, precioU, dto, {}, {}, {}).subTotal;
     rs.setAt(row, rs.fieldIndex(QStringLiteral("Sub. Total")), formatNumber(sub, d));
     rs.setAt(row, rs.fieldIndex(QStringLiteral("Precio")), formatNumber(precio, d));
 }
@@ -415,19 +422,22 @@ bool frmVentasCargarNotaPedidoEspecial::guardar()
     double bonificacion = 0;
     if (!readNumberBox(ui->txtBoni, &bonificacion, QStringLiteral("Bonificación"))) return false;
     const int lista = CLng(mf.getValorParametro(QStringLiteral("ID_LISTA_PEDIDO_ESPECIAL")));
-    // The lines as an order's lines: no taxes, the line amount after its discount.
+    // The lines as an order's lines.
     clsAppVentasNotaPedido orden;
     orden.IniciaGrillaProductos(nullptr, 0);
     const Recordset& rs = *m_pedido->rsProductos;
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const double cant = dblVal(columna(rs, QStringLiteral("Cantidad"), r));
-        const Currency importe = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio"), r)));
-        const Currency unitario = cant != 0 ? Currency::fromDouble(roundAmount(importe.toDouble() / cant, 4)) : Currency();
-        orden.addProducto(CLng(columna(rs, QStringLiteral("ID"), r)), columna(rs, QStringLiteral("Codigo"), r).toString(),
-                          Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio U"), r))),
-                          Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Dto."), r))), Currency(), Currency(), unitario,
-                          unitario, Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Comision"), r))), cant, importe,
-                          importe, 0, 0, 0, 1, 1, lista, Currency(), Currency(), 0, QString(), Currency(1));
+        const int prod = CLng(columna(rs, QStringLiteral("ID"), r));
+        const Currency precioU = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio U"), r)));
+        const Currency dto = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Dto."), r)));
+        // Stored as every order line: the chain's figures, the taxes of the product on the total.
+        QList<Currency> tasas;
+        for (double a : alicuotasProducto(prod, 1)) tasas << Currency::fromDouble(a);
+        const RenglonCadena::Renglon l = RenglonCadena::conRecargo(Currency::fromDouble(cant), precioU, dto, {}, {}, tasas);
+        orden.addProducto(prod, columna(rs, QStringLiteral("Codigo"), r).toString(), precioU, dto, Currency(), Currency(),
+                          l.neto, l.netoConImpuestos, Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Comision"), r))),
+                          cant, l.subTotal, l.total, 0, 0, 0, 1, 1, lista, Currency(), Currency(), 0, QString(), Currency(1));
     }
     int rta = 0;
     {
