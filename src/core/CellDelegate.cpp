@@ -104,11 +104,15 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         QString typed = line->text();
         if (typed != line->property(kOpenedWith).toString()) typed = typedNumberText(typed, rules.toInt());
         if (typed != line->text()) line->setText(typed);
-        const QString problem = numberProblem(typed, rules.toInt(), campo);
+        QString problem = numberProblem(typed, rules.toInt(), campo);
+        int icon = vbExclamation;
+        // A percentage cell refuses 100 or more in its strip's words.
+        if (problem.isEmpty() && !(problem = percentLimitProblem(typed, index.data(PercentMessageRole).toString())).isEmpty())
+            icon = vbInformation;
         if (!problem.isEmpty()) {
             // The cell keeps its value; once the grid is done with this editor, the message, then
             // the cell open again for a new number.
-            showAfterCommit(problem, vbExclamation,
+            showAfterCommit(problem, icon,
                             [view = QPointer<QAbstractItemView>(viewOf(editor)), cell = QPersistentModelIndex(index)] {
                                 if (!view || !cell.isValid() || !view->isVisible() || !(cell.flags() & Qt::ItemIsEditable)) return;
                                 view->setCurrentIndex(cell);

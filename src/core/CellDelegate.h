@@ -8,6 +8,9 @@ namespace qv {
 // The role through which a grid model tells the cell delegate that a column holds numbers and
 // how they are typed: a NumberInput value (core/InputBoxes.h); no value for other columns.
 constexpr int NumberRuleRole = Qt::UserRole + 0x4e52;
+// The role through which a grid model names a percentage column: the message with which the cell
+// refuses 100 or more, as its strip's box does (markPercentBox); no value for other columns.
+constexpr int PercentMessageRole = Qt::UserRole + 0x4e50;
 
 // The delegate of the program's grids. A number typed into a cell of a number column is read by
 // the core parser before the model sees it: a text that is not one is refused, the cell keeps its

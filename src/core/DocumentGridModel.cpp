@@ -98,6 +98,8 @@ QVariant DocumentGridModel::data(const QModelIndex& index, int role) const
         return CStr(v);
     case Qt::TextAlignmentRole:
         return int((m_right.contains(name) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case PercentMessageRole:
+        return m_percent.contains(name) ? QVariant(m_percent.value(name)) : QVariant();
     case NumberRuleRole:
         // Typed numbers of number columns are read by the cell delegate: no sign, whole numbers
         // in whole-number columns and in the quantity of a product sold in whole units.

@@ -45,9 +45,7 @@ constexpr const char* kPercentIcon = "qvPorcentajeIcono";
 // Why a percentage box's number may not be taken: 100 or more (the box's message).
 QString percentProblem(const QLineEdit* box, const QString& text)
 {
-    const QString message = box->property(kPercentMessage).toString();
-    double d = 0;
-    return !message.isEmpty() && parseNumber(text, &d) && d >= 100 ? message : QString();
+    return percentLimitProblem(text, box->property(kPercentMessage).toString());
 }
 int messageIcon(const QLineEdit* box)
 {
@@ -543,6 +541,12 @@ bool groupsThousands(const QString& numeric)
 QString typedNumberText(const QString& text, int rules)
 {
     return readsDotAsComma(rules) ? dotAsComma(text) : text;
+}
+
+QString percentLimitProblem(const QString& text, const QString& message)
+{
+    double d = 0;
+    return !message.isEmpty() && parseNumber(text.trimmed(), &d) && d >= 100 ? message : QString();
 }
 
 QString numberProblem(const QString& text, int rules, const QString& campo)

@@ -64,6 +64,9 @@ QString typedNumberText(const QString& text, int rules);
 // is one). Full stops must group thousands ("2.5" or "1.00,5" as they stand are refused, never
 // read as 25 or 100,5). The message names `campo` when given.
 QString numberProblem(const QString& text, int rules, const QString& campo = QString());
+// Why a percentage may not be taken: 100 or more gives `message` (the box's or the cell's), any
+// other number or text nothing. The rule of markPercentBox's boxes and of the grids' percentage cells.
+QString percentLimitProblem(const QString& text, const QString& message);
 // Why a text being typed can never become a number under `rules` (empty while it still can:
 // "", "-", "12," pass).
 QString typingProblem(const QString& text, int rules, const QString& campo = QString());

@@ -40,24 +40,8 @@ CREATE OR REPLACE PROCEDURE setRemitoFacturarControlar(IN pSubTotal DECIMAL(19,4
     IN pMonto DECIMAL(19,4), IN pTipoFactura INT, OUT pCodigo INT)
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  DECLARE vTipo INT DEFAULT IF(IFNULL(pTipoFactura, 0) IN (0, 1, 2, 4), 1, pTipoFactura);
-  DECLARE vSub, vTotal DECIMAL(19,4);
-  SET pCodigo = 0;
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'rfRenglones'
-               AND NOT fnRenglonCadenaExacto(fnXmlEntero(xfXml, 'ProductoID'), vTipo, fnXmlDecimal(xfXml, 'Cantidad'),
-                                             fnXmlDecimal(xfXml, 'PrecioU'), fnXmlDecimal(xfXml, 'Dto'),
-                                             fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
-                                             fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
-                                             fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
-    SET pCodigo = -35;
-  ELSE
-    SELECT IFNULL(SUM(fnXmlDecimal(xfXml, 'SubTotal')), 0), IFNULL(SUM(fnXmlDecimal(xfXml, 'TOTAL')), 0)
-      INTO vSub, vTotal FROM tmpXmlFilas WHERE xfLista = 'rfRenglones';
-    IF pBonif IS NULL OR pBonif < 0 OR pBonif >= 100 OR pSubTotal IS NULL OR pMonto IS NULL
-       OR pSubTotal <> vSub OR pMonto <> vTotal THEN
-      SET pCodigo = -36;
-    END IF;
-  END IF;
+  CALL setCadenaControlar('rfRenglones', IF(IFNULL(pTipoFactura, 0) IN (0, 1, 2, 4), 1, pTipoFactura), pSubTotal, pBonif,
+                          pMonto, pCodigo);
 END$$
 
 -- A new note to be invoiced. Result: the note's id; -3 without warehouse, customer or invoice

@@ -71,6 +71,17 @@ BEGIN
   RETURN ROUND(IFNULL(pPrecio, 0) * 100 / (100 + vSuma), 2);
 END$$
 
+-- Whether a line's quantity, price and percentages can make a line at all: a quantity above 0,
+-- no price below 0, no discount or bonus below 0 or of 100 % or more, no surcharge below 0.
+CREATE OR REPLACE FUNCTION fnCadenaAdmisible(pCantidad DECIMAL(19,4), pPrecio DECIMAL(19,4), pDescuento DECIMAL(19,4),
+    pBonif DECIMAL(19,4), pRecargo DECIMAL(19,4)) RETURNS TINYINT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  RETURN pCantidad IS NOT NULL AND pPrecio IS NOT NULL AND pCantidad > 0 AND pPrecio >= 0
+     AND IFNULL(pDescuento, 0) >= 0 AND IFNULL(pDescuento, 0) < 100
+     AND IFNULL(pBonif, 0) >= 0 AND IFNULL(pBonif, 0) < 100 AND IFNULL(pRecargo, 0) >= 0;
+END$$
+
 -- Whether a line of the chain with surcharge (sales orders and notes to be invoiced, their taxes
 -- those of document type pTipoDoc) states exactly what the chain gives: pNeto the net unit price,
 -- pNetoImp that price with taxes, pSubTotal the quantity times the net price, pTotal that amount
@@ -83,10 +94,8 @@ CREATE OR REPLACE FUNCTION fnRenglonCadenaExacto(pProductoId INT, pTipoDoc INT, 
 BEGIN
   DECLARE vNeto DECIMAL(19,4);
   DECLARE vSub DECIMAL(19,4);
-  IF pCantidad IS NULL OR pPrecio IS NULL OR pNeto IS NULL OR pNetoImp IS NULL OR pSubTotal IS NULL OR pTotal IS NULL
-     OR pCantidad <= 0 OR pPrecio < 0
-     OR IFNULL(pDescuento, 0) < 0 OR IFNULL(pDescuento, 0) >= 100
-     OR IFNULL(pBonif, 0) < 0 OR IFNULL(pBonif, 0) >= 100 OR IFNULL(pRecargo, 0) < 0 THEN
+  IF pNeto IS NULL OR pNetoImp IS NULL OR pSubTotal IS NULL OR pTotal IS NULL
+     OR NOT fnCadenaAdmisible(pCantidad, pPrecio, pDescuento, pBonif, pRecargo) THEN
     RETURN 0;
   END IF;
   SET vNeto = fnCadenaNeto(pPrecio, pDescuento, pBonif, pRecargo);
@@ -110,10 +119,8 @@ BEGIN
   DECLARE vNeto, vConImp, vAntes, vSub, vTotal DECIMAL(19,4);
   DECLARE vNetoEnRenglon TINYINT DEFAULT IFNULL((SELECT tptIvaRenglon FROM vel_tipofactura
                                                   WHERE tpfTipoFacturaId = pTipoDoc), 0);
-  IF pCantidad IS NULL OR pPrecio IS NULL OR pNeto IS NULL OR pNetoImp IS NULL OR pSubTotal IS NULL OR pTotal IS NULL
-     OR pCantidad <= 0 OR pPrecio < 0
-     OR IFNULL(pDescuento, 0) < 0 OR IFNULL(pDescuento, 0) >= 100
-     OR IFNULL(pBonif, 0) < 0 OR IFNULL(pBonif, 0) >= 100 THEN
+  IF pNeto IS NULL OR pNetoImp IS NULL OR pSubTotal IS NULL OR pTotal IS NULL
+     OR NOT fnCadenaAdmisible(pCantidad, pPrecio, pDescuento, pBonif, 0) THEN
     RETURN 0;
   END IF;
   SET vNeto = fnCadenaNeto(pPrecio, pDescuento, pBonif, 0);
@@ -127,6 +134,35 @@ BEGIN
   SET vTotal = fnCadenaImporte(pCantidad, vConImp);
   RETURN pNeto = vConImp AND pNetoImp = vAntes AND pTotal = vTotal
      AND pSubTotal = fnCadenaSinImpuestos(pProductoId, pTipoDoc, vTotal);
+END$$
+
+-- The lines of the list pLista (loaded by setXmlFilas) of an order or a note to be invoiced, and
+-- the header sent with them, against what the server computes: pCodigo 0; -35 a line that is not
+-- the chain's (fnRenglonCadenaExacto, the taxes of pTipoDoc); -36 a header whose bonus is not from
+-- 0 to under 100 %, whose subtotal is not the sum of the lines' amounts or whose total is not the
+-- sum of their totals (the bonus is kept beside the total, never inside it).
+CREATE OR REPLACE PROCEDURE setCadenaControlar(IN pLista VARCHAR(40), IN pTipoDoc INT, IN pSubTotal DECIMAL(19,4),
+    IN pBonif DECIMAL(19,4), IN pMonto DECIMAL(19,4), OUT pCodigo INT)
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  DECLARE vSub, vTotal DECIMAL(19,4);
+  SET pCodigo = 0;
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas
+              WHERE xfLista = pLista
+                AND NOT fnRenglonCadenaExacto(fnXmlEntero(xfXml, 'ProductoID'), pTipoDoc, fnXmlDecimal(xfXml, 'Cantidad'),
+                                              fnXmlDecimal(xfXml, 'PrecioU'), fnXmlDecimal(xfXml, 'Dto'),
+                                              fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
+                                              fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
+                                              fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
+    SET pCodigo = -35;
+  ELSE
+    SELECT IFNULL(SUM(fnXmlDecimal(xfXml, 'SubTotal')), 0), IFNULL(SUM(fnXmlDecimal(xfXml, 'TOTAL')), 0)
+      INTO vSub, vTotal FROM tmpXmlFilas WHERE xfLista = pLista;
+    IF pBonif IS NULL OR pBonif < 0 OR pBonif >= 100 OR pSubTotal IS NULL OR pMonto IS NULL
+       OR pSubTotal <> vSub OR pMonto <> vTotal THEN
+      SET pCodigo = -36;
+    END IF;
+  END IF;
 END$$
 
 DELIMITER ;

@@ -389,6 +389,14 @@ Currency clsAppVentasNotaDeCredito::getPrecioCostoProducto(int tipoDoc, int intP
     return precioSinImpuestos(tipoDoc, intProdId, precio);
 }
 
+RenglonCadena::Renglon clsAppVentasNotaDeCredito::lineaAcreditada(int tipoDoc, int intProdId, Currency cantidad, Currency precio,
+                                                                  Currency dto, Currency bon)
+{
+    QList<Currency> tasas;
+    for (double a : alicuotasProducto(intProdId, tipoDoc)) tasas << Currency::fromDouble(a);
+    return RenglonCadena::notaCredito(cantidad, precio, dto, bon, tasas, getIvaEnRenglonByTipoDoc(tipoDoc));
+}
+
 bool clsAppVentasNotaDeCredito::getIvaEnRenglonByTipoDoc(int tipoDoc)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturaImprimeIvaEnRengById"), {tipoDoc});
@@ -952,11 +960,8 @@ int clsAppVentasNotaDeCredito::importarFacAfip(int cliId, const QString& nro, co
         nc.IniciaGrillaImpuestosRS();
         nc.setGrillaImpuestosFactura(tipoFactura);
         // One unit of each rate's base, through the note's own line computation for its type.
-        const bool netos = nc.getIvaEnRenglonByTipoDoc(tipoFactura);
         for (const Linea& l : lineas) {
-            QList<Currency> tasas;
-            for (double a : alicuotasProducto(l.producto, tipoFactura)) tasas << Currency::fromDouble(a);
-            const RenglonCadena::Renglon r = RenglonCadena::notaCredito(Currency(1), l.base, {}, {}, tasas, netos);
+            const RenglonCadena::Renglon r = nc.lineaAcreditada(tipoFactura, l.producto, Currency(1), l.base, {}, {});
             nc.addProductoById(l.producto, 0, l.base, Currency(), Currency(), r.neto, r.netoConImpuestos, Currency(), 1,
                                r.subTotal, r.total, 0, 0, 0, QString());
         }

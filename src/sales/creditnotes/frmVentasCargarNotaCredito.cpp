@@ -11,7 +11,6 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
-#include "core/RenglonCadena.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
@@ -21,7 +20,6 @@
 #include "customers/clsAppClientesClientes.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
-#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "core/WindowRegistry.h"
 #include "core/ListaRapida.h"
@@ -545,10 +543,8 @@ void frmVentasCargarNotaCredito::calcularPrecioRenglon()
     if (ui->cboProd->currentIndex() < 0 || !m_nota) return;
     const Currency P = leer(ui->TXTPRECIOU), D = leer(ui->TXTDTO), B = leer(ui->TXTBON), Q = leer(ui->TXTCANT);
     const int T = tipoDoc();
-    // The note's line as the server stores it (core's RenglonCadena), each figure to the cent.
-    QList<Currency> tasas;
-    for (double a : alicuotasProducto(ProdID, T)) tasas << Currency::fromDouble(a);
-    const RenglonCadena::Renglon r = RenglonCadena::notaCredito(Q, P, D, B, tasas, m_nota->fvtIvaEnFactura);
+    // The note's line as the server stores it, each figure to the cent.
+    const RenglonCadena::Renglon r = m_nota->lineaAcreditada(T, ProdID, Q, P, D, B);
     ui->TXTPRECIOUIVA->setText(conDecimales(r.netoConImpuestos));
     ui->TXTPRECIODTOBONIVA->setText(m_nota->fvtIvaEnFactura ? plano(r.neto) : conDecimales(r.neto));
     ui->txtSubTotal->setText(conDecimales(r.subTotal));

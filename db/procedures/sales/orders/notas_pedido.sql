@@ -52,24 +52,7 @@ CREATE OR REPLACE PROCEDURE setNotaPedidoControlar(IN pSubTotal DECIMAL(19,4), I
     IN pMonto DECIMAL(19,4), OUT pCodigo INT)
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  DECLARE vSub, vTotal DECIMAL(19,4);
-  SET pCodigo = 0;
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas
-              WHERE xfLista = 'renglones'
-                AND NOT fnRenglonCadenaExacto(fnXmlEntero(xfXml, 'ProductoID'), 1, fnXmlDecimal(xfXml, 'Cantidad'),
-                                              fnXmlDecimal(xfXml, 'PrecioU'), fnXmlDecimal(xfXml, 'Dto'),
-                                              fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
-                                              fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
-                                              fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
-    SET pCodigo = -35;
-  ELSE
-    SELECT IFNULL(SUM(fnXmlDecimal(xfXml, 'SubTotal')), 0), IFNULL(SUM(fnXmlDecimal(xfXml, 'TOTAL')), 0)
-      INTO vSub, vTotal FROM tmpXmlFilas WHERE xfLista = 'renglones';
-    IF pBonif IS NULL OR pBonif < 0 OR pBonif >= 100 OR pSubTotal IS NULL OR pMonto IS NULL
-       OR pSubTotal <> vSub OR pMonto <> vTotal THEN
-      SET pCodigo = -36;
-    END IF;
-  END IF;
+  CALL setCadenaControlar('renglones', 1, pSubTotal, pBonif, pMonto, pCodigo);
 END$$
 
 -- Writes the lines of the list 'renglones' (OrderLinesXml, loaded by setXmlFilas) under an

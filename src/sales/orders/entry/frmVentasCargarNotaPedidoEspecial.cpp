@@ -104,6 +104,9 @@ void frmVentasCargarNotaPedidoEspecial::initForm()
     ui->txtFecCrea->setText(formatDate(QDate::currentDate()));
     MainFunctions().llenacbo(ui->cboProd, QStringLiteral("getProductos"));
     m_pedido->IniciaGrillaProductosEspecial(ui->grdProductos);
+    // The grid's discount follows the box's rule, in the cell delegate: below 0 or 100 or more is
+    // refused in words as it is typed, the cell and the line keeping what they had.
+    if (DocumentGridModel* m = m_pedido->productosModel()) m->setPercentRule(QStringLiteral("Dto."), kDescuentoMaximo);
     if (DocumentGridModel* m = m_pedido->productosModel()) {
         m->setCommitCheck([this](int row, const QString& f, const QVariant& v) { return celdaAntes(row, f, v); });
         connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& f) {
@@ -378,16 +381,8 @@ void frmVentasCargarNotaPedidoEspecial::botonGrilla(int row, const QString& capt
 
 bool frmVentasCargarNotaPedidoEspecial::celdaAntes(int row, const QString& field, const QVariant& value)
 {
-    // The grid's discount follows the box's rule: 100 or more is refused in words, the cell and
-    // the line keeping what they had.
-    if (field == QLatin1String("Dto.")) {
-        double d = 0;
-        const bool numeroOk = value.typeId() == QMetaType::QString ? parseNumber(value.toString().trimmed(), &d) : (d = dblVal(value), true);
-        if (numeroOk && !porcentajeValido(d)) {
-            MsgBox(kDescuentoMaximo, vbInformation);
-            return false;
-        }
-    }
+    Q_UNUSED(field);
+    Q_UNUSED(value);
     m_precioAntes = dblVal(columna(*m_pedido->rsProductos, QStringLiteral("Precio"), row));
     return true;
 }
