@@ -31,8 +31,9 @@ public:
     // How numbers typed into a field are read (NumberInput rules), for fields whose table type
     // does not say it (variant columns); typed fields follow their type.
     void setNumberRule(const QString& field, int rules) { m_rules.insert(field.toLower(), rules); }
-    // A percentage column: its cell refuses 100 or more with `message` (PercentMessageRole).
-    void setPercentRule(const QString& field, const QString& message) { m_percent.insert(field.toLower(), message); }
+    // A percentage field (a discount, a bonus): typed as a number without sign, and a value of
+    // 100 or more is refused with `message`, the cell keeping its value (PercentLimitRole).
+    void setPercentLimit(const QString& field, const QString& message) { m_percent.insert(field.toLower(), message); }
     // A quantity of the product whose id the row holds in `productField`: typed as
     // reglaCantidadProducto says (whole units unless the product is sold by length, never negative).
     void setProductQuantity(const QString& field, const QString& productField);

@@ -14,14 +14,10 @@ const QStringList kPendientes = {
     QStringLiteral("addCompraNotaCredito"),
     QStringLiteral("addCompraNotaDebito"),
     QStringLiteral("addCompraNotaPedido"),
-    QStringLiteral("addPresupuesto"),
-    QStringLiteral("addTableroPresupuesto"),
     QStringLiteral("addVentaAcopioSinFactura"),
     QStringLiteral("addVentaFacturaVenta"),
     QStringLiteral("addVentaNotaDebito"),
     QStringLiteral("updateCompraNotaPedido"),
-    QStringLiteral("updatePresupuesto"),
-    QStringLiteral("updateTableroPresupuesto"),
     QStringLiteral("updateVentaFactura"),
 };
 

@@ -106,7 +106,7 @@ void frmVentasCargarNotaPedidoEspecial::initForm()
     m_pedido->IniciaGrillaProductosEspecial(ui->grdProductos);
     // The grid's discount follows the box's rule, in the cell delegate: below 0 or 100 or more is
     // refused in words as it is typed, the cell and the line keeping what they had.
-    if (DocumentGridModel* m = m_pedido->productosModel()) m->setPercentRule(QStringLiteral("Dto."), kDescuentoMaximo);
+    if (DocumentGridModel* m = m_pedido->productosModel()) m->setPercentLimit(QStringLiteral("Dto."), kDescuentoMaximo);
     if (DocumentGridModel* m = m_pedido->productosModel()) {
         m->setCommitCheck([this](int row, const QString& f, const QVariant& v) { return celdaAntes(row, f, v); });
         connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& f) {
