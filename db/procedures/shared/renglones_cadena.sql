@@ -1,6 +1,8 @@
 -- The lines priced in a chain (sales orders, notes to be invoiced, sales credit notes), computed
 -- here as the windows compute them (core's RenglonCadena): the saving procedures compare every
 -- figure they are sent with these, to the cent and with no slack, and refuse a line that differs.
+-- A line's amount is its quantity times its net price rounded once, the rule of every line
+-- (fnConIvaSubTotal, renglones_con_iva.sql).
 DELIMITER $$
 
 -- The unit price less the discount, less the bonus, plus the surcharge, each step rounded to the
@@ -15,12 +17,6 @@ BEGIN
   RETURN ROUND(vP2 + ROUND(IFNULL(pRecargo, 0) * vP2 / 100, 4), 2);
 END$$
 
--- A line's amount: its quantity times its net unit price, rounded once to the cent.
-CREATE OR REPLACE FUNCTION fnCadenaImporte(pCantidad DECIMAL(19,4), pNeto DECIMAL(19,4)) RETURNS DECIMAL(19,4)
-  DETERMINISTIC NO SQL SQL SECURITY INVOKER
-BEGIN
-  RETURN ROUND(IFNULL(pCantidad, 0) * IFNULL(pNeto, 0), 2);
-END$$
 
 -- The taxes of a product that a document type carries and that are in use (its VAT rate, then
 -- its other taxes of that type, as "getImpuestoByProductoTipoDocID" lists them): how many, the sum of their rates,
@@ -99,7 +95,7 @@ BEGIN
     RETURN 0;
   END IF;
   SET vNeto = fnCadenaNeto(pPrecio, pDescuento, pBonif, pRecargo);
-  SET vSub = fnCadenaImporte(pCantidad, vNeto);
+  SET vSub = fnConIvaSubTotal(pCantidad, vNeto);
   RETURN pNeto = vNeto AND pSubTotal = vSub
      AND pNetoImp = ROUND(fnCadenaConImpuestos(pProductoId, pTipoDoc, vNeto), 2)
      AND pTotal = ROUND(fnCadenaConImpuestos(pProductoId, pTipoDoc, vSub), 2);
@@ -126,12 +122,12 @@ BEGIN
   SET vNeto = fnCadenaNeto(pPrecio, pDescuento, pBonif, 0);
   SET vConImp = ROUND(fnCadenaConImpuestos(pProductoId, pTipoDoc, vNeto), 2);
   IF vNetoEnRenglon THEN
-    SET vSub = fnCadenaImporte(pCantidad, vNeto);
+    SET vSub = fnConIvaSubTotal(pCantidad, vNeto);
     RETURN pNeto = vNeto AND pNetoImp = vConImp AND pSubTotal = vSub
        AND pTotal = ROUND(fnCadenaConImpuestos(pProductoId, pTipoDoc, vSub), 2);
   END IF;
   SET vAntes = ROUND(ROUND(vConImp * 100 / (100 - IFNULL(pBonif, 0)), 2) * 100 / (100 - IFNULL(pDescuento, 0)), 2);
-  SET vTotal = fnCadenaImporte(pCantidad, vConImp);
+  SET vTotal = fnConIvaSubTotal(pCantidad, vConImp);
   RETURN pNeto = vConImp AND pNetoImp = vAntes AND pTotal = vTotal
      AND pSubTotal = fnCadenaSinImpuestos(pProductoId, pTipoDoc, vTotal);
 END$$

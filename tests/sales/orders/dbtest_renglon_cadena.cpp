@@ -90,7 +90,7 @@ TEST_F(RenglonCadenaServidor, ProgramAndServerComputeTheChainAlike)
         EXPECT_EQ(neto, r.neto);
         EXPECT_EQ(S(QStringLiteral("SELECT ROUND(fnCadenaConImpuestos(?, ?, ?), 2)"), {k.prod, k.tipo, v(neto)}),
                   r.netoConImpuestos);
-        const Currency sub = S(QStringLiteral("SELECT fnCadenaImporte(?, ?)"), {v(C(k.q)), v(neto)});
+        const Currency sub = S(QStringLiteral("SELECT fnConIvaSubTotal(?, ?)"), {v(C(k.q)), v(neto)});
         EXPECT_EQ(sub, r.subTotal);
         EXPECT_EQ(S(QStringLiteral("SELECT ROUND(fnCadenaConImpuestos(?, ?, ?), 2)"), {k.prod, k.tipo, v(sub)}), r.total);
 

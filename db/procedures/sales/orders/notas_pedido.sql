@@ -162,7 +162,7 @@ proc: BEGIN
     END IF;
     -- The order's chain (shared/renglones_cadena.sql), as a line typed in the window.
     SET vNeto = fnCadenaNeto(vPrecio, vDto, 0, 0);
-    SET vSub = fnCadenaImporte(vCant, vNeto);
+    SET vSub = fnConIvaSubTotal(vCant, vNeto);
     INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, rovDto, rovPRECIODTOBONIVA,
                                      rovPRECIOUIVA, rovSubTotal, rovTotal, rovCosto, rovRentDeseada)
     VALUES (pOrdenId, vProd, vCant, vPrecio, vDto, vNeto, ROUND(fnCadenaConImpuestos(vProd, 1, vNeto), 2), vSub,
