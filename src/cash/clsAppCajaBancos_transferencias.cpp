@@ -1,4 +1,5 @@
 #include "cash/clsAppCajaBancos.h"
+#include "cash/CashForms.h"
 
 #include "core/Error.h"
 #include "core/Numbers.h"
@@ -166,10 +167,13 @@ void clsAppCajaBancos::setGrillaBuscarTransferenciasUltimas(int cantidad, int ac
         it->setText(1, trimmed(rs, "tfeFecha"));
         it->setText(2, trimmed(rs, "Origen"));
         it->setText(3, trimmed(rs, "Destino"));
-        it->setText(4, trimmed(rs, "tfeMonto"));
+        // The amount as every amount shows ("6.653,46").
+        it->setText(4, formatNumber(CCur(rs[QStringLiteral("tfeMonto")]), 2));
         it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
         it->setText(5, trimmed(rs, "audUser"));
     }
+    // Dates and box names whole.
+    fitListColumns(lst, 1200 / 15);
 }
 
 QString clsAppCajaBancos::MovementRecordsXml(Recordset& rs)

@@ -150,6 +150,23 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
         if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) ocultarSiSeDejo();
         return false;
     }
+    // Escape with the list open closes the list only (in the box or in the list): the window's
+    // own Escape, which may close it, waits for the next one.
+    if ((o == m_caja || o == m_lista) && t == QEvent::KeyPress && m_lista->isVisible()) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+            m_lista->hide();
+            m_soltarEscape = !k->isAutoRepeat();
+            if (o == m_lista) m_caja->setFocus();
+            return true;
+        }
+    }
+    // Its release is the list's too: the box's key-release search does not open it again.
+    if (t == QEvent::KeyRelease && m_soltarEscape && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
+        && (o == m_caja || o == m_lista)) {
+        m_soltarEscape = false;
+        return true;
+    }
     if (o == m_caja) {
         // The release of the Enter that chose in the list belongs to the list: the box's own
         // key-release search (run before or after this filter) does not open the list again
@@ -162,7 +179,7 @@ bool ListaRapida::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
         }
-        if (t == QEvent::KeyPress) m_soltarEnter = false;
+        if (t == QEvent::KeyPress) m_soltarEnter = m_soltarEscape = false;
         if (t == QEvent::FocusIn) flotar();
         else if ((t == QEvent::Move || t == QEvent::Resize) && m_lista->isVisible()) ubicar();
         else if (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down && m_lista->isVisible()) {

@@ -18,7 +18,8 @@ namespace qv {
 // other key with a text sends the focus back to the box.
 // The list floats over the form, under its box, when shown: it takes no room from the controls
 // below it, and it closes when the focus leaves the box and the list. Its Enter is its own
-// (Enter-as-Tab leaves it alone).
+// (Enter-as-Tab leaves it alone), and so is the Escape pressed while it is open (in the box or
+// the list): that Escape closes the list and nothing else.
 class ListaRapida : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +50,7 @@ private:
     int m_alto = 0;
     int m_ancho = 0;
     bool m_soltarEnter = false;
+    bool m_soltarEscape = false; // the release of the Escape that closed the list
     bool m_tomaAlSeleccionar = false; // listaRapidaQueToma: the selection took the entry already
 };
 

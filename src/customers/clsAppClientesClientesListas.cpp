@@ -7,6 +7,8 @@
 #include "customers/clsAppClientesClientes.h"
 
 #include <QBrush>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -27,6 +29,46 @@ int toInt(const QVariant& v) { return v.isNull() || !v.isValid() ? 0 : CLng(v); 
 // Amounts as the firm reads them everywhere: "1.234,56".
 QString money(Currency c) { return formatNumber(c, SessionSettings().CANT_DECIMALES); }
 QString money(const QVariant& v) { return v.isNull() ? QString() : money(Currency::fromVariant(v)); }
+
+// A log list (user, date, message) shows each entry whole: the user and the date as wide as they
+// are, and the message (a held document's reason) wrapped over as many lines as it needs, also
+// carried as the row's tip.
+// The message cell's height is that of its text wrapped at the column's width (a tree view asks
+// its delegate for a row's height without the column's width, so it would never wrap).
+class MensajeEnLineas : public QStyledItemDelegate {
+public:
+    explicit MensajeEnLineas(QTreeWidget* lst) : QStyledItemDelegate(lst), m_lst(lst) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        o.rect = QRect(o.rect.topLeft(), QSize(m_lst->columnWidth(index.column()), qMax(o.rect.height(), 1)));
+        o.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(o, index);
+    }
+
+private:
+    QTreeWidget* m_lst;
+};
+
+void mostrarMensajesEnteros(QTreeWidget* lst)
+{
+    lst->setWordWrap(true);
+    if (!dynamic_cast<MensajeEnLineas*>(lst->itemDelegateForColumn(2))) lst->setItemDelegateForColumn(2, new MensajeEnLineas(lst));
+    lst->setUniformRowHeights(false);
+    lst->setTextElideMode(Qt::ElideNone);
+    for (int c = 0; c < 2 && c < lst->columnCount(); ++c) lst->resizeColumnToContents(c);
+    lst->header()->setStretchLastSection(true);
+    for (int i = 0; i < lst->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = lst->topLevelItem(i);
+        it->setToolTip(2, it->text(2));
+    }
+    // The rows take the height of their wrapped message now, and again as the list is resized.
+    lst->doItemsLayout();
+    if (!lst->property("qvMensajesEnteros").toBool()) {
+        lst->setProperty("qvMensajesEnteros", true);
+        QObject::connect(lst->header(), &QHeaderView::sectionResized, lst, [lst] { lst->doItemsLayout(); });
+    }
+}
 
 // A command of integer input parameters, as the price lookups prepare it.
 Command intCommand(const QString& procedure, const QStringList& names, const QVariantList& values)
@@ -281,6 +323,7 @@ void clsAppClientesClientes::actualizaListaLogsMensajesFacturas(int facturaId, Q
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
         addListRow(lst, QStringLiteral("MS-") + text(rs["fvlFacturaventalogautorizaId"]),
                    {trimmed(rs["fvlUsuario"]), trimmed(rs["fvlFecha"]), trimmed(rs["fvlDesc"])});
+    mostrarMensajesEnteros(lst);
 }
 
 void clsAppClientesClientes::actualizaListaLogsMensajesNotasVentas(int notaId, QTreeWidget* lst)
@@ -290,6 +333,7 @@ void clsAppClientesClientes::actualizaListaLogsMensajesNotasVentas(int notaId, Q
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
         addListRow(lst, QStringLiteral("MS-") + text(rs["odlOrdVentaLogId"]),
                    {trimmed(rs["odlUsuario"]), trimmed(rs["odlFecha"]), trimmed(rs["odlDesc"])});
+    mostrarMensajesEnteros(lst);
 }
 
 void clsAppClientesClientes::IniciaListClientesOtrasAutorizaciones(QTreeWidget* lst)

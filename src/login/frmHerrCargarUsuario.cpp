@@ -14,6 +14,19 @@ frmHerrCargarUsuario::frmHerrCargarUsuario(QWidget* parent) : QDialog(parent), u
     connect(ui->Check1, &QCheckBox::toggled, this, &frmHerrCargarUsuario::Check1_Click);
     // Selecting a box by code counts as a click, as the box rule expects.
     connect(ui->lstCajas, &QListWidget::itemSelectionChanged, this, &frmHerrCargarUsuario::lstCajas_Click);
+    // A user works with a warehouse of its own branch (the save refuses another): once a branch
+    // is chosen the list offers only that branch's warehouses, keeping the chosen one if it is one.
+    connect(ui->cboSucursal, &QComboBox::currentIndexChanged, this, [this] { runGuarded([this] { depositosDeSucursal(); }); });
+}
+
+void frmHerrCargarUsuario::depositosDeSucursal()
+{
+    if (ui->cboSucursal->currentIndex() < 0) return;
+    clsMainFunctions& f = MainFunctions();
+    const int elegido = ui->cboDeposito->currentIndex() < 0 ? 0 : f.GetCboValor(ui->cboDeposito);
+    f.llenacbo(ui->cboDeposito, QStringLiteral("getStockDepositosBySucId"), QVariantList{f.GetCboValor(ui->cboSucursal)});
+    ui->cboDeposito->setCurrentIndex(-1);
+    f.setComboBox(ui->cboDeposito, elegido);
 }
 
 frmHerrCargarUsuario::~frmHerrCargarUsuario() = default;

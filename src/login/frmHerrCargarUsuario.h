@@ -34,6 +34,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void depositosDeSucursal();
     std::unique_ptr<Ui::frmHerrCargarUsuario> ui;
     clsUsuario m_usuario; // the edited user, never CurrentUser
     bool m_loaded = false;

@@ -46,8 +46,9 @@ void frmHerrCargarCategoria::cmdGuardar_Click()
     if (vAccion == 1) {
         const int r = m_obj->addSubCategoria(typed, ui->txtNombre->text(), MainFunctions().GetCboValor(ui->cboRubro));
         if (!checkSaveResult(r, QStringLiteral("la sub-categoría"))) return;
-        MsgBox(QStringLiteral("Sub categoría Nro %1 guardada correctamente").arg(r), vbInformation);
-        stored = QStringLiteral("la sub categoría Nro %1").arg(r);
+        // Named as the clerk typed it, with its code (the id the lists carry).
+        MsgBox(QStringLiteral("Sub categoría «%1» (código %2) guardada correctamente").arg(typed).arg(r), vbInformation);
+        stored = QStringLiteral("la sub categoría «%1» (código %2)").arg(typed).arg(r);
         MainFunctions().LimpiaCtlForm(this);
         runAfterSave(stored, [&] { initForm(); });
         ui->txtCategoria->setFocus();

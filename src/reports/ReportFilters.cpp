@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -24,6 +26,12 @@ QDate lastOfMonth(int year, int month) { return firstOfNextMonth(year, month).ad
 
 void wireDateField(QLineEdit* box, QPushButton* button, QCalendarWidget* calendar)
 {
+    // The box shows a whole date ("01/12/2026"), never one cut at either end.
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    const int texto = box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000"));
+    box->setMinimumWidth(qMax(box->minimumWidth(),
+                              box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(texto, box->fontMetrics().height()), box).width()));
     calendar->hide();
     QObject::connect(button, &QPushButton::clicked, calendar, [calendar] { calendar->setVisible(calendar->isHidden()); });
     QObject::connect(calendar, &QCalendarWidget::clicked, box, [box, calendar](const QDate& d) {

@@ -28,6 +28,19 @@ QVariant LineGridModel::data(const QModelIndex& index, int role) const
     return DocumentGridModel::data(index, role);
 }
 
+bool LineGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role == Qt::EditRole && index.isValid() && index.column() < recordset()->fieldCount() && value.typeId() == QMetaType::QString
+        && value.toString().trimmed().isEmpty()) {
+        const auto blank = m_blank.constFind(recordset()->fieldName(index.column()).toLower());
+        if (blank != m_blank.cend()) {
+            const QVariant v = (*blank)(index.row());
+            if (v.isValid() && !v.isNull()) return DocumentGridModel::setData(index, v, role);
+        }
+    }
+    return DocumentGridModel::setData(index, value, role);
+}
+
 void StockGridModel::setCaption(int col, const QString& caption)
 {
     m_captions[col] = caption;

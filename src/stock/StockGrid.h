@@ -3,8 +3,11 @@
 #include "core/DocumentGridModel.h"
 #include "core/Recordset.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
+
+#include <functional>
 
 class QTableView;
 
@@ -22,10 +25,15 @@ class LineGridModel : public DocumentGridModel {
 public:
     using DocumentGridModel::DocumentGridModel;
     void setQuantityFormat(const QString& field) { m_quantity.insert(field.toLower()); }
+    // A cell of `field` emptied by the clerk takes the value `blank` gives for its row, when that
+    // value is valid (else the blank is read as the cell reads any text).
+    void setBlankValue(const QString& field, std::function<QVariant(int row)> blank) { m_blank.insert(field.toLower(), std::move(blank)); }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
     QSet<QString> m_quantity;
+    QHash<QString, std::function<QVariant(int)>> m_blank;
 };
 
 // The model the lookup grids bind: a recordset's rows, with captions and right alignment set

@@ -39,9 +39,11 @@ void frmHerrCargarCiudad::cmdGuardar_Click()
         const int id = objSistema->addCiudad(prov, ui->txtNombre->text(), ui->txtCp->text());
         if (!acceptToolsResult(ToolsEntity::Ciudad, id)) return;
         // The dialog stays open for the next city: it says what it stored.
-        MsgBox(QStringLiteral("Ciudad Nro %1 guardada correctamente").arg(id), vbInformation);
+        // Named as typed, with its code (the id the lists carry; the postal code is its "CP").
+        const QString ciudad = QStringLiteral("«%1» (código %2)").arg(ui->txtNombre->text().trimmed()).arg(id);
+        MsgBox(QStringLiteral("Ciudad %1 guardada correctamente").arg(ciudad), vbInformation);
         MainFunctions().LimpiaCtlForm(this);
-        runAfterSave(QStringLiteral("la ciudad Nro %1").arg(id), [&] { initForm(); });
+        runAfterSave(QStringLiteral("la ciudad %1").arg(ciudad), [&] { initForm(); });
         ui->txtNombre->setFocus();
     } else if (vAccion == 2) {
         if (!acceptToolsResult(ToolsEntity::Ciudad, objSistema->updateCiudad(intCiudadId, ui->txtNombre->text(), ui->txtCp->text()))) return;

@@ -164,4 +164,23 @@ TEST_F(CashReportDefinitions, BoxReportsPrintTheAmountInAMovementsTextAsAmountsP
                   .toString(),
               QStringLiteral("Efectivo - 734,31 - Banco 1.5 - 9001 - Rosario"));
 }
+
+// "Control de Caja" on paper: a long description prints whole within its column, never over the
+// Debe amount beside it.
+TEST_F(CashReportDefinitions, ControlDeCajaPrintsALongDescriptionWithinItsColumn)
+{
+    const QString larga = QStringLiteral("Pago de carga y descarga de mercaderia del proveedor de la zona norte");
+    const int mov = addMovement(world.cajaB, QStringLiteral("2026-03-07 10:00:00"), QStringLiteral("1234.56"), QStringLiteral("0"), 1);
+    adminExec(QStringLiteral("UPDATE vel_movimientos SET movDescripcion = ? WHERE movMovimientosId = ?"), {larga, mov});
+    const reports::ParameterList porCaja{{QStringLiteral("intPedidoId"), world.cajaB}, {QStringLiteral("CentroId"), 0},
+                                         {QStringLiteral("fechaDesde"), QDate(2026, 3, 7)},
+                                         {QStringLiteral("fechaHasta"), QDate::currentDate()}};
+    const QString texto = qvtest::shippedReportText(QStringLiteral("rptCajaBancosControlCaja.rpt"), porCaja);
+    // The description whole, and the amounts beside it alone in their columns.
+    EXPECT_EQ(qvtest::printedLines(texto, QStringLiteral("descarga")).join(QLatin1Char('|')).toStdString(),
+              (QStringLiteral("07/03/2026 Efectivo ") + larga).toStdString());
+    const QStringList lineas = qvtest::printedLines(texto, QStringLiteral("1.234,56"));
+    ASSERT_FALSE(lineas.isEmpty()) << texto.toStdString();
+    EXPECT_EQ(lineas.first().toStdString(), "1.234,56 0,00") << texto.toStdString();
+}
 } // namespace

@@ -243,12 +243,35 @@ TEST_F(Usuarios, AUsersWarehouseIsOneOfItsBranch)
     const int id = CurrentUser().addUser(QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("qvt_norte"), QStringLiteral("clave"),
                                          vacio, 7, 2, 0, 0, vacio, vacio);
     ASSERT_GT(id, 0);
+    // A new user starts with no stock-note reason: they are granted in the user's "Remitos" window.
+    EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM vel_motivosremitosusuarios WHERE usuUsuarioId = ?"), {id}).toInt(), 0);
     shown().clear();
     EXPECT_EQ(CurrentUser().updateUser(id, QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("qvt_norte"), QString(), vacio, 1, 2, 0,
                                        0, vacio, vacio),
               0);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT usuDeposito FROM vel_usuarios WHERE usuUsuarioId = ?"), {id}).toInt(), 7);
+
+    // The entry window offers only the chosen branch's warehouses, and keeps the chosen one when
+    // it is one of them.
+    frmHerrCargarUsuario f;
+    f.setProperty("vUsuId", id);
+    f.setProperty("vAccion", 2);
+    f.show();
+    auto* suc = child<QComboBox>(&f, "cboSucursal");
+    auto* dep = child<QComboBox>(&f, "cboDeposito");
+    auto nombres = [&] {
+        QStringList l;
+        for (int i = 0; i < dep->count(); ++i) l << dep->itemText(i);
+        return l;
+    };
+    EXPECT_EQ(suc->currentData().toInt(), 2);
+    EXPECT_EQ(nombres(), QStringList{QStringLiteral("Depósito Norte")});
+    EXPECT_EQ(dep->currentData().toInt(), 7);
+    suc->setCurrentIndex(suc->findData(1));
+    EXPECT_FALSE(nombres().contains(QStringLiteral("Depósito Norte")));
+    EXPECT_TRUE(nombres().contains(QStringLiteral("Depósito Central"))) << nombres().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dep->currentIndex(), -1);
 }
 
 TEST_F(Usuarios, TheLastAdministratorStays)

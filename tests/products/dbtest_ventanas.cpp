@@ -176,7 +176,9 @@ TEST_F(Ventanas, DialogsAddAndChangeFromTheWindow)
             type(dlg, "txtCategoria", QString::fromLatin1(name));
             click(dlg, "cmdGuardar");
             const int id = count(QStringLiteral("SELECT MAX(scaSubCategoriaId) FROM vel_subcategoria"));
-            EXPECT_EQ(shown().back().text, QStringLiteral("Sub categoría Nro %1 guardada correctamente").arg(id));
+            // Named by what was typed and by its code, never "Nro".
+            EXPECT_EQ(shown().back().text,
+                      QStringLiteral("Sub categoría «%1» (código %2) guardada correctamente").arg(QString::fromLatin1(name)).arg(id));
             EXPECT_EQ(child<QComboBox>(dlg, "cboRubro")->currentText().toStdString(), "A");
         }
         // A second save of the emptied dialog stores no blank sub-category.
@@ -433,7 +435,8 @@ TEST_F(Ventanas, AnEntryStoredAsTheNetworkDiesIsStoredOnce)
          },
          "txtCategoria", "`getCategorias`(", "vel_subcategoria",
          [] {
-             return QStringLiteral("la sub categoría Nro %1").arg(count(QStringLiteral("SELECT MAX(scaSubCategoriaId) FROM vel_subcategoria")));
+             return QStringLiteral("la sub categoría «Red Caída» (código %1)")
+                 .arg(count(QStringLiteral("SELECT MAX(scaSubCategoriaId) FROM vel_subcategoria")));
          }},
         {[] {
              auto d = std::make_unique<frmHerrCargarClasificacion>();

@@ -6,6 +6,7 @@
 // refused without the grant; the report filter's formulas run in the report runtime; the lookups'
 // thresholds, codes and barcodes.
 #include "MenuDrive.h"
+#include "GridTyping.h"
 #include "Controls.h"
 #include "ReportCheck.h"
 #include "StockMovFixture.h"
@@ -26,6 +27,7 @@
 #include "stock/movements/frmStockCargarRemitoInterno.h"
 #include "stock/movements/frmStockCargarRemitoInternoRecepcion.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
+#include "login/frmHerrUsuariosMotivoRemitos.h"
 #include "reports/ReportViewer.h"
 
 #include <QAbstractItemView>
@@ -534,9 +536,23 @@ TEST_F(Ventanas, StockRequestButtonWithAndWithoutTheRequestSearch)
     EXPECT_FALSE(g->model()->setData(g->model()->index(0, 3), QStringLiteral("5")));  // 4 pending
     EXPECT_EQ(messages.shown.back().text, QStringLiteral("No puede entregar mayor cantidad a la solicitada"));
     EXPECT_TRUE(g->model()->setData(g->model()->index(0, 3), QStringLiteral("3")));
+    // Typed in the cell: an emptied quantity is the line's requested one; letters are refused in
+    // words and the cell keeps its quantity.
+    const QModelIndex cant2 = g->model()->index(1, 3);
+    ASSERT_TRUE(qvtest::typeIntoCell(g, cant2, QStringLiteral("1")));
+    EXPECT_EQ(cant2.data().toString(), QStringLiteral("1,00"));
+    ASSERT_TRUE(qvtest::typeIntoCell(g, cant2, QString()));
+    EXPECT_EQ(cant2.data().toString(), QStringLiteral("2,00"));
+    messages.shown.clear();
+    ASSERT_TRUE(qvtest::typeIntoCell(g, cant2, QStringLiteral("dos")));
+    qvtest::settle();
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_EQ(cant2.data().toString(), QStringLiteral("2,00"));
     click(f, "cmdGuardar");
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT trpCantEntregada FROM vel_tableropedidorenglon WHERE trpTableroRengPedidoId = 701"))),
               C("4"));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT trpCantEntregada FROM vel_tableropedidorenglon WHERE trpTableroRengPedidoId = 702"))),
+              C("2"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_remitointerno WHERE tddTableroPedidoId = 700")).toInt(), 1);
     f->close();
 }
@@ -1174,4 +1190,69 @@ TEST_F(Ventanas, OutNotesOfEveryStockReasonAreFoundByTheirParty)
             w->close();
         }));
     }
+}
+
+// A branch's new clerk has no stock-note reason: its in-note's "Motivo" list says where they are
+// granted, and Aceptar says it in words (not a field the list cannot fill); once the
+// administrator ticks the clerk's reasons in the user's "Remitos" window, the clerk receives goods
+// into its branch's warehouse.
+TEST_F(Ventanas, AClerkWithoutReasonsIsToldWhereTheyAreGrantedThenReceives)
+{
+    loginConMenu(QStringLiteral("qvt_smv_norte"), {QStringLiteral("mnStockRemitoIngresoAgregar")}, 2);
+    const int clerk = scalar(QStringLiteral("SELECT usuUsuarioId FROM vel_usuarios WHERE usuUserName = 'qvt_smv_norte'")).toInt();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM vel_motivosremitosusuarios WHERE usuUsuarioId = ?"), {clerk}), 0);
+    auto comoClerk = [&] {
+        TestDb::connectAs(QStringLiteral("qvt_smv_norte"), QStringLiteral("clave"));
+        CurrentSession().usuUsuarioId = clerk;
+        CurrentSession().usuSucursal = 2;
+        SessionSettings().DefaultDeposit = 3;
+    };
+    comoClerk();
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitoIngresoAgregar"), [&](QWidget* f) {
+        auto* motivo = child<QComboBox>(f, "rmcTipo");
+        EXPECT_EQ(motivo->count(), 0);
+        EXPECT_EQ(motivo->placeholderText(), QStringLiteral("Sin motivos asignados (Roles y Permisos > Remitos)"));
+        tipear(f, "txtCodProv", QString::number(kProveedor));
+        tipear(f, "rmcNro", QStringLiteral("N-1"));
+        messages.shown.clear();
+        clickSettle(f, "Command4");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text,
+                  QStringLiteral("Su usuario no tiene motivos de remitos de ingreso asignados. El administrador los asigna en "
+                                 "Herramientas > Usuarios > Roles y Permisos de Usuarios: el usuario, botón \"Remitos\" "
+                                 "(\"Motivos de Ingresos\")."));
+        EXPECT_EQ(QApplication::focusWidget(), motivo);
+        EXPECT_TRUE(child<QWidget>(f, "Frame2")->isEnabled()) << "the header stays open";
+        messages.answer = vbYes;
+        clickSettle(f, "cmdSalir");
+    }));
+
+    // The administrator grants every in-note reason in the clerk's "Remitos" window.
+    comoAdmin();
+    {
+        frmHerrUsuariosMotivoRemitos g;
+        g.setProperty("vUsuarioId", clerk);
+        g.show();
+        qvtest::settle();
+        QTest::mouseClick(child<QPushButton>(&g, "Command1"), Qt::LeftButton);  // "Todos", Motivos de Ingresos
+        QTest::mouseClick(child<QPushButton>(&g, "Command3"), Qt::LeftButton);  // "Guardar"
+    }
+    EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM vel_motivosremitosusuarios WHERE usuUsuarioId = ? AND motMotivoOtrosRemitoId = ?"),
+                    {clerk, kMotivoIngreso}),
+              0);
+
+    comoClerk();
+    setStock(1, 3, "0");
+    messages.answer = vbOK;
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnStockRemitoIngresoAgregar"), [&](QWidget* f) {
+        auto* motivo = child<QComboBox>(f, "rmcTipo");
+        EXPECT_GT(motivo->count(), 0);
+        EXPECT_TRUE(motivo->placeholderText().isEmpty());
+        EXPECT_EQ(child<QComboBox>(f, "rmcDepositoId")->currentData().toInt(), 3);
+        cabeceraIngreso(f, QStringLiteral("N-2"));
+        lineaYGuardar(f, "4", messages);
+        EXPECT_EQ(messages.shown.back().text, QStringLiteral("Remito de ingreso Nro N-2 guardado correctamente"));
+        clickSettle(f, "cmdSalir");
+    }));
+    EXPECT_EQ(existencia(1, 3), C("4"));
 }

@@ -10,14 +10,9 @@ namespace {
 
 // Procedures that store a document with lines and have no sweep yet: one a line, sorted.
 const QStringList kPendientes = {
-    QStringLiteral("addCompraFactura"),
-    QStringLiteral("addCompraNotaCredito"),
-    QStringLiteral("addCompraNotaDebito"),
-    QStringLiteral("addCompraNotaPedido"),
     QStringLiteral("addVentaAcopioSinFactura"),
     QStringLiteral("addVentaFacturaVenta"),
     QStringLiteral("addVentaNotaDebito"),
-    QStringLiteral("updateCompraNotaPedido"),
     QStringLiteral("updateVentaFactura"),
 };
 

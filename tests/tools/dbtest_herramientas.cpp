@@ -586,10 +586,11 @@ TEST_F(Herramientas, CitiesAreAddedAndEdited)
                   type(w, "txtNombre", QStringLiteral(" ROLDÁN "));
                   type(w, "txtCp", QStringLiteral("2134"));
                   click(w, "cmdGuardar");
-                  const QString guardada = QStringLiteral("Ciudad Nro %1 guardada correctamente");
+                  // Each named as typed and by its code, never "Nro".
+                  const QString guardada = QStringLiteral("Ciudad «%1» (código %2) guardada correctamente");
                   const int funes = TestDb::scalar(QStringLiteral("SELECT cddCiudadId FROM vel_ciudades WHERE cddDesc = '  Funes  '")).toInt();
-                  EXPECT_EQ(shownTexts().value(2), guardada.arg(funes));
-                  EXPECT_EQ(shownTexts().value(3), guardada.arg(funes + 1));
+                  EXPECT_EQ(shownTexts().value(2), guardada.arg(QStringLiteral("Funes")).arg(funes));
+                  EXPECT_EQ(shownTexts().value(3), guardada.arg(QStringLiteral("Roldán")).arg(funes + 1));
                   EXPECT_EQ(shownTexts().value(4), QStringLiteral("La provincia ya tiene una ciudad con ese nombre y código postal."));
                   EXPECT_EQ(text(w, "txtNombre"), QStringLiteral(" ROLDÁN "));  // kept for the clerk to mend
                   return;

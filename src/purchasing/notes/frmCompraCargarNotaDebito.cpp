@@ -1,4 +1,5 @@
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
+#include "purchasing/RenglonCompra.h"
 #include "ui_frmCompraCargarNotaDebito.h"
 
 #include "cash/clsAppCajaBancosCheques.h"
@@ -270,8 +271,9 @@ void frmCompraCargarNotaDebito::Command2_Click()
 // discount and each tax rounded once (percentOf), the total their sum.
 Currency frmCompraCargarNotaDebito::netoAlCentavo() const
 {
-    const Currency monto = notascompra::importe(ui->txtMonto);
-    return monto - percentOf(monto, notascompra::importe(ui->txtBoni));
+    const Currency monto = notascompra::importe(ui->txtMonto), boni = notascompra::importe(ui->txtBoni);
+    // The purchase line's one chain (RenglonCompra.h); a bonus it refuses is refused on saving.
+    return compras::netoRenglon(monto, {boni, {}, {}, {}, {}}, QString()).value_or(monto - percentOf(monto, boni));
 }
 
 void frmCompraCargarNotaDebito::calculaNeto()
@@ -389,6 +391,14 @@ int frmCompraCargarNotaDebito::guardar(bool imprimir)
     // them runs), never what an earlier step left.
     calculaNeto();
     if (notascompra::importe(ui->txtTotal) <= Currency()) {
+        // An amount typed and taken whole by the discount: the discount is what leaves the note empty.
+        if (notascompra::importe(ui->txtMonto) > Currency() && notascompra::importe(ui->txtBoni) >= Currency(100)) {
+            MsgBox(QStringLiteral("Con un Dto. del 100 % la nota de débito queda sin importe: ingrese un Dto. menor a 100"),
+                   vbInformation);
+            ui->txtBoni->setFocus();
+            ui->txtBoni->selectAll();
+            return 0;
+        }
         MsgBox(QStringLiteral("Ingrese un importe a la nota de débito"), vbInformation);
         ui->txtTotal->setFocus();
         return 0;

@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -48,6 +49,12 @@ int itemData(const QComboBox* cbo)
 }
 
 QString texto(const QVariant& v) { return CStr(v); }
+
+// The kinds of payment a receipt takes: cash (0), a received cheque (1), a deposit or transfer
+// (3), foreign currency (4) and the customer's own cheque (5).
+bool reciboToma(int kind) { return kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 5; }
+const QString kFormasDeRecibo =
+    QStringLiteral("Un recibo toma efectivo, cheques de terceros, cheques del cliente, depósitos o transferencias y moneda extranjera.");
 
 } // namespace
 
@@ -378,7 +385,10 @@ void PanelPagos::setCiudad(int ciudadId)
 void PanelPagos::cambioFormaCobro()
 {
     QComboBox* formas = w<QComboBox>("cboFormaCobro");
-    if (formas->currentIndex() < 0) return;
+    if (formas->currentIndex() < 0) {
+        if (auto* aviso = w<QLabel>("lblFormasRecibo")) aviso->setText(kFormasDeRecibo);
+        return;
+    }
     // The bank data go with the form of payment; the amount the clerk typed stays.
     QLineEdit* monto = w<QLineEdit>("txtMonto");
     const QString tecleado = monto->text();
@@ -397,9 +407,14 @@ void PanelPagos::cambioFormaCobro()
         }
     };
     if (formasDeRecibo) {
-        const bool admitida = kind == 0 || kind == 1 || kind == 3 || kind == 4 || kind == 5;
-        if (admitida || kind == 2 || kind == 6 || kind == 7) w<QPushButton>("cmdAdd")->setEnabled(admitida);
-        if (kind == 2 || kind == 6) {
+        // A receipt takes cash, cheques (received or the customer's own), deposits or transfers
+        // and foreign currency: another form is not added, and the window says what it takes.
+        const bool admitida = reciboToma(kind);
+        w<QPushButton>("cmdAdd")->setEnabled(admitida);
+        if (auto* aviso = w<QLabel>("lblFormasRecibo"))
+            aviso->setText((admitida ? QString() : QStringLiteral("«%1» no se carga en un recibo. ").arg(formas->currentText().trimmed()))
+                           + kFormasDeRecibo);
+        if (!admitida) {
             mostrar({});
             return;
         }
@@ -488,7 +503,7 @@ void PanelPagos::agregarLinea()
     if (!mf.ValidarTxt(txtMonto, QStringLiteral("Monto"))) return;
     const int forma = itemData(formas);
     const int kind = kindOfForma(forma);
-    if (formasDeRecibo && kind != 0 && kind != 1 && kind != 3 && kind != 4 && kind != 5) {
+    if (formasDeRecibo && !reciboToma(kind)) {
         // Not a form a receipt takes: nothing is added.
         mostrarTotal(true);
         formas->setFocus();

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QTableView;
@@ -56,5 +57,15 @@ private:
     WindowAlive m_alive; // no lookup once the form is being destroyed
     Ventana m_ventana;
 };
+
+// The reasons of stock notes are granted to each user (ingreso: those of in-notes, else those of
+// out-notes). A reason list the server left empty says, in the list itself, where an
+// administrator grants them.
+void marcarMotivosDelUsuario(QComboBox* motivos, bool ingreso);
+// The reason is chosen (ValidarCbo with `campo`); with no reason granted to the user, the
+// message says where an administrator grants them, and the focus goes to the list.
+bool validarMotivoDelUsuario(QComboBox* motivos, const QString& campo, bool ingreso);
+// That message.
+QString mensajeSinMotivos(bool ingreso);
 
 } // namespace qv::stock

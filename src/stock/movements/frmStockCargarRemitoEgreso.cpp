@@ -127,6 +127,7 @@ void frmStockCargarRemitoEgreso::initForm()
     MainFunctions().llenacbo(ui->cboUnidadEmpaque, QStringLiteral("getVentasUnidadEmpaques"));
     MainFunctions().llenacbo(ui->depDepositoId, QStringLiteral("getStockDepositos"));
     MainFunctions().llenacbo(ui->rmvTipo, QStringLiteral("getMotivosRemitosByTipoByUser"), QVariantList{1, CurrentSession().usuUsuarioId});
+    stock::marcarMotivosDelUsuario(ui->rmvTipo, false);
     MainFunctions().llenacbo(ui->rmvTransporteId, QStringLiteral("getTransporte"));
     MainFunctions().llenacbo(ui->cboTipoDoc, QStringLiteral("getTipoFactura"));
     MainFunctions().setComboBox(ui->depDepositoId, SessionSettings().DefaultDeposit);
@@ -205,7 +206,7 @@ bool frmStockCargarRemitoEgreso::validarParte(bool foco)
 void frmStockCargarRemitoEgreso::confirmarCabecera()
 {
     if (!validarParte(true)) return;
-    if (!MainFunctions().ValidarCbo(ui->rmvTipo, QStringLiteral("Motivo"))) return;
+    if (!stock::validarMotivoDelUsuario(ui->rmvTipo, QStringLiteral("Motivo"), false)) return;
     if (!MainFunctions().ValidarCbo(ui->rmvTransporteId, QStringLiteral("transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->depDepositoId, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Documento"))) return;
@@ -278,7 +279,7 @@ void frmStockCargarRemitoEgreso::agregarBulto()
 
 int frmStockCargarRemitoEgreso::guardar()
 {
-    if (!MainFunctions().ValidarCbo(ui->rmvTipo, QStringLiteral("Motivo"))) return 0;
+    if (!stock::validarMotivoDelUsuario(ui->rmvTipo, QStringLiteral("Motivo"), false)) return 0;
     if (!MainFunctions().ValidarCbo(ui->rmvTransporteId, QStringLiteral("Transporte"))) return 0;
     if (!MainFunctions().ValidarCbo(ui->depDepositoId, QStringLiteral("Depósito"))) return 0;
     if (!MainFunctions().ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Documento"))) return 0;

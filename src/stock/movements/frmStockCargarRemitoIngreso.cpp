@@ -70,6 +70,7 @@ void frmStockCargarRemitoIngreso::initForm()
     m_obj = std::make_unique<clsAppComprasRemitoOtros>();
     MainFunctions().llenacbo(ui->rmcDepositoId, QStringLiteral("getStockDepositos"));
     MainFunctions().llenacbo(ui->rmcTipo, QStringLiteral("getMotivosRemitosByTipoByUser"), QVariantList{0, CurrentSession().usuUsuarioId});
+    stock::marcarMotivosDelUsuario(ui->rmcTipo, true);
     MainFunctions().setComboBox(ui->rmcDepositoId, SessionSettings().DefaultDeposit);
     m_obj->IniciaGrillaProductosOtros(ui->grdProductos);
     if (DocumentGridModel* m = m_obj->linesModel())
@@ -138,7 +139,7 @@ bool frmStockCargarRemitoIngreso::validarParte(bool foco)
 void frmStockCargarRemitoIngreso::confirmarCabecera()
 {
     if (!validarParte(true)) return;
-    if (!MainFunctions().ValidarCbo(ui->rmcTipo, QStringLiteral("TIPO"))) return;
+    if (!stock::validarMotivoDelUsuario(ui->rmcTipo, QStringLiteral("TIPO"), true)) return;
     if (!MainFunctions().ValidarCbo(ui->rmcDepositoId, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarTxt(ui->rmcNro, QStringLiteral("NRO"))) return;
     // The header locks the date: it must be one before the lines are entered.
@@ -185,7 +186,7 @@ void frmStockCargarRemitoIngreso::agregarLinea()
 
 int frmStockCargarRemitoIngreso::guardar()
 {
-    if (!MainFunctions().ValidarCbo(ui->rmcTipo, QStringLiteral("MOTIVO"))) return 0;
+    if (!stock::validarMotivoDelUsuario(ui->rmcTipo, QStringLiteral("MOTIVO"), true)) return 0;
     if (!MainFunctions().ValidarCbo(ui->rmcDepositoId, QStringLiteral("DEPÓSITO"))) return 0;
     if (!validarParte(true)) return 0;
     if (!MainFunctions().ValidarTxt(ui->rmcNro, QStringLiteral("NRO"))) return 0;

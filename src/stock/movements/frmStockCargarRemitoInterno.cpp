@@ -14,6 +14,7 @@
 #include "core/DocumentGridModel.h"
 #include "core/modConectErrors.h"
 #include "stock/ProductSearch.h"
+#include "stock/StockGrid.h"
 #include "stock/movements/MovementReports.h"
 #include "stock/movements/clsAppStockRemitoInterno.h"
 
@@ -88,6 +89,13 @@ void frmStockCargarRemitoInterno::initForm()
                 m_obj->deleteProducto();
             });
         });
+        // With a stock request, an emptied quantity is the line's requested one; a text that is no
+        // number is refused as in every quantity cell, never read as some quantity.
+        if (auto* lineas = qobject_cast<stock::LineGridModel*>(m))
+            lineas->setBlankValue(QStringLiteral("Cant."), [this](int row) {
+                return vPedidoStockId != 0 ? m_obj->rsProductos->at(row, m_obj->rsProductos->fieldIndex(QStringLiteral("CantPedido")))
+                                           : QVariant();
+            });
         // A quantity of 0 or less is refused; with a stock request, no more than was pending.
         m->setCommitCheck([this](int row, const QString& field, const QVariant& v) {
             if (field != QLatin1String("Cant.")) return true;

@@ -4,7 +4,9 @@
 // can be reached (scrolled to where the window scrolls).
 #include "../receipts/RecepcionFixture.h"
 #include "MessageRecorder.h"
+#include "GridTyping.h"
 #include "core/GridFit.h"
+#include "core/Numbers.h"
 #include "core/ShownAmounts.h"
 #include "core/WindowRegistry.h"
 #include "purchasing/PurchasingWindows.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -168,6 +171,15 @@ void rotulosSobreSusCajas(QWidget* w, std::initializer_list<std::pair<const char
     }
 }
 
+// The order's first step loaded with supplier 7001's products, in pesos.
+void productosDelProveedor(QWidget* w)
+{
+    elegir(child<QComboBox>(w, "cboProveedores"), 7001);
+    elegir(child<QComboBox>(w, "cboMoneda"), 0);
+    child<QPushButton>(w, "Command1")->click();
+    settle();
+}
+
 class Pantalla : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -246,10 +258,7 @@ TEST_F(Pantalla, PurchaseOrderDoubleClickedGuardarAndMatchListStayOnScreen)
     menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
         auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
         ASSERT_NE(f, nullptr);
-        elegir(child<QComboBox>(w, "cboProveedores"), 7001);
-        elegir(child<QComboBox>(w, "cboMoneda"), 0);
-        child<QPushButton>(w, "Command1")->click();
-        settle();
+        productosDelProveedor(w);
         auto& t = *f->orden()->getRSProductos();
         auto* grd = child<QTableView>(w, "grdProductos");
         grd->model()->setData(grd->model()->index(0, t.fieldIndex(QStringLiteral("Compra"))), QStringLiteral("3"), Qt::EditRole);
@@ -436,5 +445,54 @@ TEST_F(Pantalla, DebitNoteChequesShowWhole)
         EXPECT_EQ(lista->topLevelItem(0)->text(2), QStringLiteral("29/12/2026"));
         celdasEnteras(w, "with a cheque");
         EXPECT_EQ(child<QLineEdit>(w, "txtNoGrab")->text(), QStringLiteral("1.250,00"));
+    });
+}
+
+// A cell typed in the order's grid leaves the grid where the clerk scrolled it, so that the next
+// click lands on the cell it aims at; the second step's Guardar with no "Pedido por" says so in the
+// words it is given ("MOTIVO") and puts the focus, in view, on "Pedido por".
+TEST_F(Pantalla, PurchaseOrderGridStaysScrolledAndTheMissingReasonIsFocused)
+{
+    menu("mnComprasNotaCompraCargarConDatos", [&](QWidget* w) {
+        auto* f = qobject_cast<frmCompraCargarNotaPedidoConDatos*>(w);
+        ASSERT_NE(f, nullptr);
+        productosDelProveedor(w);
+        auto& t = *f->orden()->getRSProductos();
+        ASSERT_GT(t.RecordCount(), 0);
+        const int compra = t.fieldIndex(QStringLiteral("Compra"));
+        auto* grd = child<QTableView>(w, "grdProductos");
+        const QModelIndex celda = grd->model()->index(0, compra);
+        grd->scrollTo(celda, QAbstractItemView::PositionAtCenter);
+        settle();
+        const int h = grd->horizontalScrollBar()->value();
+        ASSERT_GT(h, 0) << "the grid is wider than its view";
+        for (const char* cantidad : {"3", "4"}) {
+            // Typed as the clerk does: the cell opened, the keys, Enter.
+            grd->setFocus();
+            grd->setCurrentIndex(celda);
+            grd->edit(celda);
+            settle();
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::fromLatin1(cantidad));
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(grd->horizontalScrollBar()->value(), h) << cantidad;
+        }
+        EXPECT_FALSE(CCur(t.at(0, compra)).isZero()) << "the typed quantity was taken";
+
+        child<QPushButton>(w, "cmdGuardar")->click();
+        settle();
+        ASSERT_TRUE(child<QWidget>(w, "frmOtrosDatos")->isVisibleTo(w));
+        msgs.shown.clear();
+        auto* guardar = child<QPushButton>(w, "Command2");
+        guardar->setFocus();
+        QTest::keyClick(guardar, Qt::Key_Space);
+        settle();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("El campo MOTIVO es obligatorio"));
+        EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(w, "cboPedidoPor"));
+        enVista(w, "after the missing reason", {"cboPedidoPor"});
     });
 }

@@ -511,16 +511,29 @@ TEST_F(Ventanas, TheReceiptWindowStoresMoneyOnAccountAndPrintsIt)
     EXPECT_TRUE(c<QLineEdit>(w, "txtCliente")->text().isEmpty());
 
     cabecera(w, cli);
-    // A card coupon or a withholding is no money on account: no frame, no add button.
+    // The window says what a receipt takes. A card coupon, a withholding, a credit note or an
+    // earlier receipt is no money on account: no frame, no add button, and the window says so.
+    const QString toma = QStringLiteral(
+        "Un recibo toma efectivo, cheques de terceros, cheques del cliente, depósitos o transferencias y moneda extranjera.");
+    auto* aviso = c<QLabel>(w, "lblFormasRecibo");
+    EXPECT_EQ(aviso->text(), toma);
     auto* agregar = c<QPushButton>(w, "cmdAdd");
-    for (int forma : {7, 6}) {
-        elegir(c<QComboBox>(w, "cboFormaCobro"), forma);
-        EXPECT_FALSE(agregar->isEnabled()) << forma;
-        EXPECT_FALSE(c<QWidget>(w, "frmTarjeta")->isVisible()) << forma;
+    const struct { int forma; const char* nombre; } ajenas[] = {{7, "Tarjeta"}, {6, "Retención"}, {4, "Nota de Crédito"}, {5, "Recibo"}};
+    for (const auto& a : ajenas) {
+        elegir(c<QComboBox>(w, "cboFormaCobro"), a.forma);
+        EXPECT_FALSE(agregar->isEnabled()) << a.forma;
+        EXPECT_FALSE(c<QWidget>(w, "frmTarjeta")->isVisible()) << a.forma;
+        EXPECT_EQ(aviso->text(), QStringLiteral("«%1» no se carga en un recibo. ").arg(QString::fromUtf8(a.nombre)) + toma);
         c<QLineEdit>(w, "txtMonto")->setText(QStringLiteral("10"));
         form->panel()->agregarLinea();
-        EXPECT_EQ(form->objCobro()->getDetallesCount(), 0) << forma;
+        EXPECT_EQ(form->objCobro()->getDetallesCount(), 0) << a.forma;
     }
+    // The customer's own cheque is one a receipt takes.
+    auto* formas = c<QComboBox>(w, "cboFormaCobro");
+    elegir(formas, formas->itemData(formas->findText(QStringLiteral("Cheque del Cliente"))).toInt());
+    EXPECT_TRUE(agregar->isEnabled());
+    EXPECT_TRUE(c<QWidget>(w, "frmChequePropio")->isVisible());
+    EXPECT_EQ(aviso->text(), toma);
     elegir(c<QComboBox>(w, "cboFormaCobro"), 1);
     EXPECT_TRUE(agregar->isEnabled());
     // The amount typed before the form of payment is chosen stays.

@@ -465,11 +465,11 @@ TEST_F(Ventanas, MissingHeaderFieldsAreRequiredInOrder)
         EXPECT_EQ(textos(*messages), QStringList{QString::fromUtf8(k.mensaje)});
         EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
     }
-    // Without a customer nothing is said.
+    // An empty new invoice, without a customer, says what is missing.
     messages->shown.clear();
     auto w = ventana();
     click(w.get(), "cmdGuardar");
-    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("Debe seleccionar un cliente")});
     EXPECT_EQ(ultimaFactura(), 0);
 }
 
@@ -499,15 +499,17 @@ TEST_F(Ventanas, ABranchWithoutAWarehouseSaysWhereOneIsMade)
 TEST_F(Ventanas, CreditVerdictHoldsTheInvoiceAndTheReasonIsStored)
 {
     // Per customer state: the state's description and the motive; a current account with limit 0 passes.
-    // A cash sale ("CONTADO", condition 1) asks no credit: it is not held, and the verdict is shown
-    // saying so.
+    // A cash sale ("CONTADO", condition 1) asks no credit: a cash-only customer's is not held, and
+    // the verdict is shown saying so; an account pending authorisation or rejected holds the cash
+    // sale too.
     const struct {
         int estado;
         int motivo;
         const char* mensaje;
         int condicion;
     } casos[] = {{1, 1, "PENDIENTE DE AUTORIZAR", 0}, {3, 4, "SOLO CONTADO", 0}, {4, 1, "RECHAZADA", 0}, {2, 0, "", 0},
-                 {3, 0, "SOLO CONTADO - VENTA DE CONTADO: NO REQUIERE AUTORIZACIÓN", 1}, {3, 4, "SOLO CONTADO", 2}};
+                 {3, 0, "SOLO CONTADO - VENTA DE CONTADO: NO REQUIERE AUTORIZACIÓN", 1}, {3, 4, "SOLO CONTADO", 2},
+                 {1, 1, "PENDIENTE DE AUTORIZAR", 1}, {4, 1, "RECHAZADA", 1}};
     for (const auto& k : casos) {
         SCOPED_TRACE(k.estado * 10 + k.condicion);
         ejecutar(QStringLiteral("UPDATE vel_clientes SET cesClienteEstadoId = ? WHERE cliClienteId = 2"), {k.estado});

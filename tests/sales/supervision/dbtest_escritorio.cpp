@@ -11,7 +11,11 @@
 #include "sales/supervision/frmVentasAutorizar.h"
 #include "sales/supervision/frmVentasCargarFacturaAutorizar.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -253,6 +257,51 @@ TEST_F(Escritorio, EachTabShowsItsNamedFrameAndHidesTheOthers)
     retenidas.show();
     revisar(&retenidas, {{"frmCuentaCorriente", "Cuenta Corriente de Cliente"}, {"frmMovimientoCuenta", "Movimiento de cuenta"},
                          {"frmOtrasAutorizaciones", "Otras Autorizaciones"}, {"frmLogs", "Registros de comportamiento"}});
+    retenidas.close();
+}
+
+// A held invoice's log shows its reason whole: the user and the date as wide as they are, the
+// reason wrapped over the lines it needs (and as the row's tip), never clipped.
+TEST_F(Escritorio, AHeldInvoicesReasonShowsWhole)
+{
+    TestDb::connectAs(QStringLiteral("qvt_esc_super"), QStringLiteral("clave"));
+    const int fv = facturaRetenida();
+    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtAutorizar = 1, mavMotivoId = 1 WHERE fvtFacturaVentaId = ?"), {fv});
+    const QString motivo = QStringLiteral("El cliente retira hoy y paga el saldo con cheque de terceros a treinta dias; el "
+                                          "vendedor responde por la cobranza y pide que se autorice antes del mediodia");
+    adm().query(QStringLiteral("INSERT INTO vel_facturaventalogautoriza (fvtFacturaVentaId, fvlUsuario, fvlFecha, fvlDesc) VALUES "
+                               "(?, 'ana', '2026-03-01 10:00:00', ?)"),
+                {fv, motivo});
+    frmVentasCargarFacturaAutorizar retenidas;
+    retenidas.ClienteID = cliente;
+    retenidas.show();
+    QApplication::processEvents();
+    auto* facturas = retenidas.findChild<QTreeWidget*>(QStringLiteral("lvFacturas"));
+    auto* log = retenidas.findChild<QTreeWidget*>(QStringLiteral("lvMensajes"));
+    QTreeWidgetItem* fila = nullptr;
+    for (int i = 0; i < facturas->topLevelItemCount(); ++i)
+        if (facturas->topLevelItem(i)->data(0, Qt::UserRole).toString().contains(QStringLiteral("-%1-").arg(fv)))
+            fila = facturas->topLevelItem(i);
+    ASSERT_NE(fila, nullptr);
+    facturas->scrollToItem(fila);
+    QTest::mouseClick(facturas->viewport(), Qt::LeftButton, {}, facturas->visualItemRect(fila).center());
+    QApplication::processEvents();
+    ASSERT_EQ(log->topLevelItemCount(), 1);
+    QTreeWidgetItem* it = log->topLevelItem(0);
+    EXPECT_EQ(it->text(2), motivo);
+    EXPECT_EQ(it->toolTip(2), motivo);
+    const QFontMetrics fm(log->font());
+    for (int c : {0, 1}) EXPECT_LE(fm.horizontalAdvance(it->text(c)), log->columnWidth(c)) << it->text(c).toStdString();
+    const int ancho = log->columnWidth(2) - 2 * log->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, log) - 4;
+    const int alto = fm.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, motivo).height();
+    EXPECT_GT(alto, fm.height()) << "the reason takes more than one line";
+    EXPECT_GE(log->visualItemRect(it).height(), alto) << "the reason wraps over its lines";
+    // The account movement's "Fecha Desde" shows its whole date.
+    auto* desde = retenidas.findChild<QLineEdit*>(QStringLiteral("txtFecDesde"));
+    desde->setText(QStringLiteral("01/12/2026"));
+    retenidas.findChild<QTabWidget*>(QStringLiteral("tbFicha"))->setCurrentWidget(retenidas.findChild<QWidget*>(QStringLiteral("tabMO")));
+    QApplication::processEvents();
+    EXPECT_LE(desde->fontMetrics().horizontalAdvance(desde->text()) + 6, desde->width()) << desde->width();
     retenidas.close();
 }
 
