@@ -420,10 +420,7 @@ TEST_F(RenglonTecleado, ACablesLineIsTheAmountTheStripShowed)
             tipear(w, v.cantidad, QStringLiteral("2.5"));
             double mostrado = 0;
             ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.subtotal)->text(), &mostrado)) << messages.said();
-            // The order's and the notes' strips show the line to the cent; the quote's strip is held
-            // to it by the quote's own tests.
-            if (QLatin1String(v.clase) == QLatin1String("frmVentasCargarPresupuesto")) EXPECT_NEAR(mostrado, 27.625, 0.0051);
-            else EXPECT_DOUBLE_EQ(mostrado, 27.63);
+            EXPECT_DOUBLE_EQ(mostrado, 27.63);
             clic(w, v.agregar);
             const QList<Linea> l = v.lineas(w);
             ASSERT_EQ(l.size(), 1) << messages.said();
