@@ -57,8 +57,10 @@ void BM_CreditNote50LinesRecomputeAndSave(benchmark::State& state)
         nc.setGrillaImpuestosFactura(1);
         for (int i = 1; i <= 50; ++i) {
             const Currency p = Currency(10 + i);
-            nc.addProducto(900000 + i, 1000000, p, Currency(), Currency(), p, p, Currency(), 1, p, p, 90001, 1, 1,
-                           QStringLiteral("DEVOLUCIÓN"));
+            // The line as the entry window computes it (the server checks every figure).
+            const auto l = nc.lineaAcreditada(1, 90001 + i % 5, Currency(1), p, {}, {});
+            nc.addProducto(900000 + i, 1000000, p, Currency(), Currency(), l.neto, l.netoConImpuestos, Currency(), 1, l.subTotal,
+                           l.total, 90001, 1, 1, QStringLiteral("DEVOLUCIÓN"));
         }
         state.ResumeTiming();
         nc.calcularImpuesto();

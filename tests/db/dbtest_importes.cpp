@@ -208,8 +208,9 @@ TEST_F(ImportesDeVentas, NotaDePedidoYRemitoAFacturar)
     EXPECT_EQ(editar(217.8, 180), orden);
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT odvMonto FROM vel_ordenventa WHERE odvOrdenVentaId = ?"), {orden}).toDouble(), 217.8);
 
+    // The note's amount is its lines' total with taxes (217,80), its subtotal their amounts.
     const QVariantList remito = {1, 0, kCliente, QStringLiteral("20261230"), renglonPedido("10", "90", "108.9", "180", "217.8"),
-                                 QStringLiteral("nota"), 180, 0, 180, 1, 1, 0, QString(), 0, 0, 1, 1};
+                                 QStringLiteral("nota"), 217.8, 0, 180, 1, 1, 0, QString(), 0, 0, 1, 1};
     const int remitos = cuenta("vel_renglonremventa");
     tabla("addVentaRemitoFacturar", remito, "vel_remitoventa",
           {{"Dto. 150", con(4, renglonPedido("150", "-50", "-60.5", "-100", "-121")), -35},

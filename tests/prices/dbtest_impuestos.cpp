@@ -140,7 +140,7 @@ TEST_F(Impuestos, ATypedPriceWithTaxesGoesBackToTheNet)
     const QList<Currency> tasas{Currency(21), Currency(8)};
     const Currency u = OrderLineMath::precioDesdeFinal(C("129"), {}, {}, {}, tasas, 2, Currency(1));
     EXPECT_EQ(u, Currency(100));
-    const auto linea = OrderLineMath::cadena(u, {}, {}, {}, 1, tasas, 2);
+    const auto linea = OrderLineMath::cadena(u, {}, {}, {}, 1, tasas);
     EXPECT_EQ(linea.puImp, C("129"));
     EXPECT_EQ(linea.total, C("129"));
 }

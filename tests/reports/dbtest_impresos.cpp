@@ -238,8 +238,11 @@ TEST_F(Impresos, LetterAVouchersPrintEachRateAsStored)
                                                                    {reng.at(1, 0).toInt(), 10, 50, 30},
                                                                    {reng.at(2, 0).toInt(), 2, 50, 5}};
     for (const auto& [r, cant, precio, cantFv] : creditos) {
-        const Currency p = Currency::fromDouble(precio), sub = Currency::fromDouble(precio * cant);
-        nc.addProducto(r, cantFv, p, Currency(), Currency(), p, p, Currency(), cant, sub, sub, 7001, 1, 1, QStringLiteral("DEVOLUCIÓN"));
+        const Currency p = Currency::fromDouble(precio);
+        const int prod = scalar(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId = ?"), {r}).toInt();
+        const auto l = nc.lineaAcreditada(1, prod, Currency::fromDouble(cant), p, {}, {});
+        nc.addProducto(r, cantFv, p, Currency(), Currency(), l.neto, l.netoConImpuestos, Currency(), cant, l.subTotal, l.total, 7001,
+                       1, 1, QStringLiteral("DEVOLUCIÓN"));
     }
     const int nca = nc.addNotaCredito(7001, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("nota"), Currency(), Currency(),
                                       Currency());
@@ -353,8 +356,12 @@ TEST_F(Impresos, BuyersDocumentIsPrintedByItsKind)
     nc.IniciaGrillaProductosRS();
     nc.IniciaGrillaImpuestosRS();
     nc.setGrillaImpuestosFactura(2);
-    nc.addProducto(reng, 1, Currency(121), Currency(), Currency(), Currency(121), Currency(121), Currency(), 1, Currency(121), Currency(121),
-                   7003, 2, 1, QStringLiteral("DEVOLUCIÓN"));
+    {
+        const int prod = scalar(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId = ?"), {reng}).toInt();
+        const auto l = nc.lineaAcreditada(2, prod, Currency(1), Currency(121), {}, {});
+        nc.addProducto(reng, 1, Currency(121), Currency(), Currency(), l.neto, l.netoConImpuestos, Currency(), 1, l.subTotal, l.total,
+                       7003, 2, 1, QStringLiteral("DEVOLUCIÓN"));
+    }
     const int ncb = nc.addNotaCredito(7003, 1, 0, 2, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("nota"), Currency(), Currency(),
                                       Currency());
     ASSERT_GT(ncb, 0) << ncb;
@@ -443,8 +450,9 @@ TEST_F(Impresos, ElectronicVouchersCarryTheCodeTheAgencyAuthorised)
             nc.IniciaGrillaProductosRS();
             nc.IniciaGrillaImpuestosRS();
             nc.setGrillaImpuestosFactura(c.tipo);
-            nc.addProducto(reng, 1, Currency(100), Currency(), Currency(), Currency(100), Currency(100), Currency(), 1, Currency(100),
-                           Currency(100), cliente, c.tipo, 1, QStringLiteral("DEVOLUCIÓN"));
+            const auto l = nc.lineaAcreditada(c.tipo, 1, Currency(1), Currency(100), {}, {});
+            nc.addProducto(reng, 1, Currency(100), Currency(), Currency(), l.neto, l.netoConImpuestos, Currency(), 1, l.subTotal,
+                           l.total, cliente, c.tipo, 1, QStringLiteral("DEVOLUCIÓN"));
             id = nc.addNotaCredito(cliente, 1, 0, c.tipo, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("nota"), Currency(), Currency(),
                                    Currency());
             tabla = QStringLiteral("vel_notacreditoventa"), pre = QStringLiteral("ncv");

@@ -302,7 +302,9 @@ TEST_F(Regimen, AMonthOfSalesAndPurchasesAsTheImporterReadsIt)
         nc.IniciaGrillaImpuestosRS();
         nc.setGrillaImpuestosFactura(1);
         const Currency p(200);
-        nc.addProducto(renglon, 1, p, Currency(), Currency(), p, p, Currency(), 1, p, p, kRI, 1, 1, QStringLiteral("DEVOLUCIÓN"));
+        const auto l = nc.lineaAcreditada(1, 9301, Currency(1), p, {}, {});
+        nc.addProducto(renglon, 1, p, Currency(), Currency(), l.neto, l.netoConImpuestos, Currency(), 1, l.subTotal, l.total, kRI, 1,
+                       1, QStringLiteral("DEVOLUCIÓN"));
         const int id = nc.addNotaCredito(kRI, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("regimen"), Currency(),
                                          Currency(), Currency());
         ASSERT_GT(id, 0);

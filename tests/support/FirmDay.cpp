@@ -382,8 +382,9 @@ FirmDayRun runFirmDay(int dia, const std::function<void(FirmDayStep, const FirmD
     nc.IniciaGrillaProductosRS();
     nc.IniciaGrillaImpuestosRS();
     nc.setGrillaImpuestosFactura(1);
-    const Currency cien(100);
-    nc.addProducto(renglon, 2, cien, Currency(), Currency(), cien, cien, Currency(), 1, cien, cien, 2, 1, 1,
+    // 100 net (letter A states its lines net of VAT), 121 with it.
+    const Currency cien(100), conIva(121);
+    nc.addProducto(renglon, 2, cien, Currency(), Currency(), cien, conIva, Currency(), 1, cien, conIva, 2, 1, 1,
                    QStringLiteral("DEVOLUCIÓN DE MERCADERÍA"));
     t.start();
     r.notaCredito = nc.addNotaCredito(cliente, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QStringLiteral("dia"), Currency(),

@@ -12,15 +12,8 @@ namespace {
 const QStringList kPendientes = {
     QStringLiteral("addVentaAcopioSinFactura"),
     QStringLiteral("addVentaFacturaVenta"),
-    QStringLiteral("addVentaNotaCredito"),
     QStringLiteral("addVentaNotaDebito"),
-    QStringLiteral("addVentaNotaPedido"),
-    QStringLiteral("addVentaNotaPedidoExcel"),
-    QStringLiteral("addVentaNotaPedidoMovil"),
-    QStringLiteral("addVentaRemitoFacturar"),
-    QStringLiteral("updVentaRemitoFacturar"),
     QStringLiteral("updateVentaFactura"),
-    QStringLiteral("updateVentaNotaPedido"),
 };
 
 QStringList descubiertos()

@@ -301,13 +301,24 @@ BEGIN
   END IF;
 END$$
 
+-- Whether a credited product carries any tax (getImpuestosByProdID lists one): a product with none
+-- is the note's exempt amount.
+CREATE OR REPLACE FUNCTION fnNcProductoGravado(pProductoId INT) RETURNS TINYINT
+  READS SQL DATA SQL SECURITY INVOKER
+BEGIN
+  RETURN EXISTS (SELECT 1 FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+                  WHERE p.prdProductoId = pProductoId AND IFNULL(i.aaiCodigo, 0) NOT IN (1, 2))
+      OR EXISTS (SELECT 1 FROM vel_productoimpuesto pit JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
+                  WHERE pit.prdProductoId = pProductoId AND IFNULL(i.aaiCodigo, 0) NOT IN (1, 2));
+END$$
+
 -- ---------------------------------------------------------------------------------------------
 -- Saving. Result: the new note's id, or -1 header, -2 an annulled invoice, -3 a stockpile
 -- invoice, -4 another customer's invoice, -5 a quantity above what the invoice line still has,
 -- -6 a line (an invoice line that does not exist, or a malformed line), -7 the taxes, -20 no
 -- right, -30 a letter the firm does not issue to the buyer (a note of a stored invoice keeps its),
--- -31 a credited invoice of another letter than the note's, -35 a line and -36 the totals that do
--- not add up.
+-- -31 a credited invoice of another letter than the note's, -35 a line and -36 the totals that
+-- differ from what the server computes, -37 a line credited above the invoice line's net price.
 CREATE OR REPLACE PROCEDURE addVentaNotaCredito(IN pcliClienteId INT, IN strXML LONGTEXT, IN RengImpuestosXML LONGTEXT,
     IN pncvVendedorId INT, IN pncvTieneProductos INT, IN ptpfTipoFacturaId INT, IN pncvMonto DECIMAL(19,4),
     IN pncvExento DECIMAL(19,4), IN pncvImpuesto DECIMAL(19,4), IN pncvSubTotal DECIMAL(19,4),
@@ -413,25 +424,91 @@ proc: BEGIN
     LEAVE proc;
   END IF;
 
-  -- The documents' rule (shared/importes.sql), after the refusals of the credited lines. -35: a line below 0, of
-  -- a discount or bonus of 100 % or more, or (a line of goods) whose amount is not its quantity
-  -- times its price less both, each step of the invoice's unit price rounded to the cent. -36: a
-  -- header below 0, whose VAT is not its rows', whose total is not its taxed and untaxed amounts,
-  -- fixed charges and VAT, or (goods) whose amount is not its lines' sum. A concept note's one
-  -- line carries the header's amounts; the fixed charges of goods are the header's alone.
-  IF EXISTS (SELECT 1 FROM tmpNcLineas
-              WHERE lnDto >= 100 OR lnBon >= 100
-                 OR LEAST(lnCant, lnPrecio, lnPrecioDto, lnPrecioImp, lnSubTotal, lnTotal, lnCargo) < 0
+  -- What the server computes (shared/renglones_cadena.sql), after the refusals of the credited
+  -- lines, with no slack. -35: a line below 0, of a discount or bonus below 0 or of 100 % or more,
+  -- or (a line of goods) whose net price, price with taxes, amount or total is not the note's
+  -- chain for its type. -37: a line
+  -- whose price, discount and bonus give more than the invoice line's net price. -36: a header
+  -- below 0, a tax row whose base is not the sum of the amounts and charges of the lines that
+  -- carry that tax or whose tax is not its rate of that base (goods), a VAT that is not the sum
+  -- of its rows, a total that is not its taxed and untaxed amounts, fixed charges and VAT, or
+  -- (goods) an amount, taxed amount, exempt amount or fixed charges that are not the lines'. A
+  -- concept note's one line carries the header's amounts; the fixed charges of goods are the
+  -- lines' own.
+  -- The fixed charges of a credited line are the server's: the invoice's percentages of the
+  -- line's amount (each to four decimals, their sum to the cent), as the note's object works them.
+  IF IFNULL(pncvTieneProductos, 0) <> 0 THEN
+    UPDATE tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+       SET l.lnCargo = IFNULL((SELECT ROUND(SUM(ROUND(c.fcfAlic * l.lnSubTotal / 100, 4)), 2)
+                                 FROM vel_facturaventacargofijo c WHERE c.fvtFacturaVentaId = r.fvtFacturaVentaId), 0);
+  END IF;
+  IF EXISTS (SELECT 1 FROM tmpNcLineas l LEFT JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+              WHERE l.lnDto < 0 OR l.lnDto >= 100 OR l.lnBon < 0 OR l.lnBon >= 100
+                 OR LEAST(l.lnCant, l.lnPrecio, l.lnPrecioDto, l.lnPrecioImp, l.lnSubTotal, l.lnTotal, l.lnCargo,
+                          l.lnComision) < 0
                  OR (IFNULL(pncvTieneProductos, 0) <> 0
-                     AND NOT fnRenglonCadenaCuadra(lnCant, lnPrecio, lnDto, lnBon, 0, lnPrecioDto, lnPrecioImp, lnSubTotal,
-                                                   lnTotal))) THEN
+                     AND NOT fnRenglonNotaCreditoExacto(IFNULL(r.prdProductoId, l.lnProd), ptpfTipoFacturaId, l.lnCant,
+                                                        l.lnPrecio, l.lnDto, l.lnBon, l.lnPrecioDto, l.lnPrecioImp,
+                                                        l.lnSubTotal, l.lnTotal))) THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -35 AS Resultado;
     LEAVE proc;
   END IF;
-  IF (IFNULL(pncvTieneProductos, 0) <> 0 AND NOT fnImporteCuadra(pncvMonto, (SELECT SUM(lnSubTotal) FROM tmpNcLineas)))
-     OR NOT fnImporteCuadra(pncvImpuesto, (SELECT SUM(IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)) FROM tmpXmlFilas WHERE xfLista = 'ncImpuestos'))
-     OR NOT fnImporteCuadra(pncvTotal, IFNULL(pncvSubTotal, 0) + IFNULL(pncvExento, 0) + IFNULL(pncvCargosFijos, 0) + IFNULL(pncvImpuesto, 0))
+  IF EXISTS (SELECT 1 FROM tmpNcLineas l JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+              WHERE fnCadenaNeto(l.lnPrecio, l.lnDto, l.lnBon, 0)
+                    > fnCadenaNeto(r.rfvPrecioUnitario, r.rfvDescuento, r.rfvBoni, 0)) THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -37 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- The lines' sums, each line's product taxed or exempt by the taxes it carries.
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpNcBases (
+    nbImp INT NOT NULL PRIMARY KEY, nbBase DECIMAL(19,4) NOT NULL
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpNcBases;
+  INSERT INTO tmpNcBases
+    SELECT pi.impImpuestoId, SUM(l.lnSubTotal + l.lnCargo)
+      FROM tmpNcLineas l LEFT JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng
+      JOIN (SELECT p.prdProductoId, p.prdIva AS impImpuestoId FROM vel_productos p
+              JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva WHERE IFNULL(i.aaiCodigo, 0) NOT IN (1, 2)
+            UNION SELECT pit.prdProductoId, pit.impImpuestoId FROM vel_productoimpuesto pit
+              JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId WHERE IFNULL(i.aaiCodigo, 0) NOT IN (1, 2)) pi
+        ON pi.prdProductoId = IFNULL(r.prdProductoId, l.lnProd)
+      JOIN vel_tipofacturaimpuesto ti ON ti.impImpuestoId = pi.impImpuestoId AND ti.tpfTipoFacturaId = ptpfTipoFacturaId
+      JOIN vel_impuestos iv ON iv.impImpuestoId = pi.impImpuestoId AND iv.impDeshabilitar = 0
+     WHERE IFNULL(pncvTieneProductos, 0) <> 0
+     GROUP BY pi.impImpuestoId;
+  SELECT IFNULL(SUM(l.lnSubTotal), 0), IFNULL(SUM(l.lnCargo), 0),
+         IFNULL(SUM(IF(fnNcProductoGravado(IFNULL(r.prdProductoId, l.lnProd)), l.lnSubTotal, 0)), 0),
+         IFNULL(SUM(IF(fnNcProductoGravado(IFNULL(r.prdProductoId, l.lnProd)), l.lnCargo, 0)), 0)
+    INTO @qvNcMonto, @qvNcCargos, @qvNcGravado, @qvNcCargosGravados
+    FROM tmpNcLineas l LEFT JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng;
+  SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)), 0),
+         SUM(fnXmlDecimal(xfXml, 'pTotal') IS NULL OR fnXmlDecimal(xfXml, 'pBase') IS NULL
+             OR fnXmlDecimal(xfXml, 'pTotal') <> fnPorcentajeAlCentavo(fnXmlDecimal(xfXml, 'pBase'),
+                                                                       fnXmlDecimal(xfXml, 'pAlicuota'))
+             OR IFNULL(fnXmlDecimal(xfXml, 'pAlicuota'), -1) <> IFNULL((SELECT i.impAlicuota FROM vel_impuestos i
+                                                                      WHERE i.impImpuestoId = fnXmlEntero(xfXml, 'pID')), -2))
+    INTO @qvNcIva, @qvNcFilasMal
+    FROM tmpXmlFilas WHERE xfLista = 'ncImpuestos';
+  SET @qvNcBasesMal = 0;
+  IF IFNULL(pncvTieneProductos, 0) <> 0 THEN
+    -- Every row that taxes something is sent once, with the base the lines give it.
+    SELECT COUNT(*) INTO @qvNcFilasDebidas FROM tmpNcBases b JOIN vel_impuestos i ON i.impImpuestoId = b.nbImp
+     WHERE fnPorcentajeAlCentavo(b.nbBase, i.impAlicuota) <> 0;
+    SELECT COUNT(*) INTO @qvNcFilasEnviadas FROM tmpXmlFilas WHERE xfLista = 'ncImpuestos';
+    SELECT COUNT(*) INTO @qvNcFilasBien FROM tmpXmlFilas x
+      JOIN tmpNcBases b ON b.nbImp = fnXmlEntero(x.xfXml, 'pID') AND b.nbBase = fnXmlDecimal(x.xfXml, 'pBase')
+     WHERE x.xfLista = 'ncImpuestos';
+    SET @qvNcBasesMal = @qvNcFilasDebidas <> @qvNcFilasEnviadas OR @qvNcFilasBien <> @qvNcFilasEnviadas;
+  END IF;
+  IF @qvNcFilasMal > 0 OR @qvNcBasesMal
+     OR pncvImpuesto IS NULL OR pncvImpuesto <> @qvNcIva
+     OR pncvTotal IS NULL OR pncvTotal <> IFNULL(pncvSubTotal, 0) + IFNULL(pncvExento, 0) + IFNULL(pncvCargosFijos, 0) + pncvImpuesto
+     OR (IFNULL(pncvTieneProductos, 0) <> 0
+         AND (IFNULL(pncvMonto, -1) <> @qvNcMonto OR IFNULL(pncvSubTotal, -1) <> @qvNcGravado
+              OR IFNULL(pncvCargosFijos, -1) <> @qvNcCargosGravados
+              OR IFNULL(pncvExento, -1) <> @qvNcMonto + @qvNcCargos - @qvNcGravado - @qvNcCargosGravados))
      OR LEAST(IFNULL(pncvMonto, 0), IFNULL(pncvExento, 0), IFNULL(pncvImpuesto, 0), IFNULL(pncvSubTotal, 0),
               IFNULL(pncvTotal, 0), IFNULL(pncvCargosFijos, 0)) < 0 THEN
     IF vPropia THEN ROLLBACK; END IF;

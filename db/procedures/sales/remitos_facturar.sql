@@ -29,20 +29,24 @@ BEGIN
       FROM vel_renglonremventa WHERE rmvRemitoVentaId = pRemitoId ORDER BY rrvRenglonRemVentaId;
 END$$
 
--- The lines of a note to be invoiced (read into tmpXmlFilas as 'rfRenglones') checked by the
--- documents' chain rule: 0, or -35 when one does not add up. The add and the edit call it.
-CREATE OR REPLACE PROCEDURE setRemitoFacturarControlar(OUT pCodigo INT)
+-- A note to be invoiced, its lines read into tmpXmlFilas as 'rfRenglones', checked against what
+-- the server computes (shared/renglones_cadena.sql), with no slack: 0; -35 a line whose net price,
+-- price with taxes, amount or total is not the chain's (the taxes of the type the note is priced
+-- with: 1 for A, B, X and none, the note's own for any other letter), or whose quantity, price or
+-- percentages cannot make a line; -36 a header whose bonus is not from 0 to under 100 %, whose
+-- subtotal is not the sum of the lines' amounts or whose amount is not the sum of their totals.
+-- The add and the edit call it.
+CREATE OR REPLACE PROCEDURE setRemitoFacturarControlar(IN pSubTotal DECIMAL(19,4), IN pBonif DECIMAL(19,4),
+    IN pMonto DECIMAL(19,4), IN pTipoFactura INT, OUT pCodigo INT)
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  SET pCodigo = IF(EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'rfRenglones'
-                     AND NOT fnRenglonCadenaCuadra(IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0), fnXmlDecimal(xfXml, 'PrecioU'),
-                                                   fnXmlDecimal(xfXml, 'Dto'), fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
-                                                   fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
-                                                   fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))), -35, 0);
+  CALL setCadenaControlar('rfRenglones', IF(IFNULL(pTipoFactura, 0) IN (0, 1, 2, 4), 1, pTipoFactura), pSubTotal, pBonif,
+                          pMonto, pCodigo);
 END$$
 
 -- A new note to be invoiced. Result: the note's id; -3 without warehouse, customer or invoice
--- type, or when a line is not readable; -35 a line that does not add up; -20 without
+-- type, or when a line is not readable; -35 a line and -36 the header that differ from what the
+-- server computes (setRemitoFacturarControlar); -20 without
 -- "mnVentasRemitoAFacturarNuevo".
 CREATE OR REPLACE PROCEDURE addVentaRemitoFacturar(IN pvenVendedorId INT, IN intTransporteId INT, IN pcliClienteId INT,
     IN podvFechaEntrega VARCHAR(100), IN RenglonesXML LONGTEXT, IN Nota LONGTEXT, IN podvMonto DECIMAL(19,4),
@@ -73,8 +77,8 @@ proc: BEGIN
   END IF;
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
-  -- The documents' rule (shared/importes.sql): a line that does not add up stores nothing (-35).
-  CALL setRemitoFacturarControlar(vCodigo);
+  -- What the server computes: a line (-35) or a header (-36) that differs stores nothing.
+  CALL setRemitoFacturarControlar(podvSubTotal, podvBonif, podvMonto, ptpfTipoFacturaId, vCodigo);
   IF vCodigo <> 0 THEN
     SELECT vCodigo AS Resultado;
     LEAVE proc;
@@ -130,8 +134,8 @@ proc: BEGIN
   END IF;
   SET vFecha = IFNULL(STR_TO_DATE(podvFechaEntrega, '%Y%m%d'), CURDATE());
   CALL setXmlFilas('rfRenglones', RenglonesXML, 'File');
-  -- The documents' rule (shared/importes.sql): a line that does not add up stores nothing (-35).
-  CALL setRemitoFacturarControlar(vCodigo);
+  -- What the server computes: a line (-35) or a header (-36) that differs stores nothing.
+  CALL setRemitoFacturarControlar(podvSubTotal, podvBonif, podvMonto, ptpfTipoFacturaId, vCodigo);
   IF vCodigo <> 0 THEN
     SELECT vCodigo AS Resultado;
     LEAVE proc;

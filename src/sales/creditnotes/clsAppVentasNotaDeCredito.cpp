@@ -5,6 +5,8 @@
 #include "core/MessageBox.h"
 #include "core/DocumentGridModel.h"
 #include "core/Numbers.h"
+#include "core/Percent.h"
+#include "core/RenglonCadena.h"
 #include "core/Session.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
@@ -338,7 +340,8 @@ void clsAppVentasNotaDeCredito::calcularImpuesto()
         const double alic = CDbl(get(imp, t, QStringLiteral("Alicuota")));
         put(imp, t, QStringLiteral("BaseSinBonif"), QVariant::fromValue(bases[t]));
         put(imp, t, QStringLiteral("BaseConBonif"), QVariant::fromValue(bases[t]));
-        const Currency total = Currency::fromDouble(redondear(bases[t].toDouble() * alic / 100.0));
+        // The rate of the base rounded once to the cent, as the server checks the row.
+        const Currency total = percentOf(bases[t], Currency::fromDouble(alic), 2);
         put(imp, t, QStringLiteral("Total"), QVariant::fromValue(total));
         dblImpuestos = redondear(dblImpuestos + total.toDouble());
     }
@@ -384,6 +387,14 @@ Currency clsAppVentasNotaDeCredito::getPrecioConImpProducto(int tipoDoc, int int
 Currency clsAppVentasNotaDeCredito::getPrecioCostoProducto(int tipoDoc, int intProdId, Currency precio)
 {
     return precioSinImpuestos(tipoDoc, intProdId, precio);
+}
+
+RenglonCadena::Renglon clsAppVentasNotaDeCredito::lineaAcreditada(int tipoDoc, int intProdId, Currency cantidad, Currency precio,
+                                                                  Currency dto, Currency bon)
+{
+    QList<Currency> tasas;
+    for (double a : alicuotasProducto(intProdId, tipoDoc)) tasas << Currency::fromDouble(a);
+    return RenglonCadena::notaCredito(cantidad, precio, dto, bon, tasas, getIvaEnRenglonByTipoDoc(tipoDoc));
 }
 
 bool clsAppVentasNotaDeCredito::getIvaEnRenglonByTipoDoc(int tipoDoc)
@@ -542,6 +553,8 @@ QString clsAppVentasNotaDeCredito::mensajeGuardar(int code)
                                     "descuento y bonificación.");
     case -36: return QStringLiteral("No se puede guardar la nota de crédito: los totales no cuadran con sus renglones (subtotal, "
                                     "exento, cargos, impuestos o total).");
+    case -37: return QStringLiteral("No se puede guardar la nota de crédito: un renglón acredita un precio mayor que el "
+                                    "facturado (precio con descuento y bonificación de la factura).");
     case kNotaCreditoOtraLetra: return mensajeNotaCreditoOtraLetra();
     case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(3);
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
@@ -946,9 +959,12 @@ int clsAppVentasNotaDeCredito::importarFacAfip(int cliId, const QString& nro, co
         nc.IniciaGrillaProductosRS();
         nc.IniciaGrillaImpuestosRS();
         nc.setGrillaImpuestosFactura(tipoFactura);
-        for (const Linea& l : lineas)
-            nc.addProductoById(l.producto, 0, l.base, Currency(), Currency(), l.base, l.base, Currency(), 1, l.base, l.base, 0,
-                               0, 0, QString());
+        // One unit of each rate's base, through the note's own line computation for its type.
+        for (const Linea& l : lineas) {
+            const RenglonCadena::Renglon r = nc.lineaAcreditada(tipoFactura, l.producto, Currency(1), l.base, {}, {});
+            nc.addProductoById(l.producto, 0, l.base, Currency(), Currency(), r.neto, r.netoConImpuestos, Currency(), 1,
+                               r.subTotal, r.total, 0, 0, 0, QString());
+        }
         // Each rate's VAT is what the agency authorised, so the note's total is the voucher's.
         for (const Linea& l : lineas) nc.fijarImpuestoAutorizado(l.impuesto, l.iva);
         return nc.addNotaCredito(cliId, 1, 0, tipoFactura, QStringLiteral("NC IMPORTADA DE AFIP"), false, 1,

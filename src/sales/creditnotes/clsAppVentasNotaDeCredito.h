@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Currency.h"
 #include "core/Recordset.h"
+#include "core/RenglonCadena.h"
 
 #include <QDateTime>
 #include <QList>
@@ -93,6 +94,11 @@ public:
     // The price without the product's taxes: every rate is undone in turn.
     Currency getPrecioCostoProducto(int tipoDoc, int intProdId, Currency precio);
     bool getIvaEnRenglonByTipoDoc(int tipoDoc);
+    // A credited line's figures as the server computes and checks them: the price less the
+    // discount and the bonus, with the product's taxes of the note's type, by that type's
+    // VAT-per-line flag (RenglonCadena::notaCredito). The entry window's one computation.
+    RenglonCadena::Renglon lineaAcreditada(int tipoDoc, int intProdId, Currency cantidad, Currency precio, Currency dto,
+                                           Currency bon);
     // One value of the agency's consultation answer; shows the agency's error or rejection.
     static QString getXMLValor(const QString& answer, const QString& tag);
 

@@ -540,31 +540,12 @@ void frmVentasCargarNotaCredito::calcularPrecioRenglon()
     if (ui->cboProd->currentIndex() < 0 || !m_nota) return;
     const Currency P = leer(ui->TXTPRECIOU), D = leer(ui->TXTDTO), B = leer(ui->TXTBON), Q = leer(ui->TXTCANT);
     const int T = tipoDoc();
-    const Currency X = redondear(P - D * P / Currency(100));
-    const Currency Y = redondear(X - B * X / Currency(100));
-    if (m_nota->fvtIvaEnFactura) {
-        Currency y = Y;
-        ui->TXTPRECIOUIVA->setText(conDecimales(m_nota->getPrecioConImpProducto(T, ProdID, y)));
-        ui->TXTPRECIODTOBONIVA->setText(plano(Y));
-        // The line's amount to the cent, as the invoice line's: a length (2,5 m) never shows 27,625.
-        const Currency sub = leer(ui->TXTPRECIODTOBONIVA) * Q;
-        ui->txtSubTotal->setText(conDecimales(sub));
-        Currency s = leer(ui->txtSubTotal);
-        ui->txtTotal->setText(conDecimales(m_nota->getPrecioConImpProducto(T, ProdID, s)));
-    } else {
-        Currency y = Y;
-        const QString conImp = conDecimales(m_nota->getPrecioConImpProducto(T, ProdID, y));
-        ui->TXTPRECIODTOBONIVA->setText(conImp);
-        ui->TXTPRECIOUIVA->setText(conImp);
-        // The price before bonus and discount: a 100 % bonus or discount leaves nothing to undo,
-        // so that step is skipped instead of dividing by zero.
-        if (B < Currency(100))
-            ui->TXTPRECIOUIVA->setText(conDecimales(leer(ui->TXTPRECIOUIVA) * Currency(100) / (Currency(100) - B)));
-        if (D < Currency(100))
-            ui->TXTPRECIOUIVA->setText(conDecimales(leer(ui->TXTPRECIOUIVA) * Currency(100) / (Currency(100) - D)));
-        ui->txtTotal->setText(conDecimales(leer(ui->TXTPRECIODTOBONIVA) * Q));
-        ui->txtSubTotal->setText(conDecimales(m_nota->getPrecioCostoProducto(T, ProdID, leer(ui->txtTotal))));
-    }
+    // The note's line as the server stores it, each figure to the cent.
+    const RenglonCadena::Renglon r = m_nota->lineaAcreditada(T, ProdID, Q, P, D, B);
+    ui->TXTPRECIOUIVA->setText(conDecimales(r.netoConImpuestos));
+    ui->TXTPRECIODTOBONIVA->setText(m_nota->fvtIvaEnFactura ? plano(r.neto) : conDecimales(r.neto));
+    ui->txtSubTotal->setText(conDecimales(r.subTotal));
+    ui->txtTotal->setText(conDecimales(r.total));
 }
 
 void frmVentasCargarNotaCredito::agregarRenglon()

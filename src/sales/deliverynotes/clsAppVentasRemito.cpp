@@ -555,8 +555,11 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                 const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
                 Currency neto = redondear(precio - precio * dto / Currency(100), dec);
                 neto = redondear(neto - neto * bon / Currency(100), dec);
+                // X carries the taxes its type carries, none: it bills its share of the price as
+                // "Nueva Factura" bills a letter X, and as this window's totals by letter show it.
                 Currency conImp = neto;
-                getPrecioConImpProducto(intTipoFac, prod, conImp);
+                if (intTipoFac == 4) conImp = precioConImpuestos(neto, tasasDelTipo(prod, intTipoFac));
+                else getPrecioConImpProducto(intTipoFac, prod, conImp);
                 put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
                 put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
                 put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(conImp));
@@ -576,7 +579,9 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                     total = redondear(conImp * cq, dec);
                     sub = redondear(getPrecioCostoProducto(prod, total, 2), dec);
                 }
-                objfac.addProducto(prod, QString(), precio, dto, bon, intTipoFac == 2 ? conImp : neto, conImp,
+                // "PU C/Dto." is the unit price after discount and bonus with the taxes the line bills
+                // inside it (B and X); A states it net.
+                objfac.addProducto(prod, QString(), precio, dto, bon, intTipoFac == 1 ? neto : conImp, conImp,
                                    CCur(get(rsreng, r, QStringLiteral("Comision"))), q, sub, total, neto,
                                    CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
                 m_filasTomadas.push_back(r);

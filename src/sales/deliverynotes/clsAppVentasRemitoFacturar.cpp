@@ -6,6 +6,7 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/RenglonCadena.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -74,11 +75,11 @@ int findRow(const Recordset& rs, const QString& field, int value)
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 // A product's rates for the document type, in the order the server lists them.
+// The rates of the product's taxes that the type carries, as the server reads them.
 QList<Currency> alicuotasDe(int prod, int tipo)
 {
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {prod, tipo});
     QList<Currency> l;
-    for (int r = 0; r < rs.RecordCount(); ++r) l << curAt(rs, r, S("impAlicuota"));
+    for (double a : alicuotasProducto(prod, tipo)) l << Currency::fromDouble(a);
     return l;
 }
 
@@ -220,17 +221,18 @@ void clsAppVentasRemitoFacturar::cambiarLista(int intLista, int intTipo)
         const int prod = intOf(val(rs, r, S("ID")));
         Currency precio, costo, rent;
         getRentProductoByLista(prod, intLista, precio, costo, rent);
-        Currency p = precios[size_t(r)];
+        const Currency p = precios[size_t(r)];
         put(rs, r, S("Precio U"), cur(p));
-        p = two(p - p * curAt(rs, r, S("Dto.")) / Currency(100));
-        p = two(p - p * curAt(rs, r, S("Bon.")) / Currency(100));
-        put(rs, r, S("PU C/Dto."), cur(p));
-        put(rs, r, S("PU C/Imp"), cur(getPrecioConImpProducto(tipoImp, prod, p)));
+        // The line's own chain, its surcharge included, as the server stores it.
         const Currency cant = Currency::fromDouble(CDbl(val(rs, r, S("Cantidad"))));
-        const Currency sub = two(p * cant);
+        const RenglonCadena::Renglon l = RenglonCadena::conRecargo(cant, p, curAt(rs, r, S("Dto.")), curAt(rs, r, S("Bon.")),
+                                                                   curAt(rs, r, S("Rec.")), alicuotasDe(prod, tipoImp));
+        put(rs, r, S("PU C/Dto."), cur(l.neto));
+        put(rs, r, S("PU C/Imp"), cur(l.netoConImpuestos));
+        const Currency sub = l.subTotal;
         // Kept as the two-decimal text the list change writes (the lines text keeps both decimals).
         put(rs, r, S("Sub. Total"), formatNumber(sub, 2));
-        const Currency total = getPrecioConImpProducto(tipoImp, prod, sub);
+        const Currency total = l.total;
         put(rs, r, S("TOTAL"), cur(total));
         odvMonto += total;
         odvSubTotal += sub;
@@ -244,6 +246,11 @@ void clsAppVentasRemitoFacturar::cambiarLista(int intLista, int intTipo)
 }
 
 int clsAppVentasRemitoFacturar::tipoDeImpuestos(int intTipo) { return otraLetra(intTipo) ? intTipo : 1; }
+
+QList<Currency> clsAppVentasRemitoFacturar::alicuotasLinea(int tipoImpuestos, int intProId)
+{
+    return alicuotasDe(intProId, tipoImpuestos);
+}
 
 Currency clsAppVentasRemitoFacturar::getPrecioConImpProducto(int inttipodoc, int intProId, Currency precio)
 {
@@ -405,6 +412,9 @@ QString clsAppVentasRemitoFacturar::mensajeResultado(int code)
     if (code == -35)
         return QStringLiteral("No se puede guardar el remito: un renglón tiene un precio o importe negativo, un descuento o "
                               "bonificación del 100 % o más, o un importe que no es la cantidad por el precio con descuentos.");
+    if (code == -36)
+        return QStringLiteral("No se puede guardar el remito: sus totales no son la suma de sus renglones, o su bonificación "
+                              "no está entre 0 y menos de 100 %.");
     return {};
 }
 
@@ -858,8 +868,9 @@ int clsAppVentasRemitoFacturar::getRenglonesQTTy(Recordset& rs, clsAppVentasFact
             precioImp = b;
             if (dto < Currency(100)) precioImp = dec(Currency(100) * b / (Currency(100) - dto));
         } else if (intTipo == 4) {
+            // X carries no taxes: its price with them is its net price, as on every road.
             precioDto = conDto;
-            precioImp = final_;
+            precioImp = conDto;
             sub = dec(conDto * q);
             total = sub;
         } else {

@@ -83,6 +83,8 @@ public:
     Currency getPrecioCostoProducto(int inttipodoc, int intProId, Currency precio);
     // The type whose taxes a note of type intTipo is priced with: 1 for A, B, X and none chosen.
     static int tipoDeImpuestos(int intTipo);
+    // The rates of a product's taxes for a line priced with the type's taxes (tipoDeImpuestos).
+    static QList<Currency> alicuotasLinea(int tipoImpuestos, int intProId);
     int getProductosCount() const;
     bool getExistProducById(int intProductid);
     void addProducto(int intProductoId, const QString& strCod, Currency TXTPRECIOU, Currency TXTDTO, Currency TXTBON,

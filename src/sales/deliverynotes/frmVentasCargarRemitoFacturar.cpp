@@ -27,6 +27,7 @@
 #include "core/DocumentGridModel.h"
 #include "core/modConectErrors.h"
 #include "sales/orders/entry/OrderLineMath.h"
+#include "core/RenglonCadena.h"
 #include "stock/ProductSearch.h"
 
 #include <QApplication>
@@ -762,14 +763,15 @@ frmVentasCargarRemitoFacturar::Linea frmVentasCargarRemitoFacturar::calcularLine
                                                                                 Currency rec, Currency cant, int producto,
                                                                                 int decimalesTotal) const
 {
+    // The chain the server stores, each figure to the cent: 2,5 m at 11,05 is 27,63 shown and stored.
+    Q_UNUSED(decimalesTotal);
+    const RenglonCadena::Renglon r = RenglonCadena::conRecargo(
+        cant, pu, dto, bon, rec, clsAppVentasRemitoFacturar::alicuotasLinea(tipoImpuestos(), producto));
     Linea l;
-    const Currency p1 = R(pu - dto * pu / Currency(100));
-    const Currency p2 = R(p1 - bon * p1 / Currency(100));
-    l.puDto = R(p2 + rec * p2 / Currency(100));
-    l.puImp = R(m_remito->getPrecioConImpProducto(tipoImpuestos(), producto, l.puDto));
-    // The subtotal to the firm's decimals, as the row shows it: 2,5 m at 11,05 is 27,63 shown and stored.
-    l.sub = R(l.puDto * cant);
-    l.total = roundAmount(m_remito->getPrecioConImpProducto(tipoImpuestos(), producto, l.sub), decimalesTotal);
+    l.puDto = r.neto;
+    l.puImp = r.netoConImpuestos;
+    l.sub = r.subTotal;
+    l.total = r.total;
     return l;
 }
 

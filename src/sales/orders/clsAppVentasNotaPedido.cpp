@@ -11,6 +11,7 @@
 #include "core/modConectErrors.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
+#include "core/RenglonCadena.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -166,11 +167,8 @@ int clsAppVentasNotaPedido::findRow(const Recordset& rs, const QString& field, c
 
 Currency clsAppVentasNotaPedido::getPrecioConImpProducto(int inttipodoc, int intProId, Currency precio)
 {
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {intProId, inttipodoc});
-    // The invoice's rule: each rate on the net, each tax to the cent.
-    QList<double> alicuotas;
-    for (int r = 0; r < rs.RecordCount(); ++r) alicuotas << curAt(rs, r, QStringLiteral("impAlicuota")).toDouble();
-    return precioConImpuestos(precio, alicuotas);
+    // The invoice's rule: each rate on the net, each tax to the cent; the rates the type carries.
+    return precioConImpuestos(precio, alicuotasProducto(intProId, inttipodoc));
 }
 
 void clsAppVentasNotaPedido::initPedido()
@@ -885,7 +883,11 @@ QString clsAppVentasNotaPedido::addNotaPedidoExel(int intVendedorId, int intClie
         const QVariant out = cmd.outputValue(QStringLiteral("intNotaId"));
         const int id = out.isNull() ? -1 : CLng(out);
         if (id <= 0) {
-            MsgBox(id == -20 ? kSinPermiso : QStringLiteral("Error al cargar la nota de pedido"), vbCritical);
+            MsgBox(id == -20   ? kSinPermiso
+                   : id == -35 ? kRenglonNoCuadra
+                   : id == -36 ? kTotalesNoCuadran
+                               : QStringLiteral("Error al cargar la nota de pedido"),
+                   vbCritical);
             continue;
         }
         ids << QString::number(id);
@@ -1125,12 +1127,16 @@ bool clsAppVentasNotaPedido::cambiarLista(int intLista)
             precio = two(precio / rate);
         }
         n.precioU = precio;
-        precio = two(precio - precio * curAt(rs, r, QStringLiteral("Dto.")) / Currency(100));
-        precio = two(precio - precio * curAt(rs, r, QStringLiteral("Bon.")) / Currency(100));
-        n.pucDto = precio;
-        n.pucImp = getPrecioConImpProducto(1, prod, precio);
-        n.sub = two(Currency::fromDouble(dblAt(rs, r, QStringLiteral("Cantidad"))) * precio);
-        n.total = getPrecioConImpProducto(1, prod, n.sub);
+        // The line's own chain, its surcharge included, as the server stores it.
+        QList<Currency> tasas;
+        for (double a : alicuotasProducto(prod, 1)) tasas << Currency::fromDouble(a);
+        const RenglonCadena::Renglon c = RenglonCadena::conRecargo(
+            Currency::fromDouble(dblAt(rs, r, QStringLiteral("Cantidad"))), precio, curAt(rs, r, QStringLiteral("Dto.")),
+            curAt(rs, r, QStringLiteral("Bon.")), curAt(rs, r, QStringLiteral("Rec.")), tasas);
+        n.pucDto = c.neto;
+        n.pucImp = c.netoConImpuestos;
+        n.sub = c.subTotal;
+        n.total = c.total;
         nuevos.push_back(n);
     }
     if (!faltan.isEmpty()) {

@@ -94,8 +94,8 @@ protected:
         nc.IniciaGrillaProductosRS();
         nc.IniciaGrillaImpuestosRS();
         nc.setGrillaImpuestosFactura(1);
-        nc.addProducto(1001, 4, Currency(250), Currency(), Currency(), Currency(250), Currency(250), Currency(), 2,
-                       Currency(500), Currency(605), 2, 1, 1, QStringLiteral("DEVOLUCIÓN"));
+        nc.addProducto(1001, 4, Currency(250), Currency(), Currency(), Currency(250), Currency::fromString(QStringLiteral("302,50")),
+                       Currency(), 2, Currency(500), Currency(605), 2, 1, 1, QStringLiteral("DEVOLUCIÓN"));
         return nc.addNotaCredito(2, 1, 0, 1, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(),
                                  Currency());
     }

@@ -5,11 +5,13 @@
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
+#include "core/RenglonCadena.h"
 #include "core/Session.h"
 #include "core/modConect.h"
 #include "customers/clsAppClientesClientes.h"
 #include "sales/creditnotes/clsAppVentasNotaDeCredito.h"
 #include "sales/einvoicing/EmisionElectronica.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/modVentasFactura.h"
 
 #include <QCheckBox>
@@ -84,12 +86,18 @@ protected:
                             "rfvPrecioUnitario, rfvPRECIODTOBONIVA, rfvSubTotal, rfvTotal) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
              {id, factura, producto, cantidad, precio, precio, cantidad * precio, cantidad * precio * 1.21});
     }
-    // Credits `cant` units of an invoice line at the invoice's price.
+    // Credits `cant` units of an invoice line at the invoice's price, the line's figures as the
+    // window computes them for letter A (its lines net of VAT).
     static void credito(clsAppVentasNotaDeCredito& nc, int reng, double cant, double precio, double cantFv = 10)
     {
-        const Currency p = Currency::fromDouble(precio), sub = Currency::fromDouble(precio * cant);
-        nc.addProducto(reng, cantFv, p, Currency(), Currency(), p, p, Currency(), cant, sub, sub, 2, 1, 1,
-                       QStringLiteral("DEVOLUCIÓN DE MERCADERÍA"));
+        const int prod = scalar(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacventa WHERE rfvRenglonFacVentaId = ?"),
+                                {reng}).toInt();
+        QList<Currency> tasas;
+        for (double a : alicuotasProducto(prod, 1)) tasas << Currency::fromDouble(a);
+        const Currency p = Currency::fromDouble(precio);
+        const RenglonCadena::Renglon r = RenglonCadena::notaCredito(Currency::fromDouble(cant), p, {}, {}, tasas, true);
+        nc.addProducto(reng, cantFv, p, Currency(), Currency(), r.neto, r.netoConImpuestos, Currency(), cant, r.subTotal,
+                       r.total, 2, 1, 1, QStringLiteral("DEVOLUCIÓN DE MERCADERÍA"));
     }
     static std::unique_ptr<clsAppVentasNotaDeCredito> nueva()
     {

@@ -643,7 +643,7 @@ TEST_F(Remitos, MixedLettersDeliverTheGoodsOnceAndChargeEachShare)
             .toString();
     };
     EXPECT_EQ(linea(nuevas[0]), QStringLiteral("1|5|0|NP|15|1"));          // 30 % of 10 a unit
-    EXPECT_EQ(linea(nuevas[1]), QStringLiteral("4|5|1|-|42.35|0"));    // the rest, with its taxes
+    EXPECT_EQ(linea(nuevas[1]), QStringLiteral("4|5|1|-|35|0"));       // the rest; X carries no taxes
     // Annulling the charging invoice gives no goods back; annulling the delivering one does.
     EXPECT_EQ(CLng(CallProcedureRecordset(QStringLiteral("anularVentasFactura"), {nuevas[1], QStringLiteral("<ROOT></ROOT>")}).at(0, 0)),
               nuevas[1]);

@@ -42,8 +42,10 @@ int nota(clsAppVentasRemitoFacturar& o, int cliente, int tipo, const std::vector
     for (const auto& [prod, cant, precio] : lineas) {
         const Currency p = C(precio);
         const Currency sub = p * Currency::fromDouble(cant);
-        o.addProducto(prod, QStringLiteral("ZZ%1").arg(prod), p, {}, {}, {}, p, roundAmount(o.getPrecioConImpProducto(1, prod, p), 2), {},
-                      cant, sub, roundAmount(o.getPrecioConImpProducto(1, prod, sub), 2), 0);
+        // Priced with the taxes of the type the note is priced with, as its window prices it.
+        const int t = clsAppVentasRemitoFacturar::tipoDeImpuestos(tipo);
+        o.addProducto(prod, QStringLiteral("ZZ%1").arg(prod), p, {}, {}, {}, p, roundAmount(o.getPrecioConImpProducto(t, prod, p), 2), {},
+                      cant, sub, roundAmount(o.getPrecioConImpProducto(t, prod, sub), 2), 0);
     }
     return o.addRemitoFacturar(1, cliente, QDate(2026, 12, 10), {}, 2, QStringLiteral("nota"), 1, 0, QString(), 0, 1, 1, tipo);
 }
@@ -137,18 +139,21 @@ TEST_F(RemitosFacturar, ListChangeRepricesLinesAndRebuildsTotals)
     const Recordset& rs = *o.rsProductos;
     auto v = [&](int r, const char* f) { return rs.at(r, rs.fieldIndex(QLatin1String(f))); };
     EXPECT_EQ(CCur(v(0, "Precio U")), C("200"));
-    EXPECT_EQ(CCur(v(0, "PU C/Dto.")), C("171"));      // 200 less 10 % is 180, less 5 % is 171
-    EXPECT_EQ(CCur(v(0, "Rec.")), C("3"));             // kept, not applied
-    EXPECT_EQ(v(0, "Sub. Total").toString(), QStringLiteral("342,00"));
-    EXPECT_EQ(CCur(v(0, "TOTAL")), C("413.82"));
-    EXPECT_EQ(o.odvSubTotal, C("422"));
-    EXPECT_EQ(o.odvMonto, C("413.82") + C("88.4"));
+    // The line's own chain, its surcharge included, as the server stores it: 200 less 10 % is 180,
+    // less 5 % is 171, plus 3 % is 176,13 (a surcharge kept and not applied stated a price the
+    // line's percentages do not give).
+    EXPECT_EQ(CCur(v(0, "PU C/Dto.")), C("176.13"));
+    EXPECT_EQ(CCur(v(0, "Rec.")), C("3"));
+    EXPECT_EQ(v(0, "Sub. Total").toString(), QStringLiteral("352,26"));
+    EXPECT_EQ(CCur(v(0, "TOTAL")), C("426.23"));
+    EXPECT_EQ(o.odvSubTotal, C("432.26"));
+    EXPECT_EQ(o.odvMonto, C("426.23") + C("88.4"));
     EXPECT_EQ(o.dblMontoCompra, C("180"));             // 3 units at cost 60
     EXPECT_EQ(o.dblPorcRent, C("22.5"));               // list markups 20 and 25
     // The two-decimal text of the list change is sent as written; other values with their decimals.
     const QString xml = o.getRenglonesToXML();
-    EXPECT_TRUE(xml.contains(QStringLiteral("SubTotal=\"342.00\""))) << qPrintable(xml);
-    EXPECT_TRUE(xml.contains(QStringLiteral("Cantidad=\"2\" PrecioU=\"200\" PUCImp=\"206.91\""))) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(QStringLiteral("SubTotal=\"352.26\""))) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(QStringLiteral("Cantidad=\"2\" PrecioU=\"200\" PUCImp=\"213.12\""))) << qPrintable(xml);
 }
 
 TEST_F(RemitosFacturar, LinesTextsByteForByte)
@@ -253,11 +258,12 @@ TEST_F(RemitosFacturar, WorksheetTotalsWithFixedCharges)
 
 TEST_F(RemitosFacturar, InvoiceLinePerType)
 {
-    // Type 1: net prices, total with the product's taxes. Type 4: no taxes. Type 2: the price with
-    // taxes, the list price with taxes undoing the bonus and then the discount.
+    // Type 1: net prices, total with the product's taxes. Type 4 (X): no taxes, its price with them
+    // the net one. Type 2: the price with taxes, the list price with taxes undoing the bonus and
+    // then the discount.
     struct Caso { int cliente; int tipo; const char* precioDto; const char* precioImp; const char* sub; const char* total; };
     const Caso casos[] = {{kClienteA, 1, "100", "121", "200", "242"},
-                          {kClienteA, 4, "100", "121", "200", "200"},
+                          {kClienteA, 4, "100", "100", "200", "200"},
                           {kClienteB, 2, "121", "121", "200", "242"}};
     for (const Caso& c : casos) {
         clsAppVentasRemitoFacturar n;
@@ -335,14 +341,15 @@ TEST_F(RemitosFacturar, PartialInvoicingOfTwoNotesLeavesTheRestPending)
     ASSERT_GT(otra.facturar(kClienteA, 1), 0);
     EXPECT_EQ(pendientes().count(a), 0u);
 
-    // An invoice made from notes takes a credit note like any other invoice.
+    // An invoice made from notes takes a credit note like any other invoice: one unit of 100 with
+    // the invoice's charges of 3 % and 2 % (5,00, taxed with it: 21 % of 105).
     const int reng = scalar(QStringLiteral("SELECT MIN(rfvRenglonFacVentaId) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt();
     const Recordset nc = CallProcedureRecordset(
         QStringLiteral("addVentaNotaCredito"),
         {kClienteA, QStringLiteral("<ROOT><File RengID=\"%1\" ProductoID=\"1\" Cantidad=\"1\" Precio=\"100\" PrecioUConDto=\"100\" "
                                    "PrecioUConImp=\"121\" SubTotal=\"100\" Total=\"121\"/></ROOT>").arg(reng),
-         QStringLiteral("<ROOT><File pID=\"1\" pAlicuota=\"21\" pTotal=\"21\" pBase=\"100\"/></ROOT>"), 1, 1, 1,
-         C("100").toDouble(), 0.0, 21.0, 100.0, 121.0, 0.0, QStringLiteral("devolución"), 1,
+         QStringLiteral("<ROOT><File pID=\"1\" pAlicuota=\"21\" pTotal=\"22.05\" pBase=\"105\"/></ROOT>"), 1, 1, 1,
+         C("100").toDouble(), 0.0, 22.05, 100.0, 127.05, 5.0, QStringLiteral("devolución"), 1,
          QString()});
     ASSERT_EQ(nc.RecordCount(), 1);
     EXPECT_GT(CLng(nc.at(0, 0)), 0);

@@ -701,6 +701,56 @@ TEST_F(VentanaRemitos, UnderSeveralLettersATypedQuantityGoesToEveryLetterWithASh
     exec(QStringLiteral("UPDATE vel_productos SET prdPorc = 0 WHERE prdProductoId = 1"));
 }
 
+// "MIXTO" with 30 % of the price under A and the rest under X, typed and clicked as a clerk: the
+// X invoice bills its share as "Nueva Factura" bills a letter X, with no taxes (X carries none),
+// and stores and prints the unit price beside the amount it gives: 4 x 70,00 = 280,00 (it stored
+// and printed 70,00 beside 338,80, the amount with VAT). The A invoice bills 4 x 30,00 plus VAT.
+TEST_F(VentanaRemitos, MixedLettersStoreAndPrintXsUnitPriceBesideItsAmount)
+{
+    exec(QStringLiteral("UPDATE vel_productos SET prdPorc = 30 WHERE prdProductoId = 1"));
+    const int pedido = orden(kCliente, false);
+    const int antes = scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt();
+    {
+        frmVentasRemitoVentas w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        qvtest::typeIntoBox(control<QLineEdit>(w, "txtCodigoCli"), QString::number(kCliente));
+        QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton);
+        auto* pedidos = control<QListWidget>(w, "lstPedidos");
+        for (int k = 0; k < pedidos->count(); ++k)
+            pedidos->item(k)->setCheckState(pedidos->item(k)->data(Qt::UserRole).toInt() == pedido ? Qt::Checked : Qt::Unchecked);
+        ASSERT_EQ(control<QComboBox>(w, "cboTipoDoc")->currentText(), QStringLiteral("MIXTO"));
+        QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+        // The window's total under X is the amount the X invoice stores.
+        EXPECT_EQ(w.remito()->getTotalByTipo(QStringLiteral("X")), Currency(280));
+        messages.shown.clear();
+        QTest::mouseClick(control<QPushButton>(w, "cmdGuardar"), Qt::LeftButton);
+        asentar();
+    }
+    auto linea = [&](int tipo) {
+        return scalar(QStringLiteral("SELECT CONCAT_WS('|', r.rfvPRECIODTOBONIVA * 1e0, r.rfvSubTotal * 1e0, r.rfvTotal * 1e0) "
+                                     "FROM vel_facturaventa f JOIN vel_renglonfacventa r "
+                                     "ON r.fvtFacturaVentaId = f.fvtFacturaVentaId WHERE f.fvtFacturaVentaId > ? AND f.tpfTipoFacturaId = ?"),
+                      {antes, tipo})
+            .toString();
+    };
+    EXPECT_EQ(linea(1), QStringLiteral("30|120|145.2")) << messages.said();
+    EXPECT_EQ(linea(4), QStringLiteral("70|280|280")) << messages.said();
+    const int x = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId > ? AND tpfTipoFacturaId = 4"),
+                         {antes}).toInt();
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {x})), Currency(280));
+    const qvtest::ShippedReports shipped;
+    const QString impreso = qvtest::shippedReportText(QStringLiteral("rptVentasFacturaB.rpt"), {{QStringLiteral("intPedidoId"), x}});
+    const QStringList palabras =
+        impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    EXPECT_TRUE(palabras.contains(QStringLiteral("70,00")) && palabras.contains(QStringLiteral("280,00"))) << impreso.toStdString();
+    // "Nueva Factura" bills that unit price of a letter X alike: no taxes on it.
+    clsAppVentasFactura nueva;
+    Currency setenta(70);
+    EXPECT_EQ(nueva.getPrecioConImpProducto(4, 1, setenta), Currency(70));
+    exec(QStringLiteral("UPDATE vel_productos SET prdPorc = 0 WHERE prdProductoId = 1"));
+}
+
 // The package line: an empty package, a blank or zero quantity and, with a packing unit chosen, a
 // blank or zero unit quantity are each refused with their message and store nothing (a unit line
 // of quantity 0 used to be stored); a line that passes empties the combos and sets the boxes to 0.

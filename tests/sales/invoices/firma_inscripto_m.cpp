@@ -218,7 +218,8 @@ TEST(FirmaInscriptoM, InvoicesAndNotesMDiscriminateVatAndCarryTheLegend)
     nc.IniciaGrillaProductosRS();
     nc.IniciaGrillaImpuestosRS();
     nc.setGrillaImpuestosFactura(5);
-    nc.addProducto(reng, 1, Currency(100), Currency(), Currency(), Currency(100), Currency(100), Currency(), 1, Currency(100), Currency(100),
+    // Letter M states its lines net of VAT: 100, 121 with it.
+    nc.addProducto(reng, 1, Currency(100), Currency(), Currency(), Currency(100), Currency(121), Currency(), 1, Currency(100), Currency(121),
                    kEmpresa, 5, 1, QStringLiteral("DEVOLUCIÓN"));
     const int ncm = nc.addNotaCredito(kEmpresa, 1, 0, 5, QStringLiteral("DEVOLUCIÓN"), false, 1, QString(), Currency(), Currency(), Currency());
     ASSERT_GT(ncm, 0) << ncm;

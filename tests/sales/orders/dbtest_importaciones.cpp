@@ -109,8 +109,8 @@ TEST_F(Importaciones, WorkbookNeedsAnAcceptedCustomerAndStoresOneOrderPerBlock)
     {
         clsAppVentasNotaPedido o;
         o.IniciaGrillaProductos(nullptr, 0);
-        o.addProducto(1, QStringLiteral("AB12"), Currency(10), {}, {}, {}, Currency(10), Currency(12), {}, 1,
-                      Currency(10), Currency(12), 0, 0, 0, 1, 1, 1, {}, {}, 0, QString(), {});
+        o.addProducto(1, QStringLiteral("AB12"), Currency(10), {}, {}, {}, Currency(10), Currency::fromString(QStringLiteral("12,10")), {}, 1,
+                      Currency(10), Currency::fromString(QStringLiteral("12,10")), 0, 0, 0, 1, 1, 1, {}, {}, 0, QString(), {});
         ASSERT_GT(o.addNotaPedido(2, 1, QDate::currentDate(), {}, {}, 2, QString(), 1, 0, QString(), 0, 1, 0, 0, 0), 0);
     }
     hijo<QPushButton>(w, "Command4")->click();

@@ -109,7 +109,7 @@ TEST_F(NotasPedido, LinesTakeCostAndProfitFromTheListAndTaxesCompound)
     agregar(o, 1, Currency(100), 2);                                          // cost 50 x 2, profit 30
     o.addProducto(2, QStringLiteral("ZZ2"), Currency(110), {}, {}, {}, Currency(110), Currency(121), {}, 1, Currency(110),
                   C("121.55"), 5, 0, 0, 1, 1, 1, {}, {}, 0, QString(), {});   // offer: 110 / 1.10 = 100
-    o.addProducto(3, QStringLiteral("ZZ3"), Currency(10), {}, {}, {}, Currency(10), Currency(12), {}, 1, Currency(10), C("12.1"),
+    o.addProducto(3, QStringLiteral("ZZ3"), Currency(10), {}, {}, {}, Currency(10), C("12.1"), {}, 1, Currency(10), C("12.1"),
                   0, 0, 0, 1, 1, 1, Currency(7), Currency(20), 0, QString(), {}); // not in the list: explicit values
     o.addProducto(999, QStringLiteral("NO"), Currency(1), {}, {}, {}, {}, {}, {}, 1, Currency(1), Currency(1), 0, 0, 0, 1, 1, 1,
                   {}, {}, 0, QString(), {});                                    // unknown product: no line

@@ -136,8 +136,8 @@ TEST_F(Pendientes, OnlyTheChosenFilterIsPrintedAndTheReportHonoursIt)
     // The report lists today's pending lines, narrowed by each kind of clause.
     clsAppVentasNotaPedido o;
     o.IniciaGrillaProductos(nullptr, 0);
-    o.addProducto(prod, QStringLiteral("AB12"), Currency(10), {}, {}, {}, Currency(10), Currency(12), {}, 2,
-                  Currency(20), Currency(24), 0, 0, 0, 1, 1, 1, {}, {}, 0, QString(), {});
+    o.addProducto(prod, QStringLiteral("AB12"), Currency(10), {}, {}, {}, Currency(10), Currency::fromString(QStringLiteral("12,10")), {}, 2,
+                  Currency(20), Currency::fromString(QStringLiteral("24,20")), 0, 0, 0, 1, 1, 1, {}, {}, 0, QString(), {});
     ASSERT_GT(o.addNotaPedido(2, 1, hoy, {}, {}, 2, QString(), 1, 0, QString(), 0, 1, 0, 0, 0), 0);
     EXPECT_GE(filas(QString()), 1);
     EXPECT_GE(filas(QStringLiteral(" and {vel_ordenventa.cliClienteId} = 1")), 1);

@@ -39,8 +39,8 @@ int nuevaOrden(int estado = 0)
 {
     clsAppVentasNotaPedido o;
     o.IniciaGrillaProductos(nullptr, 0);
-    o.addProducto(1, QStringLiteral("ZZ1"), Currency(10), {}, {}, {}, Currency(10), Currency(12), {}, 1, Currency(10),
-                  Currency(12), 0, 0, 0, 1, 1, 1, Currency(5), Currency(10), 0, QString(), {});
+    o.addProducto(1, QStringLiteral("ZZ1"), Currency(10), {}, {}, {}, Currency(10), Currency::fromString(QStringLiteral("12,10")), {}, 1, Currency(10),
+                  Currency::fromString(QStringLiteral("12,10")), 0, 0, 0, 1, 1, 1, Currency(5), Currency(10), 0, QString(), {});
     return o.addNotaPedido(2, 1, QDate::currentDate(), {}, {}, 2, QString(), 1, estado, QString(), 0, 1, 0, 0, 0);
 }
 

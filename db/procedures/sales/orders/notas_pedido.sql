@@ -39,37 +39,20 @@ BEGIN
   UPDATE vel_renglonordventa SET rovCantidadTomada = 0 WHERE odvOrdenVentaId = pOrdenId;
 END$$
 
--- The documents' rule (shared/importes.sql) over an order's lines, the list 'renglones' loaded by
--- setXmlFilas, and the header sent with them, before anything is written: pCodigo 0, -35 a line
--- that does not add up (fnRenglonCadenaCuadra), -36 a header that does not: a bonus outside 0 to
--- under 100 %, an amount below 0, a subtotal that is not the sum of the lines' amounts or a total
--- that is not the sum of their totals (the taxes are the lines'; the order keeps the bonus beside
--- its total, and a total stated after it is taken too). Each line in the currency it is priced
--- in, as the order object adds them; the window's running sums round at each line.
+-- An order's lines, the list 'renglones' loaded by setXmlFilas, and the header sent with them,
+-- checked before anything is written against what the server computes (shared/renglones_cadena.sql),
+-- with no slack: pCodigo 0, -35 a line whose net price, price with taxes, amount or total is not
+-- the chain's (price less discount, less bonus, plus surcharge, each to the cent; the amount the
+-- quantity times it; the taxes of document type 1), or whose quantity, price or percentages
+-- cannot make a line; -36 a header whose bonus is not from 0 to under 100 %, whose subtotal is not
+-- the sum of the lines' amounts or whose total is not the sum of their totals (the order keeps its
+-- bonus beside the total, never inside it). Each line in the currency it is priced in, as the
+-- order object adds them.
 CREATE OR REPLACE PROCEDURE setNotaPedidoControlar(IN pSubTotal DECIMAL(19,4), IN pBonif DECIMAL(19,4),
     IN pMonto DECIMAL(19,4), OUT pCodigo INT)
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  DECLARE vN INT;
-  DECLARE vSub, vTotal DECIMAL(19,4);
-  SET pCodigo = 0;
-  IF EXISTS (SELECT 1 FROM tmpXmlFilas
-              WHERE xfLista = 'renglones'
-                AND NOT fnRenglonCadenaCuadra(IFNULL(fnXmlDecimal(xfXml, 'Cantidad'), 0), fnXmlDecimal(xfXml, 'PrecioU'),
-                                              fnXmlDecimal(xfXml, 'Dto'), fnXmlDecimal(xfXml, 'Bon'), fnXmlDecimal(xfXml, 'Rec'),
-                                              fnXmlDecimal(xfXml, 'PUCDto'), fnXmlDecimal(xfXml, 'PUCImp'),
-                                              fnXmlDecimal(xfXml, 'SubTotal'), fnXmlDecimal(xfXml, 'TOTAL'))) THEN
-    SET pCodigo = -35;
-  ELSE
-    SELECT COUNT(*), IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0)), 0), IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'TOTAL'), 0)), 0)
-      INTO vN, vSub, vTotal FROM tmpXmlFilas WHERE xfLista = 'renglones';
-    IF IFNULL(pBonif, 0) NOT BETWEEN 0 AND 99.9999
-       OR LEAST(IFNULL(pSubTotal, 0), IFNULL(pMonto, 0)) < 0
-       OR NOT fnSumaCuadra(pSubTotal, vSub, vN)
-       OR NOT (fnSumaCuadra(pMonto, vTotal, vN) OR fnSumaCuadra(pMonto, vTotal * (100 - IFNULL(pBonif, 0)) / 100, vN)) THEN
-      SET pCodigo = -36;
-    END IF;
-  END IF;
+  CALL setCadenaControlar('renglones', 1, pSubTotal, pBonif, pMonto, pCodigo);
 END$$
 
 -- Writes the lines of the list 'renglones' (OrderLinesXml, loaded by setXmlFilas) under an
@@ -131,7 +114,8 @@ END$$
 -- product's taxes for document type 1 (the price with them and the line's total to the cent,
 -- as the order window stores a line), cost and wanted profit of the list. Rows without
 -- quantity are left out. Then the order's amounts are the sums of its lines. pResultado answers
--- 0, or -2 naming no product in pProdDesconocido when a code is unknown or not in the list.
+-- 0, -2 naming the code in pProdDesconocido when a code is unknown or not in the list, or -35
+-- naming it when its quantity is below 0 or its discount below 0 or of 100 % or more.
 CREATE OR REPLACE PROCEDURE setNotaPedidoRenglonesPorCodigo(IN pOrdenId INT, IN pListaId INT, OUT pResultado INT,
                                                             OUT pProdDesconocido VARCHAR(100))
   MODIFIES SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
@@ -159,6 +143,11 @@ proc: BEGIN
     SET vCant = IFNULL(fnXmlDecimal(vXml, 'Cantidad'), 0);
     SET vDto = IFNULL(fnXmlDecimal(vXml, 'Dto'), 0);
     IF vCant = 0 THEN ITERATE lazo; END IF;
+    -- A quantity below 0 or a discount below 0 or of 100 % or more makes no line (-35).
+    IF vCant < 0 OR vDto < 0 OR vDto >= 100 THEN
+      SET pResultado = -35, pProdDesconocido = LEFT(vCodigo, 100);
+      LEAVE proc;
+    END IF;
     SET vProd = fnProductoIdPorCodigo(vCodigo);
     SET vEnLista = 0;
     IF vProd IS NOT NULL THEN
@@ -171,12 +160,13 @@ proc: BEGIN
       SET pResultado = -2, pProdDesconocido = LEFT(vCodigo, 100);
       LEAVE proc;
     END IF;
-    SET vNeto = ROUND(vPrecio - vPrecio * vDto / 100, 2);
-    SET vSub = ROUND(vCant * vNeto, 2);
+    -- The order's chain (shared/renglones_cadena.sql), as a line typed in the window.
+    SET vNeto = fnCadenaNeto(vPrecio, vDto, 0, 0);
+    SET vSub = fnConIvaSubTotal(vCant, vNeto);
     INSERT INTO vel_renglonordventa (odvOrdenVentaId, prdProductoId, rovCantidad, rovPrecio, rovDto, rovPRECIODTOBONIVA,
                                      rovPRECIOUIVA, rovSubTotal, rovTotal, rovCosto, rovRentDeseada)
-    VALUES (pOrdenId, vProd, vCant, vPrecio, vDto, vNeto, ROUND(fnPrecioConImpuestosProducto(vProd, 1, vNeto), 2), vSub,
-            ROUND(fnPrecioConImpuestosProducto(vProd, 1, vSub), 2), IFNULL(vCosto, 0), vRent);
+    VALUES (pOrdenId, vProd, vCant, vPrecio, vDto, vNeto, ROUND(fnCadenaConImpuestos(vProd, 1, vNeto), 2), vSub,
+            ROUND(fnCadenaConImpuestos(vProd, 1, vSub), 2), IFNULL(vCosto, 0), vRent);
   END LOOP;
   CLOSE cur;
   UPDATE vel_ordenventa o
@@ -651,7 +641,8 @@ END$$
 
 -- One order from a block of a workbook sheet (ExcelOrderLinesXml), priced from the list (the
 -- customer's list when none is given). intNotaId: the new id; -1 the header, -2 a code that is
--- unknown or not in the list, -3 no list; -20 without the right.
+-- unknown or not in the list, -3 no list, -35 a line of a quantity below 0 or a discount below 0 or of
+-- 100 % or more, -36 a bonus outside 0 to under 100 %; -20 without the right.
 CREATE OR REPLACE PROCEDURE addVentaNotaPedidoExcel(IN venVendedorId INT, IN intTransporteId INT, IN cliClienteId INT,
     IN odvFechaEntrega VARCHAR(100), IN RenglonesXML LONGTEXT, IN Nota LONGTEXT, IN odvMonto DECIMAL(19,4),
     IN odvBonif DECIMAL(19,4), IN odvSubTotal DECIMAL(19,4), IN intListaId INT, OUT intNotaId INT)
@@ -679,6 +670,10 @@ proc: BEGIN
                   (SELECT c.cliListaPrecios FROM vel_clientes c WHERE c.cliClienteId = cliClienteId));
   IF vLista IS NULL THEN
     SET intNotaId = -3;
+    LEAVE proc;
+  END IF;
+  IF odvBonif IS NOT NULL AND (odvBonif < 0 OR odvBonif >= 100) THEN  -- a bonus from 0 to under 100 %
+    SET intNotaId = -36;
     LEAVE proc;
   END IF;
   CALL setXmlFilas('codigos', RenglonesXML, 'File');
@@ -746,7 +741,8 @@ proc: BEGIN
   CALL setNotaPedidoRenglonesPorCodigo(vId, vLista, vRes, vDesconocido);
   IF vRes <> 0 THEN
     IF vPropia THEN ROLLBACK; END IF;
-    SET strNotasId = CONCAT('Error al procesar el archivo: ', IFNULL(FileName, ''), ' (código desconocido: ',
+    SET strNotasId = CONCAT('Error al procesar el archivo: ', IFNULL(FileName, ''),
+                            IF(vRes = -35, ' (cantidad o descuento no válido: ', ' (código desconocido: '),
                             IFNULL(vDesconocido, ''), ')');
     LEAVE proc;
   END IF;

@@ -1,6 +1,7 @@
 #include "sales/orders/entry/OrderLineMath.h"
 
 #include "core/Numbers.h"
+#include "core/RenglonCadena.h"
 #include "products/clsCalculoPrecios.h"
 
 #include <cfenv>
@@ -10,7 +11,6 @@ namespace qv {
 
 namespace {
 Currency cien() { return Currency(100); }
-Currency redondeo(double v, int d) { return Currency::fromDouble(roundAmount(v, d)); }
 } // namespace
 
 // The price with taxes as the invoice bills it, and back (one computation for every document).
@@ -25,17 +25,10 @@ Currency OrderLineMath::sinImpuestos(Currency precio, const QList<Currency>& ali
 }
 
 OrderLineMath::Cadena OrderLineMath::cadena(Currency U, Currency D, Currency B, Currency R, double Q,
-                                            const QList<Currency>& alicuotas, int decimals)
+                                            const QList<Currency>& alicuotas)
 {
-    Cadena c;
-    const double u = U.toDouble();
-    c.p1 = redondeo(u - D.toDouble() * u / 100.0, decimals);
-    c.p2 = roundAmount(c.p1 - Currency::fromDouble(B.toDouble() * c.p1.toDouble() / 100.0), decimals);
-    c.puDto = roundAmount(c.p2 + Currency::fromDouble(R.toDouble() * c.p2.toDouble() / 100.0), decimals);
-    c.puImp = roundAmount(conImpuestos(c.puDto, alicuotas, decimals), decimals);
-    c.subTotal = Q * c.puDto.toDouble();
-    c.total = roundAmount(conImpuestos(Currency::fromDouble(c.subTotal), alicuotas, decimals), decimals);
-    return c;
+    const RenglonCadena::Renglon r = RenglonCadena::conRecargo(Currency::fromDouble(Q), U, D, B, R, alicuotas);
+    return Cadena{r.neto, r.netoConImpuestos, r.subTotal, r.total};
 }
 
 Currency OrderLineMath::precioDesdeFinal(Currency finalConImp, Currency D, Currency B, Currency R,
@@ -50,17 +43,10 @@ Currency OrderLineMath::precioDesdeFinal(Currency finalConImp, Currency D, Curre
     return Currency::fromDouble(u);
 }
 
-OrderLineMath::Renglon OrderLineMath::renglonGrilla(Currency precioU, Currency dto, Currency bon, Currency rec,
-                                                    double cantidad, const QList<Currency>& alicuotas, int decimals)
+OrderLineMath::Cadena OrderLineMath::renglonGrilla(Currency precioU, Currency dto, Currency bon, Currency rec,
+                                                   double cantidad, const QList<Currency>& alicuotas)
 {
-    // The entry line's own chain; only "TOTAL" keeps two decimals in the grid.
-    const Cadena c = cadena(precioU, dto, bon, rec, cantidad, alicuotas, decimals);
-    Renglon r;
-    r.puDto = c.puDto;
-    r.puImp = c.puImp;
-    r.subTotal = c.subTotal;
-    r.total = roundAmount(conImpuestos(Currency::fromDouble(c.subTotal), alicuotas, 2), 2);
-    return r;
+    return cadena(precioU, dto, bon, rec, cantidad, alicuotas);
 }
 
 double OrderLineMath::cantidadGrilla(double valor, bool enteros)

@@ -13,7 +13,8 @@ namespace qv {
 // "CANT_DECIMALES"; taxes are the product's rates in the order the server lists them.
 //
 // Percentages apply in cascade (discount, then bonus, then surcharge), never added together.
-// Every step is rounded half away from zero to `decimals`; the subtotal is left unrounded.
+// A line's figures are those the server stores and computes itself (core's RenglonCadena):
+// each to the cent, halves away from zero, whatever "CANT_DECIMALES" shows.
 class OrderLineMath {
 public:
     // The price with its taxes as the invoice bills it (each rate on the net, each tax rounded to
@@ -23,16 +24,13 @@ public:
     static Currency sinImpuestos(Currency precio, const QList<Currency>& alicuotas);
 
     struct Cadena {
-        Currency p1;         // after the discount
-        Currency p2;         // after the bonus
-        Currency puDto;      // after the surcharge: "PU C/Dto."
-        Currency puImp;      // that price with taxes, rounded to decimals
-        double subTotal = 0; // quantity x puDto, not rounded
-        Currency total;      // the subtotal with taxes, rounded to decimals
+        Currency puDto;      // after discount, bonus and surcharge: "PU C/Dto."
+        Currency puImp;      // that price with taxes
+        Currency subTotal;   // quantity x puDto, to the cent
+        Currency total;      // the subtotal with taxes
     };
     // The entry line's chain: unit price U, discount D, bonus B, surcharge R, quantity Q.
-    static Cadena cadena(Currency U, Currency D, Currency B, Currency R, double Q, const QList<Currency>& alicuotas,
-                         int decimals);
+    static Cadena cadena(Currency U, Currency D, Currency B, Currency R, double Q, const QList<Currency>& alicuotas);
 
     // The unit price before discounts that gives the typed final price (with taxes): the net
     // price, then divided back through bonus, discount and surcharge, each step rounded. A bonus
@@ -40,15 +38,9 @@ public:
     static Currency precioDesdeFinal(Currency finalConImp, Currency D, Currency B, Currency R,
                                      const QList<Currency>& alicuotas, int decimals, Currency precioActual);
 
-    // A line edited in the grid: the same cascade on its cells; "TOTAL" with two decimals.
-    struct Renglon {
-        Currency puDto;
-        Currency puImp;
-        double subTotal = 0;
-        Currency total;
-    };
-    static Renglon renglonGrilla(Currency precioU, Currency dto, Currency bon, Currency rec, double cantidad,
-                                 const QList<Currency>& alicuotas, int decimals);
+    // A line edited in the grid: the same chain on its cells.
+    static Cadena renglonGrilla(Currency precioU, Currency dto, Currency bon, Currency rec, double cantidad,
+                                const QList<Currency>& alicuotas);
 
     // A quantity typed in the grid, under the product's quantity rule as the entry box takes it
     // (reglaCantidadProducto): a product sold by length keeps its decimals (3,5 m stays 3,5); one

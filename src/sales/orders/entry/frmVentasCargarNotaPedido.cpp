@@ -24,6 +24,7 @@
 #include "core/DocumentGridModel.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "sales/orders/entry/OrderLineMath.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/stockpile/StockpileCommon.h"
 #include "core/WindowRegistry.h"
 #include "core/modConectErrors.h"
@@ -184,9 +185,10 @@ void frmVentasCargarNotaPedido::enfocar(QWidget* w)
 
 QList<Currency> frmVentasCargarNotaPedido::alicuotas(int productoId)
 {
+    // The rates of the product's taxes that an order (document type 1) carries, as the server
+    // reads them when it checks the line.
     QList<Currency> out;
-    const Recordset rs = CallProcedureRecordset(QStringLiteral("getImpuestoByProductoTipoDocID"), {productoId, 1});
-    for (int r = 0; r < rs.RecordCount(); ++r) out << curVal(columna(rs, QStringLiteral("impAlicuota"), r));
+    for (double a : alicuotasProducto(productoId, 1)) out << Currency::fromDouble(a);
     return out;
 }
 
@@ -917,7 +919,7 @@ void frmVentasCargarNotaPedido::calcularPrecioRenglon()
     if (ui->txtRec->text().isEmpty()) ui->txtRec->setText(QStringLiteral("0"));
     const int d = decimales();
     const auto c = OrderLineMath::cadena(cur(ui->TXTPRECIOU), cur(ui->TXTDTO), cur(ui->TXTBON), cur(ui->txtRec),
-                                         dbl(ui->TXTCANT), alicuotas(m_ProductoId), d);
+                                         dbl(ui->TXTCANT), alicuotas(m_ProductoId));
     ui->TXTPRECIOUDTO->setText(plano(c.puDto));
     ui->TXTPRECIOUIVA->setText(formatNumber(c.puImp, d));
     ui->TXTPRECIODTOBONIVA->setText(ui->TXTPRECIOUIVA->text());
@@ -1240,18 +1242,15 @@ void frmVentasCargarNotaPedido::grdProductos_AfterColUpdate(int row, const QStri
     if (m_monedas) m_pedido->delSubTotalMoneda(monId, QString(), oldSub, oldTotal - oldSub, oldTotal);
     const double cant = dblVal(celda("Cantidad"));
     const auto n = OrderLineMath::renglonGrilla(curVal(celda("Precio U")), curVal(celda("Dto.")), curVal(celda("Bon.")),
-                                                curVal(celda("Rec.")), cant, alicuotas(CLng(celda("ID"))), decimales());
+                                                curVal(celda("Rec.")), cant, alicuotas(CLng(celda("ID"))));
     poner("PU C/Dto.", QVariant::fromValue(n.puDto));
     poner("PU C/Imp", QVariant::fromValue(n.puImp));
-    poner("Sub. Total", n.subTotal);
+    poner("Sub. Total", QVariant::fromValue(n.subTotal));
     poner("TOTAL", QVariant::fromValue(n.total));
     m_pedido->odvMonto = roundAmount(m_pedido->odvMonto + n.total.toDouble(), 2);
-    m_pedido->odvSubTotal = roundAmount(m_pedido->odvSubTotal + n.subTotal, 2);
+    m_pedido->odvSubTotal = roundAmount(m_pedido->odvSubTotal + n.subTotal.toDouble(), 2);
     m_pedido->dblMontoCompra = m_pedido->dblMontoCompra + compra * Currency::fromDouble(cant);
-    if (m_monedas) {
-        const Currency sub = Currency::fromDouble(n.subTotal);
-        m_pedido->addSubTotalMoneda(monId, QString(), sub, n.total - sub, n.total);
-    }
+    if (m_monedas) m_pedido->addSubTotalMoneda(monId, QString(), n.subTotal, n.total - n.subTotal, n.total);
     if (DocumentGridModel* m = m_pedido->productosModel()) m->refresh();
     setTotales();
     mensajeRentabilidad();

@@ -8,12 +8,14 @@
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
+#include "core/RenglonCadena.h"
 #include "core/Session.h"
 #include "core/Skin.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
 #include "core/WaitCursor.h"
 #include "core/DocumentGridModel.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/orders/clsAppVentasNotaPedido.h"
 #include "core/WindowRegistry.h"
@@ -102,6 +104,9 @@ void frmVentasCargarNotaPedidoEspecial::initForm()
     ui->txtFecCrea->setText(formatDate(QDate::currentDate()));
     MainFunctions().llenacbo(ui->cboProd, QStringLiteral("getProductos"));
     m_pedido->IniciaGrillaProductosEspecial(ui->grdProductos);
+    // The grid's discount follows the box's rule, in the cell delegate: below 0 or 100 or more is
+    // refused in words as it is typed, the cell and the line keeping what they had.
+    if (DocumentGridModel* m = m_pedido->productosModel()) m->setPercentLimit(QStringLiteral("Dto."), kDescuentoMaximo);
     if (DocumentGridModel* m = m_pedido->productosModel()) {
         m->setCommitCheck([this](int row, const QString& f, const QVariant& v) { return celdaAntes(row, f, v); });
         connect(m, &DocumentGridModel::cellCommitted, this, [this](int row, const QString& f) {
@@ -242,9 +247,14 @@ void frmVentasCargarNotaPedidoEspecial::setTotales(int row)
 {
     Recordset& rs = *m_pedido->rsProductos;
     if (row < 0 || row >= rs.RecordCount()) return;
+    // The order's chain, as the server stores the line: the unit price less the discount to the
+    // cent, times the quantity to the cent ("Sub. Total" is the quantity times the unit price).
     const int d = decimales();
-    const double sub = dblVal(columna(rs, QStringLiteral("Cantidad"), row)) * dblVal(columna(rs, QStringLiteral("Precio U"), row));
-    const double precio = sub - dblVal(columna(rs, QStringLiteral("Dto."), row)) * sub / 100.0;
+    const Currency cant = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Cantidad"), row)));
+    const Currency precioU = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio U"), row)));
+    const Currency dto = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Dto."), row)));
+    const Currency sub = RenglonCadena::importe(cant, precioU);
+    const Currency precio = RenglonCadena::conRecargo(cant, precioU, dto, {}, {}, {}).subTotal;
     rs.setAt(row, rs.fieldIndex(QStringLiteral("Sub. Total")), formatNumber(sub, d));
     rs.setAt(row, rs.fieldIndex(QStringLiteral("Precio")), formatNumber(precio, d));
 }
@@ -371,16 +381,8 @@ void frmVentasCargarNotaPedidoEspecial::botonGrilla(int row, const QString& capt
 
 bool frmVentasCargarNotaPedidoEspecial::celdaAntes(int row, const QString& field, const QVariant& value)
 {
-    // The grid's discount follows the box's rule: 100 or more is refused in words, the cell and
-    // the line keeping what they had.
-    if (field == QLatin1String("Dto.")) {
-        double d = 0;
-        const bool numeroOk = value.typeId() == QMetaType::QString ? parseNumber(value.toString().trimmed(), &d) : (d = dblVal(value), true);
-        if (numeroOk && !porcentajeValido(d)) {
-            MsgBox(kDescuentoMaximo, vbInformation);
-            return false;
-        }
-    }
+    Q_UNUSED(field);
+    Q_UNUSED(value);
     m_precioAntes = dblVal(columna(*m_pedido->rsProductos, QStringLiteral("Precio"), row));
     return true;
 }
@@ -415,19 +417,22 @@ bool frmVentasCargarNotaPedidoEspecial::guardar()
     double bonificacion = 0;
     if (!readNumberBox(ui->txtBoni, &bonificacion, QStringLiteral("Bonificación"))) return false;
     const int lista = CLng(mf.getValorParametro(QStringLiteral("ID_LISTA_PEDIDO_ESPECIAL")));
-    // The lines as an order's lines: no taxes, the line amount after its discount.
+    // The lines as an order's lines.
     clsAppVentasNotaPedido orden;
     orden.IniciaGrillaProductos(nullptr, 0);
     const Recordset& rs = *m_pedido->rsProductos;
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const double cant = dblVal(columna(rs, QStringLiteral("Cantidad"), r));
-        const Currency importe = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio"), r)));
-        const Currency unitario = cant != 0 ? Currency::fromDouble(roundAmount(importe.toDouble() / cant, 4)) : Currency();
-        orden.addProducto(CLng(columna(rs, QStringLiteral("ID"), r)), columna(rs, QStringLiteral("Codigo"), r).toString(),
-                          Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio U"), r))),
-                          Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Dto."), r))), Currency(), Currency(), unitario,
-                          unitario, Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Comision"), r))), cant, importe,
-                          importe, 0, 0, 0, 1, 1, lista, Currency(), Currency(), 0, QString(), Currency(1));
+        const int prod = CLng(columna(rs, QStringLiteral("ID"), r));
+        const Currency precioU = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Precio U"), r)));
+        const Currency dto = Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Dto."), r)));
+        // Stored as every order line: the chain's figures, the taxes of the product on the total.
+        QList<Currency> tasas;
+        for (double a : alicuotasProducto(prod, 1)) tasas << Currency::fromDouble(a);
+        const RenglonCadena::Renglon l = RenglonCadena::conRecargo(Currency::fromDouble(cant), precioU, dto, {}, {}, tasas);
+        orden.addProducto(prod, columna(rs, QStringLiteral("Codigo"), r).toString(), precioU, dto, Currency(), Currency(),
+                          l.neto, l.netoConImpuestos, Currency::fromDouble(dblVal(columna(rs, QStringLiteral("Comision"), r))),
+                          cant, l.subTotal, l.total, 0, 0, 0, 1, 1, lista, Currency(), Currency(), 0, QString(), Currency(1));
     }
     int rta = 0;
     {

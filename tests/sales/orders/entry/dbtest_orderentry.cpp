@@ -483,8 +483,9 @@ TEST_F(CargaPedido, PendingLinesImportLinksExistingLinesAndStopsAtTheLimit)
     clsAppVentasNotaPedido previa;
     previa.IniciaGrillaProductos(nullptr, 0);
     for (int p : {1, 2, 12})
-        previa.addProducto(p, QStringLiteral("X"), Currency(10), {}, {}, {}, Currency(10), Currency(12), {}, 2, Currency(20),
-                           Currency(24), 0, 0, 0, 50, 1, 1, {}, {}, 0, QString(), {});
+        previa.addProducto(p, QStringLiteral("X"), Currency(10), {}, {}, {}, Currency(10),
+                           previa.getPrecioConImpProducto(1, p, Currency(10)), {}, 2, Currency(20),
+                           previa.getPrecioConImpProducto(1, p, Currency(20)), 0, 0, 0, 50, 1, 1, {}, {}, 0, QString(), {});
     const int previaId = previa.addNotaPedido(1, 50, QDate::currentDate(), {}, {}, 1, QString(), 1, 0, QString(), 0, 1, 0, 0, 0);
     ASSERT_GT(previaId, 0);
     exec(QStringLiteral("UPDATE vel_parametros SET parValor = '2' WHERE parNombre = 'CANT_RENG_PEDIDO'"));

@@ -410,7 +410,7 @@ TEST_F(RenglonTecleado, ARefusedQuantityThenAValidOneIsWhatIsShownStoredAndPrint
 }
 
 // A cable sold by the metre, 2,5 m at 11,05: the amount the strip shows before "Cargar" is the
-// line's amount in the grid and in the stored document, to the cent where the strip shows cents.
+// line's amount in the grid and in the stored document, to the cent (27,63, never 27,625).
 TEST_F(RenglonTecleado, ACablesLineIsTheAmountTheStripShowed)
 {
     exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
@@ -420,7 +420,7 @@ TEST_F(RenglonTecleado, ACablesLineIsTheAmountTheStripShowed)
             tipear(w, v.cantidad, QStringLiteral("2.5"));
             double mostrado = 0;
             ASSERT_TRUE(parseNumber(hijo<QLineEdit>(w, v.subtotal)->text(), &mostrado)) << messages.said();
-            EXPECT_NEAR(mostrado, 27.625, 0.0051);
+            EXPECT_DOUBLE_EQ(mostrado, 27.63);
             clic(w, v.agregar);
             const QList<Linea> l = v.lineas(w);
             ASSERT_EQ(l.size(), 1) << messages.said();
@@ -585,7 +585,7 @@ TEST_F(RenglonTecleado, AGridQuantityCellFollowsTheProductsRule)
             const QList<Linea> l = v.lineas(w);
             ASSERT_EQ(l.size(), 1);
             EXPECT_DOUBLE_EQ(l[0].cantidad, 3.5);
-            EXPECT_NEAR(l[0].importe, 3.5 * precio, 0.0051);
+            EXPECT_DOUBLE_EQ(l[0].importe, 38.68); // 3,5 x 11,05 to the cent, never 38,675
             ASSERT_TRUE(qvtest::typeIntoCell(grd, grd->model()->index(fila(2), col), QStringLiteral("2,5")));
             asentar();
             EXPECT_FALSE(messages.shown.empty());
@@ -600,6 +600,7 @@ TEST_F(RenglonTecleado, AGridQuantityCellFollowsTheProductsRule)
             const QStringList palabras =
                 impreso.split(QLatin1Char('\n')).filter(QStringLiteral("VARIOS IVA 21%")).value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             EXPECT_TRUE(palabras.contains(QStringLiteral("3,5")) || palabras.contains(QStringLiteral("3,50"))) << impreso.toStdString();
+            if (v.importeImpreso) EXPECT_TRUE(palabras.contains(QStringLiteral("38,68"))) << impreso.toStdString();
         },
         [](const Ventana& v) {
             return QLatin1String(v.clase) == QLatin1String("frmVentasCargarNotaPedido")

@@ -18,29 +18,30 @@ TEST(OrderLineMath, PriceChainAppliesPercentagesInCascade)
         const char *u, *d, *b, *r;
         double q;
         QList<Currency> tasas;
-        int dec;
         const char *puDto, *puImp;
         double sub;
         const char* total;
     };
     const Caso casos[] = {
         // 100 less 10 %, less 5 %, plus 5 %: 89,775 rounds to 89,78 (not 100 x 0,90).
-        {"100", "10", "5", "5", 3, iva21, 2, "89,78", "108,63", 269.34, "325,90"},
-        {"100", "0", "0", "0", 2, {}, 2, "100", "100", 200, "200"},
-        // Four decimals keep what two would round away.
-        {"10", "0", "0", "0,5", 1, iva21, 4, "10,05", "12,1605", 10.05, "12,1605"},
+        {"100", "10", "5", "5", 3, iva21, "89,78", "108,63", 269.34, "325,90"},
+        {"100", "0", "0", "0", 2, {}, "100", "100", 200, "200"},
+        // Every figure the line stores is to the cent, whatever "CANT_DECIMALES" shows.
+        {"10", "0", "0", "0,5", 1, iva21, "10,05", "12,16", 10.05, "12,16"},
         // Two taxes, each on the net as the invoice bills them.
-        {"100", "0", "0", "0", 1, {Currency(21), Currency(10)}, 2, "100", "131,00", 100, "131,00"},
-        {"0,06", "0", "0", "0", 1, {Currency(21), Currency(8)}, 2, "0,06", "0,07", 0.06, "0,07"}, // 0,01 + 0,00
-        // The subtotal keeps its decimals; the total is rounded.
-        {"0,333", "0", "0", "0", 3, iva21, 3, "0,333", "0,403", 0.999, "1,209"},
+        {"100", "0", "0", "0", 1, {Currency(21), Currency(10)}, "100", "131,00", 100, "131,00"},
+        {"0,06", "0", "0", "0", 1, {Currency(21), Currency(8)}, "0,06", "0,07", 0.06, "0,07"}, // 0,01 + 0,00
+        // A price of more decimals is taken to the cent at the discount's step; the subtotal is the
+        // quantity times the net price to the cent (3,5 x 11,05 is 38,68, never 38,675).
+        {"0,333", "0", "0", "0", 3, iva21, "0,33", "0,40", 0.99, "1,20"},
+        {"11,05", "0", "0", "0", 3.5, iva21, "11,05", "13,37", 38.68, "46,80"},
     };
     for (const Caso& k : casos) {
-        const auto r = OrderLineMath::cadena(c(k.u), c(k.d), c(k.b), c(k.r), k.q, k.tasas, k.dec);
+        const auto r = OrderLineMath::cadena(c(k.u), c(k.d), c(k.b), c(k.r), k.q, k.tasas);
         SCOPED_TRACE(k.u);
         EXPECT_EQ(r.puDto, c(k.puDto));
         EXPECT_EQ(r.puImp, c(k.puImp));
-        EXPECT_DOUBLE_EQ(r.subTotal, k.sub);
+        EXPECT_DOUBLE_EQ(r.subTotal.toDouble(), k.sub);
         EXPECT_EQ(r.total, c(k.total));
     }
 }
@@ -50,7 +51,7 @@ TEST(OrderLineMath, UnitPriceSolvedBackFromFinalPrice)
     // 108,63 with 10/5/5 and 21 %: net 89,78, then 94,51, 105,01 and 100,01.
     EXPECT_EQ(OrderLineMath::precioDesdeFinal(c("108,63"), c("10"), c("5"), c("5"), iva21, 2, c("7")), c("100,01"));
     // The chain from that price shows 108,65, not the typed 108,63.
-    EXPECT_EQ(OrderLineMath::cadena(c("100,01"), c("10"), c("5"), c("5"), 1, iva21, 2).puImp, c("108,65"));
+    EXPECT_EQ(OrderLineMath::cadena(c("100,01"), c("10"), c("5"), c("5"), 1, iva21).puImp, c("108,65"));
     EXPECT_EQ(OrderLineMath::precioDesdeFinal(c("121"), {}, {}, {}, iva21, 2, {}), Currency(100));
     EXPECT_EQ(OrderLineMath::precioDesdeFinal(c("50"), {}, {}, {}, {}, 2, {}), Currency(50));
     // A bonus or discount of 100 cannot be divided back: the unit price stays.
@@ -61,15 +62,15 @@ TEST(OrderLineMath, UnitPriceSolvedBackFromFinalPrice)
 TEST(OrderLineMath, GridLineRecomputation)
 {
     // "Dto." changed to 10 on 100 / bon 5 / qty 3 / 21 %.
-    const auto r = OrderLineMath::renglonGrilla(Currency(100), Currency(10), Currency(5), {}, 3, iva21, 2);
+    const auto r = OrderLineMath::renglonGrilla(Currency(100), Currency(10), Currency(5), {}, 3, iva21);
     EXPECT_EQ(r.puDto, c("85,50"));
     EXPECT_EQ(r.puImp, c("103,46"));
-    EXPECT_DOUBLE_EQ(r.subTotal, 256.5);
+    EXPECT_EQ(r.subTotal, c("256,50"));
     EXPECT_EQ(r.total, c("310,37"));
-    // TOTAL keeps two decimals whatever CANT_DECIMALES says.
-    const auto q = OrderLineMath::renglonGrilla(c("0,3333"), {}, {}, {}, 1, iva21, 4);
-    EXPECT_EQ(q.puImp, c("0,4033"));
-    EXPECT_EQ(q.total, c("0,40"));
+    // The cable edited to 3,5 m at 11,05: 38,68 in the grid, as in the strip.
+    const auto q = OrderLineMath::renglonGrilla(c("11,05"), {}, {}, {}, 3.5, iva21);
+    EXPECT_EQ(q.subTotal, c("38,68"));
+    EXPECT_EQ(q.total, c("46,80"));
 }
 
 TEST(OrderLineMath, GridQuantityFollowsTheProductsRuleAndIsAtLeastOne)

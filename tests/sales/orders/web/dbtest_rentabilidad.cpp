@@ -38,8 +38,8 @@ protected:
         TestDb::connectAs(QStringLiteral("qvt_rc_admin"), QStringLiteral("clave"));
         clsAppVentasNotaPedido o;
         o.IniciaGrillaProductos(nullptr, 0);
-        o.addProducto(1, QStringLiteral("ZZ1"), Currency(1500), {}, {}, {}, Currency(1500), Currency(1500), {}, 2, Currency(3000),
-                      Currency(3000), 0, 0, 0, 1, 1, 1, Currency(5), Currency(10), 0, QString(), {});
+        o.addProducto(1, QStringLiteral("ZZ1"), Currency(1500), {}, {}, {}, Currency(1500), Currency(1815), {}, 2, Currency(3000),
+                      Currency(3630), 0, 0, 0, 1, 1, 1, Currency(5), Currency(10), 0, QString(), {});
         orden = o.addNotaPedido(2, 1, QDate::currentDate(), {}, {}, 2, QString(), 1, 2, QString(), 0, 1, 0, 0, 0);
         ASSERT_GT(orden, 0);
         // Unit cost 1234.5 x 2 with 30 % wanted: limit 3209.70 over a subtotal of 3000.
