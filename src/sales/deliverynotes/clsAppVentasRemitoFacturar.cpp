@@ -223,10 +223,12 @@ void clsAppVentasRemitoFacturar::cambiarLista(int intLista, int intTipo)
         getRentProductoByLista(prod, intLista, precio, costo, rent);
         const Currency p = precios[size_t(r)];
         put(rs, r, S("Precio U"), cur(p));
-        // The line's own chain, its surcharge included, as the server stores it.
+        // The new price takes the line's discount and bonus but no longer its surcharge, which is
+        // shown as 0 so that the line's percentages give its price, as the server stores it.
         const Currency cant = Currency::fromDouble(CDbl(val(rs, r, S("Cantidad"))));
+        put(rs, r, S("Rec."), cur(Currency()));
         const RenglonCadena::Renglon l = RenglonCadena::conRecargo(cant, p, curAt(rs, r, S("Dto.")), curAt(rs, r, S("Bon.")),
-                                                                   curAt(rs, r, S("Rec.")), alicuotasDe(prod, tipoImp));
+                                                                   Currency(), alicuotasDe(prod, tipoImp));
         put(rs, r, S("PU C/Dto."), cur(l.neto));
         put(rs, r, S("PU C/Imp"), cur(l.netoConImpuestos));
         const Currency sub = l.subTotal;

@@ -1127,12 +1127,13 @@ bool clsAppVentasNotaPedido::cambiarLista(int intLista)
             precio = two(precio / rate);
         }
         n.precioU = precio;
-        // The line's own chain, its surcharge included, as the server stores it.
+        // The new price takes the line's discount and bonus but no longer its surcharge, which is
+        // shown as 0 so that the line's percentages give its price, as the server stores it.
         QList<Currency> tasas;
         for (double a : alicuotasProducto(prod, 1)) tasas << Currency::fromDouble(a);
         const RenglonCadena::Renglon c = RenglonCadena::conRecargo(
             Currency::fromDouble(dblAt(rs, r, QStringLiteral("Cantidad"))), precio, curAt(rs, r, QStringLiteral("Dto.")),
-            curAt(rs, r, QStringLiteral("Bon.")), curAt(rs, r, QStringLiteral("Rec.")), tasas);
+            curAt(rs, r, QStringLiteral("Bon.")), Currency(), tasas);
         n.pucDto = c.neto;
         n.pucImp = c.netoConImpuestos;
         n.sub = c.subTotal;
@@ -1149,6 +1150,7 @@ bool clsAppVentasNotaPedido::cambiarLista(int intLista)
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const Nuevo& n = nuevos[size_t(r)];
         put(rs, r, QStringLiteral("Precio U"), cur(n.precioU));
+        put(rs, r, QStringLiteral("Rec."), cur(Currency()));
         put(rs, r, QStringLiteral("PU C/Dto."), cur(n.pucDto));
         put(rs, r, QStringLiteral("PU C/Imp"), cur(n.pucImp));
         put(rs, r, QStringLiteral("Sub. Total"), cur(n.sub));

@@ -139,21 +139,20 @@ TEST_F(RemitosFacturar, ListChangeRepricesLinesAndRebuildsTotals)
     const Recordset& rs = *o.rsProductos;
     auto v = [&](int r, const char* f) { return rs.at(r, rs.fieldIndex(QLatin1String(f))); };
     EXPECT_EQ(CCur(v(0, "Precio U")), C("200"));
-    // The line's own chain, its surcharge included, as the server stores it: 200 less 10 % is 180,
-    // less 5 % is 171, plus 3 % is 176,13 (a surcharge kept and not applied stated a price the
-    // line's percentages do not give).
-    EXPECT_EQ(CCur(v(0, "PU C/Dto.")), C("176.13"));
-    EXPECT_EQ(CCur(v(0, "Rec.")), C("3"));
-    EXPECT_EQ(v(0, "Sub. Total").toString(), QStringLiteral("352,26"));
-    EXPECT_EQ(CCur(v(0, "TOTAL")), C("426.23"));
-    EXPECT_EQ(o.odvSubTotal, C("432.26"));
-    EXPECT_EQ(o.odvMonto, C("426.23") + C("88.4"));
+    // The new price takes the discount and the bonus: 200 less 10 % is 180, less 5 % is 171; the
+    // surcharge no longer applies and is shown as 0, so the line's percentages give its price.
+    EXPECT_EQ(CCur(v(0, "PU C/Dto.")), C("171"));
+    EXPECT_EQ(CCur(v(0, "Rec.")), C("0"));
+    EXPECT_EQ(v(0, "Sub. Total").toString(), QStringLiteral("342,00"));
+    EXPECT_EQ(CCur(v(0, "TOTAL")), C("413.82"));
+    EXPECT_EQ(o.odvSubTotal, C("422"));
+    EXPECT_EQ(o.odvMonto, C("413.82") + C("88.4"));
     EXPECT_EQ(o.dblMontoCompra, C("180"));             // 3 units at cost 60
     EXPECT_EQ(o.dblPorcRent, C("22.5"));               // list markups 20 and 25
     // The two-decimal text of the list change is sent as written; other values with their decimals.
     const QString xml = o.getRenglonesToXML();
-    EXPECT_TRUE(xml.contains(QStringLiteral("SubTotal=\"352.26\""))) << qPrintable(xml);
-    EXPECT_TRUE(xml.contains(QStringLiteral("Cantidad=\"2\" PrecioU=\"200\" PUCImp=\"213.12\""))) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(QStringLiteral("SubTotal=\"342.00\""))) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(QStringLiteral("Cantidad=\"2\" PrecioU=\"200\" PUCImp=\"206.91\""))) << qPrintable(xml);
 }
 
 TEST_F(RemitosFacturar, LinesTextsByteForByte)

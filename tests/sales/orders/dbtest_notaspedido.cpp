@@ -409,6 +409,7 @@ TEST_F(NotasPedido, RepricingRefusesMissingProductsAndRebuildsTotals)
     Recordset& rs = *o.rsProductos;
     rs.setAt(0, rs.fieldIndex(QStringLiteral("Dto.")), QVariant::fromValue(Currency(10)));
     rs.setAt(0, rs.fieldIndex(QStringLiteral("Bon.")), QVariant::fromValue(Currency(5)));
+    rs.setAt(0, rs.fieldIndex(QStringLiteral("Rec.")), QVariant::fromValue(Currency(3)));
     agregar(o, 2, Currency(200), 1);
     const double antes = o.odvSubTotal;
     EXPECT_FALSE(o.cambiarLista(2)); // product 2 is not in list 2
@@ -420,7 +421,9 @@ TEST_F(NotasPedido, RepricingRefusesMissingProductsAndRebuildsTotals)
     o.delProducto();
     rs.removeRow(1);
     ASSERT_TRUE(o.cambiarLista(2));
+    // The new price takes the discount and the bonus; the surcharge no longer applies and shows 0.
     EXPECT_EQ(Currency::fromVariant(rs.at(0, rs.fieldIndex(QStringLiteral("PU C/Dto.")))), Currency(171));
+    EXPECT_EQ(Currency::fromVariant(rs.at(0, rs.fieldIndex(QStringLiteral("Rec.")))), Currency(0));
     EXPECT_DOUBLE_EQ(o.odvSubTotal, 342);
     EXPECT_DOUBLE_EQ(o.odvMonto, 413.82);
     EXPECT_EQ(o.dblMontoCompra, Currency(100));
