@@ -17,9 +17,7 @@ const QStringList kPendientes = {
     QStringLiteral("addPresupuesto"),
     QStringLiteral("addTableroPresupuesto"),
     QStringLiteral("addVentaAcopioSinFactura"),
-    QStringLiteral("addVentaFacturaVenta"),
     QStringLiteral("addVentaNotaCredito"),
-    QStringLiteral("addVentaNotaDebito"),
     QStringLiteral("addVentaNotaPedido"),
     QStringLiteral("addVentaNotaPedidoExcel"),
     QStringLiteral("addVentaNotaPedidoMovil"),
@@ -28,7 +26,6 @@ const QStringList kPendientes = {
     QStringLiteral("updateCompraNotaPedido"),
     QStringLiteral("updatePresupuesto"),
     QStringLiteral("updateTableroPresupuesto"),
-    QStringLiteral("updateVentaFactura"),
     QStringLiteral("updateVentaNotaPedido"),
 };
 

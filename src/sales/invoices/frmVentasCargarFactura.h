@@ -92,6 +92,7 @@ private:
     void listaPreciosYStock(bool comisionCero);
     void precioLostFocus();
     void calcularRenglon();
+    bool precioAlCentavo();
     void agregarRenglon();
     void limpiarEditor();
     void editarRenglon();

@@ -1073,7 +1073,7 @@ TEST_F(Ventanas, TheLinesGridShowsAmountsInAmountFormAtTheRight)
     const struct {
         const char* columna;
         const char* texto;
-    } casos[] = {{"Precio U", "90,00"}, {"PU C/Imp", "108,90"}, {"PU C/Dto.", "90,00"}, {"Bon.", "0,00"},
+    } casos[] = {{"Precio U", "90,00"}, {"PU C/Imp", "108,90"}, {"PU C/Dto.", "108,90"}, {"Bon.", "0,00"},
                  {"Sub. Total", "135,00"}, {"TOTAL", "163,35"}, {"Cantidad", "1,5"}, {"Dto.", "0,00"}};
     for (const auto& k : casos) {
         const auto [texto, alineacion] = celda(k.columna);
@@ -1218,7 +1218,7 @@ TEST_F(Ventanas, PrintedLinesShowThePriceChargedAndTheFormOfPayment)
 {
     const qvtest::ShippedReports shipped;
     ejecutar(QStringLiteral("UPDATE vel_clientes SET cvtCondicionVentaId = 2 WHERE cliClienteId = 2"));
-    auto guardar = [&](int tipo, Currency precioConDto, Currency total) {
+    auto guardar = [&](int tipo) {
         clsAppVentasFactura f;
         f.IniciaProductosRS();
         f.IniciaImpuestosRS();
@@ -1227,15 +1227,18 @@ TEST_F(Ventanas, PrintedLinesShowThePriceChargedAndTheFormOfPayment)
         f.tpfTipoFacturaId = tipo;
         f.inttipodoc = tipo;
         f.setGrillaImpuestosFactura(tipo);
-        f.addProducto(1, QStringLiteral("ZZ1"), Currency(200), Currency(5), Currency(), precioConDto, total / Currency(2), Currency(), 2,
-                      Currency(380), total, Currency(190), 0, 2, tipo, 1, 0);
+        EXPECT_TRUE(f.addProductoCalculado(1, QStringLiteral("ZZ1"), Currency(200), Currency(5), Currency(), Currency(), 2, 0, 2, tipo, 1));
         QString cuotas, acopio;
         return f.addFactura(2, QDate::currentDate(), 1, tipo, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(), QString(), 0,
                             QStringLiteral("pedido"), 0, 1, acopio, 1, cuotas, 1, f.getXMLRenglonCargoFijo(), QString(), QString(),
                             0, 0);
     };
-    const int a = guardar(1, Currency(190), Currency::fromString(QStringLiteral("459.80")));
-    const int x = guardar(4, Currency(190), Currency(380));
+    const int a = guardar(1);
+    const int x = guardar(4);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId IN (?, ?) AND rfvSubTotal = 380 "
+                                    "AND rfvTotal = IF(fvtFacturaVentaId = ?, 459.80, 380)"),
+                     {a, x, a}),
+              2);
     ASSERT_GT(a, 0);
     ASSERT_GT(x, 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT cvtCondicionVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a}), 2);
